@@ -1,0 +1,57 @@
+# Common compile settings and the helpers every folder uses.
+
+# Every narrow string of the suite is CP932: literals written in UTF-8 source
+# become the system's own bytes.
+add_compile_options(-Wall -Wextra -fexec-charset=CP932)
+
+if(VARDO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vardo_library(<target> [SOURCES ...] [LIBS ...])
+# A static library of the folder; without SOURCES it takes every .cpp below
+# the folder except tests/ and bench/.
+function(vardo_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        list(FILTER ARG_SOURCES EXCLUDE REGEX "/(tests|bench)/")
+    endif()
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# vardo_test(<name> LABEL unit|gui|gl SOURCES ... [LIBS ...])
+# One GoogleTest program, registered with CTest under its label. Tests run in
+# their own build folder so that the files they write stay out of the tree.
+function(vardo_test name)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        VARDO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        VARDO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+    if(ARG_LABEL STREQUAL "gui")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+endfunction()
+
+# vardo_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program
+# in bench/ of the build folder; never run by the tests.
+function(vardo_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT VARDO_BENCHMARKS)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

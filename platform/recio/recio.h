@@ -1,0 +1,244 @@
+// platform/recio/recio.h
+// Record-oriented file I/O on numbered units, as the numeric cores use it:
+// formatted records driven by edit-descriptor strings, list-directed
+// (free-form) records, unformatted sequential records, and internal reads
+// and writes on strings. Bytes move as they stand (CP932); nothing is
+// converted except paths on their way to the operating system.
+//
+// Failure model. A call named try_* returns a Result that the caller tests
+// (the reads that have an end-of-file or error branch). Every other call
+// throws recio::Error on end of file, a malformed field, a unit that is not
+// open or a file that cannot be opened; the programs catch it at the top of
+// a command or analysis step.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <ranges>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace recio {
+
+enum class Status { Old, New, Replace, Unknown, Scratch };
+enum class Form { Formatted, Unformatted };
+// Append opens for writing positioned after the last record.
+enum class Access { Read, Write, ReadWrite, Append };
+enum class Dispose { Keep, Delete };
+
+struct OpenOptions {
+    Status status = Status::Unknown;
+    Form form = Form::Formatted;
+    Access access = Access::ReadWrite;
+    // Whole-file replace: records go to a temporary file in the same folder
+    // that close(Keep) renames over the path; close(Delete), a failed write
+    // or a process that dies leaves the old file as it was.
+    bool atomic = false;
+};
+
+enum class IoStat { Ok = 0, End = -1, Error = 1 };
+
+struct Result {
+    IoStat stat = IoStat::Ok;
+    std::string message;   // empty when Ok; else unit, path, record, what was expected
+    bool ok() const { return stat == IoStat::Ok; }
+    bool end() const { return stat == IoStat::End; }
+    explicit operator bool() const { return ok(); }
+};
+
+class Error : public std::runtime_error {
+public:
+    Error(int unit, std::string path, long record, std::string expected);
+    int unit() const { return unit_; }
+    const std::string& path() const { return path_; }
+    long record() const { return record_; }       // 1-based record of the unit, 0 before the first
+    const std::string& expected() const { return expected_; }
+private:
+    int unit_;
+    std::string path_;
+    long record_;
+    std::string expected_;
+};
+
+// ---- items ---------------------------------------------------------------
+// One value or a contiguous array of values handed to a read or a write.
+// A std::string is a fixed-length text field at its current size (size it
+// before a read, e.g. std::string(50, ' ')); `A` reads and writes that many
+// bytes, a list-directed read pads or cuts to it.
+enum class Kind : std::uint8_t { I32, I64, F32, F64, F128, Text, Bool };
+
+struct Item {
+    Kind kind;
+    void* data;          // first element (std::string* for Text)
+    std::size_t count;   // number of elements
+    bool text_view = false;  // Text from a string_view/const char* (write only)
+    std::string_view view;   // the text when text_view
+};
+
+namespace detail {
+template <class T> constexpr Kind kind_of()
+{
+    if constexpr (std::is_same_v<T, std::int32_t>) return Kind::I32;
+    else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, long long>) return Kind::I64;
+    else if constexpr (std::is_same_v<T, float>) return Kind::F32;
+    else if constexpr (std::is_same_v<T, double>) return Kind::F64;
+    else if constexpr (std::is_same_v<T, __float128>) return Kind::F128;
+    else if constexpr (std::is_same_v<T, bool>) return Kind::Bool;
+    else if constexpr (std::is_same_v<T, std::string>) return Kind::Text;
+    else static_assert(sizeof(T) == 0, "recio: unsupported item type");
+}
+template <class T>
+concept Scalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
+                 std::is_same_v<T, long long> || std::is_same_v<T, float> ||
+                 std::is_same_v<T, double> || std::is_same_v<T, __float128> ||
+                 std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
+// Any contiguous range of scalars: std::vector, std::span, std::array, the
+// 1-based views of platform/num (they expose data() and size()).
+template <class R>
+concept Array = requires(R& r) {
+    { r.data() };
+    { r.size() } -> std::convertible_to<std::size_t>;
+} && Scalar<std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<R&>().data())>>> &&
+    !std::is_same_v<std::remove_cvref_t<R>, std::string>;
+
+template <class T> Item in_item(T& v)
+{
+    if constexpr (Scalar<T>) {
+        return Item{kind_of<T>(), &v, 1};
+    } else {
+        static_assert(Array<T>, "recio: unsupported item type");
+        using E = std::remove_cv_t<std::remove_pointer_t<decltype(v.data())>>;
+        return Item{kind_of<E>(), const_cast<E*>(v.data()), static_cast<std::size_t>(v.size())};
+    }
+}
+template <class T> Item out_item(const T& v)
+{
+    if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::string>) {
+        std::string_view s(v);
+        return Item{Kind::Text, nullptr, 1, true, s};
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                         !std::is_same_v<T, std::int64_t> && !std::is_same_v<T, long long> &&
+                         sizeof(T) <= 4 && !std::is_same_v<T, std::int32_t>) {
+        static_assert(sizeof(T) == 0, "recio: write 32-bit integers as int");
+    } else {
+        return in_item(const_cast<T&>(v));
+    }
+}
+}  // namespace detail
+
+// ---- units ---------------------------------------------------------------
+// The unit table is process-wide and safe for concurrent open and close;
+// one unit is used by one thread at a time. `path` is CP932, trailing blanks
+// ignored (the fixed-width fields of the callers).
+Result try_open(int unit, std::string_view path, const OpenOptions& options);
+void open(int unit, std::string_view path, const OpenOptions& options);   // throws
+// Closing commits an atomic file; a failed commit is an Error and the old
+// file stays. Closing a unit that is not open does nothing.
+Result try_close(int unit, Dispose dispose = Dispose::Keep);
+void close(int unit, Dispose dispose = Dispose::Keep);
+void rewind(int unit);
+void backspace(int unit);
+bool opened(int unit);
+bool exists(std::string_view path);
+std::string path_of(int unit);      // the path the unit was opened on, "" if none
+long record_of(int unit);           // records read or written so far on the unit
+void close_all();                   // for tests and program end: closes (keeps) every unit
+
+// ---- formatted and list-directed records ---------------------------------
+// fmt is an edit-descriptor string such as "(I8,2F10.3,1X,A)" (the outer
+// parentheses may be left out) or "*" for list-directed.
+// Descriptors: Iw, Fw.d, Ew.d, 1PEw.d (kP scale), Gw.d, A, Aw, nX, /, 'text'
+// and "text" constants, repeat counts, n(...) groups, format reversion,
+// asterisks when a value does not fit. Reads are by columns as Fortran reads
+// them (blanks ignored, implied decimal point, a short record padded with
+// blanks).
+//
+// List-directed reads: values separated by blanks, commas and line ends;
+// each read starts on a new record and runs over as many as it needs; a null
+// value (two commas) or an early `/` leaves the remaining items unchanged;
+// r*v repeats v r times, r* gives r nulls; text items quoted or bare.
+// List-directed writes: one record, values in the layout documented in
+// recio_format.h (write_list_layout).
+
+template <class... T> void read(int unit, std::string_view fmt, T&... items);
+template <class... T> [[nodiscard]] Result try_read(int unit, std::string_view fmt, T&... items);
+template <class... T> void write(int unit, std::string_view fmt, const T&... items);
+
+// The next record as it stands, without its line end.
+[[nodiscard]] Result try_read_line(int unit, std::string& line);
+
+// Internal files: a read from a string (its lines are the records) and a
+// write into a string (records joined by '\n', no final line end).
+template <class... T> void read_string(std::string_view src, std::string_view fmt, T&... items);
+template <class... T> [[nodiscard]] Result try_read_string(std::string_view src, std::string_view fmt, T&... items);
+template <class... T> std::string format(std::string_view fmt, const T&... items);
+
+// ---- unformatted sequential records --------------------------------------
+// Each record is framed by its byte length as a 4-byte little-endian integer
+// before and after. A read takes the record's bytes into the items in order;
+// a record shorter than the items is an Error, a longer one leaves its rest.
+template <class... T> void write_record(int unit, const T&... items);
+template <class... T> void read_record(int unit, T&... items);
+template <class... T> [[nodiscard]] Result try_read_record(int unit, T&... items);
+
+// ---- the untyped entry points the templates call -------------------------
+void read_items(int unit, std::string_view fmt, std::span<const Item> items);
+Result try_read_items(int unit, std::string_view fmt, std::span<const Item> items);
+void write_items(int unit, std::string_view fmt, std::span<const Item> items);
+Result try_read_string_items(std::string_view src, std::string_view fmt, std::span<const Item> items);
+std::string format_items(std::string_view fmt, std::span<const Item> items);
+void write_record_items(int unit, std::span<const Item> items);
+Result try_read_record_items(int unit, std::span<const Item> items);
+void read_record_items(int unit, std::span<const Item> items);
+
+template <class... T> void read(int unit, std::string_view fmt, T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    read_items(unit, fmt, std::span<const Item>(list).subspan(1));
+}
+template <class... T> Result try_read(int unit, std::string_view fmt, T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    return try_read_items(unit, fmt, std::span<const Item>(list).subspan(1));
+}
+template <class... T> void write(int unit, std::string_view fmt, const T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::out_item(items)...};
+    write_items(unit, fmt, std::span<const Item>(list).subspan(1));
+}
+template <class... T> void read_string(std::string_view src, std::string_view fmt, T&... items)
+{
+    Result r = try_read_string(src, fmt, items...);
+    if (!r.ok()) throw Error(0, "(internal)", 1, r.message);
+}
+template <class... T> Result try_read_string(std::string_view src, std::string_view fmt, T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    return try_read_string_items(src, fmt, std::span<const Item>(list).subspan(1));
+}
+template <class... T> std::string format(std::string_view fmt, const T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::out_item(items)...};
+    return format_items(fmt, std::span<const Item>(list).subspan(1));
+}
+template <class... T> void write_record(int unit, const T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::out_item(items)...};
+    write_record_items(unit, std::span<const Item>(list).subspan(1));
+}
+template <class... T> void read_record(int unit, T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    read_record_items(unit, std::span<const Item>(list).subspan(1));
+}
+template <class... T> Result try_read_record(int unit, T&... items)
+{
+    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    return try_read_record_items(unit, std::span<const Item>(list).subspan(1));
+}
+
+}  // namespace recio
