@@ -24,8 +24,9 @@ function(vardo_library target)
 endfunction()
 
 # vardo_test(<name> LABEL unit|gui|gl SOURCES ... [LIBS ...])
-# One GoogleTest program, registered with CTest under its label. Tests run in
-# their own build folder so that the files they write stay out of the tree.
+# One GoogleTest program, registered with CTest under its label. Each program
+# runs in a working folder of its own, so that the files it writes stay out of
+# the tree and programs running side by side never share a file.
 function(vardo_test name)
     cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_LABEL)
@@ -37,7 +38,9 @@ function(vardo_test name)
     target_compile_definitions(${name} PRIVATE
         VARDO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         VARDO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
+    file(MAKE_DIRECTORY ${workdir})
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
     if(ARG_LABEL STREQUAL "gui")
         set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
