@@ -1,0 +1,57 @@
+// casehub/handoff.h
+// The hand-off file "vardosys.xxx": how a started program learns its case.
+// Casehub writes it before each start on a case; the started program reads
+// it at start-up. It holds the last start only.
+//
+//   record 1  AnalysisType, right-aligned in 8 columns
+//   record 2  the case control file path, blank-padded to 550 bytes
+//
+// AnalysisType: 1 linear static (and every start that needs only the case),
+// 2-5 the static analyses, 6-10 eigenvalue and dynamic analyses, 11-14 the
+// training system.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/recio/recio.h"
+
+namespace casehub {
+
+inline constexpr const char* HANDOFF_FILE_NAME = "vardosys.xxx";
+inline constexpr int HANDOFF_UNIT = 12;
+
+// The hand-off file's path: the value of TMP, else of TEMP when TMP is unset
+// or empty, taken whole (blanks inside kept, trailing blanks dropped),
+// then "/" (not doubled when the value ends with one) and the name. With
+// neither variable set the file lies in the current folder: the bare name.
+std::string handoff_file_path();
+
+// Writes the two records to `file`, replacing it atomically. Refused with an
+// error, nothing written, when the case path is longer than 550 bytes (it
+// would not fit the field) or blank.
+recio::Result write_handoff_file(const std::string& file, int analysis_type,
+                                 std::string_view ctl_path, int unit = HANDOFF_UNIT);
+
+// Reads the two records of `file`. `ctl_path` gets record 2 as its 550-byte
+// field (trailing blanks included; a shorter record is padded). Errors: the
+// file is missing or unreadable, record 1 holds no integer, or record 2 is
+// missing; the outputs are then unchanged.
+recio::Result read_handoff_file(const std::string& file, int& analysis_type,
+                                std::string& ctl_path, int unit = HANDOFF_UNIT);
+
+// WRITE_HANDOFF_FILE  Casehub's writer: the first path_length bytes of
+// `path` as the case control file, `analysis_type` as record 1, to
+// handoff_file_path().
+//
+// path           in   the case control file path as the view holds it.
+// path_length    in   bytes of `path` to use (cut to path.size()).
+// analysis_type  in   the AnalysisType of the start.
+// status         out  0 written; 1 refused: the path is blank or longer than
+//                     550 bytes; 2 the file could not be written (the old
+//                     file, if any, is unchanged). A start must not follow
+//                     a status other than 0.
+void WRITE_HANDOFF_FILE(const std::string& path, const int& path_length,
+                        const int& analysis_type, int& status);
+
+}  // namespace casehub
