@@ -2,11 +2,14 @@
 // 1-based views over contiguous storage, so that formulas read as they are
 // written: v(i) for i = 1..n, and column-major matrices a(i, j) with
 // i = 1..rows, j = 1..cols. A view owns nothing; its storage outlives it.
+// Indices are checked by assert: the Debug and sanitizer builds stop at the
+// first index outside the bounds, the Release build pays nothing for it.
 #pragma once
 
 #include <cassert>
 #include <cstddef>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -18,7 +21,7 @@ public:
     Vec1(const std::vector<std::remove_const_t<T>>& v) requires std::is_const_v<T>
         : data_(v.data()), n_(v.size()) {}
     Vec1(std::span<T> s) : data_(s.data()), n_(s.size()) {}
-    operator Vec1<const T>() const { return Vec1<const T>(data_, n_); }
+    operator Vec1<const T>() const requires(!std::is_const_v<T>) { return Vec1<const T>(data_, n_); }
 
     T& operator()(std::size_t i) const { assert(i >= 1 && i <= n_); return data_[i - 1]; }
     T& operator[](std::size_t i) const { return (*this)(i); }   // same 1-based index
@@ -46,7 +49,9 @@ public:
     Mat1(T* data, std::size_t rows, std::size_t cols) : data_(data), rows_(rows), cols_(cols) {}
     Mat1(std::vector<std::remove_const_t<T>>& v, std::size_t rows, std::size_t cols)
         : data_(v.data()), rows_(rows), cols_(cols) { assert(v.size() >= rows * cols); }
-    operator Mat1<const T>() const { return Mat1<const T>(data_, rows_, cols_); }
+    Mat1(const std::vector<std::remove_const_t<T>>& v, std::size_t rows, std::size_t cols) requires std::is_const_v<T>
+        : data_(v.data()), rows_(rows), cols_(cols) { assert(v.size() >= rows * cols); }
+    operator Mat1<const T>() const requires(!std::is_const_v<T>) { return Mat1<const T>(data_, rows_, cols_); }
 
     T& operator()(std::size_t i, std::size_t j) const
     {
@@ -77,8 +82,15 @@ public:
     std::size_t size() const { return v_.size(); }
     T* data() { return v_.data(); }
     const T* data() const { return v_.data(); }
+    T* begin() { return v_.data(); }
+    T* end() { return v_.data() + v_.size(); }
+    const T* begin() const { return v_.data(); }
+    const T* end() const { return v_.data() + v_.size(); }
     Vec1<T> view() { return Vec1<T>(v_.data(), v_.size()); }
     Vec1<const T> view() const { return Vec1<const T>(v_.data(), v_.size()); }
+    // Passed straight to routines that take a view.
+    operator Vec1<T>() { return view(); }
+    operator Vec1<const T>() const { return view(); }
     std::vector<T>& vector() { return v_; }
     const std::vector<T>& vector() const { return v_; }
     void clear() { v_.clear(); }
@@ -111,6 +123,12 @@ public:
     const T* data() const { return v_.data(); }
     Mat1<T> view() { return Mat1<T>(v_.data(), rows_, cols_); }
     Mat1<const T> view() const { return Mat1<const T>(v_.data(), rows_, cols_); }
+    // Passed straight to routines that take a view.
+    operator Mat1<T>() { return view(); }
+    operator Mat1<const T>() const { return view(); }
+    // Column j as a 1-based vector view.
+    Vec1<T> col(std::size_t j) { return view().col(j); }
+    Vec1<const T> col(std::size_t j) const { return view().col(j); }
     void clear() { v_.clear(); rows_ = cols_ = 0; }
 
 private:
