@@ -1,0 +1,60 @@
+// dynsolve/core/driver/driver_state.h, namespace dyn
+// The persistent variables of the time-history driver: what SUBMAIN_DYNAMIC
+// keeps between its calls besides the run's arrays. Mode 0 sets them, the
+// mode-1 chunks read and advance them, mode 99 leaves them for the next
+// mode 0. One analysis runs at a time (the window layer's analysis state
+// guarantees it), so nothing here is locked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace dyn {
+
+struct DriverState {
+    // 1 iterative method (constant effective matrix, equilibrium iteration),
+    // 2 implicit method (effective matrix of the current tangents, every step).
+    int32_t SOLUTION_METHOD = 1;
+    // Implicit steps still to run before the return to the iterative method;
+    // -1 = implicit for the rest of the run (the user's choice).
+    int32_t IMPLICIT_STEPS_LEFT = 1;
+    // 1 before the first step of segment 2, 2 from it on: selects the nodal
+    // mass, distributed mass and Rayleigh factors of every assembly.
+    int32_t ANALYSIS_SEGMENT = 1;
+    int32_t ACTIVE_CONTROL_ON = 0;
+    int32_t ITERATION_NO = 0;
+    // Brace size of the control set-up; kept when no control set-up runs.
+    int32_t BRACE_SIZE = 0;
+    double STEP_CLOCK = 0.0;      // wall-clock seconds since midnight [s]
+    double PREP_CPU_TIME = 0.0;   // CPU seconds of mode 0 [s]
+    double MAIN_CPU_TIME = 0.0;   // CPU seconds at step 1; at the end, of the main run [s]
+    // Ground acceleration (x, y, z) of the current step after the rotation
+    // by the incidence angle [cm/s²].
+    std::array<double, 3> GROUND_ACC{};
+    // Segment-start flag: 0 at the head of every step, 1 during the step at
+    // which the effective matrix is rebuilt for segment 2.
+    int32_t SEGMENT_START = 0;
+    // Analysis code the run was set up with (7 to 10); the stamps of the
+    // case control file use it at the end.
+    int32_t SETUP_ANALYSIS_CODE = 0;
+    // Flags of the ten control kinds found by the controller set-up.
+    std::array<int32_t, 10> CONTROL_KIND_USED{};
+    void reset() { *this = DriverState{}; }
+};
+extern DriverState Driver;
+
+// ENERGY_RECORD: ten energy kinds of three values each, kind k at
+// 3(k-1)+1 .. 3(k-1)+3: the rate (or increment) of the previous step, the
+// one being summed in the current step, and the running total.
+//   1 kinetic, 2 damping, 3 element work, 4 ground-motion input,
+//   5 dynamic-load input, 6 balance (4 + 5 - 2), 7-10 unused.
+struct EnergyRecord {
+    std::array<double, 30> v{};
+    double& prev(int k) { return v[3 * (k - 1)]; }
+    double& cur(int k) { return v[3 * (k - 1) + 1]; }
+    double& total(int k) { return v[3 * (k - 1) + 2]; }
+    void reset() { v.fill(0.0); }
+};
+extern EnergyRecord ENERGY_RECORD;
+
+}  // namespace dyn

@@ -1,0 +1,47 @@
+// dynsolve/core/driver/energy.h, namespace dyn
+// The run's state apart from the step vectors: clearing before the first
+// step, and the energy balance, which is summed from rates over nodes and
+// members at each step and integrated over time by the trapezoidal rule.
+// The balance is computed only when the run writes engy_d.
+#pragma once
+
+#include <cstdint>
+
+#include "dynsolve/core/driver/driver_state.h"
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// ---- set-up ---------------------------------------------------------------
+// COPY_MEMBER_MATRICES  count member matrices of 144 reals, source to
+// destination; nothing when count <= 0.
+void COPY_MEMBER_MATRICES(Vec1<const double> source, Vec1<double> destination,
+                          const int32_t& count);
+// CLEAR_STEP_VECTORS  disp_n, vel_n, acc_n, dacc to zero over n_unknown
+// entries: the time history starts at rest.
+void CLEAR_STEP_VECTORS(Vec1<double> disp_n, Vec1<double> vel_n, Vec1<double> acc_n,
+                        Vec1<double> dacc, const int32_t& n_unknown);
+void CLEAR_NODE_MAXIMA(Vec1<double> node_maxima, const int32_t& node);        // 24 per node
+void CLEAR_MEMBER_MAXIMA(Vec1<double> member_maxima, const int32_t& memb);    // 36 per member
+void CLEAR_NODE_FORCE_SUM(Vec1<double> node_force_sum, const int32_t& node);  // 3 per node
+void CLEAR_ENERGY_RECORD(EnergyRecord& record);
+
+// ---- per step -------------------------------------------------------------
+// ADD_ELEMENT_ENERGY  The work of one element over the step with its end
+// forces varying linearly: sum += Σ F(i) du(i) + h, h = ½ Σ dF(i) du(i).
+// F, dF, du: 12 reals each, element axes (forces at the step start, their
+// increments, the end displacement increments). Returns h.
+double ADD_ELEMENT_ENERGY(double& sum, Vec1<const double> F, Vec1<const double> dF,
+                          Vec1<const double> du);
+
+// INTEGRATE_ENERGY  Closes the step: integrates the current rates into the
+// totals (trapezoidal rule, c = dt/2), forms the balance, shifts current to
+// previous and clears the current values; when skip = 0 writes one line on
+// the engy_d unit: t and totals 1 to 6 (E16.8 each). Does nothing at all
+// when engy_d (slot 14) is not open.
+//
+// flags, units  in  the RESULT_SLOT opened flags and units, 29 entries each.
+void INTEGRATE_ENERGY(const double& t, const double& dt, Vec1<const int32_t> flags,
+                      Vec1<const int32_t> units, const int32_t& skip, EnergyRecord& record);
+
+}  // namespace dyn
