@@ -43,7 +43,8 @@ enum FileKindNo : int {
 // FileKindTable, Dynsolve's version: the six-character kind of each file
 // kind 1..100 (kind 60 "dllelt", kind 20 "DMMM  ", "dmm   " for the numbers
 // that name no file of their own). Dynsolve uses the kind texts only.
-std::string_view file_kind_text(int kind);
+// The six-byte blank-padded kind of 1..100 (six blanks outside).
+std::string file_kind_text(int kind);
 // First kind 1..100 whose text equals the six bytes of `kind` exactly; 0
 // when none does.
 int find_file_kind(std::string_view kind);
