@@ -1,0 +1,136 @@
+#include "dynsolve/core/iteration/element_loops.h"
+
+#include <array>
+
+#include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/iteration/condensed_forces.h"
+#include "dynsolve/core/iteration/vector_transforms.h"
+
+namespace dyn {
+
+namespace {
+
+using Vec12 = std::array<double, 12>;
+
+Mat1<const double> end_axes(Vec1<const double> member_end_axes, int32_t m, int end)
+{
+    return Mat1<const double>(member_end_axes.data() + 18 * std::size_t(m - 1) + 9 * end, 3, 3);
+}
+
+// The member's twelve values of x picked by its unknowns (0 where none).
+Vec12 gather_raw(const MemberData& md, Vec1<const double> x)
+{
+    Vec12 g{};
+    for (int k = 1; k <= 12; ++k)
+        g[k - 1] = md.end_unknown(k) >= 1 ? x(std::size_t(md.end_unknown(k))) : 0.0;
+    return g;
+}
+
+// Raw values made the end nodes' own (rigid floors) and turned into member axes.
+Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
+                   const Array1<NodeData>& nodes, Vec1<const double> member_end_axes)
+{
+    Vec12 g = gather_raw(md, x), local{};
+    const int to_node = 1;
+    for (int end = 0; end < 2; ++end) {
+        const NodeData& nd = nodes(end == 0 ? md.node_i : md.node_j);
+        if (nd.floor_group != 0)
+            RIGID_FLOOR_DISP(to_node, Vec1<double>(g.data() + 6 * end, 6), nd.floor_offset(1),
+                             nd.floor_offset(2));
+    }
+    TRANSFORM_VEC12(to_node, Vec1<const double>(g.data(), 12), end_axes(member_end_axes, m, 0),
+                    end_axes(member_end_axes, m, 1), Vec1<double>(local.data(), 12));
+    return local;
+}
+
+bool condensed(int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
+
+}  // namespace
+
+bool element_stiffness_built(int32_t element_type, int32_t IANAL)
+{
+    // The elastic beam keeps its set-up matrix under 7 and 9; its geometric
+    // stiffness (8, 10) and the iteration matrices of every other family
+    // come with their families.
+    return element_type == 1 && (IANAL == 7 || IANAL == 9);
+}
+
+bool element_response_built(int32_t element_type) { return element_type == 1; }
+
+void ELEMENT_STIFFNESS_ALL(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>&,
+                           const ParameterC&, Array1<MemberMatrix>&, Array1<MemberData>&,
+                           const int32_t&, const ModelTypeTable&, const Array1<ElementData>&,
+                           Vec1<const double>, Vec1<const double>)
+{
+    // Only the elastic beam is run by this build, and under the analysis
+    // codes it is admitted for (7 and 9) it keeps its set-up matrix: no
+    // member's tangent changes here.
+    if (IANAL == 7) return;
+}
+
+void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
+                               const Array1<NodeData>& nodes, const ParameterC& parameter,
+                               Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
+                               const int32_t& memb, const ModelTypeTable& model_types,
+                               const Array1<ElementData>& elements, Vec1<const double> disp,
+                               Vec1<const double> member_end_axes)
+{
+    ELEMENT_STIFFNESS_ALL(control, IANAL, nodes, parameter, tangent, members, memb, model_types,
+                          elements, disp, member_end_axes);
+}
+
+void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
+                        const int32_t& memb, const ModelTypeTable&,
+                        const Array1<ElementData>& elements, Vec1<const double>,
+                        Vec1<const double>, Vec1<const double> ddisp,
+                        Vec1<const double> member_end_axes,
+                        const Array1<MemberMatrix>& tangent, const ControlRecord&,
+                        double& energy_sum)
+{
+    for (int32_t m = 1; m <= memb; ++m) {
+        MemberData& md = members(m);
+        const int32_t t = md.element_type;
+        if (md.inactive != 0 || !element_response_built(t)) continue;
+        const Vec12 G = gather_raw(md, ddisp);
+        const Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes);
+        Vec12 P{}, dF{};
+        for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
+        for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);
+        const ElementData& ed = elements(md.nm_element);
+        auto call = [&](auto routine) {
+            routine(md, ed, tangent(m), Vec1<const double>(G.data(), 12), end_axes(member_end_axes, m, 0),
+                    end_axes(member_end_axes, m, 1), nodes, Vec1<double>(dF.data(), 12));
+        };
+        if (t == 1) call(ELEMENT_FORCES_T01);
+        else if (condensed(t)) call(t >= 51 ? ELEMENT_FORCES_T51_70 : ELEMENT_FORCES_T11);
+        ADD_ELEMENT_ENERGY(energy_sum, Vec1<const double>(P.data(), 12),
+                           Vec1<const double>(dF.data(), 12), Vec1<const double>(L.data(), 12));
+        if (t == 12 || t == 14 || t == 17 || (t >= 51 && t <= 70))
+            for (int k = 1; k <= 6; ++k)
+                md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) / 2;
+    }
+}
+
+void UPDATE_ELEMENT_STATES(const ControlRecord&, const int32_t&, const Array1<NodeData>&,
+                           const Array1<MemberMatrix>&, Array1<MemberData>& members,
+                           const int32_t& memb, const ModelTypeTable&, const Array1<ElementData>&,
+                           Vec1<const double>, Vec1<const double>,
+                           Vec1<const double> member_end_axes)
+{
+    for (int32_t m = 1; m <= memb; ++m) {
+        MemberData& md = members(m);
+        if (md.inactive != 0 || md.element_type != 1) continue;
+        // The beam has no state beyond its end forces: its nodal forces in
+        // global axes are the end forces, i end with the sign turned back.
+        Vec12 R{}, T{};
+        for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
+        for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
+        const int to_global = 2;
+        TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                        end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+        for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+    }
+}
+
+}  // namespace dyn

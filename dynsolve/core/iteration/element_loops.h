@@ -1,0 +1,80 @@
+// dynsolve/core/iteration/element_loops.h, namespace dyn
+// The four member loops of a converged step, the one place where element
+// types are dispatched during the run. Each loop gathers a member's end
+// values from the global vectors (rigid floors made the node's own, then
+// turned into member axes), hands them to the routine of the member's
+// element type and brings the result back into global axes.
+//
+// A type whose routine is not part of this build is passed over exactly like
+// a type without a routine: it keeps its matrix, forces and state. The
+// set-up refuses every model that would need such a routine (see
+// unsupported_model in driver/setup.h), so a run never meets one.
+//
+// Shared arguments:
+//   members, memb        the member records and their count.
+//   nodes                floor_group and floor_offset of the end nodes.
+//   elements             the element records (nm_element of a member).
+//   member_end_axes      18 reals per member: the i-end then the j-end 3 x 3
+//                        axes (MEMBER_END_AXES).
+//   tangent              Member_tangent, the current member matrices in
+//                        global axes.
+#pragma once
+
+#include <cstdint>
+
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/model/model_records.h"
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// True when this build has the iteration-matrix routine of an element type
+// at an analysis code (table A of the loops); false also where the type has
+// no such routine at all. The elastic beam keeps its set-up matrix under 7
+// and 9, so it needs none there.
+bool element_stiffness_built(int32_t element_type, int32_t IANAL);
+// True when this build computes the end forces and the state update of an
+// element type (tables B and C of the loops).
+bool element_response_built(int32_t element_type);
+
+// ELEMENT_STIFFNESS_ALL  Every member's iteration matrix for the next step
+// into tangent. Returns at once for IANAL 7; members with member_code(5) =
+// -1 keep their matrix.
+void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
+                           const Array1<NodeData>& nodes, const ParameterC& parameter,
+                           Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
+                           const int32_t& memb, const ModelTypeTable& model_types,
+                           const Array1<ElementData>& elements, Vec1<const double> disp,
+                           Vec1<const double> member_end_axes);
+// ELEMENT_STIFFNESS_CHANGED  The same for the members whose
+// stiffness_changed flag is set.
+void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
+                               const Array1<NodeData>& nodes, const ParameterC& parameter,
+                               Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
+                               const int32_t& memb, const ModelTypeTable& model_types,
+                               const Array1<ElementData>& elements, Vec1<const double> disp,
+                               Vec1<const double> member_end_axes);
+
+// ELEMENT_FORCES_ALL  The end forces of the step from the displacement
+// increment ddisp (state_block 1-12; the centre forces 13-18 of the types
+// with a centre section), and every member's work of the step added to
+// energy_sum (the current element value of ENERGY_RECORD) through
+// ADD_ELEMENT_ENERGY.
+void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
+                        const int32_t& memb, const ModelTypeTable& model_types,
+                        const Array1<ElementData>& elements, Vec1<const double> disp_n,
+                        Vec1<const double> vel_n, Vec1<const double> ddisp,
+                        Vec1<const double> member_end_axes,
+                        const Array1<MemberMatrix>& tangent, const ControlRecord& control,
+                        double& energy_sum);
+
+// UPDATE_ELEMENT_STATES  Advances every member's state for the completed
+// step and refreshes its end forces in global axes (end_values).
+void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
+                           const Array1<NodeData>& nodes, const Array1<MemberMatrix>& tangent,
+                           Array1<MemberData>& members, const int32_t& memb,
+                           const ModelTypeTable& model_types, const Array1<ElementData>& elements,
+                           Vec1<const double> disp_n, Vec1<const double> ddisp,
+                           Vec1<const double> member_end_axes);
+
+}  // namespace dyn
