@@ -20,6 +20,7 @@ struct CheckOutcome {
 extern const char* const MSG_NO_CONTROL_FILE;      // " 最初に、コントロールファイルを指定して下さい。"
 extern const char* const CAPTION_NO_CONTROL_FILE;  // "VARUVuzi"
 extern const char* const MSG_BLANK_NAME;           // " Error!!. file name is blank."
+extern const char* const MSG_NAME_TOO_LONG;        // a name over 50 bytes
 extern const char* const MSG_DRIVE_CDROM;
 extern const char* const MSG_DRIVE_NOT_WRITABLE;
 extern const char* const MSG_FILE_UNREADABLE;      // read result -3
@@ -53,13 +54,15 @@ CheckOutcome report_write_state(int result);
 
 // CHECK_DRIVE_STATE  Whether the case's folder can take the files about to
 // be written.
-// result  out  0 writable; 1 on a read-only file system (the CD-ROM
-//              refusal); 2 missing or not writable by this process.
+// result  out  0 writable; 1 read-only: a read-only file system or a folder
+//              this process may not create files in (the CD-ROM refusal);
+//              2 the folder is missing.
 // folder  in   the case folder (CP932); "" means the current folder.
 void CHECK_DRIVE_STATE(int& result, const std::string& folder);
 
-// CheckCurrentDrive, applied to the case's folder: result 1 shows the
-// CD-ROM message, result 2 the cannot-write message; both refuse.
+// CheckCurrentDrive, applied to the case's folder rather than the current
+// one: result 1 shows the CD-ROM message, result 2 the cannot-write
+// message; both refuse.
 CheckOutcome check_case_drive(const std::string& case_folder);
 
 }  // namespace casehub

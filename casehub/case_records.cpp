@@ -1,0 +1,193 @@
+// casehub/case_records.cpp
+#include "casehub/case_records.h"
+
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+namespace casehub {
+namespace {
+
+char column(std::string_view record, std::size_t pos)
+{
+    return pos - 1 < record.size() ? record[pos - 1] : ' ';
+}
+
+std::string columns(std::string_view record, std::size_t pos, std::size_t width)
+{
+    std::string s(pos - 1 < record.size() ? record.substr(pos - 1, width) : std::string_view());
+    s.resize(width, ' ');
+    return s;
+}
+
+// Copies a field byte for byte, so that what was read goes back unchanged;
+// only a value longer than the field is cut, at a character boundary.
+void put_bytes(std::string& record, std::size_t pos, std::size_t width, std::string_view value)
+{
+    if (record.size() < RECORD_WIDTH) record.resize(RECORD_WIDTH, ' ');
+    std::string field = value.size() <= width ? std::string(value) : text::fixed(value, width);
+    field.resize(width, ' ');
+    record.replace(pos - 1, width, field);
+}
+
+recio::Result failed(std::string message)
+{
+    return recio::Result{recio::IoStat::Error, std::move(message)};
+}
+
+std::string shown(const std::string& path) { return std::string(text::rtrim(path)); }
+
+}  // namespace
+
+bool is_title_record(std::string_view record)
+{
+    const char c = column(record, 3);
+    return c == 'T' || c == 't';
+}
+
+std::string record_kind(std::string_view record) { return columns(record, 6, 6); }
+std::string record_name(std::string_view record) { return columns(record, 14, NAME_WIDTH); }
+bool record_name_blank(std::string_view record) { return column(record, 14) == ' '; }
+int record_flag_a(std::string_view record) { return column(record, 3) == ' ' ? 1 : 0; }
+int record_flag_b(std::string_view record) { return column(record, 66) == ' ' ? 1 : 0; }
+std::string record_description(std::string_view record) { return columns(record, 67, DESCRIPTION_WIDTH); }
+
+void set_record_entry(std::string& record, std::string_view name, int flag_a, int flag_b,
+                      std::string_view description)
+{
+    put_bytes(record, 14, NAME_WIDTH, name);
+    record[2] = flag_a == 1 ? ' ' : '*';
+    record[65] = flag_b == 1 ? ' ' : '*';
+    if (description.empty())
+        record.replace(66, STAMPED_WIDTH, STAMPED_WIDTH, '-');
+    else
+        put_bytes(record, 67, STAMPED_WIDTH, description.substr(0, STAMPED_WIDTH));
+}
+
+void set_record_title(std::string& record, std::string_view title)
+{
+    put_bytes(record, 14, NAME_WIDTH, title);
+}
+
+std::string make_kind_record(std::string_view kind, std::string_view name)
+{
+    std::string r = "|| ||";
+    std::string k(kind.substr(0, 6));
+    k.resize(6, ' ');
+    r += k;
+    r += "||";
+    std::string n = name.size() <= NAME_WIDTH ? std::string(name) : text::fixed(name, NAME_WIDTH);
+    n.resize(NAME_WIDTH, ' ');
+    r += n;
+    r += "||";
+    r.resize(RECORD_WIDTH, ' ');
+    return r;
+}
+
+std::string make_title_record()
+{
+    std::string r = "||T||      ||";
+    r.append(NAME_WIDTH, ' ');
+    r += "||";
+    r.resize(RECORD_WIDTH, ' ');
+    return r;
+}
+
+CaseFileRead read_case_control_file(const std::string& path, std::vector<std::string>& records,
+                                    int capacity, int unit)
+{
+    CaseFileRead out;
+    records.clear();
+    const recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Read};
+    out.result = recio::try_open(unit, path, options);
+    if (!out.result) return out;
+
+    std::vector<std::string> read;
+    try {
+        std::int32_t count = 0;
+        recio::Result r = recio::try_read(unit, "*", count);
+        if (!r) {
+            out.result = failed(shown(path) + ": not a case control file (" +
+                                (r.end() ? std::string("it is empty") : "its first line holds no record count") + ")");
+        } else if (count < 0) {
+            out.result = failed(shown(path) + ": not a case control file (record count " +
+                                std::to_string(count) + ")");
+        } else if (count > capacity) {
+            out.result = failed(shown(path) + ": the file lists " + std::to_string(count) +
+                                " records; a case control file holds at most " + std::to_string(capacity));
+        } else {
+            out.stated_count = count;
+            std::string line;
+            for (int i = 0; i < count; ++i) {
+                r = recio::try_read_line(unit, line);
+                if (r.end()) {
+                    out.short_file = true;
+                    break;
+                }
+                if (!r) {
+                    out.result = r;
+                    break;
+                }
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                line.resize(RECORD_WIDTH, ' ');
+                read.push_back(line);
+            }
+        }
+    } catch (const recio::Error& e) {
+        out.result = failed(e.what());
+    }
+    recio::try_close(unit);
+    if (out.result) records = std::move(read);
+    return out;
+}
+
+recio::Result write_case_control_file(const std::string& path, std::span<const std::string> records,
+                                      int unit)
+{
+    if (records.empty())
+        return failed(shown(path) + ": no records to write (no case control file was loaded)");
+    recio::OpenOptions options{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write};
+    options.atomic = true;
+    recio::Result r = recio::try_open(unit, path, options);
+    if (!r) return r;
+    try {
+        recio::write(unit, "(I8)", static_cast<std::int32_t>(records.size()));
+        std::string line;
+        for (const std::string& record : records) {
+            line.assign(record, 0, RECORD_WIDTH);
+            line.resize(RECORD_WIDTH, ' ');
+            recio::write(unit, "(A)", line);
+        }
+    } catch (const recio::Error& e) {
+        recio::try_close(unit, recio::Dispose::Delete);
+        return failed(e.what());
+    }
+    return recio::try_close(unit);
+}
+
+std::string case_folder_of(std::string_view ctl_path)
+{
+    const std::string_view p = text::rtrim(ctl_path);
+    const std::size_t slash = p.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(p.substr(0, slash + 1));
+}
+
+bool is_full_path(std::string_view name) { return sys::is_full_path(text::rtrim(name)); }
+
+std::string kind_file_path(std::string_view folder, std::string_view name)
+{
+    const std::string_view n = text::rtrim(name);
+    if (n.empty() || n.find_first_not_of(' ') == std::string_view::npos) return {};
+    if (sys::is_full_path(n)) return std::string(n);
+    return sys::join_path(text::rtrim(folder), n);
+}
+
+std::string date_time_stamp() { return date_time_stamp(sys::now()); }
+
+std::string date_time_stamp(const sys::DateTime& t)
+{
+    std::string s = sys::date8(t) + " /" + sys::time8(t);
+    s.resize(DESCRIPTION_WIDTH, ' ');
+    return s;
+}
+
+}  // namespace casehub

@@ -1,0 +1,186 @@
+// casehub/control_data.cpp
+#include "casehub/control_data.h"
+
+#include "casehub/registry.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace casehub {
+namespace {
+
+constexpr int INTS_PER_RECORD = 10;
+constexpr int REALS_PER_RECORD = 5;
+
+recio::Result failed(std::string message)
+{
+    return recio::Result{recio::IoStat::Error, std::move(message)};
+}
+
+std::string shown(const std::string& path) { return std::string(text::rtrim(path)); }
+
+// Capacity of an array whose slot 0 carries the count.
+int capacity(std::size_t size) { return size == 0 ? -1 : static_cast<int>(size - 1); }
+
+// Reads `values` in records of at most `per_record`, each record by itself,
+// so that the last record holds the remainder.
+template <class T>
+recio::Result read_values(int unit, const char* format, int per_record, std::span<T> values)
+{
+    for (std::size_t done = 0; done < values.size(); done += static_cast<std::size_t>(per_record)) {
+        const std::size_t n = std::min(values.size() - done, static_cast<std::size_t>(per_record));
+        std::span<T> part = values.subspan(done, n);
+        recio::Result r = recio::try_read(unit, format, part);
+        if (!r) return r;
+    }
+    return {};
+}
+
+template <class T>
+void write_values(int unit, const char* format, int per_record, std::span<const T> values)
+{
+    for (std::size_t done = 0; done < values.size(); done += static_cast<std::size_t>(per_record)) {
+        const std::size_t n = std::min(values.size() - done, static_cast<std::size_t>(per_record));
+        recio::write(unit, format, values.subspan(done, n));
+    }
+}
+
+}  // namespace
+
+int real_count(float r0) { return static_cast<int>(r0 + 0.5f); }
+
+ControlDataRead read_control_data(const std::string& path, std::span<std::int32_t> integers,
+                                  std::span<float> reals, int unit)
+{
+    ControlDataRead out;
+    const recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Read};
+    out.result = recio::try_open(unit, path, options);
+    if (!out.result) return out;
+    out.opened = true;
+
+    std::vector<std::int32_t> ints;
+    std::vector<float> reals_read;
+    try {
+        std::int32_t ni = 0, nr = 0;
+        recio::Result r = recio::try_read(unit, "(2I10)", ni, nr);
+        if (!r) {
+            out.result = failed(shown(path) + ": not a control-data file (" +
+                                (r.end() ? std::string("it is empty") : "no counts on its first line") + ")");
+        } else {
+            out.ni = ni;
+            out.nr = nr;
+            if (ni < 0 || nr < 0) {
+                out.result = failed(shown(path) + ": not a control-data file (negative count)");
+            } else if (ni > capacity(integers.size()) || nr > capacity(reals.size())) {
+                out.result = failed(shown(path) + ": the file holds " + std::to_string(ni) + " integers and " +
+                                    std::to_string(nr) + " reals; this data takes at most " +
+                                    std::to_string(std::max(capacity(integers.size()), 0)) + " and " +
+                                    std::to_string(std::max(capacity(reals.size()), 0)));
+            } else {
+                ints.resize(static_cast<std::size_t>(ni));
+                reals_read.resize(static_cast<std::size_t>(nr));
+                r = read_values(unit, "(10I8)", INTS_PER_RECORD, std::span<std::int32_t>(ints));
+                if (r) r = read_values(unit, "(5E16.6)", REALS_PER_RECORD, std::span<float>(reals_read));
+                if (!r)
+                    out.result = r.end() ? failed(shown(path) + ": the file ends before its " + std::to_string(ni) +
+                                                  " integers and " + std::to_string(nr) + " reals")
+                                         : r;
+            }
+        }
+    } catch (const recio::Error& e) {
+        out.result = failed(e.what());
+    }
+    recio::try_close(unit);
+    if (!out.result) return out;
+
+    integers[0] = out.ni;
+    std::copy(ints.begin(), ints.end(), integers.begin() + 1);
+    reals[0] = static_cast<float>(out.nr) + 0.5f;
+    std::copy(reals_read.begin(), reals_read.end(), reals.begin() + 1);
+    return out;
+}
+
+recio::Result write_control_data(const std::string& path, std::span<const std::int32_t> integers,
+                                 std::span<const float> reals, int unit)
+{
+    if (integers.empty() || reals.empty()) return failed(shown(path) + ": no counts to write");
+    const int ni = integers[0];
+    const int nr = real_count(reals[0]);
+    if (ni < 0 || nr < 0 || ni > capacity(integers.size()) || nr > capacity(reals.size()))
+        return failed(shown(path) + ": the counts " + std::to_string(ni) + " and " + std::to_string(nr) +
+                      " do not fit the data given");
+
+    recio::OpenOptions options{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write};
+    options.atomic = true;
+    recio::Result r = recio::try_open(unit, path, options);
+    if (!r) return r;
+    try {
+        recio::write(unit, "(2I10)", static_cast<std::int32_t>(ni), static_cast<std::int32_t>(nr));
+        write_values(unit, "(10I8)", INTS_PER_RECORD, integers.subspan(1, static_cast<std::size_t>(ni)));
+        write_values(unit, "(5E16.6)", REALS_PER_RECORD, reals.subspan(1, static_cast<std::size_t>(nr)));
+    } catch (const recio::Error& e) {
+        recio::try_close(unit, recio::Dispose::Delete);
+        return failed(e.what());
+    }
+    return recio::try_close(unit);
+}
+
+void CTL_DATA_FILE_IO_CH(int& mode, const int& kind, std::span<std::int32_t> integers, std::span<float> reals)
+{
+    CaseTable& table = CaseFileTable;
+    table.error.clear();
+    const bool known = kind >= 1 && kind <= KIND_COUNT;
+    const bool blank = !known || text::rtrim(table.entry(kind).name).empty();
+
+    if (mode == 1) {
+        if (!known) {
+            table.error = "no file kind " + std::to_string(kind);
+            mode = -2;
+            return;
+        }
+        CaseFileEntry& e = table.entry(kind);
+        if (e.flag_b != 1) {
+            mode = -1;
+            return;
+        }
+        if (blank) {
+            table.error = "the file of kind " + std::string(table.kinds->kind(kind)) + " has no name";
+            mode = -2;
+            return;
+        }
+        const recio::Result r = write_control_data(table.file_path(kind), integers, reals);
+        if (!r) {
+            table.error = r.message;
+            mode = -4;
+            return;
+        }
+        e.description = date_time_stamp();
+        return;
+    }
+
+    if (!known || table.entry(kind).flag_a == -1 || blank) {
+        mode = -2;
+        return;
+    }
+    if (table.entry(kind).flag_a == 0) {
+        mode = -3;
+        return;
+    }
+    const ControlDataRead r = read_control_data(table.file_path(kind), integers, reals);
+    if (r.result) return;
+    table.error = r.result.message;
+    if (r.opened) {
+        mode = -4;
+        return;
+    }
+    // A missing file reads as zeros of the caller's counts, so that the
+    // editor shows its defaults and the next write creates the file.
+    const int ni = integers.empty() ? 0 : std::clamp(integers[0], 0, capacity(integers.size()));
+    const int nr = reals.empty() ? 0 : std::clamp(real_count(reals[0]), 0, capacity(reals.size()));
+    std::fill_n(integers.begin() + (integers.empty() ? 0 : 1), ni, 0);
+    std::fill_n(reals.begin() + (reals.empty() ? 0 : 1), nr, 0.0f);
+    mode = -1;
+}
+
+}  // namespace casehub

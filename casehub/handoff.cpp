@@ -1,0 +1,90 @@
+// casehub/handoff.cpp
+#include "casehub/handoff.h"
+
+#include "casehub/case_records.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+
+namespace casehub {
+namespace {
+
+recio::Result failed(std::string message)
+{
+    return recio::Result{recio::IoStat::Error, std::move(message)};
+}
+
+}  // namespace
+
+std::string handoff_file_path() { return sys::join_path(sys::temp_folder(), HANDOFF_FILE_NAME); }
+
+recio::Result write_handoff_file(const std::string& file, int analysis_type, std::string_view ctl_path,
+                                 int unit)
+{
+    const std::string_view path = text::rtrim(ctl_path);
+    if (path.empty()) return failed("no case control file to hand over");
+    if (path.size() > PATH_WIDTH)
+        return failed("the case control file path is longer than " + std::to_string(PATH_WIDTH) +
+                      " bytes and cannot be handed over: " + std::string(path));
+    // A line end inside the path would split record 2.
+    if (path.find_first_of("\r\n") != std::string_view::npos)
+        return failed("the case control file path holds a line end");
+
+    recio::OpenOptions options{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write};
+    options.atomic = true;
+    recio::Result r = recio::try_open(unit, file, options);
+    if (!r) return r;
+    try {
+        std::string field(path);
+        field.resize(PATH_WIDTH, ' ');
+        recio::write(unit, "(I8)", static_cast<std::int32_t>(analysis_type));
+        recio::write(unit, "(A)", field);
+    } catch (const recio::Error& e) {
+        recio::try_close(unit, recio::Dispose::Delete);
+        return failed(e.what());
+    }
+    return recio::try_close(unit);
+}
+
+recio::Result read_handoff_file(const std::string& file, int& analysis_type, std::string& ctl_path, int unit)
+{
+    const recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Read};
+    recio::Result r = recio::try_open(unit, file, options);
+    if (!r) return r;
+    std::int32_t type = 0;
+    std::string line;
+    try {
+        r = recio::try_read(unit, "(I8)", type);
+        if (r.end()) r = failed(std::string(text::rtrim(file)) + ": the hand-off file is empty");
+        if (r) {
+            r = recio::try_read_line(unit, line);
+            if (r.end())
+                r = failed(std::string(text::rtrim(file)) +
+                           ": the hand-off file names no case control file (record 2 missing)");
+        }
+    } catch (const recio::Error& e) {
+        r = failed(e.what());
+    }
+    recio::try_close(unit);
+    if (!r) return r;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.resize(PATH_WIDTH, ' ');
+    analysis_type = type;
+    ctl_path = std::move(line);
+    return r;
+}
+
+void WRITE_HANDOFF_FILE(const std::string& path, const int& path_length, const int& analysis_type,
+                        int& status)
+{
+    const std::size_t n = std::min(path.size(), static_cast<std::size_t>(std::max(path_length, 0)));
+    const std::string_view p = text::rtrim(std::string_view(path).substr(0, n));
+    if (p.empty() || p.size() > PATH_WIDTH || p.find_first_of("\r\n") != std::string_view::npos) {
+        status = 1;
+        return;
+    }
+    status = write_handoff_file(handoff_file_path(), analysis_type, p) ? 0 : 2;
+}
+
+}  // namespace casehub
