@@ -86,7 +86,7 @@ TEST(Text, InvalidCp932BytesAreCarriedThrough)
         {"\xFD\xFE\xFF", "\xFD\xFE\xFF"},
         {"表\x95", u8s(u8"表") + "\x95"},        // lead byte cut off at the end
         {"\x95 x", "\x95 x"},                    // lead byte before a blank
-        {"\x80表示", "\x80" + u8s(u8"表示")},   // conversion resumes after the bad byte
+        {"\x80表示", u8s(u8"\x80表示")},   // conversion resumes after the bad byte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(hex(c.cp932));
