@@ -108,11 +108,11 @@ concept Array = requires(R& r) {
 template <class T> Item in_item(T& v)
 {
     if constexpr (Scalar<T>) {
-        return Item{kind_of<T>(), &v, 1};
+        return Item{kind_of<T>(), &v, 1, false, {}};
     } else {
         static_assert(Array<T>, "recio: unsupported item type");
         using E = std::remove_cv_t<std::remove_pointer_t<decltype(v.data())>>;
-        return Item{kind_of<E>(), const_cast<E*>(v.data()), static_cast<std::size_t>(v.size())};
+        return Item{kind_of<E>(), const_cast<E*>(v.data()), static_cast<std::size_t>(v.size()), false, {}};
     }
 }
 template <class T> Item out_item(const T& v)
@@ -161,8 +161,22 @@ void close_all();                   // for tests and program end: closes (keeps)
 // each read starts on a new record and runs over as many as it needs; a null
 // value (two commas) or an early `/` leaves the remaining items unchanged;
 // r*v repeats v r times, r* gives r nulls; text items quoted or bare.
-// List-directed writes: one record, values in the layout documented in
-// recio_format.h (write_list_layout).
+// List-directed writes: one record per write. Every item is preceded by
+// one blank, except a text that directly follows a text; then
+//   32-bit integer  right-aligned in 11 columns
+//   64-bit integer  right-aligned in 20 columns
+//   logical         T or F
+//   text            its bytes as they stand, no quotes
+//   real            right-aligned in 16 (float), 25 (double) or 45
+//                   (__float128) columns with 9, 17 or 36 significant
+//                   digits: fixed point when the rounded value lies in
+//                   [0.1, 10^digits) or is zero, followed by 4, 5 or 6
+//                   blanks; otherwise d.dddE+xx with 2, 3 or 4 exponent
+//                   digits. NaN and Infinity right-aligned.
+// e.g. " abc           5   1.5000000000000000     " for "abc", 5, 1.5.
+//
+// Line ends: records are written with '\n'; a read drops a '\r' before
+// the '\n', so files written on Windows read alike.
 
 template <class... T> void read(int unit, std::string_view fmt, T&... items);
 template <class... T> [[nodiscard]] Result try_read(int unit, std::string_view fmt, T&... items);
@@ -190,6 +204,7 @@ void read_items(int unit, std::string_view fmt, std::span<const Item> items);
 Result try_read_items(int unit, std::string_view fmt, std::span<const Item> items);
 void write_items(int unit, std::string_view fmt, std::span<const Item> items);
 Result try_read_string_items(std::string_view src, std::string_view fmt, std::span<const Item> items);
+void read_string_items(std::string_view src, std::string_view fmt, std::span<const Item> items);
 std::string format_items(std::string_view fmt, std::span<const Item> items);
 void write_record_items(int unit, std::span<const Item> items);
 Result try_read_record_items(int unit, std::span<const Item> items);
@@ -197,47 +212,47 @@ void read_record_items(int unit, std::span<const Item> items);
 
 template <class... T> void read(int unit, std::string_view fmt, T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::in_item(items)...};
     read_items(unit, fmt, std::span<const Item>(list).subspan(1));
 }
 template <class... T> Result try_read(int unit, std::string_view fmt, T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::in_item(items)...};
     return try_read_items(unit, fmt, std::span<const Item>(list).subspan(1));
 }
 template <class... T> void write(int unit, std::string_view fmt, const T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::out_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::out_item(items)...};
     write_items(unit, fmt, std::span<const Item>(list).subspan(1));
 }
 template <class... T> void read_string(std::string_view src, std::string_view fmt, T&... items)
 {
-    Result r = try_read_string(src, fmt, items...);
-    if (!r.ok()) throw Error(0, "(internal)", 1, r.message);
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::in_item(items)...};
+    read_string_items(src, fmt, std::span<const Item>(list).subspan(1));
 }
 template <class... T> Result try_read_string(std::string_view src, std::string_view fmt, T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::in_item(items)...};
     return try_read_string_items(src, fmt, std::span<const Item>(list).subspan(1));
 }
 template <class... T> std::string format(std::string_view fmt, const T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::out_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::out_item(items)...};
     return format_items(fmt, std::span<const Item>(list).subspan(1));
 }
 template <class... T> void write_record(int unit, const T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::out_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::out_item(items)...};
     write_record_items(unit, std::span<const Item>(list).subspan(1));
 }
 template <class... T> void read_record(int unit, T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::in_item(items)...};
     read_record_items(unit, std::span<const Item>(list).subspan(1));
 }
 template <class... T> Result try_read_record(int unit, T&... items)
 {
-    const Item list[] = {Item{Kind::I32, nullptr, 0}, detail::in_item(items)...};
+    const Item list[] = {Item{Kind::I32, nullptr, 0, false, {}}, detail::in_item(items)...};
     return try_read_record_items(unit, std::span<const Item>(list).subspan(1));
 }
 

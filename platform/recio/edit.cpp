@@ -1,0 +1,493 @@
+// platform/recio/edit.cpp
+// One field at a time: integers, reals and texts written into fixed widths
+// and read back from the text of a field. Reals go through std::to_chars
+// and std::from_chars, which are exact and free of the locale; __float128
+// goes through libquadmath.
+#include "platform/recio/recio_internal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <quadmath.h>
+
+namespace recio::detail {
+
+void fail(std::string what)
+{
+    throw Fail{IoStat::Error, std::move(what)};
+}
+
+void end_of_file()
+{
+    throw Fail{IoStat::End, "more records (end of file)"};
+}
+
+bool is_lead_byte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+const char* kind_name(Kind k)
+{
+    switch (k) {
+    case Kind::I32:
+    case Kind::I64: return "an integer";
+    case Kind::F32:
+    case Kind::F64:
+    case Kind::F128: return "a real";
+    case Kind::Text: return "a text";
+    case Kind::Bool: return "a logical";
+    }
+    return "an item";
+}
+
+std::string_view text_of(const Item& it, std::size_t k)
+{
+    if (it.text_view) return it.view;
+    return static_cast<const std::string*>(it.data)[k];
+}
+
+namespace {
+
+void stars(std::string& out, int w)
+{
+    out.append(static_cast<std::size_t>(w), '*');
+}
+
+void right(std::string& out, std::string_view s, int w)
+{
+    if (w <= 0) {
+        out += s;
+    } else if (static_cast<int>(s.size()) > w) {
+        stars(out, w);
+    } else {
+        out.append(static_cast<std::size_t>(w) - s.size(), ' ');
+        out += s;
+    }
+}
+
+// A real element seen through the three precisions the layer carries.
+struct Real {
+    Kind kind;
+    float f = 0;
+    double v = 0;
+    __float128 q = 0;
+
+    Real(const Item& it, std::size_t k) : kind(it.kind)
+    {
+        if (kind == Kind::F32) { f = static_cast<const float*>(it.data)[k]; v = f; }
+        else if (kind == Kind::F64) { v = static_cast<const double*>(it.data)[k]; }
+        else { q = static_cast<const __float128*>(it.data)[k]; v = static_cast<double>(q); }
+    }
+    bool neg() const { return kind == Kind::F128 ? signbitq(q) != 0 : std::signbit(v); }
+    bool nan() const { return kind == Kind::F128 ? isnanq(q) != 0 : std::isnan(v); }
+    bool inf() const { return kind == Kind::F128 ? isinfq(q) != 0 : std::isinf(v); }
+    bool zero() const { return kind == Kind::F128 ? q == 0 : v == 0; }
+
+    // |value| rounded to nd significant digits: the digits and the decimal
+    // exponent of the first one (value = d.ddd x 10^x).
+    void sci(int nd, std::string& digits, int& x) const
+    {
+        char buf[128];
+        int n = 0;
+        if (nd < 1) nd = 1;
+        if (nd > 100) nd = 100;
+        if (kind == Kind::F128) {
+            n = quadmath_snprintf(buf, sizeof buf, "%.*Qe", nd - 1, fabsq(q));
+        } else {
+            std::to_chars_result r = kind == Kind::F32
+                ? std::to_chars(buf, buf + sizeof buf, std::fabs(f), std::chars_format::scientific, nd - 1)
+                : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, nd - 1);
+            n = static_cast<int>(r.ptr - buf);
+        }
+        digits.clear();
+        int i = 0;
+        for (; i < n && buf[i] != 'e'; ++i)
+            if (buf[i] != '.') digits += buf[i];
+        x = i < n ? std::atoi(buf + i + 1) : 0;
+    }
+    // |value| with d digits after the point ("123.456", "0.500", "12").
+    bool fixed(int d, std::string& s) const
+    {
+        if (kind == Kind::F128) {
+            char buf[128];
+            int n = quadmath_snprintf(buf, sizeof buf, "%.*Qf", d, fabsq(q));
+            if (n >= static_cast<int>(sizeof buf)) {
+                std::string big(static_cast<std::size_t>(n) + 1, '\0');
+                quadmath_snprintf(big.data(), big.size(), "%.*Qf", d, fabsq(q));
+                big.resize(static_cast<std::size_t>(n));
+                s = big;
+            } else {
+                s.assign(buf, static_cast<std::size_t>(n));
+            }
+            return true;
+        }
+        char buf[400];
+        std::to_chars_result r = kind == Kind::F32
+            ? std::to_chars(buf, buf + sizeof buf, std::fabs(f), std::chars_format::fixed, d)
+            : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, d);
+        if (r.ec != std::errc()) return false;
+        s.assign(buf, r.ptr);
+        return true;
+    }
+};
+
+// [E]±digits of an exponent, zero-padded to `digits`.
+void put_exponent(std::string& s, bool letter, int x, int digits)
+{
+    if (letter) s += 'E';
+    s += x < 0 ? '-' : '+';
+    char buf[16];
+    char* end = std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x).ptr;
+    const int n = static_cast<int>(end - buf);
+    if (n < digits) s.append(static_cast<std::size_t>(digits - n), '0');
+    s.append(buf, end);
+}
+
+void put_special(std::string& out, const Real& r, int w)
+{
+    std::string s;
+    if (r.nan()) {
+        s = "NaN";
+    } else {
+        const bool neg = r.neg();
+        const int need_long = 8 + (neg ? 1 : 0);
+        s = (w == 0 || w >= need_long) ? "Infinity" : "Inf";
+        if (neg) s.insert(0, 1, '-');
+    }
+    right(out, s, w);
+}
+
+// Ew.d[Ee] with scale factor k: 0.ddddE+xx for k = 0.
+void put_e(std::string& out, const Real& r, int w, int d, int e, int k)
+{
+    if (k <= -d || k > d + 1) fail("a scale factor between " + std::to_string(1 - d) + " and " + std::to_string(d + 1) + " for E editing");
+    const int nd = k > 0 ? d + 1 : d + k;
+    std::string ds;
+    int x = 0;
+    if (r.zero()) {
+        ds.assign(static_cast<std::size_t>(nd), '0');
+    } else {
+        r.sci(nd, ds, x);
+    }
+    const int expo = r.zero() ? 0 : x + 1 - k;
+    std::string s;
+    if (r.neg()) s += '-';
+    bool optional_zero = false;
+    if (k <= 0) {
+        optional_zero = true;
+        s += "0.";
+        s.append(static_cast<std::size_t>(-k), '0');
+        s += ds;
+    } else {
+        s.append(ds, 0, static_cast<std::size_t>(k));
+        s += '.';
+        s.append(ds, static_cast<std::size_t>(k), std::string::npos);
+    }
+    const int ax = expo < 0 ? -expo : expo;
+    if (e > 0) {
+        long limit = 1;
+        for (int i = 0; i < e; ++i) limit *= 10;
+        if (ax >= limit) { stars(out, w); return; }
+        put_exponent(s, true, expo, e);
+    } else if (ax <= 99) {
+        put_exponent(s, true, expo, 2);
+    } else if (ax <= 999) {
+        put_exponent(s, false, expo, 3);
+    } else {
+        stars(out, w);
+        return;
+    }
+    if (w > 0 && static_cast<int>(s.size()) > w && optional_zero) s.erase(r.neg() ? 1 : 0, 1);
+    right(out, s, w);
+}
+
+// Fw.d with scale factor k (the value is written times 10^k).
+void put_f(std::string& out, const Real& r, int w, int d, int k)
+{
+    std::string s;
+    bool ok = true;
+    if (k == 0) {
+        ok = r.fixed(d, s);
+    } else if (d + k >= 0) {
+        std::string t;
+        ok = r.fixed(d + k, t);
+        // Move the point k places to the right.
+        std::size_t dot = t.find('.');
+        std::string digits = t;
+        int intlen = static_cast<int>(dot == std::string::npos ? t.size() : dot);
+        if (dot != std::string::npos) digits.erase(dot, 1);
+        intlen += k;
+        if (intlen < 0) { digits.insert(0, static_cast<std::size_t>(-intlen), '0'); intlen = 0; }
+        std::string ip = digits.substr(0, static_cast<std::size_t>(intlen));
+        std::size_t nz = ip.find_first_not_of('0');
+        ip = nz == std::string::npos ? "0" : ip.substr(nz);
+        s = ip;
+        if (d > 0) { s += '.'; s += digits.substr(static_cast<std::size_t>(intlen)); }
+    } else {
+        Real scaled = r;
+        scaled.v = r.v * std::pow(10.0, k);
+        scaled.f = static_cast<float>(scaled.v);
+        scaled.q = r.q * powq(10, k);
+        ok = scaled.fixed(d, s);
+    }
+    if (!ok) { stars(out, w); return; }
+    if (d == 0) s += '.';
+    if (r.neg()) s.insert(0, 1, '-');
+    if (w > 0 && static_cast<int>(s.size()) > w) {
+        std::size_t z = r.neg() ? 1 : 0;
+        if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') s.erase(z, 1);
+    }
+    right(out, s, w);
+}
+
+}  // namespace
+
+void put_int(std::string& out, std::int64_t v, int w, int m)
+{
+    char buf[32];
+    const bool neg = v < 0;
+    std::uint64_t u = neg ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    char* end = std::to_chars(buf, buf + sizeof buf, u).ptr;
+    std::string_view digits(buf, static_cast<std::size_t>(end - buf));
+    if (m == 0 && v == 0) digits = {};
+    const std::size_t nd = m > 0 && static_cast<std::size_t>(m) > digits.size() ? static_cast<std::size_t>(m) : digits.size();
+    const std::size_t len = nd + (neg ? 1 : 0);
+    if (w == 0) w = static_cast<int>(len);
+    if (len > static_cast<std::size_t>(w)) { stars(out, w); return; }
+    out.append(static_cast<std::size_t>(w) - len, ' ');
+    if (neg) out += '-';
+    out.append(nd - digits.size(), '0');
+    out += digits;
+}
+
+void put_real(std::string& out, const Item& it, std::size_t k, Op op, int w, int d, int e, int scale)
+{
+    const Real r(it, k);
+    if (r.nan() || r.inf()) { put_special(out, r, w); return; }
+    if (op == Op::F) { put_f(out, r, w, d, scale); return; }
+    if (op == Op::E) { put_e(out, r, w, d, e, scale); return; }
+    // G: fixed form when the value rounded to d digits lies in [0.1, 10^d),
+    // followed by the blanks the exponent would take; otherwise E.
+    if (d < 1) fail("G w.d with d > 0");
+    const int n = e > 0 ? e + 2 : 4;
+    int s = 1;
+    if (!r.zero()) {
+        std::string ds;
+        int x = 0;
+        r.sci(d, ds, x);
+        s = x + 1;
+    }
+    if (s < 0 || s > d) { put_e(out, r, w, d, e, scale); return; }
+    std::string f;
+    put_f(f, r, w - n, d - s, 0);
+    if (!f.empty() && f[0] == '*') { stars(out, w); return; }
+    out += f;
+    out.append(static_cast<std::size_t>(n), ' ');
+}
+
+void put_list_real(std::string& out, const Item& it, std::size_t k)
+{
+    const Real r(it, k);
+    const int sig = it.kind == Kind::F32 ? 9 : it.kind == Kind::F64 ? 17 : 36;
+    const int w = it.kind == Kind::F32 ? 16 : it.kind == Kind::F64 ? 25 : 45;
+    const int e = it.kind == Kind::F32 ? 2 : it.kind == Kind::F64 ? 3 : 4;
+    if (r.nan() || r.inf()) { put_special(out, r, w); return; }
+    std::string ds;
+    int x = 0;
+    if (r.zero()) ds.assign(static_cast<std::size_t>(sig), '0');
+    else r.sci(sig, ds, x);
+    const int s = x + 1;
+    if (s >= 0 && s <= sig) {
+        put_f(out, r, w - (e + 2), sig - s, 0);
+        out.append(static_cast<std::size_t>(e + 2), ' ');
+        return;
+    }
+    std::string m;
+    if (r.neg()) m += '-';
+    m += ds[0];
+    m += '.';
+    m.append(ds, 1, std::string::npos);
+    put_exponent(m, true, x, e);
+    right(out, m, w);
+}
+
+void put_text(std::string& out, std::string_view s, int w)
+{
+    if (w < 0 || static_cast<std::size_t>(w) == s.size()) { out += s; return; }
+    if (static_cast<std::size_t>(w) > s.size()) {
+        out.append(static_cast<std::size_t>(w) - s.size(), ' ');
+        out += s;
+        return;
+    }
+    // Cut to w bytes; a double-byte character split by the cut becomes a blank.
+    std::size_t i = 0;
+    const std::size_t n = static_cast<std::size_t>(w);
+    while (i < n) {
+        if (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
+            if (i + 2 > n) break;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    out.append(s.substr(0, i));
+    out.append(n - i, ' ');
+}
+
+void store_text(const Item& it, std::size_t k, std::string_view s)
+{
+    std::string& dst = static_cast<std::string*>(it.data)[k];
+    const std::size_t n = dst.size();
+    if (s.size() >= n) {
+        std::string cut;
+        cut.reserve(n);
+        put_text(cut, s, static_cast<int>(n));
+        dst = std::move(cut);
+    } else {
+        dst.assign(s);
+        dst.append(n - s.size(), ' ');
+    }
+}
+
+bool parse_int(std::string_view s, std::int64_t& v)
+{
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) { neg = s[i] == '-'; ++i; }
+    if (i == s.size()) return false;
+    std::uint64_t u = 0;
+    auto r = std::from_chars(s.data() + i, s.data() + s.size(), u);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    const std::uint64_t lim = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (neg ? 1u : 0u);
+    if (u > lim) return false;
+    v = neg ? static_cast<std::int64_t>(0 - u) : static_cast<std::int64_t>(u);
+    return true;
+}
+
+bool store_int(const Item& it, std::size_t k, std::int64_t v)
+{
+    if (it.kind == Kind::I32) {
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+        static_cast<std::int32_t*>(it.data)[k] = static_cast<std::int32_t>(v);
+    } else {
+        static_cast<std::int64_t*>(it.data)[k] = v;
+    }
+    return true;
+}
+
+bool parse_bool(std::string_view s, bool& v)
+{
+    std::size_t i = 0;
+    if (i < s.size() && s[i] == '.') ++i;
+    if (i >= s.size()) return false;
+    const char c = s[i];
+    if (c == 'T' || c == 't') { v = true; return true; }
+    if (c == 'F' || c == 'f') { v = false; return true; }
+    return false;
+}
+
+namespace {
+
+bool iequal(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] | 0x20) != b[i]) return false;
+    return true;
+}
+
+template <class T> bool put_parsed(const Item& it, std::size_t k, const char* b, const char* e)
+{
+    T x{};
+    auto r = std::from_chars(b, e, x);
+    if (r.ec != std::errc() || r.ptr != e) return false;
+    static_cast<T*>(it.data)[k] = x;
+    return true;
+}
+
+bool put_parsed_any(const Item& it, std::size_t k, const char* b, const char* e)
+{
+    if (it.kind == Kind::F64) return put_parsed<double>(it, k, b, e);
+    if (it.kind == Kind::F32) return put_parsed<float>(it, k, b, e);
+    std::string z(b, e);
+    char* end = nullptr;
+    __float128 q = strtoflt128(z.c_str(), &end);
+    if (end != z.c_str() + z.size()) return false;
+    static_cast<__float128*>(it.data)[k] = q;
+    return true;
+}
+
+}  // namespace
+
+bool store_real(const Item& it, std::size_t k, std::string_view s, int implied, int scale)
+{
+    // The common list-directed case: a plain number without '+' or 'D'.
+    if (implied == 0 && scale == 0 && !s.empty() && s[0] != '+' && it.kind != Kind::F128) {
+        if (put_parsed_any(it, k, s.data(), s.data() + s.size())) {
+            const char c = s.back();
+            if (c >= '0' && c <= '9') return true;
+            if (c == '.') return true;
+        }
+    }
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) { neg = s[i] == '-'; ++i; }
+    {
+        std::string_view rest = s.substr(i);
+        if (iequal(rest, "inf") || iequal(rest, "infinity") || iequal(rest, "nan")) {
+            std::string z(neg ? "-" : "");
+            z += rest;
+            return put_parsed_any(it, k, z.data(), z.data() + z.size());
+        }
+    }
+    std::string digits;
+    digits.reserve(s.size() + 8);
+    int frac = 0;
+    bool point = false, any = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            any = true;
+            if (point) ++frac;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return false;
+    long expo = 0;
+    bool has_exp = false;
+    if (i < s.size()) {
+        char c = s[i];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q') {
+            ++i;
+            c = i < s.size() ? s[i] : '\0';
+        } else if (c != '+' && c != '-') {
+            return false;
+        }
+        bool eneg = false;
+        if (c == '+' || c == '-') { eneg = c == '-'; ++i; }
+        if (i == s.size()) return false;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            if (expo < 100000) expo = expo * 10 + (s[i] - '0');
+        }
+        if (eneg) expo = -expo;
+        has_exp = true;
+    }
+    expo -= point ? frac : implied;
+    if (!has_exp) expo -= scale;
+    std::string z;
+    z.reserve(digits.size() + 16);
+    if (neg) z += '-';
+    z += digits;
+    z += 'e';
+    z += std::to_string(expo);
+    return put_parsed_any(it, k, z.data(), z.data() + z.size());
+}
+
+}  // namespace recio::detail

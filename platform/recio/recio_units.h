@@ -1,0 +1,59 @@
+// platform/recio/recio_units.h
+// An open unit and its file, shared by the parts of the layer that move
+// records. Not for use outside platform/recio.
+#pragma once
+
+#include "platform/recio/recio_internal.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace recio::detail {
+
+struct Unit {
+    enum class Mode { None, Reading, Writing };
+
+    std::mutex m;                // one statement at a time on the unit
+    int number = 0;
+    std::string path;            // as given (CP932), trailing blanks removed
+    std::string os_path;         // UTF-8, as handed to the system
+    std::string temp_path;       // atomic replace: the file written until close
+    FILE* file = nullptr;
+    Form form = Form::Formatted;
+    bool readable = true;
+    bool writable = true;
+    Mode mode = Mode::None;
+    bool at_end = false;         // positioned after the last record
+    bool hit_end = false;        // the last read met the end of the file
+    bool failed = false;         // a write failed: an atomic file is not committed
+    long record = 0;             // records read or written since open or rewind
+    char* line = nullptr;        // getline buffer
+    std::size_t line_cap = 0;
+
+    Unit() = default;
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+    ~Unit();
+
+    void to_read();
+    void to_write();
+    // The next record without its line end (and a '\r' before it).
+    bool next_line(std::string_view& record);
+    // Appends whole records; `records` is how many they are.
+    void put(std::string_view bytes, long records);
+};
+
+[[noreturn]] void unit_fail(const Unit& u, std::string expected);
+std::shared_ptr<Unit> find_unit(int unit);
+std::shared_ptr<Unit> need_unit(int unit);   // Error when not open
+
+class FileSource : public Source {
+public:
+    explicit FileSource(Unit& u) : unit(u) {}
+    bool next(std::string_view& record) override;
+    Unit& unit;
+};
+
+}  // namespace recio::detail

@@ -1,0 +1,238 @@
+// platform/recio/unformatted.cpp
+// Unformatted sequential records, each framed by its byte length as a
+// 4-byte little-endian integer before and after, and backspace over either
+// kind of record.
+#include "platform/recio/recio_units.h"
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace recio {
+
+using detail::Unit;
+
+namespace {
+
+std::size_t element_size(Kind k)
+{
+    switch (k) {
+    case Kind::I32:
+    case Kind::F32:
+    case Kind::Bool: return 4;   // a logical is stored as a 4-byte integer
+    case Kind::I64:
+    case Kind::F64: return 8;
+    case Kind::F128: return 16;
+    case Kind::Text: return 0;
+    }
+    return 0;
+}
+
+std::size_t item_bytes(const Item& it)
+{
+    if (it.kind != Kind::Text) return element_size(it.kind) * it.count;
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < it.count; ++k) n += detail::text_of(it, k).size();
+    return n;
+}
+
+void put_marker(unsigned char* p, std::uint32_t n)
+{
+    p[0] = static_cast<unsigned char>(n);
+    p[1] = static_cast<unsigned char>(n >> 8);
+    p[2] = static_cast<unsigned char>(n >> 16);
+    p[3] = static_cast<unsigned char>(n >> 24);
+}
+
+std::uint32_t get_marker(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void need_unformatted(Unit& u)
+{
+    if (u.form != Form::Unformatted) detail::unit_fail(u, "an unformatted unit (opened formatted)");
+}
+
+}  // namespace
+
+void write_record_items(int unit, std::span<const Item> items)
+{
+    auto u = detail::need_unit(unit);
+    std::lock_guard<std::mutex> g(u->m);
+    need_unformatted(*u);
+    std::size_t n = 0;
+    for (const Item& it : items) n += item_bytes(it);
+    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        detail::unit_fail(*u, "a record below 2 GB");
+    thread_local std::vector<unsigned char> buf;
+    buf.resize(n + 8);
+    put_marker(buf.data(), static_cast<std::uint32_t>(n));
+    unsigned char* p = buf.data() + 4;
+    for (const Item& it : items) {
+        if (it.kind == Kind::Text) {
+            for (std::size_t k = 0; k < it.count; ++k) {
+                std::string_view s = detail::text_of(it, k);
+                std::memcpy(p, s.data(), s.size());
+                p += s.size();
+            }
+        } else if (it.kind == Kind::Bool) {
+            for (std::size_t k = 0; k < it.count; ++k) {
+                const std::int32_t v = static_cast<const bool*>(it.data)[k] ? 1 : 0;
+                std::memcpy(p, &v, 4);
+                p += 4;
+            }
+        } else {
+            const std::size_t b = element_size(it.kind) * it.count;
+            if (b) std::memcpy(p, it.data, b);
+            p += b;
+        }
+    }
+    put_marker(p, static_cast<std::uint32_t>(n));
+    u->put(std::string_view(reinterpret_cast<const char*>(buf.data()), buf.size()), 1);
+}
+
+namespace {
+
+void read_bytes(Unit& u, void* dst, std::size_t n, long record)
+{
+    if (n == 0) return;
+    if (std::fread(dst, 1, n, u.file) != n) {
+        std::clearerr(u.file);
+        throw Error(u.number, u.path, record, "a complete record (the file ends inside record " + std::to_string(record) + ")");
+    }
+}
+
+// Reads one record into the items; false at the end of the file.
+bool read_record(Unit& u, std::span<const Item> items)
+{
+    need_unformatted(u);
+    u.to_read();
+    const long record = u.record + 1;
+    unsigned char m[4];
+    const std::size_t got = std::fread(m, 1, 4, u.file);
+    if (got == 0) {
+        if (std::ferror(u.file)) {
+            std::clearerr(u.file);
+            detail::unit_fail(u, "a readable file");
+        }
+        std::clearerr(u.file);
+        u.hit_end = true;
+        u.at_end = true;
+        return false;
+    }
+    if (got != 4) {
+        std::clearerr(u.file);
+        throw Error(u.number, u.path, record, "a record length marker (the file ends inside it)");
+    }
+    const std::uint32_t len = get_marker(m);
+    if (len > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+        throw Error(u.number, u.path, record, "a record length marker (found " + std::to_string(len) + ")");
+    std::size_t need = 0;
+    for (const Item& it : items) {
+        if (it.kind == Kind::Text && it.text_view)
+            throw Error(u.number, u.path, record, "a text variable to read into");
+        need += item_bytes(it);
+    }
+    if (need > len) {
+        // Step over the record so that the file stays in step, then say so.
+        std::fseek(u.file, static_cast<long>(len) + 4, SEEK_CUR);
+        u.record = record;
+        throw Error(u.number, u.path, record, std::to_string(need) + " bytes in the record, found " + std::to_string(len));
+    }
+    for (const Item& it : items) {
+        if (it.kind == Kind::Text) {
+            for (std::size_t k = 0; k < it.count; ++k) {
+                std::string& s = static_cast<std::string*>(it.data)[k];
+                read_bytes(u, s.data(), s.size(), record);
+            }
+        } else if (it.kind == Kind::Bool) {
+            for (std::size_t k = 0; k < it.count; ++k) {
+                std::int32_t v = 0;
+                read_bytes(u, &v, 4, record);
+                static_cast<bool*>(it.data)[k] = v != 0;
+            }
+        } else {
+            read_bytes(u, it.data, element_size(it.kind) * it.count, record);
+        }
+    }
+    if (len > need && std::fseek(u.file, static_cast<long>(len - need), SEEK_CUR) != 0)
+        throw Error(u.number, u.path, record, "a complete record");
+    unsigned char t[4];
+    read_bytes(u, t, 4, record);
+    if (get_marker(t) != len)
+        throw Error(u.number, u.path, record, "matching record length markers (found " + std::to_string(len) + " and " +
+                    std::to_string(get_marker(t)) + ")");
+    u.record = record;
+    return true;
+}
+
+}  // namespace
+
+Result try_read_record_items(int unit, std::span<const Item> items)
+{
+    auto u = detail::find_unit(unit);
+    if (!u) return Result{IoStat::Error, Error(unit, "", 0, "an open unit (unit " + std::to_string(unit) + " is not open)").what()};
+    std::lock_guard<std::mutex> g(u->m);
+    try {
+        if (!read_record(*u, items))
+            return Result{IoStat::End, Error(unit, u->path, u->record + 1, "a record (end of file)").what()};
+    } catch (const Error& e) {
+        return Result{IoStat::Error, e.what()};
+    }
+    return {};
+}
+
+void read_record_items(int unit, std::span<const Item> items)
+{
+    auto u = detail::need_unit(unit);
+    std::lock_guard<std::mutex> g(u->m);
+    if (!read_record(*u, items)) throw Error(unit, u->path, u->record + 1, "a record (end of file)");
+}
+
+void backspace(int unit)
+{
+    auto u = detail::need_unit(unit);
+    std::lock_guard<std::mutex> g(u->m);
+    std::fflush(u->file);
+    const bool was_end = u->hit_end;
+    u->mode = Unit::Mode::None;
+    u->hit_end = false;
+    // After the end of the file was met, backspace steps back over that
+    // end only: the next read reads the end again unless records follow.
+    if (was_end) return;
+    off_t pos = ftello(u->file);
+    if (pos <= 0) return;
+    off_t start = 0;
+    if (u->form == Form::Unformatted) {
+        unsigned char m[4];
+        if (pos < 8 || ::pread(fileno(u->file), m, 4, pos - 4) != 4)
+            detail::unit_fail(*u, "a record before the position to step back over");
+        start = pos - 8 - static_cast<off_t>(get_marker(m));
+        if (start < 0) detail::unit_fail(*u, "a record length marker");
+    } else {
+        // The record ends at pos - 1 ('\n'); its start follows the '\n' before.
+        off_t end = pos;
+        unsigned char c = 0;
+        if (::pread(fileno(u->file), &c, 1, end - 1) == 1 && c == '\n') --end;
+        char buf[4096];
+        start = 0;
+        while (end > 0) {
+            const off_t from = end > static_cast<off_t>(sizeof buf) ? end - static_cast<off_t>(sizeof buf) : 0;
+            const ssize_t n = ::pread(fileno(u->file), buf, static_cast<std::size_t>(end - from), from);
+            if (n <= 0) break;
+            const void* nl = ::memrchr(buf, '\n', static_cast<std::size_t>(n));
+            if (nl) {
+                start = from + (static_cast<const char*>(nl) - buf) + 1;
+                break;
+            }
+            end = from;
+        }
+    }
+    fseeko(u->file, start, SEEK_SET);
+    u->at_end = false;
+    if (u->record > 0) --u->record;
+}
+
+}  // namespace recio
