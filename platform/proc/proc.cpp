@@ -103,7 +103,9 @@ StartResult spawn(const std::string& path, const std::vector<std::string>& args,
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
+        // Ignored signals stay ignored across exec; the program expects defaults.
         signal(SIGPIPE, SIG_DFL);
+        signal(SIGCHLD, SIG_DFL);
         const int null_fd = open("/dev/null", O_RDONLY);
         if (null_fd < 0) fail_in_child(fds[1], errno);
         if (null_fd != STDIN_FILENO) {

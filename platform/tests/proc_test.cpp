@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +44,10 @@ bool run_as_helper()
     struct stat in{}, null{};
     const bool stdin_null = fstat(STDIN_FILENO, &in) == 0 && stat("/dev/null", &null) == 0 &&
                             S_ISCHR(in.st_mode) && in.st_rdev == null.st_rdev;
+    struct sigaction pipe_action{};
+    sigaction(SIGPIPE, nullptr, &pipe_action);
     std::ostringstream report;
-    report << "stdin_null=" << stdin_null << " sid=" << getsid(0)
+    report << "sigpipe_default=" << (pipe_action.sa_handler == SIG_DFL) << " stdin_null=" << stdin_null << " sid=" << getsid(0)
            << " ppid=" << getppid() << "\n"
            << cmdline;
     const std::string tmp = std::string(out) + ".part";
@@ -56,7 +59,7 @@ bool run_as_helper()
 const bool helper_ran = run_as_helper();
 
 struct Report {
-    bool stdin_null = false;
+    bool stdin_null = false, sigpipe_default = false;
     pid_t sid = 0, ppid = 0;
     std::vector<std::string> argv;
 };
@@ -76,6 +79,7 @@ std::optional<Report> wait_for_report(const fs::path& p)
         const std::string key = field.substr(0, field.find('='));
         const std::string value = field.substr(field.find('=') + 1);
         if (key == "stdin_null") r.stdin_null = value == "1";
+        if (key == "sigpipe_default") r.sigpipe_default = value == "1";
         if (key == "sid") r.sid = std::stoi(value);
         if (key == "ppid") r.ppid = std::stoi(value);
     }
@@ -230,6 +234,33 @@ TEST_F(ProcTest, FindsBesideTheExecutableFirstThenPathInOrder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(proc::find_program(c.name), c.path);
     }
+}
+
+TEST_F(ProcTest, IgnoredSignalsOfTheCallerAreNotPassedOn)
+{
+    // Programs often ignore SIGPIPE; one that ignores SIGCHLD has its
+    // children reaped by the system, which must not read as a failed start.
+    const std::string name = unique("vardo_proc_signals");
+    link_beside(name);
+    const fs::path out = out_file("report");
+    struct sigaction ignore{}, old_pipe{}, old_child{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &old_pipe);
+    sigaction(SIGCHLD, &ignore, &old_child);
+    const proc::StartResult r = proc::start_program(name);
+    sigaction(SIGPIPE, &old_pipe, nullptr);
+    sigaction(SIGCHLD, &old_child, nullptr);
+    ASSERT_TRUE(r.ok) << r.message;
+    const auto rep = wait_for_report(out);
+    ASSERT_TRUE(rep.has_value());
+    EXPECT_TRUE(rep->sigpipe_default);
+}
+
+TEST_F(ProcTest, WithoutPathTheSystemFoldersAreSearched)
+{
+    unsetenv("PATH");
+    const std::string sh = proc::find_program("sh");
+    EXPECT_TRUE(sh == "/bin/sh" || sh == "/usr/bin/sh") << sh;
 }
 
 TEST_F(ProcTest, MissingProgramIsReportedWithItsName)
