@@ -1,0 +1,78 @@
+// consolesolvers/common/structure.h, namespace con
+// The structure file of a case (kind 1 "struct") into the node, element and
+// member records, checked record by record and echoed to the log, and what
+// the solution derives from it: unknown numbers, the member unknown table,
+// member lengths and axes, node local systems and end transformations; and
+// the mass file (kind 2 "mass").
+#pragma once
+
+#include <vector>
+
+#include "consolesolvers/common/model.h"
+#include "consolesolvers/common/records.h"
+#include "platform/num/array.h"
+
+namespace con {
+
+// READ_STRUCTURE_CON  Reads the structure file open on unit 5 from its first
+// record. The arrays are sized by the counts of `parameter`.
+// error  out  0 read; 11 title or counts, 12 node, local coordinate or
+//             boundary record, 13 element record, 15 member record, 17
+//             rotation record: malformed, or a node, element or member
+//             number (or a tied degree of freedom) outside its count;
+//             18 the file ended early. The log holds the section's message
+//             and, for a number out of range, a line naming it.
+void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
+                        Array1<ElementData>& elements, const ParameterRecord& parameter, int& error);
+
+// READ_MASS_CON  Reads the mass file open on unit 5: the count, then per
+// record node number and two weights (further values ignored); masses are
+// weights / 980. fail out: 0 read; 1 malformed, ended early, or a node number
+// outside 1..n_point (the log names it).
+void READ_MASS_CON(int& fail, Array1<NodeData>& nodes, const ParameterRecord& parameter);
+
+// NUMBER_UNKNOWNS_CON  Numbers the free degrees of freedom node by node and
+// resolves tied ones to their master's number; sets n_unknown and logs the
+// table.
+void NUMBER_UNKNOWNS_CON(ParameterRecord& parameter, Array1<NodeData>& nodes);
+
+// MEMBER_UNKNOWN_TABLE_CON  end_unknowns of every member from its end nodes.
+void MEMBER_UNKNOWN_TABLE_CON(const ParameterRecord& parameter, Array1<MemberData>& members,
+                              const Array1<NodeData>& nodes);
+
+// MEMBER_LENGTHS_CON  length of every member from its end nodes.
+void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nodes,
+                        const ParameterRecord& parameter);
+
+// MEMBER_ANGLES_CON  Azimuth theta and tilt phi (degrees) of a member
+// direction.
+void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta);
+
+// AXES_MATRIX_CON  T = Rx(gamma) Ry(phi) Rz(theta): rows are the member's
+// local axes in global components. Angles in degrees.
+void AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T);
+// NODE_AXES_MATRIX_CON  The same with every angle acting the other way.
+void NODE_AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T);
+
+// MEMBER_AXES_CON  3 x 3 axes of every member (9 per member).
+void MEMBER_AXES_CON(std::vector<double>& axes, const ParameterRecord& parameter,
+                     const Array1<NodeData>& nodes, const Array1<MemberData>& members);
+
+// NODE_LOCAL_AXES_CON  The 3 x 3 matrix of every local coordinate system
+// from the angles of the nodes that name it.
+void NODE_LOCAL_AXES_CON(std::vector<double>& local_systems, const ParameterRecord& parameter,
+                         const Array1<NodeData>& nodes);
+
+// COMBINE_END_AXES_CON  End transformations (2 x 9 per member): the member
+// axes T, or T L when the end node has local system L.
+void COMBINE_END_AXES_CON(std::vector<double>& end_axes, const std::vector<double>& axes,
+                          const std::vector<double>& local_systems, const ParameterRecord& parameter,
+                          const Array1<MemberData>& members);
+
+// CHECK_MEMBERS_CON  Refuses what the member matrices would divide by zero:
+// a member of zero length, or a beam with a shear area and G = 0.
+// error out: 0, or 15 with the member named in the log.
+void CHECK_MEMBERS_CON(const Array1<MemberData>& members, const Array1<ElementData>& elements,
+                       const ParameterRecord& parameter, int& error);
+
+}  // namespace con

@@ -1,0 +1,319 @@
+#include "consolesolvers/modesolve/block_iteration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "consolesolvers/common/log.h"
+#include "consolesolvers/common/skyline.h"
+
+namespace con {
+
+namespace {
+
+// Projected-problem tolerance: 1.0e-12 as a single-precision literal.
+constexpr double PROJECTED_TOLERANCE = static_cast<double>(1.0e-12f);
+constexpr int PROJECTED_SWEEPS = 12;
+
+double dot_columns(Mat1<const double> R, int i, Vec1<const double> t, int n)
+{
+    const double* c = R.data() + static_cast<std::size_t>(i - 1) * R.rows();
+    double s = 0.0;
+    for (int k = 0; k < n; ++k) s += c[k] * t.data()[k];
+    return s;
+}
+
+void not_positive_definite(int ii, double a, double b)
+{
+    log("(A)", " *** ERROR   SOLUTION STOP ");
+    log("(A)", " MATRICES NOT POSITIVE DEFINITE ");
+    log("(A,I4,A,E20.12,A,E20.12)", " II= ", ii, "  A(II)= ", a, "  B(II)= ", b);
+}
+
+}  // namespace
+
+void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> lambda,
+                    Vec1<double> p, const int& nc, const int& /*nnc*/, const double& tolerance,
+                    const int& sweep_limit, int& status)
+{
+    auto X = [&](Vec1<double> v, int j, int k) -> double& { return v(packed(j, k, nc)); };
+
+    for (int i = 1; i <= nc; ++i) {
+        const int ii = packed(i, i, nc);
+        if (!(AR(ii) > 0.0 && BR(ii) > 0.0)) {
+            not_positive_definite(ii, AR(ii), BR(ii));
+            status = 3;
+            return;
+        }
+        p(i) = lambda(i) = AR(ii) / BR(ii);
+    }
+    for (int i = 1; i <= nc; ++i)
+        for (int j = 1; j <= nc; ++j) Q(i, j) = i == j ? 1.0 : 0.0;
+    if (nc == 1) return;
+
+    float power = 1.0f;
+    for (int s = 1; s <= sweep_limit; ++s) {
+        power *= 0.01f;
+        const float threshold = power * power;
+        for (int j = 1; j <= nc - 1; ++j) {
+            for (int k = j + 1; k <= nc; ++k) {
+                const double ajk = X(AR, j, k), bjk = X(BR, j, k);
+                const double ajj = X(AR, j, j), akk = X(AR, k, k);
+                const double bjj = X(BR, j, j), bkk = X(BR, k, k);
+                const double eps_a = ajk * ajk / (ajj * akk);
+                const double eps_b = bjk * bjk / (bjj * bkk);
+                if (eps_a < threshold && eps_b < threshold) continue;
+
+                const double a_kk = akk * bjk - bkk * ajk;
+                const double a_jj = ajj * bjk - bjj * ajk;
+                const double ab = ajj * bkk - akk * bjj;
+                const double check = (ab * ab + 4.0 * a_kk * a_jj) / 4.0;
+                if (check < 0.0) {
+                    log("*", " Error:  The member have a zero length ", packed(j, k, nc), ajk, bjk);
+                    status = 32;
+                    return;
+                }
+                const double sq = std::sqrt(check);
+                const double d1 = ab / 2.0 + sq;
+                const double d2 = ab / 2.0 - sq;
+                const double den = std::abs(d2) > std::abs(d1) ? d2 : d1;
+                double ca, cg;
+                if (den == 0.0) {
+                    ca = 0.0;
+                    cg = -ajk / akk;
+                } else {
+                    ca = a_kk / den;
+                    cg = -a_jj / den;
+                }
+                for (Vec1<double> M : {AR, BR}) {
+                    for (int i = 1; i <= j - 1; ++i) {
+                        const double xj = X(M, i, j), xk = X(M, i, k);
+                        X(M, i, j) = xj + cg * xk;
+                        X(M, i, k) = xk + ca * xj;
+                    }
+                    for (int i = k + 1; i <= nc; ++i) {
+                        const double xj = X(M, j, i), xk = X(M, k, i);
+                        X(M, j, i) = xj + cg * xk;
+                        X(M, k, i) = xk + ca * xj;
+                    }
+                    for (int i = j + 1; i <= k - 1; ++i) {
+                        const double xj = X(M, j, i), xk = X(M, i, k);
+                        X(M, j, i) = xj + cg * xk;
+                        X(M, i, k) = xk + ca * xj;
+                    }
+                    const double xk = X(M, k, k);
+                    X(M, k, k) = xk + 2.0 * ca * X(M, j, k) + ca * ca * X(M, j, j);
+                    X(M, j, j) = X(M, j, j) + 2.0 * cg * X(M, j, k) + cg * cg * xk;
+                    X(M, j, k) = 0.0;
+                }
+                for (int i = 1; i <= nc; ++i) {
+                    const double qj = Q(i, j), qk = Q(i, k);
+                    Q(i, j) = qj + cg * qk;
+                    Q(i, k) = qk + ca * qj;
+                }
+            }
+        }
+        for (int i = 1; i <= nc; ++i) {
+            const int ii = packed(i, i, nc);
+            if (!(AR(ii) > 0.0 && BR(ii) > 0.0)) {
+                not_positive_definite(ii, AR(ii), BR(ii));
+                status = 3;
+                return;
+            }
+            lambda(i) = AR(ii) / BR(ii);
+        }
+        bool converged = true;
+        for (int i = 1; i <= nc && converged; ++i)
+            if (std::abs(lambda(i) - p(i)) > tolerance * p(i)) converged = false;
+        for (int j = 1; j <= nc - 1 && converged; ++j) {
+            for (int k = j + 1; k <= nc; ++k) {
+                const double ea = X(AR, j, k) * X(AR, j, k) / (X(AR, j, j) * X(AR, k, k));
+                const double eb = X(BR, j, k) * X(BR, j, k) / (X(BR, j, j) * X(BR, k, k));
+                if (!(ea < tolerance * tolerance && eb < tolerance * tolerance)) {
+                    converged = false;
+                    break;
+                }
+            }
+        }
+        if (converged) break;
+        for (int i = 1; i <= nc; ++i) p(i) = lambda(i);
+    }
+    for (int i = 1; i <= nc; ++i) {
+        const double scale = std::sqrt(X(BR, i, i));
+        for (int k = 1; k <= nc; ++k) Q(k, i) /= scale;
+    }
+}
+
+void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D,
+                         Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
+                         Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,
+                         Vec1<double> rho, Vec1<double> rw, const int& n, const int& n_skyline,
+                         const int& /*mass_length*/, const int& nroot, const double& epsj,
+                         const int& nc, const int& nnc, const int& n_iteration,
+                         const int& /*method_type*/, int& status, const int& load_memb_mass,
+                         int& scratch_unit, Vec1<double> inv, Vec1<int32_t> mtop,
+                         Vec1<double> work, Vec1<double> b)
+{
+    status = 0;
+    scratch_unit = SCRATCH_UNIT;
+    const int mass_mode = load_memb_mass != 0 ? 1 : 0;
+    std::fill(lambda.begin(), lambda.end(), 0.0);
+    std::fill(R.data(), R.data() + R.size(), 0.0);
+    std::fill(t.begin(), t.end(), 0.0);
+    std::fill(r.begin(), r.end(), 0.0);
+    std::fill(AR.begin(), AR.end(), 0.0);
+    std::fill(BR.begin(), BR.end(), 0.0);
+    std::fill(Q.data(), Q.data() + Q.size(), 0.0);
+    std::fill(Dv.begin(), Dv.end(), 0.0);
+    std::fill(rho.begin(), rho.end(), 0.0);
+    std::fill(rw.begin(), rw.end(), 0.0);
+
+    // The undecomposed K waits in the scratch file for the error norms.
+    recio::open(SCRATCH_UNIT, "", {recio::Status::Scratch, recio::Form::Unformatted,
+                                   recio::Access::ReadWrite, false});
+    recio::write_record(SCRATCH_UNIT, Vec1<const double>(K.data(), static_cast<std::size_t>(n_skyline)));
+
+    auto mass_diagonal = [&](int i) { return mass_mode == 0 ? M(i) : M(D[i]); };
+    if (mass_mode == 0) {
+        int count = 0;
+        for (int i = 1; i <= n; ++i)
+            if (M(i) > 0.0) ++count;
+        if (count < nc) {
+            log_blank(3);
+            log_text(" STOP, NC IS LAGER THEN THE NUMBER ");
+            log_blank(3);
+            log_text("OF MASS DEGREES OF FREEDOM ");
+            status = 1;
+            return;
+        }
+    }
+
+    // Start vectors: the mass diagonal, then unit vectors at the unknowns of
+    // largest mass-to-stiffness ratio.
+    for (int i = 1; i <= n; ++i) {
+        const double mi = mass_diagonal(i);
+        const double ki = K(D[i]);
+        R(i, 1) = mi;
+        r(i) = ki != 0.0 ? mi / ki : 0.0;
+    }
+    const int nd = n / nc;
+    int l = n - nd;
+    for (int j = 2; j <= nc; ++j) {
+        double best = 0.0;
+        int ij = 0;
+        for (int i = 1; i <= l; ++i)
+            if (r(i) >= best) { best = r(i); ij = i; }
+        for (int i = std::max(l, 1); i <= n; ++i)
+            if (r(i) > best) { best = r(i); ij = i; }
+        if (ij > 0) {
+            R(ij, j) = 1.0;
+            r(ij) = 0.0;
+        }
+        l -= nd;
+    }
+    log_blank(3);
+    log_text(" DEGREES OF FREEDOM EXCITED ");
+    log_blank(3);
+    log_text("BY UNIT STARTING ITERATION VECTORS ");
+
+    int negative = 0, decomposed = 0;
+    decomp_sky(n, D, K, inv, mtop, work, negative, decomposed);
+    if (decomposed != 0 || negative != 0) {
+        log_blank(3);
+        log_text(" 剛性行列の分解エラー ");
+        status = 1;
+        return;
+    }
+
+    int nite = 0, iconv = 0;
+    const std::size_t nz = static_cast<std::size_t>(n);
+    for (;;) {
+        ++nite;
+        for (int j = 1; j <= nc; ++j) {
+            auto Rj = R.col(j);
+            std::copy(Rj.begin(), Rj.end(), b.begin());
+            SKYLINE_SOLVE_CON(n, D, K, inv, mtop, work, b, t);
+            for (int i = j; i <= nc; ++i) AR(packed(j, i, nc)) = dot_columns(R, i, t, n);
+            std::copy(t.begin(), t.end(), Rj.begin());
+        }
+        for (int j = 1; j <= nc; ++j) {
+            auto Rj = R.col(j);
+            MULT_MASS_VEC_CON(mass_mode, M, Rj, t, D, n);
+            for (int i = j; i <= nc; ++i) BR(packed(j, i, nc)) = dot_columns(R, i, t, n);
+            if (iconv == 0) std::copy(t.begin(), t.end(), Rj.begin());
+        }
+        GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
+        if (status == 3) return;
+
+        for (bool exchanged = true; exchanged;) {
+            exchanged = false;
+            for (int i = 1; i <= nc - 1; ++i) {
+                if (!(lambda(i + 1) < lambda(i))) continue;
+                std::swap(lambda(i), lambda(i + 1));
+                std::swap(BR(packed(i, i, nc)), BR(packed(i + 1, i + 1, nc)));
+                for (int k = 1; k <= nc; ++k) std::swap(Q(k, i), Q(k, i + 1));
+                exchanged = true;
+            }
+        }
+        for (std::size_t i = 1; i <= nz; ++i) {
+            for (int k = 1; k <= nc; ++k) {
+                double s = 0.0;
+                for (int c = 1; c <= nc; ++c) s += R(i, c) * Q(c, k);
+                rw(k) = s;
+            }
+            for (int k = 1; k <= nc; ++k) R(i, k) = rw(k);
+        }
+        if (iconv > 0) break;
+
+        bool converged = true;
+        for (int i = 1; i <= nc; ++i) {
+            const double change = std::abs(lambda(i) - Dv(i));
+            rho(i) = lambda(i) != 0.0 ? change / std::abs(lambda(i)) : change;
+            if (i <= nroot && rho(i) > epsj) converged = false;
+        }
+        if (converged) {
+            log_blank(2);
+            log("(A,E10.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj);
+            log("(A,I4)", "   NO. OF ITERATIONS            :", nite);
+            iconv = 1;
+            continue;
+        }
+        if (nite >= n_iteration) {
+            log_blank(3);
+            log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
+            log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
+            log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+            status = 2;
+            iconv = 2;
+            continue;
+        }
+        for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
+    }
+
+    // Error norms with the undecomposed K from the scratch file.
+    recio::rewind(SCRATCH_UNIT);
+    Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
+    recio::read_record(SCRATCH_UNIT, Kfull);
+    for (int i = 1; i <= nroot; ++i) {
+        auto phi = R.col(i);
+        MULT_MASS_VEC_CON(1, K, phi, t, D, n);
+        double v = 0.0;
+        for (int k = 1; k <= n; ++k) v += t(k) * t(k);
+        v = std::sqrt(v);
+        MULT_MASS_VEC_CON(mass_mode, M, phi, work, D, n);
+        double e = 0.0;
+        for (int k = 1; k <= n; ++k) {
+            t(k) -= lambda(i) * work(k);
+            e += t(k) * t(k);
+        }
+        Dv(i) = v != 0.0 ? std::sqrt(e) / v : std::sqrt(e);
+    }
+    log_blank(2);
+    log_text("   ERROR NORMS ON THE EIGENVALUS ");
+    log_blank(1);
+    for (int i = 1; i <= nroot; i += 5) {
+        const int count = std::min(5, nroot - i + 1);
+        log("(3X,5E22.14)", Vec1<const double>(Dv.data() + i - 1, static_cast<std::size_t>(count)));
+    }
+}
+
+}  // namespace con

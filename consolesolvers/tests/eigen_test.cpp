@@ -1,0 +1,290 @@
+// Natural modes by block iteration and by the full-matrix Jacobi route,
+// against LAPACK's dsygv on the same matrices and against closed forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/modesolve/block_iteration.h"
+#include "consolesolvers/modesolve/eigen_assembly.h"
+#include "consolesolvers/modesolve/full_jacobi.h"
+#include "consolesolvers/modesolve/mode_table.h"
+#include "platform/recio/recio.h"
+#include "test_support.h"
+
+namespace {
+
+// The mass store of a pass: diagonal vector, or skyline with member masses.
+std::vector<double> mass_store(const contest::Model& m, int pass, int load_memb_mass)
+{
+    const auto& p = m.parameter;
+    std::vector<double> node_masses(2 * static_cast<std::size_t>(p.n_point));
+    Mat1<double> nm(node_masses, 2, static_cast<std::size_t>(p.n_point));
+    con::COPY_NODE_MASSES_CON(m.nodes, p.n_point, nm);
+    std::vector<double> M(static_cast<std::size_t>(load_memb_mass ? p.n_skyline : p.n_unknown), 0.0);
+    con::ADD_NODE_MASS_CON(pass, M, m.nodes, p.n_point, nm, m.D, load_memb_mass);
+    if (load_memb_mass) {
+        std::vector<double> member_mass(static_cast<std::size_t>(p.n_member) * 144);
+        con::MEMBER_MASS_CON(pass, m.elements, m.members, p, member_mass, load_memb_mass);
+        con::MEMBER_MASS_MATRICES_CON(pass, m.elements, m.members, p.n_member, member_mass, m.end_axes, load_memb_mass);
+        con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, M, m.members, p.n_member, member_mass, m.D, m.elements);
+    }
+    return M;
+}
+
+std::vector<double> dense_mass(const contest::Model& m, const std::vector<double>& M, int load_memb_mass)
+{
+    const int n = m.parameter.n_unknown;
+    if (load_memb_mass) return contest::dense_from_skyline(M, m.D, n);
+    std::vector<double> B(static_cast<std::size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i) B[static_cast<std::size_t>(i) * n + i] = M[static_cast<std::size_t>(i)];
+    return B;
+}
+
+struct BlockResult {
+    int status = -1;
+    std::vector<double> lambda;
+    std::vector<double> modes;   // n x nc
+};
+
+BlockResult block_iteration(const contest::Model& m, const std::vector<double>& M, int nroot,
+                            int load_memb_mass, double epsj = 1e-10, int limit = 200)
+{
+    const int n = m.parameter.n_unknown;
+    const int nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
+    std::vector<double> K = contest::skyline_stiffness(m);
+    BlockResult r;
+    r.lambda.assign(nc, 0.0);
+    r.modes.assign(static_cast<std::size_t>(n) * nc, 0.0);
+    std::vector<double> t(n), rr(n), AR(nnc), BR(nnc), Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n);
+    std::vector<int32_t> mtop(n);
+    int unit = 0;
+    con::BLOCK_ITERATION_CON(K, M, m.D, r.lambda, Mat1<double>(r.modes, n, nc), t, rr, AR, BR,
+                             Mat1<double>(Q, nc, nc), Dv, rho, rw, n, m.parameter.n_skyline,
+                             static_cast<int>(M.size()), nroot, epsj, nc, nnc, limit, 1, r.status,
+                             load_memb_mass, unit, inv, mtop, work, b);
+    recio::close(unit, recio::Dispose::Delete);
+    return r;
+}
+
+double m_inner(const std::vector<double>& B, int n, const double* x, const double* y)
+{
+    double s = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) s += x[i] * B[static_cast<std::size_t>(j) * n + i] * y[j];
+    return s;
+}
+
+}  // namespace
+
+TEST(BlockIteration, LowestModesMatchLapackDsygv)
+{
+    struct Case { int bx, by, storeys, nroot, load_memb_mass; };
+    const Case cases[] = {{1, 1, 3, 4, 0}, {2, 1, 4, 6, 1}, {1, 2, 5, 12, 1}, {2, 2, 2, 5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << " mass " << c.load_memb_mass);
+        const contest::Model m = contest::frame(c.bx, c.by, c.storeys);
+        const int n = m.parameter.n_unknown;
+        const std::vector<double> M = mass_store(m, 1, c.load_memb_mass);
+        const BlockResult r = block_iteration(m, M, c.nroot, c.load_memb_mass);
+        ASSERT_EQ(r.status, 0);
+
+        std::vector<double> Kd = contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n);
+        std::vector<double> Md = dense_mass(m, M, c.load_memb_mass);
+        // K is definite and M may be singular (massless rotations): LAPACK
+        // solves M z = μ K z, and λ = 1/μ for the largest μ.
+        std::vector<double> mu, Z;
+        ASSERT_TRUE(contest::lapack_dsygv(n, Md, Kd, mu, Z));
+        for (int k = 1; k <= c.nroot; ++k) {
+            const double ref = 1.0 / mu[static_cast<std::size_t>(n - k)];
+            EXPECT_NEAR(r.lambda[k - 1], ref, 1e-8 * ref) << "mode " << k;
+            const double* phi = r.modes.data() + static_cast<std::size_t>(k - 1) * n;
+            const double* z = Z.data() + static_cast<std::size_t>(n - k) * n;
+            const double zz = m_inner(Md, n, z, z);
+            EXPECT_NEAR(m_inner(Md, n, phi, phi), 1.0, 1e-8) << "mode " << k;
+            EXPECT_NEAR(std::abs(m_inner(Md, n, phi, z)) / std::sqrt(zz), 1.0, 1e-6) << "mode " << k;
+        }
+    }
+}
+
+TEST(BlockIteration, IndefiniteStiffnessStopsTheSolution)
+{
+    contest::Model m = contest::frame(1, 1, 2);
+    for (auto& v : m.stiffness) v = -v;
+    const std::vector<double> M = mass_store(m, 1, 0);
+    EXPECT_EQ(block_iteration(m, M, 2, 0).status, 1);
+}
+
+TEST(BlockIteration, IterationLimitReportsNoConvergence)
+{
+    const contest::Model m = contest::frame(1, 1, 3);
+    const std::vector<double> M = mass_store(m, 1, 0);
+    EXPECT_EQ(block_iteration(m, M, 3, 0, 1e-12, 1).status, 2);
+}
+
+TEST(FullJacobi, AllModesMatchLapackDsygv)
+{
+    for (int storeys : {1, 3, 5}) {
+        SCOPED_TRACE(storeys);
+        const contest::Model m = contest::frame(1, 1, storeys, 1.0, true);
+        const int n = m.parameter.n_unknown;
+        std::vector<double> F(static_cast<std::size_t>(n) * n, 0.0);
+        con::ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double>(F, n, n), n, m.members, m.parameter.n_member, m.stiffness);
+        const std::vector<double> Kd = F;
+        const std::vector<double> M = contest::diagonal_mass(m, 1);
+        std::vector<double> s(n), d(n), V(static_cast<std::size_t>(n) * n), res(n), b(n), z(n), w(n);
+        int flag = -1;
+        con::SCALE_BY_MASS_CON(Mat1<double>(F, n, n), n, M, s, flag);
+        ASSERT_EQ(flag, 0);
+        con::FULL_JACOBI_CON(Mat1<double>(F, n, n), n, d, Mat1<double>(V, n, n), res, b, z, w);
+        con::BACK_TRANSFORM_MODES_CON(Mat1<double>(V, n, n), n, M, s, flag);
+
+        std::vector<double> lambda, Z;
+        ASSERT_TRUE(contest::lapack_dsygv(n, Kd, dense_mass(m, M, 0), lambda, Z));
+        const std::vector<double> Md = dense_mass(m, M, 0);
+        for (int k = 0; k < n; ++k) {
+            EXPECT_NEAR(d[k], lambda[k], 1e-9 * lambda[k]);
+            const double* phi = V.data() + static_cast<std::size_t>(k) * n;
+            EXPECT_NEAR(std::abs(m_inner(Md, n, phi, Z.data() + static_cast<std::size_t>(k) * n)), 1.0, 1e-6);
+        }
+    }
+}
+
+TEST(FullJacobi, EqualDiagonalTwoByTwoIsOneRotation)
+{
+    std::vector<double> A{2.0, 1.0, 1.0, 2.0}, d(2), V(4), res(2), b(2), z(2), w(2);
+    con::FULL_JACOBI_CON(Mat1<double>(A, 2, 2), 2, d, Mat1<double>(V, 2, 2), res, b, z, w);
+    EXPECT_NEAR(d[0], 1.0, 1e-15);
+    EXPECT_NEAR(d[1], 3.0, 1e-15);
+    EXPECT_NEAR(std::abs(V[0]), std::sqrt(0.5), 1e-15);
+    EXPECT_LT(res[0], 1e-14);
+}
+
+// A cantilever along x of four beam elements with a tip mass: the lateral
+// frequency in each bending plane is 1 / (m (L³ / 3EI + L / (G As))) with
+// that plane's own moment of inertia and shear area.
+TEST(CantileverTipMass, FrequenciesMatchClosedFormWithShear)
+{
+    const double L = 400.0, mass = 0.5;
+    const double E = 20500.0, G = 7900.0, A = 80.0, RIX = 500.0;
+    const double RIY = 9000.0, RIZ = 2500.0;
+    struct Case { double ASY, ASZ; };
+    const Case cases[] = {{0.0, 0.0}, {30.0, 0.0}, {0.0, 45.0}, {12.0, 45.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ASY=" << c.ASY << " ASZ=" << c.ASZ);
+        contest::Model m;
+        auto& p = m.parameter;
+        const int parts = 4;
+        p.n_point = parts + 1;
+        p.n_element = 1;
+        p.n_member = parts;
+        m.nodes.assign(parts + 1);
+        m.elements.assign(1);
+        m.members.assign(parts);
+        for (int i = 1; i <= parts + 1; ++i) m.nodes(i).x = L * (i - 1) / parts;
+        m.nodes(1).dof = {-1, -1, -1, -1, -1, -1};
+        m.nodes(parts + 1).node_mass = {mass, mass};
+        con::ElementData& el = m.elements(1);
+        el.M_TYPE = 1;
+        el.E = E; el.G = G; el.A = A; el.RIX = RIX; el.RIY = RIY; el.RIZ = RIZ;
+        el.ASY = c.ASY; el.ASZ = c.ASZ;
+        for (int k = 1; k <= parts; ++k) {
+            m.members(k).node_i = k;
+            m.members(k).node_j = k + 1;
+            m.members(k).element = 1;
+            m.members(k).M_TYPE = 1;
+        }
+        contest::finish(m);
+        const std::vector<double> M = mass_store(m, 1, 0);
+        const BlockResult r = block_iteration(m, M, 1, 0);
+        ASSERT_EQ(r.status, 0);
+        auto omega2 = [&](double I, double As) {
+            const double flex = L * L * L / (3.0 * E * I) + (As != 0.0 ? L / (G * As) : 0.0);
+            return 1.0 / (mass * flex);
+        };
+        const double wy = omega2(RIZ, c.ASY);   // sway along y: bending about z
+        const double wz = omega2(RIY, c.ASZ);   // sway along z: bending about y
+        const double wx = E * A / L / mass;     // axial
+        std::vector<double> expected{wy, wz, wx};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_NEAR(r.lambda[0], expected[0], 1e-9 * expected[0]);
+        EXPECT_NEAR(r.lambda[1], expected[1], 1e-9 * expected[1]);
+    }
+}
+
+// Participation: over all modes, Σ β_d φ is the unit excitation in
+// direction d (1 in d, 0 across) at every node.
+TEST(ModeCheck, ParticipationOverAllModesGivesTheUnitExcitation)
+{
+    const contest::Model m = contest::frame(1, 1, 3, 1.0, true);
+    const int n = m.parameter.n_unknown;
+    std::vector<double> F(static_cast<std::size_t>(n) * n, 0.0);
+    con::ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double>(F, n, n), n, m.members, m.parameter.n_member, m.stiffness);
+    const std::vector<double> M = contest::diagonal_mass(m, 1);
+    std::vector<double> s(n), d(n), V(static_cast<std::size_t>(n) * n), res(n), b(n), z(n), w(n), omega(n);
+    int flag = 0;
+    con::SCALE_BY_MASS_CON(Mat1<double>(F, n, n), n, M, s, flag);
+    con::FULL_JACOBI_CON(Mat1<double>(F, n, n), n, d, Mat1<double>(V, n, n), res, b, z, w);
+    con::BACK_TRANSFORM_MODES_CON(Mat1<double>(V, n, n), n, M, s, flag);
+
+    con::EigenRecord eigen;
+    eigen.NMODE = n;
+    con::NewmarkRecord newmark;
+    newmark.n_damp_type = 3;
+    newmark.n_damp_1 = 1;
+    newmark.n_damp_2 = 3;
+    newmark.bet1_1 = 0.02;
+    newmark.bet1_2 = 0.05;
+    std::vector<double> sums(9 * static_cast<std::size_t>(m.parameter.n_point)), w1(n), w2(n);
+    std::vector<con::ModeResult> results;
+    con::MODE_CHECK_CON(1, n, m.parameter, eigen, m.nodes, newmark, d, Mat1<double>(V, n, n), omega, M,
+                        m.local_systems, sums, w1, w2, 0, 0, 0, 0, &results);
+    for (int node = 1; node <= m.parameter.n_point; ++node) {
+        if (m.nodes(node).dof[0] == 0) continue;   // the fixed base
+        for (int dir = 1; dir <= 3; ++dir)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_NEAR(con::node_sum(sums, node, dir, c), dir == c ? 1.0 : 0.0, 1e-9)
+                    << "node " << node << " direction " << dir << " component " << c;
+    }
+    // Rayleigh damping reproduces the two target ratios at its two modes.
+    EXPECT_NEAR(results[0].damping, 0.02, 1e-12);
+    EXPECT_NEAR(results[2].damping, 0.05, 1e-12);
+    EXPECT_NEAR(results[1].period, 6.2831853 / std::sqrt(d[1]), 1e-12);
+}
+
+TEST(ModeTable, SingleUnknownHasFullParticipation)
+{
+    contest::Model m;
+    auto& p = m.parameter;
+    p.n_point = 2;
+    p.n_element = 1;
+    p.n_member = 1;
+    m.nodes.assign(2);
+    m.elements.assign(1);
+    m.members.assign(1);
+    m.nodes(2).x = 300.0;
+    m.nodes(1).dof = {-1, -1, -1, -1, -1, -1};
+    m.nodes(2).dof = {0, -1, -1, -1, -1, -1};
+    m.nodes(2).node_mass = {2.0, 2.0};
+    m.elements(1) = con::ElementData{1, 20500.0, 7900.0, 10.0, 1.0, 1.0, 1.0};
+    m.members(1) = con::MemberData{};
+    m.members(1).node_i = 1;
+    m.members(1).node_j = 2;
+    m.members(1).element = 1;
+    m.members(1).M_TYPE = 1;
+    contest::finish(m);
+    ASSERT_EQ(p.n_unknown, 1);
+    std::vector<double> lambda{20500.0 * 10.0 / 300.0 / 2.0}, V{-0.25}, omega(1), M{2.0};
+    std::vector<double> sums(18), w1(1), w2(1);
+    con::EigenRecord eigen;
+    eigen.NMODE = 1;
+    std::vector<con::ModeResult> results;
+    con::MODE_TABLE_CON(1, 1, p, eigen, m.nodes, con::NewmarkRecord{}, lambda, Mat1<double>(V, 1, 1), omega, M,
+                        m.D, m.local_systems, sums, w1, w2, 0, 0, 0, 0, &results);
+    EXPECT_DOUBLE_EQ(V[0], -1.0);   // largest component -1, sign kept
+    EXPECT_NEAR(results[0].beta[0], -1.0, 1e-15);
+    EXPECT_EQ(results[0].beta[1], 0.0);
+    EXPECT_NEAR(con::node_sum(sums, 2, 1, 1), 1.0, 1e-15);
+    EXPECT_NEAR(omega[0], std::sqrt(lambda[0]), 1e-12);
+}

@@ -1,0 +1,149 @@
+// Skyline sizing, decomposition, solution and mass product against dense
+// references.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "consolesolvers/common/skyline.h"
+
+namespace {
+
+struct Sky {
+    int n = 0;
+    std::vector<int32_t> D{0};
+    std::vector<double> s;
+};
+
+// A symmetric matrix with column tops top(j) and the given terms, stored in
+// skyline form; dense copy returned through `dense` (column by column).
+Sky make_sky(int n, const std::vector<int>& top, std::mt19937& rng, std::vector<double>& dense, double shift)
+{
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    Sky k;
+    k.n = n;
+    dense.assign(static_cast<std::size_t>(n) * n, 0.0);
+    for (int j = 1; j <= n; ++j) {
+        for (int i = top[j - 1]; i <= j; ++i) {
+            const double v = i == j ? shift + u(rng) : u(rng);
+            k.s.push_back(v);
+            dense[static_cast<std::size_t>(j - 1) * n + (i - 1)] = v;
+            dense[static_cast<std::size_t>(i - 1) * n + (j - 1)] = v;
+        }
+        k.D.push_back(static_cast<int32_t>(k.s.size()));
+    }
+    return k;
+}
+
+std::vector<double> dense_solve(int n, std::vector<double> A, std::vector<double> b)
+{
+    for (int c = 0; c < n; ++c) {
+        int p = c;
+        for (int r = c + 1; r < n; ++r)
+            if (std::abs(A[c * n + r]) > std::abs(A[c * n + p])) p = r;
+        for (int k = 0; k < n; ++k) std::swap(A[k * n + c], A[k * n + p]);
+        std::swap(b[c], b[p]);
+        for (int r = c + 1; r < n; ++r) {
+            const double f = A[c * n + r] / A[c * n + c];
+            for (int k = c; k < n; ++k) A[k * n + r] -= f * A[k * n + c];
+            b[r] -= f * b[c];
+        }
+    }
+    std::vector<double> x(n);
+    for (int r = n - 1; r >= 0; --r) {
+        double s = b[r];
+        for (int k = r + 1; k < n; ++k) s -= A[k * n + r] * x[k];
+        x[r] = s / A[r * n + r];
+    }
+    return x;
+}
+
+}  // namespace
+
+TEST(SkylineHeights, CouplingOfThreeAndSevenOnly)
+{
+    con::ParameterRecord p;
+    p.n_unknown = 7;
+    p.n_member = 1;
+    Array1<con::MemberData> members(1);
+    members(1).end_unknowns = {3, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 3};
+    std::vector<int32_t> D(9, -1);
+    con::SKYLINE_HEIGHTS_CON(D, p, members);
+    const std::vector<int32_t> expected{0, 1, 2, 3, 4, 5, 6, 11};
+    EXPECT_EQ(std::vector<int32_t>(D.begin(), D.begin() + 8), expected);
+    EXPECT_EQ(p.n_skyline, 11);
+    EXPECT_EQ(p.n_sky_ave, 1);
+}
+
+TEST(DecompSky, SolvesLikeADenseEliminationAndCountsNegativePivots)
+{
+    struct Case { int n; int band; double shift; bool definite; };
+    const Case cases[] = {
+        {1, 0, 3.0, true}, {12, 3, 8.0, true}, {40, 11, 25.0, true}, {30, 29, 60.0, true},
+        {25, 6, 0.0, false},   // indefinite: Sylvester's count against the dense eigenvalues
+    };
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n=" << c.n << " band=" << c.band);
+        std::vector<int> top(static_cast<std::size_t>(c.n));
+        std::uniform_int_distribution<int> b(0, c.band);
+        for (int j = 1; j <= c.n; ++j) top[j - 1] = std::max(1, j - b(rng));
+        std::vector<double> dense;
+        Sky k = make_sky(c.n, top, rng, dense, c.shift);
+        std::vector<double> inv(c.n), w(c.n), y(c.n), x(c.n), rhs(c.n);
+        std::vector<int32_t> m(c.n);
+        int negative = -1, status = -1;
+        con::decomp_sky(c.n, k.D, k.s, inv, m, w, negative, status);
+        ASSERT_EQ(status, 0);
+        for (int i = 0; i < c.n; ++i) rhs[i] = std::sin(1.0 + i);
+        const std::vector<double> ref = dense_solve(c.n, dense, rhs);
+        std::vector<double> b2 = rhs;
+        con::SKYLINE_SOLVE_CON(c.n, k.D, k.s, inv, m, y, b2, x);
+        for (int i = 0; i < c.n; ++i) EXPECT_NEAR(x[i], ref[i], 1e-9 * (1.0 + std::abs(ref[i])));
+        if (c.definite) EXPECT_EQ(negative, 0);
+        else EXPECT_GT(negative, 0);
+    }
+}
+
+TEST(DecompSky, ZeroPivotStopsAndNegativeDiagonalIsCounted)
+{
+    struct Case { std::vector<double> s; std::vector<int32_t> D; int status; int negative; };
+    const Case cases[] = {
+        {{0.0, 1.0}, {0, 1, 2}, 1, 0},             // S(1,1) = 0
+        {{-2.0, -3.0}, {0, 1, 2}, 0, 2},           // negative definite diagonal
+        {{1.0, 1.0, 1.0}, {0, 1, 3}, 1, 0},        // [[1,1],[1,1]]: second pivot 0
+    };
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(c.D.size()) - 1;
+        std::vector<double> s = c.s, inv(n), w(n);
+        std::vector<int32_t> m(n);
+        int negative = -1, status = -1;
+        con::decomp_sky(n, c.D, s, inv, m, w, negative, status);
+        EXPECT_EQ(status, c.status);
+        if (status == 0) {
+            EXPECT_EQ(negative, c.negative);
+        }
+    }
+}
+
+TEST(MultMassVec, SkylineProductEqualsDenseProduct)
+{
+    std::mt19937 rng(3);
+    const int n = 20;
+    std::vector<int> top(n);
+    for (int j = 1; j <= n; ++j) top[j - 1] = std::max(1, j - (j % 5));
+    std::vector<double> dense;
+    Sky k = make_sky(n, top, rng, dense, 4.0);
+    std::vector<double> x(n), y(n);
+    for (int i = 0; i < n; ++i) x[i] = std::cos(0.3 * i);
+    con::MULT_MASS_VEC_CON(1, k.s, x, y, k.D, n);
+    for (int i = 0; i < n; ++i) {
+        double ref = 0.0;
+        for (int j = 0; j < n; ++j) ref += dense[static_cast<std::size_t>(j) * n + i] * x[j];
+        EXPECT_NEAR(y[i], ref, 1e-12);
+    }
+    std::vector<double> diag(n, 2.5);
+    con::MULT_MASS_VEC_CON(0, diag, x, y, k.D, n);
+    for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(y[i], 2.5 * x[i]);
+}

@@ -1,0 +1,163 @@
+#include "test_support.h"
+
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/common/structure.h"
+
+extern "C" {
+void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
+            const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
+            int* info);
+void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
+             double* a, const int* lda, double* b, const int* ldb, const double* vl,
+             const double* vu, const int* il, const int* iu, const double* abstol, int* m,
+             double* w, double* z, const int* ldz, double* work, const int* lwork, int* iwork,
+             int* ifail, int* info);
+}
+
+namespace contest {
+
+void finish(Model& m)
+{
+    auto& p = m.parameter;
+    std::vector<double> axes;
+    con::MEMBER_LENGTHS_CON(m.members, m.nodes, p);
+    con::MEMBER_AXES_CON(axes, p, m.nodes, m.members);
+    con::NODE_LOCAL_AXES_CON(m.local_systems, p, m.nodes);
+    for (int k = 1; k <= p.n_member; ++k) {
+        m.members(k).local_coord_i = m.nodes(m.members(k).node_i).local_coord;
+        m.members(k).local_coord_j = m.nodes(m.members(k).node_j).local_coord;
+    }
+    con::COMBINE_END_AXES_CON(m.end_axes, axes, m.local_systems, p, m.members);
+    con::NUMBER_UNKNOWNS_CON(p, m.nodes);
+    con::MEMBER_UNKNOWN_TABLE_CON(p, m.members, m.nodes);
+    m.D.assign(static_cast<std::size_t>(p.n_unknown) + 2, 0);
+    con::SKYLINE_HEIGHTS_CON(m.D, p, m.members);
+    m.stiffness.assign(static_cast<std::size_t>(p.n_member) * 144, 0.0);
+    con::MEMBER_STIFFNESS_MATRICES_CON(m.elements, m.members, p, m.stiffness);
+    con::MEMBER_MATRICES_TO_GLOBAL_CON(p, m.stiffness, m.end_axes);
+}
+
+Model frame(int bays_x, int bays_y, int storeys, double floor_mass, bool fix_rotations)
+{
+    Model m;
+    const int nx = bays_x + 1, ny = bays_y + 1, nz = storeys + 1;
+    auto id = [&](int i, int j, int k) { return 1 + i + nx * (j + ny * k); };
+    auto& p = m.parameter;
+    p.n_point = nx * ny * nz;
+    p.n_element = 2;
+    p.n_member = nx * ny * storeys + storeys * (bays_x * ny + bays_y * nx);
+    m.nodes.assign(static_cast<std::size_t>(p.n_point));
+    m.elements.assign(2);
+    m.members.assign(static_cast<std::size_t>(p.n_member));
+    for (int k = 0; k < nz; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                con::NodeData& nd = m.nodes(id(i, j, k));
+                nd.x = 600.0 * i + 37.0 * j;   // a slight skew keeps the frequencies apart
+                nd.y = 500.0 * j;
+                nd.z = 350.0 * k;
+                if (k == 0) nd.dof = {-1, -1, -1, -1, -1, -1};
+                else nd.node_mass = {floor_mass * (1.0 + 0.1 * i), floor_mass * 1.2};
+                if (k > 0 && fix_rotations) nd.dof = {0, 0, 0, -1, -1, -1};
+            }
+    con::ElementData column;
+    column.M_TYPE = 1;
+    column.E = 20500.0; column.G = 7900.0; column.A = 150.0;
+    column.RIX = 40000.0; column.RIY = 30000.0; column.RIZ = 24000.0;
+    column.ASY = 60.0; column.ASZ = 50.0;
+    column.AM1 = 150.0 * 7.85e-3 / 100.0 / 980.0 * 10.0;
+    column.AM2 = column.AM1;
+    con::ElementData beam = column;
+    beam.A = 90.0; beam.RIX = 3000.0; beam.RIY = 40000.0; beam.RIZ = 3000.0;
+    beam.ASY = 30.0; beam.ASZ = 40.0;
+    m.elements(1) = column;
+    m.elements(2) = beam;
+    int member = 0;
+    auto add = [&](int a, int b, int el) {
+        con::MemberData& mb = m.members(++member);
+        mb.node_i = a;
+        mb.node_j = b;
+        mb.element = el;
+        mb.M_TYPE = 1;
+    };
+    for (int k = 1; k < nz; ++k) {
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) add(id(i, j, k - 1), id(i, j, k), 1);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < bays_x; ++i) add(id(i, j, k), id(i + 1, j, k), 2);
+        for (int j = 0; j < bays_y; ++j)
+            for (int i = 0; i < nx; ++i) add(id(i, j, k), id(i, j + 1, k), 2);
+    }
+    finish(m);
+    return m;
+}
+
+std::vector<double> skyline_stiffness(const Model& m)
+{
+    std::vector<double> s(static_cast<std::size_t>(m.parameter.n_skyline), 0.0);
+    con::ASSEMBLE_MEMBER_STIFFNESS_CON(s, m.members, m.parameter.n_member, m.stiffness, m.D);
+    return s;
+}
+
+std::vector<double> dense_from_skyline(const std::vector<double>& s, const std::vector<int32_t>& D, int n)
+{
+    std::vector<double> A(static_cast<std::size_t>(n) * n, 0.0);
+    for (int j = 1; j <= n; ++j) {
+        const int h = D[j] - D[j - 1];
+        for (int i = j - h + 1; i <= j; ++i) {
+            const double v = s[static_cast<std::size_t>(D[j] - (j - i) - 1)];
+            A[static_cast<std::size_t>(j - 1) * n + (i - 1)] = v;
+            A[static_cast<std::size_t>(i - 1) * n + (j - 1)] = v;
+        }
+    }
+    return A;
+}
+
+std::vector<double> diagonal_mass(const Model& m, int pass)
+{
+    std::vector<double> M(static_cast<std::size_t>(m.parameter.n_unknown), 0.0);
+    for (int i = 1; i <= m.parameter.n_point; ++i)
+        for (int d = 0; d < 3; ++d) {
+            const int u = m.nodes(i).dof[d];
+            if (u > 0) M[static_cast<std::size_t>(u - 1)] += m.nodes(i).node_mass[static_cast<std::size_t>(pass - 1)];
+        }
+    return M;
+}
+
+bool lapack_dsygv(int n, std::vector<double> A, std::vector<double> B, std::vector<double>& w,
+                  std::vector<double>& Z)
+{
+    const int itype = 1;
+    int info = 0, lwork = -1;
+    double query = 0.0;
+    w.assign(static_cast<std::size_t>(n), 0.0);
+    dsygv_(&itype, "V", "U", &n, A.data(), &n, B.data(), &n, w.data(), &query, &lwork, &info);
+    lwork = static_cast<int>(query);
+    std::vector<double> work(static_cast<std::size_t>(lwork));
+    dsygv_(&itype, "V", "U", &n, A.data(), &n, B.data(), &n, w.data(), work.data(), &lwork, &info);
+    Z = std::move(A);
+    return info == 0;
+}
+
+bool lapack_dsygvx(int n, std::vector<double> A, std::vector<double> B, int il, int iu,
+                   std::vector<double>& w, std::vector<double>& Z)
+{
+    const int itype = 1;
+    int info = 0, lwork = -1, found = 0;
+    const double vl = 0.0, vu = 0.0, abstol = 0.0;
+    double query = 0.0;
+    w.assign(static_cast<std::size_t>(n), 0.0);
+    Z.assign(static_cast<std::size_t>(n) * (iu - il + 1), 0.0);
+    std::vector<int> iwork(static_cast<std::size_t>(5 * n)), ifail(static_cast<std::size_t>(n));
+    dsygvx_(&itype, "V", "I", "U", &n, A.data(), &n, B.data(), &n, &vl, &vu, &il, &iu, &abstol, &found,
+            w.data(), Z.data(), &n, &query, &lwork, iwork.data(), ifail.data(), &info);
+    lwork = static_cast<int>(query);
+    std::vector<double> work(static_cast<std::size_t>(lwork));
+    dsygvx_(&itype, "V", "I", "U", &n, A.data(), &n, B.data(), &n, &vl, &vu, &il, &iu, &abstol, &found,
+            w.data(), Z.data(), &n, work.data(), &lwork, iwork.data(), ifail.data(), &info);
+    w.resize(static_cast<std::size_t>(found));
+    return info == 0;
+}
+
+}  // namespace contest

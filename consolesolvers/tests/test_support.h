@@ -1,0 +1,51 @@
+// Model builders and dense references for the console solver tests and the
+// benchmark.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "consolesolvers/common/model.h"
+#include "consolesolvers/common/records.h"
+
+namespace contest {
+
+// A model held in the records the solvers use, with its member stiffness
+// matrices in global axes (end axes identity or from the member direction).
+struct Model {
+    con::ParameterRecord parameter;
+    Array1<con::NodeData> nodes;
+    Array1<con::ElementData> elements;
+    Array1<con::MemberData> members;
+    std::vector<double> stiffness;   // 144 per member, global
+    std::vector<double> end_axes;    // 2 x 9 per member
+    std::vector<double> local_systems;
+    std::vector<int32_t> D;          // skyline table
+};
+
+// A bays_x x bays_y x storeys frame of steel-like columns and beams (kN, cm),
+// base fixed, a mass at every floor node (weight 980 * mass). Unknowns are
+// numbered, members set up and the skyline sized.
+// fix_rotations restrains the rotations of every node (a shear building:
+// every unknown carries a mass).
+Model frame(int bays_x, int bays_y, int storeys, double floor_mass = 1.0, bool fix_rotations = false);
+
+// Finishes a model whose nodes, elements and members are filled (dof holds
+// restraint codes): lengths, axes, numbering, skyline sizing, stiffness.
+void finish(Model& m);
+
+// Assembled matrices of a model.
+std::vector<double> skyline_stiffness(const Model& m);
+std::vector<double> dense_from_skyline(const std::vector<double>& s, const std::vector<int32_t>& D, int n);
+std::vector<double> diagonal_mass(const Model& m, int pass);
+
+// Generalized symmetric-definite eigenproblem A x = λ B x by LAPACK dsygv:
+// all eigenvalues ascending, eigenvectors (B-orthonormal) column by column.
+// A and B are n x n dense, column by column.
+bool lapack_dsygv(int n, std::vector<double> A, std::vector<double> B, std::vector<double>& w,
+                  std::vector<double>& Z);
+// Eigenvalues il..iu (1-based) by dsygvx.
+bool lapack_dsygvx(int n, std::vector<double> A, std::vector<double> B, int il, int iu,
+                   std::vector<double>& w, std::vector<double>& Z);
+
+}  // namespace contest
