@@ -74,6 +74,8 @@ void write_items(int unit, std::string_view fmt, std::span<const Item> items)
         if (f.list) detail::list_write(items, out);
         else detail::format_write(f, items, out);
     } catch (const Fail& e) {
+        // A file replaced whole is not committed after a failed write.
+        u->failed = true;
         throw Error(unit, u->path, u->record + 1, e.what);
     }
     u->put(out, static_cast<long>(std::count(out.begin(), out.end(), '\n')));

@@ -295,6 +295,10 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
     }
     std::lock_guard<std::mutex> g(detail::table_mutex);
     detail::table()[unit] = std::move(u);
+    // Units still open at normal program end are closed and kept, so that
+    // a file replaced whole is committed as it would be by close.
+    static const bool registered = std::atexit(close_all) == 0;
+    (void)registered;
 }
 
 Result try_close(int unit, Dispose dispose)

@@ -1,0 +1,349 @@
+// The unit table and the files behind it: open statuses and access,
+// atomic replace, scratch files, unformatted framing, rewind, backspace,
+// and the errors of units and files that are not there.
+#include "platform/recio/recio.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& s)
+{
+    std::ofstream(p, std::ios::binary) << s;
+}
+
+recio::OpenOptions opts(recio::Status s, recio::Access a = recio::Access::ReadWrite,
+                        recio::Form f = recio::Form::Formatted, bool atomic = false)
+{
+    recio::OpenOptions o;
+    o.status = s;
+    o.access = a;
+    o.form = f;
+    o.atomic = atomic;
+    return o;
+}
+
+struct RecioUnits : testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::current_path() / ("recio_units_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        recio::close_all();
+        fs::remove_all(dir);
+    }
+    std::string at(const char* name) const { return (dir / name).string(); }
+    std::size_t files() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
+};
+
+using recio::Access;
+using recio::Form;
+using recio::Status;
+
+TEST_F(RecioUnits, StatusRules)
+{
+    const std::string p = at("a.txt");
+    // Old needs the file; New refuses an existing one.
+    EXPECT_FALSE(recio::try_open(10, p, opts(Status::Old)).ok());
+    EXPECT_FALSE(recio::opened(10));
+    EXPECT_TRUE(recio::try_open(10, p, opts(Status::New)).ok());
+    recio::write(10, "(A)", "one");
+    recio::close(10);
+    EXPECT_TRUE(recio::exists(p));
+    EXPECT_FALSE(recio::try_open(10, p, opts(Status::New)).ok());
+    EXPECT_EQ(slurp(p), "one\n");
+
+    // Unknown keeps the file until something is written; Replace empties it.
+    recio::open(10, p, opts(Status::Unknown));
+    recio::close(10);
+    EXPECT_EQ(slurp(p), "one\n");
+    recio::open(10, p, opts(Status::Replace));
+    recio::close(10);
+    EXPECT_EQ(slurp(p), "");
+
+    // Trailing blanks of a fixed-width path field are not part of the name.
+    recio::open(11, p + "          ", opts(Status::Old, Access::Read));
+    EXPECT_EQ(recio::path_of(11), p);
+    recio::close(11);
+
+    // Append writes after the last record.
+    spit(p, "one\ntwo\n");
+    recio::open(12, p, opts(Status::Old, Access::Append));
+    recio::write(12, "(I2)", 3);
+    recio::close(12);
+    EXPECT_EQ(slurp(p), "one\ntwo\n 3\n");
+
+    // Close with Delete removes the file.
+    recio::open(12, p, opts(Status::Old));
+    recio::close(12, recio::Dispose::Delete);
+    EXPECT_FALSE(recio::exists(p));
+}
+
+TEST_F(RecioUnits, WriteAfterReadEndsTheFile)
+{
+    const std::string p = at("b.txt");
+    spit(p, "1\n2\n3\n4\n");
+    recio::open(13, p, opts(Status::Old));
+    int v = 0;
+    recio::read(13, "*", v);
+    recio::read(13, "*", v);
+    EXPECT_EQ(recio::record_of(13), 2);
+    recio::write(13, "(I1)", 9);
+    recio::rewind(13);
+    std::string line;
+    std::vector<std::string> lines;
+    while (recio::try_read_line(13, line).ok()) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "2", "9"}));
+    recio::close(13);
+    EXPECT_EQ(slurp(p), "1\n2\n9\n");
+}
+
+TEST_F(RecioUnits, BackspaceFormatted)
+{
+    const std::string p = at("c.txt");
+    spit(p, "first\nsecond\nthird");   // the last record has no line end
+    recio::open(14, p, opts(Status::Old));
+    std::string a(6, ' '), line;
+    recio::read(14, "(A)", a);
+    recio::read(14, "(A)", a);
+    EXPECT_EQ(a, "second");
+    recio::backspace(14);
+    recio::read(14, "(A)", a);
+    EXPECT_EQ(a, "second");
+    ASSERT_TRUE(recio::try_read_line(14, line).ok());
+    EXPECT_EQ(line, "third");
+    EXPECT_TRUE(recio::try_read_line(14, line).end());
+    // After the end was met, backspace steps back over the end only.
+    recio::backspace(14);
+    EXPECT_TRUE(recio::try_read_line(14, line).end());
+    recio::backspace(14);
+    recio::backspace(14);
+    ASSERT_TRUE(recio::try_read_line(14, line).ok());
+    EXPECT_EQ(line, "third");
+    // Backspace over a record just written, then overwrite it.
+    recio::rewind(14);
+    recio::write(14, "(A)", "new");
+    recio::backspace(14);
+    recio::write(14, "(A)", "newer");
+    recio::backspace(14);
+    recio::backspace(14);   // at the start: nothing to step over
+    ASSERT_TRUE(recio::try_read_line(14, line).ok());
+    EXPECT_EQ(line, "newer");
+    recio::close(14);
+    EXPECT_EQ(slurp(p), "newer\n");
+}
+
+TEST_F(RecioUnits, UnformattedFraming)
+{
+    const std::string p = at("d.bin");
+    recio::open(15, p, opts(Status::Replace, Access::ReadWrite, Form::Unformatted));
+    const std::vector<float> f{1.0f, -2.5f};
+    recio::write_record(15, 7, f, std::string("ab"));
+    recio::write_record(15, 1.5, true);
+    recio::write_record(15);
+    recio::close(15);
+
+    // 4-byte little-endian lengths before and after each record.
+    const std::string bytes = slurp(p);
+    const std::string want = std::string("\x0e\0\0\0", 4) + std::string("\x07\0\0\0", 4) +
+                             std::string("\0\0\x80\x3f", 4) + std::string("\0\0\x20\xc0", 4) + "ab" +
+                             std::string("\x0e\0\0\0", 4) + std::string("\x0c\0\0\0", 4) +
+                             std::string("\0\0\0\0\0\0\xf8\x3f", 8) + std::string("\x01\0\0\0", 4) +
+                             std::string("\x0c\0\0\0", 4) + std::string("\0\0\0\0\0\0\0\0", 8);
+    EXPECT_EQ(bytes, want);
+
+    recio::open(15, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    int n = 0;
+    std::vector<float> g(2);
+    std::string s(2, ' ');
+    recio::read_record(15, n, g, s);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(g, f);
+    EXPECT_EQ(s, "ab");
+    // A shorter read leaves the rest of the record.
+    double x = 0;
+    recio::read_record(15, x);
+    EXPECT_EQ(x, 1.5);
+    recio::backspace(15);
+    bool b = false;
+    recio::read_record(15, x, b);
+    EXPECT_TRUE(b);
+    recio::read_record(15);
+    EXPECT_TRUE(recio::try_read_record(15, x).end());
+    recio::rewind(15);
+    // A record shorter than the items is an error, and the file stays in step.
+    std::int64_t big[3];
+    std::span<std::int64_t> bs(big, 3);
+    const recio::Result r = recio::try_read_record(15, bs);
+    EXPECT_EQ(r.stat, recio::IoStat::Error);
+    EXPECT_NE(r.message.find("24 bytes in the record, found 14"), std::string::npos) << r.message;
+    recio::read_record(15, x);
+    EXPECT_EQ(x, 1.5);
+    recio::close(15);
+
+    // A file cut inside a record.
+    spit(p, bytes.substr(0, 10));
+    recio::open(15, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    EXPECT_EQ(recio::try_read_record(15, n).stat, recio::IoStat::Error);
+    recio::close(15);
+    // Formatted reads of an unformatted unit are refused.
+    recio::open(15, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    EXPECT_THROW(recio::read(15, "*", n), recio::Error);
+    recio::close(15);
+}
+
+TEST_F(RecioUnits, AtomicReplace)
+{
+    const std::string p = at("case.dat");
+    spit(p, "old contents\n");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    recio::open(7, p, opts(Status::Unknown, Access::Write, Form::Formatted, true));
+    recio::write(7, "(A)", "new contents");
+    EXPECT_EQ(slurp(p), "old contents\n");   // untouched until close
+    EXPECT_EQ(files(), 2u);
+    recio::close(7);
+    EXPECT_EQ(slurp(p), "new contents\n");
+    EXPECT_EQ(files(), 1u);
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // Close with Delete drops the new contents.
+    recio::open(7, p, opts(Status::Old, Access::Write, Form::Formatted, true));
+    recio::write(7, "(A)", "discarded");
+    recio::close(7, recio::Dispose::Delete);
+    EXPECT_EQ(slurp(p), "new contents\n");
+    EXPECT_EQ(files(), 1u);
+
+    // A failed write: the old file stays and close says so.
+    recio::open(7, p, opts(Status::Old, Access::Write, Form::Formatted, true));
+    recio::write(7, "(A)", "half");
+    EXPECT_THROW(recio::write(7, "(I5)", 1.5), recio::Error);
+    const recio::Result r = recio::try_close(7);
+    EXPECT_EQ(r.stat, recio::IoStat::Error);
+    EXPECT_NE(r.message.find("left as it was"), std::string::npos) << r.message;
+    EXPECT_FALSE(recio::opened(7));
+    EXPECT_EQ(slurp(p), "new contents\n");
+    EXPECT_EQ(files(), 1u);
+
+    // Status New refuses an existing file even when replacing atomically.
+    EXPECT_FALSE(recio::try_open(7, p, opts(Status::New, Access::Write, Form::Formatted, true)).ok());
+    EXPECT_EQ(files(), 1u);
+}
+
+TEST_F(RecioUnits, ScratchFile)
+{
+    recio::open(20, "", opts(Status::Scratch, Access::ReadWrite, Form::Unformatted));
+    std::vector<double> v{1, 2, 3};
+    recio::write_record(20, v);
+    recio::rewind(20);
+    std::vector<double> w(3);
+    recio::read_record(20, w);
+    EXPECT_EQ(w, v);
+    recio::close(20);
+    EXPECT_EQ(files(), 0u);
+}
+
+TEST_F(RecioUnits, ErrorsNameUnitFileAndRecord)
+{
+    int v = 0;
+    // A unit that is not open.
+    try {
+        recio::read(33, "*", v);
+        FAIL() << "no error";
+    } catch (const recio::Error& e) {
+        EXPECT_EQ(e.unit(), 33);
+        EXPECT_NE(std::string(e.what()).find("not open"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(recio::write(33, "*", v), recio::Error);
+    EXPECT_THROW(recio::write_record(33, v), recio::Error);
+    EXPECT_THROW(recio::backspace(33), recio::Error);
+    EXPECT_THROW(recio::rewind(33), recio::Error);
+    EXPECT_EQ(recio::try_read(33, "*", v).stat, recio::IoStat::Error);
+    EXPECT_TRUE(recio::try_close(33).ok());   // closing a closed unit does nothing
+
+    // A missing file.
+    const std::string missing = at("missing.txt");
+    try {
+        recio::open(34, missing, opts(Status::Old, Access::Read));
+        FAIL() << "no error";
+    } catch (const recio::Error& e) {
+        EXPECT_EQ(e.unit(), 34);
+        EXPECT_EQ(e.path(), missing);
+        EXPECT_NE(e.expected().find("an existing file"), std::string::npos) << e.expected();
+    }
+    // A folder in place of a file, and a file that may not be read.
+    EXPECT_FALSE(recio::try_open(34, dir.string(), opts(Status::Old, Access::Read)).ok());
+    const std::string locked = at("locked.txt");
+    spit(locked, "1\n");
+    fs::permissions(locked, fs::perms::none);
+    if (!std::ifstream(locked).good()) {   // unless run with rights that ignore file modes
+        EXPECT_FALSE(recio::try_open(34, locked, opts(Status::Old, Access::Read)).ok());
+    }
+
+    // Reading a unit opened for writing only.
+    const std::string out = at("out.txt");
+    recio::open(35, out, opts(Status::Replace, Access::Write));
+    EXPECT_EQ(recio::try_read(35, "*", v).stat, recio::IoStat::Error);
+    recio::close(35);
+    recio::open(35, out, opts(Status::Old, Access::Read));
+    EXPECT_THROW(recio::write(35, "*", v), recio::Error);
+    // The end of the file names the record that was looked for.
+    try {
+        recio::read(35, "*", v);
+        FAIL() << "no error";
+    } catch (const recio::Error& e) {
+        EXPECT_EQ(e.record(), 1);
+        EXPECT_EQ(e.path(), out);
+        EXPECT_NE(e.expected().find("end of file"), std::string::npos) << e.expected();
+    }
+}
+
+TEST_F(RecioUnits, ConcurrentOpenAndClose)
+{
+    std::atomic<int> failures{0};
+    std::vector<std::thread> team;
+    for (int t = 0; t < 8; ++t) {
+        team.emplace_back([&, t] {
+            const std::string p = at(("t" + std::to_string(t) + ".txt").c_str());
+            for (int k = 0; k < 50; ++k) {
+                const int unit = 100 + t;
+                if (!recio::try_open(unit, p, opts(Status::Replace)).ok()) ++failures;
+                recio::write(unit, "(I4)", k);
+                recio::rewind(unit);
+                int got = -1;
+                recio::read(unit, "*", got);
+                if (got != k) ++failures;
+                if (!recio::try_close(unit).ok()) ++failures;
+            }
+        });
+    }
+    for (auto& th : team) th.join();
+    EXPECT_EQ(failures.load(), 0);
+}
+
+}  // namespace
