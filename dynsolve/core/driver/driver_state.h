@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace dyn {
 
@@ -31,14 +32,22 @@ struct DriverState {
     // Ground acceleration (x, y, z) of the current step after the rotation
     // by the incidence angle [cm/s²].
     std::array<double, 3> GROUND_ACC{};
-    // Segment-start flag: 0 at the head of every step, 1 during the step at
-    // which the effective matrix is rebuilt for segment 2.
-    int32_t SEGMENT_START = 0;
     // Analysis code the run was set up with (7 to 10); the stamps of the
     // case control file use it at the end.
     int32_t SETUP_ANALYSIS_CODE = 0;
     // Flags of the ten control kinds found by the controller set-up.
     std::array<int32_t, 10> CONTROL_KIND_USED{};
+    // Path of the case control file (550 bytes) as the hand-off file gave
+    // it; the finishing work reloads and stamps it.
+    std::string CONTROL_PATH;
+    // Breakpoint tables of the static loading stage (dcontl): direction d
+    // at 10(d-1)+1 .. 10d; the nodal load history is built from them.
+    std::array<double, 30> load_times{}, load_values{};
+    std::array<int32_t, 30> load_shapes{};
+    // The stress-output list of doutcl: count, then up to eleven members.
+    std::array<int32_t, 12> stress_output_list{};
+    // STBM_D_HEADER of the run (see output/member_records.h).
+    std::array<int32_t, 124> STBM_D_HEADER{};
     void reset() { *this = DriverState{}; }
 };
 extern DriverState Driver;

@@ -7,7 +7,11 @@
 
 #include <cstdint>
 
+#include <array>
+
+#include "dynsolve/core/control/newmark_record.h"
 #include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -33,6 +37,41 @@ void CLEAR_ENERGY_RECORD(EnergyRecord& record);
 // increments, the end displacement increments). Returns h.
 double ADD_ELEMENT_ENERGY(double& sum, Vec1<const double> F, Vec1<const double> dF,
                           Vec1<const double> du);
+
+// The rate routines add the current-step values of the step with velocity
+// vel (vel_new) in analysis segment s. α(s), β(s): the mass- and
+// stiffness-proportional factors of the segment in Newmark_P.
+//
+// NODE_ENERGY_RATES  load += Σj (f1 P1(j) + f2 P2(j) + f3 P3(j))·v(j)
+// (load_pattern: 3 per unknown, direction fastest); for every node with mass
+// m of the segment and global velocity u (turned by its local system, or
+// from its floor's motion for a rigid-floor slave): ground += m g·u,
+// kinetic += ½ m u·u, damping += α m u·u.
+void NODE_ENERGY_RATES(const int32_t& s, double& kinetic, double& damping, double& ground,
+                       double& load, const ParameterC& parameter, Vec1<const double> vel,
+                       const Array1<NodeData>& nodes, const int32_t& node,
+                       Vec1<const double> node_axes, const std::array<double, 3>& ground_acc,
+                       Vec1<const double> node_mass, const NewmarkRecord& newmark,
+                       const double& f1, const double& f2, const double& f3,
+                       Vec1<const double> load_pattern, const int32_t& n_unknown);
+// MEMBER_MASS_ENERGY_RATES  For every member whose element has a distributed
+// mass in the segment, M its consistent mass matrix (global axes) and v its
+// twelve end velocities: q = vᵀ M v, kinetic += ½ q, damping += α q,
+// ground += vᵀ M g, g the ground acceleration at the end translations (turned
+// into an end node's own axes where it has a local system).
+void MEMBER_MASS_ENERGY_RATES(const int32_t& s, double& kinetic, double& damping, double& ground,
+                              const ParameterC& parameter, Vec1<const double> vel,
+                              const Array1<NodeData>& nodes, const int32_t& node,
+                              Vec1<const double> node_axes, const std::array<double, 3>& ground_acc,
+                              const Array1<MemberMatrix>& mass, const NewmarkRecord& newmark,
+                              const Array1<ElementData>& elements,
+                              const Array1<MemberData>& members, const int32_t& memb);
+// STIFFNESS_DAMPING_RATE  damping += β vᵀ K v for every member without a
+// damper number, K its Member_matrix (the initial stiffness); nothing when
+// β is 0.
+void STIFFNESS_DAMPING_RATE(const int32_t& s, double& damping, const Array1<MemberData>& members,
+                            const int32_t& memb, const Array1<MemberMatrix>& stiffness,
+                            const NewmarkRecord& newmark, Vec1<const double> vel);
 
 // INTEGRATE_ENERGY  Closes the step: integrates the current rates into the
 // totals (trapezoidal rule, c = dt/2), forms the balance, shifts current to
