@@ -67,6 +67,20 @@ void right(std::string& out, std::string_view s, int w)
     }
 }
 
+// A short text built on the stack: the fields of one real.
+struct Chars {
+    char b[256];
+    std::size_t n = 0;
+    void operator+=(char c) { if (n < sizeof b) b[n++] = c; }
+    void append(const char* p, std::size_t k)
+    {
+        if (k > sizeof b - n) k = sizeof b - n;
+        std::memcpy(b + n, p, k);
+        n += k;
+    }
+    std::string_view view() const { return {b, n}; }
+};
+
 // A real element seen through the three precisions the layer carries.
 struct Real {
     Kind kind;
@@ -87,9 +101,9 @@ struct Real {
 
     // |value| rounded to nd significant digits: the digits and the decimal
     // exponent of the first one (value = d.ddd x 10^x).
-    void sci(int nd, std::string& digits, int& x) const
+    int sci(int nd, char* digits, int& x) const
     {
-        char buf[128];
+        char buf[160];
         int n = 0;
         if (nd < 1) nd = 1;
         if (nd > 100) nd = 100;
@@ -101,11 +115,17 @@ struct Real {
                 : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, nd - 1);
             n = static_cast<int>(r.ptr - buf);
         }
-        digits.clear();
-        int i = 0;
+        int i = 0, m = 0;
         for (; i < n && buf[i] != 'e'; ++i)
-            if (buf[i] != '.') digits += buf[i];
-        x = i < n ? std::atoi(buf + i + 1) : 0;
+            if (buf[i] != '.') digits[m++] = buf[i];
+        x = 0;
+        if (i < n) {
+            bool neg = buf[++i] == '-';
+            if (buf[i] == '-' || buf[i] == '+') ++i;
+            for (; i < n; ++i) x = x * 10 + (buf[i] - '0');
+            if (neg) x = -x;
+        }
+        return m;
     }
     // |value| with d digits after the point ("123.456", "0.500", "12").
     bool fixed(int d, std::string& s) const
@@ -134,15 +154,15 @@ struct Real {
 };
 
 // [E]±digits of an exponent, zero-padded to `digits`.
-void put_exponent(std::string& s, bool letter, int x, int digits)
+template <class S> void put_exponent(S& s, bool letter, int x, int digits)
 {
     if (letter) s += 'E';
     s += x < 0 ? '-' : '+';
     char buf[16];
     char* end = std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x).ptr;
     const int n = static_cast<int>(end - buf);
-    if (n < digits) s.append(static_cast<std::size_t>(digits - n), '0');
-    s.append(buf, end);
+    for (int i = n; i < digits; ++i) s += '0';
+    s.append(buf, static_cast<std::size_t>(n));
 }
 
 void put_special(std::string& out, const Real& r, int w)
@@ -164,26 +184,24 @@ void put_e(std::string& out, const Real& r, int w, int d, int e, int k)
 {
     if (k <= -d || k > d + 1) fail("a scale factor between " + std::to_string(1 - d) + " and " + std::to_string(d + 1) + " for E editing");
     const int nd = k > 0 ? d + 1 : d + k;
-    std::string ds;
+    char ds[128];
     int x = 0;
-    if (r.zero()) {
-        ds.assign(static_cast<std::size_t>(nd), '0');
-    } else {
-        r.sci(nd, ds, x);
-    }
+    int m = nd;
+    if (r.zero()) std::memset(ds, '0', static_cast<std::size_t>(nd));
+    else m = r.sci(nd, ds, x);
     const int expo = r.zero() ? 0 : x + 1 - k;
-    std::string s;
+    Chars s;
     if (r.neg()) s += '-';
     bool optional_zero = false;
     if (k <= 0) {
         optional_zero = true;
-        s += "0.";
-        s.append(static_cast<std::size_t>(-k), '0');
-        s += ds;
+        s.append("0.", 2);
+        for (int i = 0; i < -k; ++i) s += '0';
+        s.append(ds, static_cast<std::size_t>(m));
     } else {
-        s.append(ds, 0, static_cast<std::size_t>(k));
+        s.append(ds, static_cast<std::size_t>(k));
         s += '.';
-        s.append(ds, static_cast<std::size_t>(k), std::string::npos);
+        s.append(ds + k, static_cast<std::size_t>(m - k));
     }
     const int ax = expo < 0 ? -expo : expo;
     if (e > 0) {
@@ -199,8 +217,13 @@ void put_e(std::string& out, const Real& r, int w, int d, int e, int k)
         stars(out, w);
         return;
     }
-    if (w > 0 && static_cast<int>(s.size()) > w && optional_zero) s.erase(r.neg() ? 1 : 0, 1);
-    right(out, s, w);
+    std::string_view sv = s.view();
+    if (w > 0 && static_cast<int>(sv.size()) > w && optional_zero) {
+        // Drop the optional leading zero: shift the sign over it.
+        if (r.neg()) s.b[1] = '-';
+        sv.remove_prefix(1);
+    }
+    right(out, sv, w);
 }
 
 // Fw.d with scale factor k (the value is written times 10^k).
@@ -274,7 +297,7 @@ void put_real(std::string& out, const Item& it, std::size_t k, Op op, int w, int
     const int n = e > 0 ? e + 2 : 4;
     int s = 1;
     if (!r.zero()) {
-        std::string ds;
+        char ds[128];
         int x = 0;
         r.sci(d, ds, x);
         s = x + 1;
@@ -294,23 +317,24 @@ void put_list_real(std::string& out, const Item& it, std::size_t k)
     const int w = it.kind == Kind::F32 ? 16 : it.kind == Kind::F64 ? 25 : 45;
     const int e = it.kind == Kind::F32 ? 2 : it.kind == Kind::F64 ? 3 : 4;
     if (r.nan() || r.inf()) { put_special(out, r, w); return; }
-    std::string ds;
+    char ds[128];
     int x = 0;
-    if (r.zero()) ds.assign(static_cast<std::size_t>(sig), '0');
-    else r.sci(sig, ds, x);
+    int nd = sig;
+    if (r.zero()) std::memset(ds, '0', static_cast<std::size_t>(sig));
+    else nd = r.sci(sig, ds, x);
     const int s = x + 1;
     if (s >= 0 && s <= sig) {
         put_f(out, r, w - (e + 2), sig - s, 0);
         out.append(static_cast<std::size_t>(e + 2), ' ');
         return;
     }
-    std::string m;
+    Chars m;
     if (r.neg()) m += '-';
     m += ds[0];
     m += '.';
-    m.append(ds, 1, std::string::npos);
+    m.append(ds + 1, static_cast<std::size_t>(nd - 1));
     put_exponent(m, true, x, e);
-    right(out, m, w);
+    right(out, m.view(), w);
 }
 
 void put_text(std::string& out, std::string_view s, int w)

@@ -101,6 +101,7 @@ private:
     {
         int v = 0;
         if (!number(v)) bad(what);
+        if (v > 10000) bad("a width up to 10000");
         return v;
     }
     void dot_number(int& d, const char* what)
@@ -109,6 +110,7 @@ private:
         if (!at('.')) bad(what);
         ++p_;
         d = need_number(what);
+        if (d > 99) bad("at most 99 digits after the point");
     }
     void exponent_digits(Desc& d)
     {
@@ -144,6 +146,7 @@ private:
         char c = up();
         if (sign < 0 && c != 'P') bad("a scale factor 'P' after a sign");
         if (has_n && n == 0 && c != 'P') bad("a repeat count > 0");
+        if (has_n && n > 10000 && (c == 'X' || c == '/' || c == '\'' || c == '"')) bad("a count up to 10000");
         int rep = has_n ? n : 1;
         Desc d(Op::End);
         d.rep = rep;
