@@ -1,0 +1,76 @@
+// dynsolve/core/step/newmark_step.h, namespace dyn
+// The vector operations of the Newmark-beta step in acceleration form: the
+// effective matrix times the end-of-step acceleration equals a right-hand
+// side built from the start-of-step state; displacement and velocity follow
+// from the corrector. Vectors hold one real per unknown (n = n_unknown);
+// members gather with end_unknown (0 reads as 0) and scatter to positive
+// unknowns only. A count n <= 0 or memb <= 0 does nothing.
+#pragma once
+
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/control/newmark_record.h"
+#include "dynsolve/core/model/model_records.h"
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// SET_IANAL  Control.IANAL = code (once at the start of each chunk).
+void SET_IANAL(ControlRecord& Control, const int& code);
+// ZERO_VEC  v(1..n) = 0.
+void ZERO_VEC(const int& n, Vec1<double> v);
+// ADD_VEC  a(i) += b(i), i = 1..n.
+void ADD_VEC(const int& n, Vec1<double> a, Vec1<const double> b);
+
+// NEWMARK_PREDICT  vel_pred = v + (1 - delta) dt a;
+// ddisp_pred = dt v + (0.5 - beta) dt² a.
+void NEWMARK_PREDICT(const int& n, Vec1<double> vel_pred, Vec1<double> ddisp_pred,
+                     const NewmarkRecord& Newmark_P, Vec1<const double> vel_n, Vec1<const double> acc_n);
+
+// SUBTRACT_MEMBER_END_FORCES  rhs minus every member's end_values (global
+// axes; a slave end's forces moved to its floor master first). Members of
+// type 6 are skipped.
+void SUBTRACT_MEMBER_END_FORCES(Vec1<double> rhs, const Array1<MemberData>& Member_data,
+                                const int& memb, const ParameterC& Parameter_C,
+                                const Array1<NodeData>& Node_data);
+
+// MEMBER_STIFFNESS_LOAD  rhs minus Member_matrix x (predicted displacement
+// + β predicted velocity) of every member, β the segment's stiffness
+// coefficient; dampers take the predicted displacement alone.
+void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, const Array1<MemberData>& Member_data,
+                           const int& memb, Vec1<const double> disp_n, Vec1<const double> vel_n,
+                           Vec1<const double> acc_n, const Array1<MemberMatrix>& Member_matrix,
+                           const NewmarkRecord& Newmark_P);
+
+// NEWMARK_TRIAL_STATE  Mode 0: the trial state extrapolated with the last
+// step's acceleration increment dacc. Mode >= 1: relaxation of the trial
+// state towards the last solution with the weight gumma.
+void NEWMARK_TRIAL_STATE(const int& mode, const int& n, Vec1<double> disp_trial, Vec1<double> vel_trial,
+                         Vec1<double> ddisp, Vec1<const double> disp_n, Vec1<const double> vel_n,
+                         Vec1<const double> acc_n, Vec1<const double> disp_new,
+                         Vec1<const double> vel_new, Vec1<const double> dacc, Vec1<double> acc_new,
+                         const NewmarkRecord& Newmark_P);
+
+// ADD_MEMBER_MATRIX_PRODUCT / SUBTRACT_MEMBER_MATRIX_PRODUCT
+// result ± Σ over members of M x gathered from x.
+void ADD_MEMBER_MATRIX_PRODUCT(Vec1<double> result, const Array1<MemberData>& Member_data,
+                               const int& memb, Vec1<const double> x,
+                               const Array1<MemberMatrix>& matrices);
+void SUBTRACT_MEMBER_MATRIX_PRODUCT(Vec1<double> result, const Array1<MemberData>& Member_data,
+                                    const int& memb, Vec1<const double> x,
+                                    const Array1<MemberMatrix>& matrices);
+
+// NEWMARK_CORRECT  disp_new = d + dt v + (0.5 - beta) dt² a + beta dt² a_new;
+// vel_new = v + (1 - delta) dt a + delta dt a_new.
+void NEWMARK_CORRECT(const int& n, Vec1<double> disp_new, Vec1<double> vel_new,
+                     Vec1<const double> acc_new, Vec1<const double> disp_n, Vec1<const double> vel_n,
+                     Vec1<const double> acc_n, const NewmarkRecord& Newmark_P);
+
+// Member gather and scatter shared by the step routines: g(k) = x(u(k)) for
+// u(k) >= 1, else 0; result(u(j)) += sign f(j) for u(j) > 0.
+void GATHER_MEMBER(const Fixed1<int32_t, 12>& end_unknown, Vec1<const double> x, double* g);
+void SCATTER_MEMBER(const Fixed1<int32_t, 12>& end_unknown, const double* f, const double& sign,
+                    Vec1<double> result);
+// f = M g for a 12 x 12 member matrix.
+void MEMBER_PRODUCT(const MemberMatrix& M, const double* g, double* f);
+
+}  // namespace dyn
