@@ -37,6 +37,7 @@ struct Unit {
     Unit& operator=(const Unit&) = delete;
     ~Unit();
 
+    void check_open() const;   // Error when a close came first
     void to_read();
     void to_write();
     // The next record without its line end (and a '\r' before it).

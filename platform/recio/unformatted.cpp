@@ -195,6 +195,7 @@ void backspace(int unit)
 {
     auto u = detail::need_unit(unit);
     std::lock_guard<std::mutex> g(u->m);
+    u->check_open();
     std::fflush(u->file);
     const bool was_end = u->hit_end;
     u->mode = Unit::Mode::None;

@@ -129,8 +129,15 @@ std::shared_ptr<Unit> need_unit(int unit)
     return u;
 }
 
+void Unit::check_open() const
+{
+    // A close from another thread may have come first.
+    if (!file) throw Error(number, path, record, "an open unit (unit " + std::to_string(number) + " was closed)");
+}
+
 void Unit::to_read()
 {
+    check_open();
     if (!readable) unit_fail(*this, "a unit open for reading (opened for writing only)");
     if (mode == Mode::Writing) {
         std::fflush(file);
@@ -141,6 +148,7 @@ void Unit::to_read()
 
 void Unit::to_write()
 {
+    check_open();
     if (!writable) unit_fail(*this, "a unit open for writing (opened for reading only)");
     if (mode == Mode::Writing) return;
     // A write after reads or a rewind ends the file after the new record.
@@ -364,6 +372,7 @@ void rewind(int unit)
 {
     auto u = detail::need_unit(unit);
     std::lock_guard<std::mutex> g(u->m);
+    u->check_open();
     std::fflush(u->file);
     std::fseek(u->file, 0, SEEK_SET);
     u->mode = Unit::Mode::None;

@@ -147,6 +147,25 @@ TEST(RecioReadString, ScaleFactorAndExponents)
     EXPECT_EQ(i, -3);
 }
 
+TEST(RecioReadString, PrecisionOfTheTarget)
+{
+    // Each target is rounded once from the decimal text.
+    float f = 0;
+    double d = 0;
+    __float128 q = 0;
+    recio::read_string("0.1 0.1 0.1", "*", f, d, q);
+    EXPECT_EQ(f, 0.1f);
+    EXPECT_EQ(d, 0.1);
+    __float128 tenth = 1;
+    tenth /= 10;
+    EXPECT_TRUE(q == tenth);
+    recio::read_string("   0.1D0", "(F8.0)", q);
+    EXPECT_TRUE(q == tenth);
+    std::int64_t big = 0;
+    recio::read_string("-9223372036854775808", "*", big);
+    EXPECT_EQ(big, INT64_MIN);
+}
+
 TEST(RecioReadString, TextFields)
 {
     struct Row { const char* src; const char* s; const char* t; };
