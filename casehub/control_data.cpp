@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace casehub {
@@ -48,7 +49,10 @@ void write_values(int unit, const char* format, int per_record, std::span<const 
 
 }  // namespace
 
-int real_count(float r0) { return static_cast<int>(r0 + 0.5f); }
+// Nearest integer, a half going down: NR + 0.1 (what callers pass) and
+// NR + 0.5 (what a read leaves) both give NR, so arrays filled by a read are
+// written back with their own count and never one real more.
+int real_count(float r0) { return static_cast<int>(std::ceil(static_cast<double>(r0) - 0.5)); }
 
 ControlDataRead read_control_data(const std::string& path, std::span<std::int32_t> integers,
                                   std::span<float> reals, int unit)

@@ -9,8 +9,7 @@
 //
 // In memory the caller keeps integers I[0..NI] and single-precision reals
 // R[0..NR]; slot 0 carries the count: I[0] = NI, R[0] = NR as a real
-// (callers pass NR + 0.1; the count is R[0] + 0.5 cut to an integer, and a
-// read leaves NR + 0.5 there).
+// (callers pass NR + 0.1, a read leaves NR + 0.5 there; both stand for NR).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +28,9 @@ inline constexpr ControlDataCounts CONTROL_DATA_COUNTS[] = {
     {13, 5, 10},  {14, 6, 2},  {15, 22, 2}, {17, 3, 17},
 };
 
-// The real count carried in R[0]: R[0] + 0.5 cut to an integer.
+// The real count carried in R[0]: the nearest integer, a half rounding
+// down, so that NR + 0.1 and NR + 0.5 both give NR (a read followed by a
+// write of the same arrays keeps the count).
 int real_count(float r0);
 
 struct ControlDataRead {
