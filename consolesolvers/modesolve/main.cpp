@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "consolesolvers/modesolve/main_eigen.h"
+
+int main()
+{
+    return con::MAIN_EIGEN_CONSOLE();
+}

@@ -1,0 +1,393 @@
+#include "consolesolvers/common/casefiles.h"
+
+#include <cstdio>
+
+#include "casehub/case_records.h"
+#include "casehub/control_data.h"
+#include "casehub/handoff.h"
+#include "consolesolvers/common/log.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+namespace con {
+
+CaseTable CaseFiles;
+ResultUnits result_units;
+
+std::string trimmed(const std::string& field)
+{
+    return std::string(text::trim(field));
+}
+
+const casehub::KindTable& console_kinds()
+{
+    static const casehub::KindTable table = [] {
+        casehub::KindTable t = casehub::FileKindTable;
+        t.set_kind(19, "bound2");
+        t.set_kind(20, "elemnt");
+        for (int k = 66; k <= 70; ++k) t.set_kind(k, "dmm");
+        for (int k = 74; k <= 83; ++k) t.set_kind(k, "dmm");
+        t.set_kind(100, "dmm");
+        return t;
+    }();
+    return table;
+}
+
+void READ_HANDOFF_FILE_CON(std::string& path, int& code, int& status)
+{
+    status = 0;
+    path.assign(PATH_WIDTH, ' ');
+    const std::string file = casehub::handoff_file_path();
+    int analysis = 0;
+    std::string ctl;
+    const recio::Result r = casehub::read_handoff_file(file, analysis, ctl, HANDOFF_UNIT);
+    if (!r.ok()) {
+        log("(A,A)", " hand-off file: ", file);
+        log_text(" " + r.message);
+        status = 1;
+        return;
+    }
+    code = analysis;
+    path = ctl;
+    log("(A)", path);
+}
+
+void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title, Vec1<int> flags,
+                         const int& count)
+{
+    const std::string file = trimmed(path);
+    if (mode == 1) {
+        std::vector<std::string> records = CaseFiles.records;
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            if (casehub::is_title_record(records[r])) {
+                casehub::set_record_title(records[r], CaseFiles.title);
+                continue;
+            }
+            for (int k = 1; k <= KIND_COUNT; ++k) {
+                const CaseFileEntry& e = CaseFiles.kind(k);
+                if (e.record != static_cast<int>(r) + 1) continue;
+                casehub::set_record_entry(records[r], e.name, e.input_flag, e.output_flag, e.description);
+            }
+        }
+        const recio::Result w = casehub::write_case_control_file(file, records, CONTROL_UNIT);
+        if (!w.ok()) {
+            log_text(" NFILE: open err ");
+            log_text(" " + w.message);
+            mode = -1;
+        }
+        return;
+    }
+
+    CaseFiles.reset();
+    title.assign(50, ' ');
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read = casehub::read_case_control_file(file, records, RECORD_CAPACITY, CONTROL_UNIT);
+    if (!read.result.ok()) {
+        log_text(" NFILE: open err ");
+        log_text(" " + read.result.message);
+        mode = -1;
+        return;
+    }
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const std::string& rec = records[r];
+        log("(A)", rec);
+        if (casehub::is_title_record(rec)) {
+            CaseFiles.title = casehub::record_name(rec);
+            title = CaseFiles.title;
+            continue;
+        }
+        if (casehub::record_name_blank(rec)) continue;
+        const int k = console_kinds().find(casehub::record_kind(rec));
+        if (k == 0) continue;
+        CaseFileEntry& e = CaseFiles.kind(k);
+        e.name = casehub::record_name(rec);
+        e.name_length = 50;
+        e.record = static_cast<int>(r) + 1;
+        e.input_flag = casehub::record_flag_a(rec);
+        e.output_flag = casehub::record_flag_b(rec);
+        e.description = casehub::record_description(rec);
+    }
+    CaseFiles.records = std::move(records);
+    for (int k = 1; k <= count && k <= KIND_COUNT && static_cast<std::size_t>(k) <= flags.size(); ++k)
+        flags(k) = CaseFiles.kind(k).input_flag;
+}
+
+void CTL_DATA_FILE_IO_CON(int& status, const std::string& kind, std::span<int32_t> I, std::span<float> R)
+{
+    const int k = console_kinds().find(kind, 1, 60);
+    if (k == 0) {
+        status = -1;
+        return;
+    }
+    const CaseFileEntry& e = CaseFiles.kind(k);
+    if (e.input_flag == -1 || trimmed(e.name).empty()) {
+        status = -2;
+        return;
+    }
+    if (e.input_flag == 0) {
+        status = -3;
+        return;
+    }
+    const casehub::ControlDataRead read = casehub::read_control_data(trimmed(e.name), I, R, CONTROL_UNIT);
+    if (!read.opened) {
+        log("(A,A)", " control data file cannot be opened: ", trimmed(e.name));
+        status = -1;
+        return;
+    }
+    if (!read.result.ok()) {
+        log_text(" " + read.result.message);
+        status = -4;
+        return;
+    }
+    status = 0;
+}
+
+namespace {
+
+// Arrays large enough for every control-data file the suite writes; values
+// a file does not hold read as 0.
+struct ControlData {
+    std::array<int32_t, 201> I{};
+    std::array<float, 201> R{};
+    int i(int j) const { return I[static_cast<std::size_t>(j)]; }
+    double r(int j) const { return static_cast<double>(R[static_cast<std::size_t>(j)]); }
+};
+
+bool read_kind(const char* kind, ControlData& data)
+{
+    int status = 0;
+    CTL_DATA_FILE_IO_CON(status, kind, data.I, data.R);
+    return status == 0;
+}
+
+}  // namespace
+
+void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
+                     Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
+                     int& JIKUZERO, double& G_JIKUZERO_ALPH)
+{
+    fail = 0;
+    ControlData c;
+    if (!read_kind("dcontl", c)) {
+        fail = 1;
+        return;
+    }
+    NINDIT = c.i(1);
+    GINDIS = c.r(1);
+    t1 = c.r(2);
+    for (int d = 1; d <= 3; ++d) {
+        bool any = false;
+        for (int k = 1; k <= 10; ++k) {
+            load_curve_time(k, d) = c.r(2 + 20 * (d - 1) + k);
+            load_curve_value(k, d) = c.r(12 + 20 * (d - 1) + k);
+            load_curve_type(k, d) = c.i(1 + 10 * (d - 1) + k);
+            if (load_curve_type(k, d) != 0) any = true;
+        }
+        load_s[static_cast<std::size_t>(d - 1)] = t1 != 0.0 && any ? 1 : 0;
+    }
+    JIKUZERO = c.i(32);
+    G_JIKUZERO_ALPH = c.r(63);
+}
+
+void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::array<int, 3>& load_d,
+                     int& method, double& beta, double& gumma, std::array<double, 3>& amp_load_d,
+                     int& iroop, double& eps_v, int& member_mass, int& IT_ANALYS)
+{
+    fail = 0;
+    ControlData c;
+    if (!read_kind("dcalcl", c)) {
+        fail = 1;
+        return;
+    }
+    const int code = c.i(4);
+    if (code < 1 || code > 4) {
+        log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", code);
+        fail = 1;
+        return;
+    }
+    dt = c.r(2) > 0.0 ? c.r(2) : static_cast<double>(0.005f);
+    t2 = c.r(1);
+    step_count = static_cast<int>(c.r(1) / dt);
+    for (int d = 1; d <= 3; ++d) {
+        load_d[static_cast<std::size_t>(d - 1)] = CaseFiles.kind(56 + d).input_flag == 1 ? c.i(d) : 0;
+        amp_load_d[static_cast<std::size_t>(d - 1)] = c.r(2 + d);
+    }
+    method = code;
+    const double betas[4] = {0.0, 0.25, 1.0 / 6.0, 0.3025};
+    beta = betas[code - 1];
+    gumma = c.r(6);
+    eps_v = c.r(7);
+    iroop = c.i(5);
+    member_mass = c.i(6);
+    IT_ANALYS = c.i(7);
+}
+
+void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, int& n_damp_2,
+                   int& ratio_count, std::array<double, 5>& set1, std::array<double, 5>& set2)
+{
+    fail = 0;
+    ControlData c;
+    if (!read_kind("damp", c)) {
+        fail = 1;
+        return;
+    }
+    mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
+    n_damp_type = c.i(2);
+    n_damp_1 = c.i(4) > 0 ? c.i(4) : 1;
+    n_damp_2 = c.i(5) > 0 ? c.i(5) : 2;
+    switch (n_damp_type) {
+    case 1:
+    case 2:
+        set1 = {c.r(1), 0.0, 0.0, 0.0, 0.0};
+        set2 = {c.r(6), 0.0, 0.0, 0.0, 0.0};
+        ratio_count = 1;
+        break;
+    case 3:
+        set1 = {c.r(1), c.r(2), 0.0, 0.0, 0.0};
+        set2 = {c.r(6), c.r(7), 0.0, 0.0, 0.0};
+        ratio_count = 2;
+        break;
+    case 4:
+        // The file holds five ratios per set; more are not read.
+        ratio_count = c.i(3) > 0 ? std::min(c.i(3), 5) : 2;
+        for (int j = 1; j <= ratio_count; ++j) {
+            set1[static_cast<std::size_t>(j - 1)] = c.r(j);
+            set2[static_cast<std::size_t>(j - 1)] = c.r(5 + j);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int& eigen_solver)
+{
+    fail = 0;
+    ControlData c;
+    if (!read_kind("deigen", c)) {
+        fail = 1;
+        return;
+    }
+    NMODE = c.i(1);
+    n_iteration = c.i(2);
+    eigen_solver = c.i(3);
+    epsj = c.r(1);
+}
+
+void READ_DOUTCL_CON(int& fail, int& first_integer, double& first_real, double& second_real)
+{
+    fail = 0;
+    ControlData c;
+    if (!read_kind("doutcl", c)) {
+        fail = 1;
+        return;
+    }
+    first_integer = c.i(1);
+    first_real = c.r(1);
+    second_real = c.r(2);
+}
+
+void OPEN_KIND_FILE_CON(const int& kind, const int& unit, int& status)
+{
+    const CaseFileEntry& e = CaseFiles.kind(kind);
+    if (e.input_flag != 1) {
+        status = 1;
+        return;
+    }
+    const std::string name = trimmed(e.name);
+    const recio::Result r =
+        recio::try_open(unit, name, {recio::Status::Old, recio::Form::Formatted, recio::Access::Read, false});
+    if (!r.ok()) {
+        log("(A,A)", " cannot open: ", name);
+        status = 2;
+        return;
+    }
+    status = 0;
+}
+
+void flcheck(ResultUnits& units, int& fail, const ControlRecord& control)
+{
+    fail = 0;
+    units.reset();
+    const bool eigen = control.IANAL == 6 || control.IANAL == 14;
+    for (int s = 1; s <= 16; ++s) {
+        const bool mode_slot = s == 7 || s == 8;
+        if (mode_slot != eigen) continue;
+        CaseFileEntry& e = CaseFiles.kind(35 + s);
+        if (e.output_flag != 1) {
+            if (eigen) e.output_flag = 0;
+            continue;
+        }
+        const bool formatted = eigen || s == 12 || s == 16;
+        recio::OpenOptions o{recio::Status::Replace,
+                             formatted ? recio::Form::Formatted : recio::Form::Unformatted,
+                             recio::Access::Write, true};
+        recio::open(10 + s, trimmed(e.name), o);
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        units.open[i] = 1;
+        units.kind[i] = 35 + s;
+        units.unit[i] = 10 + s;
+    }
+}
+
+void close_result_files(ResultUnits& units, bool keep)
+{
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (units.open[i] != 1) continue;
+        if (keep) recio::close(units.unit[i], recio::Dispose::Keep);
+        else recio::try_close(units.unit[i], recio::Dispose::Delete);
+    }
+}
+
+std::string stamp_text(int year, int month, int day, int hour, int minute, int second)
+{
+    static const char* const MONTHS[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d-%s-%02d/%02d:%02d:%02d  ", day % 100,
+                  MONTHS[(month >= 1 && month <= 12) ? month - 1 : 0], year % 100, hour % 100,
+                  minute % 100, second % 100);
+    return buffer;
+}
+
+void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& changed)
+{
+    changed = 0;
+    const sys::DateTime t = sys::now();
+    const std::string stamp = stamp_text(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    for (int s = 1; s <= 12; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        if (units.open[i] != 1) continue;
+        if (code == 5 ? s != 7 : s == 7) continue;
+        CaseFiles.kind(units.kind[i]).description = stamp;
+        changed = 1;
+    }
+}
+
+void ERROR_MESSAGE_BY_CODE_CON(const int& code)
+{
+    log_blank(2);
+    log_text(" ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊");
+    auto one = [](const char* a) {
+        log_text(a);
+        log_blank(1);
+    };
+    auto two = [](const char* a, const char* b) {
+        log_text(std::string(a) + b);
+        log_blank(1);
+    };
+    if (code == 100) one(" エラー：節点数、部材数が解析条件を超えている。");
+    else if (code <= 1) one(" *** エラー：解析種別が間違っている。***");
+    else if (code == 2) two(" コントロールファイルが存在しないので、", "存在するコントロールファイルを指定してください。");
+    else if (code == 3) two(" 動的解析ダイアログその１", "ファイルが存在しません。");
+    else if (code == 4) two(" 動的解析ダイアログその２", "ファイルが存在しません。");
+    else if (code == 5) two(" 解析結果の出力ダイアログ", "ファイルが存在しません。");
+    else if (code == 6) two(" 減衰ダイアログ", "ファイルが存在しません。");
+    else if (code == 10) two("構造データファイルが存在しないか、", "オープンできない。");
+    else if (code >= 11 && code <= 19) one("構造データファイル中に上記のエラーがある。");
+    else if (code == 20) two("制震用セミアクティブダンパーのフィルターが、", "データに矛盾があって定義できなかった。");
+    else if (code == 101) one("増分変位における節点が間違っている。");
+    else if (code >= 110 && code <= 199) one("節点数及び部材数の制限条件を超えている。");
+}
+
+}  // namespace con

@@ -1,0 +1,81 @@
+#include "consolesolvers/common/run.h"
+
+#include <new>
+
+#include "consolesolvers/common/log.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+namespace con {
+
+void stop(int code, bool with_message)
+{
+    if (with_message) ERROR_MESSAGE_BY_CODE_CON(code);
+    throw RunStop(code);
+}
+
+void end_block(const std::string& ctl_path, int analysis_code)
+{
+    const ResultUnits written = result_units;
+    close_result_files(result_units, true);
+    result_units.reset();
+    log("*", " ファイルのクローズ ok");
+    int mode = 0;
+    std::string title;
+    std::vector<int> flags(KIND_COUNT);
+    CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
+    if (mode == -1) stop(2, true);
+    int changed = 0;
+    STAMP_OUTPUT_KINDS_CON(written, analysis_code, changed);
+    log("*", " ファイルのタイムスタンプ ok", ctl_path);
+    if (changed) {
+        mode = 1;
+        CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
+        if (mode == -1) stop(2);
+    }
+}
+
+int run_console_program(const char* program, const char* log_name, const std::function<void()>& body)
+{
+    const std::string log_path = sys::join_path(sys::current_folder(), log_name);
+    const recio::Result opened = recio::try_open(
+        LOG_UNIT, log_name, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    if (!opened.ok()) {
+        text::print_err(std::string(program) + ": the log " + log_path + " cannot be written: " +
+                        opened.message + "\n");
+        return 1;
+    }
+    int code = 0;
+    bool stopped = true;
+    std::string reason;
+    try {
+        body();
+        stopped = false;
+    } catch (const RunStop& s) {
+        code = s.code();
+    } catch (const recio::Error& e) {
+        code = -1;
+        reason = e.what();
+    } catch (const std::bad_alloc&) {
+        code = -1;
+        reason = "not enough memory for the model's arrays";
+    }
+    if (stopped) {
+        close_result_files(result_units, false);
+        result_units.reset();
+        recio::close(HANDOFF_UNIT);
+        recio::close(CONTROL_UNIT);
+        recio::close(INPUT_UNIT);
+        recio::try_close(SCRATCH_UNIT, recio::Dispose::Delete);
+        if (!reason.empty()) log_text(" " + reason);
+        log("(A,I6)", " 計算を中止しました。エラーコード:", code);
+        recio::try_close(LOG_UNIT);
+        text::print_err(std::string(program) + ": 計算を中止しました（エラーコード " + std::to_string(code) +
+                        "）。ログ: " + log_path + "\n");
+        return 1;
+    }
+    recio::try_close(LOG_UNIT);
+    return 0;
+}
+
+}  // namespace con

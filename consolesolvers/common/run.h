@@ -1,0 +1,31 @@
+// consolesolvers/common/run.h, namespace con
+// Start and end of a console run, shared by both programs: the log in the
+// current folder, the error stop that discards the run's result files and
+// says on standard error where the log is, and the end block that commits
+// the result files and stamps the case control file.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "consolesolvers/common/casefiles.h"
+
+namespace con {
+
+// Runs `body` between opening the log `log_name` (in the current folder) and
+// closing it. Returns the exit status: 0 when the body returned normally; 1
+// after a RunStop, a record I/O error or an allocation failure (the reason in
+// the log, the result files of the run discarded, one line on standard error
+// naming the program, the error code and the log's path).
+int run_console_program(const char* program, const char* log_name, const std::function<void()>& body);
+
+// The end block of a complete run: commits the result files, re-reads the
+// case control file, stamps the written kinds and rewrites it. Throws
+// RunStop(2) when the case control file cannot be read or rewritten.
+void end_block(const std::string& ctl_path, int analysis_code);
+
+// Stops the run with `code`: writes the code's text with
+// ERROR_MESSAGE_BY_CODE_CON when `with_message`, then throws RunStop.
+[[noreturn]] void stop(int code, bool with_message = false);
+
+}  // namespace con

@@ -1,0 +1,279 @@
+#include "consolesolvers/modesolve/main_eigen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "consolesolvers/common/casefiles.h"
+#include "consolesolvers/common/log.h"
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/records.h"
+#include "consolesolvers/common/run.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/common/structure.h"
+#include "consolesolvers/modesolve/block_iteration.h"
+#include "consolesolvers/modesolve/eigen_assembly.h"
+#include "consolesolvers/modesolve/full_jacobi.h"
+#include "consolesolvers/modesolve/mode_table.h"
+
+namespace con {
+
+namespace {
+
+struct EigenModel {
+    Array1<NodeData> nodes;
+    Array1<ElementData> elements;
+    Array1<MemberData> members;
+    std::vector<double> node_masses;    // 2 x n_point
+    std::vector<double> node_sums;      // 9 x n_point
+    std::vector<double> member_mass;    // 144 x n_member
+    std::vector<double> axes;           // 9 x n_member
+    std::vector<double> end_axes;       // 18 x n_member
+    std::vector<double> stiffness;      // 144 x n_member
+    std::vector<double> local_systems;  // 9 x n_local_coord
+    std::vector<int32_t> D;
+    std::vector<double> K, mass, inv, work;
+    std::vector<int32_t> mtop;
+};
+
+void read_input_file(int kind, int open_error)
+{
+    int status = 0;
+    OPEN_KIND_FILE_CON(kind, INPUT_UNIT, status);
+    if (status != 0) stop(open_error, open_error == 29);
+}
+
+// Damping modes must be computed modes: the coefficients come from their
+// frequencies.
+void check_damping_modes(int modes)
+{
+    const NewmarkRecord& p = Newmark_P;
+    const bool first = p.n_damp_type >= 1 && p.n_damp_type <= 3;
+    const bool second = p.n_damp_type == 3;
+    if ((first && (p.n_damp_1 < 1 || p.n_damp_1 > modes)) || (second && (p.n_damp_2 < 1 || p.n_damp_2 > modes))) {
+        log("(A,2I6,A,I6)", " err: 減衰の基準モード番号が計算モード数を超えている。", p.n_damp_1, p.n_damp_2,
+            "  NMODE:", modes);
+        stop(5);
+    }
+}
+
+void block_iteration_branch(EigenModel& m)
+{
+    const int n = Parameter.n_unknown;
+    const int ns = Parameter.n_skyline;
+    const int nroot = Eigen_d.NMODE;
+    const int nc = std::min(2 * nroot, nroot + 8);
+    const int nnc = nc * (nc + 1) / 2;
+    log("*", "n_unknown:", n);
+    log("*", "n_skyline:", ns);
+    log("*", "nroot:", nroot);
+    log("*", "nc:", nc);
+    log("*", "nnc:", nnc);
+    log("*", "method_type", Eigen_d.method_type);
+    log("*", "Eigen_d.epsj", Eigen_d.epsj);
+    log("*", "Eigen_d.n_iteration", Eigen_d.n_iteration);
+    if (nroot <= 0) stop(1000);
+    if (nc > n) {
+        log("(A,I6,A,I6)", " err: 反復ベクトル数", nc, " が未知数を超えている:", n);
+        stop(1000);
+    }
+    check_damping_modes(nroot);
+
+    const std::size_t un = static_cast<std::size_t>(n), unc = static_cast<std::size_t>(nc);
+    std::vector<double> lambda(unc), R(un * unc), t(un), r(un), b(un), AR(static_cast<std::size_t>(nnc)),
+        BR(static_cast<std::size_t>(nnc)), Q(unc * unc), Dv(unc), rho(unc), rw(unc), omega(unc);
+    Mat1<const double> node_masses(m.node_masses.data(), 2, static_cast<std::size_t>(Parameter.n_point));
+    const int lm = Eigen_d.load_memb_mass;
+    for (int pass = 1; pass <= 2; ++pass) {
+        ZERO_ARRAY_CON(m.K, static_cast<std::size_t>(ns));
+        ZERO_ARRAY_CON(m.mass, static_cast<std::size_t>(ns));
+        ADD_NODE_MASS_CON(pass, m.mass, m.nodes, Parameter.n_point, node_masses, m.D, lm);
+        if (lm != 0) {
+            MEMBER_MASS_CON(pass, m.elements, m.members, Parameter, m.member_mass, lm);
+            MEMBER_MASS_MATRICES_CON(pass, m.elements, m.members, Parameter.n_member, m.member_mass, m.end_axes, lm);
+            ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, m.mass, m.members, Parameter.n_member, m.member_mass, m.D,
+                                             m.elements);
+        }
+        ASSEMBLE_MEMBER_STIFFNESS_CON(m.K, m.members, Parameter.n_member, m.stiffness, m.D);
+        const int mass_length = lm != 0 ? ns : n;
+        int status = 0, unit = 0;
+        BLOCK_ITERATION_CON(m.K, Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.D,
+                            lambda, Mat1<double>(R, un, unc), t, r, AR, BR, Mat1<double>(Q, unc, unc), Dv, rho,
+                            rw, n, ns, mass_length, nroot, Eigen_d.epsj, nc, nnc, Eigen_d.n_iteration,
+                            Eigen_d.method_type, status, lm, unit, m.inv, m.mtop, m.work, b);
+        recio::try_close(SCRATCH_UNIT, recio::Dispose::Delete);
+        if (status != 0) stop(998);
+        const auto& ru = result_units;
+        MODE_TABLE_CON(pass, n, Parameter, Eigen_d, m.nodes, Newmark_P, lambda, Mat1<double>(R, un, unc), omega,
+                       Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.D,
+                       m.local_systems, m.node_sums, t, r, ru.open[6], ru.unit[6], ru.open[7], ru.unit[7]);
+    }
+}
+
+void full_matrix_branch(EigenModel& m)
+{
+    const int n = Parameter.n_unknown;
+    log("*", "n_unknown:", n);
+    log("*", "Eigen_d.epsj", Eigen_d.epsj);
+    log("*", "Eigen_d.n_iteration", Eigen_d.n_iteration);
+    if (Eigen_d.NMODE < 1 || Eigen_d.NMODE > n) {
+        log("(A,I6,A,I6)", " err: NMODE", Eigen_d.NMODE, " が未知数を超えている:", n);
+        stop(1000);
+    }
+    check_damping_modes(Eigen_d.NMODE);
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::vector<double> F(un * un), d(un), V(un * un), v1(un), v2(un), v3(un), v4(un), v5(un);
+    Mat1<const double> node_masses(m.node_masses.data(), 2, static_cast<std::size_t>(Parameter.n_point));
+    for (int pass = 1; pass <= 2; ++pass) {
+        ZERO_ARRAY_CON(F, un * un);
+        ZERO_ARRAY_CON(m.mass, un);
+        Vec1<double> diag(m.mass.data(), un);
+        ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double>(F, un, un), n, m.members, Parameter.n_member, m.stiffness);
+        ADD_NODE_MASS_DIAGONAL_CON(pass, diag, m.nodes, Parameter.n_point, node_masses);
+        int flag = 0;
+        SCALE_BY_MASS_CON(Mat1<double>(F, un, un), n, diag, m.work, flag);
+        if (flag != 0) {
+            log("*", " err: 節点にゼロ質量があった。");
+            stop(0);
+        }
+        FULL_JACOBI_CON(Mat1<double>(F, un, un), n, d, Mat1<double>(V, un, un), v2, v3, v4, v5);
+        if (!(d[0] > 0.0)) {
+            log_blank(3);
+            log_text(" 剛性行列の分解エラー ");
+            stop(998);
+        }
+        BACK_TRANSFORM_MODES_CON(Mat1<double>(V, un, un), n, diag, m.work, flag);
+        const auto& ru = result_units;
+        MODE_CHECK_CON(pass, n, Parameter, Eigen_d, m.nodes, Newmark_P, d, Mat1<double>(V, un, un), v1, diag,
+                       m.local_systems, m.node_sums, v4, v5, ru.open[6], ru.unit[6], ru.open[7], ru.unit[7]);
+    }
+}
+
+void run()
+{
+    reset_records();
+    CaseFiles.reset();
+    result_units.reset();
+
+    std::string path;
+    int code = 0, status = 0;
+    READ_HANDOFF_FILE_CON(path, code, status);
+    if (status != 0) stop(1);
+    if (code != 6 && code != 14) {
+        log("(A,I6)", " Modesolve: 固有値解析の解析種別ではない:", code);
+        stop(1, true);
+    }
+
+    int mode = 0;
+    std::string title;
+    std::vector<int> flags(KIND_COUNT);
+    CTL_REGISTRY_IO_CON(mode, path, title, flags, KIND_COUNT);
+    if (mode == -1) stop(1);
+
+    int error = 0, fail = 0;
+    int NINDIT = 0, JIKUZERO = 0;
+    double GINDIS = 0.0, t1 = 0.0, G_JIKUZERO_ALPH = 0.0;
+    std::vector<double> curve_time(30), curve_value(30);
+    std::vector<int> curve_type(30);
+    std::array<int, 3> load_s{};
+    READ_DCONTL_CON(fail, NINDIT, GINDIS, t1, Mat1<double>(curve_time, 10, 3), Mat1<double>(curve_value, 10, 3),
+                    Mat1<int>(curve_type, 10, 3), load_s, JIKUZERO, G_JIKUZERO_ALPH);
+    if (fail) error = 2;
+    int steps = 0, method = 0, iroop = 0, load_memb_mass = 0, IT_ANALYS = 0;
+    double t2 = 0.0, dt = 0.005, beta = 0.0, gumma = 0.0, eps_v = 0.0;
+    std::array<int, 3> load_d{};
+    std::array<double, 3> amp{};
+    READ_DCALCL_CON(fail, steps, t2, dt, load_d, method, beta, gumma, amp, iroop, eps_v, load_memb_mass, IT_ANALYS);
+    if (fail) error = 3;
+    int mode_files = 0, damp_type = 0, damp_1 = 1, damp_2 = 2, ratio_count = 0;
+    std::array<double, 5> set1{}, set2{};
+    READ_DAMP_CON(fail, mode_files, damp_type, damp_1, damp_2, ratio_count, set1, set2);
+    if (fail) error = 5;
+    int NMODE = 0, n_iteration = 0, eigen_solver = 0;
+    double epsj = 0.0;
+    READ_DEIGEN_CON(fail, NMODE, n_iteration, epsj, eigen_solver);
+    if (fail) stop(4);
+    if (error != 0) stop(error);
+
+    const int zero = 0;
+    const double none = 0.0;
+    const int one = 1;
+    SET_CONTROL_CON(Control, code, NINDIT, GINDIS, one, none, none, zero, zero, IT_ANALYS, JIKUZERO, G_JIKUZERO_ALPH);
+    SET_NEWMARK_P_CON(Newmark_P, t1, t2, set1[0], set1[1], set2[0], set2[1], dt, beta, eps_v, iroop, gumma, damp_type,
+                      damp_1, damp_2);
+    SET_EIGEN_D_CON(Eigen_d, NMODE, n_iteration, epsj, one, eigen_solver, load_memb_mass);
+
+    read_input_file(1, 10);
+    READ_PARAMETER_CON(Parameter, error);
+    recio::close(INPUT_UNIT);
+    if (error != 0) stop(error);
+
+    EigenModel m;
+    const std::size_t np = static_cast<std::size_t>(Parameter.n_point);
+    const std::size_t nm = static_cast<std::size_t>(Parameter.n_member);
+    m.nodes.assign(np);
+    m.elements.assign(static_cast<std::size_t>(Parameter.n_element));
+    m.members.assign(nm);
+    m.node_masses.assign(2 * np, 0.0);
+    m.node_sums.assign(9 * np, 0.0);
+    m.member_mass.assign(144 * nm, 0.0);
+    m.stiffness.assign(144 * nm, 0.0);
+
+    read_input_file(1, 10);
+    READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
+    recio::close(INPUT_UNIT);
+    if (error != 0) stop(error);
+
+    read_input_file(2, 29);
+    READ_MASS_CON(fail, m.nodes, Parameter);
+    recio::close(INPUT_UNIT);
+    if (fail != 0) stop(30, true);
+
+    MEMBER_LENGTHS_CON(m.members, m.nodes, Parameter);
+    CHECK_MEMBERS_CON(m.members, m.elements, Parameter, error);
+    if (error != 0) stop(error, true);
+    MEMBER_AXES_CON(m.axes, Parameter, m.nodes, m.members);
+    NODE_LOCAL_AXES_CON(m.local_systems, Parameter, m.nodes);
+    COMBINE_END_AXES_CON(m.end_axes, m.axes, m.local_systems, Parameter, m.members);
+    NUMBER_UNKNOWNS_CON(Parameter, m.nodes);
+    if (Parameter.n_unknown == 0) {
+        log_text(" err: 未知数がない（全自由度が拘束されている）。");
+        stop(11, true);
+    }
+
+    m.D.assign(static_cast<std::size_t>(Parameter.n_unknown) + 2, 0);
+    MEMBER_UNKNOWN_TABLE_CON(Parameter, m.members, m.nodes);
+    SKYLINE_HEIGHTS_CON(m.D, Parameter, m.members);
+    const std::size_t nu = static_cast<std::size_t>(Parameter.n_unknown);
+    const std::size_t ns = static_cast<std::size_t>(Parameter.n_skyline);
+    m.K.assign(ns, 0.0);
+    m.mass.assign(std::max(ns, nu), 0.0);
+    m.inv.assign(nu, 0.0);
+    m.work.assign(nu, 0.0);
+    m.mtop.assign(nu, 0);
+
+    MEMBER_STIFFNESS_MATRICES_CON(m.elements, m.members, Parameter, m.stiffness);
+    MEMBER_MATRICES_TO_GLOBAL_CON(Parameter, m.stiffness, m.end_axes);
+    COPY_NODE_MASSES_CON(m.nodes, Parameter.n_point, Mat1<double>(m.node_masses, 2, np));
+
+    flcheck(result_units, fail, Control);
+    if (fail != 0) error = 11;
+    log("*", " flcheck 0k", error);
+    for (int s = 1; s <= 16; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        log("(I4,3I6)", s, result_units.open[i], result_units.unit[i], result_units.kind[i]);
+    }
+
+    if (Eigen_d.eigen_solver == 1) full_matrix_branch(m);
+    else block_iteration_branch(m);
+
+    end_block(path, code);
+}
+
+}  // namespace
+
+int MAIN_EIGEN_CONSOLE()
+{
+    return run_console_program("Modesolve", "EOUTPUT", run);
+}
+
+}  // namespace con
