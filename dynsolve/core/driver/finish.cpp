@@ -1,0 +1,63 @@
+// Mode 99 of SUBMAIN_DYNAMIC: the finishing work. It reports nothing and
+// does not stop early: it writes, closes, stamps and releases what this run
+// reached, also after a set-up that stopped half way.
+#include <string>
+
+#include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/driver/driver_modes.h"
+#include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/output/maxima_files.h"
+#include "dynsolve/core/output/result_slots.h"
+#include "dynsolve/core/results/result_files.h"
+#include "platform/recio/recio.h"
+
+namespace dyn {
+
+void dynamic_finish(int32_t& finished)
+{
+    // 1-2. The extreme-value files, from tables this run allocated only.
+    if (ALLOC_GROUP_DONE[1] == 1) {
+        try {
+            WRITE_MAX_D(Vec1<const double>(Run.NODE_MAXIMA), Parameter_C.node, RESULT_SLOT.opened(SLOT_MAX),
+                        RESULT_SLOT.unit(SLOT_MAX));
+            WRITE_BETA_D(Vec1<const double>(Run.MEMBER_MAXIMA), Parameter_C.memb,
+                         RESULT_SLOT.opened(SLOT_BETA), RESULT_SLOT.unit(SLOT_BETA));
+        } catch (const recio::Error& error) {
+            log_list(" エラー：", error.what());
+        }
+    }
+    // 3. Every result unit of the run.
+    for (int slot = 1; slot <= RUN_SLOTS; ++slot)
+        if (RESULT_SLOT.opened(slot) == 1) (void)recio::try_close(RESULT_SLOT.unit(slot));
+
+    // 4-6. The stamps of the result kinds written, in the case control file
+    // as it stands now (reloaded, so that nothing changed meanwhile is lost).
+    if (!Driver.CONTROL_PATH.empty()) {
+        try {
+            int mode = 0;
+            CTL_REGISTRY_IO(mode, Driver.CONTROL_PATH, CaseFileTable.title, CaseFileTable.input_flag.view(),
+                            KIND_COUNT);
+            int stamped = 0;
+            const int complex_flag = 0;
+            if (mode == 0)
+                STAMP_OUTPUT_KINDS(RESULT_SLOT.opened.view(), RESULT_SLOT.kind.view(),
+                                   Driver.SETUP_ANALYSIS_CODE, stamped, complex_flag);
+            if (stamped != 0) {
+                int rewrite = 1;
+                CTL_REGISTRY_IO(rewrite, Driver.CONTROL_PATH, CaseFileTable.title,
+                                CaseFileTable.input_flag.view(), KIND_COUNT);
+            }
+        } catch (const recio::Error& error) {
+            log_list(" エラー：", error.what());
+        }
+    }
+    // 7-9.
+    release_run_arrays();
+    finished = 1;
+    (void)recio::try_close(LOG_UNIT);
+}
+
+}  // namespace dyn

@@ -1,0 +1,389 @@
+// Mode 0 of SUBMAIN_DYNAMIC: the preliminary calculation. One fixed
+// sequence; a step that fails stops it with its output code (logged through
+// ERROR_MESSAGE_BY_CODE), every array allocated so far stays for the release
+// of mode 99.
+#include <array>
+#include <string>
+
+#include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/control/control_data.h"
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/control/newmark_record.h"
+#include "dynsolve/core/driver/driver_modes.h"
+#include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/model/dynamic_loads.h"
+#include "dynsolve/core/model/imperfections.h"
+#include "dynsolve/core/model/mass_damping.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/model/structure_file.h"
+#include "dynsolve/core/output/member_records.h"
+#include "dynsolve/core/output/node_records.h"
+#include "dynsolve/core/output/result_slots.h"
+#include "dynsolve/core/results/result_files.h"
+#include "dynsolve/core/setup/element_setup.h"
+#include "dynsolve/core/setup/member_geometry.h"
+#include "dynsolve/core/setup/numbering.h"
+#include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
+
+namespace dyn {
+
+namespace {
+
+// Stops the sequence: the code, its text on the log.
+void stop(int32_t& error_code, int32_t code)
+{
+    error_code = code;
+    ERROR_MESSAGE_BY_CODE(code);
+}
+
+bool any(const Fixed1<int32_t, 3>& v) { return v(1) != 0 || v(2) != 0 || v(3) != 0; }
+
+// A model file of a kind opened on unit 5 for its reader, closed after it.
+// Returns the OPEN_KIND_FILE result.
+template <class Reader> int with_kind_file(int kind, Reader&& read)
+{
+    int open_error = 0;
+    OPEN_KIND_FILE(kind, MODEL_UNIT, open_error);
+    if (open_error != 0) return open_error;
+    try {
+        read();
+    } catch (...) {
+        recio::close(MODEL_UNIT);
+        throw;
+    }
+    recio::close(MODEL_UNIT);
+    return 0;
+}
+
+void allocation_failed(int32_t& error_code)
+{
+    log_text(" エラー：解析用の配列を確保できない。");
+    error_code = CODE_ALLOCATION;
+}
+
+}  // namespace
+
+int32_t unsupported_model(const int32_t& analysis_code)
+{
+    for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
+        const MemberData& md = Member_data(m);
+        if (md.inactive != 0 || md.element_type == 1) continue;
+        log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
+                   "  要素タイプ:", md.element_type);
+        return CODE_ELEMENT_TYPE_NOT_BUILT;
+    }
+    if (analysis_code == 8 || analysis_code == 10) {
+        log_format("(A,I4)", " エラー：幾何学的非線形解析はこの版では実行できない。解析種別:", analysis_code);
+        return CODE_ELEMENT_TYPE_NOT_BUILT;
+    }
+    return 0;
+}
+
+void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& chunk_steps,
+                   int32_t& start_step, double& d_max_v, int32_t& max_node, DynamicViews& views)
+{
+    DriverState& D = Driver;
+    // 1. Clocks, groups and the output slots of this run. Arrays left by a
+    // run that was never finished are released first.
+    release_run_arrays();
+    D.PREP_CPU_TIME = 0.0;
+    D.MAIN_CPU_TIME = 0.0;
+    D.PREP_CPU_TIME = sys::cpu_seconds();
+    ALLOC_GROUP_DONE.fill(0);
+    D.CONTROL_KIND_USED.fill(0);
+    RESULT_SLOT.reset();
+
+    // 2. The message log.
+    std::string log_path;
+    MESSAGE_LOG_PATH(log_path, LOG_CODE_TIME_HISTORY);
+    if (recio::opened(LOG_UNIT)) recio::close(LOG_UNIT);
+    recio::OpenOptions log_options;
+    log_options.status = recio::Status::Replace;
+    log_options.access = recio::Access::Write;
+    recio::open(LOG_UNIT, log_path, log_options);
+    D.ITERATION_NO = 0;
+
+    // 3-5. The hand-off file; the driver's own analysis code decides.
+    int handoff_type = 0;
+    READ_HANDOFF_FILE(D.CONTROL_PATH, handoff_type);
+    D.SETUP_ANALYSIS_CODE = analysis_code;
+    if (analysis_code <= 6 || analysis_code > 10) return stop(error_code, CODE_ANALYSIS_TYPE);
+    error_code = 0;
+    log_list(" System file input ok. No. of analysis:", analysis_code);
+
+    // 6. The case control file.
+    int registry_mode = 0;
+    CTL_REGISTRY_IO(registry_mode, D.CONTROL_PATH, CaseFileTable.title, CaseFileTable.input_flag.view(),
+                    KIND_COUNT);
+    if (registry_mode != 0) return stop(error_code, CODE_CASE_CONTROL);
+
+    // 7. The dynamic control data; every reader runs, the last failure counts.
+    int e = 0;
+    int NINDIT = 0, JIKUZERO = 0;
+    double GINDIS = 0.0, t1 = 0.0, G_JIKUZERO_ALPH = 0.0;
+    std::array<int32_t, 3> load_s{};
+    READ_DCONTL(e, NINDIT, GINDIS, t1, Vec1<double>(D.load_times.data(), 30),
+                Vec1<double>(D.load_values.data(), 30), Vec1<int32_t>(D.load_shapes.data(), 30),
+                Vec1<int32_t>(load_s.data(), 3), JIKUZERO, G_JIKUZERO_ALPH);
+    if (e != 0) stop(error_code, CODE_DCONTL);
+
+    int n_steps = 0, method = 0, iroop = 0, load_mass = 0, IT_ANALYS = 0;
+    double t2 = 0.0, dt = 0.0, beta = 0.0, gumma = 0.0, eps_v = 0.0, AN_KAKUDO = 0.0;
+    std::array<int32_t, 3> load_d{};
+    std::array<double, 3> amp_load_d{};
+    std::array<double, 4> filter{};
+    e = 0;
+    READ_DCALCL(e, n_steps, t2, dt, Vec1<int32_t>(load_d.data(), 3), method, beta, gumma,
+                Vec1<double>(amp_load_d.data(), 3), iroop, eps_v, load_mass,
+                Vec1<double>(filter.data(), 4), IT_ANALYS, AN_KAKUDO);
+    if (e != 0) stop(error_code, CODE_DCALCL);
+
+    int IWSTP = 0, IRC_NANKA = 0, IRC_SENDAN = 0, I15 = 0, I16 = 0, IRC_CONC_OUT_ST = 0;
+    int IRC_STRAIN_OUT = 0, IRC_BANE_OUT = 0, IRC_RCC_OUT = 0, IRC_RCW_OUT = 0, IRC_NANKA_CL = 0;
+    int IRC_SHEAR_BANE = 0;
+    double SOUTSC = 0.0, collapse_maxdisp = 0.0;
+    D.stress_output_list.fill(0);
+    e = 0;
+    READ_DOUTCL(e, IWSTP, SOUTSC, collapse_maxdisp, Vec1<int32_t>(D.stress_output_list.data(), 12),
+                IRC_NANKA, IRC_SENDAN, I15, I16, IRC_CONC_OUT_ST, IRC_STRAIN_OUT, IRC_BANE_OUT,
+                IRC_RCC_OUT, IRC_RCW_OUT, IRC_NANKA_CL, IRC_SHEAR_BANE);
+    if (e != 0) stop(error_code, CODE_DOUTCL);
+
+    int eigen_switch = 0, damp_type = 0, mode1 = 0, mode2 = 0, damp_count = 0;
+    std::array<double, DAMP_COEFFICIENTS> first{}, second{};
+    e = 0;
+    READ_DAMP(e, eigen_switch, damp_type, mode1, mode2, damp_count,
+              Vec1<double>(first.data(), first.size()), Vec1<double>(second.data(), second.size()));
+    if (e != 0) stop(error_code, CODE_DAMP);
+    if (error_code != 0) return;
+
+    // 8. The analysis records.
+    const int in_switch = 0;
+    SET_CONTROL(Control, analysis_code, NINDIT, GINDIS, IWSTP, SOUTSC, collapse_maxdisp, in_switch,
+                in_switch, IT_ANALYS, JIKUZERO, G_JIKUZERO_ALPH, IRC_NANKA, IRC_SENDAN,
+                IRC_CONC_OUT_ST, IRC_STRAIN_OUT, IRC_BANE_OUT, IRC_RCC_OUT, IRC_RCW_OUT,
+                IRC_NANKA_CL, AN_KAKUDO, IRC_SHEAR_BANE);
+    INIT_MODEL_TYPE_TABLE(Model_type_table);
+    SET_NEWMARK_P(Newmark_P, t1, t2, first[0], first[1], second[0], second[1], dt, beta, eps_v,
+                  iroop, gumma, damp_type, mode1, mode2);
+    ECHO_DYNAMIC_LOAD(Dynamic_load, Vec1<const int32_t>(load_s.data(), 3),
+                      Vec1<const int32_t>(load_d.data(), 3), Vec1<const double>(amp_load_d.data(), 3),
+                      load_mass);
+
+    // 9. Structure file, counting pass.
+    e = 0;
+    if (with_kind_file(KIND_STRUCT, [&] { READ_PARAMETER_C(Parameter_C, e); }) != 0)
+        return stop(error_code, CODE_STRUCT_OPEN);
+    if (e != 0) return stop(error_code, CODE_STRUCT_DATA);
+
+    // 10. Counting passes of the dynamic loads.
+    e = 0;
+    READ_EARTHQUAKE_WAVES(1, Mat1<double>(), Dynamic_load, e);
+    if (e != 0) return stop(error_code, CODE_WAVES);
+    e = 0;
+    READ_NODAL_LOAD_HISTORY(1, Mat1<double>(), Dynamic_load, e, Newmark_P,
+                            Vec1<const double>(D.load_times.data(), 30),
+                            Vec1<const double>(D.load_values.data(), 30),
+                            Vec1<const int32_t>(D.load_shapes.data(), 30));
+    if (e != 0) return stop(error_code, CODE_LOAD_POINTS);
+
+    // 11. First arrays of group 1.
+    if (!allocate_group1_first()) return allocation_failed(error_code);
+
+    // 12. Static-condensation models belong to element families this build
+    // does not run: refused before their file is read.
+    if (Parameter_C.n_S_comp_model != 0) {
+        log_text(" エラー：任意静的縮合型モデルはこの版では解析できない。");
+        error_code = CODE_ELEMENT_TYPE_NOT_BUILT;
+        return;
+    }
+
+    // 13. The rest of group 1.
+    if (!allocate_group1_rest()) return allocation_failed(error_code);
+
+    // 14. Structure file, data pass.
+    e = 0;
+    const int second_stiffness = 0;
+    if (with_kind_file(KIND_STRUCT, [&] {
+            Get_structure(Node_data.view(), Member_data.view(), Element_data.view(), Parameter_C,
+                          Control.IRC_SENDAN, Model_type_table, e, S_COMP_MODEL.view(),
+                          NEW_ELEMENT_TABLE.view(), second_stiffness);
+        }) != 0)
+        return stop(error_code, CODE_STRUCT_OPEN);
+    if (e != 0) return stop(error_code, e < 0 ? -e : e);
+
+    // What this build cannot run is refused now, before the readers of the
+    // element families' data (section, isolation, RO model, damper filter).
+    if (const int32_t code = unsupported_model(analysis_code); code != 0) {
+        error_code = code;
+        return;
+    }
+
+    // 15. Rigid floors.
+    SET_RIGID_FLOORS(Parameter_C, Node_data);
+
+    // 17. Group 2.
+    if (!allocate_group2()) return allocation_failed(error_code);
+
+    // 18-19. The data passes of the dynamic loads.
+    if (any(Dynamic_load.load_d)) {
+        e = 0;
+        READ_EARTHQUAKE_WAVES(2, WAVE_TABLE.view(), Dynamic_load, e);
+        if (e != 0) return stop(error_code, CODE_WAVES);
+    }
+    if (any(Dynamic_load.load_s)) {
+        e = 0;
+        READ_LOAD_POINTS(LOAD_POINT_TABLE, Parameter_C, Vec1<int32_t>(Dynamic_load.load_s.data(), 3), e);
+        if (e != 0) return stop(error_code, CODE_LOAD_POINTS);
+        e = 0;
+        READ_NODAL_LOAD_HISTORY(2, LOAD_HISTORY_TABLE.view(), Dynamic_load, e, Newmark_P,
+                                Vec1<const double>(D.load_times.data(), 30),
+                                Vec1<const double>(D.load_values.data(), 30),
+                                Vec1<const int32_t>(D.load_shapes.data(), 30));
+        if (e != 0) return stop(error_code, CODE_LOAD_HISTORY);
+    }
+
+    // 20. Initial imperfections. A file that cannot be read stops the set-up
+    // as a missing one does, rather than run with part of the offsets.
+    if (Control.NINDIT != 0) {
+        e = 0;
+        if (with_kind_file(KIND_INIDIS, [&] { READ_INIDIS(Control.GINDIS, Node_data.view(), Parameter_C, e); }) != 0
+            || e != 0)
+            return stop(error_code, CODE_IMPERFECTION_OPEN);
+    }
+
+    // 23. Shear springs of the multi-spring isolators (none run here, but
+    // the table keeps its documented value).
+    Model_type_table.mss_spring_count = Control.IT_ANALYS != 0 ? 4 : 16;
+
+    // 25. Masses.
+    e = 0;
+    if (with_kind_file(KIND_MASS, [&] { Get_mass(e, Node_data.view(), Parameter_C); }) != 0)
+        return stop(error_code, CODE_MASS_OPEN);
+    if (e != 0) return stop(error_code, CODE_MASS_DATA);
+
+    // 26. Rayleigh damping from the frequencies of an earlier eigenvalue run.
+    e = 0;
+    if (with_kind_file(KIND_OMEG_D, [&] { SET_RAYLEIGH_DAMPING(Newmark_P, e); }) != 0)
+        return stop(error_code, CODE_OMEG_OPEN);
+    if (e != 0) return stop(error_code, CODE_RAYLEIGH);
+
+    // 27. Geometry and numbering.
+    MEMBER_LENGTHS(Member_data, Node_data, Parameter_C);
+    SET_MEMBER_AXES(Vec1<double>(Run.MEMBER_AXES), Parameter_C, Node_data, Member_data);
+    SET_NODE_LOCAL_AXES(Vec1<double>(Run.NODE_AXES), Parameter_C, Node_data);
+    COMBINE_NODE_LOCAL_AXES(Vec1<double>(Run.MEMBER_END_AXES), Vec1<const double>(Run.MEMBER_AXES),
+                            Vec1<const double>(Run.NODE_AXES), Parameter_C, Member_data);
+    NUMBER_NODE_UNKNOWNS(Parameter_C, Node_data, Control.IT_ANALYS);
+    int status = 0;
+    CHECK_UNKNOWN_COUNT(Parameter_C, status);
+    if (status != 0) {
+        error_code = status;
+        return;
+    }
+
+    // 28-30. Step vectors, profile, skyline storage.
+    if (!allocate_group4()) return allocation_failed(error_code);
+    SET_MEMBER_CONSTRAINTS(Parameter_C, Member_data, Node_data);
+    SKYLINE_STATISTICS(std::span<int32_t>(Run.SKYLINE_DIAG), Parameter_C, Member_data);
+    if (!allocate_group5()) return allocation_failed(error_code);
+
+    // 31-35. Elements.
+    CLEAR_MEMBER_RESPONSE(Member_data, Parameter_C.memb);
+    CLEAR_MEMBER_STATE(Member_data, Parameter_C.memb);
+    SELECT_MEMBER_AXIS(Control.IT_ANALYS, Parameter_C, Member_data, Vec1<const double>(Run.MEMBER_END_AXES));
+    status = 0;
+    INIT_ELEMENTS(Control, Model_type_table, Element_data, Member_data, Parameter_C, Member_matrix, status);
+    if (status != 0) {
+        error_code = status;
+        return;
+    }
+    INITIAL_STIFFNESS(Parameter_C, Member_matrix, Vec1<const double>(Run.MEMBER_END_AXES), Node_data,
+                      Member_data);
+
+    // 37-38. Masses and load patterns of the run; the tangents start as the
+    // initial matrices.
+    COPY_NODE_MASS(Node_data, Parameter_C, Vec1<double>(Run.NODE_MASS_COPY));
+    PSEUDO_STATIC_LOAD(LOAD_POINT_TABLE, Parameter_C, Dynamic_load.load_s, Node_data,
+                       Vec1<double>(Run.load_pattern), Vec1<const double>(Run.NODE_AXES));
+    if (Parameter_C.memb > 0)
+        COPY_MEMBER_MATRICES(Vec1<const double>(Member_matrix.data()->a.data(), 144 * Member_matrix.size()),
+                             Vec1<double>(Run.Member_tangent.data()->a.data(), 144 * Run.Member_tangent.size()),
+                             Parameter_C.memb);
+
+    // 39-40. Active control: the controllers are not run by this build. A
+    // case without the active-control input file runs as a normal analysis;
+    // a case that has one is refused rather than run without its control.
+    error_code = 0;
+    if (CaseFileTable.input_flag(KIND_ACT_IN) == 1) {
+        std::string act_path;
+        KIND_FILE_PATH(act_path, KIND_ACT_IN);
+        if (recio::exists(act_path)) {
+            log_text(" エラー：アクティブ制御はこの版では解析できない。");
+            error_code = CODE_ACTIVE_CONTROL;
+            return;
+        }
+    }
+    log_format("(/,/,A,/,A,/,A,/)", std::string(62, '-'),
+               " アクティブ制御器が設定されていません。通常の解析を実施します", std::string(62, '-'));
+    D.ACTIVE_CONTROL_ON = 0;
+
+    // 41. The run starts at rest.
+    CLEAR_STEP_VECTORS(Vec1<double>(Run.disp_n), Vec1<double>(Run.vel_n), Vec1<double>(Run.acc_n),
+                       Vec1<double>(Run.dacc), Parameter_C.n_unknown);
+    CLEAR_NODE_MAXIMA(Vec1<double>(Run.NODE_MAXIMA), Parameter_C.node);
+    CLEAR_MEMBER_MAXIMA(Vec1<double>(Run.MEMBER_MAXIMA), Parameter_C.memb);
+    CLEAR_NODE_FORCE_SUM(Vec1<double>(Run.NODE_FORCE_SUM), Parameter_C.node);
+    CLEAR_ENERGY_RECORD(ENERGY_RECORD);
+
+    // 42. Initial member stresses.
+    const int inistr = with_kind_file(KIND_INISTR, [&] {
+        READ_INISTR(KIND_INISTR, MODEL_UNIT, Member_data, Parameter_C.memb);
+    });
+    if (inistr == 2) return stop(error_code, CODE_INISTR_OPEN);
+
+    // 44. The result files.
+    int open_error = 0;
+    const int complex_flag = 0;
+    flcheck(RESULT_SLOT.opened.view(), RESULT_SLOT.kind.view(), RESULT_SLOT.unit.view(), open_error,
+            analysis_code, complex_flag);
+    if (open_error != 0) error_code = CODE_RESULT_OPEN;
+
+    // 45. Header records.
+    const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
+    const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
+    WRITE_STBM_D_HEADER(Member_data, Element_data, Parameter_C.memb,
+                        Vec1<const int32_t>(D.stress_output_list.data(), 12), D.STBM_D_HEADER, flags, units);
+    const int header_mode = 0, no_skip = 0;
+    WRITE_DIBM_D(header_mode, Member_data, Element_data, Node_data, Parameter_C.memb, flags, units,
+                 no_skip, S_COMP_MODEL, Vec1<const double>(Run.disp_n),
+                 Vec1<const double>(Run.MEMBER_END_AXES));
+
+    // 46. The output list.
+    log_format("(/,/,/,A,/)", " ファイル出力一覧");
+    for (int slot = 1; slot <= RUN_SLOTS; ++slot)
+        log_format("(I4,3I6)", slot, RESULT_SLOT.opened(slot), RESULT_SLOT.unit(slot), RESULT_SLOT.kind(slot));
+
+    // 47-48.
+    WRITE_FIBRE_HEADERS(flags, units, Control.IRC_CONC_OUT_ST, Control.IRC_STRAIN_OUT, Control.IRC_BANE_OUT);
+    if (views.node_on != 0)
+        EXPORT_NODE_VIEW(0, Parameter_C.node, Vec1<const double>(Run.disp_n), views.node, Node_data,
+                         Vec1<const double>(Run.NODE_AXES), Parameter_C);
+
+    // 49. The start of the run.
+    d_max_v = 0.0;
+    start_step = 1;
+    chunk_steps = 10;
+    max_node = 0;
+    D.STEP_CLOCK = sys::seconds_since_midnight();
+    D.IMPLICIT_STEPS_LEFT = 1;
+    D.SOLUTION_METHOD = 1;
+    D.PREP_CPU_TIME = sys::cpu_seconds() - D.PREP_CPU_TIME;
+}
+
+}  // namespace dyn

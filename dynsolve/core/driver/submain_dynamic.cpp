@@ -1,0 +1,56 @@
+#include "dynsolve/core/driver/submain_dynamic.h"
+
+#include <array>
+#include <string>
+
+#include "dynsolve/core/control/control_data.h"
+#include "dynsolve/core/driver/driver_modes.h"
+#include "dynsolve/core/log/message_log.h"
+#include "platform/recio/recio.h"
+
+namespace dyn {
+
+void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t& DYN_MODE,
+                     int32_t& DYN_ERROR_CODE, double& DYN_TIME, double&, int32_t& DYN_CHUNK_STEPS,
+                     int32_t& DYN_START_STEP, double& d_max_v, int32_t& DYN_MAX_NODE,
+                     DynamicViews& views, int32_t& DYN_ITER_MAX, int32_t& DYN_IMPLICIT_COUNT,
+                     int32_t& DYN_IMPLICIT_ON)
+{
+    // A file that ends early or holds a malformed field where its reader
+    // has no error branch ends the call with a code, never the program; the
+    // result files already written stay as they are.
+    try {
+        switch (DYN_MODE) {
+        case 1:
+            dynamic_chunk(DYN_ANALYSIS_CODE, DYN_FINISHED, DYN_ERROR_CODE, DYN_TIME, DYN_CHUNK_STEPS,
+                          DYN_START_STEP, d_max_v, DYN_MAX_NODE, views, DYN_ITER_MAX,
+                          DYN_IMPLICIT_COUNT, DYN_IMPLICIT_ON);
+            break;
+        case 99:
+            dynamic_finish(DYN_FINISHED);
+            break;
+        case 98:
+            log_text(" エラー：途中の固有値解析はこの版では実行できない。");
+            DYN_ERROR_CODE = CODE_MIDCOURSE_EIGEN;
+            break;
+        default:
+            dynamic_setup(DYN_ANALYSIS_CODE, DYN_ERROR_CODE, DYN_CHUNK_STEPS, DYN_START_STEP, d_max_v,
+                          DYN_MAX_NODE, views);
+            break;
+        }
+    } catch (const recio::Error& error) {
+        log_list(" エラー：", error.what());
+        DYN_ERROR_CODE = CODE_RECORD_IO;
+    }
+}
+
+void GET_COMPLEX_EIGEN_FLAG(int32_t& flag)
+{
+    std::array<int32_t, IMAGE_SLOTS> ints{};
+    std::array<float, IMAGE_SLOTS> reals{};
+    int result = 0;
+    CTL_DATA_FILE_IO(result, "deigen", ints, reals);
+    if (result == 0) flag = ints[5];
+}
+
+}  // namespace dyn

@@ -1,0 +1,82 @@
+// dynsolve/core/driver/submain_dynamic.h, namespace dyn
+// SUBMAIN_DYNAMIC, the one entry of Dynsolve's time-history calculation.
+// The window layer calls it by mode: 0 reads the case and sets the whole
+// model up, 1 runs one chunk of time steps, 98 a mid-course real eigenvalue
+// analysis, 99 finishes the analysis. The model, the step vectors, the
+// maxima, the energy sums and the open result files live in the core's
+// global records from mode 0 until mode 99 releases them, so successive
+// mode-1 calls continue one time history.
+//
+// Modes 0, 98 and 99 run on the window thread, mode 1 on one worker thread
+// per chunk; the window layer's analysis state lets one call run at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "dynsolve/core/output/member_display.h"
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// Output codes of the driver beyond the input codes (log/output_codes.h)
+// and the set-up's CODE_NO_UNKNOWNS (40) and CODE_ELEMENT_TYPE_NOT_BUILT (41,
+// setup/numbering.h), which also refuses a model that needs the static-
+// condensation models, the initial imperfections or the geometrically
+// non-linear analysis codes 8 and 10 of the beam: none of them is run by
+// this build, and the log names what stopped the set-up.
+enum DriverCode : int32_t {
+    // The memory of a run array could not be had.
+    CODE_ALLOCATION = 38,
+    // A file of the case ended early or held a malformed field where its
+    // reader has no error branch; the log names the file and the record.
+    CODE_RECORD_IO = 39,
+    // The case holds an active-control input file: the controllers are not
+    // run by this build, and a controlled case is not run without them.
+    CODE_ACTIVE_CONTROL = 43,
+    // Mode 98: the mid-course eigenvalue analysis is not run by this build.
+    CODE_MIDCOURSE_EIGEN = 44,
+    // Mode 1: the response of a step is not a number (or infinite); the run
+    // stops before anything of that step is written.
+    CODE_RESPONSE_NOT_A_NUMBER = 101,
+};
+
+// The display buffers of the window layer (arguments 11 to 20 and 24): a
+// buffer is written only when its switch is 1.
+struct DynamicViews {
+    int32_t node_on = 0;            // DYN_NODE_VIEW_ON
+    Vec1<float> node;               // DYN_NODE_VIEW: 3 per node
+    int32_t force_on = 0;           // DYN_FORCE_VIEW_ON
+    Vec1<float> force;              // DYN_FORCE_VIEW: 3 per node
+    int32_t member_on = 0;          // DYN_MEMBER_VIEW_ON
+    MemberDisplayArrays member;     // DYN_MEMBER_VIEW: 5 per member, layout per element
+};
+
+// SUBMAIN_DYNAMIC
+// DYN_ANALYSIS_CODE   in      7 to 10; mode 1 copies it into Control.IANAL.
+// DYN_FINISHED        out     1 when the finishing work has been done.
+// DYN_MODE            in      0 (any value but 1, 98, 99), 1, 98, 99.
+// DYN_ERROR_CODE      out     0, or the output code of the call (input
+//                             codes, CODE_DECOMPOSITION 100, DriverCode).
+//                             Mode 1 writes it only on failure.
+// DYN_TIME            out     step number × dt of the step being computed.
+// DYN_CHUNK_STEPS     in      steps of a mode-1 call (mode 0 sets 10).
+// DYN_START_STEP      in/out  first step of the next chunk (mode 0 sets 1).
+// d_max_v, DYN_MAX_NODE  out  largest |nodal translation| of the last step
+//                             and its node.
+// views               in/out  the window layer's display buffers.
+// DYN_ITER_MAX        out     largest iteration count of the chunk (9999
+//                             after a divergence).
+// DYN_IMPLICIT_COUNT  in/out  divergences switched to the implicit pass.
+// DYN_IMPLICIT_ON     in      1: the implicit method for the rest of the run.
+void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t& DYN_MODE,
+                     int32_t& DYN_ERROR_CODE, double& DYN_TIME, double& unused,
+                     int32_t& DYN_CHUNK_STEPS, int32_t& DYN_START_STEP, double& d_max_v,
+                     int32_t& DYN_MAX_NODE, DynamicViews& views, int32_t& DYN_ITER_MAX,
+                     int32_t& DYN_IMPLICIT_COUNT, int32_t& DYN_IMPLICIT_ON);
+
+// GET_COMPLEX_EIGEN_FLAG  flag = the fifth integer of the deigen control data
+// when they can be read (1 selects the complex eigenvalue analysis);
+// otherwise flag keeps its value.
+void GET_COMPLEX_EIGEN_FLAG(int32_t& flag);
+
+}  // namespace dyn

@@ -1,0 +1,433 @@
+// Mode 1 of SUBMAIN_DYNAMIC: a chunk of time steps, each integrated by the
+// Newmark-beta method for the acceleration at its end. Three passes compute
+// a step: the linear pass (IANAL 7), the iterative pass (constant effective
+// matrix, equilibrium iteration) and the implicit pass (effective matrix of
+// the current tangents, solved once), which takes over a step whose
+// iteration does not settle.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/control/newmark_record.h"
+#include "dynsolve/core/driver/driver_modes.h"
+#include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/iteration/convergence.h"
+#include "dynsolve/core/iteration/element_loops.h"
+#include "dynsolve/core/iteration/linear_mass_damping.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/output/member_display.h"
+#include "dynsolve/core/output/member_records.h"
+#include "dynsolve/core/output/node_forces.h"
+#include "dynsolve/core/output/node_records.h"
+#include "dynsolve/core/output/result_slots.h"
+#include "dynsolve/core/results/result_files.h"
+#include "dynsolve/core/skyline/skyline.h"
+#include "dynsolve/core/step/damper_terms.h"
+#include "dynsolve/core/step/effective_matrix.h"
+#include "dynsolve/core/step/load_terms.h"
+#include "dynsolve/core/step/newmark_step.h"
+#include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
+
+namespace dyn {
+
+namespace {
+
+Vec1<double> v(std::vector<double>& x) { return Vec1<double>(x); }
+Vec1<const double> c(const std::vector<double>& x) { return Vec1<const double>(x); }
+
+// What one step reports to the chunk loop.
+enum class StepEnd { Done, Failed };
+
+struct ChunkArgs {
+    int32_t& error_code;
+    double& time;
+    double& d_max_v;
+    int32_t& max_node;
+    DynamicViews& views;
+    int32_t& iter_max;
+    int32_t& implicit_count;
+    int32_t chunk_last;   // last step of the chunk
+};
+
+// Ground acceleration of the three directions at the step time, the two
+// horizontal ones turned by the incidence angle when it is not 0.
+std::array<double, 3> ground_acceleration(double t)
+{
+    std::array<double, 3> g{};
+    for (int d = 1; d <= 3; ++d) g[d - 1] = GROUND_ACCELERATION(t, d, WAVE_TABLE, Dynamic_load, Newmark_P.t1);
+    if (Control.AN_KAKUDO != 0.0) ROTATE_GROUND_MOTION(g[0], g[1], Control.AN_KAKUDO_COS, Control.AN_KAKUDO_SIN);
+    return g;
+}
+
+std::array<double, 3> load_history(double t)
+{
+    std::array<double, 3> f{};
+    for (int d = 1; d <= 3; ++d) f[d - 1] = LOAD_HISTORY_VALUE(t, d, LOAD_HISTORY_TABLE, Dynamic_load);
+    return f;
+}
+
+// The mass terms of every effective matrix: nodal masses, and the
+// consistent member masses when the case asks for them.
+void add_mass_terms(int32_t segment)
+{
+    const ParameterC& p = Parameter_C;
+    ASSEMBLE_NODE_MASS(segment, v(Run.SKYLINE_MATRIX), Node_data, p.node, c(Run.NODE_MASS_COPY), Newmark_P,
+                       Run.SKYLINE_DIAG);
+    if (Dynamic_load.load_mass != 0) {
+        CONSISTENT_MASS_MATRICES(segment, Element_data, Member_data, p, Run.MEMBER_MASS_MATRIX,
+                                 Dynamic_load.load_mass);
+        MASS_MATRICES_TO_GLOBAL(segment, Element_data, Member_data, p.memb, Run.MEMBER_MASS_MATRIX,
+                                c(Run.MEMBER_END_AXES), Dynamic_load.load_mass, Node_data, p);
+        ASSEMBLE_MEMBER_MASS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Run.MEMBER_MASS_MATRIX,
+                             Newmark_P, Run.SKYLINE_DIAG, Element_data, Dynamic_load.load_mass);
+    }
+}
+
+// The effective matrix of the iterative and linear passes, decomposed.
+// Returns the decomposition's error word.
+int build_effective_matrix(int32_t segment)
+{
+    const ParameterC& p = Parameter_C;
+    CLEAR_VEC(v(Run.SKYLINE_MATRIX), p.n_skyline);
+    add_mass_terms(segment);
+    if (p.n_coupled_damp != 0)
+        ASSEMBLE_COUPLED_DAMPING(v(Run.SKYLINE_MATRIX), Member_data, p.memb, Run.damper_matrix_assembled,
+                                 Newmark_P, Run.SKYLINE_DIAG);
+    ASSEMBLE_MEMBER_STIFFNESS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
+                              Newmark_P, Run.SKYLINE_DIAG);
+    int ierr = 0;
+    Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.SKYLINE_DIAG, v(Run.SKYLINE_MATRIX),
+               v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
+    return ierr;
+}
+
+// The effective matrix of the implicit pass: the same masses, the
+// stiffness-proportional damping of the initial matrices and beta·dt² times
+// the current tangents.
+int build_implicit_matrix(int32_t segment)
+{
+    const ParameterC& p = Parameter_C;
+    CLEAR_VEC(v(Run.SKYLINE_MATRIX), p.n_skyline);
+    add_mass_terms(segment);
+    ASSEMBLE_TANGENT_IMPLICIT(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
+                              Run.Member_tangent, Newmark_P, Run.SKYLINE_DIAG);
+    int ierr = 0;
+    Decomp_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.SKYLINE_DIAG, v(Run.SKYLINE_MATRIX),
+               v(Run.SKYLINE_RPIV), Vec1<int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), ierr);
+    return ierr;
+}
+
+void solve_for_acceleration(std::vector<double>& b)
+{
+    const ParameterC& p = Parameter_C;
+    solve_sky(p.n_skyline, p.n_unknown, p.n_unknown, Run.SKYLINE_DIAG, c(Run.SKYLINE_MATRIX),
+              c(Run.SKYLINE_RPIV), Vec1<const int32_t>(Run.SKYLINE_FIRST), v(Run.SKYLINE_WORK), v(b),
+              v(Run.acc_new));
+    NEWMARK_CORRECT(p.n_unknown, v(Run.disp_new), v(Run.vel_new), c(Run.acc_new), c(Run.disp_n),
+                    c(Run.vel_n), c(Run.acc_n), Newmark_P);
+}
+
+// Ground-motion and load-history terms of a step's load, common to the
+// three passes.
+void add_ground_and_load_terms(int32_t segment, double t)
+{
+    const ParameterC& p = Parameter_C;
+    std::array<double, 3> g = ground_acceleration(t);
+    GROUND_LOAD_NODE_MASS(segment, g[0], g[1], g[2], v(Run.rhs), Node_data, p.node,
+                          c(Run.NODE_MASS_COPY), c(Run.NODE_AXES), p);
+    GROUND_LOAD_MEMBER_MASS(Node_data, g[0], g[1], g[2], v(Run.rhs), Member_data, p.memb,
+                            Run.MEMBER_MASS_MATRIX, c(Run.NODE_AXES), p, Dynamic_load);
+    const std::array<double, 3> f = load_history(t);
+    ADD_NODAL_LOAD(f[0], f[1], f[2], v(Run.rhs), p.n_unknown, c(Run.load_pattern));
+}
+
+bool finite_response()
+{
+    const std::size_t n = std::size_t(Parameter_C.n_unknown);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(Run.disp_new[i]) || !std::isfinite(Run.vel_new[i]) || !std::isfinite(Run.acc_new[i]))
+            return false;
+    return true;
+}
+
+void decomposition_failed(int32_t& error_code, const char* text, int ierr)
+{
+    error_code = CODE_DECOMPOSITION;
+    log_list(text, ierr);
+}
+
+// One step S; its last action is the collapse check's log lines.
+StepEnd run_step(int32_t S, ChunkArgs& a)
+{
+    DriverState& D = Driver;
+    const ParameterC& p = Parameter_C;
+    const int32_t n = p.n_unknown;
+    const NewmarkRecord& nm = Newmark_P;
+    const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
+    const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
+
+    // 1. Head.
+    a.time = S * nm.dt;
+    const double t = a.time;
+    const int32_t K = Control.IWSTP <= 1 ? 0 : S % Control.IWSTP;
+    const double now = sys::seconds_since_midnight();
+    log_format("(/,A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", S, "    Time：", t,
+               "sec.    Max. Disp.：", a.d_max_v, "    Node Number：", a.max_node, " times (s):",
+               now - D.STEP_CLOCK);
+    D.STEP_CLOCK = sys::seconds_since_midnight();
+    Control.segment_flag = 0;
+    if (S == 1) D.MAIN_CPU_TIME = sys::cpu_seconds();
+
+    // 2. The effective matrix at a segment start.
+    const int32_t s2 = nm.first_dynamic_step;
+    bool build = false;
+    if (S == 1 && s2 == 1) {
+        D.ANALYSIS_SEGMENT = 2;
+        Control.segment_flag = 1;
+        build = true;
+    } else if (S == 1) {
+        D.ANALYSIS_SEGMENT = 1;
+        build = true;
+    } else if (S == s2) {
+        D.ANALYSIS_SEGMENT = 2;
+        Control.segment_flag = 1;
+        build = true;
+    }
+    if (build) {
+        const int ierr = build_effective_matrix(D.ANALYSIS_SEGMENT);
+        if (ierr != 0) {
+            decomposition_failed(a.error_code, " Decomp_sky err", ierr);
+            return StepEnd::Failed;
+        }
+        log_format("(A,I4)", " -----------Decomp_sky ok", D.ANALYSIS_SEGMENT);
+    }
+    int32_t segment = D.ANALYSIS_SEGMENT;
+
+    // 3-6. The passes.
+    bool implicit = Control.IANAL != 7 && D.SOLUTION_METHOD == 2;
+    if (Control.IANAL == 7) {
+        ZERO_VEC(n, v(Run.rhs));
+        add_ground_and_load_terms(segment, t);
+        LOAD_NODE_MASS_DAMPING(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_n), c(Run.acc_n),
+                               c(Run.NODE_MASS_COPY), nm, p);
+        LOAD_MEMBER_MASS_DAMPING(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
+                                 Run.MEMBER_MASS_MATRIX, nm, Element_data, Dynamic_load.load_mass);
+        DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n), Run.damper_matrix, nm,
+                            Model_type_table.n_damp_total);
+        MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
+                              c(Run.acc_n), Member_matrix, nm);
+        solve_for_acceleration(Run.rhs);
+    } else if (!implicit) {
+        ZERO_VEC(n, v(Run.rhs));
+        NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
+        SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
+        add_ground_and_load_terms(segment, t);
+        MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
+        MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
+                            nm, Element_data, Dynamic_load.load_mass);
+        DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
+                            Run.damper_matrix_assembled, nm, Model_type_table.n_damp_total);
+        MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
+                              c(Run.acc_n), Member_matrix, nm);
+        const int start = 0;
+        NEWMARK_TRIAL_STATE(start, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp), c(Run.disp_n),
+                            c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new), c(Run.dacc),
+                            v(Run.acc_new), nm);
+        D.ITERATION_NO = 1;
+        bool converged = false;
+        while (nm.iroop >= 1 && D.ITERATION_NO <= nm.iroop) {
+            ZERO_VEC(n, v(Run.rhs_iter));
+            ADD_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.disp_trial), Member_matrix);
+            SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.ddisp), Run.Member_tangent);
+            ADD_VEC(n, v(Run.rhs_iter), c(Run.rhs));
+            solve_for_acceleration(Run.rhs_iter);
+            if (CHECK_CONVERGENCE(D.ITERATION_NO, p.node, Node_data, n, c(Run.disp_new), c(Run.disp_trial), nm) == 0) {
+                converged = true;
+                break;
+            }
+            NEWMARK_TRIAL_STATE(D.ITERATION_NO, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp),
+                                c(Run.disp_n), c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new),
+                                c(Run.dacc), v(Run.acc_new), nm);
+            ++D.ITERATION_NO;
+        }
+        if (!converged) {
+            log_list("  収束エラー発生、陰解法処理開始");
+            D.SOLUTION_METHOD = 2;
+            a.iter_max = 9999;
+            D.IMPLICIT_STEPS_LEFT = 1;
+            ++a.implicit_count;
+            implicit = true;
+        }
+    }
+    if (implicit) {
+        segment = D.ANALYSIS_SEGMENT = S < s2 ? 1 : 2;
+        int ierr = build_implicit_matrix(segment);
+        if (ierr != 0) {
+            decomposition_failed(a.error_code, " decomp_sky err", ierr);
+            return StepEnd::Failed;
+        }
+        ZERO_VEC(n, v(Run.rhs));
+        NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
+        SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
+        add_ground_and_load_terms(segment, t);
+        MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
+        MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
+                            nm, Element_data, Dynamic_load.load_mass);
+        SUBTRACT_STIFFNESS_DAMPING_FORCES(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred),
+                                          Member_matrix, nm);
+        SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs), Member_data, p.memb, c(Run.ddisp_pred), Run.Member_tangent);
+        solve_for_acceleration(Run.rhs);
+        if (D.IMPLICIT_STEPS_LEFT != -1) {
+            --D.IMPLICIT_STEPS_LEFT;
+            if (D.IMPLICIT_STEPS_LEFT == 0) {
+                D.SOLUTION_METHOD = 1;
+                ierr = build_effective_matrix(segment);
+                if (ierr != 0) {
+                    decomposition_failed(a.error_code, " decomp_sky err", ierr);
+                    return StepEnd::Failed;
+                }
+            }
+        }
+    }
+
+    // A response that is not a number stops the run before anything of the
+    // step is written or folded into the maxima.
+    if (!finite_response()) {
+        a.error_code = CODE_RESPONSE_NOT_A_NUMBER;
+        log_format("(A,I8)", " エラー：応答が数値でなくなったため解析を中止します。Step:", S);
+        return StepEnd::Failed;
+    }
+
+    // 8. Common part.
+    if (D.ITERATION_NO > a.iter_max) a.iter_max = D.ITERATION_NO;
+    VEC_DIFF(n, v(Run.ddisp), c(Run.disp_new), c(Run.disp_n));
+    D.GROUND_ACC = ground_acceleration(t);
+    WRITE_NODE_STEP_RECORDS(Node_data, Member_data, p.node, p.memb, p, c(Run.disp_new), c(Run.vel_new),
+                            c(Run.acc_new), c(Run.NODE_AXES), c(Run.MEMBER_END_AXES), flags, units,
+                            D.GROUND_ACC, K);
+    if (flags(SLOT_ENGY) != 0) {
+        const std::array<double, 3> f = load_history(t);
+        EnergyRecord& e = ENERGY_RECORD;
+        NODE_ENERGY_RATES(segment, e.cur(1), e.cur(2), e.cur(4), e.cur(5), p, c(Run.vel_new), Node_data,
+                          p.node, c(Run.NODE_AXES), D.GROUND_ACC, c(Run.NODE_MASS_COPY), nm, f[0], f[1], f[2],
+                          c(Run.load_pattern), n);
+        if (Dynamic_load.load_mass != 0)
+            MEMBER_MASS_ENERGY_RATES(segment, e.cur(1), e.cur(2), e.cur(4), p, c(Run.vel_new), Node_data,
+                                     p.node, c(Run.NODE_AXES), D.GROUND_ACC, Run.MEMBER_MASS_MATRIX, nm,
+                                     Element_data, Member_data, p.memb);
+        STIFFNESS_DAMPING_RATE(segment, e.cur(2), Member_data, p.memb, Member_matrix, nm, c(Run.vel_new));
+    }
+    UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
+                       c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
+    if (Control.IRC_NANKA_CL == 1)
+        ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
+                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES));
+    ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
+                       c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
+                       ENERGY_RECORD.cur(3));
+    UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
+                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
+    WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
+    const int step_records = 1;
+    WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
+                 c(Run.disp_new), c(Run.MEMBER_END_AXES));
+    UPDATE_MEMBER_MAXIMA(Member_data, p.memb, v(Run.MEMBER_MAXIMA));
+    ADVANCE_STEP_VECTORS(n, c(Run.disp_new), c(Run.vel_new), c(Run.acc_new), v(Run.disp_n), v(Run.vel_n),
+                         v(Run.acc_n), v(Run.dacc));
+    SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);
+    WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_NOFC),
+                             units(SLOT_NOFC), K);
+    if (a.views.force_on == 1 && S == a.chunk_last)
+        COPY_NODE_FORCES_DISPLAY(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, a.views.force);
+    if (flags(SLOT_HING) == 1 && K == 0) {
+        const std::array<double, 3> f = load_history(t);
+        const std::array<double, 3> g = ground_acceleration(t);
+        Vec1<double> W = v(Run.NODE_FORCE_SUM);
+        SUBTRACT_NODAL_LOADS(f, W, LOAD_POINT_TABLE, p.node);
+        ADD_GROUND_INERTIA_NODES(segment, g, W, Node_data, p.node, c(Run.NODE_MASS_COPY), c(Run.NODE_AXES), p);
+        ADD_GROUND_INERTIA_MEMBERS(g, W, Member_data, p.memb, Run.MEMBER_MASS_MATRIX, c(Run.NODE_AXES), p,
+                                   Dynamic_load.load_mass);
+        ADD_NODE_INERTIA_DAMPING(segment, W, Node_data, p.node, c(Run.vel_n), c(Run.acc_n),
+                                 c(Run.NODE_MASS_COPY), nm, p, c(Run.NODE_AXES));
+        ADD_MEMBER_INERTIA_DAMPING(segment, W, Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
+                                   Run.MEMBER_MASS_MATRIX, nm, Element_data, Dynamic_load.load_mass);
+        ADD_COUPLED_DAMPING_FORCES(W, Member_data, p.memb, c(Run.vel_n), Run.damper_matrix, p.n_coupled_damp);
+        ADD_STIFFNESS_DAMPING_FORCES(segment, W, Member_data, p.memb, c(Run.vel_n), Member_matrix, nm);
+        WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_HING),
+                                 units(SLOT_HING), K);
+    }
+    INTEGRATE_ENERGY(t, nm.dt, flags, units, K, ENERGY_RECORD);
+
+    // 9. Collapse check.
+    log_format("(A,A)", "収束条件：istep,Newmark_P.nn_step :", "d_max_v,Control.collapse_maxdisp");
+    log_format("(2I6,2F12.4)", S, nm.nn_step, a.d_max_v, Control.collapse_maxdisp);
+    return StepEnd::Done;
+}
+
+void export_views(DynamicViews& views)
+{
+    if (views.node_on == 1)
+        EXPORT_NODE_VIEW(1, Parameter_C.node, c(Run.disp_n), views.node, Node_data, c(Run.NODE_AXES), Parameter_C);
+    if (views.member_on == 1)
+        COPY_MEMBER_DISPLAY_ARRAYS(Member_data, Element_data, Parameter_C.memb, views.member);
+}
+
+}  // namespace
+
+void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& error_code,
+                   double& time, const int32_t& chunk_steps, int32_t& start_step, double& d_max_v,
+                   int32_t& max_node, DynamicViews& views, int32_t& iter_max,
+                   int32_t& implicit_count, const int32_t& implicit_on)
+{
+    DriverState& D = Driver;
+    // 1-3.
+    SET_IANAL(Control, analysis_code);
+    iter_max = 0;
+    if (implicit_on == 1) {
+        D.IMPLICIT_STEPS_LEFT = -1;
+        D.SOLUTION_METHOD = 2;
+    }
+    log_format("(/,/,/,A,3I6)", " Dynamic analysis start:", start_step, chunk_steps, Dynamic_load.load_d(1));
+
+    // 4. The chunk.
+    const int32_t first = start_step;
+    const int32_t last = first + chunk_steps - 1;
+    ChunkArgs args{error_code, time, d_max_v, max_node, views, iter_max, implicit_count, last};
+    bool analysis_ends = false;
+    for (int32_t S = first; S <= last; ++S) {
+        if (run_step(S, args) == StepEnd::Failed) return;
+        if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
+            ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
+                                  Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
+                                  c(Run.MEMBER_END_AXES));
+            continue;
+        }
+        analysis_ends = true;
+        break;
+    }
+    if (!analysis_ends) {
+        if (chunk_steps >= 1) start_step = last + 1;
+        finished = 0;
+        export_views(views);
+        return;
+    }
+
+    // End of the analysis inside this call: timing, views, finishing work.
+    D.MAIN_CPU_TIME = sys::cpu_seconds() - D.MAIN_CPU_TIME;
+    const std::string dashes = "----------------------------------";
+    log_format("(/,A,I10,/)", dashes, Newmark_P.nn_step);
+    log_format("(A,F12.5,A)", " 予備計算時間：", D.PREP_CPU_TIME, " sec");
+    log_format("(A,F12.5,A)", " 主計算時間　：", D.MAIN_CPU_TIME, " sec");
+    log_format("(A,F12.5,A)", " 総計算時間　：", D.PREP_CPU_TIME + D.MAIN_CPU_TIME, " sec");
+    log_format("(/,A,/)", dashes);
+    export_views(views);
+    dynamic_finish(finished);
+}
+
+}  // namespace dyn
