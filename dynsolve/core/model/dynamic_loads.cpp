@@ -28,18 +28,17 @@ void ECHO_DYNAMIC_LOAD(DynamicLoadRecord& d, Vec1<const int32_t> load_s, Vec1<co
     d.load_mass = load_mass;
     d.n_load_point = 0;
     d.n_load_dynamic = 0;
-    const int32_t zero = 0;
     log_section(" 構造体：Dynamic_load");
     for (int i = 1; i <= 3; ++i) {
         log_echo(d.load_s(i), " =  load_s(i)");
         log_echo(d.load_d(i), " =  load_d(i)");
         log_echo(d.amp_load_d(i), " =  amp_load_d(i)");
-        log_echo(zero, " =  dt_load_dynamic");
-        log_echo(zero, " =  dt_load_point");
+        log_echo(d.dt_load_dynamic(i), " =  dt_load_dynamic");
+        log_echo(d.dt_load_point(i), " =  dt_load_point");
     }
     log_echo(d.load_mass, " =  load_mass");
-    log_echo(zero, " =  n_load_point");
-    log_echo(zero, " =  n_load_dynamic");
+    log_echo(d.n_load_point, " =  n_load_point");
+    log_echo(d.n_load_dynamic, " =  n_load_dynamic");
 }
 
 namespace {
