@@ -104,8 +104,10 @@ void load_control_file(int& mode, const std::string& control_path, std::string& 
         t.file_name(k).assign(NAME_WIDTH, ' ');
         t.input_flag(k) = -1;
         t.output_flag(k) = -1;
+        t.source_record(k) = 0;
     }
     t.title.assign(NAME_WIDTH, ' ');
+    t.title_record = 0;
     t.loaded = false;
 
     const std::string path(text::rtrim(control_path));
@@ -125,10 +127,12 @@ void load_control_file(int& mode, const std::string& control_path, std::string& 
 
     t.record_count = read.stated_count;
     t.stored_records = std::move(records);
-    for (const std::string& record : t.stored_records) {
+    for (std::size_t i = 1; i <= t.stored_records.size(); ++i) {
+        const std::string& record = t.stored_records[i - 1];
         if (casehub::is_title_record(record)) {
             t.title = casehub::record_name(record);
             t.title_length = static_cast<std::int32_t>(NAME_WIDTH);
+            t.title_record = static_cast<std::int32_t>(i);
             title = t.title;
             continue;
         }
@@ -140,6 +144,7 @@ void load_control_file(int& mode, const std::string& control_path, std::string& 
         t.input_flag(k) = casehub::record_flag_a(record);
         t.output_flag(k) = casehub::record_flag_b(record);
         t.description(k) = text::fixed(casehub::record_description(record), DESCRIPTION_WIDTH);
+        t.source_record(k) = static_cast<std::int32_t>(i);
     }
     t.loaded = true;
     const int n = std::min<int>(kind_count, static_cast<int>(input_flags.size()));
@@ -157,16 +162,19 @@ void rewrite_control_file(int& mode, const std::string& control_path)
         return;
     }
     std::vector<std::string> records = t.stored_records;
-    for (std::string& record : records) {
+    for (std::size_t i = 1; i <= records.size(); ++i) {
+        std::string& record = records[i - 1];
+        const auto index = static_cast<std::int32_t>(i);
         if (casehub::is_title_record(record)) {
-            casehub::set_record_title(record, t.title);
+            if (t.title_record == 0 || t.title_record == index) casehub::set_record_title(record, t.title);
             continue;
         }
         const int k = dyn_kinds().find(casehub::record_kind(record));
-        // A kind shared by several numbers holds one entry for several
-        // records; its records are written back as they were read, so that
-        // no record takes another one's name.
-        if (k == 0 || file_kind_shared(k)) continue;
+        if (k == 0) continue;
+        // One entry per kind: a record of a kind whose entry came from another
+        // record (a second "dmm   ", a repeated kind) is written back as read,
+        // so that no record takes another one's name.
+        if (t.source_record(k) != 0 && t.source_record(k) != index) continue;
         casehub::set_record_entry(record, t.file_name(k), t.input_flag(k) == 1 ? 1 : 0,
                                   t.output_flag(k) == 1 ? 1 : 0, t.description(k));
     }

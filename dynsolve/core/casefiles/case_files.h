@@ -74,6 +74,11 @@ struct CaseFileTableRecord {
     // True after a load that read the control file; a rewrite needs it, so
     // that a table cleared by a failed load is never written over the file.
     bool loaded = false;
+    // The stored record (1-based) that gave each kind its entry, and the one
+    // that gave the title; 0 for none. The rewrite gives an entry back to its
+    // own record only, so that a second record of the same kind keeps its name.
+    Array1<std::int32_t> source_record = Array1<std::int32_t>(KIND_COUNT, 0);
+    std::int32_t title_record = 0;
 
     void reset() { *this = CaseFileTableRecord{}; }
 };

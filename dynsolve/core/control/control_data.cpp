@@ -187,6 +187,13 @@ void READ_DOUTCL(int& error, int& I1, double& R1, double& R2, Vec1<std::int32_t>
         error = 1;
         return;
     }
+    // The step loop stores results on the steps that are multiples of the
+    // interval: an interval below 1 has no such steps and cannot be divided by.
+    if (read->I(1) < 1) {
+        log_format("(//A,I8)", " エラー：ファイル[ doutcl ]の出力間隔が不正です。", read->I(1));
+        error = 1;
+        return;
+    }
     const ControlDataImage& m = Control_data_images.doutcl = *read;
 
     I1 = m.I(1);

@@ -84,7 +84,8 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
                  int& I6, Vec1<double> filter, int& I7, double& R12);
 
 // READ_DOUTCL  doutcl (kind 15): output interval and switches.
-// I1 IWSTP; R1 SOUTSC; R2 collapse_maxdisp;
+// I1 IWSTP, at least 1 (a smaller interval is refused, error 1, logged);
+// R1 SOUTSC; R2 collapse_maxdisp;
 // selected (12): count of the nonzero values among I(2..12), then those values;
 // I13 IRC_NANKA; I14 IRC_SENDAN; I15, I16 for the section reader;
 // I17 IRC_CONC_OUT_ST; strain_switch always 0; I19 IRC_BANE_OUT;

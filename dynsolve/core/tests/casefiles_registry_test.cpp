@@ -209,6 +209,42 @@ TEST_F(CaseFiles, RewriteChangesOnlyTheNamedColumns)
     }
 }
 
+TEST_F(CaseFiles, RewriteGivesEachEntryBackToItsOwnRecord)
+{
+    const fs::path dir = scratch();
+    auto record = [](char flag, const std::string& kind, const std::string& name) {
+        std::string r = "||" + std::string(1, flag) + "||" + text::fixed(kind, 6) + "||" + text::fixed(name, 50) +
+                        "|| " + text::fixed("note", 20);
+        return text::fixed(r, 120);
+    };
+    const std::vector<std::string> records = {
+        record('T', "", "first title"), record(' ', "struct", "a.dat"), record('T', "", "second title"),
+        record(' ', "struct", "b.dat"), record(' ', "struct", ""),
+    };
+    std::string file = "       5\n";
+    for (const auto& r : records) file += r + "\n";
+    write_file(dir / "two.ctl", file);
+    ASSERT_EQ(load_case(dir, "two.ctl"), 0);
+    EXPECT_EQ(dyn::CaseFileTable.file_name(1), text::fixed("b.dat", 50));
+    EXPECT_EQ(dyn::CaseFileTable.title, text::fixed("second title", 50));
+    dyn::CaseFileTable.input_flag(1) = 0;
+
+    int mode = 1;
+    std::string title(50, ' ');
+    std::vector<std::int32_t> flags(dyn::KIND_COUNT, 0);
+    dyn::CTL_REGISTRY_IO(mode, text::fixed((dir / "two.ctl").string(), dyn::PATH_WIDTH), title,
+                         Vec1<std::int32_t>(flags), dyn::KIND_COUNT);
+    ASSERT_EQ(mode, 1);
+    const std::vector<std::string> lines = lines_of(read_file(dir / "two.ctl"));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], records[0]);
+    EXPECT_EQ(lines[2], records[1]);   // keeps a.dat, not the entry of b.dat
+    EXPECT_EQ(lines[3], records[2]);
+    EXPECT_EQ(lines[4].substr(0, 3), "||*");
+    EXPECT_EQ(lines[4].substr(13, 50), text::fixed("b.dat", 50));
+    EXPECT_EQ(lines[5], records[4]);
+}
+
 TEST_F(CaseFiles, RewriteThatCannotWriteKeepsTheFile)
 {
     const fs::path dir = case_copy();

@@ -2,6 +2,7 @@
 // defaults and hand-outs, and the log line of every failure.
 #include "casefiles_fixture.h"
 
+#include <cstdio>
 #include <functional>
 
 using namespace fixture;
@@ -304,6 +305,23 @@ TEST_F(ControlData, DoutclCompactsTheSelectionAndClearsShortFiles)
     EXPECT_EQ(std::vector<std::int32_t>(e.list.begin(), e.list.begin() + 3), (std::vector<std::int32_t>{2, 3, 4}));
     EXPECT_EQ(e.I17, 1);
     for (int v : {e.I18, e.I19, e.I20, e.I21, e.I22}) EXPECT_EQ(v, 0);
+}
+
+TEST_F(ControlData, DoutclRefusesAnIntervalBelowOne)
+{
+    for (int interval : {0, -3}) {
+        SCOPED_TRACE(interval);
+        write_control_data(dir / "doutcl.dat", {interval, 5}, {0, 0});
+        LogCapture log(dir.parent_path());
+        Doutcl d;
+        d.read();
+        EXPECT_EQ(d.error, 1);
+        EXPECT_EQ(d.I1, -1);
+        EXPECT_EQ(d.list[0], -1);
+        char value[9];
+        std::snprintf(value, sizeof value, "%8d", interval);
+        EXPECT_EQ(log.text(), std::string("\n\n エラー：ファイル[ doutcl ]の出力間隔が不正です。") + value + "\n");
+    }
 }
 
 TEST_F(ControlData, DampCoefficientsByType)
