@@ -258,11 +258,58 @@ void put_f(std::string& out, const Real& r, int w, int d, int k)
     if (!ok) { stars(out, w); return; }
     if (d == 0) s += '.';
     if (r.neg()) s.insert(0, 1, '-');
-    if (w > 0 && static_cast<int>(s.size()) > w) {
+    // The leading zero is optional: minimal width (F0.d) and tight fields drop it.
+    if (w == 0 || static_cast<int>(s.size()) > w) {
         std::size_t z = r.neg() ? 1 : 0;
         if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') s.erase(z, 1);
     }
     right(out, s, w);
+}
+
+// 10^k in the precision of T, built as the Fortran run time builds it, so
+// that the bounds of G editing fall on the same side of a value.
+template <class T> T power_of_ten(int k)
+{
+    volatile T p = 1;
+    for (int i = 0; i < (k >= 0 ? k : -k); ++i) p = p * 10;
+    if (k < 0) p = static_cast<T>(1.0 / p);
+    return p;
+}
+
+// Digits before the point of a G field for |value| m > 0, or e_form.
+// The bounds are computed and compared in the value's own precision.
+template <class T> int g_magnitude(T m, int d, bool& e_form)
+{
+    const T r = 0.5;
+    const volatile T exp_d = power_of_ten<T>(d);
+    const volatile T r_sc = 1 - r / exp_d;
+    const volatile T tenth = static_cast<T>(0.1 * r_sc);
+    const volatile T gap = exp_d - m;
+    if (m < tenth || r >= gap) {
+        e_form = true;
+        return 0;
+    }
+    int low = 0, high = d + 1, lbound = 0, ubound = d + 1, mid = 0;
+    while (low <= high) {
+        mid = (low + high) / 2;
+        const volatile T bound = power_of_ten<T>(mid - 1) * r_sc;
+        if (m < bound) {
+            ubound = mid;
+            if (ubound == lbound + 1) break;
+            high = mid - 1;
+        } else if (m > bound) {
+            lbound = mid;
+            if (ubound == lbound + 1) {
+                ++mid;
+                break;
+            }
+            low = mid + 1;
+        } else {
+            ++mid;
+            break;
+        }
+    }
+    return mid - 1;
 }
 
 }  // namespace
@@ -291,18 +338,20 @@ void put_real(std::string& out, const Item& it, std::size_t k, Op op, int w, int
     if (r.nan() || r.inf()) { put_special(out, r, w); return; }
     if (op == Op::F) { put_f(out, r, w, d, scale); return; }
     if (op == Op::E) { put_e(out, r, w, d, e, scale); return; }
-    // G: fixed form when the value rounded to d digits lies in [0.1, 10^d),
-    // followed by the blanks the exponent would take; otherwise E.
+    // G: fixed form with d - s decimals when 10^(s-1) <= |value| < 10^s,
+    // the bounds lowered by half a unit in the d-th digit, followed by the
+    // blanks the exponent would take; E form below 0.1 or from 10^d on.
     if (d < 1) fail("G w.d with d > 0");
-    const int n = e > 0 ? e + 2 : 4;
+    int n = e > 0 ? e + 2 : 4;
+    if (n >= w) n = w - 1;
     int s = 1;
+    bool e_form = false;
     if (!r.zero()) {
-        char ds[128];
-        int x = 0;
-        r.sci(d, ds, x);
-        s = x + 1;
+        if (r.kind == Kind::F32) s = g_magnitude<float>(r.f < 0 ? -r.f : r.f, d, e_form);
+        else if (r.kind == Kind::F64) s = g_magnitude<double>(std::fabs(r.v), d, e_form);
+        else s = g_magnitude<__float128>(fabsq(r.q), d, e_form);
     }
-    if (s < 0 || s > d) { put_e(out, r, w, d, e, scale); return; }
+    if (e_form) { put_e(out, r, w, d, e, scale); return; }
     std::string f;
     put_f(f, r, w - n, d - s, 0);
     if (!f.empty() && f[0] == '*') { stars(out, w); return; }

@@ -56,6 +56,11 @@ TEST(RecioWrite, RealDescriptorsAndScaleFactor)
         {recio::format("('[',G10.3,'|',G10.3,'|',G10.3,'|',G10.3,'|',G10.3,'|',G10.3,']')", 0.0999, 0.09996, 999.4, 999.6, 0.0, 1.0),
          "[ 0.999E-01| 0.100    |  999.    | 0.100E+04|  0.00    |  1.00    ]"},
         {recio::format("('[',F8.3,'|',E12.4,'|',G12.4,']')", 0.0005, 0.00015, 2.5), "[   0.001|  0.1500E-03|   2.500    ]"},
+        // G chooses its form from bounds computed in the value's precision:
+        // -0.995 lies on the double nearest 0.995, so it takes the next range.
+        {recio::format("('[',G9.2,'|',G10.3,'|',G14.5,'|',G10.3,']')", -0.995, 9.995, 0.999995, 99.95f),
+         "[ -1.0    |  9.99    |    1.0000    |  100.    ]"},
+        {recio::format("('[',G10.3,'|',G10.3,'|',G10.3,']')", 0.09995, 999.5, 0.1), "[ 0.999E-01| 0.100E+04| 0.100    ]"},
         // Rounding is of the exact binary value: 0.25 is a tie, 0.35 lies below.
         {recio::format("('[',F6.1,'|',F6.1,']')", 0.25, 0.35), "[   0.2|   0.3]"},
         {recio::format("(1PE12.4,E12.4,F8.2)", 1234.5, 1234.5, 1234.5), "  1.2345E+03  1.2345E+0312345.00"},
