@@ -267,7 +267,7 @@ TEST_F(ControlData, AFailedWriteKeepsTheOldFile)
 
 TEST_F(ControlData, AFullPathNameIsUsedAsItStands)
 {
-    TempDir other;
+    TempDir other("/tmp");   // a full path that fits the 50-byte name field
     CTL_SET_CASE_FOLDER(dir.folder(), static_cast<int>(dir.folder().size()));
     set_entry(17, other.file("perscl.dat"), 1, 1);
     std::vector<std::int32_t> ints = ints_of(3);

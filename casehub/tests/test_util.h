@@ -28,9 +28,11 @@ namespace fs = std::filesystem;
 // path is plain ASCII, so it is the same in CP932 and UTF-8.
 class TempDir {
 public:
-    TempDir()
+    // Under `base` (the working folder by default; "/tmp" for a path short
+    // enough for a 50-byte name field).
+    explicit TempDir(const fs::path& base = fs::current_path())
     {
-        std::string tmpl = (fs::current_path() / "case_XXXXXX").string();
+        std::string tmpl = (base / "case_XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
         path_ = tmpl;
         fs::permissions(path_, fs::perms::all);
