@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "consolesolvers/stepsolve/main_dynamic.h"
+
+int main()
+{
+    return con::MAIN_DYNAMIC_CONSOLE();
+}

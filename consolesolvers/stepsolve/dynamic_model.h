@@ -1,0 +1,73 @@
+// consolesolvers/stepsolve/dynamic_model.h, namespace con
+// What Stepsolve keeps for a run: the model, its member matrices, the loads
+// and ground motions, and the state of the time stepping.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "consolesolvers/common/model.h"
+#include "platform/num/array.h"
+
+namespace con {
+
+// Dynamic_load: load and ground-motion switches and sizes (direction 1, 2, 3
+// = X, Y, Z at index 0, 1, 2).
+struct DynamicLoadRecord {
+    std::array<int, 3> load_s{};              // nodal loads of the direction act
+    std::array<double, 3> dt_load_point{};    // time step of the nodal load factor
+    int n_load_point = 0;
+    std::array<int, 3> load_d{};              // ground motion of the direction acts
+    std::array<double, 3> amp_load_d{};       // peak ground acceleration
+    std::array<double, 3> dt_load_dynamic{};  // time step of the direction's record
+    int n_load_dynamic = 0;                   // points of the longest record
+    int load_mass = 0;                        // member mass matrices take part
+    void reset() { *this = DynamicLoadRecord{}; }
+};
+extern DynamicLoadRecord Dynamic_load;
+
+struct DynamicModel {
+    Array1<NodeData> nodes;
+    Array1<ElementData> elements;
+    Array1<MemberData> members;
+    std::vector<double> axes;            // 9 per member
+    std::vector<double> end_axes;        // 18 per member
+    std::vector<double> local_systems;   // 9 per local coordinate system
+    std::vector<double> stiffness;       // 144 per member, global
+    std::vector<double> member_mass;     // 144 per member, global, period in force
+    std::vector<int32_t> D;              // skyline table
+    std::vector<double> node_mass_seg;   // 2 per node: period 1, period 2
+    std::vector<double> node_load;       // 3 directions x 6 components per node
+    std::vector<double> load_pattern;    // 3 x n_unknown
+    std::vector<double> load_dynamic;    // 3 x n_load_dynamic
+    std::vector<double> load_point_curve;// 3 x n_load_point
+    // Load-curve tables of dcontl: 10 breakpoints x 3 directions.
+    std::vector<double> curve_time = std::vector<double>(30);
+    std::vector<double> curve_value = std::vector<double>(30);
+    std::vector<int> curve_type = std::vector<int>(30);
+
+    double& node_load_at(int d, int c, int node)
+    {
+        return node_load[(static_cast<std::size_t>(node - 1) * 6 + (c - 1)) * 3 + (d - 1)];
+    }
+    Mat1<double> pattern(int n_unknown) { return Mat1<double>(load_pattern, 3, static_cast<std::size_t>(n_unknown)); }
+    Mat1<double> waves(int n) { return Mat1<double>(load_dynamic, 3, static_cast<std::size_t>(n)); }
+    Mat1<double> factors(int n) { return Mat1<double>(load_point_curve, 3, static_cast<std::size_t>(n)); }
+    double mass_of(int node, int period) const
+    {
+        return node_mass_seg[static_cast<std::size_t>(node - 1) * 2 + (period == 1 ? 0 : 1)];
+    }
+};
+
+// The state of the time stepping, vectors by unknown number.
+struct StepState {
+    std::vector<double> d, v, a, a_new, d_new, v_new, dd, da, r;
+    std::vector<double> skyline, inv, work, y;
+    std::vector<int32_t> mtop;
+    std::vector<double> node_extremes;     // 24 per node
+    std::vector<double> member_envelope;   // 36 per member: 18 maxima, 18 minima
+    void allocate(int n_unknown, int n_skyline, int n_point, int n_member);
+};
+
+}  // namespace con

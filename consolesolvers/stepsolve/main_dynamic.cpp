@@ -1,0 +1,226 @@
+#include "consolesolvers/stepsolve/main_dynamic.h"
+
+#include <vector>
+
+#include "consolesolvers/common/casefiles.h"
+#include "consolesolvers/common/log.h"
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/records.h"
+#include "consolesolvers/common/run.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/common/structure.h"
+#include "consolesolvers/stepsolve/dynamic_load.h"
+#include "consolesolvers/stepsolve/newmark.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+namespace con {
+
+namespace {
+
+void open_input(int kind, int error)
+{
+    int status = 0;
+    OPEN_KIND_FILE_CON(kind, INPUT_UNIT, status);
+    if (status != 0) stop(error, true);
+}
+
+// Both to the log and to the screen.
+void announce(const std::string& line)
+{
+    log_text(line);
+    text::print_out(line + "\n");
+}
+
+double elapsed_since(double& last)
+{
+    const double now = sys::seconds_since_midnight();
+    double d = now - last;
+    if (d < 0.0) d += 86400.0;
+    if (d > -0.1 && d < 1e-7) d = 0.0;
+    last = now;
+    return d;
+}
+
+void run()
+{
+    reset_records();
+    CaseFiles.reset();
+    result_units.reset();
+    Dynamic_load.reset();
+
+    std::string path;
+    int code = 0, status = 0;
+    READ_HANDOFF_FILE_CON(path, code, status);
+    if (status != 0) stop(2, true);
+    log("*", " System file input ok. No. of analysis:", code);
+    if (code <= 0 || code == 6 || code == 14) {
+        log("(A,I6)", " Stepsolve: 時刻歴応答解析の解析種別ではない:", code);
+        stop(1, true);
+    }
+
+    int mode = 0;
+    std::string title;
+    std::vector<int> flags(KIND_COUNT);
+    CTL_REGISTRY_IO_CON(mode, path, title, flags, KIND_COUNT);
+    if (mode == -1) stop(2, true);
+
+    DynamicModel m;
+    bool failed = false;
+    int fail = 0;
+    int NINDIT = 0, JIKUZERO = 0;
+    double GINDIS = 0.0, t1 = 0.0, G_JIKUZERO_ALPH = 0.0;
+    std::array<int, 3> load_s{};
+    READ_DCONTL_CON(fail, NINDIT, GINDIS, t1, Mat1<double>(m.curve_time, 10, 3), Mat1<double>(m.curve_value, 10, 3),
+                    Mat1<int>(m.curve_type, 10, 3), load_s, JIKUZERO, G_JIKUZERO_ALPH);
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(3); failed = true; }
+    int steps = 0, method = 0, iroop = 0, load_mass = 0, IT_ANALYS = 0;
+    double t2 = 0.0, dt = 0.005, beta = 0.0, gumma = 0.0, eps_v = 0.0;
+    std::array<int, 3> load_d{};
+    std::array<double, 3> amp{};
+    READ_DCALCL_CON(fail, steps, t2, dt, load_d, method, beta, gumma, amp, iroop, eps_v, load_mass, IT_ANALYS);
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(4); failed = true; }
+    int IWSTP = 1;
+    double SOUTSC = 0.0, DMAXCK = 0.0;
+    READ_DOUTCL_CON(fail, IWSTP, SOUTSC, DMAXCK);
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(5); failed = true; }
+    int mode_files = 0, damp_type = 0, damp_1 = 1, damp_2 = 2, ratio_count = 0;
+    std::array<double, 5> set1{}, set2{};
+    READ_DAMP_CON(fail, mode_files, damp_type, damp_1, damp_2, ratio_count, set1, set2);
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(6); failed = true; }
+    if (failed) stop(6);
+    // An output interval below 1 step would never write nor report.
+    if (IWSTP < 1) IWSTP = 1;
+
+    const int zero = 0;
+    SET_CONTROL_CON(Control, code, NINDIT, GINDIS, IWSTP, SOUTSC, DMAXCK, zero, zero, IT_ANALYS, JIKUZERO,
+                    G_JIKUZERO_ALPH);
+    SET_NEWMARK_P_CON(Newmark_P, t1, t2, set1[0], set1[1], set2[0], set2[1], dt, beta, eps_v, iroop, gumma,
+                      damp_type, damp_1, damp_2);
+    SET_DYNAMIC_LOAD_CON(Dynamic_load, load_s, load_d, amp, load_mass);
+
+    open_input(1, 10);
+    int error = 0;
+    READ_PARAMETER_CON(Parameter, error);
+    recio::close(INPUT_UNIT);
+    if (error != 0) stop(11, true);
+
+    READ_EARTHQUAKE_WAVES_CON(1, m, Dynamic_load, fail);
+    if (fail) stop(21, true);
+    READ_NODAL_LOAD_HISTORY_CON(1, m, Dynamic_load, fail, Newmark_P);
+
+    const std::size_t np = static_cast<std::size_t>(Parameter.n_point);
+    const std::size_t nm = static_cast<std::size_t>(Parameter.n_member);
+    m.nodes.assign(np);
+    m.elements.assign(static_cast<std::size_t>(Parameter.n_element));
+    m.members.assign(nm);
+    m.node_load.assign(18 * np, 0.0);
+    m.node_mass_seg.assign(2 * np, 0.0);
+    m.stiffness.assign(144 * nm, 0.0);
+    m.member_mass.assign(144 * nm, 0.0);
+
+    open_input(1, 10);
+    READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
+    recio::close(INPUT_UNIT);
+    if (error != 0) stop(std::abs(error), true);
+
+    if (Dynamic_load.n_load_dynamic > 0) m.load_dynamic.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_dynamic), 0.0);
+    if (Dynamic_load.n_load_point > 0) m.load_point_curve.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_point), 0.0);
+    if (Dynamic_load.load_d[0] || Dynamic_load.load_d[1] || Dynamic_load.load_d[2]) {
+        READ_EARTHQUAKE_WAVES_CON(2, m, Dynamic_load, fail);
+        if (fail) stop(21, true);
+    }
+    if (Dynamic_load.load_s[0] || Dynamic_load.load_s[1] || Dynamic_load.load_s[2]) {
+        READ_NODAL_LOADS_CON(m, Parameter, Dynamic_load, fail);
+        if (fail) stop(22, true);
+        READ_NODAL_LOAD_HISTORY_CON(2, m, Dynamic_load, fail, Newmark_P);
+    }
+
+    open_input(2, 27);
+    READ_MASS_CON(fail, m.nodes, Parameter);
+    recio::close(INPUT_UNIT);
+    if (fail) stop(28, true);
+
+    open_input(43, 29);
+    SET_RAYLEIGH_DAMPING_CON(Newmark_P, fail);
+    recio::close(INPUT_UNIT);
+    if (fail) stop(30, true);
+
+    MEMBER_LENGTHS_CON(m.members, m.nodes, Parameter);
+    CHECK_MEMBERS_CON(m.members, m.elements, Parameter, error);
+    if (error != 0) stop(error, true);
+    NODE_LOCAL_AXES_CON(m.local_systems, Parameter, m.nodes);
+    MEMBER_AXES_CON(m.axes, Parameter, m.nodes, m.members);
+    COMBINE_END_AXES_CON(m.end_axes, m.axes, m.local_systems, Parameter, m.members);
+    NUMBER_UNKNOWNS_CON(Parameter, m.nodes);
+    if (Parameter.n_unknown == 0) {
+        log_text(" err: 未知数がない（全自由度が拘束されている）。");
+        stop(11, true);
+    }
+
+    StepState state;
+    m.load_pattern.assign(3 * static_cast<std::size_t>(Parameter.n_unknown), 0.0);
+    m.D.assign(static_cast<std::size_t>(Parameter.n_unknown) + 2, 0);
+    MEMBER_UNKNOWN_TABLE_CON(Parameter, m.members, m.nodes);
+    SKYLINE_HEIGHTS_CON(m.D, Parameter, m.members);
+    state.allocate(Parameter.n_unknown, Parameter.n_skyline, Parameter.n_point, Parameter.n_member);
+
+    for (int k = 1; k <= Parameter.n_member; ++k) m.members(k).forces.fill(0.0);
+    MEMBER_STIFFNESS_MATRICES_CON(m.elements, m.members, Parameter, m.stiffness);
+    MEMBER_MATRICES_TO_GLOBAL_CON(Parameter, m.stiffness, m.end_axes);
+    for (int i = 1; i <= Parameter.n_point; ++i) {
+        m.node_mass_seg[2 * static_cast<std::size_t>(i - 1)] = m.nodes(i).node_mass[0];
+        m.node_mass_seg[2 * static_cast<std::size_t>(i - 1) + 1] = m.nodes(i).node_mass[1];
+    }
+    ASSEMBLE_LOAD_PATTERN_CON(m, Parameter, Dynamic_load);
+
+    flcheck(result_units, fail, Control);
+    log("*", " flcheck 0k", Dynamic_load.load_d[0]);
+    for (int s = 1; s <= 16; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s - 1);
+        log("(I4,3I6)", s, result_units.open[i], result_units.unit[i], result_units.kind[i]);
+    }
+
+    log_blank(3);
+    text::print_out("\n\n\n");
+    announce(recio::format("(A,2I4)", " Dynamic analysis start :", Newmark_P.n_step_total, Dynamic_load.load_d[0]));
+
+    double last = sys::seconds_since_midnight();
+    double max_disp = 0.0;
+    int max_node = 0;
+    const int n1 = Newmark_P.n_step_1;
+    for (int i = 1; i <= Newmark_P.n_step_total; ++i) {
+        const double t = i * Newmark_P.dt;
+        if (i % IWSTP == 0) {
+            log_blank(1);
+            text::print_out("\n");
+            announce(recio::format("(A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", i, "    Time：", t,
+                                   "sec.    Max. Disp.：", max_disp, "    Node Number：", max_node, " times (s):",
+                                   elapsed_since(last)));
+        }
+        if (i == 1 || i == n1) {
+            int decomposed = 0;
+            BUILD_EFFECTIVE_MATRIX_CON(step_period(i, Newmark_P), m, state, Parameter, Newmark_P, Dynamic_load,
+                                       decomposed);
+            if (decomposed != 0) {
+                log("*", " decomp_sky err", decomposed);
+                stop(100);
+            }
+        }
+        NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node);
+        if (max_disp > DMAXCK) break;
+    }
+
+    WRITE_NODE_MAXIMA_CON(state, Parameter, result_units);
+    WRITE_MEMBER_MAXIMA_CON(state, Parameter, result_units);
+    end_block(path, code);
+}
+
+}  // namespace
+
+int MAIN_DYNAMIC_CONSOLE()
+{
+    return run_console_program("Stepsolve", "DOUTPUT", run);
+}
+
+}  // namespace con

@@ -1,0 +1,298 @@
+#include "consolesolvers/stepsolve/newmark.h"
+
+#include <cmath>
+
+#include "consolesolvers/common/log.h"
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/nodal_response.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/stepsolve/dynamic_load.h"
+
+namespace con {
+
+void StepState::allocate(int n_unknown, int n_skyline, int n_point, int n_member)
+{
+    const std::size_t n = static_cast<std::size_t>(n_unknown);
+    for (auto* v : {&d, &v, &a, &a_new, &d_new, &v_new, &dd, &da, &r, &inv, &work, &y}) v->assign(n, 0.0);
+    mtop.assign(n, 0);
+    skyline.assign(static_cast<std::size_t>(n_skyline), 0.0);
+    node_extremes.assign(24 * static_cast<std::size_t>(n_point), 0.0);
+    member_envelope.assign(36 * static_cast<std::size_t>(n_member), 0.0);
+}
+
+int step_period(int i, const NewmarkRecord& p)
+{
+    if (i == 1) return p.n_step_1 == 1 ? 2 : 1;
+    return i >= p.n_step_1 ? 2 : 1;
+}
+
+namespace {
+
+double a0_of(int period, const NewmarkRecord& p) { return period == 1 ? p.bet1_1 : p.bet2_1; }
+double a1_of(int period, const NewmarkRecord& p) { return period == 1 ? p.bet1_2 : p.bet2_2; }
+
+bool member_has_mass(const DynamicModel& model, const MemberData& mb, int period)
+{
+    return static_cast<float>(element_mass(model.elements(mb.element), period)) != 0.0f;
+}
+
+// The member's 12 entries of a vector by unknown number (0 where restrained).
+void gather(const MemberData& mb, const std::vector<double>& v, double out[12])
+{
+    for (int p = 0; p < 12; ++p) {
+        const int u = mb.end_unknowns[static_cast<std::size_t>(p)];
+        out[p] = u > 0 ? v[static_cast<std::size_t>(u - 1)] : 0.0;
+    }
+}
+
+// r -= G x at the member's unknowns.
+void subtract_product(const MemberData& mb, Mat1<const double> G, const double x[12], std::vector<double>& r)
+{
+    for (int p = 1; p <= 12; ++p) {
+        const int u = mb.end_unknowns[static_cast<std::size_t>(p - 1)];
+        if (u <= 0) continue;
+        double s = 0.0;
+        for (int q = 1; q <= 12; ++q) s += G(p, q) * x[q - 1];
+        r[static_cast<std::size_t>(u - 1)] -= s;
+    }
+}
+
+// Global node components to the node's own axes: R^T g.
+void to_node_axes(const DynamicModel& model, const ParameterRecord& parameter, const NodeData& nd, double g[3])
+{
+    if (parameter.n_local_coord == 0 || nd.local_coord == 0) return;
+    const auto R = mat3(model.local_systems, nd.local_coord);
+    double l[3];
+    for (int i = 1; i <= 3; ++i) l[i - 1] = R(1, i) * g[0] + R(2, i) * g[1] + R(3, i) * g[2];
+    for (int c = 0; c < 3; ++c) g[c] = l[c];
+}
+
+}  // namespace
+
+void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepState& state,
+                                const ParameterRecord& parameter, const NewmarkRecord& p,
+                                const DynamicLoadRecord& record, int& status)
+{
+    const double scale = 1.0 + a0_of(period, p) * p.delta_dt;
+    Vec1<double> S(state.skyline);
+    ZERO_ARRAY_CON(S, state.skyline.size());
+    for (int node = 1; node <= parameter.n_point; ++node) {
+        const NodeData& nd = model.nodes(node);
+        for (int c = 0; c < 3; ++c) {
+            const int u = nd.dof[static_cast<std::size_t>(c)];
+            if (u > 0) S(model.D[static_cast<std::size_t>(u)]) += scale * model.mass_of(node, period);
+        }
+    }
+    if (record.load_mass != 0) {
+        // Rotary inertia enters with switch 2 in Stepsolve.
+        const int rotary = record.load_mass == 2 ? 1 : 2;
+        MEMBER_MASS_CON(period, model.elements, model.members, parameter, model.member_mass, rotary);
+        MEMBER_MASS_MATRICES_CON(period, model.elements, model.members, parameter.n_member, model.member_mass,
+                                 model.end_axes, rotary);
+        for (int k = 1; k <= parameter.n_member; ++k) {
+            const MemberData& mb = model.members(k);
+            if (!member_has_mass(model, mb, period)) continue;
+            ADD_MEMBER_SKYLINE_SCALED_CON(S, mb.end_unknowns, model.D, scale, mat12(model.member_mass, k));
+        }
+    }
+    ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.D);
+    int negative = 0;
+    decomp_sky(parameter.n_unknown, model.D, S, state.inv, state.mtop, state.work, negative, status);
+    if (status == 0 && negative != 0) status = 2;
+}
+
+void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const ParameterRecord& parameter,
+                      const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
+                      const int& iwstp, double& max_disp, int& max_node)
+{
+    const int n = parameter.n_unknown;
+    const int period = step_period(i, p);
+    const double t = i * p.dt;
+    const double a0 = a0_of(period, p), a1 = a1_of(period, p);
+    const std::size_t un = static_cast<std::size_t>(n);
+
+    std::fill(s.r.begin(), s.r.end(), 0.0);
+    double ag[3];
+    for (int d = 1; d <= 3; ++d) ag[d - 1] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
+    NODE_GROUND_LOAD_CON(period, ag[0], ag[1], ag[2], s.r, model, parameter);
+    if (record.load_mass != 0) MEMBER_GROUND_LOAD_CON(period, ag[0], ag[1], ag[2], s.r, model, parameter);
+    const double f1 = NODAL_LOAD_FACTOR_CON(t, 1, model, record);
+    const double f2 = NODAL_LOAD_FACTOR_CON(t, 2, model, record);
+    const double f3 = NODAL_LOAD_FACTOR_CON(t, 3, model, record);
+    ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
+
+    // Mass part of the damping force at the predicted velocity.
+    for (int node = 1; node <= parameter.n_point; ++node) {
+        const NodeData& nd = model.nodes(node);
+        const double mp = model.mass_of(node, period);
+        double e[3];
+        for (int c = 0; c < 3; ++c) {
+            const int u = nd.dof[static_cast<std::size_t>(c)];
+            e[c] = u > 0 ? mp * a0 * (s.v[static_cast<std::size_t>(u - 1)] + p.one_minus_delta_dt * s.a[static_cast<std::size_t>(u - 1)]) : 0.0;
+        }
+        to_node_axes(model, parameter, nd, e);
+        for (int c = 0; c < 3; ++c) {
+            const int u = nd.dof[static_cast<std::size_t>(c)];
+            if (u > 0) s.r[static_cast<std::size_t>(u - 1)] -= e[c];
+        }
+    }
+    if (record.load_mass != 0) {
+        for (int k = 1; k <= parameter.n_member; ++k) {
+            const MemberData& mb = model.members(k);
+            if (!member_has_mass(model, mb, period)) continue;
+            double v12[12], a12[12], e[12];
+            gather(mb, s.v, v12);
+            gather(mb, s.a, a12);
+            for (int q = 0; q < 12; ++q) e[q] = a0 * (v12[q] + p.one_minus_delta_dt * a12[q]);
+            subtract_product(mb, mat12(model.member_mass, k), e, s.r);
+        }
+    }
+    // Stiffness and stiffness-proportional damping at the predicted state.
+    const double cv = p.dt + a1, ca = p.half_minus_beta_dt2 + a1 * p.one_minus_delta_dt;
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const MemberData& mb = model.members(k);
+        double d12[12], v12[12], a12[12], e[12];
+        gather(mb, s.d, d12);
+        gather(mb, s.v, v12);
+        gather(mb, s.a, a12);
+        for (int q = 0; q < 12; ++q) e[q] = d12[q] + cv * v12[q] + ca * a12[q];
+        subtract_product(mb, mat12(model.stiffness, k), e, s.r);
+    }
+
+    SKYLINE_SOLVE_CON(n, model.D, s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
+    for (std::size_t u = 0; u < un; ++u) {
+        s.d_new[u] = s.d[u] + p.dt * s.v[u] + p.half_minus_beta_dt2 * s.a[u] + p.beta_dt2 * s.a_new[u];
+        s.v_new[u] = s.v[u] + p.one_minus_delta_dt * s.a[u] + p.delta_dt * s.a_new[u];
+        s.dd[u] = s.d_new[u] - s.d[u];
+    }
+
+    for (int d = 1; d <= 3; ++d) ag[d - 1] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
+    const int skip = i % iwstp;
+    NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
+                               {ag[0], ag[1], ag[2]}, skip);
+
+    max_disp = 0.0;
+    for (int node = 1; node <= parameter.n_point; ++node) {
+        const NodeData& nd = model.nodes(node);
+        double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
+        // Groups of six per node: displacement, velocity, relative and
+        // absolute acceleration; maxima x, y, z then minima x, y, z.
+        for (int c = 0; c < 3; ++c) {
+            const int u = nd.dof[static_cast<std::size_t>(c)];
+            auto track_axis = [&](int group, double value) {
+                double* g = x + 6 * group;
+                if (value > g[c]) g[c] = value;
+                if (value < g[3 + c]) g[3 + c] = value;
+            };
+            if (u <= 0) {
+                track_axis(3, ag[c]);
+                continue;
+            }
+            const std::size_t k = static_cast<std::size_t>(u - 1);
+            track_axis(0, s.d[k]);
+            track_axis(1, s.v[k]);
+            track_axis(2, s.a[k]);
+            track_axis(3, s.a[k] + ag[c]);
+            if (std::abs(s.d[k]) > max_disp) {
+                max_disp = std::abs(s.d[k]);
+                max_node = node;
+            }
+        }
+    }
+
+    // Member forces of the new state from the displacement increment.
+    const int stsp = units.open[4] == 1 ? units.unit[4] : 0;
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        MemberData& mb = model.members(k);
+        double x[12], q[12], qm[12];
+        gather(mb, s.dd, x);
+        const auto K = mat12(model.stiffness, k);
+        for (int a = 1; a <= 12; ++a) {
+            double sum = 0.0;
+            for (int b = 1; b <= 12; ++b) sum += K(a, b) * x[b - 1];
+            q[a - 1] = sum;
+        }
+        for (int block = 0; block < 4; ++block) {
+            const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
+            MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
+        }
+        for (int c = 0; c < 6; ++c) {
+            mb.forces[static_cast<std::size_t>(c)] -= qm[c];
+            mb.forces[static_cast<std::size_t>(6 + c)] += qm[6 + c];
+            mb.forces[static_cast<std::size_t>(12 + c)] =
+                0.5 * (mb.forces[static_cast<std::size_t>(c)] + mb.forces[static_cast<std::size_t>(6 + c)]);
+        }
+        if (skip == 0 && stsp != 0) {
+            const ElementData& el = model.elements(mb.element);
+            const int t_ = mb.M_TYPE;
+            const int points = (t_ == 12 || t_ == 14 || t_ == 17 || t_ == 18 || t_ == 19) ? 3 : 2;
+            for (int pt = 0; pt < points; ++pt) {
+                const double* f = mb.forces.data() + 6 * pt;
+                const double N = f[0], My = f[4], Mz = f[5];
+                const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
+                const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
+                const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+                const int32_t flag = 0;
+                recio::write_record(stsp, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
+                                    static_cast<float>(rn + std::sqrt(ry + rz)));
+            }
+        }
+        double* env = s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36;
+        for (int c = 0; c < 18; ++c) {
+            const double value = mb.forces[static_cast<std::size_t>(c)];
+            if (value > env[c]) env[c] = value;
+            if (value < env[18 + c]) env[18 + c] = value;
+        }
+    }
+
+    for (std::size_t u = 0; u < un; ++u) {
+        s.d[u] = s.d_new[u];
+        s.v[u] = s.v_new[u];
+        s.da[u] = s.a_new[u] - s.a[u];
+        s.a[u] = s.a_new[u];
+    }
+}
+
+void WRITE_NODE_MAXIMA_CON(const StepState& state, const ParameterRecord& parameter, const ResultUnits& units)
+{
+    if (units.open[11] != 1) return;
+    const int unit = units.unit[11];
+    const char* const heads[4] = {"***** MAXIMUM RELATION ACCELERATION *****", "***** MAXIMUM ABSOLUTE ACCELERATION *****",
+                                  "***** MAXIMUM VELOCITY *****", "***** MAXIMUM DISPLACEMENT *****"};
+    const int groups[4] = {2, 3, 1, 0};
+    for (int b = 0; b < 4; ++b) {
+        recio::write(unit, "(5X,A)", heads[b]);
+        for (int node = 1; node <= parameter.n_point; ++node) {
+            const double* g = state.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24 + 6 * groups[b];
+            recio::write(unit, "(A,I3,6E12.4)", "NODE:", node, Vec1<const double>(g, 6));
+        }
+    }
+}
+
+void WRITE_MEMBER_MAXIMA_CON(const StepState& state, const ParameterRecord& parameter, const ResultUnits& units)
+{
+    if (units.open[15] != 1) return;
+    const int unit = units.unit[15];
+    const double zeros[5] = {0, 0, 0, 0, 0};
+    recio::write(unit, "(5X,A)", "***** MAXIMUM fay *****");
+    for (int k = 1; k <= parameter.n_member; ++k) recio::write(unit, "(I5,5E12.4)", k, Vec1<const double>(zeros, 5));
+    recio::write(unit, "(5X,A)", "***** MAXIMUM AXIAL FORCE *****");
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const double* env = state.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36;
+        recio::write(unit, "(I5,2E12.4)", k, env[0], env[18]);
+    }
+    recio::write(unit, "(5X,A)", "***** MAXIMUM BENDING MOMENT *****");
+    const int values[10] = {5, 6, 11, 12, 17, 18, 17, 18, 17, 18};
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const double* env = state.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36;
+        double hi[10], lo[10];
+        for (int j = 0; j < 10; ++j) {
+            hi[j] = env[values[j] - 1];
+            lo[j] = env[18 + values[j] - 1];
+        }
+        recio::write(unit, "(I5,10E12.4)", k, Vec1<const double>(hi, 10));
+        recio::write(unit, "(I5,10E12.4)", k, Vec1<const double>(lo, 10));
+    }
+}
+
+}  // namespace con
