@@ -36,19 +36,18 @@ struct Registry : CaseTest {
     std::vector<std::string> file_lines() { return lines_of(read_file(path)); }
 };
 
-// The standard layout: the title, kinds 1-19, then kind k at position k.
-// `kinds` gives the kind text of each position 2..100 (index = position).
+// The standard layout: the title, kinds 1-19, then kind k at position k,
+// each with its default name, both flags permitted and a stamp; `replace`
+// puts other records at given positions (1-based).
 std::vector<std::string> standard_file(const std::string& case_title,
                                        const std::vector<std::pair<int, std::string>>& replace = {})
 {
-    const char* names[101] = {};
     std::vector<std::string> records{title_record(case_title)};
     for (int k = 1; k <= 100; ++k) {
         if (k == 20) continue;
         records.push_back(kind_record(std::string(FileKindTable.kind(k)),
                                       std::string(FileKindTable.default_name(k)), ' ', ' ', "20260101 /00:00:00  "));
     }
-    (void)names;
     for (const auto& [position, record] : replace) records[static_cast<std::size_t>(position - 1)] = record;
     return records;
 }
@@ -432,4 +431,16 @@ TEST_F(Registry, ReleasingTheStartMarkKeepsTheHold)
     EXPECT_EQ(file_lines()[100][2], '*');
     EXPECT_EQ(file_lines()[100][65], ' ');
     EXPECT_EQ(op(10), 0);
+}
+
+TEST_F(Registry, ARecordWithoutADescriptionGetsDashes)
+{
+    std::string unknown = kind_record("ABCDEF", "x.dat");
+    unknown[66] = '\0';   // a description never written
+    write_file(path, control_file({title_record("x"), unknown}));
+    ASSERT_EQ(load(), 0);
+    ASSERT_EQ(load(1), 1);
+    std::string expected = unknown;
+    expected.replace(66, 18, std::string(18, '-'));
+    EXPECT_EQ(file_lines()[2], expected);
 }
