@@ -1,0 +1,265 @@
+// Case folders of the driver tests, written by the tests themselves: an
+// elastic frame in kN and cm with its control data, masses, frequency table
+// and a ground-motion wave, the hand-off file in a temporary folder of its
+// own, and the calls of SUBMAIN_DYNAMIC as the window layer makes them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "casehub/control_data.h"
+#include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/control/control_data.h"
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/control/newmark_record.h"
+#include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/driver/submain_dynamic.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/results/result_files.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+
+namespace drv {
+
+namespace fs = std::filesystem;
+
+inline fs::path scratch()
+{
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::current_path() / "dyn_driver" /
+                         (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+inline void write_file(const fs::path& p, const std::string& text)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+inline std::string read_file(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void control_data(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
+{
+    std::vector<int32_t> i{int32_t(ints.size())};
+    i.insert(i.end(), ints.begin(), ints.end());
+    std::vector<float> r{float(reals.size()) + 0.1f};
+    r.insert(r.end(), reals.begin(), reals.end());
+    const recio::Result w = casehub::write_control_data(p.string(), i, r);
+    ASSERT_TRUE(w.ok()) << w.message;
+}
+
+// One record of the case control file: || flag || kind || name || out flag, description.
+inline std::string ctl_record(const std::string& kind, const std::string& name, bool in = true,
+                              bool out = true)
+{
+    std::string r = "||";
+    r += in ? ' ' : '*';
+    r += "||" + text::fixed(kind, 6) + "||" + text::fixed(name, 50) + "||";
+    r += out ? ' ' : '*';
+    r += text::fixed("result", 20);
+    return text::fixed(r, 120) + "\n";
+}
+
+// The elastic frame of a case, written as its structure file.
+struct Frame {
+    std::string structure;   // contents of struct.dat
+    std::string mass;        // contents of mass.dat
+};
+
+// A vertical column of length L fixed at its base (node 1); its top
+// (node 2, weight W) moves in X only: one unknown, lateral stiffness
+// 12 E I / L³. `singular` adds a node that no member reaches and no mass
+// holds, free in X: a freedom with nothing at all on its diagonal.
+inline Frame column(double E, double I, double L, double W, bool singular = false)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nSDOF column\n";
+    s << (singular ? "3 1 1 3 0 0\n" : "2 1 1 2 0 0\n");
+    s << "1 0 0 0 0\n2 0 0 " << L << " 0\n";
+    if (singular) s << "3 200 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n";
+    s << "2 0 -1 -1 -1 -1 -1\n";
+    if (singular) s << "3 0 -1 -1 -1 -1 -1\n";
+    s << "1 " << E << " " << E / 2.6 << " 100 0 " << I << " " << I << " 0 0 0 0 0 0 0 0\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    std::ostringstream m;
+    m << "1\n2 " << W << " " << W << "\n";
+    return {s.str(), m.str()};
+}
+
+// A two-storey, one-bay plane frame in the X-Z plane with space freedoms:
+// bases 1, 2 fixed, floors at 300 and 600 cm, span 400 cm, 490 kN at each
+// upper node. 24 unknowns.
+inline Frame portal()
+{
+    std::ostringstream s;
+    s << "1\nportal frame\n";
+    s << "6 2 6 2 0 0\n";
+    s << "1 0 0 0 0\n2 400 0 0 0\n3 0 0 300 0\n4 400 0 300 0\n5 0 0 600 0\n6 400 0 600 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n";
+    s << "1 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n";   // columns
+    s << "1 20500 7880 80 20000 40000 15000 0 0 0 0 4000 40000 40000 0\n";    // beams
+    s << "1 1 3 1 0 0 0 0 0 0 0 0 0\n2 2 4 1 0 0 0 0 0 0 0 0 0\n";
+    s << "3 3 5 1 0 0 0 0 0 0 0 0 0\n4 4 6 1 0 0 0 0 0 0 0 0 0\n";
+    s << "5 3 4 2 0 0 0 0 0 0 0 0 0\n6 5 6 2 0 0 0 0 0 0 0 0 0\n";
+    return {s.str(), "4\n3 490 490\n4 490 490\n5 490 490\n6 490 490\n"};
+}
+
+// The run's control data.
+struct Controls {
+    int analysis = 7;          // 7 linear, 9 elasto-plastic (iterative method)
+    float dt = 0.0078125f;     // 2^-7 s: the step counts come out exact
+    int steps = 25;            // nn_step = t2 / dt + 1
+    float ground = 100.0f;     // constant ground acceleration in X [cm/s²]
+    int IWSTP = 1;
+    float collapse = 1.0e6f;
+    int iroop = 10;
+    float eps_v = 1.0e-7f;
+    int damp_type = 0;         // 0: undamped
+    float damp_ratio = 0.0f;   // type 1: h of mode 1
+    float omega = 6.0f;        // circular frequency in the frequency table
+};
+
+struct CaseFolder {
+    fs::path dir, ctl;
+};
+
+// Writes a complete case folder and the hand-off file; sets TMP to it.
+inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Controls& c,
+                             bool with_active_control = false)
+{
+    CaseFolder f{dir, dir / "case.ctl"};
+    write_file(dir / "struct.dat", frame.structure);
+    write_file(dir / "mass.dat", frame.mass);
+    control_data(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
+    // dcalcl: ground X on, method 2 (beta 1/4), iroop, load_mass 0, 3-D.
+    control_data(dir / "dcalcl.dat", {1, 0, 0, 2, c.iroop, 0, 0},
+                 {float((c.steps - 1) * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f, c.eps_v, 0, 0, 0, 0, 0});
+    std::vector<int32_t> out(22, 0);
+    out[0] = c.IWSTP;
+    control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});
+    control_data(dir / "damp.dat", {0, c.damp_type, 0, 1, 2}, {c.damp_ratio, 0, 0, 0, 0, c.damp_ratio, 0, 0, 0, 0});
+    std::ostringstream om;
+    for (int table = 0; table < 2; ++table)
+        om << "     2\n mode table\n1 " << c.omega << " 0 0 0 0 0\n2 " << 3 * c.omega << " 0 0 0 0 0\n";
+    write_file(dir / "omeg_d.dat", om.str());
+    std::ostringstream wave;
+    wave << "constant ground motion\n4000 " << c.dt << "\n";
+    for (int k = 0; k < 4000; ++k) wave << (k % 10 == 9 ? "1\n" : "1 ");
+    write_file(dir / "xeathf.dat", wave.str());
+    if (with_active_control) write_file(dir / "Act_in.dat", "1\n");
+
+    std::string ctl = text::fixed("||T||      ||driver test case", 120) + "\n";
+    for (const char* k : {"struct", "mass", "dcontl", "dcalcl", "damp", "doutcl", "omeg_d", "xeathf"})
+        ctl += ctl_record(k, std::string(k) + ".dat", true, false);
+    if (with_active_control) ctl += ctl_record("Act_in", "Act_in.dat", true, false);
+    for (const char* k : {"nofc_d", "hing_d", "disp_d", "dibm_d", "stsp_d", "stbm_d", "shar_d", "acc_d",
+                          "vel_d", "max_d", "absa_d", "engy_d", "ave_d", "beta_d", "Stra_D", "T_Eign"})
+        ctl += ctl_record(k, std::string(k) + ".dat", false, true);
+    const std::size_t records = std::size_t(std::count(ctl.begin(), ctl.end(), '\n'));
+    std::ostringstream head;
+    head.width(8);
+    head << records;
+    write_file(f.ctl, head.str() + "\n" + ctl);
+
+    setenv("TMP", dir.string().c_str(), 1);
+    std::ostringstream handoff;
+    handoff << "       " << c.analysis << "\n" << f.ctl.string() << "\n";
+    write_file(dir / "vardosys.xxx", handoff.str());
+    return f;
+}
+
+inline void reset_all()
+{
+    recio::close_all();
+    dyn::CaseFileTable.reset();
+    dyn::Control_data_images.reset();
+    dyn::Control.reset();
+    dyn::Newmark_P.reset();
+    dyn::RESULT_SLOT.reset();
+    dyn::reset_dyn_error_code();
+    dyn::reset_model_records();
+    dyn::Driver.reset();
+    dyn::ENERGY_RECORD.reset();
+    dyn::release_run_arrays();
+    dyn::Run.reset();
+    dyn::ALLOC_GROUP_DONE.fill(0);
+}
+
+// The window layer's side of the calls.
+struct Window {
+    int32_t code = 7, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
+    int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
+    double time = 0.0, unused = 0.0, d_max_v = 0.0;
+    std::vector<float> node_view;
+    dyn::DynamicViews views;
+
+    void call(int32_t m)
+    {
+        mode = m;
+        dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node,
+                             views, iter_max, implicit_count, implicit_on);
+    }
+    // The start-up loading sets the case folder; then mode 0.
+    void setup(const CaseFolder& f, int32_t analysis)
+    {
+        code = analysis;
+        dyn::SET_PROJECT_FOLDER(text::fixed(f.ctl.string(), dyn::PATH_WIDTH));
+        error = 0;
+        call(0);
+    }
+    // Chunks of `size` steps until the analysis finishes or fails.
+    void run(int32_t size)
+    {
+        for (int guard = 0; guard < 100000 && finished == 0; ++guard) {
+            chunk = size;
+            error = 0;
+            call(1);
+            if (error != 0) return;
+        }
+    }
+};
+
+// The unformatted records of a result file, each as its raw bytes.
+inline std::vector<std::string> records_of(const fs::path& p)
+{
+    const std::string bytes = read_file(p);
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        uint32_t n = 0;
+        for (int k = 3; k >= 0; --k) n = (n << 8) | uint8_t(bytes[at + k]);
+        out.push_back(bytes.substr(at + 4, n));
+        at += 8 + n;
+    }
+    return out;
+}
+
+inline std::vector<float> floats_of(const std::string& record)
+{
+    std::vector<float> v(record.size() / 4);
+    std::memcpy(v.data(), record.data(), v.size() * 4);
+    return v;
+}
+
+}  // namespace drv

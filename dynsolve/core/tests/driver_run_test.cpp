@@ -1,0 +1,335 @@
+// SUBMAIN_DYNAMIC end to end on elastic frames written as case folders:
+// the single-degree-of-freedom column against its exact response to the
+// ground motion, chunked runs against one run, maxima against the
+// histories, the energy balance, and the failures (singular model, models
+// this build refuses, a response that is not a number).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "dynsolve/core/tests/driver_fixture.h"
+
+namespace {
+
+using namespace drv;
+
+struct DriverRun : testing::Test {
+    void SetUp() override { reset_all(); }
+    void TearDown() override { reset_all(); }
+};
+
+// The column: m = 1 (980 kN), k = 12 E I / L³ with ω = 2π (T = 1 s).
+constexpr double E = 20000.0, L = 100.0, W = 980.0;
+const double I = 4.0 * std::numbers::pi * std::numbers::pi * L * L * L / (12.0 * E);
+
+// Relative displacement of an undamped oscillator (ω) under the ground
+// acceleration that ramps from 0 to g over the first step dt and then
+// stays: u = -(g/ω²)[1 - (sin ωt - sin ω(t - dt)) / (ω dt)], t >= dt.
+double exact_column(double g, double w, double dt, double t)
+{
+    return -(g / (w * w)) * (1.0 - (std::sin(w * t) - std::sin(w * (t - dt))) / (w * dt));
+}
+
+TEST_F(DriverRun, ColumnFollowsTheExactResponse)
+{
+    for (int analysis : {7, 9}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        reset_all();
+        const fs::path dir = scratch() / std::to_string(analysis);
+        fs::create_directories(dir);
+        Controls c;
+        c.analysis = analysis;
+        c.steps = 200;
+        const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+        Window w;
+        w.setup(f, analysis);
+        ASSERT_EQ(w.error, 0);
+        EXPECT_EQ(w.start, 1);
+        EXPECT_EQ(w.chunk, 10);
+        w.run(64);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(w.finished, 1);
+
+        const double m = W / 980.0, k = 12.0 * E * I / (L * L * L), omega = std::sqrt(k / m);
+        const double dt = c.dt, g = c.ground, u_static = g / (omega * omega);
+        const auto disp = records_of(dir / "disp_d.dat");
+        const auto acc = records_of(dir / "acc_d.dat");
+        const auto absa = records_of(dir / "absa_d.dat");
+        ASSERT_EQ(disp.size(), 2u * c.steps);   // two nodes per stored step
+        ASSERT_EQ(absa.size(), disp.size());
+        for (int s = 1; s <= c.steps; ++s) {
+            const auto base = floats_of(disp[2 * (s - 1)]);
+            const auto top = floats_of(disp[2 * (s - 1) + 1]);
+            ASSERT_EQ(top.size(), 3u);
+            EXPECT_EQ(base[0], 0.0f);
+            // Average-acceleration Newmark with ω dt = 0.05: the phase error
+            // stays below 0.3 % of the static displacement over 1.6 s.
+            EXPECT_NEAR(top[0], exact_column(g, omega, dt, s * dt), 3e-3 * u_static) << "step " << s;
+            EXPECT_EQ(top[1], 0.0f);
+            const float rel = floats_of(acc[2 * (s - 1) + 1])[0];
+            EXPECT_NEAR(floats_of(absa[2 * (s - 1) + 1])[0] - rel, g, 1e-4 * g);
+        }
+    }
+}
+
+// Every result file of the portal frame, run in chunks of `size`.
+std::vector<std::pair<std::string, std::string>> portal_results(const fs::path& dir, int32_t size,
+                                                                std::vector<int32_t>* starts = nullptr)
+{
+    reset_all();
+    fs::create_directories(dir);
+    Controls c;
+    c.analysis = 9;
+    c.steps = 25;
+    const CaseFolder f = write_case(dir, portal(), c);
+    Window w;
+    w.setup(f, 9);
+    EXPECT_EQ(w.error, 0);
+    while (w.finished == 0) {
+        w.chunk = size;
+        w.error = 0;
+        w.call(1);
+        EXPECT_EQ(w.error, 0);
+        if (w.error != 0) break;
+        EXPECT_GE(w.iter_max, 1);
+        if (starts) starts->push_back(w.finished ? -w.start : w.start);
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char* name : {"disp_d", "vel_d", "acc_d", "absa_d", "shar_d", "stsp_d", "nofc_d", "hing_d",
+                             "dibm_d", "stbm_d", "ave_d", "Stra_D", "engy_d", "max_d", "beta_d"})
+        out.emplace_back(name, read_file(dir / (std::string(name) + ".dat")));
+    return out;
+}
+
+TEST_F(DriverRun, ChunkedRunGivesTheSameResultsAsOneRun)
+{
+    const fs::path dir = scratch();
+    std::vector<int32_t> starts;
+    const auto chunked = portal_results(dir / "chunked", 10, &starts);
+    // Steps 1-10, 11-20, 21-25; the last call finishes and leaves the start at 21.
+    EXPECT_EQ(starts, (std::vector<int32_t>{11, 21, -21}));
+    const auto whole = portal_results(dir / "whole", 25);
+    ASSERT_EQ(chunked.size(), whole.size());
+    for (std::size_t i = 0; i < chunked.size(); ++i) {
+        SCOPED_TRACE(chunked[i].first);
+        EXPECT_FALSE(chunked[i].second.empty());
+        EXPECT_TRUE(chunked[i].second == whole[i].second);
+    }
+    // The per-step files hold 25 blocks: 6 nodes, 6 members (stsp_d: 2 each).
+    EXPECT_EQ(records_of(dir / "whole" / "disp_d.dat").size(), 25u * 6);
+    EXPECT_EQ(records_of(dir / "whole" / "shar_d.dat").size(), 25u * 6);
+    EXPECT_EQ(records_of(dir / "whole" / "stsp_d.dat").size(), 25u * 12);
+    EXPECT_EQ(records_of(dir / "whole" / "dibm_d.dat").size(), 6u);   // header only for beams
+    EXPECT_EQ(records_of(dir / "whole" / "stbm_d.dat").size(), 1u);   // n = 0
+}
+
+TEST_F(DriverRun, MaximaMatchTheHistories)
+{
+    const fs::path dir = scratch();
+    portal_results(dir, 7);
+    const auto disp = records_of(dir / "disp_d.dat");
+    const int nodes = 6, steps = 25;
+    ASSERT_EQ(disp.size(), std::size_t(nodes * steps));
+    std::vector<double> big(3 * nodes, 0.0), small(3 * nodes, 0.0);
+    int big_step = 0;
+    double top = 0.0;
+    for (int s = 0; s < steps; ++s)
+        for (int n = 0; n < nodes; ++n) {
+            const auto v = floats_of(disp[s * nodes + n]);
+            for (int k = 0; k < 3; ++k) {
+                big[3 * n + k] = std::max(big[3 * n + k], double(v[k]));
+                small[3 * n + k] = std::min(small[3 * n + k], double(v[k]));
+                if (n == 4 && k == 0 && std::abs(v[k]) > top) {
+                    top = std::abs(v[k]);
+                    big_step = s + 1;
+                }
+            }
+        }
+    EXPECT_GT(top, 0.0);
+    EXPECT_GT(big_step, 1);
+    // max_d: block 4 (displacement) holds one line per node after its heading,
+    // four significant digits (E12.4).
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(dir / "max_d.dat"));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u * (1 + nodes));
+    EXPECT_EQ(lines[3 * (1 + nodes)], "     ***** MAXIMUM DISPLACEMENT *****");
+    for (int n = 0; n < nodes; ++n) {
+        const std::string& l = lines[3 * (1 + nodes) + 1 + n];
+        ASSERT_EQ(l.size(), 8u + 6 * 12);
+        for (int k = 0; k < 3; ++k) {
+            const double largest = std::stod(l.substr(8 + 12 * k, 12));
+            const double smallest = std::stod(l.substr(8 + 12 * (3 + k), 12));
+            EXPECT_NEAR(largest, big[3 * n + k], 5e-4 * std::abs(big[3 * n + k]) + 1e-12) << n << k;
+            EXPECT_NEAR(smallest, small[3 * n + k], 5e-4 * std::abs(small[3 * n + k]) + 1e-12) << n << k;
+        }
+    }
+}
+
+TEST_F(DriverRun, EnergyBalanceCloses)
+{
+    struct Case { int damp_type; float h; };
+    for (const Case& cs : {Case{0, 0.0f}, Case{1, 0.05f}}) {
+        SCOPED_TRACE(testing::Message() << "damping type " << cs.damp_type);
+        reset_all();
+        const fs::path dir = scratch() / std::to_string(cs.damp_type);
+        fs::create_directories(dir);
+        Controls c;
+        c.steps = 200;
+        c.damp_type = cs.damp_type;
+        c.damp_ratio = cs.h;
+        c.omega = float(2 * std::numbers::pi);
+        const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        w.run(50);
+        ASSERT_EQ(w.finished, 1);
+        std::istringstream in(read_file(dir / "engy_d.dat"));
+        int lines = 0;
+        double largest_input = 0.0, last_damping = 0.0;
+        for (std::string l; std::getline(in, l); ++lines) {
+            ASSERT_EQ(l.size(), 7u * 16);
+            double v[7];
+            for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(16 * k, 16));
+            EXPECT_NEAR(v[0], (lines + 1) * double(c.dt), 1e-9);
+            // Balance (kind 6) = input - damping; it must equal kinetic +
+            // strain. The Newmark step conserves energy with the load
+            // averaged over the step, the input is the trapezoidal rule of
+            // m·a_g·v: the two differ only while the ground motion ramps up
+            // in step 1, by at most ½ m (g dt / 2)², and that offset stays.
+            largest_input = std::max(largest_input, std::abs(v[4]));
+            const double ramp = 0.5 * (W / 980.0) * std::pow(c.ground * c.dt / 2, 2);
+            EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-4 * largest_input) << "line " << lines;
+            EXPECT_NEAR(v[6], v[4] + v[5] - v[2], 1e-6 * largest_input + 1e-12);
+            last_damping = v[2];
+        }
+        EXPECT_EQ(lines, c.steps);
+        EXPECT_GT(largest_input, 0.0);
+        if (cs.damp_type == 0) EXPECT_EQ(last_damping, 0.0);
+        else EXPECT_GT(last_damping, 0.0);
+    }
+}
+
+TEST_F(DriverRun, StoredStepsFollowTheOutputInterval)
+{
+    const fs::path dir = scratch();
+    Controls c;
+    c.IWSTP = 3;
+    const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.run(10);
+    ASSERT_EQ(w.finished, 1);
+    EXPECT_EQ(records_of(dir / "disp_d.dat").size(), 8u * 2);   // steps 3, 6, ..., 24
+    std::istringstream in(read_file(dir / "engy_d.dat"));
+    std::string first;
+    std::getline(in, first);
+    EXPECT_NEAR(std::stod(first.substr(0, 16)), 3 * double(c.dt), 1e-9);
+}
+
+TEST_F(DriverRun, FinishingStampsTheResultKindsInTheCaseControlFile)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.run(100);
+    ASSERT_EQ(w.finished, 1);
+    EXPECT_FALSE(recio::opened(76));
+    EXPECT_FALSE(recio::opened(13));
+    std::istringstream in(read_file(f.ctl));
+    int stamped = 0;
+    for (std::string l; std::getline(in, l);) {
+        if (l.size() < 86 || l.substr(5, 6) != "disp_d") continue;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(l[66]))) << l;
+        ++stamped;
+    }
+    EXPECT_EQ(stamped, 1);
+    EXPECT_EQ(dyn::ALLOC_GROUP_DONE[4], 1);   // flags stay; the arrays are gone
+    EXPECT_TRUE(dyn::Run.disp_n.empty());
+}
+
+TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W, true), Controls{});
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.chunk = 10;
+    w.call(1);
+    EXPECT_EQ(w.error, dyn::CODE_DECOMPOSITION);
+    EXPECT_EQ(w.start, 1);
+    EXPECT_EQ(w.finished, 0);
+    EXPECT_TRUE(recio::opened(13));   // the result files stay open until mode 99
+    w.call(99);
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_FALSE(recio::opened(13));
+    EXPECT_TRUE(records_of(dir / "disp_d.dat").empty());
+    EXPECT_NE(read_file(dir / "DOUTPUT").find(" Decomp_sky err"), std::string::npos);
+}
+
+TEST_F(DriverRun, ResponseThatIsNotANumberStopsBeforeAnythingIsWritten)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.chunk = 3;
+    w.call(1);
+    ASSERT_EQ(w.error, 0);
+    dyn::Run.vel_n[0] = std::nan("");
+    w.chunk = 3;
+    w.call(1);
+    EXPECT_EQ(w.error, dyn::CODE_RESPONSE_NOT_A_NUMBER);
+    EXPECT_EQ(w.start, 4);
+    w.call(99);
+    EXPECT_EQ(records_of(dir / "disp_d.dat").size(), 3u * 2);   // the three good steps only
+    for (const auto& r : records_of(dir / "disp_d.dat"))
+        for (float x : floats_of(r)) EXPECT_TRUE(std::isfinite(x));
+}
+
+TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
+{
+    // A truss member (model type 3) in place of the beam.
+    Frame truss = column(E, I, L, W);
+    truss.structure.replace(truss.structure.find("\n1 20000") + 1, 1, "3");
+    struct Case { const char* what; Frame frame; int analysis; bool active; int mode; int32_t code; };
+    const Case cases[] = {
+        {"truss member", truss, 7, false, 0, 41},
+        {"geometric non-linearity of the beam", column(E, I, L, W), 8, false, 0, 41},
+        {"active control file", column(E, I, L, W), 7, true, 0, dyn::CODE_ACTIVE_CONTROL},
+        {"analysis code 6", column(E, I, L, W), 6, false, 0, 1},
+        {"mid-course eigenvalue analysis", column(E, I, L, W), 7, false, 98, dyn::CODE_MIDCOURSE_EIGEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_all();
+        const fs::path dir = scratch() / c.what;
+        fs::create_directories(dir);
+        Controls controls;
+        controls.analysis = c.analysis;
+        const CaseFolder f = write_case(dir, c.frame, controls, c.active);
+        Window w;
+        w.setup(f, c.analysis);
+        if (c.mode == 98) {
+            ASSERT_EQ(w.error, 0);
+            w.call(1);
+            w.error = 0;
+            w.call(98);
+        }
+        EXPECT_EQ(w.error, c.code);
+        w.call(99);
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_FALSE(recio::opened(76));
+        const std::string log = read_file(dir / "DOUTPUT");
+        EXPECT_NE(log.find(c.mode == 0 && c.code == 1 ? "解析種別" : "エラー"), std::string::npos) << log.size();
+    }
+}
+
+}  // namespace
