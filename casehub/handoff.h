@@ -24,7 +24,7 @@ inline constexpr int HANDOFF_UNIT = 12;
 // The hand-off file's path: the value of TMP, else of TEMP when TMP is unset
 // or empty, taken whole (blanks inside kept, trailing blanks dropped),
 // then "/" (not doubled when the value ends with one) and the name. With
-// neither variable set the file lies in the current folder: the bare name.
+// neither variable set the file lies in the current folder.
 std::string handoff_file_path();
 
 // Writes the two records to `file`, replacing it atomically. Refused with an

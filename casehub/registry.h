@@ -153,8 +153,9 @@ void CTL_SET_OUTPUT_EXTENSION(const std::string& extension);
 void CTL_KIND_FILE_NAME(std::string& buffer, const int& buffer_length, const int& kind);
 
 // CTL_SET_CASE_FOLDER  The first `length` bytes of `folder` become the case
-// folder (padded to 500 bytes). A folder that does not end with '/' gets
-// one, so that names join to it.
+// folder (padded to 500 bytes; a longer folder is kept whole rather than
+// cut into another one). A folder that does not end with '/' gets one, so
+// that names join to it.
 void CTL_SET_CASE_FOLDER(const std::string& folder, const int& length);
 
 // Releases the program-started mark of a case (flag B of kind 100 := 1)
