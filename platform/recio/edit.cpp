@@ -475,7 +475,16 @@ template <class T> bool put_parsed(const Item& it, std::size_t k, const char* b,
 {
     T x{};
     auto r = std::from_chars(b, e, x);
-    if (r.ec != std::errc() || r.ptr != e) return false;
+    if (r.ptr != e) return false;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small to hold reads as zero; too large is an error.
+        const std::string z(b, e);
+        const long double v = std::strtold(z.c_str(), nullptr);
+        if (std::fabs(v) > 1) return false;
+        x = *b == '-' ? -T(0) : T(0);
+    } else if (r.ec != std::errc()) {
+        return false;
+    }
     static_cast<T*>(it.data)[k] = x;
     return true;
 }
@@ -531,7 +540,12 @@ bool store_real(const Item& it, std::size_t k, std::string_view s, int implied, 
             break;
         }
     }
-    if (!any) return false;
+    if (!any) {
+        // A field of only a sign or a point reads as zero, as blanks do.
+        if (i != s.size()) return false;
+        const char* z = neg ? "-0" : "0";
+        return put_parsed_any(it, k, z, z + std::strlen(z));
+    }
     long expo = 0;
     bool has_exp = false;
     if (i < s.size()) {

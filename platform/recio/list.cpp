@@ -62,6 +62,14 @@ public:
     // The next value for one item; `quoted` tells a delimited text.
     Tok next(std::string_view& value, bool& quoted)
     {
+        const Tok t = take(value, quoted);
+        fresh_ = false;
+        return t;
+    }
+
+private:
+    Tok take(std::string_view& value, bool& quoted)
+    {
         if (repeat_left_ > 0) {
             --repeat_left_;
             if (repeat_null_) return Tok::Null;
@@ -114,7 +122,6 @@ public:
         return Tok::Value;
     }
 
-private:
     static bool separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
     // Blanks and line ends; leaves pos_ on a character.
@@ -125,6 +132,9 @@ private:
             if (pos_ < rec_.size()) return;
             if (!src_.next(rec_)) end_of_file();
             pos_ = 0;
+            // Records that open a read empty end like a separator: a comma
+            // after them is not a null value.
+            if (fresh_) after_value_ = true;
         }
     }
 
@@ -166,6 +176,7 @@ private:
     std::string_view rec_;
     std::size_t pos_ = 0;
     bool after_value_ = false;   // a value was read; the next comma is its separator
+    bool fresh_ = true;          // nothing taken yet by this read
     long repeat_left_ = 0;
     bool repeat_null_ = false;
     bool repeat_quoted_ = false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -147,6 +148,33 @@ TEST(RecioReadString, ScaleFactorAndExponents)
     EXPECT_EQ(i, -3);
 }
 
+TEST(RecioReadString, CommasAfterLineEnds)
+{
+    // A line end and a comma make one separator, unless the line end comes
+    // right after a comma; empty records at the start of a read count as a
+    // line end after a value.
+    struct Row { const char* src; bool ok; double x, y, z; };
+    const Row rows[] = {
+        {"1\n,5,6", true, 1, 5, 6},
+        {"1,\n\n,5,6", true, 1, -7, 5},
+        {"\n\n5,,6", true, 5, -7, 6},
+        {",,5,6", true, -7, -7, 5},
+        {"\n1*,5,6", true, -7, 5, 6},
+        {"\n,1*\t-963,3*0.73", true, -7, -963, 0.73},
+        {"\n,5,6", false, 5, 6, -7},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.src);
+        double x = -7, y = -7, z = -7;
+        const recio::Result res = recio::try_read_string(r.src, "*", x, y, z);
+        EXPECT_EQ(res.ok(), r.ok);
+        EXPECT_EQ(res.end(), !r.ok);
+        EXPECT_DOUBLE_EQ(x, r.x);
+        EXPECT_DOUBLE_EQ(y, r.y);
+        EXPECT_DOUBLE_EQ(z, r.z);
+    }
+}
+
 TEST(RecioReadString, PrecisionOfTheTarget)
 {
     // Each target is rounded once from the decimal text.
@@ -217,6 +245,15 @@ TEST(RecioReadString, LogicalsRecordsAndErrors)
     double x = 0;
     EXPECT_EQ(recio::try_read_string("1.0e", "(F8.2)", x).stat, recio::IoStat::Error);
     EXPECT_EQ(recio::try_read_string("--1", "*", x).stat, recio::IoStat::Error);
+    EXPECT_EQ(recio::try_read_string("    E5", "(F6.2)", x).stat, recio::IoStat::Error);
+    EXPECT_EQ(recio::try_read_string("1e999", "*", x).stat, recio::IoStat::Error);   // overflow
+    x = 5;
+    recio::read_string("1e-999", "*", x);   // underflow reads as zero
+    EXPECT_EQ(x, 0.0);
+    x = 5;
+    recio::read_string("    - ", "(F6.2)", x);   // a lone sign is a zero field
+    EXPECT_EQ(x, 0.0);
+    EXPECT_TRUE(std::signbit(x));
     try {
         std::string s(2, ' ');
         recio::read_string("ok\n  x", "(A2/I3)", s, i);
