@@ -35,8 +35,10 @@ struct OpenOptions {
     Form form = Form::Formatted;
     Access access = Access::ReadWrite;
     // Whole-file replace: records go to a temporary file in the same folder
-    // that close(Keep) renames over the path; close(Delete), a failed write
-    // or a process that dies leaves the old file as it was.
+    // (it starts empty) that close(Keep) renames over the path, with the old
+    // file's permissions; close(Delete), a write statement that failed, or a
+    // process that dies leaves the old file as it was. Units still open at
+    // normal program end are closed and kept.
     bool atomic = false;
 };
 
@@ -133,7 +135,13 @@ template <class T> Item out_item(const T& v)
 // ---- units ---------------------------------------------------------------
 // The unit table is process-wide and safe for concurrent open and close;
 // one unit is used by one thread at a time. `path` is CP932, trailing blanks
-// ignored (the fixed-width fields of the callers).
+// ignored (the fixed-width fields of the callers). Opening a unit that is
+// open closes it first. Status: Old needs the file, New refuses an existing
+// one, Replace empties or creates it, Unknown opens or creates it (an
+// existing file keeps its records until the first write), Scratch ignores
+// the path and makes a file in TMP / TEMP / the current folder that is gone
+// at close. A write after reads, a rewind or a backspace ends the file after
+// the record written, as sequential files do.
 Result try_open(int unit, std::string_view path, const OpenOptions& options);
 void open(int unit, std::string_view path, const OpenOptions& options);   // throws
 // Closing commits an atomic file; a failed commit is an Error and the old
@@ -151,16 +159,26 @@ void close_all();                   // for tests and program end: closes (keeps)
 // ---- formatted and list-directed records ---------------------------------
 // fmt is an edit-descriptor string such as "(I8,2F10.3,1X,A)" (the outer
 // parentheses may be left out) or "*" for list-directed.
-// Descriptors: Iw, Fw.d, Ew.d, 1PEw.d (kP scale), Gw.d, A, Aw, nX, /, 'text'
-// and "text" constants, repeat counts, n(...) groups, format reversion,
-// asterisks when a value does not fit. Reads are by columns as Fortran reads
-// them (blanks ignored, implied decimal point, a short record padded with
-// blanks).
+// Descriptors: Iw[.m], Fw.d, Ew.d[Ee] (Dw.d alike), kP scale factor (1PEw.d),
+// Gw.d[Ee], A, Aw, Lw, nX, /, :, 'text' and "text" constants, repeat counts,
+// n(...) groups, format reversion (to the last outer group, scale factor
+// kept), asterisks when a value does not fit; I0 and F0.d give the minimal
+// width. Output ends at the first data descriptor that finds no item left;
+// nX at the end of a record writes nothing. Each descriptor takes its own
+// kind of item (I integers, F/E reals, A texts, L logicals, G any); another
+// kind is an Error. Reads are by columns as Fortran reads them (blanks
+// ignored, an all-blank field is zero, implied decimal point, the scale
+// factor when the field has no exponent, a short record padded with
+// blanks; Aw wider than the text keeps its rightmost bytes). A real too
+// small to hold reads as zero; one too large is an Error.
 //
 // List-directed reads: values separated by blanks, commas and line ends;
 // each read starts on a new record and runs over as many as it needs; a null
 // value (two commas) or an early `/` leaves the remaining items unchanged;
-// r*v repeats v r times, r* gives r nulls; text items quoted or bare.
+// r*v repeats v r times (also over items of different kinds), r* gives r
+// nulls; text items quoted ('it''s', may run over line ends) or bare (up to
+// a blank, comma or slash); logicals T, F, .TRUE., .FALSE.; the rest of the
+// last record read is skipped.
 // List-directed writes: one record per write. Every item is preceded by
 // one blank, except a text that directly follows a text; then
 //   32-bit integer  right-aligned in 11 columns

@@ -279,11 +279,9 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
             fd = ::open(os.c_str(), flags, 0666);
         }
         if (fd < 0) {
-            if (errno == ENOENT) fail("an existing file (" + std::string(std::strerror(errno)) + ")");
+            if (errno == ENOENT && !(flags & O_CREAT)) fail("an existing file (" + std::string(std::strerror(errno)) + ")");
+            if (errno == ENOENT) fail("an existing folder for the file (" + std::string(std::strerror(errno)) + ")");
             fail("a file that can be opened (" + std::string(std::strerror(errno)) + ")");
-        }
-        if (o.status == Status::Replace && u->readable) {
-            // Replace with read access still starts empty.
         }
     }
     u->file = ::fdopen(fd, u->writable ? (u->readable || o.status == Status::Scratch ? "r+" : "w") : "r");
