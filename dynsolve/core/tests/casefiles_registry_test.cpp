@@ -156,6 +156,20 @@ TEST_F(CaseFiles, FailedLoadClearsEntriesKeepsStoreAndRefusesRewrite)
                           " エラー：コントロールファイルがオープンできません\n");
 }
 
+TEST_F(CaseFiles, UnreadableCountLineFailsTheLoad)
+{
+    const fs::path dir = scratch();
+    for (const std::string count : {"abc", "500", "-2"}) {
+        SCOPED_TRACE(count);
+        write_file(dir / "bad.ctl", count + "\n" + text::fixed("|| ||struct||s.dat", 120) + "\n");
+        LogCapture log(dir);
+        EXPECT_EQ(load_case(dir, "bad.ctl"), -1);
+        EXPECT_EQ(dyn::CaseFileTable.input_flag(1), -1);
+        EXPECT_EQ(lines_of(log.text()).at(0), " エラー：コントロールファイルが読み取れません。");
+        EXPECT_FALSE(recio::opened(dyn::CONTROL_UNIT));
+    }
+}
+
 TEST_F(CaseFiles, RewriteChangesOnlyTheNamedColumns)
 {
     const fs::path dir = case_copy();
