@@ -212,6 +212,57 @@ TEST_F(DriverRun, EnergyBalanceCloses)
     }
 }
 
+// The column's top displacement of every step of a run.
+std::vector<float> column_history(const fs::path& dir, int analysis, int iroop, int32_t implicit_on,
+                                  int32_t* implicit_count = nullptr, int32_t* iter_max = nullptr)
+{
+    reset_all();
+    fs::create_directories(dir);
+    Controls c;
+    c.analysis = analysis;
+    c.iroop = iroop;
+    const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+    Window w;
+    w.setup(f, analysis);
+    EXPECT_EQ(w.error, 0);
+    w.implicit_on = implicit_on;
+    w.chunk = c.steps;
+    w.call(1);
+    EXPECT_EQ(w.error, 0);
+    EXPECT_EQ(w.finished, 1);
+    if (implicit_count) *implicit_count = w.implicit_count;
+    if (iter_max) *iter_max = w.iter_max;
+    std::vector<float> top;
+    const auto disp = records_of(dir / "disp_d.dat");
+    for (std::size_t r = 1; r < disp.size(); r += 2) top.push_back(floats_of(disp[r])[0]);
+    return top;
+}
+
+TEST_F(DriverRun, ImplicitPassTakesOverDivergedSteps)
+{
+    const fs::path dir = scratch();
+    const std::vector<float> linear = column_history(dir / "linear", 7, 10, 0);
+    int32_t count = -1, iter_max = -1;
+    // iroop 0: every step diverges at once and is computed by the implicit pass.
+    const std::vector<float> diverged = column_history(dir / "diverged", 9, 0, 0, &count, &iter_max);
+    EXPECT_EQ(count, 25);
+    EXPECT_EQ(iter_max, 9999);
+    const std::string log = read_file(dir / "diverged" / "DOUTPUT");
+    EXPECT_NE(log.find("収束エラー発生、陰解法処理開始"), std::string::npos);
+    // The user's implicit method: every step implicit, nothing counted.
+    const std::vector<float> chosen = column_history(dir / "chosen", 9, 10, 1, &count, &iter_max);
+    EXPECT_EQ(count, 0);
+    const std::vector<float> iterated = column_history(dir / "iterated", 9, 10, 0, &count, &iter_max);
+    EXPECT_EQ(count, 0);
+    EXPECT_GE(iter_max, 1);
+    ASSERT_EQ(linear.size(), 25u);
+    for (const auto* run : {&diverged, &chosen, &iterated}) {
+        ASSERT_EQ(run->size(), linear.size());
+        for (std::size_t s = 0; s < linear.size(); ++s)
+            EXPECT_NEAR((*run)[s], linear[s], 1e-5 * std::abs(linear.back())) << "step " << s + 1;
+    }
+}
+
 TEST_F(DriverRun, StoredStepsFollowTheOutputInterval)
 {
     const fs::path dir = scratch();
