@@ -1,0 +1,325 @@
+// Modesolve and Stepsolve run as programs on whole cases: the example frame
+// and a hand-written cantilever whose period and response have closed-form
+// and independently integrated references; and the bad-input paths, which
+// must end with an error status, a message on standard error naming the log,
+// and the case's result files left as they were.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path EXAMPLE = fs::path(VARDO_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+const fs::path CANTILEVER = fs::path(VARDO_TEST_DATA) / "cantilever";
+
+std::string read_file(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& text)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+void replace_in(const fs::path& p, const std::string& from, const std::string& to)
+{
+    std::string text = read_file(p);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << p;
+    text.replace(at, from.size(), to);
+    write_file(p, text);
+}
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+// A case copied into a fresh folder of the test's working folder; the
+// programs start there with TMP pointing at it.
+class CaseFolder {
+public:
+    CaseFolder(const fs::path& source, const std::string& name, const std::string& ctl)
+        : folder_(fs::absolute(fs::path("e2e") / name)), ctl_(folder_ / ctl)
+    {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const auto& entry : fs::directory_iterator(source))
+            fs::copy_file(entry.path(), folder_ / entry.path().filename());
+    }
+    const fs::path& folder() const { return folder_; }
+    fs::path operator/(const std::string& name) const { return folder_ / name; }
+
+    void handoff(int code) const
+    {
+        std::string path = ctl_.string();
+        path.resize(550, ' ');
+        char head[16];
+        std::snprintf(head, sizeof head, "%8d\n", code);
+        write_file(folder_ / "vardosys.xxx", head + path + "\n");
+    }
+
+    Outcome run(const char* program) const
+    {
+        const fs::path err = folder_ / "stderr.txt";
+        const std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(folder_.c_str()) != 0) _exit(126);
+            setenv("TMP", folder_.c_str(), 1);
+            unsetenv("TEMP");
+            if (!freopen(err.c_str(), "w", stderr)) _exit(126);
+            if (!freopen("/dev/null", "w", stdout)) _exit(126);
+            execl(exe.c_str(), program, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Outcome r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = read_file(err);
+        return r;
+    }
+
+private:
+    fs::path folder_, ctl_;
+};
+
+// The circular frequencies of the two tables of an omeg_d file.
+std::vector<std::vector<double>> omeg_tables(const fs::path& p)
+{
+    std::istringstream in(read_file(p));
+    std::vector<std::vector<double>> tables;
+    std::string line;
+    while (std::getline(in, line)) {
+        const int count = std::stoi(line);
+        std::getline(in, line);
+        std::vector<double> omega;
+        for (int k = 0; k < count && std::getline(in, line); ++k) {
+            std::istringstream fields(line);
+            int mode = 0;
+            double w = 0.0;
+            fields >> mode >> w;
+            omega.push_back(w);
+        }
+        tables.push_back(omega);
+    }
+    return tables;
+}
+
+std::vector<double> omeg_column(const fs::path& p, int table, int column)
+{
+    std::istringstream in(read_file(p));
+    std::string line;
+    std::vector<double> values;
+    for (int t = 1; t <= table; ++t) {
+        std::getline(in, line);
+        const int count = std::stoi(line);
+        std::getline(in, line);
+        for (int k = 0; k < count && std::getline(in, line); ++k) {
+            if (t != table) continue;
+            std::istringstream fields(line);
+            double v[7];
+            for (double& x : v) fields >> x;
+            values.push_back(v[column]);
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
+{
+    CaseFolder c(EXAMPLE, "example", "frame3.ctl");
+    c.handoff(6);
+    const Outcome modes = c.run("Modesolve");
+    ASSERT_EQ(modes.status, 0) << modes.err;
+    EXPECT_TRUE(modes.err.empty());
+    const auto tables = omeg_tables(c / "omeg_d.out");
+    ASSERT_EQ(tables.size(), 2u);
+    ASSERT_EQ(tables[0].size(), 6u);
+    // Rayleigh damping through modes 1 and 2: 2 % in pass 1, 3 % in pass 2.
+    for (int table : {1, 2}) {
+        const std::vector<double> h = omeg_column(c / "omeg_d.out", table, 3);
+        const double target = table == 1 ? 0.02 : 0.03;
+        EXPECT_NEAR(h[0], target, 1e-7);
+        EXPECT_NEAR(h[1], target, 1e-7);
+    }
+    // Pass 2 masses are 1.2 times pass 1 on the floors below the roof and
+    // heavier members are absent: every frequency drops.
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_LT(tables[1][k], tables[0][k]);
+    EXPECT_NE(read_file(c / "frame3.ctl").find("||omeg_d||omeg_d.out"), std::string::npos);
+
+    c.handoff(7);
+    const Outcome steps = c.run("Stepsolve");
+    ASSERT_EQ(steps.status, 0) << steps.err;
+    // 500 steps written every 10th: 50 steps of 24 node records of 20 bytes.
+    EXPECT_EQ(fs::file_size(c / "disp_d.out"), 50u * 24u * 20u);
+    EXPECT_EQ(fs::file_size(c / "absa_d.out"), 50u * 24u * 20u);
+    const std::string maxima = read_file(c / "max_d.out");
+    EXPECT_NE(maxima.find("***** MAXIMUM DISPLACEMENT *****"), std::string::npos);
+    EXPECT_NE(read_file(c / "DOUTPUT").find(" Dynamic analysis start :"), std::string::npos);
+}
+
+// Hand-written cantilever: three beam parts of 100 cm, a tip mass of 1 (pass
+// 1) and 2 (pass 2), shear areas 20 (y) and 50 (z).
+TEST(EndToEnd, CantileverPeriodAndPulseResponseMatchTheirReferences)
+{
+    CaseFolder c(CANTILEVER, "cantilever", "cantilever.ctl");
+    c.handoff(6);
+    const Outcome modes = c.run("Modesolve");
+    ASSERT_EQ(modes.status, 0) << modes.err;
+    const double L = 300.0, E = 20500.0, G = 7900.0, RIZ = 2000.0, ASY = 20.0;
+    const double flex = L * L * L / (3.0 * E * RIZ) + L / (G * ASY);   // sway along y
+    const auto tables = omeg_tables(c / "omeg_d.out");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_NEAR(tables[0][0], std::sqrt(1.0 / (1.0 * flex)), 1e-6);
+    EXPECT_NEAR(tables[1][0], std::sqrt(1.0 / (2.0 * flex)), 1e-6);
+
+    c.handoff(7);
+    const Outcome steps = c.run("Stepsolve");
+    ASSERT_EQ(steps.status, 0) << steps.err;
+
+    // Reference: the tip as one oscillator u'' + 2 zeta w u' + w² u = -ag(t),
+    // period-2 mass and 5 % damping, integrated by fourth-order Runge-Kutta
+    // on a fine grid, ag the pulse scaled to 200 and interpolated as the
+    // program's input defines it.
+    const double w = std::sqrt(1.0 / (2.0 * flex)), zeta = 0.05;
+    std::vector<double> pulse(50);
+    for (int k = 1; k <= 50; ++k) pulse[k - 1] = std::sin(std::numbers::pi * k / 50.0);
+    pulse[49] = 0.0;
+    double peak = 0.0;
+    for (double v : pulse) peak = std::max(peak, std::abs(v));
+    auto ag = [&](double t) {
+        const double h = 0.02;
+        const int k = static_cast<int>(t / h);
+        double v;
+        if (k == 0) v = pulse[0] * t / h;
+        else if (k >= 50) v = pulse[49];
+        else v = pulse[k - 1] + (pulse[k] - pulse[k - 1]) * (t - k * h) / h;
+        return 200.0 / peak * v;
+    };
+    auto f = [&](double t, double u, double v, double& du, double& dv) {
+        du = v;
+        dv = -ag(t) - 2.0 * zeta * w * v - w * w * u;
+    };
+    double u = 0.0, v = 0.0, t = 0.0, umax = 0.0, umin = 0.0;
+    const double h = 1e-4;
+    const int steps_total = 601;   // states at 0 .. 5.99 s start the 601 steps... see below
+    for (int i = 0; i < steps_total - 1; ++i) {
+        for (int s = 0; s < 100; ++s) {
+            double k1u, k1v, k2u, k2v, k3u, k3v, k4u, k4v;
+            f(t, u, v, k1u, k1v);
+            f(t + h / 2, u + h / 2 * k1u, v + h / 2 * k1v, k2u, k2v);
+            f(t + h / 2, u + h / 2 * k2u, v + h / 2 * k2v, k3u, k3v);
+            f(t + h, u + h * k3u, v + h * k3v, k4u, k4v);
+            u += h / 6 * (k1u + 2 * k2u + 2 * k3u + k4u);
+            v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+            t += h;
+        }
+        umax = std::max(umax, u);
+        umin = std::min(umin, u);
+    }
+    // max_d, displacement block, node 4: maxima x y z, minima x y z.
+    const std::string maxima = read_file(c / "max_d.out");
+    const auto block = maxima.find("***** MAXIMUM DISPLACEMENT *****");
+    ASSERT_NE(block, std::string::npos);
+    const auto line = maxima.find("NODE:  4", block);
+    ASSERT_NE(line, std::string::npos);
+    std::istringstream fields(maxima.substr(line + 8, 72));
+    double x[6];
+    for (double& value : x) fields >> value;
+    EXPECT_NEAR(x[1], umax, 0.005 * (umax - umin));
+    EXPECT_NEAR(x[4], umin, 0.005 * (umax - umin));
+    EXPECT_EQ(x[0], 0.0);
+}
+
+// Bad input: an error status, a line on standard error naming the log, and
+// the result files of the case exactly as they were.
+TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
+{
+    struct Case {
+        const char* name;
+        const char* program;
+        int code;
+        const char* file;   // file to change ("" none, "-" remove the hand-off file)
+        const char* from;
+        const char* to;
+        const char* log_text;   // expected in the log (UTF-8 here, CP932 there: ASCII only)
+    };
+    const Case cases[] = {
+        {"no_handoff", "Modesolve", 6, "-", "", "", "vardosys.xxx"},
+        {"no_case_file", "Modesolve", 6, "frame3.ctl", "", "", "NFILE: open err"},
+        {"short_case_file", "Stepsolve", 7, "frame3.ctl", "|| ||dcontl", "", ""},
+        {"malformed_number", "Modesolve", 6, "struct.dat", "600.0 0.0 350.0", "6OO.0 0.0 350.0", ""},
+        {"malformed_wave", "Stepsolve", 7, "groundx.wav", "400 0.010", "400 0.0x0", ""},
+        {"wrong_code_modes", "Modesolve", 7, "", "", "", ""},
+        {"wrong_code_steps", "Stepsolve", 6, "", "", "", ""},
+        {"mass_node_out_of_range", "Modesolve", 6, "mass.dat", "\n7 ", "\n99 ", "data err"},
+        {"member_node_out_of_range", "Modesolve", 6, "struct.dat", "\n1 1 7 1 ", "\n1 1 70 1 ", "data err"},
+        {"tie_out_of_range", "Modesolve", 6, "struct.dat", "1 -1 -1 -1 -1 -1 -1", "1 -993 -1 -1 -1 -1 -1", "data err"},
+        {"damping_mode_out_of_range", "Modesolve", 6, "damp.dat", "       0       3       0       1       2",
+         "       0       3       0       1       9", "NMODE"},
+        {"no_modes", "Modesolve", 6, "deigen.dat", "       6      50", "       0      50", "nroot:"},
+        {"not_positive_definite", "Modesolve", 6, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "Unstable number:"},
+        {"not_positive_definite_steps", "Stepsolve", 7, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "decomp_sky err"},
+    };
+    const char* const results[] = {"mode_d.out", "omeg_d.out", "disp_d.out", "max_d.out", "beta_d.out"};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CaseFolder c(EXAMPLE, std::string("bad_") + k.name, "frame3.ctl");
+        if (std::string(k.program) == "Stepsolve") {   // Stepsolve needs the frequencies of a mode run
+            c.handoff(6);
+            ASSERT_EQ(c.run("Modesolve").status, 0);
+        }
+        // Old result files; Stepsolve reads the frequencies of the mode run.
+        std::map<std::string, std::string> before;
+        for (const char* r : results) {
+            const bool input = std::string(k.program) == "Stepsolve" && std::string(r) == "omeg_d.out";
+            if (!input) write_file(c / r, std::string("old ") + r + "\n");
+            before[r] = read_file(c / r);
+        }
+        c.handoff(k.code);
+        if (std::string(k.file) == "-") {
+            fs::remove(c / "vardosys.xxx");
+        } else if (std::string(k.file) == "frame3.ctl" && std::string(k.from).empty()) {
+            fs::remove(c / "frame3.ctl");
+        } else if (*k.file) {
+            if (std::string(k.name) == "short_case_file") {
+                // The count says 19, the file ends before the control data.
+                std::string text = read_file(c / "frame3.ctl");
+                write_file(c / "frame3.ctl", text.substr(0, text.find("|| ||dcontl")));
+            } else {
+                replace_in(c / k.file, k.from, k.to);
+            }
+        }
+        const std::string ctl_before = fs::exists(c / "frame3.ctl") ? read_file(c / "frame3.ctl") : "";
+        const Outcome r = c.run(k.program);
+        EXPECT_EQ(r.status, 1);
+        const std::string log_name = std::string(k.program) == "Modesolve" ? "EOUTPUT" : "DOUTPUT";
+        EXPECT_NE(r.err.find((c.folder() / log_name).string()), std::string::npos) << r.err;
+        for (const char* name : results) EXPECT_EQ(read_file(c / name), before[name]) << name;
+        if (fs::exists(c / "frame3.ctl")) {
+            EXPECT_EQ(read_file(c / "frame3.ctl"), ctl_before);
+        }
+        if (*k.log_text) {
+            EXPECT_NE(read_file(c / log_name).find(k.log_text), std::string::npos) << k.log_text;
+        }
+    }
+}

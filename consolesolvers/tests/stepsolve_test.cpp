@@ -1,0 +1,211 @@
+// Stepsolve's time stepping against exact single-degree-of-freedom
+// responses, its Rayleigh damping against the two target ratios, and its
+// time functions against hand-worked values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "consolesolvers/common/records.h"
+#include "consolesolvers/stepsolve/dynamic_load.h"
+#include "consolesolvers/stepsolve/newmark.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+// Exact displacement of k u + c u' + m u'' = P r(t), r a ramp from 0 to 1
+// over tr and then held, from rest (superposed ramp responses).
+double ramp_hold_response(double t, double P, double k, double w, double zeta, double tr)
+{
+    const double wd = w * std::sqrt(1.0 - zeta * zeta);
+    auto ramp = [&](double s) {
+        if (s <= 0.0) return 0.0;
+        return P / k *
+               (s / tr - 2.0 * zeta / (w * tr) +
+                std::exp(-zeta * w * s) * (2.0 * zeta / (w * tr) * std::cos(wd * s) -
+                                           (1.0 - 2.0 * zeta * zeta) / (wd * tr) * std::sin(wd * s)));
+    };
+    return ramp(t) - ramp(t - tr);
+}
+
+// One mass on an axial spring along x: node 1 fixed, node 2 free in x only.
+struct Oscillator {
+    contest::Model base;
+    con::DynamicModel model;
+    con::StepState state;
+    con::NewmarkRecord p;
+    con::DynamicLoadRecord record;
+};
+
+void make_oscillator(Oscillator& o, double mass, double k, double P, double dt, double beta, double a0, double a1,
+                     double seconds)
+{
+    auto& b = o.base;
+    b.parameter.n_point = 2;
+    b.parameter.n_element = 1;
+    b.parameter.n_member = 1;
+    b.nodes.assign(2);
+    b.elements.assign(1);
+    b.members.assign(1);
+    b.nodes(2).x = 100.0;
+    b.nodes(1).dof = {-1, -1, -1, -1, -1, -1};
+    b.nodes(2).dof = {0, -1, -1, -1, -1, -1};
+    b.elements(1).M_TYPE = 2;
+    b.elements(1).E = 1.0;    // shear stiffness, restrained here
+    b.elements(1).RIZ = k;    // value 6: the axial spring
+    b.members(1).node_i = 1;
+    b.members(1).node_j = 2;
+    b.members(1).element = 1;
+    b.members(1).M_TYPE = 2;
+    contest::finish(b);
+    ASSERT_EQ(b.parameter.n_unknown, 1);
+
+    con::DynamicModel& m = o.model;
+    m.nodes = b.nodes;
+    m.elements = b.elements;
+    m.members = b.members;
+    m.end_axes = b.end_axes;
+    m.local_systems = b.local_systems;
+    m.stiffness = b.stiffness;
+    m.member_mass.assign(144, 0.0);
+    m.D = b.D;
+    m.node_mass_seg = {0.0, 0.0, mass, mass};
+    m.load_pattern = {P, 0.0, 0.0};
+
+    const double t1 = seconds + 1.0;   // all steps in period 1, no ground motion
+    con::SET_NEWMARK_P_CON(o.p, t1, 0.0, a0, a1, a0, a1, dt, beta, 0.0, 0, 0.0, 9, 1, 2);
+    o.p.n_step_total = static_cast<int>(seconds / dt + 0.5);
+    o.record.load_s = {1, 0, 0};
+    o.record.n_load_point = o.p.n_step_1;
+    o.record.dt_load_point = {dt, 0.0, 0.0};
+    m.load_point_curve.assign(3 * static_cast<std::size_t>(o.record.n_load_point), 0.0);
+    for (int k2 = 1; k2 <= o.record.n_load_point; ++k2) m.factors(o.record.n_load_point)(1, k2) = 1.0;
+    o.state.allocate(1, b.parameter.n_skyline, 2, 1);
+}
+
+}  // namespace
+
+TEST(NewmarkBeta, OscillatorUnderRampAndHoldLoadFollowsTheExactResponse)
+{
+    struct Case { double beta, zeta, dt, tolerance; };
+    const Case cases[] = {
+        {0.25, 0.0, 0.001, 2e-4},         // average acceleration, undamped
+        {0.25, 0.05, 0.001, 2e-4},        // with mass-proportional damping
+        {1.0 / 6.0, 0.02, 0.0005, 2e-4},  // linear acceleration
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "beta=" << c.beta << " zeta=" << c.zeta);
+        const double mass = 2.0, w = 2.0 * PI, k = mass * w * w, P = 30.0;
+        Oscillator o;
+        make_oscillator(o, mass, k, P, c.dt, c.beta, 2.0 * c.zeta * w, 0.0, 3.0);
+        int status = -1;
+        con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+        ASSERT_EQ(status, 0);
+        const con::ResultUnits none;
+        double worst = 0.0, peak = 0.0, max_disp = 0.0;
+        int node = 0;
+        for (int i = 1; i <= o.p.n_step_total; ++i) {
+            con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node);
+            const double exact = ramp_hold_response(i * c.dt, P, k, w, c.zeta, c.dt);
+            worst = std::max(worst, std::abs(o.state.d[0] - exact));
+            peak = std::max(peak, std::abs(exact));
+        }
+        EXPECT_LT(worst, c.tolerance * peak);
+        // The maxima table follows the response it has seen.
+        EXPECT_NEAR(o.state.node_extremes[24 + 0], peak, 2e-3 * peak);
+    }
+}
+
+TEST(NewmarkBeta, UndampedAmplitudeDoesNotGrowOverThousandsOfSteps)
+{
+    const double mass = 1.0, w = 2.0 * PI * 3.0, k = mass * w * w, P = 5.0, dt = 0.01;
+    Oscillator o;
+    make_oscillator(o, mass, k, P, dt, 0.25, 0.0, 0.0, 60.0);
+    int status = -1;
+    con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+    ASSERT_EQ(status, 0);
+    const con::ResultUnits none;
+    double max_disp = 0.0, top = 0.0;
+    int node = 0;
+    for (int i = 1; i <= o.p.n_step_total; ++i) {
+        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node);
+        top = std::max(top, std::abs(o.state.d[0] - P / k));
+    }
+    EXPECT_LT(top, 1.02 * P / k);   // oscillation about the static deflection, amplitude at most P/k
+}
+
+TEST(NewmarkBeta, NegativeStiffnessIsRefused)
+{
+    Oscillator o;
+    make_oscillator(o, 1.0, -5000.0, 1.0, 0.1, 0.25, 0.0, 0.0, 1.0);   // m + beta dt² k < 0
+    int status = -1;
+    con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+    EXPECT_NE(status, 0);
+}
+
+TEST(RayleighDamping, ReproducesBothTargetRatios)
+{
+    struct Case { int type; double h1, h2, w1, w2; };
+    const Case cases[] = {{3, 0.02, 0.05, 6.0, 31.0}, {3, 0.03, 0.03, 2.37, 13.5}, {1, 0.02, 0.0, 10.0, 0.0},
+                          {2, 0.04, 0.0, 7.5, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        double a0 = 0.0, a1 = 0.0;
+        ASSERT_TRUE(con::rayleigh(c.type, c.h1, c.h2, c.w1, c.w2, a0, a1));
+        auto h = [&](double w) { return a0 / (2.0 * w) + a1 * w / 2.0; };
+        EXPECT_NEAR(h(c.w1), c.h1, 1e-14);
+        if (c.type == 3) {
+            EXPECT_NEAR(h(c.w2), c.h2, 1e-14);
+        }
+    }
+    double a0 = 0.0, a1 = 0.0;
+    EXPECT_TRUE(con::rayleigh(1, 0.02, 0.0, 10.0, 0.0, a0, a1));
+    EXPECT_DOUBLE_EQ(a0, 0.4);
+    EXPECT_FALSE(con::rayleigh(3, 0.02, 0.03, 5.0, 5.0, a0, a1));   // equal frequencies
+    EXPECT_FALSE(con::rayleigh(2, 0.02, 0.0, 0.0, 0.0, a0, a1));    // zero frequency
+}
+
+TEST(LoadCurve, StraightRiseThenHold)
+{
+    // Breakpoints (0, 0, 1), (2, 1, 1), (0, 0, 0), t1 = 5, dt = 0.5: 11 points.
+    std::vector<double> time(30, 0.0), value(30, 0.0), out(33, -1.0);
+    std::vector<int> type(30, 0);
+    time[1] = 2.0;
+    value[1] = 1.0;
+    type[0] = type[1] = 1;
+    con::GENERATE_LOAD_CURVE_CON(0.5, 10, 5.0, Mat1<const double>(time.data(), 10, 3),
+                                 Mat1<const double>(value.data(), 10, 3), Mat1<const int>(type.data(), 10, 3),
+                                 Mat1<double>(out, 3, 11), 11, 1);
+    const double expected[11] = {0, 0.25, 0.5, 0.75, 1, 1, 1, 1, 1, 1, 1};
+    for (int k = 1; k <= 11; ++k) EXPECT_DOUBLE_EQ(out[static_cast<std::size_t>(3 * (k - 1))], expected[k - 1]) << k;
+
+    con::DynamicModel m;
+    m.load_point_curve = out;
+    con::DynamicLoadRecord r;
+    r.load_s = {1, 0, 0};
+    r.n_load_point = 11;
+    r.dt_load_point = {0.5, 0.0, 0.0};
+    EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(0.5, 1, m, r), 0.0);
+    EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(1.25, 1, m, r), 0.375);
+    EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(40.0, 1, m, r), 1.0);
+}
+
+TEST(GroundAcceleration, RampInterpolationAndHold)
+{
+    con::DynamicModel m;
+    con::DynamicLoadRecord r;
+    r.load_d = {1, 0, 0};
+    r.n_load_dynamic = 4;
+    r.dt_load_dynamic = {0.01, 0.0, 0.0};
+    m.load_dynamic.assign(12, 0.0);
+    const double w[4] = {100.0, -50.0, 20.0, 80.0};
+    for (int k = 1; k <= 4; ++k) m.waves(4)(1, k) = w[k - 1];
+    const double t1 = 2.0;
+    EXPECT_EQ(con::GROUND_ACCELERATION_CON(1.5, 1, m, r, t1), 0.0);                // period 1
+    EXPECT_NEAR(con::GROUND_ACCELERATION_CON(2.005, 1, m, r, t1), 50.0, 1e-9);     // half the ramp
+    EXPECT_NEAR(con::GROUND_ACCELERATION_CON(2.015, 1, m, r, t1), 25.0, 1e-9);     // between 1 and 2
+    EXPECT_NEAR(con::GROUND_ACCELERATION_CON(9.0, 1, m, r, t1), 80.0, 1e-12);      // the last value holds
+    EXPECT_EQ(con::GROUND_ACCELERATION_CON(2.005, 2, m, r, t1), 0.0);              // direction off
+}
