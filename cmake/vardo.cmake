@@ -3,6 +3,12 @@
 # Every narrow string of the suite is CP932: literals written in UTF-8 source
 # become the system's own bytes.
 add_compile_options(-Wall -Wextra -fexec-charset=CP932)
+# GCC 12 reports -Wrestrict inside std::string's own inlined copies on sound
+# code (assigning or replacing short literals at -O2); it says nothing about
+# ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+endif()
 
 if(VARDO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
