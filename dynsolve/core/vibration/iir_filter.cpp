@@ -115,16 +115,6 @@ std::vector<double> polynomial(const std::vector<cplx>& roots)
     return out;
 }
 
-cplx evaluate(const std::vector<double>& p, cplx z)
-{
-    cplx sum = 0.0, zi = 1.0 / z, power = 1.0;
-    for (double c : p) {
-        sum += c * power;
-        power *= zi;
-    }
-    return sum;
-}
-
 // Second- or first-order factors (first, second coefficient) of the roots
 // with imaginary part >= 0, in the order of the roots.
 std::vector<std::pair<double, double>> factors(const std::vector<cplx>& roots)
@@ -370,7 +360,12 @@ void DESIGN_IIR_FILTER(const int& /*unused*/, const double& Rp, const double& fs
                            : type == kHighPass ? cplx(-1.0)
                                                : cplx(centre, std::sqrt(std::max(0.0, 1.0 - centre * centre)));
     const double target = (N % 2 == 1) ? 1.0 : std::pow(10.0, -Rp / 20.0);
-    const double h = std::abs(evaluate(A, reference) / evaluate(B, reference));
+    // |H| at the reference point from the roots: the expanded polynomials
+    // lose digits there (poles crowd near z = 1 in a narrow band).
+    cplx ratio = 1.0;
+    for (const cplx& z : zz) ratio *= 1.0 - z / reference;
+    for (const cplx& p : zp) ratio /= 1.0 - p / reference;
+    const double h = std::abs(ratio);
     const double gain = h > 0.0 ? target / h : 0.0;
     for (double& a : A) a *= gain;
     const int digital_order = static_cast<int>(B.size()) - 1;
