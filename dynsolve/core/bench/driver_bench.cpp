@@ -1,0 +1,158 @@
+// SUBMAIN_DYNAMIC on a generated elastic space frame: a 10 x 10 bay grid of
+// beams and columns, eight storeys, 5,808 unknowns, under a ground motion
+// in X, written as a case folder and run in chunks as the window layer
+// runs it; disp_d is written at every step.
+//   linear (IANAL 7):        2,000 steps
+//   iterative (IANAL 9):       200 steps (equilibrium iteration per step)
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "casehub/control_data.h"
+#include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/control/control_data.h"
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/control/newmark_record.h"
+#include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/driver/submain_dynamic.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/results/result_files.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int BAYS = 10, STOREYS = 8;
+
+void write(const fs::path& p, const std::string& s)
+{
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << s;
+}
+
+void control(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
+{
+    std::vector<int32_t> i{int32_t(ints.size())};
+    i.insert(i.end(), ints.begin(), ints.end());
+    std::vector<float> r{float(reals.size()) + 0.1f};
+    r.insert(r.end(), reals.begin(), reals.end());
+    (void)casehub::write_control_data(p.string(), i, r);
+}
+
+std::string record(const std::string& kind, const std::string& name, bool in)
+{
+    std::string r = "||";
+    r += in ? ' ' : '*';
+    r += "||" + text::fixed(kind, 6) + "||" + text::fixed(name, 50) + "||";
+    r += in ? '*' : ' ';
+    return text::fixed(r + text::fixed("bench", 20), 120) + "\n";
+}
+
+// The case folder; returns the control file's path.
+fs::path write_frame_case(const fs::path& dir, int analysis, int steps)
+{
+    fs::create_directories(dir);
+    const int per_floor = (BAYS + 1) * (BAYS + 1);
+    const int nodes = per_floor * (STOREYS + 1);
+    const int columns = per_floor * STOREYS, beams = 2 * BAYS * (BAYS + 1) * STOREYS;
+    auto id = [&](int x, int y, int z) { return 1 + x + (BAYS + 1) * (y + (BAYS + 1) * z); };
+    std::ostringstream s;
+    s << "1\ngenerated frame\n" << nodes << " 2 " << columns + beams << " " << per_floor << " 0 0\n";
+    for (int z = 0; z <= STOREYS; ++z)
+        for (int y = 0; y <= BAYS; ++y)
+            for (int x = 0; x <= BAYS; ++x) s << id(x, y, z) << " " << 600 * x << " " << 600 * y << " " << 350 * z << " 0\n";
+    for (int n = 1; n <= per_floor; ++n) s << n << " -1 -1 -1 -1 -1 -1\n";
+    s << "1 20500 7880 200 50000 60000 60000 0 0 0 0 8000 60000 60000 0\n";
+    s << "1 20500 7880 120 20000 80000 30000 0 0 0 0 6000 80000 80000 0\n";
+    int m = 0;
+    for (int z = 0; z < STOREYS; ++z)
+        for (int y = 0; y <= BAYS; ++y)
+            for (int x = 0; x <= BAYS; ++x) s << ++m << " " << id(x, y, z) << " " << id(x, y, z + 1) << " 1 0 0 0 0 0 0 0 0 0\n";
+    for (int z = 1; z <= STOREYS; ++z)
+        for (int y = 0; y <= BAYS; ++y)
+            for (int x = 0; x < BAYS; ++x) {
+                s << ++m << " " << id(x, y, z) << " " << id(x + 1, y, z) << " 2 0 0 0 0 0 0 0 0 0\n";
+                s << ++m << " " << id(y, x, z) << " " << id(y, x + 1, z) << " 2 0 0 0 0 0 0 0 0 0\n";
+            }
+    write(dir / "struct.dat", s.str());
+    std::ostringstream mass;
+    mass << nodes - per_floor << "\n";
+    for (int n = per_floor + 1; n <= nodes; ++n) mass << n << " 300 300\n";
+    write(dir / "mass.dat", mass.str());
+
+    const float dt = 0.005f;
+    control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
+    control(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0}, {float((steps - 1) * double(dt)), dt, 200.0f, 0, 0, 1.0f, 1e-6f, 0, 0, 0, 0, 0});
+    std::vector<int32_t> out(22, 0);
+    out[0] = 1;
+    control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
+    control(dir / "damp.dat", {0, 3, 0, 1, 2}, {0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0, 0, 0});
+    write(dir / "omeg_d.dat", "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n"
+                              "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n");
+    std::ostringstream wave;
+    wave << "sine wave\n4000 0.005\n";
+    for (int k = 0; k < 4000; ++k) wave << std::sin(0.05 * k) << "\n";
+    write(dir / "xeathf.dat", wave.str());
+
+    std::string ctl = text::fixed("||T||      ||bench", 120) + "\n";
+    for (const char* k : {"struct", "mass", "dcontl", "dcalcl", "damp", "doutcl", "omeg_d", "xeathf"})
+        ctl += record(k, std::string(k) + ".dat", true);
+    for (const char* k : {"disp_d", "T_Eign"}) ctl += record(k, std::string(k) + ".dat", false);
+    std::ostringstream head;
+    head.width(8);
+    head << std::count(ctl.begin(), ctl.end(), '\n');
+    write(dir / "case.ctl", head.str() + "\n" + ctl);
+    setenv("TMP", dir.string().c_str(), 1);
+    write(dir / "vardosys.xxx", "       " + std::to_string(analysis) + "\n" + (dir / "case.ctl").string() + "\n");
+    return dir / "case.ctl";
+}
+
+void run_frame(benchmark::State& state, int analysis, int steps)
+{
+    const fs::path dir = fs::current_path() / "driver_bench_case";
+    fs::remove_all(dir);
+    const fs::path ctl = write_frame_case(dir, analysis, steps);
+    for (auto _ : state) {
+        int32_t code = analysis, finished = 0, mode = 0, error = 0, chunk = 10, start = 1, max_node = 0;
+        int32_t iter_max = 0, implicit_count = 0, implicit_on = 0;
+        double time = 0, unused = 0, d_max_v = 0;
+        dyn::DynamicViews views;
+        dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+        dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node, views,
+                             iter_max, implicit_count, implicit_on);
+        if (error != 0) {
+            state.SkipWithError("set-up failed");
+            return;
+        }
+        state.counters["unknowns"] = dyn::Parameter_C.n_unknown;
+        state.counters["skyline_terms"] = dyn::Parameter_C.n_skyline;
+        mode = 1;
+        while (finished == 0 && error == 0) {
+            chunk = 50;
+            dyn::SUBMAIN_DYNAMIC(code, finished, mode, error, time, unused, chunk, start, d_max_v, max_node,
+                                 views, iter_max, implicit_count, implicit_on);
+        }
+        if (error != 0) state.SkipWithError("a step failed");
+        state.counters["steps"] = steps;
+    }
+    fs::remove_all(dir);
+}
+
+void BM_LinearFrame2000Steps(benchmark::State& state) { run_frame(state, 7, 2000); }
+void BM_IterativeFrame200Steps(benchmark::State& state) { run_frame(state, 9, 200); }
+
+BENCHMARK(BM_LinearFrame2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IterativeFrame200Steps)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
