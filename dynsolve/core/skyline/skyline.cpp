@@ -31,6 +31,19 @@ inline double dot(const double* a, const double* b, int count)
     return s;
 }
 
+// Two dot products that share their first operand.
+inline void dot2(const double* a, const double* b, const double* c, int count, double& sb, double& sc)
+{
+    double s1 = 0.0, s2 = 0.0;
+#pragma omp simd reduction(+ : s1, s2)
+    for (int k = 0; k < count; ++k) {
+        s1 += a[k] * b[k];
+        s2 += a[k] * c[k];
+    }
+    sb = s1;
+    sc = s2;
+}
+
 void near_singular(int column, int& ierr)
 {
     ierr = 1;
@@ -90,19 +103,22 @@ void Decomp_sky(const int&, const int&, const int& neq, std::span<const std::int
     rp[1] = 1.0 / a11;
     for (int j = 1; j <= n; ++j) fi[j] = diag[j - 1] - diag[j] + j + 1;
 
-    // A single unknown ends here: there is no second column to read.
-    for (int j = 2; j <= n; ++j) {
+    // Row m of column j less the product of the factored column m with the
+    // rows of column j above m that both hold.
+    auto reduce_row = [&](int j, int m) {
+        const int r0 = std::max(fi[m], fi[j]);
+        if (r0 <= m - 1) col(j)[m] -= dot(col(m) + r0, col(j) + r0, m - r0);
+    };
+    // Scaling by the reciprocal pivots and the pivot of column j; false for
+    // an exact zero pivot.
+    auto finish = [&](int j) {
         const int c = fi[j];
         double* cj = col(j);
         if (c == j) {
             const double d = cj[j];
-            if (d == 0.0) return near_singular(j, ierr);
+            if (d == 0.0) return false;
             rp[j] = 1.0 / d;
-            continue;
-        }
-        for (int m = std::max(c, 2); m <= j - 1; ++m) {
-            const int r0 = std::max(fi[m], c);
-            if (r0 <= m - 1) cj[m] -= dot(col(m) + r0, cj + r0, m - r0);
+            return true;
         }
         double s = 0.0;
         for (int r = c; r <= j - 1; ++r) {
@@ -112,13 +128,57 @@ void Decomp_sky(const int&, const int&, const int& neq, std::span<const std::int
             s += cj[r] * g;
         }
         const double p = cj[j] - s;
-        if (p == 0.0) return near_singular(j, ierr);
+        if (p == 0.0) return false;
         rp[j] = 1.0 / p;
         cj[j] = 1.0 / rp[j];
+        return true;
+    };
+
+    // Columns two at a time: the reduction of j and j + 1 by a factored
+    // column m reads column m once for both, which halves the memory traffic
+    // of the hot loop. Row j of column j + 1 waits until column j is done.
+    // A single unknown never enters the loop: there is no second column.
+    int j = 2;
+    while (j <= n) {
+        if (j == n) {
+            for (int m = std::max(fi[j], 2); m <= j - 1; ++m) reduce_row(j, m);
+            if (!finish(j)) return near_singular(j, ierr);
+            break;
+        }
+        const int k = j + 1;
+        const int c1 = fi[j], c2 = fi[k];
+        double* cj = col(j);
+        double* ck = col(k);
+        for (int m = std::max(std::min(c1, c2), 2); m <= j - 1; ++m) {
+            const bool in1 = m >= c1, in2 = m >= c2;
+            if (in1 && in2) {
+                const double* cm = col(m);
+                const int r1 = std::max(fi[m], c1), r2 = std::max(fi[m], c2);
+                const int rc = std::max(r1, r2);
+                double s1 = r1 < rc ? dot(cm + r1, cj + r1, rc - r1) : 0.0;
+                double s2 = r2 < rc ? dot(cm + r2, ck + r2, rc - r2) : 0.0;
+                if (rc <= m - 1) {
+                    double t1 = 0.0, t2 = 0.0;
+                    dot2(cm + rc, cj + rc, ck + rc, m - rc, t1, t2);
+                    s1 += t1;
+                    s2 += t2;
+                }
+                if (r1 <= m - 1) cj[m] -= s1;
+                if (r2 <= m - 1) ck[m] -= s2;
+            } else if (in1) {
+                reduce_row(j, m);
+            } else if (in2) {
+                reduce_row(k, m);
+            }
+        }
+        if (!finish(j)) return near_singular(j, ierr);
+        if (j >= c2) reduce_row(k, j);
+        if (!finish(k)) return near_singular(k, ierr);
+        j += 2;
     }
 
-    for (int j = 1; j <= n; ++j)
-        if (rp[j] <= 0.0) ++negative_pivots;   // a NaN is not counted
+    for (int q = 1; q <= n; ++q)
+        if (rp[q] <= 0.0) ++negative_pivots;   // a NaN is not counted
     log_format("(A,I4)", " -----------Unstable number:", negative_pivots);
 }
 

@@ -43,8 +43,10 @@ void CLEAR_VEC_16R(const int& count, Vec1<__float128> v);
 // SKYLINE_DIAG    in      diagonal addresses, see above.
 // SKYLINE_MATRIX  in/out  In: the matrix. Out, ierr 0: the factor. Out,
 //                         ierr 1: columns before the failing one factored,
-//                         that column scaled, later ones untouched; the
-//                         matrix must be reassembled before a retry.
+//                         that column scaled, the column after it partly
+//                         reduced (columns go in pairs), later ones
+//                         untouched; the matrix must be reassembled before
+//                         a retry.
 // SKYLINE_RPIV    out     1/d(j).
 // SKYLINE_FIRST   out     first(j) (not yet filled when column 1 fails).
 // SKYLINE_WORK    out     scratch.

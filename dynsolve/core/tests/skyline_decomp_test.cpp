@@ -185,6 +185,7 @@ TEST(DecompSky, ZeroPivotStopsAtItsColumn)
     const Case cases[] = {
         {{0.0, 1.0, 2.0}, {0, 1, 3}, 1},                          // A(1,1) = 0
         {{1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0, 1, 2, 3, 4, 6}, 5},   // 1 - 1·1·1 = 0
+        {{1.0, 1.0, 1.0, 1.0, 1.0, 2.0}, {0, 1, 2, 3, 5, 6}, 4},   // first of a column pair
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
