@@ -5,6 +5,10 @@
 // this build refuses, a response that is not a number).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -260,6 +264,64 @@ TEST_F(DriverRun, ImplicitPassTakesOverDivergedSteps)
         ASSERT_EQ(run->size(), linear.size());
         for (std::size_t s = 0; s < linear.size(); ++s)
             EXPECT_NEAR((*run)[s], linear[s], 1e-5 * std::abs(linear.back())) << "step " << s + 1;
+    }
+}
+
+// Runs the console solver Stepsolve of this build in `dir` (its case names
+// resolve against the current folder); false when it is not built.
+bool run_stepsolve(const fs::path& dir)
+{
+    const fs::path program = fs::path(VARDO_BIN_DIR) / "Stepsolve";
+    if (!fs::exists(program)) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
+{
+    const fs::path dir = scratch();
+    Controls c;
+    c.steps = 200;
+    const Frame frames[] = {column(E, I, L, W), portal()};
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.structure.substr(2, 12));
+        reset_all();
+        const fs::path ours = dir / "ours", theirs = dir / "theirs";
+        fs::remove_all(ours);
+        fs::remove_all(theirs);
+        fs::create_directories(ours);
+        fs::create_directories(theirs);
+        write_case(theirs, frame, c);
+        if (!run_stepsolve(theirs)) GTEST_SKIP() << "Stepsolve is not built beside the tests";
+        const CaseFolder f = write_case(ours, frame, c);
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        w.run(64);
+        ASSERT_EQ(w.finished, 1);
+        const auto a = records_of(ours / "disp_d.dat"), b = records_of(theirs / "disp_d.dat");
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        double peak = 0.0;
+        for (const auto& r : a)
+            for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        // Stepsolve's node records of step i hold the state of time
+        // (i - 1) dt; those of this driver the state at the end of step i.
+        const std::size_t nodes = frame.structure.find("portal") != std::string::npos ? 6 : 2;
+        for (std::size_t r = 0; r + nodes < a.size(); ++r) {
+            const auto x = floats_of(a[r]), y = floats_of(b[r + nodes]);
+            ASSERT_EQ(x.size(), y.size());
+            for (std::size_t k = 0; k < x.size(); ++k) EXPECT_NEAR(x[k], y[k], 1e-5 * peak) << "record " << r;
+        }
     }
 }
 
