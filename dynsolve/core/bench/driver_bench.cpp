@@ -4,7 +4,14 @@
 // runs it; disp_d is written at every step.
 //   linear (IANAL 7):        2,000 steps
 //   iterative (IANAL 9):       200 steps (equilibrium iteration per step)
+// and the console solver Stepsolve of the same build on the same linear
+// case, as a process (its wall time), when it is built beside the benchmark.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -148,10 +155,41 @@ void run_frame(benchmark::State& state, int analysis, int steps)
 }
 
 void BM_LinearFrame2000Steps(benchmark::State& state) { run_frame(state, 7, 2000); }
+
+void BM_StepsolveFrame2000Steps(benchmark::State& state)
+{
+    const fs::path program = fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "Stepsolve";
+    if (!fs::exists(program)) {
+        state.SkipWithError("Stepsolve is not built");
+        return;
+    }
+    const fs::path dir = fs::current_path() / "stepsolve_bench_case";
+    fs::remove_all(dir);
+    write_frame_case(dir, 7, 2000);
+    for (auto _ : state) {
+        timespec start{}, end{};
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            if (quiet >= 0) dup2(quiet, 1);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        clock_gettime(CLOCK_MONOTONIC, &end);
+        state.SetIterationTime(double(end.tv_sec - start.tv_sec) + 1e-9 * double(end.tv_nsec - start.tv_nsec));
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("Stepsolve failed");
+    }
+    fs::remove_all(dir);
+}
 void BM_IterativeFrame200Steps(benchmark::State& state) { run_frame(state, 9, 200); }
 
 BENCHMARK(BM_LinearFrame2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_IterativeFrame200Steps)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_StepsolveFrame2000Steps)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
 
