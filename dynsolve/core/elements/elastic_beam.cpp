@@ -41,7 +41,7 @@ void release_end(Mat1<double> K, int p, int q)
 
 }  // namespace
 
-void ELASTIC_BEAM_MATRIX(const double& E, const double& G, const double& A, const double& RIX,
+void elastic_beam_matrix(const double& E, const double& G, const double& A, const double& RIX,
                          const double& RIY, const double& RIZ, const double& ASY,
                          const double& ASZ, const double& lc, const int32_t& end_fix_i,
                          const int32_t& end_fix_j, Mat1<double> K)
@@ -100,7 +100,7 @@ void INIT_ELEMENT_T01(const MemberData& member, const ElementData& element, Memb
                       const int32_t& end_fix_i, const int32_t& end_fix_j)
 {
     const double lc = member.length - member.rigid_i - member.rigid_j;
-    ELASTIC_BEAM_MATRIX(element.E, element.G, element.A, element.RIX, element.RIY, element.RIZ,
+    elastic_beam_matrix(element.E, element.G, element.A, element.RIX, element.RIY, element.RIZ,
                         element.ASY, element.ASZ, lc, end_fix_i, end_fix_j, mat12(matrix));
 }
 

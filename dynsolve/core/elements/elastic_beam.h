@@ -22,7 +22,7 @@ inline Mat1<const double> mat12(const MemberMatrix& m) { return Mat1<const doubl
 inline constexpr int32_t END_RIGID = 1;
 inline constexpr int32_t END_RELEASED = 0;
 
-// ELASTIC_BEAM_MATRIX  The elastic stiffness of a beam of clear length lc in
+// elastic_beam_matrix  The elastic stiffness of a beam of clear length lc in
 // member axes, referred to the ends of its flexible part.
 //   E, G, A, RIX, RIY, RIZ  in  section values (RIY: bending in the x-z
 //                               plane, RIZ: x-y plane).
@@ -33,7 +33,7 @@ inline constexpr int32_t END_RELEASED = 0;
 //                  its two bending rotations condensed out; torsion is then
 //                  0. Both ends released: both ends are condensed.
 //   K         out  12 x 12, all 144 terms written.
-void ELASTIC_BEAM_MATRIX(const double& E, const double& G, const double& A, const double& RIX,
+void elastic_beam_matrix(const double& E, const double& G, const double& A, const double& RIX,
                          const double& RIY, const double& RIZ, const double& ASY,
                          const double& ASZ, const double& lc, const int32_t& end_fix_i,
                          const int32_t& end_fix_j, Mat1<double> K);

@@ -40,7 +40,7 @@ void CLEAR_MEMBER_STATE(Array1<MemberData>& Member_data, const int& memb)
     for (int m = 1; m <= memb; ++m) Member_data(m).state_block.fill(0.0);
 }
 
-bool MEMBER_MATRIX_BUILT(const MemberData& member)
+bool member_matrix_built(const MemberData& member)
 {
     return member.inactive == 0 && set_up_of(member.element_type) == SetUp::Built;
 }
@@ -53,7 +53,7 @@ void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<Ele
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         MemberData& mb = Member_data(m);
         MemberMatrix& K = Member_matrix(m);
-        if (!MEMBER_MATRIX_BUILT(mb)) {
+        if (!member_matrix_built(mb)) {
             K.reset();
             if (mb.inactive == 0 && set_up_of(mb.element_type) == SetUp::Missing) {
                 status = CODE_ELEMENT_TYPE_NOT_BUILT;
@@ -67,7 +67,7 @@ void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<Ele
     }
 }
 
-void TO_NODE_FREEDOMS(MemberMatrix& matrix, const MemberData& member, const int& m,
+void to_node_freedoms(MemberMatrix& matrix, const MemberData& member, const int& m,
                       Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data,
                       const ParameterC& Parameter_C)
 {
@@ -92,8 +92,8 @@ void INITIAL_STIFFNESS(const ParameterC& Parameter_C, Array1<MemberMatrix>& Memb
 {
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& mb = Member_data(m);
-        if (!MEMBER_MATRIX_BUILT(mb)) continue;
-        TO_NODE_FREEDOMS(Member_matrix(m), mb, m, MEMBER_END_AXES, Node_data, Parameter_C);
+        if (!member_matrix_built(mb)) continue;
+        to_node_freedoms(Member_matrix(m), mb, m, MEMBER_END_AXES, Node_data, Parameter_C);
     }
 }
 
@@ -106,7 +106,7 @@ void COUPLED_MATRICES_TO_GLOBAL(const int& memb, Array1<MemberMatrix>& damper_ma
     for (int m = 1; m <= memb; ++m) {
         const int e = Member_data(m).nm_damp;
         if (e == 0) continue;
-        TO_NODE_FREEDOMS(damper_matrix(e), Member_data(m), m, MEMBER_END_AXES, Node_data, Parameter_C);
+        to_node_freedoms(damper_matrix(e), Member_data(m), m, MEMBER_END_AXES, Node_data, Parameter_C);
         damper_matrix_assembled(e) = damper_matrix(e);
     }
 }
@@ -120,7 +120,7 @@ void COUPLED_MATRICES_TO_GLOBAL_SINGLE(const int& memb, Array1<MemberMatrix>& da
     for (int m = 1; m <= memb; ++m) {
         const int e = Member_data(m).nm_damp;
         if (e == 0) continue;
-        TO_NODE_FREEDOMS(damper_matrix(e), Member_data(m), m, MEMBER_END_AXES, Node_data, Parameter_C);
+        to_node_freedoms(damper_matrix(e), Member_data(m), m, MEMBER_END_AXES, Node_data, Parameter_C);
     }
 }
 

@@ -22,7 +22,7 @@ void CLEAR_MEMBER_STATE(Array1<MemberData>& Member_data, const int& memb);
 
 // True when INIT_ELEMENTS builds this member's matrix: the member is active
 // and its element type has a set-up routine in this build.
-bool MEMBER_MATRIX_BUILT(const MemberData& member);
+bool member_matrix_built(const MemberData& member);
 
 // INIT_ELEMENTS  Dispatches the set-up of every active member by its
 // ELEMENT_TYPE. Type 1 (elastic beam): INIT_ELEMENT_T01, then
@@ -47,10 +47,10 @@ void INITIAL_STIFFNESS(const ParameterC& Parameter_C, Array1<MemberMatrix>& Memb
                        Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data,
                        const Array1<MemberData>& Member_data);
 
-// TO_NODE_FREEDOMS  One member's 12 x 12 matrix from member axes to the
+// to_node_freedoms  One member's 12 x 12 matrix from member axes to the
 // freedoms of its end nodes, rigid floors included: the step shared by the
 // stiffness, the coupled damping and the member mass matrices.
-void TO_NODE_FREEDOMS(MemberMatrix& matrix, const MemberData& member, const int& m,
+void to_node_freedoms(MemberMatrix& matrix, const MemberData& member, const int& m,
                       Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data,
                       const ParameterC& Parameter_C);
 

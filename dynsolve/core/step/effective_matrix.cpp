@@ -27,16 +27,16 @@ double& term(Vec1<double> A, std::span<const int32_t> diag, int a, int b)
 
 }  // namespace
 
-double SEGMENT_MASS(const int& segment, const ElementData& element)
+double segment_mass(const int& segment, const ElementData& element)
 {
     return segment == 1 ? element.AM1 : element.AM2;
 }
 
-bool MEMBER_MASS_BUILT(const int& segment, const MemberData& member, const ElementData& element,
+bool member_mass_built(const int& segment, const MemberData& member, const ElementData& element,
                        const int32_t& load_mass)
 {
     const int t = member.element_type;
-    return load_mass != 0 && SEGMENT_MASS(segment, element) != 0.0 && member.inactive == 0 &&
+    return load_mass != 0 && segment_mass(segment, element) != 0.0 && member.inactive == 0 &&
            (t == 1 || (t >= 11 && t <= 17));
 }
 
@@ -67,8 +67,8 @@ void CONSISTENT_MASS_MATRICES(const int& segment, const Array1<ElementData>& Ele
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& mb = Member_data(m);
         const ElementData& e = Element_data(mb.nm_element);
-        if (MEMBER_MASS_BUILT(segment, mb, e, load_mass))
-            CONSISTENT_MASS_MATRIX(SEGMENT_MASS(segment, e), mb, e, MEMBER_MASS_MATRIX(m));
+        if (member_mass_built(segment, mb, e, load_mass))
+            CONSISTENT_MASS_MATRIX(segment_mass(segment, e), mb, e, MEMBER_MASS_MATRIX(m));
         else
             MEMBER_MASS_MATRIX(m).reset();
     }
@@ -83,8 +83,8 @@ void MASS_MATRICES_TO_GLOBAL(const int& segment, const Array1<ElementData>& Elem
     if (load_mass == 0) return;
     for (int m = 1; m <= memb; ++m) {
         const MemberData& mb = Member_data(m);
-        if (!MEMBER_MASS_BUILT(segment, mb, Element_data(mb.nm_element), load_mass)) continue;
-        TO_NODE_FREEDOMS(MEMBER_MASS_MATRIX(m), mb, m, MEMBER_END_AXES, Node_data, Parameter_C);
+        if (!member_mass_built(segment, mb, Element_data(mb.nm_element), load_mass)) continue;
+        to_node_freedoms(MEMBER_MASS_MATRIX(m), mb, m, MEMBER_END_AXES, Node_data, Parameter_C);
     }
 }
 
@@ -96,7 +96,7 @@ void ASSEMBLE_MEMBER_MASS(const int& segment, Vec1<double> A, const Array1<Membe
     const double factor = mass_factor(segment, Newmark_P);
     for (int m = 1; m <= memb; ++m) {
         const MemberData& mb = Member_data(m);
-        if (!MEMBER_MASS_BUILT(segment, mb, Element_data(mb.nm_element), load_mass)) continue;
+        if (!member_mass_built(segment, mb, Element_data(mb.nm_element), load_mass)) continue;
         ASSEMBLE_SKYLINE(A, mb.end_unknown, diag, factor, MEMBER_MASS_MATRIX(m));
     }
 }

@@ -30,14 +30,14 @@
 namespace dyn {
 
 // The distributed mass of an element in a segment (AM1 or AM2).
-double SEGMENT_MASS(const int& segment, const ElementData& element);
+double segment_mass(const int& segment, const ElementData& element);
 
 // True when CONSISTENT_MASS_MATRICES builds the member's mass record in this
 // segment: consistent masses are on, the element has a distributed mass in
 // the segment, the member is active and its type is 1 or 11 to 17. Only
 // these records are turned to global axes, assembled and used by the
 // ground-motion and damping loads; every other record is held at zero.
-bool MEMBER_MASS_BUILT(const int& segment, const MemberData& member, const ElementData& element,
+bool member_mass_built(const int& segment, const MemberData& member, const ElementData& element,
                        const int32_t& load_mass);
 
 // ASSEMBLE_NODE_MASS  MASS_FACTOR x node mass on the translations of every
@@ -49,7 +49,7 @@ void ASSEMBLE_NODE_MASS(const int& segment, Vec1<double> SKYLINE_MATRIX,
                         std::span<const int32_t> SKYLINE_DIAG);
 
 // CONSISTENT_MASS_MATRICES  With load_mass != 0: the consistent mass in
-// member axes for every member whose mass MEMBER_MASS_BUILT; every other
+// member axes for every member whose mass member_mass_built; every other
 // record set to zero. Nothing when load_mass is 0.
 void CONSISTENT_MASS_MATRICES(const int& segment, const Array1<ElementData>& Element_data,
                               const Array1<MemberData>& Member_data, const ParameterC& Parameter_C,

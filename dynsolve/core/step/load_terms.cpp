@@ -96,8 +96,8 @@ void GROUND_LOAD_MEMBER_MASS(const Array1<NodeData>&, const double& g_x, const d
             }
         }
         double f[12];
-        MEMBER_PRODUCT(MEMBER_MASS_MATRIX(m), r, f);
-        SCATTER_MEMBER(mb.end_unknown, f, -1.0, rhs);
+        member_product(MEMBER_MASS_MATRIX(m), r, f);
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
     }
 }
 
@@ -144,12 +144,12 @@ void MASS_DAMPING_MEMBER(const int& segment, Vec1<double> rhs, const Array1<Memb
     const double alpha = segment == 1 ? Newmark_P.alf1_1 : Newmark_P.alf2_1;
     for (int m = 1; m <= memb; ++m) {
         const MemberData& mb = Member_data(m);
-        if (!MEMBER_MASS_BUILT(segment, mb, Element_data(mb.nm_element), load_mass)) continue;
+        if (!member_mass_built(segment, mb, Element_data(mb.nm_element), load_mass)) continue;
         double g[12], f[12];
-        GATHER_MEMBER(mb.end_unknown, vel_pred, g);
+        gather_member(mb.end_unknown, vel_pred, g);
         for (double& v : g) v *= alpha;
-        MEMBER_PRODUCT(MEMBER_MASS_MATRIX(m), g, f);
-        SCATTER_MEMBER(mb.end_unknown, f, -1.0, rhs);
+        member_product(MEMBER_MASS_MATRIX(m), g, f);
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
     }
 }
 

@@ -30,18 +30,18 @@ void NEWMARK_PREDICT(const int& n, Vec1<double> vel_pred, Vec1<double> ddisp_pre
     }
 }
 
-void GATHER_MEMBER(const Fixed1<int32_t, 12>& u, Vec1<const double> x, double* g)
+void gather_member(const Fixed1<int32_t, 12>& u, Vec1<const double> x, double* g)
 {
     for (int k = 1; k <= 12; ++k) g[k - 1] = u(k) >= 1 ? x(u(k)) : 0.0;
 }
 
-void SCATTER_MEMBER(const Fixed1<int32_t, 12>& u, const double* f, const double& sign, Vec1<double> result)
+void scatter_member(const Fixed1<int32_t, 12>& u, const double* f, const double& sign, Vec1<double> result)
 {
     for (int j = 1; j <= 12; ++j)
         if (u(j) > 0) result(u(j)) += sign * f[j - 1];
 }
 
-void MEMBER_PRODUCT(const MemberMatrix& M, const double* g, double* f)
+void member_product(const MemberMatrix& M, const double* g, double* f)
 {
     for (int j = 0; j < 12; ++j) f[j] = 0.0;
     for (int k = 0; k < 12; ++k) {
@@ -66,7 +66,7 @@ void SUBTRACT_MEMBER_END_FORCES(Vec1<double> rhs, const Array1<MemberData>& Memb
                     RIGID_FLOOR_FORCE(2, Vec1<double>(f + 6 * e, 6), ends[e]->floor_offset(1),
                                       ends[e]->floor_offset(2));
         }
-        SCATTER_MEMBER(mb.end_unknown, f, -1.0, rhs);
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
     }
 }
 
@@ -91,8 +91,8 @@ void MEMBER_STIFFNESS_LOAD(const int& segment, Vec1<double> rhs, const Array1<Me
                 x[k - 1] = B * vel_n(u) + disp_n(u) + C * acc_n(u);
             }
         }
-        MEMBER_PRODUCT(Member_matrix(m), x, f);
-        SCATTER_MEMBER(mb.end_unknown, f, -1.0, rhs);
+        member_product(Member_matrix(m), x, f);
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
     }
 }
 
@@ -126,9 +126,9 @@ void member_products(Vec1<double> result, const Array1<MemberData>& Member_data,
 {
     for (int m = 1; m <= memb; ++m) {
         double g[12], f[12];
-        GATHER_MEMBER(Member_data(m).end_unknown, x, g);
-        MEMBER_PRODUCT(matrices(m), g, f);
-        SCATTER_MEMBER(Member_data(m).end_unknown, f, sign, result);
+        gather_member(Member_data(m).end_unknown, x, g);
+        member_product(matrices(m), g, f);
+        scatter_member(Member_data(m).end_unknown, f, sign, result);
     }
 }
 

@@ -67,10 +67,10 @@ void NEWMARK_CORRECT(const int& n, Vec1<double> disp_new, Vec1<double> vel_new,
 
 // Member gather and scatter shared by the step routines: g(k) = x(u(k)) for
 // u(k) >= 1, else 0; result(u(j)) += sign f(j) for u(j) > 0.
-void GATHER_MEMBER(const Fixed1<int32_t, 12>& end_unknown, Vec1<const double> x, double* g);
-void SCATTER_MEMBER(const Fixed1<int32_t, 12>& end_unknown, const double* f, const double& sign,
+void gather_member(const Fixed1<int32_t, 12>& end_unknown, Vec1<const double> x, double* g);
+void scatter_member(const Fixed1<int32_t, 12>& end_unknown, const double* f, const double& sign,
                     Vec1<double> result);
 // f = M g for a 12 x 12 member matrix.
-void MEMBER_PRODUCT(const MemberMatrix& M, const double* g, double* f);
+void member_product(const MemberMatrix& M, const double* g, double* f);
 
 }  // namespace dyn
