@@ -1,1 +1,143 @@
-int main() { return 0; }
+// Speed of the console solvers on a generated frame of 6,000 unknowns
+// (9 x 9 bays, 10 storeys, every free node with six unknowns): the lowest
+// 20 modes by block iteration and 2,000 linear time steps, and as the peer
+// LAPACK's dsygvx on the same stiffness and mass, held dense.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/records.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/modesolve/block_iteration.h"
+#include "consolesolvers/modesolve/eigen_assembly.h"
+#include "consolesolvers/stepsolve/dynamic_load.h"
+#include "consolesolvers/stepsolve/newmark.h"
+#include "platform/recio/recio.h"
+#include "../tests/test_support.h"
+
+namespace {
+
+const contest::Model& frame()
+{
+    static const contest::Model m = contest::frame(9, 9, 10);
+    return m;
+}
+
+// Skyline mass with node masses and consistent member masses (with rotary
+// inertia, so that the dense peer gets a definite mass matrix).
+std::vector<double> mass_matrix(const contest::Model& m)
+{
+    const auto& p = m.parameter;
+    std::vector<double> node_masses(2 * static_cast<std::size_t>(p.n_point));
+    Mat1<double> nm(node_masses, 2, static_cast<std::size_t>(p.n_point));
+    con::COPY_NODE_MASSES_CON(m.nodes, p.n_point, nm);
+    std::vector<double> M(static_cast<std::size_t>(p.n_skyline), 0.0);
+    con::ADD_NODE_MASS_CON(1, M, m.nodes, p.n_point, nm, m.D, 1);
+    std::vector<double> member_mass(static_cast<std::size_t>(p.n_member) * 144);
+    con::MEMBER_MASS_CON(1, m.elements, m.members, p, member_mass, 1);
+    con::MEMBER_MASS_MATRICES_CON(1, m.elements, m.members, p.n_member, member_mass, m.end_axes, 1);
+    con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(1, M, m.members, p.n_member, member_mass, m.D, m.elements);
+    return M;
+}
+
+void BM_BlockIteration20Modes(benchmark::State& st)
+{
+    const contest::Model& m = frame();
+    const int n = m.parameter.n_unknown, ns = m.parameter.n_skyline;
+    const int nroot = 20, nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
+    const std::vector<double> K0 = contest::skyline_stiffness(m);
+    const std::vector<double> M = mass_matrix(m);
+    std::vector<double> K, lambda(nc), R(static_cast<std::size_t>(n) * nc), t(n), r(n), AR(nnc), BR(nnc),
+        Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n), X(static_cast<std::size_t>(n) * nc);
+    std::vector<int32_t> mtop(n);
+    int status = 0;
+    for (auto _ : st) {
+        K = K0;
+        int unit = 0;
+        con::BLOCK_ITERATION_CON(K, M, m.D, lambda, Mat1<double>(R, n, nc), t, r, AR, BR, Mat1<double>(Q, nc, nc),
+                                 Dv, rho, rw, n, ns, ns, nroot, 1e-8, nc, nnc, 100, 1, status, 1, unit, inv, mtop,
+                                 work, b, Mat1<double>(X, n, nc));
+        recio::close(unit, recio::Dispose::Delete);
+    }
+    st.counters["unknowns"] = n;
+    st.counters["profile_terms"] = ns;
+    st.counters["status"] = status;
+    st.counters["lambda1"] = lambda[0];
+    st.counters["lambda20"] = lambda[19];
+}
+
+void BM_LapackDsygvx20Modes(benchmark::State& st)
+{
+    const contest::Model& m = frame();
+    const int n = m.parameter.n_unknown;
+    const std::vector<double> K = contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n);
+    const std::vector<double> M = contest::dense_from_skyline(mass_matrix(m), m.D, n);
+    std::vector<double> w, Z;
+    bool ok = false;
+    for (auto _ : st) ok = contest::lapack_dsygvx(n, K, M, 1, 20, w, Z);
+    st.counters["unknowns"] = n;
+    st.counters["ok"] = ok;
+    st.counters["lambda1"] = w.empty() ? 0.0 : w[0];
+    st.counters["lambda20"] = w.size() < 20 ? 0.0 : w[19];
+}
+
+void BM_Newmark2000Steps(benchmark::State& st)
+{
+    const contest::Model& base = frame();
+    const con::ParameterRecord& parameter = base.parameter;
+    con::DynamicModel m;
+    m.nodes = base.nodes;
+    m.elements = base.elements;
+    m.members = base.members;
+    m.end_axes = base.end_axes;
+    m.local_systems = base.local_systems;
+    m.stiffness = base.stiffness;
+    m.member_mass.assign(base.stiffness.size(), 0.0);
+    m.D = base.D;
+    m.node_mass_seg.assign(2 * static_cast<std::size_t>(parameter.n_point), 0.0);
+    for (int i = 1; i <= parameter.n_point; ++i) {
+        m.node_mass_seg[2 * static_cast<std::size_t>(i - 1)] = m.nodes(i).node_mass[0];
+        m.node_mass_seg[2 * static_cast<std::size_t>(i - 1) + 1] = m.nodes(i).node_mass[1];
+    }
+    m.load_pattern.assign(3 * static_cast<std::size_t>(parameter.n_unknown), 0.0);
+
+    const int steps = 2000;
+    const double dt = 0.01;
+    con::NewmarkRecord p;
+    con::SET_NEWMARK_P_CON(p, 0.0, (steps - 1) * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 0, 1, 2);
+    double a0 = 0.0, a1 = 0.0;
+    con::rayleigh(3, 0.02, 0.02, 8.0, 40.0, a0, a1);
+    p.bet2_1 = a0;
+    p.bet2_2 = a1;
+    con::DynamicLoadRecord record;
+    record.load_d = {1, 0, 0};
+    record.n_load_dynamic = steps;
+    record.dt_load_dynamic = {dt, 0.0, 0.0};
+    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int k = 1; k <= steps; ++k)
+        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * 3.14159 * 1.3 * k * dt) * std::exp(-0.05 * k * dt);
+
+    con::StepState state;
+    const con::ResultUnits none;
+    double max_disp = 0.0;
+    int node = 0, status = 0;
+    for (auto _ : st) {
+        state.allocate(parameter.n_unknown, parameter.n_skyline, parameter.n_point, parameter.n_member);
+        con::BUILD_EFFECTIVE_MATRIX_CON(2, m, state, parameter, p, record, status);
+        for (int i = 1; i <= p.n_step_total; ++i)
+            con::NEWMARK_STEP_CON(i, m, state, parameter, p, record, none, 1, max_disp, node);
+    }
+    st.counters["unknowns"] = parameter.n_unknown;
+    st.counters["steps"] = p.n_step_total;
+    st.counters["status"] = status;
+    st.counters["max_disp"] = max_disp;
+}
+
+}  // namespace
+
+BENCHMARK(BM_BlockIteration20Modes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Newmark2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LapackDsygvx20Modes)->Unit(benchmark::kSecond)->Iterations(1);
+
+BENCHMARK_MAIN();

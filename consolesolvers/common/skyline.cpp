@@ -65,6 +65,23 @@ void ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double> F, const int& /*n*/, const Array1
 }
 
 namespace {
+// Dot product of two column pieces in four running sums, which lets the
+// compiler keep the pipeline full; the order of the additions differs from
+// a single running sum only in the last bits.
+inline double dot(const double* a, const double* b, std::ptrdiff_t n)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    std::ptrdiff_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k) s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
+}
+
 void near_singular(int column)
 {
     log("(A,I4)", " Near singular:", column);
@@ -98,9 +115,7 @@ void decomp_sky(const int& n, std::span<const int32_t> D, Vec1<double> S, Vec1<d
                 const int k0 = std::max(mi, mj);
                 if (k0 >= i) continue;
                 const std::ptrdiff_t oi = D[i] - i - 1;
-                double sum = 0.0;
-                for (int k = k0; k <= i - 1; ++k) sum += s0[oi + k] * s0[oj + k];
-                s0[oj + i] -= sum;
+                s0[oj + i] -= dot(s0 + oi + k0, s0 + oj + k0, i - k0);
             }
         }
         if (mj == j) {
@@ -140,8 +155,8 @@ void SKYLINE_SOLVE_CON(const int& n, std::span<const int32_t> D, Vec1<const doub
     y(1) = b(1);
     for (int i = 2; i <= n; ++i) {
         const std::ptrdiff_t oi = D[i] - i - 1;
-        double sum = b(i);
-        for (int j = m(i); j <= i - 1; ++j) sum -= s0[oi + j] * y(j);
+        const int mi = m(i);
+        const double sum = b(i) - dot(s0 + oi + mi, y.data() + (mi - 1), i - mi);
         y(i) = sum;
         b(i) = sum;
     }
@@ -152,6 +167,35 @@ void SKYLINE_SOLVE_CON(const int& n, std::span<const int32_t> D, Vec1<const doub
         const std::ptrdiff_t oi = D[i] - i - 1;
         const double xi = x(i);
         for (int j = mi; j <= i - 1; ++j) x(j) -= s0[oi + j] * xi;
+    }
+}
+
+void SKYLINE_SOLVE_BLOCK_CON(const int& n, std::span<const int32_t> D, Vec1<const double> S,
+                             Vec1<const double> inv, Vec1<const int32_t> m, Mat1<double> B)
+{
+    if (n <= 0) return;
+    const double* s0 = S.data();
+    const std::size_t k = B.cols(), rows = B.rows();
+    double* b0 = B.data();
+    for (int i = 2; i <= n; ++i) {
+        const std::ptrdiff_t oi = D[i] - i - 1;
+        const int mi = m(i);
+        for (std::size_t c = 0; c < k; ++c) {
+            double* y = b0 + c * rows;   // y[j - 1] = y(j) of column c
+            y[i - 1] -= dot(s0 + oi + mi, y + (mi - 1), i - mi);
+        }
+    }
+    for (std::size_t c = 0; c < k; ++c)
+        for (int i = 1; i <= n; ++i) b0[c * rows + static_cast<std::size_t>(i - 1)] *= inv(i);
+    for (int i = n; i >= 2; --i) {
+        const int mi = m(i);
+        if (mi >= i) continue;
+        const std::ptrdiff_t oi = D[i] - i - 1;
+        for (std::size_t c = 0; c < k; ++c) {
+            double* x = b0 + c * rows;
+            const double xi = x[i - 1];
+            for (int j = mi; j <= i - 1; ++j) x[j - 1] -= s0[oi + j] * xi;
+        }
     }
 }
 
@@ -176,6 +220,35 @@ void MULT_MASS_VEC_CON(const int& mode, Vec1<const double> M, Vec1<const double>
             y(r) += M0[oi + r] * xi;
         }
         y(i) += yi;
+    }
+}
+
+void MULT_MASS_BLOCK_CON(const int& mode, Vec1<const double> M, Mat1<const double> X, Mat1<double> Y,
+                         std::span<const int32_t> D, const int& n)
+{
+    const std::size_t k = X.cols(), rows = X.rows();
+    const double* x0 = X.data();
+    double* y0 = Y.data();
+    if (mode == 0) {
+        for (std::size_t c = 0; c < k; ++c)
+            for (int i = 1; i <= n; ++i) y0[c * rows + static_cast<std::size_t>(i - 1)] = M(i) * x0[c * rows + static_cast<std::size_t>(i - 1)];
+        return;
+    }
+    const double* M0 = M.data();
+    for (std::size_t c = 0; c < k; ++c)
+        for (int i = 1; i <= n; ++i) y0[c * rows + static_cast<std::size_t>(i - 1)] = M(D[i]) * x0[c * rows + static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= n; ++i) {
+        const int h = D[i] - D[i - 1];
+        if (h <= 1) continue;
+        const int mi = i - h + 1;
+        const std::ptrdiff_t oi = D[i] - i - 1;
+        for (std::size_t c = 0; c < k; ++c) {
+            const double* x = x0 + c * rows;
+            double* y = y0 + c * rows;
+            const double xi = x[i - 1];
+            y[i - 1] += dot(M0 + oi + mi, x + (mi - 1), i - mi);
+            for (int r = mi; r <= i - 1; ++r) y[r - 1] += M0[oi + r] * xi;
+        }
     }
 }
 

@@ -151,7 +151,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
                          const int& nc, const int& nnc, const int& n_iteration,
                          const int& /*method_type*/, int& status, const int& load_memb_mass,
                          int& scratch_unit, Vec1<double> inv, Vec1<int32_t> mtop,
-                         Vec1<double> work, Vec1<double> b)
+                         Vec1<double> work, Vec1<double> /*b*/, Mat1<double> X)
 {
     status = 0;
     scratch_unit = SCRATCH_UNIT;
@@ -228,19 +228,21 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
     const std::size_t nz = static_cast<std::size_t>(n);
     for (;;) {
         ++nite;
+        // K X̄ = M X for the whole block, then AR(j, i) = (M x_i)ᵀ x̄_j.
+        std::copy(R.data(), R.data() + R.size(), X.data());
+        SKYLINE_SOLVE_BLOCK_CON(n, D, K, inv, mtop, X);
         for (int j = 1; j <= nc; ++j) {
-            auto Rj = R.col(j);
-            std::copy(Rj.begin(), Rj.end(), b.begin());
-            SKYLINE_SOLVE_CON(n, D, K, inv, mtop, work, b, t);
-            for (int i = j; i <= nc; ++i) AR(packed(j, i, nc)) = dot_columns(R, i, t, n);
-            std::copy(t.begin(), t.end(), Rj.begin());
+            auto Xj = X.col(j);
+            for (int i = j; i <= nc; ++i) AR(packed(j, i, nc)) = dot_columns(R, i, Xj, n);
         }
+        std::copy(X.data(), X.data() + X.size(), R.data());
+        // M X̄ for the whole block, then BR(j, i) = x̄_iᵀ M x̄_j.
+        MULT_MASS_BLOCK_CON(mass_mode, M, R, X, D, n);
         for (int j = 1; j <= nc; ++j) {
-            auto Rj = R.col(j);
-            MULT_MASS_VEC_CON(mass_mode, M, Rj, t, D, n);
-            for (int i = j; i <= nc; ++i) BR(packed(j, i, nc)) = dot_columns(R, i, t, n);
-            if (iconv == 0) std::copy(t.begin(), t.end(), Rj.begin());
+            auto Xj = X.col(j);
+            for (int i = j; i <= nc; ++i) BR(packed(j, i, nc)) = dot_columns(R, i, Xj, n);
         }
+        if (iconv == 0) std::copy(X.data(), X.data() + X.size(), R.data());
         GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
         if (status == 3) return;
 

@@ -45,6 +45,7 @@ inline int packed(int j, int k, int nc) { return (j - 1) * nc - (j - 1) * (j - 2
 // scratch_unit out     77: the unformatted scratch file that keeps the
 //                      undecomposed K; the caller closes it with Delete.
 // inv, mtop, work, b  work  n each (decomposition and solution).
+// X            work    n x nc: the block solved at once in each iteration.
 void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D,
                          Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
                          Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,
@@ -53,7 +54,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
                          const int& nc, const int& nnc, const int& n_iteration,
                          const int& method_type, int& status, const int& load_memb_mass,
                          int& scratch_unit, Vec1<double> inv, Vec1<int32_t> mtop,
-                         Vec1<double> work, Vec1<double> b);
+                         Vec1<double> work, Vec1<double> b, Mat1<double> X);
 
 // GEN_JACOBI_CON  Solves the projected pair AR q = λ BR q by generalized
 // Jacobi rotations; on return Q is BR-orthonormal (columns scaled by

@@ -79,7 +79,7 @@ void block_iteration_branch(EigenModel& m)
     check_damping_modes(nroot);
 
     const std::size_t un = static_cast<std::size_t>(n), unc = static_cast<std::size_t>(nc);
-    std::vector<double> lambda(unc), R(un * unc), t(un), r(un), b(un), AR(static_cast<std::size_t>(nnc)),
+    std::vector<double> lambda(unc), R(un * unc), X(un * unc), t(un), r(un), b(un), AR(static_cast<std::size_t>(nnc)),
         BR(static_cast<std::size_t>(nnc)), Q(unc * unc), Dv(unc), rho(unc), rw(unc), omega(unc);
     Mat1<const double> node_masses(m.node_masses.data(), 2, static_cast<std::size_t>(Parameter.n_point));
     const int lm = Eigen_d.load_memb_mass;
@@ -99,7 +99,7 @@ void block_iteration_branch(EigenModel& m)
         BLOCK_ITERATION_CON(m.K, Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.D,
                             lambda, Mat1<double>(R, un, unc), t, r, AR, BR, Mat1<double>(Q, unc, unc), Dv, rho,
                             rw, n, ns, mass_length, nroot, Eigen_d.epsj, nc, nnc, Eigen_d.n_iteration,
-                            Eigen_d.method_type, status, lm, unit, m.inv, m.mtop, m.work, b);
+                            Eigen_d.method_type, status, lm, unit, m.inv, m.mtop, m.work, b, Mat1<double>(X, un, unc));
         recio::try_close(SCRATCH_UNIT, recio::Dispose::Delete);
         if (status != 0) stop(998);
         const auto& ru = result_units;

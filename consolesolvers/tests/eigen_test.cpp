@@ -58,12 +58,13 @@ BlockResult block_iteration(const contest::Model& m, const std::vector<double>& 
     r.lambda.assign(nc, 0.0);
     r.modes.assign(static_cast<std::size_t>(n) * nc, 0.0);
     std::vector<double> t(n), rr(n), AR(nnc), BR(nnc), Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n);
+    std::vector<double> X(static_cast<std::size_t>(n) * nc);
     std::vector<int32_t> mtop(n);
     int unit = 0;
     con::BLOCK_ITERATION_CON(K, M, m.D, r.lambda, Mat1<double>(r.modes, n, nc), t, rr, AR, BR,
                              Mat1<double>(Q, nc, nc), Dv, rho, rw, n, m.parameter.n_skyline,
                              static_cast<int>(M.size()), nroot, epsj, nc, nnc, limit, 1, r.status,
-                             load_memb_mass, unit, inv, mtop, work, b);
+                             load_memb_mass, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
     recio::close(unit, recio::Dispose::Delete);
     return r;
 }
