@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/step/damper_terms.h"
 #include "dynsolve/core/step/effective_matrix.h"
 #include "dynsolve/core/step/load_terms.h"
@@ -235,6 +237,104 @@ TEST(ComplexDamping, StiffnessShareOfDampersTakenOutAgain)
     dyn::ADD_MASS_DAMPING(0, lumped, c, P, 3, nm, diag);
     EXPECT_NEAR(c[0], 0.5 + 2.0, 1e-15);
     EXPECT_NEAR(c[2], 0.5 + 6.0, 1e-15);
+}
+
+TEST(MemberEndForces, SlaveEndsMoveToTheMasterAndDampersAreSkipped)
+{
+    Array1<dyn::NodeData> nodes(2);
+    nodes(2).floor_group = 1;
+    nodes(2).floor_offset(1) = 2.0;
+    nodes(2).floor_offset(2) = -3.0;
+    Array1<dyn::MemberData> members(2);
+    for (int m = 1; m <= 2; ++m) {
+        members(m).node_i = 1;
+        members(m).node_j = 2;
+        for (int k = 1; k <= 12; ++k) {
+            members(m).end_unknown(k) = k;
+            members(m).end_values(k) = k;
+        }
+    }
+    members(1).end_unknown(3) = 0;   // a fixed freedom takes nothing
+    members(2).element_type = 6;
+    dyn::ParameterC P;
+    P.rigid_floor_flag = 1;
+    std::vector<double> rhs(12, 0.0);
+    dyn::SUBTRACT_MEMBER_END_FORCES(rhs, members, 2, P, nodes);
+    for (int k = 1; k <= 12; ++k) {
+        double f = k;
+        if (k == 3) f = 0.0;
+        if (k == 12) f = 12.0 + 2.0 * 7.0 - 3.0 * 8.0;
+        EXPECT_EQ(rhs[k - 1], -f) << k;
+    }
+    EXPECT_EQ(members(1).end_values(12), 12.0);   // the stored forces stay
+}
+
+TEST(MemberMatrixProduct, SharedUnknownsGatherTwiceAndAddTwice)
+{
+    Array1<dyn::MemberData> members(1);
+    members(1).end_unknown(1) = 1;
+    members(1).end_unknown(7) = 1;   // both ends' X on one unknown
+    members(1).end_unknown(2) = 2;
+    Array1<dyn::MemberMatrix> M(1);
+    M(1)(1, 1) = 1.0; M(1)(1, 7) = 2.0; M(1)(7, 1) = 3.0; M(1)(7, 7) = 4.0; M(1)(2, 2) = 5.0; M(1)(2, 7) = 6.0;
+    const std::vector<double> x{10.0, 100.0};
+    std::vector<double> r{0.5, 0.5};
+    dyn::ADD_MEMBER_MATRIX_PRODUCT(r, members, 1, x, M);
+    EXPECT_DOUBLE_EQ(r[0], 0.5 + (1 + 2 + 3 + 4) * 10.0);
+    EXPECT_DOUBLE_EQ(r[1], 0.5 + 5.0 * 100.0 + 6.0 * 10.0);
+    dyn::SUBTRACT_MEMBER_MATRIX_PRODUCT(r, members, 1, x, M);
+    EXPECT_DOUBLE_EQ(r[0], 0.5);
+    EXPECT_DOUBLE_EQ(r[1], 0.5);
+}
+
+TEST(CoupledMatrices, DamperMatricesTurnedToNodeFreedomsIntoBothArrays)
+{
+    Array1<dyn::NodeData> nodes(2);
+    nodes(2).floor_group = 1;
+    nodes(2).floor_offset(1) = 1.5;
+    nodes(2).floor_offset(2) = 2.5;
+    Array1<dyn::MemberData> members(2);
+    for (int m = 1; m <= 2; ++m) {
+        members(m).node_i = 1;
+        members(m).node_j = 2;
+    }
+    members(2).nm_damp = 1;
+    // Member axes: a turn of 90 degrees about Z at both ends.
+    std::vector<double> axes(36, 0.0);
+    for (int e = 0; e < 4; ++e) {
+        axes[9 * e + 1] = -1.0;   // T(2,1)
+        axes[9 * e + 3] = 1.0;    // T(1,2)
+        axes[9 * e + 8] = 1.0;    // T(3,3)
+    }
+    Array1<dyn::MemberMatrix> damper(1), assembled(1);
+    damper(1)(1, 1) = damper(1)(7, 7) = 3.0;
+    damper(1)(1, 7) = damper(1)(7, 1) = -3.0;
+    dyn::ParameterC P;
+    P.rigid_floor_flag = 1;
+    dyn::COUPLED_MATRICES_TO_GLOBAL(2, damper, assembled, axes, members, nodes, P);
+    dyn::MemberMatrix ref;
+    ref(2, 2) = ref(8, 8) = 3.0;   // member x is global Y
+    ref(2, 8) = ref(8, 2) = -3.0;
+    dyn::RIGID_FLOOR_MATRIX(dyn::mat12(ref), 0.0, 0.0, 1.5, 2.5);
+    for (int k = 0; k < 144; ++k) {
+        EXPECT_NEAR(damper(1).a[k], ref.a[k], 1e-15) << k;
+        EXPECT_EQ(assembled(1).a[k], damper(1).a[k]);
+    }
+}
+
+TEST(GroundLoadMemberMass, NothingWithoutConsistentMasses)
+{
+    Array1<dyn::MemberData> members(1);
+    for (int k = 1; k <= 12; ++k) members(1).end_unknown(k) = k;
+    Array1<dyn::MemberMatrix> mass(1);
+    mass(1).a.fill(1.0);
+    dyn::DynamicLoadRecord load;
+    std::vector<double> rhs(12, 0.0);
+    dyn::GROUND_LOAD_MEMBER_MASS({}, 1.0, 2.0, 3.0, rhs, members, 1, mass, {}, dyn::ParameterC{}, load);
+    for (double v : rhs) EXPECT_EQ(v, 0.0);
+    load.load_mass = 1;
+    dyn::GROUND_LOAD_MEMBER_MASS({}, 1.0, 2.0, 3.0, rhs, members, 1, mass, {}, dyn::ParameterC{}, load);
+    for (double v : rhs) EXPECT_EQ(v, -12.0);   // every row of ones times (1,2,3,0,0,0, 1,2,3,0,0,0)
 }
 
 }  // namespace
