@@ -77,9 +77,16 @@ TEST_F(DriverRun, ColumnFollowsTheExactResponse)
     }
 }
 
+// What the window layer reads after each chunk.
+struct Progress {
+    int32_t start, max_node;
+    double d_max_v, time;
+};
+
 // Every result file of the portal frame, run in chunks of `size`.
 std::vector<std::pair<std::string, std::string>> portal_results(const fs::path& dir, int32_t size,
-                                                                std::vector<int32_t>* starts = nullptr)
+                                                                std::vector<int32_t>* starts = nullptr,
+                                                                std::vector<Progress>* progress = nullptr)
 {
     reset_all();
     fs::create_directories(dir);
@@ -98,6 +105,7 @@ std::vector<std::pair<std::string, std::string>> portal_results(const fs::path& 
         if (w.error != 0) break;
         EXPECT_GE(w.iter_max, 1);
         if (starts) starts->push_back(w.finished ? -w.start : w.start);
+        if (progress) progress->push_back({w.start, w.max_node, w.d_max_v, w.time});
     }
     std::vector<std::pair<std::string, std::string>> out;
     for (const char* name : {"disp_d", "vel_d", "acc_d", "absa_d", "shar_d", "stsp_d", "nofc_d", "hing_d",
@@ -131,10 +139,34 @@ TEST_F(DriverRun, ChunkedRunGivesTheSameResultsAsOneRun)
 TEST_F(DriverRun, MaximaMatchTheHistories)
 {
     const fs::path dir = scratch();
-    portal_results(dir, 7);
+    std::vector<Progress> progress;
+    portal_results(dir, 7, nullptr, &progress);
     const auto disp = records_of(dir / "disp_d.dat");
     const int nodes = 6, steps = 25;
     ASSERT_EQ(disp.size(), std::size_t(nodes * steps));
+    // After each chunk: the largest translation of its last step, its node
+    // and the step's time (the last call ends at step 25).
+    ASSERT_EQ(progress.size(), 4u);
+    for (std::size_t c = 0; c < progress.size(); ++c) {
+        const int last = c + 1 < progress.size() ? progress[c].start - 1 : steps;
+        double largest = 0.0;
+        int at = 0;
+        for (int n = 0; n < nodes; ++n)
+            for (float x : floats_of(disp[(last - 1) * nodes + n]))
+                if (std::abs(x) > largest) {
+                    largest = std::abs(x);
+                    at = n + 1;
+                }
+        EXPECT_NEAR(progress[c].d_max_v, largest, 1e-6 * largest) << "step " << last;
+        // The two top nodes move alike; the records are single precision, so
+        // the node is checked by its value.
+        ASSERT_GE(progress[c].max_node, 1);
+        double at_reported = 0.0;
+        for (float x : floats_of(disp[(last - 1) * nodes + progress[c].max_node - 1]))
+            at_reported = std::max(at_reported, double(std::abs(x)));
+        EXPECT_NEAR(at_reported, largest, 1e-6 * largest) << "step " << last << " node " << at;
+        EXPECT_DOUBLE_EQ(progress[c].time, last * 0.0078125);
+    }
     std::vector<double> big(3 * nodes, 0.0), small(3 * nodes, 0.0);
     int big_step = 0;
     double top = 0.0;
