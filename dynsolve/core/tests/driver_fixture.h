@@ -109,16 +109,18 @@ inline Frame column(double E, double I, double L, double W, bool singular = fals
 
 // A two-storey, one-bay plane frame in the X-Z plane with space freedoms:
 // bases 1, 2 fixed, floors at 300 and 600 cm, span 400 cm, 490 kN at each
-// upper node. 24 unknowns.
-inline Frame portal()
+// upper node, and the given distributed mass per cm on every member. 24
+// unknowns.
+inline Frame portal(double distributed_mass = 0.0)
 {
     std::ostringstream s;
     s << "1\nportal frame\n";
     s << "6 2 6 2 0 0\n";
     s << "1 0 0 0 0\n2 400 0 0 0\n3 0 0 300 0\n4 400 0 300 0\n5 0 0 600 0\n6 400 0 600 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n";
-    s << "1 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n";   // columns
-    s << "1 20500 7880 80 20000 40000 15000 0 0 0 0 4000 40000 40000 0\n";    // beams
+    const double am = distributed_mass;
+    s << "1 20500 7880 120 30000 20000 20000 0 0 " << am << " " << am << " 5000 30000 30000 0\n";   // columns
+    s << "1 20500 7880 80 20000 40000 15000 0 0 " << am << " " << am << " 4000 40000 40000 0\n";    // beams
     s << "1 1 3 1 0 0 0 0 0 0 0 0 0\n2 2 4 1 0 0 0 0 0 0 0 0 0\n";
     s << "3 3 5 1 0 0 0 0 0 0 0 0 0\n4 4 6 1 0 0 0 0 0 0 0 0 0\n";
     s << "5 3 4 2 0 0 0 0 0 0 0 0 0\n6 5 6 2 0 0 0 0 0 0 0 0 0\n";
@@ -135,7 +137,8 @@ struct Controls {
     float collapse = 1.0e6f;
     int iroop = 10;
     float eps_v = 1.0e-7f;
-    int damp_type = 0;         // 0: undamped
+    int load_mass = 0;         // 1: consistent member masses
+    int damp_type = 0;         // 0: undamped, 1 mass-, 2 stiffness-proportional, 3 Rayleigh
     float damp_ratio = 0.0f;   // type 1: h of mode 1
     float omega = 6.0f;        // circular frequency in the frequency table
 };
@@ -153,12 +156,13 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     write_file(dir / "mass.dat", frame.mass);
     control_data(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
     // dcalcl: ground X on, method 2 (beta 1/4), iroop, load_mass 0, 3-D.
-    control_data(dir / "dcalcl.dat", {1, 0, 0, 2, c.iroop, 0, 0},
+    control_data(dir / "dcalcl.dat", {1, 0, 0, 2, c.iroop, c.load_mass, 0},
                  {float((c.steps - 1) * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f, c.eps_v, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = c.IWSTP;
     control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});
-    control_data(dir / "damp.dat", {0, c.damp_type, 0, 1, 2}, {c.damp_ratio, 0, 0, 0, 0, c.damp_ratio, 0, 0, 0, 0});
+    control_data(dir / "damp.dat", {0, c.damp_type, 0, 1, 2},
+                 {c.damp_ratio, c.damp_ratio, 0, 0, 0, c.damp_ratio, c.damp_ratio, 0, 0, 0});
     std::ostringstream om;
     for (int table = 0; table < 2; ++table)
         om << "     2\n mode table\n1 " << c.omega << " 0 0 0 0 0\n2 " << 3 * c.omega << " 0 0 0 0 0\n";

@@ -320,21 +320,28 @@ bool run_stepsolve(const fs::path& dir)
 
 TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
 {
+    struct Case { const char* what; Frame frame; int nodes; int load_mass; int damp_type; };
+    const Case cases[] = {
+        {"column", column(E, I, L, W), 2, 0, 0},
+        {"portal", portal(), 6, 0, 0},
+        {"portal, Rayleigh damping", portal(), 6, 0, 3},
+        {"portal, consistent member masses, mass damping", portal(0.002), 6, 1, 1},
+    };
     const fs::path dir = scratch();
-    Controls c;
-    c.steps = 200;
-    const Frame frames[] = {column(E, I, L, W), portal()};
-    for (const Frame& frame : frames) {
-        SCOPED_TRACE(frame.structure.substr(2, 12));
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
         reset_all();
-        const fs::path ours = dir / "ours", theirs = dir / "theirs";
-        fs::remove_all(ours);
-        fs::remove_all(theirs);
+        Controls c;
+        c.steps = 200;
+        c.load_mass = cs.load_mass;
+        c.damp_type = cs.damp_type;
+        c.damp_ratio = 0.05f;
+        const fs::path ours = dir / cs.what / "ours", theirs = dir / cs.what / "theirs";
         fs::create_directories(ours);
         fs::create_directories(theirs);
-        write_case(theirs, frame, c);
+        write_case(theirs, cs.frame, c);
         if (!run_stepsolve(theirs)) GTEST_SKIP() << "Stepsolve is not built beside the tests";
-        const CaseFolder f = write_case(ours, frame, c);
+        const CaseFolder f = write_case(ours, cs.frame, c);
         Window w;
         w.setup(f, 7);
         ASSERT_EQ(w.error, 0);
@@ -346,9 +353,10 @@ TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
         double peak = 0.0;
         for (const auto& r : a)
             for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        EXPECT_GT(peak, 0.0);
         // Stepsolve's node records of step i hold the state of time
         // (i - 1) dt; those of this driver the state at the end of step i.
-        const std::size_t nodes = frame.structure.find("portal") != std::string::npos ? 6 : 2;
+        const std::size_t nodes = std::size_t(cs.nodes);
         for (std::size_t r = 0; r + nodes < a.size(); ++r) {
             const auto x = floats_of(a[r]), y = floats_of(b[r + nodes]);
             ASSERT_EQ(x.size(), y.size());
