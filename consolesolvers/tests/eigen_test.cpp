@@ -109,6 +109,20 @@ TEST(BlockIteration, LowestModesMatchLapackDsygv)
     }
 }
 
+// Node local axes turn a node's unknowns by an orthogonal matrix; with the
+// same mass on every translation the eigenvalues cannot change.
+TEST(BlockIteration, NodeLocalAxesLeaveTheEigenvaluesUnchanged)
+{
+    const contest::Model plain = contest::frame(2, 1, 3);
+    const contest::Model turned = contest::frame(2, 1, 3, 1.0, false, 4);
+    ASSERT_EQ(turned.parameter.n_local_coord, 4);
+    const BlockResult a = block_iteration(plain, mass_store(plain, 1, 0), 6, 0);
+    const BlockResult b = block_iteration(turned, mass_store(turned, 1, 0), 6, 0);
+    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(b.status, 0);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(b.lambda[k], a.lambda[k], 1e-8 * a.lambda[k]) << "mode " << k + 1;
+}
+
 TEST(BlockIteration, IndefiniteStiffnessStopsTheSolution)
 {
     contest::Model m = contest::frame(1, 1, 2);
@@ -218,7 +232,7 @@ TEST(CantileverTipMass, FrequenciesMatchClosedFormWithShear)
 // direction d (1 in d, 0 across) at every node.
 TEST(ModeCheck, ParticipationOverAllModesGivesTheUnitExcitation)
 {
-    const contest::Model m = contest::frame(1, 1, 3, 1.0, true);
+    const contest::Model m = contest::frame(1, 1, 3, 1.0, true, 3);
     const int n = m.parameter.n_unknown;
     std::vector<double> F(static_cast<std::size_t>(n) * n, 0.0);
     con::ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double>(F, n, n), n, m.members, m.parameter.n_member, m.stiffness);
@@ -288,4 +302,35 @@ TEST(ModeTable, SingleUnknownHasFullParticipation)
     EXPECT_EQ(results[0].beta[1], 0.0);
     EXPECT_NEAR(con::node_sum(sums, 2, 1, 1), 1.0, 1e-15);
     EXPECT_NEAR(omega[0], std::sqrt(lambda[0]), 1e-12);
+}
+
+TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
+{
+    const int nc = 5, nnc = nc * (nc + 1) / 2;
+    std::vector<double> A(nc * nc), B(nc * nc);
+    for (int i = 0; i < nc; ++i)
+        for (int j = 0; j < nc; ++j) {
+            A[j * nc + i] = (i == j ? 10.0 + 3.0 * i : 0.0) + 1.0 / (1.0 + i + j);
+            B[j * nc + i] = (i == j ? 2.0 : 0.0) + 0.3 / (1.0 + std::abs(i - j));
+        }
+    std::vector<double> AR(nnc), BR(nnc), Q(nc * nc), lambda(nc), p(nc);
+    for (int j = 1; j <= nc; ++j)
+        for (int k = j; k <= nc; ++k) {
+            AR[con::packed(j, k, nc) - 1] = A[(k - 1) * nc + (j - 1)];
+            BR[con::packed(j, k, nc) - 1] = B[(k - 1) * nc + (j - 1)];
+        }
+    int status = 0;
+    con::GEN_JACOBI_CON(AR, BR, Mat1<double>(Q, nc, nc), lambda, p, nc, nnc, 1e-12, 12, status);
+    ASSERT_EQ(status, 0);
+    std::vector<double> sorted = lambda, ref, Z;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_TRUE(contest::lapack_dsygv(nc, A, B, ref, Z));
+    for (int k = 0; k < nc; ++k) EXPECT_NEAR(sorted[k], ref[k], 1e-10 * ref[k]);
+    // Qᵀ B Q = I.
+    for (int a = 0; a < nc; ++a)
+        for (int b = 0; b < nc; ++b) EXPECT_NEAR(m_inner(B, nc, &Q[a * nc], &Q[b * nc]), a == b ? 1.0 : 0.0, 1e-10);
+
+    AR[con::packed(3, 3, nc) - 1] = -1.0;
+    con::GEN_JACOBI_CON(AR, BR, Mat1<double>(Q, nc, nc), lambda, p, nc, nnc, 1e-12, 12, status);
+    EXPECT_EQ(status, 3);
 }

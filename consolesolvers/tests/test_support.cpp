@@ -38,7 +38,7 @@ void finish(Model& m)
     con::MEMBER_MATRICES_TO_GLOBAL_CON(p, m.stiffness, m.end_axes);
 }
 
-Model frame(int bays_x, int bays_y, int storeys, double floor_mass, bool fix_rotations)
+Model frame(int bays_x, int bays_y, int storeys, double floor_mass, bool fix_rotations, int local_systems)
 {
     Model m;
     const int nx = bays_x + 1, ny = bays_y + 1, nz = storeys + 1;
@@ -88,6 +88,12 @@ Model frame(int bays_x, int bays_y, int storeys, double floor_mass, bool fix_rot
             for (int i = 0; i < bays_x; ++i) add(id(i, j, k), id(i + 1, j, k), 2);
         for (int j = 0; j < bays_y; ++j)
             for (int i = 0; i < nx; ++i) add(id(i, j, k), id(i, j + 1, k), 2);
+    }
+    p.n_local_coord = local_systems;
+    for (int k = 1; k <= local_systems; ++k) {
+        con::NodeData& nd = m.nodes(nx * ny + 2 * k - 1);   // free nodes of the floors
+        nd.local_coord = k;
+        nd.local_angles = {17.0 * k, -23.0 + 5.0 * k, 41.0 - 3.0 * k};
     }
     finish(m);
     return m;

@@ -28,7 +28,10 @@ struct Model {
 // numbered, members set up and the skyline sized.
 // fix_rotations restrains the rotations of every node (a shear building:
 // every unknown carries a mass).
-Model frame(int bays_x, int bays_y, int storeys, double floor_mass = 1.0, bool fix_rotations = false);
+// local_systems gives that many free nodes a local coordinate system of
+// their own (skew angles), which must not change any eigenvalue.
+Model frame(int bays_x, int bays_y, int storeys, double floor_mass = 1.0, bool fix_rotations = false,
+            int local_systems = 0);
 
 // Finishes a model whose nodes, elements and members are filled (dof holds
 // restraint codes): lengths, axes, numbering, skyline sizing, stiffness.
