@@ -365,6 +365,50 @@ TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
     }
 }
 
+TEST_F(DriverRun, UnbalancedNodeForcesVanishAndViewsFollowTheChunks)
+{
+    const fs::path dir = scratch();
+    Controls c;
+    c.steps = 40;
+    const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+    Window w;
+    std::vector<float> nodes(6, -1.0f), forces(6, -1.0f);
+    w.views.node_on = 1;
+    w.views.node = Vec1<float>(nodes);
+    w.views.force_on = 1;
+    w.views.force = Vec1<float>(forces);
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    EXPECT_EQ(nodes, std::vector<float>(6, 0.0f));   // mode 0 clears the view
+    w.chunk = 15;
+    w.call(1);
+    ASSERT_EQ(w.error, 0);
+    const std::vector<float> node_view = nodes, force_view = forces;
+    w.run(15);
+    ASSERT_EQ(w.finished, 1);
+    // The views of the first chunk hold its last step (15).
+    const auto disp = records_of(dir / "disp_d.dat");
+    const auto nofc = records_of(dir / "nofc_d.dat");
+    ASSERT_EQ(disp.size(), 2u * c.steps);
+    EXPECT_EQ(floats_of(disp[2 * 14 + 1]), std::vector<float>(node_view.begin() + 3, node_view.end()));
+    EXPECT_EQ(floats_of(nofc[2 * 14 + 1]), std::vector<float>(force_view.begin() + 3, force_view.end()));
+
+    // No damping, loads, axes or member masses: the restoring force of the
+    // top plus its mass times the absolute acceleration is 0 (the equation
+    // of motion), while the restoring force itself is k u.
+    const auto restoring = records_of(dir / "nofc_d.dat");
+    const auto unbalanced = records_of(dir / "hing_d.dat");
+    const auto all = records_of(dir / "disp_d.dat");
+    ASSERT_EQ(unbalanced.size(), 2u * c.steps);
+    const double k = 12.0 * E * I / (L * L * L);
+    for (int s = 0; s < c.steps; ++s) {
+        const float u = floats_of(all[2 * s + 1])[0];
+        const float r = floats_of(restoring[2 * s + 1])[0];
+        EXPECT_NEAR(r, k * u, 1e-5 * c.ground);
+        EXPECT_NEAR(floats_of(unbalanced[2 * s + 1])[0], 0.0, 1e-5 * c.ground) << "step " << s + 1;
+    }
+}
+
 TEST_F(DriverRun, StoredStepsFollowTheOutputInterval)
 {
     const fs::path dir = scratch();

@@ -11,6 +11,7 @@
 
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/output/maxima_files.h"
+#include "dynsolve/core/output/member_display.h"
 #include "dynsolve/core/output/member_records.h"
 #include "dynsolve/core/output/node_forces.h"
 #include "dynsolve/core/output/node_records.h"
@@ -404,6 +405,57 @@ TEST_F(OutputRecords, NodeForcesSumMemberEndsAndUnbalancedTerms)
     EXPECT_DOUBLE_EQ(W[0], 1 + 2.0 * (0.5 + 1.0));
     EXPECT_DOUBLE_EQ(W[2], 3 + 0.0);   // node 1 z fixed: no inertia
     EXPECT_DOUBLE_EQ(W[4], 8 + 3.0 * 0.5);
+}
+
+TEST_F(OutputRecords, MemberDisplaySlotsRunFromTheIEndToTheJEnd)
+{
+    Array1<MemberData> members(3);
+    Array1<ElementData> elements(2);
+    elements(2).ANP = 2.0;
+    elements(2).AMPY = 4.0;
+    for (int m = 1; m <= 3; ++m) {
+        members(m).nm_element = m == 1 ? 1 : 2;
+        for (int k = 1; k <= 18; ++k) members(m).state_block(k) = 100 * m + k;
+    }
+    members(1).element_type = 12;   // three sections, zero capacities
+    members(2).element_type = 3;    // truss
+    members(3).element_type = 1;
+    std::vector<float> n(15, -9.0f), my(15), mz(15), ratio(15);
+    std::vector<int32_t> state(15), layout(2);
+    const MemberDisplayArrays out{Vec1<float>(n), Vec1<float>(my), Vec1<float>(mz), Vec1<int32_t>(state),
+                                  Vec1<float>(ratio), Vec1<int32_t>(layout)};
+    COPY_MEMBER_DISPLAY_ARRAYS(members, elements, 3, out);
+    // Type 12: slot 1 i end (1), slot 2 centre (13), slot 3 j end (7).
+    EXPECT_EQ(n[0], 101.0f);
+    EXPECT_EQ(n[1], 113.0f);
+    EXPECT_EQ(n[2], 107.0f);
+    EXPECT_EQ(mz[2], -112.0f);
+    EXPECT_EQ(ratio[0], 0.0f);
+    EXPECT_EQ(n[3], -9.0f);   // slots beyond the sections keep their values
+    // Truss: axial force in slots 1 and 2, the transverse words as moments.
+    EXPECT_EQ(n[5], 201.0f);
+    EXPECT_EQ(n[6], 201.0f);
+    EXPECT_EQ(my[5], 203.0f);
+    EXPECT_EQ(mz[5], 202.0f);
+    // Beam: ratio (N/ANP)² + |My/AMPY| with AMPZ 0 left out.
+    EXPECT_FLOAT_EQ(ratio[10], float((301.0 / 2) * (301.0 / 2) + 305.0 / 4));
+    EXPECT_EQ(n[11], 307.0f);
+
+    struct Code { int n, code; };
+    for (const Code c : {Code{2, 1}, Code{3, 3}, Code{4, 2}, Code{5, 4}, Code{0, -1}})
+        EXPECT_EQ(section_layout_code(c.n), c.code) << c.n;
+}
+
+TEST_F(OutputRecords, NodeViewClearsAndFills)
+{
+    TwoNodes t;
+    std::vector<float> view(6, 5.0f);
+    std::vector<double> disp(12, 0.0);
+    disp[6] = 1.0;   // node 2 local x -> global y
+    EXPORT_NODE_VIEW(0, 2, Vec1<const double>(disp), Vec1<float>(view), t.nodes, Vec1<const double>(t.node_axes), t.p);
+    EXPECT_EQ(view, std::vector<float>(6, 0.0f));
+    EXPORT_NODE_VIEW(1, 2, Vec1<const double>(disp), Vec1<float>(view), t.nodes, Vec1<const double>(t.node_axes), t.p);
+    EXPECT_EQ(view, (std::vector<float>{0, 0, 0, 0, 1, 0}));
 }
 
 }  // namespace
