@@ -99,6 +99,10 @@ void SET_RAYLEIGH_DAMPING(NewmarkRecord& nm, int& error)
     log_list("OMG2_2:", w2b);
 
     const double h1 = nm.alf1_1, h1b = nm.alf1_2, h2 = nm.alf2_1, h2b = nm.alf2_2;
+    auto fail = [&] {
+        error = 1;
+        log_text(" エラー：減衰の振動数が 0 か、2 つのモードの振動数が等しい。");
+    };
     switch (nm.n_damp_type) {
     case 1:
         nm.alf1_1 = 2.0 * h1 * w1;
@@ -107,20 +111,20 @@ void SET_RAYLEIGH_DAMPING(NewmarkRecord& nm, int& error)
         nm.alf2_2 = 0.0;
         break;
     case 2:
-        if (w1 == 0.0) { error = 1; return; }
+        if (w1 == 0.0) { fail(); return; }
         nm.alf1_2 = 2.0 * h1 / w1;
-        if (w2 == 0.0) { error = 1; return; }
+        if (w2 == 0.0) { fail(); return; }
         nm.alf2_2 = 2.0 * h2 / w2;
         nm.alf1_1 = 0.0;
         nm.alf2_1 = 0.0;
         break;
     case 3: {
         const double v = w1b * w1b - w1 * w1;
-        if (v == 0.0) { error = 1; return; }
+        if (v == 0.0) { fail(); return; }
         nm.alf1_1 = 2.0 * w1 * w1b * (w1b * h1 - w1 * h1b) / v;
         nm.alf1_2 = 2.0 * (w1b * h1b - w1 * h1) / v;
         const double w = w2b * w2b - w2 * w2;
-        if (w == 0.0) { error = 1; return; }
+        if (w == 0.0) { fail(); return; }
         nm.alf2_1 = 2.0 * w2 * w2b * (w2b * h2 - w2 * h2b) / w;
         nm.alf2_2 = 2.0 * (w2b * h2b - w2 * h2) / w;
         break;
