@@ -35,6 +35,10 @@ struct DriverState {
     // Analysis code the run was set up with (7 to 10); the stamps of the
     // case control file use it at the end.
     int32_t SETUP_ANALYSIS_CODE = 0;
+    // True from the end of a set-up that ran through to its last step until
+    // the finishing work: only then do the run's arrays hold a model that
+    // the steps can use.
+    bool SETUP_COMPLETE = false;
     // Flags of the ten control kinds found by the controller set-up.
     std::array<int32_t, 10> CONTROL_KIND_USED{};
     // Path of the case control file (550 bytes) as the hand-off file gave

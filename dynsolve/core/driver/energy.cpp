@@ -140,6 +140,17 @@ void MEMBER_MASS_ENERGY_RATES(const int32_t& s, double& kinetic, double& damping
     }
 }
 
+void COUPLED_DAMPING_RATE(double& damping, const Array1<MemberData>& members, const int32_t& memb,
+                          const Array1<MemberMatrix>& damper, Vec1<const double> vel)
+{
+    for (int32_t m = 1; m <= memb; ++m) {
+        const MemberData& md = members(m);
+        if (md.nm_damp == 0) continue;
+        const std::array<double, 12> v = end_values(md, vel);
+        damping += quadratic(damper(md.nm_damp), v, v);
+    }
+}
+
 void STIFFNESS_DAMPING_RATE(const int32_t& s, double& damping, const Array1<MemberData>& members,
                             const int32_t& memb, const Array1<MemberMatrix>& stiffness,
                             const NewmarkRecord& newmark, Vec1<const double> vel)

@@ -66,6 +66,10 @@ void MEMBER_MASS_ENERGY_RATES(const int32_t& s, double& kinetic, double& damping
                               const Array1<MemberMatrix>& mass, const NewmarkRecord& newmark,
                               const Array1<ElementData>& elements,
                               const Array1<MemberData>& members, const int32_t& memb);
+// COUPLED_DAMPING_RATE  damping += vᵀ C v for every member with a damper
+// number, C = damper(nm_damp).
+void COUPLED_DAMPING_RATE(double& damping, const Array1<MemberData>& members, const int32_t& memb,
+                          const Array1<MemberMatrix>& damper, Vec1<const double> vel);
 // STIFFNESS_DAMPING_RATE  damping += β vᵀ K v for every member without a
 // damper number, K its Member_matrix (the initial stiffness); nothing when
 // β is 0.

@@ -56,6 +56,7 @@ void dynamic_finish(int32_t& finished)
     }
     // 7-9.
     release_run_arrays();
+    Driver.SETUP_COMPLETE = false;
     finished = 1;
     (void)recio::try_close(LOG_UNIT);
 }

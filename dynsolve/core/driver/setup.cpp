@@ -91,6 +91,7 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     // 1. Clocks, groups and the output slots of this run. Arrays left by a
     // run that was never finished are released first.
     release_run_arrays();
+    D.SETUP_COMPLETE = false;
     D.PREP_CPU_TIME = 0.0;
     D.MAIN_CPU_TIME = 0.0;
     D.PREP_CPU_TIME = sys::cpu_seconds();
@@ -384,6 +385,7 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     D.IMPLICIT_STEPS_LEFT = 1;
     D.SOLUTION_METHOD = 1;
     D.PREP_CPU_TIME = sys::cpu_seconds() - D.PREP_CPU_TIME;
+    D.SETUP_COMPLETE = true;
 }
 
 }  // namespace dyn

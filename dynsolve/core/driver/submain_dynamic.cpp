@@ -5,6 +5,7 @@
 
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/driver/driver_modes.h"
+#include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"
 
@@ -20,6 +21,11 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
     // has no error branch ends the call with a code, never the program; the
     // result files already written stay as they are.
     try {
+        if ((DYN_MODE == 1 || DYN_MODE == 98) && !Driver.SETUP_COMPLETE) {
+            log_text(" エラー：解析の準備計算が完了していない。");
+            DYN_ERROR_CODE = CODE_NO_ANALYSIS;
+            return;
+        }
         switch (DYN_MODE) {
         case 1:
             dynamic_chunk(DYN_ANALYSIS_CODE, DYN_FINISHED, DYN_ERROR_CODE, DYN_TIME, DYN_CHUNK_STEPS,

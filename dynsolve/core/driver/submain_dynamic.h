@@ -35,6 +35,9 @@ enum DriverCode : int32_t {
     CODE_ACTIVE_CONTROL = 43,
     // Mode 98: the mid-course eigenvalue analysis is not run by this build.
     CODE_MIDCOURSE_EIGEN = 44,
+    // Mode 1 or 98 without a completed set-up (mode 0 failed or was never
+    // called, or mode 99 has released the run): nothing runs.
+    CODE_NO_ANALYSIS = 45,
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
     CODE_RESPONSE_NOT_A_NUMBER = 101,

@@ -321,6 +321,8 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
             MEMBER_MASS_ENERGY_RATES(segment, e.cur(1), e.cur(2), e.cur(4), p, c(Run.vel_new), Node_data,
                                      p.node, c(Run.NODE_AXES), D.GROUND_ACC, Run.MEMBER_MASS_MATRIX, nm,
                                      Element_data, Member_data, p.memb);
+        if (p.n_coupled_damp != 0)
+            COUPLED_DAMPING_RATE(e.cur(2), Member_data, p.memb, Run.damper_matrix, c(Run.vel_new));
         STIFFNESS_DAMPING_RATE(segment, e.cur(2), Member_data, p.memb, Member_matrix, nm, c(Run.vel_new));
     }
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),

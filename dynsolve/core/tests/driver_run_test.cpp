@@ -521,8 +521,17 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
             w.call(98);
         }
         EXPECT_EQ(w.error, c.code);
+        if (c.mode == 0) {
+            // The window layer would not start it; a chunk is refused anyway.
+            w.error = 0;
+            w.call(1);
+            EXPECT_EQ(w.error, dyn::CODE_NO_ANALYSIS);
+        }
         w.call(99);
         EXPECT_EQ(w.finished, 1);
+        w.error = 0;
+        w.call(1);   // nothing is left to run after the finishing work
+        EXPECT_EQ(w.error, dyn::CODE_NO_ANALYSIS);
         EXPECT_FALSE(recio::opened(76));
         const std::string log = read_file(dir / "DOUTPUT");
         EXPECT_NE(log.find(c.mode == 0 && c.code == 1 ? "解析種別" : "エラー"), std::string::npos) << log.size();
