@@ -428,7 +428,10 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                         NewElementEntry* ne = new_entry(e, k);
                         if (!ne) return rd.refuse("要素リストが範囲外。要素：", j);
                         if (ne->section != h.number) continue;
-                        const int32_t r = ++arb_used;
+                        // A section number repeated in the file moves the
+                        // entry's pair to the later section, as it does for
+                        // the element records, instead of taking a new pair.
+                        const int32_t r = ne->arb_index != 0 ? ne->arb_index : ++arb_used;
                         if (static_cast<std::size_t>(2 * r) > arb_ranges.size())
                             return rd.refuse("任意モデルの断面範囲が領域を超える。要素：", j);
                         ne->arb_index = r;

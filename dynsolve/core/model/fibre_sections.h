@@ -71,7 +71,10 @@ struct SectionTypeArrays {
 // type_arrays             in/out  the nine types of FIBRE_TYPES, in order.
 // INTERNAL_ELEMENT_RECORD out  counting pass: 14 words per internal element;
 //                              first word (32 bits): its ARB_SECTION_RECORD.
-// NEW_ELEMENT_TABLE       in/out  section numbers in; arb_index out.
+// NEW_ELEMENT_TABLE       in/out  section numbers in; arb_index out. A section
+//                              number repeated in the file leads element
+//                              records and internal elements alike to its
+//                              last occurrence; an entry keeps its one pair.
 // ARB_SECTION_RANGES      out  counting pass: (first fibre, count) pairs.
 // ARB_SECTION_RECORD      out  counting pass: 24 words each; first word
 //                              (32 bits): first state record.

@@ -360,6 +360,24 @@ TEST(ReadFiberm, IndexTablesAndFamilyNumbering)
     EXPECT_TRUE(has_line(r.log, " アナロジーモデル:       1"));
 }
 
+TEST(ReadFiberm, ARepeatedSectionNumberTakesTheLaterSection)
+{
+    const fs::path dir = scratch();
+    FibreRun r = indexed_model();
+    // Section 1 again, with one fibre: element and internal element alike
+    // now lead to it, and no further pair is taken.
+    const std::string text = "3" + kTwoSections.substr(1) + header(1, 1, 1.0) + component(7) + extras(5);
+    r.read(dir, text);
+    ASSERT_EQ(r.count_error, 0) << r.log;
+    ASSERT_EQ(r.data_error, 0) << r.log;
+    EXPECT_EQ(r.t.n_fibre, 6);
+    EXPECT_EQ(r.tables.ranges[0][0], 6);
+    EXPECT_EQ(r.tables.ranges[0][1], 1);
+    EXPECT_EQ(r.news(1).arb_index, 1);
+    EXPECT_EQ(r.tables.ARB_SECTION_RANGES, (std::vector<int32_t>{6, 1, 3, 3}));
+    EXPECT_EQ(r.code(6), 7);
+}
+
 TEST(ReadFiberm, ShortMalformedOrOversizedFilesFail)
 {
     struct Case { const char* name; std::string text; std::string data_text; int count_error, data_error; };
