@@ -28,8 +28,9 @@ void dynamic_finish(int32_t& finished);
 
 // Refusal of a model this build cannot run: 0 when every part of the model
 // is run, else CODE_ELEMENT_TYPE_NOT_BUILT with a log line naming what is
-// missing (the first member of a type other than the elastic beam, or the
-// analysis code that needs the beam's geometric stiffness).
+// missing: the first active member of an element family whose routines this
+// build lacks (types 2-9, 11-19, 51-70), or the analysis code that needs
+// the beam's geometric stiffness (8, 10).
 int32_t unsupported_model(const int32_t& analysis_code);
 
 }  // namespace dyn

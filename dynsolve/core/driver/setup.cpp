@@ -72,12 +72,19 @@ int32_t unsupported_model(const int32_t& analysis_code)
 {
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& md = Member_data(m);
-        if (md.inactive != 0 || md.element_type == 1) continue;
+        // Types 10 and 20 to 50 have no element routines at all: such a
+        // member carries nothing and is run as the loops pass it over.
+        const int32_t t = md.element_type;
+        const bool family = (t >= 2 && t <= 9) || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
+        if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
         return CODE_ELEMENT_TYPE_NOT_BUILT;
     }
-    if (analysis_code == 8 || analysis_code == 10) {
+    bool beams = false;
+    for (int32_t m = 1; m <= Parameter_C.memb; ++m)
+        beams = beams || (Member_data(m).inactive == 0 && Member_data(m).element_type == 1);
+    if (beams && (analysis_code == 8 || analysis_code == 10)) {
         log_format("(A,I4)", " エラー：幾何学的非線形解析はこの版では実行できない。解析種別:", analysis_code);
         return CODE_ELEMENT_TYPE_NOT_BUILT;
     }
