@@ -156,6 +156,7 @@ void format_write(const Format& f, std::span<const Item> items, std::string& out
     struct Level { int open; int left; };
     Level stack[64];
     int depth = 0;
+    std::size_t last_pass = 0;   // item count at the last reversion
     for (;;) {
         const Desc& d = f.ops[static_cast<std::size_t>(pc)];
         switch (d.op) {
@@ -175,6 +176,8 @@ void format_write(const Format& f, std::span<const Item> items, std::string& out
         case Op::End:
             out += '\n';
             if (cur.done()) return;
+            if (cur.ordinal() == last_pass) fail("a data edit descriptor after the reversion point of " + f.source);
+            last_pass = cur.ordinal();
             pending = 0;
             depth = 0;
             pc = f.revert;
@@ -228,6 +231,7 @@ void format_read(const Format& f, std::span<const Item> items, Source& src)
     struct Level { int open; int left; };
     Level stack[64];
     int depth = 0;
+    std::size_t last_pass = 0;   // item count at the last reversion
     for (;;) {
         const Desc& d = f.ops[static_cast<std::size_t>(pc)];
         switch (d.op) {
@@ -246,6 +250,8 @@ void format_read(const Format& f, std::span<const Item> items, Source& src)
             break;
         case Op::End:
             if (cur.done()) return;
+            if (cur.ordinal() == last_pass) fail("a data edit descriptor after the reversion point of " + f.source);
+            last_pass = cur.ordinal();
             if (!src.next(rec)) end_of_file();
             pos = 0;
             depth = 0;

@@ -159,6 +159,10 @@ TEST(RecioWrite, MismatchedItemIsAnError)
     EXPECT_THROW(recio::format("('no data')", 1), recio::Error);
     EXPECT_THROW(recio::format("(I5", 1), recio::Error);
     EXPECT_THROW(recio::format("(Q5)", 1), recio::Error);
+    // Reversion to a group without data descriptors would never end.
+    EXPECT_THROW(recio::format("(I2,('x'))", 1, 2), recio::Error);
+    int a = 0, b = 0;
+    EXPECT_EQ(recio::try_read_string("1\n2", "(I2,('x'))", a, b).stat, recio::IoStat::Error);
     try {
         recio::format("(2I3,F8.2)", 1, 2, 3);
         FAIL() << "no error";
