@@ -5,6 +5,8 @@
 // goes through libquadmath.
 #include "platform/recio/recio_internal.h"
 
+#include "platform/text/text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,11 +23,6 @@ void fail(std::string what)
 void end_of_file()
 {
     throw Fail{IoStat::End, "more records (end of file)"};
-}
-
-bool is_lead_byte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 const char* kind_name(Kind k)
@@ -395,33 +392,13 @@ void put_text(std::string& out, std::string_view s, int w)
         return;
     }
     // Cut to w bytes; a double-byte character split by the cut becomes a blank.
-    std::size_t i = 0;
-    const std::size_t n = static_cast<std::size_t>(w);
-    while (i < n) {
-        if (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
-            if (i + 2 > n) break;
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-    out.append(s.substr(0, i));
-    out.append(n - i, ' ');
+    out += text::fixed(s, static_cast<std::size_t>(w));
 }
 
 void store_text(const Item& it, std::size_t k, std::string_view s)
 {
     std::string& dst = static_cast<std::string*>(it.data)[k];
-    const std::size_t n = dst.size();
-    if (s.size() >= n) {
-        std::string cut;
-        cut.reserve(n);
-        put_text(cut, s, static_cast<int>(n));
-        dst = std::move(cut);
-    } else {
-        dst.assign(s);
-        dst.append(n - s.size(), ' ');
-    }
+    dst = text::fixed(s, dst.size());
 }
 
 bool parse_int(std::string_view s, std::int64_t& v)

@@ -119,6 +119,5 @@ bool store_int(const Item& it, std::size_t k, std::int64_t v);   // false: out o
 bool store_real(const Item& it, std::size_t k, std::string_view s, int implied, int scale);
 bool parse_int(std::string_view s, std::int64_t& v);
 bool parse_bool(std::string_view s, bool& v);
-bool is_lead_byte(unsigned char b);
 
 }  // namespace recio::detail

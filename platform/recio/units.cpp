@@ -4,6 +4,7 @@
 // engines on a unit or a string.
 #include "platform/recio/recio_units.h"
 
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
 #include <cerrno>
@@ -60,7 +61,7 @@ std::string trimmed(std::string_view path)
 
 std::string os_path(const std::string& cp932)
 {
-    return text::to_utf8(cp932);
+    return text::os_path(cp932);
 }
 
 std::string errno_text(int e)
@@ -76,13 +77,10 @@ std::string folder_of(const std::string& p)
     return p.substr(0, slash);
 }
 
+// Scratch files go where the suite keeps its temporary files.
 std::string temp_folder()
 {
-    for (const char* v : {"TMP", "TEMP"}) {
-        const char* s = std::getenv(v);
-        if (s && *s) return s;
-    }
-    return ".";
+    return text::os_path(sys::temp_folder());
 }
 
 // A new file with a name no one else holds, created with the usual
@@ -257,7 +255,7 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
     if (o.status == Status::Scratch) {
         std::string name;
         fd = detail::create_unique(detail::temp_folder(), "vardo-scratch", name);
-        if (fd < 0) fail("a scratch file in " + detail::temp_folder() + " (" + std::strerror(errno) + ")");
+        if (fd < 0) fail("a scratch file in " + sys::temp_folder() + " (" + std::strerror(errno) + ")");
         ::unlink(name.c_str());
         u->readable = u->writable = true;
         u->path = "(scratch)";
@@ -266,7 +264,7 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
         std::string folder = detail::folder_of(os);
         std::string base = os.substr(os.rfind('/') == std::string::npos ? 0 : os.rfind('/') + 1);
         fd = detail::create_unique(folder, "." + base, u->temp_path);
-        if (fd < 0) fail("a writable folder " + folder + " (" + std::strerror(errno) + ")");
+        if (fd < 0) fail("a writable folder for " + path + " (" + std::strerror(errno) + ")");
         if (present) ::fchmod(fd, st.st_mode & 07777);
     } else {
         int flags = O_CLOEXEC | (u->writable ? O_RDWR : O_RDONLY);
