@@ -104,6 +104,19 @@ TEST_F(RecioUnits, StatusRules)
     EXPECT_FALSE(recio::exists(p));
 }
 
+TEST_F(RecioUnits, PathsReachTheSystemAsUtf8)
+{
+    // "表示.txt" held as CP932 bytes names the file "表示.txt" on disk.
+    const std::string cp932 = (dir / "").string() + "\x95\x5C\x8E\xA6.txt";
+    recio::open(16, cp932, opts(Status::New));
+    recio::write(16, "(A)", "\x95\x5C\x8E\xA6");   // contents move as they stand
+    recio::close(16);
+    const fs::path on_disk = dir / fs::path(u8"\u8868\u793a.txt");
+    ASSERT_TRUE(fs::exists(on_disk));
+    EXPECT_EQ(slurp(on_disk), "\x95\x5C\x8E\xA6\n");
+    EXPECT_TRUE(recio::exists(cp932));
+}
+
 TEST_F(RecioUnits, WriteAfterReadEndsTheFile)
 {
     const std::string p = at("b.txt");
