@@ -334,3 +334,77 @@ TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
     con::GEN_JACOBI_CON(AR, BR, Mat1<double>(Q, nc, nc), lambda, p, nc, nnc, 1e-12, 12, status);
     EXPECT_EQ(status, 3);
 }
+
+// A fixed-base portal (axially rigid members) sways with the stiffness of
+// slope-deflection: joint rotation θ = (6 E Ic Δ / h²) / (4 E Ic / h + 6 E Ib / L),
+// column shear V = (2 E Ic / h²)(6 Δ / h − 3 θ), k = 2 V / Δ; ω² = k / (2 m).
+// In either plane and whichever way the members run.
+TEST(PortalFrame, SwayMatchesSlopeDeflection)
+{
+    struct Case { double dx, dy; int sway; double Ib; };   // beam direction, sway (1 x, 2 y)
+    const Case cases[] = {{600.0, 0.0, 1, 1e9}, {0.0, 600.0, 2, 1e9}, {-600.0, 0.0, 1, 1e9},
+                          {600.0, 0.0, 1, 45000.0}, {0.0, 600.0, 2, 45000.0}, {0.0, -600.0, 2, 12000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "beam " << c.dx << "," << c.dy);
+        contest::Model m;
+        auto& p = m.parameter;
+        p.n_point = 4;
+        p.n_element = 2;
+        p.n_member = 3;
+        m.nodes.assign(4);
+        m.elements.assign(2);
+        m.members.assign(3);
+        const double h = 350.0, mass = 0.8;
+        m.nodes(2).x = c.dx;
+        m.nodes(2).y = c.dy;
+        m.nodes(3).z = h;
+        m.nodes(4).x = c.dx;
+        m.nodes(4).y = c.dy;
+        m.nodes(4).z = h;
+        m.nodes(1).dof = m.nodes(2).dof = {-1, -1, -1, -1, -1, -1};
+        m.nodes(3).node_mass = m.nodes(4).node_mass = {mass, mass};
+        con::ElementData column;
+        column.M_TYPE = 1;
+        column.E = 20500.0; column.G = 7900.0; column.A = 1e7; column.RIX = 500.0;
+        column.RIY = 30000.0; column.RIZ = 30000.0;
+        con::ElementData beam = column;
+        beam.RIX = 1e9; beam.RIY = c.Ib; beam.RIZ = c.Ib; beam.A = 1e7;
+        m.elements(1) = column;
+        m.elements(2) = beam;
+        const int ends[3][3] = {{1, 3, 1}, {2, 4, 1}, {3, 4, 2}};
+        for (int k = 0; k < 3; ++k) {
+            m.members(k + 1).node_i = ends[k][0];
+            m.members(k + 1).node_j = ends[k][1];
+            m.members(k + 1).element = ends[k][2];
+            m.members(k + 1).M_TYPE = 1;
+        }
+        contest::finish(m);
+        const std::vector<double> M = mass_store(m, 1, 0);
+        const int n = p.n_unknown;
+        std::vector<double> Kd = contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n);
+        std::vector<double> mu, Z;
+        ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, 0), Kd, mu, Z));
+        // The in-plane sway: the lowest mode whose top moves mainly in the
+        // sway direction (the out-of-plane sway, with the joints free to turn
+        // about the beam, is a cantilever mode of its own).
+        double lambda = 0.0;
+        for (int j = n - 1; j >= 0; --j) {
+            const double* z = Z.data() + static_cast<std::size_t>(j) * n;
+            double along = 0.0, across = 0.0;
+            for (int d = 0; d < 3; ++d) {
+                const double v = std::abs(z[m.nodes(3).dof[static_cast<std::size_t>(d)] - 1]);
+                if (d == c.sway - 1) along = v;
+                else across = std::max(across, v);
+            }
+            if (along > 100.0 * across) {
+                lambda = 1.0 / mu[static_cast<std::size_t>(j)];
+                break;
+            }
+        }
+        const double E = column.E, Ic = column.RIY, L = 600.0;
+        const double theta = (6.0 * E * Ic / (h * h)) / (4.0 * E * Ic / h + 6.0 * E * c.Ib / L);
+        const double V = (2.0 * E * Ic / (h * h)) * (6.0 / h - 3.0 * theta);
+        const double k = 2.0 * V;
+        EXPECT_NEAR(lambda, k / (2.0 * mass), 1e-3 * k / (2.0 * mass));
+    }
+}

@@ -161,9 +161,9 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
         EXPECT_NEAR(h[0], target, 1e-7);
         EXPECT_NEAR(h[1], target, 1e-7);
     }
-    // Pass 2 masses are 1.2 times pass 1 on the floors below the roof and
-    // heavier members are absent: every frequency drops.
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_LT(tables[1][k], tables[0][k]);
+    // Every pass-2 mass is 1.2 times its pass-1 value (node masses only), so
+    // every frequency of pass 2 is that of pass 1 over sqrt(1.2).
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(tables[1][k], tables[0][k] / std::sqrt(1.2), 2e-6 * tables[0][k]);
     EXPECT_NE(read_file(c / "frame3.ctl").find("||omeg_d||omeg_d.out"), std::string::npos);
 
     c.handoff(7);
