@@ -416,39 +416,42 @@ TEST_F(DriverRun, NodeAxesChangeTheUnknownsNotTheMotion)
     // coordinates, so the global motion must be that of the frame without
     // them, while node 5's unknowns are its motion in its own axes.
     const fs::path dir = scratch();
-    std::vector<std::vector<std::string>> disp;
-    std::vector<double> own;
-    for (bool turned : {false, true}) {
-        reset_all();
-        const fs::path sub = dir / (turned ? "turned" : "plain");
-        fs::create_directories(sub);
-        Controls c;
-        c.steps = 60;
-        c.load_mass = 1;
-        c.damp_type = 3;
-        c.damp_ratio = 0.05f;
-        const CaseFolder f = write_case(sub, portal(0.002, turned), c);
-        Window w;
-        w.setup(f, 9);
-        ASSERT_EQ(w.error, 0);
-        EXPECT_EQ(dyn::Parameter_C.locod, turned ? 1 : 0);
-        w.chunk = 30;
-        w.call(1);
-        ASSERT_EQ(w.error, 0);
-        own.push_back(dyn::Run.disp_n[dyn::Node_data(5).dof(1) - 1]);
-        w.run(30);
-        ASSERT_EQ(w.finished, 1);
-        disp.push_back(records_of(sub / "disp_d.dat"));
+    for (int analysis : {7, 9}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        std::vector<std::vector<std::string>> disp;
+        std::vector<double> own;
+        for (bool turned : {false, true}) {
+            reset_all();
+            const fs::path sub = dir / std::to_string(analysis) / (turned ? "turned" : "plain");
+            fs::create_directories(sub);
+            Controls c;
+            c.steps = 60;
+            c.load_mass = 1;
+            c.damp_type = 3;   // mass- and stiffness-proportional terms both
+            c.damp_ratio = 0.05f;
+            const CaseFolder f = write_case(sub, portal(0.002, turned), c);
+            Window w;
+            w.setup(f, analysis);
+            ASSERT_EQ(w.error, 0);
+            EXPECT_EQ(dyn::Parameter_C.locod, turned ? 1 : 0);
+            w.chunk = 30;
+            w.call(1);
+            ASSERT_EQ(w.error, 0);
+            own.push_back(dyn::Run.disp_n[dyn::Node_data(5).dof(1) - 1]);
+            w.run(30);
+            ASSERT_EQ(w.finished, 1);
+            disp.push_back(records_of(sub / "disp_d.dat"));
+        }
+        ASSERT_EQ(disp[0].size(), disp[1].size());
+        double peak = 0.0;
+        for (const auto& r : disp[0])
+            for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        for (std::size_t r = 0; r < disp[0].size(); ++r) {
+            const auto a = floats_of(disp[0][r]), b = floats_of(disp[1][r]);
+            for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(a[k], b[k], 1e-6 * peak) << "record " << r;
+        }
+        EXPECT_GT(std::abs(own[0] - own[1]), 1e-3 * std::abs(own[0]));
     }
-    ASSERT_EQ(disp[0].size(), disp[1].size());
-    double peak = 0.0;
-    for (const auto& r : disp[0])
-        for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
-    for (std::size_t r = 0; r < disp[0].size(); ++r) {
-        const auto a = floats_of(disp[0][r]), b = floats_of(disp[1][r]);
-        for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(a[k], b[k], 1e-6 * peak) << "record " << r;
-    }
-    EXPECT_GT(std::abs(own[0] - own[1]), 1e-3 * std::abs(own[0]));
 }
 
 TEST_F(DriverRun, StoredStepsFollowTheOutputInterval)
