@@ -309,6 +309,17 @@ template <class T> int g_magnitude(T m, int d, bool& e_form)
     return mid - 1;
 }
 
+// Digits before the point of the fixed form of G editing with d digits,
+// or e_form; zero takes the fixed form with one digit before the point.
+int g_form(const Real& r, int d, bool& e_form)
+{
+    e_form = false;
+    if (r.zero()) return 1;
+    if (r.kind == Kind::F32) return g_magnitude<float>(r.f < 0 ? -r.f : r.f, d, e_form);
+    if (r.kind == Kind::F64) return g_magnitude<double>(std::fabs(r.v), d, e_form);
+    return g_magnitude<__float128>(fabsq(r.q), d, e_form);
+}
+
 }  // namespace
 
 void put_int(std::string& out, std::int64_t v, int w, int m)
@@ -341,13 +352,8 @@ void put_real(std::string& out, const Item& it, std::size_t k, Op op, int w, int
     if (d < 1) fail("G w.d with d > 0");
     int n = e > 0 ? e + 2 : 4;
     if (n >= w) n = w - 1;
-    int s = 1;
     bool e_form = false;
-    if (!r.zero()) {
-        if (r.kind == Kind::F32) s = g_magnitude<float>(r.f < 0 ? -r.f : r.f, d, e_form);
-        else if (r.kind == Kind::F64) s = g_magnitude<double>(std::fabs(r.v), d, e_form);
-        else s = g_magnitude<__float128>(fabsq(r.q), d, e_form);
-    }
+    const int s = g_form(r, d, e_form);
     if (e_form) { put_e(out, r, w, d, e, scale); return; }
     std::string f;
     put_f(f, r, w - n, d - s, 0);
@@ -363,17 +369,17 @@ void put_list_real(std::string& out, const Item& it, std::size_t k)
     const int w = it.kind == Kind::F32 ? 16 : it.kind == Kind::F64 ? 25 : 45;
     const int e = it.kind == Kind::F32 ? 2 : it.kind == Kind::F64 ? 3 : 4;
     if (r.nan() || r.inf()) { put_special(out, r, w); return; }
-    char ds[128];
-    int x = 0;
-    int nd = sig;
-    if (r.zero()) std::memset(ds, '0', static_cast<std::size_t>(sig));
-    else nd = r.sci(sig, ds, x);
-    const int s = x + 1;
-    if (s >= 0 && s <= sig) {
+    // The form is chosen as G editing chooses it, with `sig` digits.
+    bool e_form = false;
+    const int s = g_form(r, sig, e_form);
+    if (!e_form) {
         put_f(out, r, w - (e + 2), sig - s, 0);
         out.append(static_cast<std::size_t>(e + 2), ' ');
         return;
     }
+    char ds[128];
+    int x = 0;
+    const int nd = r.sci(sig, ds, x);
     Chars m;
     if (r.neg()) m += '-';
     m += ds[0];

@@ -149,6 +149,8 @@ TEST(RecioWrite, QuadPrecision)
     __float128 tenth = 1;
     tenth /= 10;
     EXPECT_EQ(recio::format("(E45.36)", tenth), "   0.100000000000000000000000000000000005E+00");
+    // The bounds of the fixed form are those of G editing in quad precision.
+    EXPECT_EQ(recio::format("*", tenth), "   1.00000000000000000000000000000000005E-0001");
 }
 
 TEST(RecioWrite, MismatchedItemIsAnError)
