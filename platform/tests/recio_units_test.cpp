@@ -336,6 +336,22 @@ TEST_F(RecioUnits, ErrorsNameUnitFileAndRecord)
     }
 }
 
+TEST_F(RecioUnits, FullDiskIsReported)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    recio::open(36, "/dev/full", opts(Status::Old, Access::Write));
+    bool reported = false;
+    try {
+        for (int i = 0; i < 100000; ++i) recio::write(36, "(I8)", i);   // more than a buffer holds
+    } catch (const recio::Error& e) {
+        reported = true;
+        EXPECT_NE(e.expected().find("room to write"), std::string::npos) << e.what();
+    }
+    const recio::Result r = recio::try_close(36);
+    EXPECT_TRUE(reported || !r.ok());
+    EXPECT_FALSE(recio::opened(36));
+}
+
 TEST_F(RecioUnits, ConcurrentOpenAndClose)
 {
     std::atomic<int> failures{0};
