@@ -110,13 +110,15 @@ inline Frame column(double E, double I, double L, double W, bool singular = fals
 // A two-storey, one-bay plane frame in the X-Z plane with space freedoms:
 // bases 1, 2 fixed, floors at 300 and 600 cm, span 400 cm, 490 kN at each
 // upper node, and the given distributed mass per cm on every member. 24
-// unknowns. `turned_node` gives node 5 a local coordinate system.
-inline Frame portal(double distributed_mass = 0.0, bool turned_node = false)
+// unknowns. `turned_node` gives node 5 a local coordinate system,
+// `rigid_roof` puts nodes 5 and 6 on one rigid floor.
+inline Frame portal(double distributed_mass = 0.0, bool turned_node = false, bool rigid_roof = false)
 {
     std::ostringstream s;
     s << "1\nportal frame\n";
     s << (turned_node ? "6 2 6 2 1 0\n" : "6 2 6 2 0 0\n");
-    s << "1 0 0 0 0\n2 400 0 0 0\n3 0 0 300 0\n4 400 0 300 0\n5 0 0 600 0\n6 400 0 600 0\n";
+    const int roof = rigid_roof ? 1 : 0;
+    s << "1 0 0 0 0\n2 400 0 0 0\n3 0 0 300 0\n4 400 0 300 0\n5 0 0 600 " << roof << "\n6 400 0 600 " << roof << "\n";
     if (turned_node) s << "5 30 20 10\n";   // node 5 in axes of its own
     s << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n";
     const double am = distributed_mass;

@@ -454,6 +454,39 @@ TEST_F(DriverRun, NodeAxesChangeTheUnknownsNotTheMotion)
     }
 }
 
+TEST_F(DriverRun, RigidRoofMovesItsNodesTogether)
+{
+    const fs::path dir = scratch();
+    for (int analysis : {7, 9}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        reset_all();
+        const fs::path sub = dir / std::to_string(analysis);
+        fs::create_directories(sub);
+        Controls c;
+        c.steps = 60;
+        c.damp_type = 3;
+        c.damp_ratio = 0.05f;
+        const CaseFolder f = write_case(sub, portal(0.0, false, true), c);
+        Window w;
+        w.setup(f, analysis);
+        ASSERT_EQ(w.error, 0);
+        EXPECT_EQ(dyn::Parameter_C.rigid_floor_flag, 1);
+        w.run(25);
+        ASSERT_EQ(w.finished, 1);
+        const auto disp = records_of(sub / "disp_d.dat");
+        ASSERT_EQ(disp.size(), 6u * c.steps);
+        double peak = 0.0;
+        for (int s = 0; s < c.steps; ++s) {
+            const auto a = floats_of(disp[6 * s + 4]), b = floats_of(disp[6 * s + 5]);
+            peak = std::max(peak, double(std::abs(a[0])));
+            // A floor without rotation of its own: both nodes translate alike.
+            EXPECT_NEAR(a[0], b[0], 1e-6 * std::abs(a[0]) + 1e-12) << "step " << s + 1;
+            EXPECT_NEAR(a[1], b[1], 1e-6 * std::abs(a[0]) + 1e-12) << "step " << s + 1;
+        }
+        EXPECT_GT(peak, 0.0);
+    }
+}
+
 TEST_F(DriverRun, StoredStepsFollowTheOutputInterval)
 {
     const fs::path dir = scratch();
