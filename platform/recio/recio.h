@@ -153,13 +153,13 @@ void backspace(int unit);
 bool opened(int unit);
 bool exists(std::string_view path);
 std::string path_of(int unit);      // the path the unit was opened on, "" if none
-long record_of(int unit);           // records read or written so far on the unit
+long record_of(int unit);           // records passed since open or rewind (backspace steps back one)
 void close_all();                   // for tests and program end: closes (keeps) every unit
 
 // ---- formatted and list-directed records ---------------------------------
 // fmt is an edit-descriptor string such as "(I8,2F10.3,1X,A)" (the outer
 // parentheses may be left out) or "*" for list-directed.
-// Descriptors: Iw[.m], Fw.d, Ew.d[Ee] (Dw.d alike), kP scale factor (1PEw.d),
+// Descriptors: Iw[.m], Fw.d, Ew.d[Ee] (Dw.d is taken as Ew.d), kP scale (1PEw.d),
 // Gw.d[Ee], A, Aw, Lw, nX, /, :, 'text' and "text" constants, repeat counts,
 // n(...) groups, format reversion (to the last outer group, scale factor
 // kept), asterisks when a value does not fit; I0 and F0.d give the minimal
