@@ -379,7 +379,7 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
 
     // 47-48.
     WRITE_FIBRE_HEADERS(flags, units, Control.IRC_CONC_OUT_ST, Control.IRC_STRAIN_OUT, Control.IRC_BANE_OUT);
-    if (views.node_on != 0)
+    if (views.node_on != 0 && views.node_fits(Parameter_C.node))
         EXPORT_NODE_VIEW(0, Parameter_C.node, Vec1<const double>(Run.disp_n), views.node, Node_data,
                          Vec1<const double>(Run.NODE_AXES), Parameter_C);
 

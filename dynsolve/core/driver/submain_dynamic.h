@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 
 #include "dynsolve/core/output/member_display.h"
 #include "platform/num/array.h"
@@ -44,7 +45,8 @@ enum DriverCode : int32_t {
 };
 
 // The display buffers of the window layer (arguments 11 to 20 and 24): a
-// buffer is written only when its switch is 1.
+// buffer is written only when its switch is 1 and it holds the whole model
+// (a buffer sized for another model is left alone, never written past).
 struct DynamicViews {
     int32_t node_on = 0;            // DYN_NODE_VIEW_ON
     Vec1<float> node;               // DYN_NODE_VIEW: 3 per node
@@ -52,6 +54,15 @@ struct DynamicViews {
     Vec1<float> force;              // DYN_FORCE_VIEW: 3 per node
     int32_t member_on = 0;          // DYN_MEMBER_VIEW_ON
     MemberDisplayArrays member;     // DYN_MEMBER_VIEW: 5 per member, layout per element
+
+    bool node_fits(int32_t nodes) const { return node.size() >= 3 * std::size_t(nodes > 0 ? nodes : 0); }
+    bool force_fits(int32_t nodes) const { return force.size() >= 3 * std::size_t(nodes > 0 ? nodes : 0); }
+    bool member_fits(int32_t members) const
+    {
+        const std::size_t n = 5 * std::size_t(members > 0 ? members : 0);
+        return member.axial.size() >= n && member.my.size() >= n && member.mz.size() >= n &&
+               member.state.size() >= n && member.ratio.size() >= n;
+    }
 };
 
 // SUBMAIN_DYNAMIC

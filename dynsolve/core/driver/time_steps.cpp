@@ -345,7 +345,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);
     WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_NOFC),
                              units(SLOT_NOFC), K);
-    if (a.views.force_on == 1 && S == a.chunk_last)
+    if (a.views.force_on == 1 && S == a.chunk_last && a.views.force_fits(p.node))
         COPY_NODE_FORCES_DISPLAY(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, a.views.force);
     if (flags(SLOT_HING) == 1 && K == 0) {
         const std::array<double, 3> f = load_history(t);
@@ -374,9 +374,9 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
 
 void export_views(DynamicViews& views)
 {
-    if (views.node_on == 1)
+    if (views.node_on == 1 && views.node_fits(Parameter_C.node))
         EXPORT_NODE_VIEW(1, Parameter_C.node, c(Run.disp_n), views.node, Node_data, c(Run.NODE_AXES), Parameter_C);
-    if (views.member_on == 1)
+    if (views.member_on == 1 && views.member_fits(Parameter_C.memb))
         COPY_MEMBER_DISPLAY_ARRAYS(Member_data, Element_data, Parameter_C.memb, views.member);
 }
 

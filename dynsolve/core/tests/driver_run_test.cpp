@@ -385,7 +385,10 @@ TEST_F(DriverRun, UnbalancedNodeForcesVanishAndViewsFollowTheChunks)
     w.call(1);
     ASSERT_EQ(w.error, 0);
     const std::vector<float> node_view = nodes, force_view = forces;
+    std::vector<float> short_view(3, -1.0f);   // sized for one node: left alone
+    w.views.node = Vec1<float>(short_view);
     w.run(15);
+    EXPECT_EQ(short_view, std::vector<float>(3, -1.0f));
     ASSERT_EQ(w.finished, 1);
     // The views of the first chunk hold its last step (15).
     const auto disp = records_of(dir / "disp_d.dat");
