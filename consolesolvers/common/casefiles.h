@@ -23,7 +23,8 @@ namespace con {
 
 inline constexpr int KIND_COUNT = 100;
 inline constexpr std::size_t PATH_WIDTH = 550;
-inline constexpr int RECORD_CAPACITY = 100;
+// Records of a case control file the programs take: as many as Casehub keeps.
+inline constexpr int RECORD_CAPACITY = 106;
 
 // The console version of the kind table: the system's table with kind 19
 // "bound2", kind 20 "elemnt" and "dmm" in kinds 66-70, 74-83 and 100.
@@ -69,7 +70,8 @@ void READ_HANDOFF_FILE_CON(std::string& path, int& code, int& status);
 // (records logged as read) and returns the title and the input flags of
 // kinds 1..count; mode 1 rewrites it from the stored records and the table,
 // replacing the file atomically. On return mode is -1 when the file cannot be
-// read (missing, no count, more than 100 records, a malformed count) or
+// read (missing, no count, more records than Casehub keeps, a malformed
+// count) or
 // written; the log then holds " NFILE: open err " and the reason.
 void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title, Vec1<int> flags,
                          const int& count);

@@ -1,6 +1,7 @@
 #include "consolesolvers/common/run.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "consolesolvers/common/log.h"
 #include "platform/sys/sys.h"
@@ -59,6 +60,9 @@ int run_console_program(const char* program, const char* log_name, const std::fu
     } catch (const std::bad_alloc&) {
         code = -1;
         reason = "not enough memory for the model's arrays";
+    } catch (const std::length_error&) {
+        code = -1;
+        reason = "the model's counts are too large for its arrays";
     }
     if (stopped) {
         close_result_files(result_units, false);
