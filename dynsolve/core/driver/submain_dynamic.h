@@ -11,8 +11,8 @@
 // per chunk; the window layer's analysis state lets one call run at a time.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 #include "dynsolve/core/output/member_display.h"
 #include "platform/num/array.h"
