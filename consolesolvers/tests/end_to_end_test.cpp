@@ -323,3 +323,32 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         }
     }
 }
+
+// The full-matrix route and the block iteration are two independent
+// solutions of one problem: on a column whose rotations are held and whose
+// every node carries a mass, both give the same three modes.
+TEST(EndToEnd, FullMatrixRouteAgreesWithTheBlockIteration)
+{
+    std::vector<std::vector<double>> results[2];
+    for (int solver : {0, 1}) {
+        CaseFolder c(CANTILEVER, "two_routes_" + std::to_string(solver), "cantilever.ctl");
+        replace_in(c / "struct.dat", "4, 1, 3, 1, 0, 0", "4, 1, 3, 4, 0, 0");
+        replace_in(c / "struct.dat", "1 -1 -1 -1 -1 -1 -1\n",
+                   "1 -1 -1 -1 -1 -1 -1\n2 0 0 0 -1 -1 -1\n3 0 0 0 -1 -1 -1\n4 0 0 0 -1 -1 -1\n");
+        write_file(c / "mass.dat", "3\n2 490.0 980.0\n3 490.0 980.0\n4 980.0 1960.0\n");
+        replace_in(c / "deigen.dat", "       1      60       0", solver == 0 ? "       3      60       0" : "       3      60       1");
+        c.handoff(6);
+        const Outcome r = c.run("Modesolve");
+        ASSERT_EQ(r.status, 0) << r.err;
+        results[solver] = omeg_tables(c / "omeg_d.out");
+        const std::string log = read_file(c / "EOUTPUT");
+        EXPECT_EQ(log.find("nroot:") != std::string::npos, solver == 0);
+    }
+    ASSERT_EQ(results[0].size(), 2u);
+    ASSERT_EQ(results[1].size(), 2u);
+    for (int t = 0; t < 2; ++t) {
+        ASSERT_EQ(results[0][t].size(), 3u);
+        ASSERT_EQ(results[1][t].size(), 3u);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(results[1][t][k], results[0][t][k], 1e-6 * results[0][t][k]);
+    }
+}
