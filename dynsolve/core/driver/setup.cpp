@@ -99,6 +99,10 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     // run that was never finished are released first.
     release_run_arrays();
     D.SETUP_COMPLETE = false;
+    // The case of this run is not known until the hand-off file is read: a
+    // set-up that stops before must not leave the finishing work the case
+    // control file of an earlier run.
+    D.CONTROL_PATH.clear();
     D.PREP_CPU_TIME = 0.0;
     D.MAIN_CPU_TIME = 0.0;
     D.PREP_CPU_TIME = sys::cpu_seconds();
@@ -118,7 +122,9 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
 
     // 3-5. The hand-off file; the driver's own analysis code decides.
     int handoff_type = 0;
-    READ_HANDOFF_FILE(D.CONTROL_PATH, handoff_type);
+    std::string control_path;
+    READ_HANDOFF_FILE(control_path, handoff_type);
+    D.CONTROL_PATH = control_path;
     D.SETUP_ANALYSIS_CODE = analysis_code;
     if (analysis_code <= 6 || analysis_code > 10) return stop(error_code, CODE_ANALYSIS_TYPE);
     error_code = 0;
