@@ -62,6 +62,15 @@ TEST_F(DriverRun, ColumnFollowsTheExactResponse)
         const auto absa = records_of(dir / "absa_d.dat");
         ASSERT_EQ(disp.size(), 2u * c.steps);   // two nodes per stored step
         ASSERT_EQ(absa.size(), disp.size());
+        // stsp_d: two records per member and step, a state word and seven reals.
+        std::vector<std::pair<int32_t, std::vector<float>>> stsp;
+        for (const std::string& r : records_of(dir / "stsp_d.dat")) {
+            EXPECT_EQ(r.size(), 32u);
+            int32_t state = 0;
+            std::memcpy(&state, r.data(), 4);
+            stsp.emplace_back(state, floats_of(r.substr(4)));
+        }
+        ASSERT_EQ(stsp.size(), 2u * c.steps);
         for (int s = 1; s <= c.steps; ++s) {
             const auto base = floats_of(disp[2 * (s - 1)]);
             const auto top = floats_of(disp[2 * (s - 1) + 1]);
@@ -73,6 +82,15 @@ TEST_F(DriverRun, ColumnFollowsTheExactResponse)
             EXPECT_EQ(top[1], 0.0f);
             const float rel = floats_of(acc[2 * (s - 1) + 1])[0];
             EXPECT_NEAR(floats_of(absa[2 * (s - 1) + 1])[0] - rel, g, 1e-4 * g);
+            // stsp_d of the column, both ends held against rotation: shear
+            // k u and end moments 6 E I u / L² at both ends.
+            const auto ends = stsp[2 * (s - 1)], far = stsp[2 * (s - 1) + 1];
+            const double shear = std::hypot(ends.second[4], ends.second[5]);
+            const double moment = std::hypot(ends.second[1], ends.second[2]);
+            EXPECT_NEAR(shear, k * std::abs(top[0]), 1e-5 * k * u_static);
+            EXPECT_NEAR(moment, 6 * E * I / (L * L) * std::abs(top[0]), 1e-5 * 6 * E * I / (L * L) * u_static);
+            EXPECT_NEAR(std::hypot(far.second[1], far.second[2]), moment, 1e-5 * moment + 1e-9);
+            EXPECT_EQ(ends.first, 0);
         }
     }
 }
