@@ -508,6 +508,67 @@ TEST_F(DriverRun, RigidRoofMovesItsNodesTogether)
     }
 }
 
+TEST_F(DriverRun, ChunkEdgesAndTheCollapseLimit)
+{
+    const fs::path dir = scratch();
+    const Frame frame = column(E, I, L, W);
+    {
+        SCOPED_TRACE("chunk of 0 steps");
+        reset_all();
+        fs::create_directories(dir / "zero");
+        const CaseFolder f = write_case(dir / "zero", frame, Controls{});
+        Window w;
+        w.setup(f, 7);
+        w.chunk = 0;
+        w.call(1);
+        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(w.start, 1);
+        EXPECT_EQ(w.finished, 0);
+        w.call(99);
+        EXPECT_TRUE(records_of(dir / "zero" / "disp_d.dat").empty());
+    }
+    {
+        SCOPED_TRACE("start beyond the last step");
+        reset_all();
+        fs::create_directories(dir / "beyond");
+        const CaseFolder f = write_case(dir / "beyond", frame, Controls{});
+        Window w;
+        w.setup(f, 7);
+        w.start = 40;
+        w.chunk = 10;
+        w.call(1);
+        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_EQ(w.start, 40);
+        EXPECT_EQ(records_of(dir / "beyond" / "disp_d.dat").size(), 2u);   // that one step
+    }
+    {
+        SCOPED_TRACE("collapse limit");
+        reset_all();
+        fs::create_directories(dir / "collapse");
+        Controls c;
+        c.collapse = 0.05f;   // |u| passes 0.05 cm within the first steps
+        const CaseFolder f = write_case(dir / "collapse", frame, c);
+        Window w;
+        w.setup(f, 7);
+        w.chunk = 25;
+        w.call(1);
+        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_EQ(w.start, 1);   // not advanced when the analysis ends in the call
+        EXPECT_GT(w.d_max_v, 0.05);
+        const auto disp = records_of(dir / "collapse" / "disp_d.dat");
+        ASSERT_GE(disp.size(), 4u);
+        const std::size_t steps = disp.size() / 2;
+        EXPECT_LT(steps, 25u);
+        EXPECT_LE(std::abs(floats_of(disp[2 * steps - 3])[0]), 0.05f);   // the step before stayed inside
+        EXPECT_GT(std::abs(floats_of(disp[2 * steps - 1])[0]), 0.05f);
+        // The timing block names the last step of the run as planned.
+        const std::string log = read_file(dir / "collapse" / "DOUTPUT");
+        EXPECT_NE(log.find("----------------------------------        25"), std::string::npos);
+    }
+}
+
 TEST_F(DriverRun, StoredStepsFollowTheOutputInterval)
 {
     const fs::path dir = scratch();
