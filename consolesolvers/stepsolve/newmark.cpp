@@ -69,13 +69,9 @@ void to_node_axes(const DynamicModel& model, const ParameterRecord& parameter, c
 
 }  // namespace
 
-void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepState& state,
-                                const ParameterRecord& parameter, const NewmarkRecord& p,
-                                const DynamicLoadRecord& record, int& status)
+void ASSEMBLE_NODE_MASS_CON(const int& period, const double& scale, Vec1<double> S, const DynamicModel& model,
+                            const ParameterRecord& parameter)
 {
-    const double scale = 1.0 + a0_of(period, p) * p.delta_dt;
-    Vec1<double> S(state.skyline);
-    ZERO_ARRAY_CON(S, state.skyline.size());
     for (int node = 1; node <= parameter.n_point; ++node) {
         const NodeData& nd = model.nodes(node);
         for (int c = 0; c < 3; ++c) {
@@ -83,17 +79,33 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
             if (u > 0) S(model.D[static_cast<std::size_t>(u)]) += scale * model.mass_of(node, period);
         }
     }
+}
+
+void ASSEMBLE_MEMBER_MASS_CON(const int& period, const double& scale, Vec1<double> S, const DynamicModel& model,
+                              const ParameterRecord& parameter)
+{
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const MemberData& mb = model.members(k);
+        if (!member_has_mass(model, mb, period)) continue;
+        ADD_MEMBER_SKYLINE_SCALED_CON(S, mb.end_unknowns, model.D, scale, mat12(model.member_mass, k));
+    }
+}
+
+void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepState& state,
+                                const ParameterRecord& parameter, const NewmarkRecord& p,
+                                const DynamicLoadRecord& record, int& status)
+{
+    const double scale = 1.0 + a0_of(period, p) * p.delta_dt;
+    Vec1<double> S(state.skyline);
+    ZERO_ARRAY_CON(S, state.skyline.size());
+    ASSEMBLE_NODE_MASS_CON(period, scale, S, model, parameter);
     if (record.load_mass != 0) {
         // Rotary inertia enters with switch 2 in Stepsolve.
         const int rotary = record.load_mass == 2 ? 1 : 2;
         MEMBER_MASS_CON(period, model.elements, model.members, parameter, model.member_mass, rotary);
         MEMBER_MASS_MATRICES_CON(period, model.elements, model.members, parameter.n_member, model.member_mass,
                                  model.end_axes, rotary);
-        for (int k = 1; k <= parameter.n_member; ++k) {
-            const MemberData& mb = model.members(k);
-            if (!member_has_mass(model, mb, period)) continue;
-            ADD_MEMBER_SKYLINE_SCALED_CON(S, mb.end_unknowns, model.D, scale, mat12(model.member_mass, k));
-        }
+        ASSEMBLE_MEMBER_MASS_CON(period, scale, S, model, parameter);
     }
     ASSEMBLE_MEMBER_STIFFNESS_SCALED_CON(period, S, model.members, parameter.n_member, model.stiffness, p, model.D);
     int negative = 0;
@@ -101,34 +113,22 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
     if (status == 0 && negative != 0) status = 2;
 }
 
-void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const ParameterRecord& parameter,
-                      const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
-                      const int& iwstp, double& max_disp, int& max_node)
+void CLEAR_VECTOR_CON(std::vector<double>& r)
 {
-    const int n = parameter.n_unknown;
-    const int period = step_period(i, p);
-    const double t = i * p.dt;
-    const double a0 = a0_of(period, p), a1 = a1_of(period, p);
-    const std::size_t un = static_cast<std::size_t>(n);
+    std::fill(r.begin(), r.end(), 0.0);
+}
 
-    std::fill(s.r.begin(), s.r.end(), 0.0);
-    double ag[3];
-    for (int d = 1; d <= 3; ++d) ag[d - 1] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
-    NODE_GROUND_LOAD_CON(period, ag[0], ag[1], ag[2], s.r, model, parameter);
-    if (record.load_mass != 0) MEMBER_GROUND_LOAD_CON(period, ag[0], ag[1], ag[2], s.r, model, parameter);
-    const double f1 = NODAL_LOAD_FACTOR_CON(t, 1, model, record);
-    const double f2 = NODAL_LOAD_FACTOR_CON(t, 2, model, record);
-    const double f3 = NODAL_LOAD_FACTOR_CON(t, 3, model, record);
-    ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
-
-    // Mass part of the damping force at the predicted velocity.
+void NODE_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
+                                 const ParameterRecord& parameter, const NewmarkRecord& p)
+{
     for (int node = 1; node <= parameter.n_point; ++node) {
         const NodeData& nd = model.nodes(node);
         const double mp = model.mass_of(node, period);
         double e[3];
         for (int c = 0; c < 3; ++c) {
             const int u = nd.dof[static_cast<std::size_t>(c)];
-            e[c] = u > 0 ? mp * a0 * (s.v[static_cast<std::size_t>(u - 1)] + p.one_minus_delta_dt * s.a[static_cast<std::size_t>(u - 1)]) : 0.0;
+            const std::size_t k = static_cast<std::size_t>(u - 1);
+            e[c] = u > 0 ? mp * a0 * (s.v[k] + p.one_minus_delta_dt * s.a[k]) : 0.0;
         }
         to_node_axes(model, parameter, nd, e);
         for (int c = 0; c < 3; ++c) {
@@ -136,18 +136,25 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
             if (u > 0) s.r[static_cast<std::size_t>(u - 1)] -= e[c];
         }
     }
-    if (record.load_mass != 0) {
-        for (int k = 1; k <= parameter.n_member; ++k) {
-            const MemberData& mb = model.members(k);
-            if (!member_has_mass(model, mb, period)) continue;
-            double v12[12], a12[12], e[12];
-            gather(mb, s.v, v12);
-            gather(mb, s.a, a12);
-            for (int q = 0; q < 12; ++q) e[q] = a0 * (v12[q] + p.one_minus_delta_dt * a12[q]);
-            subtract_product(mb, mat12(model.member_mass, k), e, s.r);
-        }
+}
+
+void MEMBER_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
+                                   const ParameterRecord& parameter, const NewmarkRecord& p)
+{
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const MemberData& mb = model.members(k);
+        if (!member_has_mass(model, mb, period)) continue;
+        double v12[12], a12[12], e[12];
+        gather(mb, s.v, v12);
+        gather(mb, s.a, a12);
+        for (int q = 0; q < 12; ++q) e[q] = a0 * (v12[q] + p.one_minus_delta_dt * a12[q]);
+        subtract_product(mb, mat12(model.member_mass, k), e, s.r);
     }
-    // Stiffness and stiffness-proportional damping at the predicted state.
+}
+
+void MEMBER_STIFFNESS_FORCE_CON(const double& a1, StepState& s, const DynamicModel& model,
+                                const ParameterRecord& parameter, const NewmarkRecord& p)
+{
     const double cv = p.dt + a1, ca = p.half_minus_beta_dt2 + a1 * p.one_minus_delta_dt;
     for (int k = 1; k <= parameter.n_member; ++k) {
         const MemberData& mb = model.members(k);
@@ -158,50 +165,57 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
         for (int q = 0; q < 12; ++q) e[q] = d12[q] + cv * v12[q] + ca * a12[q];
         subtract_product(mb, mat12(model.stiffness, k), e, s.r);
     }
+}
 
-    SKYLINE_SOLVE_CON(n, model.D, s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
-    for (std::size_t u = 0; u < un; ++u) {
+void NEWMARK_UPDATE_CON(StepState& s, const NewmarkRecord& p)
+{
+    for (std::size_t u = 0; u < s.d.size(); ++u) {
         s.d_new[u] = s.d[u] + p.dt * s.v[u] + p.half_minus_beta_dt2 * s.a[u] + p.beta_dt2 * s.a_new[u];
         s.v_new[u] = s.v[u] + p.one_minus_delta_dt * s.a[u] + p.delta_dt * s.a_new[u];
-        s.dd[u] = s.d_new[u] - s.d[u];
     }
+}
 
-    for (int d = 1; d <= 3; ++d) ag[d - 1] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
-    const int skip = i % iwstp;
-    NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
-                               {ag[0], ag[1], ag[2]}, skip);
+void DISPLACEMENT_INCREMENT_CON(StepState& s)
+{
+    for (std::size_t u = 0; u < s.d.size(); ++u) s.dd[u] = s.d_new[u] - s.d[u];
+}
 
+void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
+                            const std::array<double, 3>& ag, double& max_disp, int& max_node)
+{
     max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
         const NodeData& nd = model.nodes(node);
-        double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
         // Groups of six per node: displacement, velocity, relative and
         // absolute acceleration; maxima x, y, z then minima x, y, z.
+        double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
         for (int c = 0; c < 3; ++c) {
-            const int u = nd.dof[static_cast<std::size_t>(c)];
-            auto track_axis = [&](int group, double value) {
+            auto track = [&](int group, double value) {
                 double* g = x + 6 * group;
                 if (value > g[c]) g[c] = value;
                 if (value < g[3 + c]) g[3 + c] = value;
             };
+            const double agc = ag[static_cast<std::size_t>(c)];
+            const int u = nd.dof[static_cast<std::size_t>(c)];
             if (u <= 0) {
-                track_axis(3, ag[c]);
+                track(3, agc);
                 continue;
             }
             const std::size_t k = static_cast<std::size_t>(u - 1);
-            track_axis(0, s.d[k]);
-            track_axis(1, s.v[k]);
-            track_axis(2, s.a[k]);
-            track_axis(3, s.a[k] + ag[c]);
+            track(0, s.d[k]);
+            track(1, s.v[k]);
+            track(2, s.a[k]);
+            track(3, s.a[k] + agc);
             if (std::abs(s.d[k]) > max_disp) {
                 max_disp = std::abs(s.d[k]);
                 max_node = node;
             }
         }
     }
+}
 
-    // Member forces of the new state from the displacement increment.
-    const int stsp = units.open[4] == 1 ? units.unit[4] : 0;
+void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const ParameterRecord& parameter)
+{
     for (int k = 1; k <= parameter.n_member; ++k) {
         MemberData& mb = model.members(k);
         double x[12], q[12], qm[12];
@@ -216,41 +230,95 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
             const auto T = end_axes(model.end_axes, k, block < 2 ? 1 : 2);
             MAT3_VEC_CON(T, q + 3 * block, qm + 3 * block);
         }
-        for (int c = 0; c < 6; ++c) {
-            mb.forces[static_cast<std::size_t>(c)] -= qm[c];
-            mb.forces[static_cast<std::size_t>(6 + c)] += qm[6 + c];
-            mb.forces[static_cast<std::size_t>(12 + c)] =
-                0.5 * (mb.forces[static_cast<std::size_t>(c)] + mb.forces[static_cast<std::size_t>(6 + c)]);
+        for (std::size_t c = 0; c < 6; ++c) {
+            mb.forces[c] -= qm[c];
+            mb.forces[6 + c] += qm[6 + c];
+            mb.forces[12 + c] = 0.5 * (mb.forces[c] + mb.forces[6 + c]);
         }
-        if (skip == 0 && stsp != 0) {
-            const ElementData& el = model.elements(mb.element);
-            const int t_ = mb.M_TYPE;
-            const int points = (t_ == 12 || t_ == 14 || t_ == 17 || t_ == 18 || t_ == 19) ? 3 : 2;
-            for (int pt = 0; pt < points; ++pt) {
-                const double* f = mb.forces.data() + 6 * pt;
-                const double N = f[0], My = f[4], Mz = f[5];
-                const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
-                const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
-                const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
-                const int32_t flag = 0;
-                recio::write_record(stsp, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
-                                    static_cast<float>(rn + std::sqrt(ry + rz)));
-            }
+    }
+}
+
+void WRITE_MEMBER_FORCES_CON(const DynamicModel& model, const ParameterRecord& parameter, const ResultUnits& units)
+{
+    if (units.open[4] != 1) return;
+    const int unit = units.unit[4];
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const MemberData& mb = model.members(k);
+        const ElementData& el = model.elements(mb.element);
+        const int type = mb.M_TYPE;
+        const int points = (type == 12 || type == 14 || type == 17 || type == 18 || type == 19) ? 3 : 2;
+        for (int pt = 0; pt < points; ++pt) {
+            const double* f = mb.forces.data() + 6 * pt;
+            const double N = f[0], My = f[4], Mz = f[5];
+            const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
+            const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
+            const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+            const int32_t flag = 0;
+            recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
+                                static_cast<float>(rn + std::sqrt(ry + rz)));
         }
+    }
+}
+
+void MEMBER_FORCE_ENVELOPE_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter)
+{
+    for (int k = 1; k <= parameter.n_member; ++k) {
+        const MemberData& mb = model.members(k);
         double* env = s.member_envelope.data() + static_cast<std::size_t>(k - 1) * 36;
-        for (int c = 0; c < 18; ++c) {
-            const double value = mb.forces[static_cast<std::size_t>(c)];
+        for (std::size_t c = 0; c < 18; ++c) {
+            const double value = mb.forces[c];
             if (value > env[c]) env[c] = value;
             if (value < env[18 + c]) env[18 + c] = value;
         }
     }
+}
 
-    for (std::size_t u = 0; u < un; ++u) {
+void ADVANCE_STATE_CON(StepState& s)
+{
+    for (std::size_t u = 0; u < s.d.size(); ++u) {
         s.d[u] = s.d_new[u];
         s.v[u] = s.v_new[u];
         s.da[u] = s.a_new[u] - s.a[u];
         s.a[u] = s.a_new[u];
     }
+}
+
+void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const ParameterRecord& parameter,
+                      const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
+                      const int& iwstp, double& max_disp, int& max_node)
+{
+    const int n = parameter.n_unknown;
+    const int period = step_period(i, p);
+    const double t = i * p.dt;
+    const double a0 = a0_of(period, p), a1 = a1_of(period, p);
+
+    // r = F(t) - M ag(t) - C (v + (1 - delta) dt a) - K (d + dt v + (1/2 - beta) dt² a)
+    CLEAR_VECTOR_CON(s.r);
+    std::array<double, 3> ag{};
+    for (int d = 1; d <= 3; ++d) ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
+    NODE_GROUND_LOAD_CON(period, ag[0], ag[1], ag[2], s.r, model, parameter);
+    if (record.load_mass != 0) MEMBER_GROUND_LOAD_CON(period, ag[0], ag[1], ag[2], s.r, model, parameter);
+    const double f1 = NODAL_LOAD_FACTOR_CON(t, 1, model, record);
+    const double f2 = NODAL_LOAD_FACTOR_CON(t, 2, model, record);
+    const double f3 = NODAL_LOAD_FACTOR_CON(t, 3, model, record);
+    ADD_LOAD_PATTERN_CON(f1, f2, f3, s.r, n, model.pattern(n));
+    NODE_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
+    if (record.load_mass != 0) MEMBER_MASS_DAMPING_FORCE_CON(period, a0, s, model, parameter, p);
+    MEMBER_STIFFNESS_FORCE_CON(a1, s, model, parameter, p);
+
+    SKYLINE_SOLVE_CON(n, model.D, s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
+    NEWMARK_UPDATE_CON(s, p);
+    DISPLACEMENT_INCREMENT_CON(s);
+
+    for (int d = 1; d <= 3; ++d) ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
+    const int skip = i % iwstp;
+    NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
+                               ag, skip);
+    UPDATE_NODE_MAXIMA_CON(s, model, parameter, ag, max_disp, max_node);
+    UPDATE_MEMBER_FORCES_CON(s, model, parameter);
+    if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
+    MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    ADVANCE_STATE_CON(s);
 }
 
 void WRITE_NODE_MAXIMA_CON(const StepState& state, const ParameterRecord& parameter, const ResultUnits& units)

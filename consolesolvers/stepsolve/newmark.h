@@ -33,6 +33,46 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& state, const
                       const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
                       const int& iwstp, double& max_disp, int& max_node);
 
+// The parts of a step, in the order NEWMARK_STEP_CON calls them.
+// ASSEMBLE_NODE_MASS_CON  scale x node mass of the period on the diagonal of
+// each positive translational unknown (the same mass on every axis).
+void ASSEMBLE_NODE_MASS_CON(const int& period, const double& scale, Vec1<double> S, const DynamicModel& model,
+                            const ParameterRecord& parameter);
+// ASSEMBLE_MEMBER_MASS_CON  scale x the global member mass matrices of the
+// members whose element has a mass in the period (tested in single precision).
+void ASSEMBLE_MEMBER_MASS_CON(const int& period, const double& scale, Vec1<double> S, const DynamicModel& model,
+                              const ParameterRecord& parameter);
+// CLEAR_VECTOR_CON  r = 0.
+void CLEAR_VECTOR_CON(std::vector<double>& r);
+// NODE_MASS_DAMPING_FORCE_CON  r -= m a0 (v + (1 - delta) dt a) at the nodes.
+void NODE_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
+                                 const ParameterRecord& parameter, const NewmarkRecord& p);
+// MEMBER_MASS_DAMPING_FORCE_CON  r -= M_m a0 (v + (1 - delta) dt a) of the members with mass.
+void MEMBER_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
+                                   const ParameterRecord& parameter, const NewmarkRecord& p);
+// MEMBER_STIFFNESS_FORCE_CON  r -= K_m (d + (dt + a1) v + ((1/2 - beta) dt² + a1 (1 - delta) dt) a).
+void MEMBER_STIFFNESS_FORCE_CON(const double& a1, StepState& s, const DynamicModel& model,
+                                const ParameterRecord& parameter, const NewmarkRecord& p);
+// NEWMARK_UPDATE_CON  d_new and v_new from d, v, a and a_new.
+void NEWMARK_UPDATE_CON(StepState& s, const NewmarkRecord& p);
+// DISPLACEMENT_INCREMENT_CON  dd = d_new - d.
+void DISPLACEMENT_INCREMENT_CON(StepState& s);
+// UPDATE_NODE_MAXIMA_CON  Node extremes from the state at the start of the
+// step and the ground acceleration ag; the largest |displacement| and its
+// node (the first where it occurs).
+void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
+                            const std::array<double, 3>& ag, double& max_disp, int& max_node);
+// UPDATE_MEMBER_FORCES_CON  Section forces of the new state: end forces
+// from K_m dd turned into member axes, end i less, end j more, midpoint the
+// mean of the two ends.
+void UPDATE_MEMBER_FORCES_CON(const StepState& s, DynamicModel& model, const ParameterRecord& parameter);
+// WRITE_MEMBER_FORCES_CON  The "stsp_d" records of the step, when it is open.
+void WRITE_MEMBER_FORCES_CON(const DynamicModel& model, const ParameterRecord& parameter, const ResultUnits& units);
+// MEMBER_FORCE_ENVELOPE_CON  Maxima and minima of the 18 force values.
+void MEMBER_FORCE_ENVELOPE_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter);
+// ADVANCE_STATE_CON  d, v, a take the new state; da = a_new - a.
+void ADVANCE_STATE_CON(StepState& s);
+
 // WRITE_NODE_MAXIMA_CON and WRITE_MEMBER_MAXIMA_CON  The tables of maxima
 // ("max_d", "beta_d"), each only when its slot is open.
 void WRITE_NODE_MAXIMA_CON(const StepState& state, const ParameterRecord& parameter, const ResultUnits& units);
