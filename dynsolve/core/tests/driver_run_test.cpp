@@ -223,18 +223,26 @@ TEST_F(DriverRun, MaximaMatchTheHistories)
 
 TEST_F(DriverRun, EnergyBalanceCloses)
 {
-    struct Case { int damp_type; float h; };
-    for (const Case& cs : {Case{0, 0.0f}, Case{1, 0.05f}}) {
-        SCOPED_TRACE(testing::Message() << "damping type " << cs.damp_type);
+    // mass: the total translational mass in X, which bounds the offset below.
+    struct Case { const char* what; Frame frame; int load_mass, damp_type; float h; double mass; };
+    const Case cases[] = {
+        {"column, undamped", column(E, I, L, W), 0, 0, 0.0f, W / 980.0},
+        {"column, mass-proportional damping", column(E, I, L, W), 0, 1, 0.05f, W / 980.0},
+        {"portal, member masses, node axes, Rayleigh damping", portal(0.002, true), 1, 3, 0.05f,
+         4 * 490 / 980.0 + 0.002 * 2000},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
         reset_all();
-        const fs::path dir = scratch() / std::to_string(cs.damp_type);
+        const fs::path dir = scratch() / cs.what;
         fs::create_directories(dir);
         Controls c;
         c.steps = 200;
+        c.load_mass = cs.load_mass;
         c.damp_type = cs.damp_type;
         c.damp_ratio = cs.h;
         c.omega = float(2 * std::numbers::pi);
-        const CaseFolder f = write_case(dir, column(E, I, L, W), c);
+        const CaseFolder f = write_case(dir, cs.frame, c);
         Window w;
         w.setup(f, 7);
         ASSERT_EQ(w.error, 0);
@@ -252,10 +260,11 @@ TEST_F(DriverRun, EnergyBalanceCloses)
             // strain. The Newmark step conserves energy with the load
             // averaged over the step, the input is the trapezoidal rule of
             // m·a_g·v: the two differ only while the ground motion ramps up
-            // in step 1, by at most ½ m (g dt / 2)², and that offset stays.
+            // in step 1, by at most ½ m (g dt / 2)², and that offset stays;
+            // the damping integral adds a trapezoidal error of its own.
             largest_input = std::max(largest_input, std::abs(v[4]));
-            const double ramp = 0.5 * (W / 980.0) * std::pow(c.ground * c.dt / 2, 2);
-            EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-4 * largest_input) << "line " << lines;
+            const double ramp = 0.5 * cs.mass * std::pow(c.ground * c.dt / 2, 2);
+            EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-3 * largest_input) << "line " << lines;
             EXPECT_NEAR(v[6], v[4] + v[5] - v[2], 1e-6 * largest_input + 1e-12);
             last_damping = v[2];
         }
