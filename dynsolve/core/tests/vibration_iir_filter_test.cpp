@@ -1,4 +1,4 @@
-// The elliptic IIR filter: every design checked against its specification
+// The elliptic IIR filter: every design checked against its design targets
 // through the frequency response of its sections, evaluated here on the unit
 // circle; the cascade step checked against that response with sinusoids.
 #include <gtest/gtest.h>
