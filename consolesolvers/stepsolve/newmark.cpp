@@ -57,16 +57,6 @@ void subtract_product(const MemberData& mb, Mat1<const double> G, const double x
     }
 }
 
-// Global node components to the node's own axes: R^T g.
-void to_node_axes(const DynamicModel& model, const ParameterRecord& parameter, const NodeData& nd, double g[3])
-{
-    if (parameter.n_local_coord == 0 || nd.local_coord == 0) return;
-    const auto R = mat3(model.local_systems, nd.local_coord);
-    double l[3];
-    for (int i = 1; i <= 3; ++i) l[i - 1] = R(1, i) * g[0] + R(2, i) * g[1] + R(3, i) * g[2];
-    for (int c = 0; c < 3; ++c) g[c] = l[c];
-}
-
 }  // namespace
 
 void ASSEMBLE_NODE_MASS_CON(const int& period, const double& scale, Vec1<double> S, const DynamicModel& model,
@@ -121,19 +111,18 @@ void CLEAR_VECTOR_CON(std::vector<double>& r)
 void NODE_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
                                  const ParameterRecord& parameter, const NewmarkRecord& p)
 {
+    // The velocities and accelerations of a node with axes of its own are
+    // already along those axes, and its mass is the same on every axis
+    // (Rᵀ m I R = m I), so the force is m a0 (v + (1 - delta) dt a) component
+    // by component with no turning.
     for (int node = 1; node <= parameter.n_point; ++node) {
         const NodeData& nd = model.nodes(node);
         const double mp = model.mass_of(node, period);
-        double e[3];
         for (int c = 0; c < 3; ++c) {
             const int u = nd.dof[static_cast<std::size_t>(c)];
+            if (u <= 0) continue;
             const std::size_t k = static_cast<std::size_t>(u - 1);
-            e[c] = u > 0 ? mp * a0 * (s.v[k] + p.one_minus_delta_dt * s.a[k]) : 0.0;
-        }
-        to_node_axes(model, parameter, nd, e);
-        for (int c = 0; c < 3; ++c) {
-            const int u = nd.dof[static_cast<std::size_t>(c)];
-            if (u > 0) s.r[static_cast<std::size_t>(u - 1)] -= e[c];
+            s.r[k] -= mp * a0 * (s.v[k] + p.one_minus_delta_dt * s.a[k]);
         }
     }
 }

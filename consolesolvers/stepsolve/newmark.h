@@ -44,7 +44,8 @@ void ASSEMBLE_MEMBER_MASS_CON(const int& period, const double& scale, Vec1<doubl
                               const ParameterRecord& parameter);
 // CLEAR_VECTOR_CON  r = 0.
 void CLEAR_VECTOR_CON(std::vector<double>& r);
-// NODE_MASS_DAMPING_FORCE_CON  r -= m a0 (v + (1 - delta) dt a) at the nodes.
+// NODE_MASS_DAMPING_FORCE_CON  r -= m a0 (v + (1 - delta) dt a) at the nodes
+// (unknown by unknown, also along a node's own axes: its mass is isotropic).
 void NODE_MASS_DAMPING_FORCE_CON(const int& period, const double& a0, StepState& s, const DynamicModel& model,
                                  const ParameterRecord& parameter, const NewmarkRecord& p);
 // MEMBER_MASS_DAMPING_FORCE_CON  r -= M_m a0 (v + (1 - delta) dt a) of the members with mass.

@@ -209,3 +209,114 @@ TEST(GroundAcceleration, RampInterpolationAndHold)
     EXPECT_NEAR(con::GROUND_ACCELERATION_CON(9.0, 1, m, r, t1), 80.0, 1e-12);      // the last value holds
     EXPECT_EQ(con::GROUND_ACCELERATION_CON(2.005, 2, m, r, t1), 0.0);              // direction off
 }
+
+namespace {
+
+// A frame of test_support set up for Stepsolve: node masses of both periods,
+// member masses and stiffness, all steps in period 2 under a ground motion
+// along X and Y (a sine of 0.7 s) with damping a0 M + a1 K.
+struct GroundRun {
+    contest::Model base;
+    con::DynamicModel model;
+    con::StepState state;
+    con::NewmarkRecord p;
+    con::DynamicLoadRecord record;
+};
+
+void make_ground_run(GroundRun& g, int local_systems, int load_mass, double a0, double a1, int steps)
+{
+    g.base = contest::frame(1, 1, 2, 1.0, false, local_systems);
+    const auto& b = g.base;
+    con::DynamicModel& m = g.model;
+    m.nodes = b.nodes;
+    m.elements = b.elements;
+    m.members = b.members;
+    m.end_axes = b.end_axes;
+    m.local_systems = b.local_systems;
+    m.stiffness = b.stiffness;
+    m.member_mass.assign(144 * static_cast<std::size_t>(b.parameter.n_member), 0.0);
+    m.D = b.D;
+    for (int node = 1; node <= b.parameter.n_point; ++node)
+        for (double mass : b.nodes(node).node_mass) m.node_mass_seg.push_back(mass);
+    const int n = b.parameter.n_unknown;
+    m.load_pattern.assign(3 * static_cast<std::size_t>(n), 0.0);
+
+    const double dt = 0.005;
+    con::SET_NEWMARK_P_CON(g.p, 0.0, steps * dt, a0, a1, a0, a1, dt, 0.25, 0.0, 0, 0.0, 9, 1, 2);
+    g.record.load_d = {1, 1, 0};
+    g.record.dt_load_dynamic = {0.01, 0.01, 0.0};
+    g.record.n_load_dynamic = steps;
+    g.record.load_mass = load_mass;
+    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int k = 1; k <= steps; ++k) {
+        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * PI * 0.01 * k / 0.7);
+        m.waves(steps)(2, k) = -120.0 * std::sin(2.0 * PI * 0.01 * k / 0.45);
+    }
+    g.state.allocate(n, b.parameter.n_skyline, b.parameter.n_point, b.parameter.n_member);
+}
+
+// The translations of a node in global axes (turned with its R when it has
+// axes of its own).
+std::array<double, 3> global_translation(const GroundRun& g, int node)
+{
+    const con::NodeData& nd = g.model.nodes(node);
+    double local[3];
+    for (int c = 0; c < 3; ++c) {
+        const int u = nd.dof[static_cast<std::size_t>(c)];
+        local[c] = u > 0 ? g.state.d[static_cast<std::size_t>(u - 1)] : 0.0;
+    }
+    std::array<double, 3> out{local[0], local[1], local[2]};
+    if (g.base.parameter.n_local_coord != 0 && nd.local_coord != 0)
+        con::MAT3_VEC_CON(con::mat3(g.model.local_systems, nd.local_coord), local, out.data());
+    return out;
+}
+
+}  // namespace
+
+// Turning a node's axes renames its unknowns but must not change what the
+// structure does: the same frame with and without axes of their own at three
+// nodes gives the same displacements in global axes at every step, whatever
+// the damping and whether the members carry mass.
+TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
+{
+    struct Case { const char* what; int load_mass; double a0, a1; };
+    const Case cases[] = {
+        {"undamped", 0, 0.0, 0.0},
+        {"mass-proportional damping", 0, 1.2, 0.0},
+        {"stiffness-proportional damping", 0, 0.0, 0.004},
+        {"Rayleigh damping, member masses", 1, 0.9, 0.002},
+        {"mass-proportional damping, member masses with rotary inertia", 2, 1.5, 0.0},
+    };
+    const int steps = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroundRun plain, turned;
+        make_ground_run(plain, 0, c.load_mass, c.a0, c.a1, steps);
+        make_ground_run(turned, 3, c.load_mass, c.a0, c.a1, steps);
+        ASSERT_EQ(turned.base.parameter.n_unknown, plain.base.parameter.n_unknown);
+        for (GroundRun* g : {&plain, &turned}) {
+            int status = -1;
+            con::BUILD_EFFECTIVE_MATRIX_CON(2, g->model, g->state, g->base.parameter, g->p, g->record, status);
+            ASSERT_EQ(status, 0);
+        }
+        const con::ResultUnits none;
+        double peak = 0.0, worst = 0.0;
+        for (int i = 1; i <= steps; ++i) {
+            for (GroundRun* g : {&plain, &turned}) {
+                double max_disp = 0.0;
+                int node = 0;
+                con::NEWMARK_STEP_CON(i, g->model, g->state, g->base.parameter, g->p, g->record, none, 1, max_disp,
+                                      node);
+            }
+            for (int node = 1; node <= plain.base.parameter.n_point; ++node) {
+                const auto x = global_translation(plain, node), y = global_translation(turned, node);
+                for (int k = 0; k < 3; ++k) {
+                    peak = std::max(peak, std::abs(x[static_cast<std::size_t>(k)]));
+                    worst = std::max(worst, std::abs(x[static_cast<std::size_t>(k)] - y[static_cast<std::size_t>(k)]));
+                }
+            }
+        }
+        EXPECT_GT(peak, 0.1);
+        EXPECT_LT(worst, 1e-9 * peak);
+    }
+}
