@@ -175,28 +175,37 @@ void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const Param
     max_disp = 0.0;
     for (int node = 1; node <= parameter.n_point; ++node) {
         const NodeData& nd = model.nodes(node);
+        // The extremes are those of the node records: global components, so a
+        // node with axes of its own is followed along X, Y, Z like any other
+        // and its absolute acceleration adds the ground motion on the same
+        // axis. A restrained translation counts as 0, which leaves the
+        // extremes (they start at 0) and the largest displacement as they are.
+        const bool local = parameter.n_local_coord != 0 && nd.local_coord != 0;
+        double q[3][3], g[3][3];   // displacement, velocity, acceleration
+        const std::vector<double>* const vectors[3] = {&s.d, &s.v, &s.a};
+        for (int k = 0; k < 3; ++k) {
+            for (int c = 0; c < 3; ++c) {
+                const int u = nd.dof[static_cast<std::size_t>(c)];
+                q[k][c] = u > 0 ? (*vectors[k])[static_cast<std::size_t>(u - 1)] : 0.0;
+            }
+            if (local) MAT3_VEC_CON(mat3(model.local_systems, nd.local_coord), q[k], g[k]);
+            else std::copy(q[k], q[k] + 3, g[k]);
+        }
         // Groups of six per node: displacement, velocity, relative and
         // absolute acceleration; maxima x, y, z then minima x, y, z.
         double* x = s.node_extremes.data() + static_cast<std::size_t>(node - 1) * 24;
         for (int c = 0; c < 3; ++c) {
             auto track = [&](int group, double value) {
-                double* g = x + 6 * group;
-                if (value > g[c]) g[c] = value;
-                if (value < g[3 + c]) g[3 + c] = value;
+                double* e = x + 6 * group;
+                if (value > e[c]) e[c] = value;
+                if (value < e[3 + c]) e[3 + c] = value;
             };
-            const double agc = ag[static_cast<std::size_t>(c)];
-            const int u = nd.dof[static_cast<std::size_t>(c)];
-            if (u <= 0) {
-                track(3, agc);
-                continue;
-            }
-            const std::size_t k = static_cast<std::size_t>(u - 1);
-            track(0, s.d[k]);
-            track(1, s.v[k]);
-            track(2, s.a[k]);
-            track(3, s.a[k] + agc);
-            if (std::abs(s.d[k]) > max_disp) {
-                max_disp = std::abs(s.d[k]);
+            track(0, g[0][c]);
+            track(1, g[1][c]);
+            track(2, g[2][c]);
+            track(3, g[2][c] + ag[static_cast<std::size_t>(c)]);
+            if (std::abs(g[0][c]) > max_disp) {
+                max_disp = std::abs(g[0][c]);
                 max_node = node;
             }
         }

@@ -58,9 +58,10 @@ void MEMBER_STIFFNESS_FORCE_CON(const double& a1, StepState& s, const DynamicMod
 void NEWMARK_UPDATE_CON(StepState& s, const NewmarkRecord& p);
 // DISPLACEMENT_INCREMENT_CON  dd = d_new - d.
 void DISPLACEMENT_INCREMENT_CON(StepState& s);
-// UPDATE_NODE_MAXIMA_CON  Node extremes from the state at the start of the
-// step and the ground acceleration ag; the largest |displacement| and its
-// node (the first where it occurs).
+// UPDATE_NODE_MAXIMA_CON  Node extremes, in global components like the node
+// records, from the state at the start of the step and the ground
+// acceleration ag; the largest |displacement component| and its node (the
+// first where it occurs).
 void UPDATE_NODE_MAXIMA_CON(StepState& s, const DynamicModel& model, const ParameterRecord& parameter,
                             const std::array<double, 3>& ag, double& max_disp, int& max_node);
 // UPDATE_MEMBER_FORCES_CON  Section forces of the new state: end forces

@@ -302,12 +302,15 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
         const con::ResultUnits none;
         double peak = 0.0, worst = 0.0;
         for (int i = 1; i <= steps; ++i) {
-            for (GroundRun* g : {&plain, &turned}) {
-                double max_disp = 0.0;
-                int node = 0;
-                con::NEWMARK_STEP_CON(i, g->model, g->state, g->base.parameter, g->p, g->record, none, 1, max_disp,
-                                      node);
+            double max_disp[2] = {0.0, 0.0};
+            int max_node[2] = {0, 0};
+            for (int r = 0; r < 2; ++r) {
+                GroundRun* g = r == 0 ? &plain : &turned;
+                con::NEWMARK_STEP_CON(i, g->model, g->state, g->base.parameter, g->p, g->record, none, 1, max_disp[r],
+                                      max_node[r]);
             }
+            ASSERT_NEAR(max_disp[1], max_disp[0], 1e-9 * max_disp[0] + 1e-300) << "step " << i;
+            ASSERT_EQ(max_node[1], max_node[0]) << "step " << i;
             for (int node = 1; node <= plain.base.parameter.n_point; ++node) {
                 const auto x = global_translation(plain, node), y = global_translation(turned, node);
                 for (int k = 0; k < 3; ++k) {
@@ -318,5 +321,21 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
         }
         EXPECT_GT(peak, 0.1);
         EXPECT_LT(worst, 1e-9 * peak);
+        // The tables of maxima (displacement, velocity, relative and absolute
+        // acceleration) hold the same global extremes.
+        const std::size_t n_point = static_cast<std::size_t>(plain.base.parameter.n_point);
+        for (std::size_t group = 0; group < 4; ++group) {
+            double largest = 0.0;
+            for (std::size_t node = 0; node < n_point; ++node)
+                for (std::size_t c = 0; c < 6; ++c)
+                    largest = std::max(largest, std::abs(plain.state.node_extremes[24 * node + 6 * group + c]));
+            EXPECT_GT(largest, 0.0) << "group " << group;
+            for (std::size_t node = 0; node < n_point; ++node)
+                for (std::size_t c = 0; c < 6; ++c) {
+                    const std::size_t at = 24 * node + 6 * group + c;
+                    EXPECT_NEAR(turned.state.node_extremes[at], plain.state.node_extremes[at], 1e-9 * largest)
+                        << "node " << node + 1 << " group " << group << " value " << c;
+                }
+        }
     }
 }
