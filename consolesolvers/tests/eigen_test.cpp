@@ -408,3 +408,54 @@ TEST(PortalFrame, SwayMatchesSlopeDeflection)
         EXPECT_NEAR(lambda, k / (2.0 * mass), 1e-3 * k / (2.0 * mass));
     }
 }
+
+// With member masses the mass matrix couples a node with axes of its own to
+// its neighbours; the participation sums over all modes must still give the
+// unit excitation in global axes at every free node.
+TEST(ModeTable, ParticipationWithMemberMassesAndNodeAxesGivesTheUnitExcitation)
+{
+    const contest::Model m = contest::frame(1, 1, 2, 1.0, false, 3);
+    ASSERT_EQ(m.parameter.n_local_coord, 3);
+    const int n = m.parameter.n_unknown;
+    const std::vector<double> M = mass_store(m, 1, 1);   // rotary inertia: M is definite
+    std::vector<double> lambda, V;
+    ASSERT_TRUE(contest::lapack_dsygv(n, contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n),
+                                      contest::dense_from_skyline(M, m.D, n), lambda, V));
+    con::EigenRecord eigen;
+    eigen.NMODE = n;
+    eigen.load_memb_mass = 1;
+    std::vector<double> omega(n), sums(9 * static_cast<std::size_t>(m.parameter.n_point)), w1(n), w2(n);
+    std::vector<con::ModeResult> results;
+    con::MODE_TABLE_CON(1, n, m.parameter, eigen, m.nodes, con::NewmarkRecord{}, lambda, Mat1<double>(V, n, n), omega,
+                        M, m.D, m.local_systems, sums, w1, w2, 0, 0, 0, 0, &results);
+    // Dense reference: beta_d = phiᵀ M r_d / phiᵀ M phi, where the unit ground
+    // motion r_d along global axis d reads Rᵀ e_d at a node with axes of its
+    // own (global = R local) and e_d elsewhere.
+    const std::vector<double> Md = contest::dense_from_skyline(M, m.D, n);
+    for (int d = 0; d < 3; ++d) {
+        std::vector<double> r(static_cast<std::size_t>(n), 0.0);
+        for (int node = 1; node <= m.parameter.n_point; ++node) {
+            const con::NodeData& nd = m.nodes(node);
+            for (int c = 0; c < 3; ++c) {
+                const int u = nd.dof[static_cast<std::size_t>(c)];
+                if (u <= 0) continue;
+                r[static_cast<std::size_t>(u - 1)] =
+                    nd.local_coord != 0 ? con::mat3(m.local_systems, nd.local_coord)(d + 1, c + 1) : (c == d ? 1.0 : 0.0);
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            const double* phi = V.data() + static_cast<std::size_t>(k) * n;
+            const double ref = m_inner(Md, n, phi, r.data()) / m_inner(Md, n, phi, phi);
+            EXPECT_NEAR(results[static_cast<std::size_t>(k)].beta[static_cast<std::size_t>(d)], ref,
+                        1e-9 * (1.0 + std::abs(ref)))
+                << "mode " << k + 1 << " direction " << d + 1;
+        }
+    }
+    for (int node = 1; node <= m.parameter.n_point; ++node) {
+        if (m.nodes(node).dof[0] == 0) continue;   // the fixed base
+        for (int dir = 1; dir <= 3; ++dir)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_NEAR(con::node_sum(sums, node, dir, c), dir == c ? 1.0 : 0.0, 1e-8)
+                    << "node " << node << " direction " << dir << " component " << c;
+    }
+}
