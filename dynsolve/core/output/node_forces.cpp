@@ -140,17 +140,17 @@ void ADD_GROUND_INERTIA_MEMBERS(const std::array<double, 3>& a_g, Vec1<double> W
     if (load_mass == 0) return;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
-        const MemberMatrix& M = mass(m);
-        double g[12] = {};
-        for (int r = 1; r <= 12; ++r)
-            for (int k = 1; k <= 3; ++k) g[r - 1] += (M(r, k) + M(r, k + 6)) * a_g[k - 1];
+        // The matrix acts on the unknowns of each end, in the end node's own
+        // axes where it has them: the ground motion is given in those axes,
+        // and the forces come out in them, as W holds them.
+        std::array<double, 12> u{};
         for (int end = 0; end < 2; ++end) {
             const int32_t system = end == 0 ? md.end_system_i : md.end_system_j;
-            const int32_t n = end == 0 ? md.node_i : md.node_j;
-            std::array<double, 3> t{g[6 * end], g[6 * end + 1], g[6 * end + 2]};
+            std::array<double, 3> t = a_g;
             if (parameter.locod != 0 && system != 0) t = turn(axes_of(node_axes, system), t, true);
-            add3(W, n, t.data());
+            for (int k = 0; k < 3; ++k) u[6 * end + k] = t[k];
         }
+        add_member_product(W, md, mass(m), u);
     }
 }
 
@@ -158,17 +158,17 @@ void ADD_NODE_INERTIA_DAMPING(const int32_t& segment, Vec1<double> W,
                               const Array1<NodeData>& nodes, const int32_t& node,
                               Vec1<const double> vel, Vec1<const double> acc,
                               Vec1<const double> node_mass, const NewmarkRecord& newmark,
-                              const ParameterC& parameter, Vec1<const double> node_axes)
+                              const ParameterC&, Vec1<const double>)
 {
     const double alpha = mass_factor(segment, newmark);
     for (int32_t i = 1; i <= node; ++i) {
         const NodeData& nd = nodes(i);
         const double m = node_mass(2 * std::size_t(i - 1) + segment);
         std::array<double, 3> f{};
+        // Velocity and acceleration at the node's unknowns are already in
+        // the axes W holds for the node (its own ones where it has them).
         for (int k = 1; k <= 3; ++k)
             f[k - 1] = m * (alpha * at(vel, nd.dof(k)) + at(acc, nd.dof(k)));
-        if (parameter.locod != 0 && nd.local_system != 0)
-            f = turn(axes_of(node_axes, nd.local_system), f, false);
         add3(W, i, f.data());
     }
 }

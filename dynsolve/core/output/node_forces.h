@@ -55,8 +55,9 @@ void ADD_GROUND_INERTIA_NODES(const int32_t& segment, const std::array<double, 3
                               Vec1<const double> node_mass, Vec1<const double> node_axes,
                               const ParameterC& parameter);
 // ADD_GROUND_INERTIA_MEMBERS  Consistent member masses (load_mass set):
-// g(r) = Σk (M(r,k) + M(r,k+6))·a_g(k); the end translations go to the end
-// nodes (turned into a node's own axes where it has a local system).
+// g = M u with u the ground acceleration at both ends' translations (in an
+// end node's own axes where it has a local system); the end translations
+// of g go to the end nodes.
 void ADD_GROUND_INERTIA_MEMBERS(const std::array<double, 3>& a_g, Vec1<double> W,
                                 const Array1<MemberData>& members, const int32_t& memb,
                                 const Array1<MemberMatrix>& mass, Vec1<const double> node_axes,
