@@ -1,5 +1,6 @@
 #include "dynsolve/core/output/node_forces.h"
 
+#include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/output/node_records.h"
 #include "platform/recio/recio.h"
 
@@ -158,18 +159,24 @@ void ADD_NODE_INERTIA_DAMPING(const int32_t& segment, Vec1<double> W,
                               const Array1<NodeData>& nodes, const int32_t& node,
                               Vec1<const double> vel, Vec1<const double> acc,
                               Vec1<const double> node_mass, const NewmarkRecord& newmark,
-                              const ParameterC&, Vec1<const double>)
+                              const ParameterC& parameter, Vec1<const double>)
 {
     const double alpha = mass_factor(segment, newmark);
     for (int32_t i = 1; i <= node; ++i) {
         const NodeData& nd = nodes(i);
         const double m = node_mass(2 * std::size_t(i - 1) + segment);
-        std::array<double, 3> f{};
         // Velocity and acceleration at the node's unknowns are already in
-        // the axes W holds for the node (its own ones where it has them).
-        for (int k = 1; k <= 3; ++k)
-            f[k - 1] = m * (alpha * at(vel, nd.dof(k)) + at(acc, nd.dof(k)));
-        add3(W, i, f.data());
+        // the axes W holds for the node (its own ones where it has them). A
+        // floor node away from its master moves with the floor's rotation
+        // as well as its translation.
+        std::array<double, 6> u{};
+        for (int k : {1, 2, 3, 6}) u[k - 1] = alpha * at(vel, nd.dof(k)) + at(acc, nd.dof(k));
+        if (parameter.rigid_floor_flag != 0 && nd.local_system == 0 && nd.floor_group != 0) {
+            const int to_node = 1;
+            RIGID_FLOOR_DISP(to_node, Vec1<double>(u.data(), 6), nd.floor_offset(1), nd.floor_offset(2));
+        }
+        const double f[3] = {m * u[0], m * u[1], m * u[2]};
+        add3(W, i, f);
     }
 }
 

@@ -63,7 +63,8 @@ void ADD_GROUND_INERTIA_MEMBERS(const std::array<double, 3>& a_g, Vec1<double> W
                                 const Array1<MemberMatrix>& mass, Vec1<const double> node_axes,
                                 const ParameterC& parameter, const int32_t& load_mass);
 // ADD_NODE_INERTIA_DAMPING  W(node) += m·(α v + a) at the node's three
-// translations (α the mass-proportional factor of the segment).
+// translations (α the mass-proportional factor of the segment); a rigid-floor
+// node away from its master takes its own motion from the floor's.
 void ADD_NODE_INERTIA_DAMPING(const int32_t& segment, Vec1<double> W,
                               const Array1<NodeData>& nodes, const int32_t& node,
                               Vec1<const double> vel, Vec1<const double> acc,

@@ -1,0 +1,85 @@
+// The unbalanced node forces of hing_d on a rigid floor that twists: a
+// node of the floor away from its master moves with the floor's rotation,
+// and its inertia and mass-proportional damping follow that motion, so the
+// equation of motion still closes for the floor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dynsolve/core/tests/driver_fixture.h"
+
+namespace {
+
+using namespace drv;
+
+struct NodeForcesFloor : testing::Test {
+    void SetUp() override { reset_all(); }
+    void TearDown() override { reset_all(); }
+};
+
+// Two columns 300 cm apart in Y under one rigid roof, the one at Y = 0
+// four times as stiff in bending as the other: a ground motion in X
+// translates and twists the roof. Nodes 3 (the floor's master) and 4 carry
+// 490 kN each; every member carries the given distributed mass.
+Frame twisting_roof(double am)
+{
+    std::ostringstream s;
+    s << "1\ntwisting roof\n";
+    s << "4 3 3 2 0 0\n";
+    s << "1 0 0 0 0\n2 0 300 0 0\n3 0 0 300 1\n4 0 300 300 1\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n";
+    s << "1 20500 7880 120 30000 20000 20000 0 0 " << am << " " << am << " 5000 30000 30000 0\n";   // stiff column
+    s << "1 20500 7880 120 30000 5000 5000 0 0 " << am << " " << am << " 5000 30000 30000 0\n";     // soft column
+    s << "1 20500 7880 80 20000 40000 15000 0 0 " << am << " " << am << " 4000 40000 40000 0\n";    // roof beam
+    s << "1 1 3 1 0 0 0 0 0 0 0 0 0\n2 2 4 2 0 0 0 0 0 0 0 0 0\n3 3 4 3 0 0 0 0 0 0 0 0 0\n";
+    return {s.str(), "2\n3 490 490\n4 490 490\n"};
+}
+
+TEST_F(NodeForcesFloor, UnbalancedForcesVanishOnATwistingFloor)
+{
+    const fs::path dir = scratch();
+    struct Case { int damp_type, load_mass; };
+    for (const Case cs : {Case{0, 0}, Case{1, 0}, Case{3, 0}, Case{3, 1}}) {
+        SCOPED_TRACE(testing::Message() << "damping type " << cs.damp_type << ", member masses " << cs.load_mass);
+        reset_all();
+        const fs::path sub = dir / (std::to_string(cs.damp_type) + "_" + std::to_string(cs.load_mass));
+        fs::create_directories(sub);
+        Controls c;
+        c.steps = 40;
+        c.damp_type = cs.damp_type;
+        c.damp_ratio = cs.damp_type != 0 ? 0.05f : 0.0f;
+        c.load_mass = cs.load_mass;
+        const CaseFolder f = write_case(sub, twisting_roof(cs.load_mass != 0 ? 0.002 : 0.0), c);
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(dyn::Parameter_C.rigid_floor_flag, 1);
+        w.run(40);
+        ASSERT_EQ(w.finished, 1);
+        const auto disp = records_of(sub / "disp_d.dat");
+        const auto restoring = records_of(sub / "nofc_d.dat");
+        const auto unbalanced = records_of(sub / "hing_d.dat");
+        ASSERT_EQ(disp.size(), 4u * c.steps);
+        ASSERT_EQ(unbalanced.size(), disp.size());
+        // The roof twists: its two nodes move apart in X.
+        double twist = 0.0, peak = 0.0;
+        for (int s = 0; s < c.steps; ++s)
+            twist = std::max(twist, double(std::abs(floats_of(disp[4 * s + 2])[0] - floats_of(disp[4 * s + 3])[0])));
+        for (const auto& r : restoring)
+            for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        ASSERT_GT(twist, 0.1 * std::abs(floats_of(disp[4 * (c.steps - 1) + 2])[0]));
+        ASSERT_GT(peak, 0.0);
+        // The floor carries forces between its nodes in its plane, so the
+        // equation of motion closes for the floor's resultant in X and Y,
+        // and node by node out of its plane.
+        for (int s = 0; s < c.steps; ++s) {
+            const auto u3 = floats_of(unbalanced[4 * s + 2]), u4 = floats_of(unbalanced[4 * s + 3]);
+            EXPECT_NEAR(u3[0] + u4[0], 0.0, 1e-5 * peak) << "step " << s + 1;
+            EXPECT_NEAR(u3[1] + u4[1], 0.0, 1e-5 * peak) << "step " << s + 1;
+            EXPECT_NEAR(u3[2], 0.0, 1e-5 * peak) << "step " << s + 1;
+            EXPECT_NEAR(u4[2], 0.0, 1e-5 * peak) << "step " << s + 1;
+        }
+    }
+}
+
+}  // namespace
