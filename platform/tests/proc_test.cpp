@@ -5,6 +5,7 @@
 // executable or on PATH through symbolic links, it stands for the suite's
 // programs and for xdg-open alike.
 #include "platform/proc/proc.h"
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,11 +29,8 @@ namespace {
 
 constexpr const char* kOutVar = "VARDO_PROC_HELPER_OUT";
 
-std::string read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testkit::read_file;
+using testkit::u8s;
 
 // The helper: runs before main when the variable is set.
 bool run_as_helper()
@@ -92,34 +89,19 @@ std::optional<Report> wait_for_report(const fs::path& p)
     return r;
 }
 
-std::string u8s(const char8_t* s)
-{
-    return reinterpret_cast<const char*>(s);
-}
-
 // A scratch folder in the test's working folder, an environment variable
 // or two set for the test, and links named like programs.
 class ProcTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string tmpl = (fs::current_path() / "proc_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         fs::create_directory(dir_ / "path1");
         fs::create_directory(dir_ / "path2");
-        const char* path = std::getenv("PATH");
-        old_path_ = path ? std::optional<std::string>(path) : std::nullopt;
         self_ = fs::read_symlink("/proc/self/exe");
     }
     void TearDown() override
     {
-        unsetenv(kOutVar);
-        if (old_path_) setenv("PATH", old_path_->c_str(), 1);
-        else unsetenv("PATH");
         for (const fs::path& p : beside_) fs::remove(p);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     // A program `name` beside this test program (removed afterwards).
@@ -156,8 +138,10 @@ protected:
         EXPECT_EQ(errno, ECHILD);
     }
 
-    fs::path dir_, self_;
-    std::optional<std::string> old_path_;
+    testkit::EnvGuard env_{"PATH", kOutVar};
+    testkit::TempDir tmp_{fs::current_path(), "proc"};
+    const fs::path dir_ = tmp_.path();
+    fs::path self_;
     std::vector<fs::path> beside_;
 };
 

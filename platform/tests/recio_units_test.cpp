@@ -2,6 +2,7 @@
 // atomic replace, scratch files, unformatted framing, rewind, backspace,
 // and the errors of units and files that are not there.
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -17,18 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void spit(const fs::path& p, const std::string& s)
-{
-    std::ofstream(p, std::ios::binary) << s;
-}
+using testkit::read_file;
+using testkit::write_file;
 
 recio::OpenOptions opts(recio::Status s, recio::Access a = recio::Access::ReadWrite,
                         recio::Form f = recio::Form::Formatted, bool atomic = false)
@@ -43,17 +33,8 @@ recio::OpenOptions opts(recio::Status s, recio::Access a = recio::Access::ReadWr
 
 struct RecioUnits : testing::Test {
     fs::path dir;
-    void SetUp() override
-    {
-        dir = fs::current_path() / ("recio_units_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        recio::close_all();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { dir = testkit::scratch(); }
+    void TearDown() override { recio::close_all(); }
     std::string at(const char* name) const { return (dir / name).string(); }
     std::size_t files() const
     {
@@ -76,15 +57,15 @@ TEST_F(RecioUnits, StatusRules)
     recio::close(10);
     EXPECT_TRUE(recio::exists(p));
     EXPECT_FALSE(recio::try_open(10, p, opts(Status::New)).ok());
-    EXPECT_EQ(slurp(p), "one\n");
+    EXPECT_EQ(read_file(p), "one\n");
 
     // Unknown keeps the file until something is written; Replace empties it.
     recio::open(10, p, opts(Status::Unknown));
     recio::close(10);
-    EXPECT_EQ(slurp(p), "one\n");
+    EXPECT_EQ(read_file(p), "one\n");
     recio::open(10, p, opts(Status::Replace));
     recio::close(10);
-    EXPECT_EQ(slurp(p), "");
+    EXPECT_EQ(read_file(p), "");
 
     // Trailing blanks of a fixed-width path field are not part of the name.
     recio::open(11, p + "          ", opts(Status::Old, Access::Read));
@@ -92,11 +73,11 @@ TEST_F(RecioUnits, StatusRules)
     recio::close(11);
 
     // Append writes after the last record.
-    spit(p, "one\ntwo\n");
+    write_file(p, "one\ntwo\n");
     recio::open(12, p, opts(Status::Old, Access::Append));
     recio::write(12, "(I2)", 3);
     recio::close(12);
-    EXPECT_EQ(slurp(p), "one\ntwo\n 3\n");
+    EXPECT_EQ(read_file(p), "one\ntwo\n 3\n");
 
     // Close with Delete removes the file.
     recio::open(12, p, opts(Status::Old));
@@ -113,14 +94,14 @@ TEST_F(RecioUnits, PathsReachTheSystemAsUtf8)
     recio::close(16);
     const fs::path on_disk = dir / fs::path(u8"\u8868\u793a.txt");
     ASSERT_TRUE(fs::exists(on_disk));
-    EXPECT_EQ(slurp(on_disk), "\x95\x5C\x8E\xA6\n");
+    EXPECT_EQ(read_file(on_disk), "\x95\x5C\x8E\xA6\n");
     EXPECT_TRUE(recio::exists(cp932));
 }
 
 TEST_F(RecioUnits, WriteAfterReadEndsTheFile)
 {
     const std::string p = at("b.txt");
-    spit(p, "1\n2\n3\n4\n");
+    write_file(p, "1\n2\n3\n4\n");
     recio::open(13, p, opts(Status::Old));
     int v = 0;
     recio::read(13, "*", v);
@@ -133,13 +114,13 @@ TEST_F(RecioUnits, WriteAfterReadEndsTheFile)
     while (recio::try_read_line(13, line).ok()) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"1", "2", "9"}));
     recio::close(13);
-    EXPECT_EQ(slurp(p), "1\n2\n9\n");
+    EXPECT_EQ(read_file(p), "1\n2\n9\n");
 }
 
 TEST_F(RecioUnits, BackspaceFormatted)
 {
     const std::string p = at("c.txt");
-    spit(p, "first\nsecond\nthird");   // the last record has no line end
+    write_file(p, "first\nsecond\nthird");   // the last record has no line end
     recio::open(14, p, opts(Status::Old));
     std::string a(6, ' '), line;
     recio::read(14, "(A)", a);
@@ -168,7 +149,7 @@ TEST_F(RecioUnits, BackspaceFormatted)
     ASSERT_TRUE(recio::try_read_line(14, line).ok());
     EXPECT_EQ(line, "newer");
     recio::close(14);
-    EXPECT_EQ(slurp(p), "newer\n");
+    EXPECT_EQ(read_file(p), "newer\n");
 }
 
 TEST_F(RecioUnits, UnformattedFraming)
@@ -182,7 +163,7 @@ TEST_F(RecioUnits, UnformattedFraming)
     recio::close(15);
 
     // 4-byte little-endian lengths before and after each record.
-    const std::string bytes = slurp(p);
+    const std::string bytes = read_file(p);
     const std::string want = std::string("\x0e\0\0\0", 4) + std::string("\x07\0\0\0", 4) +
                              std::string("\0\0\x80\x3f", 4) + std::string("\0\0\x20\xc0", 4) + "ab" +
                              std::string("\x0e\0\0\0", 4) + std::string("\x0c\0\0\0", 4) +
@@ -220,7 +201,7 @@ TEST_F(RecioUnits, UnformattedFraming)
     recio::close(15);
 
     // A file cut inside a record.
-    spit(p, bytes.substr(0, 10));
+    write_file(p, bytes.substr(0, 10));
     recio::open(15, p, opts(Status::Old, Access::Read, Form::Unformatted));
     EXPECT_EQ(recio::try_read_record(15, n).stat, recio::IoStat::Error);
     recio::close(15);
@@ -233,14 +214,14 @@ TEST_F(RecioUnits, UnformattedFraming)
 TEST_F(RecioUnits, AtomicReplace)
 {
     const std::string p = at("case.dat");
-    spit(p, "old contents\n");
+    write_file(p, "old contents\n");
     fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     recio::open(7, p, opts(Status::Unknown, Access::Write, Form::Formatted, true));
     recio::write(7, "(A)", "new contents");
-    EXPECT_EQ(slurp(p), "old contents\n");   // untouched until close
+    EXPECT_EQ(read_file(p), "old contents\n");   // untouched until close
     EXPECT_EQ(files(), 2u);
     recio::close(7);
-    EXPECT_EQ(slurp(p), "new contents\n");
+    EXPECT_EQ(read_file(p), "new contents\n");
     EXPECT_EQ(files(), 1u);
     EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -249,7 +230,7 @@ TEST_F(RecioUnits, AtomicReplace)
     recio::open(7, p, opts(Status::Old, Access::Write, Form::Formatted, true));
     recio::write(7, "(A)", "discarded");
     recio::close(7, recio::Dispose::Delete);
-    EXPECT_EQ(slurp(p), "new contents\n");
+    EXPECT_EQ(read_file(p), "new contents\n");
     EXPECT_EQ(files(), 1u);
 
     // A failed write: the old file stays and close says so.
@@ -260,7 +241,7 @@ TEST_F(RecioUnits, AtomicReplace)
     EXPECT_EQ(r.stat, recio::IoStat::Error);
     EXPECT_NE(r.message.find("left as it was"), std::string::npos) << r.message;
     EXPECT_FALSE(recio::opened(7));
-    EXPECT_EQ(slurp(p), "new contents\n");
+    EXPECT_EQ(read_file(p), "new contents\n");
     EXPECT_EQ(files(), 1u);
 
     // Status New refuses an existing file even when replacing atomically.
@@ -312,7 +293,7 @@ TEST_F(RecioUnits, ErrorsNameUnitFileAndRecord)
     // A folder in place of a file, and a file that may not be read.
     EXPECT_FALSE(recio::try_open(34, dir.string(), opts(Status::Old, Access::Read)).ok());
     const std::string locked = at("locked.txt");
-    spit(locked, "1\n");
+    write_file(locked, "1\n");
     fs::permissions(locked, fs::perms::none);
     if (!std::ifstream(locked).good()) {   // unless run with rights that ignore file modes
         EXPECT_FALSE(recio::try_open(34, locked, opts(Status::Old, Access::Read)).ok());

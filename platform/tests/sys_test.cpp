@@ -1,5 +1,6 @@
 // System queries: environment and folders, clocks, memory, the drive check.
 #include "platform/sys/sys.h"
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 #include <gtest/gtest.h>
@@ -19,71 +20,10 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string u8s(const char8_t* s)
-{
-    return reinterpret_cast<const char*>(s);
-}
-
-// Sets or clears environment variables for one test and restores them.
-class EnvGuard {
-public:
-    explicit EnvGuard(std::initializer_list<const char*> names)
-    {
-        for (const char* n : names) {
-            const char* v = std::getenv(n);
-            saved_.push_back({n, v ? std::optional<std::string>(v) : std::nullopt});
-        }
-    }
-    ~EnvGuard()
-    {
-        for (const auto& [name, value] : saved_) set(name.c_str(), value);
-    }
-    static void set(const char* name, const std::optional<std::string>& value)
-    {
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-// A fresh folder under the test's working folder, removed afterwards.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string tmpl = (fs::current_path() / "sys_XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        path_ = tmpl;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// Runs f in a child process and returns its exit code (or -1 when the
-// child did not exit normally).
-template <class F>
-int in_child(F f)
-{
-    const pid_t pid = fork();
-    if (pid == 0) _exit(f());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
+using testkit::EnvGuard;
+using testkit::in_child;
+using testkit::TempDir;
+using testkit::u8s;
 
 TEST(Sys, EnvironmentValuesComeAsCp932)
 {
@@ -305,8 +245,7 @@ TEST(Sys, FolderWithoutWritePermissionIsReadOnly)
     const std::string open = dir.path().string();
 
     // The superuser may write anywhere; ask as an ordinary user instead.
-    const int code = in_child([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+    const int code = testkit::as_ordinary_user([&] {
         if (sys::folder_writable(folder) != sys::FolderWritable::ReadOnly) return 1;
         return 0;
     });

@@ -1,6 +1,7 @@
 // CP932 text at the edges and the fixed-width fields. Literals in this file
 // are compiled to CP932 like the rest of the suite; u8"" literals stay UTF-8
 // and serve as the independent reference for the conversions.
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace {
+using testkit::u8s;
 
-std::string u8s(const char8_t* s)
-{
-    return reinterpret_cast<const char*>(s);
-}
+namespace {
 
 std::string hex(std::string_view s)
 {

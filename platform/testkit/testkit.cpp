@@ -1,0 +1,134 @@
+#include "platform/testkit/testkit.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+namespace testkit {
+
+namespace {
+
+void remove_folder(const fs::path& path)
+{
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(path, ec))
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+}
+
+// The folders scratch() handed out during the running test; a listener
+// removes them when the test ends, after its fixture is gone.
+class ScratchFolders : public testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const testing::TestInfo&) override { folders_.clear(); }
+    std::vector<std::unique_ptr<TempDir>> folders_;
+};
+
+ScratchFolders& scratch_folders()
+{
+    static ScratchFolders* folders = [] {
+        auto* f = new ScratchFolders;
+        testing::UnitTest::GetInstance()->listeners().Append(f);   // owned by GoogleTest
+        return f;
+    }();
+    return *folders;
+}
+
+}  // namespace
+
+TempDir::TempDir(const fs::path& base, const std::string& stem)
+{
+    std::string tmpl = (base / (stem + "_XXXXXX")).string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp " + tmpl);
+    path_ = tmpl;
+    fs::permissions(path_, fs::perms::all);
+}
+
+TempDir::~TempDir()
+{
+    remove_folder(path_);
+}
+
+fs::path scratch()
+{
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string stem = info ? std::string(info->test_suite_name()) + "." + info->name() : "scratch";
+    for (char& c : stem)
+        if (c == '/') c = '_';   // parameterised names
+    auto& folders = scratch_folders().folders_;
+    folders.push_back(std::make_unique<TempDir>(fs::current_path(), stem));
+    return folders.back()->path();
+}
+
+EnvGuard::EnvGuard(std::initializer_list<const char*> names)
+{
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved_.push_back({n, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+}
+
+EnvGuard::~EnvGuard()
+{
+    for (const auto& [name, value] : saved_) set(name.c_str(), value);
+}
+
+void EnvGuard::set(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> lines_of(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+int run_in_folder(const fs::path& program, const fs::path& folder)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testkit

@@ -1,0 +1,105 @@
+// platform/testkit/testkit.h, namespace testkit
+// What the test programs of every folder need around the code under test:
+// folders of their own, environment variables set for one test, whole files
+// as bytes, UTF-8 literals as narrow strings, and bodies run in a child
+// process (as an ordinary user, or a program started in a folder). Linked by
+// test and benchmark programs only.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace testkit {
+
+namespace fs = std::filesystem;
+
+// A fresh empty folder `<base>/<stem>_XXXXXX`, removed with everything in it
+// (write permissions given back first) when the object goes. Its name is
+// plain ASCII, so the path is the same in CP932 and UTF-8 when `base` is.
+// The folder is open to every user: a child process dropped to an ordinary
+// user must reach it.
+class TempDir {
+public:
+    // `base` defaults to the working folder; "/tmp" gives a path short
+    // enough for a 50-byte name field.
+    explicit TempDir(const fs::path& base = fs::current_path(), const std::string& stem = "tmp");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string folder() const { return path_.string() + "/"; }   // with its separator
+
+private:
+    fs::path path_;
+};
+
+// A fresh empty folder for the running test, below the working folder and
+// named after the test (never the source tree). Each call gives a folder of
+// its own; all of them are removed when the test ends.
+fs::path scratch();
+
+// Environment variables of one test: the values of `names` are saved and
+// restored (or cleared again) when the guard goes.
+class EnvGuard {
+public:
+    explicit EnvGuard(std::initializer_list<const char*> names);
+    ~EnvGuard();
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+    // Sets `name` to `value`, or clears it when there is none.
+    static void set(const char* name, const std::optional<std::string>& value);
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A whole file as bytes ("" when it cannot be read); a file written whole.
+std::string read_file(const fs::path& path);
+void write_file(const fs::path& path, std::string_view bytes);
+
+// The lines of `bytes` without their '\n'; a last line without one counts.
+std::vector<std::string> lines_of(const std::string& bytes);
+
+// A u8"" literal as the narrow string the system's UTF-8 edge expects.
+inline std::string u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// Runs f (returning int) in a child process; its exit code, or -1 when the
+// child did not exit normally.
+template <class F>
+int in_child(F f)
+{
+    const pid_t pid = fork();
+    if (pid == 0) _exit(f());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs f in a child as an ordinary user (the superuser reads and writes
+// anywhere, so permission checks need another user); 77 when the child
+// cannot leave the superuser.
+template <class F>
+int as_ordinary_user(F f)
+{
+    return in_child([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        return f();
+    });
+}
+
+// Starts `program` without arguments in `folder` as its current folder, its
+// standard output thrown away, and waits for it. Its exit code; -1 when it
+// did not exit normally, 127 when it could not be started.
+int run_in_folder(const fs::path& program, const fs::path& folder);
+
+}  // namespace testkit
