@@ -8,15 +8,11 @@
 // case, as a process (its wall time), when it is built beside the benchmark.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +29,7 @@
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/results/result_files.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -41,10 +38,7 @@ namespace fs = std::filesystem;
 
 constexpr int BAYS = 10, STOREYS = 8;
 
-void write(const fs::path& p, const std::string& s)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << s;
-}
+using testkit::write_file;
 
 void control(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
 {
@@ -90,11 +84,11 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps)
                 s << ++m << " " << id(x, y, z) << " " << id(x + 1, y, z) << " 2 0 0 0 0 0 0 0 0 0\n";
                 s << ++m << " " << id(y, x, z) << " " << id(y, x + 1, z) << " 2 0 0 0 0 0 0 0 0 0\n";
             }
-    write(dir / "struct.dat", s.str());
+    write_file(dir / "struct.dat", s.str());
     std::ostringstream mass;
     mass << nodes - per_floor << "\n";
     for (int n = per_floor + 1; n <= nodes; ++n) mass << n << " 300 300\n";
-    write(dir / "mass.dat", mass.str());
+    write_file(dir / "mass.dat", mass.str());
 
     const float dt = 0.005f;
     control(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
@@ -103,12 +97,12 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps)
     out[0] = 1;
     control(dir / "doutcl.dat", out, {0.0f, 1.0e6f});
     control(dir / "damp.dat", {0, 3, 0, 1, 2}, {0.02f, 0.02f, 0, 0, 0, 0.02f, 0.02f, 0, 0, 0});
-    write(dir / "omeg_d.dat", "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n"
+    write_file(dir / "omeg_d.dat", "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n"
                               "     2\n modes\n1 6.0 0 0 0 0 0\n2 18.0 0 0 0 0 0\n");
     std::ostringstream wave;
     wave << "sine wave\n4000 0.005\n";
     for (int k = 0; k < 4000; ++k) wave << std::sin(0.05 * k) << "\n";
-    write(dir / "xeathf.dat", wave.str());
+    write_file(dir / "xeathf.dat", wave.str());
 
     std::string ctl = text::fixed("||T||      ||bench", 120) + "\n";
     for (const char* k : {"struct", "mass", "dcontl", "dcalcl", "damp", "doutcl", "omeg_d", "xeathf"})
@@ -117,9 +111,9 @@ fs::path write_frame_case(const fs::path& dir, int analysis, int steps)
     std::ostringstream head;
     head.width(8);
     head << std::count(ctl.begin(), ctl.end(), '\n');
-    write(dir / "case.ctl", head.str() + "\n" + ctl);
+    write_file(dir / "case.ctl", head.str() + "\n" + ctl);
     setenv("TMP", dir.string().c_str(), 1);
-    write(dir / "vardosys.xxx", "       " + std::to_string(analysis) + "\n" + (dir / "case.ctl").string() + "\n");
+    write_file(dir / "vardosys.xxx", "       " + std::to_string(analysis) + "\n" + (dir / "case.ctl").string() + "\n");
     return dir / "case.ctl";
 }
 
@@ -169,19 +163,10 @@ void BM_StepsolveFrame2000Steps(benchmark::State& state)
     for (auto _ : state) {
         timespec start{}, end{};
         clock_gettime(CLOCK_MONOTONIC, &start);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir.c_str()) != 0) _exit(127);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            if (quiet >= 0) dup2(quiet, 1);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const int status = testkit::run_in_folder(program, dir);
         clock_gettime(CLOCK_MONOTONIC, &end);
         state.SetIterationTime(double(end.tv_sec - start.tv_sec) + 1e-9 * double(end.tv_nsec - start.tv_nsec));
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("Stepsolve failed");
+        if (status != 0) state.SkipWithError("Stepsolve failed");
     }
     fs::remove_all(dir);
 }

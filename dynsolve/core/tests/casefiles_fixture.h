@@ -1,15 +1,12 @@
 // Helpers of the input tests: fresh copies of the fixture case folders, a
-// message log captured into a file, and the resets of every record.
+// message log captured into a file, control-data files, and the resets of
+// every record. The model and driver fixtures build on them.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -22,59 +19,25 @@
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/results/result_files.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 namespace fixture {
 
 namespace fs = std::filesystem;
 
-// An empty folder of its own for the running test, below the test's working
-// folder (never the source tree).
-inline fs::path scratch()
-{
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::current_path() / "dyn_input1" /
-                         (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+using testkit::lines_of;
+using testkit::read_file;
+using testkit::scratch;
+using testkit::write_file;
 
-// A fresh copy of fixture case folder `name` (tests/data/input1/<name>).
-inline fs::path case_copy(const std::string& name = "case1")
+// A fresh copy of fixture case folder `name` of `set` (tests/data/<set>/<name>).
+inline fs::path case_copy(const std::string& name = "case1", const std::string& set = "input1")
 {
     const fs::path dir = scratch() / name;
     fs::create_directories(dir);
-    fs::copy(fs::path(VARDO_TEST_DATA) / "input1" / name, dir, fs::copy_options::recursive);
+    fs::copy(fs::path(VARDO_TEST_DATA) / set / name, dir, fs::copy_options::recursive);
     return dir;
-}
-
-inline std::string read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void write_file(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::vector<std::string> lines_of(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 // One list-directed record as the log holds it.
@@ -139,30 +102,6 @@ inline void write_control_data(const fs::path& p, const std::vector<std::int32_t
     const recio::Result w = casehub::write_control_data(p.string(), i, r);
     ASSERT_TRUE(w.ok()) << w.message;
 }
-
-// Environment variable set for one scope, restored after.
-class EnvVar {
-public:
-    EnvVar(const char* name, std::optional<std::string> value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvVar()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 inline double widened(float f) { return static_cast<double>(f); }
 

@@ -37,7 +37,9 @@ TEST_F(CaseFiles, HandoffPathFollowsTmpThenTempThenCurrentFolder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        EnvVar tmp("TMP", c.tmp), temp("TEMP", c.temp);
+        testkit::EnvGuard env{"TMP", "TEMP"};
+        testkit::EnvGuard::set("TMP", c.tmp);
+        testkit::EnvGuard::set("TEMP", c.temp);
         std::string path;
         dyn::HANDOFF_FILE_PATH(path);
         ASSERT_EQ(path.size(), dyn::PATH_WIDTH);
@@ -56,7 +58,9 @@ TEST_F(CaseFiles, HandoffPathFollowsTmpThenTempThenCurrentFolder)
 TEST_F(CaseFiles, ReadHandoffFileGivesTypeAndControlPath)
 {
     const fs::path dir = scratch();
-    EnvVar tmp("TMP", dir.string()), temp("TEMP", std::nullopt);
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", dir.string());
+    testkit::EnvGuard::set("TEMP", std::nullopt);
     write_file(dir / "vardosys.xxx", "       9\n/cases/portal/portal.ctl\n");
     std::string path = "stale";
     int type = 0;

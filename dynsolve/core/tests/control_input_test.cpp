@@ -84,7 +84,9 @@ TEST_F(CaseInput, CaseFolderIsReadIntoTheRecordsWithItsLog)
     const fs::path dir = case_copy();
     const fs::path tmp = dir.parent_path() / "tmp";
     fs::create_directories(tmp);
-    EnvVar env_tmp("TMP", tmp.string()), env_temp("TEMP", std::nullopt);
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", tmp.string());
+    testkit::EnvGuard::set("TEMP", std::nullopt);
     int status = -1;
     const std::string ctl = (dir / "case1.ctl").string();
     casehub::WRITE_HANDOFF_FILE(ctl, static_cast<int>(ctl.size()), 9, status);

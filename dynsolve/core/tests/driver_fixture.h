@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,46 +26,19 @@
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/results/result_files.h"
+#include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 namespace drv {
 
 namespace fs = std::filesystem;
 
-inline fs::path scratch()
-{
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::current_path() / "dyn_driver" /
-                         (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-inline void write_file(const fs::path& p, const std::string& text)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-inline std::string read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void control_data(const fs::path& p, std::vector<int32_t> ints, std::vector<float> reals)
-{
-    std::vector<int32_t> i{int32_t(ints.size())};
-    i.insert(i.end(), ints.begin(), ints.end());
-    std::vector<float> r{float(reals.size()) + 0.1f};
-    r.insert(r.end(), reals.begin(), reals.end());
-    const recio::Result w = casehub::write_control_data(p.string(), i, r);
-    ASSERT_TRUE(w.ok()) << w.message;
-}
+using fixture::write_control_data;
+using testkit::read_file;
+using testkit::scratch;
+using testkit::write_file;
 
 // One record of the case control file: || flag || kind || name || out flag, description.
 inline std::string ctl_record(const std::string& kind, const std::string& name, bool in = true,
@@ -157,14 +130,14 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     CaseFolder f{dir, dir / "case.ctl"};
     write_file(dir / "struct.dat", frame.structure);
     write_file(dir / "mass.dat", frame.mass);
-    control_data(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
+    write_control_data(dir / "dcontl.dat", std::vector<int32_t>(32, 0), std::vector<float>(63, 0.0f));
     // dcalcl: ground X on, method 2 (beta 1/4), iroop, load_mass 0, 3-D.
-    control_data(dir / "dcalcl.dat", {1, 0, 0, 2, c.iroop, c.load_mass, 0},
+    write_control_data(dir / "dcalcl.dat", {1, 0, 0, 2, c.iroop, c.load_mass, 0},
                  {float((c.steps - 1) * double(c.dt)), c.dt, c.ground, 0, 0, 1.0f, c.eps_v, 0, 0, 0, 0, 0});
     std::vector<int32_t> out(22, 0);
     out[0] = c.IWSTP;
-    control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});
-    control_data(dir / "damp.dat", {0, c.damp_type, 0, 1, 2},
+    write_control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});
+    write_control_data(dir / "damp.dat", {0, c.damp_type, 0, 1, 2},
                  {c.damp_ratio, c.damp_ratio, 0, 0, 0, c.damp_ratio, c.damp_ratio, 0, 0, 0});
     std::ostringstream om;
     for (int table = 0; table < 2; ++table)
@@ -198,13 +171,7 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
 
 inline void reset_all()
 {
-    recio::close_all();
-    dyn::CaseFileTable.reset();
-    dyn::Control_data_images.reset();
-    dyn::Control.reset();
-    dyn::Newmark_P.reset();
-    dyn::RESULT_SLOT.reset();
-    dyn::reset_dyn_error_code();
+    fixture::reset_all();
     dyn::reset_model_records();
     dyn::Driver.reset();
     dyn::ENERGY_RECORD.reset();

@@ -5,10 +5,6 @@
 // this build refuses, a response that is not a number).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <numbers>
 
@@ -332,17 +328,7 @@ bool run_stepsolve(const fs::path& dir)
 {
     const fs::path program = fs::path(VARDO_BIN_DIR) / "Stepsolve";
     if (!fs::exists(program)) return false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        if (quiet >= 0) dup2(quiet, 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return testkit::run_in_folder(program, dir) == 0;
 }
 
 TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)

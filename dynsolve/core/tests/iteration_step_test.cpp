@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "dynsolve/core/control/newmark_record.h"
@@ -21,7 +20,9 @@
 #include "dynsolve/core/iteration/linear_mass_damping.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -35,26 +36,6 @@ Array1<NodeData> two_nodes()
         for (int k = 1; k <= 6; ++k) nodes(n).dof(k) = 6 * (n - 1) + k;
     return nodes;
 }
-
-struct LogFile {
-    std::string path = "iteration_log.txt";
-    LogFile()
-    {
-        recio::OpenOptions o;
-        o.status = recio::Status::Replace;
-        o.access = recio::Access::Write;
-        recio::open(LOG_UNIT, path, o);
-    }
-    std::string text()
-    {
-        recio::close(LOG_UNIT);
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    ~LogFile() { recio::close_all(); }
-};
 
 TEST(CheckConvergence, NormPositionAndResult)
 {
@@ -80,7 +61,7 @@ TEST(CheckConvergence, NormPositionAndResult)
         for (auto [u, d] : c.changes) a[u - 1] += d;
         NewmarkRecord nm;
         nm.eps_v = c.eps;
-        LogFile log;
+        fixture::LogCapture log(testkit::scratch());
         EXPECT_EQ(CHECK_CONVERGENCE(4, 2, nodes, 12, Vec1<const double>(a), Vec1<const double>(b), nm), c.result);
         const std::string line = log.text();
         const std::string position = recio::format("(2I4)", c.node, c.freedom);

@@ -25,24 +25,12 @@ namespace {
 
 using namespace mfix;
 
-fs::path case_copy()
-{
-    const fs::path dir = scratch() / "case1";
-    fs::create_directories(dir);
-    fs::copy(fs::path(VARDO_TEST_DATA) / "model" / "case1", dir, fs::copy_options::recursive);
-    return dir;
-}
+fs::path case_copy() { return fixture::case_copy("case1", "model"); }
 
 void load_case(const fs::path& dir)
 {
     dyn::CaseFileTable.reset();
-    const std::string path = text::fixed((dir / "case1.ctl").string(), dyn::PATH_WIDTH);
-    dyn::SET_PROJECT_FOLDER(path);
-    int mode = 0;
-    std::string title(dyn::NAME_WIDTH, ' ');
-    std::vector<int32_t> flags(dyn::KIND_COUNT, 0);
-    dyn::CTL_REGISTRY_IO(mode, path, title, Vec1<int32_t>(flags), dyn::KIND_COUNT);
-    ASSERT_EQ(mode, 0);
+    ASSERT_EQ(fixture::load_case(dir), 0);
 }
 
 // The input steps of the time-history set-up, each ending in the output

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,50 +14,20 @@
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
 namespace mfix {
 
 namespace fs = std::filesystem;
 
-inline fs::path scratch()
-{
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::current_path() / "dyn_model" /
-                         (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-inline std::string read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void write_file(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::vector<std::string> lines_of(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
+using fixture::LogCapture;
+using testkit::lines_of;
+using testkit::read_file;
+using testkit::scratch;
+using testkit::write_file;
 
 // One list-directed record as the log holds it (without its line end).
 template <class... T> std::string list_line(const T&... items) { return recio::format("*", items...); }
@@ -94,28 +62,6 @@ inline void use_case(const fs::path& dir, std::initializer_list<std::pair<int, c
     }
     for (int kind : refused) dyn::CaseFileTable.input_flag(kind) = 0;
 }
-
-// The message log on a file of the test's folder; text() closes it and
-// returns what was written.
-class LogCapture {
-public:
-    explicit LogCapture(const fs::path& dir) : path_(dir / "log.txt")
-    {
-        recio::OpenOptions o;
-        o.status = recio::Status::Replace;
-        o.access = recio::Access::Write;
-        recio::open(dyn::LOG_UNIT, path_.string(), o);
-    }
-    ~LogCapture() { recio::close(dyn::LOG_UNIT); }
-    std::string text()
-    {
-        recio::close(dyn::LOG_UNIT);
-        return read_file(path_);
-    }
-
-private:
-    fs::path path_;
-};
 
 // Unit 5 opened for reading on `bytes` written to `dir/name`.
 inline void open_unit5(const fs::path& dir, const std::string& name, const std::string& bytes)

@@ -17,18 +17,11 @@
 #include "dynsolve/core/output/node_records.h"
 #include "dynsolve/core/output/result_slots.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
 using namespace dyn;
-
-std::vector<std::string> lines_of(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 void open_write(int unit, const std::string& path, recio::Form form)
 {
@@ -68,7 +61,7 @@ TEST_F(OutputRecords, MaxDHoldsFourBlocksOfNodeLines)
     open_write(22, "max_d", recio::Form::Formatted);
     WRITE_MAX_D(Vec1<const double>(m), node, 1, 22);
     recio::close(22);
-    const auto l = lines_of("max_d");
+    const auto l = testkit::lines_of(testkit::read_file("max_d"));
     ASSERT_EQ(l.size(), 16u);
     EXPECT_EQ(l[0], "     ***** MAXIMUM RELATION ACCELERATION *****");
     EXPECT_EQ(l[2], "NODE:  2  0.1500E+01  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00");
@@ -96,7 +89,7 @@ TEST_F(OutputRecords, BetaDBlocksTakeTheMemberExtremes)
     open_write(26, "beta_d", recio::Form::Formatted);
     WRITE_BETA_D(Vec1<const double>(m), memb, 1, 26);
     recio::close(26);
-    const auto l = lines_of("beta_d");
+    const auto l = testkit::lines_of(testkit::read_file("beta_d"));
     ASSERT_EQ(l.size(), 3u + memb + memb + 2 * memb);
     EXPECT_EQ(l[0], "     ***** MAXIMUM fay *****");
     EXPECT_EQ(l[2], "    2  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00");

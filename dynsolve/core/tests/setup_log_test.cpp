@@ -2,49 +2,21 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/skyline/skyline.h"
 #include "dynsolve/core/setup/numbering.h"
+#include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The message log on a file of the test's own folder.
-class Log {
-public:
-    Log()
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::current_path() / "dyn_setup_log" / (std::string(info->name()) + ".txt");
-        fs::create_directories(path_.parent_path());
-        recio::OpenOptions o;
-        o.status = recio::Status::Replace;
-        o.access = recio::Access::Write;
-        recio::open(dyn::LOG_UNIT, path_.string(), o);
-    }
-    ~Log() { recio::close(dyn::LOG_UNIT); }
-    std::string text()
-    {
-        recio::close(dyn::LOG_UNIT);
-        std::ifstream in(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    fs::path path_;
-};
-
 TEST(SetupLog, RigidFloorsNumberingAndProfile)
 {
-    Log log;
+    fixture::LogCapture log(testkit::scratch());
     dyn::ParameterC P;
     Array1<dyn::NodeData> nodes(2);
     nodes(1).x = 100; nodes(1).y = 50;
@@ -76,7 +48,7 @@ TEST(SetupLog, RigidFloorsNumberingAndProfile)
 
 TEST(SetupLog, DecompositionCountsAndNearSingularColumn)
 {
-    Log log;
+    fixture::LogCapture log(testkit::scratch());
     std::vector<double> a{1.0, 2.0, 1.0}, rpiv(2), work(2);
     std::vector<int32_t> diag{0, 1, 3}, first(2);
     int ierr = -1;
@@ -89,7 +61,7 @@ TEST(SetupLog, DecompositionCountsAndNearSingularColumn)
 
 TEST(SetupLog, EveryFreedomFixedNamesTheReason)
 {
-    Log log;
+    fixture::LogCapture log(testkit::scratch());
     dyn::ParameterC P;
     int status = -1;
     dyn::CHECK_UNKNOWN_COUNT(P, status);
