@@ -1,10 +1,12 @@
-// The unbalanced node forces of hing_d on a rigid floor that twists: a
-// node of the floor away from its master moves with the floor's rotation,
-// and its inertia and mass-proportional damping follow that motion, so the
-// equation of motion still closes for the floor.
+// A rigid floor that twists: a node of the floor away from its master
+// moves with the floor's rotation, and its inertia and mass-proportional
+// damping follow that motion, so the equation of motion still closes for
+// the floor in the unbalanced node forces of hing_d, and the energy balance
+// closes as on any other frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "dynsolve/core/tests/driver_fixture.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 using namespace drv;
 
-struct NodeForcesFloor : testing::Test {
+struct TwistingFloor : testing::Test {
     void SetUp() override { reset_all(); }
     void TearDown() override { reset_all(); }
 };
@@ -35,7 +37,7 @@ Frame twisting_roof(double am)
     return {s.str(), "2\n3 490 490\n4 490 490\n"};
 }
 
-TEST_F(NodeForcesFloor, UnbalancedForcesVanishOnATwistingFloor)
+TEST_F(TwistingFloor, UnbalancedForcesVanishOnATwistingFloor)
 {
     const fs::path dir = scratch();
     struct Case { int damp_type, load_mass; };
@@ -79,6 +81,48 @@ TEST_F(NodeForcesFloor, UnbalancedForcesVanishOnATwistingFloor)
             EXPECT_NEAR(u3[2], 0.0, 1e-5 * peak) << "step " << s + 1;
             EXPECT_NEAR(u4[2], 0.0, 1e-5 * peak) << "step " << s + 1;
         }
+    }
+}
+
+TEST_F(TwistingFloor, BalanceClosesOnATwistingFloor)
+{
+    struct Case { int damp_type, load_mass; };
+    const fs::path dir = scratch();
+    for (const Case cs : {Case{0, 0}, Case{1, 0}, Case{3, 1}}) {
+        SCOPED_TRACE(testing::Message() << "damping type " << cs.damp_type << ", member masses " << cs.load_mass);
+        reset_all();
+        const fs::path sub = dir / (std::to_string(cs.damp_type) + "_" + std::to_string(cs.load_mass));
+        fs::create_directories(sub);
+        Controls c;
+        c.steps = 200;
+        c.damp_type = cs.damp_type;
+        c.damp_ratio = cs.damp_type != 0 ? 0.05f : 0.0f;
+        c.load_mass = cs.load_mass;
+        c.omega = float(2 * std::numbers::pi);
+        const double am = cs.load_mass != 0 ? 0.002 : 0.0;
+        const CaseFolder f = write_case(sub, twisting_roof(am), c);
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(dyn::Parameter_C.rigid_floor_flag, 1);
+        w.run(50);
+        ASSERT_EQ(w.finished, 1);
+        const double mass = 2 * 490 / 980.0 + am * 900;
+        std::istringstream in(read_file(sub / "engy_d.dat"));
+        int lines = 0;
+        double largest_input = 0.0;
+        for (std::string l; std::getline(in, l); ++lines) {
+            ASSERT_EQ(l.size(), 7u * 16);
+            double v[7];
+            for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(16 * k, 16));
+            largest_input = std::max(largest_input, std::abs(v[4]));
+            // As on the other frames: the ramp of step 1 leaves an offset of
+            // at most ½ m (g dt / 2)², the damping integral a trapezoidal error.
+            const double ramp = 0.5 * mass * std::pow(c.ground * c.dt / 2, 2);
+            EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-3 * largest_input) << "line " << lines;
+        }
+        EXPECT_EQ(lines, c.steps);
+        EXPECT_GT(largest_input, 0.0);
     }
 }
 
