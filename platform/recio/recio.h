@@ -37,8 +37,9 @@ struct OpenOptions {
     // Whole-file replace: records go to a temporary file in the same folder
     // (it starts empty) that close(Keep) renames over the path, with the old
     // file's permissions; close(Delete), a write statement that failed, or a
-    // process that dies leaves the old file as it was. Units still open at
-    // normal program end are closed and kept.
+    // process that dies leaves the old file as it was. An existing file the
+    // process may not write is refused at open, as without it. Units still
+    // open at normal program end are closed and kept.
     bool atomic = false;
 };
 

@@ -261,6 +261,10 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
         u->path = "(scratch)";
     } else if (o.atomic) {
         if (!u->writable) fail("write access for a file replaced whole");
+        // The rename at close needs only the folder's permission: a file its
+        // owner made read-only is refused here as an ordinary open refuses it.
+        if (present && ::faccessat(AT_FDCWD, os.c_str(), W_OK, AT_EACCESS) != 0)
+            fail("a file that can be written (" + std::string(std::strerror(errno)) + ")");
         std::string folder = detail::folder_of(os);
         std::string base = os.substr(os.rfind('/') == std::string::npos ? 0 : os.rfind('/') + 1);
         fd = detail::create_unique(folder, "." + base, u->temp_path);

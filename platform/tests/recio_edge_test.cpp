@@ -1,0 +1,83 @@
+// Edges of the record I/O layer where a wrong answer would pass unnoticed:
+// a file its owner protected against writing.
+#include "platform/recio/recio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs f in a child as an ordinary user (the superuser writes anywhere);
+// 77 when the child cannot become one.
+template <class F>
+int as_ordinary_user(F f)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        _exit(f());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct RecioEdge : testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::current_path() / ("recio_edge_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::all);
+    }
+    void TearDown() override
+    {
+        recio::close_all();
+        fs::remove_all(dir);
+    }
+};
+
+}  // namespace
+
+// A rename needs only the folder's permission, so a file replaced whole
+// must be refused as an ordinary open is when its owner made it read-only.
+TEST_F(RecioEdge, ReplacingAReadOnlyFileWholeIsRefused)
+{
+    const fs::path file = dir / "protected.dat";
+    std::ofstream(file, std::ios::binary) << "kept\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int code = as_ordinary_user([&] {
+        recio::OpenOptions o;
+        o.status = recio::Status::Replace;
+        o.access = recio::Access::Write;
+        o.atomic = true;
+        const recio::Result opened = recio::try_open(31, file.string(), o);
+        if (opened) {
+            recio::write(31, "(A)", "replaced");
+            recio::close(31);
+            return 1;
+        }
+        return opened.message.find("protected.dat") != std::string::npos ? 0 : 2;
+    });
+    if (code == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(slurp(file), "kept\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
