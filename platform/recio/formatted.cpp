@@ -6,6 +6,8 @@
 // factor. Input reads fields by columns; a short record reads as blanks.
 #include "platform/recio/recio_internal.h"
 
+#include "platform/text/text.h"
+
 namespace recio::detail {
 
 namespace {
@@ -106,14 +108,20 @@ void edit_in(std::string_view rec, std::size_t pos, const Desc& d, const Cursor&
         std::string& dst = static_cast<std::string*>(it.data)[k];
         const std::size_t len = dst.size();
         const std::size_t w = d.w < 0 ? len : static_cast<std::size_t>(d.w);
-        std::string field(w, ' ');
-        if (pos < rec.size()) {
-            std::string_view f = rec.substr(pos, w);
-            field.replace(0, f.size(), f);
+        // Half a double-byte character at either edge of the columns reads
+        // as a blank, so the variable never holds half a character.
+        std::string field = text::get_field(rec, pos + 1, w);
+        // A field wider than the variable gives its rightmost bytes; a
+        // character cut at their left end loses its trail byte to a blank.
+        if (w > len) {
+            const std::size_t cut = w - len;
+            std::size_t i = 0;
+            while (i < cut) i += text::char_size(field, i);
+            if (i > cut) field[cut] = ' ';
+            store_text(it, k, std::string_view(field).substr(cut));
+        } else {
+            store_text(it, k, field);
         }
-        // A field wider than the variable gives its rightmost bytes.
-        if (w > len) store_text(it, k, std::string_view(field).substr(w - len));
-        else store_text(it, k, field);
         return;
     }
     std::string buf;

@@ -170,8 +170,9 @@ void close_all();                   // for tests and program end: closes (keeps)
 // kind is an Error. Reads are by columns as Fortran reads them (blanks
 // ignored, an all-blank field is zero, implied decimal point, the scale
 // factor when the field has no exponent, a short record padded with
-// blanks; Aw wider than the text keeps its rightmost bytes). A real too
-// small to hold reads as zero; one too large is an Error.
+// blanks; Aw wider than the text keeps its rightmost bytes; half a
+// double-byte character at the edge of a text field reads as a blank). A
+// real too small to hold reads as zero; one too large is an Error.
 //
 // List-directed reads: values separated by blanks, commas and line ends;
 // each read starts on a new record and runs over as many as it needs; a null

@@ -1,10 +1,10 @@
 // Edges of the record I/O layer where a wrong answer would pass unnoticed:
-// a file its owner protected against writing.
+// a file its owner protected against writing and text fields cut inside a
+// double-byte character.
 #include "platform/recio/recio.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +54,18 @@ struct RecioEdge : testing::Test {
     }
 };
 
+std::string hex(const std::string& s)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (!out.empty()) out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
 }  // namespace
 
 // A rename needs only the folder's permission, so a file replaced whole
@@ -80,4 +92,28 @@ TEST_F(RecioEdge, ReplacingAReadOnlyFileWholeIsRefused)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(slurp(file), "kept\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// "表示" is 95 5C 8E A6: its first trail byte is '\\'. A text field never
+// holds half a character: a half at the field's edge, or at the left end of
+// the rightmost bytes that an Aw wider than its variable keeps, reads as a
+// blank.
+TEST_F(RecioEdge, TextReadsNeverKeepHalfACharacter)
+{
+    struct Case { const char* record; const char* format; std::size_t size; const char* bytes; };
+    const Case cases[] = {
+        {"\x95\x5C\x8E\xA6", "(A4)", 2, "8E A6"},    // the right character whole
+        {"\x95\x5C\x8E\xA6", "(A3)", 2, "20 20"},    // trail of the first, lead cut off
+        {"\x95\x5C\x8E\xA6", "(A3)", 3, "95 5C 20"}, // the field ends inside the second
+        {"a\x95\x5C\x8E\xA6", "(A4)", 4, "61 95 5C 20"},
+        {"a\x95\x5C\x8E\xA6", "(1X,A4)", 4, "95 5C 8E A6"},
+        {"a\x95\x5C\x8E\xA6", "(2X,A3)", 3, "20 8E A6"},  // the field starts on a trail byte
+        {"ab\x95\x5C", "(A3)", 1, "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " of " + hex(c.record) + " into " + std::to_string(c.size));
+        std::string v(c.size, '?');
+        recio::read_string(c.record, c.format, v);
+        EXPECT_EQ(hex(v), c.bytes);
+    }
 }
