@@ -184,6 +184,14 @@ private:
     std::string text_;
 };
 
+// A lone sign or point: zero in a blank formatted field, but no value in a
+// list, where a value is never blank.
+bool no_digits(std::string_view v)
+{
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) v.remove_prefix(1);
+    return v.empty() || v == ".";
+}
+
 }  // namespace
 
 void list_read(std::span<const Item> items, Source& src)
@@ -225,7 +233,7 @@ void list_read(std::span<const Item> items, Source& src)
             break;
         }
         default:
-            if (quoted || !store_real(it, k, v, 0, 0)) bad("a real number");
+            if (quoted || no_digits(v) || !store_real(it, k, v, 0, 0)) bad("a real number");
             break;
         }
     }

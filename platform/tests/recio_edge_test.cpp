@@ -1,10 +1,11 @@
 // Edges of the record I/O layer where a wrong answer would pass unnoticed:
-// a file its owner protected against writing and text fields cut inside a
-// double-byte character.
+// a file its owner protected against writing, text fields cut inside a
+// double-byte character, and list values that hold no number.
 #include "platform/recio/recio.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,4 +117,29 @@ TEST_F(RecioEdge, TextReadsNeverKeepHalfACharacter)
         recio::read_string(c.record, c.format, v);
         EXPECT_EQ(hex(v), c.bytes);
     }
+}
+
+// In a list a value needs a digit (or is Infinity or NaN): a lone sign or
+// point is malformed, not zero, and the item keeps its value.
+TEST_F(RecioEdge, ListValueWithoutDigitsIsAnError)
+{
+    for (const char* text : {"-", "+", ".", "-.", "+.", "1 -"}) {
+        SCOPED_TRACE(text);
+        double a = 7.0, b = 7.0;
+        const recio::Result r = recio::try_read_string(text, "*", a, b);
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.end());
+        EXPECT_NE(r.message.find("a real number"), std::string::npos) << r.message;
+        EXPECT_EQ(b, 7.0);
+    }
+    double x = 0.0, y = 0.0, z = 0.0;
+    ASSERT_TRUE(recio::try_read_string("-.5 5. -Infinity", "*", x, y, z).ok());
+    EXPECT_EQ(x, -0.5);
+    EXPECT_EQ(y, 5.0);
+    EXPECT_TRUE(std::isinf(z) && z < 0);
+    // A formatted field of only a sign or a point still reads as zero, as
+    // Fortran reads it.
+    double f = 7.0;
+    ASSERT_TRUE(recio::try_read_string("    -", "(F5.2)", f).ok());
+    EXPECT_EQ(f, 0.0);
 }
