@@ -115,6 +115,15 @@ recio::Result write_control_data(const std::string& path, std::span<const std::i
         return failed(shown(path) + ": the counts " + std::to_string(ni) + " and " + std::to_string(nr) +
                       " do not fit the data given");
 
+    // An integer wider than its 8 columns would be written as asterisks,
+    // a file that no read takes back.
+    for (int i = 1; i <= ni; ++i) {
+        const std::int32_t v = integers[static_cast<std::size_t>(i)];
+        if (v > 99999999 || v < -9999999)
+            return failed(shown(path) + ": integer " + std::to_string(i) + " (" + std::to_string(v) +
+                          ") does not fit its 8 columns");
+    }
+
     recio::OpenOptions options{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write};
     options.atomic = true;
     recio::Result r = recio::try_open(unit, path, options);

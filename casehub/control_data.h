@@ -49,7 +49,8 @@ ControlDataRead read_control_data(const std::string& path, std::span<std::int32_
 
 // Writes NI = I[0] integers and NR = real_count(R[0]) reals, replacing the
 // file atomically (the old file stays on any failure). Refused, nothing
-// written, when a count is negative or larger than its array.
+// written, when a count is negative or larger than its array, or when an
+// integer does not fit its 8 columns (-9999999 .. 99999999).
 recio::Result write_control_data(const std::string& path, std::span<const std::int32_t> integers,
                                  std::span<const float> reals, int unit = CASE_FILE_UNIT);
 
@@ -72,8 +73,9 @@ recio::Result write_control_data(const std::string& path, std::span<const std::i
 //                                   stamped with date_time_stamp();
 //                               -1  refused: flag B is not 1;
 //                               -2  refused: the kind has a blank name;
-//                               -4  the file could not be written (the old
-//                                   file unchanged, no stamp).
+//                               -4  the file could not be written, or an
+//                                   integer does not fit its 8 columns (the
+//                                   old file unchanged, no stamp).
 // kind      in      1..100 (any other kind reads as -2 and writes as -2).
 // integers  in/out  I[0..NI], see above.
 // reals     in/out  R[0..NR], see above.
