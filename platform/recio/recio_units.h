@@ -38,6 +38,9 @@ struct Unit {
     ~Unit();
 
     void check_open() const;   // Error when a close came first
+    // Hands buffered records to the file; a failure is an Error and marks
+    // the unit failed, as a failed write does.
+    void flush_writes();
     void to_read();
     void to_write();
     // The next record without its line end (and a '\r' before it).

@@ -196,7 +196,7 @@ void backspace(int unit)
     auto u = detail::need_unit(unit);
     std::lock_guard<std::mutex> g(u->m);
     u->check_open();
-    std::fflush(u->file);
+    u->flush_writes();
     const bool was_end = u->hit_end;
     u->mode = Unit::Mode::None;
     u->hit_end = false;

@@ -133,12 +133,21 @@ void Unit::check_open() const
     if (!file) throw Error(number, path, record, "an open unit (unit " + std::to_string(number) + " was closed)");
 }
 
+void Unit::flush_writes()
+{
+    if (mode != Mode::Writing || std::fflush(file) == 0) return;
+    const int e = errno;
+    failed = true;
+    std::clearerr(file);
+    unit_fail(*this, "room to write (" + errno_text(e) + ")");
+}
+
 void Unit::to_read()
 {
     check_open();
     if (!readable) unit_fail(*this, "a unit open for reading (opened for writing only)");
     if (mode == Mode::Writing) {
-        std::fflush(file);
+        flush_writes();
         std::fseek(file, 0, SEEK_CUR);
     }
     mode = Mode::Reading;
@@ -373,7 +382,7 @@ void rewind(int unit)
     auto u = detail::need_unit(unit);
     std::lock_guard<std::mutex> g(u->m);
     u->check_open();
-    std::fflush(u->file);
+    u->flush_writes();
     std::fseek(u->file, 0, SEEK_SET);
     u->mode = Unit::Mode::None;
     u->record = 0;

@@ -1,6 +1,7 @@
 // Edges of the record I/O layer where a wrong answer would pass unnoticed:
 // a file its owner protected against writing, text fields cut inside a
-// double-byte character, and list values that hold no number.
+// double-byte character, list values that hold no number, and records lost
+// on a full disk before the unit is closed.
 #include "platform/recio/recio.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +143,34 @@ TEST_F(RecioEdge, ListValueWithoutDigitsIsAnError)
     double f = 7.0;
     ASSERT_TRUE(recio::try_read_string("    -", "(F5.2)", f).ok());
     EXPECT_EQ(f, 0.0);
+}
+
+// Records still buffered when a unit turns to reading, is rewound or steps
+// back must reach the file: a full disk then is reported, never lost
+// silently with a close that succeeds.
+TEST_F(RecioEdge, FullDiskBeforeARewindOrAReadIsReported)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::ReadWrite;
+    for (int variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE(variant == 0 ? "rewind" : variant == 1 ? "backspace" : "read");
+        recio::open(37, "/dev/full", o);
+        recio::write(37, "(I8)", 5);   // buffered, not yet refused
+        std::string reported;
+        try {
+            if (variant == 0) recio::rewind(37);
+            if (variant == 1) recio::backspace(37);
+            if (variant == 2) {
+                std::int32_t x = 0;
+                const recio::Result r = recio::try_read(37, "(I8)", x);
+                if (!r.ok()) reported = r.message;
+            }
+        } catch (const recio::Error& e) {
+            reported = e.what();
+        }
+        EXPECT_NE(reported.find("room to write"), std::string::npos) << reported;
+        recio::close(37);
+    }
 }
