@@ -14,35 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/output/member_display.h"
 #include "platform/num/array.h"
 
 namespace dyn {
-
-// Output codes of the driver beyond the input codes (log/output_codes.h)
-// and the set-up's CODE_NO_UNKNOWNS (40) and CODE_ELEMENT_TYPE_NOT_BUILT (41,
-// setup/numbering.h), which also refuses a model that needs the static-
-// condensation models, the initial imperfections or the geometrically
-// non-linear analysis codes 8 and 10 of the beam: none of them is run by
-// this build, and the log names what stopped the set-up.
-enum DriverCode : int32_t {
-    // The memory of a run array could not be had.
-    CODE_ALLOCATION = 38,
-    // A file of the case ended early or held a malformed field where its
-    // reader has no error branch; the log names the file and the record.
-    CODE_RECORD_IO = 39,
-    // The case holds an active-control input file: the controllers are not
-    // run by this build, and a controlled case is not run without them.
-    CODE_ACTIVE_CONTROL = 43,
-    // Mode 98: the mid-course eigenvalue analysis is not run by this build.
-    CODE_MIDCOURSE_EIGEN = 44,
-    // Mode 1 or 98 without a completed set-up (mode 0 failed or was never
-    // called, or mode 99 has released the run): nothing runs.
-    CODE_NO_ANALYSIS = 45,
-    // Mode 1: the response of a step is not a number (or infinite); the run
-    // stops before anything of that step is written.
-    CODE_RESPONSE_NOT_A_NUMBER = 101,
-};
 
 // The display buffers of the window layer (arguments 11 to 20 and 24): a
 // buffer is written only when its switch is 1 and it holds the whole model
@@ -69,8 +45,8 @@ struct DynamicViews {
 // DYN_ANALYSIS_CODE   in      7 to 10; mode 1 copies it into Control.IANAL.
 // DYN_FINISHED        out     1 when the finishing work has been done.
 // DYN_MODE            in      0 (any value but 1, 98, 99), 1, 98, 99.
-// DYN_ERROR_CODE      out     0, or the output code of the call (input
-//                             codes, CODE_DECOMPOSITION 100, DriverCode).
+// DYN_ERROR_CODE      out     0, or the output code of the call
+//                             (OutputCode, log/output_codes.h).
 //                             Mode 1 writes it only on failure.
 // DYN_TIME            out     step number × dt of the step being computed.
 // DYN_CHUNK_STEPS     in      steps of a mode-1 call (mode 0 sets 10).

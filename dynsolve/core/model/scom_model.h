@@ -8,11 +8,6 @@
 
 namespace dyn {
 
-// Output code the set-up reports when the static-condensation model file
-// cannot be read in either pass (its log text is that of the structure
-// data errors: the model file is part of the structure input).
-inline constexpr int SCOM_M_OUTPUT_CODE = 19;
-
 // READ_SCOM_M  Reads kind 65 on unit 5 (opened and closed here).
 // pass              in      1 count pass: only the largest model number;
 //                           any other value: data pass into the records.

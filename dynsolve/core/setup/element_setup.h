@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 

@@ -9,14 +9,10 @@
 #include <cstdint>
 #include <span>
 
+#include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/model_records.h"
 
 namespace dyn {
-
-// Output codes of the set-up of the model that the driver's table lacks;
-// the routines that give them log their own " エラー：" line.
-inline constexpr int32_t CODE_NO_UNKNOWNS = 40;           // every freedom fixed
-inline constexpr int32_t CODE_ELEMENT_TYPE_NOT_BUILT = 41; // an element type without set-up here
 
 // SET_RIGID_FLOORS  Picks each floor group's centre node (the node with
 // floor word -g, else the group's first node), ties the horizontal

@@ -75,12 +75,12 @@ struct CaseRun {
             step = "static-condensation models";
             int max_index = 0;
             dyn::READ_SCOM_M(1, max_index, models.view(), t, e);
-            if (e != 0) return dyn::SCOM_M_OUTPUT_CODE;
+            if (e != 0) return dyn::CODE_SCOM_M;
             news.assign(static_cast<std::size_t>(p.nE_New_Element));
             p.n_S_comp_model = max_index;
             models.assign(static_cast<std::size_t>(std::max(max_index, 0)));
             dyn::READ_SCOM_M(2, max_index, models.view(), t, e);
-            if (e != 0) return dyn::SCOM_M_OUTPUT_CODE;
+            if (e != 0) return dyn::CODE_SCOM_M;
         }
         step = "structure";
         if (open(dyn::KIND_STRUCT) != 0) return 10;
@@ -317,8 +317,8 @@ TEST(ModelCase, EachDamagedFileStopsTheSetUpWithItsCode)
         {"structure missing", remove("struct.dat"), 10},
         {"structure counts malformed", put("struct.dat", "0\n6 x 6 3 0 0\n"), 11},
         {"structure ends inside the members", cut("struct.dat", 820), 18},
-        {"static-condensation models missing", remove("Scom_M.dat"), dyn::SCOM_M_OUTPUT_CODE},
-        {"static-condensation model above 70", put("Scom_M.dat", "0\n1 75\n"), dyn::SCOM_M_OUTPUT_CODE},
+        {"static-condensation models missing", remove("Scom_M.dat"), dyn::CODE_SCOM_M},
+        {"static-condensation model above 70", put("Scom_M.dat", "0\n1 75\n"), dyn::CODE_SCOM_M},
         {"masses missing", remove("mass.dat"), 28},
         {"mass node beyond the nodes", put("mass.dat", "1\n7 980.0 980.0\n"), 29},
         {"mass file short", put("mass.dat", "3\n2 980.0 1960.0\n"), 29},
