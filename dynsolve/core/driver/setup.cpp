@@ -231,6 +231,18 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         return stop(error_code, CODE_STRUCT_OPEN);
     if (e != 0) return stop(error_code, e < 0 ? -e : e);
 
+    // A rigid floor moves with its centre node's freedoms in global axes and
+    // carries its other nodes through global offsets: a floor node cannot
+    // count its unknowns in axes of its own. Refused with the code of the
+    // node data.
+    for (int32_t n = 1; n <= Parameter_C.node; ++n) {
+        const NodeData& nd = Node_data(n);
+        if (nd.floor_group == 0 || nd.local_system == 0) continue;
+        log_format("(A,I8)", " エラー：剛床の節点に局所座標は指定できない。節点：", n);
+        const int32_t node_data_code = 12;
+        return stop(error_code, node_data_code);
+    }
+
     // What this build cannot run is refused now, before the readers of the
     // element families' data (section, isolation, RO model, damper filter).
     if (const int32_t code = unsupported_model(analysis_code); code != 0) {

@@ -23,12 +23,14 @@ struct TwistingFloor : testing::Test {
 // four times as stiff in bending as the other: a ground motion in X
 // translates and twists the roof. Nodes 3 (the floor's master) and 4 carry
 // 490 kN each; every member carries the given distributed mass.
-Frame twisting_roof(double am)
+// `node_in_own_axes` gives that node a local coordinate system.
+Frame twisting_roof(double am, int node_in_own_axes = 0)
 {
     std::ostringstream s;
     s << "1\ntwisting roof\n";
-    s << "4 3 3 2 0 0\n";
+    s << "4 3 3 2 " << (node_in_own_axes != 0 ? 1 : 0) << " 0\n";
     s << "1 0 0 0 0\n2 0 300 0 0\n3 0 0 300 1\n4 0 300 300 1\n";
+    if (node_in_own_axes != 0) s << node_in_own_axes << " 30 20 10\n";
     s << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n";
     s << "1 20500 7880 120 30000 20000 20000 0 0 " << am << " " << am << " 5000 30000 30000 0\n";   // stiff column
     s << "1 20500 7880 120 30000 5000 5000 0 0 " << am << " " << am << " 5000 30000 30000 0\n";     // soft column
@@ -123,6 +125,33 @@ TEST_F(TwistingFloor, BalanceClosesOnATwistingFloor)
         }
         EXPECT_EQ(lines, c.steps);
         EXPECT_GT(largest_input, 0.0);
+    }
+}
+
+TEST_F(TwistingFloor, FloorNodeInAxesOfItsOwnIsRefused)
+{
+    // The floor moves its nodes through global offsets from its centre's
+    // global freedoms: neither the centre (node 3) nor another floor node
+    // can count its unknowns in axes of its own.
+    const fs::path dir = scratch();
+    for (int node : {3, 4}) {
+        SCOPED_TRACE(testing::Message() << "node " << node);
+        reset_all();
+        const fs::path sub = dir / std::to_string(node);
+        fs::create_directories(sub);
+        Controls c;
+        const CaseFolder f = write_case(sub, twisting_roof(0.0, node), c);
+        Window w;
+        w.setup(f, 7);
+        EXPECT_EQ(w.error, 12);
+        w.error = 0;
+        w.call(1);
+        EXPECT_EQ(w.error, dyn::CODE_NO_ANALYSIS);
+        w.call(99);
+        EXPECT_EQ(w.finished, 1);
+        const std::string log = read_file(sub / "DOUTPUT");
+        EXPECT_NE(log.find("剛床の節点に局所座標は指定できない"), std::string::npos);
+        EXPECT_FALSE(fs::exists(sub / "disp_d.dat") && fs::file_size(sub / "disp_d.dat") > 0);
     }
 }
 
