@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ inline fs::path case_copy(const std::string& name = "case1", const std::string& 
     fs::create_directories(dir);
     fs::copy(fs::path(VARDO_TEST_DATA) / set / name, dir, fs::copy_options::recursive);
     return dir;
+}
+
+// The names of the files in `dir`.
+inline std::set<std::string> files_in(const fs::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
 }
 
 // One list-directed record as the log holds it.

@@ -20,13 +20,6 @@ struct CaseInput : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
-std::set<std::string> files_in(const fs::path& dir)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
-
 struct Values {
     int e3 = -1, e4 = -1, e5 = -1, e6 = -1;
     int NINDIT = 0, JIKUZERO = 0;

@@ -15,13 +15,6 @@ struct ResultFiles : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
-std::set<std::string> files_in(const fs::path& dir)
-{
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
-
 std::vector<int> open_slots(const dyn::ResultSlotTables& t)
 {
     std::vector<int> slots;
