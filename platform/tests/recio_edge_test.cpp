@@ -3,57 +3,26 @@
 // double-byte character, list values that hold no number, and records lost
 // on a full disk before the unit is closed.
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
 
 namespace fs = std::filesystem;
 
+using testkit::as_ordinary_user;
+using testkit::read_file;
+
 namespace {
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Runs f in a child as an ordinary user (the superuser writes anywhere);
-// 77 when the child cannot become one.
-template <class F>
-int as_ordinary_user(F f)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
-        _exit(f());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct RecioEdge : testing::Test {
     fs::path dir;
-    void SetUp() override
-    {
-        dir = fs::current_path() / ("recio_edge_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::permissions(dir, fs::perms::all);
-    }
-    void TearDown() override
-    {
-        recio::close_all();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { dir = testkit::scratch(); }   // open to the ordinary user
+    void TearDown() override { recio::close_all(); }
 };
 
 std::string hex(const std::string& s)
@@ -92,7 +61,7 @@ TEST_F(RecioEdge, ReplacingAReadOnlyFileWholeIsRefused)
     });
     if (code == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(slurp(file), "kept\n");
+    EXPECT_EQ(read_file(file), "kept\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
