@@ -351,7 +351,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         const std::array<double, 3> f = load_history(t);
         const std::array<double, 3> g = ground_acceleration(t);
         Vec1<double> W = v(Run.NODE_FORCE_SUM);
-        SUBTRACT_NODAL_LOADS(f, W, LOAD_POINT_TABLE, p.node);
+        SUBTRACT_NODAL_LOADS(f, W, LOAD_POINT_TABLE, p.node, Node_data, c(Run.NODE_AXES));
         ADD_GROUND_INERTIA_NODES(segment, g, W, Node_data, p.node, c(Run.NODE_MASS_COPY), c(Run.NODE_AXES), p);
         ADD_GROUND_INERTIA_MEMBERS(g, W, Member_data, p.memb, Run.MEMBER_MASS_MATRIX, c(Run.NODE_AXES), p,
                                    Dynamic_load.load_mass);

@@ -109,14 +109,20 @@ void COPY_NODE_FORCES_DISPLAY(Vec1<const double> W, const Array1<NodeData>& node
 }
 
 void SUBTRACT_NODAL_LOADS(const std::array<double, 3>& amplitude, Vec1<double> W,
-                          const LoadPointTable& patterns, const int32_t& node)
+                          const LoadPointTable& patterns, const int32_t& node,
+                          const Array1<NodeData>& nodes, Vec1<const double> node_axes)
 {
     if (patterns.nodes < node) return;
-    for (int32_t n = 1; n <= node; ++n)
+    for (int32_t n = 1; n <= node; ++n) {
+        std::array<double, 3> f{};
         for (int k = 1; k <= 3; ++k)
-            W(3 * std::size_t(n - 1) + k) -= patterns(1, k, n) * amplitude[0] +
-                                             patterns(2, k, n) * amplitude[1] +
-                                             patterns(3, k, n) * amplitude[2];
+            f[k - 1] = patterns(1, k, n) * amplitude[0] + patterns(2, k, n) * amplitude[1] +
+                       patterns(3, k, n) * amplitude[2];
+        // The loads are given in global axes; W holds a node's forces in
+        // its own axes where it has them.
+        if (nodes(n).local_system != 0) f = turn(axes_of(node_axes, nodes(n).local_system), f, true);
+        for (int k = 1; k <= 3; ++k) W(3 * std::size_t(n - 1) + k) -= f[k - 1];
+    }
 }
 
 void ADD_GROUND_INERTIA_NODES(const int32_t& segment, const std::array<double, 3>& a_g,

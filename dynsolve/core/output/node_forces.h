@@ -45,9 +45,11 @@ void COPY_NODE_FORCES_DISPLAY(Vec1<const double> W, const Array1<NodeData>& node
 
 // The hing_d terms, added to W in this order by the step.
 // SUBTRACT_NODAL_LOADS  W(node, k) -= Σc P(c, k, node)·A(c), P the load
-// distribution of direction c (LOAD_POINT_TABLE), A the amplitudes.
+// distribution of direction c (LOAD_POINT_TABLE), A the amplitudes; turned
+// into the node's own axes where it has a local system.
 void SUBTRACT_NODAL_LOADS(const std::array<double, 3>& amplitude, Vec1<double> W,
-                          const LoadPointTable& patterns, const int32_t& node);
+                          const LoadPointTable& patterns, const int32_t& node,
+                          const Array1<NodeData>& nodes, Vec1<const double> node_axes);
 // ADD_GROUND_INERTIA_NODES  W(node) += m·a_g (m of the segment), turned into
 // the node's own axes where it has a local system.
 void ADD_GROUND_INERTIA_NODES(const int32_t& segment, const std::array<double, 3>& a_g,
