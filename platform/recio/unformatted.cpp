@@ -214,15 +214,24 @@ void backspace(int unit)
         if (start < 0) detail::unit_fail(*u, "a record length marker");
     } else {
         // The record ends at pos - 1 ('\n'); its start follows the '\n' before.
+        // A file that cannot be read back (opened write-only) gives no record
+        // start: stepping to the file's start instead would let the next write
+        // cut off every record before it.
+        auto unreadable = [&] {
+            detail::unit_fail(*u, std::string("a file that can be read to step back a record (") +
+                                      std::strerror(errno) + ")");
+        };
         off_t end = pos;
         unsigned char c = 0;
-        if (::pread(fileno(u->file), &c, 1, end - 1) == 1 && c == '\n') --end;
+        if (::pread(fileno(u->file), &c, 1, end - 1) != 1) unreadable();
+        if (c == '\n') --end;
         char buf[4096];
         start = 0;
         while (end > 0) {
             const off_t from = end > static_cast<off_t>(sizeof buf) ? end - static_cast<off_t>(sizeof buf) : 0;
             const ssize_t n = ::pread(fileno(u->file), buf, static_cast<std::size_t>(end - from), from);
-            if (n <= 0) break;
+            if (n < 0) unreadable();
+            if (n == 0) break;
             const void* nl = ::memrchr(buf, '\n', static_cast<std::size_t>(n));
             if (nl) {
                 start = from + (static_cast<const char*>(nl) - buf) + 1;

@@ -1,7 +1,8 @@
 // Edges of the record I/O layer where a wrong answer would pass unnoticed:
 // a file its owner protected against writing, text fields cut inside a
-// double-byte character, list values that hold no number, and records lost
-// on a full disk before the unit is closed.
+// double-byte character, list values that hold no number, records lost on
+// a full disk before the unit is closed, and a step back in a file that
+// cannot be read.
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -142,4 +143,34 @@ TEST_F(RecioEdge, FullDiskBeforeARewindOrAReadIsReported)
         EXPECT_NE(reported.find("room to write"), std::string::npos) << reported;
         recio::close(37);
     }
+}
+
+// A file the process may only write gives a formatted backspace no record
+// start to find: that is an error, and the records written stay; stepping
+// to the file's start instead would let the next write cut them all off.
+TEST_F(RecioEdge, BackspaceInAWriteOnlyFileKeepsTheRecords)
+{
+    const fs::path file = dir / "write_only.txt";
+    std::ofstream(file, std::ios::binary) << "";
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+    const int code = as_ordinary_user([&] {
+        recio::OpenOptions o;
+        o.status = recio::Status::Old;
+        o.access = recio::Access::Write;
+        if (!recio::try_open(38, file.string(), o)) return 3;
+        recio::write(38, "(A)", "one");
+        recio::write(38, "(A)", "two");
+        bool refused = false;
+        try {
+            recio::backspace(38);
+        } catch (const recio::Error& e) {
+            refused = std::string(e.what()).find("step back") != std::string::npos;
+        }
+        recio::write(38, "(A)", "three");
+        recio::close(38);
+        return refused ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(read_file(file.string()), "one\ntwo\nthree\n");
 }
