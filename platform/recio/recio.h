@@ -38,8 +38,9 @@ struct OpenOptions {
     // (it starts empty) that close(Keep) renames over the path, with the old
     // file's permissions; close(Delete), a write statement that failed, or a
     // process that dies leaves the old file as it was. An existing file the
-    // process may not write is refused at open, as without it. Units still
-    // open at normal program end are closed and kept.
+    // process may not write is refused at open, as without it, and so is
+    // Append access. Units still open at normal program end are closed and
+    // kept.
     bool atomic = false;
 };
 

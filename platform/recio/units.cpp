@@ -270,6 +270,9 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
         u->path = "(scratch)";
     } else if (o.atomic) {
         if (!u->writable) fail("write access for a file replaced whole");
+        // The temporary file starts empty: appending to it and renaming it
+        // over the path would drop every record the file held.
+        if (o.access == Access::Append) fail("write access, not append, for a file replaced whole");
         // The rename at close needs only the folder's permission: a file its
         // owner made read-only is refused here as an ordinary open refuses it.
         if (present && ::faccessat(AT_FDCWD, os.c_str(), W_OK, AT_EACCESS) != 0)

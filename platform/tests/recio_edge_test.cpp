@@ -1,8 +1,8 @@
 // Edges of the record I/O layer where a wrong answer would pass unnoticed:
-// a file its owner protected against writing, text fields cut inside a
-// double-byte character, list values that hold no number, records lost on
-// a full disk before the unit is closed, and a step back in a file that
-// cannot be read.
+// a file replaced whole that its owner protected against writing or that is
+// opened to append, text fields cut inside a double-byte character, list
+// values that hold no number, records lost on a full disk before the unit
+// is closed, and a step back in a file that cannot be read.
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -173,4 +173,22 @@ TEST_F(RecioEdge, BackspaceInAWriteOnlyFileKeepsTheRecords)
     if (code == 77) GTEST_SKIP() << "cannot drop to an ordinary user";
     EXPECT_EQ(code, 0);
     EXPECT_EQ(read_file(file.string()), "one\ntwo\nthree\n");
+}
+
+// A file replaced whole is written afresh: opened for appending, the rename
+// at close would drop every record the file held, so the open is refused.
+TEST_F(RecioEdge, AppendingToAFileReplacedWholeIsRefused)
+{
+    const fs::path file = dir / "log.txt";
+    std::ofstream(file, std::ios::binary) << "first\n";
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::Append;
+    o.atomic = true;
+    const recio::Result r = recio::try_open(39, file.string(), o);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.message.find("append"), std::string::npos) << r.message;
+    EXPECT_FALSE(recio::opened(39));
+    EXPECT_EQ(read_file(file.string()), "first\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
