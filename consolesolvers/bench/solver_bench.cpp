@@ -6,11 +6,9 @@
 
 #include <cmath>
 
-#include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/modesolve/block_iteration.h"
-#include "consolesolvers/modesolve/eigen_assembly.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
 #include "consolesolvers/stepsolve/newmark.h"
 #include "platform/recio/recio.h"
@@ -24,22 +22,8 @@ const contest::Model& frame()
     return m;
 }
 
-// Skyline mass with node masses and consistent member masses (with rotary
-// inertia, so that the dense peer gets a definite mass matrix).
-std::vector<double> mass_matrix(const contest::Model& m)
-{
-    const auto& p = m.parameter;
-    std::vector<double> node_masses(2 * static_cast<std::size_t>(p.n_point));
-    Mat1<double> nm(node_masses, 2, static_cast<std::size_t>(p.n_point));
-    con::COPY_NODE_MASSES_CON(m.nodes, p.n_point, nm);
-    std::vector<double> M(static_cast<std::size_t>(p.n_skyline), 0.0);
-    con::ADD_NODE_MASS_CON(1, M, m.nodes, p.n_point, nm, m.D, 1);
-    std::vector<double> member_mass(static_cast<std::size_t>(p.n_member) * 144);
-    con::MEMBER_MASS_CON(1, m.elements, m.members, p, member_mass, 1);
-    con::MEMBER_MASS_MATRICES_CON(1, m.elements, m.members, p.n_member, member_mass, m.end_axes, 1);
-    con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(1, M, m.members, p.n_member, member_mass, m.D, m.elements);
-    return M;
-}
+// Both solvers take the skyline mass with consistent member masses: with
+// their rotary inertia the dense peer gets a definite mass matrix.
 
 void BM_BlockIteration20Modes(benchmark::State& st)
 {
@@ -47,7 +31,7 @@ void BM_BlockIteration20Modes(benchmark::State& st)
     const int n = m.parameter.n_unknown, ns = m.parameter.n_skyline;
     const int nroot = 20, nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
     const std::vector<double> K0 = contest::skyline_stiffness(m);
-    const std::vector<double> M = mass_matrix(m);
+    const std::vector<double> M = contest::mass_store(m, 1, 1);
     std::vector<double> K, lambda(nc), R(static_cast<std::size_t>(n) * nc), t(n), r(n), AR(nnc), BR(nnc),
         Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n), X(static_cast<std::size_t>(n) * nc);
     std::vector<int32_t> mtop(n);
@@ -72,7 +56,7 @@ void BM_LapackDsygvx20Modes(benchmark::State& st)
     const contest::Model& m = frame();
     const int n = m.parameter.n_unknown;
     const std::vector<double> K = contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n);
-    const std::vector<double> M = contest::dense_from_skyline(mass_matrix(m), m.D, n);
+    const std::vector<double> M = contest::dense_from_skyline(contest::mass_store(m, 1, 1), m.D, n);
     std::vector<double> w, Z;
     bool ok = false;
     for (auto _ : st) ok = contest::lapack_dsygvx(n, K, M, 1, 20, w, Z);
@@ -86,21 +70,7 @@ void BM_Newmark2000Steps(benchmark::State& st)
 {
     const contest::Model& base = frame();
     const con::ParameterRecord& parameter = base.parameter;
-    con::DynamicModel m;
-    m.nodes = base.nodes;
-    m.elements = base.elements;
-    m.members = base.members;
-    m.end_axes = base.end_axes;
-    m.local_systems = base.local_systems;
-    m.stiffness = base.stiffness;
-    m.member_mass.assign(base.stiffness.size(), 0.0);
-    m.D = base.D;
-    m.node_mass_seg.assign(2 * static_cast<std::size_t>(parameter.n_point), 0.0);
-    for (int i = 1; i <= parameter.n_point; ++i) {
-        m.node_mass_seg[2 * static_cast<std::size_t>(i - 1)] = m.nodes(i).node_mass[0];
-        m.node_mass_seg[2 * static_cast<std::size_t>(i - 1) + 1] = m.nodes(i).node_mass[1];
-    }
-    m.load_pattern.assign(3 * static_cast<std::size_t>(parameter.n_unknown), 0.0);
+    con::DynamicModel m = contest::dynamic_model(base);
 
     const int steps = 2000;
     const double dt = 0.01;

@@ -8,6 +8,7 @@
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/common/run.h"
+#include "consolesolvers/common/setup.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/common/structure.h"
 #include "consolesolvers/modesolve/block_iteration.h"
@@ -34,13 +35,6 @@ struct EigenModel {
     std::vector<double> K, mass, inv, work;
     std::vector<int32_t> mtop;
 };
-
-void read_input_file(int kind, int open_error)
-{
-    int status = 0;
-    OPEN_KIND_FILE_CON(kind, INPUT_UNIT, status);
-    if (status != 0) stop(open_error, open_error == 29);
-}
 
 // Damping modes must be computed modes: the coefficients come from their
 // frequencies.
@@ -163,11 +157,7 @@ void run()
         stop(1, true);
     }
 
-    int mode = 0;
-    std::string title;
-    std::vector<int> flags(KIND_COUNT);
-    CTL_REGISTRY_IO_CON(mode, path, title, flags, KIND_COUNT);
-    if (mode == -1) stop(1);
+    read_case_control(path, 1, false);
 
     int error = 0, fail = 0;
     int NINDIT = 0, JIKUZERO = 0;
@@ -202,7 +192,7 @@ void run()
                       damp_1, damp_2);
     SET_EIGEN_D_CON(Eigen_d, NMODE, n_iteration, epsj, one, eigen_solver, load_memb_mass);
 
-    read_input_file(1, 10);
+    open_input_file(1, 10, false);
     READ_PARAMETER_CON(Parameter, error);
     recio::close(INPUT_UNIT);
     if (error != 0) stop(error);
@@ -218,31 +208,19 @@ void run()
     m.member_mass.assign(144 * nm, 0.0);
     m.stiffness.assign(144 * nm, 0.0);
 
-    read_input_file(1, 10);
+    open_input_file(1, 10, false);
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
     if (error != 0) stop(error);
 
-    read_input_file(2, 29);
+    open_input_file(2, 29);
     READ_MASS_CON(fail, m.nodes, Parameter);
     recio::close(INPUT_UNIT);
     if (fail != 0) stop(30, true);
 
-    MEMBER_LENGTHS_CON(m.members, m.nodes, Parameter);
-    CHECK_MEMBERS_CON(m.members, m.elements, Parameter, error);
-    if (error != 0) stop(error, true);
-    MEMBER_AXES_CON(m.axes, Parameter, m.nodes, m.members);
-    NODE_LOCAL_AXES_CON(m.local_systems, Parameter, m.nodes);
-    COMBINE_END_AXES_CON(m.end_axes, m.axes, m.local_systems, Parameter, m.members);
-    NUMBER_UNKNOWNS_CON(Parameter, m.nodes);
-    if (Parameter.n_unknown == 0) {
-        log_text(" err: 未知数がない（全自由度が拘束されている）。");
-        stop(11, true);
-    }
+    set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes);
 
-    m.D.assign(static_cast<std::size_t>(Parameter.n_unknown) + 2, 0);
-    MEMBER_UNKNOWN_TABLE_CON(Parameter, m.members, m.nodes);
-    SKYLINE_HEIGHTS_CON(m.D, Parameter, m.members);
+    size_skyline(m.D, m.members, m.nodes);
     const std::size_t nu = static_cast<std::size_t>(Parameter.n_unknown);
     const std::size_t ns = static_cast<std::size_t>(Parameter.n_skyline);
     m.K.assign(ns, 0.0);
@@ -258,10 +236,7 @@ void run()
     flcheck(result_units, fail, Control);
     if (fail != 0) error = 11;
     log("*", " flcheck 0k", error);
-    for (int s = 1; s <= 16; ++s) {
-        const std::size_t i = static_cast<std::size_t>(s - 1);
-        log("(I4,3I6)", s, result_units.open[i], result_units.unit[i], result_units.kind[i]);
-    }
+    log_result_units();
 
     if (Eigen_d.eigen_solver == 1) full_matrix_branch(m);
     else block_iteration_branch(m);

@@ -148,6 +148,16 @@ void mode_results(const int& pass, const int& n, const ParameterRecord& paramete
     }
 }
 
+// s(i) = 1/sqrt(m(i)); false at the first mass of 0 or less.
+bool inverse_root_masses(int n, Vec1<const double> mass, Vec1<double> s)
+{
+    for (int i = 1; i <= n; ++i) {
+        if (!(mass(i) > 0.0)) return false;
+        s(i) = 1.0 / std::sqrt(mass(i));
+    }
+    return true;
+}
+
 }  // namespace
 
 void MODE_TABLE_CON(const int& pass, const int& n, const ParameterRecord& parameter,
@@ -185,14 +195,8 @@ void MODE_CHECK_CON(const int& pass, const int& n, const ParameterRecord& parame
 
 void SCALE_BY_MASS_CON(Mat1<double> K, const int& n, Vec1<const double> mass, Vec1<double> s, int& flag)
 {
-    flag = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (!(mass(i) > 0.0)) {
-            flag = 1;
-            return;
-        }
-        s(i) = 1.0 / std::sqrt(mass(i));
-    }
+    flag = inverse_root_masses(n, mass, s) ? 0 : 1;
+    if (flag != 0) return;
     for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= n; ++i) K(i, j) *= s(i) * s(j);
 }
@@ -200,14 +204,8 @@ void SCALE_BY_MASS_CON(Mat1<double> K, const int& n, Vec1<const double> mass, Ve
 void BACK_TRANSFORM_MODES_CON(Mat1<double> V, const int& n, Vec1<const double> mass, Vec1<double> s,
                               int& flag)
 {
-    flag = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (!(mass(i) > 0.0)) {
-            flag = 1;
-            return;
-        }
-        s(i) = 1.0 / std::sqrt(mass(i));
-    }
+    flag = inverse_root_masses(n, mass, s) ? 0 : 1;
+    if (flag != 0) return;
     for (std::size_t j = 1; j <= V.cols(); ++j)
         for (int i = 1; i <= n; ++i) V(i, j) *= s(i);
 }

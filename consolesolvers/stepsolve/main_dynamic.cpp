@@ -7,6 +7,7 @@
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/common/run.h"
+#include "consolesolvers/common/setup.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/common/structure.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
@@ -17,13 +18,6 @@
 namespace con {
 
 namespace {
-
-void open_input(int kind, int error)
-{
-    int status = 0;
-    OPEN_KIND_FILE_CON(kind, INPUT_UNIT, status);
-    if (status != 0) stop(error, true);
-}
 
 // Both to the log and to the screen.
 void announce(const std::string& line)
@@ -59,11 +53,7 @@ void run()
         stop(1, true);
     }
 
-    int mode = 0;
-    std::string title;
-    std::vector<int> flags(KIND_COUNT);
-    CTL_REGISTRY_IO_CON(mode, path, title, flags, KIND_COUNT);
-    if (mode == -1) stop(2, true);
+    read_case_control(path, 2);
 
     DynamicModel m;
     bool failed = false;
@@ -99,7 +89,7 @@ void run()
                       damp_type, damp_1, damp_2);
     SET_DYNAMIC_LOAD_CON(Dynamic_load, load_s, load_d, amp, load_mass);
 
-    open_input(1, 10);
+    open_input_file(1, 10);
     int error = 0;
     READ_PARAMETER_CON(Parameter, error);
     recio::close(INPUT_UNIT);
@@ -119,7 +109,7 @@ void run()
     m.stiffness.assign(144 * nm, 0.0);
     m.member_mass.assign(144 * nm, 0.0);
 
-    open_input(1, 10);
+    open_input_file(1, 10);
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
     if (error != 0) stop(std::abs(error), true);
@@ -136,33 +126,21 @@ void run()
         READ_NODAL_LOAD_HISTORY_CON(2, m, Dynamic_load, fail, Newmark_P);
     }
 
-    open_input(2, 27);
+    open_input_file(2, 27);
     READ_MASS_CON(fail, m.nodes, Parameter);
     recio::close(INPUT_UNIT);
     if (fail) stop(28, true);
 
-    open_input(43, 29);
+    open_input_file(43, 29);
     SET_RAYLEIGH_DAMPING_CON(Newmark_P, fail);
     recio::close(INPUT_UNIT);
     if (fail) stop(30, true);
 
-    MEMBER_LENGTHS_CON(m.members, m.nodes, Parameter);
-    CHECK_MEMBERS_CON(m.members, m.elements, Parameter, error);
-    if (error != 0) stop(error, true);
-    NODE_LOCAL_AXES_CON(m.local_systems, Parameter, m.nodes);
-    MEMBER_AXES_CON(m.axes, Parameter, m.nodes, m.members);
-    COMBINE_END_AXES_CON(m.end_axes, m.axes, m.local_systems, Parameter, m.members);
-    NUMBER_UNKNOWNS_CON(Parameter, m.nodes);
-    if (Parameter.n_unknown == 0) {
-        log_text(" err: 未知数がない（全自由度が拘束されている）。");
-        stop(11, true);
-    }
+    set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes);
 
     StepState state;
     m.load_pattern.assign(3 * static_cast<std::size_t>(Parameter.n_unknown), 0.0);
-    m.D.assign(static_cast<std::size_t>(Parameter.n_unknown) + 2, 0);
-    MEMBER_UNKNOWN_TABLE_CON(Parameter, m.members, m.nodes);
-    SKYLINE_HEIGHTS_CON(m.D, Parameter, m.members);
+    size_skyline(m.D, m.members, m.nodes);
     state.allocate(Parameter.n_unknown, Parameter.n_skyline, Parameter.n_point, Parameter.n_member);
 
     for (int k = 1; k <= Parameter.n_member; ++k) m.members(k).forces.fill(0.0);
@@ -176,10 +154,7 @@ void run()
 
     flcheck(result_units, fail, Control);
     log("*", " flcheck 0k", Dynamic_load.load_d[0]);
-    for (int s = 1; s <= 16; ++s) {
-        const std::size_t i = static_cast<std::size_t>(s - 1);
-        log("(I4,3I6)", s, result_units.open[i], result_units.unit[i], result_units.kind[i]);
-    }
+    log_result_units();
 
     log_blank(3);
     text::print_out("\n\n\n");

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/records.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using testkit::read_file;
+using testkit::write_file;
 
 std::string record(char flag_a, const std::string& kind, const std::string& name, char flag_b,
                    const std::string& description = "")
@@ -25,19 +29,6 @@ std::string record(char flag_a, const std::string& kind, const std::string& name
     r += (description + std::string(20, ' ')).substr(0, 20);
     r.resize(120, ' ');
     return r;
-}
-
-void write_file(const fs::path& p, const std::string& text)
-{
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-std::string read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Control-data file: counts, integers ten to a record (I8), reals five to a
@@ -63,16 +54,15 @@ class CaseFilesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::absolute("casefiles_case");
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        case_ = std::make_unique<testkit::TempDir>(fs::current_path(), "case");
+        folder_ = case_->path();
         con::CaseFiles.reset();
         con::reset_records();
     }
     void TearDown() override { recio::close_all(); }
     // Names as the case control file holds them: relative to the current
     // folder, within the 50-byte field.
-    std::string path(const std::string& name) const { return "casefiles_case/" + name; }
+    std::string path(const std::string& name) const { return folder_.filename().string() + "/" + name; }
 
     // Loads a case control file of these records.
     int load(const std::vector<std::string>& records, int stated = -1)
@@ -90,6 +80,7 @@ protected:
         return mode;
     }
 
+    std::unique_ptr<testkit::TempDir> case_;
     fs::path folder_;
 };
 

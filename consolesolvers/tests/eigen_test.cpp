@@ -15,24 +15,6 @@
 
 namespace {
 
-// The mass store of a pass: diagonal vector, or skyline with member masses.
-std::vector<double> mass_store(const contest::Model& m, int pass, int load_memb_mass)
-{
-    const auto& p = m.parameter;
-    std::vector<double> node_masses(2 * static_cast<std::size_t>(p.n_point));
-    Mat1<double> nm(node_masses, 2, static_cast<std::size_t>(p.n_point));
-    con::COPY_NODE_MASSES_CON(m.nodes, p.n_point, nm);
-    std::vector<double> M(static_cast<std::size_t>(load_memb_mass ? p.n_skyline : p.n_unknown), 0.0);
-    con::ADD_NODE_MASS_CON(pass, M, m.nodes, p.n_point, nm, m.D, load_memb_mass);
-    if (load_memb_mass) {
-        std::vector<double> member_mass(static_cast<std::size_t>(p.n_member) * 144);
-        con::MEMBER_MASS_CON(pass, m.elements, m.members, p, member_mass, load_memb_mass);
-        con::MEMBER_MASS_MATRICES_CON(pass, m.elements, m.members, p.n_member, member_mass, m.end_axes, load_memb_mass);
-        con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, M, m.members, p.n_member, member_mass, m.D, m.elements);
-    }
-    return M;
-}
-
 std::vector<double> dense_mass(const contest::Model& m, const std::vector<double>& M, int load_memb_mass)
 {
     const int n = m.parameter.n_unknown;
@@ -87,7 +69,7 @@ TEST(BlockIteration, LowestModesMatchLapackDsygv)
         SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << " mass " << c.load_memb_mass);
         const contest::Model m = contest::frame(c.bx, c.by, c.storeys);
         const int n = m.parameter.n_unknown;
-        const std::vector<double> M = mass_store(m, 1, c.load_memb_mass);
+        const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
         const BlockResult r = block_iteration(m, M, c.nroot, c.load_memb_mass);
         ASSERT_EQ(r.status, 0);
 
@@ -116,8 +98,8 @@ TEST(BlockIteration, NodeLocalAxesLeaveTheEigenvaluesUnchanged)
     const contest::Model plain = contest::frame(2, 1, 3);
     const contest::Model turned = contest::frame(2, 1, 3, 1.0, false, 4);
     ASSERT_EQ(turned.parameter.n_local_coord, 4);
-    const BlockResult a = block_iteration(plain, mass_store(plain, 1, 0), 6, 0);
-    const BlockResult b = block_iteration(turned, mass_store(turned, 1, 0), 6, 0);
+    const BlockResult a = block_iteration(plain, contest::mass_store(plain, 1, 0), 6, 0);
+    const BlockResult b = block_iteration(turned, contest::mass_store(turned, 1, 0), 6, 0);
     ASSERT_EQ(a.status, 0);
     ASSERT_EQ(b.status, 0);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(b.lambda[k], a.lambda[k], 1e-8 * a.lambda[k]) << "mode " << k + 1;
@@ -127,14 +109,14 @@ TEST(BlockIteration, IndefiniteStiffnessStopsTheSolution)
 {
     contest::Model m = contest::frame(1, 1, 2);
     for (auto& v : m.stiffness) v = -v;
-    const std::vector<double> M = mass_store(m, 1, 0);
+    const std::vector<double> M = contest::mass_store(m, 1, 0);
     EXPECT_EQ(block_iteration(m, M, 2, 0).status, 1);
 }
 
 TEST(BlockIteration, IterationLimitReportsNoConvergence)
 {
     const contest::Model m = contest::frame(1, 1, 3);
-    const std::vector<double> M = mass_store(m, 1, 0);
+    const std::vector<double> M = contest::mass_store(m, 1, 0);
     EXPECT_EQ(block_iteration(m, M, 3, 0, 1e-12, 1).status, 2);
 }
 
@@ -211,7 +193,7 @@ TEST(CantileverTipMass, FrequenciesMatchClosedFormWithShear)
             m.members(k).M_TYPE = 1;
         }
         contest::finish(m);
-        const std::vector<double> M = mass_store(m, 1, 0);
+        const std::vector<double> M = contest::mass_store(m, 1, 0);
         const BlockResult r = block_iteration(m, M, 1, 0);
         ASSERT_EQ(r.status, 0);
         auto omega2 = [&](double I, double As) {
@@ -379,7 +361,7 @@ TEST(PortalFrame, SwayMatchesSlopeDeflection)
             m.members(k + 1).M_TYPE = 1;
         }
         contest::finish(m);
-        const std::vector<double> M = mass_store(m, 1, 0);
+        const std::vector<double> M = contest::mass_store(m, 1, 0);
         const int n = p.n_unknown;
         std::vector<double> Kd = contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n);
         std::vector<double> mu, Z;
@@ -417,7 +399,7 @@ TEST(ModeTable, ParticipationWithMemberMassesAndNodeAxesGivesTheUnitExcitation)
     const contest::Model m = contest::frame(1, 1, 2, 1.0, false, 3);
     ASSERT_EQ(m.parameter.n_local_coord, 3);
     const int n = m.parameter.n_unknown;
-    const std::vector<double> M = mass_store(m, 1, 1);   // rotary inertia: M is definite
+    const std::vector<double> M = contest::mass_store(m, 1, 1);   // rotary inertia: M is definite
     std::vector<double> lambda, V;
     ASSERT_TRUE(contest::lapack_dsygv(n, contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n),
                                       contest::dense_from_skyline(M, m.D, n), lambda, V));

@@ -5,36 +5,27 @@
 // and the case's result files left as they were.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <sstream>
+
+#include "platform/testkit/testkit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testkit::read_file;
+using testkit::write_file;
+
 const fs::path EXAMPLE = fs::path(VARDO_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
 const fs::path CANTILEVER = fs::path(VARDO_TEST_DATA) / "cantilever";
-
-std::string read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& text)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 void replace_in(const fs::path& p, const std::string& from, const std::string& to)
 {
@@ -50,14 +41,13 @@ struct Outcome {
     std::string err;
 };
 
-// A case copied into a fresh folder of the test's working folder; the
-// programs start there with TMP pointing at it.
+// A case copied into a fresh folder of the running test; the programs start
+// there with TMP pointing at it.
 class CaseFolder {
 public:
     CaseFolder(const fs::path& source, const std::string& name, const std::string& ctl)
-        : folder_(fs::absolute(fs::path("e2e") / name)), ctl_(folder_ / ctl)
+        : folder_(testkit::scratch() / name), ctl_(folder_ / ctl)
     {
-        fs::remove_all(folder_);
         fs::create_directories(folder_);
         for (const auto& entry : fs::directory_iterator(source))
             fs::copy_file(entry.path(), folder_ / entry.path().filename());
@@ -78,20 +68,16 @@ public:
     {
         const fs::path err = folder_ / "stderr.txt";
         const std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(folder_.c_str()) != 0) _exit(126);
+        Outcome r;
+        r.status = testkit::in_child([&] {
+            if (chdir(folder_.c_str()) != 0) return 126;
             setenv("TMP", folder_.c_str(), 1);
             unsetenv("TEMP");
-            if (!freopen(err.c_str(), "w", stderr)) _exit(126);
-            if (!freopen("/dev/null", "w", stdout)) _exit(126);
+            if (!freopen(err.c_str(), "w", stderr)) return 126;
+            if (!freopen("/dev/null", "w", stdout)) return 126;
             execl(exe.c_str(), program, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Outcome r;
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return 127;
+        });
         r.err = read_file(err);
         return r;
     }

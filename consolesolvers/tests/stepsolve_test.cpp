@@ -62,15 +62,8 @@ void make_oscillator(Oscillator& o, double mass, double k, double P, double dt, 
     contest::finish(b);
     ASSERT_EQ(b.parameter.n_unknown, 1);
 
+    o.model = contest::dynamic_model(b);
     con::DynamicModel& m = o.model;
-    m.nodes = b.nodes;
-    m.elements = b.elements;
-    m.members = b.members;
-    m.end_axes = b.end_axes;
-    m.local_systems = b.local_systems;
-    m.stiffness = b.stiffness;
-    m.member_mass.assign(144, 0.0);
-    m.D = b.D;
     m.node_mass_seg = {0.0, 0.0, mass, mass};
     m.load_pattern = {P, 0.0, 0.0};
 
@@ -227,19 +220,9 @@ void make_ground_run(GroundRun& g, int local_systems, int load_mass, double a0, 
 {
     g.base = contest::frame(1, 1, 2, 1.0, false, local_systems);
     const auto& b = g.base;
+    g.model = contest::dynamic_model(b);
     con::DynamicModel& m = g.model;
-    m.nodes = b.nodes;
-    m.elements = b.elements;
-    m.members = b.members;
-    m.end_axes = b.end_axes;
-    m.local_systems = b.local_systems;
-    m.stiffness = b.stiffness;
-    m.member_mass.assign(144 * static_cast<std::size_t>(b.parameter.n_member), 0.0);
-    m.D = b.D;
-    for (int node = 1; node <= b.parameter.n_point; ++node)
-        for (double mass : b.nodes(node).node_mass) m.node_mass_seg.push_back(mass);
     const int n = b.parameter.n_unknown;
-    m.load_pattern.assign(3 * static_cast<std::size_t>(n), 0.0);
 
     const double dt = 0.005;
     con::SET_NEWMARK_P_CON(g.p, 0.0, steps * dt, a0, a1, a0, a1, dt, 0.25, 0.0, 0, 0.0, 9, 1, 2);

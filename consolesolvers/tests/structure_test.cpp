@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "consolesolvers/common/structure.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 namespace fs = std::filesystem;
 
@@ -43,8 +43,8 @@ struct Read {
 
 Read read_structure(const std::string& text)
 {
-    const fs::path file = fs::absolute("structure_test.dat");
-    std::ofstream(file, std::ios::binary) << text;
+    const fs::path file = testkit::scratch() / "structure.dat";
+    testkit::write_file(file, text);
     const recio::OpenOptions o{recio::Status::Old, recio::Form::Formatted, recio::Access::Read, false};
     Read r;
     recio::open(5, file.string(), o);

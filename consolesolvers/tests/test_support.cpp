@@ -3,6 +3,7 @@
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/common/structure.h"
+#include "consolesolvers/modesolve/eigen_assembly.h"
 
 extern "C" {
 void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
@@ -99,6 +100,24 @@ Model frame(int bays_x, int bays_y, int storeys, double floor_mass, bool fix_rot
     return m;
 }
 
+con::DynamicModel dynamic_model(const Model& m)
+{
+    const auto& p = m.parameter;
+    con::DynamicModel d;
+    d.nodes = m.nodes;
+    d.elements = m.elements;
+    d.members = m.members;
+    d.end_axes = m.end_axes;
+    d.local_systems = m.local_systems;
+    d.stiffness = m.stiffness;
+    d.member_mass.assign(144 * static_cast<std::size_t>(p.n_member), 0.0);
+    d.D = m.D;
+    for (int node = 1; node <= p.n_point; ++node)
+        for (double mass : m.nodes(node).node_mass) d.node_mass_seg.push_back(mass);
+    d.load_pattern.assign(3 * static_cast<std::size_t>(p.n_unknown), 0.0);
+    return d;
+}
+
 std::vector<double> skyline_stiffness(const Model& m)
 {
     std::vector<double> s(static_cast<std::size_t>(m.parameter.n_skyline), 0.0);
@@ -118,6 +137,23 @@ std::vector<double> dense_from_skyline(const std::vector<double>& s, const std::
         }
     }
     return A;
+}
+
+std::vector<double> mass_store(const Model& m, int pass, int load_memb_mass)
+{
+    const auto& p = m.parameter;
+    std::vector<double> node_masses(2 * static_cast<std::size_t>(p.n_point));
+    Mat1<double> nm(node_masses, 2, static_cast<std::size_t>(p.n_point));
+    con::COPY_NODE_MASSES_CON(m.nodes, p.n_point, nm);
+    std::vector<double> M(static_cast<std::size_t>(load_memb_mass ? p.n_skyline : p.n_unknown), 0.0);
+    con::ADD_NODE_MASS_CON(pass, M, m.nodes, p.n_point, nm, m.D, load_memb_mass);
+    if (load_memb_mass) {
+        std::vector<double> member_mass(static_cast<std::size_t>(p.n_member) * 144);
+        con::MEMBER_MASS_CON(pass, m.elements, m.members, p, member_mass, load_memb_mass);
+        con::MEMBER_MASS_MATRICES_CON(pass, m.elements, m.members, p.n_member, member_mass, m.end_axes, load_memb_mass);
+        con::ASSEMBLE_MEMBER_MASS_SKYLINE_CON(pass, M, m.members, p.n_member, member_mass, m.D, m.elements);
+    }
+    return M;
 }
 
 std::vector<double> diagonal_mass(const Model& m, int pass)

@@ -7,6 +7,7 @@
 
 #include "consolesolvers/common/model.h"
 #include "consolesolvers/common/records.h"
+#include "consolesolvers/stepsolve/dynamic_model.h"
 
 namespace contest {
 
@@ -37,10 +38,18 @@ Model frame(int bays_x, int bays_y, int storeys, double floor_mass = 1.0, bool f
 // restraint codes): lengths, axes, numbering, skyline sizing, stiffness.
 void finish(Model& m);
 
+// The model as Stepsolve holds it for time stepping: records, member
+// stiffness and end axes, the skyline table, the node masses of both
+// periods; member masses and the load pattern zero.
+con::DynamicModel dynamic_model(const Model& m);
+
 // Assembled matrices of a model.
 std::vector<double> skyline_stiffness(const Model& m);
 std::vector<double> dense_from_skyline(const std::vector<double>& s, const std::vector<int32_t>& D, int n);
 std::vector<double> diagonal_mass(const Model& m, int pass);
+// The mass store of a pass as Modesolve assembles it: the diagonal of the
+// node masses, or with load_memb_mass the skyline with member masses.
+std::vector<double> mass_store(const Model& m, int pass, int load_memb_mass);
 
 // Generalized symmetric-definite eigenproblem A x = λ B x by LAPACK dsygv:
 // all eigenvalues ascending, eigenvectors (B-orthonormal) column by column.

@@ -1,0 +1,39 @@
+// consolesolvers/common/setup.h, namespace con
+// The set-up steps both programs take in the same way between reading the
+// case and solving: reading the case control file, opening an input kind, the member geometry and unknown
+// numbering, the skyline table, and the log of the result files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "consolesolvers/common/model.h"
+#include "platform/num/array.h"
+
+namespace con {
+
+// Reads the case control file `path` into CaseFiles; stops the run with
+// `code` (its message written when `with_message`) when it cannot be read.
+void read_case_control(const std::string& path, int code, bool with_message = true);
+
+// Opens the file of `kind` on the input unit; stops the run with `code`
+// (its message written when `with_message`) when it cannot be opened.
+void open_input_file(int kind, int code, bool with_message = true);
+
+// Member lengths (members refused as CHECK_MEMBERS_CON does stop the run
+// with its code and message), member axes, node local systems, end
+// transformations and the unknown numbering of Parameter. Stops the run
+// with code 11 when every freedom is restrained.
+void set_up_geometry(Array1<NodeData>& nodes, const Array1<ElementData>& elements, Array1<MemberData>& members,
+                     std::vector<double>& axes, std::vector<double>& local_systems, std::vector<double>& end_axes);
+
+// The member unknown table and the skyline table D (n_unknown + 2 entries)
+// with n_skyline of Parameter.
+void size_skyline(std::vector<int32_t>& D, Array1<MemberData>& members, const Array1<NodeData>& nodes);
+
+// One log line per result-file slot of result_units: slot, open flag, unit,
+// kind.
+void log_result_units();
+
+}  // namespace con
