@@ -155,4 +155,60 @@ TEST_F(TwistingFloor, FloorNodeInAxesOfItsOwnIsRefused)
     }
 }
 
+// The roof with a load of direction 1 raised over a static stage of 0.15 s;
+// `load` is the line of the load-point file.
+std::vector<std::string> loaded_roof_disp(const fs::path& dir, const std::string& load)
+{
+    reset_all();
+    fs::create_directories(dir);
+    Controls c;
+    c.steps = 40;
+    c.damp_type = 3;
+    c.damp_ratio = 0.05f;
+    const CaseFolder f = write_case(dir, twisting_roof(0.0), c);
+    std::vector<int32_t> ints(33, 0);
+    ints[0] = 32;
+    ints[2] = 1;   // I(2): the first breakpoint of direction 1 is a straight line
+    std::vector<float> reals(64, 0.0f);
+    reals[0] = 63.1f;
+    reals[2] = 20 * c.dt;    // R(2): end of the static loading stage
+    reals[3] = 13 * c.dt;    // R(3): time of the first breakpoint
+    reals[13] = 1.0f;        // R(13): its value
+    EXPECT_TRUE(casehub::write_control_data((dir / "dcontl.dat").string(), ints, reals).ok());
+    write_file(dir / "dload1.dat", "1\n" + load + "\n");
+    std::string ctl = read_file(f.ctl);
+    const std::size_t eol = ctl.find('\n');
+    std::ostringstream head;
+    head.width(8);
+    head << std::stoi(ctl.substr(0, eol)) + 1;
+    write_file(f.ctl, head.str() + ctl.substr(eol) + ctl_record("dload1", "dload1.dat", true, false));
+    Window w;
+    w.setup(f, 7);
+    EXPECT_EQ(w.error, 0);
+    w.run(30);
+    EXPECT_EQ(w.finished, 1);
+    return records_of(dir / "disp_d.dat");
+}
+
+TEST_F(TwistingFloor, LoadOnAFloorNodeActsOnTheFloor)
+{
+    // Node 4 lies 300 cm from the floor's centre (node 3) in Y: forces at
+    // node 4 are the same forces at node 3 with the moment of their arm.
+    const fs::path dir = scratch();
+    const auto at_node = loaded_roof_disp(dir / "node4", "4 300 -200 0 0 0 1000");
+    const auto at_centre = loaded_roof_disp(dir / "node3", "3 300 -200 0 0 0 -89000");
+    ASSERT_EQ(at_node.size(), 4u * 60);
+    ASSERT_EQ(at_centre.size(), at_node.size());
+    double peak = 0.0, twist = 0.0;
+    for (std::size_t r = 0; r < at_node.size(); ++r)
+        for (float x : floats_of(at_node[r])) peak = std::max(peak, double(std::abs(x)));
+    for (std::size_t r = 0; r < at_node.size(); r += 4)
+        twist = std::max(twist, double(std::abs(floats_of(at_node[r + 2])[0] - floats_of(at_node[r + 3])[0])));
+    ASSERT_GT(twist, 0.1 * peak);
+    for (std::size_t r = 0; r < at_node.size(); ++r) {
+        const auto a = floats_of(at_node[r]), b = floats_of(at_centre[r]);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(b[k], a[k], 1e-5 * peak) << "record " << r;
+    }
+}
+
 }  // namespace
