@@ -52,7 +52,14 @@ void write_values(int unit, const char* format, int per_record, std::span<const 
 // Nearest integer, a half going down: NR + 0.1 (what callers pass) and
 // NR + 0.5 (what a read leaves) both give NR, so arrays filled by a read are
 // written back with their own count and never one real more.
-int real_count(float r0) { return static_cast<int>(std::ceil(static_cast<double>(r0) - 0.5)); }
+int real_count(float r0)
+{
+    // A count that is not a number or lies beyond any array is no count:
+    // -1, which every caller refuses (converting it would be undefined).
+    const double v = std::ceil(static_cast<double>(r0) - 0.5);
+    if (!(v >= -1.0 && v <= 1.0e9)) return -1;
+    return static_cast<int>(v);
+}
 
 ControlDataRead read_control_data(const std::string& path, std::span<std::int32_t> integers,
                                   std::span<float> reals, int unit)

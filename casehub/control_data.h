@@ -30,7 +30,8 @@ inline constexpr ControlDataCounts CONTROL_DATA_COUNTS[] = {
 
 // The real count carried in R[0]: the nearest integer, a half rounding
 // down, so that NR + 0.1 and NR + 0.5 both give NR (a read followed by a
-// write of the same arrays keeps the count).
+// write of the same arrays keeps the count). -1 for a value that is not a
+// number or no possible count, which the callers refuse.
 int real_count(float r0);
 
 struct ControlDataRead {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace casehub;
 using namespace casehub_test;
 
@@ -68,4 +70,20 @@ TEST_F(ControlDataWidth, TheRoutineReportsTheRefusalAndStampsNothing)
     EXPECT_FALSE(fs::exists(dir.file("dcalcl.dat")));
     EXPECT_EQ(e.description, std::string(DESCRIPTION_WIDTH, '-'));
     EXPECT_FALSE(CaseFileTable.error.empty());
+}
+
+TEST_F(ControlDataWidth, ARealCountThatIsNoNumberIsRefused)
+{
+    const std::string path = dir.file("damp.dat");
+    const std::vector<std::int32_t> ints = {1, 3};
+    for (const float r0 : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), 3.0e9f, -5.0f}) {
+        SCOPED_TRACE(r0);
+        EXPECT_EQ(real_count(r0), -1);
+        const std::vector<float> reals = {r0, 0.5f};
+        EXPECT_FALSE(write_control_data(path, ints, reals).ok());
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_EQ(real_count(2.5f), 2);   // the half left by a read rounds down
+    EXPECT_EQ(real_count(2.1f), 2);
 }
