@@ -1,6 +1,6 @@
-// Mode 99 of SUBMAIN_DYNAMIC: the finishing work. It reports nothing and
-// does not stop early: it writes, closes, stamps and releases what this run
-// reached, also after a set-up that stopped half way.
+// Mode 99 of SUBMAIN_DYNAMIC: the finishing work. It does not stop early:
+// it writes, closes, stamps and releases what this run reached, also after a
+// set-up that stopped half way; its failures go to the message log.
 #include <string>
 
 #include "dynsolve/core/casefiles/case_files.h"
@@ -29,9 +29,17 @@ void dynamic_finish(int32_t& finished)
             log_list(" エラー：", error.what());
         }
     }
-    // 3. Every result unit of the run.
-    for (int slot = 1; slot <= RUN_SLOTS; ++slot)
-        if (RESULT_SLOT.opened(slot) == 1) (void)recio::try_close(RESULT_SLOT.unit(slot));
+    // 3. Every result unit of the run. A file whose last records could not
+    // be written out (a full disk shows only here) is logged and left
+    // without a stamp: the stamp tells the presenters the file is complete.
+    for (int slot = 1; slot <= RUN_SLOTS; ++slot) {
+        if (RESULT_SLOT.opened(slot) != 1) continue;
+        const recio::Result closed = recio::try_close(RESULT_SLOT.unit(slot));
+        if (!closed.ok()) {
+            log_list(" エラー：", closed.message);
+            RESULT_SLOT.opened(slot) = 0;
+        }
+    }
 
     // 4-6. The stamps of the result kinds written, in the case control file
     // as it stands now (reloaded, so that nothing changed meanwhile is lost).

@@ -340,6 +340,8 @@ TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
         {"portal, Rayleigh damping", portal(), 6, 0, 3},
         {"portal, consistent member masses, mass damping", portal(0.002), 6, 1, 1},
         {"portal, a node in axes of its own", portal(0.002, true), 6, 1, 0},
+        {"portal, a node in axes of its own, mass damping", portal(0.002, true), 6, 1, 1},
+        {"portal, a node in axes of its own, Rayleigh damping", portal(0.002, true), 6, 1, 3},
     };
     const fs::path dir = scratch();
     for (const Case& cs : cases) {
@@ -603,6 +605,38 @@ TEST_F(DriverRun, FinishingStampsTheResultKindsInTheCaseControlFile)
     EXPECT_EQ(stamped, 1);
     EXPECT_EQ(dyn::ALLOC_GROUP_DONE[4], 1);   // flags stay; the arrays are gone
     EXPECT_TRUE(dyn::Run.disp_n.empty());
+}
+
+TEST_F(DriverRun, AResultFileThatCannotBeWrittenOutIsLoggedAndNotStamped)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    // max_d is written at the finish only, so its records reach the disk at
+    // the close; /dev/full refuses them there.
+    std::string ctl = read_file(f.ctl);
+    const std::size_t at = ctl.find("max_d ");
+    ASSERT_NE(at, std::string::npos);
+    ctl.replace(at + 8, 50, text::fixed("/dev/full", 50));
+    write_file(f.ctl, ctl);
+
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.run(100);
+    ASSERT_EQ(w.finished, 1);
+    std::istringstream in(read_file(f.ctl));
+    for (std::string l; std::getline(in, l);) {
+        if (l.size() < 86) continue;
+        const std::string kind = l.substr(5, 6);
+        if (kind == "max_d ") {
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(l[66]))) << l;
+        }
+        if (kind == "disp_d") {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(l[66]))) << l;
+        }
+    }
+    const std::string log = read_file(dir / "DOUTPUT");
+    EXPECT_NE(log.find("/dev/full"), std::string::npos);
 }
 
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
