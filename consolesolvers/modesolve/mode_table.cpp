@@ -76,6 +76,23 @@ void mode_results(const int& pass, const int& n, const ParameterRecord& paramete
     default: break;
     }
 
+    // The unit ground motion along global axis d, by unknown: e_d at a
+    // translational unknown, Rᵀ e_d (global = R local) at a node with axes of
+    // its own. An unknown that several nodes share (tied translations) moves
+    // once, so it is set, not summed over the nodes.
+    std::vector<double> influence(3 * static_cast<std::size_t>(std::max(n, 0)), 0.0);
+    auto r_of = [&](int d, int u) -> double& { return influence[static_cast<std::size_t>(u - 1) * 3 + d]; };
+    for (int j = 1; j <= parameter.n_point; ++j) {
+        const NodeData& nd = nodes(j);
+        const bool local = parameter.n_local_coord != 0 && nd.local_coord != 0;
+        for (int c = 0; c < 3; ++c) {
+            const int u = nd.dof[c];
+            if (u <= 0) continue;
+            for (int d = 0; d < 3; ++d)
+                r_of(d, u) = local ? mat3(local_systems, nd.local_coord)(d + 1, c + 1) : (c == d ? 1.0 : 0.0);
+        }
+    }
+
     if (omeg_flag == 1) {
         recio::write(omeg_unit, "(I6)", nmode);
         recio::write(omeg_unit, "(A)", MODE_HEADS);
@@ -89,11 +106,8 @@ void mode_results(const int& pass, const int& n, const ParameterRecord& paramete
         for (int i = 1; i <= n; ++i) g += w1(i) * w2(i);
 
         double L[3] = {0.0, 0.0, 0.0};
-        for (int j = 1; j <= parameter.n_point; ++j) {
-            double f[3];
-            node_triple(nodes(j), w2, 0, parameter, local_systems, f);
-            for (int d = 0; d < 3; ++d) L[d] += f[d];
-        }
+        for (int u = 1; u <= n; ++u)
+            for (int d = 0; d < 3; ++d) L[d] += r_of(d, u) * w2(u);
         double b[3];
         for (int d = 0; d < 3; ++d) b[d] = g != 0.0 ? L[d] / g : L[d];
 

@@ -441,3 +441,66 @@ TEST(ModeTable, ParticipationWithMemberMassesAndNodeAxesGivesTheUnitExcitation)
                     << "node " << node << " direction " << dir << " component " << c;
     }
 }
+
+// A rigid floor: the x and y translations of every top node are tied to
+// those of the first, so four nodes share two unknowns. The unit ground
+// motion moves each shared unknown by 1 (not by 1 per node that shares it),
+// so the x mode has β = 1 and every floor node's completeness row is the
+// unit excitation.
+TEST(ModeCheck, TiedTranslationsCountOnceInTheParticipation)
+{
+    contest::Model m;
+    auto& p = m.parameter;
+    p.n_point = 8;
+    p.n_element = 1;
+    p.n_member = 4;
+    m.nodes.assign(8);
+    m.elements.assign(1);
+    m.members.assign(4);
+    const double xy[4][2] = {{0.0, 0.0}, {600.0, 0.0}, {0.0, 500.0}, {600.0, 500.0}};
+    for (int c = 0; c < 4; ++c) {
+        con::NodeData& base = m.nodes(c + 1);
+        con::NodeData& top = m.nodes(c + 5);
+        base.x = top.x = xy[c][0];
+        base.y = top.y = xy[c][1];
+        top.z = 350.0;
+        base.dof = {-1, -1, -1, -1, -1, -1};
+        top.dof = c == 0 ? std::array<int32_t, 6>{0, 0, -1, -1, -1, -1}
+                         : std::array<int32_t, 6>{-51, -52, -1, -1, -1, -1};
+        top.node_mass = {1.0 + 0.5 * c, 1.0 + 0.5 * c};
+        con::MemberData& mb = m.members(c + 1);
+        mb.node_i = c + 1;
+        mb.node_j = c + 5;
+        mb.element = 1;
+        mb.M_TYPE = 1;
+    }
+    con::ElementData column;
+    column.M_TYPE = 1;
+    column.E = 20500.0; column.G = 7900.0; column.A = 150.0;
+    column.RIX = 40000.0; column.RIY = 30000.0; column.RIZ = 24000.0;
+    m.elements(1) = column;
+    contest::finish(m);
+    const int n = p.n_unknown;
+    ASSERT_EQ(n, 2);
+    const std::vector<double> M = contest::diagonal_mass(m, 1);
+    ASSERT_NEAR(M[0], 7.0, 1e-12);   // the floor's whole mass on the shared unknown
+    std::vector<double> lambda, V;
+    ASSERT_TRUE(contest::lapack_dsygv(n, contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n),
+                                      dense_mass(m, M, 0), lambda, V));
+
+    con::EigenRecord eigen;
+    eigen.NMODE = n;
+    std::vector<double> omega(n), sums(9 * static_cast<std::size_t>(p.n_point)), w1(n), w2(n);
+    std::vector<con::ModeResult> results;
+    con::MODE_CHECK_CON(1, n, p, eigen, m.nodes, con::NewmarkRecord{}, lambda, Mat1<double>(V, n, n), omega, M,
+                        m.local_systems, sums, w1, w2, 0, 0, 0, 0, &results);
+    // The two modes are the sways along x and along y; take the one along x.
+    const int kx = std::abs(V[0]) > std::abs(V[1]) ? 0 : 1;
+    EXPECT_NEAR(std::abs(results[static_cast<std::size_t>(kx)].beta[0]), 1.0, 1e-12);
+    EXPECT_NEAR(results[static_cast<std::size_t>(kx)].beta[1], 0.0, 1e-12);
+    for (int node = 5; node <= 8; ++node)
+        for (int dir = 1; dir <= 2; ++dir)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_NEAR(con::node_sum(sums, node, dir, c), dir == c ? 1.0 : 0.0, 1e-12)
+                    << "node " << node << " direction " << dir << " component " << c;
+}
