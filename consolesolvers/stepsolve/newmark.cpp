@@ -308,7 +308,12 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     NEWMARK_UPDATE_CON(s, p);
     DISPLACEMENT_INCREMENT_CON(s);
 
-    for (int d = 1; d <= 3; ++d) ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t, d, model, record, p.t1);
+    // The records and maxima of this step show the state it started from
+    // (time t - dt); its absolute acceleration adds the ground acceleration of
+    // that same instant.
+    const double t_state = (i - 1) * p.dt;
+    for (int d = 1; d <= 3; ++d)
+        ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t_state, d, model, record, p.t1);
     const int skip = i % iwstp;
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);

@@ -9,6 +9,8 @@
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/stepsolve/dynamic_load.h"
 #include "consolesolvers/stepsolve/newmark.h"
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "test_support.h"
 
 namespace {
@@ -127,6 +129,59 @@ TEST(NewmarkBeta, UndampedAmplitudeDoesNotGrowOverThousandsOfSteps)
         top = std::max(top, std::abs(o.state.d[0] - P / k));
     }
     EXPECT_LT(top, 1.02 * P / k);   // oscillation about the static deflection, amplitude at most P/k
+}
+
+// The absolute acceleration of a state is its relative acceleration plus the
+// ground acceleration of the same instant. For an undamped oscillator on
+// moving ground the discrete equation of motion holds at every state, so
+// the absolute acceleration of the state at t is -ω² d(t) exactly: the
+// "absa_d" record of a step and the maxima must show that, not the relative
+// acceleration of t plus the ground acceleration one step later.
+TEST(NewmarkBeta, AbsoluteAccelerationPairsTheStateWithTheGroundMotionOfItsOwnTime)
+{
+    const double mass = 2.0, w = 2.0 * PI / 1.5, k = mass * w * w, dt = 0.01;
+    const int steps = 200;
+    Oscillator o;
+    make_oscillator(o, mass, k, 0.0, dt, 0.25, 0.0, 0.0, steps * dt);
+    con::SET_NEWMARK_P_CON(o.p, 0.0, steps * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 9, 1, 2);
+    o.record.load_s = {0, 0, 0};
+    o.record.load_d = {1, 0, 0};
+    o.record.dt_load_dynamic = {dt, 0.0, 0.0};
+    o.record.n_load_dynamic = steps;
+    o.model.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int j = 1; j <= steps; ++j) o.model.waves(steps)(1, j) = 300.0 * std::sin(2.0 * PI * j * dt / 0.3);
+    int status = -1;
+    con::BUILD_EFFECTIVE_MATRIX_CON(2, o.model, o.state, o.base.parameter, o.p, o.record, status);
+    ASSERT_EQ(status, 0);
+
+    const std::string absa = (testkit::scratch() / "absa_d").string();
+    recio::open(23, absa, {recio::Status::Replace, recio::Form::Unformatted, recio::Access::Write, false});
+    con::ResultUnits units;
+    units.open[12] = 1;
+    units.kind[12] = 48;
+    units.unit[12] = 23;
+    std::vector<double> expected;   // -ω² d of the state each step starts from
+    double max_disp = 0.0, top = 0.0, bottom = 0.0;
+    int node = 0;
+    for (int i = 1; i <= steps; ++i) {
+        expected.push_back(-w * w * o.state.d[0]);
+        top = std::max(top, expected.back());
+        bottom = std::min(bottom, expected.back());
+        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, units, 1, max_disp, node);
+    }
+    recio::close(23);
+    ASSERT_GT(top, 1.0);   // the ground moves the mass
+
+    recio::open(23, absa, {recio::Status::Old, recio::Form::Unformatted, recio::Access::Read, false});
+    for (int i = 1; i <= steps; ++i) {
+        std::array<float, 3> fixed{}, moving{};
+        recio::read_record(23, fixed);
+        recio::read_record(23, moving);
+        EXPECT_NEAR(moving[0], expected[static_cast<std::size_t>(i - 1)], 1e-4 * top) << "step " << i;
+    }
+    recio::close(23);
+    EXPECT_NEAR(o.state.node_extremes[24 + 18], top, 1e-9 * top);
+    EXPECT_NEAR(o.state.node_extremes[24 + 21], bottom, 1e-9 * top);
 }
 
 TEST(NewmarkBeta, NegativeStiffnessIsRefused)
