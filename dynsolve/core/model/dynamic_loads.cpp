@@ -118,7 +118,8 @@ void READ_EARTHQUAKE_WAVES(const int& pass, Mat1<double> wave, DynamicLoadRecord
                 o = kBad;
             }
             std::vector<double> acc(static_cast<std::size_t>(o == kRead ? n : 0), 0.0);
-            if (o == kRead) o = entry(acc);
+            // A wave of no samples has no value record to read.
+            if (o == kRead && n > 0) o = entry(acc);
             recio::close(kUnit);
             if (o != kRead) {
                 log_wave_failure(kind);
