@@ -47,7 +47,9 @@ void READ_SCOM_M(const int& pass, int& max_index, Vec1<SCompModel> models, Model
         log_format("(A,I4)", "number of models:", n_models);
         log_format("(A,I4)", "maximum model number:", max_number);
     }
-    max_index = max_number - 50;
+    // The caller allocates max_index records: a file that defines no model
+    // needs none, whatever its largest model number says.
+    max_index = n_models > 0 ? max_number - 50 : 0;
     if (n_models < 0 || (n_models > 0 && (max_number < 51 || max_number > 70))) {
         log_format("(A,I8)", " エラー：静的縮合モデルの最大番号が範囲外：", max_number);
         return fail(3, kRead);

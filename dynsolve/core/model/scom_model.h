@@ -11,7 +11,8 @@ namespace dyn {
 // READ_SCOM_M  Reads kind 65 on unit 5 (opened and closed here).
 // pass              in      1 count pass: only the largest model number;
 //                           any other value: data pass into the records.
-// max_index         out     largest model number - 50 (the records needed).
+// max_index         out     largest model number - 50 (the records needed);
+//                           0 for a file that defines no model.
 // S_COMP_MODEL      out     data pass: record e - 50 of each model e read;
 //                           records of numbers the file skips are untouched.
 // Model_type_table  in/out  data pass: slot e registered for each model e
