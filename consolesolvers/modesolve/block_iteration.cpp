@@ -316,6 +316,33 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         const int count = std::min(5, nroot - i + 1);
         log("(3X,5E22.14)", Vec1<const double>(Dv.data() + i - 1, static_cast<std::size_t>(count)));
     }
+
+    // Sturm sequence check. The iteration converges to the subspace its start
+    // vectors reach: a mode they miss (a symmetric structure can have one
+    // orthogonal to all of them) is skipped without a sign, and the next one
+    // takes its place. The number of negative pivots of K - σ M is the number
+    // of eigenvalues below σ; the Ritz values are upper bounds of the
+    // eigenvalues in order, so with σ just above the last wanted one no
+    // fewer of them may lie below σ than that count.
+    if (status == 0 && nroot >= 1) {
+        const double shift = lambda(nroot) * (1.0 + std::clamp(10.0 * epsj, 1e-8, 1e-3));
+        int below = 0;
+        for (int i = 1; i <= nc; ++i)
+            if (lambda(i) < shift) ++below;
+        if (mass_mode == 0) {
+            for (int i = 1; i <= n; ++i) K(D[i]) -= shift * M(i);
+        } else {
+            for (int k = 1; k <= n_skyline; ++k) K(k) -= shift * M(k);
+        }
+        int sturm = 0, factored = 0;
+        decomp_sky(n, D, K, inv, mtop, work, sturm, factored);
+        if (factored == 0 && sturm > below) {
+            log_blank(2);
+            log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", sturm - below, " EIGENVALUES MISSING BELOW", shift);
+            log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
+            status = 4;
+        }
+    }
 }
 
 }  // namespace con

@@ -17,7 +17,8 @@ namespace con {
 inline int packed(int j, int k, int nc) { return (j - 1) * nc - (j - 1) * (j - 2) / 2 + (k - j + 1); }
 
 // BLOCK_ITERATION_CON
-// K            in/out  stiffness, skyline (n_skyline terms); out: its LDL factor.
+// K            in/out  stiffness, skyline (n_skyline terms); out: overwritten
+//                      (the factor of the Sturm check's shifted matrix).
 // M            in      mass: skyline with table D when load_memb_mass != 0,
 //                      else a diagonal vector of n.
 // D            in      diagonal address table (0..n).
@@ -40,6 +41,8 @@ inline int packed(int j, int k, int nc) { return (j - 1) * nc - (j - 1) * (j - 2
 //                        (its decomposition found a zero or negative pivot);
 //                      2 no convergence within n_iteration iterations;
 //                      3 a projected matrix is not positive definite;
+//                      4 the Sturm sequence check found eigenvalues below
+//                        the last wanted one that the iteration missed;
 //                      32 negative discriminant in the projected solution.
 // load_memb_mass in    mass kind switch.
 // scratch_unit out     77: the unformatted scratch file that keeps the
