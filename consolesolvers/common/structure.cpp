@@ -407,8 +407,11 @@ void CHECK_MEMBERS_CON(const Array1<MemberData>& members, const Array1<ElementDa
         const MemberData& mb = members(k);
         const ElementData& el = elements(mb.element);
         const bool beam = mb.M_TYPE != 2;
+        // A shear spring between two nodes at one place is ordinary; only its
+        // stiffness per length (NM_TYPE 12) divides by the length.
+        const bool needs_length = beam || el.NM_TYPE == 12;
         const char* fault = nullptr;
-        if (mb.length == 0.0) fault = " err: 部材長さがゼロ";
+        if (mb.length == 0.0 && needs_length) fault = " err: 部材長さがゼロ";
         else if (beam && el.G == 0.0 && (el.ASY != 0.0 || el.ASZ != 0.0)) fault = " err: せん断弾性係数がゼロ";
         if (fault) {
             log("(A,A,I8)", fault, "  member:", k);

@@ -70,7 +70,9 @@ void COMBINE_END_AXES_CON(std::vector<double>& end_axes, const std::vector<doubl
                           const Array1<MemberData>& members);
 
 // CHECK_MEMBERS_CON  Refuses what the member matrices would divide by zero:
-// a member of zero length, or a beam with a shear area and G = 0.
+// a beam (or a shear spring whose stiffness is per length, NM_TYPE 12) of
+// zero length, or a beam with a shear area and G = 0. A shear spring of
+// zero length is allowed.
 // error out: 0, or 15 with the member named in the log.
 void CHECK_MEMBERS_CON(const Array1<MemberData>& members, const Array1<ElementData>& elements,
                        const ParameterRecord& parameter, int& error);

@@ -113,3 +113,35 @@ TEST(ReadStructure, RefusesBadRecordsWithTheSectionCode)
         EXPECT_EQ(read_structure(text).error, c.error);
     }
 }
+
+// Members the matrices would divide by zero are refused; a shear spring
+// joining two nodes at one place is not one of them.
+TEST(CheckMembers, ZeroLengthIsRefusedOnlyWhereTheMatrixDividesByIt)
+{
+    struct Case { const char* name; int m_type, nm_type; double length, G, ASY; int error; };
+    const Case cases[] = {
+        {"beam of zero length", 1, 0, 0.0, 7900.0, 0.0, 15},
+        {"shear spring of zero length", 2, 0, 0.0, 0.0, 0.0, 0},
+        {"shear spring per length, zero length", 2, 12, 0.0, 0.0, 0.0, 15},
+        {"beam with a shear area and G = 0", 1, 0, 300.0, 0.0, 50.0, 15},
+        {"beam", 1, 0, 300.0, 7900.0, 50.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        con::ParameterRecord p;
+        p.n_member = 1;
+        p.n_element = 1;
+        Array1<con::ElementData> elements(1);
+        Array1<con::MemberData> members(1);
+        elements(1).M_TYPE = c.m_type;
+        elements(1).NM_TYPE = c.nm_type;
+        elements(1).G = c.G;
+        elements(1).ASY = c.ASY;
+        members(1).element = 1;
+        members(1).M_TYPE = c.m_type;
+        members(1).length = c.length;
+        int error = -1;
+        con::CHECK_MEMBERS_CON(members, elements, p, error);
+        EXPECT_EQ(error, c.error);
+    }
+}
