@@ -51,7 +51,8 @@ int read_wave_header(int32_t& n, double& dt)
     if (o != kRead) return o;
     o = entry(n, dt);
     if (o != kRead) return o;
-    return n < 0 ? kBad : kRead;
+    // Samples need a positive step to be placed in time.
+    return n < 0 || (n > 0 && !(dt > 0.0)) ? kBad : kRead;
 }
 
 void log_wave_failure(int kind)
