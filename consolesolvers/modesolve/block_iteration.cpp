@@ -22,11 +22,19 @@ double dot_columns(Mat1<const double> R, int i, Vec1<const double> t, int n)
     return s;
 }
 
-void not_positive_definite(int ii, double a, double b)
+// The message of the check on entry and, worded a little differently, of the
+// check after a sweep.
+void not_positive_definite(int ii, double a, double b, bool after_sweep)
 {
-    log("(A)", " *** ERROR   SOLUTION STOP ");
-    log("(A)", " MATRICES NOT POSITIVE DEFINITE ");
-    log("(A,I4,A,E20.12,A,E20.12)", " II= ", ii, "  A(II)= ", a, "  B(II)= ", b);
+    if (after_sweep) {
+        log("(A)", " *** ERROR   SOLUTION STOP ");
+        log("(A)", " MATRIXES NOT POSITIVE DEFINITE ");
+        log("(A,I4,A,E20.12,A,E20.12)", " II= ", ii, " A(II)= ", a, " B(II)= ", b);
+    } else {
+        log("(A)", " *** ERROR  SOLUTION STOP ");
+        log("(A)", " MATRICES NOT POSITIVE DEFINITE ");
+        log("(A,I4,A,E20.12,A,E20.12)", " II= ", ii, "  A(II)= ", a, "  B(II)= ", b);
+    }
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<doubl
     for (int i = 1; i <= nc; ++i) {
         const int ii = packed(i, i, nc);
         if (!(AR(ii) > 0.0 && BR(ii) > 0.0)) {
-            not_positive_definite(ii, AR(ii), BR(ii));
+            not_positive_definite(ii, AR(ii), BR(ii), false);
             status = 3;
             return;
         }
@@ -115,7 +123,7 @@ void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<doubl
         for (int i = 1; i <= nc; ++i) {
             const int ii = packed(i, i, nc);
             if (!(AR(ii) > 0.0 && BR(ii) > 0.0)) {
-                not_positive_definite(ii, AR(ii), BR(ii));
+                not_positive_definite(ii, AR(ii), BR(ii), true);
                 status = 3;
                 return;
             }

@@ -11,6 +11,7 @@
 #include "consolesolvers/modesolve/full_jacobi.h"
 #include "consolesolvers/modesolve/mode_table.h"
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "test_support.h"
 
 namespace {
@@ -313,8 +314,17 @@ TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
         for (int b = 0; b < nc; ++b) EXPECT_NEAR(m_inner(B, nc, &Q[a * nc], &Q[b * nc]), a == b ? 1.0 : 0.0, 1e-10);
 
     AR[con::packed(3, 3, nc) - 1] = -1.0;
+    const std::string log = (testkit::scratch() / "log").string();
+    recio::open(76, log, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
     con::GEN_JACOBI_CON(AR, BR, Mat1<double>(Q, nc, nc), lambda, p, nc, nnc, 1e-12, 12, status);
+    recio::close(76);
     EXPECT_EQ(status, 3);
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(log));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " *** ERROR  SOLUTION STOP ");
+    EXPECT_EQ(lines[1], " MATRICES NOT POSITIVE DEFINITE ");
+    EXPECT_EQ(lines[2].substr(0, 9), " II=   10");
+    EXPECT_EQ(lines[2].substr(9, 9), "  A(II)= ");
 }
 
 // A fixed-base portal (axially rigid members) sways with the stiffness of
