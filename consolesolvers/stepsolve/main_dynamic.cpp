@@ -79,6 +79,13 @@ void run()
     READ_DAMP_CON(fail, mode_files, damp_type, damp_1, damp_2, ratio_count, set1, set2);
     if (fail) { ERROR_MESSAGE_BY_CODE_CON(6); failed = true; }
     if (failed) stop(6);
+    // The periods run from 0 to t1 and on to t1 + t2, one step of dt at a
+    // time; the step number must stay an int.
+    if (!(t1 >= 0.0) || !(t2 >= 0.0) || !((t1 + t2) / dt + 1.0 < 2147483647.0)) {
+        log_text(" err: 解析時間 t1, t2 が負か、時間刻み dt に対して長すぎる。");
+        log("*", "t1, t2, dt:", t1, t2, dt);
+        stop(4);
+    }
     // An output interval below 1 step would never write nor report.
     if (IWSTP < 1) IWSTP = 1;
 

@@ -250,6 +250,7 @@ TEST(NewmarkRecord, DerivedConstantsAndStepCounts)
         {10.0, 5.0, 0.5, 0.25, 0.5, 21, 31},
         {0.0, 1.0, 0.01, 0.3025, static_cast<double>(0.6f), 1, 101},
         {1.0, 1.0, 0.1, 0.3, 0.5, 11, 21},   // 0.3 is not above the single-precision 0.3
+        {0.0, 1e21, 0.01, 0.25, 0.5, 1, 2147483647},   // far too many steps: held at the largest int
     };
     for (const Case& c : cases) {
         con::NewmarkRecord p;

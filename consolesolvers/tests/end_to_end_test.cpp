@@ -265,6 +265,10 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         {"no_modes", "Modesolve", 6, "deigen.dat", "       6      50", "       0      50", "nroot:"},
         {"not_positive_definite", "Modesolve", 6, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "Unstable number:"},
         {"not_positive_definite_steps", "Stepsolve", 7, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "decomp_sky err"},
+        {"too_many_steps", "Stepsolve", 7, "dcalcl.dat", "    0.400000E+01    0.100000E-01",
+         "    0.400000E+21    0.100000E-01", "t1, t2, dt:"},
+        {"negative_t1", "Stepsolve", 7, "dcontl.dat", "    0.000000E+00    0.100000E+01",
+         "    0.000000E+00   -0.100000E+01", "t1, t2, dt:"},
     };
     const char* const results[] = {"mode_d.out", "omeg_d.out", "disp_d.out", "max_d.out", "beta_d.out"};
     for (const Case& k : cases) {
