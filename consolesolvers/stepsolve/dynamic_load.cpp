@@ -280,9 +280,12 @@ double GROUND_ACCELERATION_CON(const double& t, const int& d, DynamicModel& mode
     const double tau = t - t1;
     if (record.load_d[i] == 0 || dtw == 0.0 || tau <= 0.0 || n < 1) return 0.0;
     auto w = model.waves(n);
-    const long k = static_cast<long>(tau / dtw);
+    // Past the record (also for a time step so small that the step number
+    // would not fit an integer) the last value holds.
+    const double steps = tau / dtw;
+    if (!(steps < n)) return w(d, n);
+    const long k = static_cast<long>(steps);
     if (k == 0) return w(d, 1) * tau / dtw;
-    if (k >= n) return w(d, n);
     return w(d, k) + (w(d, k + 1) - w(d, k)) * (tau - k * dtw) / dtw;
 }
 
@@ -294,9 +297,10 @@ double NODAL_LOAD_FACTOR_CON(const double& t, const int& d, DynamicModel& model,
     const int n = record.n_load_point;
     if (record.load_s[i] == 0 || h == 0.0 || n < 1) return 0.0;
     auto w = model.factors(n);
-    const long k = static_cast<long>(t / h);
+    const double steps = t / h;
+    if (!(steps < n)) return w(d, n);
+    const long k = static_cast<long>(steps);
     if (k == 0) return w(d, 1) * t / h;
-    if (k >= n) return w(d, n);
     return w(d, k) + (w(d, k + 1) - w(d, k)) * (t - k * h) / h;
 }
 

@@ -256,6 +256,10 @@ TEST(GroundAcceleration, RampInterpolationAndHold)
     EXPECT_NEAR(con::GROUND_ACCELERATION_CON(2.015, 1, m, r, t1), 25.0, 1e-9);     // between 1 and 2
     EXPECT_NEAR(con::GROUND_ACCELERATION_CON(9.0, 1, m, r, t1), 80.0, 1e-12);      // the last value holds
     EXPECT_EQ(con::GROUND_ACCELERATION_CON(2.005, 2, m, r, t1), 0.0);              // direction off
+    // A record whose time step is so small that the step number of a time
+    // would not fit an integer: past its end, so its last value.
+    r.dt_load_dynamic = {1e-300, 0.0, 0.0};
+    EXPECT_EQ(con::GROUND_ACCELERATION_CON(2.5, 1, m, r, t1), 80.0);
 }
 
 namespace {
