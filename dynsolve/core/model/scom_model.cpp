@@ -47,13 +47,13 @@ void READ_SCOM_M(const int& pass, int& max_index, Vec1<SCompModel> models, Model
         log_format("(A,I4)", "number of models:", n_models);
         log_format("(A,I4)", "maximum model number:", max_number);
     }
-    // The caller allocates max_index records: a file that defines no model
-    // needs none, whatever its largest model number says.
-    max_index = n_models > 0 ? max_number - 50 : 0;
     if (n_models < 0 || (n_models > 0 && (max_number < 51 || max_number > 70))) {
         log_format("(A,I8)", " エラー：静的縮合モデルの最大番号が範囲外：", max_number);
         return fail(3, kRead);
     }
+    // The caller allocates max_index records: a file that defines no model
+    // needs none, whatever its largest model number says.
+    max_index = n_models > 0 ? max_number - 50 : 0;
     if (!data_pass) {
         recio::close(kUnit);
         return;
@@ -69,7 +69,7 @@ void READ_SCOM_M(const int& pass, int& max_index, Vec1<SCompModel> models, Model
         log_format("(/10X,A)", title);
         int32_t e = 0, n = 0;
         if ((o = entry(e, n)) != kRead) return fail(2, o);
-        log_format("(3I4)", e - 50, e, n);
+        log_format("(3I4)", static_cast<int64_t>(e) - 50, e, n);
         if (e < 51 || e > max_number || n < 0 || n > SCompModel::kMaxInternal) {
             log_format("(A,2I8)", " エラー：静的縮合モデルの番号または内部要素数が範囲外：", e, n);
             return fail(3, kRead);
