@@ -55,8 +55,12 @@ void block_iteration_branch(EigenModel& m)
     const int n = Parameter.n_unknown;
     const int ns = Parameter.n_skyline;
     const int nroot = Eigen_d.NMODE;
-    const int nc = std::min(2 * nroot, nroot + 8);
-    const int nnc = nc * (nc + 1) / 2;
+    // In 64 bits, so that a mode count far beyond the model (read from the
+    // file) is refused below instead of overflowing here.
+    const long long nc_wide = std::min(2LL * nroot, nroot + 8LL);
+    const auto to_int = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
+    const int nc = to_int(nc_wide);
+    const int nnc = to_int(nc_wide * (nc_wide + 1) / 2);
     log("*", "n_unknown:", n);
     log("*", "n_skyline:", ns);
     log("*", "nroot:", nroot);

@@ -263,6 +263,7 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         {"damping_mode_out_of_range", "Modesolve", 6, "damp.dat", "       0       3       0       1       2",
          "       0       3       0       1       9", "NMODE"},
         {"no_modes", "Modesolve", 6, "deigen.dat", "       6      50", "       0      50", "nroot:"},
+        {"far_too_many_modes", "Modesolve", 6, "deigen.dat", "       6      50", "99999999      50", "nroot:"},
         {"not_positive_definite", "Modesolve", 6, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "Unstable number:"},
         {"not_positive_definite_steps", "Stepsolve", 7, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "decomp_sky err"},
         {"too_many_steps", "Stepsolve", 7, "dcalcl.dat", "    0.400000E+01    0.100000E-01",
