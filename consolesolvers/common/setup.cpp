@@ -47,6 +47,7 @@ void size_skyline(std::vector<int32_t>& D, Array1<MemberData>& members, const Ar
     D.assign(static_cast<std::size_t>(Parameter.n_unknown) + 2, 0);
     MEMBER_UNKNOWN_TABLE_CON(Parameter, members, nodes);
     SKYLINE_HEIGHTS_CON(D, Parameter, members);
+    if (Parameter.n_skyline < 0) stop(100, true);
 }
 
 void log_result_units()

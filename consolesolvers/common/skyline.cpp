@@ -26,7 +26,19 @@ void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,
             }
         }
     }
-    for (int j = 1; j <= n; ++j) D[j] += D[j - 1];
+    // The addresses are 32-bit: a profile of more terms than that holds
+    // cannot be stored (nor addressed), so it is refused rather than wrapped.
+    long long total = 0;
+    for (int j = 1; j <= n; ++j) {
+        total += D[j];
+        if (total > INT32_MAX) {
+            log("(A,I12)", " err: スカイライン行列の項数が多すぎる。未知数:", n);
+            parameter.n_skyline = -1;
+            parameter.n_sky_ave = 0;
+            return;
+        }
+        D[j] = static_cast<int32_t>(total);
+    }
     parameter.n_skyline = D[n];
     parameter.n_sky_ave = n > 0 ? parameter.n_skyline / n : 0;
     log("*", "n_skyline", parameter.n_skyline);

@@ -26,7 +26,8 @@ void ZERO_ARRAY_CON(Vec1<double> a, const std::size_t& n);
 // and fills D.
 // D          out  n_unknown + 1 entries (index 0..n), D(0) = 0.
 // parameter  in: n_unknown, n_member; out: n_skyline, n_sky_ave (0 without
-//            unknowns).
+//            unknowns); n_skyline -1 (and D unusable) when the profile holds
+//            more terms than a 32-bit address reaches (the log says so).
 // members    in   end_unknowns of members 1..n_member.
 void SKYLINE_HEIGHTS_CON(std::span<int32_t> D, ParameterRecord& parameter,
                          const Array1<MemberData>& members);

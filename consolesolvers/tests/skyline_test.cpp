@@ -76,6 +76,27 @@ TEST(SkylineHeights, CouplingOfThreeAndSevenOnly)
     EXPECT_EQ(p.n_sky_ave, 1);
 }
 
+// Every column coupled to unknown 1: the profile is the whole upper
+// triangle, n (n + 1) / 2 terms, more than a 32-bit address reaches for
+// n = 66000. It is refused, not wrapped into a small array.
+TEST(SkylineHeights, ProfileBeyondThirtyTwoBitAddressesIsRefused)
+{
+    const int n = 66000;
+    con::ParameterRecord p;
+    p.n_unknown = n;
+    p.n_member = n - 1;
+    Array1<con::MemberData> members(static_cast<std::size_t>(n - 1));
+    for (int k = 1; k <= n - 1; ++k) members(k).end_unknowns = {1, 0, 0, 0, 0, 0, k + 1, 0, 0, 0, 0, 0};
+    std::vector<int32_t> D(static_cast<std::size_t>(n) + 2, 0);
+    con::SKYLINE_HEIGHTS_CON(D, p, members);
+    EXPECT_EQ(p.n_skyline, -1);
+
+    p.n_unknown = 60000;   // 1 800 030 000 terms: still addressable
+    p.n_member = 59999;
+    con::SKYLINE_HEIGHTS_CON(D, p, members);
+    EXPECT_EQ(p.n_skyline, 1800030000);
+}
+
 TEST(DecompSky, SolvesLikeADenseEliminationAndCountsNegativePivots)
 {
     struct Case { int n; int band; double shift; bool definite; };
