@@ -51,8 +51,7 @@ int read_wave_header(int32_t& n, double& dt)
     if (o != kRead) return o;
     o = entry(n, dt);
     if (o != kRead) return o;
-    // Samples need a positive step to be placed in time.
-    return n < 0 || (n > 0 && !(dt > 0.0)) ? kBad : kRead;
+    return n < 0 ? kBad : kRead;
 }
 
 void log_wave_failure(int kind)
@@ -84,6 +83,12 @@ void READ_EARTHQUAKE_WAVES(const int& pass, Mat1<double> wave, DynamicLoadRecord
             recio::close(kUnit);
             if (o != kRead) {
                 log_wave_failure(kind);
+                error = 1;
+                return;
+            }
+            // Samples need a positive step to be placed in time.
+            if (n > 0 && !(dt > 0.0)) {
+                log_format("(A,I4,A,E16.6)", " エラー：地震波形ファイル", kind, "の時間刻みが正でない：", dt);
                 error = 1;
                 return;
             }

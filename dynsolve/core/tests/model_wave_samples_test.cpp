@@ -73,7 +73,7 @@ TEST(ReadEarthquakeWaves, SamplesWithoutAPositiveTimeStepAreRefused)
         EXPECT_EQ(error, 1);
         EXPECT_EQ(d.dt_load_dynamic(2), 0.0);   // the directions after it are not read
         EXPECT_FALSE(recio::opened(5));
-        EXPECT_TRUE(contains(log.text(), " エラー：地震波形ファイルが読めない。ファイル種別：  57"));
+        EXPECT_TRUE(contains(log.text(), " エラー：地震波形ファイル  57の時間刻みが正でない："));
     }
 
     // Without samples the step places nothing and the file is an empty wave.
