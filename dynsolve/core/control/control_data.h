@@ -7,7 +7,8 @@
 //
 // File layout: line 1 NI and NR (2I10); NI integers ten to a line (10I8);
 // NR reals five to a line (5E16.6); no line for a count of 0.
-// A file that ends early or holds a malformed field throws recio::Error; the
+// A file that ends early or holds a malformed field is refused like an
+// unreadable one (status -1, " エラー：" line and the reason in the log); the
 // reader then leaves its image and the caller's values unchanged and unit 7
 // closed.
 #pragma once
