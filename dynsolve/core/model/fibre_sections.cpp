@@ -12,6 +12,14 @@ using namespace model_io;
 
 namespace {
 
+// A code carried in a real of the file, as an integer; a value that is not
+// a number or lies beyond the integers is no code (0).
+int32_t whole_code(double v)
+{
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return 0;
+    return static_cast<int32_t>(v);
+}
+
 // Single-precision constants of the fibre rules, widened.
 constexpr double k1e5 = 9.999999747378752e-6;
 constexpr double k1e6 = 9.999999974752427e-7;
@@ -499,8 +507,8 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
     for (int32_t i = 1; i <= ns; ++i) {
         SectionHeader h;
         if ((o = read_header(h)) != kRead) return rd.fail(o, "断面の見出し");
-        const int32_t K = static_cast<int32_t>(h.param(1));
-        const int32_t out_fibres = static_cast<int32_t>(h.param(5));
+        const int32_t K = whole_code(h.param(1));
+        const int32_t out_fibres = whole_code(h.param(5));
         if (static_cast<std::size_t>(2 * i) > output_table.size()) return rd.refuse("断面数が計数と一致しない：", i);
         output_table(2 * i - 1) = ((K >= 1 && K <= 6) || K >= 100) ? 1 : 0;
         output_table(2 * i) = (K >= 4 && K <= 6 && out_fibres != 0) ? h.n - out_fibres + 1 : 1;

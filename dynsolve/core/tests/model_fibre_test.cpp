@@ -298,6 +298,24 @@ FibreRun indexed_model()
 const std::string kTwoSections = "2\n" + header(1, 2, 1.0) + component(1) + component(2) + extras(2) +
                                  header(2, 3, 1.0) + component(5) + component(11) + component(42);
 
+TEST(ReadFiberm, SectionCodesBeyondTheIntegersAreNoCodes)
+{
+    // A section kind or an output-fibre count of 1e30 names nothing: the
+    // section gets no output (kind) or the default first fibre (count).
+    const fs::path dir = scratch();
+    FibreRun r;
+    const std::string text = "2\n" + header(1, 1, 1.0e30) + component(1) + header(2, 1, 4.0, 0, -1.0e30) +
+                             component(1);
+    r.read(dir, text);
+    ASSERT_EQ(r.count_error, 0);
+    ASSERT_EQ(r.data_error, 0);
+    const auto& out = r.tables.SECTION_OUTPUT_TABLE;
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 1);
+    EXPECT_EQ(out[2], 1);
+    EXPECT_EQ(out[3], 1);
+}
+
 TEST(ReadFiberm, IndexTablesAndFamilyNumbering)
 {
     const fs::path dir = scratch();
