@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -234,6 +235,16 @@ inline std::vector<float> floats_of(const std::string& record)
     std::vector<float> v(record.size() / 4);
     std::memcpy(v.data(), record.data(), v.size() * 4);
     return v;
+}
+
+// The largest magnitude of any value of the records: the scale of a
+// comparison of two histories.
+inline double peak_of(const std::vector<std::string>& records)
+{
+    double peak = 0.0;
+    for (const auto& r : records)
+        for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+    return peak;
 }
 
 }  // namespace drv

@@ -366,9 +366,7 @@ TEST_F(DriverRun, DisplacementsAgreeWithStepsolve)
         const auto a = records_of(ours / "disp_d.dat"), b = records_of(theirs / "disp_d.dat");
         ASSERT_EQ(a.size(), b.size());
         ASSERT_FALSE(a.empty());
-        double peak = 0.0;
-        for (const auto& r : a)
-            for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        const double peak = peak_of(a);
         EXPECT_GT(peak, 0.0);
         // Stepsolve's node records of step i hold the state of time
         // (i - 1) dt; those of this driver the state at the end of step i.
@@ -461,9 +459,7 @@ TEST_F(DriverRun, NodeAxesChangeTheUnknownsNotTheMotion)
             disp.push_back(records_of(sub / "disp_d.dat"));
         }
         ASSERT_EQ(disp[0].size(), disp[1].size());
-        double peak = 0.0;
-        for (const auto& r : disp[0])
-            for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        const double peak = peak_of(disp[0]);
         for (std::size_t r = 0; r < disp[0].size(); ++r) {
             const auto a = floats_of(disp[0][r]), b = floats_of(disp[1][r]);
             for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(a[k], b[k], 1e-6 * peak) << "record " << r;

@@ -44,9 +44,7 @@ TEST_F(ImplicitPassFrame, ElasticFrameMovesAsInTheLinearRun)
     const auto implicit = portal_disp(dir / "implicit", 9, 1);
     ASSERT_EQ(linear.size(), 6u * 40);
     ASSERT_EQ(implicit.size(), linear.size());
-    double peak = 0.0;
-    for (const auto& r : linear)
-        for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+    const double peak = peak_of(linear);
     ASSERT_GT(peak, 0.0);
     for (std::size_t r = 0; r < linear.size(); ++r) {
         const auto a = floats_of(linear[r]), b = floats_of(implicit[r]);

@@ -72,14 +72,6 @@ Outcome run_portal(const fs::path& dir, bool in_yz, int plane, float angle, int 
     return {records_of(dir / "disp_d.dat"), records_of(dir / "absa_d.dat"), read_file(dir / "engy_d.dat")};
 }
 
-double peak_of(const std::vector<std::string>& records)
-{
-    double peak = 0.0;
-    for (const auto& r : records)
-        for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
-    return peak;
-}
-
 TEST_F(Coordinates, TurnedFrameUnderTurnedGroundMotion)
 {
     const fs::path dir = scratch();

@@ -55,9 +55,7 @@ TEST_F(StaticStageShift, StageWithoutLoadsDelaysTheRun)
         const auto staged = portal_disp(dir / std::to_string(analysis) / "staged", 12, analysis);
         ASSERT_EQ(plain.size(), 6u * 40);
         ASSERT_EQ(staged.size(), 6u * (12 + 40));
-        double peak = 0.0;
-        for (const auto& r : plain)
-            for (float x : floats_of(r)) peak = std::max(peak, double(std::abs(x)));
+        const double peak = peak_of(plain);
         ASSERT_GT(peak, 0.0);
         for (std::size_t r = 0; r < 6u * 12; ++r)
             for (float x : floats_of(staged[r])) EXPECT_EQ(x, 0.0f) << "record " << r;
