@@ -154,6 +154,35 @@ void edit_in(std::string_view rec, std::size_t pos, const Desc& d, const Cursor&
 
 }  // namespace
 
+namespace {
+
+// The repeat counts of the n(...) groups open at a point of the format: an
+// opening parenthesis pushes its count, a closing one goes back to just
+// after its opening until the count is used up.
+struct Groups {
+    struct Level { int open; int left; };
+    Level stack[64];
+    int depth = 0;
+
+    void open(int& pc, int repeat, const Format& f)
+    {
+        if (depth == 64) fail("groups nested less deeply in " + f.source);
+        stack[depth++] = Level{pc, repeat};
+        ++pc;
+    }
+    void close(int& pc)
+    {
+        if (--stack[depth - 1].left > 0) {
+            pc = stack[depth - 1].open + 1;
+        } else {
+            --depth;
+            ++pc;
+        }
+    }
+};
+
+}  // namespace
+
 void format_write(const Format& f, std::span<const Item> items, std::string& out)
 {
     Cursor cur(items);
@@ -161,25 +190,16 @@ void format_write(const Format& f, std::span<const Item> items, std::string& out
     int pending = 0;   // nX waits for something to follow it on the record
     int scale = 0;
     int pc = 0;
-    struct Level { int open; int left; };
-    Level stack[64];
-    int depth = 0;
+    Groups groups;
     std::size_t last_pass = 0;   // item count at the last reversion
     for (;;) {
         const Desc& d = f.ops[static_cast<std::size_t>(pc)];
         switch (d.op) {
         case Op::Open:
-            if (depth == 64) fail("groups nested less deeply in " + f.source);
-            stack[depth++] = Level{pc, d.rep};
-            ++pc;
+            groups.open(pc, d.rep, f);
             break;
         case Op::Close:
-            if (--stack[depth - 1].left > 0) {
-                pc = stack[depth - 1].open + 1;
-            } else {
-                --depth;
-                ++pc;
-            }
+            groups.close(pc);
             break;
         case Op::End:
             out += '\n';
@@ -187,7 +207,7 @@ void format_write(const Format& f, std::span<const Item> items, std::string& out
             if (cur.ordinal() == last_pass) fail("a data edit descriptor after the reversion point of " + f.source);
             last_pass = cur.ordinal();
             pending = 0;
-            depth = 0;
+            groups.depth = 0;
             pc = f.revert;
             break;
         case Op::X:
@@ -236,25 +256,16 @@ void format_read(const Format& f, std::span<const Item> items, Source& src)
     std::size_t pos = 0;
     int scale = 0;
     int pc = 0;
-    struct Level { int open; int left; };
-    Level stack[64];
-    int depth = 0;
+    Groups groups;
     std::size_t last_pass = 0;   // item count at the last reversion
     for (;;) {
         const Desc& d = f.ops[static_cast<std::size_t>(pc)];
         switch (d.op) {
         case Op::Open:
-            if (depth == 64) fail("groups nested less deeply in " + f.source);
-            stack[depth++] = Level{pc, d.rep};
-            ++pc;
+            groups.open(pc, d.rep, f);
             break;
         case Op::Close:
-            if (--stack[depth - 1].left > 0) {
-                pc = stack[depth - 1].open + 1;
-            } else {
-                --depth;
-                ++pc;
-            }
+            groups.close(pc);
             break;
         case Op::End:
             if (cur.done()) return;
@@ -262,7 +273,7 @@ void format_read(const Format& f, std::span<const Item> items, Source& src)
             last_pass = cur.ordinal();
             if (!src.next(rec)) end_of_file();
             pos = 0;
-            depth = 0;
+            groups.depth = 0;
             pc = f.revert;
             break;
         case Op::X:
