@@ -4,7 +4,7 @@
 
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/iteration/condensed_forces.h"
+#include "dynsolve/core/elements/condensed_forces.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
 
 namespace dyn {

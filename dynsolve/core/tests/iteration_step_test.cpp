@@ -14,7 +14,7 @@
 
 #include "dynsolve/core/control/newmark_record.h"
 #include "dynsolve/core/driver/energy.h"
-#include "dynsolve/core/iteration/condensed_forces.h"
+#include "dynsolve/core/elements/condensed_forces.h"
 #include "dynsolve/core/iteration/convergence.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/iteration/linear_mass_damping.h"

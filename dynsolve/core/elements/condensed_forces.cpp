@@ -1,4 +1,4 @@
-#include "dynsolve/core/iteration/condensed_forces.h"
+#include "dynsolve/core/elements/condensed_forces.h"
 
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/iteration/vector_transforms.h"

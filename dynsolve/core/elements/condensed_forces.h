@@ -1,4 +1,4 @@
-// dynsolve/core/iteration/condensed_forces.h, namespace dyn
+// dynsolve/core/elements/condensed_forces.h, namespace dyn
 // End forces of the members whose matrix is condensed to the twelve end
 // freedoms, and of the elastic beam, after a converged step: the member-axes
 // end forces (state_block 1-12: the i-end section forces, stored as the
