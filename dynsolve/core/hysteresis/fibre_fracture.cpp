@@ -12,6 +12,10 @@ using fibre_steps::reversal;
 
 namespace {
 constexpr double FRACTURE_TANGENT = static_cast<double>(1e-9f);
+// Values of Wf and Yf once a side has fractured (besides 1.0 / 2.0 and
+// 3.0 / 4.0, the branch an unloading left).
+constexpr double TENSION_FRACTURED = 9.0;
+constexpr double COMPRESSION_FRACTURED = 10.0;
 }
 
 void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K, const double& E3,
@@ -82,6 +86,13 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
         }
         Et = X;
     };
+    // A side that has fractured stays fractured: reloading that reaches its
+    // point goes back onto the fracture tangent, never onto a branch that
+    // would regain stress.
+    const auto back_to_fracture = [&](int32_t fracture_state, double P) {
+        state = fracture_state;
+        branch(stress, Et, s, P, FRACTURE_TANGENT);
+    };
     const auto leave_tension = [&](double flag) {   // states 1 and 2, g <= 0
         const double a = secant();
         state = 3;
@@ -139,6 +150,8 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
         if (g > 0.0) {
             if (s < R) {
                 stress = s;
+            } else if (Wf == TENSION_FRACTURED) {
+                back_to_fracture(9, R);
             } else if (Wf == 1.0) {
                 state = 1;
                 restrain(R, K);
@@ -150,6 +163,8 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
             }
         } else if (s > S) {
             stress = s;
+        } else if (Yf == COMPRESSION_FRACTURED) {
+            back_to_fracture(10, S);
         } else if (S == 0.0) {
             state = 7;
             restrain(0.0, G);
@@ -231,6 +246,8 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
         if (g > 0.0) {
             if (s < R) {
                 stress = s;
+            } else if (Wf == TENSION_FRACTURED) {
+                back_to_fracture(9, R);
             } else if (F2 > R) {
                 state = 1;
                 restrain(R, K);
@@ -240,6 +257,8 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
             }
         } else if (s > S) {
             stress = s;
+        } else if (Yf == COMPRESSION_FRACTURED) {
+            back_to_fracture(10, S);
         } else {
             state = 7;
             restrain(S, G);
@@ -251,6 +270,7 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
         } else {
             const double a = secant();
             state = 3;
+            Wf = TENSION_FRACTURED;
             R = stress;
             slot9 = eps0;
             h5 = a;
@@ -262,6 +282,7 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
             stress = s;
         } else {
             state = 8;
+            Yf = COMPRESSION_FRACTURED;
             S = stress;
             slot8 = eps0;
             Et = (R - stress) / (slot9 - eps0);

@@ -23,13 +23,16 @@ namespace dyn {
 // slot9, slot8      strains of the tension and compression points.
 // sigma0            slot 22, initial stress.
 // h4 Wf, h5, h6 Yf  branch left by the last unloading from tension (1.0 or
-//                   2.0), its secant modulus, branch left by the last
-//                   unloading from compression (3.0 or 4.0).
+//                   2.0; 9.0 once tension has fractured), its secant
+//                   modulus, branch left by the last unloading from
+//                   compression (3.0 or 4.0; 10.0 once compression has
+//                   fractured).
 // States: 0 / 4 elastic tension / compression, 1 / 5 second branches,
 // 2 / 6 third branches, 3 secant between the points, 7 compression
 // unloading with G, 8 reloading towards the tension point, 9 / 10 fracture
-// in tension / compression (absolute tangent 1e-9: no stress is regained on
-// that side). Unloading from a third branch moves the stress by |tangent|
+// in tension / compression (absolute tangent 1e-9). A fractured side
+// regains no stress: reloading on that side past the point where the secant
+// left it returns to the fracture state. Unloading from a third branch moves the stress by |tangent|
 // times the increment, the direction of unloading, whatever the tangent's
 // sign.
 void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K, const double& E3,
