@@ -31,10 +31,13 @@ void BRACE_BUCKLING_RULE(int32_t& state, double& kappa, BraceBucklingRecord& b, 
     };
     // End of the transitions onto a line: a line steeper than the tangent of
     // the step keeps the step's force change and shortens the elongation.
+    // The change is |kappa| d, the way the step goes: on the envelope kappa
+    // is negative, and an extension that leaves it unloads, it does not
+    // push the force further into compression.
     const auto line_step = [&](double kappa_new) {
         if (std::abs(kappa_new) > std::abs(kappa)) {
-            b.N = b.Ny * (n_p + d * kappa);
-            delta = kappa_new != 0.0 ? b.dy * d * kappa / kappa_new : 0.0;
+            b.N = b.Ny * (n_p + d * std::abs(kappa));
+            delta = kappa_new != 0.0 ? b.dy * d * std::abs(kappa) / kappa_new : 0.0;
         } else {
             b.N = b.Ny * (n_p + d * kappa_new);
         }
@@ -90,17 +93,22 @@ void BRACE_BUCKLING_RULE(int32_t& state, double& kappa, BraceBucklingRecord& b, 
         break;
     case 5:
         if (d < 0.0) {
-            // Reversal from tension yield: the envelope starts again from
-            // the point reached.
+            // Reversal from tension yield: the step's force change (made on
+            // kappa2) stands for the elongation d kappa2 / kappa_e on the
+            // elastic line, and the envelope starts again from the point
+            // that elongation reaches, so that the member's elongation and
+            // the curves' positions agree.
+            const double d_elastic = d * kappa / b.kappa_e;
+            const double a_elastic = u_p + d_elastic;
             b.nb = -b.s;
             b.n_c = -b.s;
             b.r = std::abs(-b.s / b.s);
-            b.u_t = b.u_t0 = b.u_r = a;
-            b.u_b = b.u_e = a - 1.0 - b.s;
+            b.u_t = b.u_t0 = b.u_r = a_elastic;
+            b.u_b = b.u_e = a_elastic - 1.0 - b.s;
             b.n_t = 1.0;
             state = 0;
             kappa = b.kappa_e;
-            delta = 0.0;
+            delta = b.dy * d_elastic;
         }
         break;
     default:

@@ -49,7 +49,9 @@ struct BraceBucklingRecord {
 // delta   in/out  elongation increment. A line steeper than the tangent of
 //                 the step keeps the step's force change and shortens delta
 //                 to the elongation that gives it on the line; the reversal
-//                 from tension yield returns 0. The caller adds delta to the
+//                 from tension yield, whose force change is made on kappa2,
+//                 returns delta kappa2 / kappa_e, the elongation that gives
+//                 it on the elastic line. The caller adds delta to the
 //                 member's accumulated elongation brace.D.
 // A zero increment changes nothing.
 void BRACE_BUCKLING_RULE(int32_t& state, double& kappa, BraceBucklingRecord& brace, double& delta);
