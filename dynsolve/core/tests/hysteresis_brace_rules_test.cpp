@@ -219,3 +219,36 @@ TEST(BraceBucklingRule2, StockyBraceBucklesStraightOntoTheBranch)
 }
 
 }  // namespace
+
+namespace {
+
+// A step that ends a branch keeps its trial force (a line back onto the
+// compression branch, the exit from the plateau onto Ncr): the loops are
+// checked to within that one step, k |g| in force and |Ncr g| in energy.
+TEST(BraceBucklingRule2, LoopsStayFiniteAndDissipate)
+{
+    for (const double M : {0.0, 10.0}) {
+        SCOPED_TRACE(M);
+        Brace2 b;
+        b.M = M;
+        double imposed = 0.0, work = 0.0;
+        for (const double a : {0.05, 0.2, 0.5, 1.0}) {
+            SCOPED_TRACE(a);
+            const double work0 = work, elastic0 = b.N * b.N / 2000.0;
+            for (const double target : {a, -a, 0.0}) {
+                const double g = (target - imposed) / 100;
+                for (int i = 0; i < 100; ++i) {
+                    const double before = b.N;
+                    b.step(g);
+                    imposed += g;
+                    work += 0.5 * (before + b.N) * g;
+                    ASSERT_TRUE(std::isfinite(b.N) && std::isfinite(b.k));
+                    ASSERT_GE(b.N, -50.0 - 2500.0 * std::abs(g));   // the strength, one steep step past
+                }
+            }
+            EXPECT_GE(work - work0 - (b.N * b.N / 2000.0 - elastic0), -50.0 * std::abs(a) / 100 - 1e-9);
+        }
+    }
+}
+
+}  // namespace
