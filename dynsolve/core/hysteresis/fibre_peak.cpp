@@ -6,6 +6,8 @@
 namespace dyn {
 
 using fibre_steps::branch;
+using fibre_steps::cross_zero;
+using fibre_steps::rejoin_line;
 using fibre_steps::reversal;
 
 void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E2, const double& Eu,
@@ -37,15 +39,11 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
     // The step crosses zero stress: from the zero-stress strain e0 onto the
     // line towards the tension peak (et, Pt) or the compression peak (-ec, -Pc).
     auto cross_t = [&] {
-        const double x = s / Et, e0 = eps - x;
-        Et = Pt / (et - e0);
-        stress = x * Et;
+        cross_zero(stress, Et, s, eps, et, Pt);
         B = 0.0;
     };
     auto cross_c = [&] {
-        const double x = s / Et, e0 = eps - x;
-        Et = Pc / (ec + e0);
-        stress = x * Et;
+        cross_zero(stress, Et, s, eps, -ec, -Pc);
         B = 0.0;
     };
     auto tension_yield = [&] {
@@ -128,15 +126,10 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
                 if (s <= -Pc) compression_yield();
                 else stress = s;
             } else {
-                // Back on the reloading line through the compression peak
-                // with the saved tangent, where the small unloading left it.
-                const double line = -Pc + slot11 * (eps + ec);
-                if (s > line) {
-                    stress = s;
-                } else {
+                // The reloading line runs through the compression peak with
+                // the saved tangent.
+                if (rejoin_line(stress, Et, s, -Pc + slot11 * (eps + ec), slot11, -1)) {
                     state = 4;
-                    Et = slot11;
-                    stress = line;
                     B = 0.0;
                 }
             }
@@ -153,13 +146,8 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
                 if (s >= Pt) tension_yield();
                 else stress = s;
             } else {
-                const double line = Pt + slot10 * (eps - et);
-                if (s < line) {
-                    stress = s;
-                } else {
+                if (rejoin_line(stress, Et, s, Pt + slot10 * (eps - et), slot10, 1)) {
                     state = 5;
-                    Et = slot10;
-                    stress = line;
                     B = 0.0;
                 }
             }
@@ -210,19 +198,15 @@ void FIBRE_RULE_08(double& Et, int32_t& state, const double& Et1, const double& 
     const double target_c = tension_virgin && compression_virgin ? Pc1 : Pc2;
 
     auto cross_t = [&](int32_t next) {
-        const double x = s / Et, e0 = eps - x;
         B = 0.0;
         if (!compression_virgin && tension_virgin) et = et2;
-        Et = target_t / (et - e0);
-        stress = x * Et;
+        cross_zero(stress, Et, s, eps, et, target_t);
         state = next;
     };
     auto cross_c = [&](int32_t next) {
-        const double x = s / Et, e0 = eps - x;
         B = 0.0;
         if (!tension_virgin && compression_virgin) ec = ec2;
-        Et = target_c / (ec + e0);
-        stress = x * Et;
+        cross_zero(stress, Et, s, eps, -ec, -target_c);
         state = next;
     };
     auto second_c = [&] {   // onto the second compression branch at Pc1
@@ -352,15 +336,8 @@ void FIBRE_RULE_08(double& Et, int32_t& state, const double& Et1, const double& 
                 if (s <= -Pc1) second_c();
                 else stress = s;
             } else {
-                // Back on the compression reloading line (through its peak
-                // with the saved tangent) where the small unloading left it.
-                const double line = -target_c + slot11 * (eps + ec);
-                if (s > line) {
-                    stress = s;
-                } else {
+                if (rejoin_line(stress, Et, s, -target_c + slot11 * (eps + ec), slot11, -1)) {
                     state = 6;
-                    Et = slot11;
-                    stress = line;
                     B = 0.0;
                 }
             }
@@ -380,13 +357,8 @@ void FIBRE_RULE_08(double& Et, int32_t& state, const double& Et1, const double& 
                     stress = s;
                 }
             } else {
-                const double line = target_t + slot10 * (eps - et);
-                if (s < line) {
-                    stress = s;
-                } else {
+                if (rejoin_line(stress, Et, s, target_t + slot10 * (eps - et), slot10, 1)) {
                     state = 7;
-                    Et = slot10;
-                    stress = line;
                     B = 0.0;
                 }
             }

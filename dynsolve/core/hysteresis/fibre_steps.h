@@ -29,4 +29,30 @@ inline void reversal(double& stress, double& Et, double& g, double old, double E
     Et = Eu;
 }
 
+// Crossing zero stress within the step: from the zero-stress strain
+// eps - s / Et onto the line towards the peak point (peak_strain,
+// peak_stress); eps is the strain after the step.
+inline void cross_zero(double& stress, double& Et, double s, double eps, double peak_strain, double peak_stress)
+{
+    const double x = s / Et, e0 = eps - x;
+    Et = peak_stress / (peak_strain - e0);
+    stress = x * Et;
+}
+
+// After a small unloading from a reloading line, a reloading step that
+// reaches the line again (value `line` at the step's end strain, tangent
+// `slope`) goes back onto it, where it was left; until then the trial stress
+// s stays on the unloading line. sign: +1 reloading in tension, -1 in
+// compression. True when the step is back on the line.
+inline bool rejoin_line(double& stress, double& Et, double s, double line, double slope, int sign)
+{
+    if (sign * (s - line) < 0.0) {
+        stress = s;
+        return false;
+    }
+    stress = line;
+    Et = slope;
+    return true;
+}
+
 }  // namespace dyn::fibre_steps
