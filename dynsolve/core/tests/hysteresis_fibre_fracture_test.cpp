@@ -153,6 +153,30 @@ TEST(FibreFracture, Code17CurveMeetsTheSkeletonAndYields)
     EXPECT_GT(f.stress(), Pt);
 }
 
+TEST(FibreFracture, Code17SmallUnloadingFromACurveRejoinsIt)
+{
+    // On either curve, a small unloading with E and the reloading that
+    // follows come back to the curve near the value it had when left (h3 on
+    // the tension curve, h4 on the compression curve): the two sides mirror
+    // each other.
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        Fibre f = code17();
+        f.go_to(-side * 0.004, 4);          // yield on the other side first
+        f.go_to(-side * 0.001, 30);         // back across zero stress (near -+0.0025) onto the curve
+        ASSERT_EQ(f.rule_state, side > 0 ? 6 : 5);
+        const double on_curve = f.stress();
+        f.step(-side * 0.0001);             // small unloading with E
+        ASSERT_EQ(f.rule_state, side > 0 ? 4 : 3);
+        const double left_at = side > 0 ? f.history(3) : f.history(4);
+        for (int i = 0; i < 4; ++i) f.step(side * 0.0001);   // reloading past it
+        ASSERT_EQ(f.rule_state, side > 0 ? 6 : 5);
+        EXPECT_EQ(std::signbit(f.stress()), side < 0);
+        EXPECT_GT(side * f.stress(), side * left_at - 1e-12);
+        EXPECT_LT(std::abs(f.stress() - on_curve), 200.0 * 0.0003);   // no jump
+    }
+}
+
 TEST(FibreFracture, Code17DegenerateReversalStrainsGiveTheStraightLine)
 {
     // |er| at 1e-6 (S = E: no curve parameter) and at 2 (S < 0): the branch
