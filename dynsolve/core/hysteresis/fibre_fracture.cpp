@@ -16,7 +16,16 @@ constexpr double FRACTURE_TANGENT = static_cast<double>(1e-9f);
 // 3.0 / 4.0, the branch an unloading left).
 constexpr double TENSION_FRACTURED = 9.0;
 constexpr double COMPRESSION_FRACTURED = 10.0;
+
+// The reloading curve of code 17 at position x with the constants a, V
+// (a = 0: the straight line P x / V).
+double curve_17(double P, double x, double a, double V)
+{
+    if (a == 0.0) return P * x / V;
+    const double r = x / V;
+    return P * a * r / (1.0 + a - r);
 }
+}  // namespace
 
 void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K, const double& E3,
                    const double& H, const double& F2, const double& G, const double& F, const double& Ec3,
@@ -292,13 +301,6 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
     }
 }
 
-double FIBRE_CURVE_17(double P, double x, double a, double V)
-{
-    if (a == 0.0) return P * x / V;
-    const double r = x / V;
-    return P * a * r / (1.0 + a - r);
-}
-
 void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2, const double& fy, double& g,
                    double& stress, double& eps0, double& slot9, double& slot8, double& h1, double& h2,
                    double& h3, double& h4, double& h5, double& h6, double& h7, double& h8, double& h9,
@@ -318,7 +320,7 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
     const double old = stress;
     const double s = stress + Et * g;
     const double eps = eps0 + g;
-    const auto W = [&](double P, double x) { return FIBRE_CURVE_17(P, x, a, V); };
+    const auto W = [&](double P, double x) { return curve_17(P, x, a, V); };
 
     // Entering a curve towards P after a reversal at strain er on the other
     // side; the entry step lands on W(P, x) with x the strain past zero

@@ -74,8 +74,4 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
                    double& h3, double& h4, double& h5, double& h6, double& h7, double& h8, double& h9,
                    double& h10, double& h11, double& h12, double& h13, double& h14);
 
-// The reloading curve of code 17 at position x with the constants a, V of
-// FIBRE_RULE_17 (a = 0: the straight line P x / V).
-double FIBRE_CURVE_17(double P, double x, double a, double V);
-
 }  // namespace dyn

@@ -196,8 +196,8 @@ TEST(BraceBucklingRule2, SlenderBraceBucklesOntoThePlateauThenTheBranch)
     EXPECT_EQ(b.state, 5);
     EXPECT_EQ(b.N, 100.0);   // reaching H yields with N = H exactly
     EXPECT_EQ(b.k, 10.0);
-    // Reversal from yield: elastic with the yield level reached; M = 10 now,
-    // so the next buckling skips the plateau.
+    // Reversal from yield: elastic with the yield level reached; M = 10 from
+    // here on, so the next buckling skips the plateau.
     b.step(-0.01);
     EXPECT_EQ(b.state, 0);
     EXPECT_EQ(b.M, 10.0);
