@@ -41,8 +41,9 @@ namespace dyn {
 //                 1 a pivot of magnitude <= 1e-12, in the band or on the
 //                   diagonal alike; the log gets " Stiffness matrix of beams
 //                   is singular at K =" and the row; X and B are unusable.
-//                   The caller stops the step (CODE_MEMBER_SINGULAR) before
-//                   any force or state of the member is formed from them.
+//                   The caller stops the step with CODE_MEMBER_SINGULAR
+//                   (log/output_codes.h) before any force or state of the
+//                   member is formed from them.
 //                 3 sizes invalid for the decomposition (band.h).
 // Ue      in      12 end displacement increments at the chain ends.
 // X       out     N internal increments.

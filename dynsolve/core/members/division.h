@@ -44,7 +44,8 @@ inline constexpr int CHAIN_NO_SHEAR_MODULUS = 3;   // G = 0: no torsion and no s
 // divisions and the segment matrices cannot build: a chain length beyond
 // the tables, a clear length that is not positive (also a not-a-number),
 // a shear modulus of 0. The log gets one " エラー：" line naming member m
-// and the value. status 0 when the chain can be built.
+// and the value. status 0 when the chain can be built; otherwise the set-up
+// stops with CODE_MEMBER_CHAIN (log/output_codes.h).
 void check_chain_member(const int& m, const MemberData& member, const ElementData& element,
                         const int& nmax, int& status);
 
