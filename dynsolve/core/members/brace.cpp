@@ -9,68 +9,70 @@ namespace {
 
 constexpr double single(float v) { return static_cast<double>(v); }
 
+// What both set-ups derive from the section, with their own π_s.
+struct Brace {
+    double E, A, lambda, limit;
+};
+
+// Starts the member's block: state 0, λ, k0, E2 A / L', Ny; everything else 0.
+Brace start_block(BraceBlock& b, const ElementData& element, const double& k0, const double& Lc,
+                  double pi_s)
+{
+    const double E = element.E, E2 = element.G, A = element.A, I = element.RIX, F = element.RIY;
+    const Brace r{E, A, Lc * std::sqrt(A / I), pi_s * std::sqrt(E / (single(0.6f) * F))};
+    b.reset();
+    b.rule_state = 0;
+    b.slenderness = r.lambda;
+    b.initial_stiffness = k0;
+    b.second_stiffness = E2 * A / Lc;
+    b.tension_yield = F * A;
+    b.marker = 0;
+    return r;
+}
+
 }  // namespace
 
 void BRACE_BUCKLING_INIT(MemberModelWords& words, const ElementData& element, const double& k0,
                          const double& Lc)
 {
-    const double E = element.E, E2 = element.G, A = element.A, I = element.RIX, F = element.RIY;
     const double pi_s = single(3.141592f);
-    const double lambda = Lc * std::sqrt(A / I);
-    const double limit = pi_s * std::sqrt(E / (single(0.6f) * F));
-    const double Ny = F * A;
-
     BraceBlock& b = words.brace;
-    b.reset();
-    b.rule_state = 0;
-    b.slenderness = lambda;
-    b.initial_stiffness = k0;
-    b.second_stiffness = E2 * A / Lc;
-    b.tension_yield = Ny;
-    if (lambda < limit) {
+    const Brace r = start_block(b, element, k0, Lc, pi_s);
+    const double E = r.E, A = r.A, lambda = r.lambda, Ny = b.tension_yield;
+    if (lambda < r.limit) {
         b.compression_limit = -Ny;
         b.compression_parameter = 10.0;
     } else {
-        const double r = pi_s / lambda;
-        b.compression_limit = -(r * r) * E * A;
+        const double q = pi_s / lambda;
+        b.compression_limit = -(q * q) * E * A;
         b.compression_parameter = 0.0;
     }
     b.slenderness_factor = lambda < 120.0
         ? (single(0.015833333f) - single(0.00009722222f) * lambda) * lambda
         : 0.5;
     b.stiffness_ratio = std::fabs(Ny / k0);
-    b.marker = 0;
 }
 
 void BRACE_BUCKLING_INIT_2(const int& variant, MemberModelWords& words, const ElementData& element,
                            const double& k0, const double& Lc)
 {
-    const double E = element.E, E2 = element.G, A = element.A, I = element.RIX, F = element.RIY;
     const double pi_s = single(3.1415925f);
     const double pi2 = pi_s * pi_s;
-    const double lambda = Lc * std::sqrt(A / I);
-    const double limit = pi_s * std::sqrt(E / (single(0.6f) * F));
-    const double h = pi2 * E / (lambda * lambda * F);
-
     BraceBlock& b = words.brace;
-    b.reset();
-    b.rule_state = 0;
-    b.slenderness = lambda;
-    b.initial_stiffness = k0;
-    b.second_stiffness = E2 * A / Lc;
-    b.tension_yield = F * A;
+    const Brace r = start_block(b, element, k0, Lc, pi_s);
+    const double E = r.E, F = element.RIY, lambda = r.lambda, limit = r.limit;
+    const double h = pi2 * E / (lambda * lambda * F);
     b.compression_limit = F * Lc / E;
     b.slenderness_factor = h;
     b.state_a = 1.0;
     const double ratio = b.second_stiffness / k0;
     b.stiffness_ratio = ratio == 0.0 ? single(0.00001f) : ratio;
-    b.state_c = 0.0;
     b.state_d = 1.0;
 
     double nc = 0.0;
     if (lambda < limit) {
-        const double r = lambda / limit;
-        nc = -(1.0 - single(0.4f) * r * r) / (1.0 + 4.0 * r * r / 9.0);
+        const double q = lambda / limit;
+        nc = -(1.0 - single(0.4f) * q * q) / (1.0 + 4.0 * q * q / 9.0);
         b.p(8) = 10.0;
     } else {
         nc = -h;
@@ -92,7 +94,6 @@ void BRACE_BUCKLING_INIT_2(const int& variant, MemberModelWords& words, const El
         b.pairs(2 * k - 1) = 1.0;
         b.pairs(2 * k) = nc;
     }
-    b.marker = 0;
 }
 
 void SOLVE_CUBIC_STEP(double& x, const double& a, const double& b)
