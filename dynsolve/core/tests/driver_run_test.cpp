@@ -685,18 +685,18 @@ TEST_F(DriverRun, ResponseThatIsNotANumberStopsBeforeAnythingIsWritten)
 // The axial area is small (0.01): the axial freedoms are held anyway, and
 // the chord rotation of the sway, which stretches the held members, then
 // changes their axial force by a trifle.
-Frame cantilever_column(double E, double I, double L, double W, int n)
+Frame cantilever_column(double modulus, double inertia, double length, double weight, int n)
 {
     std::ostringstream s;
     s.precision(17);
     s << "1\ncantilever column\n" << n + 1 << " 1 " << n << " " << n + 1 << " 0 0\n";
-    for (int k = 0; k <= n; ++k) s << k + 1 << " 0 0 " << L * k / n << " 0\n";
+    for (int k = 0; k <= n; ++k) s << k + 1 << " 0 0 " << length * k / n << " 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n";
     for (int k = 2; k <= n + 1; ++k) s << k << " 0 -1 -1 -1 0 -1\n";
-    s << "1 " << E << " " << E / 2.6 << " 0.01 " << I << " " << I << " " << I << " 0 0 0 0 0 0 0 0\n";
+    s << "1 " << modulus << " " << modulus / 2.6 << " 0.01 " << inertia << " " << inertia << " " << inertia << " 0 0 0 0 0 0 0 0\n";
     for (int k = 1; k <= n; ++k) s << k << " " << k << " " << k + 1 << " 1 0 0 0 0 0 0 0 0 0\n";
     std::ostringstream m;
-    m << "1\n" << n + 1 << " " << W << " " << W << "\n";
+    m << "1\n" << n + 1 << " " << weight << " " << weight << "\n";
     return {s.str(), m.str()};
 }
 

@@ -321,7 +321,7 @@ TEST(AddGeomStiffClear, TermsOverTheClearLength)
         m.rigid_j = c.rdj;
         Mat12 K{}, ref{};
         for (int r = 0; r < 12; ++r)
-            for (int c = 0; c < 12; ++c) K[r + 12 * c] = ref[r + 12 * c] = (r + c) % 13;   // symmetric
+            for (int col = 0; col < 12; ++col) K[r + 12 * col] = ref[r + 12 * col] = (r + col) % 13;   // symmetric
         dyn::ADD_GEOM_STIFF_CLEAR(c.N, m, m12(K));
         dyn::ADD_GEOM_STIFF(c.N, m, m12(ref), c.L - c.rdi - c.rdj);
         for (int k = 0; k < 144; ++k) EXPECT_NEAR(K[k], ref[k], 1e-12 * (1 + std::fabs(ref[k])));
