@@ -120,6 +120,28 @@ TEST(CondenseMemberForces16R, TwoSegmentsEqualOneOfDoubleLength)
     }
 }
 
+TEST(CondenseMemberForces16R, CondensingTheCouplingColumnsGivesTheLongSegment)
+{
+    // F_e = E(:, k), F_i' = C(:, k): F_e - Cᵀ B⁻¹ F_i' is column k of the
+    // condensed matrix, on the factor RECOVER_INTERNAL_DISP_16R leaves.
+    const Mat12 half = segment(9.5), whole = segment(19.0);
+    Assembled<quad> a(two_segment_map(), {half, half}, 6);
+    std::vector<quad> X(6), Fi0(6, quad(0));
+    std::array<double, 12> Ue{};
+    int error = -1;
+    dyn::RECOVER_INTERNAL_DISP_16R(a.B, Mat1<const quad>(a.C.data(), 6, 12), Vec1<const quad>(Fi0), 6, 6,
+                                   a.MU, a.MU, error, Vec1<const double>(Ue.data(), 12), Vec1<quad>(X));
+    ASSERT_EQ(error, 0);
+    for (int k = 1; k <= 12; ++k) {
+        std::vector<quad> Fe(a.E.begin() + 12 * (k - 1), a.E.begin() + 12 * k);
+        std::vector<quad> Fi(a.C.begin() + 6 * (k - 1), a.C.begin() + 6 * k);
+        dyn::CONDENSE_MEMBER_FORCES_16R(a.B, Mat1<const quad>(a.C.data(), 6, 12), Vec1<quad>(Fi),
+                                        Vec1<quad>(Fe), 6, 6, a.MU, a.MU);
+        for (int r = 1; r <= 12; ++r)
+            EXPECT_NEAR(num::to_double(Fe[r - 1]), at(whole, r, k), 1e-14 * std::fabs(at(whole, 6, 6))) << r << "," << k;
+    }
+}
+
 TEST(RecoverInternalDisp, InternalForcesReturnAndEndForcesAreTheCondensedStiffness)
 {
     // Three segments of different sections, random increments and forces.
@@ -170,6 +192,23 @@ TEST(RecoverInternalDisp, DiagonalInternalMatrixAndItsZeroPivot)
     EXPECT_DOUBLE_EQ(p.X[0], 6.0 / 9.0);
     EXPECT_DOUBLE_EQ(p.Fe[6], 2.0);   // 3 x 6 / 9
     EXPECT_DOUBLE_EQ(p.Fe[0], -2.0);
+
+    // The binary128 forms: the reciprocal diagonal serves the condensation
+    // of column 7, giving the series stiffness 2 on the end block.
+    {
+        Assembled<quad> q(map, {spring(3.0), spring(6.0)}, 1);
+        std::vector<quad> X(1), Fi0(1);
+        int error = -1;
+        dyn::RECOVER_INTERNAL_DISP_16R(q.B, Mat1<const quad>(q.C.data(), 1, 12), Vec1<const quad>(Fi0), 1, 1,
+                                       0, 0, error, Vec1<const double>(Ue.data(), 12), Vec1<quad>(X));
+        ASSERT_EQ(error, 0);
+        EXPECT_TRUE(q.B[0] == quad(1) / quad(9));
+        std::vector<quad> Fe(q.E.begin() + 72, q.E.begin() + 84), Fi = {q.C[6]};
+        dyn::CONDENSE_MEMBER_FORCES_16R(q.B, Mat1<const quad>(q.C.data(), 1, 12), Vec1<quad>(Fi),
+                                        Vec1<quad>(Fe), 1, 1, 0, 0);
+        EXPECT_NEAR(num::to_double(Fe[6]), 2.0, 1e-30);
+        EXPECT_NEAR(num::to_double(Fe[0]), -2.0, 1e-30);
+    }
 
     // Both springs 0: the internal unknown is a mechanism, caught before
     // any reciprocal is formed.
