@@ -27,10 +27,9 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
 void dynamic_finish(int32_t& finished);
 
 // Refusal of a model this build cannot run: 0 when every part of the model
-// is run, else CODE_ELEMENT_TYPE_NOT_BUILT with a log line naming what is
-// missing: the first active member of an element family whose routines this
-// build lacks (types 2-9, 11-19, 51-70), or the analysis code that needs
-// the beam's geometric stiffness (8, 10).
+// is run, else CODE_ELEMENT_TYPE_NOT_BUILT with a log line naming the first
+// active member of an element family whose routines this build lacks (types
+// 2-9, 11-19, 51-70). Every analysis code (7 to 10) runs the elastic beam.
 int32_t unsupported_model(const int32_t& analysis_code);
 
 }  // namespace dyn

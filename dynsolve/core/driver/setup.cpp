@@ -68,7 +68,7 @@ void allocation_failed(int32_t& error_code)
 
 }  // namespace
 
-int32_t unsupported_model(const int32_t& analysis_code)
+int32_t unsupported_model(const int32_t&)
 {
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& md = Member_data(m);
@@ -79,13 +79,6 @@ int32_t unsupported_model(const int32_t& analysis_code)
         if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
-        return CODE_ELEMENT_TYPE_NOT_BUILT;
-    }
-    bool beams = false;
-    for (int32_t m = 1; m <= Parameter_C.memb; ++m)
-        beams = beams || (Member_data(m).inactive == 0 && Member_data(m).element_type == 1);
-    if (beams && (analysis_code == 8 || analysis_code == 10)) {
-        log_format("(A,I4)", " エラー：幾何学的非線形解析はこの版では実行できない。解析種別:", analysis_code);
         return CODE_ELEMENT_TYPE_NOT_BUILT;
     }
     return 0;

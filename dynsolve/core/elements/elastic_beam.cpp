@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/members/subelement_matrices.h"
 
 namespace dyn {
 
@@ -102,6 +103,15 @@ void INIT_ELEMENT_T01(const MemberData& member, const ElementData& element, Memb
     const double lc = member.length - member.rigid_i - member.rigid_j;
     elastic_beam_matrix(element.E, element.G, element.A, element.RIX, element.RIY, element.RIZ,
                         element.ASY, element.ASZ, lc, end_fix_i, end_fix_j, mat12(matrix));
+}
+
+void ELEMENT_STIFFNESS_T01(const MemberData& member, const ElementData& element, const double& N,
+                           const double& chord_dy, const double& chord_dz, MemberMatrix& matrix,
+                           const int32_t& end_fix_i, const int32_t& end_fix_j)
+{
+    INIT_ELEMENT_T01(member, element, matrix, end_fix_i, end_fix_j);
+    ADD_GEOM_STIFF_CLEAR(N, member, mat12(matrix));
+    ADD_GEOM_STIFF_CHORD(mat12(matrix), chord_dy, chord_dz, element.A * element.E, member.length);
 }
 
 void CONSISTENT_MASS_MATRIX(const double& mu, const MemberData& member, const ElementData& element,

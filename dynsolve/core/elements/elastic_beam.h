@@ -46,6 +46,21 @@ void INIT_ELEMENT_T01(const MemberData& member, const ElementData& element,
                       MemberMatrix& matrix, const int32_t& end_fix_i = END_RIGID,
                       const int32_t& end_fix_j = END_RIGID);
 
+// ELEMENT_STIFFNESS_T01  The beam's iteration matrix in the geometrically
+// non-linear analyses (codes 8 and 10), in member axes for the clear length
+// (the caller applies RIGID_ZONE_MATRIX): the elastic matrix, the consistent
+// geometric stiffness of the axial force N over the clear length
+// (ADD_GEOM_STIFF_CLEAR), and the terms of the current chord rotation
+// (ADD_GEOM_STIFF_CHORD with E A over the full member length).
+// N          in   the j-end axial force of the last converged step,
+//                 state_block(7), tension positive.
+// chord_dy, chord_dz  in  j-end minus i-end translation along member y and
+//                 z at the current displacement.
+// matrix     out  all 144 terms.
+void ELEMENT_STIFFNESS_T01(const MemberData& member, const ElementData& element, const double& N,
+                           const double& chord_dy, const double& chord_dz, MemberMatrix& matrix,
+                           const int32_t& end_fix_i = END_RIGID, const int32_t& end_fix_j = END_RIGID);
+
 // CONSISTENT_MASS_MATRIX  Overwrites all 144 terms of out with the consistent
 // mass matrix, in member axes at the member ends, of a straight member of the
 // member's length with mass mu per unit length, rotary inertia included

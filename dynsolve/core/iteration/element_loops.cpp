@@ -5,6 +5,8 @@
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/elements/condensed_forces.h"
+#include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
 
 namespace dyn {
@@ -46,38 +48,65 @@ Vec12 gather_local(const MemberData& md, int32_t m, Vec1<const double> x,
 
 bool condensed(int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
 
+// The beam's iteration matrix under 8 and 10: elastic and geometric terms
+// in member axes, carried through the rigid zones and into the freedoms of
+// its end nodes.
+void beam_tangent(const MemberData& md, int32_t m, const ElementData& ed, Vec1<const double> disp,
+                  const Array1<NodeData>& nodes, const ParameterC& parameter,
+                  Vec1<const double> member_end_axes, MemberMatrix& out)
+{
+    const Vec12 u = gather_local(md, m, disp, nodes, member_end_axes);
+    const double chord_dy = u[7] - u[1], chord_dz = u[8] - u[2];
+    ELEMENT_STIFFNESS_T01(md, ed, md.state_block(7), chord_dy, chord_dz, out);
+    if (!(md.rigid_i == 0.0 && md.rigid_j == 0.0)) RIGID_ZONE_MATRIX(mat12(out), md.rigid_i, md.rigid_j);
+    to_node_freedoms(out, md, m, member_end_axes, nodes, parameter);
+}
+
+void stiffness_loop(bool changed_only, const int32_t& IANAL, const Array1<NodeData>& nodes,
+                    const ParameterC& parameter, Array1<MemberMatrix>& tangent,
+                    const Array1<MemberData>& members, const int32_t& memb,
+                    const Array1<ElementData>& elements, Vec1<const double> disp,
+                    Vec1<const double> member_end_axes)
+{
+    // Only the elastic beam is run by this build; under 7 and 9 it keeps
+    // its set-up matrix.
+    if (IANAL != 8 && IANAL != 10) return;
+    for (int32_t m = 1; m <= memb; ++m) {
+        const MemberData& md = members(m);
+        if (md.member_code(5) == -1 || md.inactive != 0 || md.element_type != 1) continue;
+        if (changed_only && md.stiffness_changed == 0) continue;
+        beam_tangent(md, m, elements(md.nm_element), disp, nodes, parameter, member_end_axes, tangent(m));
+    }
+}
+
 }  // namespace
 
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
-    // The elastic beam keeps its set-up matrix under 7 and 9; its geometric
-    // stiffness (8, 10) and the iteration matrices of every other family
-    // come with their families.
-    return element_type == 1 && (IANAL == 7 || IANAL == 9);
+    // The elastic beam: its set-up matrix under 7 and 9, its geometric
+    // stiffness under 8 and 10. The iteration matrices of every other
+    // family come with their families.
+    return element_type == 1 && IANAL >= 7 && IANAL <= 10;
 }
 
 bool element_response_built(int32_t element_type) { return element_type == 1; }
 
-void ELEMENT_STIFFNESS_ALL(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>&,
-                           const ParameterC&, Array1<MemberMatrix>&, Array1<MemberData>&,
-                           const int32_t&, const ModelTypeTable&, const Array1<ElementData>&,
-                           Vec1<const double>, Vec1<const double>)
+void ELEMENT_STIFFNESS_ALL(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
+                           const ParameterC& parameter, Array1<MemberMatrix>& tangent,
+                           Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
+                           const Array1<ElementData>& elements, Vec1<const double> disp,
+                           Vec1<const double> member_end_axes)
 {
-    // Only the elastic beam is run by this build, and under the analysis
-    // codes it is admitted for (7 and 9) it keeps its set-up matrix: no
-    // member's tangent changes here.
-    if (IANAL == 7) return;
+    stiffness_loop(false, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
 }
 
-void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
-                               const Array1<NodeData>& nodes, const ParameterC& parameter,
-                               Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
-                               const int32_t& memb, const ModelTypeTable& model_types,
+void ELEMENT_STIFFNESS_CHANGED(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
+                               const ParameterC& parameter, Array1<MemberMatrix>& tangent,
+                               Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
                                Vec1<const double> member_end_axes)
 {
-    ELEMENT_STIFFNESS_ALL(control, IANAL, nodes, parameter, tangent, members, memb, model_types,
-                          elements, disp, member_end_axes);
+    stiffness_loop(true, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
 }
 
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,

@@ -38,8 +38,10 @@ bool element_stiffness_built(int32_t element_type, int32_t IANAL);
 bool element_response_built(int32_t element_type);
 
 // ELEMENT_STIFFNESS_ALL  Every member's iteration matrix for the next step
-// into tangent. Returns at once for IANAL 7; members with member_code(5) =
-// -1 keep their matrix.
+// into tangent. Under 8 and 10 an elastic beam gets ELEMENT_STIFFNESS_T01
+// with its axial force state_block(7) and its chord at disp, then its rigid
+// zones, axes and rigid floors; under 7 and 9 it keeps its set-up matrix.
+// Inactive members and members with member_code(5) = -1 keep their matrix.
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const ParameterC& parameter,
                            Array1<MemberMatrix>& tangent, Array1<MemberData>& members,

@@ -56,9 +56,13 @@ enum OutputCode : std::int32_t {
     CODE_NO_UNKNOWNS = 40,
     // A member of an element type this build does not set up or run (the
     // static-condensation models and the families without element routines
-    // here), or a geometrically non-linear analysis code (8, 10) on beams;
-    // the log names what stopped the set-up.
+    // here); the log names what stopped the set-up.
     CODE_ELEMENT_TYPE_NOT_BUILT = 41,
+    // Set-up: a chain member the member division or its segments cannot
+    // build (a chain length beyond the division tables, no clear length
+    // between the rigid zones, a shear modulus of 0); the log names the
+    // member (check_chain_member of members/division.h).
+    CODE_MEMBER_CHAIN = 46,
     // The case holds an active-control input file: the controllers are not
     // run by this build, and a controlled case is not run without them.
     CODE_ACTIVE_CONTROL = 43,
@@ -71,6 +75,11 @@ enum OutputCode : std::int32_t {
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
     CODE_RESPONSE_NOT_A_NUMBER = 101,
+    // Mode 1: after a converged step the internal matrix of a chain member
+    // proved singular (RECOVER_INTERNAL_DISP, code 1, with its log line):
+    // the run stops before the member's forces or states are formed from a
+    // solution that does not exist.
+    CODE_MEMBER_SINGULAR = 102,
 };
 
 // Text of a code: first part and second part (nullptr when the code has no

@@ -1,12 +1,16 @@
 // SUBMAIN_DYNAMIC end to end on elastic frames written as case folders:
 // the single-degree-of-freedom column against its exact response to the
 // ground motion, chunked runs against one run, maxima against the
-// histories, the energy balance, and the failures (singular model, models
-// this build refuses, a response that is not a number).
+// histories, the energy balance, the lateral stiffness of a compressed
+// cantilever in a geometrically non-linear run against its closed form, and
+// the failures (singular model, models this build refuses, a response that
+// is not a number).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 #include "dynsolve/core/tests/driver_fixture.h"
 
@@ -676,6 +680,82 @@ TEST_F(DriverRun, ResponseThatIsNotANumberStopsBeforeAnythingIsWritten)
         for (float x : floats_of(r)) EXPECT_TRUE(std::isfinite(x));
 }
 
+// A cantilever column of n beams along Z, fixed at its base, its free top
+// (weight W) swaying in X with the rotation about Y, every node held in Z.
+// The axial area is small (0.01): the axial freedoms are held anyway, and
+// the chord rotation of the sway, which stretches the held members, then
+// changes their axial force by a trifle.
+Frame cantilever_column(double modulus, double inertia, double length, double weight, int n)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\ncantilever column\n" << n + 1 << " 1 " << n << " " << n + 1 << " 0 0\n";
+    for (int k = 0; k <= n; ++k) s << k + 1 << " 0 0 " << length * k / n << " 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n";
+    for (int k = 2; k <= n + 1; ++k) s << k << " 0 -1 -1 -1 0 -1\n";
+    s << "1 " << modulus << " " << modulus / 2.6 << " 0.01 " << inertia << " " << inertia << " " << inertia << " 0 0 0 0 0 0 0 0\n";
+    for (int k = 1; k <= n; ++k) s << k << " " << k << " " << k + 1 << " 1 0 0 0 0 0 0 0 0 0\n";
+    std::ostringstream m;
+    m << "1\n" << n + 1 << " " << weight << " " << weight << "\n";
+    return {s.str(), m.str()};
+}
+
+TEST_F(DriverRun, GeometricStiffnessLowersTheLateralStiffnessTowardsTheEulerLoad)
+{
+    // The column carries an axial compression P (held by the supports in Z)
+    // and sways under a constant ground acceleration a: the undamped
+    // response peaks at twice the static displacement m a / k(P), with the
+    // lateral stiffness of a cantilever under compression, α = sqrt(P / EI):
+    // k(P) = P α / (tan αL - αL), 3 EI / L³ at P = 0 and 0 at the Euler
+    // load π² EI / 4L². (Vertical members lean by the single-precision
+    // cos 90°, 8.4e-6: P then pushes the top sideways by 8.4e-6 P, below
+    // 0.2 % of m a here.)
+    const double Ec = 20500.0, Ic = 1000.0, Lc = 300.0, Wc = 100.0;
+    const int n = 4;
+    const double EI = Ec * Ic, euler = std::numbers::pi * std::numbers::pi * EI / (4.0 * Lc * Lc);
+    const double k0 = 3.0 * EI / (Lc * Lc * Lc);
+    double previous = 0.0;
+    for (double ratio : {0.0, 0.5, 0.8}) {
+        SCOPED_TRACE(testing::Message() << "P / Pe = " << ratio);
+        reset_all();
+        const fs::path dir = scratch() / std::to_string(ratio);
+        fs::create_directories(dir);
+        Controls c;
+        c.analysis = 8;
+        c.steps = 400;          // 3.1 s: a period at 0.8 Pe
+        c.ground = 20.0f;       // a sway of 1.5 % of L at 0.8 Pe
+        const CaseFolder f = write_case(dir, cantilever_column(Ec, Ic, Lc, Wc, n), c);
+        Window w;
+        w.setup(f, 8);
+        ASSERT_EQ(w.error, 0);
+        const double P = ratio * euler;
+        for (int32_t m = 1; m <= n; ++m) {
+            dyn::Member_data(m).state_block(1) = -P;   // compression at both ends
+            dyn::Member_data(m).state_block(7) = -P;
+        }
+        w.run(64);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(w.finished, 1);
+
+        double peak = 0.0;
+        const auto disp = records_of(dir / "disp_d.dat");
+        ASSERT_EQ(disp.size(), std::size_t(n + 1) * c.steps);
+        for (int s = 1; s <= c.steps; ++s)
+            peak = std::max(peak, double(std::abs(floats_of(disp[std::size_t(n + 1) * s - 1])[0])));
+        const double mass = Wc / 980.0, k_run = 2.0 * mass * c.ground / peak;
+        const double alpha = std::sqrt(P / EI), u = alpha * Lc;
+        const double k_exact = ratio == 0.0 ? k0 : P * alpha / (std::tan(u) - u);
+        EXPECT_NEAR(k_run / k_exact, 1.0, 0.01) << k_run << " " << k_exact;
+        if (previous > 0.0) {
+            EXPECT_LT(k_run, previous);
+        }
+        previous = k_run;
+        w.call(99);
+    }
+    // At 0.8 Pe the column keeps a fifth of its lateral stiffness.
+    EXPECT_NEAR(previous / k0, 0.20, 0.01);
+}
+
 TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
 {
     // A truss member (model type 3) in place of the beam.
@@ -684,7 +764,6 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
     struct Case { const char* what; Frame frame; int analysis; bool active; int mode; int32_t code; };
     const Case cases[] = {
         {"truss member", truss, 7, false, 0, 41},
-        {"geometric non-linearity of the beam", column(E, I, L, W), 8, false, 0, 41},
         {"active control file", column(E, I, L, W), 7, true, 0, dyn::CODE_ACTIVE_CONTROL},
         {"analysis code 6", column(E, I, L, W), 6, false, 0, 1},
         {"mid-course eigenvalue analysis", column(E, I, L, W), 7, false, 98, dyn::CODE_MIDCOURSE_EIGEN},

@@ -1,7 +1,7 @@
 // The elastic beam's stiffness and the consistent mass against references
 // derived another way: the stiffness from the flexibility of a cantilever
 // and rigid-body kinematics, the mass by integrating the cubic shape
-// functions numerically.
+// functions numerically; the geometric terms of the iteration matrix.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -181,6 +181,34 @@ Dense reference_mass(double mu, double L, double A, double RIX, double RIY, doub
         add(xz, Hz, dHz, 4, 1.0, RIY / A);
     }
     return M;
+}
+
+TEST(ElasticBeam, IterationMatrixAddsGeometricTermsOverTheClearLength)
+{
+    dyn::ElementData e;
+    e.E = 2.0e4, e.G = 8.0e3, e.A = 7.0, e.RIX = 11.0, e.RIY = 13.0, e.RIZ = 17.0;
+    dyn::MemberData m;
+    m.length = 25.0, m.rigid_i = 2.0, m.rigid_j = 4.0;   // clear length 19
+    dyn::MemberMatrix elastic, K;
+    dyn::INIT_ELEMENT_T01(m, e, elastic);
+    // No force and no chord: the set-up matrix itself.
+    dyn::ELEMENT_STIFFNESS_T01(m, e, 0.0, 0.0, 0.0, K);
+    EXPECT_EQ(K.a, elastic.a);
+    // Compression over the clear length Lc, chord over the full length L.
+    const double N = -300.0, cy = 0.5, cz = -0.2, Lc = 19.0, L = 25.0, EA = 1.4e5;
+    dyn::ELEMENT_STIFFNESS_T01(m, e, N, cy, cz, K);
+    auto d = [&](int r, int c) { return K(r, c) - elastic(r, c); };
+    EXPECT_NEAR(d(2, 2), 6 * N / (5 * Lc) + EA * cy * cy / (L * L * L), 1e-9);
+    EXPECT_NEAR(d(3, 3), 6 * N / (5 * Lc) + EA * cz * cz / (L * L * L), 1e-9);
+    EXPECT_NEAR(d(2, 6), N / 10, 1e-9);
+    EXPECT_NEAR(d(6, 6), 2 * N * Lc / 15, 1e-9);
+    EXPECT_NEAR(d(5, 11), -N * Lc / 30, 1e-9);
+    EXPECT_NEAR(d(1, 2), EA * cy / (L * L), 1e-9);
+    EXPECT_NEAR(d(2, 3), EA * cy * cz / (L * L * L), 1e-9);
+    EXPECT_EQ(d(1, 1), 0.0);
+    EXPECT_EQ(d(4, 4), 0.0);
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c) EXPECT_EQ(K(r, c), K(c, r));
 }
 
 TEST(ConsistentMass, MatchesIntegratedShapeFunctions)
