@@ -114,7 +114,9 @@ void READ_DOUTCL_DISPLAY(const DisplayCase& c, int& status, int& output_interval
 
 // READ_PERSCL  Origin options I(1..3), eye R(1..3), target R(4..6), start-up
 // scale R(7) (60 for exactly 0), magnifications R(8..11) and R(12..17). A
-// file that cannot be read changes nothing.
+// file that cannot be read changes nothing, so callers start the origin
+// options at 1 (no option: the model as its file places it) and the other
+// values at their defaults.
 void READ_PERSCL(const DisplayCase& c, int& origin_x, int& origin_y, int& origin_z,
                  std::array<float, 3>& eye, std::array<float, 3>& target, float& scale,
                  std::array<float, 4>& magnifications1, std::array<float, 6>& magnifications2);
