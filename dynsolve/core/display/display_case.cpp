@@ -20,17 +20,9 @@ namespace {
 inline constexpr int HANDOFF_UNIT = 12;
 inline constexpr int CONTROL_UNIT = 7;
 
-// Dynsolve's kind table: the system's, with kind 60 "dllelt" and kind 100
-// one more "dmm".
 const casehub::KindTable& kinds()
 {
-    static const casehub::KindTable table = [] {
-        casehub::KindTable t = casehub::FileKindTable;
-        t.set_kind(60, "dllelt");
-        t.set_kind(100, "dmm");
-        return t;
-    }();
-    return table;
+    return casehub::dynsolve_kind_table();
 }
 
 bool valid_kind(int kind)
@@ -175,11 +167,13 @@ template <std::size_t NI, std::size_t NR>
 struct ControlArrays {
     std::array<std::int32_t, NI + 1> i{};
     std::array<float, NR + 1> r{};
-    int read(const DisplayCase& c, int kind)
+    // True when read; status 0 then, 1 after a refusal.
+    bool read(const DisplayCase& c, int kind, int& status)
     {
         i[0] = static_cast<std::int32_t>(NI);
         r[0] = static_cast<float>(NR) + 0.5f;
-        return CTL_DATA_FILE_IO(c, kind, i, r);
+        status = CTL_DATA_FILE_IO(c, kind, i, r) == 0 ? 0 : 1;
+        return status == 0;
     }
 };
 
@@ -188,12 +182,8 @@ struct ControlArrays {
 void READ_DCONTL_DISPLAY(const DisplayCase& c, int& status, int& imperfection_switch,
                          float& imperfection_amplitude, float& first_stage_time)
 {
-    status = 0;
     ControlArrays<32, 63> a;
-    if (a.read(c, KIND_DCONTL) != 0) {
-        status = 1;
-        return;
-    }
+    if (!a.read(c, KIND_DCONTL, status)) return;
     imperfection_switch = a.i[1];
     imperfection_amplitude = a.r[1];
     first_stage_time = a.r[2];
@@ -203,12 +193,8 @@ void READ_DCALCL_DISPLAY(const DisplayCase& c, int& status, int& step_count, flo
                          std::array<int, 3>& wave_switches, int& method, float& beta, float& gamma,
                          std::array<float, 3>& max_accelerations, int& iterations, float& bound)
 {
-    status = 0;
     ControlArrays<7, 12> a;
-    if (a.read(c, KIND_DCALCL) != 0) {
-        status = 1;
-        return;
-    }
+    if (!a.read(c, KIND_DCALCL, status)) return;
     time_step = a.r[2] > 0.0f ? a.r[2] : 0.005f;
     const float steps = a.r[1] / time_step;
     // Held within int: a duration far beyond the time step has no int count.
@@ -238,12 +224,8 @@ void READ_DCALCL_DISPLAY(const DisplayCase& c, int& status, int& step_count, flo
 void READ_DOUTCL_DISPLAY(const DisplayCase& c, int& status, int& output_interval, float& output_start,
                          float& displacement_bound, int& drawing_interval)
 {
-    status = 0;
     ControlArrays<22, 2> a;
-    if (a.read(c, KIND_DOUTCL) != 0) {
-        status = 1;
-        return;
-    }
+    if (!a.read(c, KIND_DOUTCL, status)) return;
     output_interval = a.i[1] > 0 ? a.i[1] : 1;
     output_start = a.r[1];
     displacement_bound = a.r[2];
@@ -255,7 +237,8 @@ void READ_PERSCL(const DisplayCase& c, int& origin_x, int& origin_y, int& origin
                  std::array<float, 4>& magnifications1, std::array<float, 6>& magnifications2)
 {
     ControlArrays<3, 17> a;
-    if (a.read(c, KIND_PERSCL) != 0) return;
+    int status = 0;
+    if (!a.read(c, KIND_PERSCL, status)) return;
     origin_x = a.i[1];
     origin_y = a.i[2];
     origin_z = a.i[3];

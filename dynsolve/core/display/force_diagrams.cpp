@@ -84,6 +84,21 @@ void shear_base(const Frame& fr, std::span<float> offsets, std::span<float> base
     for (std::size_t i : {0u, 5u, 6u, 11u}) put(offsets, i, {0.0f, 0.0f, 0.0f});
 }
 
+// Common start of the shear forms: both sign flags cleared, then the frame
+// of a known kind and the base points; false when nothing is to be drawn.
+bool shear_start(int k, int i_node, int j_node, Mat1<const float> xyz, std::span<float> offsets,
+                 std::span<float> base, int m, Mat1<const float> axes, int set, float f,
+                 const NodeVectorSets& vectors, int direction, int& sign_z, int& sign_y, Frame& fr)
+{
+    sign_z = 0;
+    sign_y = 0;
+    if (offsets.size() < 36 || base.size() < 36 ||
+        !member_frame(k, i_node, j_node, xyz, m, axes, set, f, vectors, direction, fr))
+        return false;
+    shear_base(fr, offsets, base);
+    return true;
+}
+
 // The four ordinates of a shear diagram along one axis: offsets 2..5 (along
 // y, from s1 then s2) or 8..11 (along z).
 void shear_row(std::span<float> offsets, std::size_t first, float s1, float s2, const Point3& axis)
@@ -146,13 +161,9 @@ void SHEAR_DIAGRAM_FROM_MOMENTS(const int& k, const int& i_node, const int& j_no
                                 const float& threshold, const int& direction, const float& l1,
                                 const float& l2, int& sign_z, int& sign_y)
 {
-    sign_z = 0;
-    sign_y = 0;
     Frame fr;
-    if (offsets.size() < 36 || base.size() < 36 ||
-        !member_frame(k, i_node, j_node, xyz, m, axes, set, f, vectors, direction, fr))
+    if (!shear_start(k, i_node, j_node, xyz, offsets, base, m, axes, set, f, vectors, direction, sign_z, sign_y, fr))
         return;
-    shear_base(fr, offsets, base);
     const auto slope = [](float a, float b, float l) { return l != 0.0f ? (b - a) / l : 0.0f; };
     const float za = value(mz, m, fr.pos[0]), zb = value(mz, m, fr.pos[1]), zc = value(mz, m, fr.pos[2]);
     const float ya = value(my, m, fr.pos[0]), yb = value(my, m, fr.pos[1]), yc = value(my, m, fr.pos[2]);
@@ -178,13 +189,9 @@ void SHEAR_DIAGRAM_FROM_VALUES(const int& k, const int& i_node, const int& j_nod
                                const float& threshold, const int& direction, const float& /*l1*/,
                                const float& /*l2*/, int& sign_z, int& sign_y)
 {
-    sign_z = 0;
-    sign_y = 0;
     Frame fr;
-    if (offsets.size() < 36 || base.size() < 36 ||
-        !member_frame(k, i_node, j_node, xyz, m, axes, set, f, vectors, direction, fr))
+    if (!shear_start(k, i_node, j_node, xyz, offsets, base, m, axes, set, f, vectors, direction, sign_z, sign_y, fr))
         return;
-    shear_base(fr, offsets, base);
     const float za = value(mz, m, fr.pos[0]), zb = value(mz, m, fr.pos[1]);
     const float ya = value(my, m, fr.pos[0]), yb = value(my, m, fr.pos[1]);
     if (fr.count == 2) {

@@ -16,16 +16,6 @@ using namespace dyn::disp;
 
 namespace {
 
-DisplayCase load(const std::string& handoff)
-{
-    DisplayCase c;
-    std::string title, message;
-    int type = 0, status = -1;
-    load_case_from_handoff(handoff, title, type, c, status, message);
-    EXPECT_EQ(status, 0) << message;
-    return c;
-}
-
 struct Dcalcl {
     int status = -1, steps = -1, method = -1, iterations = -1;
     float dt = -1, beta = -1, gamma = -1, bound = -1;
@@ -91,7 +81,7 @@ TEST(OpenKindFile, CodesAndLogLines)
 {
     const auto dir = testkit::scratch();
     testkit::write_file(dir / "s.dat", "x\n");
-    const DisplayCase c = load(dfix::write_case(dir, "Kinds", {{"struct", "s.dat"}, {"mass", "m.dat"}, {"info", "i.dat", '*'}}));
+    const DisplayCase c = dfix::load_case(dfix::write_case(dir, "Kinds", {{"struct", "s.dat"}, {"mass", "m.dat"}, {"info", "i.dat", '*'}}));
     OPEN_DISPLAY_LOG(c);
     struct Case { int kind, error; const char* line; };
     const Case cases[] = {
@@ -120,7 +110,7 @@ TEST(CtlDataFileIo, RefusalsLeaveTheArrays)
     dfix::write_control(dir / "dcontl.dat", 32, 63, {{1, 5}}, {});
     dfix::write_control(dir / "big.dat", 40, 63, {{1, 5}}, {});
     testkit::write_file(dir / "bad.dat", "not a control file\n");
-    const DisplayCase c = load(dfix::write_case(
+    const DisplayCase c = dfix::load_case(dfix::write_case(
         dir, "Control", {{"dcontl", "dcontl.dat"}, {"dcalcl", "big.dat"}, {"doutcl", "bad.dat"}, {"perscl", "p.dat"},
                          {"deigen", "e.dat", '*'}}));
     struct Case { int kind, code; };
@@ -158,7 +148,7 @@ TEST(ReadDcalclDisplay, ComputedValues)
         const auto dir = testkit::scratch();
         dfix::write_control(dir / "dcalcl.dat", 7, 12, k.ints, k.reals);
         // X and Z waves listed for input, Y listed without permission.
-        const DisplayCase c = load(dfix::write_case(
+        const DisplayCase c = dfix::load_case(dfix::write_case(
             dir, "Dcalcl", {{"dcalcl", "dcalcl.dat"}, {"xeathf", "x"}, {"yeathf", "y", '*'}, {"zeathf", "z"}}));
         const Dcalcl d = read_dcalcl(c);
         EXPECT_EQ(d.status, 0);
@@ -174,7 +164,7 @@ TEST(ControlReaders, FailuresChangeNothing)
     const auto dir = testkit::scratch();
     dfix::write_control(dir / "doutcl.dat", 22, 2, {{1, -3}, {11, 0}}, {});
     dfix::write_control(dir / "perscl.dat", 3, 17, {{1, 1}}, {{7, 0.5f}});
-    const DisplayCase c = load(dfix::write_case(dir, "Readers", {{"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}}));
+    const DisplayCase c = dfix::load_case(dfix::write_case(dir, "Readers", {{"doutcl", "doutcl.dat"}, {"perscl", "perscl.dat"}}));
     int status = -1, interval = -1, drawing = -1;
     float start = -1, bound = -1;
     READ_DOUTCL_DISPLAY(c, status, interval, start, bound, drawing);

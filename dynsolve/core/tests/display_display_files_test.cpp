@@ -54,10 +54,7 @@ Info read_info(const std::string& bytes, int nodes = 3, int members = 3)
 {
     const auto dir = testkit::scratch();
     testkit::write_file(dir / "info.dat", bytes);
-    DisplayCase c;
-    std::string title, message;
-    int type = 0, status = 0;
-    load_case_from_handoff(dfix::write_case(dir, "I", {{"info", "info.dat"}}), title, type, c, status, message);
+    const DisplayCase c = dfix::load_case(dfix::write_case(dir, "I", {{"info", "info.dat"}}));
     Info r;
     r.m.node_count = nodes;
     r.m.element_count = members;
@@ -207,10 +204,7 @@ Fibre read_fibre(const std::string& bytes)
 {
     const auto dir = testkit::scratch();
     testkit::write_file(dir / "f.dat", bytes);
-    DisplayCase c;
-    std::string title, message;
-    int type = 0, status = 0;
-    load_case_from_handoff(dfix::write_case(dir, "F", {{"fiberm", "f.dat"}}), title, type, c, status, message);
+    const DisplayCase c = dfix::load_case(dfix::write_case(dir, "F", {{"fiberm", "f.dat"}}));
     OPEN_DISPLAY_LOG(c);
     Fibre f;
     READ_FIBERM_HEADER(c, f.count, f.ierr);
@@ -282,10 +276,7 @@ TEST(ReadTokuD, CountsOnlyAndMissing)
 {
     const auto dir = testkit::scratch();
     testkit::write_file(dir / "t.dat", "0 0 0\nEmpty special sections\n");
-    DisplayCase c;
-    std::string title, message;
-    int type = 0, status = 0;
-    load_case_from_handoff(dfix::write_case(dir, "T", {{"Toku_D", "t.dat"}}), title, type, c, status, message);
+    const DisplayCase c = dfix::load_case(dfix::write_case(dir, "T", {{"Toku_D", "t.dat"}}));
     DisplayModel m;
     int pass = 0;
     READ_TOKU_D(c, pass, m);

@@ -16,6 +16,7 @@
 #include "casehub/control_data.h"
 #include "casehub/handoff.h"
 #include "dynsolve/core/display/display_case.h"
+#include "dynsolve/core/display/geometry_types.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -47,6 +48,27 @@ inline std::string write_case(const fs::path& dir, const std::string& title, con
     EXPECT_TRUE(casehub::write_handoff_file(handoff, analysis_type, ctl).ok());
     return handoff;
 }
+
+// The case of a hand-off file, loaded for display; the test fails when it
+// does not load.
+inline dyn::disp::DisplayCase load_case(const std::string& handoff)
+{
+    dyn::disp::DisplayCase c;
+    std::string title, message;
+    int type = 0, status = -1;
+    dyn::disp::load_case_from_handoff(handoff, title, type, c, status, message);
+    EXPECT_EQ(status, 0) << message;
+    return c;
+}
+
+// The view rotation that changes nothing, and the axes of a member along +x.
+inline dyn::disp::RowMatrix identity_view()
+{
+    dyn::disp::RowMatrix v{};
+    for (int i = 0; i < 3; ++i) v[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = 1.0f;
+    return v;
+}
+inline constexpr std::array<float, 9> AXES_X{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 // A control-data file of NI integers and NR reals, the values given from
 // slot 1 on (the rest 0).

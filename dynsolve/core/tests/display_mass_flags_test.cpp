@@ -15,11 +15,7 @@ DisplayCase mass_case(const std::filesystem::path& dir, const std::string& bytes
 {
     testkit::write_file(dir / "mass.dat", bytes);
     const std::string handoff = dfix::write_case(dir, "Mass", {{"mass", "mass.dat", flag}});
-    DisplayCase c;
-    std::string title, message;
-    int type = 0, status = 0;
-    load_case_from_handoff(handoff, title, type, c, status, message);
-    return c;
+    return dfix::load_case(handoff);
 }
 
 }  // namespace

@@ -6,21 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "dynsolve/core/tests/display_fixture.h"
+
 #include "dynsolve/core/display/projection.h"
 #include "dynsolve/core/display/solid_points.h"
 
 using namespace dyn::disp;
 
 namespace {
-
-RowMatrix identity()
-{
-    RowMatrix v{};
-    for (int i = 0; i < 3; ++i) v[i][i] = 1.0f;
-    return v;
-}
-
-const std::array<float, 9> AXES_X{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 std::vector<float> record(std::initializer_list<std::pair<int, float>> words)
 {
@@ -85,7 +78,7 @@ TEST(MemberSolidPoints, BoxEndsByDrawingType)
         int n = 0;
         OUTLINE_BOX(n, buf, 1.0f, record({{6, 10}, {7, 20}}), c.type);
         ASSERT_EQ(n, 4);
-        MEMBER_SOLID_POINTS(n, buf, AXES_X, {0, 0, 0}, {0, 0, 0}, {100, 0, 0}, 1.0f, identity(), c.type);
+        MEMBER_SOLID_POINTS(n, buf, dfix::AXES_X, {0, 0, 0}, {0, 0, 0}, {100, 0, 0}, 1.0f, dfix::identity_view(), c.type);
         for (int k = 0; k < 4; ++k) {
             EXPECT_FLOAT_EQ(buf[3 * k], c.first) << c.type;
             EXPECT_FLOAT_EQ(buf[3 * (k + 4)], c.second) << c.type;
@@ -103,7 +96,7 @@ TEST(MemberSolidPoints, PointOutlineGivesTheTransformedEnds)
         std::vector<float> buf(6, 9.0f);
         int n = 0;
         OUTLINE_POINT(n, buf);
-        MEMBER_SOLID_POINTS_DISP({1, 0, 0}, {0, 1, 0}, 2.0f, n, buf, AXES_X, {1, 1, 1}, {3, 4, 5}, {6, 7, 8},
+        MEMBER_SOLID_POINTS_DISP({1, 0, 0}, {0, 1, 0}, 2.0f, n, buf, dfix::AXES_X, {1, 1, 1}, {3, 4, 5}, {6, 7, 8},
                                  0.5f, v, type);
         Point3 a{}, b{};
         VIEW_POINT(a, {1, 1, 1}, {5, 4, 5}, 0.5f, v);
@@ -114,7 +107,7 @@ TEST(MemberSolidPoints, PointOutlineGivesTheTransformedEnds)
         }
     }
     std::vector<float> two(9, -1.0f);
-    VIEW_POINT_DISP({1, 1, 1}, 1.0f, 5, two, {0, 0, 0}, {1, 2, 3}, 1.0f, identity());
+    VIEW_POINT_DISP({1, 1, 1}, 1.0f, 5, two, {0, 0, 0}, {1, 2, 3}, 1.0f, dfix::identity_view());
     EXPECT_EQ(two, (std::vector<float>{2, 3, 4, 2, 3, 4, 2, 3, 4}));
 }
 

@@ -36,9 +36,7 @@ Read read_structure(const std::string& structure, std::array<int, 3> options = {
         files.push_back({"inidis", "i.dat"});
     }
     Read r;
-    std::string title, message;
-    int type = 0, status = 0;
-    load_case_from_handoff(dfix::write_case(dir, "S", files), title, type, r.c, status, message);
+    r.c = dfix::load_case(dfix::write_case(dir, "S", files));
     OPEN_DISPLAY_LOG(r.c);
     int n = -1, e = -1, m = -1, b = -1, l = -1, rr = -1;
     READ_STRUCT_COUNTS(r.c, n, e, m, b, l, rr);

@@ -4,20 +4,14 @@
 
 #include <vector>
 
+#include "dynsolve/core/tests/display_fixture.h"
+
 #include "dynsolve/core/display/solid_points.h"
 #include "dynsolve/core/display/wall_floor_points.h"
 
 using namespace dyn::disp;
 
 namespace {
-
-RowMatrix identity()
-{
-    RowMatrix v{};
-    for (int i = 0; i < 3; ++i) v[i][i] = 1.0f;
-    return v;
-}
-const std::array<float, 9> AXES_X{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 Point3 point(const std::vector<float>& buf, int k)
 {
@@ -44,7 +38,7 @@ TEST(PanelPoints, WallSlabAtItsCorners)
     ASSERT_EQ(n, 4);
     EXPECT_EQ(point(buf, 0), (Point3{0, 0, 10}));
     EXPECT_EQ(point(buf, 3), (Point3{0, 0, -10}));
-    PANEL_POINTS(n, buf, AXES_X, {0, 0, 0}, n1, n2, n3, n4, 1.0f, identity(), DRAW_NORMAL);
+    PANEL_POINTS(n, buf, dfix::AXES_X, {0, 0, 0}, n1, n2, n3, n4, 1.0f, dfix::identity_view(), DRAW_NORMAL);
     const Point3 expected[4] = {{0, 0, 10}, {100, 0, 10}, {0, 0, 40}, {100, 0, 40}};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(point(buf, k), expected[k % 4]) << k;
 
@@ -60,14 +54,14 @@ TEST(PanelPoints, OpeningOnItsCornersAndMoved)
     PANEL_OUTLINE(n, buf, 1.0f, 0.0f, 0.6f, 0.8f);
     const Point3 c[4] = {{1, 0, 1}, {3, 0, 1}, {1, 0, 2}, {3, 0, 2}};
     const Point3 r{10, 20, 30};
-    PANEL2_POINTS(n, buf, AXES_X, {0, 0, 0}, c[0], c[1], c[2], c[3], 1.0f, identity(), 0, r);
+    PANEL2_POINTS(n, buf, dfix::AXES_X, {0, 0, 0}, c[0], c[1], c[2], c[3], 1.0f, dfix::identity_view(), 0, r);
     for (int k = 0; k < 8; ++k) {
         const Point3 e{c[k % 4][0] + 10, c[k % 4][1] + 20, c[k % 4][2] + 30};
         EXPECT_EQ(point(buf, k), e) << k;
     }
     PANEL_OUTLINE(n, buf, 1.0f, 0.0f, 0.6f, 0.8f);
-    PANEL2_POINTS_DISP({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, 2.0f, n, buf, AXES_X, {10, 20, 30}, c[0],
-                       c[1], c[2], c[3], 1.0f, identity(), 0, r);
+    PANEL2_POINTS_DISP({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, 2.0f, n, buf, dfix::AXES_X, {10, 20, 30}, c[0],
+                       c[1], c[2], c[3], 1.0f, dfix::identity_view(), 0, r);
     EXPECT_EQ(point(buf, 0), (Point3{3, 0, 1}));
     EXPECT_EQ(point(buf, 7), (Point3{5, 2, 4}));
 }
@@ -106,18 +100,18 @@ TEST(WallMarks, MidAndEndMarks)
     const Point3 n1{0, 0, 0}, n2{100, 0, 0}, n3{0, 0, 50}, n4{100, 0, 50}, z{};
     std::vector<float> buf(30);
     int n = 0;
-    WALL_MID_MARK_POINTS(z, z, z, z, 1.0f, n, buf, 0, {0, 0, 0}, n1, n2, n3, n4, 1.0f, identity());
+    WALL_MID_MARK_POINTS(z, z, z, z, 1.0f, n, buf, 0, {0, 0, 0}, n1, n2, n3, n4, 1.0f, dfix::identity_view());
     ASSERT_EQ(n, 8);
     expect_near(point(buf, 0), (Point3{30, 0, 15}));     // 0.3 of W1-W4
     expect_near(point(buf, 1), (Point3{49, 0, 25.5f}));  // 0.51 of W2-W3
 
     // Reference end equally far from N1 and N3: side B.
     WALL_END_MARK_POINTS(0, {0, 0, 25}, {100, 0, 0}, z, z, z, z, 1.0f, n, buf, 0, {0, 0, 0}, n1, n2, n3, n4,
-                         1.0f, identity());
+                         1.0f, dfix::identity_view());
     ASSERT_EQ(n, 6);
     expect_near(point(buf, 0), (Point3{0, 0, 10}));   // 0.2 of W1-W3
     WALL_END_MARK_POINTS(1, {0, 0, 25}, {0, 0, 49}, z, z, z, z, 1.0f, n, buf, 0, {0, 0, 0}, n1, n2, n3, n4,
-                         1.0f, identity());
+                         1.0f, dfix::identity_view());
     expect_near(point(buf, 0), (Point3{0, 0, 37}));   // side A: 0.74
     EXPECT_EQ(INTERPOLATE(2.0f, 2.0f, 1e30f), 2.0f);
     EXPECT_EQ(BILINEAR_VALUE(1, 2, 3, 4, 0.5f, 2.0f), (4 * 2.0f + 2) * 0.5f + (3 * 2.0f + 1));
@@ -129,14 +123,14 @@ TEST(FloorPoints, BottomThenTopRingAndRefusals)
     const std::vector<std::int32_t> list{9, 1, 2, 3, 4};
     std::vector<float> buf(24);
     int n = -1;
-    FLOOR_POINTS(n, buf, {0, 0, 0}, Mat1<const float>(xyz.data(), 3, 4), list, 1, 4, 300.0f, 20.0f, 1.0f, identity());
+    FLOOR_POINTS(n, buf, {0, 0, 0}, Mat1<const float>(xyz.data(), 3, 4), list, 1, 4, 300.0f, 20.0f, 1.0f, dfix::identity_view());
     ASSERT_EQ(n, 4);
     EXPECT_EQ(point(buf, 0), (Point3{0, 0, 290}));
     EXPECT_EQ(point(buf, 6), (Point3{10, 10, 310}));
 
     const std::vector<float> disp{0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4};
     FLOOR_POINTS_DISP(n, buf, {0, 0, 0}, Mat1<const float>(xyz.data(), 3, 4), disp, list, 1, 4, 300.0f, 20.0f,
-                      1.0f, identity(), 0, 10.0f);
+                      1.0f, dfix::identity_view(), 0, 10.0f);
     EXPECT_EQ(point(buf, 3), (Point3{0, 10, 330}));
 
     struct Refusal { int first, count; std::size_t buffer; };
@@ -144,7 +138,7 @@ TEST(FloorPoints, BottomThenTopRingAndRefusals)
     for (const Refusal& r : refusals) {
         std::vector<float> small(r.buffer, 5.0f);
         FLOOR_POINTS(n, small, {0, 0, 0}, Mat1<const float>(xyz.data(), 3, 4), list, r.first, r.count, 0, 1, 1,
-                     identity());
+                     dfix::identity_view());
         EXPECT_EQ(n, 0);
         EXPECT_EQ(small[0], 5.0f);
     }

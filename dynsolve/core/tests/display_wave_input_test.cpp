@@ -19,12 +19,7 @@ DisplayCase wave_case(const std::filesystem::path& dir)
     testkit::write_file(dir / "x.dat", "short title\n3 0.02\n4.0 -8.0\n2.0 99.0\n");   // values after the N-th not read
     testkit::write_file(dir / "y.dat", "broken\n4 0.01\n1.0 2.0 x 4.0\n");
     const std::string handoff = dfix::write_case(dir, "Waves", {{"xeathf", "x.dat"}, {"yeathf", "y.dat"}, {"zeathf", "z.dat"}});
-    DisplayCase c;
-    std::string title, message;
-    int type = 0, status = 0;
-    load_case_from_handoff(handoff, title, type, c, status, message);
-    EXPECT_EQ(status, 0);
-    return c;
+    return dfix::load_case(handoff);
 }
 
 }  // namespace
