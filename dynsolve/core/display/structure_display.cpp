@@ -243,6 +243,12 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
 void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
                             const int& imperfection_switch, const float& imperfection_amplitude)
 {
+    // Arrays not sized from the counts yet are sized here, so that no record
+    // is ever stored past them.
+    if (md.node_xyz.cols() != static_cast<std::size_t>(std::max(md.node_count, 0)) ||
+        md.member_nodes.cols() < static_cast<std::size_t>(std::max(md.member_count, 0)) ||
+        md.element_model_type.size() != static_cast<std::size_t>(std::max(md.element_count, 0)))
+        md.allocate();
     const std::int32_t n = md.node_count, mc = md.member_count;
     // Steps 1 to 4; a failure skips the rest of them.
     [&] {
