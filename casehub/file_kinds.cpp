@@ -162,4 +162,15 @@ void KindTable::set_kind(int k, std::string_view kind)
     if (in_range(k)) kinds[k - 1] = kind;
 }
 
+const KindTable& dynsolve_kind_table()
+{
+    static const KindTable table = [] {
+        KindTable t = FileKindTable;
+        t.set_kind(60, "dllelt");
+        t.set_kind(100, "dmm");
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace casehub

@@ -56,6 +56,10 @@ struct KindTable {
 // initialiser).
 extern const KindTable FileKindTable;
 
+// The dynamic solver's version of the table, which its display side shares:
+// the system's table with kind 60 "dllelt" and kind 100 one more "dmm".
+const KindTable& dynsolve_kind_table();
+
 // Kind numbers the registry and the launcher name.
 inline constexpr int KIND_FIBERM = 54;   // fibre section model, handed to the fibre modeller
 inline constexpr int KIND_S_CONT = 100;  // carries the case's lock marks

@@ -99,3 +99,15 @@ TEST(FileKindTable, AProgramsOwnVersionLeavesTheSystemTableAlone)
     EXPECT_EQ(FileKindTable.find("bound2"), 0);
     EXPECT_EQ(FileKindTable.find("Toku_D"), 66);
 }
+
+TEST(DynsolveKindTable, DiffersFromTheSystemTableInTwoKinds)
+{
+    const casehub::KindTable& d = casehub::dynsolve_kind_table();
+    EXPECT_EQ(d.kind(60), "dllelt");
+    EXPECT_EQ(d.kind(100), "dmm");
+    EXPECT_EQ(d.find("dllelt"), 60);
+    for (int k = 1; k <= casehub::KIND_COUNT; ++k) {
+        if (k == 60 || k == 100) continue;
+        EXPECT_EQ(d.kind(k), casehub::FileKindTable.kind(k)) << k;
+    }
+}

@@ -15,17 +15,9 @@ CaseFileTableRecord CaseFileTable;
 
 namespace {
 
-// Dynsolve's version of the kind table: the system's table with kind 60
-// "dllelt" and kind 100 one more "dmm   ".
 const casehub::KindTable& dyn_kinds()
 {
-    static const casehub::KindTable table = [] {
-        casehub::KindTable t = casehub::FileKindTable;
-        t.set_kind(60, "dllelt");
-        t.set_kind(100, "dmm");
-        return t;
-    }();
-    return table;
+    return casehub::dynsolve_kind_table();
 }
 
 bool valid_kind(int kind)
