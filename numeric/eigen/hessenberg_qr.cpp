@@ -8,8 +8,6 @@ namespace num {
 
 namespace {
 
-// Scale below which a bulge column is passed over: 1e-6 in single precision.
-constexpr double BULGE_FLOOR = static_cast<double>(1.0e-6f);
 // Imaginary parts at least this large make a complex position.
 constexpr double COMPLEX_FLOOR = static_cast<double>(1.0e-6f);
 
@@ -169,7 +167,11 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
                     q = h(k + 1, k - 1);
                     r = notlas ? h(k + 2, k - 1) : 0.0;
                     x = std::abs(p) + std::abs(q) + std::abs(r);
-                    if (x < BULGE_FLOOR) continue;
+                    // Only an exactly zero column is passed over: skipping a
+                    // merely small one leaves its terms below the subdiagonal
+                    // and moves the eigenvalues by as much, whatever the
+                    // scale of the matrix.
+                    if (x == 0.0) continue;
                     p /= x;
                     q /= x;
                     r /= x;

@@ -30,8 +30,7 @@ namespace num {
 //                   iterations ran out: then only wr, wi(en + 1 … n) hold
 //                   roots, h and z stand mid-iteration, no vector is formed.
 // Convergence and splitting are decided by whether a small term changes a
-// reference sum (no machine epsilon); a bulge column whose scale is below
-// 1e-6 (single precision) is passed over.
+// reference sum (no machine epsilon); the iteration budget is 50 n.
 void hqr2(const int& nm, const int& n, const int& low, const int& igh, Mat1<double> h, Vec1<double> wr,
           Vec1<double> wi, Mat1<double> z, int& ierr);
 

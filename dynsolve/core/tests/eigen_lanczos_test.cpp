@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "dynsolve/core/eigen/block_iteration.h"
@@ -35,7 +36,7 @@ Result run_lanczos(Problem p, int nroot, int nc, double epsj = 1e-9, int passes 
 TEST(LanczosReal, LowestEigenpairsMatchLapack)
 {
     struct Case { bool consistent; int nroot; double factor; };
-    const Case cases[] = {{false, 4, 0.0}, {true, 4, 0.0}, {false, 3, 5.0}, {true, 2, 16.0}};
+    const Case cases[] = {{false, 4, 0.0}, {true, 4, 0.0}, {false, 3, 8.0}, {true, 2, 16.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "consistent=" << c.consistent << " nroot=" << c.nroot);
         const Problem p = eigen_fixture::banded(60, 4, c.consistent);
@@ -67,12 +68,20 @@ TEST(LanczosReal, FailuresAreReported)
     const Problem q = eigen_fixture::banded(40, 3, false);
     EXPECT_EQ(run_lanczos(q, 8, 8, 1e-30, 1).ierr, 1);    // a tolerance no pass meets
     EXPECT_EQ(run_lanczos(q, 9, 8).ierr, 1);              // more modes than vectors
-    // With 16 vectors this pair's lowest mode never converges while the
-    // next two do: the Sturm check finds the gap instead of a shifted table.
-    const Problem c = eigen_fixture::banded(60, 4, true);
-    const Result missed = run_lanczos(c, 2, 16);
+    // A symmetric chain of four equal masses: the start vector of ones and
+    // K⁻¹M keep to the symmetric modes (λ1, λ3), so two vectors find λ1 and
+    // λ3, both converged. The Sturm check finds λ2 between them.
+    Problem chain;
+    chain.n = 4;
+    for (int i = 1; i <= 4; ++i) {
+        if (i > 1) chain.K.push_back(-1.0);
+        chain.K.push_back(2.0);
+        chain.diag.push_back(static_cast<int32_t>(chain.K.size()));
+        chain.M.push_back(1.0);
+    }
+    const Result missed = run_lanczos(chain, 2, 2);
     EXPECT_EQ(missed.ierr, 1);
-    EXPECT_GT(missed.lambda[0], eigen_fixture::reference(c)[0] * 1.5);
+    EXPECT_NEAR(missed.lambda[1], 2.0 - 2.0 * std::cos(3.0 * std::numbers::pi / 5.0), 1e-9);   // λ3 in place of λ2
 }
 
 // One case, three methods, the same lowest eigenvalues.
