@@ -7,17 +7,19 @@ namespace dyn {
 EigenRecord Eigen_d;
 EigenRecord Eigen_d_midcourse;
 
-const char* eigen_method_name(int eigen_method)
+bool runs_lanczos(int eigen_method, bool dense_path)
 {
-    switch (eigen_method) {
-    case METHOD_LANCZOS: return " Lanczos method ";
-    case METHOD_DENSE: return " Jacobi method ";
-    default: return " Subspace iteration method ";
-    }
+    return eigen_method != METHOD_BLOCK && !(dense_path && eigen_method == METHOD_DENSE);
+}
+
+const char* eigen_method_name(int eigen_method, bool dense_path)
+{
+    if (eigen_method == METHOD_BLOCK) return " Subspace iteration method ";
+    return runs_lanczos(eigen_method, dense_path) ? " Lanczos method " : " Jacobi method ";
 }
 
 void PRINT_EIGEN_D(EigenRecord& e, const int& NMODE, const int& n_iteration, const double& epsj,
-                   const int& NTYPE, const int& eigen_method, const int& load_memb_mass)
+                   const int& NTYPE, const int& eigen_method, const int& load_memb_mass, bool dense_path)
 {
     e.NMODE = NMODE;
     e.n_iteration = n_iteration;
@@ -26,7 +28,7 @@ void PRINT_EIGEN_D(EigenRecord& e, const int& NMODE, const int& n_iteration, con
     e.eigen_method = eigen_method;
     e.load_memb_mass = load_memb_mass;
     log_section(" 構造体：Eigen_d: ");
-    log_list(eigen_method_name(eigen_method));
+    log_list(eigen_method_name(eigen_method, dense_path));
     log_echo(NMODE, "   =  NMODE");
     log_echo(n_iteration, "   =  ITER");
     log_echo(epsj, "   =  EPSJ");

@@ -24,16 +24,23 @@ extern EigenRecord Eigen_d;            // the eigenvalue-only driver's
 extern EigenRecord Eigen_d_midcourse;  // the mid-course analysis's
 
 // PRINT_EIGEN_D  Stores the six values into e and echoes them on the log:
-// the section " 構造体：Eigen_d: ", the method's name, then NMODE, ITER,
-// EPSJ, NTYPE and load_memb_mass, each value followed by its label.
+// the section " 構造体：Eigen_d: ", the name of the method that will run,
+// then NMODE, ITER, EPSJ, NTYPE and load_memb_mass, each value followed by
+// its label.
+// dense_path  in  true for the eigenvalue-only run, which has the dense
+//                 Jacobi path for code 2; the mid-course run has none.
 void PRINT_EIGEN_D(EigenRecord& e, const int& NMODE, const int& n_iteration, const double& epsj,
-                   const int& NTYPE, const int& eigen_method, const int& load_memb_mass);
+                   const int& NTYPE, const int& eigen_method, const int& load_memb_mass, bool dense_path = true);
 
 // Solver choice of the eigenvalue-only run.
 enum EigenMethod : int32_t { METHOD_BLOCK = 0, METHOD_LANCZOS = 1, METHOD_DENSE = 2 };
 
-// The method's name in the echo; each code its own.
-const char* eigen_method_name(int eigen_method);
+// Whether a code runs the Lanczos solver: every code but 0 (block
+// iteration) and, where the run has it, 2 (dense path).
+bool runs_lanczos(int eigen_method, bool dense_path);
+
+// The name of the method a code runs, for the echo.
+const char* eigen_method_name(int eigen_method, bool dense_path);
 
 // Iteration vectors of each solver: the block iteration min(2 NMODE, NMODE
 // + 8); Lanczos NMODE × factor cut toward zero (factor 8 when 0). nnc =
