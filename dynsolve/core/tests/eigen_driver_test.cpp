@@ -159,7 +159,10 @@ TEST_F(EigenRun, ResultCodes)
     rayleigh.damp_type = 3;   // reference modes 1 and 2 of the fixture's damp data
     Controls too_far = with_deigen(1, 0, 1);
     too_far.damp_type = 3;    // mode 2 is not computed
-    struct Case { const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written; };
+    struct Case {
+        const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
+        bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
+    };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
         {"no deigen", portal(), no_deigen, 6, 4, false},
@@ -168,12 +171,14 @@ TEST_F(EigenRun, ResultCodes)
         {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
         {"Rayleigh reference mode not computed", portal(), too_far, 6, 1003, false},
+        {"result file not opened", portal(), with_deigen(3, 0, 1), 6, 11, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset_all();
         const fs::path dir = scratch();
         const CaseFolder f = eigen_case(dir, c.frame, c.c);
+        if (c.mode_d_blocked) fs::create_directories(dir / "mode_d.dat");
         const std::string ctl_before = read_file(f.ctl);
         EXPECT_EQ(run_eigen(f, c.code), c.result);
         EXPECT_FALSE(recio::opened(76));
