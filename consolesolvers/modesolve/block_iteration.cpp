@@ -6,6 +6,7 @@
 
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/skyline.h"
+#include "numeric/eigen/block_products.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
@@ -134,6 +135,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
 
     int nite = 0, iconv = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
+    std::vector<double> product;   // the block times the eigenvectors of the projected pair
     for (;;) {
         ++nite;
         // K X̄ = M X for the whole block, then AR(j, i) = (M x_i)ᵀ x̄_j.
@@ -164,14 +166,8 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
                 exchanged = true;
             }
         }
-        for (std::size_t i = 1; i <= nz; ++i) {
-            for (int k = 1; k <= nc; ++k) {
-                double s = 0.0;
-                for (int c = 1; c <= nc; ++c) s += R(i, c) * Q(c, k);
-                rw(k) = s;
-            }
-            for (int k = 1; k <= nc; ++k) R(i, k) = rw(k);
-        }
+        num::times_small_in_place(Mat1<double>(R.data(), nz, static_cast<std::size_t>(nc)),
+                                  Mat1<const double>(Q.data(), Q.rows(), static_cast<std::size_t>(nc)), product);
         if (iconv > 0) break;
 
         bool converged = true;

@@ -7,6 +7,7 @@
 #include "dynsolve/core/eigen/eigen_assembly.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/skyline/skyline.h"
+#include "numeric/eigen/block_products.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
@@ -198,6 +199,7 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
 
     int pass = 0, phase = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
+    std::vector<double> product;   // the block times the Ritz coefficients
     for (;;) {
         ++pass;
         int k = 0;
@@ -232,14 +234,10 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
                 exchanged = true;
             }
         }
-        for (int i = 1; i <= n; ++i) {
-            for (int c = 1; c <= nc; ++c) work_vec(c) = vectors(i, c);
-            for (int c = 1; c <= nc; ++c) {
-                double s = 0.0;
-                for (int l = 1; l <= nc; ++l) s += work_vec(l) * ritz_coef(l, c);
-                vectors(i, c) = s;
-            }
-        }
+        num::times_small_in_place(Mat1<double>(vectors.data(), nz, static_cast<std::size_t>(nc)),
+                                  Mat1<const double>(ritz_coef.data(), static_cast<std::size_t>(nc),
+                                                     static_cast<std::size_t>(nc)),
+                                  product);
         if (phase != 0) break;
 
         bool converged = true;
