@@ -104,13 +104,22 @@ TEST(BlockIteration, SturmCheckStopsOnAMissedMode)
     EXPECT_NEAR(one.lambda[0], 1.0, 1e-9);
 }
 
-TEST(BlockIteration, ProjectedJacobiReportsANonPositivePair)
+TEST(BlockIteration, ProjectedJacobiReportsItsFailures)
 {
-    // AR with a zero diagonal term is no eigenproblem: code 3, not silence.
-    std::vector<double> A{1.0, 0.0, 0.0}, B{1.0, 0.0, 1.0}, X(4), E(2), P(2);
-    int code = 0;
-    dyn::JACOBI(A, B, Mat1<double>(X, 2, 2), E, P, 2, code);
-    EXPECT_EQ(code, dyn::BLOCK_NOT_POSITIVE);
+    struct Case { std::vector<double> A, B; int code; };
+    const Case cases[] = {
+        // AR with a zero diagonal term is no eigenproblem: code 3, not silence.
+        {{1.0, 0.0, 0.0}, {1.0, 0.0, 1.0}, dyn::BLOCK_NOT_POSITIVE},
+        // An indefinite BR: (ab² + 4 akk ajj) / 4 = (0.01 − 0.04) / 4 < 0.
+        {{1.0, 2.1, 1.1}, {1.0, 2.0, 1.0}, dyn::BLOCK_NEGATIVE_DISCRIMINANT},
+        {{2.0, 0.5, 3.0}, {1.0, 0.1, 1.0}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> A = c.A, B = c.B, X(4), E(2), P(2);
+        int code = 0;
+        dyn::JACOBI(A, B, Mat1<double>(X, 2, 2), E, P, 2, code);
+        EXPECT_EQ(code, c.code);
+    }
 }
 
 }  // namespace
