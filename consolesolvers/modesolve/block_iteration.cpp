@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/skyline.h"
+#include "numeric/eigen/block_products.h"
+#include "numeric/eigen/projected_jacobi.h"
+#include "numeric/eigen/start_vectors.h"
+#include "numeric/eigen/sturm_check.h"
 
 namespace con {
 
@@ -43,111 +48,20 @@ void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<doubl
                     Vec1<double> p, const int& nc, const int& /*nnc*/, const double& tolerance,
                     const int& sweep_limit, int& status)
 {
-    auto X = [&](Vec1<double> v, int j, int k) -> double& { return v(packed(j, k, nc)); };
-
-    for (int i = 1; i <= nc; ++i) {
-        const int ii = packed(i, i, nc);
-        if (!(AR(ii) > 0.0 && BR(ii) > 0.0)) {
-            not_positive_definite(ii, AR(ii), BR(ii), false);
-            status = 3;
-            return;
-        }
-        p(i) = lambda(i) = AR(ii) / BR(ii);
-    }
-    for (int i = 1; i <= nc; ++i)
-        for (int j = 1; j <= nc; ++j) Q(i, j) = i == j ? 1.0 : 0.0;
-    if (nc == 1) return;
-
-    float power = 1.0f;
-    for (int s = 1; s <= sweep_limit; ++s) {
-        power *= 0.01f;
-        const float threshold = power * power;
-        for (int j = 1; j <= nc - 1; ++j) {
-            for (int k = j + 1; k <= nc; ++k) {
-                const double ajk = X(AR, j, k), bjk = X(BR, j, k);
-                const double ajj = X(AR, j, j), akk = X(AR, k, k);
-                const double bjj = X(BR, j, j), bkk = X(BR, k, k);
-                const double eps_a = ajk * ajk / (ajj * akk);
-                const double eps_b = bjk * bjk / (bjj * bkk);
-                if (eps_a < threshold && eps_b < threshold) continue;
-
-                const double a_kk = akk * bjk - bkk * ajk;
-                const double a_jj = ajj * bjk - bjj * ajk;
-                const double ab = ajj * bkk - akk * bjj;
-                const double check = (ab * ab + 4.0 * a_kk * a_jj) / 4.0;
-                if (check < 0.0) {
-                    log("*", " Error:  The member have a zero length ", packed(j, k, nc), ajk, bjk);
-                    status = 32;
-                    return;
-                }
-                const double sq = std::sqrt(check);
-                const double d1 = ab / 2.0 + sq;
-                const double d2 = ab / 2.0 - sq;
-                const double den = std::abs(d2) > std::abs(d1) ? d2 : d1;
-                double ca, cg;
-                if (den == 0.0) {
-                    ca = 0.0;
-                    cg = -ajk / akk;
-                } else {
-                    ca = a_kk / den;
-                    cg = -a_jj / den;
-                }
-                for (Vec1<double> M : {AR, BR}) {
-                    for (int i = 1; i <= j - 1; ++i) {
-                        const double xj = X(M, i, j), xk = X(M, i, k);
-                        X(M, i, j) = xj + cg * xk;
-                        X(M, i, k) = xk + ca * xj;
-                    }
-                    for (int i = k + 1; i <= nc; ++i) {
-                        const double xj = X(M, j, i), xk = X(M, k, i);
-                        X(M, j, i) = xj + cg * xk;
-                        X(M, k, i) = xk + ca * xj;
-                    }
-                    for (int i = j + 1; i <= k - 1; ++i) {
-                        const double xj = X(M, j, i), xk = X(M, i, k);
-                        X(M, j, i) = xj + cg * xk;
-                        X(M, i, k) = xk + ca * xj;
-                    }
-                    const double xk = X(M, k, k);
-                    X(M, k, k) = xk + 2.0 * ca * X(M, j, k) + ca * ca * X(M, j, j);
-                    X(M, j, j) = X(M, j, j) + 2.0 * cg * X(M, j, k) + cg * cg * xk;
-                    X(M, j, k) = 0.0;
-                }
-                for (int i = 1; i <= nc; ++i) {
-                    const double qj = Q(i, j), qk = Q(i, k);
-                    Q(i, j) = qj + cg * qk;
-                    Q(i, k) = qk + ca * qj;
-                }
-            }
-        }
-        for (int i = 1; i <= nc; ++i) {
-            const int ii = packed(i, i, nc);
-            if (!(AR(ii) > 0.0 && BR(ii) > 0.0)) {
-                not_positive_definite(ii, AR(ii), BR(ii), true);
-                status = 3;
-                return;
-            }
-            lambda(i) = AR(ii) / BR(ii);
-        }
-        bool converged = true;
-        for (int i = 1; i <= nc && converged; ++i)
-            if (std::abs(lambda(i) - p(i)) > tolerance * p(i)) converged = false;
-        for (int j = 1; j <= nc - 1 && converged; ++j) {
-            for (int k = j + 1; k <= nc; ++k) {
-                const double ea = X(AR, j, k) * X(AR, j, k) / (X(AR, j, j) * X(AR, k, k));
-                const double eb = X(BR, j, k) * X(BR, j, k) / (X(BR, j, j) * X(BR, k, k));
-                if (!(ea < tolerance * tolerance && eb < tolerance * tolerance)) {
-                    converged = false;
-                    break;
-                }
-            }
-        }
-        if (converged) break;
-        for (int i = 1; i <= nc; ++i) p(i) = lambda(i);
-    }
-    for (int i = 1; i <= nc; ++i) {
-        const double scale = std::sqrt(X(BR, i, i));
-        for (int k = 1; k <= nc; ++k) Q(k, i) /= scale;
+    const num::ProjectedJacobiEnd end = num::generalized_jacobi_packed(
+        AR, BR, Q, lambda, p, nc, tolerance, tolerance * tolerance, sweep_limit);
+    switch (end.kind) {
+    case num::ProjectedJacobiEnd::NotPositiveAtStart:
+    case num::ProjectedJacobiEnd::NotPositiveAfterSweep:
+        not_positive_definite(end.where, end.a, end.b, end.kind == num::ProjectedJacobiEnd::NotPositiveAfterSweep);
+        status = 3;
+        break;
+    case num::ProjectedJacobiEnd::NegativeDiscriminant:
+        log("*", " Error:  The member have a zero length ", end.where, end.a, end.b);
+        status = 32;
+        break;
+    default:
+        break;
     }
 }
 
@@ -197,26 +111,13 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
 
     // Start vectors: the mass diagonal, then unit vectors at the unknowns of
     // largest mass-to-stiffness ratio.
-    for (int i = 1; i <= n; ++i) {
-        const double mi = mass_diagonal(i);
-        const double ki = K(D[i]);
-        R(i, 1) = mi;
-        r(i) = ki != 0.0 ? mi / ki : 0.0;
-    }
-    const int nd = n / nc;
-    int l = n - nd;
-    for (int j = 2; j <= nc; ++j) {
-        double best = 0.0;
-        int ij = 0;
-        for (int i = 1; i <= l; ++i)
-            if (r(i) >= best) { best = r(i); ij = i; }
-        for (int i = std::max(l, 1); i <= n; ++i)
-            if (r(i) > best) { best = r(i); ij = i; }
-        if (ij > 0) {
-            R(ij, j) = 1.0;
-            r(ij) = 0.0;
+    {
+        std::vector<double> mdiag(static_cast<std::size_t>(n)), kdiag(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            mdiag[i - 1] = mass_diagonal(i);
+            kdiag[i - 1] = K(D[i]);
         }
-        l -= nd;
+        num::start_mass_and_ratios(R, r, mdiag, kdiag, n, nc);
     }
     log_blank(3);
     log_text(" DEGREES OF FREEDOM EXCITED ");
@@ -234,6 +135,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
 
     int nite = 0, iconv = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
+    std::vector<double> product;   // the block times the eigenvectors of the projected pair
     for (;;) {
         ++nite;
         // K X̄ = M X for the whole block, then AR(j, i) = (M x_i)ᵀ x̄_j.
@@ -264,14 +166,8 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
                 exchanged = true;
             }
         }
-        for (std::size_t i = 1; i <= nz; ++i) {
-            for (int k = 1; k <= nc; ++k) {
-                double s = 0.0;
-                for (int c = 1; c <= nc; ++c) s += R(i, c) * Q(c, k);
-                rw(k) = s;
-            }
-            for (int k = 1; k <= nc; ++k) R(i, k) = rw(k);
-        }
+        num::times_small_in_place(Mat1<double>(R.data(), nz, static_cast<std::size_t>(nc)),
+                                  Mat1<const double>(Q.data(), Q.rows(), static_cast<std::size_t>(nc)), product);
         if (iconv > 0) break;
 
         bool converged = true;
@@ -333,10 +229,8 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
     // eigenvalues in order, so with σ just above the last wanted one no
     // fewer of them may lie below σ than that count.
     if (status == 0 && nroot >= 1) {
-        const double shift = lambda(nroot) * (1.0 + std::clamp(10.0 * epsj, 1e-8, 1e-3));
-        int below = 0;
-        for (int i = 1; i <= nc; ++i)
-            if (lambda(i) < shift) ++below;
+        const double shift = num::sturm_shift(lambda(nroot), epsj);
+        const int below = num::count_below(lambda, nc, shift);
         if (mass_mode == 0) {
             for (int i = 1; i <= n; ++i) K(D[i]) -= shift * M(i);
         } else {

@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <span>
 
+#include "numeric/eigen/projected_jacobi.h"
 #include "platform/num/array.h"
 
 namespace con {
 
 // Packed position of term (j, k), j <= k, of an nc x nc symmetric matrix
 // stored upper triangle row by row.
-inline int packed(int j, int k, int nc) { return (j - 1) * nc - (j - 1) * (j - 2) / 2 + (k - j + 1); }
+inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 
 // BLOCK_ITERATION_CON
 // K            in/out  stiffness, skyline (n_skyline terms); out: overwritten

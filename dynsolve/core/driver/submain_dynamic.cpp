@@ -6,6 +6,9 @@
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/eigen/midcourse.h"
+#include "dynsolve/core/results/result_files.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"
 
@@ -35,10 +38,14 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
         case 99:
             dynamic_finish(DYN_FINISHED);
             break;
-        case 98:
-            log_text(" エラー：途中の固有値解析はこの版では実行できない。");
-            DYN_ERROR_CODE = CODE_MIDCOURSE_EIGEN;
+        case 98: {
+            DYN_ERROR_CODE = 0;
+            const double time = DYN_TIME;
+            MIDCOURSE_EIGEN(DYN_ANALYSIS_CODE, DYN_FINISHED, DYN_ERROR_CODE, Parameter_C, Node_data,
+                            Run.NODE_MASS_COPY, Member_data, Run.SKYLINE_DIAG, Run.Member_tangent, Run.NODE_AXES,
+                            RESULT_SLOT.opened, RESULT_SLOT.unit, time);
             break;
+        }
         default:
             dynamic_setup(DYN_ANALYSIS_CODE, DYN_ERROR_CODE, DYN_CHUNK_STEPS, DYN_START_STEP, d_max_v,
                           DYN_MAX_NODE, views);

@@ -66,8 +66,6 @@ enum OutputCode : std::int32_t {
     // The case holds an active-control input file: the controllers are not
     // run by this build, and a controlled case is not run without them.
     CODE_ACTIVE_CONTROL = 43,
-    // Mode 98: the mid-course eigenvalue analysis is not run by this build.
-    CODE_MIDCOURSE_EIGEN = 44,
     // Mode 1 or 98 without a completed set-up (mode 0 failed or was never
     // called, or mode 99 has released the run): nothing runs.
     CODE_NO_ANALYSIS = 45,

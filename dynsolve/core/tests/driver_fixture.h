@@ -118,6 +118,10 @@ struct Controls {
     int damp_type = 0;         // 0: undamped, 1 mass-, 2 stiffness-proportional, 3 Rayleigh
     float damp_ratio = 0.0f;   // type 1: h of mode 1
     float omega = 6.0f;        // circular frequency in the frequency table
+    // deigen, written when given: NMODE, ITER, method, isolator switch,
+    // complex switch, NTYPE; EPSJ and the Lanczos vector factor.
+    std::vector<int32_t> deigen_ints;
+    std::vector<float> deigen_reals;
 };
 
 struct CaseFolder {
@@ -149,11 +153,13 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     for (int k = 0; k < 4000; ++k) wave << (k % 10 == 9 ? "1\n" : "1 ");
     write_file(dir / "xeathf.dat", wave.str());
     if (with_active_control) write_file(dir / "Act_in.dat", "1\n");
+    if (!c.deigen_ints.empty()) write_control_data(dir / "deigen.dat", c.deigen_ints, c.deigen_reals);
 
     std::string ctl = text::fixed("||T||      ||driver test case", 120) + "\n";
     for (const char* k : {"struct", "mass", "dcontl", "dcalcl", "damp", "doutcl", "omeg_d", "xeathf"})
         ctl += ctl_record(k, std::string(k) + ".dat", true, false);
     if (with_active_control) ctl += ctl_record("Act_in", "Act_in.dat", true, false);
+    if (!c.deigen_ints.empty()) ctl += ctl_record("deigen", "deigen.dat", true, false);
     for (const char* k : {"nofc_d", "hing_d", "disp_d", "dibm_d", "stsp_d", "stbm_d", "shar_d", "acc_d",
                           "vel_d", "max_d", "absa_d", "engy_d", "ave_d", "beta_d", "Stra_D", "T_Eign"})
         ctl += ctl_record(k, std::string(k) + ".dat", false, true);

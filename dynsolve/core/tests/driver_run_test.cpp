@@ -766,7 +766,7 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
         {"truss member", truss, 7, false, 0, 41},
         {"active control file", column(E, I, L, W), 7, true, 0, dyn::CODE_ACTIVE_CONTROL},
         {"analysis code 6", column(E, I, L, W), 6, false, 0, 1},
-        {"mid-course eigenvalue analysis", column(E, I, L, W), 7, false, 98, dyn::CODE_MIDCOURSE_EIGEN},
+        {"mid-course eigenvalue analysis without deigen", column(E, I, L, W), 7, false, 98, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

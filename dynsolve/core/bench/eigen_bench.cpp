@@ -1,0 +1,286 @@
+// Lowest natural modes of generated 3-D frames: the block iteration and the
+// Lanczos solution of the dynamic solver against ARPACK's shift-invert
+// Lanczos driven with the same skyline factor, and LAPACK dsygvx (dense,
+// the smaller frame only), all in one run. Counters: seconds, the largest
+// error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, and the time ratio to
+// ARPACK on the same frame and mode count.
+#include <benchmark/benchmark.h>
+
+#include <arpack/arpack.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "dynsolve/core/eigen/block_iteration.h"
+#include "dynsolve/core/eigen/eigen_assembly.h"
+#include "dynsolve/core/eigen/eigen_record.h"
+#include "dynsolve/core/eigen/lanczos.h"
+#include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/skyline/skyline.h"
+
+extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
+                        double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,
+                        const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
+                        const int* ldz, double* work, const int* lwork, int* iwork, int* ifail, int* info);
+
+namespace {
+
+// A frame of (nx + 1)(ny + 1) columns and nz storeys, bays 600 cm, storeys
+// 350 cm, steel beams and columns (kN, cm), base fixed; 6 unknowns per
+// upper node numbered node by node, a lumped mass on the translations.
+struct Frame {
+    int n = 0;
+    std::vector<int32_t> diag;
+    std::vector<double> K, M;
+};
+
+Frame generate(int nx, int ny, int nz)
+{
+    const int per_floor = (nx + 1) * (ny + 1);
+    Frame f;
+    f.n = 6 * per_floor * nz;
+    auto node = [&](int i, int j, int k) { return (k * (ny + 1) + j) * (nx + 1) + i; };   // k = 0 is the base
+    auto unknown = [&](int nd, int d) { return nd < per_floor ? 0 : 6 * (nd - per_floor) + d; };
+    struct Member { int a, b, axis; double L; };
+    std::vector<Member> members;
+    for (int k = 0; k <= nz; ++k)
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i) {
+                if (k > 0) members.push_back({node(i, j, k - 1), node(i, j, k), 2, 350.0});
+                if (k > 0 && i < nx) members.push_back({node(i, j, k), node(i + 1, j, k), 0, 600.0});
+                if (k > 0 && j < ny) members.push_back({node(i, j, k), node(i, j + 1, k), 1, 600.0});
+            }
+    // Profile: the lowest unknown coupled to each column.
+    std::vector<int> top(f.n + 1);
+    for (int c = 1; c <= f.n; ++c) top[c] = c;
+    for (const Member& m : members)
+        for (int p = 0; p < 12; ++p)
+            for (int q = 0; q < 12; ++q) {
+                const int r = p < 6 ? unknown(m.a, p + 1) : unknown(m.b, p - 5);
+                const int c = q < 6 ? unknown(m.a, q + 1) : unknown(m.b, q - 5);
+                if (r > 0 && c > 0) top[std::max(r, c)] = std::min(top[std::max(r, c)], std::min(r, c));
+            }
+    f.diag.assign(f.n + 2, 0);
+    for (int c = 1; c <= f.n; ++c) f.diag[c] = f.diag[c - 1] + c - top[c] + 1;
+    f.K.assign(f.diag[f.n], 0.0);
+    f.M.assign(f.n, 0.0);
+
+    std::vector<double> local(144), T(144), tmp(144);
+    // Rows of the rotation: local x, y, z in global components.
+    const double R[3][9] = {{1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 1, 0, -1, 0, 0, 0, 0, 1}, {0, 0, 1, 0, 1, 0, -1, 0, 0}};
+    for (const Member& m : members) {
+        const bool column = m.axis == 2;
+        dyn::elastic_beam_matrix(20500.0, 7900.0, column ? 200.0 : 120.0, 2000.0, column ? 60000.0 : 90000.0,
+                                 column ? 60000.0 : 8000.0, 0.0, 0.0, m.L, dyn::END_RIGID, dyn::END_RIGID,
+                                 Mat1<double>(local, 12, 12));
+        std::fill(T.begin(), T.end(), 0.0);
+        for (int b = 0; b < 4; ++b)
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c) T[(3 * b + c) * 12 + 3 * b + r] = R[m.axis][3 * r + c];
+        // tmp = Tᵀ local T
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r) {
+                double s = 0.0;
+                for (int k = 0; k < 12; ++k) s += local[k * 12 + r] * T[c * 12 + k];
+                tmp[c * 12 + r] = s;
+            }
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r) {
+                double s = 0.0;
+                for (int k = 0; k < 12; ++k) s += T[r * 12 + k] * tmp[c * 12 + k];
+                const int ur = r < 6 ? unknown(m.a, r + 1) : unknown(m.b, r - 5);
+                const int uc = c < 6 ? unknown(m.a, c + 1) : unknown(m.b, c - 5);
+                if (ur > 0 && uc > 0 && ur <= uc) f.K[f.diag[uc] - (uc - ur) - 1] += s;
+            }
+    }
+    for (int nd = per_floor; nd < per_floor * (nz + 1); ++nd)
+        for (int d = 1; d <= 3; ++d) f.M[unknown(nd, d) - 1] = 0.5;   // 490 kN / 980
+    return f;
+}
+
+const Frame& frame(int size)
+{
+    static std::map<int, Frame> frames;
+    auto it = frames.find(size);
+    if (it == frames.end()) it = frames.emplace(size, size == 0 ? generate(4, 4, 40) : generate(6, 6, 68)).first;
+    return it->second;
+}
+
+// <chrono> does not build with the suite's execution character set.
+double now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+double seconds_since(double t0) { return now() - t0; }
+
+// Largest ‖Kφ − λMφ‖ / ‖Kφ‖ over the wanted modes.
+double worst_error(const Frame& f, const std::vector<double>& lambda, const std::vector<double>& X, int nroot)
+{
+    std::vector<double> kx(f.n), mx(f.n);
+    double worst = 0.0;
+    for (int j = 0; j < nroot; ++j) {
+        Vec1<const double> x(X.data() + static_cast<std::size_t>(j) * f.n, f.n);
+        dyn::MULT_SKYLINE_VEC(f.K, x, kx, f.diag, f.n);
+        dyn::MULT_MASS_VEC(0, f.M, x, mx, f.diag, f.n);
+        double r = 0.0, k = 0.0;
+        for (int i = 0; i < f.n; ++i) {
+            r += (kx[i] - lambda[j] * mx[i]) * (kx[i] - lambda[j] * mx[i]);
+            k += kx[i] * kx[i];
+        }
+        worst = std::max(worst, std::sqrt(r / k));
+    }
+    return worst;
+}
+
+struct Outcome {
+    double seconds = 0.0, error = 0.0;
+    int code = 0;   // the solver's status (0 solved)
+};
+
+Outcome arpack(const Frame& f, int nroot)
+{
+    const double t0 = now();
+    std::vector<double> K = f.K, rpiv(f.n), work(f.n);
+    std::vector<int32_t> first(f.n);
+    int failed = 0;
+    dyn::Decomp_sky(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, work, failed);
+    const a_int n = f.n, nev = nroot, ncv = std::min(2 * nroot + 20, f.n);
+    std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
+    std::vector<double> y(n);
+    a_int iparam[11] = {1, 0, 1000, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {}, ido = 0, info = 0;
+    const double tol = 1e-12;
+    for (;;) {
+        dsaupd_c(&ido, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(),
+                 workl.data(), static_cast<a_int>(workl.size()), &info);
+        double* x = workd.data() + ipntr[0] - 1;
+        double* out = workd.data() + ipntr[1] - 1;
+        if (ido == -1) {   // out = K⁻¹ M x
+            dyn::MULT_MASS_VEC(0, f.M, Vec1<const double>(x, n), y, f.diag, f.n);
+            dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, y, Vec1<double>(out, n));
+        } else if (ido == 1) {   // out = K⁻¹ (M x), M x given
+            const double* mx = workd.data() + ipntr[2] - 1;
+            dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(mx, n),
+                              Vec1<double>(out, n));
+        } else if (ido == 2) {
+            dyn::MULT_MASS_VEC(0, f.M, Vec1<const double>(x, n), Vec1<double>(out, n), f.diag, f.n);
+        } else {
+            break;
+        }
+    }
+    std::vector<a_int> select(ncv);
+    std::vector<double> d(nev), z(static_cast<std::size_t>(n) * nev);
+    dseupd_c(1, "A", select.data(), d.data(), z.data(), n, 0.0, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n,
+             iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
+    Outcome o;
+    o.seconds = seconds_since(t0);
+    o.error = worst_error(f, d, z, nroot);
+    return o;
+}
+
+Outcome block(const Frame& f, int nroot)
+{
+    const double t0 = now();
+    const int n = f.n, nsky = f.diag[n], nc = dyn::block_vectors(nroot), nnc = dyn::packed_terms(nc);
+    std::vector<double> K = f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc), work(n), ratio(n), AR(nnc), BR(nnc);
+    std::vector<double> ritz(nc * nc), prev(nc), change(nc), rpiv(n), fwork(n), rhs(n), copy(nsky);
+    std::vector<int32_t> first(n);
+    int code = 0;
+    dyn::BUBUN_KUKAN_ITER(K, f.M, f.diag, lambda, Mat1<double>(X, n, nc), work, ratio, AR, BR, Mat1<double>(ritz, nc, nc),
+                          prev, change, n, nsky, nroot, 1e-10, nc, nnc, 500, 1, code, 0, rpiv, first, fwork, rhs, copy);
+    Outcome o;
+    o.seconds = seconds_since(t0);
+    o.error = worst_error(f, lambda, X, nroot);
+    o.code = code;
+    return o;
+}
+
+Outcome lanczos(const Frame& f, int nroot)
+{
+    const double t0 = now();
+    const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
+    std::vector<double> K = f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc);
+    int ierr = 0;
+    dyn::LANCZOS_REAL(n, f.diag[n], n, nc, K, f.M, f.diag, lambda, Mat1<double>(X, n, nc), nroot, 1e-9, 30, 0, 0, ierr);
+    Outcome o;
+    o.seconds = seconds_since(t0);
+    o.error = worst_error(f, lambda, X, nroot);
+    o.code = ierr;
+    return o;
+}
+
+// Dense: M φ = μ K φ (K definite, M singular on the rotations), the
+// largest μ = 1/λ.
+Outcome dense(const Frame& f, int nroot)
+{
+    const double t0 = now();
+    const int n = f.n;
+    std::vector<double> A(static_cast<std::size_t>(n) * n, 0.0), B(static_cast<std::size_t>(n) * n, 0.0);
+    for (int c = 1; c <= n; ++c) {
+        const int h = f.diag[c] - f.diag[c - 1];
+        for (int r = c - h + 1; r <= c; ++r) B[static_cast<std::size_t>(c - 1) * n + (r - 1)] = f.K[f.diag[c] - (c - r) - 1];
+        A[static_cast<std::size_t>(c - 1) * n + (c - 1)] = f.M[c - 1];
+    }
+    const int itype = 1, il = n - nroot + 1, iu = n, lwork = 8 * n;
+    const double vl = 0.0, vu = 0.0, abstol = 0.0;
+    int m = 0, info = 0;
+    std::vector<double> w(n), Z(static_cast<std::size_t>(n) * nroot), work(lwork);
+    std::vector<int> iwork(5 * n), ifail(n);
+    dsygvx_(&itype, "V", "I", "U", &n, A.data(), &n, B.data(), &n, &vl, &vu, &il, &iu, &abstol, &m, w.data(), Z.data(),
+            &n, work.data(), &lwork, iwork.data(), ifail.data(), &info);
+    std::vector<double> lambda(nroot), X(static_cast<std::size_t>(n) * nroot);
+    for (int j = 0; j < nroot; ++j) {
+        lambda[j] = 1.0 / w[m - 1 - j];
+        std::copy_n(Z.data() + static_cast<std::size_t>(m - 1 - j) * n, n, X.data() + static_cast<std::size_t>(j) * n);
+    }
+    Outcome o;
+    o.seconds = seconds_since(t0);
+    o.error = worst_error(f, lambda, X, nroot);
+    return o;
+}
+
+const Outcome& arpack_reference(int size, int nroot)
+{
+    static std::map<std::pair<int, int>, Outcome> cache;
+    auto it = cache.find({size, nroot});
+    if (it == cache.end()) it = cache.emplace(std::pair{size, nroot}, arpack(frame(size), nroot)).first;
+    return it->second;
+}
+
+template <Outcome (*Solve)(const Frame&, int)>
+void run(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
+    const Frame& f = frame(size);
+    const Outcome& peer = arpack_reference(size, nroot);
+    Outcome o;
+    for (auto _ : state) {
+        o = Solve(f, nroot);
+        state.SetIterationTime(o.seconds);
+    }
+    state.counters["unknowns"] = f.n;
+    state.counters["seconds"] = o.seconds;
+    state.counters["status"] = o.code;
+    state.counters["error_norm"] = o.error;
+    state.counters["arpack_seconds"] = peer.seconds;
+    state.counters["arpack_error"] = peer.error;
+    state.counters["ratio_to_arpack"] = o.seconds / peer.seconds;
+}
+
+// Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
+// columns, 68 storeys (19,992 unknowns).
+BENCHMARK(run<arpack>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(run<block>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// Lanczos orthogonalises in quadruple precision, O(N nc²) software
+// operations: the larger cases take hours and are left out.
+BENCHMARK(run<lanczos>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(run<dense>)->Args({0, 20})->Args({0, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

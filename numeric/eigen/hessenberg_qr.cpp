@@ -1,0 +1,394 @@
+#include "numeric/eigen/hessenberg_qr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace num {
+
+namespace {
+
+// Imaginary parts at least this large make a complex position.
+constexpr double COMPLEX_FLOOR = static_cast<double>(1.0e-6f);
+
+inline double sign_of(double a, double b) { return b >= 0.0 ? std::abs(a) : -std::abs(a); }
+
+// (ar + i ai) / (br + i bi), scaled against overflow.
+void cdiv(double ar, double ai, double br, double bi, double& cr, double& ci)
+{
+    double s = std::abs(br) + std::abs(bi);
+    const double ars = ar / s, ais = ai / s, brs = br / s, bis = bi / s;
+    s = brs * brs + bis * bis;
+    cr = (ars * brs + ais * bis) / s;
+    ci = (ais * brs - ars * bis) / s;
+}
+
+// The zero pivot of the back-substitution, replaced by the first of
+// ref, 0.01 ref, … that no longer changes `ref` when added to it.
+double tiny_against(double ref, double start)
+{
+    double t = start;
+    do {
+        t *= 0.01;
+    } while (ref + t > ref);
+    return t;
+}
+
+}  // namespace
+
+void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<double> h, Vec1<double> wr,
+          Vec1<double> wi, Mat1<double> z, int& ierr)
+{
+    ierr = 0;
+    double norm = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = std::max(1, i - 1); j <= n; ++j) norm += std::abs(h(i, j));
+        if (i < low || i > igh) {
+            wr(i) = h(i, i);
+            wi(i) = 0.0;
+        }
+    }
+
+    int en = igh;
+    double t = 0.0;
+    int itn = 50 * n;
+    double p = 0.0, q = 0.0, r = 0.0, s = 0.0, w = 0.0, x = 0.0, y = 0.0, zz = 0.0;
+
+    while (en >= low) {
+        int its = 0;
+        const int na = en - 1;
+        const int enm2 = na - 1;
+        for (;;) {
+            int l = low;
+            for (int ll = en; ll >= low + 1; --ll) {
+                s = std::abs(h(ll - 1, ll - 1)) + std::abs(h(ll, ll));
+                if (s == 0.0) s = norm;
+                if (s + std::abs(h(ll, ll - 1)) == s) {
+                    l = ll;
+                    break;
+                }
+            }
+            x = h(en, en);
+            if (l == en) {
+                h(en, en) = x + t;
+                wr(en) = h(en, en);
+                wi(en) = 0.0;
+                en = na;
+                break;
+            }
+            y = h(na, na);
+            w = h(en, na) * h(na, en);
+            if (l == na) {
+                // Two roots.
+                p = (y - x) / 2.0;
+                q = p * p + w;
+                zz = std::sqrt(std::abs(q));
+                h(en, en) = x + t;
+                x = h(en, en);
+                h(na, na) = y + t;
+                if (q >= 0.0) {
+                    zz = p + sign_of(zz, p);
+                    wr(na) = x + zz;
+                    wr(en) = zz != 0.0 ? x - w / zz : wr(na);
+                    wi(na) = 0.0;
+                    wi(en) = 0.0;
+                    x = h(en, na);
+                    s = std::abs(x) + std::abs(zz);
+                    p = x / s;
+                    q = zz / s;
+                    r = std::sqrt(p * p + q * q);
+                    p /= r;
+                    q /= r;
+                    for (int j = na; j <= n; ++j) {
+                        zz = h(na, j);
+                        h(na, j) = q * zz + p * h(en, j);
+                        h(en, j) = q * h(en, j) - p * zz;
+                    }
+                    for (int i = 1; i <= en; ++i) {
+                        zz = h(i, na);
+                        h(i, na) = q * zz + p * h(i, en);
+                        h(i, en) = q * h(i, en) - p * zz;
+                    }
+                    for (int i = low; i <= igh; ++i) {
+                        zz = z(i, na);
+                        z(i, na) = q * zz + p * z(i, en);
+                        z(i, en) = q * z(i, en) - p * zz;
+                    }
+                } else {
+                    wr(na) = x + p;
+                    wr(en) = x + p;
+                    wi(na) = zz;
+                    wi(en) = -zz;
+                }
+                en = enm2;
+                break;
+            }
+            if (itn == 0) {
+                ierr = en;
+                return;
+            }
+            if (its == 10 || its == 20) {
+                t += x;
+                for (int i = low; i <= en; ++i) h(i, i) -= x;
+                s = std::abs(h(en, na)) + std::abs(h(na, enm2));
+                x = 0.75 * s;
+                y = x;
+                w = -0.4375 * s * s;
+            }
+            ++its;
+            --itn;
+
+            int m = l;
+            for (int mm = enm2; mm >= l; --mm) {
+                m = mm;
+                zz = h(m, m);
+                r = x - zz;
+                s = y - zz;
+                p = (r * s - w) / h(m + 1, m) + h(m, m + 1);
+                q = h(m + 1, m + 1) - zz - r - s;
+                r = h(m + 2, m + 1);
+                s = std::abs(p) + std::abs(q) + std::abs(r);
+                p /= s;
+                q /= s;
+                r /= s;
+                if (m == l) break;
+                const double tst1 = std::abs(p) * (std::abs(h(m - 1, m - 1)) + std::abs(zz) + std::abs(h(m + 1, m + 1)));
+                if (tst1 + std::abs(h(m, m - 1)) * (std::abs(q) + std::abs(r)) == tst1) break;
+            }
+            for (int i = m + 2; i <= en; ++i) {
+                h(i, i - 2) = 0.0;
+                if (i != m + 2) h(i, i - 3) = 0.0;
+            }
+
+            for (int k = m; k <= na; ++k) {
+                const bool notlas = k != na;
+                if (k != m) {
+                    p = h(k, k - 1);
+                    q = h(k + 1, k - 1);
+                    r = notlas ? h(k + 2, k - 1) : 0.0;
+                    x = std::abs(p) + std::abs(q) + std::abs(r);
+                    // Only an exactly zero column is passed over: skipping a
+                    // merely small one leaves its terms below the subdiagonal
+                    // and moves the eigenvalues by as much, whatever the
+                    // scale of the matrix.
+                    if (x == 0.0) continue;
+                    p /= x;
+                    q /= x;
+                    r /= x;
+                }
+                s = sign_of(std::sqrt(p * p + q * q + r * r), p);
+                if (k != m) {
+                    h(k, k - 1) = -s * x;
+                } else if (l != m) {
+                    h(k, k - 1) = -h(k, k - 1);
+                }
+                p += s;
+                x = p / s;
+                y = q / s;
+                zz = r / s;
+                q /= p;
+                r /= p;
+                const int jmax = std::min(en, k + 3);
+                if (!notlas) {
+                    for (int j = k; j <= n; ++j) {
+                        p = h(k, j) + q * h(k + 1, j);
+                        h(k, j) -= p * x;
+                        h(k + 1, j) -= p * y;
+                    }
+                    for (int i = 1; i <= jmax; ++i) {
+                        p = x * h(i, k) + y * h(i, k + 1);
+                        h(i, k) -= p;
+                        h(i, k + 1) -= p * q;
+                    }
+                    for (int i = low; i <= igh; ++i) {
+                        p = x * z(i, k) + y * z(i, k + 1);
+                        z(i, k) -= p;
+                        z(i, k + 1) -= p * q;
+                    }
+                } else {
+                    for (int j = k; j <= n; ++j) {
+                        p = h(k, j) + q * h(k + 1, j) + r * h(k + 2, j);
+                        h(k, j) -= p * x;
+                        h(k + 1, j) -= p * y;
+                        h(k + 2, j) -= p * zz;
+                    }
+                    for (int i = 1; i <= jmax; ++i) {
+                        p = x * h(i, k) + y * h(i, k + 1) + zz * h(i, k + 2);
+                        h(i, k) -= p;
+                        h(i, k + 1) -= p * q;
+                        h(i, k + 2) -= p * r;
+                    }
+                    for (int i = low; i <= igh; ++i) {
+                        p = x * z(i, k) + y * z(i, k + 1) + zz * z(i, k + 2);
+                        z(i, k) -= p;
+                        z(i, k + 1) -= p * q;
+                        z(i, k + 2) -= p * r;
+                    }
+                }
+            }
+        }
+    }
+
+    if (norm == 0.0) return;
+
+    // Back-substitution on the Schur form.
+    for (en = n; en >= 1; --en) {
+        p = wr(en);
+        q = wi(en);
+        const int na = en - 1;
+        if (q == 0.0) {
+            int m = en;
+            h(en, en) = 1.0;
+            for (int i = na; i >= 1; --i) {
+                w = h(i, i) - p;
+                r = 0.0;
+                for (int j = m; j <= en; ++j) r += h(i, j) * h(j, en);
+                if (wi(i) < 0.0) {
+                    zz = w;
+                    s = r;
+                    continue;
+                }
+                m = i;
+                if (wi(i) == 0.0) {
+                    t = w;
+                    if (t == 0.0) t = tiny_against(norm, norm);
+                    h(i, en) = -r / t;
+                } else {
+                    x = h(i, i + 1);
+                    y = h(i + 1, i);
+                    q = (wr(i) - p) * (wr(i) - p) + wi(i) * wi(i);
+                    t = (x * s - zz * r) / q;
+                    h(i, en) = t;
+                    h(i + 1, en) = std::abs(x) > std::abs(zz) ? (-r - w * t) / x : (-s - y * t) / zz;
+                }
+                t = std::abs(h(i, en));
+                if (t != 0.0 && t + 1.0 / t == t)
+                    for (int j = i; j <= en; ++j) h(j, en) /= t;
+            }
+        } else if (q < 0.0) {
+            int m = na;
+            if (std::abs(h(en, na)) > std::abs(h(na, en))) {
+                h(na, na) = q / h(en, na);
+                h(na, en) = -(h(en, en) - p) / h(en, na);
+            } else {
+                cdiv(0.0, -h(na, en), h(na, na) - p, q, h(na, na), h(na, en));
+            }
+            h(en, na) = 0.0;
+            h(en, en) = 1.0;
+            for (int i = na - 1; i >= 1; --i) {
+                w = h(i, i) - p;
+                double ra = 0.0, sa = 0.0;
+                for (int j = m; j <= en; ++j) {
+                    ra += h(i, j) * h(j, na);
+                    sa += h(i, j) * h(j, en);
+                }
+                if (wi(i) < 0.0) {
+                    zz = w;
+                    r = ra;
+                    s = sa;
+                    continue;
+                }
+                m = i;
+                if (wi(i) == 0.0) {
+                    cdiv(-ra, -sa, w, q, h(i, na), h(i, en));
+                } else {
+                    x = h(i, i + 1);
+                    y = h(i + 1, i);
+                    double vr = (wr(i) - p) * (wr(i) - p) + wi(i) * wi(i) - q * q;
+                    const double vi = (wr(i) - p) * 2.0 * q;
+                    if (vr == 0.0 && vi == 0.0) {
+                        const double tst1 =
+                            norm * (std::abs(w) + std::abs(q) + std::abs(x) + std::abs(y) + std::abs(zz));
+                        vr = tiny_against(tst1, tst1);
+                    }
+                    cdiv(x * r - zz * ra + q * sa, x * s - zz * sa - q * ra, vr, vi, h(i, na), h(i, en));
+                    if (std::abs(x) > std::abs(zz) + std::abs(q)) {
+                        h(i + 1, na) = (-ra - w * h(i, na) + q * h(i, en)) / x;
+                        h(i + 1, en) = (-sa - w * h(i, en) - q * h(i, na)) / x;
+                    } else {
+                        cdiv(-r - y * h(i, na), -s - y * h(i, en), zz, q, h(i + 1, na), h(i + 1, en));
+                    }
+                }
+                t = std::max(std::abs(h(i, na)), std::abs(h(i, en)));
+                if (t != 0.0 && t + 1.0 / t == t) {
+                    for (int j = i; j <= en; ++j) {
+                        h(j, na) /= t;
+                        h(j, en) /= t;
+                    }
+                }
+            }
+        }
+    }
+
+    for (int i = 1; i <= n; ++i)
+        if (i < low || i > igh)
+            for (int j = i; j <= n; ++j) z(i, j) = h(i, j);
+
+    for (int j = n; j >= low; --j) {
+        const int m = std::min(j, igh);
+        for (int i = low; i <= igh; ++i) {
+            double sum = 0.0;
+            for (int k = low; k <= m; ++k) sum += z(i, k) * h(k, j);
+            z(i, j) = sum;
+        }
+    }
+}
+
+void invert_eigenvalues(int n, Vec1<double> wr, Vec1<double> wi)
+{
+    for (int i = 1; i <= n; ++i) {
+        const double d = wr(i) * wr(i) + wi(i) * wi(i);
+        if (d == 0.0) continue;
+        wr(i) = wr(i) / d;
+        wi(i) = -wi(i) / d;
+    }
+}
+
+void sort_eigenpairs(int /*nm*/, int n, Vec1<double> wr, Vec1<double> wi, Mat1<double> z,
+                     Vec1<int> complex_positions)
+{
+    if (n < 1) return;
+    const std::vector<double> wr0(wr.begin(), wr.begin() + n), wi0(wi.begin(), wi.begin() + n);
+    std::vector<double> z0(static_cast<std::size_t>(n) * n);
+    for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= n; ++i) z0[static_cast<std::size_t>(j - 1) * n + (i - 1)] = z(i, j);
+
+    int nc = 0;
+    std::vector<int> real;
+    for (int i = 1; i <= n; ++i) {
+        if (std::abs(wi0[i - 1]) >= COMPLEX_FLOOR)
+            complex_positions(++nc) = i;
+        else
+            real.push_back(i);
+    }
+    const int nr = static_cast<int>(real.size());
+    for (int l = 0; l + 1 < nr; ++l) {
+        int best = l;
+        for (int k = l + 1; k < nr; ++k)
+            if (wr0[real[k] - 1] < wr0[real[best] - 1]) best = k;
+        std::swap(real[l], real[best]);
+    }
+    // Positive eigenvalues first, the others after, each group ascending.
+    std::stable_partition(real.begin(), real.end(), [&](int q) { return wr0[q - 1] > 0.0; });
+
+    // A pair's members are consecutive: sort the first members only. A
+    // trailing lone complex position (an odd count) keeps its place.
+    const int pairs = nc / 2;
+    for (int s = 1; s < pairs; ++s) {
+        int best = 2 * s - 1;
+        for (int k = 2 * s + 1; k <= 2 * pairs - 1; k += 2)
+            if (std::abs(wi0[complex_positions(k) - 1]) < std::abs(wi0[complex_positions(best) - 1])) best = k;
+        std::swap(complex_positions(2 * s - 1), complex_positions(best));
+    }
+    for (int s = 1; s <= pairs; ++s) complex_positions(2 * s) = complex_positions(2 * s - 1) + 1;
+
+    auto put = [&](int to, int from) {
+        wr(to) = wr0[from - 1];
+        wi(to) = wi0[from - 1];
+        for (int i = 1; i <= n; ++i) z(i, to) = z0[static_cast<std::size_t>(from - 1) * n + (i - 1)];
+    };
+    for (int k = 1; k <= nc; ++k) put(k, complex_positions(k));
+    for (int l = 1; l <= nr; ++l) put(nc + l, real[l - 1]);
+}
+
+}  // namespace num

@@ -1,0 +1,111 @@
+#include "numeric/eigen/projected_jacobi.h"
+
+#include <cmath>
+
+namespace num {
+
+ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E,
+                                             Vec1<double> P, int N, double eig_tol, double off_tol,
+                                             int sweep_limit)
+{
+    using End = ProjectedJacobiEnd;
+    auto at = [N](Vec1<double> v, int j, int k) -> double& { return v(packed_index(j, k, N)); };
+
+    for (int i = 1; i <= N; ++i) {
+        const int ii = packed_index(i, i, N);
+        // Written as a negation so that a NaN fails too.
+        if (!(A(ii) > 0.0 && B(ii) > 0.0)) return End{End::NotPositiveAtStart, ii, A(ii), B(ii)};
+        E(i) = P(i) = A(ii) / B(ii);
+    }
+    for (int j = 1; j <= N; ++j)
+        for (int i = 1; i <= N; ++i) X(i, j) = i == j ? 1.0 : 0.0;
+    if (N == 1) return End{};
+
+    End end{End::SweepLimit};
+    float power = 1.0f;
+    for (int sweep = 1; sweep <= sweep_limit; ++sweep) {
+        power *= 0.01f;
+        const double threshold = static_cast<double>(power * power);
+        for (int j = 1; j <= N - 1; ++j) {
+            for (int k = j + 1; k <= N; ++k) {
+                const double ajk = at(A, j, k), bjk = at(B, j, k);
+                const double ajj = at(A, j, j), akk = at(A, k, k);
+                const double bjj = at(B, j, j), bkk = at(B, k, k);
+                if (ajk * ajk / (ajj * akk) < threshold && bjk * bjk / (bjj * bkk) < threshold) continue;
+
+                const double a_kk = akk * bjk - bkk * ajk;
+                const double a_jj = ajj * bjk - bjj * ajk;
+                const double ab = ajj * bkk - akk * bjj;
+                const double check = (ab * ab + 4.0 * a_kk * a_jj) * 0.25;
+                if (check < 0.0) return End{End::NegativeDiscriminant, packed_index(j, k, N), ajk, bjk};
+                const double sq = std::sqrt(check);
+                const double d1 = ab / 2.0 + sq;
+                const double d2 = ab / 2.0 - sq;
+                const double den = std::abs(d2) > std::abs(d1) ? d2 : d1;
+                double ca = 0.0, cg = 0.0;
+                if (den == 0.0) {
+                    cg = -ajk / akk;
+                } else {
+                    ca = a_kk / den;
+                    cg = -a_jj / den;
+                }
+                for (Vec1<double> M : {A, B}) {
+                    for (int i = 1; i <= j - 1; ++i) {
+                        const double xj = at(M, i, j), xk = at(M, i, k);
+                        at(M, i, j) = xj + cg * xk;
+                        at(M, i, k) = xk + ca * xj;
+                    }
+                    for (int i = k + 1; i <= N; ++i) {
+                        const double xj = at(M, j, i), xk = at(M, k, i);
+                        at(M, j, i) = xj + cg * xk;
+                        at(M, k, i) = xk + ca * xj;
+                    }
+                    for (int i = j + 1; i <= k - 1; ++i) {
+                        const double xj = at(M, j, i), xk = at(M, i, k);
+                        at(M, j, i) = xj + cg * xk;
+                        at(M, i, k) = xk + ca * xj;
+                    }
+                    const double ak = at(M, k, k);
+                    at(M, k, k) = ak + 2.0 * ca * at(M, j, k) + ca * ca * at(M, j, j);
+                    at(M, j, j) = at(M, j, j) + 2.0 * cg * at(M, j, k) + cg * cg * ak;
+                    at(M, j, k) = 0.0;
+                }
+                for (int i = 1; i <= N; ++i) {
+                    const double xj = X(i, j), xk = X(i, k);
+                    X(i, j) = xj + cg * xk;
+                    X(i, k) = xk + ca * xj;
+                }
+            }
+        }
+        for (int i = 1; i <= N; ++i) {
+            const int ii = packed_index(i, i, N);
+            if (!(A(ii) > 0.0 && B(ii) > 0.0)) return End{End::NotPositiveAfterSweep, ii, A(ii), B(ii)};
+            E(i) = A(ii) / B(ii);
+        }
+        bool converged = true;
+        for (int i = 1; i <= N && converged; ++i)
+            if (std::abs(E(i) - P(i)) > eig_tol * P(i)) converged = false;
+        for (int j = 1; j <= N - 1 && converged; ++j) {
+            for (int k = j + 1; k <= N; ++k) {
+                const double ea = at(A, j, k) * at(A, j, k) / (at(A, j, j) * at(A, k, k));
+                const double eb = at(B, j, k) * at(B, j, k) / (at(B, j, j) * at(B, k, k));
+                if (!(ea < off_tol && eb < off_tol)) {
+                    converged = false;
+                    break;
+                }
+            }
+        }
+        if (converged) {
+            end.kind = End::Converged;
+            break;
+        }
+        for (int i = 1; i <= N; ++i) P(i) = E(i);
+    }
+    for (int j = 1; j <= N; ++j) {
+        const double scale = std::sqrt(at(B, j, j));
+        for (int i = 1; i <= N; ++i) X(i, j) /= scale;
+    }
+    return end;
+}
+
+}  // namespace num
