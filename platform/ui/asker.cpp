@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -178,7 +179,48 @@ void WindowAsker::preview(std::string_view title, const std::function<int(QPrint
     dlg.exec();
 }
 
+int WindowAsker::popup(const PopupRequest& request)
+{
+    QMenu root;
+    std::vector<QMenu*> stack{&root};
+    for (const PopupItem& item : request.items) {
+        switch (item.kind) {
+        case MenuKind::popup: stack.push_back(stack.back()->addMenu(to_q(item.caption))); break;
+        case MenuKind::end:
+            if (stack.size() > 1) stack.pop_back();
+            break;
+        case MenuKind::separator: stack.back()->addSeparator(); break;
+        case MenuKind::item: {
+            QAction* a = stack.back()->addAction(to_q(item.caption));
+            a->setData(item.id);
+            a->setEnabled(item.enabled);
+            a->setCheckable(item.checked);
+            a->setChecked(item.checked);
+            break;
+        }
+        }
+    }
+    const QPoint at = request.owner ? request.owner->mapToGlobal(QPoint(request.at.x, request.at.y))
+                                    : QPoint(request.at.x, request.at.y);
+    QAction* chosen = root.exec(at);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
 // ---------------------------------------------------------- ScriptedAsker
+
+namespace {
+
+// The next scripted answer of a kind into `out`; false when none is left.
+template <class T>
+bool take(std::deque<T>& answers, T& out)
+{
+    if (answers.empty()) return false;
+    out = std::move(answers.front());
+    answers.pop_front();
+    return true;
+}
+
+}  // namespace
 
 ScriptedAsker::ScriptedAsker() : before_(set_asker(this)) {}
 ScriptedAsker::~ScriptedAsker() { set_asker(before_); }
@@ -201,11 +243,7 @@ int ScriptedAsker::unscripted() const
 int ScriptedAsker::message(std::string_view text, std::string_view caption, unsigned flags)
 {
     Shown s{Kind::message, std::string(text), std::string(caption), flags, first_button(flags), false};
-    if (!messages_.empty()) {
-        s.answer = messages_.front();
-        s.scripted = true;
-        messages_.pop_front();
-    }
+    s.scripted = take(messages_, s.answer);
     shown_.push_back(s);
     return s.answer;
 }
@@ -218,9 +256,8 @@ int ScriptedAsker::dialog(Dialog& d)
     shown_.push_back({Kind::dialog, d.caption(), {}, 0, IDCANCEL, false});
     d.begin_modal();
     int r = IDCANCEL;
-    if (!dialogs_.empty()) {
-        auto script = std::move(dialogs_.front());
-        dialogs_.pop_front();
+    std::function<int(Dialog&)> script;
+    if (take(dialogs_, script)) {
         shown_[at].scripted = true;
         if (!d.ended()) r = script(d);
     }
@@ -235,12 +272,8 @@ std::optional<std::string> ScriptedAsker::file(const FileRequest& request)
     file_requests_.push_back(request);
     Shown s{Kind::file, request.title, {}, request.save ? 1u : 0u, IDCANCEL, false};
     std::optional<std::string> path;
-    if (!files_.empty()) {
-        path = files_.front();
-        files_.pop_front();
-        s.scripted = true;
-        s.answer = path ? IDOK : IDCANCEL;
-    }
+    s.scripted = take(files_, path);
+    s.answer = path ? IDOK : IDCANCEL;
     shown_.push_back(s);
     return path;
 }
@@ -250,12 +283,8 @@ std::optional<Colour> ScriptedAsker::colour(Colour initial)
     (void)initial;
     Shown s{Kind::colour, {}, {}, 0, IDCANCEL, false};
     std::optional<Colour> c;
-    if (!colours_.empty()) {
-        c = colours_.front();
-        colours_.pop_front();
-        s.scripted = true;
-        s.answer = c ? IDOK : IDCANCEL;
-    }
+    s.scripted = take(colours_, c);
+    s.answer = c ? IDOK : IDCANCEL;
     shown_.push_back(s);
     return c;
 }
@@ -269,14 +298,22 @@ bool ScriptedAsker::print_dialog(QPrinter& printer)
     (void)printer;
     Shown s{Kind::print, {}, {}, 0, IDCANCEL, false};
     bool ok = false;
-    if (!prints_.empty()) {
-        ok = prints_.front();
-        prints_.pop_front();
-        s.scripted = true;
-        s.answer = ok ? IDOK : IDCANCEL;
-    }
+    s.scripted = take(prints_, ok);
+    s.answer = ok ? IDOK : IDCANCEL;
     shown_.push_back(s);
     return ok;
+}
+
+int ScriptedAsker::popup(const PopupRequest& request)
+{
+    popups_shown_.push_back(request.items);
+    Shown s{Kind::popup, {}, {}, 0, 0, false};
+    int id = 0;
+    s.scripted = take(popups_, id);
+    for (const PopupItem& item : request.items)
+        if (item.kind == MenuKind::item && item.id == id && item.enabled) s.answer = id;
+    shown_.push_back(s);
+    return s.answer;
 }
 
 void ScriptedAsker::preview(std::string_view title, const std::function<int(QPrinter&)>& paint)

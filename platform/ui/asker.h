@@ -14,9 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/commands.h"
 #include "platform/ui/dc.h"
 
 class QPrinter;
+class QWidget;
 
 namespace ui {
 
@@ -48,6 +50,21 @@ struct FileRequest {
     std::string default_ext;
 };
 
+// A popup menu at a point of a window, its items resolved for the current
+// language and their states (popups nest with their `end` lines).
+struct PopupItem {
+    MenuKind kind = MenuKind::item;
+    int id = 0;
+    std::string caption;
+    bool enabled = true;
+    bool checked = false;
+};
+struct PopupRequest {
+    std::vector<PopupItem> items;
+    QWidget* owner = nullptr;
+    Point at;   // in the owner's coordinates
+};
+
 class Asker {
 public:
     virtual ~Asker() = default;
@@ -64,6 +81,8 @@ public:
     // The print preview window; `paint` draws the pages on the printer it
     // is given.
     virtual void preview(std::string_view title, const std::function<int(QPrinter&)>& paint) = 0;
+    // A popup menu; the command chosen, 0 when none.
+    virtual int popup(const PopupRequest& request) = 0;
 };
 
 // The asker in force: the installed one, else the window asker.
@@ -88,6 +107,7 @@ public:
     std::optional<Colour> colour(Colour initial) override;
     bool print_dialog(QPrinter& printer) override;
     void preview(std::string_view title, const std::function<int(QPrinter&)>& paint) override;
+    int popup(const PopupRequest& request) override;
 };
 
 // The asker of tests. Installed for its lifetime (the asker before comes
@@ -96,7 +116,7 @@ public:
 // no file or no colour, and counts as unscripted.
 class ScriptedAsker : public Asker {
 public:
-    enum class Kind { message, dialog, file, colour, print, preview };
+    enum class Kind { message, dialog, file, colour, print, preview, popup };
     struct Shown {
         Kind kind = Kind::message;
         std::string text;      // message text, dialog caption, file title
@@ -122,6 +142,11 @@ public:
     void answer_colour(std::optional<Colour> c) { colours_.push_back(c); }
     // The next print dialog is confirmed (true) or cancelled.
     void answer_print(bool ok) { prints_.push_back(ok); }
+    // The next popup menu chooses command `id` (0: none); a disabled or
+    // absent item chooses nothing.
+    void answer_popup(int id) { popups_.push_back(id); }
+    // The items of the popup menus shown, in order.
+    const std::vector<std::vector<PopupItem>>& popups() const { return popups_shown_; }
     // Pages a preview drew, per preview shown (rendered to a scratch file).
     const std::vector<int>& preview_pages() const { return preview_pages_; }
 
@@ -134,7 +159,8 @@ public:
     // Answers scripted but not used.
     std::size_t pending() const
     {
-        return messages_.size() + dialogs_.size() + files_.size() + colours_.size() + prints_.size();
+        return messages_.size() + dialogs_.size() + files_.size() + colours_.size() + prints_.size() +
+               popups_.size();
     }
     void clear() { shown_.clear(); file_requests_.clear(); }
 
@@ -144,6 +170,7 @@ public:
     std::optional<Colour> colour(Colour initial) override;
     bool print_dialog(QPrinter& printer) override;
     void preview(std::string_view title, const std::function<int(QPrinter&)>& paint) override;
+    int popup(const PopupRequest& request) override;
 
 private:
     Asker* before_ = nullptr;
@@ -152,6 +179,8 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<Colour>> colours_;
     std::deque<bool> prints_;
+    std::deque<int> popups_;
+    std::vector<std::vector<PopupItem>> popups_shown_;
     std::vector<int> preview_pages_;
     std::vector<Shown> shown_;
     std::vector<FileRequest> file_requests_;

@@ -43,6 +43,36 @@ PromptParts split_prompt(std::string_view text)
     return {std::string(text.substr(0, nl)), std::string(text.substr(nl + 1))};
 }
 
+std::vector<MenuLine> menu_for_language(std::span<const MenuLine> lines)
+{
+    std::vector<MenuLine> out;
+    int skip_depth = 0;   // inside a popup left out of this language
+    for (const MenuLine& l : lines) {
+        if (skip_depth > 0) {
+            if (l.kind == MenuKind::popup) ++skip_depth;
+            if (l.kind == MenuKind::end) --skip_depth;
+            continue;
+        }
+        const bool here = (language() == Language::japanese ? l.japanese : l.english) != nullptr;
+        if (l.kind == MenuKind::popup && !here) skip_depth = 1;
+        else if (l.kind != MenuKind::item || here) out.push_back(l);
+    }
+    return out;
+}
+
+std::span<const MenuLine> first_popup(std::span<const MenuLine> lines)
+{
+    std::size_t first = 0;
+    while (first < lines.size() && lines[first].kind != MenuKind::popup) ++first;
+    if (first == lines.size()) return {};
+    std::size_t last = first + 1;
+    for (int depth = 1; last < lines.size(); ++last) {
+        if (lines[last].kind == MenuKind::popup) ++depth;
+        if (lines[last].kind == MenuKind::end && --depth == 0) break;
+    }
+    return lines.subspan(first + 1, last - first - 1);
+}
+
 std::string check_menu(std::span<const MenuLine> lines)
 {
     int depth = 0;

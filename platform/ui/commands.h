@@ -79,6 +79,14 @@ struct MenuLine {
     bool grayed = false;              // shown disabled whatever the handlers say
 };
 
+// The lines of the current language's menu: lines whose caption for it is
+// nullptr left out, a popup with everything in it up to its end.
+std::vector<MenuLine> menu_for_language(std::span<const MenuLine> lines);
+
+// The contents of the first popup of a table, up to its own end (a popup
+// menu resource is one popup holding the items). Empty without a popup.
+std::span<const MenuLine> first_popup(std::span<const MenuLine> lines);
+
 // A menu table checked for its structure: every popup closed, no `end`
 // without a popup. Empty when sound, else what is wrong.
 std::string check_menu(std::span<const MenuLine> lines);

@@ -161,43 +161,34 @@ void ddx_int(DataExchange& dx, int id, int& value)
     value = static_cast<int>(*n);
 }
 
-void ddx_real(DataExchange& dx, int id, double& value)
+namespace {
+
+// Reals shown with the digits their type carries (15 for double, 6 for
+// float); a typed value the type cannot hold is no number.
+template <class Real>
+void exchange_real(DataExchange& dx, int id, Real& value, int digits, double limit)
 {
     if (dx.failed()) return;
     dx.set_last_id(id);
     Dialog& d = dx.dialog();
     if (!dx.save()) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", DBL_DIG, value);
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
         d.set_text(id, buf);
         return;
     }
     const auto r = parse_real(d.text(id));
-    if (!r) {
+    if (!r || std::fabs(*r) > limit) {
         dx.fail(message_not_number());
         return;
     }
-    value = *r;
+    value = static_cast<Real>(*r);
 }
 
-void ddx_real(DataExchange& dx, int id, float& value)
-{
-    if (dx.failed()) return;
-    dx.set_last_id(id);
-    Dialog& d = dx.dialog();
-    if (!dx.save()) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", FLT_DIG, static_cast<double>(value));
-        d.set_text(id, buf);
-        return;
-    }
-    const auto r = parse_real(d.text(id));
-    if (!r || std::fabs(*r) > FLT_MAX) {
-        dx.fail(message_not_number());
-        return;
-    }
-    value = static_cast<float>(*r);
-}
+}  // namespace
+
+void ddx_real(DataExchange& dx, int id, double& value) { exchange_real(dx, id, value, DBL_DIG, DBL_MAX); }
+void ddx_real(DataExchange& dx, int id, float& value) { exchange_real(dx, id, value, FLT_DIG, FLT_MAX); }
 
 void ddx_check(DataExchange& dx, int id, int& value)
 {

@@ -123,6 +123,13 @@ std::unique_ptr<DC> View::get_dc()
     return dc;
 }
 
+bool View::minimised() const
+{
+    for (const QWidget* w = this; w; w = w->parentWidget())
+        if (w->isMinimized()) return true;
+    return false;
+}
+
 void View::set_title(std::string_view cp932)
 {
     title_ = std::string(cp932);
@@ -148,48 +155,35 @@ void View::resizeEvent(QResizeEvent*)
     on_size(width(), height());
 }
 
-void View::mousePressEvent(QMouseEvent* e)
+void View::forward_mouse(int kind, QMouseEvent* e)
 {
     MouseEvent m;
-    m.kind = e->button() == Qt::RightButton ? MouseEvent::right_down : MouseEvent::left_down;
-    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
-    m.x = e->position().toPoint().x();
-    m.y = e->position().toPoint().y();
+    m.kind = static_cast<MouseEvent::Kind>(kind);
+    const QPoint p = e->position().toPoint();
+    m.x = p.x();
+    m.y = p.y();
     m.keys = keys_of(e->modifiers(), e->buttons());
     on_mouse(m);
+}
+
+void View::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) forward_mouse(MouseEvent::left_down, e);
+    if (e->button() == Qt::RightButton) forward_mouse(MouseEvent::right_down, e);
 }
 
 void View::mouseReleaseEvent(QMouseEvent* e)
 {
-    MouseEvent m;
-    m.kind = e->button() == Qt::RightButton ? MouseEvent::right_up : MouseEvent::left_up;
-    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
-    m.x = e->position().toPoint().x();
-    m.y = e->position().toPoint().y();
-    m.keys = keys_of(e->modifiers(), e->buttons());
-    on_mouse(m);
+    if (e->button() == Qt::LeftButton) forward_mouse(MouseEvent::left_up, e);
+    if (e->button() == Qt::RightButton) forward_mouse(MouseEvent::right_up, e);
 }
 
 void View::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton) return;
-    MouseEvent m;
-    m.kind = MouseEvent::left_double;
-    m.x = e->position().toPoint().x();
-    m.y = e->position().toPoint().y();
-    m.keys = keys_of(e->modifiers(), e->buttons());
-    on_mouse(m);
+    if (e->button() == Qt::LeftButton) forward_mouse(MouseEvent::left_double, e);
 }
 
-void View::mouseMoveEvent(QMouseEvent* e)
-{
-    MouseEvent m;
-    m.kind = MouseEvent::move;
-    m.x = e->position().toPoint().x();
-    m.y = e->position().toPoint().y();
-    m.keys = keys_of(e->modifiers(), e->buttons());
-    on_mouse(m);
-}
+void View::mouseMoveEvent(QMouseEvent* e) { forward_mouse(MouseEvent::move, e); }
 
 void View::wheelEvent(QWheelEvent* e)
 {
@@ -307,27 +301,16 @@ QAction* MainFrame::make_action(int id, const char* caption)
     return a;
 }
 
-void MainFrame::build_menu(std::span<const MenuLine> lines)
+void MainFrame::build_menu(std::span<const MenuLine> table)
 {
     menuBar()->clear();
     for (QMenu* m : menus_) m->deleteLater();
     menus_.clear();
     std::vector<QMenu*> stack;
-    int skip_depth = 0;   // inside a popup left out of this language
-    for (const MenuLine& l : lines) {
+    for (const MenuLine& l : menu_for_language(table)) {
         const char* caption = pick(l.japanese, l.english);
-        const bool here = (language() == Language::japanese ? l.japanese : l.english) != nullptr;
-        if (skip_depth > 0) {
-            if (l.kind == MenuKind::popup) ++skip_depth;
-            if (l.kind == MenuKind::end) --skip_depth;
-            continue;
-        }
         switch (l.kind) {
         case MenuKind::popup: {
-            if (!here) {
-                skip_depth = 1;
-                break;
-            }
             auto* m = new QMenu(to_q(caption ? caption : ""));
             menus_.push_back(m);
             if (stack.empty()) menuBar()->addMenu(m);
@@ -344,7 +327,7 @@ void MainFrame::build_menu(std::span<const MenuLine> lines)
             if (!stack.empty()) stack.back()->addSeparator();
             break;
         case MenuKind::item:
-            if (!here || stack.empty()) break;
+            if (stack.empty()) break;
             if (l.grayed) grayed_.insert(l.id);
             stack.back()->addAction(make_action(l.id, caption));
             break;
@@ -558,6 +541,26 @@ int Application::run(MainFrame& frame, std::string_view program)
     frame.show();
     if (screenshot::requested()) return screenshot::render_all(program, &frame);
     return QApplication::exec();
+}
+
+int track_popup_menu(std::span<const MenuLine> lines, QWidget* owner, Point at, const CommandChain& chain)
+{
+    PopupRequest request;
+    request.owner = owner;
+    request.at = at;
+    for (const MenuLine& l : menu_for_language(first_popup(lines))) {
+        PopupItem item;
+        item.kind = l.kind;
+        item.id = l.id;
+        if (const char* c = pick(l.japanese, l.english)) item.caption = c;
+        if (l.kind == MenuKind::item) {
+            const CommandUI ui = query_command(chain, l.id);
+            item.enabled = ui.enabled && !l.grayed;
+            item.checked = ui.check != 0;
+        }
+        request.items.push_back(std::move(item));
+    }
+    return asker().popup(request);
 }
 
 const CommandMap* application_commands()

@@ -74,6 +74,9 @@ public:
     const QImage& backing() const { return backing_; }
     Size client_size() const { return {width(), height()}; }
 
+    // True while the view's window is minimised (its redraws can wait).
+    bool minimised() const;
+
     void set_title(std::string_view cp932);
     std::string title() const { return title_; }
 
@@ -89,6 +92,7 @@ protected:
 
 private:
     void ensure_backing();
+    void forward_mouse(int kind, QMouseEvent* e);
 
     CommandMap commands_;
     QImage backing_;
@@ -199,6 +203,13 @@ private:
     std::unique_ptr<QApplication> app_;
     CommandMap commands_;
 };
+
+// The popup menu of a window (a right click): the contents of the first
+// popup of `lines`, in the current language, each item enabled and checked
+// as the update handlers along `chain` say, shown through the asker at `at`
+// in `owner`'s coordinates. The command chosen (to be routed by the
+// caller), 0 when none.
+int track_popup_menu(std::span<const MenuLine> lines, QWidget* owner, Point at, const CommandChain& chain);
 
 // The application's command map, or nullptr before there is one.
 const CommandMap* application_commands();

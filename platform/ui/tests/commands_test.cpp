@@ -145,3 +145,43 @@ TEST(CommandMap, RangeHandlerReceivesTheNumber)
 }
 
 }  // namespace
+
+namespace {
+
+using K = ui::MenuKind;
+// A popup menu resource: one popup holding the items, one submenu only in
+// Japanese and one item only in English.
+const ui::MenuLine window_menu[] = {
+    {K::popup, 0, "_", "_"},
+    {K::item, 32780, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
+    {K::item, 32776, "解析画面", "Structure Window"},
+    {K::popup, 0, "OpenGL描画用データ入出力", nullptr},
+    {K::item, 32920, "OpenGL用描画データ出力", nullptr},
+    {K::end},
+    {K::item, 32999, nullptr, "English only"},
+    {K::end},
+    {K::popup, 0, "second", "second"},
+    {K::item, 1, "x", "x"},
+    {K::end},
+};
+
+std::vector<int> ids_of(const std::vector<ui::MenuLine>& lines)
+{
+    std::vector<int> ids;
+    for (const ui::MenuLine& l : lines) ids.push_back(l.kind == K::item ? l.id : l.kind == K::popup ? -1 : -2);
+    return ids;
+}
+
+TEST(MenuForLanguage, LinesOfTheOtherLanguageLeftOut)
+{
+    LanguageGuard guard;
+    const auto popup = ui::first_popup(window_menu);
+    ASSERT_EQ(popup.size(), 6u);
+    ui::set_language(ui::Language::japanese);
+    EXPECT_EQ(ids_of(ui::menu_for_language(popup)), (std::vector<int>{32780, 32776, -1, 32920, -2}));
+    ui::set_language(ui::Language::english);
+    EXPECT_EQ(ids_of(ui::menu_for_language(popup)), (std::vector<int>{32780, 32776, 32999}));
+    EXPECT_TRUE(ui::first_popup(std::span<const ui::MenuLine>()).empty());
+}
+
+}  // namespace

@@ -257,6 +257,42 @@ TEST(MainFrame, CloseRefusedWhileAViewRefuses)
     EXPECT_TRUE(asked);
 }
 
+TEST(PopupMenu, ItemsWithTheirStatesAndTheChosenCommand)
+{
+    LanguageGuard guard;
+    ui::set_language(ui::Language::japanese);
+    const ui::MenuLine menu[] = {
+        {K::popup, 0, "", ""},
+        {K::item, 32780, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
+        {K::separator},
+        {K::popup, 0, "地震波と変位", "Waves"},
+        {K::item, 32777, "X方向入力地震波", "Earthquake wave of X direction"},
+        {K::end},
+        {K::item, 32787, "制御画面", "Control Window"},
+        {K::end},
+    };
+    ui::CommandMap view;
+    bool computing = true;
+    view.on(32780, [] {});
+    view.on(32777, [] {});
+    view.on_update(32777, [&](ui::CommandUI& u) { u.enabled = !computing; });
+    ui::ScriptedAsker script;
+    script.answer_popup(32777);   // disabled now: nothing chosen
+    script.answer_popup(32780);
+    ui::View owner;
+    EXPECT_EQ(ui::track_popup_menu(menu, &owner, {10, 20}, {&view}), 0);
+    EXPECT_EQ(ui::track_popup_menu(menu, &owner, {10, 20}, {&view}), 32780);
+    ASSERT_EQ(script.popups().size(), 2u);
+    const auto& items = script.popups()[0];
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].caption, "ﾌﾟﾛﾊﾟﾃｨ");
+    EXPECT_TRUE(items[0].enabled);
+    EXPECT_EQ(items[2].kind, ui::MenuKind::popup);
+    EXPECT_EQ(items[2].caption, "地震波と変位");
+    EXPECT_FALSE(items[3].enabled);   // its update handler says so
+    EXPECT_FALSE(items[5].enabled);   // 32787 has no handler
+}
+
 TEST(View, DrawingOutsideThePaintLandsOnTheBackingImage)
 {
     class Plain : public ui::View {
