@@ -1,6 +1,8 @@
 // platform/ui/asker.cpp
 #include "platform/ui/asker.h"
 
+#include <memory>
+
 #include <QColorDialog>
 #include <QDir>
 #include <QPrintDialog>
@@ -321,12 +323,14 @@ void ScriptedAsker::preview(std::string_view title, const std::function<int(QPri
     // The pages are drawn as the preview window would draw them, onto a
     // scratch PDF file that goes with its folder.
     shown_.push_back({Kind::preview, std::string(title), {}, 0, IDOK, true});
-    QTemporaryDir scratch;
+    // The system's temporary folder, else the working folder.
+    auto scratch = std::make_unique<QTemporaryDir>();
+    if (!scratch->isValid()) scratch = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral(u"/preview-XXXXXX"));
     int pages = 0;
-    if (scratch.isValid()) {
+    if (scratch->isValid()) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(scratch.filePath(QStringLiteral(u"preview.pdf")));
+        printer.setOutputFileName(scratch->filePath(QStringLiteral(u"preview.pdf")));
         pages = paint(printer);
     }
     preview_pages_.push_back(pages);

@@ -18,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -541,6 +543,44 @@ void Dialog::begin_group(std::string_view caption)
 void Dialog::end_group()
 {
     if (containers_.size() > 1) containers_.pop_back();
+}
+
+void Dialog::begin_page(std::string_view caption)
+{
+    if (!tabs_) {
+        tabs_ = new QTabWidget;
+        if (span_ == 1) span_ = 0;
+        place(tabs_);
+        next_row();
+    }
+    auto* page = new QWidget;
+    tabs_->addTab(page, to_q(caption));
+    containers_.push_back({new QGridLayout(page)});
+}
+
+void Dialog::end_page()
+{
+    end_group();
+}
+
+void Dialog::progress(int id, int min, int max)
+{
+    auto* p = new QProgressBar;
+    p->setRange(min, max);
+    p->setValue(min);
+    if (span_ == 1) span_ = 0;
+    add(id, p);
+}
+
+void Dialog::set_progress(int id, int pos)
+{
+    if (auto* p = qobject_cast<QProgressBar*>(control(id))) p->setValue(pos);
+}
+
+int Dialog::progress_pos(int id) const
+{
+    auto* p = qobject_cast<QProgressBar*>(control(id));
+    return p ? p->value() : 0;
 }
 
 QWidget* Dialog::control(int id) const

@@ -26,6 +26,7 @@ class QButtonGroup;
 class QGridLayout;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 class QTreeWidget;
 
 namespace ui {
@@ -160,6 +161,14 @@ public:
     void span_next(int span) { span_ = span; }
     void begin_group(std::string_view caption);
     void end_group();
+    // Pages of a tabbed dialog (a property sheet): the first page opens a
+    // tab control in the current cell, each page a grid of its own.
+    void begin_page(std::string_view caption);
+    void end_page();
+    // A progress bar (a loading dialog with its cancel button).
+    void progress(int id, int min, int max);
+    void set_progress(int id, int pos);
+    int progress_pos(int id) const;
 
     // Controls by number.
     QWidget* control(int id) const;
@@ -232,6 +241,7 @@ private:
         int row = 0, col = 0;
     };
     std::vector<Container> containers_;
+    QTabWidget* tabs_ = nullptr;
     int span_ = 1;
     std::map<int, std::function<void()>> buttons_;
     std::map<int, std::function<void()>> changes_;

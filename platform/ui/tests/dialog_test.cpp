@@ -271,6 +271,37 @@ TEST(Dialog, ButtonAndChangeHandlersByNumber)
     EXPECT_EQ(d.text(1200), "6");   // the object keeps its controls
 }
 
+TEST(Dialog, PagesAndProgress)
+{
+    ui::ScriptedAsker script;
+    ui::Dialog d(230, "部材描画");
+    d.begin_page("鋼管");
+    d.edit(1500, "径");
+    d.end_page();
+    d.begin_page("H型鋼");
+    d.edit(1501, "せい");
+    d.end_page();
+    d.progress(1502, 0, 200);
+    d.button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    int diameter = 318, depth = 400;
+    d.set_exchange([&](ui::DataExchange& dx) {
+        ui::ddx_int(dx, 1500, diameter);
+        ui::ddx_int(dx, 1501, depth);
+    });
+    script.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(1501), "400");   // a control on the second page
+        dlg.set_text(1500, "267");
+        dlg.set_progress(1502, 120);
+        EXPECT_EQ(dlg.progress_pos(1502), 120);
+        dlg.set_progress(1502, 999);        // beyond the range: not taken
+        EXPECT_EQ(dlg.progress_pos(1502), 120);
+        dlg.on_ok();
+        return 0;
+    });
+    EXPECT_EQ(d.do_modal(), ui::IDOK);
+    EXPECT_EQ(diameter, 267);
+}
+
 TEST(ListView, ReportModeRowsAndColumns)
 {
     ui::Dialog d(300, "list");
