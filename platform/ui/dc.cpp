@@ -69,6 +69,29 @@ QPainter::CompositionMode blit_mode(std::uint32_t rop)
     }
 }
 
+// The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end
+// left out, always walked from the start: a joined line then draws the
+// shared pixel once, whichever way each part runs (the painter's own line
+// leaves out the right or lower end, whatever the direction).
+void append_line(QPolygon& pts, int x0, int y0, int x1, int y1)
+{
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        pts << QPoint(x0, y0);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
 // Angle on the screen (y down), counter-clockwise from the x axis, degrees.
 double screen_angle(double cx, double cy, int x, int y)
 {
@@ -288,10 +311,29 @@ int DC::set_rop2(int mode)
     return old;
 }
 
+bool DC::thin_solid() const { return pen_.style == PenStyle::solid && pen_.width <= 1; }
+
+void DC::draw_pixels(const QPolygon& pts)
+{
+    if (pts.isEmpty()) return;
+    painter_->save();
+    QPen dot = painter_->pen();
+    dot.setCapStyle(Qt::SquareCap);   // a point of a flat-capped pen may draw nothing
+    painter_->setPen(dot);
+    painter_->drawPoints(pts);
+    painter_->restore();
+}
+
 void DC::line_to(int x, int y)
 {
     apply_rop(true);
-    if (pen_.style != PenStyle::null) painter_->drawLine(pos_.x, pos_.y, x, y);
+    if (thin_solid()) {
+        QPolygon pts;
+        append_line(pts, pos_.x, pos_.y, x, y);
+        draw_pixels(pts);
+    } else if (pen_.style != PenStyle::null) {
+        painter_->drawLine(pos_.x, pos_.y, x, y);
+    }
     pos_ = {x, y};
 }
 
@@ -299,6 +341,13 @@ void DC::polyline(std::span<const Point> points)
 {
     if (points.size() < 2) return;
     apply_rop(true);
+    if (thin_solid()) {
+        QPolygon pts;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            append_line(pts, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        draw_pixels(pts);
+        return;
+    }
     painter_->drawPolyline(qpolygon(points));
 }
 

@@ -24,6 +24,7 @@
 class QImage;
 class QPainter;
 class QPaintDevice;
+class QPolygon;
 class QRegion;
 
 namespace ui {
@@ -229,6 +230,8 @@ private:
     void apply_pen();
     void apply_brush();
     void apply_rop(bool for_pen);
+    bool thin_solid() const;
+    void draw_pixels(const QPolygon& pts);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;

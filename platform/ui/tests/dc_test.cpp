@@ -103,6 +103,33 @@ TEST(MemoryBitmap, DrawingLandsOnKnownPixels)
     EXPECT_EQ(b.pixel(-1, 0), 0u);   // outside the bitmap
 }
 
+// A line includes its start and leaves out its end in every direction, so
+// that lines joined end to start draw each pixel once.
+TEST(MemoryBitmap, LinesLeaveOutTheirEndInEveryDirection)
+{
+    struct Case {
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {1, 1, 60, 30}, {60, 30, 10, 45}, {30, 5, 20, 5}, {5, 20, 5, 5}, {20, 20, 10, 10}, {3, 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1);
+        ui::Bitmap b(70, 50);
+        {
+            ui::DC dc(b);
+            dc.move_to(c.x0, c.y0);
+            dc.line_to(c.x1, c.y1);
+            EXPECT_EQ(dc.position().x, c.x1);
+        }
+        const bool empty = c.x0 == c.x1 && c.y0 == c.y1;
+        EXPECT_EQ(b.pixel(c.x0, c.y0), empty ? white : black);
+        EXPECT_EQ(b.pixel(c.x1, c.y1), white);
+        const int length = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
+        EXPECT_EQ(count_not(b, white), length);   // one pixel per step along the longer axis
+    }
+}
+
 TEST(MemoryBitmap, BlitCopiesAtAnOffset)
 {
     ui::Bitmap src(20, 20), dst(30, 30);
@@ -153,7 +180,13 @@ TEST(XorDrawing, TwiceRestoresThePicture)
         dc.bit_blt(20, 30, 10, 10, m, 0, 0, ui::SRCINVERT);
     };
     draw();
-    EXPECT_NE(b.image(), before);
+    // Every pixel of a marker is drawn once: a pixel drawn twice by XOR
+    // would vanish from the marker.
+    const auto changed = [&](int x, int y) { return b.image().pixel(x, y) != before.pixel(x, y); };
+    EXPECT_TRUE(changed(60, 30));   // where one line ends and the next begins
+    EXPECT_TRUE(changed(30, 25));   // corner of the filled rectangle
+    EXPECT_TRUE(changed(37, 25));   // its top border
+    EXPECT_TRUE(changed(37, 30));   // its inside
     draw();
     EXPECT_EQ(b.image(), before);
 }
