@@ -72,14 +72,28 @@ QPainter::CompositionMode blit_mode(std::uint32_t rop)
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end
 // left out, always walked from the start: a joined line then draws the
 // shared pixel once, whichever way each part runs (the painter's own line
-// leaves out the right or lower end, whatever the direction).
-void append_line(QPolygon& pts, int x0, int y0, int x1, int y1)
+// leaves out the right or lower end, whatever the direction). The pixels
+// are gathered into runs of one row or one column, which are filled as
+// rectangles: exact pixels, whatever the painter's rounding of points.
+void append_line(std::vector<QRect>& runs, int x0, int y0, int x1, int y1)
 {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
+    const std::size_t first = runs.size();   // runs of this line start here
     while (x0 != x1 || y0 != y1) {
-        pts << QPoint(x0, y0);
+        const QRect p(x0, y0, 1, 1);
+        bool joined = false;
+        if (runs.size() > first) {
+            QRect& r = runs.back();
+            const bool in_row = r.height() == 1 && y0 == r.top() && (x0 == r.left() - 1 || x0 == r.right() + 1);
+            const bool in_column = r.width() == 1 && x0 == r.left() && (y0 == r.top() - 1 || y0 == r.bottom() + 1);
+            if (in_row || in_column) {
+                r = r.united(p);
+                joined = true;
+            }
+        }
+        if (!joined) runs.push_back(p);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -313,24 +327,19 @@ int DC::set_rop2(int mode)
 
 bool DC::thin_solid() const { return pen_.style == PenStyle::solid && pen_.width <= 1; }
 
-void DC::draw_pixels(const QPolygon& pts)
+void DC::draw_runs(const std::vector<QRect>& runs)
 {
-    if (pts.isEmpty()) return;
-    painter_->save();
-    QPen dot = painter_->pen();
-    dot.setCapStyle(Qt::SquareCap);   // a point of a flat-capped pen may draw nothing
-    painter_->setPen(dot);
-    painter_->drawPoints(pts);
-    painter_->restore();
+    const QColor c = painter_->pen().color();
+    for (const QRect& r : runs) painter_->fillRect(r, c);
 }
 
 void DC::line_to(int x, int y)
 {
     apply_rop(true);
     if (thin_solid()) {
-        QPolygon pts;
-        append_line(pts, pos_.x, pos_.y, x, y);
-        draw_pixels(pts);
+        std::vector<QRect> runs;
+        append_line(runs, pos_.x, pos_.y, x, y);
+        draw_runs(runs);
     } else if (pen_.style != PenStyle::null) {
         painter_->drawLine(pos_.x, pos_.y, x, y);
     }
@@ -342,10 +351,10 @@ void DC::polyline(std::span<const Point> points)
     if (points.size() < 2) return;
     apply_rop(true);
     if (thin_solid()) {
-        QPolygon pts;
+        std::vector<QRect> runs;
         for (std::size_t i = 1; i < points.size(); ++i)
-            append_line(pts, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-        draw_pixels(pts);
+            append_line(runs, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        draw_runs(runs);
         return;
     }
     painter_->drawPolyline(qpolygon(points));
@@ -371,7 +380,16 @@ void DC::rectangle(int left, int top, int right, int bottom)
         const QRect inner = border ? QRect(left + 1, top + 1, w - 2, h - 2) : QRect(left, top, w, h);
         if (inner.width() > 0 && inner.height() > 0) painter_->fillRect(inner, qbrush(brush_));
     }
-    if (border) {
+    if (border && thin_solid()) {
+        // The four sides as runs: every border pixel exactly once.
+        std::vector<QRect> sides{QRect(left, top, w, 1)};
+        if (h > 1) sides.emplace_back(left, bottom - 1, w, 1);
+        if (h > 2) {
+            sides.emplace_back(left, top + 1, 1, h - 2);
+            if (w > 1) sides.emplace_back(right - 1, top + 1, 1, h - 2);
+        }
+        draw_runs(sides);
+    } else if (border) {
         painter_->save();
         painter_->setBrush(Qt::NoBrush);
         painter_->drawRect(QRect(left, top, w - 1, h - 1));

@@ -24,7 +24,7 @@
 class QImage;
 class QPainter;
 class QPaintDevice;
-class QPolygon;
+class QRect;
 class QRegion;
 
 namespace ui {
@@ -231,7 +231,7 @@ private:
     void apply_brush();
     void apply_rop(bool for_pen);
     bool thin_solid() const;
-    void draw_pixels(const QPolygon& pts);
+    void draw_runs(const std::vector<QRect>& runs);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;

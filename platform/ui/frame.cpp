@@ -276,7 +276,12 @@ MainFrame::MainFrame(const FrameSpec& spec) : QMainWindow(nullptr), Window(this)
     resize(900, 640);
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame()
+{
+    // The child windows go after this object has stopped being a frame;
+    // their last activation signals must not reach it.
+    if (mdi_) QObject::disconnect(mdi_, nullptr, this, nullptr);
+}
 
 QAction* MainFrame::make_action(int id, const char* caption)
 {

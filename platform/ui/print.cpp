@@ -70,13 +70,17 @@ int print_on(Printable& doc, QPrinter& printer, bool preview)
 
 namespace {
 
+QPageLayout::Orientation qt_orientation(Orientation o)
+{
+    return o == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 void setup_pdf(QPrinter& printer, const QString& file, Orientation orientation)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientation == Orientation::landscape ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait);
+    printer.setPageOrientation(qt_orientation(orientation));
 }
 
 }  // namespace
@@ -102,10 +106,11 @@ int print_to_pdf(Printable& doc, const std::string& path, Orientation orientatio
     return pages;
 }
 
-int print(Printable& doc, std::string_view title)
+int print(Printable& doc, std::string_view title, Orientation orientation)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(qt_orientation(orientation));
         if (!asker().print_dialog(printer)) return 0;
         const int pages = print_on(doc, printer, false);
         if (pages == 0) message_box(pick("印刷できませんでした。", "Printing failed."), MB_OK | MB_ICONEXCLAMATION);
@@ -119,7 +124,7 @@ int print(Printable& doc, std::string_view title)
     request.default_ext = "pdf";
     const auto path = asker().file(request);
     if (!path) return 0;
-    return print_to_pdf(doc, *path);
+    return print_to_pdf(doc, *path, orientation);
 }
 
 void print_preview(Printable& doc, std::string_view title)

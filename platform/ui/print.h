@@ -50,9 +50,9 @@ int print_on(Printable& doc, QPrinter& printer, bool preview);
 int print_to_pdf(Printable& doc, const std::string& path, Orientation orientation = Orientation::portrait);
 
 // The print command: the print dialog for the system's printer, or where
-// there is none, the file dialog for a PDF file. Pages printed; 0 when
-// cancelled or failed (a failure is shown).
-int print(Printable& doc, std::string_view title);
+// there is none, the file dialog for a PDF file (A4 in `orientation`).
+// Pages printed; 0 when cancelled or failed (a failure is shown).
+int print(Printable& doc, std::string_view title, Orientation orientation = Orientation::portrait);
 
 // The print preview command.
 void print_preview(Printable& doc, std::string_view title);

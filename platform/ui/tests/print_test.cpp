@@ -142,7 +142,7 @@ TEST(PrintCommand, WithoutPrinterAsksForAPdfFile)
     script.answer_file((dir / "page.pdf").string());
     // On a machine with a printer the print dialog is asked instead.
     script.answer_print(false);
-    const int pages = ui::print(doc, "骨組の表示");
+    const int pages = ui::print(doc, "骨組の表示", ui::Orientation::landscape);
     if (script.file_requests().empty()) {
         GTEST_SKIP() << "this machine has a printer";
     }
@@ -150,7 +150,10 @@ TEST(PrintCommand, WithoutPrinterAsksForAPdfFile)
     EXPECT_TRUE(script.file_requests()[0].save);
     EXPECT_EQ(script.file_requests()[0].default_ext, "pdf");
     EXPECT_EQ(script.file_requests()[0].name, "骨組の表示.pdf");
-    EXPECT_EQ(read_pdf(dir / "page.pdf").count, 2);
+    const PdfPages pdf = read_pdf(dir / "page.pdf");
+    EXPECT_EQ(pdf.count, 2);
+    ASSERT_FALSE(pdf.sizes.empty());
+    EXPECT_GT(pdf.sizes[0].first, pdf.sizes[0].second);   // landscape
 }
 
 TEST(PrintCommand, CancelledFileQuestionPrintsNothing)

@@ -2,6 +2,11 @@
 // What every window-layer test program shares: one QApplication for the
 // whole program (created before the first test) and a way to let queued
 // events run until a condition holds.
+//
+// Test sources compile with -fexec-charset=CP932 like the rest. A check
+// macro turns its expression into a narrow string, so a character without
+// a CP932 form (é, µ) written inside EXPECT_...(...) fails to compile even
+// in a u"" literal: build such texts outside the macro, with \u escapes.
 #pragma once
 
 #include <cstdlib>
