@@ -378,6 +378,9 @@ void MainFrame::build_standard()
         standard_.on_update(id, [this](CommandUI& ui) { ui.enabled = active_view() != nullptr; });
 }
 
+void MainFrame::set_title(std::string_view cp932) { setWindowTitle(to_q(cp932)); }
+std::string MainFrame::title() const { return from_q(windowTitle()).value_or(std::string()); }
+
 void MainFrame::set_view(View* view)
 {
     sdi_view_ = view;

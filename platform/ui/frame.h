@@ -125,6 +125,10 @@ public:
 
     CommandMap& commands() { return commands_; }
 
+    // The main window's title (CP932).
+    void set_title(std::string_view cp932);
+    std::string title() const;
+
     // SDI: the one view (the frame takes it).
     void set_view(View* view);
     // MDI: a new child window holding `view` (the frame takes it).

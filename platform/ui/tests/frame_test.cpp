@@ -226,9 +226,31 @@ TEST(MainFrame, StandardCommands)
     f.close();
 }
 
-TEST(MainFrame, StatusPanes)
+TEST(MainFrame, SingleViewFrame)
+{
+    ui::FrameSpec spec = mdi_spec();
+    spec.mdi = false;
+    spec.child_menu = {};
+    spec.status_bar = false;   // a frame without a status bar: its toggle is disabled
+    ui::MainFrame f(spec);
+    auto* v = new ResultView("only");
+    f.set_view(v);
+    EXPECT_EQ(f.active_view(), v);
+    EXPECT_EQ(f.views().size(), 1u);
+    EXPECT_TRUE(f.run_command(ID_STRUCTURE));
+    EXPECT_EQ(v->log, (std::vector<std::string>{"only structure"}));
+    EXPECT_FALSE(f.command_state(ui::ID_WINDOW_TILE_HORZ).enabled);   // no child windows to tile
+    EXPECT_FALSE(f.command_state(ui::ID_FILE_NEW).enabled);
+    EXPECT_FALSE(f.command_state(ui::ID_VIEW_STATUS_BAR).enabled);
+    EXPECT_EQ(f.status_text(0), "");
+}
+
+TEST(MainFrame, StatusPanesAndTitle)
 {
     ui::MainFrame f(mdi_spec());
+    EXPECT_EQ(f.title(), "VARDO");
+    f.set_title("VARUVuzi Ver.4.10 - 骨組.ctl");
+    EXPECT_EQ(f.title(), "VARUVuzi Ver.4.10 - 骨組.ctl");
     f.set_status_text(0, " No Window Title ");
     f.set_status_text(2, "NUM");
     f.set_status_text(9, "ignored");
