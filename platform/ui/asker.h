@@ -79,7 +79,7 @@ public:
     // The print dialog for `printer`; false when cancelled.
     virtual bool print_dialog(QPrinter& printer) = 0;
     // The print preview window; `paint` draws the pages on the printer it
-    // is given.
+    // is given and returns how many it drew.
     virtual void preview(std::string_view title, const std::function<int(QPrinter&)>& paint) = 0;
     // A popup menu; the command chosen, 0 when none.
     virtual int popup(const PopupRequest& request) = 0;

@@ -57,8 +57,8 @@ int print(Printable& doc, std::string_view title, Orientation orientation = Orie
 // The print preview command.
 void print_preview(Printable& doc, std::string_view title);
 
-// The view's print form as a printable of one page per print, or the pages
-// the view's on_print asks for through max_page.
+// A view printed as one page drawn by its on_print (the print and print
+// preview commands of the frame print the active view so).
 class View;
 class PrintableView : public Printable {
 public:
