@@ -594,7 +594,7 @@ void Dialog::set_text(int id, std::string_view text)
     QWidget* w = control(id);
     const QString t = to_q(text);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(t);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable()) c->setEditText(t);
         else c->setCurrentIndex(c->findText(t));
