@@ -1,0 +1,579 @@
+// platform/ui/frame.cpp
+#include "platform/ui/frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/qtext.h"
+#include "platform/ui/screenshot.h"
+
+namespace ui {
+namespace {
+
+Application* the_application = nullptr;
+
+unsigned keys_of(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
+{
+    unsigned k = 0;
+    if (buttons & Qt::LeftButton) k |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) k |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) k |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier) k |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) k |= MK_CONTROL;
+    return k;
+}
+
+// A toolbar glyph for a command without an image of its own: the first
+// character of its tool tip on a tile coloured by the command number.
+QIcon glyph(int id, const QString& tip)
+{
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int hue = (id * 47) % 360;
+    p.setBrush(QColor::fromHsv(hue, 90, 230));
+    p.setPen(QColor::fromHsv(hue, 160, 120));
+    p.drawRoundedRect(QRectF(1, 1, 20, 20), 4, 4);
+    QFont f(QStringLiteral(u"IPAGothic"));
+    f.setPixelSize(14);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 22, 22), Qt::AlignCenter, tip.isEmpty() ? QString::number(id % 100) : tip.left(1));
+    return QIcon(pm);
+}
+
+}  // namespace
+
+void install_font_substitutions()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* faces[] = {"ＭＳ　ゴシック", "ＭＳ ゴシック", "MS Gothic", "ＭＳ　Ｐゴシック", "ＭＳ Ｐゴシック",
+                           "MS PGothic", "MS UI Gothic", "ＭＳ　明朝", "ＭＳ 明朝", "MS Mincho", "ＭＳ　Ｐ明朝",
+                           "ＭＳ Ｐ明朝", "MS PMincho", "Times New Roman", "MS Shell Dlg", "MS Shell Dlg 2",
+                           "MS Sans Serif"};
+    for (const char* face : faces)
+        QFont::insertSubstitution(to_q(face), QString::fromUtf8(font_family(face).c_str()));
+}
+
+// ================================================================ View
+
+View::View(QWidget* parent) : QWidget(parent), Window(this)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setMinimumSize(40, 30);
+}
+
+View::~View() = default;
+
+void View::on_draw(DC& dc) { (void)dc; }
+void View::on_print(DC& dc, PrintInfo& info)
+{
+    (void)info;
+    on_draw(dc);
+}
+void View::on_mouse(const MouseEvent& e) { (void)e; }
+void View::on_size(int width, int height)
+{
+    (void)width;
+    (void)height;
+}
+void View::on_activate(bool active) { (void)active; }
+bool View::can_close() { return true; }
+
+void View::ensure_backing()
+{
+    const QSize want(std::max(width(), 1), std::max(height(), 1));
+    if (backing_.size() == want) return;
+    backing_ = QImage(want, QImage::Format_RGB32);
+    backing_.fill(Qt::white);
+    dirty_ = true;
+}
+
+void View::invalidate()
+{
+    dirty_ = true;
+    update();
+}
+
+std::unique_ptr<DC> View::get_dc()
+{
+    ensure_backing();
+    auto dc = std::make_unique<DC>(&backing_);
+    dc->on_release([this] { update(); });
+    return dc;
+}
+
+bool View::minimised() const
+{
+    for (const QWidget* w = this; w; w = w->parentWidget())
+        if (w->isMinimized()) return true;
+    return false;
+}
+
+void View::set_title(std::string_view cp932)
+{
+    title_ = std::string(cp932);
+    setWindowTitle(to_q(cp932));
+}
+
+void View::paintEvent(QPaintEvent*)
+{
+    ensure_backing();
+    if (dirty_) {
+        dirty_ = false;
+        backing_.fill(Qt::white);
+        DC dc(&backing_);
+        on_draw(dc);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, backing_);
+}
+
+void View::resizeEvent(QResizeEvent*)
+{
+    ensure_backing();
+    on_size(width(), height());
+}
+
+void View::forward_mouse(int kind, QMouseEvent* e)
+{
+    MouseEvent m;
+    m.kind = static_cast<MouseEvent::Kind>(kind);
+    const QPoint p = e->position().toPoint();
+    m.x = p.x();
+    m.y = p.y();
+    m.keys = keys_of(e->modifiers(), e->buttons());
+    on_mouse(m);
+}
+
+void View::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) forward_mouse(MouseEvent::left_down, e);
+    if (e->button() == Qt::RightButton) forward_mouse(MouseEvent::right_down, e);
+}
+
+void View::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) forward_mouse(MouseEvent::left_up, e);
+    if (e->button() == Qt::RightButton) forward_mouse(MouseEvent::right_up, e);
+}
+
+void View::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) forward_mouse(MouseEvent::left_double, e);
+}
+
+void View::mouseMoveEvent(QMouseEvent* e) { forward_mouse(MouseEvent::move, e); }
+
+void View::wheelEvent(QWheelEvent* e)
+{
+    MouseEvent m;
+    m.kind = MouseEvent::wheel;
+    m.x = e->position().toPoint().x();
+    m.y = e->position().toPoint().y();
+    m.keys = keys_of(e->modifiers(), e->buttons());
+    m.delta = e->angleDelta().y();
+    on_mouse(m);
+}
+
+void View::closeEvent(QCloseEvent* e)
+{
+    if (can_close()) e->accept();
+    else e->ignore();
+}
+
+// ================================================================ MainFrame
+
+MainFrame::MainFrame(const FrameSpec& spec) : QMainWindow(nullptr), Window(this), spec_(spec)
+{
+    install_font_substitutions();
+    setWindowTitle(to_q(spec.title));
+    if (const std::string bad = check_menu(spec.menu); !bad.empty())
+        text::print_err("menu table: " + bad + "\n");
+
+    if (spec.mdi) {
+        mdi_ = new QMdiArea(this);
+        mdi_->setViewMode(QMdiArea::SubWindowView);
+        setCentralWidget(mdi_);
+        QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sw) {
+            if (View* old = active_view(); old && sw && sw->widget() != old) old->on_activate(false);
+            if (sw)
+                if (auto* v = dynamic_cast<View*>(sw->widget())) v->on_activate(true);
+            child_changed();
+        });
+    }
+
+    // Every command of the tables gets one action, shared by the menu
+    // items, the toolbar button and the accelerators of its number.
+    build_menu(spec.menu);
+    for (const MenuLine& l : spec.child_menu)
+        if (l.kind == MenuKind::item) make_action(l.id, pick(l.japanese, l.english));
+
+    if (!spec.toolbar.empty()) {
+        toolbar_ = addToolBar(QStringLiteral(u"Toolbar"));
+        toolbar_->setObjectName(QStringLiteral(u"toolbar"));
+        toolbar_->setIconSize(QSize(22, 22));
+        for (int id : spec.toolbar) {
+            if (id == 0) {
+                toolbar_->addSeparator();
+                continue;
+            }
+            QAction* a = make_action(id, nullptr);
+            if (a->icon().isNull()) a->setIcon(glyph(id, a->toolTip()));
+            toolbar_->addAction(a);
+        }
+    }
+
+    for (const Accelerator& acc : spec.accelerators) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(QString::fromLatin1(acc.keys)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int id = acc.id;
+        QObject::connect(a, &QAction::triggered, this, [this, id] { run_command(id); });
+        addAction(a);
+    }
+
+    if (spec.status_bar) {
+        auto* message = new QLabel;
+        message->setMinimumWidth(200);
+        statusBar()->addWidget(message, 1);
+        panes_.push_back(message);
+        for (const std::string& p : spec.status_panes) {
+            auto* l = new QLabel(to_q(p));
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            statusBar()->addPermanentWidget(l);
+            panes_.push_back(l);
+        }
+    }
+
+    build_standard();
+
+    // Toolbar buttons follow their update handlers while the program idles.
+    auto* idle = new QTimer(this);
+    QObject::connect(idle, &QTimer::timeout, this, [this] { update_commands(); });
+    idle->start(250);
+    update_commands();
+    resize(900, 640);
+}
+
+MainFrame::~MainFrame()
+{
+    // The child windows go after this object has stopped being a frame;
+    // their last activation signals must not reach it.
+    if (mdi_) QObject::disconnect(mdi_, nullptr, this, nullptr);
+}
+
+QAction* MainFrame::make_action(int id, const char* caption)
+{
+    QAction*& a = actions_[id];
+    if (!a) {
+        a = new QAction(this);
+        for (const CommandText& t : spec_.prompts) {
+            if (t.id != id) continue;
+            const PromptParts parts = split_prompt(pick(t.japanese, t.english) ? pick(t.japanese, t.english) : "");
+            a->setStatusTip(to_q(parts.prompt));
+            a->setToolTip(to_q(parts.tip.empty() ? parts.prompt : parts.tip));
+            if (!caption) a->setText(to_q(parts.tip.empty() ? parts.prompt : parts.tip));
+        }
+        QObject::connect(a, &QAction::triggered, this, [this, id] { run_command(id); });
+    }
+    if (caption) {
+        const QString tip = a->toolTip();
+        a->setText(to_q(caption));
+        // setText replaces a tool tip that was never set on its own.
+        if (!tip.isEmpty()) a->setToolTip(tip);
+    }
+    return a;
+}
+
+void MainFrame::build_menu(std::span<const MenuLine> table)
+{
+    menuBar()->clear();
+    for (QMenu* m : menus_) m->deleteLater();
+    menus_.clear();
+    std::vector<QMenu*> stack;
+    for (const MenuLine& l : menu_for_language(table)) {
+        const char* caption = pick(l.japanese, l.english);
+        switch (l.kind) {
+        case MenuKind::popup: {
+            auto* m = new QMenu(to_q(caption ? caption : ""));
+            menus_.push_back(m);
+            if (stack.empty()) menuBar()->addMenu(m);
+            else stack.back()->addMenu(m);
+            if (l.grayed) m->setEnabled(false);
+            QObject::connect(m, &QMenu::aboutToShow, this, [this] { update_commands(); });
+            stack.push_back(m);
+            break;
+        }
+        case MenuKind::end:
+            if (!stack.empty()) stack.pop_back();
+            break;
+        case MenuKind::separator:
+            if (!stack.empty()) stack.back()->addSeparator();
+            break;
+        case MenuKind::item:
+            if (stack.empty()) break;
+            if (l.grayed) grayed_.insert(l.id);
+            stack.back()->addAction(make_action(l.id, caption));
+            break;
+        }
+    }
+}
+
+void MainFrame::build_standard()
+{
+    standard_.on(ID_VIEW_TOOLBAR, [this] {
+        if (toolbar_) toolbar_->setVisible(!toolbar_->isVisible());
+    });
+    standard_.on_update(ID_VIEW_TOOLBAR, [this](CommandUI& ui) {
+        ui.enabled = toolbar_ != nullptr;
+        ui.check = toolbar_visible() ? 1 : 0;
+    });
+    standard_.on(ID_VIEW_STATUS_BAR, [this] {
+        if (spec_.status_bar) statusBar()->setVisible(!statusBar()->isVisible());
+    });
+    standard_.on_update(ID_VIEW_STATUS_BAR, [this](CommandUI& ui) {
+        ui.enabled = spec_.status_bar;
+        ui.check = status_bar_visible() ? 1 : 0;
+    });
+    standard_.on(ID_APP_EXIT, [this] { close(); });
+    if (mdi_) {
+        standard_.on(ID_WINDOW_TILE_HORZ, [this] { tile(); });
+        standard_.on(ID_WINDOW_CASCADE, [this] { cascade(); });
+        standard_.on(ID_FILE_NEW, [this] {
+            if (factory_) add_child(factory_());
+        });
+        standard_.on_update(ID_FILE_NEW, [this](CommandUI& ui) { ui.enabled = static_cast<bool>(factory_); });
+    }
+    auto print_cmd = [this](int id) {
+        View* v = active_view();
+        if (!v) return;
+        PrintableView doc(*v);
+        const std::string title = v->title().empty() ? spec_.title : v->title();
+        if (id == ID_FILE_PRINT_PREVIEW) print_preview(doc, title);
+        else print(doc, title);
+    };
+    standard_.on_range(ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, print_cmd);
+    for (int id = ID_FILE_PRINT; id <= ID_FILE_PRINT_PREVIEW; ++id)
+        standard_.on_update(id, [this](CommandUI& ui) { ui.enabled = active_view() != nullptr; });
+}
+
+void MainFrame::set_title(std::string_view cp932) { setWindowTitle(to_q(cp932)); }
+std::string MainFrame::title() const { return from_q(windowTitle()).value_or(std::string()); }
+
+void MainFrame::set_view(View* view)
+{
+    sdi_view_ = view;
+    setCentralWidget(view);
+}
+
+View* MainFrame::add_child(View* view, std::string_view title)
+{
+    if (!mdi_ || !view) return view;
+    if (!title.empty()) view->set_title(title);
+    else if (view->title().empty()) view->set_title(spec_.title);
+    QMdiSubWindow* sw = mdi_->addSubWindow(view);
+    sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->resize(std::max(view->width(), 420), std::max(view->height(), 300));
+    sw->show();
+    mdi_->setActiveSubWindow(sw);
+    child_changed();
+    return view;
+}
+
+View* MainFrame::active_view() const
+{
+    if (!mdi_) return sdi_view_;
+    QMdiSubWindow* sw = mdi_->currentSubWindow();
+    if (!sw) sw = mdi_->activeSubWindow();
+    return sw ? dynamic_cast<View*>(sw->widget()) : nullptr;
+}
+
+std::vector<View*> MainFrame::views() const
+{
+    std::vector<View*> out;
+    if (!mdi_) {
+        if (sdi_view_) out.push_back(sdi_view_);
+        return out;
+    }
+    for (QMdiSubWindow* sw : mdi_->subWindowList())
+        if (auto* v = dynamic_cast<View*>(sw->widget())) out.push_back(v);
+    return out;
+}
+
+void MainFrame::activate(View* view)
+{
+    if (!mdi_ || !view) return;
+    for (QMdiSubWindow* sw : mdi_->subWindowList())
+        if (sw->widget() == view) mdi_->setActiveSubWindow(sw);
+}
+
+void MainFrame::tile()
+{
+    if (mdi_) mdi_->tileSubWindows();
+}
+
+void MainFrame::cascade()
+{
+    if (mdi_) mdi_->cascadeSubWindows();
+}
+
+void MainFrame::child_changed()
+{
+    if (!mdi_ || spec_.child_menu.empty()) return;
+    const bool any = !mdi_->subWindowList().isEmpty();
+    if (any == child_menu_shown_) return;
+    child_menu_shown_ = any;
+    build_menu(any ? spec_.child_menu : spec_.menu);
+}
+
+CommandChain MainFrame::chain() const
+{
+    View* v = active_view();
+    return {v ? &v->commands() : nullptr, &commands_, application_commands(), &standard_};
+}
+
+bool MainFrame::run_command(int id)
+{
+    if (grayed_.count(id)) return false;
+    const bool ran = route_command(chain(), id);
+    update_commands();
+    return ran;
+}
+
+CommandUI MainFrame::command_state(int id) const
+{
+    CommandUI ui = query_command(chain(), id);
+    if (grayed_.count(id)) ui.enabled = false;
+    return ui;
+}
+
+void MainFrame::update_commands()
+{
+    // A closed MDI child leaves the menu of the frame without children.
+    child_changed();
+    for (auto& [id, a] : actions_) {
+        const CommandUI ui = command_state(id);
+        a->setEnabled(ui.enabled);
+        if (ui.check || a->isCheckable()) {
+            a->setCheckable(true);
+            a->setChecked(ui.check != 0);
+        }
+        if (!ui.text.empty()) a->setText(to_q(ui.text));
+    }
+}
+
+QAction* MainFrame::action(int id) const
+{
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> MainFrame::menu_titles() const
+{
+    std::vector<std::string> out;
+    for (QAction* a : menuBar()->actions())
+        if (a->menu()) out.push_back(from_q(a->menu()->title()).value_or(std::string()));
+    return out;
+}
+
+void MainFrame::set_status_text(int pane, std::string_view cp932)
+{
+    if (pane >= 0 && pane < static_cast<int>(panes_.size())) panes_[static_cast<std::size_t>(pane)]->setText(to_q(cp932));
+}
+
+std::string MainFrame::status_text(int pane) const
+{
+    if (pane < 0 || pane >= static_cast<int>(panes_.size())) return {};
+    return from_q(panes_[static_cast<std::size_t>(pane)]->text()).value_or(std::string());
+}
+
+bool MainFrame::toolbar_visible() const { return toolbar_ && !toolbar_->isHidden(); }
+bool MainFrame::status_bar_visible() const { return spec_.status_bar && !statusBar()->isHidden(); }
+
+void MainFrame::closeEvent(QCloseEvent* e)
+{
+    if (can_close_ && !can_close_()) {
+        e->ignore();
+        return;
+    }
+    // Every child view may refuse, as its own close would.
+    for (View* v : views()) {
+        if (!v->can_close()) {
+            e->ignore();
+            return;
+        }
+    }
+    e->accept();
+}
+
+// ================================================================ Application
+
+Application::Application(int& argc, char** argv, std::string_view title)
+    : app_(QApplication::instance() ? nullptr : std::make_unique<QApplication>(argc, argv))
+{
+    the_application = this;
+    set_app_title(title);
+    install_font_substitutions();
+}
+
+Application::~Application()
+{
+    if (the_application == this) the_application = nullptr;
+}
+
+Application* Application::instance() { return the_application; }
+
+int Application::run(MainFrame& frame, std::string_view program)
+{
+    frame.show();
+    if (screenshot::requested()) return screenshot::render_all(program, &frame);
+    return QApplication::exec();
+}
+
+int track_popup_menu(std::span<const MenuLine> lines, QWidget* owner, Point at, const CommandChain& chain)
+{
+    PopupRequest request;
+    request.owner = owner;
+    request.at = at;
+    for (const MenuLine& l : menu_for_language(first_popup(lines))) {
+        PopupItem item;
+        item.kind = l.kind;
+        item.id = l.id;
+        if (const char* c = pick(l.japanese, l.english)) item.caption = c;
+        if (l.kind == MenuKind::item) {
+            const CommandUI ui = query_command(chain, l.id);
+            item.enabled = ui.enabled && !l.grayed;
+            item.checked = ui.check != 0;
+        }
+        request.items.push_back(std::move(item));
+    }
+    return asker().popup(request);
+}
+
+const CommandMap* application_commands()
+{
+    return the_application ? &the_application->commands() : nullptr;
+}
+
+}  // namespace ui

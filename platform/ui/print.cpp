@@ -1,0 +1,135 @@
+// platform/ui/print.cpp
+#include "platform/ui/print.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/qtext.h"
+
+namespace ui {
+
+bool Printable::prepare_printing(PrintInfo& info)
+{
+    (void)info;
+    return true;
+}
+void Printable::begin_printing(DC& dc, PrintInfo& info)
+{
+    (void)dc;
+    (void)info;
+}
+void Printable::end_printing(DC& dc, PrintInfo& info)
+{
+    (void)dc;
+    (void)info;
+}
+
+void PrintableView::print_page(DC& dc, PrintInfo& info) { view_.on_print(dc, info); }
+
+int print_on(Printable& doc, QPrinter& printer, bool preview)
+{
+    PrintInfo info;
+    info.preview = preview;
+    info.dpi = printer.resolution();
+    if (!doc.prepare_printing(info)) return 0;
+    QPainter painter;
+    if (!painter.begin(&printer)) return 0;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    info.draw_rect = {0, 0, page.width(), page.height()};
+    DC dc(&painter, {page.width(), page.height()});
+    dc.set_printing(true);
+    doc.begin_printing(dc, info);
+    // A document that does not know its length gets a generous bound, so
+    // that one that never says stop cannot print forever.
+    const int last = info.max_page > 0 ? info.max_page : info.min_page + 9999;
+    int pages = 0;
+    for (int p = info.min_page; p <= last; ++p) {
+        if (pages > 0 && !printer.newPage()) break;
+        info.current_page = p;
+        painter.save();
+        doc.print_page(dc, info);
+        painter.restore();
+        ++pages;
+        if (!info.continue_printing) break;
+    }
+    doc.end_printing(dc, info);
+    painter.end();
+    return pages;
+}
+
+namespace {
+
+QPageLayout::Orientation qt_orientation(Orientation o)
+{
+    return o == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+void setup_pdf(QPrinter& printer, const QString& file, Orientation orientation)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(qt_orientation(orientation));
+}
+
+}  // namespace
+
+int print_to_pdf(Printable& doc, const std::string& path, Orientation orientation)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(text::os_path(path));
+    fs::path part = target;
+    part += ".part";
+    QPrinter printer(QPrinter::HighResolution);
+    setup_pdf(printer, QString::fromStdString(part.string()), orientation);
+    const int pages = print_on(doc, printer, false);
+    std::error_code ec;
+    if (pages > 0) fs::rename(part, target, ec);
+    if (pages == 0 || ec) {
+        fs::remove(part, ec);
+        std::string msg = pick("PDFファイルを書き込めませんでした。\n", "The PDF file could not be written.\n");
+        msg += path;
+        message_box(msg, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    return pages;
+}
+
+int print(Printable& doc, std::string_view title, Orientation orientation)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(qt_orientation(orientation));
+        if (!asker().print_dialog(printer)) return 0;
+        const int pages = print_on(doc, printer, false);
+        if (pages == 0) message_box(pick("印刷できませんでした。", "Printing failed."), MB_OK | MB_ICONEXCLAMATION);
+        return pages;
+    }
+    FileRequest request;
+    request.save = true;
+    request.title = pick("PDFファイルに印刷", "Print to PDF file");
+    request.name = std::string(text::rtrim(title)) + ".pdf";
+    request.filter = "PDF (*.pdf)|*.pdf|";
+    request.default_ext = "pdf";
+    const auto path = asker().file(request);
+    if (!path) return 0;
+    return print_to_pdf(doc, *path, orientation);
+}
+
+void print_preview(Printable& doc, std::string_view title)
+{
+    asker().preview(title, [&doc](QPrinter& printer) { return print_on(doc, printer, true); });
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+// platform/ui/screenshot.h, namespace ui::screenshot
+// Pictures of a program's windows for people without a desktop. When the
+// environment variable VARDO_SCREENSHOTS names a folder, Application::run
+// shows the main frame, lets it settle, writes it as
+// <folder>/<program>-main.png, then opens each window the program added
+// here, writes <folder>/<program>-<name>.png, closes it, and returns
+// instead of running the event loop. scripts/screenshots runs every
+// windowed program that way under a virtual X server.
+//
+// A program adds its windows once at start-up, before Application::run:
+//
+//     ui::screenshot::add("magnification", [&] {
+//         view.magnification_dialog().create(&frame);   // shown, modeless
+//         return static_cast<QWidget*>(&view.magnification_dialog());
+//     });
+//
+// The function opens the window and returns it; the layer closes it after
+// the picture (hide() for dialogs, deleteLater() for windows it made with
+// no parent).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace ui {
+class MainFrame;
+}
+
+namespace ui::screenshot {
+
+void add(std::string name, std::function<QWidget*()> open);
+
+// True when VARDO_SCREENSHOTS is set and not empty.
+bool requested();
+
+// Writes the frame and every added window into the folder; the number of
+// pictures that could not be written (0: all written), as the exit code.
+int render_all(std::string_view program, MainFrame* frame);
+
+// Writes one widget (shown first if needed) to `path` (UTF-8); false when
+// the file could not be written.
+bool write_png(QWidget* w, const std::string& path);
+
+}  // namespace ui::screenshot

@@ -1,0 +1,316 @@
+// platform/ui/tests/dc_test.cpp
+#include "platform/ui/dc.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+const ui::Colour white = ui::rgb(255, 255, 255);
+const ui::Colour black = ui::rgb(0, 0, 0);
+const ui::Colour red = ui::rgb(255, 0, 0);
+const ui::Colour blue = ui::rgb(0, 0, 255);
+
+// A picture that is not one colour, so that XOR has something to restore.
+void pattern(ui::Bitmap& b)
+{
+    ui::DC dc(b);
+    for (int y = 0; y < b.height(); y += 8)
+        for (int x = 0; x < b.width(); x += 8)
+            dc.fill_rect({x, y, x + 8, y + 8}, {ui::BrushStyle::solid, ui::rgb(x * 3 % 256, y * 5 % 256, (x + y) % 256)});
+}
+
+int count_not(const ui::Bitmap& b, ui::Colour c)
+{
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) != c ? 1 : 0;
+    return n;
+}
+
+TEST(ScaleColour, DivergingScaleOf101Steps)
+{
+    struct Case {
+        int k;
+        ui::Colour c;
+    };
+    const Case cases[] = {
+        {0, ui::rgb(255, 5, 5)},     {1, ui::rgb(255, 10, 10)}, {49, ui::rgb(255, 250, 250)},
+        {50, white},                 {51, ui::rgb(250, 250, 255)}, {99, ui::rgb(10, 10, 255)},
+        {100, ui::rgb(5, 5, 255)},   {-3, ui::rgb(255, 5, 5)},  {140, ui::rgb(5, 5, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(ui::scale_colour(c.k), c.c);
+    }
+    EXPECT_EQ(ui::scale_steps, 101);
+}
+
+TEST(FontFamily, ProgramFacesMapToInstalledFonts)
+{
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"ＭＳ　ゴシック", "IPAGothic"}, {"ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
+        {"ＭＳ　明朝", "IPAMincho"},     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ　Ｐ明朝", "IPAPMincho"},
+        {"Times New Roman", "serif"},    {"MS Shell Dlg", "sans-serif"}, {"", "sans-serif"},
+        {"ＭＳ　明朝   ", "IPAMincho"},  // blank-padded field
+        {"DejaVu Sans", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        EXPECT_EQ(ui::font_family(c.face), c.family);
+    }
+}
+
+TEST(MemoryBitmap, DrawingLandsOnKnownPixels)
+{
+    ui::Bitmap b(40, 30);
+    {
+        ui::DC dc(b);
+        // A rectangle fills [left, right) x [top, bottom): border in the pen,
+        // inside in the brush.
+        dc.select(ui::Pen{ui::PenStyle::solid, 1, red});
+        dc.select(ui::Brush{ui::BrushStyle::solid, blue});
+        dc.rectangle(2, 3, 12, 9);
+        // A line leaves out its last pixel.
+        dc.select(ui::Pen{ui::PenStyle::solid, 1, black});
+        dc.move_to(20, 5);
+        dc.line_to(30, 5);
+        dc.set_pixel(35, 25, ui::rgb(1, 2, 3));
+        dc.fill_rect({30, 20, 33, 22}, {ui::BrushStyle::solid, ui::rgb(0, 200, 0)});
+    }
+    struct Case {
+        int x, y;
+        ui::Colour c;
+    };
+    const Case cases[] = {
+        {2, 3, red},   {11, 3, red},  {2, 8, red},  {11, 8, red},   // the four corners
+        {12, 3, white}, {2, 9, white}, {12, 9, white},              // right and bottom left out
+        {3, 4, blue},  {10, 7, blue},                               // inside
+        {20, 5, black}, {29, 5, black}, {30, 5, white}, {19, 5, white},
+        {35, 25, ui::rgb(1, 2, 3)},
+        {30, 20, ui::rgb(0, 200, 0)}, {32, 21, ui::rgb(0, 200, 0)}, {33, 21, white}, {32, 22, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(b.pixel(c.x, c.y), c.c);
+    }
+    EXPECT_EQ(b.pixel(-1, 0), 0u);   // outside the bitmap
+}
+
+// A line includes its start and leaves out its end in every direction, so
+// that lines joined end to start draw each pixel once.
+TEST(MemoryBitmap, LinesLeaveOutTheirEndInEveryDirection)
+{
+    struct Case {
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {1, 1, 60, 30}, {60, 30, 10, 45}, {30, 5, 20, 5}, {5, 20, 5, 5}, {20, 20, 10, 10}, {3, 3, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1);
+        ui::Bitmap b(70, 50);
+        {
+            ui::DC dc(b);
+            dc.move_to(c.x0, c.y0);
+            dc.line_to(c.x1, c.y1);
+            EXPECT_EQ(dc.position().x, c.x1);
+        }
+        const bool empty = c.x0 == c.x1 && c.y0 == c.y1;
+        EXPECT_EQ(b.pixel(c.x0, c.y0), empty ? white : black);
+        EXPECT_EQ(b.pixel(c.x1, c.y1), white);
+        const int length = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
+        EXPECT_EQ(count_not(b, white), length);   // one pixel per step along the longer axis
+    }
+}
+
+TEST(MemoryBitmap, BlitCopiesAtAnOffset)
+{
+    ui::Bitmap src(20, 20), dst(30, 30);
+    {
+        ui::DC s(src);
+        s.fill_rect({5, 5, 8, 7}, {ui::BrushStyle::solid, red});
+    }
+    ui::DC s(src), d(dst);
+    d.bit_blt(10, 12, 10, 10, s, 4, 4);
+    EXPECT_EQ(dst.pixel(11, 13), red);   // source (5, 5)
+    EXPECT_EQ(dst.pixel(13, 14), red);   // source (7, 6)
+    EXPECT_EQ(dst.pixel(14, 14), white);
+    EXPECT_EQ(dst.pixel(10, 12), white);
+    EXPECT_EQ(count_not(dst, white), 6);
+}
+
+// XOR drawing twice leaves the picture as it was: markers that move by XOR
+// never leave a trace.
+TEST(XorDrawing, TwiceRestoresThePicture)
+{
+    ui::Bitmap b(64, 48);
+    pattern(b);
+    const QImage before = b.image().copy();
+    ui::Bitmap marker(10, 10);
+    {
+        ui::DC m(marker);
+        m.fill_rect({2, 2, 8, 8}, {ui::BrushStyle::solid, ui::rgb(0x55, 0xAA, 0x0F)});
+    }
+    const ui::Point poly[] = {{5, 40}, {20, 10}, {35, 40}, {50, 12}};
+    const ui::Point tri[] = {{40, 5}, {60, 5}, {50, 20}};
+    auto draw = [&] {
+        ui::DC dc(b);
+        dc.set_rop2(ui::R2_XORPEN);
+        dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(0xFF, 0x80, 0x01)});
+        dc.move_to(1, 1);
+        dc.line_to(60, 30);
+        dc.line_to(10, 45);        // a joined line: its shared pixel drawn once
+        dc.polyline(poly);
+        dc.select(ui::Brush{ui::BrushStyle::null});
+        dc.rectangle(8, 8, 30, 20);
+        dc.select(ui::Brush{ui::BrushStyle::solid, ui::rgb(0x12, 0x34, 0x56)});
+        dc.rectangle(30, 25, 45, 35);   // border and inside drawn apart
+        dc.polygon(tri);
+        dc.set_rop2(ui::R2_NOT);
+        dc.move_to(0, 47);
+        dc.line_to(63, 0);
+        ui::DC m(marker);
+        dc.bit_blt(20, 30, 10, 10, m, 0, 0, ui::SRCINVERT);
+    };
+    draw();
+    // Every pixel of a marker is drawn once: a pixel drawn twice by XOR
+    // would vanish from the marker.
+    const auto changed = [&](int x, int y) { return b.image().pixel(x, y) != before.pixel(x, y); };
+    EXPECT_TRUE(changed(60, 30));   // where one line ends and the next begins
+    EXPECT_TRUE(changed(30, 25));   // corner of the filled rectangle
+    EXPECT_TRUE(changed(37, 25));   // its top border
+    EXPECT_TRUE(changed(37, 30));   // its inside
+    draw();
+    EXPECT_EQ(b.image(), before);
+}
+
+TEST(Text, DrawnFromTheTopLeftOfItsCellUnlessAligned)
+{
+    ui::Bitmap b(200, 60);
+    ui::Font f;
+    f.height = -20;
+    f.face = "ＭＳ　ゴシック";
+    {
+        ui::DC dc(b);
+        dc.select(f);
+        dc.set_bk_mode(ui::TRANSPARENT);
+        dc.text_out(10, 10, "表示");
+        dc.set_text_align(ui::TA_RIGHT | ui::TA_BOTTOM);
+        dc.text_out(190, 55, "AB");
+    }
+    auto ink = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += b.pixel(x, y) != white ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(ink(10, 10, 60, 35), 20);    // the two characters below and right of (10, 10)
+    EXPECT_EQ(ink(0, 0, 200, 9), 0);       // nothing above the cell
+    EXPECT_EQ(ink(0, 0, 9, 60), 0);
+    EXPECT_GT(ink(150, 30, 190, 56), 10);  // right- and bottom-aligned text left of (190, 55)
+    EXPECT_EQ(ink(191, 0, 200, 60), 0);
+}
+
+TEST(Text, OpaqueBackgroundFillsTheCell)
+{
+    ui::Bitmap b(100, 40);
+    ui::DC dc(b);
+    dc.set_bk_colour(blue);
+    dc.set_text_colour(white);
+    dc.text_out(5, 5, "M");
+    const ui::Size s = dc.text_extent("M");
+    EXPECT_GT(s.cx, 0);
+    EXPECT_GT(s.cy, 0);
+    EXPECT_EQ(b.pixel(5, 5), blue);   // the cell's corner
+    EXPECT_EQ(b.pixel(5 + s.cx, 5), white);
+}
+
+TEST(Arc, CounterClockwiseFromStartToEnd)
+{
+    ui::Bitmap b(50, 50);
+    {
+        ui::DC dc(b);
+        // From the rightmost point to the leftmost, counter-clockwise on the
+        // screen: the upper half only.
+        dc.arc(5, 5, 45, 45, 45, 25, 5, 25);
+    }
+    int upper = 0, lower = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            if (b.pixel(x, y) == white) continue;
+            if (y < 22) ++upper;
+            else if (y > 28) ++lower;
+        }
+    EXPECT_GT(upper, 30);
+    EXPECT_EQ(lower, 0);
+}
+
+TEST(Region, CombinedRegionsFillAndTest)
+{
+    ui::Region a = ui::Region::rect({0, 0, 20, 20});
+    const ui::Region hole = ui::Region::rect({5, 5, 10, 10});
+    a.combine(hole, ui::RGN_DIFF);
+    EXPECT_TRUE(a.contains({1, 1}));
+    EXPECT_FALSE(a.contains({6, 6}));
+    EXPECT_FALSE(a.contains({20, 20}));
+    const ui::Point tri[] = {{30, 0}, {40, 0}, {30, 10}};
+    ui::Region t = ui::Region::polygon(tri);
+    t.combine(a, ui::RGN_OR);
+    const ui::Rect box = t.box();
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.right, 40);
+    ui::Bitmap b(50, 30);
+    {
+        ui::DC dc(b);
+        dc.fill_region(t, {ui::BrushStyle::solid, red});
+    }
+    EXPECT_EQ(b.pixel(1, 1), red);
+    EXPECT_EQ(b.pixel(7, 7), white);   // the hole
+    EXPECT_EQ(b.pixel(31, 1), red);
+    EXPECT_EQ(b.pixel(39, 9), white);  // outside the triangle
+    ui::Region e = ui::Region::ellipse({0, 0, 10, 10});
+    EXPECT_TRUE(e.contains({5, 5}));
+    EXPECT_FALSE(e.contains({0, 0}));
+    EXPECT_TRUE(ui::Region().empty());
+}
+
+TEST(Clip, DrawingStaysInsideTheClipRegion)
+{
+    ui::Bitmap b(30, 30);
+    {
+        ui::DC dc(b);
+        dc.select_clip(ui::Region::rect({10, 10, 20, 20}));
+        dc.fill_rect({0, 0, 30, 30}, {ui::BrushStyle::solid, red});
+        dc.clip_none();
+        dc.set_pixel(0, 0, blue);
+    }
+    EXPECT_EQ(count_not(b, white), 101);   // the 10 x 10 clip and one pixel
+    EXPECT_EQ(b.pixel(15, 15), red);
+    EXPECT_EQ(b.pixel(0, 0), blue);
+}
+
+TEST(Selection, ReturnsWhatWasSelectedBefore)
+{
+    ui::Bitmap b(4, 4);
+    ui::DC dc(b);
+    const ui::Pen thick{ui::PenStyle::solid, 3, red};
+    const ui::Pen old = dc.select(thick);
+    EXPECT_EQ(old.colour, black);
+    EXPECT_EQ(dc.select(old).width, 3);
+    ui::Font f;
+    f.face = "ＭＳ　明朝";
+    f.height = -12;
+    const ui::Font before = dc.select(f);
+    EXPECT_EQ(dc.select(before).face, "ＭＳ　明朝");
+    EXPECT_EQ(dc.set_rop2(ui::R2_XORPEN), ui::R2_COPYPEN);
+    EXPECT_EQ(dc.set_bk_mode(ui::TRANSPARENT), ui::OPAQUE);
+}
+
+}  // namespace

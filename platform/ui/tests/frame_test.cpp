@@ -1,0 +1,379 @@
+// platform/ui/tests/frame_test.cpp
+#include "platform/ui/frame.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+struct LanguageGuard {
+    ui::Language saved = ui::language();
+    ~LanguageGuard() { ui::set_language(saved); }
+};
+
+enum : int { ID_START = 32771, ID_STOP = 32779, ID_STRUCTURE = 32776, ID_SOLID = 32788, ID_NEW_ONLY_JA = 32843 };
+
+using K = ui::MenuKind;
+// The menu while no window is open.
+const ui::MenuLine bare_menu[] = {
+    {K::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
+    {K::item, ui::ID_FILE_NEW, "新規作成(&N)\tCtrl+N", "&New\tCtrl+N"},
+    {K::item, ID_NEW_ONLY_JA, "新規作成：せん断型ﾓﾃﾞﾙ", nullptr},
+    {K::item, ui::ID_APP_EXIT, "終了", "E&xit"},
+    {K::end},
+    {K::popup, 0, "表示", "&View"},
+    {K::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙﾊﾞｰ", "&Toolbar"},
+    {K::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ", "&Status Bar"},
+    {K::end},
+};
+// The menu while a window is open: one more popup, one popup only in Japanese.
+const ui::MenuLine child_menu[] = {
+    {K::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
+    {K::item, ui::ID_FILE_NEW, "新規作成(&N)\tCtrl+N", "&New\tCtrl+N"},
+    {K::item, ui::ID_APP_EXIT, "終了", "E&xit"},
+    {K::end},
+    {K::popup, 0, "操作", "&Analysis"},
+    {K::item, ID_START, "動的解析開始", "Start"},
+    {K::item, ID_STOP, "計算停止", "Stop"},
+    {K::item, ID_STRUCTURE, "解析画面", "Structure Window"},
+    {K::item, ID_SOLID, "ソリッド表示", "Solid", true},
+    {K::end},
+    {K::popup, 0, "ﾓﾃﾞﾗｰ", nullptr},
+    {K::popup, 0, "せん断型", nullptr},
+    {K::item, 32804, "新規作成", nullptr},
+    {K::end},
+    {K::end},
+};
+const ui::CommandText prompts[] = {
+    {ID_START, "動的解析を始める（最初はここから始める）\n動的解析の開始", "Start the analysis\nStart"},
+    {ID_STOP, "動的解析を途中で中断する\n動的解析の中断", nullptr},
+    {32787, "解析制御パネルを表示する\n制御パネルの表示", nullptr},
+};
+const int toolbar[] = {32787, ui::ID_FILE_NEW, 0, ID_START, ID_STOP, 0, ui::ID_WINDOW_TILE_HORZ};
+const ui::Accelerator accelerators[] = {{"Ctrl+N", ui::ID_FILE_NEW}, {"F5", ID_START}};
+
+ui::FrameSpec mdi_spec()
+{
+    ui::FrameSpec s;
+    s.mdi = true;
+    s.title = "VARDO";
+    s.menu = bare_menu;
+    s.child_menu = child_menu;
+    s.prompts = prompts;
+    s.toolbar = toolbar;
+    s.accelerators = accelerators;
+    s.status_panes = {"CAP", "NUM", "SCRL"};
+    return s;
+}
+
+// A result window that records the commands it receives.
+class ResultView : public ui::View {
+public:
+    explicit ResultView(std::string name) : name_(std::move(name))
+    {
+        commands().on(ID_STRUCTURE, [this] { log.push_back(name_ + " structure"); });
+    }
+    std::vector<std::string> log;
+
+private:
+    std::string name_;
+};
+
+TEST(MainFrame, MenusFollowTheLanguageAndTheOpenWindows)
+{
+    LanguageGuard guard;
+    ui::set_language(ui::Language::japanese);
+    ui::MainFrame f(mdi_spec());
+    EXPECT_EQ(f.menu_titles(), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "表示"}));
+    f.add_child(new ResultView("a"));
+    EXPECT_EQ(f.menu_titles(), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "操作", "ﾓﾃﾞﾗｰ"}));
+    for (ui::View* v : f.views()) delete v->parentWidget();   // close every child window
+    f.update_commands();
+    EXPECT_EQ(f.menu_titles(), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "表示"}));
+
+    ui::set_language(ui::Language::english);
+    ui::MainFrame e(mdi_spec());
+    e.add_child(new ResultView("b"));
+    EXPECT_EQ(e.menu_titles(), (std::vector<std::string>{"&File", "&Analysis"}));   // no English modeller menu
+    EXPECT_EQ(e.action(ui::ID_FILE_NEW)->text(), QString::fromUtf16(u"&New\tCtrl+N"));
+}
+
+TEST(MainFrame, PromptsGiveStatusTipsAndToolTips)
+{
+    LanguageGuard guard;
+    ui::set_language(ui::Language::japanese);
+    ui::MainFrame f(mdi_spec());
+    QAction* start = f.action(ID_START);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->statusTip(), QString::fromUtf16(u"動的解析を始める（最初はここから始める）"));
+    EXPECT_EQ(start->toolTip(), QString::fromUtf16(u"動的解析の開始"));
+    // A toolbar button on no menu takes its tool tip as its text.
+    ASSERT_NE(f.action(32787), nullptr);
+    EXPECT_EQ(f.action(32787)->text(), QString::fromUtf16(u"制御パネルの表示"));
+    // English prompt missing: the Japanese one stands in.
+    ui::set_language(ui::Language::english);
+    ui::MainFrame e(mdi_spec());
+    EXPECT_EQ(e.action(ID_STOP)->toolTip(), QString::fromUtf16(u"動的解析の中断"));
+    EXPECT_EQ(e.action(ID_START)->toolTip(), QString::fromUtf16(u"Start"));
+
+    const QList<QToolBar*> bars = f.findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    int separators = 0, buttons = 0;
+    for (QAction* a : bars[0]->actions()) (a->isSeparator() ? separators : buttons)++;
+    EXPECT_EQ(separators, 2);
+    EXPECT_EQ(buttons, 5);
+}
+
+TEST(MainFrame, RoutingGoesToTheActiveViewThenFrameThenApplication)
+{
+    ui::MainFrame f(mdi_spec());
+    auto* a = new ResultView("a");
+    auto* b = new ResultView("b");
+    f.add_child(a);
+    f.add_child(b);
+    std::vector<std::string> frame_log;
+    f.commands().on(ID_STRUCTURE, [&] { frame_log.push_back("frame structure"); });
+    f.commands().on(ID_START, [&] { frame_log.push_back("frame start"); });
+
+    EXPECT_EQ(f.active_view(), b);
+    EXPECT_TRUE(f.run_command(ID_STRUCTURE));
+    f.activate(a);
+    EXPECT_EQ(f.active_view(), a);
+    EXPECT_TRUE(f.run_command(ID_STRUCTURE));
+    EXPECT_TRUE(f.run_command(ID_START));     // no view handles it
+    EXPECT_FALSE(f.run_command(ID_STOP));     // nobody handles it
+    EXPECT_EQ(a->log, (std::vector<std::string>{"a structure"}));
+    EXPECT_EQ(b->log, (std::vector<std::string>{"b structure"}));
+    EXPECT_EQ(frame_log, (std::vector<std::string>{"frame start"}));
+
+    f.update_commands();
+    EXPECT_TRUE(f.action(ID_START)->isEnabled());
+    EXPECT_FALSE(f.action(ID_STOP)->isEnabled());   // no handler: disabled
+}
+
+TEST(MainFrame, UpdateHandlersCheckAndDisable)
+{
+    ui::MainFrame f(mdi_spec());
+    auto* v = new ResultView("v");
+    f.add_child(v);
+    int state = 0;   // 0 idle, 1 computing
+    int starts = 0;
+    f.commands().on(ID_START, [&] { ++starts; state = 1; });
+    f.commands().on_update(ID_START, [&](ui::CommandUI& u) { u.enabled = state == 0; });
+    v->commands().on(ID_STOP, [&] { state = 0; });
+    v->commands().on_update(ID_STOP, [&](ui::CommandUI& u) { u.check = state == 1; u.enabled = state == 1; });
+    v->commands().on(ID_SOLID, [] {});
+
+    f.update_commands();
+    EXPECT_TRUE(f.action(ID_START)->isEnabled());
+    EXPECT_FALSE(f.action(ID_STOP)->isEnabled());
+    EXPECT_FALSE(f.action(ID_SOLID)->isEnabled());   // grayed in the table whatever the handlers say
+    EXPECT_FALSE(f.run_command(ID_SOLID));
+
+    EXPECT_TRUE(f.run_command(ID_START));
+    EXPECT_FALSE(f.run_command(ID_START));   // disabled while computing
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(f.action(ID_START)->isEnabled());
+    EXPECT_TRUE(f.action(ID_STOP)->isEnabled());
+    EXPECT_TRUE(f.action(ID_STOP)->isChecked());
+}
+
+TEST(MainFrame, AcceleratorsGiveTheirCommands)
+{
+    ui::MainFrame f(mdi_spec());
+    int starts = 0;
+    f.commands().on(ID_START, [&] { ++starts; });
+    int fired = 0;
+    for (QAction* a : f.actions()) {
+        if (a->shortcut() == QKeySequence(Qt::Key_F5)) {
+            a->trigger();
+            ++fired;
+        }
+    }
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST(MainFrame, StandardCommands)
+{
+    ui::MainFrame f(mdi_spec());
+    f.show();
+    f.set_view_factory([] { return new ResultView("new"); });
+    EXPECT_TRUE(f.toolbar_visible());
+    EXPECT_EQ(f.command_state(ui::ID_VIEW_TOOLBAR).check, 1);
+    EXPECT_TRUE(f.run_command(ui::ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(f.toolbar_visible());
+    EXPECT_EQ(f.command_state(ui::ID_VIEW_TOOLBAR).check, 0);
+    EXPECT_TRUE(f.run_command(ui::ID_VIEW_STATUS_BAR));
+    EXPECT_FALSE(f.status_bar_visible());
+
+    EXPECT_TRUE(f.views().empty());
+    EXPECT_FALSE(f.command_state(ui::ID_FILE_PRINT).enabled);   // nothing to print
+    EXPECT_TRUE(f.run_command(ui::ID_FILE_NEW));
+    EXPECT_TRUE(f.run_command(ui::ID_FILE_NEW));
+    EXPECT_EQ(f.views().size(), 2u);
+    EXPECT_TRUE(f.run_command(ui::ID_WINDOW_TILE_HORZ));
+    EXPECT_TRUE(f.run_command(ui::ID_WINDOW_CASCADE));
+    EXPECT_TRUE(f.command_state(ui::ID_FILE_PRINT).enabled);
+    f.close();
+}
+
+TEST(MainFrame, SingleViewFrame)
+{
+    ui::FrameSpec spec = mdi_spec();
+    spec.mdi = false;
+    spec.child_menu = {};
+    spec.status_bar = false;   // a frame without a status bar: its toggle is disabled
+    ui::MainFrame f(spec);
+    auto* v = new ResultView("only");
+    f.set_view(v);
+    EXPECT_EQ(f.active_view(), v);
+    EXPECT_EQ(f.views().size(), 1u);
+    EXPECT_TRUE(f.run_command(ID_STRUCTURE));
+    EXPECT_EQ(v->log, (std::vector<std::string>{"only structure"}));
+    EXPECT_FALSE(f.command_state(ui::ID_WINDOW_TILE_HORZ).enabled);   // no child windows to tile
+    EXPECT_FALSE(f.command_state(ui::ID_FILE_NEW).enabled);
+    EXPECT_FALSE(f.command_state(ui::ID_VIEW_STATUS_BAR).enabled);
+    EXPECT_EQ(f.status_text(0), "");
+}
+
+TEST(MainFrame, StatusPanesAndTitle)
+{
+    ui::MainFrame f(mdi_spec());
+    EXPECT_EQ(f.title(), "VARDO");
+    f.set_title("VARUVuzi Ver.4.10 - 骨組.ctl");
+    EXPECT_EQ(f.title(), "VARUVuzi Ver.4.10 - 骨組.ctl");
+    f.set_status_text(0, " No Window Title ");
+    f.set_status_text(2, "NUM");
+    f.set_status_text(9, "ignored");
+    EXPECT_EQ(f.status_text(0), " No Window Title ");
+    EXPECT_EQ(f.status_text(3), "SCRL");
+    EXPECT_EQ(f.status_text(9), "");
+}
+
+TEST(MainFrame, CloseRefusedWhileAViewRefuses)
+{
+    class Busy : public ui::View {
+    public:
+        bool can_close() override { return !computing; }
+        bool computing = true;
+    };
+    ui::MainFrame f(mdi_spec());
+    f.show();
+    auto* v = new Busy;
+    f.add_child(v);
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    v->computing = false;
+    bool asked = false;
+    f.on_close([&] { asked = true; return true; });
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(asked);
+}
+
+TEST(PopupMenu, ItemsWithTheirStatesAndTheChosenCommand)
+{
+    LanguageGuard guard;
+    ui::set_language(ui::Language::japanese);
+    const ui::MenuLine menu[] = {
+        {K::popup, 0, "", ""},
+        {K::item, 32780, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
+        {K::separator},
+        {K::popup, 0, "地震波と変位", "Waves"},
+        {K::item, 32777, "X方向入力地震波", "Earthquake wave of X direction"},
+        {K::end},
+        {K::item, 32787, "制御画面", "Control Window"},
+        {K::end},
+    };
+    ui::CommandMap view;
+    bool computing = true;
+    view.on(32780, [] {});
+    view.on(32777, [] {});
+    view.on_update(32777, [&](ui::CommandUI& u) { u.enabled = !computing; });
+    ui::ScriptedAsker script;
+    script.answer_popup(32777);   // disabled now: nothing chosen
+    script.answer_popup(32780);
+    ui::View owner;
+    EXPECT_EQ(ui::track_popup_menu(menu, &owner, {10, 20}, {&view}), 0);
+    EXPECT_EQ(ui::track_popup_menu(menu, &owner, {10, 20}, {&view}), 32780);
+    ASSERT_EQ(script.popups().size(), 2u);
+    const auto& items = script.popups()[0];
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].caption, "ﾌﾟﾛﾊﾟﾃｨ");
+    EXPECT_TRUE(items[0].enabled);
+    EXPECT_EQ(items[2].kind, ui::MenuKind::popup);
+    EXPECT_EQ(items[2].caption, "地震波と変位");
+    EXPECT_FALSE(items[3].enabled);   // its update handler says so
+    EXPECT_FALSE(items[5].enabled);   // 32787 has no handler
+}
+
+TEST(View, DrawingOutsideThePaintLandsOnTheBackingImage)
+{
+    class Plain : public ui::View {
+    public:
+        void on_draw(ui::DC& dc) override
+        {
+            ++draws;
+            dc.fill_rect({0, 0, 10, 10}, {ui::BrushStyle::solid, ui::rgb(0, 0, 255)});
+        }
+        int draws = 0;
+    };
+    ui::MainFrame f(mdi_spec());
+    auto* v = new Plain;
+    f.add_child(v);
+    f.show();
+    ASSERT_TRUE(ui_test::pump_until([&] { return v->draws > 0; }));
+    EXPECT_EQ(v->backing().pixel(5, 5), qRgb(0, 0, 255));
+    {
+        auto dc = v->get_dc();
+        dc->set_rop2(ui::R2_XORPEN);
+        dc->select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 255)});
+        dc->move_to(0, 20);
+        dc->line_to(30, 20);
+    }
+    EXPECT_EQ(v->backing().pixel(5, 20), qRgb(0, 0, 0));   // white XOR white
+    const int draws = v->draws;
+    ui_test::pump_for(30);
+    EXPECT_EQ(v->draws, draws);   // a repaint shows the image, it does not redraw it
+    v->invalidate();
+    ASSERT_TRUE(ui_test::pump_until([&] { return v->draws > draws; }));
+    EXPECT_EQ(v->backing().pixel(5, 20), qRgb(255, 255, 255));
+}
+
+TEST(View, PrintCommandPrintsTheActiveViewToPdf)
+{
+    class Drawn : public ui::View {
+    public:
+        void on_print(ui::DC& dc, ui::PrintInfo& info) override
+        {
+            ++printed;
+            page = info.draw_rect;
+            dc.text_out(0, 0, "印刷");
+        }
+        int printed = 0;
+        ui::Rect page;
+    };
+    ui::MainFrame f(mdi_spec());
+    auto* v = new Drawn;
+    f.add_child(v, "解析画面");
+    const auto dir = testkit::scratch();
+    ui::ScriptedAsker script;
+    script.answer_file((dir / "view.pdf").string());
+    script.answer_print(false);
+    EXPECT_TRUE(f.run_command(ui::ID_FILE_PRINT));
+    if (script.file_requests().empty()) GTEST_SKIP() << "this machine has a printer";
+    EXPECT_EQ(script.file_requests()[0].name, "解析画面.pdf");
+    EXPECT_EQ(v->printed, 1);
+    EXPECT_GT(v->page.width(), 1000);
+    EXPECT_TRUE(std::filesystem::exists(dir / "view.pdf"));
+}
+
+}  // namespace

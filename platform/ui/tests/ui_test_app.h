@@ -1,0 +1,67 @@
+// platform/ui/tests/ui_test_app.h
+// What every window-layer test program shares: one QApplication for the
+// whole program (created before the first test) and a way to let queued
+// events run until a condition holds.
+//
+// Test sources compile with -fexec-charset=CP932 like the rest. A check
+// macro turns its expression into a narrow string, so a character without
+// a CP932 form (é, µ) written inside EXPECT_...(...) fails to compile even
+// in a u"" literal: build such texts outside the macro, with \u escapes.
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace ui_test {
+
+class AppEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        // Without an X display the tests that need one skip; the others run
+        // on the offscreen platform.
+        const char* display = std::getenv("DISPLAY");
+        if ((!display || !*display) && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!QApplication::instance()) app_ = new QApplication(argc_, argv_);
+    }
+    void TearDown() override
+    {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "ui_test";
+    char* argv_[2] = {name_, nullptr};
+    QApplication* app_ = nullptr;
+};
+
+inline const bool registered = (testing::AddGlobalTestEnvironment(new AppEnvironment), true);
+
+// Runs queued events until `done` holds or `ms` milliseconds have passed;
+// whether it holds.
+inline bool pump_until(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Runs queued events for `ms` milliseconds.
+inline void pump_for(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace ui_test
