@@ -1,0 +1,475 @@
+// dynsolve/core/hysteresis/slip_wood.cpp
+#include "dynsolve/core/hysteresis/slip_wood.h"
+
+#include "dynsolve/core/hysteresis/slip_common.h"
+
+namespace dyn {
+
+void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2, const double& E_3,
+                          const double& E_4, double& Ks, const double& Q_1, double& dx, double& F, double& Pp,
+                          double& Pm, double& Fs, double& flag, const double& x, double& dp, double& dm)
+{
+    if (state < 0 || state > 5) {
+        state = 0;
+        K = E_1;
+        F = 0.0;
+        Pp = Pm = Q_1;
+        dp = dm = Q_1 / E_1;
+        flag = 0.0;
+    }
+    SlipStep s(K, dx, F, x);
+    switch (state) {
+    case 0:
+        if (dx > 0.0 && s.Fn >= Q_1) s.carry(state, 1, E_2, Q_1);
+        else if (dx <= 0.0 && s.Fn <= -Q_1) s.carry(state, 1, E_2, -Q_1);
+        else F = s.Fn;
+        return;
+    case 1:
+        if ((s.Fn > 0.0 && dx > 0.0) || (s.Fn <= 0.0 && dx < 0.0)) {
+            F = s.Fn;
+            return;
+        }
+        state = 2;
+        s.reverse(E_4);
+        flag = 0.0;
+        if (s.Fr > 0.0) {
+            Pp = s.Fr;
+            dp = x;
+        } else {
+            Pm = -s.Fr;
+            dm = -x;
+        }
+        return;
+    case 2: {
+        const double x0 = s.zero_point();
+        if (s.Fr > 0.0 && dx > 0.0 && flag == 0.0 && s.Fn >= Pp) {
+            s.carry(state, 1, E_2, Pp);
+        } else if (s.Fr > 0.0 && dx > 0.0 && flag != 0.0 && s.Fn >= Fs) {
+            s.carry(state, 4, Ks, Fs);
+            flag = 0.0;
+        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
+            if (x0 <= 0.0) {
+                state = 4;
+                K = secant_or(Pm, dm + x0, s.K0);
+                F = 0.0;
+            } else {
+                state = 3;
+                K = E_3;
+                F = E_3 * s.over(s.Fn);
+            }
+        } else if (s.Fr <= 0.0 && dx < 0.0 && flag == 0.0 && s.Fn <= -Pm) {
+            s.carry(state, 1, E_2, -Pm);
+        } else if (s.Fr <= 0.0 && dx < 0.0 && flag != 0.0 && s.Fn <= Fs) {
+            s.carry(state, 4, Ks, Fs);
+            flag = 0.0;
+        } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
+            if (x0 >= 0.0) {
+                state = 4;
+                K = secant_or(Pp, dp - x0, s.K0);
+                F = 0.0;
+            } else {
+                state = 3;
+                K = E_3;
+                F = E_3 * s.over(s.Fn);
+            }
+        } else {
+            F = s.Fn;
+        }
+        return;
+    }
+    case 3: {
+        F = s.Fn;
+        const double xn = s.xn;
+        if ((F > 0.0 && dx <= 0.0) || (F <= 0.0 && dx >= 0.0)) {
+            state = 5;
+            Ks = K;
+            Fs = s.Fr;
+            flag = 0.0;
+            K = E_4;
+            dx = s.K0 * dx / E_4;
+        } else if (F > 0.0 && dx > 0.0 && xn >= 0.0) {
+            state = 4;
+            const double f0 = s.Fn - s.K0 * xn;
+            Fs = f0;
+            K = secant_or(Pp - f0, dp - xn, s.K0);
+            dx = finite_quotient(s.K0 * xn, K, dx);
+        } else if (F <= 0.0 && dx < 0.0 && xn <= 0.0) {
+            // The mirror of the positive side: the secant runs from the
+            // current deformation to the negative peak at -d-.
+            state = 4;
+            const double f0 = s.Fn - s.K0 * xn;
+            Fs = f0;
+            K = secant_or(Pm + f0, dm + xn, s.K0);
+            dx = finite_quotient(s.K0 * xn, K, dx);
+        }
+        return;
+    }
+    case 4:
+        if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Pp) {
+            s.carry(state, 1, E_2, Pp);
+        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= -Pm) {
+            s.carry(state, 1, E_2, -Pm);
+        } else if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
+            state = 2;
+            Ks = K;
+            Fs = s.Fr;
+            flag = 1.0;
+            K = E_4;
+            dx = s.K0 * dx / E_4;
+            F = s.Fn;
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 5: {
+        const double x0 = s.zero_point();
+        if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
+            state = 4;
+            K = secant_or(Pp, dp - x0, s.K0);
+            F = K * s.over(s.Fn);
+        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= Fs) {
+            s.carry(state, 3, E_3, Fs);
+        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
+            state = 4;
+            K = secant_or(Pm, dm + x0, s.K0);
+            F = K * s.over(s.Fn);
+        } else if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Fs) {
+            s.carry(state, 3, E_3, Fs);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2,
+                           const double& E_3, const double& E_4, const double& E_5, double& Ks, const double& Q_1,
+                           const double& Q_2, double& dx, double& F, double& Pp, double& Pm, double& Fs,
+                           double& Dp, double& Dm, double& flag, const double& x, double& dp, double& dm)
+{
+    if (state < 0 || state > 6) {
+        state = 0;
+        K = E_1;
+        F = 0.0;
+        Pp = Pm = Q_1;
+        Fs = 0.0;
+        dp = dm = Q_1 / E_1;
+        Dp = Dm = Q_1 / E_1 + (Q_2 - Q_1) / E_2;
+        flag = 0.0;
+    }
+    SlipStep s(K, dx, F, x);
+    auto peak_up = [&] {
+        state = 3;
+        s.reverse(E_5);
+        Pp = s.Fr;
+        dp = x;
+        flag = 0.0;
+    };
+    auto peak_down = [&] {
+        state = 3;
+        s.reverse(E_5);
+        Pm = -s.Fr;
+        dm = -x;
+        flag = 0.0;
+    };
+    switch (state) {
+    case 0:
+        if (dx > 0.0 && s.Fn >= Q_1) s.carry(state, 1, E_2, Q_1);
+        else if (dx <= 0.0 && s.Fn <= -Q_1) s.carry(state, 1, E_2, -Q_1);
+        else F = s.Fn;
+        return;
+    case 1:
+        if (s.Fn > 0.0 && dx > 0.0 && s.Fn >= Q_2) s.carry(state, 2, E_3, Q_2);
+        else if (s.Fn <= 0.0 && dx < 0.0 && s.Fn <= -Q_2) s.carry(state, 2, E_3, -Q_2);
+        else if (s.Fn > 0.0 && dx <= 0.0) peak_up();
+        else if (s.Fn <= 0.0 && dx >= 0.0) peak_down();
+        else F = s.Fn;
+        return;
+    case 2:
+        if (s.Fn > 0.0 && dx <= 0.0) peak_up();
+        else if (s.Fn <= 0.0 && dx >= 0.0) peak_down();
+        else F = s.Fn;
+        return;
+    case 3: {
+        const double x0 = s.zero_point();
+        if (s.Fr > 0.0 && dx > 0.0 && flag == 0.0 && s.Fn >= Pp) {
+            if (dp <= Dp) s.carry(state, 1, E_2, Pp);
+            else s.carry(state, 2, E_3, Pp);
+        } else if (s.Fr > 0.0 && dx > 0.0 && flag != 0.0 && s.Fn >= Fs) {
+            s.carry(state, 5, Ks, Fs);
+            flag = 0.0;
+        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
+            if (x0 <= 0.0) {
+                state = 5;
+                K = secant_or(Pm, dm + x0, s.K0);
+                F = 0.0;
+            } else {
+                state = 4;
+                K = E_4;
+                F = E_4 * s.over(s.Fn);
+            }
+        } else if (s.Fr <= 0.0 && dx < 0.0 && flag == 0.0 && s.Fn <= -Pm) {
+            if (dm <= Dm) s.carry(state, 1, E_2, -Pm);
+            else s.carry(state, 2, E_3, -Pm);
+        } else if (s.Fr <= 0.0 && dx < 0.0 && flag != 0.0 && s.Fn <= Fs) {
+            s.carry(state, 5, Ks, Fs);
+            flag = 0.0;
+        } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
+            if (x0 >= 0.0) {
+                state = 5;
+                K = secant_or(Pp, dp - x0, s.K0);
+                F = 0.0;
+            } else {
+                state = 4;
+                K = E_4;
+                F = E_4 * s.over(s.Fn);
+            }
+        } else {
+            F = s.Fn;
+        }
+        return;
+    }
+    case 4: {
+        const double xn = s.xn;
+        if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
+            state = 6;
+            Ks = K;
+            Fs = s.Fr;
+            flag = 0.0;
+            s.reverse(E_5);
+        } else if (s.Fr > 0.0 && dx > 0.0 && xn >= 0.0) {
+            state = 5;
+            const double f0 = s.Fn - s.K0 * xn;
+            Fs = f0;
+            K = secant_or(Pp - f0, dp - xn, s.K0);
+            F = f0;
+        } else if (s.Fr <= 0.0 && dx < 0.0 && xn <= 0.0) {
+            // The mirror of the positive side: a secant from the current
+            // deformation to the negative peak, starting at the force f0.
+            state = 5;
+            const double f0 = s.Fn - s.K0 * xn;
+            Fs = f0;
+            K = secant_or(Pm + f0, dm + xn, s.K0);
+            F = f0;
+        } else {
+            F = s.Fn;
+        }
+        return;
+    }
+    case 5:
+        if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Pp) {
+            if (dp < Dp) s.carry(state, 1, E_2, Pp);
+            else s.carry(state, 2, E_3, Pp);
+        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= -Pm) {
+            if (dm < Dm) s.carry(state, 1, E_2, -Pm);
+            else s.carry(state, 2, E_3, -Pm);
+        } else if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
+            state = 3;
+            Ks = K;
+            Fs = s.Fr;
+            flag = 1.0;
+            s.reverse(E_5);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 6: {
+        const double x0 = s.zero_point();
+        if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
+            state = 5;
+            K = secant_or(Pp, dp - x0, s.K0);
+            F = K * s.over(s.Fn);
+        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= Fs) {
+            s.carry(state, 4, E_4, Fs);
+        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
+            state = 5;
+            K = secant_or(Pm, dm + x0, s.K0);
+            F = K * s.over(s.Fn);
+        } else if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Fs) {
+            s.carry(state, 4, E_4, Fs);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void SLIP_RULE_BILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2, const double& Q_1,
+                        double& dx, double& F, double& Pp, double& Pm, const double& x, double& sp, double& sm)
+{
+    if (state < 0 || state > 6) {
+        state = 0;
+        K = E_1;
+        F = 0.0;
+        Pp = Pm = Q_1;
+        sp = sm = 0.0;
+    }
+    SlipStep s(K, dx, F, x);
+    switch (state) {
+    case 0:
+        if (dx > 0.0 && s.Fn >= Q_1) s.carry(state, 1, E_2, Q_1);
+        else if (dx <= 0.0 && s.Fn <= -Q_1) s.carry(state, 2, E_2, -Q_1);
+        else F = s.Fn;
+        return;
+    case 1:
+        if (dx < 0.0) {
+            state = 3;
+            s.reverse(E_1);
+            Pp = s.Fr;
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 2:
+        if (dx > 0.0) {
+            state = 4;
+            s.reverse(E_1);
+            Pm = -s.Fr;
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 3:
+        if (dx <= 0.0 && s.Fn <= 0.0) {
+            state = 5;
+            sp = s.zero_point();
+            K = E_1 * SLIP_EPSILON;
+            F = 0.0;
+        } else if (dx > 0.0 && s.Fn >= Pp) {
+            s.carry(state, 1, E_2, Pp);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 4:
+        if (dx >= 0.0 && s.Fn >= 0.0) {
+            state = 6;
+            sm = s.zero_point();
+            K = E_1 * SLIP_EPSILON;
+            F = 0.0;
+        } else if (dx < 0.0 && s.Fn <= -Pm) {
+            s.carry(state, 2, E_2, -Pm);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 5:
+    case 6:
+        if (dx <= 0.0 && s.xn <= sm) {
+            state = 4;
+            K = E_1;
+            dx = sm - x;
+        } else if (dx > 0.0 && s.xn >= sp) {
+            state = 3;
+            K = E_1;
+            dx = sp - x;
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void SLIP_RULE_TRILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2, const double& E_3,
+                         const double& Q_1, const double& Q_2, double& dx, double& F, double& Pp, double& Pm,
+                         const double& x, double& sp, double& sm)
+{
+    if (state < 0 || state > 7) {
+        state = 0;
+        K = E_1;
+        F = 0.0;
+        Pp = Pm = Q_1;
+        sp = sm = 0.0;
+    }
+    SlipStep s(K, dx, F, x);
+    switch (state) {
+    case 0:
+        if (dx > 0.0 && s.Fn >= Q_1) s.carry(state, 1, E_2, Q_1);
+        else if (dx <= 0.0 && s.Fn <= -Q_1) s.carry(state, 2, E_2, -Q_1);
+        else F = s.Fn;
+        return;
+    case 1:
+        if (dx <= 0.0) {
+            state = 5;
+            s.reverse(E_1);
+            Pp = s.Fr;
+        } else if (s.Fn >= Q_2) {
+            s.carry(state, 3, E_3, Q_2);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 2:
+        if (dx >= 0.0) {
+            state = 6;
+            s.reverse(E_1);
+            Pm = -s.Fr;
+        } else if (s.Fn <= -Q_2) {
+            s.carry(state, 4, E_3, -Q_2);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 3:
+    case 4:
+        if (state == 3 ? dx < 0.0 : dx > 0.0) {
+            // The force of the reversing step stays at the peak.
+            if (state == 3) Pp = s.Fr;
+            else Pm = -s.Fr;
+            state = state == 3 ? 5 : 6;
+            K = E_1;
+            dx = s.K0 * dx / E_1;
+            F = s.Fr;
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 5:
+        if (dx <= 0.0 && s.Fn <= 0.0) {
+            state = 7;
+            sp = s.zero_point();
+            K = E_1 * SLIP_EPSILON;
+            F = 0.0;
+        } else if (dx > 0.0 && s.Fn >= Pp) {
+            if (Q_2 <= Pp) s.carry(state, 3, E_3, Pp);
+            else s.carry(state, 1, E_2, Pp);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 6:
+        if (dx >= 0.0 && s.Fn >= 0.0) {
+            state = 7;
+            sm = s.zero_point();
+            K = E_1 * SLIP_EPSILON;
+            F = 0.0;
+        } else if (dx < 0.0 && s.Fn <= -Pm) {
+            if (Q_2 <= Pm) s.carry(state, 4, E_3, -Pm);
+            else s.carry(state, 2, E_2, -Pm);
+        } else {
+            F = s.Fn;
+        }
+        return;
+    case 7:
+        if (dx <= 0.0 && s.xn <= sm) {
+            state = 6;
+            K = E_1;
+            dx = sm - x;
+        } else if (dx > 0.0 && s.xn >= sp) {
+            state = 5;
+            K = E_1;
+            dx = sp - x;
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+}  // namespace dyn
