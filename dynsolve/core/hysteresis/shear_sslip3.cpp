@@ -75,17 +75,26 @@ void SHEAR_RULE_SSLIP3_STEP(ShearSpringState& spring, const int& c, const double
             sp.w(BN) = code;
         }
     };
-    // Rejoining the skeleton of a side after a reloading line: the branch
-    // follows the side's second level (Q2: never beyond the second slope).
+    // The level a side's reloading aims at: its first level while it has not
+    // unloaded from the third slope, the fourth slope's turning force once it
+    // reached it, else the turning force on the third slope. A slip that
+    // follows a reversal on a reloading line aims there too, so that its
+    // secant never overshoots the skeleton.
+    auto level = [&](double sg) {
+        const bool pos = sg > 0.0;
+        const double l2 = sp.w(pos ? P2 : N2);
+        return l2 == Q2 ? sp.w(pos ? P1 : N1) : (l2 == Q3 ? sp.w(pos ? P3 : N3) : l2);
+    };
+
+    // Rejoining the skeleton of a side after a reloading line, at the side's
+    // level, on the slope that follows it.
     auto rejoin = [&](double sg) {
         const bool pos = sg > 0.0;
-        const double l1 = sp.w(pos ? P1 : N1), l2 = sp.w(pos ? P2 : N2), l3 = sp.w(pos ? P3 : N3);
-        const bool reached = [&](double level) { return pos ? Ft >= level : Ft <= -level; }(
-            l2 == Q2 ? l1 : (l2 == Q3 ? l3 : l2));
-        if (!reached) return stay();
-        if (l2 == Q2) onto(1, K2, l1, sg);
-        else if (l2 == Q3) onto(7, K4, l3, sg);
-        else onto(2, K3, l2, sg);
+        const double l2 = sp.w(pos ? P2 : N2), L = level(sg);
+        if (pos ? Ft < L : Ft > -L) return stay();
+        if (l2 == Q2) onto(1, K2, L, sg);
+        else if (l2 == Q3) onto(7, K4, L, sg);
+        else onto(2, K3, L, sg);
     };
 
     switch (sp.state()) {
@@ -174,7 +183,7 @@ void SHEAR_RULE_SSLIP3_STEP(ShearSpringState& spring, const int& c, const double
                 const double fz = Ft - Kold * Dn;
                 sp.state() = 5;
                 const double b = sp.w(BP);
-                const double P = b == 3.0 ? sp.w(P3) : ((b == 2.0 || b == 4.0) ? sp.w(P2) : sp.w(P1));
+                const double P = b == 3.0 ? sp.w(P3) : (b == 2.0 ? sp.w(P2) : (b == 4.0 ? level(1.0) : sp.w(P1)));
                 sp.K() = secant_or(P - fz, sp.w(DP), K1);
                 sp.F() = fz + Dn * sp.K();
                 log_format("(A,I8,8F15.4)", "4-5", sp.state(), sp.w(BP), sp.w(P1), fz, sp.w(P3), sp.w(P2),
@@ -187,7 +196,7 @@ void SHEAR_RULE_SSLIP3_STEP(ShearSpringState& spring, const int& c, const double
                 const double fz = Ft - Kold * Dn;
                 sp.state() = 5;
                 const double b = sp.w(BN);
-                const double N = b == 3.0 ? sp.w(N3) : ((b == 2.0 || b == 4.0) ? sp.w(N2) : sp.w(N1));
+                const double N = b == 3.0 ? sp.w(N3) : (b == 2.0 ? sp.w(N2) : (b == 4.0 ? level(-1.0) : sp.w(N1)));
                 sp.K() = secant_or(N + fz, sp.w(DN), K1);
                 sp.F() = fz + Dn * sp.K();
             }
@@ -222,41 +231,40 @@ void SHEAR_RULE_SSLIP3_STEP(ShearSpringState& spring, const int& c, const double
         return;
     case 6: {
         // The zero-force point of the elastic line, where the secant toward
-        // the peak of the side of travel starts.
+        // the level of the side of travel starts.
         const double x0 = Dn - finite_quotient(Ft, Kold, 0.0);
-        auto back_at_reversal = [&] {
-            const double Kn = sp.w(BP) == 0.0 ? Ks : sp.w(KV);
-            sp.state() = sp.w(BP) == 0.0 ? 4 : 5;
-            sp.w(BP) = 0.0;
+        // Back at the reversal point: slip again when the side's code was
+        // cleared by a passage through zero force, else the saved line. Each
+        // direction reads and clears its own side's code.
+        auto back_at_reversal = [&](int code) {
+            const double Kn = sp.w(code) == 0.0 ? Ks : sp.w(KV);
+            sp.state() = sp.w(code) == 0.0 ? 4 : 5;
+            sp.w(code) = 0.0;
             sp.F() = sp.w(FV) + finite_quotient(Ft - sp.w(FV), Kold, 0.0) * Kn;
             sp.K() = Kn;
         };
         if (F0 <= 0.0 && dx >= 0.0) {
             if (Ft >= 0.0) {
-                const double P2v = sp.w(P2);
-                const double L = P2v == Q2 ? sp.w(P1) : (P2v == Q3 ? sp.w(P3) : P2v);
                 sp.w(BP) = 0.0;
                 sp.state() = 5;
-                sp.K() = secant_or(L, sp.w(DP) - x0, K1);
+                sp.K() = secant_or(level(1.0), sp.w(DP) - x0, K1);
                 sp.F() = (Ft / Kold) * sp.K();
             } else {
                 stay();
             }
         } else if (F0 <= 0.0) {
-            (Ft <= sp.w(FV)) ? back_at_reversal() : stay();
+            (Ft <= sp.w(FV)) ? back_at_reversal(BN) : stay();
         } else if (dx <= 0.0) {
             if (Ft <= 0.0) {
-                const double N2v = sp.w(N2);
-                const double L = N2v == Q2 ? sp.w(N1) : (N2v == Q3 ? sp.w(N3) : N2v);
-                sp.w(BP) = 0.0;
+                sp.w(BN) = 0.0;
                 sp.state() = 5;
-                sp.K() = secant_or(L, sp.w(DN) + x0, K1);
+                sp.K() = secant_or(level(-1.0), sp.w(DN) + x0, K1);
                 sp.F() = (Ft / Kold) * sp.K();
             } else {
                 stay();
             }
         } else {
-            (Ft >= sp.w(FV)) ? back_at_reversal() : stay();
+            (Ft >= sp.w(FV)) ? back_at_reversal(BP) : stay();
         }
         return;
     }
