@@ -42,31 +42,34 @@ void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, con
         return;
     case 2: {
         const double x0 = s.zero_point();
-        if (s.Fr > 0.0 && dx > 0.0 && flag == 0.0 && s.Fn >= Pp) {
+        const bool back = flag != 0.0;
+        if (s.Fr > 0.0 && dx > 0.0 && !back && s.Fn >= Pp) {
             s.carry(state, 1, E_2, Pp);
-        } else if (s.Fr > 0.0 && dx > 0.0 && flag != 0.0 && s.Fn >= Fs) {
+        } else if (s.Fr > 0.0 && dx > 0.0 && back && s.Fn >= Fs) {
             s.carry(state, 4, Ks, Fs);
             flag = 0.0;
         } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
             if (x0 <= 0.0) {
+                // Past the origin already: the part of the step beyond zero
+                // force goes on along the secant, as it does after slip.
                 state = 4;
                 K = secant_or(Pm, dm + x0, s.K0);
-                F = 0.0;
+                F = K * s.over(s.Fn);
             } else {
                 state = 3;
                 K = E_3;
                 F = E_3 * s.over(s.Fn);
             }
-        } else if (s.Fr <= 0.0 && dx < 0.0 && flag == 0.0 && s.Fn <= -Pm) {
+        } else if (s.Fr <= 0.0 && dx < 0.0 && !back && s.Fn <= -Pm) {
             s.carry(state, 1, E_2, -Pm);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && flag != 0.0 && s.Fn <= Fs) {
+        } else if (s.Fr <= 0.0 && dx < 0.0 && back && s.Fn <= Fs) {
             s.carry(state, 4, Ks, Fs);
             flag = 0.0;
         } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
             if (x0 >= 0.0) {
                 state = 4;
                 K = secant_or(Pp, dp - x0, s.K0);
-                F = 0.0;
+                F = K * s.over(s.Fn);
             } else {
                 state = 3;
                 K = E_3;
@@ -80,27 +83,27 @@ void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, con
     case 3: {
         F = s.Fn;
         const double xn = s.xn;
-        if ((F > 0.0 && dx <= 0.0) || (F <= 0.0 && dx >= 0.0)) {
+        // A force of exactly zero in slip belongs to the side it moves to:
+        // going on is no reversal, whichever way it goes.
+        const double side = F != 0.0 ? F : dx;
+        if ((side > 0.0 && dx <= 0.0) || (side <= 0.0 && dx >= 0.0)) {
             state = 5;
             Ks = K;
             Fs = s.Fr;
             flag = 0.0;
             K = E_4;
             dx = s.K0 * dx / E_4;
-        } else if (F > 0.0 && dx > 0.0 && xn >= 0.0) {
+        } else if ((side > 0.0 && dx > 0.0 && xn >= 0.0) || (side <= 0.0 && dx < 0.0 && xn <= 0.0)) {
+            // The slip passes zero deformation: the secant runs from the slip
+            // line's force there, f0, to the last peak of the side, and the
+            // part of the step beyond zero goes on along it, so that the
+            // spring lands where the secant carries the force Fn.
+            const bool up = side > 0.0;
             state = 4;
             const double f0 = s.Fn - s.K0 * xn;
             Fs = f0;
-            K = secant_or(Pp - f0, dp - xn, s.K0);
-            dx = finite_quotient(s.K0 * xn, K, dx);
-        } else if (F <= 0.0 && dx < 0.0 && xn <= 0.0) {
-            // The mirror of the positive side: the secant runs from the
-            // current deformation to the negative peak at -d-.
-            state = 4;
-            const double f0 = s.Fn - s.K0 * xn;
-            Fs = f0;
-            K = secant_or(Pm + f0, dm + xn, s.K0);
-            dx = finite_quotient(s.K0 * xn, K, dx);
+            K = up ? secant_or(Pp - f0, dp, s.K0) : secant_or(Pm + f0, dm, s.K0);
+            dx = -x + finite_quotient(s.K0 * xn, K, xn);
         }
         return;
     }
@@ -195,33 +198,36 @@ void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, co
         return;
     case 3: {
         const double x0 = s.zero_point();
-        if (s.Fr > 0.0 && dx > 0.0 && flag == 0.0 && s.Fn >= Pp) {
+        const bool back = flag != 0.0;
+        if (s.Fr > 0.0 && dx > 0.0 && !back && s.Fn >= Pp) {
             if (dp <= Dp) s.carry(state, 1, E_2, Pp);
             else s.carry(state, 2, E_3, Pp);
-        } else if (s.Fr > 0.0 && dx > 0.0 && flag != 0.0 && s.Fn >= Fs) {
+        } else if (s.Fr > 0.0 && dx > 0.0 && back && s.Fn >= Fs) {
             s.carry(state, 5, Ks, Fs);
             flag = 0.0;
         } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
             if (x0 <= 0.0) {
+                // Past the origin already: the part of the step beyond zero
+                // force goes on along the secant, as it does after slip.
                 state = 5;
                 K = secant_or(Pm, dm + x0, s.K0);
-                F = 0.0;
+                F = K * s.over(s.Fn);
             } else {
                 state = 4;
                 K = E_4;
                 F = E_4 * s.over(s.Fn);
             }
-        } else if (s.Fr <= 0.0 && dx < 0.0 && flag == 0.0 && s.Fn <= -Pm) {
+        } else if (s.Fr <= 0.0 && dx < 0.0 && !back && s.Fn <= -Pm) {
             if (dm <= Dm) s.carry(state, 1, E_2, -Pm);
             else s.carry(state, 2, E_3, -Pm);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && flag != 0.0 && s.Fn <= Fs) {
+        } else if (s.Fr <= 0.0 && dx < 0.0 && back && s.Fn <= Fs) {
             s.carry(state, 5, Ks, Fs);
             flag = 0.0;
         } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
             if (x0 >= 0.0) {
                 state = 5;
                 K = secant_or(Pp, dp - x0, s.K0);
-                F = 0.0;
+                F = K * s.over(s.Fn);
             } else {
                 state = 4;
                 K = E_4;
@@ -234,19 +240,21 @@ void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, co
     }
     case 4: {
         const double xn = s.xn;
-        if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
+        // A force of exactly zero in slip belongs to the side it moves to.
+        const double side = s.Fr != 0.0 ? s.Fr : dx;
+        if ((side > 0.0 && dx <= 0.0) || (side <= 0.0 && dx >= 0.0)) {
             state = 6;
             Ks = K;
             Fs = s.Fr;
             flag = 0.0;
             s.reverse(E_5);
-        } else if (s.Fr > 0.0 && dx > 0.0 && xn >= 0.0) {
+        } else if (side > 0.0 && dx > 0.0 && xn >= 0.0) {
             state = 5;
             const double f0 = s.Fn - s.K0 * xn;
             Fs = f0;
             K = secant_or(Pp - f0, dp - xn, s.K0);
             F = f0;
-        } else if (s.Fr <= 0.0 && dx < 0.0 && xn <= 0.0) {
+        } else if (side <= 0.0 && dx < 0.0 && xn <= 0.0) {
             // The mirror of the positive side: a secant from the current
             // deformation to the negative peak, starting at the force f0.
             state = 5;
@@ -419,12 +427,15 @@ void SLIP_RULE_TRILINEAR(double& K, std::int32_t& state, const double& E_1, cons
     case 3:
     case 4:
         if (state == 3 ? dx < 0.0 : dx > 0.0) {
-            // The force of the reversing step stays at the peak.
+            // The force of the reversing step stays at the peak, and so does
+            // the deformation: the unloading line starts from the peak
+            // itself, so that reloading at the same amplitude meets it again
+            // instead of climbing by E_3 x the shift every cycle.
             if (state == 3) Pp = s.Fr;
             else Pm = -s.Fr;
             state = state == 3 ? 5 : 6;
             K = E_1;
-            dx = s.K0 * dx / E_1;
+            dx = 0.0;
             F = s.Fr;
         } else {
             F = s.Fn;

@@ -65,13 +65,14 @@ inline void expect_passive(const std::vector<Point>& p, double scale)
 }
 
 // Envelope: |F| never exceeds the skeleton at the largest |x| reached so far
-// (skeleton(d) for d >= 0, increasing).
-inline void expect_inside(const std::vector<Point>& p, const std::function<double(double)>& skeleton)
+// (skeleton(d) for d >= 0, increasing), within `slack`.
+inline void expect_inside(const std::vector<Point>& p, const std::function<double(double)>& skeleton,
+                          double slack = 1e-12)
 {
     double reach = 0.0;
     for (std::size_t i = 0; i < p.size(); ++i) {
         reach = std::max(reach, std::abs(p[i].x));
-        EXPECT_LE(std::abs(p[i].F), skeleton(reach) * (1.0 + 1e-12) + 1e-12) << "step " << i << " x " << p[i].x;
+        EXPECT_LE(std::abs(p[i].F), skeleton(reach) * (1.0 + 1e-12) + slack) << "step " << i << " x " << p[i].x;
     }
 }
 
@@ -144,8 +145,10 @@ namespace springs {
 // Three full cycles between +a and -a from the current deformation, ending
 // at +a: the work over each of the last two cycles (a closed loop once the
 // rule has settled) is the energy it dissipates, never negative. A rule
-// that degrades from cycle to cycle passes settled = false.
-inline void expect_cycles_dissipate(Driven& s, double& x, double a, double h, bool settled = true)
+// that degrades from cycle to cycle passes settled = false; `slack` admits
+// what the trapezoids cannot measure where a rule cuts a step's force.
+inline void expect_cycles_dissipate(Driven& s, double& x, double a, double h, bool settled = true,
+                                    double slack = 0.0)
 {
     run(s, x, {a}, h);
     double last = 0.0;
@@ -153,7 +156,7 @@ inline void expect_cycles_dissipate(Driven& s, double& x, double a, double h, bo
         const std::vector<Point> p = run(s, x, {-a, a}, h);
         const double w = work(p);
         if (cycle > 1) {
-            EXPECT_GE(w, -1e-9 * std::abs(a * p.back().F)) << "cycle " << cycle;
+            EXPECT_GE(w, -1e-9 * std::abs(a * p.back().F) - slack) << "cycle " << cycle;
             if (settled && cycle == 3) {
                 EXPECT_NEAR(w, last, 1e-6 * std::abs(last) + 1e-9) << "cycle " << cycle << " loop not settled";
             }
