@@ -15,7 +15,7 @@ const double EXP_M053 = static_cast<double>(-0.53f);
 const double PI_SINGLE = static_cast<double>(3.1415927f);
 
 double single(double v) { return static_cast<double>(static_cast<float>(v)); }
-double w(const RoModelRecord& m, int k) { return m(static_cast<std::size_t>(k + 1)); }
+double w(const RoModel& m, int k) { return m(static_cast<std::size_t>(k + 1)); }
 int sign_of(std::int32_t s) { return s > 0 ? 1 : -1; }
 bool passed(int sg, double W, double x) { return sg > 0 ? W > x : W < x; }
 
@@ -34,7 +34,7 @@ void first_call(ShearSpringState& s)
 enum BiWord { DR = 1, FR, DB, FB, DT, FT, DP, FP };
 
 struct Bilinear {
-    const RoModelRecord& m;
+    const RoModel& m;
     double L;
     double g1() const { return std::abs(w(m, 0)); }
     double keq(double g) const { return g <= g1() ? w(m, 3) * std::pow(g, EXP_M03) : w(m, 4) * std::pow(g, EXP_M053); }
@@ -84,7 +84,7 @@ void exchange_break_and_corner(ShearSpringState& s, int c)
     std::swap(s.memory(FB, c), s.memory(FR, c));
 }
 
-void bilinear_direction(ShearSpringState& s, int c, const RoModelRecord& model, double L, double dx, double x)
+void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x)
 {
     if (dx == 0.0 || !(L > 0.0)) return;
     const Bilinear b{model, L};
@@ -165,7 +165,7 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModelRecord& model, 
 enum RoWord { DS = 1, FSW, DE, FE, DO, FO, DQ, FQ, D0 };
 
 struct RambergOsgood {
-    const RoModelRecord& m;
+    const RoModel& m;
     double A, L;
     double p(double v) const { return w(m, 3) - w(m, 4) * v + w(m, 5) * v * v - w(m, 6) * v * v * v + w(m, 7) * v * v * v * v; }
     double dp(double v) const
@@ -270,7 +270,7 @@ void ro_direction(ShearSpringState& s, int c, const RambergOsgood& r, double dx,
 
 }  // namespace
 
-void SHEAR_RULE_POWER_STEP(const int& c, ShearSpringState& spring, const RoModelRecord& model, const double& gamma,
+void SHEAR_RULE_POWER_STEP(const int& c, ShearSpringState& spring, const RoModel& model, const double& gamma,
                            const double& Ku, const double& dr, const double& Fr)
 {
     const Bilinear b{model, 1.0};
@@ -289,7 +289,7 @@ void SHEAR_RULE_POWER_STEP(const int& c, ShearSpringState& spring, const RoModel
     spring.tangent(c) = Ku;
 }
 
-void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData&, const RoModelRecord& model,
+void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData&, const RoModel& model,
                              const double& member_length, Vec1<const double> du, Vec1<const double> d)
 {
     if (spring.state(1) == 0 && spring.state(2) == 0) return first_call(spring);
@@ -298,7 +298,7 @@ void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData&, const
                            relative_component(d, c + 1));
 }
 
-void SHEAR_RULE_MOD_RO(ShearSpringState& spring, const ElementData& element, const RoModelRecord& model,
+void SHEAR_RULE_MOD_RO(ShearSpringState& spring, const ElementData& element, const RoModel& model,
                        const double& member_length, Vec1<const double> du, Vec1<const double> d)
 {
     if (spring.state(1) == 0 && spring.state(2) == 0) return first_call(spring);

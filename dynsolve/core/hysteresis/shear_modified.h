@@ -25,10 +25,9 @@
 #pragma once
 
 #include "dynsolve/core/hysteresis/spring_records.h"
+#include "dynsolve/core/model/ro_models.h"
 
 namespace dyn {
-
-using RoModelRecord = Fixed1<double, 27>;
 
 // SHEAR_RULE_MOD_BILINEAR  Skeleton F = sign(δ) L S γ^0.7 up to γ1, then
 // sign(δ) L R γ^0.47 (single-precision exponents); its stored tangent
@@ -37,7 +36,7 @@ using RoModelRecord = Fixed1<double, 27>;
 // parallelogram of slopes Ku = 4 keq and K3 through the corners (δr, Fr) and
 // (-δr, -Fr). The force moves with the end-force routine's tangent x
 // increment except where a line ends inside the step.
-void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData& element, const RoModelRecord& model,
+void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData& element, const RoModel& model,
                              const double& member_length, Vec1<const double> du, Vec1<const double> d);
 
 // SHEAR_RULE_POWER_STEP  Loop set-up of direction c at a reversal from the
@@ -45,14 +44,14 @@ void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData& elemen
 // precision, e = hr kr π δr² / |Ku δr - Fr|; the break δb = δr ∓ e (∓ by the
 // direction of the state being left), Fb = Ku (δb - δr) + Fr, the target
 // corner (-δr, -Fr), tangent Ku and state ∓21.
-void SHEAR_RULE_POWER_STEP(const int& c, ShearSpringState& spring, const RoModelRecord& model, const double& gamma,
+void SHEAR_RULE_POWER_STEP(const int& c, ShearSpringState& spring, const RoModel& model, const double& gamma,
                            const double& Ku, const double& dr, const double& Fr);
 
 // SHEAR_RULE_MOD_RO  Skeleton F = sign(δ) A w (c1 - c2 w + c3 w² - c4 w³ +
 // c5 w⁴), w = |δ|/L; Masing branches from a start point, twice the skeleton
 // at half the excursion, force and tangent in single precision. The rule
 // sets the force of every step itself.
-void SHEAR_RULE_MOD_RO(ShearSpringState& spring, const ElementData& element, const RoModelRecord& model,
+void SHEAR_RULE_MOD_RO(ShearSpringState& spring, const ElementData& element, const RoModel& model,
                        const double& member_length, Vec1<const double> du, Vec1<const double> d);
 
 }  // namespace dyn

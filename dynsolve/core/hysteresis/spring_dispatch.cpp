@@ -1,12 +1,12 @@
 // dynsolve/core/hysteresis/spring_dispatch.cpp
-// The rule of a shear spring element by its SPRING_RULE_CODE.
+#include "dynsolve/core/hysteresis/spring_dispatch.h"
+
 #include "dynsolve/core/hysteresis/shear_modified.h"
 #include "dynsolve/core/hysteresis/shear_origin.h"
 #include "dynsolve/core/hysteresis/shear_peak.h"
 #include "dynsolve/core/hysteresis/shear_sslip.h"
 #include "dynsolve/core/hysteresis/shear_sslip3.h"
 #include "dynsolve/core/hysteresis/shear_trilinear.h"
-#include "dynsolve/core/hysteresis/spring_records.h"
 
 namespace dyn {
 
@@ -35,7 +35,7 @@ Forms forms_of(SpringRule rule)
 }  // namespace
 
 void APPLY_SPRING_RULE(const std::int32_t& code, ShearSpringState& spring, const ElementData& element,
-                       const Fixed1<double, 27>& ro_model, const double& member_length, Vec1<const double> du,
+                       const RoModel& ro_model, const double& member_length, Vec1<const double> du,
                        Vec1<const double> d)
 {
     const SpringRuleChoice choice = spring_rule_of_code(code);

@@ -1,7 +1,7 @@
 // dynsolve/core/hysteresis/spring_records.h, namespace dyn
 // What the spring hysteresis rules share: the parameters of a shear spring
 // element, the state a spring member keeps between steps, the rule codes and
-// their dispatch, the parameter checks of the set-up, and the guard that
+// their decoding, the parameter checks of the set-up, and the guard that
 // keeps a quotient of the rules finite.
 //
 // Every rule runs once per converged step of an elasto-plastic analysis and
@@ -135,25 +135,6 @@ struct DamperRuleChoice {
     int direction = 3;       // 0 axial, 1 y, 2 z, 3 y and z
 };
 DamperRuleChoice damper_rule_of_code(std::int32_t code);
-
-// APPLY_SPRING_RULE  Runs the rule of a shear spring element's code on its
-// state after a converged step: the rule part of the element's state
-// routine. For codes 4, 24 and 34 it makes the second branch of the spring's
-// own parameters zero-length (AK_2 := AK_1, Q_2 := Q_1) on the call at which
-// both states are still 0.
-// code      in      SPRING_RULE_CODE.
-// spring    in/out  the member's spring state; the forces of codes other
-//                   than 5 to 7, 25 to 27 and 35 to 37 come in as the end-
-//                   force routine advanced them (start force + tangent x
-//                   increment).
-// element   in      the element record (parameters at the first call).
-// ro_model  in      the modified-model record of decade-1 codes (else unread).
-// member_length in  L (decade-1 codes).
-// du, d     in      12 end displacement increments of the step and 12 end
-//                   displacements at its start, member axes.
-void APPLY_SPRING_RULE(const std::int32_t& code, ShearSpringState& spring, const ElementData& element,
-                       const Fixed1<double, 27>& ro_model, const double& member_length, Vec1<const double> du,
-                       Vec1<const double> d);
 
 // ---- set-up checks --------------------------------------------------------
 // CHECK_SPRING_PARAMETERS  Refuses the parameters of a shear spring element

@@ -13,20 +13,20 @@ namespace {
 constexpr double L = 10.0;
 
 // Model words w0 .. w26 at model(1) .. model(27).
-dyn::RoModelRecord model(std::initializer_list<std::pair<int, double>> words)
+dyn::RoModel model(std::initializer_list<std::pair<int, double>> words)
 {
-    dyn::RoModelRecord m;
+    dyn::RoModel m;
     for (const auto& [k, v] : words) m(static_cast<std::size_t>(k + 1)) = v;
     return m;
 }
 
 // Modified bilinear: γ1 0.5, S 100, R continuous at γ1; damping law.
 const double S = 100.0, R = 100.0 * std::pow(0.5, 0.7 - 0.47);
-const dyn::RoModelRecord BI = model({{0, 0.5}, {3, S}, {4, R}, {9, 0.1}, {10, 0.5}, {11, 1.0}, {15, 0.05},
+const dyn::RoModel BI = model({{0, 0.5}, {3, S}, {4, R}, {9, 0.1}, {10, 0.5}, {11, 1.0}, {15, 0.05},
                                      {16, 0.1}, {17, 0.06}, {18, 0.05}, {21, 0.08}, {22, 0.02}, {23, 0.09}});
 // Modified R-O: c1 .. c5, rubber area 2 (the element's ninth real).
 const double C[6] = {0.0, 10.0, 8.0, 3.0, 0.5, 0.03};
-const dyn::RoModelRecord RO = model({{3, C[1]}, {4, C[2]}, {5, C[3]}, {6, C[4]}, {7, C[5]}});
+const dyn::RoModel RO = model({{3, C[1]}, {4, C[2]}, {5, C[3]}, {6, C[4]}, {7, C[5]}});
 constexpr double AREA = 2.0;
 
 double ro_skeleton(double d)
