@@ -5,6 +5,109 @@
 
 namespace dyn {
 
+namespace {
+
+// The memory the S-shaped rules 21 and 22 share, and the states and slip
+// stiffness in which they differ.
+struct SMemory {
+    double &Ks, &Pp, &Pm, &Fs, &flag, &dp, &dm;
+};
+struct SStates {
+    std::int32_t slip, secant, unloading;
+    double k_slip, k_unload;
+};
+
+// Onto the secant toward the peak of the side the force turns to; the part
+// of the step beyond zero force goes on along it, as it does after slip.
+void onto_secant(SlipStep& s, std::int32_t& state, std::int32_t to, bool up, const SMemory& m, double x0)
+{
+    state = to;
+    s.K = up ? secant_or(m.Pp, m.dp - x0, s.K0) : secant_or(m.Pm, m.dm + x0, s.K0);
+    s.F = s.K * s.over(s.Fn);
+}
+
+// Unloading and reloading on the unloading stiffness: back past the peak
+// (past_peak(+1 or -1)), back to where an unloading from the secant began,
+// or through zero force into slip, or onto the secant when the zero-force
+// point lies past the origin already.
+template <class PastPeak>
+void unloading_line(SlipStep& s, std::int32_t& state, const SStates& to, const SMemory& m, PastPeak past_peak)
+{
+    const double x0 = s.zero_point();
+    const bool back = m.flag != 0.0;
+    const double dx = s.dx;
+    auto into_slip = [&] {
+        state = to.slip;
+        s.K = to.k_slip;
+        s.F = to.k_slip * s.over(s.Fn);
+    };
+    if (s.Fr > 0.0 && dx > 0.0 && !back && s.Fn >= m.Pp) {
+        past_peak(1);
+    } else if (s.Fr > 0.0 && dx > 0.0 && back && s.Fn >= m.Fs) {
+        s.carry(state, to.secant, m.Ks, m.Fs);
+        m.flag = 0.0;
+    } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
+        if (x0 <= 0.0) onto_secant(s, state, to.secant, false, m, x0);
+        else into_slip();
+    } else if (s.Fr <= 0.0 && dx < 0.0 && !back && s.Fn <= -m.Pm) {
+        past_peak(-1);
+    } else if (s.Fr <= 0.0 && dx < 0.0 && back && s.Fn <= m.Fs) {
+        s.carry(state, to.secant, m.Ks, m.Fs);
+        m.flag = 0.0;
+    } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
+        if (x0 >= 0.0) onto_secant(s, state, to.secant, true, m, x0);
+        else into_slip();
+    } else {
+        s.F = s.Fn;
+    }
+}
+
+// On the secant toward a peak: past it onto the skeleton, or a reversal
+// onto the unloading stiffness that remembers where it began.
+template <class PastPeak>
+void secant_line(SlipStep& s, std::int32_t& state, const SStates& to, const SMemory& m, PastPeak past_peak)
+{
+    const double dx = s.dx;
+    if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= m.Pp) {
+        past_peak(1);
+    } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= -m.Pm) {
+        past_peak(-1);
+    } else if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
+        state = to.unloading;
+        m.Ks = s.K0;
+        m.Fs = s.Fr;
+        m.flag = 1.0;
+        s.reverse(to.k_unload);
+    } else {
+        s.F = s.Fn;
+    }
+}
+
+// Unloading from slip: through zero force onto the secant toward the peak
+// of the other side, or back into slip where the unloading began.
+void unloading_from_slip(SlipStep& s, std::int32_t& state, const SStates& to, const SMemory& m)
+{
+    const double x0 = s.zero_point();
+    const double dx = s.dx;
+    if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
+        state = to.secant;
+        s.K = secant_or(m.Pp, m.dp - x0, s.K0);
+        s.F = s.K * s.over(s.Fn);
+    } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= m.Fs) {
+        s.carry(state, to.slip, to.k_slip, m.Fs);
+    } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
+        state = to.secant;
+        s.K = secant_or(m.Pm, m.dm + x0, s.K0);
+        s.F = s.K * s.over(s.Fn);
+    } else if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= m.Fs) {
+        s.carry(state, to.slip, to.k_slip, m.Fs);
+    } else {
+        s.F = s.Fn;
+    }
+}
+
+}  // namespace
+
 void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2, const double& E_3,
                           const double& E_4, double& Ks, const double& Q_1, double& dx, double& F, double& Pp,
                           double& Pm, double& Fs, double& flag, const double& x, double& dp, double& dm)
@@ -18,6 +121,9 @@ void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, con
         flag = 0.0;
     }
     SlipStep s(K, dx, F, x);
+    const SMemory m{Ks, Pp, Pm, Fs, flag, dp, dm};
+    const SStates to{3, 4, 2, E_3, E_4};
+    auto past_peak = [&](int sg) { s.carry(state, 1, E_2, sg > 0 ? Pp : -Pm); };
     switch (state) {
     case 0:
         if (dx > 0.0 && s.Fn >= Q_1) s.carry(state, 1, E_2, Q_1);
@@ -40,46 +146,9 @@ void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, con
             dm = -x;
         }
         return;
-    case 2: {
-        const double x0 = s.zero_point();
-        const bool back = flag != 0.0;
-        if (s.Fr > 0.0 && dx > 0.0 && !back && s.Fn >= Pp) {
-            s.carry(state, 1, E_2, Pp);
-        } else if (s.Fr > 0.0 && dx > 0.0 && back && s.Fn >= Fs) {
-            s.carry(state, 4, Ks, Fs);
-            flag = 0.0;
-        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
-            if (x0 <= 0.0) {
-                // Past the origin already: the part of the step beyond zero
-                // force goes on along the secant, as it does after slip.
-                state = 4;
-                K = secant_or(Pm, dm + x0, s.K0);
-                F = K * s.over(s.Fn);
-            } else {
-                state = 3;
-                K = E_3;
-                F = E_3 * s.over(s.Fn);
-            }
-        } else if (s.Fr <= 0.0 && dx < 0.0 && !back && s.Fn <= -Pm) {
-            s.carry(state, 1, E_2, -Pm);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && back && s.Fn <= Fs) {
-            s.carry(state, 4, Ks, Fs);
-            flag = 0.0;
-        } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
-            if (x0 >= 0.0) {
-                state = 4;
-                K = secant_or(Pp, dp - x0, s.K0);
-                F = K * s.over(s.Fn);
-            } else {
-                state = 3;
-                K = E_3;
-                F = E_3 * s.over(s.Fn);
-            }
-        } else {
-            F = s.Fn;
-        }
+    case 2:
+        unloading_line(s, state, to, m, past_peak);
         return;
-    }
     case 3: {
         F = s.Fn;
         const double xn = s.xn;
@@ -108,41 +177,11 @@ void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, con
         return;
     }
     case 4:
-        if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Pp) {
-            s.carry(state, 1, E_2, Pp);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= -Pm) {
-            s.carry(state, 1, E_2, -Pm);
-        } else if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
-            state = 2;
-            Ks = K;
-            Fs = s.Fr;
-            flag = 1.0;
-            K = E_4;
-            dx = s.K0 * dx / E_4;
-            F = s.Fn;
-        } else {
-            F = s.Fn;
-        }
+        secant_line(s, state, to, m, past_peak);
         return;
-    case 5: {
-        const double x0 = s.zero_point();
-        if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
-            state = 4;
-            K = secant_or(Pp, dp - x0, s.K0);
-            F = K * s.over(s.Fn);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= Fs) {
-            s.carry(state, 3, E_3, Fs);
-        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
-            state = 4;
-            K = secant_or(Pm, dm + x0, s.K0);
-            F = K * s.over(s.Fn);
-        } else if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Fs) {
-            s.carry(state, 3, E_3, Fs);
-        } else {
-            F = s.Fn;
-        }
+    case 5:
+        unloading_from_slip(s, state, to, m);
         return;
-    }
     default:
         return;
     }
@@ -164,6 +203,18 @@ void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, co
         flag = 0.0;
     }
     SlipStep s(K, dx, F, x);
+    const SMemory m{Ks, Pp, Pm, Fs, flag, dp, dm};
+    const SStates to{4, 5, 3, E_4, E_5};
+    // Past a peak: the second branch while the peak lies within D_2 (at it
+    // too, from the unloading line; strictly, from the secant), else the
+    // third.
+    auto past_peak_from = [&](bool strict) {
+        return [&, strict](int sg) {
+            const double d = sg > 0 ? dp : dm, D = sg > 0 ? Dp : Dm, P = sg > 0 ? Pp : -Pm;
+            if (strict ? d < D : d <= D) s.carry(state, 1, E_2, P);
+            else s.carry(state, 2, E_3, P);
+        };
+    };
     auto peak_up = [&] {
         state = 3;
         s.reverse(E_5);
@@ -196,48 +247,9 @@ void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, co
         else if (s.Fn <= 0.0 && dx >= 0.0) peak_down();
         else F = s.Fn;
         return;
-    case 3: {
-        const double x0 = s.zero_point();
-        const bool back = flag != 0.0;
-        if (s.Fr > 0.0 && dx > 0.0 && !back && s.Fn >= Pp) {
-            if (dp <= Dp) s.carry(state, 1, E_2, Pp);
-            else s.carry(state, 2, E_3, Pp);
-        } else if (s.Fr > 0.0 && dx > 0.0 && back && s.Fn >= Fs) {
-            s.carry(state, 5, Ks, Fs);
-            flag = 0.0;
-        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
-            if (x0 <= 0.0) {
-                // Past the origin already: the part of the step beyond zero
-                // force goes on along the secant, as it does after slip.
-                state = 5;
-                K = secant_or(Pm, dm + x0, s.K0);
-                F = K * s.over(s.Fn);
-            } else {
-                state = 4;
-                K = E_4;
-                F = E_4 * s.over(s.Fn);
-            }
-        } else if (s.Fr <= 0.0 && dx < 0.0 && !back && s.Fn <= -Pm) {
-            if (dm <= Dm) s.carry(state, 1, E_2, -Pm);
-            else s.carry(state, 2, E_3, -Pm);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && back && s.Fn <= Fs) {
-            s.carry(state, 5, Ks, Fs);
-            flag = 0.0;
-        } else if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
-            if (x0 >= 0.0) {
-                state = 5;
-                K = secant_or(Pp, dp - x0, s.K0);
-                F = K * s.over(s.Fn);
-            } else {
-                state = 4;
-                K = E_4;
-                F = E_4 * s.over(s.Fn);
-            }
-        } else {
-            F = s.Fn;
-        }
+    case 3:
+        unloading_line(s, state, to, m, past_peak_from(false));
         return;
-    }
     case 4: {
         const double xn = s.xn;
         // A force of exactly zero in slip belongs to the side it moves to.
@@ -268,41 +280,11 @@ void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, co
         return;
     }
     case 5:
-        if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Pp) {
-            if (dp < Dp) s.carry(state, 1, E_2, Pp);
-            else s.carry(state, 2, E_3, Pp);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= -Pm) {
-            if (dm < Dm) s.carry(state, 1, E_2, -Pm);
-            else s.carry(state, 2, E_3, -Pm);
-        } else if ((s.Fr > 0.0 && dx <= 0.0) || (s.Fr <= 0.0 && dx >= 0.0)) {
-            state = 3;
-            Ks = K;
-            Fs = s.Fr;
-            flag = 1.0;
-            s.reverse(E_5);
-        } else {
-            F = s.Fn;
-        }
+        secant_line(s, state, to, m, past_peak_from(true));
         return;
-    case 6: {
-        const double x0 = s.zero_point();
-        if (s.Fr <= 0.0 && dx >= 0.0 && s.Fn >= 0.0) {
-            state = 5;
-            K = secant_or(Pp, dp - x0, s.K0);
-            F = K * s.over(s.Fn);
-        } else if (s.Fr <= 0.0 && dx < 0.0 && s.Fn <= Fs) {
-            s.carry(state, 4, E_4, Fs);
-        } else if (s.Fr > 0.0 && dx <= 0.0 && s.Fn <= 0.0) {
-            state = 5;
-            K = secant_or(Pm, dm + x0, s.K0);
-            F = K * s.over(s.Fn);
-        } else if (s.Fr > 0.0 && dx > 0.0 && s.Fn >= Fs) {
-            s.carry(state, 4, E_4, Fs);
-        } else {
-            F = s.Fn;
-        }
+    case 6:
+        unloading_from_slip(s, state, to, m);
         return;
-    }
     default:
         return;
     }
