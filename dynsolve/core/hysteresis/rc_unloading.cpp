@@ -55,29 +55,20 @@ void ELASTIC_UNLOADING_RULE(double& k, std::int32_t& state, const double& Kt_1, 
         }
         break;
     case 2:
-        if (dx >= 0.0) {
-            const double ks = finite_quotient(Q, delta, Kc_1);
-            h4 = Q;
-            h2 = ks;
-            s8 = delta;
-            k = ks;
-            Q += dx * ks;
-            state = 4;
-            return;
-        }
-        break;
-    case 3:
-        if (dx <= 0.0) {
-            const double ks = finite_quotient(Q, delta, Kt_1);
-            h3 = Q;
-            h1 = ks;
-            s9 = delta;
-            k = ks;
-            Q += dx * ks;
-            state = 5;
-            return;
-        }
-        break;
+    case 3: {
+        // Unloading from yield: the secant through the origin and the
+        // unloading point, which the side remembers, moves the force at once.
+        const bool tension = state == 3;
+        if (tension ? dx > 0.0 : dx < 0.0) break;
+        const double ks = finite_quotient(Q, delta, tension ? Kt_1 : Kc_1);
+        (tension ? h3 : h4) = Q;
+        (tension ? h1 : h2) = ks;
+        (tension ? s9 : s8) = delta;
+        k = ks;
+        Q += dx * ks;
+        state = tension ? 5 : 4;
+        return;
+    }
     case 4:
         if (dx < 0.0 && f <= h4) return onto(2, Kc_2, h4);
         if (dx >= 0.0 && f >= 0.0) return onto(1, h1, 0.0);

@@ -51,21 +51,18 @@ void load_on(int c, ShearSpringState& s, double& F, double xn)
             break;
         }
         case 12:
+        case 21: {
+            // Past the elastic range's target: the second branch toward the
+            // opposite point (after a 12 range) or the saved point (after 21).
+            const int to = m() == 12 ? XB : XA;
             s.state(c) = 2 * sg;
             s.tangent(c) = p.AK_2;
             s.memory(X0, c) = xt;
             s.memory(F0, c) = ft;
-            s.memory(XT, c) = s.memory(XB, c);
-            s.memory(FT, c) = s.memory(FB, c);
+            s.memory(XT, c) = s.memory(to, c);
+            s.memory(FT, c) = s.memory(to + 1, c);
             break;
-        case 21:
-            s.state(c) = 2 * sg;
-            s.tangent(c) = p.AK_2;
-            s.memory(X0, c) = xt;
-            s.memory(F0, c) = ft;
-            s.memory(XT, c) = s.memory(XA, c);
-            s.memory(FT, c) = s.memory(FA, c);
-            break;
+        }
         default:
             return;
         }

@@ -229,25 +229,17 @@ void comp_elastic(bool tri, double& K, std::int32_t& state, double E_1, double E
         }
         return;
     case 6:
-        if (dx <= 0.0) {
-            state = 2;
-            s.reverse(ku);
-            dp = x;
-            Pp = Fr;
-            code = 0.0;
-        } else if (Fn >= Q_2) {
-            s.carry(state, 1, E_3, Q_2);
-        } else {
-            F = Fn;
-        }
-        return;
     case 1:
         if (dx <= 0.0) {
+            // Unloading from the tension skeleton: the turning point is the
+            // new tension peak.
             state = 2;
             s.reverse(ku);
             dp = x;
             Pp = Fr;
             code = 0.0;
+        } else if (state == 6 && Fn >= Q_2) {
+            s.carry(state, 1, E_3, Q_2);
         } else {
             F = Fn;
         }
