@@ -174,3 +174,37 @@ inline void expect_elastic_cycle(Driven& s, double& x, double a, double k1, doub
 }
 
 }  // namespace springs
+
+namespace springs {
+
+// One row of a shear spring protocol table: the targets of the y spring,
+// and its force, state and tangent at the end.
+struct FormCase {
+    const char* name;
+    std::vector<double> targets;
+    double F;
+    std::int32_t state;
+    double K;
+    double h = 0.05;
+};
+
+// Runs every row on a fresh spring from `make` and checks the end state;
+// `more` adds the checks of the table (for example the spring a form leaves
+// alone).
+inline void expect_form_cases(const std::function<FormSpring()>& make, const std::vector<FormCase>& cases,
+                              const std::function<void(const FormSpring&)>& more = nullptr)
+{
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormSpring s = make();
+        Driven d = s.driven();
+        double x = 0.0;
+        run(d, x, c.targets, c.h);
+        EXPECT_NEAR(s.s.force(1), c.F, 1e-9);
+        EXPECT_EQ(s.s.state(1), c.state);
+        EXPECT_NEAR(s.s.tangent(1), c.K, 1e-9 * std::abs(c.K));
+        if (more) more(s);
+    }
+}
+
+}  // namespace springs

@@ -27,36 +27,24 @@ FormSpring spring(Form form = dyn::SHEAR_RULE_7_Y, double q3 = Q3)
 
 TEST(ShearOrigin, ProtocolsAgainstHandWorkedBranches)
 {
-    struct Case {
-        const char* name;
-        std::vector<double> targets;
-        double F;
-        std::int32_t state;
-        double K;
-    };
-    const Case cases[] = {
-        {"second slope", {0.5}, skeleton(0.5), 1, K2},
-        {"flat branch", {3.5}, skeleton(3.5), 7, KF},
-        // Unloading at (0.5, 18): the line through the origin, slope 36.
-        {"origin line", {0.5, 0.3}, 36.0 * 0.3, 5, 36.0},
-        // Through the origin to (-0.5, -18), then the mirrored second slope.
-        {"mirrored branch", {0.5, -0.7}, -18.0 - K2 * 0.2, 3, K2},
-        // Reloaded before zero: back along the line to (0.5, 18) and on K2.
-        {"rejoins the branch it left", {0.5, 0.3, 0.8}, skeleton(0.8), 1, K2},
-        {"third slope mirrored", {1.5, -1.7}, -(32.0 + K3 * 0.2), 4, K3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        run(d, x, c.targets, 0.05);
-        EXPECT_NEAR(s.s.force(1), c.F, 1e-9);
-        EXPECT_EQ(s.s.state(1), c.state);
-        EXPECT_NEAR(s.s.tangent(1), c.K, 1e-9);
-        EXPECT_EQ(s.s.state(2), -1);   // the z spring of the y form never starts
-        EXPECT_EQ(s.s.tangent(2), 0.0);
-    }
+    expect_form_cases([] { return spring(); },
+                      {
+                          {"second slope", {0.5}, skeleton(0.5), 1, K2},
+                          {"flat branch", {3.5}, skeleton(3.5), 7, KF},
+                          // Unloading at (0.5, 18): the line through the origin.
+                          {"origin line", {0.5, 0.3}, 36.0 * 0.3, 5, 36.0},
+                          // Through the origin to (-0.5, -18), then the mirrored
+                          // second slope.
+                          {"mirrored branch", {0.5, -0.7}, -18.0 - K2 * 0.2, 3, K2},
+                          // Reloaded before zero: back along the line to
+                          // (0.5, 18) and on K2.
+                          {"rejoins the branch it left", {0.5, 0.3, 0.8}, skeleton(0.8), 1, K2},
+                          {"third slope mirrored", {1.5, -1.7}, -(32.0 + K3 * 0.2), 4, K3},
+                      },
+                      [](const FormSpring& s) {
+                          EXPECT_EQ(s.s.state(2), -1);   // the z spring of the y form never starts
+                          EXPECT_EQ(s.s.tangent(2), 0.0);
+                      });
 }
 
 TEST(ShearOrigin, ThirdBreakOfZeroKeepsTheThirdSlope)

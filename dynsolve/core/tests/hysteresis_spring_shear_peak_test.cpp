@@ -26,49 +26,27 @@ FormSpring spring(Form form, double alfa = 0.0, double q2 = Q2)
 
 enum { DB = 1, FB, D0, F0, DMAX, FMAX, DMIN, FMIN, KN, KP };
 
-struct Case {
-    const char* name;
-    std::vector<double> targets;
-    double F;
-    std::int32_t state;
-    double K;
-};
-
-void run_cases(Form form, double alfa, std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FormSpring s = spring(form, alfa);
-        Driven d = s.driven();
-        double x = 0.0;
-        run(d, x, c.targets, 0.05);
-        EXPECT_NEAR(s.s.force(1), c.F, 1e-9);
-        EXPECT_EQ(s.s.state(1), c.state);
-        EXPECT_NEAR(s.s.tangent(1), c.K, 1e-9);
-    }
-}
-
 }  // namespace
 
 TEST(ShearPeak, ProtocolsAgainstHandWorkedBranches)
 {
     const double to_min = (18.0 + 10.0) / (0.5 + 0.1);   // (0.5, 18) to (-0.1, -10)
     const double to_max = (18.0 + 14.0) / (0.5 + 0.3);   // (-0.3, -14) to (0.5, 18)
-    run_cases(dyn::SHEAR_RULE_PEAK_Y, 0.0,
-              {
-                  {"second slope", {0.5}, skeleton(0.5), 2, K2},
-                  {"third slope", {1.5}, skeleton(1.5), 3, K3},
-                  // The reversing step keeps K2 (17 at 0.45), then the line to
-                  // the negative peak (-0.1, -10).
-                  {"line to the opposite peak", {0.5, 0.3}, 17.0 - to_min * 0.15, -4, to_min},
-                  // Past (-0.1, -10) the negative second slope: -11 at -0.15,
-                  // on it to -0.3.
-                  {"rejoins the skeleton", {0.5, -0.3}, -skeleton(0.3), -2, K2},
-                  // From (-0.3, -14): K2 for the reversing step, then the line
-                  // to the positive peak (0.5, 18).
-                  {"line back to the peak", {0.5, -0.3, 0.0}, -13.0 + to_max * 0.25, 4, to_max},
-                  {"past the peak", {0.5, -0.3, 0.7}, skeleton(0.7), 2, K2},
-              });
+    expect_form_cases([] { return spring(dyn::SHEAR_RULE_PEAK_Y); },
+                      {
+                          {"second slope", {0.5}, skeleton(0.5), 2, K2},
+                          {"third slope", {1.5}, skeleton(1.5), 3, K3},
+                          // The reversing step keeps K2 (17 at 0.45), then the line to
+                          // the negative peak (-0.1, -10).
+                          {"line to the opposite peak", {0.5, 0.3}, 17.0 - to_min * 0.15, -4, to_min},
+                          // Past (-0.1, -10) the negative second slope: -11 at -0.15,
+                          // on it to -0.3.
+                          {"rejoins the skeleton", {0.5, -0.3}, -skeleton(0.3), -2, K2},
+                          // From (-0.3, -14): K2 for the reversing step, then the line
+                          // to the positive peak (0.5, 18).
+                          {"line back to the peak", {0.5, -0.3, 0.0}, -13.0 + to_max * 0.25, 4, to_max},
+                          {"past the peak", {0.5, -0.3, 0.7}, skeleton(0.7), 2, K2},
+                      });
 }
 
 TEST(ShearPeak, FirstCallInitialisesAndRecordsPeaks)
@@ -106,22 +84,22 @@ TEST(ShearTakeda, ProtocolsAgainstHandWorkedBranches)
     const double k2u = 28.0 / 0.6;
     const double zero = 0.5 - 18.0 / k2u;              // its zero-force point
     const double e = (Q1 + Q2) / (0.1 + 1.1);           // Takeda E, α = 0
-    run_cases(dyn::SHEAR_RULE_TAKEDA_Y, 0.0,
-              {
-                  {"unloading from the second slope", {0.5, 0.3}, 17.0 - k2u * 0.15, -4, k2u},
-                  // Past zero force at `zero`: the line to the negative peak
-                  // (-0.1, -10); at 0.05.
-                  {"reloading to the peak", {0.5, 0.05}, -10.0 / (0.1 + zero) * (zero - 0.05), -5,
-                   10.0 / (0.1 + zero)},
-                  {"negative second slope", {0.5, -0.3}, -skeleton(0.3), -2, K2},
-                  // From the third slope at (1.5, 32): K3 for the reversing
-                  // step, then E; the negative side has not cracked, so the
-                  // line aims at the force -Q1.
-                  {"unloading from the third slope", {1.5, 1.3}, 31.75 - e * 0.15, -1011, e},
-                  // Through -Q1 on that line, the line to (-Dy, -Q2), then
-                  // the negative third slope.
-                  {"to the negative third slope", {1.5, -1.5}, -skeleton(1.5), -3, K3},
-              });
+    expect_form_cases([] { return spring(dyn::SHEAR_RULE_TAKEDA_Y); },
+                      {
+                          {"unloading from the second slope", {0.5, 0.3}, 17.0 - k2u * 0.15, -4, k2u},
+                          // Past zero force at `zero`: the line to the negative peak
+                          // (-0.1, -10); at 0.05.
+                          {"reloading to the peak", {0.5, 0.05}, -10.0 / (0.1 + zero) * (zero - 0.05), -5,
+                           10.0 / (0.1 + zero)},
+                          {"negative second slope", {0.5, -0.3}, -skeleton(0.3), -2, K2},
+                          // From the third slope at (1.5, 32): K3 for the reversing
+                          // step, then E; the negative side has not cracked, so the
+                          // line aims at the force -Q1.
+                          {"unloading from the third slope", {1.5, 1.3}, 31.75 - e * 0.15, -1011, e},
+                          // Through -Q1 on that line, the line to (-Dy, -Q2), then
+                          // the negative third slope.
+                          {"to the negative third slope", {1.5, -1.5}, -skeleton(1.5), -3, K3},
+                      });
 }
 
 TEST(ShearTakeda, UnloadingStiffnessGrowsWithThePeak)

@@ -30,37 +30,22 @@ FormSpring spring(Form form = dyn::SHEAR_RULE_SSLIP3_Y)
 
 TEST(ShearSslip3, ProtocolsAgainstHandWorkedBranches)
 {
-    struct Case {
-        const char* name;
-        std::vector<double> targets;
-        double F;
-        std::int32_t state;
-        double K;
-    };
     // Slip from (0.3, -2) on Ks to zero deformation: force -2.15 there, then
     // the secant to the negative first peak (-0.1, -10).
     const double fz = -2.0 - KS * 0.3;
-    const Case cases[] = {
-        {"second slope", {0.5}, skeleton(0.5), 1, K2},
-        {"fourth slope", {3.5}, skeleton(3.5), 7, K4},
-        // Unloading from (0.5, 18) on K1 from the first step: 18 - 100 x 0.2
-        // = -2 at 0.3, past zero force: slip.
-        {"unloading into slip", {0.5, 0.3}, 18.0 - K1 * 0.2, 4, KS},
-        {"slip", {0.5, 0.1}, -2.0 - KS * 0.2, 4, KS},
-        {"secant to the negative peak", {0.5, -0.05}, fz + (10.0 + fz) / 0.1 * -0.05, 5, (10.0 + fz) / 0.1},
-        {"negative second slope", {0.5, -0.2}, -skeleton(0.2), 1, K2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        run(d, x, c.targets, 0.05);
-        EXPECT_NEAR(s.s.force(1), c.F, 1e-9);
-        EXPECT_EQ(s.s.state(1), c.state);
-        EXPECT_NEAR(s.s.tangent(1), c.K, 1e-9);
-        EXPECT_EQ(s.s.tangent(2), 0.0);
-    }
+    expect_form_cases([] { return spring(); },
+                      {
+                          {"second slope", {0.5}, skeleton(0.5), 1, K2},
+                          {"fourth slope", {3.5}, skeleton(3.5), 7, K4},
+                          // Unloading from (0.5, 18) on K1 from the first step:
+                          // -2 at 0.3, past zero force: slip.
+                          {"unloading into slip", {0.5, 0.3}, 18.0 - K1 * 0.2, 4, KS},
+                          {"slip", {0.5, 0.1}, -2.0 - KS * 0.2, 4, KS},
+                          {"secant to the negative peak", {0.5, -0.05}, fz + (10.0 + fz) / 0.1 * -0.05, 5,
+                           (10.0 + fz) / 0.1},
+                          {"negative second slope", {0.5, -0.2}, -skeleton(0.2), 1, K2},
+                      },
+                      [](const FormSpring& s) { EXPECT_EQ(s.s.tangent(2), 0.0); });
 }
 
 TEST(ShearSslip3, BothSidesAreMirrorImages)

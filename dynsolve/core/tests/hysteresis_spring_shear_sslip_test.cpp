@@ -27,38 +27,24 @@ enum { DP = 1, QP, DM, QM, FS };
 
 TEST(ShearSslip, ProtocolsAgainstHandWorkedBranches)
 {
-    struct Case {
-        const char* name;
-        std::vector<double> targets;
-        double F;
-        std::int32_t state;
-        double K;
-    };
-    const Case cases[] = {
-        {"skeleton", {0.3}, 10.0 + 10.0 * 0.2, 1, K2},
-        // Peak (0.3, 12); the reversing step runs on AK_1: 12 - 100 x 0.1.
-        {"elastic unloading", {0.3, 0.2}, 12.0 - 100.0 * 0.1, 2, K1},
-        // 2 - 100 x 0.05 = -3 crosses zero at 0.18: slip on AK_3 from there,
-        // -1 x (0.18 - 0.1) at 0.1.
-        {"slip through zero force", {0.3, 0.1}, -(0.18 - 0.1) * K3, 3, K3},
-        // Slip reaches zero deformation at force -0.18: secant from (0, -0.18)
-        // to the negative peak (-0.1, -10): slope 98.2, at -0.05 -5.09.
-        {"secant toward the peak", {0.3, -0.05}, -0.18 - 98.2 * 0.05, 4, (10.0 - 0.18) / 0.1},
-        // The secant reaches (-0.1, -10): the skeleton from there, -11 at -0.2.
-        {"skeleton on the other side", {0.3, -0.2}, -10.0 - 10.0 * 0.1, 1, K2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        run(d, x, c.targets, 0.05);
-        EXPECT_NEAR(s.s.force(1), c.F, 1e-9);
-        EXPECT_EQ(s.s.state(1), c.state);
-        EXPECT_NEAR(s.s.tangent(1), c.K, 1e-9);
-        EXPECT_EQ(s.s.force(2), 0.0);
-        EXPECT_EQ(s.s.tangent(2), 0.0);
-    }
+    expect_form_cases([] { return spring(); },
+                      {
+                          {"skeleton", {0.3}, 10.0 + 10.0 * 0.2, 1, K2},
+                          // Peak (0.3, 12); the reversing step runs on AK_1.
+                          {"elastic unloading", {0.3, 0.2}, 12.0 - 100.0 * 0.1, 2, K1},
+                          // 2 - 100 x 0.05 = -3 crosses zero at 0.18: slip on
+                          // AK_3 from there, -1 x (0.18 - 0.1) at 0.1.
+                          {"slip through zero force", {0.3, 0.1}, -(0.18 - 0.1) * K3, 3, K3},
+                          // Slip reaches zero deformation at force -0.18: secant
+                          // from (0, -0.18) to the negative peak (-0.1, -10).
+                          {"secant toward the peak", {0.3, -0.05}, -0.18 - 98.2 * 0.05, 4, (10.0 - 0.18) / 0.1},
+                          // The secant reaches (-0.1, -10): the skeleton.
+                          {"skeleton on the other side", {0.3, -0.2}, -10.0 - 10.0 * 0.1, 1, K2},
+                      },
+                      [](const FormSpring& s) {
+                          EXPECT_EQ(s.s.force(2), 0.0);
+                          EXPECT_EQ(s.s.tangent(2), 0.0);
+                      });
 }
 
 TEST(ShearSslip, StepOnExplicitQuantities)

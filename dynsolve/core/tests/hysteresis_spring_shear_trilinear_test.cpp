@@ -29,40 +29,25 @@ FormSpring spring(Form form = dyn::SHEAR_RULE_TRILINEAR_Y, int axis = 2, double 
 
 TEST(ShearTrilinear, ProtocolsAgainstHandWorkedBranches)
 {
-    struct Case {
-        const char* name;
-        std::vector<double> targets;
-        double h;
-        double F;          // expected force at the end
-        std::int32_t state;
-        double K;
-    };
-    const Case cases[] = {
-        // First call only initialises (F = K1 x 0.05 from the end-force
-        // routine); D1 is passed at 0.15: on K2 from (0.1, 10).
-        {"second branch", {0.5}, 0.05, 10.0 + 20.0 * (0.5 - 0.1), 2, K2},
-        {"third branch", {1.5}, 0.05, 30.0 + 5.0 * (1.5 - 1.1), 3, K3},
-        // Reversal at 0.5 (F 18): the reversing step still runs on K2
-        // (18 - 20 x 0.05 = 17), then K1 down to 0.3: 17 - 100 x 0.15.
-        {"unloading after second", {0.5, 0.3}, 0.05, 17.0 - 100.0 * 0.15, -12, K1},
-        // The elastic target is (0.5 - 2 D1, 18 - 2 Q1) = (0.3, -2); beyond it
-        // K2 toward the opposite point (-1.1, -30): at 0.2, -2 + 20 x (-0.1).
-        {"doubled branch", {0.5, 0.2}, 0.05, -2.0 + 20.0 * (0.2 - 0.3), -2, K2},
-        // Equal steps: the reversal at 1.5 (F 32) goes on K3 for one step
-        // (31.75), K1 to 1.3 (31.75 - 100 x 0.15 = 16.75 at 1.3 > 1.3 target).
-        {"unloading after third", {1.5, 1.3}, 0.05, 32.0 - 5.0 * 0.05 - 100.0 * 0.15, -13, K1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        run(d, x, c.targets, c.h);
-        EXPECT_NEAR(s.s.force(1), c.F, 1e-9);
-        EXPECT_EQ(s.s.state(1), c.state);
-        EXPECT_DOUBLE_EQ(s.s.tangent(1), c.K);
-        EXPECT_EQ(s.s.force(2), 0.0);   // the z spring of a y form never moves
-    }
+    expect_form_cases([] { return spring(); },
+                      {
+                          // First call only initialises (F = K1 x 0.05 from the
+                          // end-force routine); D1 is passed at 0.15: on K2 from
+                          // (0.1, 10).
+                          {"second branch", {0.5}, 10.0 + 20.0 * (0.5 - 0.1), 2, K2},
+                          {"third branch", {1.5}, 30.0 + 5.0 * (1.5 - 1.1), 3, K3},
+                          // Reversal at 0.5 (F 18): the reversing step still runs
+                          // on K2 (18 - 20 x 0.05 = 17), then K1 down to 0.3.
+                          {"unloading after second", {0.5, 0.3}, 17.0 - 100.0 * 0.15, -12, K1},
+                          // The elastic target is (0.5 - 2 D1, 18 - 2 Q1) =
+                          // (0.3, -2); beyond it K2 toward the opposite point
+                          // (-1.1, -30): at 0.2, -2 + 20 x (-0.1).
+                          {"doubled branch", {0.5, 0.2}, -2.0 + 20.0 * (0.2 - 0.3), -2, K2},
+                          // The reversal at 1.5 (F 32) goes on K3 for one step
+                          // (31.75), then K1 to 1.3.
+                          {"unloading after third", {1.5, 1.3}, 32.0 - 5.0 * 0.05 - 100.0 * 0.15, -13, K1},
+                      },
+                      [](const FormSpring& s) { EXPECT_EQ(s.s.force(2), 0.0); });   // z never moves
 }
 
 TEST(ShearTrilinear, FirstCallOnlyInitialisesAndKeepsRepairsPerSpring)
