@@ -106,6 +106,53 @@ void unloading_from_slip(SlipStep& s, std::int32_t& state, const SStates& to, co
     }
 }
 
+// The first state of rules 23 and 24.
+void start_slip(std::int32_t& state, double& K, double& F, double& Pp, double& Pm, double& sp, double& sm, double E_1,
+                double Q_1)
+{
+    state = 0;
+    K = E_1;
+    F = 0.0;
+    Pp = Pm = Q_1;
+    sp = sm = 0.0;
+}
+
+// Elastic on one side after a peak (rules 23 and 24): through zero force
+// into slip, whose limit on that side is the zero-force point, or back past
+// the side's peak.
+template <class PastPeak>
+void elastic_side(SlipStep& s, std::int32_t& state, bool positive, std::int32_t slip_state, double E_1,
+                  double& slip_limit, double peak, PastPeak past_peak)
+{
+    const double dx = s.dx;
+    if (positive ? (dx <= 0.0 && s.Fn <= 0.0) : (dx >= 0.0 && s.Fn >= 0.0)) {
+        state = slip_state;
+        slip_limit = s.zero_point();
+        s.K = E_1 * SLIP_EPSILON;
+        s.F = 0.0;
+    } else if (positive ? (dx > 0.0 && s.Fn >= peak) : (dx < 0.0 && s.Fn <= -peak)) {
+        past_peak();
+    } else {
+        s.F = s.Fn;
+    }
+}
+
+// Slip at zero force between s- and s+: leaving the range cuts the
+// increment so that the spring lands on the limit, with E_1 from there.
+void slip_range(SlipStep& s, std::int32_t& state, std::int32_t below, std::int32_t above, double E_1, double x,
+                double sp, double sm)
+{
+    if (s.dx <= 0.0 && s.xn <= sm) {
+        state = below;
+        s.K = E_1;
+        s.dx = sm - x;
+    } else if (s.dx > 0.0 && s.xn >= sp) {
+        state = above;
+        s.K = E_1;
+        s.dx = sp - x;
+    }
+}
+
 }  // namespace
 
 void SLIP_RULE_S_BILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2, const double& E_3,
@@ -293,13 +340,7 @@ void SLIP_RULE_S_TRILINEAR(double& K, std::int32_t& state, const double& E_1, co
 void SLIP_RULE_BILINEAR(double& K, std::int32_t& state, const double& E_1, const double& E_2, const double& Q_1,
                         double& dx, double& F, double& Pp, double& Pm, const double& x, double& sp, double& sm)
 {
-    if (state < 0 || state > 6) {
-        state = 0;
-        K = E_1;
-        F = 0.0;
-        Pp = Pm = Q_1;
-        sp = sm = 0.0;
-    }
+    if (state < 0 || state > 6) start_slip(state, K, F, Pp, Pm, sp, sm, E_1, Q_1);
     SlipStep s(K, dx, F, x);
     switch (state) {
     case 0:
@@ -326,40 +367,16 @@ void SLIP_RULE_BILINEAR(double& K, std::int32_t& state, const double& E_1, const
         }
         return;
     case 3:
-        if (dx <= 0.0 && s.Fn <= 0.0) {
-            state = 5;
-            sp = s.zero_point();
-            K = E_1 * SLIP_EPSILON;
-            F = 0.0;
-        } else if (dx > 0.0 && s.Fn >= Pp) {
-            s.carry(state, 1, E_2, Pp);
-        } else {
-            F = s.Fn;
-        }
+        elastic_side(s, state, true, 5, E_1, sp, Pp, [&] { s.carry(state, 1, E_2, Pp); });
         return;
     case 4:
-        if (dx >= 0.0 && s.Fn >= 0.0) {
-            state = 6;
-            sm = s.zero_point();
-            K = E_1 * SLIP_EPSILON;
-            F = 0.0;
-        } else if (dx < 0.0 && s.Fn <= -Pm) {
-            s.carry(state, 2, E_2, -Pm);
-        } else {
-            F = s.Fn;
-        }
+        elastic_side(s, state, false, 6, E_1, sm, Pm, [&] { s.carry(state, 2, E_2, -Pm); });
         return;
     case 5:
     case 6:
-        if (dx <= 0.0 && s.xn <= sm) {
-            state = 4;
-            K = E_1;
-            dx = sm - x;
-        } else if (dx > 0.0 && s.xn >= sp) {
-            state = 3;
-            K = E_1;
-            dx = sp - x;
-        }
+        // 5 is entered from the positive side, 6 from the negative; both
+        // behave alike.
+        slip_range(s, state, 4, 3, E_1, x, sp, sm);
         return;
     default:
         return;
@@ -370,13 +387,7 @@ void SLIP_RULE_TRILINEAR(double& K, std::int32_t& state, const double& E_1, cons
                          const double& Q_1, const double& Q_2, double& dx, double& F, double& Pp, double& Pm,
                          const double& x, double& sp, double& sm)
 {
-    if (state < 0 || state > 7) {
-        state = 0;
-        K = E_1;
-        F = 0.0;
-        Pp = Pm = Q_1;
-        sp = sm = 0.0;
-    }
+    if (state < 0 || state > 7) start_slip(state, K, F, Pp, Pm, sp, sm, E_1, Q_1);
     SlipStep s(K, dx, F, x);
     switch (state) {
     case 0:
@@ -424,41 +435,19 @@ void SLIP_RULE_TRILINEAR(double& K, std::int32_t& state, const double& E_1, cons
         }
         return;
     case 5:
-        if (dx <= 0.0 && s.Fn <= 0.0) {
-            state = 7;
-            sp = s.zero_point();
-            K = E_1 * SLIP_EPSILON;
-            F = 0.0;
-        } else if (dx > 0.0 && s.Fn >= Pp) {
+        elastic_side(s, state, true, 7, E_1, sp, Pp, [&] {
             if (Q_2 <= Pp) s.carry(state, 3, E_3, Pp);
             else s.carry(state, 1, E_2, Pp);
-        } else {
-            F = s.Fn;
-        }
+        });
         return;
     case 6:
-        if (dx >= 0.0 && s.Fn >= 0.0) {
-            state = 7;
-            sm = s.zero_point();
-            K = E_1 * SLIP_EPSILON;
-            F = 0.0;
-        } else if (dx < 0.0 && s.Fn <= -Pm) {
+        elastic_side(s, state, false, 7, E_1, sm, Pm, [&] {
             if (Q_2 <= Pm) s.carry(state, 4, E_3, -Pm);
             else s.carry(state, 2, E_2, -Pm);
-        } else {
-            F = s.Fn;
-        }
+        });
         return;
     case 7:
-        if (dx <= 0.0 && s.xn <= sm) {
-            state = 6;
-            K = E_1;
-            dx = sm - x;
-        } else if (dx > 0.0 && s.xn >= sp) {
-            state = 5;
-            K = E_1;
-            dx = sp - x;
-        }
+        slip_range(s, state, 6, 5, E_1, x, sp, sm);
         return;
     default:
         return;
