@@ -5,6 +5,27 @@
 
 namespace dyn {
 
+namespace {
+
+// The trial force of a step on the tangent it starts with, and the move
+// onto a new slope at a level: the part of the trial force beyond the level
+// goes on at the new slope.
+struct Trial {
+    double& k;
+    double& Q;
+    std::int32_t& state;
+    const double k_old, f;
+    double over(double v) const { return finite_quotient(v, k_old, 0.0); }
+    void onto(std::int32_t to, double Kn, double level)
+    {
+        state = to;
+        k = Kn;
+        Q = level + over(f - level) * Kn;
+    }
+};
+
+}  // namespace
+
 void ELASTIC_UNLOADING_RULE(double& k, std::int32_t& state, const double& Kt_1, const double& Kt_2,
                             const double& Qt_1, const double& Qc_1, const double& Kc_1, const double& Kc_2,
                             double& h1, double& h2, double& h3, double& s9, double& h4, double& s8, double& Q,
@@ -33,14 +54,9 @@ void ELASTIC_UNLOADING_RULE(double& k, std::int32_t& state, const double& Kt_1, 
             h6 = 1.0;
         }
     }
-    const double k_old = k;
-    const double f = Q + k * dx;
-    auto over = [&](double v) { return finite_quotient(v, k_old, 0.0); };
-    auto onto = [&](std::int32_t to, double Kn, double level) {
-        state = to;
-        k = Kn;
-        Q = level + over(f - level) * Kn;
-    };
+    Trial t{k, Q, state, k, Q + k * dx};
+    const double f = t.f;
+    auto onto = [&t](std::int32_t to, double Kn, double level) { t.onto(to, Kn, level); };
     switch (state) {
     case 0:
         if (dx < 0.0 && h6 == 0.0 && f <= h4) return onto(2, Kc_2, h4);
@@ -109,14 +125,10 @@ void RC_SPRING_RULE_37(double& k, std::int32_t& state, const double& K1, const d
         h4 = 0.0;
         Ka = Ka_first;
     }
-    const double k_old = k;
-    const double f = Q + k * dx;
-    auto over = [&](double v) { return finite_quotient(v, k_old, 0.0); };
-    auto onto = [&](std::int32_t to, double Kn, double level) {
-        state = to;
-        k = Kn;
-        Q = level + over(f - level) * Kn;
-    };
+    Trial t{k, Q, state, k, Q + k * dx};
+    const double k_old = t.k_old, f = t.f;
+    auto over = [&t](double v) { return t.over(v); };
+    auto onto = [&t](std::int32_t to, double Kn, double level) { t.onto(to, Kn, level); };
     // The new stiffness takes the same force step with a rescaled increment.
     auto switch_to = [&](double Kn) {
         const double step = k_old * dx;
