@@ -14,14 +14,10 @@
 #include <cstdint>
 #include <span>
 
+#include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/model_records.h"
 
 namespace dyn {
-
-// A set-up check refused a spring's parameters: the rule would divide by
-// zero or by a length that is zero on its first branch. The log line names
-// the element record and the parameter.
-inline constexpr std::int32_t CODE_SPRING_PARAMETERS = 46;
 
 // The ten reals of a shear spring element record (places 1 to 10) under the
 // names of the report legends. Models 2, 3 and the trilinear rule complete
