@@ -153,39 +153,36 @@ void CHECK_SLIP_RULE_PARAMETERS(const int& element, std::span<const double> slot
     if (slots.size() < 11) return;
     const std::int32_t number = word_int(slots[0]);
     auto s = [&](int k) { return slots[static_cast<std::size_t>(k)]; };
+    // Only what a rule divides by: a slip stiffness of 0 is pure slip, a
+    // second stiffness of 0 a plateau, where no slope change divides by them.
     switch (number) {
-    case 21:   // E_1 E_2 E_3 E_4 Q_1
-        check_all(element, {{"E_1", s(1), true}, {"E_3", s(3), false}, {"E_4", s(6), false}, {"Q_1", s(4), true}},
-                  status);
+    case 21:   // unloading E_4; first peak Q_1 / E_1
+        check_all(element, {{"E_1", s(1), true}, {"E_4", s(6), false}, {"Q_1", s(4), true}}, status);
         return;
-    case 22:
-        check_all(element,
-                  {{"E_1", s(1), true}, {"E_2", s(2), false}, {"E_3", s(3), false}, {"E_4", s(6), false},
-                   {"E_5", s(7), false}, {"Q_1", s(4), true}},
+    case 22:   // leaves E_2 at Q_2; unloading E_5
+        check_all(element, {{"E_1", s(1), true}, {"E_2", s(2), false}, {"E_5", s(7), false}, {"Q_1", s(4), true}},
                   status);
         return;
     case 23:
+        check_all(element, {{"E_1", s(1), true}}, status);
+        return;
+    case 24:   // leaves E_2 at Q_2
         check_all(element, {{"E_1", s(1), true}, {"E_2", s(2), false}}, status);
         return;
-    case 24:
-        check_all(element, {{"E_1", s(1), true}, {"E_2", s(2), false}, {"E_3", s(3), false}}, status);
-        return;
-    case 25:
+    case 25:   // unloading E_3, peak-oriented E_4, slip E_1 / SP
         check_all(element,
                   {{"E_1", s(1), true}, {"E_2", s(2), false}, {"E_3", s(3), false}, {"E_4", s(6), false},
                    {"SP", s(10), true}},
                   status);
         return;
-    case 26:   // Kslip E_3, Kc E_4, Ku E_5
-        check_all(element,
-                  {{"E_1", s(1), true}, {"E_3", s(3), false}, {"E_4", s(6), true}, {"E_5", s(7), false},
-                   {"Q_1", s(4), true}},
+    case 26:   // compression E_4, unloading E_5
+        check_all(element, {{"E_1", s(1), true}, {"E_4", s(6), true}, {"E_5", s(7), false}, {"Q_1", s(4), true}},
                   status);
         return;
-    case 27:   // Kslip E_4, Ku E_5, Kc E_6
+    case 27:   // unloading E_5, compression E_6
         check_all(element,
-                  {{"E_1", s(1), true}, {"E_2", s(2), false}, {"E_4", s(6), false}, {"E_5", s(7), false},
-                   {"E_6", s(8), true}, {"Q_1", s(4), true}},
+                  {{"E_1", s(1), true}, {"E_2", s(2), false}, {"E_5", s(7), false}, {"E_6", s(8), true},
+                   {"Q_1", s(4), true}},
                   status);
         return;
     default:
