@@ -69,6 +69,10 @@ enum OutputCode : std::int32_t {
     // Mode 1 or 98 without a completed set-up (mode 0 failed or was never
     // called, or mode 99 has released the run): nothing runs.
     CODE_NO_ANALYSIS = 45,
+    // A spring's hysteresis parameters would make its rule divide by zero
+    // (a zero stiffness it rescales by, a first peak deformation of 0); the
+    // log line names the element record and the parameter.
+    CODE_SPRING_PARAMETERS = 46,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
