@@ -72,7 +72,7 @@ enum OutputCode : std::int32_t {
     // A spring's hysteresis parameters would make its rule divide by zero
     // (a zero stiffness it rescales by, a first peak deformation of 0); the
     // log line names the element record and the parameter.
-    CODE_SPRING_PARAMETERS = 46,
+    CODE_SPRING_PARAMETERS = 47,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
