@@ -206,6 +206,14 @@ template <class... T> void write(int unit, std::string_view fmt, const T&... ite
 // The next record as it stands, without its line end.
 [[nodiscard]] Result try_read_line(int unit, std::string& line);
 
+// The values that list-directed reads could take from the records of `unit`
+// from the next one on, up to `limit`: every value and null, a repeat r*v
+// or r* as r, up to a `/` or the end of the file. It reads those records
+// (the caller rewinds or reopens the unit to read them again). A reader
+// checks a count its file announces against it before it reserves memory
+// for the values.
+long long count_list_values(int unit, long long limit);
+
 // Internal files: a read from a string (its lines are the records) and a
 // write into a string (records joined by '\n', no final line end).
 template <class... T> void read_string(std::string_view src, std::string_view fmt, T&... items);
