@@ -245,6 +245,15 @@ void list_read(std::span<const Item> items, Source& src)
 
 namespace recio {
 
+long long count_records(int unit, long long limit)
+{
+    long long count = 0;
+    std::string line;
+    while (count < limit && try_read_line(unit, line).ok())
+        if (line.find_first_not_of(" \t\r") != std::string::npos) ++count;
+    return count;
+}
+
 long long count_list_values(int unit, long long limit)
 {
     long long count = 0;

@@ -213,6 +213,11 @@ template <class... T> void write(int unit, std::string_view fmt, const T&... ite
 // checks a count its file announces against it before it reserves memory
 // for the values.
 long long count_list_values(int unit, long long limit);
+// The records of `unit` from the next one on that are not blank, up to
+// `limit` (it reads them, as count_list_values does). Every list-directed
+// read takes at least one such record, so a file that announces more reads
+// than this cannot hold them.
+long long count_records(int unit, long long limit);
 
 // Internal files: a read from a string (its lines are the records) and a
 // write into a string (records joined by '\n', no final line end).

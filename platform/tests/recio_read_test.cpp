@@ -287,4 +287,10 @@ TEST_F(RecioRead, CountListValuesBoundsWhatAFileHolds)
         EXPECT_EQ(recio::count_list_values(kUnit, c.limit), c.count);
         recio::close(kUnit);
     }
+    // Records that are not blank, each at least one read's worth.
+    write_file("1 2\n\n   \n3/\n4\n");
+    EXPECT_EQ(recio::count_records(kUnit, 100), 3);
+    recio::rewind(kUnit);
+    EXPECT_EQ(recio::count_records(kUnit, 2), 2);
+    recio::close(kUnit);
 }
