@@ -635,6 +635,52 @@ TEST_F(DriverRun, AResultFileThatCannotBeWrittenOutIsLoggedAndNotStamped)
     EXPECT_NE(log.find("/dev/full"), std::string::npos);
 }
 
+// A case without a T_Eign record: the set-up stops with the result-file
+// code (not the structure reader's 14) before any result file is opened, so
+// an earlier run's results stay whole, and the finishing stamps nothing.
+TEST_F(DriverRun, AResultFileThatCannotBeOpenedStopsTheSetUpBeforeAnyIsOpened)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    std::string ctl = read_file(f.ctl);
+    const std::size_t at = ctl.find("T_Eign");
+    ASSERT_NE(at, std::string::npos);
+    ctl.replace(at + 8, 50, std::string(50, ' '));   // the record names no file
+    write_file(f.ctl, ctl);
+    write_file(dir / "disp_d.dat", "earlier results\n");
+    write_file(dir / "max_d.dat", "earlier maxima\n");
+    const std::string ctl_before = read_file(f.ctl);
+
+    Window w;
+    w.setup(f, 7);
+    EXPECT_EQ(w.error, dyn::CODE_RESULT_OPEN);
+    EXPECT_NE(w.error, 14);
+    EXPECT_STRNE(dyn::output_code_text(dyn::CODE_RESULT_OPEN).first, dyn::output_code_text(14).first);
+    w.chunk = 10;
+    w.call(1);
+    EXPECT_EQ(w.error, dyn::CODE_NO_ANALYSIS);   // no step runs on a stopped set-up
+    w.call(99);
+    EXPECT_EQ(read_file(dir / "disp_d.dat"), "earlier results\n");
+    EXPECT_EQ(read_file(dir / "max_d.dat"), "earlier maxima\n");
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+    EXPECT_NE(read_file(dir / "DOUTPUT").find("結果ファイルがオープンできない。"), std::string::npos);
+}
+
+// A set-up that completed but ran no step writes no results: its files are
+// not stamped as written.
+TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    const std::string ctl_before = read_file(f.ctl);
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.call(99);
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+}
+
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
 {
     const fs::path dir = scratch();
