@@ -83,21 +83,28 @@ std::string temp_folder()
     return text::os_path(sys::temp_folder());
 }
 
+// ".xxxxxxxxxxxx": twelve random hex digits that make a name unlikely to
+// be held by anyone else.
+std::string random_suffix()
+{
+    static std::mutex m;
+    static std::mt19937_64 rng(std::random_device{}());
+    std::uint64_t r;
+    {
+        std::lock_guard<std::mutex> g(m);
+        r = rng();
+    }
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(r & 0xFFFFFFFFFFFFULL));
+    return suffix;
+}
+
 // A new file with a name no one else holds, created with the usual
 // permissions (0666 less the umask).
 int create_unique(const std::string& folder, const std::string& stem, std::string& name)
 {
-    static std::mutex m;
-    static std::mt19937_64 rng(std::random_device{}());
     for (int tries = 0; tries < 100; ++tries) {
-        std::uint64_t r;
-        {
-            std::lock_guard<std::mutex> g(m);
-            r = rng();
-        }
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(r & 0xFFFFFFFFFFFFULL));
-        name = folder + "/" + stem + suffix;
+        name = folder + "/" + stem + random_suffix();
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -129,19 +136,10 @@ int create_unnamed(const std::string& folder)
 // false (errno set) when it cannot.
 bool link_unnamed(int fd, const std::string& folder, const std::string& os_path, std::string& name)
 {
-    static std::mutex m;
-    static std::mt19937_64 rng(std::random_device{}());
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     const std::string base = os_path.substr(os_path.rfind('/') == std::string::npos ? 0 : os_path.rfind('/') + 1);
     for (int tries = 0; tries < 100; ++tries) {
-        std::uint64_t r;
-        {
-            std::lock_guard<std::mutex> g(m);
-            r = rng();
-        }
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(r & 0xFFFFFFFFFFFFULL));
-        name = folder + "/." + base + suffix;
+        name = folder + "/." + base + random_suffix();
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST) break;
     }
