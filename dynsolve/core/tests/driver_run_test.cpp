@@ -770,3 +770,21 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
 }
 
 }  // namespace
+
+// The disk fills while the message log itself is written: the call ends with
+// the record I/O code (never an exception out of the driver), and the reason
+// goes to standard error since the log cannot take it.
+TEST_F(DriverRun, ALogThatCannotBeWrittenEndsTheCallWithItsCode)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    fs::create_symlink("/dev/full", dir / "DOUTPUT");
+    Window w;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(w.setup(f, 7));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w.error, dyn::CODE_RECORD_IO);
+    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+    w.call(99);
+}
