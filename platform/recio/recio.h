@@ -37,7 +37,9 @@ struct OpenOptions {
     // Whole-file replace: records go to a temporary file in the same folder
     // (it starts empty) that close(Keep) renames over the path, with the old
     // file's permissions; close(Delete), a write statement that failed, or a
-    // process that dies leaves the old file as it was. An existing file the
+    // process that dies leaves the old file as it was. Where the file system
+    // allows, the temporary file has no name until close(Keep) gives it one
+    // just before the rename, so a process that dies leaves nothing behind. An existing file the
     // process may not write is refused at open, as without it, and so is
     // Append access. Units still open at normal program end are closed and
     // kept.
