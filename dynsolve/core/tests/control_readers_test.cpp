@@ -276,6 +276,25 @@ TEST_F(ControlData, DcalclRefusesWhatDefinesNoIntegration)
     }
 }
 
+// The layout fixes the records: a repeated integer line would put the
+// integers where the reals belong (dt = 2e-6 s). Refused, nothing handed out.
+TEST_F(ControlData, DcalclWhoseRecordsDoNotMatchItsCountsIsRefused)
+{
+    write_control_data(dir / "dcalcl.dat", {0, 0, 0, 2, 1, 0, 0}, {10, 0.01f, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0});
+    std::string text = read_file(dir / "dcalcl.dat");
+    const std::size_t line = text.find('\n') + 1;
+    const std::size_t end = text.find('\n', line) + 1;
+    text.insert(end, text.substr(line, end - line));
+    write_file(dir / "dcalcl.dat", text);
+    LogCapture log(dir.parent_path());
+    Dcalcl d;
+    d.read();
+    EXPECT_EQ(d.error, 1);
+    EXPECT_EQ(d.dt, -1.0);
+    EXPECT_EQ(d.n_steps, -1);
+    EXPECT_NE(log.text().find("does not match the layout"), std::string::npos) << log.text();
+}
+
 TEST_F(ControlData, DoutclCompactsTheSelectionAndClearsShortFiles)
 {
     Doutcl d;

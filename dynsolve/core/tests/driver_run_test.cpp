@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <unistd.h>
+
 #include "dynsolve/core/tests/driver_fixture.h"
 
 namespace {
@@ -664,6 +666,33 @@ TEST_F(DriverRun, AResultFileThatCannotBeOpenedStopsTheSetUpBeforeAnyIsOpened)
     EXPECT_EQ(read_file(dir / "max_d.dat"), "earlier maxima\n");
     EXPECT_EQ(read_file(f.ctl), ctl_before);
     EXPECT_NE(read_file(dir / "DOUTPUT").find("結果ファイルがオープンできない。"), std::string::npos);
+}
+
+// A case control file the run could not stamp at its end: refused before
+// any result file is opened, so an earlier run's results stay whole. The
+// superuser writes read-only files, so the set-up runs as another user.
+TEST_F(DriverRun, ACaseFileThatCannotBeRewrittenStopsTheSetUpFirst)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    write_file(dir / "disp_d.dat", "earlier results\n");
+    fs::permissions(f.ctl, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (chown(entry.path().c_str(), 65534, 65534) != 0) GTEST_SKIP();
+        if (chown(dir.c_str(), 65534, 65534) != 0) GTEST_SKIP();
+    }
+    const int code = testkit::as_ordinary_user([&] {
+        if (access(dir.c_str(), W_OK | X_OK) != 0) return 77;
+        Window w;
+        w.setup(f, 7);
+        recio::close_all();   // the child ends without the normal program end
+        return static_cast<int>(w.error);
+    });
+    if (code == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+    EXPECT_EQ(code, dyn::CODE_CASE_CONTROL);
+    EXPECT_EQ(read_file(dir / "disp_d.dat"), "earlier results\n");
+    EXPECT_NE(read_file(dir / "DOUTPUT").find("cannot be rewritten"), std::string::npos);
 }
 
 // A set-up that completed but ran no step writes no results: its files are
