@@ -164,6 +164,15 @@ recio::Result write_case_control_file(const std::string& path, std::span<const s
     return recio::try_close(unit);
 }
 
+recio::Result can_write_case_control_file(const std::string& path, int unit)
+{
+    recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Write};
+    options.atomic = true;
+    recio::Result r = recio::try_open(unit, path, options);
+    if (!r) return failed(shown(path) + ": the case control file cannot be rewritten (" + r.message + ")");
+    return recio::try_close(unit, recio::Dispose::Delete);
+}
+
 std::string case_folder_of(std::string_view ctl_path)
 {
     const std::string_view p = text::rtrim(ctl_path);

@@ -93,6 +93,12 @@ recio::Result write_case_control_file(const std::string& path,
                                       std::span<const std::string> records,
                                       int unit = CASE_FILE_UNIT);
 
+// Whether write_case_control_file could replace the file now: the file is
+// writable and its folder takes the new file. Nothing is changed; the
+// result says why not. A run checks it before it commits what the rewrite
+// is to stamp, so that a refused rewrite never follows a commit.
+recio::Result can_write_case_control_file(const std::string& path, int unit = CASE_FILE_UNIT);
+
 // ---- paths and stamps ----------------------------------------------------
 // The folder of a case control file path, up to and including its last '/'
 // ("" when the path holds none). Trailing blanks of the path are ignored.

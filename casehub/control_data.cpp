@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace casehub {
@@ -24,16 +25,40 @@ std::string shown(const std::string& path) { return std::string(text::rtrim(path
 // Capacity of an array whose slot 0 carries the count.
 int capacity(std::size_t size) { return size == 0 ? -1 : static_cast<int>(size - 1); }
 
-// Reads `values` in records of at most `per_record`, each record by itself,
-// so that the last record holds the remainder.
+// Reads `values` in records of at most `per_record` fields of `width`
+// columns, each record by itself, so that the last record holds the
+// remainder. The layout fixes every record, so a record that does not match
+// it is refused rather than read as something else: bytes beyond its fields,
+// or (reals) a field without a decimal point, which is what an integer
+// record read in the place of a real one shows.
 template <class T>
-recio::Result read_values(int unit, const char* format, int per_record, std::span<T> values)
+recio::Result read_values(int unit, const std::string& path, const char* format, int per_record,
+                          std::size_t width, std::span<T> values)
 {
+    std::string line;
     for (std::size_t done = 0; done < values.size(); done += static_cast<std::size_t>(per_record)) {
         const std::size_t n = std::min(values.size() - done, static_cast<std::size_t>(per_record));
-        std::span<T> part = values.subspan(done, n);
-        recio::Result r = recio::try_read(unit, format, part);
+        recio::Result r = recio::try_read_line(unit, line);
         if (!r) return r;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const long record = recio::record_of(unit);
+        auto mismatch = [&](const std::string& what) {
+            return failed(shown(path) + ", record " + std::to_string(record) + ": " + what +
+                          "; the record does not match the layout of the file's counts");
+        };
+        if (line.find_first_not_of(' ', std::min(line.size(), n * width)) != std::string::npos)
+            return mismatch("more than " + std::to_string(n) + " values");
+        if constexpr (std::is_floating_point_v<T>) {
+            for (std::size_t f = 0; f < n && f * width < line.size(); ++f) {
+                const std::string_view field = std::string_view(line).substr(f * width, width);
+                if (field.find_first_not_of(' ') != std::string_view::npos &&
+                    field.find('.') == std::string_view::npos)
+                    return mismatch("a real without a decimal point");
+            }
+        }
+        std::span<T> part = values.subspan(done, n);
+        r = recio::try_read_string(line, format, part);
+        if (!r) return failed(shown(path) + ", record " + std::to_string(record) + ": " + r.message);
     }
     return {};
 }
@@ -91,8 +116,20 @@ ControlDataRead read_control_data(const std::string& path, std::span<std::int32_
             } else {
                 ints.resize(static_cast<std::size_t>(ni));
                 reals_read.resize(static_cast<std::size_t>(nr));
-                r = read_values(unit, "(10I8)", INTS_PER_RECORD, std::span<std::int32_t>(ints));
-                if (r) r = read_values(unit, "(5E16.6)", REALS_PER_RECORD, std::span<float>(reals_read));
+                r = read_values(unit, path, "(10I8)", INTS_PER_RECORD, 8, std::span<std::int32_t>(ints));
+                if (r) r = read_values(unit, path, "(5E16.6)", REALS_PER_RECORD, 16, std::span<float>(reals_read));
+                // Nothing follows the last record the counts give: a record
+                // more (a repeated line) means the records are not the ones
+                // the counts describe.
+                std::string rest;
+                while (r) {
+                    const recio::Result more = recio::try_read_line(unit, rest);
+                    if (!more) break;
+                    if (rest.find_first_not_of(" \r\t") != std::string::npos)
+                        r = failed(shown(path) + ", record " + std::to_string(recio::record_of(unit)) +
+                                   ": a record beyond the " + std::to_string(ni) + " integers and " +
+                                   std::to_string(nr) + " reals of its counts");
+                }
                 if (!r)
                     out.result = r.end() ? failed(shown(path) + ": the file ends before its " + std::to_string(ni) +
                                                   " integers and " + std::to_string(nr) + " reals")

@@ -43,7 +43,9 @@ struct ControlDataRead {
 // Reads a control-data file into I and R (slot 0 and the values). Refused,
 // with I and R left exactly as they were, when record 1 holds no two counts,
 // a count is negative, NI > I.size() - 1 or NR > R.size() - 1, or a value
-// record is missing or malformed. The counts are checked against the arrays
+// record is missing, malformed or does not match the layout: bytes beyond
+// the record's fields, a real field without a decimal point, or a record
+// that is not blank after the last one the counts give. The counts are checked against the arrays
 // before anything is stored, so a file never writes past them.
 ControlDataRead read_control_data(const std::string& path, std::span<std::int32_t> integers,
                                   std::span<float> reals, int unit = CASE_FILE_UNIT);

@@ -69,6 +69,11 @@ recio::Result read_handoff_file(const std::string& file, int& analysis_type, std
     recio::try_close(unit);
     if (!r) return r;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A longer path would be cut to the field and name another file.
+    if (text::rtrim(line).size() > PATH_WIDTH)
+        return failed(std::string(text::rtrim(file)) + ": the case control file path is longer than " +
+                      std::to_string(PATH_WIDTH) + " bytes (" + std::to_string(text::rtrim(line).size()) +
+                      "); the path is too long");
     line.resize(PATH_WIDTH, ' ');
     analysis_type = type;
     ctl_path = std::move(line);

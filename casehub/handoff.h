@@ -35,8 +35,9 @@ recio::Result write_handoff_file(const std::string& file, int analysis_type,
 
 // Reads the two records of `file`. `ctl_path` gets record 2 as its 550-byte
 // field (trailing blanks included; a shorter record is padded). Errors: the
-// file is missing or unreadable, record 1 holds no integer, or record 2 is
-// missing; the outputs are then unchanged.
+// file is missing or unreadable, record 1 holds no integer, record 2 is
+// missing, or its path is longer than the 550-byte field (never cut to it);
+// the outputs are then unchanged.
 recio::Result read_handoff_file(const std::string& file, int& analysis_type,
                                 std::string& ctl_path, int unit = HANDOFF_UNIT);
 

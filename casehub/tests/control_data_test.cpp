@@ -129,6 +129,13 @@ TEST_F(ControlData, FilesThatDoNotFitAreRefusedWithoutTouchingTheArrays)
         {"ends early", "         7        12\n       1       2       3       4       5       6       7\n", true},
         {"malformed integer", "         2         0\n       1     abc\n", true},
         {"empty", "", true},
+        // The layout fixes every record: a repeated integer line would put
+        // integers in the reals' columns (2 read as 2e-6).
+        {"repeated integer record",
+         "         2         2\n       1       2\n       1       2\n    0.100000E+01    0.500000E-02\n", true},
+        {"integers in the reals' place", "         2         2\n       1       2\n       1       2\n", true},
+        {"a value past the counts", "         2         0\n       1       2       3\n", true},
+        {"a record past the counts", "         1         1\n       1\n    0.100000E+01\n       9\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

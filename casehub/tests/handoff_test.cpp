@@ -117,6 +117,7 @@ TEST_F(Handoff, BadFilesGiveAClearErrorAndLeaveTheOutputs)
         {"empty", ""},
         {"one record", "       9\n"},
         {"no number", "    nine\n/cases/a.ctl\n"},
+        {"path too long", "       9\n/" + std::string(560, 'p') + "\n"},   // never cut to 550
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,5 +132,15 @@ TEST_F(Handoff, BadFilesGiveAClearErrorAndLeaveTheOutputs)
         EXPECT_EQ(type, 42);
         EXPECT_EQ(path, "unchanged");
         EXPECT_FALSE(recio::opened(HANDOFF_UNIT));
+        if (std::string(c.what) == "path too long") {
+            EXPECT_NE(r.message.find("too long"), std::string::npos) << r.message;
+        }
     }
+    // A path of exactly 550 bytes fits its field.
+    const std::string file = dir.file("vardosys.xxx");
+    write_file(file, "       9\n/" + std::string(549, 'p') + "\n");
+    int type = 0;
+    std::string path;
+    EXPECT_TRUE(read_handoff_file(file, type, path));
+    EXPECT_EQ(path, "/" + std::string(549, 'p'));
 }

@@ -88,6 +88,15 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
         mode = -1;
         return;
     }
+    // Records lost from the end would silently drop the kinds they name
+    // (a run then writes nothing and looks complete).
+    if (read.short_file) {
+        log_text(" NFILE: open err ");
+        log_text(" " + file + ": the count line says " + std::to_string(read.stated_count) +
+                 " records, the file holds " + std::to_string(records.size()));
+        mode = -1;
+        return;
+    }
     for (std::size_t r = 0; r < records.size(); ++r) {
         const std::string& rec = records[r];
         log("(A)", rec);

@@ -71,8 +71,8 @@ void READ_HANDOFF_FILE_CON(std::string& path, int& code, int& status);
 // kinds 1..count; mode 1 rewrites it from the stored records and the table,
 // replacing the file atomically. On return mode is -1 when the file cannot be
 // read (missing, no count, more records than Casehub keeps, a malformed
-// count) or
-// written; the log then holds " NFILE: open err " and the reason.
+// count, fewer records than its count) or written; the log then holds
+// " NFILE: open err " and the reason.
 void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title, Vec1<int> flags,
                          const int& count);
 

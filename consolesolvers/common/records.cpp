@@ -168,6 +168,17 @@ void READ_PARAMETER_CON(ParameterRecord& p, int& error)
         error = 11;
         return;
     }
+    // Each node, local system, restraint, element, member and rotation takes
+    // at least one record of its own: counts the file cannot hold are refused
+    // before anything is reserved for them.
+    const long long needed = static_cast<long long>(c[0]) + c[1] + c[2] + c[3] + c[4] + c[5];
+    const long long present = recio::count_records(INPUT_UNIT, needed);
+    if (present < needed) {
+        log_text(" タイトル及び制御データにエラー、矛盾がある。");
+        log("(A,I12,A,I12)", " data err: records the counts need:", needed, "  records present:", present);
+        error = 11;
+        return;
+    }
     p.n_point = c[0];
     p.n_element = c[1];
     p.n_member = c[2];

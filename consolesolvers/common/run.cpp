@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "casehub/case_records.h"
 #include "consolesolvers/common/log.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -18,6 +19,19 @@ void stop(int code, bool with_message)
 void end_block(const std::string& ctl_path, int analysis_code)
 {
     const ResultUnits written = result_units;
+    // The stamps go into the case control file after the commit: a file
+    // that cannot be rewritten stops the run first, so that the old results
+    // stay and the case never holds new results without their stamps.
+    int will_stamp = 0;
+    STAMP_OUTPUT_KINDS_CON(written, analysis_code, will_stamp);
+    if (will_stamp) {
+        const recio::Result w = casehub::can_write_case_control_file(trimmed(ctl_path), CONTROL_UNIT);
+        if (!w.ok()) {
+            log_text(" NFILE: open err ");
+            log_text(" " + w.message);
+            stop(2);
+        }
+    }
     close_result_files(result_units, true);
     result_units.reset();
     log("*", " ファイルのクローズ ok");
@@ -71,14 +85,32 @@ int run_console_program(const char* program, const char* log_name, const std::fu
         recio::close(CONTROL_UNIT);
         recio::close(INPUT_UNIT);
         recio::try_close(SCRATCH_UNIT, recio::Dispose::Delete);
-        if (!reason.empty()) log_text(" " + reason);
-        log("(A,I6)", " 計算を中止しました。エラーコード:", code);
-        recio::try_close(LOG_UNIT);
-        text::print_err(std::string(program) + ": 計算を中止しました（エラーコード " + std::to_string(code) +
-                        "）。ログ: " + log_path + "\n");
+        // The log itself may be what failed (a full disk): then standard
+        // error carries the reason, since the log cannot.
+        std::string log_failure;
+        try {
+            if (!reason.empty()) log_text(" " + reason);
+            log("(A,I6)", " 計算を中止しました。エラーコード:", code);
+        } catch (const recio::Error& e) {
+            log_failure = e.what();
+        }
+        const recio::Result closed = recio::try_close(LOG_UNIT);
+        if (log_failure.empty() && !closed.ok()) log_failure = closed.message;
+        std::string line = std::string(program) + ": 計算を中止しました（エラーコード " + std::to_string(code) + "）。";
+        if (log_failure.empty()) {
+            line += "ログ: " + log_path;
+        } else {
+            if (!reason.empty() && reason != log_failure) line += " " + reason + "。";
+            line += " ログ " + log_path + " に書けません: " + log_failure;
+        }
+        text::print_err(line + "\n");
         return 1;
     }
-    recio::try_close(LOG_UNIT);
+    // A log cut short at its end leaves the results whole: they stand, and
+    // standard error says what the log lacks.
+    const recio::Result closed = recio::try_close(LOG_UNIT);
+    if (!closed.ok())
+        text::print_err(std::string(program) + ": ログ " + log_path + " の終わりが書けません: " + closed.message + "\n");
     return 0;
 }
 

@@ -16,12 +16,17 @@ namespace con {
 // closing it. Returns the exit status: 0 when the body returned normally; 1
 // after a RunStop, a record I/O error or an allocation failure (the reason in
 // the log, the result files of the run discarded, one line on standard error
-// naming the program, the error code and the log's path).
+// naming the program, the error code and the log's path; when the log itself
+// cannot be written, that line carries the reason instead). A log that
+// cannot take its last records after a complete run is reported on standard
+// error; the status stays 0, the results being whole.
 int run_console_program(const char* program, const char* log_name, const std::function<void()>& body);
 
 // The end block of a complete run: commits the result files, re-reads the
 // case control file, stamps the written kinds and rewrites it. Throws
-// RunStop(2) when the case control file cannot be read or rewritten.
+// RunStop(2) when the case control file cannot be read or rewritten; a
+// file that cannot be rewritten is found before the commit, so that the
+// run's results are discarded and the old ones stay.
 void end_block(const std::string& ctl_path, int analysis_code);
 
 // Stops the run with `code`: writes the code's text with

@@ -48,6 +48,17 @@ bool read_wave_head(int32_t& n, double& dt)
     return n >= 1 && dt > 0.0;
 }
 
+// The arrays of every direction are sized from the largest N: an N beyond
+// the values the file holds is refused before anything is reserved.
+bool wave_holds(int32_t n, int d)
+{
+    const long long present = recio::count_list_values(INPUT_UNIT, n);
+    if (present >= n) return true;
+    log("(A,I2,A,I12,A,I12)", " err: 地震波ファイルのデータ数が足りない（方向", d, "） N:", n, "  values present:",
+        present);
+    return false;
+}
+
 void wave_error(int d)
 {
     log("(A,I2,A,A)", " err: 地震波ファイルが読めない（方向", d, "）: ", trimmed(CaseFiles.kind(56 + d).name));
@@ -72,7 +83,7 @@ void READ_EARTHQUAKE_WAVES_CON(const int& mode, DynamicModel& model, DynamicLoad
             }
             int32_t n = 0;
             double dt = 0.0;
-            const bool ok = read_wave_head(n, dt);
+            const bool ok = read_wave_head(n, dt) && wave_holds(n, d);
             recio::close(INPUT_UNIT);
             if (!ok) {
                 wave_error(d);

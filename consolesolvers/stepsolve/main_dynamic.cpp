@@ -86,6 +86,14 @@ void run()
         log("*", "t1, t2, dt:", t1, t2, dt);
         stop(4);
     }
+    // The displacement limit ends the run when a step's largest displacement
+    // exceeds it: a limit of 0 or below (or none in the file) would end any
+    // run after its first moving step, with results too short to use.
+    if (!(DMAXCK > 0.0)) {
+        log_text(" err: 解析結果の出力データの最大変位の判定値 DMAXCK が 0 以下か、ない。");
+        log("*", "DMAXCK:", DMAXCK);
+        stop(5);
+    }
     // An output interval below 1 step would never write nor report.
     if (IWSTP < 1) IWSTP = 1;
 
@@ -190,7 +198,11 @@ void run()
             }
         }
         NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node);
-        if (max_disp > DMAXCK) break;
+        if (max_disp > DMAXCK) {
+            log("(A,I8,A,F12.4,A,I6)", " 最大変位が DMAXCK を超えたので解析を終了する。Step No,:", i, "  Max. Disp.:",
+                max_disp, "  Node Number:", max_node);
+            break;
+        }
     }
 
     WRITE_NODE_MAXIMA_CON(state, Parameter, result_units);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "consolesolvers/common/casefiles.h"
+#include "consolesolvers/common/log.h"
 #include "consolesolvers/common/records.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
@@ -102,8 +103,7 @@ TEST_F(CaseFilesTest, ReadsKindsFlagsAndTitleAndTheLaterRecordWins)
     ASSERT_EQ(load({"||T||      ||My case" + std::string(43, ' ') + "||",
                     record(' ', "dcontl", "first.dat", '*'), record(' ', "dcontl", "second.dat", '*'),
                     record('*', "mode_d", "mode.out", ' '), record(' ', "mass", "", ' '),
-                    record(' ', "nosuch", "x.dat", ' ')},
-                   30),   // the count says 30: a short file is no error
+                    record(' ', "nosuch", "x.dat", ' ')}),
               0);
     EXPECT_EQ(con::trimmed(con::CaseFiles.title), "My case");
     const auto& dcontl = con::CaseFiles.kind(11);
@@ -127,6 +127,21 @@ TEST_F(CaseFilesTest, MissingOrUnreadableCaseFileGivesModeMinusOne)
     mode = 0;
     con::CTL_REGISTRY_IO_CON(mode, path("bad.ctl"), title, flags, 100);
     EXPECT_EQ(mode, -1);
+}
+
+// A file that holds fewer records than its count line says has lost some:
+// the run would go on without the kinds they named.
+TEST_F(CaseFilesTest, CaseFileShorterThanItsCountIsRefusedByName)
+{
+    recio::open(con::LOG_UNIT, (folder_ / "log.txt").string(),
+                {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    EXPECT_EQ(load({"||T||      ||My case" + std::string(43, ' ') + "||", record(' ', "mass", "m.dat", ' ')}, 30),
+              -1);
+    recio::close(con::LOG_UNIT);
+    const std::string log = read_file(folder_ / "log.txt");
+    EXPECT_NE(log.find("case.ctl"), std::string::npos) << log;
+    EXPECT_NE(log.find("30"), std::string::npos) << log;
+    EXPECT_EQ(con::CaseFiles.kind(2).input_flag, -1);   // nothing of it is taken
 }
 
 TEST_F(CaseFilesTest, ControlDataReadersTakeTheirValues)

@@ -64,13 +64,18 @@ public:
         write_file(folder_ / "vardosys.xxx", head + path + "\n");
     }
 
-    Outcome run(const char* program) const
+    // ordinary_user: the program runs as user and group 65534 (77 when the
+    // process cannot become them or reach the folder then).
+    Outcome run(const char* program, bool ordinary_user = false) const
     {
         const fs::path err = folder_ / "stderr.txt";
         const std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
+        if (ordinary_user) write_file(err, "");
+        if (ordinary_user && geteuid() == 0 && chown(err.c_str(), 65534, 65534) != 0) return Outcome{77, ""};
         Outcome r;
         r.status = testkit::in_child([&] {
-            if (chdir(folder_.c_str()) != 0) return 126;
+            if (ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+            if (chdir(folder_.c_str()) != 0) return ordinary_user ? 77 : 126;
             setenv("TMP", folder_.c_str(), 1);
             unsetenv("TEMP");
             if (!freopen(err.c_str(), "w", stderr)) return 126;
@@ -270,6 +275,28 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
          "    0.400000E+21    0.100000E-01", "t1, t2, dt:"},
         {"negative_t1", "Stepsolve", 7, "dcontl.dat", "    0.000000E+00    0.100000E+01",
          "    0.000000E+00   -0.100000E+01", "t1, t2, dt:"},
+        // The count line says more records than the file holds: kinds lost.
+        {"case_file_shorter_than_its_count", "Modesolve", 6, "frame3.ctl", "      19\n", "      30\n",
+         "frame3.ctl: the count line says 30"},
+        // Counts no file of this size can hold are refused before memory is
+        // reserved for them (99,999,999 nodes would take gigabytes).
+        {"far_too_many_nodes_modes", "Modesolve", 6, "struct.dat", "\n24 2 39 6 0 1\n", "\n99999999 2 39 6 0 1\n",
+         "records present:"},
+        {"far_too_many_nodes_steps", "Stepsolve", 7, "struct.dat", "\n24 2 39 6 0 1\n", "\n99999999 2 39 6 0 1\n",
+         "records present:"},
+        {"far_too_many_samples", "Stepsolve", 7, "groundx.wav", "400 0.010", "99999999 0.010", "values present:"},
+        {"wave_one_sample_short", "Stepsolve", 7, "groundx.wav", "400 0.010", "401 0.010", "values present:"},
+        // A displacement limit of 0 would end the run after its first step.
+        {"collapse_limit_zero", "Stepsolve", 7, "doutcl.dat", "    0.000000E+00    0.100000E+03",
+         "    0.000000E+00    0.000000E+00", "DMAXCK:"},
+        {"collapse_limit_negative", "Stepsolve", 7, "doutcl.dat", "    0.000000E+00    0.100000E+03",
+         "    0.000000E+00   -0.100000E+03", "DMAXCK:"},
+        // A repeated integer line would read as the reals (dt = 2e-6 s).
+        {"repeated_dcalcl_line", "Stepsolve", 7, "dcalcl.dat", "       1       0       0       2      10       0       0\n",
+         "       1       0       0       2      10       0       0\n       1       0       0       2      10       0       0\n",
+         "does not match the layout"},
+        // A hand-off path longer than its field is never cut to it.
+        {"handoff_path_too_long", "Modesolve", 6, "vardosys.xxx", "", "", "too long"},
     };
     const char* const results[] = {"mode_d.out", "omeg_d.out", "disp_d.out", "max_d.out", "beta_d.out"};
     for (const Case& k : cases) {
@@ -292,7 +319,9 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         } else if (std::string(k.file) == "frame3.ctl" && std::string(k.from).empty()) {
             fs::remove(c / "frame3.ctl");
         } else if (*k.file) {
-            if (std::string(k.name) == "short_case_file") {
+            if (std::string(k.file) == "vardosys.xxx") {
+                write_file(c / "vardosys.xxx", "       6\n" + (c / std::string(600, 'p')).string() + "\n");
+            } else if (std::string(k.name) == "short_case_file") {
                 // The count says 19, the file ends before the control data.
                 std::string text = read_file(c / "frame3.ctl");
                 write_file(c / "frame3.ctl", text.substr(0, text.find("|| ||dcontl")));
@@ -312,6 +341,62 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         if (*k.log_text) {
             EXPECT_NE(read_file(c / log_name).find(k.log_text), std::string::npos) << k.log_text;
         }
+    }
+}
+
+// A case control file the run may not rewrite: the stamps could not follow,
+// so the new results are discarded and the old ones stay, with the case
+// control file as it was.
+TEST(EndToEnd, CaseFileThatCannotBeRewrittenKeepsTheOldResults)
+{
+    for (const char* program : {"Modesolve", "Stepsolve"}) {
+        SCOPED_TRACE(program);
+        CaseFolder c(EXAMPLE, std::string("read_only_ctl_") + program, "frame3.ctl");
+        c.handoff(6);
+        ASSERT_EQ(c.run("Modesolve").status, 0);
+        const bool modes = std::string(program) == "Modesolve";
+        c.handoff(modes ? 6 : 7);
+        const char* result = modes ? "omeg_d.out" : "disp_d.out";
+        write_file(c / result, "old results\n");
+        if (!modes) write_file(c / "max_d.out", "old maxima\n");
+        const std::string ctl_before = read_file(c / "frame3.ctl");
+        fs::permissions(c / "frame3.ctl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // The superuser writes read-only files: the run goes as an ordinary
+        // user, who must own the case folder (and reach it).
+        for (const auto& entry : fs::directory_iterator(c.folder()))
+            if (chown(entry.path().c_str(), 65534, 65534) != 0 && geteuid() == 0) GTEST_SKIP();
+        if (geteuid() == 0 && chown(c.folder().c_str(), 65534, 65534) != 0) GTEST_SKIP();
+        const Outcome r = c.run(program, true);
+        if (r.status == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(read_file(c / result), "old results\n");
+        if (!modes) {
+            EXPECT_EQ(read_file(c / "max_d.out"), "old maxima\n");
+        }
+        EXPECT_EQ(read_file(c / "frame3.ctl"), ctl_before);
+        const std::string log = read_file(c / (modes ? "EOUTPUT" : "DOUTPUT"));
+        EXPECT_NE(log.find("cannot be rewritten"), std::string::npos);
+    }
+}
+
+// The disk fills while the log itself is written: standard error carries
+// the reason, since the log cannot.
+TEST(EndToEnd, LogThatCannotBeWrittenLeavesTheReasonOnStandardError)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (const char* program : {"Modesolve", "Stepsolve"}) {
+        SCOPED_TRACE(program);
+        CaseFolder c(EXAMPLE, std::string("full_log_") + program, "frame3.ctl");
+        const bool modes = std::string(program) == "Modesolve";
+        if (!modes) {
+            c.handoff(6);
+            ASSERT_EQ(c.run("Modesolve").status, 0);
+        }
+        c.handoff(modes ? 6 : 7);
+        fs::create_symlink("/dev/full", c / (modes ? "EOUTPUT" : "DOUTPUT"));
+        const Outcome r = c.run(program);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
     }
 }
 

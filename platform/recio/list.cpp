@@ -4,6 +4,8 @@
 // ends over as many records as the items need.
 #include "platform/recio/recio_internal.h"
 
+#include <algorithm>
+
 namespace recio::detail {
 
 bool StringSource::next(std::string_view& record)
@@ -240,3 +242,60 @@ void list_read(std::span<const Item> items, Source& src)
 }
 
 }  // namespace recio::detail
+
+namespace recio {
+
+long long count_records(int unit, long long limit)
+{
+    long long count = 0;
+    std::string line;
+    while (count < limit && try_read_line(unit, line).ok())
+        if (line.find_first_not_of(" \t\r") != std::string::npos) ++count;
+    return count;
+}
+
+long long count_list_values(int unit, long long limit)
+{
+    long long count = 0;
+    std::string line;
+    auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; };
+    while (count < limit && try_read_line(unit, line).ok()) {
+        bool after_value = false;
+        std::size_t i = 0;
+        while (i < line.size() && count < limit) {
+            const char c = line[i];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++i;
+                continue;
+            }
+            if (c == ',') {
+                if (!after_value) ++count;   // a null value still satisfies an item
+                after_value = false;
+                ++i;
+                continue;
+            }
+            if (c == '/') return count;
+            std::size_t j = i;
+            if (c == '\'' || c == '"') {
+                j = line.find(c, i + 1);
+                j = j == std::string::npos ? line.size() : j + 1;
+            } else {
+                while (j < line.size() && !separator(line[j])) ++j;
+            }
+            // r*v and r* stand for r values; more than limit counts as limit.
+            long long r = 1;
+            std::size_t d = i;
+            while (d < j && line[d] >= '0' && line[d] <= '9') ++d;
+            if (d > i && d < j && line[d] == '*') {
+                r = 0;
+                for (std::size_t k = i; k < d && r <= limit; ++k) r = r * 10 + (line[k] - '0');
+            }
+            count += std::min(r, limit);
+            after_value = true;
+            i = j;
+        }
+    }
+    return std::min(count, limit);
+}
+
+}  // namespace recio

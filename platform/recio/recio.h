@@ -37,7 +37,9 @@ struct OpenOptions {
     // Whole-file replace: records go to a temporary file in the same folder
     // (it starts empty) that close(Keep) renames over the path, with the old
     // file's permissions; close(Delete), a write statement that failed, or a
-    // process that dies leaves the old file as it was. An existing file the
+    // process that dies leaves the old file as it was. Where the file system
+    // allows, the temporary file has no name until close(Keep) gives it one
+    // just before the rename, so a process that dies leaves nothing behind. An existing file the
     // process may not write is refused at open, as without it, and so is
     // Append access. Units still open at normal program end are closed and
     // kept.
@@ -205,6 +207,19 @@ template <class... T> void write(int unit, std::string_view fmt, const T&... ite
 
 // The next record as it stands, without its line end.
 [[nodiscard]] Result try_read_line(int unit, std::string& line);
+
+// The values that list-directed reads could take from the records of `unit`
+// from the next one on, up to `limit`: every value and null, a repeat r*v
+// or r* as r, up to a `/` or the end of the file. It reads those records
+// (the caller rewinds or reopens the unit to read them again). A reader
+// checks a count its file announces against it before it reserves memory
+// for the values.
+long long count_list_values(int unit, long long limit);
+// The records of `unit` from the next one on that are not blank, up to
+// `limit` (it reads them, as count_list_values does). Every list-directed
+// read takes at least one such record, so a file that announces more reads
+// than this cannot hold them.
+long long count_records(int unit, long long limit);
 
 // Internal files: a read from a string (its lines are the records) and a
 // write into a string (records joined by '\n', no final line end).

@@ -20,6 +20,11 @@ struct Unit {
     std::string path;            // as given (CP932), trailing blanks removed
     std::string os_path;         // UTF-8, as handed to the system
     std::string temp_path;       // atomic replace: the file written until close
+    // Atomic replace into a file without a name: it is linked in under
+    // temp_path only when close commits it, so a process that dies while
+    // writing leaves nothing behind in the folder.
+    bool unnamed = false;
+    std::string temp_folder;     // the folder of an unnamed file, for its link
     FILE* file = nullptr;
     Form form = Form::Formatted;
     bool readable = true;

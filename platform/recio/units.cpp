@@ -83,26 +83,68 @@ std::string temp_folder()
     return text::os_path(sys::temp_folder());
 }
 
+// ".xxxxxxxxxxxx": twelve random hex digits that make a name unlikely to
+// be held by anyone else.
+std::string random_suffix()
+{
+    static std::mutex m;
+    static std::mt19937_64 rng(std::random_device{}());
+    std::uint64_t r;
+    {
+        std::lock_guard<std::mutex> g(m);
+        r = rng();
+    }
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(r & 0xFFFFFFFFFFFFULL));
+    return suffix;
+}
+
 // A new file with a name no one else holds, created with the usual
 // permissions (0666 less the umask).
 int create_unique(const std::string& folder, const std::string& stem, std::string& name)
 {
-    static std::mutex m;
-    static std::mt19937_64 rng(std::random_device{}());
     for (int tries = 0; tries < 100; ++tries) {
-        std::uint64_t r;
-        {
-            std::lock_guard<std::mutex> g(m);
-            r = rng();
-        }
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%012llx", static_cast<unsigned long long>(r & 0xFFFFFFFFFFFFULL));
-        name = folder + "/" + stem + suffix;
+        name = folder + "/" + stem + random_suffix();
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// A file without a name in `folder` that link_unnamed can give one later;
+// -1 where the file system has no such files (the caller then names it).
+int create_unnamed(const std::string& folder)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    // The link goes through /proc; without it the file could never be kept.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::access(self.c_str(), F_OK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#else
+    (void)folder;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file open on fd a hidden unique name beside the path;
+// false (errno set) when it cannot.
+bool link_unnamed(int fd, const std::string& folder, const std::string& os_path, std::string& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string base = os_path.substr(os_path.rfind('/') == std::string::npos ? 0 : os_path.rfind('/') + 1);
+    for (int tries = 0; tries < 100; ++tries) {
+        name = folder + "/." + base + random_suffix();
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    name.clear();
+    return false;
 }
 
 }  // namespace
@@ -278,8 +320,14 @@ void open(int unit, std::string_view path_in, const OpenOptions& o)
         if (present && ::faccessat(AT_FDCWD, os.c_str(), W_OK, AT_EACCESS) != 0)
             fail("a file that can be written (" + std::string(std::strerror(errno)) + ")");
         std::string folder = detail::folder_of(os);
-        std::string base = os.substr(os.rfind('/') == std::string::npos ? 0 : os.rfind('/') + 1);
-        fd = detail::create_unique(folder, "." + base, u->temp_path);
+        fd = detail::create_unnamed(folder);
+        if (fd >= 0) {
+            u->unnamed = true;
+            u->temp_folder = folder;
+        } else {
+            std::string base = os.substr(os.rfind('/') == std::string::npos ? 0 : os.rfind('/') + 1);
+            fd = detail::create_unique(folder, "." + base, u->temp_path);
+        }
         if (fd < 0) fail("a writable folder for " + path + " (" + std::strerror(errno) + ")");
         if (present) ::fchmod(fd, st.st_mode & 07777);
     } else {
@@ -347,13 +395,19 @@ void close(int unit, Dispose dispose)
     u->file = nullptr;
     bool flushed = std::fflush(f) == 0;
     int e = flushed ? 0 : errno;
-    if (flushed && !u->temp_path.empty() && dispose == Dispose::Keep && !u->failed) {
+    const bool atomic = u->unnamed || !u->temp_path.empty();
+    if (flushed && atomic && dispose == Dispose::Keep && !u->failed) {
         if (::fsync(fileno(f)) != 0) { flushed = false; e = errno; }
+        // An unnamed file takes its name only now, just before the rename.
+        if (flushed && u->unnamed && !detail::link_unnamed(fileno(f), u->temp_folder, u->os_path, u->temp_path)) {
+            flushed = false;
+            e = errno;
+        }
     }
     if (std::fclose(f) != 0 && flushed) { flushed = false; e = errno; }
-    if (!u->temp_path.empty()) {
+    if (atomic) {
         if (dispose == Dispose::Delete || !flushed || u->failed) {
-            ::unlink(u->temp_path.c_str());
+            if (!u->temp_path.empty()) ::unlink(u->temp_path.c_str());
             if (dispose == Dispose::Keep)
                 throw Error(unit, u->path, u->record, "a complete file; the write failed and " + u->path + " was left as it was" +
                             (e ? " (" + detail::errno_text(e) + ")" : std::string()));

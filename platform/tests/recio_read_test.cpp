@@ -264,3 +264,33 @@ TEST(RecioReadString, LogicalsRecordsAndErrors)
 }
 
 }  // namespace
+
+// What the records after a count can hold, against the count a file states:
+// values, nulls and repeats as list-directed reads take them.
+TEST_F(RecioRead, CountListValuesBoundsWhatAFileHolds)
+{
+    struct Case { const char* body; long long limit; long long count; };
+    const Case cases[] = {
+        {"1.0 2.0 3.0\n4.0\n", 100, 4},
+        {"1.0, 2.0,,4.0\n", 100, 4},              // a null between commas
+        {"400*0.0\n1.5\n", 1000, 401},           // a repeat stands for its count
+        {"3*\n", 100, 3},                         // r* gives r nulls
+        {"1 2 / 3 4\n5\n", 100, 2},              // a slash ends the reads
+        {"\n\n  \n", 100, 0},                    // blank records hold nothing
+        {"1 2 3 4 5 6 7 8 9\n", 4, 4},            // counting stops at the limit
+        {"99999999999*1\n", 50, 50},              // a repeat beyond the limit
+        {"'a b' 'c'\n", 100, 2},                  // quoted texts are one value each
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        write_file(c.body);
+        EXPECT_EQ(recio::count_list_values(kUnit, c.limit), c.count);
+        recio::close(kUnit);
+    }
+    // Records that are not blank, each at least one read's worth.
+    write_file("1 2\n\n   \n3/\n4\n");
+    EXPECT_EQ(recio::count_records(kUnit, 100), 3);
+    recio::rewind(kUnit);
+    EXPECT_EQ(recio::count_records(kUnit, 2), 2);
+    recio::close(kUnit);
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -219,7 +220,7 @@ TEST_F(RecioUnits, AtomicReplace)
     recio::open(7, p, opts(Status::Unknown, Access::Write, Form::Formatted, true));
     recio::write(7, "(A)", "new contents");
     EXPECT_EQ(read_file(p), "old contents\n");   // untouched until close
-    EXPECT_EQ(files(), 2u);
+    EXPECT_EQ(files(), 1u);                      // the new records have no name yet
     recio::close(7);
     EXPECT_EQ(read_file(p), "new contents\n");
     EXPECT_EQ(files(), 1u);
@@ -246,6 +247,31 @@ TEST_F(RecioUnits, AtomicReplace)
 
     // Status New refuses an existing file even when replacing atomically.
     EXPECT_FALSE(recio::try_open(7, p, opts(Status::New, Access::Write, Form::Formatted, true)).ok());
+    EXPECT_EQ(files(), 1u);
+}
+
+// A process that dies while it replaces a file leaves the old file and
+// nothing else in the folder: no hidden temporary that no one removes.
+TEST_F(RecioUnits, AtomicReplaceKilledLeavesNoTemporary)
+{
+    const std::string p = at("result.out");
+    write_file(p, "old\n");
+    const int status = testkit::in_child([&] {
+        recio::open(7, p, opts(Status::Replace, Access::Write, Form::Unformatted, true));
+        std::vector<double> v(5000, 1.0);
+        for (int k = 0; k < 20; ++k) recio::write_record(7, v);
+        std::raise(SIGKILL);
+        return 0;
+    });
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(read_file(p), "old\n");
+    EXPECT_EQ(files(), 1u);
+
+    // A committed replace leaves the one file, with the new records.
+    recio::open(7, p, opts(Status::Replace, Access::Write, Form::Formatted, true));
+    recio::write(7, "(A)", "new");
+    recio::close(7);
+    EXPECT_EQ(read_file(p), "new\n");
     EXPECT_EQ(files(), 1u);
 }
 

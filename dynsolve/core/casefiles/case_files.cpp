@@ -116,6 +116,14 @@ void load_control_file(int& mode, const std::string& control_path, std::string& 
         mode = -1;
         return;
     }
+    // Records lost from the end would silently drop the kinds they name.
+    if (read.short_file) {
+        log_text(" エラー：コントロールファイルが読み取れません。");
+        log_list(path + ": the count line says " + std::to_string(read.stated_count) + " records, the file holds " +
+                 std::to_string(records.size()));
+        mode = -1;
+        return;
+    }
 
     t.record_count = read.stated_count;
     t.stored_records = std::move(records);

@@ -107,7 +107,8 @@ void SET_PROJECT_FOLDER(const std::string& control_path);
 // CTL_REGISTRY_IO  Loads (any mode but 1) or rewrites (mode 1) the case
 // control file.
 // mode          in/out  1 rewrite, else load; -1 on return after a failure
-//                       (file missing at load; not loaded or not writable at
+//                       (file missing, unreadable or shorter than its count
+//                       line at load; not loaded or not writable at
 //                       rewrite), with its " エラー：" line on the log.
 // control_path  in      550 bytes.
 // title         out     50 bytes, set by a load that met a title record.

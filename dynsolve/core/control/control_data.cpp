@@ -194,6 +194,15 @@ void READ_DOUTCL(int& error, int& I1, double& R1, double& R2, Vec1<std::int32_t>
         error = 1;
         return;
     }
+    // The collapse limit ends the run once a step's largest displacement
+    // exceeds it: 0 or below (or a file without it) would end every run at
+    // its first moving step, its result files all but empty.
+    if (!(read->R(2) > 0.0)) {
+        log_format("(//A,E16.6)", " エラー：ファイル[ doutcl ]の崩壊判定変位が 0 以下か、ありません。",
+                   static_cast<double>(read->R(2)));
+        error = 1;
+        return;
+    }
     const ControlDataImage& m = Control_data_images.doutcl = *read;
 
     I1 = m.I(1);

@@ -86,7 +86,8 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
 
 // READ_DOUTCL  doutcl (kind 15): output interval and switches.
 // I1 IWSTP, at least 1 (a smaller interval is refused, error 1, logged);
-// R1 SOUTSC; R2 collapse_maxdisp;
+// R1 SOUTSC; R2 collapse_maxdisp, above 0 (0 or less is refused, error 1,
+// logged: it would end every run at its first moving step);
 // selected (12): count of the nonzero values among I(2..12), then those values;
 // I13 IRC_NANKA; I14 IRC_SENDAN; I15, I16 for the section reader;
 // I17 IRC_CONC_OUT_ST; strain_switch always 0; I19 IRC_BANE_OUT;

@@ -39,6 +39,9 @@ struct DriverState {
     // the finishing work: only then do the run's arrays hold a model that
     // the steps can use.
     bool SETUP_COMPLETE = false;
+    // The last step the run completed (0 until the first): the finishing
+    // work stamps result files only of a run that computed steps.
+    int32_t LAST_STEP_DONE = 0;
     // Flags of the ten control kinds found by the controller set-up.
     std::array<int32_t, 10> CONTROL_KIND_USED{};
     // Path of the case control file (550 bytes) as the hand-off file gave

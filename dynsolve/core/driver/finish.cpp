@@ -43,7 +43,9 @@ void dynamic_finish(int32_t& finished)
 
     // 4-6. The stamps of the result kinds written, in the case control file
     // as it stands now (reloaded, so that nothing changed meanwhile is lost).
-    if (!Driver.CONTROL_PATH.empty()) {
+    // Only a run that was set up and computed steps stamps its files: the
+    // stamp tells the presenters a file holds results.
+    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0) {
         try {
             int mode = 0;
             CTL_REGISTRY_IO(mode, Driver.CONTROL_PATH, CaseFileTable.title, CaseFileTable.input_flag.view(),

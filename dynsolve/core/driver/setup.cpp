@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "casehub/case_records.h"
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/control/control_record.h"
@@ -29,6 +30,7 @@
 #include "dynsolve/core/setup/numbering.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 namespace dyn {
 
@@ -92,6 +94,7 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     // run that was never finished are released first.
     release_run_arrays();
     D.SETUP_COMPLETE = false;
+    D.LAST_STEP_DONE = 0;
     // The case of this run is not known until the hand-off file is read: a
     // set-up that stops before must not leave the finishing work the case
     // control file of an earlier run.
@@ -366,12 +369,24 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     });
     if (inistr == 2) return stop(error_code, CODE_INISTR_OPEN);
 
-    // 44. The result files.
+    // 44. The result files. The case control file takes their stamps at the
+    // end: one that cannot be rewritten is refused before any result file is
+    // opened (and so emptied), as is a result file that cannot be opened.
+    for (int slot = 1; slot <= RUN_SLOTS; ++slot) {
+        const int kind = result_slot_spec(slot).kind;
+        if (slot == SLOT_T_EIGN || kind == 0 || CaseFileTable.output_flag(kind) != 1) continue;
+        const recio::Result w =
+            casehub::can_write_case_control_file(std::string(text::rtrim(D.CONTROL_PATH)), CONTROL_UNIT);
+        if (w.ok()) break;
+        log_text(" エラー：コントロールファイルに書き込めません。");
+        log_list(w.message);
+        return stop(error_code, CODE_CASE_CONTROL);
+    }
     int open_error = 0;
     const int complex_flag = 0;
     flcheck(RESULT_SLOT.opened.view(), RESULT_SLOT.kind.view(), RESULT_SLOT.unit.view(), open_error,
             analysis_code, complex_flag);
-    if (open_error != 0) error_code = CODE_RESULT_OPEN;
+    if (open_error != 0) return stop(error_code, CODE_RESULT_OPEN);
 
     // 45. Header records.
     const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();

@@ -11,6 +11,7 @@
 #include "dynsolve/core/results/result_files.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"
+#include "platform/text/text.h"
 
 namespace dyn {
 
@@ -52,8 +53,20 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
             break;
         }
     } catch (const recio::Error& error) {
-        log_list(" エラー：", error.what());
         DYN_ERROR_CODE = CODE_RECORD_IO;
+        // When the log itself cannot be written (a full disk), the reason
+        // goes to standard error, which is all that is left to carry it.
+        std::string failed_log;
+        if (error.unit() == LOG_UNIT) {
+            failed_log = error.what();
+        } else {
+            try {
+                log_list(" エラー：", error.what());
+            } catch (const recio::Error& log_error) {
+                failed_log = std::string(error.what()) + "; " + log_error.what();
+            }
+        }
+        if (!failed_log.empty()) text::print_err("Dynsolve: " + failed_log + "\n");
     }
 }
 

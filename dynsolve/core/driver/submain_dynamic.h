@@ -47,7 +47,11 @@ struct DynamicViews {
 // DYN_MODE            in      0 (any value but 1, 98, 99), 1, 98, 99.
 // DYN_ERROR_CODE      out     0, or the output code of the call
 //                             (OutputCode, log/output_codes.h).
-//                             Mode 1 writes it only on failure.
+//                             Mode 1 writes it only on failure. A file that
+//                             fails to read or write ends the call with
+//                             CODE_RECORD_IO and its reason on the log, or
+//                             on standard error when the log itself fails;
+//                             no exception leaves the call.
 // DYN_TIME            out     step number × dt of the step being computed.
 // DYN_CHUNK_STEPS     in      steps of a mode-1 call (mode 0 sets 10).
 // DYN_START_STEP      in/out  first step of the next chunk (mode 0 sets 1).

@@ -404,6 +404,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
     bool analysis_ends = false;
     for (int32_t S = first; S <= last; ++S) {
         if (run_step(S, args) == StepEnd::Failed) return;
+        D.LAST_STEP_DONE = S;
         if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),

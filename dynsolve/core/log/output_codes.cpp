@@ -36,6 +36,7 @@ OutputCodeText output_code_text(int code)
     case 27: return {"免震用データファイルにエラーがある。", "処理を中止する。"};
     case 28: return {"質量データファイルが、存在しないか、", "オープンできない。"};
     case 29: return {"質量データにエラーがある。", "処理を中止する。"};
+    case CODE_RESULT_OPEN: return {"結果ファイルがオープンできない。", "処理を中止する。"};
     default: return {};
     }
 }

@@ -26,7 +26,6 @@ enum OutputCode : std::int32_t {
     CODE_ISOLATION_RO = 7,       // eigenvalue drivers
     CODE_STRUCT_OPEN = 10,
     CODE_STRUCT_DATA = 11,       // 11 to 18: the structure reader's codes
-    CODE_RESULT_OPEN = 14,       // also: a result file could not be opened
     CODE_MODEL_TYPE = 16,
     // The static-condensation model file cannot be read in either pass; its
     // text is that of the structure data errors, the model file being part
@@ -73,6 +72,11 @@ enum OutputCode : std::int32_t {
     // (a zero stiffness it rescales by, a first peak deformation of 0); the
     // log line names the element record and the parameter.
     CODE_SPRING_PARAMETERS = 47,
+    // A result file of the run cannot be opened (no name in the case, or a
+    // file or folder that cannot be written): the set-up stops before any
+    // result file is opened. Its own code, apart from the structure reader's
+    // model-type error 14.
+    CODE_RESULT_OPEN = 48,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
@@ -85,7 +89,8 @@ enum OutputCode : std::int32_t {
 };
 
 // Text of a code: first part and second part (nullptr when the code has no
-// second part; both nullptr when it has no text, e.g. 30 and above).
+// second part; both nullptr when it has no text, e.g. 30 and above but
+// CODE_RESULT_OPEN).
 struct OutputCodeText {
     const char* first = nullptr;
     const char* second = nullptr;
@@ -95,7 +100,8 @@ OutputCodeText output_code_text(int code);
 // ERROR_MESSAGE_BY_CODE  Writes on the message log the heading
 // " ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊" after two empty lines, then the
 // code's text (both parts on one line) followed by an empty line. Codes
-// without a text (30 and above, codes without a row) write the heading only.
+// without a text (30 and above but CODE_RESULT_OPEN, codes without a row)
+// write the heading only.
 // code  in  the output code just stored in DYN_ERROR_CODE.
 void ERROR_MESSAGE_BY_CODE(const int& code);
 

@@ -80,9 +80,18 @@ void READ_EARTHQUAKE_WAVES(const int& pass, Mat1<double> wave, DynamicLoadRecord
             int32_t n = 0;
             double dt = 0.0;
             const int o = read_wave_header(n, dt);
+            // The wave table is reserved from the largest N: an N beyond the
+            // values the file holds is refused before anything is reserved.
+            const long long present = o == kRead ? recio::count_list_values(kUnit, n) : 0;
             recio::close(kUnit);
             if (o != kRead) {
                 log_wave_failure(kind);
+                error = 1;
+                return;
+            }
+            if (present < n) {
+                log_format("(A,I4,A,I12,A,I12)", " エラー：地震波形ファイル", kind, "のデータ数", n,
+                           "に値が足りない：", static_cast<int32_t>(present));
                 error = 1;
                 return;
             }

@@ -38,9 +38,11 @@ void ECHO_DYNAMIC_LOAD(DynamicLoadRecord& Dynamic_load, Vec1<const int32_t> load
 //                       pass 1 clears load_d(i) of a file that fails to open.
 // error         out     0 read; 1 a wave file fails to open in pass 1 (the
 //                       directions after it are not read), or is malformed or
-//                       short, holds samples with a time step that is not
-//                       positive, or has more samples than the table holds
-//                       (pass 2): output code 21. Logged.
+//                       short (pass 1 already refuses an N beyond the values
+//                       the file holds, since the table is reserved from it),
+//                       holds samples with a time step that is not positive,
+//                       or has more samples than the table holds (pass 2):
+//                       output code 21. Logged.
 void READ_EARTHQUAKE_WAVES(const int& pass, Mat1<double> WAVE_TABLE, DynamicLoadRecord& Dynamic_load,
                            int& error);
 

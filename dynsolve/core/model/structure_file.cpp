@@ -120,31 +120,39 @@ void READ_PARAMETER_C(ParameterC& p, int& error)
         error = 1;
         log_text(" 構造データファイルの節点データにエラーが存在する");
     };
+    // The caller reserves the model's arrays from these counts: a file that
+    // ends before the entries they announce is refused here, before any
+    // memory is taken for entries that do not exist.
+    auto short_file = [&](const char* text) {
+        error = 1;
+        log_text(text);
+        log_text(" 構造データファイルが制御データの個数より短い。");
+    };
     for (int32_t k = 1; k <= c.node; ++k) {
         int32_t n = 0, g = 0;
         double x = 0, y = 0, z = 0;
         const int o = entry(n, x, y, z, g);
-        if (o == kEnd) return;
+        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
         if (o != kRead) return fail_nodes();
     }
     for (int32_t k = 1; k <= c.locod; ++k) {
         int32_t n = 0;
         std::array<double, 3> a{};
         const int o = entry(n, a);
-        if (o == kEnd) return;
+        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
         if (o != kRead) return fail_nodes();
     }
     for (int32_t k = 1; k <= c.nrbound; ++k) {
         int32_t n = 0;
         std::array<int32_t, 6> codes{};
         const int o = entry(n, codes);
-        if (o == kEnd) return;
+        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
         if (o != kRead) return fail_nodes();
     }
     for (int32_t k = 1; k <= c.nelem; ++k) {
         ElementEntry e;
         const int o = read_element(e);
-        if (o == kEnd) return;
+        if (o == kEnd) return short_file(" 構造データファイルの要素データにエラーが存在する");
         if (o != kRead) {
             error = 1;
             log_text(" 構造データファイルの要素データにエラーが存在する");
@@ -155,6 +163,10 @@ void READ_PARAMETER_C(ParameterC& p, int& error)
             p.nE_New_Element += e.list_count;
         }
     }
+    // Members and rotations are not scanned: each takes one entry at least.
+    const long long rest = static_cast<long long>(c.memb) + c.njiku;
+    if (recio::count_records(kUnit, rest) < rest)
+        return short_file(" 構造データファイルの制御データにエラーが存在する");
     log_list("Parameter_C.n_S_comp_model", p.n_S_comp_model);
     log_list("Parameter_C.nE_New_Element", p.nE_New_Element);
 }

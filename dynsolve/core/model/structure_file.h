@@ -20,12 +20,15 @@ namespace dyn {
 //
 // Parameter_C  out  the counts; n_S_comp_model and nE_New_Element from the
 //                   element entries read.
-// error        out  0 read (an end of file among the nodes or elements also
-//                   gives 0 with the counts read so far: Get_structure then
-//                   reports the short file as 18);
+// error        out  0 read;
 //                   1 a malformed title count, title or counts record, an end
-//                   of file before the counts record, a negative count, or a
-//                   malformed node, boundary or element entry; the log names
+//                   of file before the counts record, a negative count, a
+//                   malformed node, boundary or element entry, or a file
+//                   that ends before the entries its counts announce (among
+//                   the nodes, local systems, restraints or elements, or
+//                   fewer entries left than members and rotations): the
+//                   caller reserves its arrays from the counts, so counts
+//                   the file cannot hold are refused first. The log names
 //                   the group.
 void READ_PARAMETER_C(ParameterC& Parameter_C, int& error);
 

@@ -1,8 +1,11 @@
 #include "dynsolve/core/results/result_files.h"
 
+#include <vector>
+
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
 namespace dyn {
@@ -59,6 +62,48 @@ void flcheck(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int3
     auto flag_of = [](int slot) -> std::int32_t& {
         return CaseFileTable.output_flag(result_slot_spec(slot).kind);
     };
+
+    // Every file the run is to open is checked before the first is opened:
+    // opening one empties it, and a refusal after that would leave an
+    // earlier run's results emptied for nothing.
+    auto can_open = [&](int slot) -> bool {
+        const ResultSlotSpec spec = result_slot_spec(slot);
+        std::string path;
+        KIND_FILE_PATH(path, spec.kind);
+        const std::string p(text::rtrim(path));
+        bool ok = !p.empty();
+        if (ok && recio::exists(p)) {
+            const recio::OpenOptions probe{recio::Status::Old, recio::Form::Formatted, recio::Access::Write};
+            ok = recio::try_open(spec.unit, p, probe).ok();
+            (void)recio::try_close(spec.unit);
+        } else if (ok) {
+            const std::size_t slash = p.rfind('/');
+            ok = sys::folder_writable(slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) ==
+                 sys::FolderWritable::Yes;
+        }
+        if (!ok) {
+            error = 1;
+            log_format("(//3A)", " エラー：結果ファイル[ ", file_kind_text(spec.kind), " ]をオープンできません。");
+            log_list(path);
+        }
+        return ok;
+    };
+    std::vector<int> to_open;
+    if (analysis_code == 6) {
+        if (complex_flag == 0) {
+            for (int slot : {7, 8})
+                if (flag_of(slot) == 1) to_open.push_back(slot);
+        } else if (flag_of(18) == 1) {
+            to_open.push_back(18);
+        }
+    } else {
+        for (int slot : {17, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22})
+            if (flag_of(slot) == 1) to_open.push_back(slot);
+        to_open.push_back(19);
+    }
+    bool all = true;
+    for (int slot : to_open) all = can_open(slot) && all;
+    if (!all) return;
 
     if (analysis_code == 6) {
         if (complex_flag == 0) {

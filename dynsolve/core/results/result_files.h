@@ -36,9 +36,13 @@ ResultSlotSpec result_slot_spec(int slot);
 // flcheck  Opens the result files of a run, each created when missing and
 // written from its start, and fills the slot tables.
 // opened, kinds, units  out  29 entries each, cleared first.
-// error          out  0 every file that was to be opened is open; 1 an open
-//                     failed (that slot stays 0, the log names the kind and
-//                     path, the other kinds are still opened).
+// error          out  0 every file that was to be opened is open; 1 a file
+//                     cannot be opened: every file is checked (a name, a
+//                     writable file or folder) before the first is opened,
+//                     and when one fails none is opened, so that no earlier
+//                     result is emptied; an open that still fails leaves its
+//                     slot 0 and the other kinds opened. The log names the
+//                     kind and path of each failure.
 // analysis_code  in   6: eigenvalue run (mode_d and omeg_d, or C_Eign when
 //                     complex_flag is not 0); any other: time-history run
 //                     (every result kind whose output_flag is 1, and T_Eign

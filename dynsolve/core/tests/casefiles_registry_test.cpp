@@ -72,6 +72,16 @@ TEST_F(CaseFiles, ReadHandoffFileGivesTypeAndControlPath)
     fs::remove(dir / "vardosys.xxx");
     EXPECT_THROW(dyn::READ_HANDOFF_FILE(path, type), recio::Error);
     EXPECT_FALSE(recio::opened(dyn::HANDOFF_UNIT));
+
+    // A path longer than its field is refused, never cut to another file.
+    write_file(dir / "vardosys.xxx", "       9\n/" + std::string(600, 'p') + "\n");
+    try {
+        dyn::READ_HANDOFF_FILE(path, type);
+        ADD_FAILURE() << "a path of 601 bytes was taken";
+    } catch (const recio::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(recio::opened(dyn::HANDOFF_UNIT));
 }
 
 TEST_F(CaseFiles, ProjectFolderEndsAtLastSlashOrStaysUnchanged)
@@ -163,7 +173,8 @@ TEST_F(CaseFiles, FailedLoadClearsEntriesKeepsStoreAndRefusesRewrite)
 TEST_F(CaseFiles, UnreadableCountLineFailsTheLoad)
 {
     const fs::path dir = scratch();
-    for (const std::string count : {"abc", "500", "-2"}) {
+    // "2": the count line says more records than the file holds (kinds lost).
+    for (const std::string count : {"abc", "500", "-2", "2"}) {
         SCOPED_TRACE(count);
         write_file(dir / "bad.ctl", count + "\n" + text::fixed("|| ||struct||s.dat", 120) + "\n");
         LogCapture log(dir);

@@ -276,6 +276,25 @@ TEST_F(ControlData, DcalclRefusesWhatDefinesNoIntegration)
     }
 }
 
+// The layout fixes the records: a repeated integer line would put the
+// integers where the reals belong (dt = 2e-6 s). Refused, nothing handed out.
+TEST_F(ControlData, DcalclWhoseRecordsDoNotMatchItsCountsIsRefused)
+{
+    write_control_data(dir / "dcalcl.dat", {0, 0, 0, 2, 1, 0, 0}, {10, 0.01f, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0});
+    std::string text = read_file(dir / "dcalcl.dat");
+    const std::size_t line = text.find('\n') + 1;
+    const std::size_t end = text.find('\n', line) + 1;
+    text.insert(end, text.substr(line, end - line));
+    write_file(dir / "dcalcl.dat", text);
+    LogCapture log(dir.parent_path());
+    Dcalcl d;
+    d.read();
+    EXPECT_EQ(d.error, 1);
+    EXPECT_EQ(d.dt, -1.0);
+    EXPECT_EQ(d.n_steps, -1);
+    EXPECT_NE(log.text().find("does not match the layout"), std::string::npos) << log.text();
+}
+
 TEST_F(ControlData, DoutclCompactsTheSelectionAndClearsShortFiles)
 {
     Doutcl d;
@@ -298,7 +317,7 @@ TEST_F(ControlData, DoutclCompactsTheSelectionAndClearsShortFiles)
     EXPECT_EQ(d.strain, 0);
 
     // A file of 17 integers after a full one: I(18)..I(22) are 0, not left over.
-    write_control_data(dir / "doutcl.dat", {1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1, 1, 1, 1, 1}, {0, 0});
+    write_control_data(dir / "doutcl.dat", {1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1, 1, 1, 1, 1}, {0, 10});
     Doutcl e;
     e.read();
     ASSERT_EQ(e.error, 0);
@@ -311,7 +330,7 @@ TEST_F(ControlData, DoutclRefusesAnIntervalBelowOne)
 {
     for (int interval : {0, -3}) {
         SCOPED_TRACE(interval);
-        write_control_data(dir / "doutcl.dat", {interval, 5}, {0, 0});
+        write_control_data(dir / "doutcl.dat", {interval, 5}, {0, 10});
         LogCapture log(dir.parent_path());
         Doutcl d;
         d.read();
@@ -321,6 +340,24 @@ TEST_F(ControlData, DoutclRefusesAnIntervalBelowOne)
         char value[9];
         std::snprintf(value, sizeof value, "%8d", interval);
         EXPECT_EQ(log.text(), std::string("\n\n エラー：ファイル[ doutcl ]の出力間隔が不正です。") + value + "\n");
+    }
+}
+
+// A collapse limit of 0 or below (or none: a file of one real) would end
+// every run at its first moving step.
+TEST_F(ControlData, DoutclRefusesACollapseLimitNotAboveZero)
+{
+    const std::vector<std::vector<float>> reals = {{0, 0}, {0, -5}, {1.5f}};
+    for (const auto& r : reals) {
+        SCOPED_TRACE(r.size() == 1 ? "no limit" : std::to_string(r[1]));
+        write_control_data(dir / "doutcl.dat", {1, 5}, r);
+        LogCapture log(dir.parent_path());
+        Doutcl d;
+        d.read();
+        EXPECT_EQ(d.error, 1);
+        EXPECT_EQ(d.I1, -1);   // nothing handed out
+        EXPECT_NE(log.text().find(" エラー：ファイル[ doutcl ]の崩壊判定変位が 0 以下か、ありません。"), std::string::npos)
+            << log.text();
     }
 }
 

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "dynsolve/core/tests/driver_fixture.h"
 
 namespace {
@@ -639,6 +641,79 @@ TEST_F(DriverRun, AResultFileThatCannotBeWrittenOutIsLoggedAndNotStamped)
     EXPECT_NE(log.find("/dev/full"), std::string::npos);
 }
 
+// A case without a T_Eign record: the set-up stops with the result-file
+// code (not the structure reader's 14) before any result file is opened, so
+// an earlier run's results stay whole, and the finishing stamps nothing.
+TEST_F(DriverRun, AResultFileThatCannotBeOpenedStopsTheSetUpBeforeAnyIsOpened)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    std::string ctl = read_file(f.ctl);
+    const std::size_t at = ctl.find("T_Eign");
+    ASSERT_NE(at, std::string::npos);
+    ctl.replace(at + 8, 50, std::string(50, ' '));   // the record names no file
+    write_file(f.ctl, ctl);
+    write_file(dir / "disp_d.dat", "earlier results\n");
+    write_file(dir / "max_d.dat", "earlier maxima\n");
+    const std::string ctl_before = read_file(f.ctl);
+
+    Window w;
+    w.setup(f, 7);
+    EXPECT_EQ(w.error, dyn::CODE_RESULT_OPEN);
+    EXPECT_NE(w.error, 14);
+    EXPECT_STRNE(dyn::output_code_text(dyn::CODE_RESULT_OPEN).first, dyn::output_code_text(14).first);
+    w.chunk = 10;
+    w.call(1);
+    EXPECT_EQ(w.error, dyn::CODE_NO_ANALYSIS);   // no step runs on a stopped set-up
+    w.call(99);
+    EXPECT_EQ(read_file(dir / "disp_d.dat"), "earlier results\n");
+    EXPECT_EQ(read_file(dir / "max_d.dat"), "earlier maxima\n");
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+    EXPECT_NE(read_file(dir / "DOUTPUT").find("結果ファイルがオープンできない。"), std::string::npos);
+}
+
+// A case control file the run could not stamp at its end: refused before
+// any result file is opened, so an earlier run's results stay whole. The
+// superuser writes read-only files, so the set-up runs as another user.
+TEST_F(DriverRun, ACaseFileThatCannotBeRewrittenStopsTheSetUpFirst)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    write_file(dir / "disp_d.dat", "earlier results\n");
+    fs::permissions(f.ctl, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (chown(entry.path().c_str(), 65534, 65534) != 0) GTEST_SKIP();
+        if (chown(dir.c_str(), 65534, 65534) != 0) GTEST_SKIP();
+    }
+    const int code = testkit::as_ordinary_user([&] {
+        if (access(dir.c_str(), W_OK | X_OK) != 0) return 77;
+        Window w;
+        w.setup(f, 7);
+        recio::close_all();   // the child ends without the normal program end
+        return static_cast<int>(w.error);
+    });
+    if (code == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+    EXPECT_EQ(code, dyn::CODE_CASE_CONTROL);
+    EXPECT_EQ(read_file(dir / "disp_d.dat"), "earlier results\n");
+    EXPECT_NE(read_file(dir / "DOUTPUT").find("cannot be rewritten"), std::string::npos);
+}
+
+// A set-up that completed but ran no step writes no results: its files are
+// not stamped as written.
+TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    const std::string ctl_before = read_file(f.ctl);
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    w.call(99);
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+}
+
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
 {
     const fs::path dir = scratch();
@@ -803,3 +878,21 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
 }
 
 }  // namespace
+
+// The disk fills while the message log itself is written: the call ends with
+// the record I/O code (never an exception out of the driver), and the reason
+// goes to standard error since the log cannot take it.
+TEST_F(DriverRun, ALogThatCannotBeWrittenEndsTheCallWithItsCode)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    fs::create_symlink("/dev/full", dir / "DOUTPUT");
+    Window w;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(w.setup(f, 7));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w.error, dyn::CODE_RECORD_IO);
+    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+    w.call(99);
+}

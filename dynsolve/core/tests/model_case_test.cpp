@@ -316,7 +316,10 @@ TEST(ModelCase, EachDamagedFileStopsTheSetUpWithItsCode)
     const Case cases[] = {
         {"structure missing", remove("struct.dat"), 10},
         {"structure counts malformed", put("struct.dat", "0\n6 x 6 3 0 0\n"), 11},
-        {"structure ends inside the members", cut("struct.dat", 820), 18},
+        // Fewer member entries than the counts say: refused by the counting
+        // pass, before the arrays are reserved from the counts.
+        {"structure ends inside the members", cut("struct.dat", 820), 11},
+        {"structure counts far beyond the file", put("struct.dat", "0\n99999999 2 99999999 3 0 0\n1 0 0 0\n"), 11},
         {"static-condensation models missing", remove("Scom_M.dat"), dyn::CODE_SCOM_M},
         {"static-condensation model above 70", put("Scom_M.dat", "0\n1 75\n"), dyn::CODE_SCOM_M},
         {"masses missing", remove("mass.dat"), 28},

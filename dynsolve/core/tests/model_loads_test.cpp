@@ -116,7 +116,10 @@ TEST(ReadEarthquakeWaves, FailuresGiveErrorOne)
         {"refused kind", 1, "w\n2 0.01\n1 2\n", true, false},
         {"malformed count", 1, "w\nx 0.01\n1 2\n", false, false},
         {"negative count", 1, "w\n-2 0.01\n", false, false},
-        {"short data", 2, "w\n4 0.01\n1 2 3\n", false, false},
+        // An N the file cannot hold is refused by the count pass, before
+        // the table is reserved from it.
+        {"short data", 1, "w\n4 0.01\n1 2 3\n", false, false},
+        {"far too many samples", 1, "w\n99999999 0.01\n1 2 3\n", false, false},
         {"malformed sample", 2, "w\n3 0.01\n1 q 3\n", false, false},
         {"more samples than counted", 2, "w\n2 0.01\n1 2\n", false, true},
     };

@@ -134,7 +134,13 @@ TEST(ReadParameterC, FailuresNeverReportCountsTheyDidNotRead)
          " 構造データファイルの節点データにエラーが存在する"},
         {"malformed element", replace(frame, "6 1.0 2.0", "6 1.0 q"), 1,
          " 構造データファイルの要素データにエラーが存在する"},
-        {"end inside elements", frame.substr(0, frame.find("6 1.0 2.0")), 0, nullptr},
+        // The caller reserves its arrays from the counts: a file that ends
+        // before the entries they announce is refused, also among the
+        // members, which the pre-scan does not read.
+        {"end inside elements", frame.substr(0, frame.find("6 1.0 2.0")), 1,
+         " 構造データファイルが制御データの個数より短い。"},
+        {"members beyond the file", replace(frame, "\n4 3 3 2 1 1\n", "\n4 3 99999999 2 1 1\n"), 1,
+         " 構造データファイルが制御データの個数より短い。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,7 +110,10 @@ TEST_F(ResultFiles, ComplexEigenRunOpensOnlyCEignAndLogsIt)
     EXPECT_EQ(log.text(), " ファイルオープン  18" + path + "\n");
 }
 
-TEST_F(ResultFiles, FailedOpensLeaveTheirSlotsEmptyAndTheRestOpen)
+// Opening a result file empties it: when any file of the run cannot be
+// opened (no T_Eign record, a folder that does not exist), none is opened,
+// so that the results of an earlier run stay whole.
+TEST_F(ResultFiles, AFileThatCannotBeOpenedOpensNone)
 {
     const fs::path dir = case_copy();
     ASSERT_EQ(load_case(dir), 0);
@@ -128,10 +131,10 @@ TEST_F(ResultFiles, FailedOpensLeaveTheirSlotsEmptyAndTheRestOpen)
     int error = -1;
     run_flcheck(9, 0, error);
     EXPECT_NE(error, 0);
-    EXPECT_EQ(open_slots(dyn::RESULT_SLOT), (std::vector<int>{3, 11}));
+    EXPECT_EQ(open_slots(dyn::RESULT_SLOT), (std::vector<int>{}));
     EXPECT_EQ(dyn::RESULT_SLOT.unit(1), 0);
     EXPECT_EQ(dyn::RESULT_SLOT.kind(19), 0);
-    EXPECT_TRUE(fs::exists(vel));
+    EXPECT_FALSE(fs::exists(vel));
     std::string nofc_path;
     dyn::KIND_FILE_PATH(nofc_path, 36);
     EXPECT_EQ(log.text(),
@@ -139,11 +142,11 @@ TEST_F(ResultFiles, FailedOpensLeaveTheirSlotsEmptyAndTheRestOpen)
                   "\n\n エラー：結果ファイル[ T_Eign ]をオープンできません。\n" +
                   list_line(std::string(dyn::PATH_WIDTH, ' ')));
     recio::close_all();
-    // Only the stamps of files that were written reach the case.
+    // Nothing was written, so nothing is stamped.
     int stamped = 0;
     dyn::STAMP_OUTPUT_KINDS(dyn::RESULT_SLOT.opened.view(), dyn::RESULT_SLOT.kind.view(), 9, stamped, 0);
-    EXPECT_EQ(stamped, 1);
+    EXPECT_EQ(stamped, 0);
     EXPECT_EQ(t.description(36), text::fixed("old-nofc", 20));
-    EXPECT_NE(t.description(38), text::fixed("old-disp..........XY", 20));
+    EXPECT_EQ(t.description(38), text::fixed("old-disp..........XY", 20));
     fs::remove(vel);
 }
