@@ -7,7 +7,7 @@
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
-namespace stat {
+namespace statsolve {
 
 void READ_HANDOFF_FILE_STATIC(std::string& ctl_path, int& analysis_type)
 {
@@ -56,4 +56,4 @@ void CTL_REGISTRY_IO_STATIC(int& op, const std::string& ctl_path, std::string& t
     if (mode == -1) op = -1;
 }
 
-}  // namespace stat
+}  // namespace statsolve

@@ -1,4 +1,4 @@
-// statsolve/core/case/case_access.h, namespace stat
+// statsolve/core/case/case_access.h, namespace statsolve
 // How Statsolve finds its case: the hand-off file of the temporary folder
 // names the analysis type and the case control file; the case control file,
 // held in the case-file table of the numeric cores (dyn::CaseFileTable, one
@@ -14,7 +14,7 @@
 
 #include "platform/num/array.h"
 
-namespace stat {
+namespace statsolve {
 
 // READ_HANDOFF_FILE_STATIC  The drivers' reader of the hand-off file (unit
 // 12): record 1 the analysis type (I8), record 2 the case control path,
@@ -56,4 +56,4 @@ void SET_PROJECT_FOLDER_STATIC(const std::string& ctl_path);
 void CTL_REGISTRY_IO_STATIC(int& op, const std::string& ctl_path, std::string& title,
                             Vec1<std::int32_t> input_flags, const int& count);
 
-}  // namespace stat
+}  // namespace statsolve

@@ -5,7 +5,7 @@
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
-namespace stat {
+namespace statsolve {
 
 namespace {
 
@@ -146,4 +146,4 @@ void OPEN_MESSAGE_LOG_STATIC(const int& code)
     (void)recio::try_open(LOG_UNIT, path, o);
 }
 
-}  // namespace stat
+}  // namespace statsolve

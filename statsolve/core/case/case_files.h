@@ -1,4 +1,4 @@
-// statsolve/core/case/case_files.h, namespace stat
+// statsolve/core/case/case_files.h, namespace statsolve
 // The files of a static run, all reached through the case registry and on
 // fixed units: 5 an input file opened by kind, 7 the control files, 11 to 22
 // the result files of kinds 21 to 32, 23 the eigenvalue table "T_Eign"
@@ -10,7 +10,7 @@
 
 #include "platform/num/array.h"
 
-namespace stat {
+namespace statsolve {
 
 inline constexpr int INPUT_UNIT = 5;
 inline constexpr int LOG_UNIT = 76;
@@ -75,4 +75,4 @@ void MESSAGE_LOG_PATH_STATIC(std::string& path, const int& code);
 // opened leaves unit 76 closed; the log writers are then silent.
 void OPEN_MESSAGE_LOG_STATIC(const int& code);
 
-}  // namespace stat
+}  // namespace statsolve

@@ -5,7 +5,7 @@
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/log/message_log.h"
 
-namespace stat {
+namespace statsolve {
 
 StaticControlImages Static_control_images;
 
@@ -183,4 +183,4 @@ void READ_DEIGEN_STATIC(int& err, int& integer1, int& integer2, double& real1, i
     dyn::READ_DEIGEN(err, integer1, integer2, real1, integer3, integer4, integer6, integer5, real2);
 }
 
-}  // namespace stat
+}  // namespace statsolve

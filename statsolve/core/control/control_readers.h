@@ -1,4 +1,4 @@
-// statsolve/core/control/control_readers.h, namespace stat
+// statsolve/core/control/control_readers.h, namespace statsolve
 // The static control data of a case: "scontl" (load and displacement
 // stages, iteration), "soutcl" (output), "seigen" (buckling) and "deigen"
 // (vibration eigenvalues), all control-data files of the common layout read
@@ -14,7 +14,7 @@
 #include "dynsolve/core/control/control_data.h"
 #include "platform/num/array.h"
 
-namespace stat {
+namespace statsolve {
 
 inline constexpr int MAX_LOAD_STAGES = 12;
 inline constexpr int MAX_DISP_STAGES = 10;
@@ -85,4 +85,4 @@ void READ_SEIGEN(int& err, int& nmode, int& iter, double& epsj);
 void READ_DEIGEN_STATIC(int& err, int& integer1, int& integer2, double& real1, int& integer3,
                         int& integer4, int& integer6, int& integer5, double& real2);
 
-}  // namespace stat
+}  // namespace statsolve

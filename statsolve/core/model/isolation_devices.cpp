@@ -1,6 +1,6 @@
 #include "statsolve/core/model/isolation_devices.h"
 
-namespace stat {
+namespace statsolve {
 
 IsolationDeviceSet Isolation_devices;
 
@@ -9,4 +9,4 @@ void READ_MENSIN_STATIC(IsolationDeviceSet& devices, int& err)
     dyn::READ_MENSIN(devices, err);
 }
 
-}  // namespace stat
+}  // namespace statsolve

@@ -1,4 +1,4 @@
-// statsolve/core/model/isolation_devices.h, namespace stat
+// statsolve/core/model/isolation_devices.h, namespace statsolve
 // The isolation-device file (kind 68 "mensin") of a static run: the same
 // file and record as the dynamic solver's, read when the fibre section
 // reader met a spring that needs it.
@@ -6,7 +6,7 @@
 
 #include "dynsolve/core/model/isolation_file.h"
 
-namespace stat {
+namespace statsolve {
 
 // IsolationDeviceSet: at most 20 devices of at most 15 items, each item an
 // integer and seven reals; per device the list of active items (1, then
@@ -22,4 +22,4 @@ extern IsolationDeviceSet Isolation_devices;
 //              after any failure.
 void READ_MENSIN_STATIC(IsolationDeviceSet& devices, int& err);
 
-}  // namespace stat
+}  // namespace statsolve

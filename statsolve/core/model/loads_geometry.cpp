@@ -13,7 +13,7 @@
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_files.h"
 
-namespace stat {
+namespace statsolve {
 
 namespace {
 
@@ -160,4 +160,4 @@ void PSEUDO_STATIC_LOAD_STATIC(const dyn::LoadPointTable& table, const Parameter
     }
 }
 
-}  // namespace stat
+}  // namespace statsolve

@@ -1,4 +1,4 @@
-// statsolve/core/model/loads_geometry.h, namespace stat
+// statsolve/core/model/loads_geometry.h, namespace statsolve
 // The last steps of the static input stage: nodal masses, the point loads
 // of the static load cases, member axes and end axes, the skyline profile
 // and the point-load vector. Matrices are 3 x 3, nine reals column by
@@ -12,7 +12,7 @@
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
 
-namespace stat {
+namespace statsolve {
 
 // GET_MASS_STATIC  The mass file open on unit 5: a count, then node number
 // and two weights per record (mass = weight / 980, g = 980 cm/s²).
@@ -69,4 +69,4 @@ void PSEUDO_STATIC_LOAD_STATIC(const dyn::LoadPointTable& table, const Parameter
                                const ControlRecord& Control, const Array1<dyn::NodeData>& Node_data,
                                Vec1<double> load_vector, Vec1<const double> node_axes);
 
-}  // namespace stat
+}  // namespace statsolve

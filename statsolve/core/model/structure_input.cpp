@@ -4,7 +4,7 @@
 #include "dynsolve/core/model/structure_file.h"
 #include "dynsolve/core/setup/numbering.h"
 
-namespace stat {
+namespace statsolve {
 
 void READ_SCOM_M_STATIC(const int& mode, int& max_model, Vec1<dyn::SCompModel> S_COMP_MODEL,
                         dyn::ModelTypeTable& Model_type_table, int& code)
@@ -28,4 +28,4 @@ void SET_RIGID_FLOORS_STATIC(dyn::ParameterC& Parameter, Array1<dyn::NodeData>& 
     dyn::SET_RIGID_FLOORS(Parameter, Node_data);
 }
 
-}  // namespace stat
+}  // namespace statsolve

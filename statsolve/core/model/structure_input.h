@@ -1,4 +1,4 @@
-// statsolve/core/model/structure_input.h, namespace stat
+// statsolve/core/model/structure_input.h, namespace statsolve
 // The static solver's structure input: the arbitrary member models (kind 65
 // "Scom_M"), the structure file (kind 1 "struct") and the rigid floors. The
 // static forms read the same files into the same records as the dynamic
@@ -9,7 +9,7 @@
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
-namespace stat {
+namespace statsolve {
 
 // READ_SCOM_M_STATIC  Kind 65 on unit 5 (opened and closed here).
 // mode            in   1 size pass (largest model number - 50); other: full read.
@@ -48,4 +48,4 @@ void GET_STRUCTURE_STATIC(Vec1<dyn::NodeData> Node_data, Vec1<dyn::MemberData> M
 // 1 when a group exists.
 void SET_RIGID_FLOORS_STATIC(dyn::ParameterC& Parameter, Array1<dyn::NodeData>& Node_data);
 
-}  // namespace stat
+}  // namespace statsolve

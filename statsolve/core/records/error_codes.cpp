@@ -2,7 +2,7 @@
 
 #include "dynsolve/core/log/message_log.h"
 
-namespace stat {
+namespace statsolve {
 
 StaticCodeText static_code_text(int code)
 {
@@ -52,4 +52,4 @@ void ERROR_MESSAGE_BY_CODE_STATIC(const int& code)
     if (t.blank_after) dyn::log_text("");
 }
 
-}  // namespace stat
+}  // namespace statsolve

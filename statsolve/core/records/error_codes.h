@@ -1,9 +1,9 @@
-// statsolve/core/records/error_codes.h, namespace stat
+// statsolve/core/records/error_codes.h, namespace statsolve
 // The log texts of the static driver's input and set-up codes. The code is
 // the driver's result; the text only explains it on the message log.
 #pragma once
 
-namespace stat {
+namespace statsolve {
 
 // Text of a code: both parts form one line (second nullptr: one part; both
 // nullptr: no text). blank_after is false only for code 26.
@@ -20,4 +20,4 @@ StaticCodeText static_code_text(int code);
 // heading alone. Unit 76 is the driver's; nothing is opened or closed.
 void ERROR_MESSAGE_BY_CODE_STATIC(const int& code);
 
-}  // namespace stat
+}  // namespace statsolve

@@ -6,7 +6,7 @@
 #include "dynsolve/core/model/structure_file.h"
 #include "platform/text/text.h"
 
-namespace stat {
+namespace statsolve {
 
 ControlRecord Control;
 ParameterRecord Parameter;
@@ -115,4 +115,4 @@ void READ_PARAMETER_C_STATIC(ParameterRecord& p, int& code)
     dyn::READ_PARAMETER_C(p, code);
 }
 
-}  // namespace stat
+}  // namespace statsolve

@@ -1,4 +1,4 @@
-// statsolve/core/records/static_records.h, namespace stat
+// statsolve/core/records/static_records.h, namespace statsolve
 // The static solver's global records: its own Control (other members, other
 // order than the dynamic solver's), and the counts record and model-type
 // table, which have the dynamic solver's members (dyn::ParameterC,
@@ -11,7 +11,7 @@
 
 #include "dynsolve/core/model/model_records.h"
 
-namespace stat {
+namespace statsolve {
 
 // Control: the switches of a static run, stored by SET_CONTROL_STATIC from
 // the control data; the static driver sets final_step before each step.
@@ -83,4 +83,4 @@ void INIT_MODEL_TYPE_TABLE_STATIC(ModelTypeTableRecord& t);
 //            record (the log says which group).
 void READ_PARAMETER_C_STATIC(ParameterRecord& p, int& code);
 
-}  // namespace stat
+}  // namespace statsolve

@@ -4,7 +4,7 @@
 
 #include "platform/recio/recio.h"
 
-namespace stat {
+namespace statsolve {
 
 namespace {
 
@@ -228,4 +228,4 @@ void WRITE_ENERGY_LINE_STATIC(const int& unit, const double& step, const double&
     recio::write(unit, "(6E16.8,A)", step, s1, s2, energy, work1, work2, "\r");
 }
 
-}  // namespace stat
+}  // namespace statsolve

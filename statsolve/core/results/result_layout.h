@@ -1,4 +1,4 @@
-// statsolve/core/results/result_layout.h, namespace stat
+// statsolve/core/results/result_layout.h, namespace statsolve
 // The record layouts of the static result files: the one contract between
 // the static solver, which writes them, and the presenters, which read them
 // back step group by step group. Writer and reader of each layout live here
@@ -18,7 +18,7 @@
 
 #include "platform/num/array.h"
 
-namespace stat {
+namespace statsolve {
 
 // ---- node files "nofc_s", "disp_s", "disp_l" and member file "shar_s" ----
 // One record per node (3 R4) or per member (12 R4), in file order.
@@ -111,4 +111,4 @@ void WRITE_LOAD_FACTOR_LINE_STATIC(const int& unit, const double& s1, const doub
 void WRITE_ENERGY_LINE_STATIC(const int& unit, const double& step, const double& s1, const double& s2,
                               const double& energy, const double& work1, const double& work2);
 
-}  // namespace stat
+}  // namespace statsolve
