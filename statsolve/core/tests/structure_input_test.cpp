@@ -1,0 +1,191 @@
+#include "statsolve/core/model/structure_input.h"
+
+#include "dynsolve/core/model/structure_file.h"
+#include "statsolve/core/case/case_files.h"
+#include "stat_fixture.h"
+
+using namespace statfix;
+
+namespace {
+
+// A portal of three nodes and two members; nodes 2 and 3 on rigid floor 1.
+const char* kStruct =
+    "1\n"
+    "portal\n"
+    "3 1 2 1 0 1\n"
+    "1 0.0 0.0 0.0 0\n"
+    "2 0.0 0.0 300.0 1\n"
+    "3 600.0 0.0 300.0 1\n"
+    "1 -1 -1 -1 -1 -1 -1\n"
+    "1 2.05e4 7.9e3 120.0 2.0e4 1.0e4 1.0e4 60.0 60.0 1.96 0.98 0 0 0 0\n"
+    "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n"
+    "2 2 3 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n"
+    "2 30.0\n";
+
+struct Model {
+    statsolve::ParameterRecord p;
+    statsolve::ModelTypeTableRecord t;
+    Array1<dyn::NodeData> nodes;
+    Array1<dyn::ElementData> elements;
+    Array1<dyn::MemberData> members;
+    Array1<dyn::MemberMatrix> matrices;
+    std::vector<dyn::SCompModel> models;
+    std::vector<dyn::NewElementEntry> internal;
+    int counts_code = -1, code = -1;
+};
+
+// The drivers' input order: counts pass, arrays, structure read. The counts
+// pass reads `counts_text` when one is given, so that the structure reader
+// meets a damage the counts pass would have refused first.
+Model read_model(const fs::path& dir, const std::string& text, int n_sendan = 0,
+                 const std::string& counts_text = "")
+{
+    write_file(dir / "struct.dat", counts_text.empty() ? text : counts_text);
+    const fs::path ctl = write_case_control(dir, {{"struct", "struct.dat"}});
+    EXPECT_EQ(load_case(ctl), 0);
+    Model m;
+    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(m.t);
+    int ierr = 0;
+    statsolve::OPEN_KIND_FILE_STATIC(1, 5, ierr);
+    EXPECT_EQ(ierr, 0);
+    statsolve::READ_PARAMETER_C_STATIC(m.p, m.counts_code);
+    recio::close(5);
+    if (m.counts_code != 0) return m;
+    write_file(dir / "struct.dat", text);
+    dyn::allocate_model_arrays(m.p, m.nodes, m.elements, m.members, m.matrices);
+    m.models.assign(1, dyn::SCompModel{});
+    m.internal.assign(static_cast<std::size_t>(std::max(m.p.nE_New_Element, 1)), dyn::NewElementEntry{});
+    statsolve::OPEN_KIND_FILE_STATIC(1, 5, ierr);
+    statsolve::GET_STRUCTURE_STATIC(m.nodes.view(), m.members.view(), m.elements.view(), m.p, n_sendan, m.t,
+                                    m.code, Vec1<const dyn::SCompModel>(m.models),
+                                    Vec1<dyn::NewElementEntry>(m.internal));
+    recio::close(5);
+    return m;
+}
+
+}  // namespace
+
+struct StructureInput : StatTest {};
+
+TEST_F(StructureInput, SmallCaseIsReadIntoTheRecordsAndEchoed)
+{
+    const fs::path dir = scratch();
+    LogCapture log(scratch());
+    Model m = read_model(dir, kStruct);
+    ASSERT_EQ(m.counts_code, 0);
+    ASSERT_EQ(m.code, 0);
+    EXPECT_EQ(m.p.node, 3);
+    EXPECT_EQ(m.p.memb, 2);
+    EXPECT_EQ(m.p.n_free, 6);
+    EXPECT_EQ(m.nodes(3).x, 600.0);
+    EXPECT_EQ(m.nodes(1).dof(1), -1);
+    EXPECT_EQ(m.elements(1).M_TYPE, 1);
+    EXPECT_NEAR(m.elements(1).AM1, 1.96 / 980.0, 1e-15);   // weight per length becomes mass
+    EXPECT_EQ(m.members(2).node_i, 2);
+    EXPECT_EQ(m.members(2).rotation, 30.0);
+    EXPECT_EQ(m.t.element_count(1), 1);
+    EXPECT_EQ(m.t.member_count(1), 2);
+
+    const std::vector<std::string> lines = lines_of(log.text());
+    // Echo lines of the read, in order, as the log must hold them.
+    const std::vector<std::string> expected = {
+        "     ----------- Title of dynamic analysis -----------",
+        "          portal",
+        "     節点数 =        3",
+        "     要素数 =        1",
+        "     部材数 =        2",
+        "  拘束節点数=        1",
+        "  局所座標数=        0",
+        "  回転部材数=        1",
+        "   1       0.000       0.000       0.000   0",
+        "   2       0.000       0.000     300.000   1",
+        "   3     600.000       0.000     300.000   1",
+        "       1      -1      -1      -1      -1      -1      -1",
+        "       1       1       2       1       0       0           0       1       1      0.00      0.00      0.00      0.00  1",
+        "       2       2       3       1       0       0           0       1       1      0.00      0.00      0.00      0.00  1",
+        "     2       30.00",
+    };
+    std::size_t at = 0;
+    for (const std::string& want : expected) {
+        while (at < lines.size() && text::rtrim(lines[at]) != want) ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << want;
+    }
+}
+
+TEST_F(StructureInput, DamagedFilesGiveTheirOutputCodes)
+{
+    struct Row { const char* what; std::string from, to; int code; };
+    const std::string s = kStruct;
+    const Row rows[] = {
+        {"title count", "1\nportal", "x\nportal", 11},
+        {"counts", "3 1 2 1 0 1", "3 1 2 1 0 1\n", 0},   // a line end more is harmless
+        {"node value", "2 0.0 0.0 300.0 1", "2 0.0 abc 300.0 1", 12},
+        {"node number", "3 600.0 0.0 300.0 1", "9 600.0 0.0 300.0 1", 12},
+        {"boundary node", "1 -1 -1 -1 -1 -1 -1", "7 -1 -1 -1 -1 -1 -1", 12},
+        {"element", "1 2.05e4 7.9e3", "1 2.05e4 x", 13},
+        {"model type", "1 2.05e4 7.9e3", "99 2.05e4 7.9e3", 14},
+        {"member", "2 2 3 1 0", "2 2 q 1 0", 15},
+        {"element number", "2 2 3 1 0", "2 2 3 5 0", 16},
+        {"rotation", "2 30.0", "2 abc", 17},
+        {"rotation member", "2 30.0", "8 30.0", 17},
+        {"short file", "2 30.0\n", "", 18},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string text = s;
+        const std::size_t at = text.find(r.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, r.from.size(), r.to);
+        LogCapture log(scratch());
+        Model m = read_model(scratch(), text, 0, s);
+        EXPECT_EQ(m.counts_code, 0);
+        EXPECT_EQ(m.code, r.code);
+    }
+}
+
+TEST_F(StructureInput, ShearSwitchClearsBeamShearAreas)
+{
+    Model m = read_model(scratch(), kStruct, 1);
+    ASSERT_EQ(m.counts_code, 0);
+    ASSERT_EQ(m.code, 0);
+    EXPECT_EQ(m.elements(1).ASY, 0.0);
+    EXPECT_EQ(m.elements(1).ASZ, 0.0);
+}
+
+TEST_F(StructureInput, RigidFloorsPickMastersAndTieSlaves)
+{
+    // Codes 3, 3, -3: the third node is the master; codes 2, 2: the first.
+    Array1<dyn::NodeData> nodes(5);
+    const int codes[] = {3, 3, -3, 2, 2};
+    const double xs[] = {0.0, 100.0, 50.0, 0.0, 30.0};
+    const double ys[] = {0.0, 0.0, 20.0, 5.0, 5.0};
+    for (int j = 1; j <= 5; ++j) {
+        nodes(j).floor_group = codes[j - 1];
+        nodes(j).x = xs[j - 1];
+        nodes(j).y = ys[j - 1];
+    }
+    statsolve::ParameterRecord p;
+    p.node = 5;
+    statsolve::SET_RIGID_FLOORS_STATIC(p, nodes);
+    EXPECT_EQ(p.rigid_floor_flag, 1);
+    struct Row { int node, master; double o1, o2; };
+    const Row rows[] = {{1, 3, 20.0, -50.0}, {2, 3, 20.0, 50.0}, {5, 4, 0.0, 30.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.node);
+        EXPECT_EQ(nodes(r.node).dof(1), -(10 * r.master + 1));
+        EXPECT_EQ(nodes(r.node).dof(2), -(10 * r.master + 2));
+        EXPECT_EQ(nodes(r.node).dof(6), -(10 * r.master + 6));
+        EXPECT_EQ(nodes(r.node).floor_offset(1), r.o1);
+        EXPECT_EQ(nodes(r.node).floor_offset(2), r.o2);
+    }
+    EXPECT_EQ(nodes(3).dof(1), 0);   // masters stay free
+    EXPECT_EQ(nodes(4).dof(1), 0);
+
+    Array1<dyn::NodeData> none(2);
+    statsolve::ParameterRecord q;
+    q.node = 2;
+    LogCapture log(scratch());
+    statsolve::SET_RIGID_FLOORS_STATIC(q, none);
+    EXPECT_EQ(q.rigid_floor_flag, 0);
+    EXPECT_EQ(log.text(), "");
+}
