@@ -1,6 +1,6 @@
 // Helpers of the static core's tests: a case folder written by the test
-// (case control file and the files it names), the message log captured into
-// a file, and the resets of every record the tests touch.
+// (case control file and the files it names) and the resets of every record
+// the tests touch.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "casehub/case_records.h"
-#include "casehub/control_data.h"
 #include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/tests/casefiles_fixture.h"
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"
@@ -30,6 +30,10 @@ using testkit::lines_of;
 using testkit::read_file;
 using testkit::scratch;
 using testkit::write_file;
+// The control-data writer and the log capture of the dynamic core's tests.
+using fixture::list_line;
+using fixture::LogCapture;
+using fixture::write_control_data;
 
 // One record of the case control file: kind, file name, flag A and flag B
 // (true: blank, the file may be read / written; false: "*").
@@ -71,49 +75,6 @@ inline int load_case(const fs::path& ctl)
     std::vector<std::int32_t> flags(dyn::KIND_COUNT, 0);
     statsolve::CTL_REGISTRY_IO_STATIC(op, field(ctl), title, Vec1<std::int32_t>(flags), dyn::KIND_COUNT);
     return op;
-}
-
-// A control-data file of the common layout.
-inline void write_control_data(const fs::path& p, const std::vector<std::int32_t>& ints,
-                               const std::vector<float>& reals)
-{
-    std::vector<std::int32_t> i{static_cast<std::int32_t>(ints.size())};
-    i.insert(i.end(), ints.begin(), ints.end());
-    std::vector<float> r{static_cast<float>(reals.size()) + 0.1f};
-    r.insert(r.end(), reals.begin(), reals.end());
-    const recio::Result w = casehub::write_control_data(p.string(), i, r);
-    ASSERT_TRUE(w.ok()) << w.message;
-}
-
-// The message log on a file of the test's folder; text() closes it and
-// returns what was written.
-class LogCapture {
-public:
-    explicit LogCapture(const fs::path& dir) : path_(dir / "log.txt")
-    {
-        recio::OpenOptions o;
-        o.status = recio::Status::Replace;
-        o.access = recio::Access::Write;
-        recio::open(dyn::LOG_UNIT, path_.string(), o);
-    }
-    ~LogCapture()
-    {
-        if (recio::opened(dyn::LOG_UNIT)) recio::close(dyn::LOG_UNIT);
-    }
-    std::string text()
-    {
-        if (recio::opened(dyn::LOG_UNIT)) recio::close(dyn::LOG_UNIT);
-        return read_file(path_);
-    }
-
-private:
-    fs::path path_;
-};
-
-// One list-directed record as the log holds it.
-template <class... T> std::string list_line(const T&... items)
-{
-    return recio::format("*", items...) + "\n";
 }
 
 inline void reset_all()
