@@ -2,6 +2,8 @@
 
 #include "dynsolve/core/model/structure_file.h"
 #include "statsolve/core/case/case_files.h"
+#include "statsolve/core/model/fibre_input.h"
+#include "statsolve/core/model/loads_geometry.h"
 #include "stat_fixture.h"
 
 using namespace statfix;
@@ -188,4 +190,140 @@ TEST_F(StructureInput, RigidFloorsPickMastersAndTieSlaves)
     statsolve::SET_RIGID_FLOORS_STATIC(q, none);
     EXPECT_EQ(q.rigid_floor_flag, 0);
     EXPECT_EQ(log.text(), "");
+}
+
+namespace {
+
+// A case with an arbitrary member of model 51 (an elastic and a fibre part),
+// a point load on the floor and the fibre section of that part.
+const char* kScom =
+    "1\n"
+    "models\n"
+    "1 51\n"
+    "Model 51\n"
+    "51 2\n"
+    "1 2\n"
+    "0.5 0.5\n"
+    "0 0 0 0 0 0\n"
+    "1 1 1 1 1 1\n"
+    "0 0 0 0 0 0\n"
+    "1 2\n"
+    "1 0 0 0 0 0\n";
+
+const char* kCaseStruct =
+    "0\n"
+    "3 2 2 1 0 0\n"
+    "1 0.0 0.0 0.0 0\n"
+    "2 0.0 0.0 300.0 -1\n"
+    "3 600.0 0.0 300.0 1\n"
+    "1 -1 -1 -1 -1 -1 -1\n"
+    "1 2.05e4 7.9e3 120.0 2.0e4 1.0e4 1.0e4 60.0 60.0 0 0 0 0 0 0\n"
+    "51 2.05e4 7.9e3 150.0 3.0e4 2.0e4 2.0e4 75.0 75.0 0 0 0 0 0 0\n"
+    "2 0 1\n"
+    "1 1 2 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n"
+    "2 2 3 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+
+const char* kSload1 =
+    "1\n"
+    "3 10.0 0.0 -5.0 0.0 0.0 0.0\n";
+
+const char* kFiberm =
+    "1\n"
+    "1 2 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+    "1 1 10.0 0.0 5.0 2.05e4 2.05e2 23.5 0 0 0\n"
+    "1 1 10.0 0.0 -5.0 2.05e4 2.05e2 23.5 0 0 0\n";
+
+}  // namespace
+
+TEST_F(StructureInput, CaseWithArbitraryModelLoadsAndFibresIsReadInDriverOrder)
+{
+    const fs::path dir = scratch();
+    write_file(dir / "Scom_M.dat", kScom);
+    write_file(dir / "struct.dat", kCaseStruct);
+    write_file(dir / "sload1.dat", kSload1);
+    write_file(dir / "fiberm.dat", kFiberm);
+    ASSERT_EQ(load_case(write_case_control(dir, {{"struct", "struct.dat"}, {"Scom_M", "Scom_M.dat"},
+                                                 {"sload1", "sload1.dat"}, {"fiberm", "fiberm.dat"}})),
+              0);
+    LogCapture log(scratch());
+    Model m;
+    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(m.t);
+    int ierr = -1;
+    statsolve::OPEN_KIND_FILE_STATIC(1, 5, ierr);
+    ASSERT_EQ(ierr, 0);
+    statsolve::READ_PARAMETER_C_STATIC(m.p, m.counts_code);
+    recio::close(5);
+    ASSERT_EQ(m.counts_code, 0);
+    EXPECT_EQ(m.p.n_S_comp_model, 1);
+    EXPECT_EQ(m.p.nE_New_Element, 2);
+
+    int max_model = 0, code = -1;
+    statsolve::READ_SCOM_M_STATIC(1, max_model, Vec1<dyn::SCompModel>(m.models), m.t, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(max_model, 1);
+    m.models.assign(static_cast<std::size_t>(max_model), dyn::SCompModel{});
+    statsolve::READ_SCOM_M_STATIC(2, max_model, Vec1<dyn::SCompModel>(m.models), m.t, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(m.models[0].n_internal, 2);
+    EXPECT_EQ(m.t.model_type(51), 51);
+    EXPECT_EQ(m.t.segment_count(51), 2);
+
+    dyn::allocate_model_arrays(m.p, m.nodes, m.elements, m.members, m.matrices);
+    m.internal.assign(2, dyn::NewElementEntry{});
+    statsolve::OPEN_KIND_FILE_STATIC(1, 5, ierr);
+    statsolve::GET_STRUCTURE_STATIC(m.nodes.view(), m.members.view(), m.elements.view(), m.p, 0, m.t, m.code,
+                                    Vec1<const dyn::SCompModel>(m.models), Vec1<dyn::NewElementEntry>(m.internal));
+    recio::close(5);
+    ASSERT_EQ(m.code, 0);
+    EXPECT_EQ(m.members(1).element_type, 51);
+    EXPECT_EQ(m.internal[1].section, 1);
+    EXPECT_EQ(m.p.n_internal_total, 2);
+
+    statsolve::SET_RIGID_FLOORS_STATIC(m.p, m.nodes);
+    EXPECT_EQ(m.nodes(3).dof(1), -21);   // tied to master node 2
+
+    statsolve::ControlRecord c;
+    c.load_point(1) = 1;
+    dyn::LoadPointTable loads;
+    statsolve::READ_LOAD_POINTS_STATIC(loads, m.p, c, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(loads(1, 1, 3), 10.0);
+    EXPECT_EQ(loads(1, 3, 3), -5.0);
+
+    dyn::FibreSectionTables tables;
+    int sections = 0;
+    for (int pass : {0, 1}) {
+        statsolve::OPEN_KIND_FILE_STATIC(54, 5, ierr);
+        ASSERT_EQ(ierr, 0);
+        statsolve::READ_FIBERM_STATIC(pass, code, m.p.memb, m.p.nelem, m.members.view(), m.elements.view(), m.t,
+                                      tables, Vec1<dyn::NewElementEntry>(m.internal), m.p, 0, 0, 0, sections, 0, 0,
+                                      0);
+        recio::close(5);
+        ASSERT_EQ(code, 0) << pass;
+    }
+    EXPECT_EQ(sections, 1);
+    EXPECT_EQ(m.t.n_fibre, 2);
+
+    // The echo of the model file, the floor and the loads, line by line.
+    const std::vector<std::string> lines = lines_of(log.text());
+    const std::vector<std::string> expected = {
+        " 静的縮合モデルの定義ファイル",
+        "          models",
+        "          Model 51",
+        "   1  51   2",
+        "   1   2",
+        "      0.5000      0.5000",
+        "      節点座標",
+        "   2       0.000       0.000     300.000  -1",
+        "  剛床グループ数   1",
+        " グループ:      1     3   -21   -22   -26        0.00      600.00",
+        "節点荷重情報   1",
+        " 節点荷重数：   1",
+        "   3     10.0000      0.0000     -5.0000      0.0000      0.0000      0.0000",
+    };
+    std::size_t at = 0;
+    for (const std::string& want : expected) {
+        while (at < lines.size() && text::rtrim(lines[at]) != want) ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << want;
+    }
 }
