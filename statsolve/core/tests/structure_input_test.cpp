@@ -65,6 +65,16 @@ Model read_model(const fs::path& dir, const std::string& text, int n_sendan = 0,
     return m;
 }
 
+// Each expected line appears in the log (trailing blanks aside), in order.
+void expect_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
+{
+    std::size_t at = 0;
+    for (const std::string& want : expected) {
+        while (at < lines.size() && text::rtrim(lines[at]) != want) ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << want;
+    }
+}
+
 }  // namespace
 
 struct StructureInput : StatTest {};
@@ -107,11 +117,7 @@ TEST_F(StructureInput, SmallCaseIsReadIntoTheRecordsAndEchoed)
         "       2       2       3       1       0       0           0       1       1      0.00      0.00      0.00      0.00  1",
         "     2       30.00",
     };
-    std::size_t at = 0;
-    for (const std::string& want : expected) {
-        while (at < lines.size() && text::rtrim(lines[at]) != want) ++at;
-        ASSERT_LT(at, lines.size()) << "missing or out of order: " << want;
-    }
+    expect_in_order(lines, expected);
 }
 
 TEST_F(StructureInput, DamagedFilesGiveTheirOutputCodes)
@@ -321,9 +327,5 @@ TEST_F(StructureInput, CaseWithArbitraryModelLoadsAndFibresIsReadInDriverOrder)
         " 節点荷重数：   1",
         "   3     10.0000      0.0000     -5.0000      0.0000      0.0000      0.0000",
     };
-    std::size_t at = 0;
-    for (const std::string& want : expected) {
-        while (at < lines.size() && text::rtrim(lines[at]) != want) ++at;
-        ASSERT_LT(at, lines.size()) << "missing or out of order: " << want;
-    }
+    expect_in_order(lines, expected);
 }
