@@ -18,10 +18,14 @@ namespace statsolve {
 // fills them and echoes each section's properties. The second value of
 // the isolator codes 41 to 50 is always the one the decoding takes.
 // error  out  0 read; 1 a malformed value, an early end of the file, an
-//             index beyond the tables the caller sized, or (data pass) a
+//             index beyond the tables the caller sized, (counting pass) an
+//             element or internal element naming a section number the file
+//             does not hold, or (data pass) a
 //             concrete fibre (code 3) whose decoding divides by zero: one of
 //             its two strengths' strains or its first extra value is 0.
 //             The log says which.
+// A section number that occurs twice in the file leads every element that
+// names it to its later occurrence.
 // The remaining arguments are those of dyn::READ_FIBERM: the counts, the
 // records, the tables, and the switches concrete_nanka, rcc_sendan,
 // rcw_sendan and shear_bane of the static Control.

@@ -46,7 +46,8 @@ struct FibreRun {
             o.status = recio::Status::Old;
             o.access = recio::Access::Read;
             recio::open(5, (dir / "fiberm.dat").string(), o);
-            statsolve::READ_FIBERM_STATIC(which, error, 0, 0, members.view(), elements.view(), t, tables,
+            const int memb = static_cast<int>(members.size()), nelem = static_cast<int>(elements.size());
+            statsolve::READ_FIBERM_STATIC(which, error, memb, nelem, members.view(), elements.view(), t, tables,
                                           internal.view(), p, 0, 0, 0, sections, 0, 0, 0);
             recio::close(5);
         };
@@ -122,5 +123,28 @@ TEST_F(FibreInput, ConcreteWithAZeroDivisorIsRefused)
         if (row.error) {
             EXPECT_NE(r.log.find("エラー"), std::string::npos);
         }
+    }
+}
+
+TEST_F(FibreInput, ElementsNamingAMissingSectionAreRefused)
+{
+    // One type-11 fibre element (slot 11) naming sections 1 and 2.
+    struct Row { const char* what; int second; int error; };
+    for (const Row r : {Row{"both present", 2, 0}, Row{"second missing", 7, 1}}) {
+        SCOPED_TRACE(r.what);
+        statfix::reset_all();
+        FibreRun run;
+        statsolve::INIT_MODEL_TYPE_TABLE_STATIC(run.t);
+        run.elements.assign(1);
+        run.elements(1).M_TYPE = 11;
+        run.elements(1).model_ordinal = 1;
+        run.elements(1).N_SECTION(1) = 1;
+        run.elements(1).N_SECTION(2) = r.second;
+        run.t.element_count(11) = 1;
+        run.read("2\n" + header(1, 1) + fibre(1, 1.0, 0, 0, 2.05e4, 23.5) + header(2, 2) +
+                 fibre(1, 1.0, 0, 1, 2.05e4, 23.5) + fibre(1, 1.0, 0, -1, 2.05e4, 23.5));
+        EXPECT_EQ(run.count_error, r.error);
+        EXPECT_EQ(run.elements(1).section_fibre_count(1), 1);
+        EXPECT_EQ(run.elements(1).section_fibre_count(2), r.error ? 0 : 2);
     }
 }
