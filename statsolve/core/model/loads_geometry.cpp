@@ -51,29 +51,29 @@ int read_load_case(dyn::LoadPointTable& table, int c, int n_point)
 
 }  // namespace
 
-void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRecord& Parameter)
+void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRecord& counts)
 {
-    dyn::Get_mass(code, Node_data, Parameter);
+    dyn::Get_mass(code, Node_data, counts);
 }
 
-void READ_LOAD_POINTS_STATIC(dyn::LoadPointTable& table, const ParameterRecord& Parameter,
-                             ControlRecord& Control, int& code)
+void READ_LOAD_POINTS_STATIC(dyn::LoadPointTable& table, const ParameterRecord& counts,
+                             ControlRecord& control, int& code)
 {
     code = 0;
-    table.assign(Parameter.node);
+    table.assign(counts.node);
     for (int c = 1; c <= 3; ++c) {
-        if (Control.load_point(c) == 0) continue;
+        if (control.load_point(c) == 0) continue;
         dyn::log_format("(/,A,I4)", "節点荷重情報", c);
         int ierr = 0;
         OPEN_KIND_FILE_STATIC(c + 2, INPUT_UNIT, ierr);
         if (ierr != 0) {
-            Control.load_point(c) = 0;
+            control.load_point(c) = 0;
             // The first failure stands: a later case that reads well must not
             // hide a load case the run has lost.
             if (code == 0) code = ierr;
             continue;
         }
-        const int r = read_load_case(table, c, Parameter.node);
+        const int r = read_load_case(table, c, counts.node);
         recio::close(INPUT_UNIT);
         if (r != 0) {
             code = r;
@@ -97,10 +97,10 @@ void MEMBER_DIRECTION_ANGLES_STATIC(const double& dx, const double& dy, const do
         elevation = dz > 0.0 ? -90.0 : 90.0;
 }
 
-void SET_MEMBER_AXES_STATIC(Vec1<double> member_axes, const ParameterRecord& Parameter,
+void SET_MEMBER_AXES_STATIC(Vec1<double> member_axes, const ParameterRecord& counts,
                             const Array1<dyn::NodeData>& Node_data, const Array1<dyn::MemberData>& Member_data)
 {
-    for (int m = 1; m <= Parameter.memb; ++m) {
+    for (int m = 1; m <= counts.memb; ++m) {
         const dyn::MemberData& mb = Member_data(m);
         const dyn::NodeData& a = Node_data(mb.node_i);
         const dyn::NodeData& b = Node_data(mb.node_j);
@@ -111,30 +111,30 @@ void SET_MEMBER_AXES_STATIC(Vec1<double> member_axes, const ParameterRecord& Par
 }
 
 void MEMBER_END_AXES_STATIC(Vec1<double> end_axes, Vec1<const double> member_axes, Vec1<const double> node_axes,
-                            const ParameterRecord& Parameter, const Array1<dyn::MemberData>& Member_data)
+                            const ParameterRecord& counts, const Array1<dyn::MemberData>& Member_data)
 {
-    dyn::COMBINE_NODE_LOCAL_AXES(end_axes, member_axes, node_axes, Parameter, Member_data);
+    dyn::COMBINE_NODE_LOCAL_AXES(end_axes, member_axes, node_axes, counts, Member_data);
 }
 
-void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& Parameter,
+void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
                                const Array1<dyn::MemberData>& Member_data)
 {
-    dyn::SKYLINE_PROFILE(diag, Parameter, Member_data);
+    dyn::SKYLINE_PROFILE(diag, counts, Member_data);
     dyn::log_format("(/,A,/,A)", std::string(33, '-'), "スカイライン行列の情報");
-    dyn::log_list("未知数：", Parameter.n_unknown);
-    dyn::log_list("全項数：", Parameter.n_skyline);
-    dyn::log_list("平均幅：", Parameter.mean_half_band);
+    dyn::log_list("未知数：", counts.n_unknown);
+    dyn::log_list("全項数：", counts.n_skyline);
+    dyn::log_list("平均幅：", counts.mean_half_band);
 }
 
-void PSEUDO_STATIC_LOAD_STATIC(const dyn::LoadPointTable& table, const ParameterRecord& Parameter,
-                               const ControlRecord& Control, const Array1<dyn::NodeData>& Node_data,
+void PSEUDO_STATIC_LOAD_STATIC(const dyn::LoadPointTable& table, const ParameterRecord& counts,
+                               const ControlRecord& control, const Array1<dyn::NodeData>& Node_data,
                                Vec1<double> load_vector, Vec1<const double> node_axes)
 {
-    const std::size_t n = static_cast<std::size_t>(3) * static_cast<std::size_t>(std::max(Parameter.n_unknown, 0));
+    const std::size_t n = static_cast<std::size_t>(3) * static_cast<std::size_t>(std::max(counts.n_unknown, 0));
     for (std::size_t i = 1; i <= n && i <= load_vector.size(); ++i) load_vector(i) = 0.0;
     for (int c = 1; c <= 3; ++c) {
-        if (Control.load_point(c) == 0) continue;
-        for (int j = 1; j <= Parameter.node; ++j) {
+        if (control.load_point(c) == 0) continue;
+        for (int j = 1; j <= counts.node; ++j) {
             const dyn::NodeData& nd = Node_data(j);
             double v[6];
             for (int d = 1; d <= 6; ++d) v[d - 1] = table(c, d, j);
