@@ -119,8 +119,8 @@ void SET_MEMBER_CONSTRAINTS(const ParameterC& Parameter_C, Array1<MemberData>& M
     }
 }
 
-void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
-                        const Array1<MemberData>& Member_data)
+void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
+                     const Array1<MemberData>& Member_data)
 {
     const int n = Parameter_C.n_unknown;
     int32_t* d = SKYLINE_DIAG.data();
@@ -142,6 +142,13 @@ void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C
     for (int k = 1; k <= n; ++k) d[k] += d[k - 1];
     Parameter_C.n_skyline = d[n];
     Parameter_C.mean_half_band = n > 0 ? Parameter_C.n_skyline / n : 0;
+}
+
+void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
+                        const Array1<MemberData>& Member_data)
+{
+    SKYLINE_PROFILE(SKYLINE_DIAG, Parameter_C, Member_data);
+    const int n = Parameter_C.n_unknown;
     log_format("(//,A,I8)", "スカイライン行列未知数：", n);
     log_format("(A,I8)", "スカイライン行列要素数：", Parameter_C.n_skyline);
     log_format("(A,I8)", "スカイライン行列平均半バンド幅：", Parameter_C.mean_half_band);

@@ -48,4 +48,9 @@ void SET_MEMBER_CONSTRAINTS(const ParameterC& Parameter_C, Array1<MemberData>& M
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
                         const Array1<MemberData>& Member_data);
 
+// SKYLINE_PROFILE  The computation of SKYLINE_STATISTICS without its log
+// lines, for the programs that log the profile in their own words.
+void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
+                     const Array1<MemberData>& Member_data);
+
 }  // namespace dyn

@@ -1,0 +1,149 @@
+#include "statsolve/core/case/case_files.h"
+
+#include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/log/message_log.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+
+namespace statsolve {
+
+namespace {
+
+bool valid_kind(int kind) { return kind >= 1 && kind <= dyn::KIND_COUNT; }
+
+const char* special_file_name(int code)
+{
+    switch (code) {
+    case LOG_CODE_COLOR_TABLE: return "openglcolor.rgb";
+    case 1: case 2: case 3: case 4: return "SOUTPUT";
+    case LOG_CODE_BUCKLING: return "SEOUTPUT";
+    case LOG_CODE_ENERGY: return "EN_S.dat";
+    case LOG_CODE_DISPLAY: return "DAMMY.dat";
+    default: return nullptr;
+    }
+}
+
+// Opens the file of a kind for writing from its start; false when the kind
+// has no path or the open fails.
+bool open_for_writing(int kind, int unit, bool unformatted)
+{
+    std::string path;
+    dyn::KIND_FILE_PATH(path, kind);
+    if (text::rtrim(path).empty() || text::rtrim(dyn::CaseFileTable.file_name(kind)).empty()) return false;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
+    return recio::try_open(unit, path, o).ok();
+}
+
+void log_result_open_failure(int kind)
+{
+    dyn::log_dashes();
+    dyn::log_list(dyn::CaseFileTable.file_name(kind), "--  エラー：ファイルが作成できない。--");
+    dyn::log_dashes();
+}
+
+}  // namespace
+
+void OPEN_KIND_FILE_STATIC(const int& kind, const int& unit, int& ierr)
+{
+    if (!valid_kind(kind) || dyn::CaseFileTable.input_flag(kind) != 1) {
+        ierr = 1;
+        return;
+    }
+    ierr = 0;
+    const std::string& name = dyn::CaseFileTable.file_name(kind);
+    std::string path;
+    dyn::KIND_FILE_PATH(path, kind);
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::Read;
+    // A kind without a file name has no path: it is missing, never the folder.
+    if (!text::rtrim(name).empty() && recio::try_open(unit, path, o).ok()) {
+        dyn::log_list(name, "--  Now this file was opened.");
+        return;
+    }
+    ierr = 2;
+    dyn::log_dashes();
+    dyn::log_list(name, "--  エラー：ファイルが存在しない。--");
+    dyn::log_dashes();
+}
+
+void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int32_t> units,
+                              int& err)
+{
+    for (std::size_t i = 1; i <= opened.size(); ++i) opened(i) = 0;
+    for (std::size_t i = 1; i <= kinds.size(); ++i) kinds(i) = 0;
+    for (std::size_t i = 1; i <= units.size(); ++i) units(i) = 0;
+    err = 0;
+    const dyn::CaseFileTableRecord& t = dyn::CaseFileTable;
+    for (int i = 1; i <= 12; ++i) {
+        const int k = FIRST_RESULT_KIND - 1 + i;
+        if (t.output_flag(k) != 1) continue;
+        const bool text_file = (k == 27 || k == 28 || k == 31);
+        if (!open_for_writing(k, 10 + i, !text_file)) {
+            log_result_open_failure(k);
+            err = 1;
+            continue;
+        }
+        opened(i) = 1;
+        kinds(i) = k;
+        units(i) = 10 + i;
+    }
+    // The eigenvalue table is written only by a mid-analysis eigenvalue run,
+    // and only a case that names it may have it created.
+    if (t.output_flag(KIND_T_EIGN) == 1) {
+        if (!open_for_writing(KIND_T_EIGN, EIGEN_TABLE_UNIT, false)) {
+            log_result_open_failure(KIND_T_EIGN);
+            err = 1;
+        } else {
+            opened(ENTRY_T_EIGN) = 1;
+            kinds(ENTRY_T_EIGN) = KIND_T_EIGN;
+            units(ENTRY_T_EIGN) = EIGEN_TABLE_UNIT;
+        }
+    }
+}
+
+void STAMP_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
+                               const int& analysis_type, int& stamped)
+{
+    stamped = 0;
+    auto stamp = [&](std::size_t i) {
+        if (i > opened.size() || i > kinds.size() || opened(i) != 1 || !valid_kind(kinds(i))) return;
+        dyn::DATE_TIME_STAMP(dyn::CaseFileTable.description(kinds(i)));
+        stamped = 1;
+    };
+    if (analysis_type == 5) {
+        stamp(ENTRY_MODE_S);
+        return;
+    }
+    for (std::size_t i = 1; i <= ENTRY_T_EIGN; ++i)
+        if (i != ENTRY_MODE_S) stamp(i);
+}
+
+void MESSAGE_LOG_PATH_STATIC(std::string& path, const int& code)
+{
+    const char* name = special_file_name(code);
+    const dyn::CaseFileTableRecord& t = dyn::CaseFileTable;
+    if (!name || t.folder_length <= 0) {
+        path.assign(dyn::PATH_WIDTH, ' ');
+        return;
+    }
+    path = text::fixed(t.project_folder.substr(0, static_cast<std::size_t>(t.folder_length)) +
+                           text::fixed(name, dyn::NAME_WIDTH),
+                       dyn::PATH_WIDTH);
+}
+
+void OPEN_MESSAGE_LOG_STATIC(const int& code)
+{
+    std::string path;
+    MESSAGE_LOG_PATH_STATIC(path, code);
+    if (text::rtrim(path).empty()) return;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    (void)recio::try_open(LOG_UNIT, path, o);
+}
+
+}  // namespace statsolve

@@ -1,0 +1,163 @@
+#include "statsolve/core/model/loads_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/model/mass_damping.h"
+#include "dynsolve/core/model/model_io.h"
+#include "dynsolve/core/setup/member_geometry.h"
+#include "dynsolve/core/setup/numbering.h"
+#include "platform/recio/recio.h"
+#include "statsolve/core/case/case_files.h"
+
+namespace statsolve {
+
+namespace {
+
+constexpr double PI_STATIC = 3.14159265;
+constexpr double HALF_PI_STATIC = 1.570796325;
+
+// Reads the load records of one case from unit 5; 0 read, 3 refused.
+int read_load_case(dyn::LoadPointTable& table, int c, int n_point)
+{
+    using namespace dyn::model_io;
+    std::int32_t n = 0;
+    int o = entry(n);
+    if (o != kRead || n < 0) {
+        dyn::log_text(" エラー：節点荷重ファイルの荷重数が読めない。");
+        return 3;
+    }
+    dyn::log_format("(A,I4)", " 節点荷重数：", n);
+    for (std::int32_t r = 1; r <= n; ++r) {
+        std::int32_t k = 0;
+        double f[6] = {};
+        o = entry(k, f[0], f[1], f[2], f[3], f[4], f[5]);
+        if (o != kRead) {
+            dyn::log_format("(A,I8)", " エラー：節点荷重データが読めない。荷重番号：", r);
+            return 3;
+        }
+        dyn::log_format("(I4,6F12.4)", k, f[0], f[1], f[2], f[3], f[4], f[5]);
+        if (k < 1 || k > n_point) {
+            dyn::log_format("(A,I8)", " エラー：節点荷重の節点番号が範囲外：", k);
+            return 3;
+        }
+        for (int d = 1; d <= 6; ++d) table(c, d, k) = f[d - 1];
+    }
+    return 0;
+}
+
+}  // namespace
+
+void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRecord& counts)
+{
+    dyn::Get_mass(code, Node_data, counts);
+}
+
+void READ_LOAD_POINTS_STATIC(dyn::LoadPointTable& table, const ParameterRecord& counts,
+                             ControlRecord& control, int& code)
+{
+    code = 0;
+    table.assign(counts.node);
+    for (int c = 1; c <= 3; ++c) {
+        if (control.load_point(c) == 0) continue;
+        dyn::log_format("(/,A,I4)", "節点荷重情報", c);
+        int ierr = 0;
+        OPEN_KIND_FILE_STATIC(c + 2, INPUT_UNIT, ierr);
+        if (ierr != 0) {
+            control.load_point(c) = 0;
+            // The first failure stands: a later case that reads well must not
+            // hide a load case the run has lost.
+            if (code == 0) code = ierr;
+            continue;
+        }
+        const int r = read_load_case(table, c, counts.node);
+        recio::close(INPUT_UNIT);
+        if (r != 0) {
+            code = r;
+            return;
+        }
+    }
+}
+
+void MEMBER_DIRECTION_ANGLES_STATIC(const double& dx, const double& dy, const double& dz, double& elevation,
+                                    double& azimuth)
+{
+    if (dy > 0.0)
+        azimuth = (HALF_PI_STATIC - std::atan(dx / dy)) * 180.0 / PI_STATIC;
+    else if (dy < 0.0)
+        azimuth = (-HALF_PI_STATIC - std::atan(dx / dy)) * 180.0 / PI_STATIC;
+    else
+        azimuth = dx < 0.0 ? 180.0 : 0.0;
+    if (dx != 0.0 || dy != 0.0)
+        elevation = std::atan(dz / std::sqrt(dx * dx + dy * dy)) * 180.0 / (-PI_STATIC);
+    else
+        elevation = dz > 0.0 ? -90.0 : 90.0;
+}
+
+void SET_MEMBER_AXES_STATIC(Vec1<double> member_axes, const ParameterRecord& counts,
+                            const Array1<dyn::NodeData>& Node_data, const Array1<dyn::MemberData>& Member_data)
+{
+    for (int m = 1; m <= counts.memb; ++m) {
+        const dyn::MemberData& mb = Member_data(m);
+        const dyn::NodeData& a = Node_data(mb.node_i);
+        const dyn::NodeData& b = Node_data(mb.node_j);
+        double elevation = 0.0, azimuth = 0.0;
+        MEMBER_DIRECTION_ANGLES_STATIC(b.x - a.x, b.y - a.y, b.z - a.z, elevation, azimuth);
+        dyn::MEMBER_AXES_FROM_ANGLES(mb.rotation, elevation, azimuth, member_axes.sub(9 * (m - 1) + 1, 9));
+    }
+}
+
+void MEMBER_END_AXES_STATIC(Vec1<double> end_axes, Vec1<const double> member_axes, Vec1<const double> node_axes,
+                            const ParameterRecord& counts, const Array1<dyn::MemberData>& Member_data)
+{
+    dyn::COMBINE_NODE_LOCAL_AXES(end_axes, member_axes, node_axes, counts, Member_data);
+}
+
+void SKYLINE_STATISTICS_STATIC(std::span<std::int32_t> diag, ParameterRecord& counts,
+                               const Array1<dyn::MemberData>& Member_data)
+{
+    dyn::SKYLINE_PROFILE(diag, counts, Member_data);
+    dyn::log_format("(/,A,/,A)", std::string(33, '-'), "スカイライン行列の情報");
+    dyn::log_list("未知数：", counts.n_unknown);
+    dyn::log_list("全項数：", counts.n_skyline);
+    dyn::log_list("平均幅：", counts.mean_half_band);
+}
+
+void PSEUDO_STATIC_LOAD_STATIC(const dyn::LoadPointTable& table, const ParameterRecord& counts,
+                               const ControlRecord& control, const Array1<dyn::NodeData>& Node_data,
+                               Vec1<double> load_vector, Vec1<const double> node_axes)
+{
+    const std::size_t n = static_cast<std::size_t>(3) * static_cast<std::size_t>(std::max(counts.n_unknown, 0));
+    for (std::size_t i = 1; i <= n && i <= load_vector.size(); ++i) load_vector(i) = 0.0;
+    for (int c = 1; c <= 3; ++c) {
+        if (control.load_point(c) == 0) continue;
+        for (int j = 1; j <= counts.node; ++j) {
+            const dyn::NodeData& nd = Node_data(j);
+            double v[6];
+            for (int d = 1; d <= 6; ++d) v[d - 1] = table(c, d, j);
+            if (nd.local_system != 0) {
+                const Vec1<const double> L = node_axes.sub(9 * (nd.local_system - 1) + 1, 9);
+                double f[3], m[3];
+                dyn::VEC3_BY_TRANSPOSE(Vec1<const double>(v, 3), Vec1<double>(f, 3), L);
+                dyn::VEC3_BY_TRANSPOSE(Vec1<const double>(v + 3, 3), Vec1<double>(m, 3), L);
+                for (int d = 0; d < 3; ++d) {
+                    v[d] = f[d];
+                    v[3 + d] = m[d];
+                }
+            } else if (nd.floor_group != 0) {
+                const int carry_to_master = 2;
+                dyn::RIGID_FLOOR_FORCE(carry_to_master, Vec1<double>(v, 6), nd.floor_offset(1), nd.floor_offset(2));
+            }
+            for (int d = 1; d <= 6; ++d) {
+                const int e = nd.dof(d);
+                if (e <= 0) continue;
+                load_vector(3 * static_cast<std::size_t>(e - 1) + static_cast<std::size_t>(c)) += v[d - 1];
+            }
+        }
+    }
+}
+
+}  // namespace statsolve
