@@ -35,3 +35,25 @@ inline void make_controllers(dyn::ActiveControlCounts& n, dyn::ActiveControlTabl
 }
 
 }  // namespace actfix
+
+#include <filesystem>
+#include <string>
+
+#include "dynsolve/core/tests/driver_fixture.h"
+
+namespace actfix {
+
+// A case control file naming the controller data, limit-condition and
+// semi-active isolation files (Act_in.dat, Act_lm.dat, Act_mn.dat) in
+// `dir`, loaded as the case of the test. The files themselves are the
+// test's to write.
+inline void control_case(const std::filesystem::path& dir)
+{
+    std::string ctl = text::fixed("||T||      ||control files", 120) + "\n";
+    for (const char* k : {"Act_in", "Act_lm", "Act_mn"}) ctl += drv::ctl_record(k, std::string(k) + ".dat", true, false);
+    for (const char* k : {"A_out1", "A_out2", "A_out3"}) ctl += drv::ctl_record(k, std::string(k) + ".dat", false, true);
+    testkit::write_file(dir / "case.ctl", "       7\n" + ctl);
+    ASSERT_EQ(fixture::load_case(dir, "case.ctl"), 0);
+}
+
+}  // namespace actfix
