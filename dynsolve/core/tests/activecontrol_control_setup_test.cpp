@@ -198,3 +198,155 @@ TEST_F(ControlSetup, FilesThatDoNotFitAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// Two storeys of one column each (E, I, L), both ends held against
+// rotation, floors free in X only: storey stiffness k = 12 E I / L³, floor
+// mass W / 980 (1 here). Unknown 1 is floor 1, unknown 2 the roof.
+constexpr double E = 20000.0, L = 100.0, W = 980.0;
+const double I = 4.0 * std::numbers::pi * std::numbers::pi * L * L * L / (12.0 * E);
+
+drv::Frame two_storeys()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\ntwo storeys\n3 1 2 3 0 0\n";   // nodes, elements, members, boundary records
+    s << "1 0 0 0 0\n2 0 0 " << L << " 0\n3 0 0 " << 2 * L << " 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n3 0 -1 -1 -1 -1 -1\n";
+    s << "1 " << E << " " << E / 2.6 << " 100 0 " << I << " " << I << " 0 0 0 0 0 0 0 0\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n2 2 3 1 0 0 0 0 0 0 0 0 0\n";
+    std::ostringstream m;
+    m << "2\n2 " << W << " " << W << "\n3 " << W << " " << W << "\n";
+    return {s.str(), m.str()};
+}
+
+// One AMD controller with two actuators in X, velocity feedback of gain g:
+// actuator 1 from floor 1 (i) to the base (j), force -g v1; actuator 2 from
+// the roof (i) to floor 1 (j), force -g (v2 - v1). Sensors read the floor
+// velocities.
+actfix::Block velocity_feedback(double g)
+{
+    actfix::Block b;
+    b.reduced = {{1, 0}};
+    b.direction = {{1, 1}, {0, 0}, {0, 0}};
+    b.state = {{0, 0}, {0, 0}};
+    b.disp_gain = {{0, 0}, {0, 0}};
+    b.vel_gain = {{-g, 0}, {g, -g}};
+    b.sensors = {{2, 3}, {1, 1}, {2, 2}};
+    b.actuators = {{2, 3}, {1, 2}, {0, 0}};
+    b.values = {0, 0};
+    b.codes = {0, 0};
+    b.groups = {0, 0};
+    b.serial = {0, 0};
+    b.order = {1, 2};
+    b.same = {1, 1};
+    return b;
+}
+
+// The same closed loop integrated here: average-acceleration Newmark on
+// M a + K u = -M ag + f(v of the previous step), ag 0 at t = 0 and G from
+// the first step on, starting at rest. Returns per step (u1, u2, F1, F2).
+std::vector<std::array<double, 4>> closed_loop(double g, double G, double dt, int steps)
+{
+    const double k = 12.0 * E * I / (L * L * L), m = W / 980.0, h = dt * dt / 4.0;
+    const double K[2][2] = {{2 * k, -k}, {-k, k}};
+    const double A[2][2] = {{m + h * K[0][0], h * K[0][1]}, {h * K[1][0], m + h * K[1][1]}};
+    const double det = A[0][0] * A[1][1] - A[0][1] * A[1][0];
+    std::array<double, 2> u{}, v{}, a{};
+    std::vector<std::array<double, 4>> out;
+    for (int s = 1; s <= steps; ++s) {
+        const double F1 = -g * v[0], F2 = -g * (v[1] - v[0]);
+        const double p[2] = {-m * G + F1 - F2, -m * G + F2};
+        std::array<double, 2> up{}, r{}, an{};
+        for (int i = 0; i < 2; ++i) up[std::size_t(i)] = u[std::size_t(i)] + dt * v[std::size_t(i)] + h * a[std::size_t(i)];
+        for (int i = 0; i < 2; ++i) r[std::size_t(i)] = p[i] - K[i][0] * up[0] - K[i][1] * up[1];
+        an[0] = (A[1][1] * r[0] - A[0][1] * r[1]) / det;
+        an[1] = (A[0][0] * r[1] - A[1][0] * r[0]) / det;
+        for (std::size_t i = 0; i < 2; ++i) {
+            u[i] = up[i] + h * an[i];
+            v[i] += dt / 2.0 * (a[i] + an[i]);
+            a[i] = an[i];
+        }
+        out.push_back({u[0], u[1], F1, F2});
+    }
+    return out;
+}
+
+struct ClosedLoop : testing::Test {
+    void SetUp() override
+    {
+        drv::reset_all();
+        dyn::ACT_COUNTS.reset();
+        dyn::ACT.reset();
+    }
+    void TearDown() override { drv::reset_all(); }
+};
+
+TEST_F(ClosedLoop, ControlledFrameFollowsTheIndependentIntegration)
+{
+    const double g = 2.0;
+    for (int analysis : {7, 9}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        drv::reset_all();
+        dyn::ACT_COUNTS.reset();
+        const fs::path dir = testkit::scratch() / std::to_string(analysis);
+        fs::create_directories(dir);
+        drv::Controls c;
+        c.analysis = analysis;
+        c.steps = 300;
+        const drv::CaseFolder f = drv::write_case(dir, two_storeys(), c, true);
+        write_file(dir / "Act_in.dat", actfix::controller_file({velocity_feedback(g)}));
+        // The limit-condition file and the control output files in the case
+        // control file.
+        std::string ctl = read_file(f.ctl);
+        ctl += drv::ctl_record("Act_lm", "Act_lm.dat", true, false);
+        ctl += drv::ctl_record("A_out1", "A_out1.dat", false, true) + drv::ctl_record("A_out2", "A_out2.dat", false, true);
+        const std::size_t records = std::size_t(std::count(ctl.begin(), ctl.end(), '\n')) - 1;
+        std::ostringstream head;
+        head.width(8);
+        head << records;
+        ctl.replace(0, 8, head.str());
+        write_file(f.ctl, ctl);
+
+        drv::Window w;
+        w.setup(f, analysis);
+        ASSERT_EQ(w.error, 0);
+        EXPECT_EQ(dyn::Driver.ACTIVE_CONTROL_ON, 1);
+        w.run(64);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(w.finished, 1);
+
+        const auto ref = closed_loop(g, c.ground, c.dt, c.steps);
+        const auto free = closed_loop(0.0, c.ground, c.dt, c.steps);
+        const auto disp = drv::records_of(dir / "disp_d.dat");
+        const auto forces = drv::records_of(dir / "A_out1.dat");
+        const auto elong = drv::records_of(dir / "A_out2.dat");
+        ASSERT_EQ(disp.size(), 3u * c.steps);
+        ASSERT_EQ(forces.size(), std::size_t(c.steps));
+        ASSERT_EQ(elong.size(), std::size_t(c.steps));
+        double peak = 0.0, effect = 0.0;
+        for (const auto& r : ref) peak = std::max(peak, std::abs(r[1]));
+        for (int s = 1; s <= c.steps; ++s) {
+            const auto& r = ref[std::size_t(s - 1)];
+            const float roof = drv::floats_of(disp[std::size_t(3 * (s - 1) + 2)])[0];
+            EXPECT_NEAR(roof, r[1], 1e-4 * peak) << "step " << s;
+            effect = std::max(effect, std::abs(free[std::size_t(s - 1)][1] - r[1]));
+            const std::vector<float> F = drv::floats_of(forces[std::size_t(s - 1)]);
+            const std::vector<float> e = drv::floats_of(elong[std::size_t(s - 1)]);
+            ASSERT_EQ(F.size(), 2u);
+            ASSERT_EQ(e.size(), 2u);
+            const double fscale = g * peak * 10.0;
+            EXPECT_NEAR(F[0], r[2], 1e-4 * fscale) << "step " << s;
+            EXPECT_NEAR(F[1], r[3], 1e-4 * fscale) << "step " << s;
+            EXPECT_NEAR(e[0], -r[0], 1e-4 * peak) << "step " << s;
+            EXPECT_NEAR(e[1], r[0] - r[1], 1e-4 * peak) << "step " << s;
+        }
+        // The control changes the response far beyond the tolerance.
+        EXPECT_GT(effect, 0.1 * peak);
+        // The missing limit-condition file was created with zeros.
+        EXPECT_EQ(read_file(dir / "Act_lm.dat").substr(0, 8), "       1");
+    }
+}
+
+}  // namespace
