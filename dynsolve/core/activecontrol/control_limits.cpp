@@ -208,7 +208,19 @@ void READ_SEMIACT_SETTINGS(const ActiveControlCounts& n, ActiveControlTables& t,
                     recio::read(ACT_FILE_UNIT, SEMI_ROW, row, row1);
                     recio::read(ACT_FILE_UNIT, SEMI_ROW, row, row2);
                 }
+                // An MR damper whose force ignores the current (a1 = a2 = 0)
+                // cannot be commanded: the current of its law is 0 / 0. The
+                // all-zero set of a controller without a law stays allowed.
                 for (int32_t c = 1; c <= NC; ++c) {
+                    const int32_t* v = ints.data() + 5 * (c - 1);
+                    const double* mr = rows.data() + 8 * (c - 1);
+                    const bool damper = v[0] == 2 && v[4] >= 0 && (mr[0] != 0.0 || mr[1] != 0.0);
+                    if (damper && mr[2] == 0.0 && mr[3] == 0.0) {
+                        refuse(file, "のMRダンパー係数 a1, a2 が共に0です 制御器:" + std::to_string(c));
+                        status = 2;
+                    }
+                }
+                for (int32_t c = 1; c <= NC && status == 0; ++c) {
                     const int32_t* v = ints.data() + 5 * (c - 1);
                     for (int i = 1; i <= 4; ++i) t.SemiActiveSetting(i, c) = v[i - 1];
                     t.SemiActiveType[std::size_t(c - 1)] = v[4];
@@ -220,8 +232,10 @@ void READ_SEMIACT_SETTINGS(const ActiveControlCounts& n, ActiveControlTables& t,
                         log_format("(I4,4F16.6)", r, t.SemiActiveParams(r, 1, c), t.SemiActiveParams(r, 2, c),
                                    t.SemiActiveParams(r, 3, c), t.SemiActiveParams(r, 4, c));
                 }
-                recio::close(ACT_FILE_UNIT);
-                return;
+                if (status == 0) {
+                    recio::close(ACT_FILE_UNIT);
+                    return;
+                }
             }
         } catch (const recio::Error& e) {
             refuse(file, "が読めません 行:" + std::to_string(e.record()));

@@ -41,8 +41,10 @@ void WRITE_CONTROL_LIMITS(const ActiveControlCounts& n, const ActiveControlTable
 //                  missing or its record 1 is 0 (no data): the built-in
 //                  values of each controller's kind and law were set and the
 //                  caller writes them; 2 refused: record 1 names another
-//                  number of controllers or a record cannot be read (logged;
-//                  built-in values set, the file left as it is).
+//                  number of controllers, a record cannot be read, or the
+//                  MR damper of a semi-active controller has a1 = a2 = 0
+//                  with a0 or C0 set (logged; built-in values set, the file
+//                  left as it is).
 void READ_SEMIACT_SETTINGS(const ActiveControlCounts& n, ActiveControlTables& t, int32_t& status);
 
 // WRITE_SEMIACT_SETTINGS  status 1 when the file cannot be written, else 0.

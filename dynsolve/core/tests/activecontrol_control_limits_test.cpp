@@ -218,6 +218,9 @@ TEST_F(ControlFiles, SemiActiveFileWithoutDataOrOfAnotherCase)
         {"record 1 is 0: built-in values, the file stays", "   0\n", 1},
         {"two controllers in a case of one", "   2\n   2   2   1   1   1\n", 2},
         {"a row missing", "   1\n   2   2   1   1   1\n   1        0.087000        0.850000        9.950000        0.800000\n", 2},
+        {"a damper whose force ignores the current",
+         "   1\n   2   2   1   1   1\n   1        0.087000        0.850000        0.000000        0.000000\n"
+         "   2        0.020000        0.400000    10000.000000        0.000000\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
