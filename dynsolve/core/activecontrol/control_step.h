@@ -50,7 +50,8 @@ void RESET_CONTROL_STATE(const ActiveControlCounts& n, ActiveControlTables& t);
 // requested file, controller after controller, actuator after actuator:
 // unit_forces (when on_forces is 1) the forces of the step, unit_elong
 // (when on_elong is 1) each actuator's elongation along its direction from
-// disp. Nothing when result_code is not 0 or NC is 0.
+// disp. Nothing when result_code is not 0 (a failed step, or a step the
+// output interval does not store) or NC is 0.
 void WRITE_CONTROL_OUTPUT(const ActiveControlCounts& n, const ActiveControlTables& t, Vec1<const double> disp,
                           const int32_t& on_forces, const int32_t& unit_forces, const int32_t& on_elong,
                           const int32_t& unit_elong, const int32_t& result_code);

@@ -381,10 +381,12 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_HING),
                                  units(SLOT_HING), K);
     }
+    INTEGRATE_ENERGY(t, nm.dt, flags, units, K, ENERGY_RECORD);
+    // The control records follow the output interval of the other results
+    // (K = 0 on a stored step).
     if (D.ACTIVE_CONTROL_ON == 1)
         WRITE_CONTROL_OUTPUT(ACT_COUNTS, ACT, c(Run.disp_n), flags(SLOT_A_OUT1), units(SLOT_A_OUT1),
-                             flags(SLOT_A_OUT2), units(SLOT_A_OUT2), a.error_code);
-    INTEGRATE_ENERGY(t, nm.dt, flags, units, K, ENERGY_RECORD);
+                             flags(SLOT_A_OUT2), units(SLOT_A_OUT2), K);
 
     // 9. Collapse check.
     log_format("(A,A)", "収束条件：istep,Newmark_P.nn_step :", "d_max_v,Control.collapse_maxdisp");
