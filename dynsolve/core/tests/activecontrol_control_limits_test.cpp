@@ -238,3 +238,112 @@ TEST_F(ControlFiles, SemiActiveFileWithoutDataOrOfAnotherCase)
 }
 
 }  // namespace
+
+namespace {
+
+// The window layer's copies: a limit file written from its 200-slot list
+// and read back, counts taken from record 2.
+TEST_F(ControlFiles, WindowLimitListRoundTrip)
+{
+    dyn::Table2<int32_t> records;
+    records.allocate(3, 2);
+    const int32_t rec[2][3] = {{2, 3, 1}, {3, 0, 0}};
+    for (int c = 1; c <= 2; ++c)
+        for (int i = 1; i <= 3; ++i) records(std::size_t(i), std::size_t(c)) = rec[c - 1][i - 1];
+    std::vector<float> list(200, 0.0f), loss{1.5f, 0.0f};
+    for (int i = 0; i < 5; ++i) list[std::size_t(i)] = 10.0f * float(i + 1);
+    int32_t result = -1;
+    dyn::WRITE_ACT_LIMIT_FILE(2, Vec1<const float>(list), Vec1<const float>(loss), records, 0.01, result);
+    ASSERT_EQ(result, 0);
+    dyn::Table2<int32_t> back;
+    back.allocate(3, 2);
+    std::vector<float> back_list(200, -1.0f), back_loss(2, -1.0f);
+    const std::vector<int32_t> counts{9, 9};   // replaced by record 2
+    dyn::READ_ACT_LIMIT_FILE(2, Vec1<const int32_t>(counts), back, Vec1<float>(back_loss), Vec1<float>(back_list),
+                             result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(back.v, records.v);
+    EXPECT_EQ(back_loss, loss);
+    EXPECT_EQ(back_list, list);
+    // The solver reads the same file.
+    actfix::make_controllers(n, t, 2, 3, 1);
+    t.controllers(1).n_m = 2;
+    double dt_file = 0.0;
+    dyn::READ_CONTROL_LIMITS(n, t, dt_file, result);
+    ASSERT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(t.ForceLimit(2, 1), 20.0);
+    EXPECT_DOUBLE_EQ(t.ForceLimit(3, 2), 50.0);
+    EXPECT_EQ(t.controllers(1).delay_type, 1);
+}
+
+TEST_F(ControlFiles, WindowLimitListHoldsAtMostTwoHundredForces)
+{
+    // 2 controllers of 150 actuators: 300 limits for 200 slots.
+    actfix::make_controllers(n, t, 2, 150, 1);
+    int32_t status = -1;
+    dyn::WRITE_CONTROL_LIMITS(n, t, 0.01, status);
+    ASSERT_EQ(status, 0);
+    dyn::Table2<int32_t> records;
+    records.allocate(3, 2);
+    std::vector<float> list(200, -1.0f), loss(2, -1.0f);
+    const std::vector<int32_t> counts{150, 150};
+    int32_t result = -1;
+    dyn::READ_ACT_LIMIT_FILE(2, Vec1<const int32_t>(counts), records, Vec1<float>(loss), Vec1<float>(list), result);
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(list, std::vector<float>(200, 0.0f));
+    EXPECT_EQ(records(1, 2), 150);
+}
+
+TEST_F(ControlFiles, WindowSemiActiveDefaultsKeepTheEvaluationCode)
+{
+    dyn::Table2<int32_t> settings;
+    settings.allocate(4, 1);
+    settings(1, 1) = 2;
+    settings(2, 1) = 4;
+    settings(4, 1) = 7;
+    std::vector<int32_t> types(1, -9);
+    dyn::Table3<float> params;
+    params.allocate(2, 4, 1);
+    int32_t result = -1;
+    dyn::READ_SEMIACT_ISO_FILE(1, settings, Vec1<int32_t>(types), params, result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(settings(4, 1), 7);
+    EXPECT_EQ(types[0], 3);
+    EXPECT_EQ(params(2, 2, 1), 0.08f);
+    dyn::WRITE_SEMIACT_ISO_FILE(1, settings, Vec1<const int32_t>(types), params, result);
+    EXPECT_EQ(result, 0);
+    dyn::WRITE_SEMIACT_ISO_FILE(0, settings, Vec1<const int32_t>(types), params, result);
+    EXPECT_EQ(result, 1);
+    types[0] = 0;
+    dyn::READ_SEMIACT_ISO_FILE(1, settings, Vec1<int32_t>(types), params, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(types[0], 3);
+}
+
+TEST_F(ControlFiles, EraseAndResetValues)
+{
+    write_file(dir / "Act_lm.dat", "x\n");
+    struct Case { int32_t choice; const char* file; int32_t result; };
+    const Case cases[] = {{1, "Act_lm.dat", 0}, {1, "Act_lm.dat", 1}, {2, "Act_mn.dat", 1}};
+    for (const Case& c : cases) {
+        int32_t result = -1;
+        dyn::ERASE_ANALYSIS_INFO_FILE(c.choice, result);
+        EXPECT_EQ(result, c.result) << c.choice;
+        EXPECT_FALSE(fs::exists(dir / c.file));
+    }
+    struct Reset { int32_t k; float C0, p2, p3, p4; };
+    const Reset resets[] = {{0, 0, 0, 0, 0}, {1, 0.087f, 0, 0, 0}, {2, 0.087f, 0.4f, 10000, 0},
+                            {3, 0.087f, 0.55f, 0, 10000}, {4, 0.087f, 0.08f, 0, 10000}, {5, 0, 0, 0, 0}};
+    for (const Reset& r : resets) {
+        float C0 = -1, a0 = -1, a1 = -1, a2 = -1, p2 = -1, p3 = -1, p4 = -1;
+        dyn::MR_DAMPER_DEFAULTS(r.k, C0, a0, a1, a2);
+        dyn::CONTROL_TYPE_DEFAULTS(r.k, p2, p3, p4);
+        EXPECT_EQ(C0, r.C0) << r.k;
+        EXPECT_EQ(a1, r.k >= 1 && r.k <= 4 ? 9.95f : 0.0f) << r.k;
+        EXPECT_EQ(p2, r.p2) << r.k;
+        EXPECT_EQ(p3, r.p3) << r.k;
+        EXPECT_EQ(p4, r.p4) << r.k;
+    }
+}
+
+}  // namespace
