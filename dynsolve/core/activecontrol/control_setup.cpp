@@ -162,16 +162,37 @@ void READ_CONTROLLER_BLOCK(const int32_t& c, const ActiveControlCounts& n, Activ
         log_format("(A,I8)", " 制御器モデル番号:", c);
         log_format("(A,I8,A)", " 制御手法        :", h[0],
                    "  ;1:AMD 2:セミアクティブ免振 3:アクティブブレース 4:連結制振");
+        if (h[0] == 2)
+            log_format("(A,I8,A)", " セミアクト免震  :", h[1],
+                       "  ;0:制御なし ;1:LQ制御 2:FF制御 3:SRβ制御 4:SRα制御 ");
+        if (h[0] == 3)
+            log_format("(A,I8,A)", " Aブレース制御法 :", h[10], "  ;0:制御力依存型　1:制御力独立型 ");
+        log_format("(A,I8,A)", " 制御法          :", h[2], "  ;1:LQ制御法 2:H∞制御法");
+        log_format("(A,I8,A)", " 低次元化モデル  :", h[3],
+                   "  ;1:モード系低次元化モデル 2:仮想質点系低次元化モデル ");
+        log_format("(A,I8)", " オブザーバの使用:", h[4]);
         log_format("(A,I8)", " 振動方程式自由度:", L);
         log_format("(A,I8)", " 入力数:n_s      :", n_s);
         log_format("(A,I8)", " 制御力の次元:n_m:", n_m);
+        log_format("(A,I8)", " 観測出力 n_q    :", h[8]);
+        log_format("(A,I8)", " 状態変位次元:n_n:", n_n);
         log_format("(A,F12.5)", " 解析増分時間    :", dt);
+        if (h[0] == 2) log_format("(A,F12.5)", " 目標減衰定数    :", real2);
 
         read_title();
         std::vector<int32_t> modes(static_cast<std::size_t>(L));
         recio::read(UNIT, "*", modes);
         for (int32_t i = 1; i <= L; ++i) t.AdoptedModes(std::size_t(i), std::size_t(c)) = modes[std::size_t(i - 1)];
+        if (h[0] == 2 && L >= 1) {
+            // A control mode number of 0 means the first adopted mode.
+            const int32_t s = h[10] >= 1 && h[10] <= L ? h[10] : 1;
+            log_format("(A,I8)", " 制御モード番号  :", modes[std::size_t(s - 1)]);
+        }
         log_format("(A,I8)", " 採用モード数　 ：", L);
+        log_text(" 採用モード");
+        log_list(modes);
+        log_text(std::string(38, '-'));
+        log_text("");
 
         read_title();
         for (int32_t i = 1; i <= L; ++i) read_row(t.ReducedMatrix, std::size_t(i), n_s, c);

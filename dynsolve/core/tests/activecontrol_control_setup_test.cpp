@@ -247,7 +247,9 @@ actfix::Block velocity_feedback(double g)
 // The same closed loop integrated here: average-acceleration Newmark on
 // M a + K u = -M ag + f(v of the previous step), ag 0 at t = 0 and G from
 // the first step on, starting at rest. Returns per step (u1, u2, F1, F2).
-std::vector<std::array<double, 4>> closed_loop(double g, double G, double dt, int steps)
+// With a continuous delay of N steps the force of step s is the command
+// formed in step s - N (0 before).
+std::vector<std::array<double, 4>> closed_loop(double g, double G, double dt, int steps, int N = 0)
 {
     const double k = 12.0 * E * I / (L * L * L), m = W / 980.0, h = dt * dt / 4.0;
     const double K[2][2] = {{2 * k, -k}, {-k, k}};
@@ -255,8 +257,12 @@ std::vector<std::array<double, 4>> closed_loop(double g, double G, double dt, in
     const double det = A[0][0] * A[1][1] - A[0][1] * A[1][0];
     std::array<double, 2> u{}, v{}, a{};
     std::vector<std::array<double, 4>> out;
+    std::vector<std::array<double, 2>> commands;
     for (int s = 1; s <= steps; ++s) {
-        const double F1 = -g * v[0], F2 = -g * (v[1] - v[0]);
+        commands.push_back({-g * v[0], -g * (v[1] - v[0])});
+        const bool due = s - N >= 1;
+        const double F1 = due ? commands[std::size_t(s - N - 1)][0] : 0.0;
+        const double F2 = due ? commands[std::size_t(s - N - 1)][1] : 0.0;
         const double p[2] = {-m * G + F1 - F2, -m * G + F2};
         std::array<double, 2> up{}, r{}, an{};
         for (int i = 0; i < 2; ++i) up[std::size_t(i)] = u[std::size_t(i)] + dt * v[std::size_t(i)] + h * a[std::size_t(i)];
@@ -286,17 +292,27 @@ struct ClosedLoop : testing::Test {
 TEST_F(ClosedLoop, ControlledFrameFollowsTheIndependentIntegration)
 {
     const double g = 2.0;
-    for (int analysis : {7, 9}) {
-        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+    // iroop 0: no equilibrium iteration, so every step falls to the implicit
+    // pass after the iterative one; the controllers still advance once.
+    struct Run { int analysis, iroop, N; };
+    const Run runs[] = {{7, 10, 0}, {9, 10, 0}, {9, 0, 2}, {7, 10, 3}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << "analysis " << run.analysis << " iroop " << run.iroop << " N " << run.N);
         drv::reset_all();
         dyn::ACT_COUNTS.reset();
-        const fs::path dir = testkit::scratch() / std::to_string(analysis);
+        const fs::path dir = testkit::scratch() /
+                             (std::to_string(run.analysis) + "_" + std::to_string(run.iroop) + "_" + std::to_string(run.N));
         fs::create_directories(dir);
         drv::Controls c;
-        c.analysis = analysis;
+        c.analysis = run.analysis;
+        c.iroop = run.iroop;
         c.steps = 300;
         const drv::CaseFolder f = drv::write_case(dir, two_storeys(), c, true);
         write_file(dir / "Act_in.dat", actfix::controller_file({velocity_feedback(g)}));
+        if (run.N > 0) {   // continuous delay of N steps
+            write_file(dir / "Act_lm.dat", "       1  0.00781250\n       2\n       " + std::to_string(run.N) +
+                                               "\n       1\n      0.0000\n   1      0.0000      0.0000\n");
+        }
         // The limit-condition file and the control output files in the case
         // control file.
         std::string ctl = read_file(f.ctl);
@@ -310,14 +326,14 @@ TEST_F(ClosedLoop, ControlledFrameFollowsTheIndependentIntegration)
         write_file(f.ctl, ctl);
 
         drv::Window w;
-        w.setup(f, analysis);
+        w.setup(f, run.analysis);
         ASSERT_EQ(w.error, 0);
         EXPECT_EQ(dyn::Driver.ACTIVE_CONTROL_ON, 1);
         w.run(64);
         ASSERT_EQ(w.error, 0);
         ASSERT_EQ(w.finished, 1);
 
-        const auto ref = closed_loop(g, c.ground, c.dt, c.steps);
+        const auto ref = closed_loop(g, c.ground, c.dt, c.steps, run.N);
         const auto free = closed_loop(0.0, c.ground, c.dt, c.steps);
         const auto disp = drv::records_of(dir / "disp_d.dat");
         const auto forces = drv::records_of(dir / "A_out1.dat");
