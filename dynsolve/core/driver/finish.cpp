@@ -3,6 +3,7 @@
 // set-up that stopped half way; its failures go to the message log.
 #include <string>
 
+#include "dynsolve/core/activecontrol/control_tables.h"
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
@@ -66,6 +67,7 @@ void dynamic_finish(int32_t& finished)
     }
     // 7-9.
     release_run_arrays();
+    ACT.reset();
     Driver.SETUP_COMPLETE = false;
     finished = 1;
     (void)recio::try_close(LOG_UNIT);

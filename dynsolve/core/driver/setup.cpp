@@ -6,6 +6,8 @@
 #include <string>
 
 #include "casehub/case_records.h"
+#include "dynsolve/core/activecontrol/control_setup.h"
+#include "dynsolve/core/activecontrol/control_tables.h"
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/control/control_record.h"
@@ -338,22 +340,17 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
                              Vec1<double>(Run.Member_tangent.data()->a.data(), 144 * Run.Member_tangent.size()),
                              Parameter_C.memb);
 
-    // 39-40. Active control: the controllers are not run by this build. A
-    // case without the active-control input file runs as a normal analysis;
-    // a case that has one is refused rather than run without its control.
+    // 39-40. Active control: the controllers, their limits and settings.
+    // A case without a usable controller file runs without control.
     error_code = 0;
-    if (CaseFileTable.input_flag(KIND_ACT_IN) == 1) {
-        std::string act_path;
-        KIND_FILE_PATH(act_path, KIND_ACT_IN);
-        if (recio::exists(act_path)) {
-            log_text(" エラー：アクティブ制御はこの版では解析できない。");
-            error_code = CODE_ACTIVE_CONTROL;
-            return;
-        }
+    for (int32_t& k : D.CONTROL_KIND_USED) k = 0;
+    ACTIVE_CONTROL_SETUP(Parameter_C.n_unknown, Newmark_P.dt, Node_data, D.ACTIVE_CONTROL_ON, error_code);
+    if (error_code != 0) {
+        D.ACTIVE_CONTROL_ON = 0;
+        return stop(error_code, error_code);
     }
-    log_format("(/,/,A,/,A,/,A,/)", std::string(62, '-'),
-               " アクティブ制御器が設定されていません。通常の解析を実施します", std::string(62, '-'));
-    D.ACTIVE_CONTROL_ON = 0;
+    if (D.ACTIVE_CONTROL_ON == 1)
+        for (std::size_t k = 0; k < D.CONTROL_KIND_USED.size(); ++k) D.CONTROL_KIND_USED[k] = ACT.ControlKindPresent[k];
 
     // 41. The run starts at rest.
     CLEAR_STEP_VECTORS(Vec1<double>(Run.disp_n), Vec1<double>(Run.vel_n), Vec1<double>(Run.acc_n),

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "dynsolve/core/activecontrol/control_step.h"
+#include "dynsolve/core/activecontrol/control_tables.h"
 #include "dynsolve/core/control/control_record.h"
 #include "dynsolve/core/control/newmark_record.h"
 #include "dynsolve/core/driver/driver_modes.h"
@@ -209,11 +211,24 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     }
     int32_t segment = D.ANALYSIS_SEGMENT;
 
+    // Control forces of the step, from the previous step's response. Formed
+    // once: the implicit pass that takes over a diverged step adds the same
+    // forces rather than advancing the controllers' delays a second time.
+    std::vector<double> control_load;
+    if (D.ACTIVE_CONTROL_ON == 1) {
+        control_load.assign(std::size_t(n), 0.0);
+        ACTIVE_CONTROL_FORCES(ACT_COUNTS, ACT, c(Run.disp_n), c(Run.vel_n), v(control_load), t, S);
+    }
+    auto add_control_forces = [&] {
+        if (!control_load.empty()) ADD_VEC(n, v(Run.rhs), c(control_load));
+    };
+
     // 3-6. The passes.
     bool implicit = Control.IANAL != 7 && D.SOLUTION_METHOD == 2;
     if (Control.IANAL == 7) {
         ZERO_VEC(n, v(Run.rhs));
         add_ground_and_load_terms(segment, t);
+        add_control_forces();
         LOAD_NODE_MASS_DAMPING(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_n), c(Run.acc_n),
                                c(Run.NODE_MASS_COPY), nm, p);
         LOAD_MEMBER_MASS_DAMPING(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
@@ -228,6 +243,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
         SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
         add_ground_and_load_terms(segment, t);
+        add_control_forces();
         MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
         MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
                             nm, Element_data, Dynamic_load.load_mass);
@@ -276,6 +292,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
         SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
         add_ground_and_load_terms(segment, t);
+        add_control_forces();
         MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
         MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
                             nm, Element_data, Dynamic_load.load_mass);
@@ -365,6 +382,11 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                                  units(SLOT_HING), K);
     }
     INTEGRATE_ENERGY(t, nm.dt, flags, units, K, ENERGY_RECORD);
+    // The control records follow the output interval of the other results
+    // (K = 0 on a stored step).
+    if (D.ACTIVE_CONTROL_ON == 1)
+        WRITE_CONTROL_OUTPUT(ACT_COUNTS, ACT, c(Run.disp_n), flags(SLOT_A_OUT1), units(SLOT_A_OUT1),
+                             flags(SLOT_A_OUT2), units(SLOT_A_OUT2), K);
 
     // 9. Collapse check.
     log_format("(A,A)", "収束条件：istep,Newmark_P.nn_step :", "d_max_v,Control.collapse_maxdisp");

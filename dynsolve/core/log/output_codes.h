@@ -62,9 +62,11 @@ enum OutputCode : std::int32_t {
     // between the rigid zones, a shear modulus of 0); the log names the
     // member (check_chain_member of members/division.h).
     CODE_MEMBER_CHAIN = 46,
-    // The case holds an active-control input file: the controllers are not
-    // run by this build, and a controlled case is not run without them.
-    CODE_ACTIVE_CONTROL = 43,
+    // Set-up: the controller data, limit-condition or semi-active file of an
+    // actively controlled case holds what the control cannot use (a size
+    // beyond its maximum, a record that cannot be read, another number of
+    // controllers, a negative delay); the log names the file and the place.
+    CODE_ACTIVE_CONTROL_DATA = 49,
     // Mode 1 or 98 without a completed set-up (mode 0 failed or was never
     // called, or mode 99 has released the run): nothing runs.
     CODE_NO_ANALYSIS = 45,

@@ -22,6 +22,8 @@ inline constexpr int SLOT_AVE = 15;     // ave_d, fibre stresses
 inline constexpr int SLOT_BETA = 16;    // beta_d, member extremes (text)
 inline constexpr int SLOT_STRA = 17;    // Stra_D, fibre strains
 inline constexpr int SLOT_T_EIGN = 19;  // T_Eign, mid-course eigenvalue results
+inline constexpr int SLOT_A_OUT1 = 20;  // A_out1, actuator forces
+inline constexpr int SLOT_A_OUT2 = 21;  // A_out2, actuator elongations
 // The time-history run uses slots 1 to 22; the tables have 29 entries.
 inline constexpr int RUN_SLOTS = 22;
 

@@ -152,7 +152,9 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     wave << "constant ground motion\n4000 " << c.dt << "\n";
     for (int k = 0; k < 4000; ++k) wave << (k % 10 == 9 ? "1\n" : "1 ");
     write_file(dir / "xeathf.dat", wave.str());
-    if (with_active_control) write_file(dir / "Act_in.dat", "1\n");
+    // A controller file whose counts ask for 101 actuators a controller,
+    // more than the control holds: the set-up refuses it.
+    if (with_active_control) write_file(dir / "Act_in.dat", "1\n1 1 101 0 1\n");
     if (!c.deigen_ints.empty()) write_control_data(dir / "deigen.dat", c.deigen_ints, c.deigen_reals);
 
     std::string ctl = text::fixed("||T||      ||driver test case", 120) + "\n";

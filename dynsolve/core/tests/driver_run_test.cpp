@@ -839,7 +839,8 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
     struct Case { const char* what; Frame frame; int analysis; bool active; int mode; int32_t code; };
     const Case cases[] = {
         {"truss member", truss, 7, false, 0, 41},
-        {"active control file", column(E, I, L, W), 7, true, 0, dyn::CODE_ACTIVE_CONTROL},
+        {"active control counts beyond their maxima", column(E, I, L, W), 7, true, 0,
+         dyn::CODE_ACTIVE_CONTROL_DATA},
         {"analysis code 6", column(E, I, L, W), 6, false, 0, 1},
         {"mid-course eigenvalue analysis without deigen", column(E, I, L, W), 7, false, 98, 1},
     };
