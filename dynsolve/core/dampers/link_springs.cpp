@@ -6,6 +6,8 @@
 
 namespace dyn {
 
+Array1<LinkSpringState> Link_spring_state;
+
 namespace {
 
 // Stiffness real of a component.

@@ -44,6 +44,8 @@ struct LinkSpringState {
     void reset() { *this = LinkSpringState{}; }
 };
 
+extern Array1<LinkSpringState> Link_spring_state;   // defined in link_springs.cpp
+
 // Component c of a type-8 spring: 1 x, 2 y, 3 z; its state slot is 2 for z
 // and 1 otherwise, its stiffness k_second for z and k_first otherwise.
 inline int link_slot(int component) { return component == 3 ? 2 : 1; }
