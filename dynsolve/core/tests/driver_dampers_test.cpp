@@ -19,15 +19,10 @@
 namespace {
 
 using namespace drv;
+using namespace drv::column_1s;
 
-struct DriverDampers : testing::Test {
-    void SetUp() override { reset_all(); }
-    void TearDown() override { reset_all(); }
-};
+using DriverDampers = DriverTest;
 
-// Column: m = 1 (980 kN), k = 4π² (T = 1 s) as in the driver tests.
-constexpr double E = 20000.0, L = 100.0, W = 980.0;
-const double I = 4.0 * std::numbers::pi * std::numbers::pi * L * L * L / (12.0 * E);
 const double k_col = 12.0 * E * I / (L * L * L);
 // Damper: k_d = 2 k, c_d = k_d / ω (ω c / k = 1 at the column's frequency).
 const double k_d = 2.0 * k_col, c_d = k_d / (2.0 * std::numbers::pi);
