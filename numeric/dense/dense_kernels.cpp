@@ -6,6 +6,12 @@ namespace num {
 
 namespace {
 
+// Below this many multiply-adds the region runs on the calling thread: a
+// team costs more than a member-sized product.
+constexpr long kParallelWork = 32768;
+
+inline bool worth_threads(int M, int K, int N) { return long(M) * long(K) * long(N) >= kParallelWork; }
+
 // Position of (i, j) in storage of leading dimension ld, 1-based.
 inline std::size_t at(int i, int j, int ld)
 {
@@ -18,7 +24,7 @@ void A_MULT(const int& M, const int& K, const int& N, Vec1<const double> A, Vec1
             Vec1<double> C, const int& LDA, const int& LDB, const int& LDC)
 {
     if (M < 1) return;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (worth_threads(M, K, N))
     for (int i = 1; i <= M; ++i) {
         for (int j = 1; j <= N; ++j) C(at(i, j, LDC)) = 0.0;
         for (int j = 1; j <= N; ++j) {
@@ -33,7 +39,7 @@ void A_MULT_ATB(const int& M, const int& K, const int& N, Vec1<const double> A, 
                 Vec1<double> C, const int& LDA, const int& LDB, const int& LDC)
 {
     if (M < 1) return;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (worth_threads(M, K, N))
     for (int i = 1; i <= M; ++i)
         for (int j = 1; j <= N; ++j) {
             double s = 0.0;
@@ -46,7 +52,7 @@ void A_MULT_ABT(const int& M, const int& K, const int& N, Vec1<const double> A, 
                 Vec1<double> C, const int& LDA, const int& LDB, const int& LDC)
 {
     if (M < 1) return;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (worth_threads(M, K, N))
     for (int i = 1; i <= M; ++i) {
         for (int j = 1; j <= N; ++j) C(at(i, j, LDC)) = 0.0;
         for (int l = 1; l <= K; ++l) {
