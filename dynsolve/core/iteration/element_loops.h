@@ -8,7 +8,9 @@
 // A type whose routine is not part of this build is passed over exactly like
 // a type without a routine: it keeps its matrix, forces and state. The
 // set-up refuses every model that would need such a routine (see
-// unsupported_model in driver/setup.h), so a run never meets one.
+// unsupported_model in driver/setup.h), so a run never meets one. The
+// dampers and link springs (types 6 and 8) have a force pass of their own,
+// DAMPER_LINK_FORCES (iteration/damper_loops.h), which keeps their states.
 //
 // Shared arguments:
 //   members, memb        the member records and their count.
