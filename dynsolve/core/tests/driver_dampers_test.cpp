@@ -244,33 +244,43 @@ TEST_F(DriverDampers, DamperModelsTheSetUpRefuses)
 
 TEST_F(DriverDampers, LinkSpringRunsAsALinearSpring)
 {
-    // A type-8 spring in X (digit 0) of stiffness k_d under analysis 7: the
-    // column oscillates at sqrt((k + k_d)/m), undamped, under a constant
-    // ground acceleration g from the first step: u = -(g/ω²)(1 - cos ωt),
-    // within the Newmark phase error (ω dt = 0.085: 1 % over 1 s).
+    // A type-8 spring in X (digit 0) of stiffness k_d under the linear and
+    // the geometric analysis (iterative method): the column oscillates at
+    // sqrt((k + k_d)/m), undamped, under a constant ground acceleration g
+    // from the first step: u = -(g/ω²)(1 - cos ωt), within the Newmark
+    // phase error (ω dt = 0.085: 1 % over 1 s). A small ground motion keeps
+    // the column's chord rotation, which the geometric analysis follows,
+    // below 1e-4.
     std::ostringstream line;
     line.precision(17);
     line << "8 " << k_d << " 0 0 0 0 0 0 0 0 0 0 0 0 0";
-    Controls c;
-    c.steps = 128;
-    reset_all();
-    const fs::path dir = scratch() / "link";
-    fs::create_directories(dir);
-    const CaseFolder f = write_case(dir, damper_frame(line.str()), c);
-    Window w;
-    w.setup(f, c.analysis);
-    ASSERT_EQ(w.error, 0);
-    w.run(64);
-    ASSERT_EQ(w.finished, 1);
-    const double omega = std::sqrt((k_col + k_d) / (W / 980.0)), g = c.ground, dt = c.dt;
-    const double u_static = g / (omega * omega);
-    const auto disp = records_of(dir / "disp_d.dat");
-    for (int s = 1; s <= c.steps; ++s) {
-        const double t = s * dt;
-        // The ground acceleration ramps from 0 to g over the first step.
-        const double exact = -(g / (omega * omega)) *
-                             (1.0 - (std::sin(omega * t) - std::sin(omega * (t - dt))) / (omega * dt));
-        EXPECT_NEAR(floats_of(disp[3 * (s - 1) + 1])[0], exact, 1e-2 * u_static) << "step " << s;
+    const fs::path base = scratch();
+    for (int analysis : {7, 8}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        Controls c;
+        c.steps = 128;
+        c.analysis = analysis;
+        c.ground = 1.0f;
+        reset_all();
+        const fs::path dir = base / std::to_string(analysis);
+        fs::create_directories(dir);
+        const CaseFolder f = write_case(dir, damper_frame(line.str()), c);
+        Window w;
+        w.setup(f, c.analysis);
+        ASSERT_EQ(w.error, 0);
+        w.run(64);
+        ASSERT_EQ(w.finished, 1);
+        const double omega = std::sqrt((k_col + k_d) / (W / 980.0)), g = c.ground, dt = c.dt;
+        const double u_static = g / (omega * omega);
+        const auto disp = records_of(dir / "disp_d.dat");
+        ASSERT_EQ(disp.size(), 3u * c.steps);
+        for (int s = 1; s <= c.steps; ++s) {
+            const double t = s * dt;
+            // The ground acceleration ramps from 0 to g over the first step.
+            const double exact = -(g / (omega * omega)) *
+                                 (1.0 - (std::sin(omega * t) - std::sin(omega * (t - dt))) / (omega * dt));
+            EXPECT_NEAR(floats_of(disp[3 * (s - 1) + 1])[0], exact, 1e-2 * u_static) << "step " << s;
+        }
     }
 }
 
