@@ -88,18 +88,26 @@ DamperCoefficients DAMPER_COEFFICIENTS(const double& c, const double& k, const d
     return r;
 }
 
-void check_damper_directions(const Array1<MemberData>& members, const int32_t& memb,
+void check_damper_data(const Array1<MemberData>& members, const int32_t& memb,
                              const Array1<ElementData>& elements, int32_t& status)
 {
     status = 0;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
         if (md.inactive != 0 || md.element_type != 6) continue;
-        const int32_t d = elements(md.nm_element).NM_TYPE;
-        if (d >= 1 && d <= 6) continue;
-        log_format("(A,I8,A,I6)", " エラー：ダンパーの方向が正しくない。部材:", m, "  方向:", d);
-        status = 1;
-        return;
+        const ElementData& e = elements(md.nm_element);
+        const int32_t d = e.NM_TYPE;
+        if (d < 1 || d > 6) {
+            log_format("(A,I8,A,I6)", " エラー：ダンパーの方向が正しくない。部材:", m, "  方向:", d);
+            status = 1;
+            return;
+        }
+        if (maxwell_form(e) && !(AK(e) > 0.0 && C0(e) > 0.0)) {
+            log_format("(A,I8,A,2E12.4)", " エラー：ダンパーの剛性または減衰係数が正でない。部材:", m,
+                       "  AK,C0:", AK(e), C0(e));
+            status = 1;
+            return;
+        }
     }
 }
 

@@ -26,7 +26,7 @@
 // the translations x, y, z, 4 y and z together, 5 and 6 the rotations about
 // y and z; its spring and its dashpot act in the same freedoms. Codes
 // outside 1..6 name no freedom and are refused at set-up
-// (check_damper_directions).
+// (check_damper_data).
 #pragma once
 
 #include <array>
@@ -87,11 +87,13 @@ bool damper_filter_used(const ElementData& element, const int32_t& filter_ready)
 // over dt; alpha_d only when keep_d is true.
 DamperCoefficients DAMPER_COEFFICIENTS(const double& c, const double& k, const double& dt, bool keep_d);
 
-// check_damper_directions  Set-up check of every active type-6 member's
-// direction code (1..6 for both forms). Writes one log line naming the
-// first member whose code names no freedom.
-// status  out  0 every code valid; 1 a member refused.
-void check_damper_directions(const Array1<MemberData>& members, const int32_t& memb,
+// check_damper_data  Set-up check of every active type-6 member: its
+// direction code names a freedom (1..6, both forms), and a Maxwell-form
+// damper has AK > 0 and C0 > 0 (its coefficients divide by them: the relief
+// offset by C0, the spring deformation by AK). Writes one log line naming
+// the first member refused.
+// status  out  0 every damper valid; 1 a member refused.
+void check_damper_data(const Array1<MemberData>& members, const int32_t& memb,
                              const Array1<ElementData>& elements, int32_t& status);
 
 // SETUP_MAXWELL_DAMPER  Coefficient sets, lag, kind and the starting state

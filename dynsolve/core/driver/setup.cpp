@@ -246,9 +246,9 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         return;
     }
 
-    int32_t direction_status = 0;
-    check_damper_directions(Member_data, Parameter_C.memb, Element_data, direction_status);
-    if (direction_status != 0) return stop(error_code, CODE_DAMPER_DIRECTION);
+    int32_t damper_status = 0;
+    check_damper_data(Member_data, Parameter_C.memb, Element_data, damper_status);
+    if (damper_status != 0) return stop(error_code, CODE_DAMPER_DATA);
 
     // 15. Rigid floors.
     SET_RIGID_FLOORS(Parameter_C, Node_data);

@@ -64,8 +64,9 @@ enum OutputCode : std::int32_t {
     // member (check_chain_member of members/division.h).
     CODE_MEMBER_CHAIN = 46,
     // Set-up: a damper (element type 6) whose direction code names no local
-    // freedom of its member (1 to 6); the log names the member.
-    CODE_DAMPER_DIRECTION = 47,
+    // freedom of its member (1 to 6), or a Maxwell-form damper without a
+    // positive spring AK and first coefficient C0; the log names the member.
+    CODE_DAMPER_DATA = 47,
     // The case holds an active-control input file: the controllers are not
     // run by this build, and a controlled case is not run without them.
     CODE_ACTIVE_CONTROL = 43,

@@ -332,23 +332,31 @@ TEST_F(Damper, MaxwellMatricesActInTheDampersFreedom)
     }
 }
 
-TEST_F(Damper, DirectionOutsideTheFreedomsIsRefused)
+TEST_F(Damper, DampersWithoutAFreedomOrACoefficientAreRefused)
 {
-    for (int code : {0, 7, -1, 12}) {
-        SCOPED_TRACE(code);
+    // direction, AK, C0, form -> refused
+    struct Row { int code; double AK, C0, form; int status; };
+    const Row rows[] = {
+        {0, 100, 10, 0, 1}, {7, 100, 10, 0, 1}, {-1, 100, 10, 1, 1}, {12, 100, 10, 1, 1},
+        {1, 0, 10, 0, 1}, {1, 100, 0, 0, 1}, {6, -5, 10, 0, 1},
+        {1, 100, 10, 0, 0}, {6, 100, 10, 0, 0}, {4, 0, 0, 1, 0},   // a Voigt form may be a plain spring or dashpot
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << r.code << " AK " << r.AK << " C0 " << r.C0 << " form " << r.form);
         Array1<dyn::MemberData> members(2);
         Array1<dyn::ElementData> elements(2);
         members(1).element_type = 6;
         members(1).nm_element = 1;
-        elements(1).NM_TYPE = 2;
+        elements(1) = oil_damper(100.0, 10.0, 1.0, 50.0, 2);
         members(2).element_type = 6;
         members(2).nm_element = 2;
-        elements(2).NM_TYPE = code;
+        elements(2) = oil_damper(r.AK, r.C0, 1.0, 50.0, r.code);
+        elements(2).place(13) = r.form;
         int32_t status = -1;
-        dyn::check_damper_directions(members, 2, elements, status);
-        EXPECT_EQ(status, 1);
+        dyn::check_damper_data(members, 2, elements, status);
+        EXPECT_EQ(status, r.status);
         members(2).inactive = 1;
-        dyn::check_damper_directions(members, 2, elements, status);
+        dyn::check_damper_data(members, 2, elements, status);
         EXPECT_EQ(status, 0);
     }
 }
