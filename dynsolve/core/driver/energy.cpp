@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dynsolve/core/dampers/maxwell_damper.h"
 #include "dynsolve/core/output/node_records.h"
 #include "platform/recio/recio.h"
 
@@ -140,12 +141,14 @@ void MEMBER_MASS_ENERGY_RATES(const int32_t& s, double& kinetic, double& damping
     }
 }
 
-void COUPLED_DAMPING_RATE(double& damping, const Array1<MemberData>& members, const int32_t& memb,
+void COUPLED_DAMPING_RATE(double& damping, const Array1<MemberData>& members,
+                          const Array1<ElementData>& elements, const int32_t& memb,
                           const Array1<MemberMatrix>& damper, Vec1<const double> vel)
 {
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
         if (md.nm_damp == 0) continue;
+        if (md.element_type == 6 && maxwell_form(elements(md.nm_element))) continue;
         const std::array<double, 12> v = end_values(md, vel);
         damping += quadratic(damper(md.nm_damp), v, v);
     }

@@ -67,8 +67,11 @@ void MEMBER_MASS_ENERGY_RATES(const int32_t& s, double& kinetic, double& damping
                               const Array1<ElementData>& elements,
                               const Array1<MemberData>& members, const int32_t& memb);
 // COUPLED_DAMPING_RATE  damping += vᵀ C v for every member with a damper
-// number, C = damper(nm_damp).
-void COUPLED_DAMPING_RATE(double& damping, const Array1<MemberData>& members, const int32_t& memb,
+// number, C = damper(nm_damp), except the Maxwell-form dampers (type 6,
+// element place 13 rounding to 0): their whole work joins the element
+// energy with their force, and their matrix is only the step's dashpot.
+void COUPLED_DAMPING_RATE(double& damping, const Array1<MemberData>& members,
+                          const Array1<ElementData>& elements, const int32_t& memb,
                           const Array1<MemberMatrix>& damper, Vec1<const double> vel);
 // STIFFNESS_DAMPING_RATE  damping += β vᵀ K v for every member without a
 // damper number, K its Member_matrix (the initial stiffness); nothing when

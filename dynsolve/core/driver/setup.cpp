@@ -27,6 +27,7 @@
 #include "dynsolve/core/output/node_records.h"
 #include "dynsolve/core/output/result_slots.h"
 #include "dynsolve/core/results/result_files.h"
+#include "dynsolve/core/setup/damper_setup.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
@@ -72,14 +73,16 @@ void allocation_failed(int32_t& error_code)
 
 }  // namespace
 
-int32_t unsupported_model(const int32_t&)
+int32_t unsupported_model(const int32_t& analysis_code)
 {
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& md = Member_data(m);
         // Types 10 and 20 to 50 have no element routines at all: such a
         // member carries nothing and is run as the loops pass it over.
         const int32_t t = md.element_type;
-        const bool family = (t >= 2 && t <= 9) || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
+        const bool links_without_rules = t == 8 && analysis_code > 8;
+        const bool family = (t >= 2 && t <= 5) || t == 7 || t == 9 || links_without_rules
+                            || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
         if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
@@ -248,8 +251,19 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         return;
     }
 
+    int32_t damper_status = 0;
+    check_damper_data(Member_data, Parameter_C.memb, Element_data, damper_status);
+    if (damper_status != 0) return stop(error_code, CODE_DAMPER_DATA);
+
     // 15. Rigid floors.
     SET_RIGID_FLOORS(Parameter_C, Node_data);
+
+    // 16. The dampers' filter, designed only when the model has dampers.
+    if (Model_type_table.member_count(6) != 0) {
+        e = 0;
+        DESIGN_DAMPER_FILTER(Vec1<const double>(filter.data(), 4), Newmark_P.dt, Model_type_table, e);
+        if (e != 0) return stop(error_code, CODE_DAMPER_FILTER);
+    }
 
     // 17. Group 2.
     if (!allocate_group2()) return allocation_failed(error_code);
@@ -321,14 +335,24 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     CLEAR_MEMBER_RESPONSE(Member_data, Parameter_C.memb);
     CLEAR_MEMBER_STATE(Member_data, Parameter_C.memb);
     SELECT_MEMBER_AXIS(Control.IT_ANALYS, Parameter_C, Member_data, Vec1<const double>(Run.MEMBER_END_AXES));
+    Damper_state.assign(std::size_t(state_count(Member_data, Parameter_C.memb, 6)));
+    Link_spring_state.assign(std::size_t(state_count(Member_data, Parameter_C.memb, 8)));
+    SETUP_DAMPER_MEMBERS(Element_data, Member_data, Parameter_C, Newmark_P, Damper_state, Model_type_table);
     status = 0;
     INIT_ELEMENTS(Control, Model_type_table, Element_data, Member_data, Parameter_C, Member_matrix, status);
     if (status != 0) {
         error_code = status;
         return;
     }
+    INIT_LINK_ELEMENTS(Element_data, Member_data, Parameter_C, Member_matrix, Link_spring_state);
     INITIAL_STIFFNESS(Parameter_C, Member_matrix, Vec1<const double>(Run.MEMBER_END_AXES), Node_data,
                       Member_data);
+    if (Parameter_C.n_coupled_damp != 0) {
+        SETUP_COUPLED_DAMPERS(Element_data, Member_data, Parameter_C, Run.damper_matrix, Damper_state,
+                              Array1<LinkGrading>());
+        COUPLED_MATRICES_TO_GLOBAL(Parameter_C.memb, Run.damper_matrix, Run.damper_matrix_assembled,
+                                   Vec1<const double>(Run.MEMBER_END_AXES), Member_data, Node_data, Parameter_C);
+    }
 
     // 37-38. Masses and load patterns of the run; the tangents start as the
     // initial matrices.

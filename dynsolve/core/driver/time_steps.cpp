@@ -16,7 +16,10 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/dampers/maxwell_damper.h"
 #include "dynsolve/core/iteration/convergence.h"
+#include "dynsolve/core/iteration/damper_loops.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/iteration/linear_mass_damping.h"
 #include "dynsolve/core/log/message_log.h"
@@ -117,6 +120,10 @@ int build_implicit_matrix(int32_t segment)
     const ParameterC& p = Parameter_C;
     CLEAR_VEC(v(Run.SKYLINE_MATRIX), p.n_skyline);
     add_mass_terms(segment);
+    if (p.n_coupled_damp != 0)
+        ASSEMBLE_COUPLED_DAMPING_IMPLICIT(v(Run.SKYLINE_MATRIX), Member_data, Element_data, p.memb,
+                                          c(Run.MEMBER_END_AXES), Run.damper_matrix_assembled, Newmark_P,
+                                          Run.SKYLINE_DIAG, Damper_state, Node_data, p);
     ASSEMBLE_TANGENT_IMPLICIT(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
                               Run.Member_tangent, Newmark_P, Run.SKYLINE_DIAG);
     int ierr = 0;
@@ -237,6 +244,8 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                             Model_type_table.n_damp_total);
         MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
                               c(Run.acc_n), Member_matrix, nm);
+        DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
+                              Node_data);
         solve_for_acceleration(Run.rhs);
     } else if (!implicit) {
         ZERO_VEC(n, v(Run.rhs));
@@ -251,6 +260,8 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                             Run.damper_matrix_assembled, nm, Model_type_table.n_damp_total);
         MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
                               c(Run.acc_n), Member_matrix, nm);
+        DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
+                              Node_data);
         const int start = 0;
         NEWMARK_TRIAL_STATE(start, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp), c(Run.disp_n),
                             c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new), c(Run.dacc),
@@ -296,9 +307,14 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
         MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
                             nm, Element_data, Dynamic_load.load_mass);
+        SUBTRACT_COUPLED_DAMPING_FORCES(v(Run.rhs), Member_data, p.memb, Run.damper_matrix_assembled,
+                                        c(Run.vel_pred), Element_data, c(Run.MEMBER_END_AXES), Damper_state,
+                                        p.n_coupled_damp, Node_data, p);
         SUBTRACT_STIFFNESS_DAMPING_FORCES(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred),
                                           Member_matrix, nm);
         SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs), Member_data, p.memb, c(Run.ddisp_pred), Run.Member_tangent);
+        SUBTRACT_MAXWELL_DAMPER_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb,
+                                       c(Run.MEMBER_END_AXES), Node_data);
         solve_for_acceleration(Run.rhs);
         if (D.IMPLICIT_STEPS_LEFT != -1) {
             --D.IMPLICIT_STEPS_LEFT;
@@ -339,7 +355,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                                      p.node, c(Run.NODE_AXES), D.GROUND_ACC, Run.MEMBER_MASS_MATRIX, nm,
                                      Element_data, Member_data, p.memb);
         if (p.n_coupled_damp != 0)
-            COUPLED_DAMPING_RATE(e.cur(2), Member_data, p.memb, Run.damper_matrix, c(Run.vel_new));
+            COUPLED_DAMPING_RATE(e.cur(2), Member_data, Element_data, p.memb, Run.damper_matrix, c(Run.vel_new));
         STIFFNESS_DAMPING_RATE(segment, e.cur(2), Member_data, p.memb, Member_matrix, nm, c(Run.vel_new));
     }
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
@@ -350,8 +366,12 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
                        ENERGY_RECORD.cur(3));
+    DAMPER_LINK_FORCES(Member_data, Node_data, p.memb, Element_data, c(Run.disp_n), c(Run.vel_new), c(Run.ddisp),
+                       c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
+                       Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
+    UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,

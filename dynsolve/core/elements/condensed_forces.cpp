@@ -5,11 +5,9 @@
 
 namespace dyn {
 
-namespace {
-
-void advance_end_forces(MemberData& member, const MemberMatrix& Kg, Vec1<const double> dg,
-                        Mat1<const double> Li, Mat1<const double> Lj, const Array1<NodeData>& nodes,
-                        Vec1<double> df)
+void member_force_increment(const MemberData& member, const MemberMatrix& Kg, Vec1<const double> dg,
+                            Mat1<const double> Li, Mat1<const double> Lj, const Array1<NodeData>& nodes,
+                            Vec1<double> df)
 {
     double f[12];
     for (int i = 1; i <= 12; ++i) {
@@ -24,6 +22,15 @@ void advance_end_forces(MemberData& member, const MemberMatrix& Kg, Vec1<const d
             RIGID_FLOOR_FORCE(to_node, Vec1<double>(f + 6 * end, 6), nd.floor_offset(1), nd.floor_offset(2));
     }
     TRANSFORM_VEC12(to_node, Vec1<const double>(f, 12), Li, Lj, df);
+}
+
+namespace {
+
+void advance_end_forces(MemberData& member, const MemberMatrix& Kg, Vec1<const double> dg,
+                        Mat1<const double> Li, Mat1<const double> Lj, const Array1<NodeData>& nodes,
+                        Vec1<double> df)
+{
+    member_force_increment(member, Kg, dg, Li, Lj, nodes, df);
     for (int k = 1; k <= 6; ++k) member.state_block(k) -= df(k);
     for (int k = 7; k <= 12; ++k) member.state_block(k) += df(k);
 }

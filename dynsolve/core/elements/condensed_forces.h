@@ -25,6 +25,13 @@
 
 namespace dyn {
 
+// member_force_increment  df = the member matrix times dg, carried to the
+// floor masters of slave ends and turned into member axes: the end-force
+// increment of every element whose forces follow its matrix.
+void member_force_increment(const MemberData& member, const MemberMatrix& Kg, Vec1<const double> dg,
+                            Mat1<const double> Li, Mat1<const double> Lj, const Array1<NodeData>& nodes,
+                            Vec1<double> df);
+
 #define DYN_CONDENSED_END_FORCES(name)                                                        \
     void name(MemberData& member, const ElementData& element, const MemberMatrix& Kg,        \
               Vec1<const double> dg, Mat1<const double> Li, Mat1<const double> Lj,            \

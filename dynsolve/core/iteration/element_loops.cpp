@@ -81,6 +81,19 @@ void stiffness_loop(bool changed_only, const int32_t& IANAL, const Array1<NodeDa
 
 }  // namespace
 
+void member_values_local(const MemberData& member, const int32_t& m, Vec1<const double> x,
+                         const Array1<NodeData>& nodes, Vec1<const double> member_end_axes,
+                         Vec1<double> local)
+{
+    const Vec12 g = gather_local(member, m, x, nodes, member_end_axes);
+    for (int k = 1; k <= 12; ++k) local(k) = g[k - 1];
+}
+
+Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const int32_t& m, const int& end)
+{
+    return end_axes(member_end_axes, m, end);
+}
+
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric

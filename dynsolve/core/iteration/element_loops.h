@@ -8,7 +8,9 @@
 // A type whose routine is not part of this build is passed over exactly like
 // a type without a routine: it keeps its matrix, forces and state. The
 // set-up refuses every model that would need such a routine (see
-// unsupported_model in driver/setup.h), so a run never meets one.
+// unsupported_model in driver/setup.h), so a run never meets one. The
+// dampers and link springs (types 6 and 8) have a force pass of their own,
+// DAMPER_LINK_FORCES (iteration/damper_loops.h), which keeps their states.
 //
 // Shared arguments:
 //   members, memb        the member records and their count.
@@ -36,6 +38,15 @@ bool element_stiffness_built(int32_t element_type, int32_t IANAL);
 // True when this build computes the end forces and the state update of an
 // element type (tables B and C of the loops).
 bool element_response_built(int32_t element_type);
+
+// member_values_local  The member's 12 values of the global vector x (0
+// where a freedom has no unknown), made the end nodes' own at rigid-floor
+// slaves and turned into member axes: the gather of every element loop.
+void member_values_local(const MemberData& member, const int32_t& m, Vec1<const double> x,
+                         const Array1<NodeData>& nodes, Vec1<const double> member_end_axes,
+                         Vec1<double> local);
+// member_end_axes_of  The i-end (end 0) or j-end (end 1) 3 x 3 axes of member m.
+Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const int32_t& m, const int& end);
 
 // ELEMENT_STIFFNESS_ALL  Every member's iteration matrix for the next step
 // into tangent. Under 8 and 10 an elastic beam gets ELEMENT_STIFFNESS_T01

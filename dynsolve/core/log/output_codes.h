@@ -67,6 +67,10 @@ enum OutputCode : std::int32_t {
     // beyond its maximum, a record that cannot be read, another number of
     // controllers, a negative delay); the log names the file and the place.
     CODE_ACTIVE_CONTROL_DATA = 49,
+    // Set-up: a damper (element type 6) whose direction code names no local
+    // freedom of its member (1 to 6), or a Maxwell-form damper without a
+    // positive spring AK and first coefficient C0; the log names the member.
+    CODE_DAMPER_DATA = 50,
     // Mode 1 or 98 without a completed set-up (mode 0 failed or was never
     // called, or mode 99 has released the run): nothing runs.
     CODE_NO_ANALYSIS = 45,

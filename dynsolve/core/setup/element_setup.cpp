@@ -13,13 +13,16 @@ namespace dyn {
 
 namespace {
 
-enum class SetUp { Built, None, Missing };
+// Link: the damper and link-spring types, whose matrices INIT_LINK_ELEMENTS
+// (setup/damper_setup.h) builds with their per-member states.
+enum class SetUp { Built, Link, None, Missing };
 
 // What INIT_ELEMENTS does with a type: build it, nothing (no set-up exists
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
     if (type == 1) return SetUp::Built;
+    if (type == 6 || type == 8) return SetUp::Link;
     if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
         return SetUp::Missing;
     return SetUp::None;
@@ -42,7 +45,8 @@ void CLEAR_MEMBER_STATE(Array1<MemberData>& Member_data, const int& memb)
 
 bool member_matrix_built(const MemberData& member)
 {
-    return member.inactive == 0 && set_up_of(member.element_type) == SetUp::Built;
+    const SetUp s = set_up_of(member.element_type);
+    return member.inactive == 0 && (s == SetUp::Built || s == SetUp::Link);
 }
 
 void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<ElementData>& Element_data,
@@ -53,6 +57,7 @@ void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<Ele
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         MemberData& mb = Member_data(m);
         MemberMatrix& K = Member_matrix(m);
+        if (set_up_of(mb.element_type) == SetUp::Link) continue;
         if (!member_matrix_built(mb)) {
             K.reset();
             if (mb.inactive == 0 && set_up_of(mb.element_type) == SetUp::Missing) {

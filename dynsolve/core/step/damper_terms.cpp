@@ -34,3 +34,113 @@ void DAMPER_DAMPING_LOAD(Vec1<double> rhs, const Array1<MemberData>& Member_data
 }
 
 }  // namespace dyn
+
+#include "dynsolve/core/dampers/maxwell_damper.h"
+#include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/iteration/element_loops.h"
+#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/setup/element_setup.h"
+#include "dynsolve/core/step/newmark_step.h"
+
+namespace dyn {
+
+namespace {
+
+bool maxwell_member(const MemberData& mb, const ElementData& e)
+{
+    return mb.element_type == 6 && maxwell_form(e);
+}
+
+}  // namespace
+
+bool implicit_damper_matrix(const MemberData& mb, const int& m, const ElementData& e,
+                            const Array1<DamperState>& Damper_state,
+                            const Array1<MemberMatrix>& damper_matrix_assembled,
+                            Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data,
+                            const ParameterC& Parameter_C, MemberMatrix& out)
+{
+    if (!maxwell_member(mb, e)) {
+        out = damper_matrix_assembled(mb.nm_damp);
+        return false;
+    }
+    if (mb.inactive != 0) {
+        out.reset();   // an inactive damper was never set up: it damps nothing
+        return true;
+    }
+    SPRING_DOF_MATRIX(Damper_state(mb.n_model_type), out, e.NM_TYPE);
+    to_node_freedoms(out, mb, m, MEMBER_END_AXES, Node_data, Parameter_C);
+    return true;
+}
+
+void DAMPER_ELEMENT_FORCES(Vec1<double> rhs, const Array1<DamperState>& Damper_state,
+                           const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
+                           const int& memb, Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data)
+{
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        const ElementData& e = Element_data(mb.nm_element);
+        if (e.coupled_damping == 0 || mb.inactive != 0 || !maxwell_member(mb, e)) continue;
+        double h[12], f[12];
+        DAMPER_HISTORY_FORCE(Damper_state(mb.n_model_type), Vec1<double>(h, 12), e.NM_TYPE);
+        const int to_global = 2;
+        TRANSFORM_VEC12(to_global, Vec1<const double>(h, 12), member_end_axes_of(MEMBER_END_AXES, m, 0),
+                        member_end_axes_of(MEMBER_END_AXES, m, 1), Vec1<double>(f, 12));
+        for (int end = 0; end < 2; ++end) {
+            const NodeData& nd = Node_data(end == 0 ? mb.node_i : mb.node_j);
+            if (nd.floor_group != 0)
+                RIGID_FLOOR_FORCE(to_global, Vec1<double>(f + 6 * end, 6), nd.floor_offset(1), nd.floor_offset(2));
+        }
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
+    }
+}
+
+void ASSEMBLE_COUPLED_DAMPING_IMPLICIT(Vec1<double> A, const Array1<MemberData>& Member_data,
+                                       const Array1<ElementData>& Element_data, const int& memb,
+                                       Vec1<const double> MEMBER_END_AXES,
+                                       const Array1<MemberMatrix>& damper_matrix_assembled,
+                                       const NewmarkRecord& Newmark_P, std::span<const int32_t> diag,
+                                       const Array1<DamperState>& Damper_state, const Array1<NodeData>& Node_data,
+                                       const ParameterC& Parameter_C)
+{
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        if (mb.nm_damp == 0) continue;
+        const ElementData& e = Element_data(mb.nm_element);
+        MemberMatrix C;
+        if (implicit_damper_matrix(mb, m, e, Damper_state, damper_matrix_assembled, MEMBER_END_AXES, Node_data,
+                                   Parameter_C, C))
+            log_list(" 陰解法による非線形maxwellモデル ii ", mb.n_model_type, 0, e.NM_TYPE);
+        ASSEMBLE_SKYLINE(A, mb.end_unknown, diag, Newmark_P.delta_dt, C);
+    }
+}
+
+void SUBTRACT_COUPLED_DAMPING_FORCES(Vec1<double> rhs, const Array1<MemberData>& Member_data, const int& memb,
+                                     const Array1<MemberMatrix>& damper_matrix_assembled, Vec1<const double> vel,
+                                     const Array1<ElementData>& Element_data, Vec1<const double> MEMBER_END_AXES,
+                                     const Array1<DamperState>& Damper_state, const int& coupled_count,
+                                     const Array1<NodeData>& Node_data, const ParameterC& Parameter_C)
+{
+    if (coupled_count == 0) return;
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        if (mb.nm_damp == 0) continue;
+        MemberMatrix C;
+        implicit_damper_matrix(mb, m, Element_data(mb.nm_element), Damper_state, damper_matrix_assembled,
+                               MEMBER_END_AXES, Node_data, Parameter_C, C);
+        double g[12], f[12];
+        gather_member(mb.end_unknown, vel, g);
+        member_product(C, g, f);
+        scatter_member(mb.end_unknown, f, -1.0, rhs);
+    }
+}
+
+void SUBTRACT_MAXWELL_DAMPER_FORCES(Vec1<double> rhs, const Array1<DamperState>& Damper_state,
+                                    const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
+                                    const int& memb, Vec1<const double> MEMBER_END_AXES,
+                                    const Array1<NodeData>& Node_data)
+{
+    DAMPER_ELEMENT_FORCES(rhs, Damper_state, Element_data, Member_data, memb, MEMBER_END_AXES, Node_data);
+}
+
+}  // namespace dyn

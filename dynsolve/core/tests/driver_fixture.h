@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,6 +189,19 @@ inline void reset_all()
     dyn::Run.reset();
     dyn::ALLOC_GROUP_DONE.fill(0);
 }
+
+// The fixture of the driver tests: every record reset before and after.
+struct DriverTest : testing::Test {
+    void SetUp() override { reset_all(); }
+    void TearDown() override { reset_all(); }
+};
+
+// The one-second column of the driver tests: m = 1 (980 kN) and
+// k = 12 E I / L³ = 4π², so that ω = 2π (T = 1 s).
+namespace column_1s {
+inline constexpr double E = 20000.0, L = 100.0, W = 980.0;
+inline const double I = 4.0 * std::numbers::pi * std::numbers::pi * L * L * L / (12.0 * E);
+}  // namespace column_1s
 
 // The window layer's side of the calls.
 struct Window {
