@@ -66,12 +66,21 @@ void NORMALIZE_COMPLEX_VECTORS(const int& /*nm*/, const int& n, Vec1<const doubl
     blank(1);
     log_text("複素固有ベクトル 元データseiki");
     log_rows(Z, n, true);
+    // The largest entry of the first half (the displacement half of the
+    // state vectors) becomes 1. A vector whose first half is zero (every
+    // vector when n = 1) is scaled by its largest entry instead: a factor 0
+    // would wipe out an eigenvector. Only a zero vector stays as it is.
     const int half = n / 2;
-    auto factor = [&](int j) {
+    auto largest = [&](int j, int last) {
         double p = 0.0;
-        for (int i = 1; i <= half; ++i)
+        for (int i = 1; i <= last; ++i)
             if (std::abs(Z(i, j)) > std::abs(p)) p = Z(i, j);
-        return p != 0.0 ? 1.0 / p : 0.0;
+        return p;
+    };
+    auto factor = [&](int j) {
+        double p = largest(j, half);
+        if (p == 0.0) p = largest(j, n);
+        return p != 0.0 ? 1.0 / p : 1.0;
     };
     for (int j = 1; j <= n;) {
         if (wi(j) == 0.0) {
