@@ -28,6 +28,28 @@ void HESSENBERG_EIGENPAIRS(Mat1<double> h, const int& nm, const int& n, Vec1<dou
                            Mat1<double> z, int& ierr, const int& listing, const int& invert, Vec1<int> order,
                            const int& unused, Vec1<double> wr0, Vec1<double> wi0);
 
+// HESSENBERG_EIGENPAIRS_LISTED  As HESSENBERG_EIGENPAIRS (arguments 1 to
+// 10) with fuller listings: h before the QR step (" ヘッセンベルグ行列
+// 検証ＯＫ"), the mode table and the eigenvalues and vectors as hqr2 left
+// them ("複素固有値 元データ", "複素固有ベクトル 元データ"); the real
+// eigenvalues are ordered descending; with listing ≠ 0 the final vectors
+// ("複素固有ベクトル ") and mode table again.
+void HESSENBERG_EIGENPAIRS_LISTED(Mat1<double> h, const int& nm, const int& n, Vec1<double> wr, Vec1<double> wi,
+                                  Mat1<double> z, int& ierr, const int& listing, const int& invert,
+                                  Vec1<int> order);
+
+// HESSENBERG_EIGENPAIRS_REAL  The whole sequence for a real matrix: lists H
+// (" ヘッセンベルグ行列 XX"), reduces it to Hessenberg form unless
+// hessenberg is 1 (z is then overwritten; with 1 z must be the identity),
+// hqr2, lists the Schur form (" ヘッセンベルグ行列 三角行列"), inverts the
+// eigenvalues when invert is 1, orders (complex pairs, then positive real
+// ascending, then the others), normalises, and with listing ≠ 0 lists the
+// vectors and the undamped mode table (ω = √|wr|). ierr: hqr2's code, only
+// reported. count is not read.
+void HESSENBERG_EIGENPAIRS_REAL(Mat1<double> H, const int& nm, const int& n, Vec1<double> wr, Vec1<double> wi,
+                                Mat1<double> Z, int& ierr, const int& listing, const int& invert,
+                                Vec1<int> order, const int& count, const int& hessenberg);
+
 // One line of the damped mode tables: m in 10 columns, λ in two exponent
 // fields of 18 with 4 decimals, ω, f, T and h in fixed fields of 18 with 4
 // decimals (2π as its single-precision value). λ = 0 (a rigid mode, ω = 0)

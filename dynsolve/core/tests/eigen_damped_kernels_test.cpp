@@ -3,6 +3,7 @@
 // Hessenberg eigenpairs in mode-table order, and the eigenvector scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <string>
@@ -192,6 +193,61 @@ TEST(HessenbergEigenpairs, RealEigenvaluesPositiveFirst)
         EXPECT_EQ(wi[j], 0.0);
         for (int i = 1; i <= 4; ++i) EXPECT_NEAR(z[j * 4 + i - 1], i == row[j] ? 1.0 : 0.0, 1e-15) << j << " " << i;
     }
+}
+
+TEST(HessenbergEigenpairs, GeneralMatrixReducedFirst)
+{
+    // T upper triangular with diagonal 4, −1, 2, −3, its rows and columns
+    // reversed: a lower triangular matrix that needs the reduction. With the
+    // reciprocal: 1/4, 1/2 (positive, ascending), then −1, −1/3.
+    const int n = 4;
+    const double T[4][4] = {{4, 1, 2, 0}, {0, -1, 1, 1}, {0, 0, 2, 1}, {0, 0, 0, -3}};
+    std::vector<double> a(16), a0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) a[j * n + i] = T[n - 1 - i][n - 1 - j];
+    a0 = a;
+    std::vector<double> z(16, 0.0), wr(n), wi(n);
+    std::vector<int> order(n);
+    int ierr = -1;
+    dyn::HESSENBERG_EIGENPAIRS_REAL(Mat1<double>(a, n, n), n, n, wr, wi, Mat1<double>(z, n, n), ierr, 1, 1, order, 0,
+                                    0);
+    ASSERT_EQ(ierr, 0);
+    const double want[] = {0.25, 0.5, -1.0, -1.0 / 3.0};
+    for (int j = 0; j < n; ++j) {
+        EXPECT_NEAR(wr[j], want[j], 1e-14) << j;
+        EXPECT_EQ(wi[j], 0.0);
+        // A v = (1/λ) v, and the largest of the first half is 1.
+        double big = 0.0;
+        for (int i = 0; i < n / 2; ++i)
+            if (std::abs(z[j * n + i]) > std::abs(big)) big = z[j * n + i];
+        EXPECT_NEAR(big, 1.0, 1e-14) << j;
+        // (A vector with a first half of rounding noise is scaled up by it:
+        // the check is relative to the vector's size.)
+        double size = 0.0;
+        for (int i = 0; i < n; ++i) size = std::max(size, std::abs(z[j * n + i]));
+        for (int i = 0; i < n; ++i) {
+            double s = 0.0;
+            for (int k = 0; k < n; ++k) s += a0[k * n + i] * z[j * n + k];
+            EXPECT_NEAR(s, z[j * n + i] / want[j], 1e-12 * size) << j << " " << i;
+        }
+    }
+}
+
+TEST(HessenbergEigenpairs, ListedVariantOrdersRealOnesDescending)
+{
+    std::vector<double> h{4, 0, 0, 0, 1, -1, 0, 0, 2, 1, 2, 0, 0, 1, 1, -3}, z(16, 0.0), wr(4), wi(4);
+    for (int i = 0; i < 4; ++i) z[i * 5] = 1.0;
+    std::vector<int> order(4);
+    int ierr = -1;
+    damped_fixture::CapturedLog log;
+    dyn::HESSENBERG_EIGENPAIRS_LISTED(Mat1<double>(h, 4, 4), 4, 4, wr, wi, Mat1<double>(z, 4, 4), ierr, 1, 0, order);
+    const auto lines = log.lines();
+    ASSERT_EQ(ierr, 0);
+    const double want[] = {4, 2, -1, -3};
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(wr[j], want[j], 1e-14) << j;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], " ヘッセンベルグ行列 検証ＯＫ");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "複素固有ベクトル "), 1);
 }
 
 TEST(NormalizeComplexVectors, LargestFirstHalfEntryBecomesOne)
