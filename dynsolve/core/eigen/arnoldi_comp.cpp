@@ -42,16 +42,9 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
 {
     ierr = 0;
     for (int i = 1; i <= NC; ++i) lr(i) = li(i) = 0.0;
-    if (mass_kind == 0) {
-        int n_mass = 0;
-        for (int k = 1; k <= n; ++k)
-            if (M(k) > 0.0) ++n_mass;
-        if (NC > n_mass) {
-            blank(3);
-            log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", NC, n_mass);
-            ierr = 1;
-            return;
-        }
+    if (krylov_too_few_masses(n, M, NC, mass_kind)) {
+        ierr = 1;
+        return;
     }
 
     const std::size_t nz = static_cast<std::size_t>(n), ncz = static_cast<std::size_t>(NC);

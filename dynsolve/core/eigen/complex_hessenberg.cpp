@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dynsolve/core/eigen/damped_modes.h"
 #include "dynsolve/core/eigen/lanczos.h"
 #include "dynsolve/core/log/message_log.h"
 #include "numeric/eigen/hessenberg_qr.h"
@@ -15,24 +16,6 @@ namespace {
 
 // 2π in single precision, the constant of the mode listings.
 constexpr double TWO_PI_SINGLE = static_cast<double>(6.283184f);
-
-// Rows 1..n of an n-column matrix, twelve values to a line in E14.4; with
-// numbered, the row number (I4) before the first line of each row.
-void log_rows(Mat1<const double> A, int n, bool numbered)
-{
-    for (int i = 1; i <= n; ++i)
-        for (int j0 = 1; j0 <= n; j0 += 12) {
-            const int count = std::min(12, n - j0 + 1);
-            std::vector<double> row(static_cast<std::size_t>(count));
-            for (int k = 0; k < count; ++k) row[k] = A(i, j0 + k);
-            if (numbered && j0 == 1)
-                log_format("(I4,12E14.4)", i, Vec1<const double>(row));
-            else if (numbered)
-                log_format("(4X,12E14.4)", Vec1<const double>(row));
-            else
-                log_format("(12E14.4)", Vec1<const double>(row));
-        }
-}
 
 void log_mode_table(int n, Vec1<const double> wr, Vec1<const double> wi)
 {
@@ -94,7 +77,7 @@ void HESSENBERG_EIGENPAIRS_LISTED(Mat1<double> h, const int& nm, const int& n, V
     ierr = 10;
     log_text("");
     log_text(" ヘッセンベルグ行列 検証ＯＫ");
-    log_rows(h, n, false);
+    log_matrix_rows(h, n, false);
     num::hqr2(nm, n, 1, n, h, wr, wi, z, ierr);
     if (invert == 1) num::invert_eigenvalues(n, wr, wi);
     log_mode_table(n, wr, wi);
@@ -103,13 +86,13 @@ void HESSENBERG_EIGENPAIRS_LISTED(Mat1<double> h, const int& nm, const int& n, V
     for (int i = 1; i <= n; ++i) log_format("(I4,2E14.4)", i, wr(i), wi(i));
     log_text("");
     log_text("複素固有ベクトル 元データ");
-    log_rows(z, n, true);
+    log_matrix_rows(z, n, true);
     num::sort_eigenpairs_complex(nm, n, wr, wi, z, order);
     NORMALIZE_COMPLEX_VECTORS(nm, n, wr, wi, z);
     if (listing == 0) return;
     log_text("");
     log_text("複素固有ベクトル ");
-    log_rows(z, n, false);
+    log_matrix_rows(z, n, false);
     log_mode_table(n, wr, wi);
 }
 
@@ -119,7 +102,7 @@ void HESSENBERG_EIGENPAIRS_REAL(Mat1<double> H, const int& nm, const int& n, Vec
 {
     log_text("");
     log_text(" ヘッセンベルグ行列 XX");
-    log_rows(H, n, false);
+    log_matrix_rows(H, n, false);
     if (hessenberg != 1) {
         std::vector<int> perm(static_cast<std::size_t>(std::max(nm, 1)), 0);
         num::reduce_hessenberg(nm, n, 1, n, H, Vec1<int>(perm));
@@ -128,7 +111,7 @@ void HESSENBERG_EIGENPAIRS_REAL(Mat1<double> H, const int& nm, const int& n, Vec
     num::hqr2(nm, n, 1, n, H, wr, wi, Z, ierr);
     log_text("");
     log_text(" ヘッセンベルグ行列 三角行列");
-    log_rows(H, n, false);
+    log_matrix_rows(H, n, false);
     if (invert == 1) num::invert_eigenvalues(n, wr, wi);
     num::sort_eigenpairs(nm, n, wr, wi, Z, order);
     NORMALIZE_COMPLEX_VECTORS(nm, n, wr, wi, Z);
@@ -136,7 +119,7 @@ void HESSENBERG_EIGENPAIRS_REAL(Mat1<double> H, const int& nm, const int& n, Vec
     log_text("");
     log_text("");
     log_text("複素固有ベクトル");
-    log_rows(Z, n, false);
+    log_matrix_rows(Z, n, false);
     log_text("");
     log_format("(A,I8)", "モード数ss：", n);
     log_format("(3A)", "モード番号        固有値(実)　      固有値(虚)", "    　固有角振動数(ω)    ",

@@ -13,6 +13,34 @@
 
 namespace dyn {
 
+bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind)
+{
+    if (mass_kind != 0) return false;
+    int n_mass = 0;
+    for (int k = 1; k <= n; ++k)
+        if (M(k) > 0.0) ++n_mass;
+    if (n_mass >= nc) return false;
+    for (int i = 0; i < 3; ++i) log_text("");
+    log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, n_mass);
+    return true;
+}
+
+void log_matrix_rows(Mat1<const double> A, int n, bool numbered)
+{
+    for (int i = 1; i <= n; ++i)
+        for (int j0 = 1; j0 <= n; j0 += 12) {
+            const int count = std::min(12, n - j0 + 1);
+            std::vector<double> row(static_cast<std::size_t>(count));
+            for (int k = 0; k < count; ++k) row[k] = A(i, j0 + k);
+            if (numbered && j0 == 1)
+                log_format("(I4,12E14.4)", i, Vec1<const double>(row));
+            else if (numbered)
+                log_format("(4X,12E14.4)", Vec1<const double>(row));
+            else
+                log_format("(12E14.4)", Vec1<const double>(row));
+        }
+}
+
 void damped_ritz_modes(const DampedMatrices& a, int nc, Mat1<double> T, Mat1<double> S, Vec1<double> wr,
                        Vec1<double> wi, Vec1<double> wr0, Vec1<double> wi0, Mat1<const double> Y,
                        Mat1<double> Phi, Mat1<double> W, Mat1<double> R, Vec1<int> flags, int pass, int nroot2,

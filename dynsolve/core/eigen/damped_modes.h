@@ -30,6 +30,17 @@ struct DampedMatrices {
     std::span<const int32_t> D;    // skyline addresses of K, C (and M)
 };
 
+// krylov_too_few_masses  The Krylov solvers' lumped-mass check: with
+// mass_kind 0, true (and the " STOP, NC IS LAGER …" line with nc and the
+// count) when fewer than nc unknowns have a positive mass, since the basis
+// could not be independent. A consistent mass is not checked.
+bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind);
+
+// log_matrix_rows  Rows 1..n of an n-column matrix, twelve values to a line
+// in E14.4; with numbered, the row number (I4) before each row's first line
+// and four blanks before its continuation lines.
+void log_matrix_rows(Mat1<const double> A, int n, bool numbered);
+
 // damped_ritz_modes  One pass's extraction and check.
 // nc        in      order of T (even).
 // T         in      nc x nc Hessenberg matrix; destroyed.

@@ -84,16 +84,9 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
     result = 0;
     blank(2);
     log_text(" Two-sided lanczos comp in");
-    if (consistent == 0) {
-        int n_mass = 0;
-        for (int k = 1; k <= n; ++k)
-            if (M(k) > 0.0) ++n_mass;
-        if (n_mass < nc) {
-            blank(3);
-            log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, n_mass);
-            result = 1;
-            return;
-        }
+    if (krylov_too_few_masses(n, M, nc, consistent)) {
+        result = 1;
+        return;
     }
 
     const int n2 = 2 * n;

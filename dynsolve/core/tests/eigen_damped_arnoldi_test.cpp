@@ -15,121 +15,39 @@
 namespace {
 
 using damped_fixture::Damped;
+using damped_fixture::Result;
 using cplx = std::complex<double>;
 
-struct Result {
-    std::vector<double> lr, li, Phi, d_re, d_im;
-    std::vector<int> index;
-    std::vector<double> K;   // the unfactored stiffness, for the [G] check
-    int ierr = -1;
-    int nc = 0;
-    cplx lambda(int m) const { return {lr[m - 1], li[m - 1]}; }
-    std::vector<cplx> shape(int m, int n) const
-    {
-        std::vector<cplx> s(static_cast<std::size_t>(n));
-        const int c = index[m - 1];
-        for (int k = 0; k < n; ++k) s[k] = {Phi[(c - 1) * n + k], Phi[c * n + k]};
-        return s;
-    }
-};
-
-Result run_arnoldi(const Damped& d, int nmode, int nc, double epsj = 1e-8, int passes = 20)
+Result run(const Damped& d, int nmode, int nc, double epsj = 1e-8, int passes = 20)
 {
-    Result r;
-    r.nc = nc;
-    const auto& p = d.p;
-    r.lr.assign(nc, 0.0);
-    r.li = r.lr;
-    r.d_re = r.lr;
-    r.d_im = r.lr;
-    r.index.assign(nc, 0);
-    r.Phi.assign(static_cast<std::size_t>(p.n) * nc, 0.0);
-    r.K = p.K;
-    std::vector<double> K = p.K;
-    const int mass_length = p.consistent ? p.n_skyline() : p.n;
-    dyn::ARNOLDI_COMP(p.n, p.n_skyline(), mass_length, nc, K, p.M, d.C, p.diag, r.lr, r.li,
-                      Mat1<double>(r.Phi, p.n, nc), 2 * nmode, epsj, passes, p.consistent ? 1 : 0, r.ierr, r.index,
-                      r.d_re, r.d_im);
-    return r;
+    return damped_fixture::run_damped(dyn::ARNOLDI_COMP, d, nmode, nc, epsj, passes);
 }
 
 TEST(ArnoldiComp, DampedModesMatchStatePencil)
 {
-    struct Case { int n; bool consistent; double aK, dash; int nmode, nc; };
-    const Case cases[] = {
-        {30, false, 0.01, 0.3, 3, 24},
-        {30, true, 0.02, 0.0, 3, 24},
-        {40, false, 0.0, 0.5, 4, 30},   // dashpots only: non-proportional
-        {24, true, 0.0, 0.0, 2, 24},    // undamped
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n=" << c.n << " consistent=" << c.consistent << " aK=" << c.aK
-                                        << " dash=" << c.dash);
-        const Damped d = damped_fixture::damped(c.n, 3, c.consistent, c.aK, c.dash);
-        const auto ref = damped_fixture::lowest_modes(d, c.nmode);
-        ASSERT_EQ(static_cast<int>(ref.size()), c.nmode);
-        const Result r = run_arnoldi(d, c.nmode, c.nc);
-        ASSERT_EQ(r.ierr, 0);
-        for (int m = 1; m <= c.nmode; ++m) {
-            // The solver reports each pair by its member with Im λ < 0.
-            EXPECT_NEAR(r.lambda(m).real(), ref[m - 1].real(), 1e-7 * std::abs(ref[m - 1])) << "mode " << m;
-            EXPECT_NEAR(-r.lambda(m).imag(), ref[m - 1].imag(), 1e-7 * std::abs(ref[m - 1])) << "mode " << m;
-            EXPECT_LT(damped_fixture::mode_residual(d, r.lambda(m), r.shape(m, c.n)), 1e-6) << "mode " << m;
-            if (c.aK == 0.0 && c.dash == 0.0) {
-                EXPECT_NEAR(r.lambda(m).real(), 0.0, 1e-9 * std::abs(r.lambda(m)));
-            }
-        }
-    }
+    damped_fixture::expect_pencil_modes(dyn::ARNOLDI_COMP);
 }
 
 TEST(ArnoldiComp, StiffnessProportionalDampingFollowsClosedForm)
 {
-    // C = aK K: each undamped mode ω keeps its shape and gets
-    // λ = −ζω ± iω√(1 − ζ²) with ζ = aK ω / 2.
-    const double aK = 0.03;
-    const Damped d = damped_fixture::damped(36, 4, false, aK, 0.0);
-    const std::vector<double> w2 = eigen_fixture::reference(d.p);
-    const Result r = run_arnoldi(d, 3, 30);
-    ASSERT_EQ(r.ierr, 0);
-    for (int m = 1; m <= 3; ++m) {
-        const double omega = std::sqrt(w2[m - 1]), zeta = aK * omega / 2.0;
-        const cplx expect(-zeta * omega, -omega * std::sqrt(1.0 - zeta * zeta));
-        EXPECT_NEAR(std::abs(r.lambda(m) - expect), 0.0, 1e-7 * omega) << "mode " << m;
-    }
+    damped_fixture::expect_closed_form(dyn::ARNOLDI_COMP);
 }
 
 TEST(ArnoldiComp, DiagonalFormsGiveTheEigenvalues)
 {
-    // g_mm / d_mm = −λ_m for an exact mode, with [G] formed in the test from
-    // the returned shapes and the d_mm the solver returned.
-    const Damped d = damped_fixture::damped(20, 2, true, 0.01, 0.2);
-    const Result r = run_arnoldi(d, 2, 16);
-    ASSERT_EQ(r.ierr, 0);
-    const int n = d.p.n;
-    std::vector<double> w1(n), w2(n);
-    for (int m = 1; m <= 2; ++m) {
-        const auto phi = r.shape(m, n);
-        std::vector<double> pr(n), pi(n), vr(n), vi(n);
-        for (int k = 0; k < n; ++k) {
-            const cplx v = r.lambda(m) * phi[k];
-            pr[k] = phi[k].real();
-            pi[k] = phi[k].imag();
-            vr[k] = v.real();
-            vi[k] = v.imag();
-        }
-        double gr = 0, gi = 0, qr = 0, qi = 0;
-        dyn::STATE_FORM_G(gr, gi, pr, pi, vr, vi, pr, pi, vr, vi, r.K, d.p.M, w1, w2, 0, d.p.diag, n, 1);
-        dyn::COMPLEX_DIVIDE(qr, qi, r.d_re[m - 1], r.d_im[m - 1], gr, gi);
-        EXPECT_NEAR(qr, -r.lambda(m).real(), 1e-6 * std::abs(r.lambda(m))) << "mode " << m;
-        EXPECT_NEAR(qi, -r.lambda(m).imag(), 1e-6 * std::abs(r.lambda(m))) << "mode " << m;
-    }
+    damped_fixture::expect_diagonal_forms(dyn::ARNOLDI_COMP);
+}
+
+TEST(ArnoldiComp, FailuresAreReported)
+{
+    damped_fixture::expect_failures(dyn::ARNOLDI_COMP);
 }
 
 TEST(ArnoldiComp, ListingsOfAConvergedRun)
 {
     const Damped d = damped_fixture::damped(10, 2, false, 0.01, 0.1);
     damped_fixture::CapturedLog log;
-    const Result r = run_arnoldi(d, 1, 8);
+    const Result r = run(d, 1, 8);
     const auto lines = log.lines();
     ASSERT_EQ(r.ierr, 0);
     auto find = [&](const std::string& head) {
@@ -153,38 +71,13 @@ TEST(ArnoldiComp, ListingsOfAConvergedRun)
     EXPECT_EQ(shapes + 8, lines.end());
 }
 
-TEST(ArnoldiComp, FailuresAreReported)
-{
-    struct Case { const char* what; int nmode, nc; double epsj; int passes; int ierr; const char* line; };
-    const Case cases[] = {
-        {"more vectors than masses", 1, 8, 1e-10, 5, 1, " STOP, NC IS LAGER THEN THE NUMBER "},
-        {"a tolerance no pass meets", 2, 4, 1e-300, 1, 1, " エラー：収束しませんでした    1    0"},
-        {"a singular stiffness", 1, 4, 1e-10, 5, 1, " 剛性行列の分解エラー "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Damped d = damped_fixture::damped(12, 2, false, 0.01, 0.1);
-        if (c.nc == 8)
-            for (int k = 6; k < 12; ++k) d.p.M[k] = 0.0;   // six masses, eight vectors
-        if (c.what[2] == 's') {                              // "a singular stiffness": a free end
-            std::fill(d.p.K.begin(), d.p.K.end(), 0.0);
-        }
-        damped_fixture::CapturedLog log;
-        const Result r = run_arnoldi(d, c.nmode, c.nc, c.epsj, c.passes);
-        const auto lines = log.lines();
-        EXPECT_EQ(r.ierr, c.ierr);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return l.rfind(c.line, 0) == 0; }));
-    }
-}
-
 TEST(ArnoldiComp, RestartsFromTheFirstPair)
 {
     // Two vectors hold one pair only, and a tight tolerance needs several
     // passes: each restart writes its line and the run still converges.
     const Damped d = damped_fixture::damped(16, 2, false, 0.01, 0.0);
     damped_fixture::CapturedLog log;
-    const Result r = run_arnoldi(d, 1, 2, 1e-8, 200);
+    const Result r = run(d, 1, 2, 1e-8, 200);
     const auto lines = log.lines();
     ASSERT_EQ(r.ierr, 0);
     const auto restarts = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
