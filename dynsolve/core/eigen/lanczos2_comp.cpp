@@ -116,13 +116,19 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
                          z.sub(nz + 1, nz), w1, w2, w3, out, consistent);
     };
 
+    // The pass and the step k whose vector pair could not be scaled (0: the
+    // start pair).
+    auto breakdown = [&](int pass, int k) {
+        log_format("(A,2I5)", " エラー：双ランチョス法の過程が破綻しました", pass, k);
+        result = LANCZOS2_BREAKDOWN;
+    };
+
     for (int pass = 1;; ++pass) {
         std::fill(T.begin(), T.end(), 0.0);
         {
             const quad P = dot_q(Ym.col(1), Zm.col(1));
             if (P == 0) {
-                log_format("(A,2I5)", " エラー：双ランチョス法の過程が破綻しました", pass, 0);
-                result = LANCZOS2_BREAKDOWN;
+                breakdown(pass, 0);
                 return;
             }
             const quad root = sqrt(fabs(P));
@@ -149,16 +155,14 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
             // orthogonal) leaves no next pair to scale: dividing through
             // would fill T with infinities and NaNs.
             if (gamma == 0) {
-                log_format("(A,2I5)", " エラー：双ランチョス法の過程が破綻しました", pass, k);
-                result = LANCZOS2_BREAKDOWN;
+                breakdown(pass, k);
                 return;
             }
             const quad fg = 1 / gamma;
             for (int t = 1; t <= n2; ++t) y1(t) = num::to_double(y1(t) * fg);
             const quad delta = dot_q(z1, y1);
             if (delta == 0) {
-                log_format("(A,2I5)", " エラー：双ランチョス法の過程が破綻しました", pass, k);
-                result = LANCZOS2_BREAKDOWN;
+                breakdown(pass, k);
                 return;
             }
             const quad fd = 1 / delta;

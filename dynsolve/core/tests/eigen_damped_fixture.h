@@ -13,6 +13,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dynsolve/core/eigen/arnoldi_comp.h"
@@ -50,7 +51,23 @@ inline Damped damped(int n, int band, bool consistent, double aK, double dash)
     return d;
 }
 
-// Every λ of the state pencil (dggev), finite ones only.
+// Every finite λ of the pencil A z = λ B z (dggev), N x N column-major.
+inline std::vector<std::complex<double>> pencil_eigenvalues(std::vector<double> A, std::vector<double> B, int N)
+{
+    std::vector<double> ar(N), ai(N), be(N), work(static_cast<std::size_t>(16 * N));
+    const int lwork = 16 * N, one = 1;
+    int info = 0;
+    double dummy = 0.0;
+    dggev_("N", "N", &N, A.data(), &N, B.data(), &N, ar.data(), ai.data(), be.data(), &dummy, &one, &dummy, &one,
+           work.data(), &lwork, &info);
+    std::vector<std::complex<double>> out;
+    if (info != 0) return out;
+    for (int i = 0; i < N; ++i)
+        if (be[i] != 0.0) out.emplace_back(ar[i] / be[i], ai[i] / be[i]);
+    return out;
+}
+
+// Every λ of the state pencil of d, finite ones only.
 inline std::vector<std::complex<double>> state_eigenvalues(const Damped& d)
 {
     const int n = d.p.n, m = 2 * n;
@@ -65,17 +82,7 @@ inline std::vector<std::complex<double>> state_eigenvalues(const Damped& d)
             at(B, n + i, n + j) = d.p.Md[(j - 1) * n + (i - 1)];
         }
     }
-    std::vector<double> ar(m), ai(m), be(m), work(static_cast<std::size_t>(16 * m));
-    const int lwork = 16 * m, one = 1;
-    int info = 0;
-    double dummy = 0.0;
-    dggev_("N", "N", &m, A.data(), &m, B.data(), &m, ar.data(), ai.data(), be.data(), &dummy, &one, &dummy, &one,
-           work.data(), &lwork, &info);
-    std::vector<std::complex<double>> out;
-    if (info != 0) return out;
-    for (int i = 0; i < m; ++i)
-        if (be[i] != 0.0) out.emplace_back(ar[i] / be[i], ai[i] / be[i]);
-    return out;
+    return pencil_eigenvalues(std::move(A), std::move(B), m);
 }
 
 // The lowest `count` complex modes of the reference with Im λ > 0, by Im.

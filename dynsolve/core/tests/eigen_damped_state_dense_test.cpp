@@ -6,14 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <utility>
 #include <vector>
 
 #include "dynsolve/core/eigen/damped_state_dense.h"
-#include "dynsolve/core/tests/eigen_fixture.h"
-
-extern "C" void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda, double* b,
-                       const int* ldb, double* alphar, double* alphai, double* beta, double* vl, const int* ldvl,
-                       double* vr, const int* ldvr, double* work, const int* lwork, int* info);
+#include "dynsolve/core/tests/eigen_damped_fixture.h"
 
 namespace {
 
@@ -43,17 +40,12 @@ struct Frame {
     }
 };
 
+// The modes with Im λ > 0, by Im λ.
 std::vector<std::complex<double>> pencil_modes(std::vector<double> A, std::vector<double> B, int N)
 {
-    std::vector<double> ar(N), ai(N), be(N), work(16 * N);
-    const int lwork = 16 * N, one = 1;
-    int info = 0;
-    double dummy = 0;
-    dggev_("N", "N", &N, A.data(), &N, B.data(), &N, ar.data(), ai.data(), be.data(), &dummy, &one, &dummy, &one,
-           work.data(), &lwork, &info);
     std::vector<std::complex<double>> up;
-    for (int i = 0; i < N; ++i)
-        if (info == 0 && be[i] != 0.0 && ai[i] / be[i] > 0.0) up.emplace_back(ar[i] / be[i], ai[i] / be[i]);
+    for (const auto& l : damped_fixture::pencil_eigenvalues(std::move(A), std::move(B), N))
+        if (l.imag() > 0.0) up.push_back(l);
     std::sort(up.begin(), up.end(), [](auto a, auto b) { return a.imag() < b.imag(); });
     return up;
 }
