@@ -250,6 +250,16 @@ TEST(HessenbergEigenpairs, ListedVariantOrdersRealOnesDescending)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "複素固有ベクトル "), 1);
 }
 
+TEST(HessenbergEigenpairs, RigidModeLineStaysFinite)
+{
+    damped_fixture::CapturedLog log;
+    dyn::log_damped_mode_line(3, 0.0, 0.0);   // λ = 0: no period, no damping ratio
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "         3" + std::string("        0.0000E+00") + "        0.0000E+00" +
+                            "            0.0000" + "            0.0000" + "            0.0000" + "            0.0000");
+}
+
 TEST(NormalizeComplexVectors, LargestFirstHalfEntryBecomesOne)
 {
     struct Case {
