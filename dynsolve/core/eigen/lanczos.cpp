@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dynsolve/core/eigen/block_iteration.h"
+#include "dynsolve/core/eigen/damped_modes.h"
 #include "dynsolve/core/eigen/eigen_assembly.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/skyline/skyline.h"
@@ -21,25 +22,6 @@ constexpr double TWO_PI_SINGLE = static_cast<double>(6.283184f);
 void blank(int count)
 {
     for (int i = 0; i < count; ++i) log_text("");
-}
-
-// Rows of an n x n matrix, twelve values to a line (continuation lines
-// start under the first value).
-void log_rows(Mat1<const double> A, int n, bool numbered)
-{
-    for (int i = 1; i <= n; ++i) {
-        for (int j0 = 1; j0 <= n; j0 += 12) {
-            const int count = std::min(12, n - j0 + 1);
-            std::vector<double> row(static_cast<std::size_t>(count));
-            for (int k = 0; k < count; ++k) row[k] = A(i, j0 + k);
-            if (numbered && j0 == 1)
-                log_format("(I4,12E14.4)", i, Vec1<const double>(row));
-            else if (numbered)
-                log_format("(4X,12E14.4)", Vec1<const double>(row));
-            else
-                log_format("(12E14.4)", Vec1<const double>(row));
-        }
-    }
 }
 
 void log_eigenvalues(int n, Vec1<const double> wr, Vec1<const double> wi)
@@ -65,13 +47,22 @@ void NORMALIZE_COMPLEX_VECTORS(const int& /*nm*/, const int& n, Vec1<const doubl
     log_eigenvalues(n, wr, wi);
     blank(1);
     log_text("複素固有ベクトル 元データseiki");
-    log_rows(Z, n, true);
+    log_matrix_rows(Z, n, true);
+    // The largest entry of the first half (the displacement half of the
+    // state vectors) becomes 1. A vector whose first half is zero (every
+    // vector when n = 1) is scaled by its largest entry instead: a factor 0
+    // would wipe out an eigenvector. Only a zero vector stays as it is.
     const int half = n / 2;
-    auto factor = [&](int j) {
+    auto largest = [&](int j, int last) {
         double p = 0.0;
-        for (int i = 1; i <= half; ++i)
+        for (int i = 1; i <= last; ++i)
             if (std::abs(Z(i, j)) > std::abs(p)) p = Z(i, j);
-        return p != 0.0 ? 1.0 / p : 0.0;
+        return p;
+    };
+    auto factor = [&](int j) {
+        double p = largest(j, half);
+        if (p == 0.0) p = largest(j, n);
+        return p != 0.0 ? 1.0 / p : 1.0;
     };
     for (int j = 1; j <= n;) {
         if (wi(j) == 0.0) {
@@ -93,7 +84,7 @@ void NORMALIZE_COMPLEX_VECTORS(const int& /*nm*/, const int& n, Vec1<const doubl
     log_eigenvalues(n, wr, wi);
     blank(1);
     log_text("複素固有ベクトル 元データseiki後");
-    log_rows(Z, n, true);
+    log_matrix_rows(Z, n, true);
 }
 
 void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
@@ -130,16 +121,9 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::fill_n(lambda.data(), nc, 0.0);
     std::vector<double> wi(static_cast<std::size_t>(nc), 0.0);
 
-    if (mass_kind == 0) {
-        int n_mass = 0;
-        for (int k = 1; k <= N; ++k)
-            if (M(k) > 0.0) ++n_mass;
-        if (n_mass < nc) {
-            blank(3);
-            log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, n_mass);
-            ierr = 1;
-            return;
-        }
+    if (krylov_too_few_masses(N, M, nc, mass_kind)) {
+        ierr = 1;
+        return;
     }
 
     std::vector<double> Q(nz * nc), H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
@@ -189,12 +173,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         for (int i = 1; i <= nc; ++i) Zm(i, i) = 1.0;
         blank(1);
         log_text(" ヘッセンベルグ行列 XX");
-        log_rows(Hm, nc, false);
+        log_matrix_rows(Hm, nc, false);
         int hqr_err = 10;
         num::hqr2(nc, nc, 1, nc, Hm, lambda, Vec1<double>(wi), Zm, hqr_err);
         blank(1);
         log_text(" ヘッセンベルグ行列 三角行列");
-        log_rows(Hm, nc, false);
+        log_matrix_rows(Hm, nc, false);
         if (hqr_err != 0) {
             // Without convergence hqr2 forms no vectors: the pass has no
             // estimates to test or to restart from.

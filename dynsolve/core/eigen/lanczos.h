@@ -44,7 +44,8 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
 // NORMALIZE_COMPLEX_VECTORS  Lists wr, wi and Z ("複素固有値 元データseiki",
 // "複素固有ベクトル 元データseiki"), scales each real vector (each pair by its
 // real column's factor) by the reciprocal of its largest entry in rows
-// 1 … n/2 (0 when that half is zero), lists them again ("…後").
+// 1 … n/2 (in all rows when that half is zero; a zero vector stays), lists
+// them again ("…後"). An incomplete pair in the last column is not scaled.
 void NORMALIZE_COMPLEX_VECTORS(const int& nm, const int& n, Vec1<const double> wr, Vec1<const double> wi,
                                Mat1<double> Z);
 
