@@ -238,14 +238,14 @@ double EditorState::value(int control) const
 EditorState initial_state(const EditorSpec& spec, Form form)
 {
     EditorState state;
-    for (const SlotSpec& s : spec.slots) show_slot(s, form == Form::menu ? s.menu_initial : s.seq_initial, state);
+    for (const SlotSpec& s : spec.slot_specs) show_slot(s, form == Form::menu ? s.menu_initial : s.seq_initial, state);
     state.entries.resize(spec.entries.size());
     return state;
 }
 
 void set_new_file_defaults(const EditorSpec& spec, Form form, EditorState& state)
 {
-    for (const SlotSpec& s : spec.slots) {
+    for (const SlotSpec& s : spec.slot_specs) {
         const FormValue& first = form == Form::menu ? s.menu_new : s.seq_new;
         if (two_boxes(s)) {
             const FormValue& second = form == Form::menu ? s.second_menu_new : s.second_seq_new;
@@ -265,7 +265,7 @@ void SlotBuffers::set_counts(const EditorSpec& spec)
 
 void slots_to_state(const EditorSpec& spec, SlotBuffers& buffers, EditorState& state)
 {
-    for (const SlotSpec& s : spec.slots) {
+    for (const SlotSpec& s : spec.slot_specs) {
         const double x = slot_value(s, buffers);
         show_slot(s, x, state);
         if (s.coding == Coding::number_zero_is_8 && x == 0.0) store_slot(s, 8.0, buffers);
@@ -274,7 +274,7 @@ void slots_to_state(const EditorSpec& spec, SlotBuffers& buffers, EditorState& s
 
 void state_to_slots(const EditorSpec& spec, const EditorState& state, SlotBuffers& buffers)
 {
-    for (const SlotSpec& s : spec.slots) store_slot(s, take_slot(s, state), buffers);
+    for (const SlotSpec& s : spec.slot_specs) store_slot(s, take_slot(s, state), buffers);
     buffers.set_counts(spec);
 }
 
@@ -288,7 +288,7 @@ void fill_with_defaults(const EditorSpec& spec, Form form, const EditorState& st
 
 bool control_disabled(const EditorSpec& spec, const EditorState& state, int control)
 {
-    for (const SlotSpec& s : spec.slots)
+    for (const SlotSpec& s : spec.slot_specs)
         if (s.control == control && s.disabled) return true;
     // Damping: the second mode's fields take input only for the Rayleigh
     // types (index 2 and 3 of the type group).
@@ -299,7 +299,7 @@ bool control_disabled(const EditorSpec& spec, const EditorState& state, int cont
 
 std::optional<RangeViolation> first_range_violation(const EditorSpec& spec, const EditorState& state)
 {
-    for (const SlotSpec& s : spec.slots) {
+    for (const SlotSpec& s : spec.slot_specs) {
         if (!s.ranged || control_disabled(spec, state, s.control)) continue;
         const double x = state.value(s.control);
         const bool outside = s.real ? (static_cast<float>(x) < static_cast<float>(s.min) ||

@@ -284,7 +284,7 @@ std::vector<EditorSpec> build_specs()
         {17, "perscl", 3, 17, 32794, 158, 166, "ﾊﾟｰｽﾍﾟｸﾃｨﾌﾞｺﾝﾄﾛｰﾙﾃﾞｰﾀ", "Perspective control data",
          "3Dｱﾆﾒｰｼｮﾝ用ﾃﾞｰﾀ", "Control Data for 3D Animation", 1289, 1290, 1291, true, true, {}, {}},
     };
-    for (std::size_t i = 0; i < specs.size(); ++i) specs[i].slots = slots_of(static_cast<int>(i));
+    for (std::size_t i = 0; i < specs.size(); ++i) specs[i].slot_specs = slots_of(static_cast<int>(i));
     return specs;
 }
 

@@ -76,7 +76,7 @@ struct EditorSpec {
     int back_id, ok_id, next_id;  // the sequence form's buttons
     bool notice_new_file;    // the menu form shows the new-file notice
     bool seq_uses_load_c;    // the sequence form loads with CTL_REGISTRY_LOAD_C
-    std::span<const SlotSpec> slots;    // in the order of the dialog's checks
+    std::span<const SlotSpec> slot_specs;    // in the order of the dialog's checks
     std::span<const EntrySpec> entries;
 };
 

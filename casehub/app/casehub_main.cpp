@@ -1,0 +1,314 @@
+// casehub/app/casehub_main.cpp
+// Casehub: the case manager. A small single-document window whose menus
+// reach the control-data editors, the file-set checks, the data-entry
+// sequences and the start of every program of the suite on the open case.
+// The decisions live in the engines (editor_engine.h, file_sets.h,
+// sequence.h, casehub/launcher.h); this file builds the window and routes
+// the commands.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "casehub/app/casehub_dialogs.h"
+#include "casehub/app/sequence.h"
+#include "casehub/checks.h"
+#include "casehub/handoff.h"
+#include "casehub/launcher.h"
+#include "casehub/registry.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+
+namespace {
+
+using namespace casehub;
+using namespace casehub::app;
+using ui::MenuKind;
+
+constexpr const char* TITLE_PREFIX = "VARUVuzi Ver.4.10 - ";
+constexpr int ID_LUMPED_SEQUENCE = 32844, ID_FRAME_STATIC_SEQUENCE = 32861, ID_FRAME_DYNAMIC_SEQUENCE = 32862;
+
+std::vector<ui::MenuLine> build_menu()
+{
+    std::vector<ui::MenuLine> m;
+    m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"});
+    m.push_back({MenuKind::item, ui::ID_FILE_OPEN, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く\tCtrl+O", "&Open...\tCtrl+O"});
+    m.push_back({MenuKind::separator});
+    m.push_back({MenuKind::item, ui::ID_APP_EXIT, "終了", "E&xit"});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "I/Oﾃﾞｰﾀ", "I/O_Data"});
+    m.push_back({MenuKind::item, ID_LUMPED_SEQUENCE, "せん断型ﾓﾃﾞﾙﾃﾞｰﾀ", "Data of Lumped mass model"});
+    m.push_back({MenuKind::item, ID_FRAME_STATIC_SEQUENCE, "骨組静的解析ﾃﾞｰﾀ", nullptr});
+    m.push_back({MenuKind::item, ID_FRAME_DYNAMIC_SEQUENCE, "骨組動的解析ﾃﾞｰﾀ", nullptr});
+    m.push_back({MenuKind::separator});
+    m.push_back({MenuKind::popup, 0, "静的解析用ﾃﾞｰﾀ", "Data of Static Analysis"});
+    for (int kind : {8, 9, 10}) {
+        const EditorSpec& e = *find_editor(kind);
+        m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
+    }
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "動的解析用ﾃﾞｰﾀ", "Data of Dynamic Analysis"});
+    for (int kind : {11, 12, 13, 14, 15}) {
+        const EditorSpec& e = *find_editor(kind);
+        m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
+    }
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::item, 32794, "3Dｱﾆﾒｰｼｮﾝ用ﾃﾞｰﾀ", "Control Data for 3D Animation"});
+    m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙの入出力チェック ", "Checking of Files"});
+    m.push_back({MenuKind::item, 32782, "形状ﾌｧｲﾙ", "Structure Data Files"});
+    m.push_back({MenuKind::item, 32784, "静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files"});
+    m.push_back({MenuKind::item, 32785, "動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic Control Files"});
+    m.push_back({MenuKind::item, 32808, "静的解析結果出力ﾌｧｲﾙ", "Result Files of Static Analysis"});
+    m.push_back({MenuKind::item, 32786, "動的解析結果出力ﾌｧｲﾙ", "Result Files of Dynamic Analysis"});
+    m.push_back({MenuKind::item, 32787, "ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files"});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "ｿﾙﾊﾞｰ", "Solver"});
+    for (const StartCommand& s : start_commands())
+        m.push_back({MenuKind::item, s.id, s.caption, s.caption});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "ﾍﾙﾌﾟ", "&Help"});
+    m.push_back({MenuKind::item, ui::ID_APP_ABOUT, "VARUVuzi について", "&About VARUVuzi"});
+    m.push_back({MenuKind::end});
+    return m;
+}
+
+// The view's case state and its dialogs' records, alive for the program.
+class CasehubView {
+public:
+    explicit CasehubView(ui::MainFrame& frame) : frame_(frame)
+    {
+        for (const EditorSpec& e : editor_specs())
+            for (Form f : {Form::menu, Form::sequence})
+                editor_states_[{e.kind, f}] = initial_state(e, f);
+        editor_host_.show = [this](const EditorSpec& spec, Form form, EditorState& state) {
+            EditorDialog d(spec, form, state);
+            const int code = d.do_modal();
+            return form == Form::menu ? code : (code == ui::IDCANCEL ? 2 : code);
+        };
+        editor_host_.message = [](const std::string& text, const std::string& caption) {
+            ui::message_box(text, ui::MB_OK, caption);
+        };
+        file_host_.show = [](const FileSetForm& form, FileSetState& state) {
+            FileSetDialog d(form, state);
+            const int code = d.do_modal();
+            return form.sequence && code == ui::IDCANCEL ? 2 : code;
+        };
+        file_host_.message = editor_host_.message;
+    }
+
+    void route(ui::CommandMap& map)
+    {
+        map.on(ui::ID_FILE_OPEN, [this] { open_command(); });
+        for (const EditorSpec& e : editor_specs()) {
+            map.on(e.menu_command, [this, &e] { run_menu_editor(e, view_, editor_states_[{e.kind, Form::menu}], editor_host_); });
+        }
+        for (const FileSetForm& f : file_set_forms()) {
+            if (f.sequence) continue;
+            map.on(f.command, [this, &f] { run_file_set(f, view_, file_states_[f.dialog], file_host_); });
+        }
+        for (const StartCommand& s : start_commands()) {
+            map.on(s.id, [this, id = s.id] {
+                LaunchContext context;
+                context.case_state = view_.ctl_state;
+                context.ctl_path = view_.ctl_path;
+                context.message = editor_host_.message;
+                run_start_command(id, context);
+            });
+        }
+        map.on(ID_LUMPED_SEQUENCE, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); });
+        map.on(ID_FRAME_STATIC_SEQUENCE, [this] { frame_static(); });
+        map.on(ID_FRAME_DYNAMIC_SEQUENCE, [this] { frame_dynamic(); });
+    }
+
+    // Opens `path` as the case: the case held before is released, the new
+    // one marked as held by this Casehub.
+    bool open_case(const std::string& path)
+    {
+        std::string title;
+        std::vector<int> flags(100, 0);
+        int op = 0;
+        CTL_REGISTRY_OP(op, path, static_cast<int>(path.size()), title, flags, 100);
+        if (op == -2) {
+            ui::message_box(CaseFileTable.error, ui::MB_OK | ui::MB_ICONSTOP);
+            return false;
+        }
+        if (op == -1) {
+            ui::message_box("このコントロールファイルは他のVARUVuziで使用中です。", ui::MB_OK | ui::MB_ICONSTOP);
+            return false;
+        }
+        release_held();
+        int mode = 2;
+        CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
+        if (mode == -1) {
+            ui::message_box(rewrite_failed_message(CaseFileTable.error), ui::MB_OK | ui::MB_ICONSTOP);
+            return false;
+        }
+        const std::filesystem::path p(path);
+        const std::string folder = p.parent_path().string() + "/";
+        CTL_SET_CASE_FOLDER(folder, static_cast<int>(folder.size()));
+        view_.ctl_path = path;
+        view_.ctl_state = 1;
+        held_ = path;
+        frame_.set_title(std::string(TITLE_PREFIX) + p.filename().string());
+        return true;
+    }
+
+    void release_held()
+    {
+        if (held_.empty()) return;
+        std::string title;
+        std::vector<int> flags(100, 0);
+        int op = 4;   // both marks released
+        CTL_REGISTRY_OP(op, held_, static_cast<int>(held_.size()), title, flags, 100);
+        held_.clear();
+    }
+
+    CaseView& view() { return view_; }
+    EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
+    FileSetState& file_state(int dialog) { return file_states_[dialog]; }
+
+private:
+    void open_command()
+    {
+        ui::FileRequest r;
+        r.title = ui::pick("ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く", "Open");
+        r.filter = "Control file (*.ctl)|*.ctl|All files (*.*)|*.*|";
+        r.default_ext = "ctl";
+        if (const auto path = ui::asker().file(r)) open_case(*path);
+    }
+
+    Step editor_step(int kind)
+    {
+        return [this, kind](bool silent) {
+            view_.silent = silent;
+            const int r = run_step_editor(*find_editor(kind), view_, editor_states_[{kind, Form::sequence}], editor_host_);
+            view_.silent = false;
+            return r;
+        };
+    }
+    Step file_step(int dialog)
+    {
+        return [this, dialog](bool silent) {
+            view_.silent = silent;
+            const int r = run_file_set(*find_file_set(dialog), view_, file_states_[dialog], file_host_);
+            view_.silent = false;
+            return r;
+        };
+    }
+
+    bool need_case()
+    {
+        const CheckOutcome out = require_control_file(view_.ctl_state);
+        if (out.refused) ui::message_box(out.message, ui::MB_OK, out.caption);
+        return !out.refused;
+    }
+
+    void sequence(std::vector<int> file_dialogs, std::vector<int> editors, std::vector<int> completion)
+    {
+        if (!need_case()) return;
+        editor_step(17)(true);
+        Series s;
+        for (int d : file_dialogs) s.steps.push_back(file_step(d));
+        for (int k : editors) s.steps.push_back(editor_step(k));
+        for (int k : completion) s.completion.push_back(editor_step(k));
+        s.closing = s.completion;
+        walk_series(s);
+    }
+
+    void frame_static()
+    {
+        if (!need_case()) return;
+        view_.silent = false;
+        Series s;
+        s.steps = {file_step(171), file_step(170), file_step(173), file_step(167),
+                   editor_step(17), editor_step(8), editor_step(9), editor_step(10)};
+        s.completion = {editor_step(8), editor_step(10), editor_step(9), file_step(173),
+                        editor_step(15), file_step(167), editor_step(17)};
+        s.closing = {editor_step(8), editor_step(10), editor_step(9), editor_step(17), file_step(173), file_step(167)};
+        walk_series(s);
+    }
+
+    void frame_dynamic()
+    {
+        if (!need_case()) return;
+        editor_step(17)(true);
+        Series s;
+        s.steps = {file_step(172), file_step(164), file_step(168), file_step(167), editor_step(17),
+                   editor_step(11), editor_step(12), editor_step(13), editor_step(14), editor_step(15)};
+        s.completion = {file_step(168), editor_step(11), editor_step(12), editor_step(13),
+                        editor_step(14), editor_step(15), file_step(167), editor_step(17)};
+        s.closing = {editor_step(11), editor_step(12), editor_step(13), editor_step(14),
+                     editor_step(15), editor_step(17), file_step(167)};
+        walk_series(s);
+    }
+
+    ui::MainFrame& frame_;
+    CaseView view_;
+    std::string held_;
+    std::map<std::pair<int, Form>, EditorState> editor_states_;
+    std::map<int, FileSetState> file_states_;
+    EditorHost editor_host_;
+    FileSetHost file_host_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "VARUVuzi");
+    static const std::vector<ui::MenuLine> menu = build_menu();
+    ui::FrameSpec spec;
+    spec.title = "VARUVuzi";
+    spec.menu = menu;
+    spec.status_bar = false;
+    ui::MainFrame frame(spec);
+    frame.resize(650, 120);
+    auto* view = new ui::View;
+    frame.set_view(view);
+    CasehubView hub(frame);
+    hub.route(view->commands());
+    frame.commands().on(ui::ID_APP_ABOUT, [] {
+        ui::message_box("VARUVuzi Ver.4.10", ui::MB_OK | ui::MB_ICONINFORMATION);
+    });
+    frame.on_close([&hub] {
+        hub.release_held();
+        return true;
+    });
+
+    // A case named by the hand-off file is opened at start-up, so that a
+    // desktop command can bring the case manager up on a case.
+    int mode = 0;
+    std::string ctl;
+    if (read_handoff_file(handoff_file_path(), mode, ctl)) {
+        while (!ctl.empty() && ctl.back() == ' ') ctl.pop_back();
+        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl);
+    }
+
+    // Pictures: every editor in both forms and every file-set dialog.
+    std::vector<std::unique_ptr<ui::Dialog>> pictures;
+    for (const EditorSpec& e : editor_specs()) {
+        for (Form f : {Form::menu, Form::sequence}) {
+            ui::screenshot::add(std::string(e.name) + (f == Form::menu ? "" : "-step"), [&, f, spec_ = &e]() -> QWidget* {
+                pictures.push_back(std::make_unique<EditorDialog>(*spec_, f, hub.editor_state(spec_->kind, f)));
+                pictures.back()->create(&frame);
+                return pictures.back().get();
+            });
+        }
+    }
+    for (const FileSetForm& f : file_set_forms()) {
+        ui::screenshot::add("files-" + std::to_string(f.dialog), [&, form = &f]() -> QWidget* {
+            FileSetState& state = hub.file_state(form->dialog);
+            state.rows.assign(shown_rows(*form).size(), RowField{});
+            pictures.push_back(std::make_unique<FileSetDialog>(*form, state));
+            pictures.back()->create(&frame);
+            return pictures.back().get();
+        });
+    }
+    const int code = app.run(frame, "Casehub");
+    hub.release_held();
+    return code;
+}
