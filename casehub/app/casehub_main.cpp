@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "casehub/app/casehub_dialogs.h"
+#include "casehub/app/output_lists.h"
 #include "casehub/app/sequence.h"
 #include "casehub/checks.h"
 #include "casehub/handoff.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/proc/proc.h"
 #include "platform/ui/screenshot.h"
 
 namespace {
@@ -65,6 +67,13 @@ std::vector<ui::MenuLine> build_menu()
     m.push_back({MenuKind::item, 32786, "動的解析結果出力ﾌｧｲﾙ", "Result Files of Dynamic Analysis"});
     m.push_back({MenuKind::item, 32787, "ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files"});
     m.push_back({MenuKind::end});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "表示", "&View"});
+    m.push_back({MenuKind::item, 32814, "静的解析の途中経過の表示", "View of static analysis"});
+    m.push_back({MenuKind::item, 32854, "線形座屈解析の結果", nullptr});
+    m.push_back({MenuKind::item, 32815, "動的解析の途中経過の表示", "View of dynamic analysis"});
+    m.push_back({MenuKind::item, 32820, "固有値解析の結果", nullptr});
+    m.push_back({MenuKind::item, 32896, "低次元化モデルの設計過程", nullptr});
     m.push_back({MenuKind::end});
     m.push_back({MenuKind::popup, 0, "ｿﾙﾊﾞｰ", "Solver"});
     for (const StartCommand& s : start_commands())
@@ -117,6 +126,17 @@ public:
                 context.ctl_path = view_.ctl_path;
                 context.message = editor_host_.message;
                 run_start_command(id, context);
+            });
+        }
+        for (int id : {32814, 32815, 32820, 32854, 32896}) {
+            map.on(id, [this, id] {
+                show_output_list(
+                    id, view_.ctl_state, CaseFileTable.folder(),
+                    [](const std::string& path) {
+                        const proc::StartResult r = proc::open_with_desktop(path);
+                        return OpenResult{r.ok, r.message};
+                    },
+                    editor_host_.message);
             });
         }
         map.on(ID_LUMPED_SEQUENCE, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); });
