@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "casehub/app/case_commands.h"
 #include "casehub/app/casehub_dialogs.h"
 #include "casehub/app/output_lists.h"
 #include "casehub/app/sequence.h"
@@ -30,7 +31,6 @@ using namespace casehub;
 using namespace casehub::app;
 using ui::MenuKind;
 
-constexpr const char* TITLE_PREFIX = "VARUVuzi Ver.4.10 - ";
 constexpr int ID_LUMPED_SEQUENCE = 32844, ID_FRAME_STATIC_SEQUENCE = 32861, ID_FRAME_DYNAMIC_SEQUENCE = 32862;
 
 std::vector<ui::MenuLine> build_menu()
@@ -38,10 +38,14 @@ std::vector<ui::MenuLine> build_menu()
     std::vector<ui::MenuLine> m;
     m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"});
     m.push_back({MenuKind::item, ui::ID_FILE_OPEN, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く\tCtrl+O", "&Open...\tCtrl+O"});
+    m.push_back({MenuKind::item, 32809, "ｺﾝﾄﾛｰﾙﾌｧｲﾙをｺﾋﾟｰ\tCtrl+C", "Copy of control file"});
     m.push_back({MenuKind::separator});
     m.push_back({MenuKind::item, ui::ID_APP_EXIT, "終了", "E&xit"});
     m.push_back({MenuKind::end});
     m.push_back({MenuKind::popup, 0, "I/Oﾃﾞｰﾀ", "I/O_Data"});
+    m.push_back({MenuKind::popup, 0, "コントロールファイル", nullptr});
+    m.push_back({MenuKind::item, 32902, "各モジュール起動復帰", nullptr});
+    m.push_back({MenuKind::end});
     m.push_back({MenuKind::item, ID_LUMPED_SEQUENCE, "せん断型ﾓﾃﾞﾙﾃﾞｰﾀ", "Data of Lumped mass model"});
     m.push_back({MenuKind::item, ID_FRAME_STATIC_SEQUENCE, "骨組静的解析ﾃﾞｰﾀ", nullptr});
     m.push_back({MenuKind::item, ID_FRAME_DYNAMIC_SEQUENCE, "骨組動的解析ﾃﾞｰﾀ", nullptr});
@@ -112,6 +116,8 @@ public:
     void route(ui::CommandMap& map)
     {
         map.on(ui::ID_FILE_OPEN, [this] { open_command(); });
+        map.on(32809, [this] { copy_command(); });
+        map.on(32902, [this] { rebuild_command(); });
         for (const EditorSpec& e : editor_specs()) {
             map.on(e.menu_command, [this, &e] { run_menu_editor(e, view_, editor_states_[{e.kind, Form::menu}], editor_host_); });
         }
@@ -144,48 +150,14 @@ public:
         map.on(ID_FRAME_DYNAMIC_SEQUENCE, [this] { frame_dynamic(); });
     }
 
-    // Opens `path` as the case: the case held before is released, the new
-    // one marked as held by this Casehub.
     bool open_case(const std::string& path)
     {
-        std::string title;
-        std::vector<int> flags(100, 0);
-        int op = 0;
-        CTL_REGISTRY_OP(op, path, static_cast<int>(path.size()), title, flags, 100);
-        if (op == -2) {
-            ui::message_box(CaseFileTable.error, ui::MB_OK | ui::MB_ICONSTOP);
-            return false;
-        }
-        if (op == -1) {
-            ui::message_box("このコントロールファイルは他のVARUVuziで使用中です。", ui::MB_OK | ui::MB_ICONSTOP);
-            return false;
-        }
-        release_held();
-        int mode = 2;
-        CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
-        if (mode == -1) {
-            ui::message_box(rewrite_failed_message(CaseFileTable.error), ui::MB_OK | ui::MB_ICONSTOP);
-            return false;
-        }
-        const std::filesystem::path p(path);
-        const std::string folder = p.parent_path().string() + "/";
-        CTL_SET_CASE_FOLDER(folder, static_cast<int>(folder.size()));
-        view_.ctl_path = path;
-        view_.ctl_state = 1;
-        held_ = path;
-        frame_.set_title(std::string(TITLE_PREFIX) + p.filename().string());
-        return true;
+        const bool ok = casehub::app::open_case(session_, path, editor_host_.message);
+        if (ok) frame_.set_title(session_.title);
+        return ok;
     }
 
-    void release_held()
-    {
-        if (held_.empty()) return;
-        std::string title;
-        std::vector<int> flags(100, 0);
-        int op = 4;   // both marks released
-        CTL_REGISTRY_OP(op, held_, static_cast<int>(held_.size()), title, flags, 100);
-        held_.clear();
-    }
+    void release_held() { release_held_case(session_); }
 
     CaseView& view() { return view_; }
     EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
@@ -196,7 +168,7 @@ private:
     {
         ui::FileRequest r;
         r.title = ui::pick("ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く", "Open");
-        r.filter = "Control file (*.ctl)|*.ctl|All files (*.*)|*.*|";
+        r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
         r.default_ext = "ctl";
         if (const auto path = ui::asker().file(r)) open_case(*path);
     }
@@ -266,9 +238,65 @@ private:
         walk_series(s);
     }
 
+    void copy_command()
+    {
+        if (!need_case()) return;
+        ui::Dialog d(159, ui::pick("ﾌｧｲﾙのｺﾋﾟｰ", "Copy of control data file"));
+        d.edit(1188, ui::pick("旧ﾌｧｲﾙ名", "Old file name"), 30, true);
+        d.edit(1189, ui::pick("旧ﾀｲﾄﾙ", "Old title"), 30, true);
+        d.next_row();
+        d.edit(1190, ui::pick("新ﾌｧｲﾙ名", "New file name"), 30);
+        d.edit(1191, ui::pick("新ﾀｲﾄﾙ", "New title"), 30);
+        d.next_row();
+        d.edit(1068, ui::pick("拡張子", "Extension"), 4);
+        d.label(ui::pick("出力ﾌｧｲﾙを変更する為に、拡張子を入力してください。",
+                         "Input  three extra characters, if you wish to modify the name of output files."));
+        d.next_row();
+        d.ok_cancel();
+        std::string old_name = session_.file_name, old_title = std::string(text_rtrim(CaseFileTable.title));
+        CopyRequest request{session_.file_name, old_title, "dat"};
+        d.set_exchange([&](ui::DataExchange& dx) {
+            ui::ddx_text(dx, 1188, old_name);
+            ui::ddx_text(dx, 1189, old_title);
+            ui::ddx_text(dx, 1190, request.new_name);
+            ui::ddv_max_chars(dx, request.new_name, 150);
+            ui::ddx_text(dx, 1191, request.new_title);
+            ui::ddx_text(dx, 1068, request.extension);
+            ui::ddv_max_chars(dx, request.extension, 3);
+        });
+        if (d.do_modal() != ui::IDOK) return;
+        const bool copied = copy_case(
+            session_, request,
+            [](const std::string& q) { return ui::message_box(q, ui::MB_OKCANCEL, "確認ﾀﾞｲｱﾛｸﾞ") == ui::IDOK; },
+            editor_host_.message);
+        if (copied) frame_.set_title(session_.title);
+    }
+
+    void rebuild_command()
+    {
+        ui::message_box("起動再構築を行います。構築するコントロールファイルを入力してください");
+        ui::FileRequest r;
+        r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
+        r.default_ext = "ctl";
+        if (const auto path = ui::asker().file(r)) rebuild_case(*path, editor_host_.message);
+    }
+
+    static CaseSession session_of(CaseView& v)
+    {
+        CaseSession s;
+        s.view = &v;
+        return s;
+    }
+
+    static std::string_view text_rtrim(std::string_view s)
+    {
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    }
+
     ui::MainFrame& frame_;
     CaseView view_;
-    std::string held_;
+    CaseSession session_ = session_of(view_);
     std::map<std::pair<int, Form>, EditorState> editor_states_;
     std::map<int, FileSetState> file_states_;
     EditorHost editor_host_;

@@ -1,6 +1,7 @@
 // A user's whole round, headless: a new case, the dynamic control data
 // filled through their editors, the file sets checked, a solver started
 // through the launcher, and the case control file afterwards.
+#include "casehub/app/case_commands.h"
 #include "casehub/app/editor_engine.h"
 #include "casehub/app/file_sets.h"
 #include "casehub/control_data.h"
@@ -31,8 +32,14 @@ TEST_F(CaseTest, UsersRoundFromNewCaseToASolverStart)
     std::vector<int> flags(100);
     CTL_REGISTRY_LOAD(mode, view.ctl_path, static_cast<int>(view.ctl_path.size()), title, flags, 100);
     ASSERT_EQ(mode, REGISTRY_NEW_TABLE);
-    CTL_SET_CASE_FOLDER(dir.folder(), static_cast<int>(dir.folder().size()));
-    view.ctl_state = 1;
+    // A new table carries both marks set; the case is freed and opened.
+    std::vector<std::string> messages;
+    const Sink sink = [&messages](const std::string& m, const std::string&) { messages.push_back(m); };
+    rebuild_case(view.ctl_path, sink);
+    CaseSession session;
+    session.view = &view;
+    ASSERT_TRUE(open_case(session, view.ctl_path, sink));
+    messages.clear();
     const std::vector<std::string> before = lines_of(read_file(view.ctl_path));
 
     // The user types one value into each editor and confirms it.
@@ -44,7 +51,6 @@ TEST_F(CaseTest, UsersRoundFromNewCaseToASolverStart)
         {14, 1075, 8, false, 1},    // modes
         {15, 1064, 5, false, 1},    // output interval
     };
-    std::vector<std::string> messages;
     for (const Typed& t : typed) {
         EditorHost host;
         host.show = [&t](const EditorSpec&, Form, EditorState& s) {
@@ -105,7 +111,7 @@ TEST_F(CaseTest, UsersRoundFromNewCaseToASolverStart)
     for (std::size_t n = 0; n < before.size(); ++n) {
         SCOPED_TRACE(before[n]);
         std::string want = before[n];
-        const std::string kind = want.size() >= 13 ? want.substr(7, 6) : "";
+        const std::string kind = want.size() >= 13 ? want.substr(5, 6) : "";
         if (kind == "dcontl" || kind == "dcalcl" || kind == "damp  " || kind == "deigen" || kind == "doutcl") {
             ASSERT_GE(after[n].size(), 84u);
             EXPECT_TRUE(std::regex_match(after[n].substr(66, 18), stamp)) << after[n];
