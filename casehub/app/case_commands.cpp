@@ -54,7 +54,7 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message)
     take(s, path);
     release_held_case(s);
     registry_op(0, path);
-    if (registry_op(3, path) != 0) message(rewrite_failed_message(CaseFileTable.error), "");
+    if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
     s.view->ctl_state = 1;
     message(path, "");
     s.held = true;

@@ -150,9 +150,14 @@ public:
         map.on(ID_FRAME_DYNAMIC_SEQUENCE, [this] { frame_dynamic(); });
     }
 
-    bool open_case(const std::string& path)
+    // `tell_path`: the open command shows the path it took; the start-up
+    // open from the hand-off file shows only refusals.
+    bool open_case(const std::string& path, bool tell_path = true)
     {
-        const bool ok = casehub::app::open_case(session_, path, editor_host_.message);
+        const Sink sink = [&](const std::string& text, const std::string& caption) {
+            if (tell_path || text != path) editor_host_.message(text, caption);
+        };
+        const bool ok = casehub::app::open_case(session_, path, sink);
         if (ok) frame_.set_title(session_.title);
         return ok;
     }
@@ -333,7 +338,7 @@ int main(int argc, char** argv)
     std::string ctl;
     if (read_handoff_file(handoff_file_path(), mode, ctl)) {
         while (!ctl.empty() && ctl.back() == ' ') ctl.pop_back();
-        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl);
+        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
     }
 
     // Pictures: every editor in both forms and every file-set dialog.

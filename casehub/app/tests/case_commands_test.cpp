@@ -48,7 +48,7 @@ TEST_F(CaseCommands, OpenMarksTheCaseAndReleasesTheOneBefore)
     EXPECT_EQ(view.ctl_state, 1);
     EXPECT_EQ(session.title, "VARUVuzi Ver.4.10 - a.ctl");
     EXPECT_EQ(session.case_folder, dir.folder());
-    EXPECT_EQ(shown.back(), dir.file("a.ctl"));
+    EXPECT_EQ(shown, std::vector<std::string>{dir.file("a.ctl")});
 
     // The case this Casehub holds is refused like any held case.
     EXPECT_FALSE(open_case(session, dir.file("a.ctl"), sink));
