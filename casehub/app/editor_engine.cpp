@@ -88,32 +88,14 @@ void message_of(const EditorHost& host, const CheckOutcome& out)
     if (out.message && host.message) host.message(out.message, out.caption);
 }
 
-void load(const EditorSpec& spec, Form form, CaseView& view, int mode)
-{
-    std::string title;
-    std::vector<int> flags(100, 0);
-    const int length = static_cast<int>(view.ctl_path.size());
-    const int n = 100;
-    if (form == Form::sequence && spec.seq_uses_load_c)
-        CTL_REGISTRY_LOAD_C(mode, view.ctl_path, length, title, flags, n);
-    else
-        CTL_REGISTRY_LOAD(mode, view.ctl_path, length, title, flags, n);
-    for (int k = 1; k <= 100; ++k) view.read_flags.at(static_cast<std::size_t>(k)) = flags[static_cast<std::size_t>(k - 1)];
-}
+bool uses_load_c(const EditorSpec& spec, Form form) { return form == Form::sequence && spec.seq_uses_load_c; }
 
 // Rewrites the case control file; false (reported) when it fails.
 bool rewrite(const EditorSpec& spec, Form form, CaseView& view, const EditorHost& host)
 {
-    std::string title;
-    std::vector<int> flags(100, 0);
     int mode = 1;
-    const int length = static_cast<int>(view.ctl_path.size());
-    const int n = 100;
-    if (form == Form::sequence && spec.seq_uses_load_c)
-        CTL_REGISTRY_LOAD_C(mode, view.ctl_path, length, title, flags, n);
-    else
-        CTL_REGISTRY_LOAD(mode, view.ctl_path, length, title, flags, n);
-    if (mode != -1) return true;
+    registry_call(uses_load_c(spec, form), mode, view);
+    if (mode != REGISTRY_WRITE_FAILED) return true;
     if (host.message) host.message(rewrite_failed_message(CaseFileTable.error), "");
     return false;
 }
@@ -137,7 +119,8 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         message_of(host, need);
         return -2;
     }
-    load(spec, form, view, 0);
+    int loaded = 0;
+    registry_call(uses_load_c(spec, form), loaded, view);
 
     // Slots beyond a short file's counts keep the kind's own defaults
     // rather than what another kind left in the shared buffers.
@@ -228,6 +211,22 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
 }
 
 }  // namespace
+
+void registry_call(bool load_c, int& mode, CaseView& view)
+{
+    std::string title;
+    std::vector<int> flags(100, 0);
+    const int length = static_cast<int>(view.ctl_path.size());
+    const int n = 100;
+    const bool rewriting = mode == 1;
+    if (load_c)
+        CTL_REGISTRY_LOAD_C(mode, view.ctl_path, length, title, flags, n);
+    else
+        CTL_REGISTRY_LOAD(mode, view.ctl_path, length, title, flags, n);
+    if (rewriting) return;
+    for (int k = 1; k <= 100; ++k)
+        view.read_flags.at(static_cast<std::size_t>(k)) = flags[static_cast<std::size_t>(k - 1)];
+}
 
 double EditorState::value(int control) const
 {

@@ -99,6 +99,11 @@ struct EditorHost {
     std::function<std::optional<std::string>(const std::string& current_name)> rename;
 };
 
+// Loads (mode 0) or rewrites (mode 1) the view's case control file with
+// CTL_REGISTRY_LOAD, or CTL_REGISTRY_LOAD_C when `load_c`; a load refreshes
+// the view's read-flag copy. The routine's result is left in `mode`.
+void registry_call(bool load_c, int& mode, CaseView& view);
+
 // The menu form: nothing returned.
 void run_menu_editor(const EditorSpec& spec, CaseView& view, EditorState& state, const EditorHost& host);
 // The sequence form: the StepResult (-1, 0, 1, 2, -2, -3, -4, -5).

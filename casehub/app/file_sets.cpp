@@ -140,21 +140,6 @@ std::vector<FileSetForm> build_forms()
 
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-void registry(const FileSetForm& form, CaseView& view, int& mode)
-{
-    std::string title;
-    std::vector<int> flags(100, 0);
-    const int length = static_cast<int>(view.ctl_path.size());
-    const int n = 100;
-    if (form.load_c)
-        CTL_REGISTRY_LOAD_C(mode, view.ctl_path, length, title, flags, n);
-    else
-        CTL_REGISTRY_LOAD(mode, view.ctl_path, length, title, flags, n);
-    if (mode == 1) return;
-    for (int k = 1; k <= 100; ++k)
-        view.read_flags.at(static_cast<std::size_t>(k)) = flags[static_cast<std::size_t>(k - 1)];
-}
-
 void say(const FileSetHost& host, const CheckOutcome& out)
 {
     if (out.message && host.message) host.message(out.message, out.caption);
@@ -213,7 +198,7 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
         return form.no_case_result;
     }
     int mode = 0;
-    registry(form, view, mode);
+    registry_call(form.load_c, mode, view);
 
     auto get = [](int kind, RowField& row) {
         int m = 0, fa = -1, fb = -1, length = 0;
@@ -264,7 +249,7 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
         view.read_flags.at(static_cast<std::size_t>(rows[i]->kind)) = r.read == 1 ? 1 : 0;
     }
     mode = 1;
-    registry(form, view, mode);
+    registry_call(form.load_c, mode, view);
     if (mode == -1 && host.message) host.message(rewrite_failed_message(CaseFileTable.error), "");
     return result;
 }
