@@ -29,6 +29,12 @@ void take(CaseSession& s, const std::string& path)
     s.view->ctl_path = path;
 }
 
+std::string file_name_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string in_use_message(const std::string& path)
 {
     return "エラー「" + path + "」は\n既に使用されています。他のコントロールファイルを指定してください";
@@ -113,6 +119,54 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
     take(s, target);
     s.held = true;
     s.held_path = target;
+    return true;
+}
+
+bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+              const std::function<void()>& run_editors, const Sink& message)
+{
+    if (const CheckOutcome blank = check_blank_name(file_name_of(path)); blank.refused) {
+        message(blank.message, blank.caption);
+        return false;
+    }
+    take(s, path);
+    message(path, "");
+    std::string title;
+    std::vector<int> flags(100, 0);
+    int mode = -1;
+    CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
+    if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
+    if (generate()) {
+        s.view->ctl_state = 1;
+        run_editors();
+    }
+    mode = 2;
+    CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
+    if (mode == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    registry_op(0, path);
+    // One case is held at a time: the one held before is let go.
+    if (s.held && s.held_path != path) release_held_case(s);
+    s.view->ctl_state = 1;
+    s.held = true;
+    s.held_path = path;
+    return true;
+}
+
+bool new_lumped_case(CaseSession& s, const std::string& path, const std::function<void()>& run_sequence,
+                     const Sink& message)
+{
+    if (const CheckOutcome blank = check_blank_name(file_name_of(path)); blank.refused) {
+        message(blank.message, blank.caption);
+        return false;
+    }
+    take(s, path);
+    std::string title;
+    std::vector<int> flags(100, 0);
+    int mode = 0;
+    CTL_REGISTRY_LOAD_C(mode, path, static_cast<int>(path.size()), title, flags, 100);
+    if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
+    s.view->ctl_state = 1;
+    run_sequence();
     return true;
 }
 

@@ -47,6 +47,20 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
 // OnRebuildStartup after its file dialog: both marks of `path` released.
 void rebuild_case(const std::string& path, const Sink& message);
 
+// OnNewControlFile after the save dialog: takes `path` (refusing an empty
+// name), loads or builds its table, asks `generate` (the confirmation
+// dialog: true for OK with its check box set) whether to run the nine
+// editors (`run_editors`), then marks the case held. The case held before
+// is released. True when the case was taken.
+bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+              const std::function<void()>& run_editors, const Sink& message);
+
+// OnNewLumpedMassControlFile after the save dialog: takes `path`, loads
+// it or writes the lumped-mass defaults, and runs `run_sequence`. The case
+// is not marked held.
+bool new_lumped_case(CaseSession& s, const std::string& path, const std::function<void()>& run_sequence,
+                     const Sink& message);
+
 // Releases the held case (at exit and before another case is taken).
 void release_held_case(CaseSession& s);
 

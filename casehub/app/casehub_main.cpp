@@ -38,6 +38,8 @@ std::vector<ui::MenuLine> build_menu()
     std::vector<ui::MenuLine> m;
     m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"});
     m.push_back({MenuKind::item, ui::ID_FILE_OPEN, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く\tCtrl+O", "&Open...\tCtrl+O"});
+    m.push_back({MenuKind::item, ui::ID_FILE_NEW, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを新規作成\tCtrl+N", "New control file for Lumped mass model"});
+    m.push_back({MenuKind::item, 32843, "新規作成：せん断型ﾓﾃﾞﾙ", nullptr});
     m.push_back({MenuKind::item, 32809, "ｺﾝﾄﾛｰﾙﾌｧｲﾙをｺﾋﾟｰ\tCtrl+C", "Copy of control file"});
     m.push_back({MenuKind::separator});
     m.push_back({MenuKind::item, ui::ID_APP_EXIT, "終了", "E&xit"});
@@ -117,6 +119,8 @@ public:
     {
         map.on(ui::ID_FILE_OPEN, [this] { open_command(); });
         map.on(32809, [this] { copy_command(); });
+        map.on(ui::ID_FILE_NEW, [this] { new_command(false); });
+        map.on(32843, [this] { new_command(true); });
         map.on(32902, [this] { rebuild_command(); });
         for (const EditorSpec& e : editor_specs()) {
             map.on(e.menu_command, [this, &e] { run_menu_editor(e, view_, editor_states_[{e.kind, Form::menu}], editor_host_); });
@@ -277,6 +281,51 @@ private:
         if (copied) frame_.set_title(session_.title);
     }
 
+    void new_command(bool lumped)
+    {
+        ui::FileRequest r;
+        r.save = true;
+        r.name = "****.ctl";
+        r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
+        r.default_ext = "ctl";
+        const auto path = ui::asker().file(r);
+        if (!path) return;
+        if (lumped) {
+            if (new_lumped_case(session_, *path, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); },
+                                editor_host_.message))
+                frame_.set_title(session_.title);
+            return;
+        }
+        const auto generate = [this, &path] {
+            ui::Dialog d(183, "コントロールファイルの確認");
+            std::string folder = session_.case_folder, name = session_.file_name;
+            int on = generate_;
+            d.edit(1353, "パス", 40, true);
+            d.next_row();
+            d.edit(1354, "コントロールファイル名", 40, true);
+            d.next_row();
+            d.label("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。");
+            d.next_row();
+            d.check(1352, "解析用ファイルの自動生成");
+            d.next_row();
+            d.ok_cancel();
+            d.set_exchange([&](ui::DataExchange& dx) {
+                ui::ddx_text(dx, 1353, folder);
+                ui::ddx_text(dx, 1354, name);
+                ui::ddx_check(dx, 1352, on);
+            });
+            const bool ok = d.do_modal() == ui::IDOK;
+            if (ok) generate_ = on;
+            (void)path;
+            return ok && on == 1;
+        };
+        const auto editors = [this] {
+            for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
+                run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
+        };
+        if (new_case(session_, *path, generate, editors, editor_host_.message)) frame_.set_title(session_.title);
+    }
+
     void rebuild_command()
     {
         ui::message_box("起動再構築を行います。構築するコントロールファイルを入力してください");
@@ -300,6 +349,7 @@ private:
     }
 
     ui::MainFrame& frame_;
+    int generate_ = 0;
     CaseView view_;
     CaseSession session_ = session_of(view_);
     std::map<std::pair<int, Form>, EditorState> editor_states_;

@@ -131,3 +131,35 @@ TEST_F(CaseCommands, RebuildReleasesBothMarks)
     EXPECT_EQ(marks("a.ctl"), "  ");
     EXPECT_EQ(shown.back(), "起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください");
 }
+
+TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)
+{
+    ASSERT_TRUE(open_case(session, dir.file("a.ctl"), sink));
+    shown.clear();
+    int editors = 0;
+    ASSERT_TRUE(new_case(session, dir.file("n.ctl"), [] { return true; }, [&] { ++editors; }, sink));
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(shown, std::vector<std::string>{dir.file("n.ctl")});
+    EXPECT_EQ(marks("n.ctl"), "* ");
+    EXPECT_EQ(marks("a.ctl"), "  ");
+    EXPECT_EQ(session.held_path, dir.file("n.ctl"));
+
+    // An empty name creates nothing; the confirmation declined runs no editor.
+    shown.clear();
+    EXPECT_FALSE(new_case(session, dir.folder(), [] { return true; }, [&] { ++editors; }, sink));
+    EXPECT_EQ(shown, std::vector<std::string>{MSG_BLANK_NAME});
+    ASSERT_TRUE(new_case(session, dir.file("m.ctl"), [] { return false; }, [&] { ++editors; }, sink));
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(marks("n.ctl"), "  ");
+    EXPECT_EQ(marks("m.ctl"), "* ");
+}
+
+TEST_F(CaseCommands, NewLumpedCaseWritesItsDefaultsAndIsNotHeld)
+{
+    int runs = 0;
+    ASSERT_TRUE(new_lumped_case(session, dir.file("l.ctl"), [&] { ++runs; }, sink));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(view.ctl_state, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("l.ctl")));
+    EXPECT_FALSE(session.held);
+}

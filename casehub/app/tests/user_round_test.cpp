@@ -27,18 +27,12 @@ TEST_F(CaseTest, UsersRoundFromNewCaseToASolverStart)
 
     CaseView view;
     view.ctl_path = dir.file("round.ctl");
-    int mode = -1;
-    std::string title;
-    std::vector<int> flags(100);
-    CTL_REGISTRY_LOAD(mode, view.ctl_path, static_cast<int>(view.ctl_path.size()), title, flags, 100);
-    ASSERT_EQ(mode, REGISTRY_NEW_TABLE);
-    // A new table carries both marks set; the case is freed and opened.
     std::vector<std::string> messages;
     const Sink sink = [&messages](const std::string& m, const std::string&) { messages.push_back(m); };
-    rebuild_case(view.ctl_path, sink);
     CaseSession session;
     session.view = &view;
-    ASSERT_TRUE(open_case(session, view.ctl_path, sink));
+    ASSERT_TRUE(new_case(session, view.ctl_path, [] { return false; }, [] {}, sink));
+    EXPECT_EQ(messages, std::vector<std::string>{view.ctl_path});
     messages.clear();
     const std::vector<std::string> before = lines_of(read_file(view.ctl_path));
 
