@@ -383,6 +383,12 @@ void CTL_SET_OUTPUT_EXTENSION(const std::string& extension)
         // so a byte scan finds them safely.
         const std::size_t dot = name.find_first_of(". ");
         if (dot == std::string::npos) return;
+        // No extension: the base name alone, never a dot followed by blanks.
+        if (ext == "   ") {
+            std::fill(name.begin() + static_cast<std::ptrdiff_t>(dot), name.end(), ' ');
+            e.length = static_cast<int>(dot);
+            return;
+        }
         name[dot] = '.';
         for (std::size_t i = 0; i < 3 && dot + 1 + i < NAME_WIDTH; ++i) name[dot + 1 + i] = ext[i];
         e.length = static_cast<int>(std::min(dot + 1 + 3, NAME_WIDTH));

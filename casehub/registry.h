@@ -144,7 +144,8 @@ void CTL_KIND_ENTRY(int& mode, const int& kind, int& flag_a, std::string& name, 
 // case-specific three-byte extension, for the copy of a case: "disp_s.dat"
 // and "disp_s" become "disp_s.d01". A blank name gets length 0 and stays; a
 // name without "." or blank in its 50 bytes stays. The descriptions of
-// these kinds become 20 dashes.
+// these kinds become 20 dashes. An empty (or blank) extension leaves the
+// base name alone: "disp_s.dat" becomes "disp_s".
 void CTL_SET_OUTPUT_EXTENSION(const std::string& extension);
 
 // CTL_KIND_FILE_NAME  The name of kind k up to its last non-blank byte, cut

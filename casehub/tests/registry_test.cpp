@@ -332,6 +332,18 @@ TEST_F(Registry, OutputExtension)
     }
     EXPECT_EQ(CaseFileTable.entry(30).description, std::string(20, '-'));
     EXPECT_EQ(CaseFileTable.entry(1).description, std::string(20, ' '));
+
+    // An empty extension: the base names, no dot and no blanks after it.
+    for (const std::string& ext : {std::string(), std::string("   ")}) {
+        ASSERT_EQ(load(), 0);
+        CTL_SET_OUTPUT_EXTENSION(ext);
+        const Case bare[] = {{30, "strf_s", 6}, {22, "disp_s", 6}, {25, "stsp_s", 6}, {1, "struct.dat", 10}};
+        for (const Case& c : bare) {
+            SCOPED_TRACE(c.kind);
+            EXPECT_EQ(text::rtrim(CaseFileTable.entry(c.kind).name), c.name);
+            EXPECT_EQ(CaseFileTable.entry(c.kind).length, c.length);
+        }
+    }
 }
 
 TEST_F(Registry, KindFileNameAndCaseFolder)

@@ -1,0 +1,417 @@
+// casehub/app/casehub_main.cpp
+// Casehub: the case manager. A small single-document window whose menus
+// reach the control-data editors, the file-set checks, the data-entry
+// sequences and the start of every program of the suite on the open case.
+// The decisions live in the engines (editor_engine.h, file_sets.h,
+// sequence.h, casehub/launcher.h); this file builds the window and routes
+// the commands.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "casehub/app/case_commands.h"
+#include "casehub/app/casehub_dialogs.h"
+#include "casehub/app/output_lists.h"
+#include "casehub/app/sequence.h"
+#include "casehub/checks.h"
+#include "casehub/handoff.h"
+#include "casehub/launcher.h"
+#include "casehub/registry.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/proc/proc.h"
+#include "platform/ui/screenshot.h"
+
+namespace {
+
+using namespace casehub;
+using namespace casehub::app;
+using ui::MenuKind;
+
+constexpr int ID_LUMPED_SEQUENCE = 32844, ID_FRAME_STATIC_SEQUENCE = 32861, ID_FRAME_DYNAMIC_SEQUENCE = 32862;
+
+std::vector<ui::MenuLine> build_menu()
+{
+    std::vector<ui::MenuLine> m;
+    m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"});
+    m.push_back({MenuKind::item, ui::ID_FILE_OPEN, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く\tCtrl+O", "&Open...\tCtrl+O"});
+    m.push_back({MenuKind::item, ui::ID_FILE_NEW, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを新規作成\tCtrl+N", "New control file for Lumped mass model"});
+    m.push_back({MenuKind::item, 32843, "新規作成：せん断型ﾓﾃﾞﾙ", nullptr});
+    m.push_back({MenuKind::item, 32809, "ｺﾝﾄﾛｰﾙﾌｧｲﾙをｺﾋﾟｰ\tCtrl+C", "Copy of control file"});
+    m.push_back({MenuKind::separator});
+    m.push_back({MenuKind::item, ui::ID_APP_EXIT, "終了", "E&xit"});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "I/Oﾃﾞｰﾀ", "I/O_Data"});
+    m.push_back({MenuKind::popup, 0, "コントロールファイル", nullptr});
+    m.push_back({MenuKind::item, 32902, "各モジュール起動復帰", nullptr});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::item, ID_LUMPED_SEQUENCE, "せん断型ﾓﾃﾞﾙﾃﾞｰﾀ", "Data of Lumped mass model"});
+    m.push_back({MenuKind::item, ID_FRAME_STATIC_SEQUENCE, "骨組静的解析ﾃﾞｰﾀ", nullptr});
+    m.push_back({MenuKind::item, ID_FRAME_DYNAMIC_SEQUENCE, "骨組動的解析ﾃﾞｰﾀ", nullptr});
+    m.push_back({MenuKind::separator});
+    m.push_back({MenuKind::popup, 0, "静的解析用ﾃﾞｰﾀ", "Data of Static Analysis"});
+    for (int kind : {8, 9, 10}) {
+        const EditorSpec& e = *find_editor(kind);
+        m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
+    }
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "動的解析用ﾃﾞｰﾀ", "Data of Dynamic Analysis"});
+    for (int kind : {11, 12, 13, 14, 15}) {
+        const EditorSpec& e = *find_editor(kind);
+        m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
+    }
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::item, 32794, "3Dｱﾆﾒｰｼｮﾝ用ﾃﾞｰﾀ", "Control Data for 3D Animation"});
+    m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙの入出力チェック ", "Checking of Files"});
+    m.push_back({MenuKind::item, 32782, "形状ﾌｧｲﾙ", "Structure Data Files"});
+    m.push_back({MenuKind::item, 32784, "静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files"});
+    m.push_back({MenuKind::item, 32785, "動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic Control Files"});
+    m.push_back({MenuKind::item, 32808, "静的解析結果出力ﾌｧｲﾙ", "Result Files of Static Analysis"});
+    m.push_back({MenuKind::item, 32786, "動的解析結果出力ﾌｧｲﾙ", "Result Files of Dynamic Analysis"});
+    m.push_back({MenuKind::item, 32787, "ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files"});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "表示", "&View"});
+    m.push_back({MenuKind::item, 32814, "静的解析の途中経過の表示", "View of static analysis"});
+    m.push_back({MenuKind::item, 32854, "線形座屈解析の結果", nullptr});
+    m.push_back({MenuKind::item, 32815, "動的解析の途中経過の表示", "View of dynamic analysis"});
+    m.push_back({MenuKind::item, 32820, "固有値解析の結果", nullptr});
+    m.push_back({MenuKind::item, 32896, "低次元化モデルの設計過程", nullptr});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "ｿﾙﾊﾞｰ", "Solver"});
+    for (const StartCommand& s : start_commands())
+        m.push_back({MenuKind::item, s.id, s.caption, s.caption});
+    m.push_back({MenuKind::end});
+    m.push_back({MenuKind::popup, 0, "ﾍﾙﾌﾟ", "&Help"});
+    m.push_back({MenuKind::item, ui::ID_APP_ABOUT, "VARUVuzi について", "&About VARUVuzi"});
+    m.push_back({MenuKind::end});
+    return m;
+}
+
+// The view's case state and its dialogs' records, alive for the program.
+class CasehubView {
+public:
+    explicit CasehubView(ui::MainFrame& frame) : frame_(frame)
+    {
+        for (const EditorSpec& e : editor_specs())
+            for (Form f : {Form::menu, Form::sequence})
+                editor_states_[{e.kind, f}] = initial_state(e, f);
+        editor_host_.show = [this](const EditorSpec& spec, Form form, EditorState& state) {
+            EditorDialog d(spec, form, state);
+            const int code = d.do_modal();
+            return form == Form::menu ? code : (code == ui::IDCANCEL ? 2 : code);
+        };
+        editor_host_.message = [](const std::string& text, const std::string& caption) {
+            ui::message_box(text, ui::MB_OK, caption);
+        };
+        file_host_.show = [](const FileSetForm& form, FileSetState& state) {
+            FileSetDialog d(form, state);
+            const int code = d.do_modal();
+            return form.sequence && code == ui::IDCANCEL ? 2 : code;
+        };
+        file_host_.message = editor_host_.message;
+    }
+
+    void route(ui::CommandMap& map)
+    {
+        map.on(ui::ID_FILE_OPEN, [this] { open_command(); });
+        map.on(32809, [this] { copy_command(); });
+        map.on(ui::ID_FILE_NEW, [this] { new_command(false); });
+        map.on(32843, [this] { new_command(true); });
+        map.on(32902, [this] { rebuild_command(); });
+        for (const EditorSpec& e : editor_specs()) {
+            map.on(e.menu_command, [this, &e] { run_menu_editor(e, view_, editor_states_[{e.kind, Form::menu}], editor_host_); });
+        }
+        for (const FileSetForm& f : file_set_forms()) {
+            if (f.sequence) continue;
+            map.on(f.command, [this, &f] { run_file_set(f, view_, file_states_[f.dialog], file_host_); });
+        }
+        for (const StartCommand& s : start_commands()) {
+            map.on(s.id, [this, id = s.id] {
+                LaunchContext context;
+                context.case_state = view_.ctl_state;
+                context.ctl_path = view_.ctl_path;
+                context.message = editor_host_.message;
+                run_start_command(id, context);
+            });
+        }
+        for (int id : {32814, 32815, 32820, 32854, 32896}) {
+            map.on(id, [this, id] {
+                show_output_list(
+                    id, view_.ctl_state, CaseFileTable.folder(),
+                    [](const std::string& path) {
+                        const proc::StartResult r = proc::open_with_desktop(path);
+                        return OpenResult{r.ok, r.message};
+                    },
+                    editor_host_.message);
+            });
+        }
+        map.on(ID_LUMPED_SEQUENCE, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); });
+        map.on(ID_FRAME_STATIC_SEQUENCE, [this] { frame_static(); });
+        map.on(ID_FRAME_DYNAMIC_SEQUENCE, [this] { frame_dynamic(); });
+    }
+
+    // `tell_path`: the open command shows the path it took; the start-up
+    // open from the hand-off file shows only refusals.
+    bool open_case(const std::string& path, bool tell_path = true)
+    {
+        const Sink sink = [&](const std::string& text, const std::string& caption) {
+            if (tell_path || text != path) editor_host_.message(text, caption);
+        };
+        const bool ok = casehub::app::open_case(session_, path, sink);
+        if (ok) frame_.set_title(session_.title);
+        return ok;
+    }
+
+    void release_held() { release_held_case(session_); }
+
+    CaseView& view() { return view_; }
+    EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
+    FileSetState& file_state(int dialog) { return file_states_[dialog]; }
+
+private:
+    void open_command()
+    {
+        ui::FileRequest r;
+        r.title = ui::pick("ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く", "Open");
+        r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
+        r.default_ext = "ctl";
+        if (const auto path = ui::asker().file(r)) open_case(*path);
+    }
+
+    Step editor_step(int kind)
+    {
+        return [this, kind](bool silent) {
+            view_.silent = silent;
+            const int r = run_step_editor(*find_editor(kind), view_, editor_states_[{kind, Form::sequence}], editor_host_);
+            view_.silent = false;
+            return r;
+        };
+    }
+    Step file_step(int dialog)
+    {
+        return [this, dialog](bool silent) {
+            view_.silent = silent;
+            const int r = run_file_set(*find_file_set(dialog), view_, file_states_[dialog], file_host_);
+            view_.silent = false;
+            return r;
+        };
+    }
+
+    bool need_case()
+    {
+        const CheckOutcome out = require_control_file(view_.ctl_state);
+        if (out.refused) ui::message_box(out.message, ui::MB_OK, out.caption);
+        return !out.refused;
+    }
+
+    void sequence(std::vector<int> file_dialogs, std::vector<int> editors, std::vector<int> completion)
+    {
+        if (!need_case()) return;
+        editor_step(17)(true);
+        Series s;
+        for (int d : file_dialogs) s.steps.push_back(file_step(d));
+        for (int k : editors) s.steps.push_back(editor_step(k));
+        for (int k : completion) s.completion.push_back(editor_step(k));
+        s.closing = s.completion;
+        walk_series(s);
+    }
+
+    void frame_static()
+    {
+        if (!need_case()) return;
+        view_.silent = false;
+        Series s;
+        s.steps = {file_step(171), file_step(170), file_step(173), file_step(167),
+                   editor_step(17), editor_step(8), editor_step(9), editor_step(10)};
+        s.completion = {editor_step(8), editor_step(10), editor_step(9), file_step(173),
+                        editor_step(15), file_step(167), editor_step(17)};
+        s.closing = {editor_step(8), editor_step(10), editor_step(9), editor_step(17), file_step(173), file_step(167)};
+        walk_series(s);
+    }
+
+    void frame_dynamic()
+    {
+        if (!need_case()) return;
+        editor_step(17)(true);
+        Series s;
+        s.steps = {file_step(172), file_step(164), file_step(168), file_step(167), editor_step(17),
+                   editor_step(11), editor_step(12), editor_step(13), editor_step(14), editor_step(15)};
+        s.completion = {file_step(168), editor_step(11), editor_step(12), editor_step(13),
+                        editor_step(14), editor_step(15), file_step(167), editor_step(17)};
+        s.closing = {editor_step(11), editor_step(12), editor_step(13), editor_step(14),
+                     editor_step(15), editor_step(17), file_step(167)};
+        walk_series(s);
+    }
+
+    void copy_command()
+    {
+        if (!need_case()) return;
+        ui::Dialog d(159, ui::pick("ﾌｧｲﾙのｺﾋﾟｰ", "Copy of control data file"));
+        d.edit(1188, ui::pick("旧ﾌｧｲﾙ名", "Old file name"), 30, true);
+        d.edit(1189, ui::pick("旧ﾀｲﾄﾙ", "Old title"), 30, true);
+        d.next_row();
+        d.edit(1190, ui::pick("新ﾌｧｲﾙ名", "New file name"), 30);
+        d.edit(1191, ui::pick("新ﾀｲﾄﾙ", "New title"), 30);
+        d.next_row();
+        d.edit(1068, ui::pick("拡張子", "Extension"), 4);
+        d.label(ui::pick("出力ﾌｧｲﾙを変更する為に、拡張子を入力してください。",
+                         "Input  three extra characters, if you wish to modify the name of output files."));
+        d.next_row();
+        d.ok_cancel();
+        std::string old_name = session_.file_name, old_title = std::string(text_rtrim(CaseFileTable.title));
+        CopyRequest request{session_.file_name, old_title, "dat"};
+        d.set_exchange([&](ui::DataExchange& dx) {
+            ui::ddx_text(dx, 1188, old_name);
+            ui::ddx_text(dx, 1189, old_title);
+            ui::ddx_text(dx, 1190, request.new_name);
+            ui::ddv_max_chars(dx, request.new_name, 150);
+            ui::ddx_text(dx, 1191, request.new_title);
+            ui::ddx_text(dx, 1068, request.extension);
+            ui::ddv_max_chars(dx, request.extension, 3);
+        });
+        if (d.do_modal() != ui::IDOK) return;
+        const bool copied = copy_case(
+            session_, request,
+            [](const std::string& q) { return ui::message_box(q, ui::MB_OKCANCEL, "確認ﾀﾞｲｱﾛｸﾞ") == ui::IDOK; },
+            editor_host_.message);
+        if (copied) frame_.set_title(session_.title);
+    }
+
+    void new_command(bool lumped)
+    {
+        ui::FileRequest r;
+        r.save = true;
+        r.name = "****.ctl";
+        r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
+        r.default_ext = "ctl";
+        const auto path = ui::asker().file(r);
+        if (!path) return;
+        if (lumped) {
+            if (new_lumped_case(session_, *path, [this] { sequence({169, 164}, {12, 13, 14, 15}, {11, 12, 13, 14, 15}); },
+                                editor_host_.message))
+                frame_.set_title(session_.title);
+            return;
+        }
+        const auto generate = [this, &path] {
+            ui::Dialog d(183, "コントロールファイルの確認");
+            std::string folder = session_.case_folder, name = session_.file_name;
+            int on = generate_;
+            d.edit(1353, "パス", 40, true);
+            d.next_row();
+            d.edit(1354, "コントロールファイル名", 40, true);
+            d.next_row();
+            d.label("解析制御用ファイルを自動生成する場合\n以下のマークをチェックしてください。");
+            d.next_row();
+            d.check(1352, "解析用ファイルの自動生成");
+            d.next_row();
+            d.ok_cancel();
+            d.set_exchange([&](ui::DataExchange& dx) {
+                ui::ddx_text(dx, 1353, folder);
+                ui::ddx_text(dx, 1354, name);
+                ui::ddx_check(dx, 1352, on);
+            });
+            const bool ok = d.do_modal() == ui::IDOK;
+            if (ok) generate_ = on;
+            (void)path;
+            return ok && on == 1;
+        };
+        const auto editors = [this] {
+            for (int kind : {8, 9, 10, 11, 13, 12, 14, 15, 17})
+                run_menu_editor(*find_editor(kind), view_, editor_states_[{kind, Form::menu}], editor_host_);
+        };
+        if (new_case(session_, *path, generate, editors, editor_host_.message)) frame_.set_title(session_.title);
+    }
+
+    void rebuild_command()
+    {
+        ui::message_box("起動再構築を行います。構築するコントロールファイルを入力してください");
+        ui::FileRequest r;
+        r.filter = "Control files (*.ctl)|*.ctl|All files|*.*|";
+        r.default_ext = "ctl";
+        if (const auto path = ui::asker().file(r)) rebuild_case(*path, editor_host_.message);
+    }
+
+    static CaseSession session_of(CaseView& v)
+    {
+        CaseSession s;
+        s.view = &v;
+        return s;
+    }
+
+    static std::string_view text_rtrim(std::string_view s)
+    {
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    }
+
+    ui::MainFrame& frame_;
+    int generate_ = 0;
+    CaseView view_;
+    CaseSession session_ = session_of(view_);
+    std::map<std::pair<int, Form>, EditorState> editor_states_;
+    std::map<int, FileSetState> file_states_;
+    EditorHost editor_host_;
+    FileSetHost file_host_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "VARUVuzi");
+    static const std::vector<ui::MenuLine> menu = build_menu();
+    ui::FrameSpec spec;
+    spec.title = "VARUVuzi";
+    spec.menu = menu;
+    spec.status_bar = false;
+    ui::MainFrame frame(spec);
+    frame.resize(650, 120);
+    auto* view = new ui::View;
+    frame.set_view(view);
+    CasehubView hub(frame);
+    hub.route(view->commands());
+    frame.commands().on(ui::ID_APP_ABOUT, [] {
+        ui::message_box("VARUVuzi Ver.4.10", ui::MB_OK | ui::MB_ICONINFORMATION);
+    });
+    frame.on_close([&hub] {
+        hub.release_held();
+        return true;
+    });
+
+    // A case named by the hand-off file is opened at start-up, so that a
+    // desktop command can bring the case manager up on a case.
+    int mode = 0;
+    std::string ctl;
+    if (read_handoff_file(handoff_file_path(), mode, ctl)) {
+        while (!ctl.empty() && ctl.back() == ' ') ctl.pop_back();
+        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
+    }
+
+    // Pictures: every editor in both forms and every file-set dialog.
+    std::vector<std::unique_ptr<ui::Dialog>> pictures;
+    for (const EditorSpec& e : editor_specs()) {
+        for (Form f : {Form::menu, Form::sequence}) {
+            ui::screenshot::add(std::string(e.name) + (f == Form::menu ? "" : "-step"), [&, f, spec_ = &e]() -> QWidget* {
+                pictures.push_back(std::make_unique<EditorDialog>(*spec_, f, hub.editor_state(spec_->kind, f)));
+                pictures.back()->create(&frame);
+                return pictures.back().get();
+            });
+        }
+    }
+    for (const FileSetForm& f : file_set_forms()) {
+        ui::screenshot::add("files-" + std::to_string(f.dialog), [&, form = &f]() -> QWidget* {
+            FileSetState& state = hub.file_state(form->dialog);
+            state.rows.assign(shown_rows(*form).size(), RowField{});
+            pictures.push_back(std::make_unique<FileSetDialog>(*form, state));
+            pictures.back()->create(&frame);
+            return pictures.back().get();
+        });
+    }
+    const int code = app.run(frame, "Casehub");
+    hub.release_held();
+    return code;
+}
