@@ -73,6 +73,9 @@ enum OutputCode : std::int32_t {
     // (a zero stiffness it rescales by, a first peak deformation of 0); the
     // log line names the element record and the parameter.
     CODE_SPRING_PARAMETERS = 47,
+    // Set-up: a fibre or hinge section whose fibres have no area in sum (its
+    // mean shear modulus would be 0/0); the log names the first fibre.
+    CODE_SECTION_AREA = 48,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
