@@ -235,7 +235,6 @@ TEST(SpringSectionState, ElasticStepGivesAxialForceAndOutOfRangeSectionsChangeNo
     Vec1<double> rec(record);
     section_fixture::set_slot_index(dyn::section_slot(rec, 1), 1);
     section_fixture::set_slot_index(dyn::section_slot(rec, 2), 1);
-    members_fixture::Mat12 K{};
     dyn::MemberData member = members_fixture::rigid_member(1.0);
     dyn::MemberModelWords words;
     dyn::ControlRecord control;
