@@ -89,17 +89,10 @@ void hinge_state(int e, int IANAL, const MemberData& member, MemberModelWords& w
     if (IANAL < 9 || member.member_code(5) == -1) return;
     int32_t& out = words.section_state(e);
     const int32_t code = word_int(mat((m - 1) * FIBRE_RECORD_WORDS + 1));
-    if (code == 12) {
-        YIELD_CHECK_YF12(mat, m, st, s, out, slot(2), slot(3), slot(4));
-        YIELD_GRADIENT_YF12(mat, m, st, s, slot(2), slot(3), slot(4));
-    } else if (code == 13) {
-        YIELD_CHECK_YF13(mat, m, st, s, out, slot(2), slot(3), slot(4));
-        YIELD_GRADIENT_YF13(mat, m, st, s, slot(2), slot(3), slot(4));
-    } else {
-        int32_t branch = 0;
-        YIELD_CHECK_YF11(mat, m, st, s, out, slot(2), slot(3), slot(4), branch);
-        YIELD_GRADIENT_YF11(mat, m, st, s, slot(2), slot(3), slot(4), branch);
-    }
+    if (hinge_check_12_13(code, mat, m, st, s, out, slot)) return;
+    int32_t branch = 0;
+    YIELD_CHECK_YF11(mat, m, st, s, out, slot(2), slot(3), slot(4), branch);
+    YIELD_GRADIENT_YF11(mat, m, st, s, slot(2), slot(3), slot(4), branch);
 }
 
 }  // namespace
@@ -107,6 +100,22 @@ void hinge_state(int e, int IANAL, const MemberData& member, MemberModelWords& w
 Vec1<double> hinge_slot(Vec1<double> record, int k)
 {
     return Vec1<double>(&record((k - 1) * HINGE_SLOT_WORDS + 1), HINGE_SLOT_WORDS);
+}
+
+bool hinge_check_12_13(const int32_t& code, Vec1<double> mat, const int& m, Vec1<double> st, const int& s,
+                       int32_t& out, Vec1<double> slot)
+{
+    if (code == 12) {
+        YIELD_CHECK_YF12(mat, m, st, s, out, slot(2), slot(3), slot(4));
+        YIELD_GRADIENT_YF12(mat, m, st, s, slot(2), slot(3), slot(4));
+        return true;
+    }
+    if (code == 13) {
+        YIELD_CHECK_YF13(mat, m, st, s, out, slot(2), slot(3), slot(4));
+        YIELD_GRADIENT_YF13(mat, m, st, s, slot(2), slot(3), slot(4));
+        return true;
+    }
+    return false;
 }
 
 int hinge_entry_t16(int section) { return section == 1 ? 1 : section == 2 ? 2 : 0; }

@@ -44,6 +44,13 @@ int hinge_entry_t17(int section);
 void HINGE_SPRING_MATRIX(Mat1<double> K, const double (&stiff)[3], const double (&floor)[3],
                          const double (&g)[3], const int32_t& state);
 
+// The check and gradient of YIELD_FUNCTION_CODE 12 or 13 on the hinge of
+// state record s and material record m, with the slot's gradient (words 2
+// to 4) read and rewritten and the new state into out; false, with nothing
+// done, for any other code (function 11, whose form each member chooses).
+bool hinge_check_12_13(const int32_t& code, Vec1<double> mat, const int& m, Vec1<double> st, const int& s,
+                       int32_t& out, Vec1<double> slot);
+
 // HINGE_SECTIONS_T16_INIT, HINGE_SECTIONS_T17_INIT  Set-up of one hinge
 // section: section 1 first clears the internal-node force vector (the
 // record's last 30 / 36 reals); the section's state records get state 0 and

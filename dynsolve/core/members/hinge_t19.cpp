@@ -136,20 +136,13 @@ void HINGE_STATE_T19(const int& IANAL, const int&, const int&, const int&, const
                        fibre_slot(mat, m + 2, 4), d);
     int32_t& out = words.section_state(1);
     const int32_t code = word_int(fibre_slot(mat, m, 0));
-    if (code == 12) {
-        YIELD_CHECK_YF12(mat, m, st, s, out, slot(2), slot(3), slot(4));
-        YIELD_GRADIENT_YF12(mat, m, st, s, slot(2), slot(3), slot(4));
-    } else if (code == 13) {
-        YIELD_CHECK_YF13(mat, m, st, s, out, slot(2), slot(3), slot(4));
-        YIELD_GRADIENT_YF13(mat, m, st, s, slot(2), slot(3), slot(4));
-    } else {
-        int32_t branch = 0;
-        YIELD_CHECK_YF11_T19(mat, m, st, s, out, slot(2), slot(3), slot(4), branch, lambda);
-        int32_t state = plastic_state(st, s);
-        UNLOADING_CHECK(state, state_word(st, s, 4), J);
-        set_plastic_state(st, s, state);
-        YIELD_GRADIENT_YF11(mat, m, st, s, slot(2), slot(3), slot(4), branch);
-    }
+    if (hinge_check_12_13(code, mat, m, st, s, out, slot)) return;
+    int32_t branch = 0;
+    YIELD_CHECK_YF11_T19(mat, m, st, s, out, slot(2), slot(3), slot(4), branch, lambda);
+    int32_t state = plastic_state(st, s);
+    UNLOADING_CHECK(state, state_word(st, s, 4), J);
+    set_plastic_state(st, s, state);
+    YIELD_GRADIENT_YF11(mat, m, st, s, slot(2), slot(3), slot(4), branch);
 }
 
 void INITIAL_DEFLECTION_T19(const MemberData& member, const ElementData& element, const int& axis,

@@ -27,13 +27,7 @@ void spring_init(int e, bool clear, int tail, Mat1<double> K, Vec1<const int32_t
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 7, v, area);
-    slot(2) = v.A;
-    slot(3) = v.EA;
-    slot(4) = v.ESz;
-    slot(5) = v.ESy;
-    slot(6) = v.EIz;
-    slot(7) = v.EIy;
-    slot(8) = v.EIyz;
+    store_section(slot, v, false);
     slot(10) = slot(11) = slot(12) = 0.0;
     spring_matrix(e, K, record);
 }

@@ -1,6 +1,7 @@
 #include "dynsolve/core/members/section_fibre.h"
 
 #include <cmath>
+#include <vector>
 
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -23,18 +24,6 @@ Vec1<double> history_array(const FibreHistories& h, FibreHistoryKind kind)
     case FibreHistoryKind::MEDIUM: return h.MEDIUM;
     default: return h.SHORT;
     }
-}
-
-void store_values(Vec1<double> slot, const SectionValues& v)
-{
-    slot(2) = v.A;
-    slot(3) = v.EA;
-    slot(4) = v.ESz;
-    slot(5) = v.ESy;
-    slot(6) = v.EIz;
-    slot(7) = v.EIy;
-    slot(8) = v.EIyz;
-    slot(9) = v.G;
 }
 
 void clear_tail(Vec1<double> record, std::size_t count)
@@ -103,10 +92,18 @@ void FIBRE_SECTION_SETUP(Vec1<double> fibres, const int& F, const int& n, Vec1<d
 void FIBRE_SECTION_SUMS(Vec1<const double> fibres, const int& F, const int& n, Vec1<const double> states,
                         const int& S, const int& tangent_word, SectionValues& v, int& status)
 {
+    std::vector<double> tangents(static_cast<std::size_t>(n > 0 ? n : 0));
+    for (int i = 0; i < n; ++i) tangents[static_cast<std::size_t>(i)] = state_of(states, S + i, tangent_word);
+    FIBRE_SECTION_SUMS_OF(fibres, F, n, Vec1<const double>(tangents), v, status);
+}
+
+void FIBRE_SECTION_SUMS_OF(Vec1<const double> fibres, const int& F, const int& n, Vec1<const double> tangents,
+                           SectionValues& v, int& status)
+{
     v = SectionValues{};
     double AG = 0.0;
     for (int f = F; f < F + n; ++f) {
-        const double Et = state_of(states, S + (f - F), tangent_word);
+        const double Et = tangents(f - F + 1);
         const double A = fibre_word(fibres, f, 12);
         v.A += A;
         v.EA += Et * A;
@@ -121,6 +118,18 @@ void FIBRE_SECTION_SUMS(Vec1<const double> fibres, const int& F, const int& n, V
     v.G = status == 0 ? AG / v.A : 0.0;
 }
 
+void store_section(Vec1<double> slot, const SectionValues& v, bool with_G)
+{
+    slot(2) = v.A;
+    slot(3) = v.EA;
+    slot(4) = v.ESz;
+    slot(5) = v.ESy;
+    slot(6) = v.EIz;
+    slot(7) = v.EIy;
+    slot(8) = v.EIyz;
+    if (with_G) slot(9) = v.G;
+}
+
 void FIBRE_SECTION_INIT(Vec1<double> fibres, const int& F, const int& n, Vec1<double> slot,
                         Vec1<double> states, const FibreHistories& histories, int& status)
 {
@@ -129,7 +138,7 @@ void FIBRE_SECTION_INIT(Vec1<double> fibres, const int& F, const int& n, Vec1<do
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 7, v, area);
-    store_values(slot, v);
+    store_section(slot, v, true);
     slot(10) = slot(11) = slot(12) = 0.0;
     status = CODE_OK;
     if (area != 0) {

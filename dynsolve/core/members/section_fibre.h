@@ -60,6 +60,13 @@ void FIBRE_SECTION_SETUP(Vec1<double> fibres, const int& F, const int& n, Vec1<d
 void FIBRE_SECTION_SUMS(Vec1<const double> fibres, const int& F, const int& n, Vec1<const double> states,
                         const int& S, const int& tangent_word, SectionValues& sums, int& status);
 
+// The same with the tangent of fibre F + i given as tangents(i + 1).
+void FIBRE_SECTION_SUMS_OF(Vec1<const double> fibres, const int& F, const int& n, Vec1<const double> tangents,
+                           SectionValues& sums, int& status);
+// Stores reals 1 to 7 of the values into a slot, and real 8 (G) when
+// with_G (the multi-spring sections keep no G).
+void store_section(Vec1<double> slot, const SectionValues& v, bool with_G);
+
 // FIBRE_SECTION_INIT  The set-up of one section for every fibre member:
 // FIBRE_SECTION_SETUP, then the sums of the fresh tangents stored in the
 // slot (reals 1 to 8, no floor) with the accumulators cleared.

@@ -1,5 +1,7 @@
 #include "dynsolve/core/members/section_state.h"
 
+#include <vector>
+
 #include "dynsolve/core/members/hinge_yield.h"
 #include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/members/subelement_matrices.h"
@@ -89,14 +91,7 @@ void fibre_section_update(const ControlRecord& control, int k, int IANAL, int e,
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 7, v, area);
     if (n > 0) AXIAL_STIFF_FLOOR(control, v.EA, fibre_word(fibres, F, 1), fibre_word(fibres, F, 12));
-    slot(2) = v.A;
-    slot(3) = v.EA;
-    slot(4) = v.ESz;
-    slot(5) = v.ESy;
-    slot(6) = v.EIz;
-    slot(7) = v.EIy;
-    slot(8) = v.EIyz;
-    slot(9) = v.G;
+    store_section(slot, v, true);
 }
 
 void spring_section_update(int IANAL, int e, int code_word, const ControlRecord& control, const MemberData& member,
@@ -119,13 +114,7 @@ void spring_section_update(int IANAL, int e, int code_word, const ControlRecord&
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 7, v, area);
-    slot(2) = v.A;
-    slot(3) = v.EA;
-    slot(4) = v.ESz;
-    slot(5) = v.ESy;
-    slot(6) = v.EIz;
-    slot(7) = v.EIy;
-    slot(8) = v.EIyz;
+    store_section(slot, v, false);
     N = 0.0;
     for (int f = F; f < F + n; ++f) N += fibre_word(fibres, f, 12) * state_word(states, S + (f - F), 4);
 }
@@ -256,30 +245,13 @@ void FIBRE_STATE_T15(const ControlRecord&, const int& k, const int& IANAL, const
     // One set of sums: the i-end fibres' geometry with the mean tangent of
     // the matching fibres of both ends.
     const int F = entries(1), n = entries(2);
+    std::vector<double> mean(static_cast<std::size_t>(n > 0 ? n : 0));
+    for (int i = 0; i < n; ++i)
+        mean[static_cast<std::size_t>(i)] = 0.5 * (state_word(states, S[0] + i, 7) + state_word(states, S[1] + i, 7));
     SectionValues v;
-    double AG = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int f = F + i;
-        const double Et = 0.5 * (state_word(states, S[0] + i, 7) + state_word(states, S[1] + i, 7));
-        const double A = fibre_word(fibres, f, 12);
-        v.A += A;
-        v.EA += Et * A;
-        v.ESz += Et * fibre_word(fibres, f, 18);
-        v.ESy += Et * fibre_word(fibres, f, 17);
-        v.EIz += Et * fibre_word(fibres, f, 19);
-        v.EIy += Et * fibre_word(fibres, f, 20);
-        v.EIyz += Et * fibre_word(fibres, f, 21);
-        AG += A * fibre_word(fibres, f, 11);
-    }
-    v.G = v.A != 0.0 ? AG / v.A : 0.0;
-    slot(2) = v.A;
-    slot(3) = v.EA;
-    slot(4) = v.ESz;
-    slot(5) = v.ESy;
-    slot(6) = v.EIz;
-    slot(7) = v.EIy;
-    slot(8) = v.EIyz;
-    slot(9) = v.G;
+    int area = 0;
+    FIBRE_SECTION_SUMS_OF(fibres, F, n, Vec1<const double>(mean), v, area);
+    store_section(slot, v, true);
 }
 
 void SECTION_STATE_T13(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
