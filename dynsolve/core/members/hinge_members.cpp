@@ -76,16 +76,7 @@ void hinge_state(int e, int IANAL, const MemberData& member, MemberModelWords& w
     if (e == 0) return;
     Vec1<double> slot = hinge_slot(record, e);
     const int s = word_int(slot(1)), m = entries(2 * e - 1);
-    const double dN = d(7) - d(1);
-    double dy = d(11) - d(5), dz = d(12) - d(6);
-    if (member.plane_axis == 1) dz = 0.0;
-    if (member.plane_axis == 2) dy = 0.0;
-    slot(9) += dN;
-    slot(10) += dy;
-    slot(11) += dz;
-    state_word(st, s, 1) = dN;
-    state_word(st, s + 1, 1) = dy;
-    state_word(st, s + 2, 1) = dz;
+    take_hinge_increments(slot, st, s, member, d);
     if (IANAL < 9 || member.member_code(5) == -1) return;
     int32_t& out = words.section_state(e);
     const int32_t code = word_int(mat((m - 1) * FIBRE_RECORD_WORDS + 1));
@@ -116,6 +107,21 @@ bool hinge_check_12_13(const int32_t& code, Vec1<double> mat, const int& m, Vec1
         return true;
     }
     return false;
+}
+
+void take_hinge_increments(Vec1<double> slot, Vec1<double> st, const int& s, const MemberData& member,
+                           Vec1<const double> d)
+{
+    const double dN = d(7) - d(1);
+    double dy = d(11) - d(5), dz = d(12) - d(6);
+    if (member.plane_axis == 1) dz = 0.0;
+    if (member.plane_axis == 2) dy = 0.0;
+    slot(9) += dN;
+    slot(10) += dy;
+    slot(11) += dz;
+    state_word(st, s, 1) = dN;
+    state_word(st, s + 1, 1) = dy;
+    state_word(st, s + 2, 1) = dz;
 }
 
 int hinge_entry_t16(int section) { return section == 1 ? 1 : section == 2 ? 2 : 0; }

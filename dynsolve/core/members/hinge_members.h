@@ -51,6 +51,13 @@ void HINGE_SPRING_MATRIX(Mat1<double> K, const double (&stiff)[3], const double 
 bool hinge_check_12_13(const int32_t& code, Vec1<double> mat, const int& m, Vec1<double> st, const int& s,
                        int32_t& out, Vec1<double> slot);
 
+// The deformation increments of a hinge spring from its 12 end increments
+// d: elongation d7 - d1 and rotations d11 - d5, d12 - d6 (plane code 1
+// drops the z rotation, 2 the y rotation) into word 1 of state records
+// s, s+1, s+2 and onto the slot's accumulators (words 9 to 11).
+void take_hinge_increments(Vec1<double> slot, Vec1<double> st, const int& s, const MemberData& member,
+                           Vec1<const double> d);
+
 // HINGE_SECTIONS_T16_INIT, HINGE_SECTIONS_T17_INIT  Set-up of one hinge
 // section: section 1 first clears the internal-node force vector (the
 // record's last 30 / 36 reals); the section's state records get state 0 and

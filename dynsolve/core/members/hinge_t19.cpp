@@ -120,16 +120,7 @@ void HINGE_STATE_T19(const int& IANAL, const int&, const int&, const int&, const
 {
     Vec1<double> slot = hinge_slot(record, 1);
     const int s = word_int(slot(1)), m = entry(1);
-    const double dN = d(7) - d(1);
-    double dy = d(11) - d(5), dz = d(12) - d(6);
-    if (member.plane_axis == 1) dz = 0.0;
-    if (member.plane_axis == 2) dy = 0.0;
-    slot(9) += dN;
-    slot(10) += dy;
-    slot(11) += dz;
-    state_word(st, s, 1) = dN;
-    state_word(st, s + 1, 1) = dy;
-    state_word(st, s + 2, 1) = dz;
+    take_hinge_increments(slot, st, s, member, d);
     if (IANAL <= 8 || member.member_code(5) == -1) return;
     double lambda = 0.0;
     PLASTIC_MULTIPLIER(lambda, slot(2), slot(3), slot(4), fibre_slot(mat, m, 4), fibre_slot(mat, m + 1, 4),
