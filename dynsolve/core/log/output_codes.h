@@ -83,6 +83,9 @@ enum OutputCode : std::int32_t {
     // result file is opened. Its own code, apart from the structure reader's
     // model-type error 14.
     CODE_RESULT_OPEN = 48,
+    // Set-up: a fibre or hinge section whose fibres have no area in sum (its
+    // mean shear modulus would be 0/0); the log names the first fibre.
+    CODE_SECTION_AREA = 51,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.

@@ -93,7 +93,8 @@ void condense(std::span<const T> B, Mat1<const T> C, Vec1<T> Fi, Vec1<T> Fe, con
     }
 }
 
-// Returns the row sums S d; rows whose entry is 0 stay 0 and add nowhere.
+}  // namespace
+
 std::array<double, 12> element_forces(Mat1<const double> S, std::span<const int32_t> m,
                                       Vec1<const double> Ue, Vec1<const double> X, Vec1<double> Fe,
                                       Vec1<double> Fi)
@@ -114,8 +115,6 @@ std::array<double, 12> element_forces(Mat1<const double> S, std::span<const int3
     }
     return f;
 }
-
-}  // namespace
 
 void RECOVER_INTERNAL_DISP(std::span<double> B, Mat1<const double> C, Vec1<const double> Fi,
                            const int& N, const int&, const int& MU, const int& MB, int& error,

@@ -20,6 +20,7 @@
 // stays double and is widened exactly.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -70,6 +71,11 @@ void RECOVER_INTERNAL_DISP_16R(std::span<quad> B, Mat1<const quad> C, Vec1<const
 void ASSEMBLE_SUBELEMENT_FORCES(Mat1<const double> S, std::span<const int32_t> m,
                                 Vec1<const double> Ue, Vec1<const double> X, Vec1<double> Fe,
                                 Vec1<double> Fi);
+// The work of ASSEMBLE_SUBELEMENT_FORCES for the callers that also carry a
+// section's forces: returns the 12 row sums S d, 0 in rows not formed.
+std::array<double, 12> element_forces(Mat1<const double> S, std::span<const int32_t> m,
+                                      Vec1<const double> Ue, Vec1<const double> X, Vec1<double> Fe,
+                                      Vec1<double> Fi);
 // ASSEMBLE_SUBELEMENT_FORCES_T18  The same; a section sub-element (kind 2)
 // also adds its rows 5 and 6 (the bending moments at its first node) to
 // words.row_moment(1) and (2).
