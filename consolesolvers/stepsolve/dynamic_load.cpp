@@ -6,6 +6,7 @@
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
+#include "platform/num/constants.h"
 
 namespace con {
 
@@ -198,7 +199,7 @@ void GENERATE_LOAD_CURVE_CON(const double& h, const int& n_minus_1, const double
 {
     for (int k = 1; k <= n; ++k) out(d, k) = 0.0;
     if (n_minus_1 <= 1 || h <= 0.0) return;
-    const double pi = static_cast<double>(3.1415925f);
+    const double pi = num::FLOAT_3_1415925;
     double t_prev = 0.0, v_prev = 0.0;
     int j = 1;
     // Every value also goes to the next place in advance, so that the last

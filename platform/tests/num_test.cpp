@@ -1,5 +1,6 @@
 // The 1-based views and containers, and quadruple precision.
 #include "platform/num/array.h"
+#include "platform/num/constants.h"
 #include "platform/num/quad.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,14 @@ TEST(Quad, ParsesNumbersOnly)
             EXPECT_EQ(num::to_double(*v), c.value);
         }
     }
+}
+
+// The single-precision values widened, digit for digit, and the two values
+// near π kept apart.
+TEST(Constants, SinglePrecisionValuesAsTheyStand)
+{
+    EXPECT_EQ(num::FLOAT_PI, 3.1415927410125732);
+    EXPECT_EQ(num::FLOAT_3_1415925, 3.141592502593994);
+    EXPECT_EQ(num::FLOAT_0_0174532, 0.01745319925248623);
+    EXPECT_NEAR(num::FLOAT_PI - num::FLOAT_3_1415925, 2.384e-7, 1e-10);
 }

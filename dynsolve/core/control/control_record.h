@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/num/constants.h"
+
 namespace dyn {
 
 struct ControlRecord {
@@ -40,8 +42,8 @@ struct ControlRecord {
 };
 extern ControlRecord Control;
 
-// The single-precision pi widened, as the analysis uses it everywhere.
-inline constexpr double PI_SINGLE = 3.141592502593994;
+// The analysis's π: the seven-figure 3.1415925 in single precision, widened.
+inline constexpr double PI_SINGLE = num::FLOAT_3_1415925;
 
 // SET_CONTROL  Copies the values into `control`, derives the cosine and sine
 // of AN_KAKUDO (1 and 0 exactly for 0 degrees) and echoes every member on
