@@ -7,6 +7,7 @@
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
 #include "platform/num/constants.h"
+#include "platform/num/convert.h"
 
 namespace con {
 
@@ -216,14 +217,14 @@ void GENERATE_LOAD_CURVE_CON(const double& h, const int& n_minus_1, const double
             put(V);
         } else {
             const double u = std::min(T, t1);
-            const int c = static_cast<int>((u - t_prev) / h);
+            const int c = num::saturating_int32((u - t_prev) / h);
             if (c <= 0) {
                 put(V);
             } else if (type(k, d) == 1) {
-                for (int s = 1; s <= c; ++s) put(v_prev + s * (V - v_prev) / c);
+                for (int s = 1; s <= c && j <= n; ++s) put(v_prev + s * (V - v_prev) / c);
             } else {
                 const double a = (V - v_prev) / 2.0;
-                for (int s = 1; s <= c; ++s) put(a * std::sin(s * pi / c - pi / 2.0) + v_prev + a);
+                for (int s = 1; s <= c && j <= n; ++s) put(a * std::sin(s * pi / c - pi / 2.0) + v_prev + a);
             }
             t_prev = u;
         }

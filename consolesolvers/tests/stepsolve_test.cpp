@@ -240,6 +240,23 @@ TEST(LoadCurve, StraightRiseThenHold)
     EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(40.0, 1, m, r), 1.0);
 }
 
+// A time step so small that a breakpoint lies more steps away than an int
+// counts: the count is held within int and the curve stops at the end of
+// its table (under the sanitizers an unheld count fails the run).
+TEST(LoadCurve, TinyStepFillsTheTableOnly)
+{
+    std::vector<double> time(30, 0.0), value(30, 0.0), out(15, -1.0);
+    std::vector<int> type(30, 0);
+    time[1] = 2.0;
+    value[1] = 1.0;
+    type[0] = type[1] = 1;
+    con::GENERATE_LOAD_CURVE_CON(1e-300, 4, 5.0, Mat1<const double>(time.data(), 10, 3),
+                                 Mat1<const double>(value.data(), 10, 3), Mat1<const int>(type.data(), 10, 3),
+                                 Mat1<double>(out, 3, 5), 5, 1);
+    for (int k = 1; k <= 5; ++k) EXPECT_NEAR(out[static_cast<std::size_t>(3 * (k - 1))], 0.0, 1e-6) << k;
+    EXPECT_EQ(out[1], -1.0);   // other directions untouched
+}
+
 TEST(GroundAcceleration, RampInterpolationAndHold)
 {
     con::DynamicModel m;

@@ -1,6 +1,7 @@
 // The 1-based views and containers, and quadruple precision.
 #include "platform/num/array.h"
 #include "platform/num/constants.h"
+#include "platform/num/convert.h"
 #include "platform/num/quad.h"
 
 #include <gtest/gtest.h>
@@ -200,4 +201,20 @@ TEST(Constants, SinglePrecisionValuesAsTheyStand)
     EXPECT_EQ(num::FLOAT_3_1415925, 3.141592502593994);
     EXPECT_EQ(num::FLOAT_0_0174532, 0.01745319925248623);
     EXPECT_NEAR(num::FLOAT_PI - num::FLOAT_3_1415925, 2.384e-7, 1e-10);
+}
+
+// Truncation toward zero within the 32-bit integers; beyond them the nearest
+// end, NaN 0 (never an undefined conversion).
+TEST(SaturatingInt32, TruncatesAndHoldsTheRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double x; std::int32_t expected; };
+    const Case cases[] = {
+        {0.0, 0}, {2.9, 2}, {-2.9, -2}, {1000.9999, 1000},
+        {2147483646.5, 2147483646}, {2147483647.0, 2147483647}, {3e9, 2147483647}, {1e300, 2147483647},
+        {inf, 2147483647}, {-2147483648.0, -2147483647 - 1}, {-2147483647.5, -2147483647},
+        {-5e12, -2147483647 - 1}, {-inf, -2147483647 - 1},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(num::saturating_int32(c.x), c.expected) << c.x;
 }
