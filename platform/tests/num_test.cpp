@@ -27,6 +27,10 @@ double trace(Mat1<const double> a)
     return s;
 }
 
+// A view that offers [] would invite 0-based indexing of 1-based data.
+template <class V>
+concept indexable_by_brackets = requires(V w) { w[1]; };
+
 }  // namespace
 
 TEST(Vec1, IndexesFromOneOverTheStorage)
@@ -35,7 +39,8 @@ TEST(Vec1, IndexesFromOneOverTheStorage)
     Vec1<double> v(storage);
     EXPECT_EQ(v.size(), 4u);
     EXPECT_EQ(v(1), 10);
-    EXPECT_EQ(v[4], 40);   // [] is 1-based too
+    EXPECT_EQ(v(4), 40);
+    static_assert(!indexable_by_brackets<Vec1<double>>, "one-based () only");
     v(2) = 25;
     EXPECT_EQ(storage[1], 25);
     const Vec1<double> mid = v.sub(2, 2);
@@ -217,4 +222,19 @@ TEST(SaturatingInt32, TruncatesAndHoldsTheRange)
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(num::saturating_int32(c.x), c.expected) << c.x;
+}
+
+TEST(Fixed1, IndexesFromOneAndViewsItsTable)
+{
+    Fixed1<int, 3> f;
+    EXPECT_EQ(f.size(), 3u);
+    f(1) = 4;
+    f(3) = 6;
+    EXPECT_EQ(f.data()[0], 4);
+    EXPECT_EQ(f.data()[2], 6);
+    const Vec1<int> v = f.view();
+    EXPECT_EQ(v.size(), 3u);
+    EXPECT_EQ(&v(3), &f(3));
+    f.fill(9);
+    EXPECT_EQ(f(2), 9);
 }

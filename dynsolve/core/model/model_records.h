@@ -22,18 +22,9 @@
 
 namespace dyn {
 
-// A fixed table indexed from 1, as the records' fields are numbered:
-// dof(1..6), N_SECTION(1..3), model_type(1..100).
-template <class T, std::size_t N>
-struct Fixed1 {
-    std::array<T, N> v{};
-    T& operator()(std::size_t i) { assert(i >= 1 && i <= N); return v[i - 1]; }
-    const T& operator()(std::size_t i) const { assert(i >= 1 && i <= N); return v[i - 1]; }
-    static constexpr std::size_t size() { return N; }
-    T* data() { return v.data(); }
-    const T* data() const { return v.data(); }
-    void fill(const T& x) { v.fill(x); }
-};
+// Fixed tables indexed from 1 (dof(1..6), N_SECTION(1..3),
+// model_type(1..100)) are platform/num's Fixed1.
+using ::Fixed1;
 
 // A 32-bit integer kept in the first half of a 64-bit word, as the fibre,
 // state and internal-element records keep their codes and indexes.
