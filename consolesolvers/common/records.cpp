@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "platform/num/convert.h"
 
@@ -12,12 +13,14 @@ ParameterRecord Parameter;
 EigenRecord Eigen_d;
 NewmarkRecord Newmark_P;
 
-void reset_records()
+void reset_globals()
 {
     Control.reset();
     Parameter.reset();
     Eigen_d.reset();
     Newmark_P.reset();
+    CaseFiles.reset();
+    result_units.reset();
 }
 
 namespace {

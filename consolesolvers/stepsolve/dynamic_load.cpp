@@ -13,6 +13,12 @@ namespace con {
 
 DynamicLoadRecord Dynamic_load;
 
+void reset_stepsolve_globals()
+{
+    Dynamic_load.reset();
+    reset_globals();
+}
+
 void SET_DYNAMIC_LOAD_CON(DynamicLoadRecord& record, const std::array<int, 3>& load_s,
                           const std::array<int, 3>& load_d, const std::array<double, 3>& amp_load_d,
                           const int& load_mass)

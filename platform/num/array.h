@@ -80,6 +80,7 @@ struct Fixed1 {
     T* data() { return v.data(); }
     const T* data() const { return v.data(); }
     void fill(const T& x) { v.fill(x); }
+    bool operator==(const Fixed1&) const = default;
     Vec1<T> view() { return Vec1<T>(v.data(), N); }
     Vec1<const T> view() const { return Vec1<const T>(v.data(), N); }
 };
@@ -108,6 +109,7 @@ public:
     std::vector<T>& vector() { return v_; }
     const std::vector<T>& vector() const { return v_; }
     void clear() { v_.clear(); }
+    bool operator==(const Array1&) const = default;
 
 private:
     std::vector<T> v_;
@@ -144,6 +146,7 @@ public:
     Vec1<T> col(std::size_t j) { return view().col(j); }
     Vec1<const T> col(std::size_t j) const { return view().col(j); }
     void clear() { v_.clear(); rows_ = cols_ = 0; }
+    bool operator==(const Matrix1&) const = default;
 
 private:
     std::vector<T> v_;

@@ -82,6 +82,7 @@ struct CaseFileTableRecord {
     std::int32_t title_record = 0;
 
     void reset() { *this = CaseFileTableRecord{}; }
+    bool operator==(const CaseFileTableRecord&) const = default;
 };
 extern CaseFileTableRecord CaseFileTable;
 

@@ -39,6 +39,7 @@ struct ControlRecord {
     std::int32_t IRC_SHEAR_BANE = 0;
 
     void reset() { *this = ControlRecord{}; }
+    bool operator==(const ControlRecord&) const = default;
 };
 extern ControlRecord Control;
 

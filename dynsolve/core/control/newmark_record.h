@@ -34,6 +34,7 @@ struct NewmarkRecord {
     double gumma = 0.0;                // relaxation weight of the trial state
 
     void reset() { *this = NewmarkRecord{}; }
+    bool operator==(const NewmarkRecord&) const = default;
 };
 extern NewmarkRecord Newmark_P;
 
