@@ -16,6 +16,15 @@ namespace {
 
 using std::ptrdiff_t;
 
+// The sweeps over the factor are bound by how fast the core loads it; the
+// build targets the baseline x86-64, so the hot routines also come in a
+// version for the AVX2/FMA cores the suite runs on, chosen at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NUMERIC_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define NUMERIC_WIDE_VECTORS
+#endif
+
 // Dot product in eight running sums: independent chains keep the pipeline
 // full where one sum would wait on every addition. The order of the
 // additions differs from a single sum only in the last bits.
@@ -95,6 +104,7 @@ bool pivot_fails(double d, int column, SkylineFactor& out)
 
 // Columns j0 .. j1 column by column, every column before j0 factored.
 // Returns false on a failing pivot (out says which).
+NUMERIC_WIDE_VECTORS
 bool factor_column_range(Profile& p, int j0, int j1, SkylineFactor& out)
 {
     // Row m of column j less the product of the factored column m with the
@@ -410,6 +420,7 @@ SkylineFactor factor_skyline(int n, std::span<const std::int32_t> diag, Vec1<dou
     return out;
 }
 
+NUMERIC_WIDE_VECTORS
 void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                    Vec1<const double> rpiv, Vec1<const std::int32_t> first, Vec1<const double> b,
                    Vec1<double> y, Vec1<double> x)
@@ -440,6 +451,7 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
     }
 }
 
+NUMERIC_WIDE_VECTORS
 void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                          Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B)
 {
@@ -474,6 +486,7 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
     }
 }
 
+NUMERIC_WIDE_VECTORS
 void skyline_product(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                      Vec1<const double> x, Vec1<double> y)
 {
@@ -493,6 +506,7 @@ void skyline_product(int n, std::span<const std::int32_t> diag, Vec1<const doubl
     }
 }
 
+NUMERIC_WIDE_VECTORS
 void skyline_product_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                            Mat1<const double> X, Mat1<double> Y)
 {
