@@ -143,15 +143,38 @@ std::map<std::pair<int, std::string>, double>& peer_seconds()
 
 // A monotonic clock read directly (<chrono> does not build under the
 // suite's execution character set).
-struct Clock {
-    static double now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+double now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Every iteration runs `prepare` untimed, then `work` timed; the mean
+// seconds of `work`. A `work` that returns false marks the run failed.
+template <class Prepare, class Work>
+double timed(benchmark::State& state, Prepare prepare, Work work)
+{
+    double total = 0.0;
+    for (auto _ : state) {
+        prepare();
+        const double t0 = now();
+        const bool ok = work();
+        const double t1 = now();
+        total += t1 - t0;
+        state.SetIterationTime(t1 - t0);
+        if (!ok) state.SkipWithError("the computation failed");
     }
-};
-double seconds(double a, double b) { return b - a; }
+    return total / static_cast<double>(state.iterations());
+}
+
+// The counter `name`: seconds / (times x the peer's seconds), when the peer ran.
+void ratio_to(benchmark::State& state, const char* name, double seconds, int which, const char* peer,
+              double times = 1.0)
+{
+    const auto p = peer_seconds().find({which, peer});
+    if (p != peer_seconds().end()) state.counters[name] = seconds / (times * p->second);
+}
 
 std::vector<double> band_of(const Frame& f)
 {
@@ -179,19 +202,11 @@ void BM_Dpbtrf(benchmark::State& state)
     const std::vector<double> band = band_of(f);
     std::vector<double> ab;
     const int ldab = f.kd + 1;
-    double total = 0.0;
-    for (auto _ : state) {
-        ab = band;
-        const auto t0 = Clock::now();
+    const double per = timed(state, [&] { ab = band; }, [&] {
         int info = -1;
         dpbtrf_("U", &f.n, &f.kd, ab.data(), &ldab, &info);
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
-        if (info != 0) state.SkipWithError("dpbtrf failed");
-        benchmark::DoNotOptimize(ab.data());
-    }
-    const double per = total / static_cast<double>(state.iterations());
+        return info == 0;
+    });
     peer_seconds()[{which, "factor"}] = per;
     describe(state, f);
     state.counters["GFLOP/s"] = f.flops / per * 1e-9;
@@ -203,26 +218,16 @@ void BM_FactorSkyline(benchmark::State& state)
     const Frame& f = frame_of(which);
     std::vector<double> a, rpiv(f.n);
     std::vector<std::int32_t> first(f.n);
-    double total = 0.0;
-    for (auto _ : state) {
-        a = f.a;
-        const auto t0 = Clock::now();
-        numeric::SkylineBlocking blocking;   // second argument: a panel width to try
-        if (state.range(1) > 0) blocking.panel = static_cast<int>(state.range(1));
+    numeric::SkylineBlocking blocking;   // second argument: a panel width to try
+    if (state.range(1) > 0) blocking.panel = static_cast<int>(state.range(1));
+    const double per = timed(state, [&] { a = f.a; }, [&] {
         const numeric::SkylineFactor r = numeric::factor_skyline(f.n, f.diag, a, rpiv, first, blocking);
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
-        if (r.status != numeric::SkylineStatus::factored || r.negative_pivots != 0)
-            state.SkipWithError("factorisation failed");
-        benchmark::DoNotOptimize(a.data());
-    }
-    const double per = total / static_cast<double>(state.iterations());
+        return r.status == numeric::SkylineStatus::factored && r.negative_pivots == 0;
+    });
     describe(state, f);
     state.counters["GFLOP/s"] = f.flops / per * 1e-9;
     state.counters["flops"] = f.flops;
-    const auto peer = peer_seconds().find({which, "factor"});
-    if (peer != peer_seconds().end()) state.counters["ratio_to_dpbtrf"] = per / peer->second;
+    ratio_to(state, "ratio_to_dpbtrf", per, which, "factor");
 }
 
 void BM_FactorSkylineColumns(benchmark::State& state)
@@ -231,31 +236,19 @@ void BM_FactorSkylineColumns(benchmark::State& state)
     const Frame& f = frame_of(which);
     std::vector<double> a, rpiv(f.n);
     std::vector<std::int32_t> first(f.n);
-    double total = 0.0;
-    for (auto _ : state) {
-        a = f.a;
-        const auto t0 = Clock::now();
-        numeric::factor_skyline_columns(f.n, f.diag, a, rpiv, first);
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
-        benchmark::DoNotOptimize(a.data());
-    }
-    const double per = total / static_cast<double>(state.iterations());
+    const double per = timed(state, [&] { a = f.a; }, [&] {
+        return numeric::factor_skyline_columns(f.n, f.diag, a, rpiv, first).status == numeric::SkylineStatus::factored;
+    });
     state.counters["GFLOP/s"] = f.flops / per * 1e-9;
-    const auto peer = peer_seconds().find({which, "factor"});
-    if (peer != peer_seconds().end()) state.counters["ratio_to_dpbtrf"] = per / peer->second;
+    ratio_to(state, "ratio_to_dpbtrf", per, which, "factor");
 }
 
 // Two read passes over the factor: the bound a solution can approach.
 void BM_ReadFactorTwice(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
-    const Frame& f = frame_of(which);
-    const std::vector<double> a = f.a;
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    const std::vector<double>& a = frame_of(which).a;
+    const double per = timed(state, [] {}, [&] {
         double s[8] = {};
         for (int pass = 0; pass < 2; ++pass) {
             std::size_t k = 0;
@@ -264,11 +257,8 @@ void BM_ReadFactorTwice(benchmark::State& state)
             for (; k < a.size(); ++k) s[0] += a[k];
         }
         benchmark::DoNotOptimize(s);
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
-    }
-    const double per = total / static_cast<double>(state.iterations());
+        return true;
+    });
     peer_seconds()[{which, "read"}] = per;
     state.counters["GB/s"] = 2.0 * 8.0 * static_cast<double>(a.size()) / per * 1e-9;
 }
@@ -281,17 +271,10 @@ void BM_Dpbtrs(benchmark::State& state)
     const int ldab = f.kd + 1, one = 1;
     int info = -1;
     dpbtrf_("U", &f.n, &f.kd, ab.data(), &ldab, &info);
-    double total = 0.0;
-    for (auto _ : state) {
-        std::fill(b.begin(), b.end(), 1.0);
-        const auto t0 = Clock::now();
+    peer_seconds()[{which, "solve"}] = timed(state, [&] { std::fill(b.begin(), b.end(), 1.0); }, [&] {
         dpbtrs_("U", &f.n, &f.kd, &one, ab.data(), &ldab, b.data(), &f.n, &info);
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
-        benchmark::DoNotOptimize(b.data());
-    }
-    peer_seconds()[{which, "solve"}] = total / static_cast<double>(state.iterations());
+        return info == 0;
+    });
 }
 
 void BM_SolveSkyline(benchmark::State& state)
@@ -301,21 +284,13 @@ void BM_SolveSkyline(benchmark::State& state)
     std::vector<double> a = f.a, rpiv(f.n), b(f.n), y(f.n), x(f.n);
     std::vector<std::int32_t> first(f.n);
     numeric::factor_skyline(f.n, f.diag, a, rpiv, first);
-    double total = 0.0;
-    for (auto _ : state) {
-        std::fill(b.begin(), b.end(), 1.0);
-        const auto t0 = Clock::now();
+    const double per = timed(state, [&] { std::fill(b.begin(), b.end(), 1.0); }, [&] {
         numeric::solve_skyline(f.n, f.diag, a, rpiv, first, b, y, x);
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
         benchmark::DoNotOptimize(x.data());
-    }
-    const double per = total / static_cast<double>(state.iterations());
-    const auto read = peer_seconds().find({which, "read"});
-    if (read != peer_seconds().end()) state.counters["ratio_to_two_reads"] = per / read->second;
-    const auto peer = peer_seconds().find({which, "solve"});
-    if (peer != peer_seconds().end()) state.counters["ratio_to_dpbtrs"] = per / peer->second;
+        return true;
+    });
+    ratio_to(state, "ratio_to_two_reads", per, which, "read");
+    ratio_to(state, "ratio_to_dpbtrs", per, which, "solve");
 }
 
 // Eight right-hand sides at once, as the eigen iterations solve them; the
@@ -328,19 +303,12 @@ void BM_SolveSkylineBlock8(benchmark::State& state)
     std::vector<double> a = f.a, rpiv(f.n), B(static_cast<std::size_t>(f.n) * k);
     std::vector<std::int32_t> first(f.n);
     numeric::factor_skyline(f.n, f.diag, a, rpiv, first);
-    double total = 0.0;
-    for (auto _ : state) {
-        std::fill(B.begin(), B.end(), 1.0);
-        const auto t0 = Clock::now();
+    const double per = timed(state, [&] { std::fill(B.begin(), B.end(), 1.0); }, [&] {
         numeric::solve_skyline_block(f.n, f.diag, a, rpiv, first, Mat1<double>(B, f.n, k));
-        const auto t1 = Clock::now();
-        total += seconds(t0, t1);
-        state.SetIterationTime(seconds(t0, t1));
         benchmark::DoNotOptimize(B.data());
-    }
-    const double per = total / static_cast<double>(state.iterations());
-    const auto peer = peer_seconds().find({which, "solve"});
-    if (peer != peer_seconds().end()) state.counters["ratio_to_8_dpbtrs"] = per / (k * peer->second);
+        return true;
+    });
+    ratio_to(state, "ratio_to_8_dpbtrs", per, which, "solve", k);
 }
 
 // Peers first: the kernel's rows report their ratios to them.
