@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/num/convert.h"
 

@@ -14,6 +14,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/iteration/convergence.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/iteration/linear_mass_damping.h"

@@ -281,19 +281,8 @@ struct LoadPointTable {
     bool operator==(const LoadPointTable&) const = default;
 };
 
-// ---- process-wide instances of the time-history driver ----------------------
-extern ParameterC Parameter_C;
-extern ModelTypeTable Model_type_table;
-extern Array1<NodeData> Node_data;
-extern Array1<ElementData> Element_data;
-extern Array1<MemberData> Member_data;
-extern Array1<MemberMatrix> Member_matrix;
-extern Array1<NewElementEntry> NEW_ELEMENT_TABLE;
-extern Array1<SCompModel> S_COMP_MODEL;
-extern DynamicLoadRecord Dynamic_load;
-extern Matrix1<double> WAVE_TABLE;          // (3, n_load_dynamic)
-extern LoadPointTable LOAD_POINT_TABLE;     // (3, 6, node)
-extern Matrix1<double> LOAD_HISTORY_TABLE;  // (3, n_load_point)
+// The process-wide instances of the time-history driver are declared in
+// dynsolve/core/globals.h, which only drivers and tests include.
 
 // Sizes the node, element, member and member-matrix arrays from the counts
 // (node, nelem, memb, memb), every entry in its reset state. Counts below 0
