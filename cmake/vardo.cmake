@@ -2,7 +2,7 @@
 
 # Every narrow string of the suite is CP932: literals written in UTF-8 source
 # become the system's own bytes.
-add_compile_options(-Wall -Wextra -fexec-charset=CP932)
+add_compile_options(-Wall -Wextra -Wshadow -fexec-charset=CP932)
 # GCC 12 reports -Wrestrict inside std::string's own inlined copies on sound
 # code (assigning or replacing short literals at -O2); it says nothing about
 # ours.

@@ -115,9 +115,9 @@ Frame build(const std::vector<Stage>& stages)
         numeric::add_member_skyline(f.a, dof[m], f.diag, 1.0, Mat1<const double>(g.data(), 12, 12));
     }
     for (int j = 1; j <= f.n; ++j) {
-        const int h = f.diag[j] - f.diag[j - 1];
-        f.kd = std::max(f.kd, h - 1);
-        f.flops += static_cast<double>(h) * h;
+        const int height = f.diag[j] - f.diag[j - 1];
+        f.kd = std::max(f.kd, height - 1);
+        f.flops += static_cast<double>(height) * height;
     }
     return f;
 }

@@ -6,7 +6,6 @@
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
-#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"
 
