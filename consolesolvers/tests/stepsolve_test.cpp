@@ -391,14 +391,14 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
         for (std::size_t group = 0; group < 4; ++group) {
             double largest = 0.0;
             for (std::size_t node = 0; node < n_point; ++node)
-                for (std::size_t c = 0; c < 6; ++c)
-                    largest = std::max(largest, std::abs(plain.state.node_extremes[24 * node + 6 * group + c]));
+                for (std::size_t comp = 0; comp < 6; ++comp)
+                    largest = std::max(largest, std::abs(plain.state.node_extremes[24 * node + 6 * group + comp]));
             EXPECT_GT(largest, 0.0) << "group " << group;
             for (std::size_t node = 0; node < n_point; ++node)
-                for (std::size_t c = 0; c < 6; ++c) {
-                    const std::size_t at = 24 * node + 6 * group + c;
+                for (std::size_t comp = 0; comp < 6; ++comp) {
+                    const std::size_t at = 24 * node + 6 * group + comp;
                     EXPECT_NEAR(turned.state.node_extremes[at], plain.state.node_extremes[at], 1e-9 * largest)
-                        << "node " << node + 1 << " group " << group << " value " << c;
+                        << "node " << node + 1 << " group " << group << " value " << comp;
                 }
         }
     }
