@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "casehub/units.h"
 #include "platform/recio/recio.h"
 
 namespace casehub {
 
 inline constexpr const char* HANDOFF_FILE_NAME = "vardosys.xxx";
-inline constexpr int HANDOFF_UNIT = 12;
 
 // The hand-off file's path: the value of TMP, else of TEMP when TMP is unset
 // or empty, taken whole (blanks inside kept, trailing blanks dropped),

@@ -9,6 +9,11 @@ namespace casehub {
 
 CaseTable CaseFileTable;
 
+void reset_globals()
+{
+    CaseFileTable.reset();
+}
+
 namespace {
 
 enum class Loader {

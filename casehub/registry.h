@@ -33,6 +33,7 @@ struct CaseFileEntry {
     int flag_b = -1;       // 1 write permitted, 0 not, -1 no usable record
     std::string description;  // 20 bytes; empty until the kind was first read or
                               // stamped (a rewrite then writes 18 dashes)
+    bool operator==(const CaseFileEntry&) const = default;
 };
 
 // CaseFileTable: written by the loaders and the new-table builder, changed
@@ -57,8 +58,13 @@ struct CaseTable {
     // "" when the name is blank.
     std::string file_path(int k) const;
     void reset() { *this = CaseTable{}; }
+    bool operator==(const CaseTable&) const = default;
 };
 extern CaseTable CaseFileTable;
+
+// reset_globals  The case manager library's process-wide record
+// (CaseFileTable) back to its state at program start; for tests.
+void reset_globals();
 
 // Result codes of the loaders and the lock operations, besides those the
 // routines list.

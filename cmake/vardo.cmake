@@ -2,7 +2,7 @@
 
 # Every narrow string of the suite is CP932: literals written in UTF-8 source
 # become the system's own bytes.
-add_compile_options(-Wall -Wextra -fexec-charset=CP932)
+add_compile_options(-Wall -Wextra -Wshadow -fexec-charset=CP932)
 # GCC 12 reports -Wrestrict inside std::string's own inlined copies on sound
 # code (assigning or replacing short literals at -O2); it says nothing about
 # ours.
@@ -11,8 +11,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 if(VARDO_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined,float-cast-overflow)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # vardo_library(<target> [SOURCES ...] [LIBS ...])

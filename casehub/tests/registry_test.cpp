@@ -456,3 +456,11 @@ TEST_F(Registry, ARecordWithoutADescriptionGetsDashes)
     expected.replace(66, 18, std::string(18, '-'));
     EXPECT_EQ(file_lines()[2], expected);
 }
+
+TEST(Globals, ResetRestoresTheCaseTable)
+{
+    casehub::CaseFileTable.title = "spoilt";
+    casehub::CaseFileTable.folder_length = 4;
+    casehub::reset_globals();
+    EXPECT_TRUE(casehub::CaseFileTable == casehub::CaseTable{});
+}

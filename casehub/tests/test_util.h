@@ -68,7 +68,7 @@ inline std::string control_file(const std::vector<std::string>& records)
 struct CaseTest : testing::Test {
     void SetUp() override
     {
-        casehub::CaseFileTable.reset();
+        casehub::reset_globals();
         recio::close_all();
     }
     void TearDown() override { recio::close_all(); }

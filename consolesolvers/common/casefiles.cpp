@@ -6,6 +6,7 @@
 #include "casehub/control_data.h"
 #include "casehub/handoff.h"
 #include "consolesolvers/common/log.h"
+#include "platform/num/convert.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -216,7 +217,7 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
     }
     dt = c.r(2) > 0.0 ? c.r(2) : static_cast<double>(0.005f);
     t2 = c.r(1);
-    step_count = static_cast<int>(c.r(1) / dt);
+    step_count = num::saturating_int32(c.r(1) / dt);
     for (int d = 1; d <= 3; ++d) {
         load_d[static_cast<std::size_t>(d - 1)] = CaseFiles.kind(56 + d).input_flag == 1 ? c.i(d) : 0;
         amp_load_d[static_cast<std::size_t>(d - 1)] = c.r(2 + d);

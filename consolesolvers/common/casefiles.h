@@ -38,6 +38,7 @@ struct CaseFileEntry {
     int name_length = 0;
     std::string description = std::string(20, ' ');
     int record = 0;         // stored record that filled the entry (1-based)
+    bool operator==(const CaseFileEntry&) const = default;
 };
 
 struct CaseTable {
@@ -47,6 +48,7 @@ struct CaseTable {
     CaseFileEntry& kind(int k) { return entries.at(static_cast<std::size_t>(k - 1)); }
     const CaseFileEntry& kind(int k) const { return entries.at(static_cast<std::size_t>(k - 1)); }
     void reset() { *this = CaseTable{}; }
+    bool operator==(const CaseTable&) const = default;
 };
 extern CaseTable CaseFiles;
 
@@ -56,6 +58,7 @@ struct ResultUnits {
     std::array<int, 16> kind{};
     std::array<int, 16> unit{};
     void reset() { *this = ResultUnits{}; }
+    bool operator==(const ResultUnits&) const = default;
 };
 extern ResultUnits result_units;
 

@@ -9,25 +9,25 @@
 #include <string>
 #include <string_view>
 
-#include "platform/recio/recio.h"
+#include "casehub/log_writer.h"
+#include "casehub/units.h"
 
 namespace con {
 
-inline constexpr int LOG_UNIT = 76;
-inline constexpr int INPUT_UNIT = 5;
-inline constexpr int CONTROL_UNIT = 7;
-inline constexpr int HANDOFF_UNIT = 12;
-inline constexpr int SCRATCH_UNIT = 77;
+using casehub::CONTROL_UNIT;
+using casehub::HANDOFF_UNIT;
+using casehub::INPUT_UNIT;
+using casehub::LOG_UNIT;
+using casehub::SCRATCH_UNIT;
 
 // One formatted record on the log (fmt as recio takes it, "*" list-directed).
 template <class... T> void log(std::string_view fmt, const T&... items)
 {
-    if (recio::opened(LOG_UNIT)) recio::write(LOG_UNIT, fmt, items...);
+    casehub::log_format(fmt, items...);
 }
-// One record holding `text` as it stands.
-void log_text(std::string_view text);
-// `count` empty records.
-void log_blank(int count);
+// One record holding `text` as it stands; `count` empty records.
+using casehub::log_blank;
+using casehub::log_text;
 
 // RunStop ends a run early: the main program catches it, closes or discards
 // what is open, and ends with a non-zero exit status. `code` is the run's

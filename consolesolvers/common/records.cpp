@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
+#include "platform/num/convert.h"
 
 namespace con {
 
@@ -11,25 +13,17 @@ ParameterRecord Parameter;
 EigenRecord Eigen_d;
 NewmarkRecord Newmark_P;
 
-void reset_records()
+void reset_globals()
 {
     Control.reset();
     Parameter.reset();
     Eigen_d.reset();
     Newmark_P.reset();
+    CaseFiles.reset();
+    result_units.reset();
 }
 
 namespace {
-// A step count: the value truncated toward zero, held within int (a
-// duration far too long for its time step saturates instead of wrapping).
-int step_count(double x)
-{
-    if (!(x == x)) return 0;
-    if (x >= 2147483647.0) return 2147483647;
-    if (x <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(x);
-}
-
 void block_header(const char* text)
 {
     log_blank(2);
@@ -88,8 +82,8 @@ void SET_NEWMARK_P_CON(NewmarkRecord& p, const double& t1, const double& t2, con
     p.n_damp_1 = n_damp_1;
     p.n_damp_2 = n_damp_2;
     p.t_total = t1 + t2;
-    p.n_step_total = step_count((t1 + t2) / dt + 1.0);
-    p.n_step_1 = step_count(t1 / dt + 1.0);
+    p.n_step_total = num::saturating_int32((t1 + t2) / dt + 1.0);
+    p.n_step_1 = num::saturating_int32(t1 / dt + 1.0);
     p.dt2 = dt * dt;
     // Single-precision thresholds, widened: beta > 0.3f takes gamma = 0.6f.
     p.delta = beta > static_cast<double>(0.3f) ? static_cast<double>(0.6f) : 0.5;

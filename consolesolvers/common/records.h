@@ -22,6 +22,7 @@ struct ControlRecord {
     int JIKUZERO = 0;
     double G_JIKUZERO_ALPH = 0.0;
     void reset() { *this = ControlRecord{}; }
+    bool operator==(const ControlRecord&) const = default;
 };
 
 // Parameter: model counts. READ_PARAMETER_CON reads the counts, the unknown
@@ -38,6 +39,7 @@ struct ParameterRecord {
     int n_skyline = 0;
     int n_sky_ave = 0;
     void reset() { *this = ParameterRecord{}; }
+    bool operator==(const ParameterRecord&) const = default;
 };
 
 // Eigen_d: eigenvalue-analysis control (Modesolve only).
@@ -49,6 +51,7 @@ struct EigenRecord {
     int method_type = 1;
     int load_memb_mass = 0; // 0 node masses; 1 member masses with rotary inertia; other without
     void reset() { *this = EigenRecord{}; }
+    bool operator==(const EigenRecord&) const = default;
 };
 
 // Newmark_P: stepping constants and damping. In Stepsolve the Rayleigh
@@ -77,6 +80,7 @@ struct NewmarkRecord {
     int iroop = 0;
     double gumma = 0.0;
     void reset() { *this = NewmarkRecord{}; }
+    bool operator==(const NewmarkRecord&) const = default;
 };
 
 extern ControlRecord Control;
@@ -84,8 +88,11 @@ extern ParameterRecord Parameter;
 extern EigenRecord Eigen_d;
 extern NewmarkRecord Newmark_P;
 
-// Restores all four records to their state at program start.
-void reset_records();
+// reset_globals  Every process-wide record of the console solvers' common
+// library back to its state at program start: the four records above, the
+// case table CaseFiles and result_units (casefiles.h). Each program calls it
+// as its run begins; tests before and after each case.
+void reset_globals();
 
 // SET_CONTROL_CON  Stores the control values and echoes the Control block.
 void SET_CONTROL_CON(ControlRecord& control, const int& IANAL, const int& NINDIT,

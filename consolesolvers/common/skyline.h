@@ -45,8 +45,8 @@ void ADD_MEMBER_SKYLINE_SCALED_CON(Vec1<double> s, const std::array<int32_t, 12>
 void ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double> F, const int& n, const Array1<MemberData>& members,
                                   const int& n_member, const std::vector<double>& stiffness);
 
-// decomp_sky  Factors S = Uᵀ diag(d) U in place (active-column LDL, no
-// pivoting: a row exchange would fill the profile).
+// decomp_sky  Factors S = Uᵀ diag(d) U in place with the shared kernel
+// (numeric/skyline.h; no pivoting: a row exchange would fill the profile).
 // n         in      order, n >= 0.
 // D         in      diagonal address table (0..n).
 // S         in/out  in: the matrix; out (status 0): U above the diagonal and
@@ -54,12 +54,12 @@ void ASSEMBLE_DENSE_STIFFNESS_CON(Mat1<double> F, const int& n, const Array1<Mem
 //                   keeps its term); status 1: columns before the failing one.
 // inv       out     1/d(j), filled up to the column before a failure.
 // m         out     column tops m(j) = j - h(j) + 1.
-// w         work    n reals.
+// w         -       not used (kept for the callers' argument list).
 // negative  out     pivots d(j) < 0: eigenvalues of S below zero (Sylvester);
 //                   the log line " Unstable number:" shows it. Callers that
 //                   need a positive definite matrix stop on a non-zero count.
-// status    out     0 factored; 1 a pivot is exactly 0 (" Near singular:"
-//                   and the column in the log).
+// status    out     0 factored; 1 a pivot is exactly 0 or no finite number
+//                   (" Near singular:" and the column in the log).
 void decomp_sky(const int& n, std::span<const int32_t> D, Vec1<double> S, Vec1<double> inv,
                 Vec1<int32_t> m, Vec1<double> w, int& negative, int& status);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "consolesolvers/common/log.h"
+#include "platform/num/constants.h"
 #include "platform/text/text.h"
 
 namespace con {
@@ -316,7 +317,7 @@ void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nod
 void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta)
 {
     const double half_pi = static_cast<double>(1.5707963705062866f);
-    const double pi = static_cast<double>(3.1415927410125732f);
+    const double pi = num::FLOAT_PI;
     const double deg = 180.0 / pi;
     const double c = std::sqrt(dx * dx + dy * dy);
     if (dy > 0.0) theta = (half_pi - std::atan(dx / dy)) * deg;

@@ -148,9 +148,7 @@ void full_matrix_branch(EigenModel& m)
 
 void run()
 {
-    reset_records();
-    CaseFiles.reset();
-    result_units.reset();
+    reset_globals();
 
     std::string path;
     int code = 0, status = 0;

@@ -6,10 +6,18 @@
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
+#include "platform/num/constants.h"
+#include "platform/num/convert.h"
 
 namespace con {
 
 DynamicLoadRecord Dynamic_load;
+
+void reset_stepsolve_globals()
+{
+    Dynamic_load.reset();
+    reset_globals();
+}
 
 void SET_DYNAMIC_LOAD_CON(DynamicLoadRecord& record, const std::array<int, 3>& load_s,
                           const std::array<int, 3>& load_d, const std::array<double, 3>& amp_load_d,
@@ -209,7 +217,7 @@ void GENERATE_LOAD_CURVE_CON(const double& h, const int& n_minus_1, const double
 {
     for (int k = 1; k <= n; ++k) out(d, k) = 0.0;
     if (n_minus_1 <= 1 || h <= 0.0) return;
-    const double pi = static_cast<double>(3.1415925f);
+    const double pi = num::FLOAT_3_1415925;
     double t_prev = 0.0, v_prev = 0.0;
     int j = 1;
     // Every value also goes to the next place in advance, so that the last
@@ -226,14 +234,14 @@ void GENERATE_LOAD_CURVE_CON(const double& h, const int& n_minus_1, const double
             put(V);
         } else {
             const double u = std::min(T, t1);
-            const int c = static_cast<int>((u - t_prev) / h);
+            const int c = num::saturating_int32((u - t_prev) / h);
             if (c <= 0) {
                 put(V);
             } else if (type(k, d) == 1) {
-                for (int s = 1; s <= c; ++s) put(v_prev + s * (V - v_prev) / c);
+                for (int s = 1; s <= c && j <= n; ++s) put(v_prev + s * (V - v_prev) / c);
             } else {
                 const double a = (V - v_prev) / 2.0;
-                for (int s = 1; s <= c; ++s) put(a * std::sin(s * pi / c - pi / 2.0) + v_prev + a);
+                for (int s = 1; s <= c && j <= n; ++s) put(a * std::sin(s * pi / c - pi / 2.0) + v_prev + a);
             }
             t_prev = u;
         }

@@ -24,8 +24,13 @@ struct DynamicLoadRecord {
     int n_load_dynamic = 0;                   // points of the longest record
     int load_mass = 0;                        // member mass matrices take part
     void reset() { *this = DynamicLoadRecord{}; }
+    bool operator==(const DynamicLoadRecord&) const = default;
 };
 extern DynamicLoadRecord Dynamic_load;
+
+// reset_stepsolve_globals  Stepsolve's own records (Dynamic_load) back to
+// their state at program start, then the common ones (reset_globals).
+void reset_stepsolve_globals();
 
 struct DynamicModel {
     Array1<NodeData> nodes;

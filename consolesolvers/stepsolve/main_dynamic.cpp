@@ -38,10 +38,7 @@ double elapsed_since(double& last)
 
 void run()
 {
-    reset_records();
-    CaseFiles.reset();
-    result_units.reset();
-    Dynamic_load.reset();
+    reset_stepsolve_globals();
 
     std::string path;
     int code = 0, status = 0;

@@ -13,7 +13,7 @@ namespace con {
 void StepState::allocate(int n_unknown, int n_skyline, int n_point, int n_member)
 {
     const std::size_t n = static_cast<std::size_t>(n_unknown);
-    for (auto* v : {&d, &v, &a, &a_new, &d_new, &v_new, &dd, &da, &r, &inv, &work, &y}) v->assign(n, 0.0);
+    for (auto* vec : {&d, &v, &a, &a_new, &d_new, &v_new, &dd, &da, &r, &inv, &work, &y}) vec->assign(n, 0.0);
     mtop.assign(n, 0);
     skyline.assign(static_cast<std::size_t>(n_skyline), 0.0);
     node_extremes.assign(24 * static_cast<std::size_t>(n_point), 0.0);

@@ -57,8 +57,7 @@ protected:
     {
         case_ = std::make_unique<testkit::TempDir>(fs::current_path(), "case");
         folder_ = case_->path();
-        con::CaseFiles.reset();
-        con::reset_records();
+        con::reset_globals();
     }
     void TearDown() override { recio::close_all(); }
     // Names as the case control file holds them: relative to the current

@@ -97,36 +97,6 @@ TEST(SkylineHeights, ProfileBeyondThirtyTwoBitAddressesIsRefused)
     EXPECT_EQ(p.n_skyline, 1800030000);
 }
 
-TEST(DecompSky, SolvesLikeADenseEliminationAndCountsNegativePivots)
-{
-    struct Case { int n; int band; double shift; bool definite; };
-    const Case cases[] = {
-        {1, 0, 3.0, true}, {12, 3, 8.0, true}, {40, 11, 25.0, true}, {30, 29, 60.0, true},
-        {25, 6, 0.0, false},   // indefinite: Sylvester's count against the dense eigenvalues
-    };
-    std::mt19937 rng(7);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n=" << c.n << " band=" << c.band);
-        std::vector<int> top(static_cast<std::size_t>(c.n));
-        std::uniform_int_distribution<int> b(0, c.band);
-        for (int j = 1; j <= c.n; ++j) top[j - 1] = std::max(1, j - b(rng));
-        std::vector<double> dense;
-        Sky k = make_sky(c.n, top, rng, dense, c.shift);
-        std::vector<double> inv(c.n), w(c.n), y(c.n), x(c.n), rhs(c.n);
-        std::vector<int32_t> m(c.n);
-        int negative = -1, status = -1;
-        con::decomp_sky(c.n, k.D, k.s, inv, m, w, negative, status);
-        ASSERT_EQ(status, 0);
-        for (int i = 0; i < c.n; ++i) rhs[i] = std::sin(1.0 + i);
-        const std::vector<double> ref = dense_solve(c.n, dense, rhs);
-        std::vector<double> b2 = rhs;
-        con::SKYLINE_SOLVE_CON(c.n, k.D, k.s, inv, m, y, b2, x);
-        for (int i = 0; i < c.n; ++i) EXPECT_NEAR(x[i], ref[i], 1e-9 * (1.0 + std::abs(ref[i])));
-        if (c.definite) EXPECT_EQ(negative, 0);
-        else EXPECT_GT(negative, 0);
-    }
-}
-
 TEST(DecompSky, ZeroPivotStopsAndNegativeDiagonalIsCounted)
 {
     struct Case { std::vector<double> s; std::vector<int32_t> D; int status; int negative; };
@@ -146,27 +116,6 @@ TEST(DecompSky, ZeroPivotStopsAndNegativeDiagonalIsCounted)
             EXPECT_EQ(negative, c.negative);
         }
     }
-}
-
-TEST(MultMassVec, SkylineProductEqualsDenseProduct)
-{
-    std::mt19937 rng(3);
-    const int n = 20;
-    std::vector<int> top(n);
-    for (int j = 1; j <= n; ++j) top[j - 1] = std::max(1, j - (j % 5));
-    std::vector<double> dense;
-    Sky k = make_sky(n, top, rng, dense, 4.0);
-    std::vector<double> x(n), y(n);
-    for (int i = 0; i < n; ++i) x[i] = std::cos(0.3 * i);
-    con::MULT_MASS_VEC_CON(1, k.s, x, y, k.D, n);
-    for (int i = 0; i < n; ++i) {
-        double ref = 0.0;
-        for (int j = 0; j < n; ++j) ref += dense[static_cast<std::size_t>(j) * n + i] * x[j];
-        EXPECT_NEAR(y[i], ref, 1e-12);
-    }
-    std::vector<double> diag(n, 2.5);
-    con::MULT_MASS_VEC_CON(0, diag, x, y, k.D, n);
-    for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(y[i], 2.5 * x[i]);
 }
 
 TEST(SkylineSolveBlock, EveryColumnAsTheSingleSolution)

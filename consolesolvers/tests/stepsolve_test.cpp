@@ -215,17 +215,29 @@ TEST(RayleighDamping, ReproducesBothTargetRatios)
     EXPECT_FALSE(con::rayleigh(2, 0.02, 0.0, 0.0, 0.0, a0, a1));    // zero frequency
 }
 
-TEST(LoadCurve, StraightRiseThenHold)
+namespace {
+
+// The straight rise of direction 1 through breakpoints (0, 0, 1), (2, 1, 1),
+// (0, 0, 0) to t1 = 5, sampled at step h into n points; the table holds all
+// three directions, the others left at -1.
+std::vector<double> straight_rise(double h, int n)
 {
-    // Breakpoints (0, 0, 1), (2, 1, 1), (0, 0, 0), t1 = 5, dt = 0.5: 11 points.
-    std::vector<double> time(30, 0.0), value(30, 0.0), out(33, -1.0);
+    std::vector<double> time(30, 0.0), value(30, 0.0), out(3 * static_cast<std::size_t>(n), -1.0);
     std::vector<int> type(30, 0);
     time[1] = 2.0;
     value[1] = 1.0;
     type[0] = type[1] = 1;
-    con::GENERATE_LOAD_CURVE_CON(0.5, 10, 5.0, Mat1<const double>(time.data(), 10, 3),
+    con::GENERATE_LOAD_CURVE_CON(h, n - 1, 5.0, Mat1<const double>(time.data(), 10, 3),
                                  Mat1<const double>(value.data(), 10, 3), Mat1<const int>(type.data(), 10, 3),
-                                 Mat1<double>(out, 3, 11), 11, 1);
+                                 Mat1<double>(out, 3, static_cast<std::size_t>(n)), n, 1);
+    return out;
+}
+
+}  // namespace
+
+TEST(LoadCurve, StraightRiseThenHold)
+{
+    const std::vector<double> out = straight_rise(0.5, 11);   // t1 = 5, dt = 0.5: 11 points
     const double expected[11] = {0, 0.25, 0.5, 0.75, 1, 1, 1, 1, 1, 1, 1};
     for (int k = 1; k <= 11; ++k) EXPECT_DOUBLE_EQ(out[static_cast<std::size_t>(3 * (k - 1))], expected[k - 1]) << k;
 
@@ -238,6 +250,16 @@ TEST(LoadCurve, StraightRiseThenHold)
     EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(0.5, 1, m, r), 0.0);
     EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(1.25, 1, m, r), 0.375);
     EXPECT_DOUBLE_EQ(con::NODAL_LOAD_FACTOR_CON(40.0, 1, m, r), 1.0);
+}
+
+// A time step so small that a breakpoint lies more steps away than an int
+// counts: the count is held within int and the curve stops at the end of
+// its table (under the sanitizers an unheld count fails the run).
+TEST(LoadCurve, TinyStepFillsTheTableOnly)
+{
+    const std::vector<double> out = straight_rise(1e-300, 5);
+    for (int k = 1; k <= 5; ++k) EXPECT_NEAR(out[static_cast<std::size_t>(3 * (k - 1))], 0.0, 1e-6) << k;
+    EXPECT_EQ(out[1], -1.0);   // other directions untouched
 }
 
 TEST(GroundAcceleration, RampInterpolationAndHold)
@@ -369,14 +391,14 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
         for (std::size_t group = 0; group < 4; ++group) {
             double largest = 0.0;
             for (std::size_t node = 0; node < n_point; ++node)
-                for (std::size_t c = 0; c < 6; ++c)
-                    largest = std::max(largest, std::abs(plain.state.node_extremes[24 * node + 6 * group + c]));
+                for (std::size_t comp = 0; comp < 6; ++comp)
+                    largest = std::max(largest, std::abs(plain.state.node_extremes[24 * node + 6 * group + comp]));
             EXPECT_GT(largest, 0.0) << "group " << group;
             for (std::size_t node = 0; node < n_point; ++node)
-                for (std::size_t c = 0; c < 6; ++c) {
-                    const std::size_t at = 24 * node + 6 * group + c;
+                for (std::size_t comp = 0; comp < 6; ++comp) {
+                    const std::size_t at = 24 * node + 6 * group + comp;
                     EXPECT_NEAR(turned.state.node_extremes[at], plain.state.node_extremes[at], 1e-9 * largest)
-                        << "node " << node + 1 << " group " << group << " value " << c;
+                        << "node " << node + 1 << " group " << group << " value " << comp;
                 }
         }
     }

@@ -6,6 +6,7 @@
 // first index outside the bounds, the Release build pays nothing for it.
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <span>
@@ -24,7 +25,6 @@ public:
     operator Vec1<const T>() const requires(!std::is_const_v<T>) { return Vec1<const T>(data_, n_); }
 
     T& operator()(std::size_t i) const { assert(i >= 1 && i <= n_); return data_[i - 1]; }
-    T& operator[](std::size_t i) const { return (*this)(i); }   // same 1-based index
     std::size_t size() const { return n_; }
     T* data() const { return data_; }
     T* begin() const { return data_; }
@@ -70,6 +70,21 @@ private:
     std::size_t rows_ = 0, cols_ = 0;
 };
 
+// A table of fixed size N indexed from 1, as records number their fields.
+template <class T, std::size_t N>
+struct Fixed1 {
+    std::array<T, N> v{};
+    T& operator()(std::size_t i) { assert(i >= 1 && i <= N); return v[i - 1]; }
+    const T& operator()(std::size_t i) const { assert(i >= 1 && i <= N); return v[i - 1]; }
+    static constexpr std::size_t size() { return N; }
+    T* data() { return v.data(); }
+    const T* data() const { return v.data(); }
+    void fill(const T& x) { v.fill(x); }
+    bool operator==(const Fixed1&) const = default;
+    Vec1<T> view() { return Vec1<T>(v.data(), N); }
+    Vec1<const T> view() const { return Vec1<const T>(v.data(), N); }
+};
+
 // Owning 1-based containers for records that are sized from the input.
 template <class T>
 class Array1 {
@@ -94,6 +109,7 @@ public:
     std::vector<T>& vector() { return v_; }
     const std::vector<T>& vector() const { return v_; }
     void clear() { v_.clear(); }
+    bool operator==(const Array1&) const = default;
 
 private:
     std::vector<T> v_;
@@ -130,6 +146,7 @@ public:
     Vec1<T> col(std::size_t j) { return view().col(j); }
     Vec1<const T> col(std::size_t j) const { return view().col(j); }
     void clear() { v_.clear(); rows_ = cols_ = 0; }
+    bool operator==(const Matrix1&) const = default;
 
 private:
     std::vector<T> v_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +44,19 @@ ScratchFolders& scratch_folders()
 
 }  // namespace
 
+fs::path reachable_base()
+{
+    const fs::path here = fs::current_path();
+    // Every folder from the root down must let others pass (o+x).
+    fs::path p;
+    for (const fs::path& part : here) {
+        p /= part;
+        struct stat st{};
+        if (stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return "/tmp";
+    }
+    return here;
+}
+
 TempDir::TempDir(const fs::path& base, const std::string& stem)
 {
     std::string tmpl = (base / (stem + "_XXXXXX")).string();
@@ -63,7 +77,7 @@ fs::path scratch()
     for (char& c : stem)
         if (c == '/') c = '_';   // parameterised names
     auto& folders = scratch_folders().folders_;
-    folders.push_back(std::make_unique<TempDir>(fs::current_path(), stem));
+    folders.push_back(std::make_unique<TempDir>(reachable_base(), stem));
     return folders.back()->path();
 }
 

@@ -20,6 +20,11 @@ namespace testkit {
 
 namespace fs = std::filesystem;
 
+// The folder that test folders go below: the working folder when every
+// user can reach it, otherwise (a clone in a folder private to its owner)
+// "/tmp", so that a child dropped to an ordinary user still reaches them.
+fs::path reachable_base();
+
 // A fresh empty folder `<base>/<stem>_XXXXXX`, removed with everything in it
 // (write permissions given back first) when the object goes. Its name is
 // plain ASCII, so the path is the same in CP932 and UTF-8 when `base` is.
@@ -27,9 +32,9 @@ namespace fs = std::filesystem;
 // user must reach it.
 class TempDir {
 public:
-    // `base` defaults to the working folder; "/tmp" gives a path short
-    // enough for a 50-byte name field.
-    explicit TempDir(const fs::path& base = fs::current_path(), const std::string& stem = "tmp");
+    // `base` defaults to reachable_base(); "/tmp" gives a path short enough
+    // for a 50-byte name field.
+    explicit TempDir(const fs::path& base = reachable_base(), const std::string& stem = "tmp");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -42,7 +47,7 @@ private:
     fs::path path_;
 };
 
-// A fresh empty folder for the running test, below the working folder and
+// A fresh empty folder for the running test, below reachable_base() and
 // named after the test (never the source tree). Each call gives a folder of
 // its own; all of them are removed when the test ends.
 fs::path scratch();

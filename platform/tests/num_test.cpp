@@ -1,5 +1,7 @@
 // The 1-based views and containers, and quadruple precision.
 #include "platform/num/array.h"
+#include "platform/num/constants.h"
+#include "platform/num/convert.h"
 #include "platform/num/quad.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,10 @@ double trace(Mat1<const double> a)
     return s;
 }
 
+// A view that offers [] would invite 0-based indexing of 1-based data.
+template <class V>
+concept indexable_by_brackets = requires(V w) { w[1]; };
+
 }  // namespace
 
 TEST(Vec1, IndexesFromOneOverTheStorage)
@@ -33,7 +39,8 @@ TEST(Vec1, IndexesFromOneOverTheStorage)
     Vec1<double> v(storage);
     EXPECT_EQ(v.size(), 4u);
     EXPECT_EQ(v(1), 10);
-    EXPECT_EQ(v[4], 40);   // [] is 1-based too
+    EXPECT_EQ(v(4), 40);
+    static_assert(!indexable_by_brackets<Vec1<double>>, "one-based () only");
     v(2) = 25;
     EXPECT_EQ(storage[1], 25);
     const Vec1<double> mid = v.sub(2, 2);
@@ -189,4 +196,45 @@ TEST(Quad, ParsesNumbersOnly)
             EXPECT_EQ(num::to_double(*v), c.value);
         }
     }
+}
+
+// The single-precision values widened, digit for digit, and the two values
+// near π kept apart.
+TEST(Constants, SinglePrecisionValuesAsTheyStand)
+{
+    EXPECT_EQ(num::FLOAT_PI, 3.1415927410125732);
+    EXPECT_EQ(num::FLOAT_3_1415925, 3.141592502593994);
+    EXPECT_EQ(num::FLOAT_0_0174532, 0.01745319925248623);
+    EXPECT_NEAR(num::FLOAT_PI - num::FLOAT_3_1415925, 2.384e-7, 1e-10);
+}
+
+// Truncation toward zero within the 32-bit integers; beyond them the nearest
+// end, NaN 0 (never an undefined conversion).
+TEST(SaturatingInt32, TruncatesAndHoldsTheRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { double x; std::int32_t expected; };
+    const Case cases[] = {
+        {0.0, 0}, {2.9, 2}, {-2.9, -2}, {1000.9999, 1000},
+        {2147483646.5, 2147483646}, {2147483647.0, 2147483647}, {3e9, 2147483647}, {1e300, 2147483647},
+        {inf, 2147483647}, {-2147483648.0, -2147483647 - 1}, {-2147483647.5, -2147483647},
+        {-5e12, -2147483647 - 1}, {-inf, -2147483647 - 1},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(num::saturating_int32(c.x), c.expected) << c.x;
+}
+
+TEST(Fixed1, IndexesFromOneAndViewsItsTable)
+{
+    Fixed1<int, 3> f;
+    EXPECT_EQ(f.size(), 3u);
+    f(1) = 4;
+    f(3) = 6;
+    EXPECT_EQ(f.data()[0], 4);
+    EXPECT_EQ(f.data()[2], 6);
+    const Vec1<int> v = f.view();
+    EXPECT_EQ(v.size(), 3u);
+    EXPECT_EQ(&v(3), &f(3));
+    f.fill(9);
+    EXPECT_EQ(f(2), 9);
 }

@@ -25,6 +25,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/results/result_files.h"

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "casehub/units.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -26,9 +27,9 @@ inline constexpr std::size_t RECORD_WIDTH = 120;     // records of the case cont
 inline constexpr std::size_t STAMP_WIDTH = 20;
 
 // Units of the case files.
-inline constexpr int HANDOFF_UNIT = 12;
-inline constexpr int CONTROL_UNIT = 7;   // case control file and control-data files
-inline constexpr int MODEL_UNIT = 5;     // model files opened by kind
+using casehub::CONTROL_UNIT;
+using casehub::HANDOFF_UNIT;
+inline constexpr int MODEL_UNIT = casehub::INPUT_UNIT;   // model files opened by kind
 
 // File kinds Dynsolve opens by number.
 enum FileKindNo : int {
@@ -81,6 +82,7 @@ struct CaseFileTableRecord {
     std::int32_t title_record = 0;
 
     void reset() { *this = CaseFileTableRecord{}; }
+    bool operator==(const CaseFileTableRecord&) const = default;
 };
 extern CaseFileTableRecord CaseFileTable;
 

@@ -6,6 +6,7 @@
 #include "casehub/control_data.h"
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/log/message_log.h"
+#include "platform/num/convert.h"
 #include "platform/text/text.h"
 
 namespace dyn {
@@ -156,7 +157,7 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
 
     dt = step;
     t2 = m.R(1);
-    n_steps = static_cast<int>(steps);
+    n_steps = num::saturating_int32(steps);
     for (int d = 1; d <= 3; ++d) {
         const int wave_kind = KIND_XEATHF + d - 1;
         ground_switches(static_cast<std::size_t>(d)) =

@@ -31,6 +31,7 @@ struct ControlDataImage {
     std::array<float, IMAGE_SLOTS> r{};
     std::int32_t I(int k) const { return i[static_cast<std::size_t>(k)]; }
     double R(int k) const { return static_cast<double>(r[static_cast<std::size_t>(k)]); }
+    bool operator==(const ControlDataImage&) const = default;
 };
 
 // The images of the five bound readers. A reader does not clear its image
@@ -39,6 +40,7 @@ struct ControlDataImage {
 struct ControlDataImages {
     ControlDataImage dcontl, dcalcl, doutcl, damp, deigen;
     void reset() { *this = ControlDataImages{}; }
+    bool operator==(const ControlDataImages&) const = default;
 };
 extern ControlDataImages Control_data_images;
 

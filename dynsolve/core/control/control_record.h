@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/num/constants.h"
+
 namespace dyn {
 
 struct ControlRecord {
@@ -37,11 +39,12 @@ struct ControlRecord {
     std::int32_t IRC_SHEAR_BANE = 0;
 
     void reset() { *this = ControlRecord{}; }
+    bool operator==(const ControlRecord&) const = default;
 };
 extern ControlRecord Control;
 
-// The single-precision pi widened, as the analysis uses it everywhere.
-inline constexpr double PI_SINGLE = 3.141592502593994;
+// The analysis's π: the seven-figure 3.1415925 in single precision, widened.
+inline constexpr double PI_SINGLE = num::FLOAT_3_1415925;
 
 // SET_CONTROL  Copies the values into `control`, derives the cosine and sine
 // of AN_KAKUDO (1 and 0 exactly for 0 degrees) and echoes every member on

@@ -3,23 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
+#include "platform/num/convert.h"
 
 namespace dyn {
 
 NewmarkRecord Newmark_P;
 
 namespace {
-
-// Truncation toward zero into a 32-bit count; a quotient beyond its range is
-// held at the nearest end (and NaN gives 0) instead of being undefined.
-std::int32_t truncated_count(double x)
-{
-    if (std::isnan(x)) return 0;
-    if (x >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-    if (x <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(x);
-}
 
 }  // namespace
 
@@ -55,8 +47,8 @@ void SET_NEWMARK_P(NewmarkRecord& newmark, const double& t1, const double& t2, c
     n.half_minus_beta_dt2 = ((0.5 - n.beta) * n.dt) * n.dt;
     n.half_dt2 = (0.5 * n.dt) * n.dt;
 
-    n.first_dynamic_step = truncated_count(n.t1 / n.dt + 1.0);
-    n.nn_step = truncated_count((n.t1 + n.t2) / n.dt + 1.0);
+    n.first_dynamic_step = num::saturating_int32(n.t1 / n.dt + 1.0);
+    n.nn_step = num::saturating_int32((n.t1 + n.t2) / n.dt + 1.0);
 
     log_section(" 構造体：Newmark_P ");
     log_echo(n.t1, "=  t1");

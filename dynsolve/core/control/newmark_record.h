@@ -34,8 +34,9 @@ struct NewmarkRecord {
     double gumma = 0.0;                // relaxation weight of the trial state
 
     void reset() { *this = NewmarkRecord{}; }
+    bool operator==(const NewmarkRecord&) const = default;
 };
-extern NewmarkRecord Newmark_P;
+// Newmark_P, the driver's instance, is declared in dynsolve/core/globals.h.
 
 // SET_NEWMARK_P  Stores the values, derives delta and the products (their
 // grouping fixes the last bit), the two step counts (truncated toward zero;

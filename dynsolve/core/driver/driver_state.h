@@ -56,6 +56,7 @@ struct DriverState {
     // STBM_D_HEADER of the run (see output/member_records.h).
     std::array<int32_t, 124> STBM_D_HEADER{};
     void reset() { *this = DriverState{}; }
+    bool operator==(const DriverState&) const = default;
 };
 extern DriverState Driver;
 
@@ -70,6 +71,7 @@ struct EnergyRecord {
     double& cur(int k) { return v[3 * (k - 1) + 1]; }
     double& total(int k) { return v[3 * (k - 1) + 2]; }
     void reset() { v.fill(0.0); }
+    bool operator==(const EnergyRecord&) const = default;
 };
 extern EnergyRecord ENERGY_RECORD;
 

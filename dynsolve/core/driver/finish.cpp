@@ -8,6 +8,7 @@
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/output/maxima_files.h"

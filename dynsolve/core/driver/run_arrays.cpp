@@ -1,4 +1,5 @@
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/globals.h"
 
 #include <new>
 #include <stdexcept>

@@ -46,6 +46,7 @@ struct RunArrays {
     std::vector<int32_t> SKYLINE_FIRST;
 
     void reset() { *this = RunArrays{}; }
+    bool operator==(const RunArrays&) const = default;
 };
 extern RunArrays Run;
 

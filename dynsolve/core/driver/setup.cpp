@@ -16,6 +16,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/dynamic_loads.h"
@@ -329,7 +330,8 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     if (!allocate_group4()) return allocation_failed(error_code);
     SET_MEMBER_CONSTRAINTS(Parameter_C, Member_data, Node_data);
     SKYLINE_STATISTICS(std::span<int32_t>(Run.SKYLINE_DIAG), Parameter_C, Member_data);
-    if (!allocate_group5()) return allocation_failed(error_code);
+    // A profile beyond 32-bit addresses cannot be stored, as memory refused.
+    if (Parameter_C.n_skyline < 0 || !allocate_group5()) return allocation_failed(error_code);
 
     // 31-35. Elements.
     CLEAR_MEMBER_RESPONSE(Member_data, Parameter_C.memb);

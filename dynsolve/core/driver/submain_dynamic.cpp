@@ -8,6 +8,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/eigen/midcourse.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/results/result_files.h"
 #include "dynsolve/core/log/message_log.h"
 #include "platform/recio/recio.h"

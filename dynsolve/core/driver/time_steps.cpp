@@ -18,6 +18,7 @@
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/dampers/maxwell_damper.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/iteration/convergence.h"
 #include "dynsolve/core/iteration/damper_loops.h"
 #include "dynsolve/core/iteration/element_loops.h"

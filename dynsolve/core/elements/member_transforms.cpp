@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "numeric/beam.h"
+#include "numeric/transforms.h"
+
 namespace dyn {
 
 namespace {
@@ -12,35 +15,12 @@ using M12 = std::array<double, 144>;
 
 inline double& e6(M6& m, int r, int c) { return m[(r - 1) + 6 * (c - 1)]; }
 
-// R(ro.., co..) = Taᵀ K(ro.., co..) Tb for 6 x 6 blocks, as Taᵀ (K Tb).
-void block_congruence(Mat1<const double> K, int ro, int co, Mat1<const double> Ta,
-                      Mat1<const double> Tb, Mat1<double> R)
-{
-    M6 kt{};
-    for (int r = 1; r <= 6; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            double s = 0.0;
-            for (int m = 1; m <= 6; ++m) s += K(ro + r, co + m) * Tb(m, c);
-            e6(kt, r, c) = s;
-        }
-    for (int r = 1; r <= 6; ++r)
-        for (int c = 1; c <= 6; ++c) {
-            double s = 0.0;
-            for (int m = 1; m <= 6; ++m) s += Ta(m, r) * e6(kt, m, c);
-            R(ro + r, co + c) = s;
-        }
-}
-
 }  // namespace
 
 void END_TRANSFER_MATRIX(Mat1<const double> K, Mat1<const double> Ti, Mat1<const double> Tj,
                          Mat1<double> R)
 {
-    block_congruence(K, 0, 0, Ti, Ti, R);
-    block_congruence(K, 0, 6, Ti, Tj, R);
-    block_congruence(K, 6, 6, Tj, Tj, R);
-    for (int r = 1; r <= 6; ++r)
-        for (int c = 1; c <= 6; ++c) R(6 + c, r) = R(r, 6 + c);
+    numeric::congruence_6x6(K, Ti, Tj, R);
 }
 
 void RIGID_ZONE_MATRIX(Mat1<double> K, const double& a, const double& b)
@@ -88,54 +68,13 @@ void RIGID_ZONE_FORCE(Vec1<double> f, const double& a, const double& b)
 
 void PIN_END_MATRIX(const int& code, Mat1<double> K)
 {
-    const int pair[2] = {code == 1 ? 5 : 11, code == 1 ? 6 : 12};
-    K(4, 4) = K(4, 10) = K(10, 4) = K(10, 10) = 0.0;
-    std::array<double, 12> col[2]{};
-    double recip[2] = {0.0, 0.0};
-    bool eliminate[2] = {false, false};
-    for (int q = 0; q < 2; ++q) {
-        const int d = pair[q];
-        const double p = K(d, d);
-        if (p == 0.0) continue;
-        eliminate[q] = true;
-        recip[q] = 1.0 / p;
-        for (int r = 1; r <= 12; ++r) col[q][r - 1] = K(r, d);
-        col[q][d - 1] = 0.0;
-    }
-    for (const int d : pair)
-        for (int k = 1; k <= 12; ++k) K(d, k) = K(k, d) = 0.0;
-    for (int q = 0; q < 2; ++q) {
-        if (!eliminate[q]) continue;
-        for (int t = 1; t <= 12; ++t)
-            for (int r = 1; r <= 12; ++r) K(r, t) -= col[q][r - 1] * col[q][t - 1] * recip[q];
-    }
+    numeric::release_beam_end(K, code == 1 ? 1 : 2);
 }
 
 void TRANSFORM_MEMBER_MATRIX(Mat1<const double> K, Mat1<const double> Li, Mat1<const double> Lj,
                              Mat1<double> G)
 {
-    const Mat1<const double>* lam[4] = {&Li, &Li, &Lj, &Lj};
-    for (int bc = 0; bc < 4; ++bc) {
-        for (int br = 0; br <= bc; ++br) {
-            const Mat1<const double>& La = *lam[br];
-            const Mat1<const double>& Lb = *lam[bc];
-            double bl[3][3];   // B Λb
-            for (int r = 1; r <= 3; ++r)
-                for (int c = 1; c <= 3; ++c) {
-                    double s = 0.0;
-                    for (int m = 1; m <= 3; ++m) s += K(3 * br + r, 3 * bc + m) * Lb(m, c);
-                    bl[r - 1][c - 1] = s;
-                }
-            for (int r = 1; r <= 3; ++r)
-                for (int c = 1; c <= 3; ++c) {
-                    double s = 0.0;
-                    for (int m = 1; m <= 3; ++m) s += La(m, r) * bl[m - 1][c - 1];
-                    G(3 * br + r, 3 * bc + c) = s;
-                }
-        }
-    }
-    for (int t = 1; t <= 12; ++t)
-        for (int r = t + 1; r <= 12; ++r) G(r, t) = G(t, r);
+    numeric::congruence_3x3(K, Li, Lj, G);
 }
 
 void RIGID_FLOOR_MATRIX(Mat1<double> G, const double& a_i, const double& b_i, const double& a_j,

@@ -46,19 +46,9 @@ void OPEN_DISPLAY_LOG()
     (void)recio::try_open(LOG_UNIT, path, options);
 }
 
-bool log_is_open()
-{
-    return recio::opened(LOG_UNIT);
-}
-
 void log_section(std::string_view header)
 {
     log_format("(//A)", header);
-}
-
-void log_text(std::string_view text)
-{
-    log_format("(A)", text);
 }
 
 void log_dashes()

@@ -15,11 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/recio/recio.h"
+#include "casehub/log_writer.h"
+#include "casehub/units.h"
 
 namespace dyn {
 
-inline constexpr int LOG_UNIT = 76;
+using casehub::LOG_UNIT;
 
 // Special files of the case folder, by code.
 inline constexpr int LOG_CODE_COLOR_TABLE = 0;    // "openglcolor.rgb"
@@ -43,24 +44,18 @@ void MESSAGE_LOG_PATH(std::string& path, const int& code);
 void OPEN_DISPLAY_LOG();
 
 // True while unit 76 is open.
-bool log_is_open();
+using casehub::log_is_open;
 
 // One formatted record: two empty lines, then `header` (e.g. " 構造体：Control: ").
 void log_section(std::string_view header);
 // One formatted line holding `text` as it stands (error lines, fixed texts).
-void log_text(std::string_view text);
+using casehub::log_text;
 // A line of 50 "-", list-directed (the framing of file messages).
 void log_dashes();
 // One list-directed line of the items in order (echoes: value, then label).
-template <class... T> void log_list(const T&... items)
-{
-    if (log_is_open()) recio::write(LOG_UNIT, "*", items...);
-}
+using casehub::log_list;
 // One formatted record driven by an edit-descriptor string.
-template <class... T> void log_format(std::string_view fmt, const T&... items)
-{
-    if (log_is_open()) recio::write(LOG_UNIT, fmt, items...);
-}
+using casehub::log_format;
 // Echo of one value: the value, then its label such as "       =  IANAL".
 template <class T> void log_echo(const T& value, std::string_view label)
 {

@@ -1,5 +1,6 @@
 #include "dynsolve/core/log/output_codes.h"
 
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 
 namespace dyn {

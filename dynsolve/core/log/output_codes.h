@@ -10,8 +10,9 @@
 
 namespace dyn {
 
-// DYN_ERROR_CODE: 0 success; otherwise the code of the failing set-up step.
-extern std::int32_t DYN_ERROR_CODE;
+// DYN_ERROR_CODE (0 success, otherwise the code of the failing set-up step)
+// is declared in dynsolve/core/globals.h, which only drivers and tests
+// include.
 void reset_dyn_error_code();
 
 // Codes of the time-history driver.

@@ -39,6 +39,7 @@ struct IsolationRecord {
         return entry_value_words[static_cast<std::size_t>(v - 1) * kDevices * kEntries + index(d, e)];
     }
     void reset() { *this = IsolationRecord{}; }
+    bool operator==(const IsolationRecord&) const = default;
 
 private:
     static std::size_t index(int d, int e)

@@ -1,4 +1,5 @@
 #include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/globals.h"
 
 namespace dyn {
 

@@ -22,18 +22,9 @@
 
 namespace dyn {
 
-// A fixed table indexed from 1, as the records' fields are numbered:
-// dof(1..6), N_SECTION(1..3), model_type(1..100).
-template <class T, std::size_t N>
-struct Fixed1 {
-    std::array<T, N> v{};
-    T& operator()(std::size_t i) { assert(i >= 1 && i <= N); return v[i - 1]; }
-    const T& operator()(std::size_t i) const { assert(i >= 1 && i <= N); return v[i - 1]; }
-    static constexpr std::size_t size() { return N; }
-    T* data() { return v.data(); }
-    const T* data() const { return v.data(); }
-    void fill(const T& x) { v.fill(x); }
-};
+// Fixed tables indexed from 1 (dof(1..6), N_SECTION(1..3),
+// model_type(1..100)) are platform/num's Fixed1.
+using ::Fixed1;
 
 // A 32-bit integer kept in the first half of a 64-bit word, as the fibre,
 // state and internal-element records keep their codes and indexes.
@@ -84,6 +75,7 @@ struct ParameterC {
     Fixed1<int32_t, 4> spare_words;
     int32_t isolation_data_flag = 0; // 1: a spring of the section file needs the isolation file
     void reset() { *this = ParameterC{}; }
+    bool operator==(const ParameterC&) const = default;
 };
 
 // ---- Model_type_table -------------------------------------------------------
@@ -114,6 +106,7 @@ struct ModelTypeTable {
     // mss_spring_count pairs (cos, sin) and two more reals; 16 springs at most.
     Fixed1<double, 34> mss_directions;
     void reset() { *this = ModelTypeTable{}; }
+    bool operator==(const ModelTypeTable&) const = default;
 };
 
 // INIT_MODEL_TYPE_TABLE  Sets the default slots before the structure file is
@@ -134,6 +127,7 @@ struct NodeData {
     Fixed1<double, 3> imperfection;    // scaled initial-imperfection offsets
     Fixed1<double, 2> node_mass;       // masses of analysis segments 1 and 2
     void reset() { *this = NodeData{}; }
+    bool operator==(const NodeData&) const = default;
 };
 
 // ---- Element_data ----------------------------------------------------------
@@ -169,6 +163,7 @@ struct ElementData {
     int32_t new_element_start() const { return N_SECTION(1); }
     int32_t new_element_count() const { return N_SECTION(2); }
     void reset() { *this = ElementData{}; }
+    bool operator==(const ElementData&) const = default;
 };
 
 // ---- Member_data -----------------------------------------------------------
@@ -200,6 +195,7 @@ struct MemberData {
     Fixed1<double, 18> state_block;
     Fixed1<double, 3> state_tail;
     void reset() { *this = MemberData{}; }
+    bool operator==(const MemberData&) const = default;
 };
 
 // ---- Member_matrix -----------------------------------------------------------
@@ -209,6 +205,7 @@ struct MemberMatrix {
     double& operator()(int r, int c) { assert(r >= 1 && r <= 12 && c >= 1 && c <= 12); return a[(r - 1) + 12 * (c - 1)]; }
     double operator()(int r, int c) const { assert(r >= 1 && r <= 12 && c >= 1 && c <= 12); return a[(r - 1) + 12 * (c - 1)]; }
     void reset() { a.fill(0.0); }
+    bool operator==(const MemberMatrix&) const = default;
 };
 
 // ---- NEW_ELEMENT_TABLE -------------------------------------------------------
@@ -216,6 +213,7 @@ struct NewElementEntry {
     int32_t section = 0;     // section number of the internal element, 0 = none
     int32_t arb_index = 0;   // its ARB_SECTION_RANGES entry, set by the section reader
     void reset() { *this = NewElementEntry{}; }
+    bool operator==(const NewElementEntry&) const = default;
 };
 
 // ---- S_COMP_MODEL ----------------------------------------------------------
@@ -243,6 +241,7 @@ struct SCompModel {
     }
     int32_t dof_map(int f, int j) const { return const_cast<SCompModel*>(this)->dof_map(f, j); }
     void reset() { *this = SCompModel{}; }
+    bool operator==(const SCompModel&) const = default;
 };
 
 // ---- Dynamic_load -----------------------------------------------------------
@@ -259,6 +258,7 @@ struct DynamicLoadRecord {
     int32_t n_load_dynamic = 0;         // samples of WAVE_TABLE (the longest wave)
     int32_t load_mass = 0;              // consistent member masses in the ground-motion loads
     void reset() { *this = DynamicLoadRecord{}; }
+    bool operator==(const DynamicLoadRecord&) const = default;
 };
 
 // LOAD_POINT_TABLE: entry (i, f, n) is the load of freedom f (1..6) at node
@@ -278,21 +278,11 @@ struct LoadPointTable {
     }
     double operator()(int i, int f, int n) const { return const_cast<LoadPointTable*>(this)->operator()(i, f, n); }
     void reset() { v.clear(); nodes = 0; }
+    bool operator==(const LoadPointTable&) const = default;
 };
 
-// ---- process-wide instances of the time-history driver ----------------------
-extern ParameterC Parameter_C;
-extern ModelTypeTable Model_type_table;
-extern Array1<NodeData> Node_data;
-extern Array1<ElementData> Element_data;
-extern Array1<MemberData> Member_data;
-extern Array1<MemberMatrix> Member_matrix;
-extern Array1<NewElementEntry> NEW_ELEMENT_TABLE;
-extern Array1<SCompModel> S_COMP_MODEL;
-extern DynamicLoadRecord Dynamic_load;
-extern Matrix1<double> WAVE_TABLE;          // (3, n_load_dynamic)
-extern LoadPointTable LOAD_POINT_TABLE;     // (3, 6, node)
-extern Matrix1<double> LOAD_HISTORY_TABLE;  // (3, n_load_point)
+// The process-wide instances of the time-history driver are declared in
+// dynsolve/core/globals.h, which only drivers and tests include.
 
 // Sizes the node, element, member and member-matrix arrays from the counts
 // (node, nelem, memb, memb), every entry in its reset state. Counts below 0

@@ -21,6 +21,7 @@ struct ResultSlotTables {
     Array1<std::int32_t> kind = Array1<std::int32_t>(RESULT_SLOTS, 0);    // file kind, 0 when not open
     Array1<std::int32_t> unit = Array1<std::int32_t>(RESULT_SLOTS, 0);    // unit, 0 when not open
     void reset() { *this = ResultSlotTables{}; }
+    bool operator==(const ResultSlotTables&) const = default;
 };
 extern ResultSlotTables RESULT_SLOT;
 

@@ -16,13 +16,14 @@
 
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
+#include "platform/num/constants.h"
 
 namespace dyn {
 
 // Degrees to radians and π as the analysis holds them: single-precision
 // values widened, used as they stand (so 90 degrees leaves cos ≈ 8.4e-6).
-inline constexpr double DEG_SINGLE = 0.01745319925248623;
-inline constexpr double PI_SINGLE_F = 3.1415927410125732;
+inline constexpr double DEG_SINGLE = num::FLOAT_0_0174532;
+inline constexpr double PI_SINGLE_F = num::FLOAT_PI;
 
 // MEMBER_LENGTHS  length of every member from its end coordinates.
 void MEMBER_LENGTHS(Array1<MemberData>& Member_data, const Array1<NodeData>& Node_data,

@@ -2,10 +2,12 @@
 #include "dynsolve/core/setup/numbering.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "dynsolve/core/log/message_log.h"
+#include "numeric/skyline.h"
 
 namespace dyn {
 
@@ -123,23 +125,23 @@ void SKYLINE_PROFILE(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
                      const Array1<MemberData>& Member_data)
 {
     const int n = Parameter_C.n_unknown;
-    int32_t* d = SKYLINE_DIAG.data();
-    d[0] = 0;
-    for (int k = 1; k <= n; ++k) d[k] = 1;
+    for (int k = 1; k <= n; ++k) SKYLINE_DIAG[k] = 1;
     for (int m = 1; m <= Parameter_C.memb; ++m) {
-        const MemberData& mb = Member_data(m);
-        int lowest = 0;   // smallest non-zero magnitude among the member's words
+        // The members' words count by magnitude; a word past the unknowns
+        // couples nothing.
+        std::array<int32_t, 12> u{};
         for (int s = 1; s <= 12; ++s) {
-            const int e = std::abs(mb.end_unknown(s));
-            if (e != 0 && (lowest == 0 || e < lowest)) lowest = e;
+            const int e = std::abs(Member_data(m).end_unknown(s));
+            u[s - 1] = e <= n ? e : 0;
         }
-        for (int s = 1; s <= 12; ++s) {
-            const int c = std::abs(mb.end_unknown(s));
-            if (c == 0 || c > n || c <= lowest) continue;
-            d[c] = std::max(d[c], c - lowest + 1);
-        }
+        numeric::couple_skyline(SKYLINE_DIAG, u);
     }
-    for (int k = 1; k <= n; ++k) d[k] += d[k - 1];
+    if (!numeric::skyline_addresses(n, SKYLINE_DIAG)) {
+        Parameter_C.n_skyline = -1;
+        Parameter_C.mean_half_band = 0;
+        return;
+    }
+    const int32_t* d = SKYLINE_DIAG.data();
     Parameter_C.n_skyline = d[n];
     Parameter_C.mean_half_band = n > 0 ? Parameter_C.n_skyline / n : 0;
 }

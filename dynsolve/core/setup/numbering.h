@@ -44,7 +44,9 @@ void SET_MEMBER_CONSTRAINTS(const ParameterC& Parameter_C, Array1<MemberData>& M
 //                    of the diagonal of column k (entries past n untouched).
 // Parameter_C   in/out  reads n_unknown, memb; writes n_skyline and
 //                    mean_half_band (n_skyline / n_unknown, 0 when there are
-//                    no unknowns).
+//                    no unknowns). A profile of more terms than a 32-bit
+//                    address reaches gives n_skyline -1 (SKYLINE_DIAG
+//                    unusable) and no log lines.
 void SKYLINE_STATISTICS(std::span<int32_t> SKYLINE_DIAG, ParameterC& Parameter_C,
                         const Array1<MemberData>& Member_data);
 

@@ -33,7 +33,8 @@ void CLEAR_VEC(Vec1<double> v, const int& count);
 // CLEAR_VEC_16R  The same for the quadruple-precision work vectors.
 void CLEAR_VEC_16R(const int& count, Vec1<__float128> v);
 
-// Decomp_sky  Factors the skyline matrix in place, column by column.
+// Decomp_sky  Factors the skyline matrix in place with the shared kernel
+// (numeric/skyline.h), which says how the factor is formed.
 // No pivoting and no scaling: row exchanges would fill the profile, and a
 // negative pivot is news for the engineer (lost stability), not a failure.
 //
@@ -43,17 +44,17 @@ void CLEAR_VEC_16R(const int& count, Vec1<__float128> v);
 // SKYLINE_DIAG    in      diagonal addresses, see above.
 // SKYLINE_MATRIX  in/out  In: the matrix. Out, ierr 0: the factor. Out,
 //                         ierr 1: columns before the failing one factored,
-//                         that column scaled, the column after it partly
-//                         reduced (columns go in pairs), later ones
-//                         untouched; the matrix must be reassembled before
-//                         a retry.
+//                         that column scaled, the rest unspecified; the
+//                         matrix must be reassembled before a retry.
 // SKYLINE_RPIV    out     1/d(j).
-// SKYLINE_FIRST   out     first(j) (not yet filled when column 1 fails).
-// SKYLINE_WORK    out     scratch.
+// SKYLINE_FIRST   out     first(j).
+// SKYLINE_WORK    -       not used (kept for the callers' argument list).
 // ierr            out     0  factored; the log gets " -----------Unstable
 //                            number:" with the count of negative pivots;
-//                         1  a pivot is exactly 0.0 (a mechanism); the log
-//                            gets " -----------Near singular:" and the column.
+//                         1  a pivot is exactly 0.0 (a mechanism) or no
+//                            finite number (a non-finite term in the
+//                            matrix); the log gets " -----------Near
+//                            singular:" and the column.
 // negative_pivots out     count of d(j) < 0 = negative eigenvalues of A
 //                         (Sylvester's law of inertia); 0 unless ierr = 0.
 void Decomp_sky(const int& terms, const int& n, const int& neq,

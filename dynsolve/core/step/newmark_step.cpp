@@ -7,7 +7,7 @@
 
 namespace dyn {
 
-void SET_IANAL(ControlRecord& Control, const int& code) { Control.IANAL = code; }
+void SET_IANAL(ControlRecord& control, const int& code) { control.IANAL = code; }
 
 void ZERO_VEC(const int& n, Vec1<double> v)
 {

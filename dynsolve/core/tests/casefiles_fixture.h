@@ -15,6 +15,7 @@
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/control/control_data.h"
 #include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/control/newmark_record.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -80,12 +81,7 @@ private:
 inline void reset_all()
 {
     recio::close_all();
-    dyn::CaseFileTable.reset();
-    dyn::Control_data_images.reset();
-    dyn::Control.reset();
-    dyn::Newmark_P.reset();
-    dyn::RESULT_SLOT.reset();
-    dyn::reset_dyn_error_code();
+    dyn::reset_globals();
 }
 
 // Sets the project folder and loads the case control file of `dir`.

@@ -182,12 +182,6 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
 inline void reset_all()
 {
     fixture::reset_all();
-    dyn::reset_model_records();
-    dyn::Driver.reset();
-    dyn::ENERGY_RECORD.reset();
-    dyn::release_run_arrays();
-    dyn::Run.reset();
-    dyn::ALLOC_GROUP_DONE.fill(0);
 }
 
 // The fixture of the driver tests: every record reset before and after.

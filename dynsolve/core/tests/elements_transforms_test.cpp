@@ -1,5 +1,6 @@
-// Member matrix transforms against explicit dense congruences, and the
-// skyline assembly of a member with tied freedoms.
+// The dynamic solver's member transforms against explicit dense
+// congruences (the rigid zones and floors are its own), and the routines it
+// passes to the kernel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,27 +50,6 @@ void expect_equal(const dyn::MemberMatrix& got, const Dense& ref)
     for (int k = 0; k < 144; ++k) EXPECT_NEAR(got.a[k], ref[k], 1e-12) << "term " << k;
 }
 
-// A proper rotation from three angles.
-void rotation(double a, double b, double c, double* R)
-{
-    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
-    const double cc = std::cos(c), sc = std::sin(c);
-    const double X[9] = {1, 0, 0, 0, ca, sa, 0, -sa, ca};
-    const double Y[9] = {cb, 0, -sb, 0, 1, 0, sb, 0, cb};
-    const double Z[9] = {cc, sc, 0, -sc, cc, 0, 0, 0, 1};
-    double XY[9];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            XY[i + 3 * j] = 0;
-            for (int k = 0; k < 3; ++k) XY[i + 3 * j] += X[i + 3 * k] * Y[k + 3 * j];
-        }
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            R[i + 3 * j] = 0;
-            for (int k = 0; k < 3; ++k) R[i + 3 * j] += XY[i + 3 * k] * Z[k + 3 * j];
-        }
-}
-
 TEST(RigidZoneMatrix, EqualsDenseCongruence)
 {
     struct Case { double a, b; };
@@ -100,24 +80,6 @@ TEST(RigidZoneMatrix, EqualsDenseCongruence)
             EXPECT_NEAR(d[i], td, 1e-12);
             EXPECT_NEAR(f[i], ttf, 1e-12);
         }
-    }
-}
-
-TEST(TransformMemberMatrix, EqualsDenseCongruenceForArbitraryAxes)
-{
-    for (unsigned seed = 1; seed <= 4; ++seed) {
-        double Li[9], Lj[9];
-        rotation(0.3 * seed, -0.7 * seed, 1.1 * seed, Li);
-        rotation(-0.2 * seed, 0.5, 2.0 * seed, Lj);
-        const dyn::MemberMatrix K = random_symmetric(seed);
-        Dense T(144, 0.0);
-        for (int blk = 0; blk < 4; ++blk)
-            for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c) T[(3 * blk + r) + 12 * (3 * blk + c)] = (blk < 2 ? Li : Lj)[r + 3 * c];
-        dyn::MemberMatrix G;
-        dyn::TRANSFORM_MEMBER_MATRIX(dyn::mat12(K), Mat1<const double>(Li, 3, 3), Mat1<const double>(Lj, 3, 3),
-                                     dyn::mat12(G));
-        expect_equal(G, congruence(K, T));
     }
 }
 
@@ -166,31 +128,21 @@ TEST(PinEndMatrix, PinnedBeamIsAProppedCantilever)
     EXPECT_NEAR(K(9, 9), 3 * EIy / (L * L * L), 1e-12 * K(9, 9));
 }
 
-TEST(AssembleSkyline, TiedFreedomsAndFixedOnes)
+// The wrapper hands the twelve words and the factor through to the kernel.
+TEST(AssembleSkyline, FactorAndWordsReachTheKernel)
 {
-    // Three unknowns, full profile: diag 1, 3, 6.
-    const std::vector<int32_t> diag{0, 1, 3, 6};
-    std::vector<double> a(6, 0.0);
+    const std::vector<int32_t> diag{0, 1, 3};
+    std::vector<double> a(3, 0.0);
     dyn::MemberMatrix M;
     for (int c = 1; c <= 12; ++c)
-        for (int r = 1; r <= 12; ++r) M(r, c) = r + 100.0 * c;   // not symmetric: shows which term lands
+        for (int r = 1; r <= 12; ++r) M(r, c) = r + 100.0 * c;
     dyn::Fixed1<int32_t, 12> dof;
-    dof(1) = 2;    // i-end X and j-end X on one unknown
-    dof(7) = 2;
-    dof(2) = 1;
-    dof(8) = 3;
+    dof(3) = 1;
+    dof(12) = 2;
     dyn::ASSEMBLE_SKYLINE(a, dof, diag, 2.0, M);
-    auto term = [&](int r, int c) { return a[diag[c] - c + r - 1]; };
-    EXPECT_EQ(term(2, 2), 2.0 * (M(1, 1) + M(1, 7) + M(7, 1) + M(7, 7)));
-    EXPECT_EQ(term(1, 1), 2.0 * M(2, 2));
-    EXPECT_EQ(term(1, 2), 2.0 * (M(1, 2) + M(7, 2)));   // row 1 < column 2
-    EXPECT_EQ(term(2, 3), 2.0 * (M(8, 1) + M(8, 7)));
-    EXPECT_EQ(term(1, 3), 2.0 * M(8, 2));
-    EXPECT_EQ(term(3, 3), 2.0 * M(8, 8));
-    std::vector<double> b(6, 0.0);
-    dyn::ASSEMBLE_SKYLINE(b, dyn::Fixed1<int32_t, 12>{}, diag, 1.0, M);
-    dyn::ASSEMBLE_SKYLINE(b, dof, diag, 0.0, M);
-    for (double v : b) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(a, (std::vector<double>{2.0 * M(3, 3), 2.0 * M(12, 3), 2.0 * M(12, 12)}));
+    dyn::ASSEMBLE_SKYLINE_1(a, dof, diag, M);
+    EXPECT_EQ(a[1], 3.0 * M(12, 3));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/output/maxima_files.h"
 #include "dynsolve/core/output/member_display.h"

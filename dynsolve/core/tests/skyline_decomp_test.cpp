@@ -1,5 +1,6 @@
-// Skyline LDLᵀ decomposition and solution against closed forms and against
-// LAPACK's dense solvers on random matrices of random profile.
+// The dynamic solver's skyline routines over the shared kernel: status and
+// count as the solver reports them, the vectors each routine leaves behind.
+// The factorisation itself is tested with the kernel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,13 +10,6 @@
 #include <vector>
 
 #include "dynsolve/core/skyline/skyline.h"
-
-extern "C" {
-void dposv_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, double* b,
-            const int* ldb, int* info);
-void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
-            double* work, const int* lwork, int* info);
-}
 
 namespace {
 
@@ -51,20 +45,6 @@ struct Sky {
         return x;
     }
 };
-
-// Tridiagonal (-1, 2 - shift, -1): eigenvalues 2 - 2cos(kπ/(n+1)) - shift,
-// a reference that owes nothing to the factorisation.
-Sky tridiagonal(int n, double shift)
-{
-    Sky s;
-    for (int j = 1; j <= n; ++j) {
-        if (j > 1) s.a.push_back(-1.0);
-        s.a.push_back(2.0 - shift);
-        s.diag.push_back(static_cast<std::int32_t>(s.a.size()));
-    }
-    s.finish();
-    return s;
-}
 
 // A random symmetric matrix of random profile, both as skyline and dense
 // (column-major, full). With `spd` the diagonal dominates, so it is positive
@@ -104,35 +84,6 @@ Pair random_matrix(int n, bool spd, unsigned seed)
     return p;
 }
 
-TEST(DecompSky, InertiaAndDeterminantMatchClosedForm)
-{
-    struct Case { int n; double shift; int ierr; int below; };
-    const Case cases[] = {
-        {1, 1.0, 0, 0}, {1, 3.0, 0, 1},
-        {5, 0.1, 0, 0}, {5, 1.5, 0, 2}, {5, 3.9, 0, 5},   // λ 0.27 1 2 3 3.73
-        {40, 0.5, 0, 9},                                   // cos(kπ/41) > 0.75: k <= 9
-        {2, 1.0, 1, 0},                                   // d(2) is exactly 0
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n=" << c.n << " shift=" << c.shift);
-        Sky s = tridiagonal(c.n, c.shift);
-        int negative = -1;
-        ASSERT_EQ(s.decompose(negative), c.ierr);
-        if (c.ierr != 0) continue;
-        EXPECT_EQ(negative, c.below);
-        double det = 1.0, ref = 1.0;
-        int below = 0;
-        for (int k = 1; k <= c.n; ++k) {
-            det *= s.at(k, k);
-            const double lambda = 2.0 - 2.0 * std::cos(k * std::numbers::pi / (c.n + 1)) - c.shift;
-            ref *= lambda;
-            below += lambda < 0.0;
-        }
-        EXPECT_EQ(negative, below);
-        EXPECT_NEAR(det, ref, 1e-10 * std::abs(ref));
-    }
-}
-
 TEST(DecompSky, TwoByTwoFactorAndSolveStepByStep)
 {
     Sky s;
@@ -151,34 +102,6 @@ TEST(DecompSky, TwoByTwoFactorAndSolveStepByStep)
     EXPECT_EQ(b, (std::vector<double>{8.0, 3.0}));   // left holding y
 }
 
-TEST(DecompSky, IndefiniteTwoByTwoCountsOneNegativePivot)
-{
-    Sky s;
-    s.a = {1.0, 2.0, 1.0};
-    s.diag = {0, 1, 3};
-    s.finish();
-    int negative = -1;
-    ASSERT_EQ(s.decompose(negative), 0);
-    EXPECT_EQ(negative, 1);
-    EXPECT_DOUBLE_EQ(s.at(2, 2), -3.0);
-}
-
-// A single unknown: its arrays hold exactly one column, so any read of a
-// second one fails under the sanitizers.
-TEST(DecompSky, SingleUnknownReadsOneColumnOnly)
-{
-    Sky s;
-    s.a = {5.0};
-    s.diag = {0, 1};
-    s.finish();
-    int negative = -1;
-    ASSERT_EQ(s.decompose(negative), 0);
-    EXPECT_EQ(negative, 0);
-    EXPECT_EQ(s.first[0], 1);
-    const std::vector<double> x = s.solve({10.0});
-    EXPECT_DOUBLE_EQ(x[0], 2.0);
-}
-
 TEST(DecompSky, ZeroPivotStopsAtItsColumn)
 {
     struct Case { std::vector<double> a; std::vector<std::int32_t> diag; int column; };
@@ -186,6 +109,7 @@ TEST(DecompSky, ZeroPivotStopsAtItsColumn)
         {{0.0, 1.0, 2.0}, {0, 1, 3}, 1},                          // A(1,1) = 0
         {{1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, {0, 1, 2, 3, 4, 6}, 5},   // 1 - 1·1·1 = 0
         {{1.0, 1.0, 1.0, 1.0, 1.0, 2.0}, {0, 1, 2, 3, 5, 6}, 4},   // first of a column pair
+        {{1.0, NAN, 2.0}, {0, 1, 2, 3}, 2},                        // no number: singular too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -203,32 +127,16 @@ TEST(DecompSky, ZeroPivotStopsAtItsColumn)
     }
 }
 
-TEST(DecompSky, DiagonalMatrixKeepsItsValues)
+// SOLVE_SKY_TO leaves b as it was and solves as solve_sky does; the
+// residual against the dense matrix shows both solve.
+TEST(DecompSky, SolveSkyToKeepsTheRightHandSide)
 {
-    Sky s;
-    s.a = {2.0, -4.0, 8.0};
-    s.diag = {0, 1, 2, 3};
-    s.finish();
-    int negative = -1;
-    ASSERT_EQ(s.decompose(negative), 0);
-    EXPECT_EQ(negative, 1);
-    EXPECT_EQ(s.a, (std::vector<double>{2.0, -4.0, 8.0}));
-    const std::vector<double> x = s.solve({1.0, 1.0, 1.0});
-    EXPECT_EQ(x, (std::vector<double>{0.5, -0.25, 0.125}));
-}
-
-TEST(DecompSky, RandomProfilesSolveAsLapackDoes)
-{
-    for (const int n : {2, 7, 60, 300}) {
-        for (unsigned seed = 1; seed <= 3; ++seed) {
+    for (const int n : {2, 60}) {
+        for (unsigned seed = 1; seed <= 2; ++seed) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " seed=" << seed);
             Pair p = random_matrix(n, true, seed * 97 + n);
             std::vector<double> b(n);
             for (int i = 0; i < n; ++i) b[i] = std::sin(1.0 + i);
-            std::vector<double> ref = b, dense = p.dense;
-            int one = 1, info = -1;
-            dposv_("U", &n, &one, dense.data(), &n, ref.data(), &n, &info);
-            ASSERT_EQ(info, 0);
 
             int negative = -1;
             ASSERT_EQ(p.sky.decompose(negative), 0);
@@ -239,35 +147,12 @@ TEST(DecompSky, RandomProfilesSolveAsLapackDoes)
             dyn::SOLVE_SKY_TO(terms, n, n, p.sky.diag, p.sky.a, p.sky.rpiv, p.sky.first, b, x2);
             const std::vector<double> x3 = p.sky.solve(b);
             for (int i = 0; i < n; ++i) {
-                EXPECT_NEAR(x[i], ref[i], 1e-11 * (1.0 + std::abs(ref[i])));
+                double r = -b[i];
+                for (int j = 0; j < n; ++j) r += p.dense[static_cast<std::size_t>(j) * n + i] * x[j];
+                EXPECT_NEAR(r, 0.0, 1e-12 * (1.0 + std::abs(b[i])));
                 EXPECT_EQ(x2[i], x[i]);   // b was left as it was
                 EXPECT_EQ(x3[i], x[i]);
             }
-        }
-    }
-}
-
-TEST(DecompSky, NegativePivotsCountNegativeEigenvalues)
-{
-    for (const int n : {5, 30, 120}) {
-        for (unsigned seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE(testing::Message() << "n=" << n << " seed=" << seed);
-            Pair p = random_matrix(n, false, seed * 31 + n);
-            std::vector<double> dense = p.dense, w(n);
-            int lwork = -1, info = -1;
-            double query = 0.0;
-            dsyev_("N", "U", &n, dense.data(), &n, w.data(), &query, &lwork, &info);
-            lwork = static_cast<int>(query);
-            std::vector<double> work(lwork);
-            dsyev_("N", "U", &n, dense.data(), &n, w.data(), work.data(), &lwork, &info);
-            ASSERT_EQ(info, 0);
-            int below = 0;
-            for (double lambda : w) below += lambda < 0.0;
-            ASSERT_GT(below, 0);
-
-            int negative = -1;
-            ASSERT_EQ(p.sky.decompose(negative), 0);
-            EXPECT_EQ(negative, below);
         }
     }
 }

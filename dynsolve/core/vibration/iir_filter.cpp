@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dynsolve/core/log/message_log.h"
+#include "platform/num/constants.h"
 
 namespace dyn {
 
@@ -14,7 +15,7 @@ namespace {
 
 using cplx = std::complex<double>;
 
-constexpr double kPi = 3.1415927410125732;          // pi in single precision
+constexpr double kPi = num::FLOAT_PI;
 constexpr double kEps = 9.9999998245167e-15;        // 1.0e-14 in single precision
 constexpr double kDb = 4.3429448190325175;          // 10 / ln 10
 constexpr int kMaxMeanSteps = 19;

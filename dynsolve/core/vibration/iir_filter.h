@@ -40,6 +40,7 @@ struct IirFilterRecord {
     }
     double coef(int k, int j, int slot) const { return const_cast<IirFilterRecord*>(this)->coef(k, j, slot); }
     void reset() { *this = IirFilterRecord{}; }
+    bool operator==(const IirFilterRecord&) const = default;
 };
 extern IirFilterRecord IIR_filter;
 

@@ -1,0 +1,577 @@
+// numeric/skyline.cpp
+#include "numeric/skyline.h"
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "numeric/blas.h"
+
+namespace numeric {
+
+namespace {
+
+using std::ptrdiff_t;
+
+// The sweeps over the factor are bound by how fast the core loads it; the
+// build targets the baseline x86-64, so the hot routines also come in a
+// version for the AVX2/FMA cores the suite runs on, chosen at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NUMERIC_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define NUMERIC_WIDE_VECTORS
+#endif
+
+// Dot product in eight running sums: independent chains keep the pipeline
+// full where one sum would wait on every addition. The order of the
+// additions differs from a single sum only in the last bits.
+inline double dot(const double* x, const double* y, ptrdiff_t count)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
+    ptrdiff_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        s0 += x[k] * y[k];
+        s1 += x[k + 1] * y[k + 1];
+        s2 += x[k + 2] * y[k + 2];
+        s3 += x[k + 3] * y[k + 3];
+        s4 += x[k + 4] * y[k + 4];
+        s5 += x[k + 5] * y[k + 5];
+        s6 += x[k + 6] * y[k + 6];
+        s7 += x[k + 7] * y[k + 7];
+    }
+    for (; k < count; ++k) s0 += x[k] * y[k];
+    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
+}
+
+// Two dot products sharing their first operand: one read of x for both.
+inline void dot2(const double* x, const double* y, const double* z, ptrdiff_t count, double& sy,
+                 double& sz)
+{
+    double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0, b0 = 0.0, b1 = 0.0, b2 = 0.0, b3 = 0.0;
+    ptrdiff_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        a0 += x[k] * y[k];
+        a1 += x[k + 1] * y[k + 1];
+        a2 += x[k + 2] * y[k + 2];
+        a3 += x[k + 3] * y[k + 3];
+        b0 += x[k] * z[k];
+        b1 += x[k + 1] * z[k + 1];
+        b2 += x[k + 2] * z[k + 2];
+        b3 += x[k + 3] * z[k + 3];
+    }
+    for (; k < count; ++k) {
+        a0 += x[k] * y[k];
+        b0 += x[k] * z[k];
+    }
+    sy = (a0 + a1) + (a2 + a3);
+    sz = (b0 + b1) + (b2 + b3);
+}
+
+// The skyline as the algorithms read it: term (r, c) of column c is
+// v[off(c) + r], 0-based storage, 1-based rows; first(c) from fi[c - 1].
+struct Profile {
+    double* v;
+    std::span<const std::int32_t> diag;
+    std::int32_t* fi;
+    double* rp;
+    ptrdiff_t off(int c) const { return static_cast<ptrdiff_t>(diag[c]) - c - 1; }
+    int first(int c) const { return fi[c - 1]; }
+    double& at(int r, int c) const { return v[off(c) + r]; }
+    const double* from(int r, int c) const { return v + off(c) + r; }   // r >= first(c)
+    double* from(int r, int c) { return v + off(c) + r; }
+};
+
+// Pivot checks shared by both forms: an exact zero, then a value that is
+// no number at all (an infinite pivot would give 1/d = 0 and a NaN one
+// silently poison every later column).
+bool pivot_fails(double d, int column, SkylineFactor& out)
+{
+    if (d == 0.0) {
+        out.status = SkylineStatus::zero_pivot;
+        out.column = column;
+        return true;
+    }
+    if (!std::isfinite(d)) {
+        out.status = SkylineStatus::non_finite_pivot;
+        out.column = column;
+        return true;
+    }
+    return false;
+}
+
+// Columns j0 .. j1 column by column, every column before j0 factored.
+// Returns false on a failing pivot (out says which).
+NUMERIC_WIDE_VECTORS
+bool factor_column_range(Profile& p, int j0, int j1, SkylineFactor& out)
+{
+    // Row m of column j less the product of the factored column m with the
+    // rows of column j above m that both hold.
+    auto reduce_row = [&](int j, int m) {
+        const int r0 = std::max(p.first(m), p.first(j));
+        if (r0 <= m - 1) p.at(m, j) -= dot(p.from(r0, m), p.from(r0, j), m - r0);
+    };
+    // Scaling by the reciprocal pivots and the pivot of column j.
+    auto finish = [&](int j) {
+        const int c = p.first(j);
+        if (c == j) {
+            const double d = p.at(j, j);
+            if (pivot_fails(d, j, out)) return false;
+            p.rp[j - 1] = 1.0 / d;
+            return true;
+        }
+        double s = 0.0;
+        for (int r = c; r <= j - 1; ++r) {
+            const double g = p.at(r, j);
+            const double u = g * p.rp[r - 1];
+            p.at(r, j) = u;
+            s += u * g;
+        }
+        const double d = p.at(j, j) - s;
+        if (pivot_fails(d, j, out)) return false;
+        p.rp[j - 1] = 1.0 / d;
+        p.at(j, j) = 1.0 / p.rp[j - 1];
+        return true;
+    };
+
+    // Columns two at a time: the reduction of j and j + 1 by a factored
+    // column m reads column m once for both. Row j of column j + 1 waits
+    // until column j is done.
+    int j = j0;
+    while (j <= j1) {
+        if (j == j1) {
+            for (int m = p.first(j); m <= j - 1; ++m) reduce_row(j, m);
+            return finish(j);
+        }
+        const int k = j + 1;
+        const int c1 = p.first(j), c2 = p.first(k);
+        for (int m = std::min(c1, c2); m <= j - 1; ++m) {
+            const bool in1 = m >= c1, in2 = m >= c2;
+            if (in1 && in2) {
+                const int fm = p.first(m);
+                const int r1 = std::max(fm, c1), r2 = std::max(fm, c2);
+                const int rc = std::max(r1, r2);
+                double s1 = r1 < rc ? dot(p.from(r1, m), p.from(r1, j), rc - r1) : 0.0;
+                double s2 = r2 < rc ? dot(p.from(r2, m), p.from(r2, k), rc - r2) : 0.0;
+                if (rc <= m - 1) {
+                    double t1 = 0.0, t2 = 0.0;
+                    dot2(p.from(rc, m), p.from(rc, j), p.from(rc, k), m - rc, t1, t2);
+                    s1 += t1;
+                    s2 += t2;
+                }
+                if (r1 <= m - 1) p.at(m, j) -= s1;
+                if (r2 <= m - 1) p.at(m, k) -= s2;
+            } else if (in1) {
+                reduce_row(j, m);
+            } else if (in2) {
+                reduce_row(k, m);
+            }
+        }
+        if (!finish(j)) return false;
+        if (j >= c2) reduce_row(k, j);
+        if (!finish(k)) return false;
+        j += 2;
+    }
+    return true;
+}
+
+void count_negative(int n, const double* rp, SkylineFactor& out)
+{
+    out.negative_pivots = 0;
+    for (int q = 0; q < n; ++q)
+        if (rp[q] <= 0.0) ++out.negative_pivots;
+}
+
+// ---- Blocked form -------------------------------------------------------
+//
+// The columns are cut into panels. A panel of columns j0 .. j1 whose tops
+// lie close together is copied into a dense rectangle W, rows t .. j1
+// (t = the highest top), zeros above each column's top; those zeros stay
+// exactly zero through the factorisation, so the factor keeps the profile.
+// With W(k, c) = d(k) U(k, c) for k < c (what the column form holds before
+// its scaling), A(r, c) = Σ_{k<r} U(k, r) W(k, c) + W(r, c) gives, earlier
+// panel by earlier panel P (left-looking),
+//   W(P rows, J) -= U(rows above P, P rows)ᵀ W(rows above P, J)   dgemm
+//   W(P rows, J)  = U(P, P)⁻ᵀ W(P rows, J)                        dtrsm
+// then the diagonal block W(J, J) -= (D⁻¹ W(above, J))ᵀ W(above, J) and a
+// dense column form of the w x w block. A panel that stays dense keeps its
+// rectangle of U while a later panel still reaches into its rows. Stretches
+// too ragged for a rectangle go column by column; a later dense panel then
+// takes their rows with one matrix-vector product per row.
+
+struct Panel {
+    int j0 = 0, j1 = 0, top = 0;   // columns and the highest top row
+    bool dense = false;
+    std::vector<double> u;          // dense panels: U, rows top .. j1, ld = j1 - top + 1
+    int last_user = -1;             // last panel index that reads u
+    int ld() const { return j1 - top + 1; }
+    int width() const { return j1 - j0 + 1; }
+};
+
+std::vector<Panel> cut_panels(int n, const std::int32_t* fi, const SkylineBlocking& b)
+{
+    std::vector<Panel> panels;
+    int j = 1;
+    while (j <= n) {
+        Panel p;
+        p.j0 = j;
+        int top = fi[j - 1];
+        long long terms = j - top + 1;
+        int end = j;
+        // Widen while the rectangle stays within max_fill of the terms.
+        while (end + 1 <= n && end + 1 - j + 1 <= b.panel) {
+            const int c = end + 1;
+            const int t = std::min(top, fi[c - 1]);
+            const long long tm = terms + (c - fi[c - 1] + 1);
+            const long long area = static_cast<long long>(c - t + 1) * (c - j + 1);
+            if (static_cast<double>(area) > b.max_fill * static_cast<double>(tm)) break;
+            top = t;
+            terms = tm;
+            end = c;
+        }
+        if (end - j + 1 >= b.min_panel) {
+            p.j1 = end;
+            p.top = top;
+            p.dense = true;
+            panels.push_back(std::move(p));
+            j = end + 1;
+            continue;
+        }
+        // A ragged stretch: join it to a preceding column-form panel.
+        if (!panels.empty() && !panels.back().dense) {
+            panels.back().j1 = j;
+            panels.back().top = std::min(panels.back().top, fi[j - 1]);
+        } else {
+            p.j1 = j;
+            p.top = fi[j - 1];
+            panels.push_back(std::move(p));
+        }
+        ++j;
+    }
+    // Which later panel is the last to read a dense panel's rectangle.
+    for (std::size_t q = 0; q < panels.size(); ++q) {
+        if (!panels[q].dense) continue;
+        for (std::size_t i = 0; i < q; ++i)
+            if (panels[i].j1 >= panels[q].top) panels[i].last_user = static_cast<int>(q);
+    }
+    return panels;
+}
+
+// Rectangles let go are kept for the next panels: fresh memory for every
+// panel would cost more in page faults and clearing than the panel's
+// arithmetic.
+struct Buffers {
+    std::vector<std::vector<double>> spare;
+    std::vector<double> take(std::size_t size)
+    {
+        std::vector<double> v;
+        if (!spare.empty()) {
+            v = std::move(spare.back());
+            spare.pop_back();
+        }
+        v.resize(size);
+        return v;
+    }
+    void give(std::vector<double>& v)
+    {
+        if (v.capacity() > 0) spare.push_back(std::move(v));
+        v = std::vector<double>();
+    }
+};
+
+// The dense panel J: every column before j0 factored; the earlier dense
+// panels that J reaches still hold their rectangles.
+bool factor_dense_panel(Profile& p, std::vector<Panel>& panels, std::size_t q, Buffers& buffers,
+                        std::vector<double>& V, SkylineFactor& out)
+{
+    Panel& J = panels[q];
+    const int j0 = J.j0, j1 = J.j1, t = J.top, w = J.width(), ld = J.ld();
+    std::vector<double>& W = J.u;
+    W = buffers.take(static_cast<std::size_t>(ld) * w);
+    auto wat = [&](int r, int c) -> double& {
+        return W[static_cast<std::size_t>(r - t) + static_cast<std::size_t>(ld) * (c - j0)];
+    };
+    // Column c: zeros above its top, its terms, zeros below its diagonal.
+    for (int c = j0; c <= j1; ++c) {
+        const int f = p.first(c);
+        std::fill(&wat(t, c), &wat(f, c), 0.0);
+        std::copy(p.from(f, c), p.from(f, c) + (c - f + 1), &wat(f, c));
+        std::fill(&wat(c, c) + 1, &wat(t, c) + ld, 0.0);
+    }
+
+    // Rows t .. j0-1: earlier panels in order.
+    for (std::size_t i = 0; i < q; ++i) {
+        const Panel& P = panels[i];
+        if (P.j1 < t) continue;
+        const int s = std::max(P.j0, t), e = P.j1, m = e - s + 1;
+        if (P.dense) {
+            const int ldp = P.ld();
+            const int kl = std::max(P.top, t), kk = P.j0 - kl;
+            if (kk > 0)
+                blas::gemm('T', 'N', m, w, kk, -1.0,
+                           P.u.data() + (kl - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0), ldp,
+                           &wat(kl, j0), ld, 1.0, &wat(s, j0), ld);
+            blas::trsm('L', 'U', 'T', 'U', m, w, 1.0,
+                       P.u.data() + (s - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0), ldp,
+                       &wat(s, j0), ld);
+        } else {
+            for (int r = s; r <= e; ++r) {
+                const int f = std::max(p.first(r), t);
+                if (f >= r) continue;
+                blas::gemv('T', r - f, w, -1.0, &wat(f, j0), ld, p.from(f, r), 1, 1.0, &wat(r, j0), ld);
+            }
+        }
+    }
+
+    // The diagonal block from the rows above it; those rows become U.
+    const int above = j0 - t;
+    if (above > 0) {
+        V.resize(static_cast<std::size_t>(above) * w);
+        for (int c = 0; c < w; ++c)
+            for (int r = 0; r < above; ++r)
+                V[static_cast<std::size_t>(r) + static_cast<std::size_t>(above) * c] =
+                    W[static_cast<std::size_t>(r) + static_cast<std::size_t>(ld) * c] * p.rp[t + r - 1];
+        blas::gemm('T', 'N', w, w, above, -1.0, V.data(), above, W.data(), ld, 1.0, &wat(j0, j0), ld);
+        for (int c = 0; c < w; ++c)
+            std::copy(V.begin() + static_cast<ptrdiff_t>(above) * c,
+                      V.begin() + static_cast<ptrdiff_t>(above) * (c + 1),
+                      W.begin() + static_cast<ptrdiff_t>(ld) * c);
+    }
+
+    // The diagonal block column by column. On a failing pivot, the columns
+    // before it and the scaled terms of the failing one go back.
+    auto write_back = [&](int c_last, bool with_diagonal_of_last) {
+        for (int c = j0; c <= c_last; ++c) {
+            const int f = p.first(c);
+            const int rows = c - f + (c < c_last || with_diagonal_of_last ? 1 : 0);
+            std::copy(&wat(f, c), &wat(f, c) + rows, p.from(f, c));
+        }
+    };
+    for (int c = j0; c <= j1; ++c) {
+        const int fc = std::max(p.first(c), j0);
+        double* wc = &wat(j0, c);   // wc[r - j0] = W(r, c)
+        for (int r = fc + 1; r <= c - 1; ++r) {
+            const int fr = std::max(fc, p.first(r));
+            if (fr < r) wc[r - j0] -= dot(&wat(fr, r), wc + (fr - j0), r - fr);
+        }
+        double d = wc[c - j0];
+        for (int r = fc; r <= c - 1; ++r) {
+            const double g = wc[r - j0];
+            const double u = g * p.rp[r - 1];
+            wc[r - j0] = u;
+            d -= u * g;
+        }
+        if (pivot_fails(d, c, out)) {
+            write_back(c, false);
+            return false;
+        }
+        p.rp[c - 1] = 1.0 / d;
+        wc[c - j0] = p.first(c) == c ? d : 1.0 / p.rp[c - 1];
+    }
+    write_back(j1, true);
+    return true;
+}
+
+}  // namespace
+
+void skyline_column_tops(int n, std::span<const std::int32_t> diag, Vec1<std::int32_t> first)
+{
+    assert(n <= 0 || (diag.size() > static_cast<std::size_t>(n) && first.size() >= static_cast<std::size_t>(n)));
+    for (int j = 1; j <= n; ++j) first(j) = j - (diag[j] - diag[j - 1]) + 1;
+}
+
+SkylineFactor factor_skyline_columns(int n, std::span<const std::int32_t> diag, Vec1<double> a,
+                                     Vec1<double> rpiv, Vec1<std::int32_t> first)
+{
+    SkylineFactor out;
+    if (n <= 0) return out;
+    assert(diag.size() > static_cast<std::size_t>(n) && a.size() >= static_cast<std::size_t>(diag[n]));
+    assert(rpiv.size() >= static_cast<std::size_t>(n) && first.size() >= static_cast<std::size_t>(n));
+    skyline_column_tops(n, diag, first);
+    Profile p{a.data(), diag, first.data(), rpiv.data()};
+    if (!factor_column_range(p, 1, n, out)) return out;
+    count_negative(n, rpiv.data(), out);
+    return out;
+}
+
+SkylineFactor factor_skyline(int n, std::span<const std::int32_t> diag, Vec1<double> a,
+                             Vec1<double> rpiv, Vec1<std::int32_t> first, const SkylineBlocking& blocking)
+{
+    if (n <= 0 || diag[n] < blocking.min_terms) return factor_skyline_columns(n, diag, a, rpiv, first);
+    SkylineFactor out;
+    assert(diag.size() > static_cast<std::size_t>(n) && a.size() >= static_cast<std::size_t>(diag[n]));
+    assert(rpiv.size() >= static_cast<std::size_t>(n) && first.size() >= static_cast<std::size_t>(n));
+    skyline_column_tops(n, diag, first);
+    Profile p{a.data(), diag, first.data(), rpiv.data()};
+    std::vector<Panel> panels = cut_panels(n, first.data(), blocking);
+    Buffers buffers;
+    std::vector<double> V;
+    for (std::size_t q = 0; q < panels.size(); ++q) {
+        const bool ok = panels[q].dense ? factor_dense_panel(p, panels, q, buffers, V, out)
+                                        : factor_column_range(p, panels[q].j0, panels[q].j1, out);
+        if (!ok) return out;
+        // Rectangles no later panel reads are let go.
+        for (std::size_t i = 0; i <= q; ++i)
+            if (panels[i].last_user <= static_cast<int>(q) && !panels[i].u.empty()) buffers.give(panels[i].u);
+    }
+    count_negative(n, rpiv.data(), out);
+    return out;
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                   Vec1<const double> rpiv, Vec1<const std::int32_t> first, Vec1<const double> b,
+                   Vec1<double> y, Vec1<double> x)
+{
+    if (n <= 0) return;
+    assert(diag.size() > static_cast<std::size_t>(n) && a.size() >= static_cast<std::size_t>(diag[n]));
+    assert(rpiv.size() >= static_cast<std::size_t>(n) && first.size() >= static_cast<std::size_t>(n));
+    assert(b.size() >= static_cast<std::size_t>(n) && y.size() >= static_cast<std::size_t>(n) &&
+           x.size() >= static_cast<std::size_t>(n));
+    const double* v = a.data();
+    double* yy = y.data();
+    double* xx = x.data();
+    auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
+    for (int j = 1; j <= n; ++j) {
+        const int f = first(j);
+        const double bj = b(j);
+        yy[j - 1] = f < j ? bj - dot(v + off(j) + f, yy + (f - 1), j - f) : bj;
+    }
+    for (int j = 1; j <= n; ++j) xx[j - 1] = yy[j - 1] * rpiv(j);
+    for (int c = n; c >= 2; --c) {
+        const int f = first(c);
+        if (f >= c) continue;
+        const double xc = xx[c - 1];
+        const double* u = v + off(c) + f;
+        double* xf = xx + (f - 1);
+        const int h = c - f;
+        for (int r = 0; r < h; ++r) xf[r] -= u[r] * xc;
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B)
+{
+    if (n <= 0) return;
+    assert(B.rows() >= static_cast<std::size_t>(n));
+    const double* v = a.data();
+    const std::size_t k = B.cols(), rows = B.rows();
+    double* b0 = B.data();
+    auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
+    for (int j = 2; j <= n; ++j) {
+        const int f = first(j);
+        if (f >= j) continue;
+        const double* u = v + off(j) + f;
+        for (std::size_t c = 0; c < k; ++c) {
+            double* yc = b0 + c * rows;
+            yc[j - 1] -= dot(u, yc + (f - 1), j - f);
+        }
+    }
+    for (std::size_t c = 0; c < k; ++c)
+        for (int i = 1; i <= n; ++i) b0[c * rows + static_cast<std::size_t>(i - 1)] *= rpiv(i);
+    for (int i = n; i >= 2; --i) {
+        const int f = first(i);
+        if (f >= i) continue;
+        const double* u = v + off(i) + f;
+        const int h = i - f;
+        for (std::size_t c = 0; c < k; ++c) {
+            double* xc = b0 + c * rows;
+            const double xi = xc[i - 1];
+            double* xf = xc + (f - 1);
+            for (int r = 0; r < h; ++r) xf[r] -= u[r] * xi;
+        }
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void skyline_product(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                     Vec1<const double> x, Vec1<double> y)
+{
+    if (n <= 0) return;
+    assert(x.size() >= static_cast<std::size_t>(n) && y.size() >= static_cast<std::size_t>(n));
+    const double* v = a.data();
+    for (int i = 1; i <= n; ++i) y(i) = a(diag[i]) * x(i);
+    for (int i = 2; i <= n; ++i) {
+        const int h = diag[i] - diag[i - 1];
+        if (h <= 1) continue;
+        const int f = i - h + 1;
+        const double* u = v + (static_cast<ptrdiff_t>(diag[i]) - i - 1) + f;
+        const double xi = x(i);
+        y(i) += dot(u, x.data() + (f - 1), i - f);
+        double* yf = y.data() + (f - 1);
+        for (int r = 0; r < i - f; ++r) yf[r] += u[r] * xi;
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void skyline_product_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                           Mat1<const double> X, Mat1<double> Y)
+{
+    if (n <= 0) return;
+    assert(X.rows() >= static_cast<std::size_t>(n) && Y.rows() >= static_cast<std::size_t>(n) &&
+           Y.cols() >= X.cols());
+    const std::size_t k = X.cols();
+    for (std::size_t c = 1; c <= k; ++c) {
+        const Vec1<const double> xc = X.col(c);
+        const Vec1<double> yc = Y.col(c);
+        for (int i = 1; i <= n; ++i) yc(i) = a(diag[i]) * xc(i);
+    }
+    const double* v = a.data();
+    for (int i = 2; i <= n; ++i) {
+        const int h = diag[i] - diag[i - 1];
+        if (h <= 1) continue;
+        const int f = i - h + 1;
+        const double* u = v + (static_cast<ptrdiff_t>(diag[i]) - i - 1) + f;
+        for (std::size_t c = 1; c <= k; ++c) {
+            const double* xc = X.col(c).data();
+            double* yc = Y.col(c).data();
+            const double xi = xc[i - 1];
+            yc[i - 1] += dot(u, xc + (f - 1), i - f);
+            double* yf = yc + (f - 1);
+            for (int r = 0; r < i - f; ++r) yf[r] += u[r] * xi;
+        }
+    }
+}
+
+void add_member_skyline(Vec1<double> a, std::span<const std::int32_t, 12> unknowns,
+                        std::span<const std::int32_t> diag, double factor, Mat1<const double> G)
+{
+    for (int p = 1; p <= 12; ++p) {
+        const int up = unknowns[p - 1];
+        if (up <= 0) continue;
+        for (int q = 1; q <= 12; ++q) {
+            const int uq = unknowns[q - 1];
+            if (uq <= 0 || uq > up) continue;
+            a(diag[up] - up + uq) += factor * G(p, q);
+        }
+    }
+}
+
+void couple_skyline(std::span<std::int32_t> height, std::span<const std::int32_t, 12> unknowns)
+{
+    int lowest = INT_MAX;
+    for (const std::int32_t u : unknowns)
+        if (u > 0) lowest = std::min(lowest, static_cast<int>(u));
+    for (const std::int32_t u : unknowns) {
+        if (u <= lowest) continue;
+        assert(static_cast<std::size_t>(u) < height.size());
+        height[u] = std::max(height[u], u - lowest + 1);
+    }
+}
+
+bool skyline_addresses(int n, std::span<std::int32_t> diag)
+{
+    diag[0] = 0;
+    long long total = 0;
+    for (int j = 1; j <= n; ++j) {
+        total += diag[j];
+        if (total > INT32_MAX) return false;
+        diag[j] = static_cast<std::int32_t>(total);
+    }
+    return true;
+}
+
+}  // namespace numeric
