@@ -76,7 +76,8 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     double* rp = RPIV.data();
     double* work = WORK.data();
     double* block = BLOCK.data();
-    const SkylineSplit split = skyline_split(n, threads, parallel_above);
+    // One thread gains nothing from blocks of one column but their barriers.
+    const SkylineSplit split = threads > 1 ? skyline_split(n, threads, parallel_above) : SkylineSplit{n, 0};
 
     for (int j = 1; j <= split.serial; ++j) {
         double d = a[p.at(j, j)];
@@ -148,7 +149,7 @@ void solve_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<cons
     double* block = BLOCK.data();
     double* x = X.data();
     const int T = std::max(threads, 1);
-    const SkylineSplit split = skyline_split(n, T, 10);
+    const SkylineSplit split = T > 1 ? skyline_split(n, T, 10) : SkylineSplit{n, 0};
     // Rows lo..hi of column j times w.
     auto column_dot = [&](int j, int lo, int hi, const double* v) {
         return lo <= hi ? dot(a + p.at(lo, j), v + (lo - 1), hi - lo + 1) : 0.0;
