@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/skyline/skyline.h"
 #include "numeric/parallel_skyline.h"
@@ -92,6 +93,27 @@ void ADD_VEC(Vec1<double> target, Vec1<const double> increment, const int& n)
 void ADD_SCALED_VEC(Vec1<const double> x, Vec1<double> y, const double& a, const int& n)
 {
     for (int i = 1; i <= n; ++i) y(i) += a * x(i);
+}
+
+void SUBTRACT_ELEMENT_FORCES_ALL_STATIC(Vec1<double> vector, const Array1<dyn::MemberData>& members,
+                                        Mat1<const double> end_force_committed, const int& count,
+                                        const ParameterRecord& parameter, const Array1<dyn::NodeData>& nodes)
+{
+    for (int m = 1; m <= count; ++m) {
+        const dyn::MemberData& member = members(m);
+        double f[12];
+        for (int k = 1; k <= 12; ++k) f[k - 1] = end_force_committed(k, m);
+        if (parameter.rigid_floor_flag == 1) {
+            const int ends[2] = {member.node_i, member.node_j};
+            for (int e = 0; e < 2; ++e) {
+                const dyn::NodeData& node = nodes(ends[e]);
+                if (node.floor_group != 0)
+                    dyn::RIGID_FLOOR_FORCE(2, Vec1<double>(f + 6 * e, 6), node.floor_offset(1), node.floor_offset(2));
+            }
+        }
+        for (int k = 1; k <= 12; ++k)
+            if (member.end_unknown(k) > 0) vector(member.end_unknown(k)) -= f[k - 1];
+    }
 }
 
 int CHECK_CONVERGENCE_STATIC(const int& iteration, const double& tolerance, Vec1<const double> disp_total,

@@ -69,6 +69,16 @@ void ADD_VEC(Vec1<double> target, Vec1<const double> increment, const int& n);
 // ADD_SCALED_VEC  y(i) += a x(i), i = 1..n.
 void ADD_SCALED_VEC(Vec1<const double> x, Vec1<double> y, const double& a, const int& n);
 
+// SUBTRACT_ELEMENT_FORCES_ALL_STATIC  vector(e) -= f for every member's
+// twelve committed end forces (global axes; column m of
+// end_force_committed, 12 rows) at its end equation numbers e > 0. With
+// rigid floors (parameter.rigid_floor_flag 1) an end whose node is a floor
+// slave first carries its forces to the master (Mz += o1 Fx + o2 Fy) on a
+// copy; the committed forces stay as they are.
+void SUBTRACT_ELEMENT_FORCES_ALL_STATIC(Vec1<double> vector, const Array1<dyn::MemberData>& members,
+                                        Mat1<const double> end_force_committed, const int& count,
+                                        const ParameterRecord& parameter, const Array1<dyn::NodeData>& nodes);
+
 // CHECK_CONVERGENCE_STATIC  Relative norm of an iteration's correction:
 // Σ|correction| / Σ|disp_total|, or the mean |correction| while the totals
 // sum to 0.01 or less (the structure has hardly moved). Logs one line

@@ -132,6 +132,38 @@ TEST(CheckConvergenceStatic, NormAndLine)
     }
 }
 
+// Member 1 runs from a floor slave (offsets 2, 3) to a plain node; member 2
+// has a restrained end. Only the slave end's Mz moves, on a copy.
+TEST(SubtractElementForcesAllStatic, FloorTransferOnACopy)
+{
+    Array1<dyn::NodeData> nodes(3);
+    nodes(1).floor_group = 1;
+    nodes(1).floor_offset(1) = 2.0;
+    nodes(1).floor_offset(2) = 3.0;
+    Array1<dyn::MemberData> members(2);
+    members(1).node_i = 1; members(1).node_j = 2;
+    members(2).node_i = 2; members(2).node_j = 3;
+    for (int k = 1; k <= 12; ++k) {
+        members(1).end_unknown(k) = k;          // i end 1..6, j end 7..12
+        members(2).end_unknown(k) = k <= 6 ? 6 + k : -1;
+    }
+    std::vector<double> forces(24);
+    for (int i = 0; i < 24; ++i) forces[i] = i + 1.0;
+    const std::vector<double> kept = forces;
+    for (int floors : {0, 1}) {
+        statsolve::ParameterRecord parameter;
+        parameter.rigid_floor_flag = floors;
+        std::vector<double> v(12, 0.0), ref(12, 0.0);
+        for (int k = 1; k <= 12; ++k) ref[k - 1] -= k;           // member 1
+        for (int k = 1; k <= 6; ++k) ref[5 + k] -= 12 + k;       // member 2, i end only
+        if (floors) ref[5] -= 2.0 * 1 + 3.0 * 2;                 // Mz += o1 Fx + o2 Fy at node 1
+        statsolve::SUBTRACT_ELEMENT_FORCES_ALL_STATIC(v, members, Mat1<const double>(forces, 12, 2), 2,
+                                                      parameter, nodes);
+        EXPECT_EQ(v, ref) << floors;
+        EXPECT_EQ(forces, kept);
+    }
+}
+
 TEST(AddPointLdPa, CasesInOrderForAnyThreadCount)
 {
     const int n = 1001;
