@@ -1,0 +1,118 @@
+// The static solver's parallel decomposition and solution of a generated
+// frame's stiffness (10 x 10 bays, 34 storeys, fixed bases) with 1, 2, 4 and
+// 8 threads, against the serial skyline kernel and LAPACK's banded Cholesky
+// (dpbtrf, OpenBLAS, the same thread counts) on the same matrix.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "dynsolve/core/bench/frame_model.h"
+#include "dynsolve/core/skyline/skyline.h"
+#include "statsolve/core/solver/parallel_solver.h"
+
+extern "C" {
+void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
+void openblas_set_num_threads(int threads);
+}
+
+namespace {
+
+using benchframe::frame;
+using benchframe::Frame;
+
+void BM_DecompSkyPa(benchmark::State& state)
+{
+    const Frame& f = frame();
+    const int T = static_cast<int>(state.range(0));
+    std::vector<double> a, rpiv(f.n), work(static_cast<std::size_t>(f.n) * T), block(T);
+    std::vector<int32_t> first(f.n);
+    int ready = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a = f.a;
+        state.ResumeTiming();
+        int error = -1;
+        statsolve::DECOMP_SKY_PA(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, block,
+                                 error, ready, T);
+        if (error != 0) state.SkipWithError("decomposition failed");
+        benchmark::DoNotOptimize(a.data());
+    }
+    state.counters["unknowns"] = f.n;
+}
+
+void BM_SerialDecompSky(benchmark::State& state)
+{
+    const Frame& f = frame();
+    std::vector<double> a, rpiv(f.n), work(f.n);
+    std::vector<int32_t> first(f.n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        a = f.a;
+        state.ResumeTiming();
+        int ierr = -1;
+        dyn::Decomp_sky(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, ierr);
+        if (ierr != 0) state.SkipWithError("decomposition failed");
+        benchmark::DoNotOptimize(a.data());
+    }
+}
+
+void BM_Dpbtrf(benchmark::State& state)
+{
+    const Frame& f = frame();
+    openblas_set_num_threads(static_cast<int>(state.range(0)));
+    const int ldab = f.kd + 1;
+    std::vector<double> band(static_cast<std::size_t>(ldab) * f.n, 0.0), ab;
+    for (int c = 1; c <= f.n; ++c)
+        for (int r = c - (f.diag[c] - f.diag[c - 1]) + 1; r <= c; ++r)
+            band[(f.kd + r - c) + static_cast<std::size_t>(ldab) * (c - 1)] = f.a[f.diag[c] - c + r - 1];
+    for (auto _ : state) {
+        state.PauseTiming();
+        ab = band;
+        state.ResumeTiming();
+        int info = -1;
+        dpbtrf_("U", &f.n, &f.kd, ab.data(), &ldab, &info);
+        if (info != 0) state.SkipWithError("dpbtrf failed");
+        benchmark::DoNotOptimize(ab.data());
+    }
+}
+
+void BM_SolveSkyPa(benchmark::State& state)
+{
+    const Frame& f = frame();
+    const int T = static_cast<int>(state.range(0));
+    std::vector<double> a = f.a, rpiv(f.n), work(static_cast<std::size_t>(f.n) * T), block(T), b(f.n), x(f.n);
+    std::vector<int32_t> first(f.n);
+    int ready = 0, error = -1;
+    statsolve::DECOMP_SKY_PA(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, block, error,
+                             ready, T);
+    for (auto _ : state) {
+        std::fill(b.begin(), b.end(), 1.0);
+        statsolve::SOLVE_SKY_PA(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, block, b, x, T);
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+void BM_SerialSolveSky(benchmark::State& state)
+{
+    const Frame& f = frame();
+    std::vector<double> a = f.a, rpiv(f.n), work(f.n), b(f.n), x(f.n);
+    std::vector<int32_t> first(f.n);
+    int ierr = -1;
+    dyn::Decomp_sky(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, ierr);
+    for (auto _ : state) {
+        std::fill(b.begin(), b.end(), 1.0);
+        dyn::solve_sky(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, b, x);
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SerialDecompSky)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecompSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dpbtrf)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SerialSolveSky)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

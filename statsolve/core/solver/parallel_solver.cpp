@@ -1,0 +1,182 @@
+// statsolve/core/solver/parallel_solver.cpp
+#include "statsolve/core/solver/parallel_solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/skyline/skyline.h"
+#include "numeric/parallel_skyline.h"
+
+namespace statsolve {
+
+namespace {
+
+int team(int n_threads) { return std::max(n_threads, 1); }
+
+// Σ|disp_total| at or below this (0.01 in single precision) counts as no
+// movement yet, and the norm falls back to the mean correction.
+constexpr double STILL_LIMIT = static_cast<double>(0.01f);
+
+}  // namespace
+
+void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads)
+{
+    double* v = sky_values.data();
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+    for (int i = 0; i < terms; ++i) v[i] = 0.0;
+}
+
+void DECOMP_SKY_PA(const int&, const int&, const int& neq, std::span<const std::int32_t> sky_diag,
+                   Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
+                   Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
+                   const int& n_threads)
+{
+    error = 0;
+    const int n = neq;
+    if (n <= 0) return;
+    if (first_ready == 0) {
+        num::skyline_first_rows(n, sky_diag, sky_first_row);
+        first_ready = 1;
+    }
+    num::PivotFailure failure;
+    if (num::decompose_skyline_parallel(n, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work,
+                                        sky_block_sum, team(n_threads), DECOMP_PARALLEL_ABOVE, failure) != 0) {
+        error = 1;
+        static constexpr const char* block_lines[] = {"", " Near singular :", " Near singular:",
+                                                      " Near singular: "};
+        if (failure.place != 0) dyn::log_format("(A,I4)", block_lines[failure.place], failure.column);
+        dyn::log_format("(A,I4)", " Near singular:", failure.column);
+        return;
+    }
+    const int negative =
+        num::count_negative_pivots(n, sky_pivot_inv, team(n_threads), PIVOT_COUNT_PARALLEL_FROM);
+    dyn::log_format("(A,I4)", " Unstable number:", negative);
+}
+
+void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+                    Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
+                    Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
+                    const int& n_threads)
+{
+    DECOMP_SKY_PA(terms, n, neq, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work, sky_block_sum,
+                  error, first_ready, n_threads);
+}
+
+void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
+                  Vec1<const double> sky_values, Vec1<const double> sky_pivot_inv,
+                  Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double> sky_block_sum,
+                  Vec1<double> b, Vec1<double> x, const int& n_threads)
+{
+    if (neq <= SOLVE_PARALLEL_ABOVE) {
+        dyn::solve_sky(terms, n, neq, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work, b, x);
+        return;
+    }
+    num::solve_skyline_parallel(neq, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work,
+                                sky_block_sum, b, x, team(n_threads));
+}
+
+void DISP_TOTL_PA(Vec1<double> target, Vec1<const double> increment, const int& n, const int& n_threads)
+{
+    double* t = target.data();
+    const double* d = increment.data();
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+    for (int i = 0; i < n; ++i) t[i] += d[i];
+}
+
+void ADD_VEC(Vec1<double> target, Vec1<const double> increment, const int& n)
+{
+    for (int i = 1; i <= n; ++i) target(i) += increment(i);
+}
+
+void ADD_SCALED_VEC(Vec1<const double> x, Vec1<double> y, const double& a, const int& n)
+{
+    for (int i = 1; i <= n; ++i) y(i) += a * x(i);
+}
+
+void SUBTRACT_ELEMENT_FORCES_ALL_STATIC(Vec1<double> vector, const Array1<dyn::MemberData>& members,
+                                        Mat1<const double> end_force_committed, const int& count,
+                                        const ParameterRecord& parameter, const Array1<dyn::NodeData>& nodes)
+{
+    for (int m = 1; m <= count; ++m) {
+        const dyn::MemberData& member = members(m);
+        double f[12];
+        for (int k = 1; k <= 12; ++k) f[k - 1] = end_force_committed(k, m);
+        if (parameter.rigid_floor_flag == 1) {
+            const int ends[2] = {member.node_i, member.node_j};
+            for (int e = 0; e < 2; ++e) {
+                const dyn::NodeData& node = nodes(ends[e]);
+                if (node.floor_group != 0)
+                    dyn::RIGID_FLOOR_FORCE(2, Vec1<double>(f + 6 * e, 6), node.floor_offset(1), node.floor_offset(2));
+            }
+        }
+        for (int k = 1; k <= 12; ++k)
+            if (member.end_unknown(k) > 0) vector(member.end_unknown(k)) -= f[k - 1];
+    }
+}
+
+int CHECK_CONVERGENCE_STATIC(const int& iteration, const double& tolerance, Vec1<const double> disp_total,
+                             Vec1<const double> correction, const int& n)
+{
+    double t = 0.0, e = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        t += std::abs(disp_total(i));
+        e += std::abs(correction(i));
+    }
+    const double norm = t <= STILL_LIMIT ? e / std::max(n, 1) : e / t;
+    dyn::log_format("(A,I4,A,3E12.4)", " Iteration No.：", iteration, "   Err. Norm:", norm, tolerance, t);
+    return norm <= tolerance ? 0 : 1;
+}
+
+void ADD_POINT_LD_PA(const double& lambda1, const double& lambda2, const double& lambda3, Vec1<double> v,
+                     const int& n, const ControlRecord& control, Vec1<const double> point_load,
+                     const int& n_threads)
+{
+    if (n < 1) return;
+    double* out = v.data();
+    const double* load = point_load.data();
+    const double lambda[3] = {lambda1, lambda2, lambda3};
+    for (int k = 0; k < 3; ++k) {
+        if (control.load_point(k + 1) == 0) continue;
+        const double f = lambda[k];
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static) if (k < 2)
+        for (int i = 0; i < n; ++i) out[i] += load[3 * i + k] * f;
+    }
+}
+
+void CLEAR_VEC_PA(const int& n, Vec1<double> v, const int& n_threads)
+{
+    SET_SKY_ZERO_PA(v, n, n_threads);
+}
+
+void ADD_VEC_PA(const int& n, Vec1<double> a, Vec1<const double> b, const int& n_threads)
+{
+    DISP_TOTL_PA(a, b, n, n_threads);
+}
+
+void CLEAR_VEC_PA_16R(const int& n, Vec1<__float128> v, const int& n_threads)
+{
+    __float128* p = v.data();
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+    for (int i = 0; i < n; ++i) p[i] = 0;
+}
+
+void ADD_VEC_PA_16R(const int& n, Vec1<__float128> a, Vec1<const __float128> b, const int& n_threads)
+{
+    __float128* p = a.data();
+    const __float128* q = b.data();
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+    for (int i = 0; i < n; ++i) p[i] += q[i];
+}
+
+void LIMIT_LOAD_INCREMENT(double& d, double& p, double& r, const double& c)
+{
+    const double scale = p != 0.0 ? p : 1.0;
+    const double q = d / scale;
+    if (c < std::abs(q)) d = q > 0.0 ? c * scale : -(c * scale);
+    r = d / scale;
+    p = d;
+}
+
+}  // namespace statsolve
