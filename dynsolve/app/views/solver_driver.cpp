@@ -121,6 +121,8 @@ bool SolverDriver::start_chunk(int32_t steps, int32_t implicit_method)
 
 bool SolverDriver::start_eigen(int32_t complex)
 {
+    if (busy_.load()) return false;
+    dyn::SET_PROJECT_FOLDER(text::fixed(control_path_, dyn::PATH_WIDTH));
     return launch([this, complex] {
         int32_t mode = 2, result = 0;
         if (complex != 0) {
