@@ -1,6 +1,7 @@
 // Wireframe geometry: members land where the camera puts them (the origin
 // at the window centre, a vertical column straight up from it, a beam along
-// X to the right on the centre line for an eye on the -Y axis), and the
+// X to the right on the centre line for an eye on the +Y axis, which
+// turns the azimuth to 0 (no turn of the plan)), and the
 // displaced frame moves by the magnified displacement along the chosen axis.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ dyn::disp::DisplayModel l_frame()
 TEST(Wireframe, MembersLandWhereTheCameraPutsThem)
 {
     const auto model = l_frame();
-    const auto view = opening_view({0.0f, -5000.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1.0f);
+    const auto view = opening_view({0.0f, 5000.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1.0f);
     const auto s = wireframe_segments(model, view, 400, 300, {}, 0.0f, 0);
     ASSERT_EQ(s.size(), 2u);
     EXPECT_NEAR(s[0].x1, 200.0f, 0.5f);   // the origin at the centre
@@ -46,7 +47,7 @@ TEST(Wireframe, MembersLandWhereTheCameraPutsThem)
 TEST(Wireframe, DisplacementsMoveTheNodesAlongTheChosenAxis)
 {
     const auto model = l_frame();
-    const auto view = opening_view({0.0f, -5000.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1.0f);
+    const auto view = opening_view({0.0f, 5000.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1.0f);
     // Node 2 sways 1 along X and settles 1 along Z; magnification 1000 (the frame spans 500).
     const std::vector<float> u{0, 0, 0, 1, 0, -1, 0, 0, 0};
     const auto still = wireframe_segments(model, view, 400, 300, {}, 0.0f, 0);
