@@ -24,16 +24,6 @@ fs::path example_case(const fs::path& dir, int code)
     for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
         fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
     const fs::path ctl = dir / "frame3.ctl";
-    // The time-history driver also opens the mid-course eigenvalue table,
-    // which the example written for the console solvers does not name.
-    std::string records = testkit::read_file(ctl);
-    const std::size_t first = records.find('\n');
-    const int count = std::stoi(records.substr(0, first)) + 1;
-    std::ostringstream head;
-    head.width(8);
-    head << count;
-    records = head.str() + records.substr(first) + drv::ctl_record("T_Eign", "T_Eign.out", false, true);
-    testkit::write_file(ctl, records);
     std::ostringstream handoff;
     handoff.width(8);
     handoff << code << "\n" << ctl.string() << "\n";

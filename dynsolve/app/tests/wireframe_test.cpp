@@ -66,3 +66,23 @@ TEST(Wireframe, DisplacementsMoveTheNodesAlongTheChosenAxis)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Wireframe, ACaseWithoutAViewIsFittedIntoTheWindow)
+{
+    const auto model = l_frame();
+    const auto view = dyn::app::fitted_view(model, {0, 0, 0}, {0, 0, 0}, 60.0f, 400, 300);
+    for (const auto& s : dyn::app::wireframe_segments(model, view, 400, 300, {}, 0.0f, 0))
+        for (auto [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            EXPECT_GE(x, 0.0f);
+            EXPECT_LE(x, 400.0f);
+            EXPECT_GE(y, 0.0f);
+            EXPECT_LE(y, 300.0f);
+        }
+    // A case with its own view keeps it.
+    const auto own = dyn::app::fitted_view(model, {0, 5000, 0}, {0, 0, 0}, 1.0f, 400, 300);
+    EXPECT_FLOAT_EQ(own.scale, 1.0f);
+}
+
+}  // namespace

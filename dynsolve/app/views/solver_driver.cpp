@@ -129,7 +129,8 @@ bool SolverDriver::start_eigen(int32_t complex)
             // The complex eigenvalue analysis is not part of this build.
             result = -1;
         } else {
-            dyn::SUBMAIN_DYNAMIC_EIGEN(analysis_type_, finished_, mode, result);
+            int32_t code = 6;
+            dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished_, mode, result);
         }
         std::lock_guard<std::mutex> hold(result_lock_);
         result_ = RunResult{};

@@ -1,6 +1,9 @@
 // dynsolve/app/views/wireframe.cpp, namespace dyn::app
 #include "dynsolve/app/views/wireframe.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dyn::app {
 
 disp::ViewParameters opening_view(const std::array<float, 3>& eye, const std::array<float, 3>& target,
@@ -13,6 +16,22 @@ disp::ViewParameters opening_view(const std::array<float, 3>& eye, const std::ar
     const disp::Point3 t{target[0], target[1], target[2]};
     disp::SET_PROJECTION(v.eye, t, v.scale, v.transform, v.angles);
     return v;
+}
+
+disp::ViewParameters fitted_view(const disp::DisplayModel& model, const std::array<float, 3>& eye,
+                                 const std::array<float, 3>& target, float scale, int width, int height)
+{
+    if (eye != target) return opening_view(eye, target, scale);
+    float reach = 0.0f;
+    for (int k = 1; k <= model.node_count && int(model.node_xyz.cols()) >= k; ++k)
+        for (int d = 1; d <= 3; ++d) reach = std::max(reach, std::abs(model.node_xyz(d, k) - target[d - 1]));
+    if (reach <= 0.0f) return opening_view(eye, target, scale);
+    // Pixels per model unit are about the scale while the eye is far
+    // compared with the model.
+    const float far = 20.0f * reach;
+    const std::array<float, 3> oblique{target[0] + 0.6f * far, target[1] + 0.7f * far, target[2] + 0.4f * far};
+    const float fit = 0.4f * float(std::max(1, std::min(width, height))) / reach;
+    return opening_view(oblique, target, fit);
 }
 
 std::vector<Segment> wireframe_segments(const disp::DisplayModel& model, const disp::ViewParameters& view,

@@ -25,6 +25,12 @@ struct Segment {
 disp::ViewParameters opening_view(const std::array<float, 3>& eye, const std::array<float, 3>& target,
                                   float scale);
 
+// The view of a case that names no start-up view (eye on the target): an
+// oblique eye far out, and a scale that fits the model into `width` x
+// `height` pixels. Other cases keep their own view.
+disp::ViewParameters fitted_view(const disp::DisplayModel& model, const std::array<float, 3>& eye,
+                                 const std::array<float, 3>& target, float scale, int width, int height);
+
 // Members 1..member_count of `model` under `view` in a client area of
 // width x height. `displacements`: 3 per node, or empty for the undeformed
 // frame; `direction` as the projection kernels take it (0 all, 1 X, 2 Y, 3
