@@ -1,4 +1,4 @@
-      19
+      20
 ||T||      ||Example three-storey frame                        ||                                                       
 || ||struct||struct.dat                                        ||*Structure data                                        
 || ||mass  ||mass.dat                                          ||*Mass data                                             
@@ -18,3 +18,4 @@
 ||*||max_d ||max_d.out                                         || Node maxima                                           
 ||*||absa_d||absa_d.out                                        || Abs. accelerations                                    
 ||*||beta_d||beta_d.out                                        || Member maxima                                         
+||*||T_Eign||T_Eign.out                                        || Mid-course modes                                      

@@ -1,0 +1,101 @@
+// dynsolve/app/views/startup_case.cpp, namespace dyn::app
+#include "dynsolve/app/views/startup_case.h"
+
+#include <new>
+
+#include "casehub/handoff.h"
+#include "dynsolve/core/display/display_log.h"
+#include "dynsolve/core/display/structure_display.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+
+namespace dyn::app {
+
+const char* startup_memory_text()
+{
+    return "Sorry! Memory allocation failure. You should stop this application.";
+}
+
+namespace {
+
+void load_rest(StartupCase& s)
+{
+    using namespace dyn::disp;
+    OPEN_DISPLAY_LOG(s.files);
+    int ox = 1, oy = 1, oz = 1;
+    std::array<float, 6> more{};
+    READ_PERSCL(s.files, ox, oy, oz, s.eye, s.target, s.scale, s.magnifications, more);
+
+    int status = 0, method = 0, iterations = 0;
+    std::array<int, 3> waves{};
+    float beta = 0, gamma = 0, bound = 0;
+    std::array<float, 3> max_acc{};
+    READ_DCALCL_DISPLAY(s.files, status, s.step_count, s.time_step, waves, method, beta, gamma, max_acc,
+                        iterations, bound);
+    int interval = 1, drawing = 0;
+    float start = 0, disp_bound = 0;
+    READ_DOUTCL_DISPLAY(s.files, status, interval, start, disp_bound, drawing);
+    if (status == 0 && drawing != 0) s.chunk_steps = drawing;
+
+    int imperfection = 0;
+    float amplitude = 0, first_stage = 0;
+    READ_DCONTL_DISPLAY(s.files, status, imperfection, amplitude, first_stage);
+
+    int n = -1, e = -1, m = -1, b = -1, l = -1, r = -1;
+    READ_STRUCT_COUNTS(s.files, n, e, m, b, l, r);
+    DisplayModel& md = s.model;
+    md.node_count = n > 0 ? n : 0;
+    md.element_count = e > 0 ? e : 0;
+    md.member_count = m > 0 ? m : 0;
+    md.boundary_count = b > 0 ? b : 0;
+    md.local_count = l > 0 ? l : 0;
+    md.rotation_count = r > 0 ? r : 0;
+    md.display_member_count = md.member_count;
+    try {
+        md.allocate();
+    } catch (const std::bad_alloc&) {
+        // Nothing after this may read a model that is not there.
+        md.reset();
+        s.status = 2;
+        s.message = startup_memory_text();
+        return;
+    }
+    if (n >= 0) READ_STRUCTURE_DISPLAY(s.files, md, {ox, oy, oz}, imperfection, amplitude);
+}
+
+}  // namespace
+
+StartupCase load_startup_case(const std::string& handoff_path)
+{
+    StartupCase s;
+    std::string title;
+    int status = 0;
+    disp::load_case_from_handoff(handoff_path, title, s.analysis_type, s.files, status, s.message);
+    s.title = std::string(text::rtrim(title.substr(0, title.find('\0'))));
+    if (status != 0) {
+        s.status = 1;
+        return s;
+    }
+    int type = 0;
+    std::string ctl;
+    if (casehub::read_handoff_file(handoff_path, type, ctl).ok())
+        s.control_path = std::string(text::rtrim(ctl));
+    try {
+        load_rest(s);
+    } catch (const recio::Error& e) {
+        s.status = 1;
+        s.message = e.what();
+    } catch (const std::bad_alloc&) {
+        s.model.reset();
+        s.status = 2;
+        s.message = startup_memory_text();
+    }
+    return s;
+}
+
+StartupCase load_startup_case()
+{
+    return load_startup_case(casehub::handoff_file_path());
+}
+
+}  // namespace dyn::app

@@ -1,0 +1,44 @@
+// dynsolve/app/views/startup_case.h, namespace dyn::app
+// What the main frame loads before its first window: the hand-off file and
+// the case control file, the display log, the start-up view, the control
+// data (chunk length from the drawing interval) and the structure for
+// display. Plain C++ so that the load is tested without a window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "dynsolve/core/display/display_case.h"
+#include "dynsolve/core/display/display_model.h"
+
+namespace dyn::app {
+
+struct StartupCase {
+    disp::DisplayCase files;
+    disp::DisplayModel model;
+    std::string title;                 // CASE_TITLE, 50 bytes without the trailing zeros
+    std::string control_path;          // the case control file
+    int analysis_type = 0;             // CASE_ANALYSIS_TYPE
+    int32_t chunk_steps = 10;          // CHUNK_STEPS
+    std::array<float, 3> eye{}, target{};
+    float scale = 60.0f;
+    std::array<float, 4> magnifications{};    // acceleration, velocity, displacement, mode
+    float time_step = 0.005f;
+    int step_count = 0;
+    // 0 loaded; 1 the case could not be found (message says why); 2 the
+    // model could not be held in memory: loading stopped there, and nothing
+    // later may read the model.
+    int status = 0;
+    std::string message;
+};
+
+// The allocation-failure message of the start-up load.
+const char* startup_memory_text();
+
+// Loads from the hand-off file in the temporary folder.
+StartupCase load_startup_case();
+// Loads from a given hand-off file (tests).
+StartupCase load_startup_case(const std::string& handoff_path);
+
+}  // namespace dyn::app

@@ -1,0 +1,380 @@
+// dynsolve/app/window/main.cpp
+// Dynsolve: the main frame loads the case for display, every window is a
+// DynsolveView whose registry slot decides what it shows (the structure as
+// a wireframe, or the displacement wave of a node), and the analysis
+// commands go to one AnalysisControl whose chunks run on a worker thread.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dynsolve/app/views/analysis_control.h"
+#include "dynsolve/app/views/display_buffers.h"
+#include "dynsolve/app/views/result_registry.h"
+#include "dynsolve/app/views/solver_driver.h"
+#include "dynsolve/app/views/startup_case.h"
+#include "dynsolve/app/views/wireframe.h"
+#include "dynsolve/app/window/resources.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+
+namespace dyn::app {
+namespace {
+
+// Everything the windows share, created once by main.
+struct Program {
+    StartupCase startup;
+    DisplayBuffers buffers;
+    ResultRegistry registry;
+    ui::MainFrame* frame = nullptr;
+    std::atomic<ui::Handle> notify_to{0};
+    std::unique_ptr<SolverDriver> driver;
+    std::unique_ptr<AnalysisControl> control;
+    // The node waves: drawn time and the three displacements of every node
+    // at each chunk end, collected on the window thread.
+    std::vector<double> wave_times;
+    std::vector<std::vector<float>> wave_values;
+};
+Program* program = nullptr;
+
+// Dialog 232: the confirmation after the preliminary calculation.
+struct RunDialog : ui::Dialog {
+    int stop_set = 0;
+    double stop_time = 0.0, lower = 0.0;
+    RunDialog(int resource, const char* caption, const char* text, bool with_cancel)
+        : ui::Dialog(resource, caption)
+    {
+        label(text);
+        next_row();
+        check(1031, "解析途中で固有値問題を実施");
+        next_row();
+        label("解析中断時刻");
+        edit(1032, {}, 10);
+        label("秒");
+        next_row();
+        if (with_cancel) ok_cancel();
+        else button(ui::IDOK, "OK");
+        set_exchange([this](ui::DataExchange& dx) {
+            ui::ddx_check(dx, 1031, stop_set);
+            ui::ddx_real(dx, 1032, stop_time);
+            // A stop time not after the time already reached would stop at once.
+            if (dx.save() && stop_set != 0 && stop_time <= lower && this->resource() == 234)
+                dx.fail("解析中断時刻が不適切です");
+        });
+    }
+};
+
+struct TextDialog : ui::Dialog {
+    TextDialog(int resource, const char* caption, const char* text) : ui::Dialog(resource, caption)
+    {
+        label(text, 1148);
+        next_row();
+        ok_cancel();
+    }
+};
+
+class WindowHost : public AnalysisHost {
+public:
+    void message(const std::string& text, bool app_caption) override
+    {
+        ui::message_box(text, ui::MB_OK, app_caption ? std::string_view{} : std::string_view("VARDO"));
+    }
+    bool confirm_setup() override
+    {
+        TextDialog d(233, "予備計算確認", "予備計算を実施します。");
+        return ui::asker().dialog(d) == ui::IDOK;
+    }
+    std::optional<StopTimeChoice> confirm_run() override
+    {
+        RunDialog d(232, "本計算実施確認", "予備計算が正常終了しました。続いて逐次型の動的解析を実施します。", true);
+        if (ui::asker().dialog(d) != ui::IDOK) return std::nullopt;
+        return StopTimeChoice{d.stop_set != 0, d.stop_time};
+    }
+    std::optional<StopTimeChoice> confirm_resume(double time) override
+    {
+        RunDialog d(234, "計算の再開",
+                    "計算を再開します。続いて、解析途中で固有値解析を実施する場合は、下のチェックマークをチェックしてください。",
+                    false);
+        d.stop_time = time;
+        d.lower = time;
+        if (ui::asker().dialog(d) != ui::IDOK) return std::nullopt;
+        return StopTimeChoice{d.stop_set != 0, d.stop_time};
+    }
+    bool confirm_finish() override
+    {
+        TextDialog d(158, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", " Are you OK?"), " 計算を中止し、後処理を実行しますか？");
+        return ui::asker().dialog(d) == ui::IDOK;
+    }
+    void status_text(const std::string& text) override
+    {
+        if (program->frame) program->frame->set_status_text(0, text);
+    }
+    void broadcast_redraw() override
+    {
+        const DisplaySnapshot s = program->buffers.snapshot();
+        if (s.node_on) {
+            program->wave_times.push_back(s.drawn_time);
+            program->wave_values.push_back(s.node);
+        }
+        program->registry.broadcast([](int n) {
+            ui::send_message(program->registry.handle(n), WM_RESULT_REDRAW, 0, n);
+        });
+    }
+};
+
+class DynsolveView : public ui::View {
+public:
+    DynsolveView()
+    {
+        auto& c = commands();
+        c.on(ID_STRUCTURE_WINDOW, [this] { open_structure(); });
+        c.on(ID_NODE_WAVE, [this] { open_node_wave(); });
+        c.on(ID_START_ANALYSIS, [this] { route(ID_START_ANALYSIS); });
+        c.on(ID_STOP_ANALYSIS, [this] { route(ID_STOP_ANALYSIS); });
+        c.on(ID_RESUME_ANALYSIS, [this] { route(ID_RESUME_ANALYSIS); });
+        c.on(ID_FINISH_PROCESSING, [this] { route(ID_FINISH_PROCESSING); });
+        c.on(ID_MIDCOURSE_EIGEN, [this] { route(ID_MIDCOURSE_EIGEN); });
+        c.on_update(ID_START_ANALYSIS, [](ui::CommandUI& u) { u.check = program->control->start_checked(); });
+        for (int id : {int(ID_RESUME_ANALYSIS), int(ID_FINISH_PROCESSING), int(ID_MIDCOURSE_EIGEN),
+                       int(ID_ACT_LIMITS), int(ID_SEMIACT_UPDATE)})
+            c.on_update(id, [id](ui::CommandUI& u) { u.enabled = program->control->enabled(id); });
+        on_message(WM_ANALYSIS_DONE, [](std::uintptr_t, std::intptr_t) {
+            program->control->on_done();
+            return std::intptr_t(1);
+        });
+        on_message(WM_RESULT_REDRAW, [this](std::uintptr_t, std::intptr_t) {
+            if (!minimised()) invalidate();
+            return std::intptr_t(0);
+        });
+    }
+
+    int slot() const { return int(user_data()); }
+
+    void on_draw(ui::DC& dc) override
+    {
+        const ui::Size sz = dc.size();
+        dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(0, 0, 0)});
+        const int kind = program->registry.kind(slot());
+        if (kind == KIND_STRUCTURE) draw_structure(dc);
+        if (kind == KIND_GRAPH) draw_wave(dc);
+    }
+
+    bool can_close() override
+    {
+        if (!program->control->can_close()) return false;
+        program->registry.release(handle());
+        return true;
+    }
+
+    void on_activate(bool active) override
+    {
+        if (!active || !program->frame) return;
+        program->frame->set_status_text(0, slot() > 0 ? status_text_ : std::string(" No Window Title "));
+    }
+
+    void open_structure()
+    {
+        if (!program->control->buffers_may_change()) {
+            ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
+            return;
+        }
+        if (!take_slot(KIND_STRUCTURE)) return;
+        program->buffers.switch_node(true);
+        const StartupCase& s = program->startup;
+        const ui::Size size = client_size();
+        view_ = fitted_view(s.model, s.eye, s.target, s.scale, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+        program->registry.set_subkind(slot(), 1);
+        set_title("  Structure Window");
+        status_text_ = s.title;
+        program->frame->set_status_text(0, status_text_);
+        invalidate();
+    }
+
+    // The node wave of the node with the largest coordinate sum (the top
+    // corner of a frame), along X.
+    void open_node_wave()
+    {
+        if (!program->control->buffers_may_change()) {
+            ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
+            return;
+        }
+        const auto& m = program->startup.model;
+        if (m.node_count <= 0) return;
+        if (!take_slot(KIND_GRAPH)) return;
+        program->buffers.switch_node(true);
+        node_ = 1;
+        for (int k = 1; k <= m.node_count; ++k)
+            if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
+                m.node_xyz(1, node_) + m.node_xyz(2, node_) + m.node_xyz(3, node_))
+                node_ = k;
+        set_title("  Displacement Wave of Node");
+        char text[80];
+        std::snprintf(text, sizeof text, " Displacement wave (Point No. %d  : X direction)", node_);
+        status_text_ = text;
+        program->frame->set_status_text(0, status_text_);
+        invalidate();
+    }
+
+private:
+    bool take_slot(int32_t kind)
+    {
+        const int n = program->registry.register_window(slot(), kind, handle());
+        if (n == 0) {
+            ui::message_box(registry_full_text(), ui::MB_OK, "VARDO");
+            return false;
+        }
+        set_user_data(n);
+        return true;
+    }
+
+    void route(int id)
+    {
+        AnalysisControl& c = *program->control;
+        program->notify_to = handle();
+        switch (id) {
+        case ID_START_ANALYSIS:
+            program->wave_times.clear();
+            program->wave_values.clear();
+            c.start();
+            break;
+        case ID_STOP_ANALYSIS: c.stop(); break;
+        case ID_RESUME_ANALYSIS: c.resume(); break;
+        case ID_FINISH_PROCESSING: c.finish(); break;
+        case ID_MIDCOURSE_EIGEN: c.midcourse_eigen(); break;
+        }
+        if (program->frame) program->frame->update_commands();
+    }
+
+    void draw_structure(ui::DC& dc)
+    {
+        const DisplaySnapshot s = program->buffers.snapshot();
+        const ui::Size sz = dc.size();
+        const float magnification = program->startup.magnifications[2] > 0 ? program->startup.magnifications[2] : 1.0f;
+        const auto segments = wireframe_segments(program->startup.model, view_, sz.cx, sz.cy,
+                                                 s.drawn_step > 0 ? std::span<const float>(s.node)
+                                                                  : std::span<const float>{},
+                                                 magnification, 0);
+        const ui::Pen old = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 0)});
+        for (const Segment& g : segments) {
+            dc.move_to(int(g.x1), int(g.y1));
+            dc.line_to(int(g.x2), int(g.y2));
+        }
+        dc.select(old);
+        char text[64];
+        std::snprintf(text, sizeof text, "Time : %8.3f sec.", s.drawn_time);
+        dc.set_text_colour(ui::rgb(255, 255, 255));
+        dc.set_bk_mode(ui::TRANSPARENT);
+        dc.text_out(10, 10, text);
+    }
+
+    void draw_wave(ui::DC& dc)
+    {
+        const ui::Size sz = dc.size();
+        const int left = 60, right = sz.cx - 20, top = 30, bottom = sz.cy - 30;
+        if (right <= left || bottom <= top) return;
+        const int mid = (top + bottom) / 2;
+        const ui::Pen old = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 255)});
+        dc.move_to(left, mid);
+        dc.line_to(right, mid);
+        dc.move_to(left, top);
+        dc.line_to(left, bottom);
+        const auto& times = program->wave_times;
+        const auto& values = program->wave_values;
+        const double duration =
+            std::max(1e-6, double(program->startup.step_count) * double(program->startup.time_step));
+        float peak = 1e-12f;
+        const std::size_t at = 3 * std::size_t(node_ - 1);
+        for (const auto& v : values)
+            if (v.size() > at) peak = std::max(peak, std::abs(v[at]));
+        dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 0, 0)});
+        // Every recorded point is joined, the last one included.
+        for (std::size_t k = 0; k < times.size(); ++k) {
+            if (values[k].size() <= at) continue;
+            const int x = left + int((right - left) * std::min(1.0, times[k] / duration));
+            const int y = mid - int((bottom - top) / 2 * values[k][at] / peak);
+            if (k == 0) dc.move_to(x, y);
+            else dc.line_to(x, y);
+        }
+        dc.select(old);
+        char text[64];
+        std::snprintf(text, sizeof text, "max %.4g", double(peak));
+        dc.set_text_colour(ui::rgb(255, 255, 255));
+        dc.set_bk_mode(ui::TRANSPARENT);
+        dc.text_out(left + 4, top - 24, text);
+    }
+
+    disp::ViewParameters view_;
+    std::string status_text_;
+    int node_ = 1;
+};
+
+}  // namespace
+}  // namespace dyn::app
+
+int main(int argc, char** argv)
+{
+    using namespace dyn::app;
+    ui::Application app(argc, argv, "VARDO Dynsolve");
+    Program prog;
+    program = &prog;
+    prog.startup = load_startup_case();
+
+    ui::FrameSpec spec;
+    spec.mdi = true;
+    spec.title = "VARDO Dynsolve";
+    spec.menu = menu_128();
+    spec.child_menu = menu_129();
+    spec.prompts = prompts();
+    spec.toolbar = toolbar_128();
+    spec.status_panes = {"CAP", "NUM", "SCRL"};
+    ui::MainFrame frame(spec);
+    prog.frame = &frame;
+
+    const StartupCase& s = prog.startup;
+    prog.buffers.resize(s.model.node_count, s.model.member_count);
+    prog.driver = std::make_unique<SolverDriver>(s.analysis_type, s.control_path, s.model.element_count,
+                                                 prog.buffers, [&prog] {
+                                                     ui::post_message(prog.notify_to.load(), WM_ANALYSIS_DONE);
+                                                 });
+    WindowHost host;
+    prog.control = std::make_unique<AnalysisControl>(*prog.driver, host, s.analysis_type,
+                                                     s.model.display_member_count > s.model.member_count);
+    prog.control->chunk_steps = s.chunk_steps;
+    if (s.status != 0) ui::message_box(s.message, ui::MB_OK, "VARDO");
+
+    frame.set_view_factory([] { return new DynsolveView; });
+    frame.on_close([&prog] { return prog.control->can_close(); });
+    auto* first = static_cast<DynsolveView*>(frame.add_child(new DynsolveView, " New Window"));
+    first->open_structure();
+
+    ui::screenshot::add("structure", [&frame] {
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("wave", [&frame, &prog] {
+        // A wave graph half way through the analysis: the drivers run
+        // chunk after chunk here, as the worker would.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_node_wave();
+        SolverDriver& d = *prog.driver;
+        // The time history damps by the frequencies of the eigenvalue run.
+        d.start_eigen(0);
+        d.wait();
+        if (d.result().error == 0 && d.setup() == 0) {
+            for (int k = 0; k < 20 && d.analysis_finished() == 0; ++k) {
+                d.start_chunk(prog.control->chunk_steps, 0);
+                d.wait();
+                WindowHost().broadcast_redraw();
+            }
+            d.finish();
+        }
+        return static_cast<QWidget*>(v);
+    });
+    return app.run(frame, "Dynsolve");
+}

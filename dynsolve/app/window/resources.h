@@ -1,0 +1,36 @@
+// dynsolve/app/window/resources.h, namespace dyn::app
+// Menus 128 (no window open) and 129 (a window open), the window popup of
+// menu 133, toolbar 128 and the status-bar prompts of Dynsolve.
+#pragma once
+
+#include <span>
+
+#include "platform/ui/commands.h"
+
+namespace dyn::app {
+
+enum ViewCommand : int {
+    ID_STRUCTURE_WINDOW = 32776,
+    ID_QUAKE_X = 32777,
+    ID_WINDOW_PROPERTIES = 32780,
+    ID_NEW_WINDOW = 32784,
+    ID_CONTROL_PANEL = 32787,
+    ID_TOGGLE_SOLID = 32788,
+    ID_QUAKE_Y = 32789,
+    ID_QUAKE_UD = 32790,
+    ID_NODE_WAVE = 32793,
+    ID_MAGNIFICATION = 32775,
+    ID_CLEAR_INFO = 32799,
+};
+
+// WM_ANALYSIS_DONE and WM_RESULT_REDRAW.
+inline constexpr int WM_ANALYSIS_DONE = 1029;
+inline constexpr int WM_RESULT_REDRAW = 1030;
+
+std::span<const ui::MenuLine> menu_128();
+std::span<const ui::MenuLine> menu_129();
+std::span<const ui::MenuLine> menu_133();
+std::span<const int> toolbar_128();
+std::span<const ui::CommandText> prompts();
+
+}  // namespace dyn::app
