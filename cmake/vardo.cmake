@@ -16,14 +16,24 @@ if(VARDO_SANITIZE)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# vardo_sources_below(<var>): every .cpp below the current folder except
+# those in its tests/ and bench/ folders. The paths are matched relative to
+# the folder, so a checkout that itself lives under a folder named "tests"
+# or "bench" keeps its sources.
+function(vardo_sources_below var)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "(^|/)(tests|bench)/")
+    list(TRANSFORM found PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # vardo_library(<target> [SOURCES ...] [LIBS ...])
 # A static library of the folder; without SOURCES it takes every .cpp below
 # the folder except tests/ and bench/.
 function(vardo_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_SOURCES)
-        file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-        list(FILTER ARG_SOURCES EXCLUDE REGEX "/(tests|bench)/")
+        vardo_sources_below(ARG_SOURCES)
     endif()
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -17,7 +17,7 @@
 namespace dyn {
 
 void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t& DYN_MODE,
-                     int32_t& DYN_ERROR_CODE, double& DYN_TIME, double&, int32_t& DYN_CHUNK_STEPS,
+                     int32_t& error_code, double& DYN_TIME, double&, int32_t& DYN_CHUNK_STEPS,
                      int32_t& DYN_START_STEP, double& d_max_v, int32_t& DYN_MAX_NODE,
                      DynamicViews& views, int32_t& DYN_ITER_MAX, int32_t& DYN_IMPLICIT_COUNT,
                      int32_t& DYN_IMPLICIT_ON)
@@ -28,12 +28,12 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
     try {
         if ((DYN_MODE == 1 || DYN_MODE == 98) && !Driver.SETUP_COMPLETE) {
             log_text(" エラー：解析の準備計算が完了していない。");
-            DYN_ERROR_CODE = CODE_NO_ANALYSIS;
+            error_code = CODE_NO_ANALYSIS;
             return;
         }
         switch (DYN_MODE) {
         case 1:
-            dynamic_chunk(DYN_ANALYSIS_CODE, DYN_FINISHED, DYN_ERROR_CODE, DYN_TIME, DYN_CHUNK_STEPS,
+            dynamic_chunk(DYN_ANALYSIS_CODE, DYN_FINISHED, error_code, DYN_TIME, DYN_CHUNK_STEPS,
                           DYN_START_STEP, d_max_v, DYN_MAX_NODE, views, DYN_ITER_MAX,
                           DYN_IMPLICIT_COUNT, DYN_IMPLICIT_ON);
             break;
@@ -41,20 +41,20 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
             dynamic_finish(DYN_FINISHED);
             break;
         case 98: {
-            DYN_ERROR_CODE = 0;
+            error_code = 0;
             const double time = DYN_TIME;
-            MIDCOURSE_EIGEN(DYN_ANALYSIS_CODE, DYN_FINISHED, DYN_ERROR_CODE, Parameter_C, Node_data,
+            MIDCOURSE_EIGEN(DYN_ANALYSIS_CODE, DYN_FINISHED, error_code, Parameter_C, Node_data,
                             Run.NODE_MASS_COPY, Member_data, Run.SKYLINE_DIAG, Run.Member_tangent, Run.NODE_AXES,
                             RESULT_SLOT.opened, RESULT_SLOT.unit, time);
             break;
         }
         default:
-            dynamic_setup(DYN_ANALYSIS_CODE, DYN_ERROR_CODE, DYN_CHUNK_STEPS, DYN_START_STEP, d_max_v,
+            dynamic_setup(DYN_ANALYSIS_CODE, error_code, DYN_CHUNK_STEPS, DYN_START_STEP, d_max_v,
                           DYN_MAX_NODE, views);
             break;
         }
     } catch (const recio::Error& error) {
-        DYN_ERROR_CODE = CODE_RECORD_IO;
+        error_code = CODE_RECORD_IO;
         // When the log itself cannot be written (a full disk), the reason
         // goes to standard error, which is all that is left to carry it.
         std::string failed_log;
