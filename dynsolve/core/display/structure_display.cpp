@@ -303,7 +303,9 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::a
     [&] {
         for (std::int32_t i = 1; i <= mc; ++i) {
             std::int32_t m = 0;
-            std::array<std::int32_t, 9> v{};
+            // Eight integers after the member number, as the solver reads
+            // the same record: i and j node, element, four codes, one unused.
+            std::array<std::int32_t, 8> v{};
             std::array<float, 4> r{};
             if (failed(recio::try_read(STRUCT_UNIT, "*", m, v, r), MEMB_SHORT, MEMB_WRONG)) return;
             if (!in_range(m, mc)) continue;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dynsolve/core/display/display_log.h"
@@ -193,11 +195,11 @@ TEST(MembersDisplay, GroupsRigidZonesAndRangeChecks)
     const std::string file = "0\n3 2 5 0 0 3\n1 0 0 0 0\n2 100 0 0 0\n3 100 0 0 0\n"
                              "11 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 30 40 1 1\n"
                              "12 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 0 1 1 1\n"
-                             "1 1 2 1 0 0 0 0 0 0 0 0 0 0\n"      // defaults (30, 40)
-                             "2 1 2 1 0 -3 0 0 0 0 0.5 0 0 0\n"   // its own (0.5, 0)
-                             "3 2 3 2 0 4 0 0 0 0 5 5 0 0\n"      // length 0: lengths stay
-                             "4 1 2 9 0 1 0 0 0 0 0 0 0 0\n"      // element beyond the table
-                             "9 1 2 1 0 1 0 0 0 0 0 0 0 0\n"      // member beyond: skipped
+                             "1 1 2 1 0 0 0 0 0 0 0 0 0\n"        // defaults (30, 40)
+                             "2 1 2 1 0 -3 0 0 0 0.5 0 0 0\n"     // its own (0.5, 0)
+                             "3 2 3 2 0 4 0 0 0 5 5 0 0\n"        // length 0: lengths stay
+                             "4 1 2 9 0 1 0 0 0 0 0 0 0\n"        // element beyond the table
+                             "9 1 2 1 0 1 0 0 0 0 0 0 0\n"        // member beyond: skipped
                              "1 90\n17 45\n2 30\n";
     const Read r = read_structure(file);
     const DisplayModel& m = r.m;
@@ -222,4 +224,23 @@ TEST(MembersDisplay, GroupsRigidZonesAndRangeChecks)
     EXPECT_TRUE(has(cut.log, " 構造用データ（部材）が"));
     EXPECT_EQ(cut.m.member_nodes(2, 1), 2);
     EXPECT_NEAR(cut.m.member_axis_matrix(7, 1), 1.0f, 1e-6);   // the axes still computed
+}
+
+// The structure file the solvers read (the shipped example) is read whole by
+// the display: each member record is its number, eight integers and four
+// reals, and no record spills into the next.
+TEST(MembersDisplay, ReadsTheStructureFileTheSolversRead)
+{
+    std::ifstream in(std::string(VARDO_TEST_DATA) + "/../../../../examples/frame3/struct.dat");
+    ASSERT_TRUE(in) << "example structure file";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Read r = read_structure(text);
+    EXPECT_FALSE(has(r.log, "間違っている")) << r.log;
+    const DisplayModel& m = r.m;
+    ASSERT_EQ(m.member_count, 39);
+    EXPECT_EQ(m.member_nodes(1, 1), 1);      // first column, node 1 to node 7
+    EXPECT_EQ(m.member_nodes(2, 1), 7);
+    EXPECT_EQ(m.member_element(7), 2);       // first beam, element 2
+    EXPECT_EQ(m.member_nodes(1, 39), 21);    // last beam, node 21 to node 24
+    EXPECT_EQ(m.member_nodes(2, 39), 24);
 }
