@@ -69,7 +69,16 @@ public:
     Outcome run(const char* program, bool ordinary_user = false) const
     {
         const fs::path err = folder_ / "stderr.txt";
-        const std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
+        std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
+        if (ordinary_user) {
+            // The build may lie in a folder private to its owner: the
+            // ordinary user runs a copy inside the case folder it reaches.
+            const fs::path copy = folder_ / (std::string(program) + ".bin");
+            fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
+            fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            exe = copy.string();
+        }
         if (ordinary_user) write_file(err, "");
         if (ordinary_user && geteuid() == 0 && chown(err.c_str(), 65534, 65534) != 0) return Outcome{77, ""};
         Outcome r;
