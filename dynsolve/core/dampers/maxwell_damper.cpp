@@ -268,11 +268,11 @@ void DAMPER_STATE_STEP(DamperState& s, const ElementData& e, const NewmarkRecord
     if (to != from || to >= 5) enter_code(s, e, nm, to);
 }
 
-void UPDATE_DAMPER_STATES(const Array1<MemberData>& members, const int32_t& memb, const ControlRecord& Control,
+void UPDATE_DAMPER_STATES(const Array1<MemberData>& members, const int32_t& memb, const ControlRecord& control,
                           const Array1<ElementData>& elements, Array1<DamperState>& states,
                           const NewmarkRecord& Newmark_P)
 {
-    if (Control.IANAL < 9) return;
+    if (control.IANAL < 9) return;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
         if (md.element_type != 6) continue;

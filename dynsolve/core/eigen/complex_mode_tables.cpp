@@ -56,23 +56,23 @@ void write_c_eign(const ParameterC& Parameter_C, const EigenRecord& Eigen_d, con
 
 }  // namespace
 
-void MODE_TABLE_COMPLEX(const int& /*n*/, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
+void MODE_TABLE_COMPLEX(const int& /*n*/, const ParameterC& Parameter_C, const EigenRecord& eigen_d,
                         const Array1<NodeData>& Node_data, Vec1<const double> lr, Vec1<const double> li,
                         Mat1<const double> vectors, Vec1<const double> d_re, Vec1<const double> d_im,
                         Vec1<const int32_t> index, const int& flag, const int& unit)
 {
     if (flag != 1) return;
-    write_c_eign(Parameter_C, Eigen_d, Node_data, lr, li, vectors, d_re, d_im, unit, true,
+    write_c_eign(Parameter_C, eigen_d, Node_data, lr, li, vectors, d_re, d_im, unit, true,
                  [&](int i) { return static_cast<int>(index(i)); });
 }
 
-void MODE_TABLE_COMPLEX_PAIRS(const int& /*L*/, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
+void MODE_TABLE_COMPLEX_PAIRS(const int& /*L*/, const ParameterC& Parameter_C, const EigenRecord& eigen_d,
                               const Array1<NodeData>& Node_data, Vec1<const double> lr, Vec1<const double> li,
                               Mat1<const double> vectors, Vec1<const double> d_re, Vec1<const double> d_im,
                               const int& flag, const int& unit)
 {
     if (flag != 1) return;
-    write_c_eign(Parameter_C, Eigen_d, Node_data, lr, li, vectors, d_re, d_im, unit, false,
+    write_c_eign(Parameter_C, eigen_d, Node_data, lr, li, vectors, d_re, d_im, unit, false,
                  [](int i) { return 2 * i - 1; });
 }
 

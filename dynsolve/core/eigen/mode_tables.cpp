@@ -265,24 +265,24 @@ void PARTICIPATION_TABLE(const ParameterC& pc, const Array1<NodeData>& nodes, Ve
     }
 }
 
-void MODE_TABLE_REAL(const int& s, const int& n, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
+void MODE_TABLE_REAL(const int& s, const int& n, const ParameterC& Parameter_C, const EigenRecord& eigen_d,
                      const Array1<NodeData>& Node_data, const NewmarkRecord& Newmark_P, Vec1<const double> lambda,
                      Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
                      Vec1<const double> node_axes, Vec1<double> check_sums, Vec1<double> work1, Vec1<double> work2,
                      const int& mode_flag, const int& mode_unit, const int& omeg_flag, const int& omeg_unit,
                      Vec1<const int32_t> table, int& status)
 {
-    table_of_modes(Kind::Real, s, n, Parameter_C, Eigen_d, Node_data, Newmark_P, lambda, vectors, omega, M, D,
+    table_of_modes(Kind::Real, s, n, Parameter_C, eigen_d, Node_data, Newmark_P, lambda, vectors, omega, M, D,
                    node_axes, check_sums, work1, work2, mode_flag, mode_unit, omeg_flag, omeg_unit, table, status);
 }
 
-void MODE_TABLE_DENSE(const int& s, const int& n, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
+void MODE_TABLE_DENSE(const int& s, const int& n, const ParameterC& Parameter_C, const EigenRecord& eigen_d,
                       const Array1<NodeData>& Node_data, const NewmarkRecord& Newmark_P, Vec1<const double> lambda,
                       Mat1<double> vectors, Vec1<double> omega, Vec1<const double> M, Vec1<const double> node_axes,
                       Vec1<double> check_sums, Vec1<double> work1, Vec1<double> work2, const int& mode_flag,
                       const int& mode_unit, const int& omeg_flag, const int& omeg_unit, int& status)
 {
-    table_of_modes(Kind::Dense, s, n, Parameter_C, Eigen_d, Node_data, Newmark_P, lambda, vectors, omega, M, {},
+    table_of_modes(Kind::Dense, s, n, Parameter_C, eigen_d, Node_data, Newmark_P, lambda, vectors, omega, M, {},
                    node_axes, check_sums, work1, work2, mode_flag, mode_unit, omeg_flag, omeg_unit, {}, status);
 }
 

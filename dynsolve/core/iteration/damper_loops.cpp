@@ -26,8 +26,8 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double> vel_new, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes, const Array1<MemberMatrix>& tangent,
-                        const int32_t& IANAL, const int32_t& filter_ready, Array1<DamperState>& Damper_state,
-                        Array1<LinkSpringState>& Link_spring_state, double& energy_sum)
+                        const int32_t& IANAL, const int32_t& filter_ready, Array1<DamperState>& damper_state,
+                        Array1<LinkSpringState>& link_spring_state, double& energy_sum)
 {
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
@@ -41,7 +41,7 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
             member_values_local(md, m, disp_n, nodes, member_end_axes, Vec1<double>(u, 12));
             member_values_local(md, m, vel_new, nodes, member_end_axes, Vec1<double>(v, 12));
             for (int k = 0; k < 12; ++k) u[k] += L[k];
-            UPDATE_MAXWELL_FORCE(Vec1<const double>(u, 12), Vec1<const double>(v, 12), Damper_state(md.n_model_type),
+            UPDATE_MAXWELL_FORCE(Vec1<const double>(u, 12), Vec1<const double>(v, 12), damper_state(md.n_model_type),
                                  e, e.NM_TYPE, md, filter_ready, Vec1<double>(F, 12), Vec1<double>(dF, 12));
             ADD_ELEMENT_ENERGY(energy_sum, Vec1<const double>(F, 12), Vec1<const double>(dF, 12),
                                Vec1<const double>(L, 12));
@@ -58,7 +58,7 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
             for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
             for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
         } else {
-            LinkSpringState& s = Link_spring_state(md.n_model_type);
+            LinkSpringState& s = link_spring_state(md.n_model_type);
             const bool rule_active = IANAL > 8;
             ELEM_FORCE_T8(s, s.values, Vec1<const double>(L, 12), rule_active, Vec1<double>(F, 12),
                           Vec1<double>(dF, 12));

@@ -14,19 +14,19 @@ int32_t state_count(const Array1<MemberData>& Member_data, const int32_t& memb, 
 
 void SETUP_DAMPER_MEMBERS(const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
                           const ParameterC& Parameter_C, const NewmarkRecord& Newmark_P,
-                          Array1<DamperState>& Damper_state, const ModelTypeTable& Model_type_table)
+                          Array1<DamperState>& damper_state, const ModelTypeTable& Model_type_table)
 {
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& mb = Member_data(m);
         if (mb.inactive != 0 || mb.element_type != 6) continue;
-        SETUP_MAXWELL_DAMPER(Element_data(mb.nm_element), Newmark_P, Damper_state(mb.n_model_type),
+        SETUP_MAXWELL_DAMPER(Element_data(mb.nm_element), Newmark_P, damper_state(mb.n_model_type),
                              Model_type_table.filter_ready);
     }
 }
 
 void INIT_LINK_ELEMENTS(const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
                         const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix,
-                        Array1<LinkSpringState>& Link_spring_state)
+                        Array1<LinkSpringState>& link_spring_state)
 {
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         MemberData& mb = Member_data(m);
@@ -37,13 +37,13 @@ void INIT_LINK_ELEMENTS(const Array1<ElementData>& Element_data, Array1<MemberDa
         if (mb.inactive != 0) continue;
         const ElementData& e = Element_data(mb.nm_element);
         if (t == 6) ELEM_T6_INIT(mb, e, K);
-        else ELEM_T8_INIT(Link_spring_state(mb.n_model_type), e, K);
+        else ELEM_T8_INIT(link_spring_state(mb.n_model_type), e, K);
     }
 }
 
 void SETUP_COUPLED_DAMPERS(const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
                            const ParameterC& Parameter_C, Array1<MemberMatrix>& damper_matrix,
-                           const Array1<DamperState>& Damper_state, const Array1<LinkGrading>& grading)
+                           const Array1<DamperState>& damper_state, const Array1<LinkGrading>& grading)
 {
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& mb = Member_data(m);
@@ -53,7 +53,7 @@ void SETUP_COUPLED_DAMPERS(const Array1<ElementData>& Element_data, const Array1
         C.reset();
         if (e.coupled_damping == 0 || mb.inactive != 0) continue;
         switch (mb.element_type) {
-        case 6: COUPLED_DAMPING_T6(mb, e, Damper_state(mb.n_model_type), C, e.NM_TYPE); break;
+        case 6: COUPLED_DAMPING_T6(mb, e, damper_state(mb.n_model_type), C, e.NM_TYPE); break;
         case 7: COUPLED_DAMPING_T7(mb, e, C, grading.size() >= std::size_t(m) ? grading(m) : LinkGrading{}); break;
         case 9: COUPLED_DAMPING_T9(mb, e, C); break;
         default: break;

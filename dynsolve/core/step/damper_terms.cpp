@@ -55,7 +55,7 @@ bool maxwell_member(const MemberData& mb, const ElementData& e)
 }  // namespace
 
 bool implicit_damper_matrix(const MemberData& mb, const int& m, const ElementData& e,
-                            const Array1<DamperState>& Damper_state,
+                            const Array1<DamperState>& damper_state,
                             const Array1<MemberMatrix>& damper_matrix_assembled,
                             Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data,
                             const ParameterC& Parameter_C, MemberMatrix& out)
@@ -68,12 +68,12 @@ bool implicit_damper_matrix(const MemberData& mb, const int& m, const ElementDat
         out.reset();   // an inactive damper was never set up: it damps nothing
         return true;
     }
-    SPRING_DOF_MATRIX(Damper_state(mb.n_model_type), out, e.NM_TYPE);
+    SPRING_DOF_MATRIX(damper_state(mb.n_model_type), out, e.NM_TYPE);
     to_node_freedoms(out, mb, m, MEMBER_END_AXES, Node_data, Parameter_C);
     return true;
 }
 
-void DAMPER_ELEMENT_FORCES(Vec1<double> rhs, const Array1<DamperState>& Damper_state,
+void DAMPER_ELEMENT_FORCES(Vec1<double> rhs, const Array1<DamperState>& damper_state,
                            const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
                            const int& memb, Vec1<const double> MEMBER_END_AXES, const Array1<NodeData>& Node_data)
 {
@@ -82,7 +82,7 @@ void DAMPER_ELEMENT_FORCES(Vec1<double> rhs, const Array1<DamperState>& Damper_s
         const ElementData& e = Element_data(mb.nm_element);
         if (e.coupled_damping == 0 || mb.inactive != 0 || !maxwell_member(mb, e)) continue;
         double h[12], f[12];
-        DAMPER_HISTORY_FORCE(Damper_state(mb.n_model_type), Vec1<double>(h, 12), e.NM_TYPE);
+        DAMPER_HISTORY_FORCE(damper_state(mb.n_model_type), Vec1<double>(h, 12), e.NM_TYPE);
         const int to_global = 2;
         TRANSFORM_VEC12(to_global, Vec1<const double>(h, 12), member_end_axes_of(MEMBER_END_AXES, m, 0),
                         member_end_axes_of(MEMBER_END_AXES, m, 1), Vec1<double>(f, 12));
@@ -100,7 +100,7 @@ void ASSEMBLE_COUPLED_DAMPING_IMPLICIT(Vec1<double> A, const Array1<MemberData>&
                                        Vec1<const double> MEMBER_END_AXES,
                                        const Array1<MemberMatrix>& damper_matrix_assembled,
                                        const NewmarkRecord& Newmark_P, std::span<const int32_t> diag,
-                                       const Array1<DamperState>& Damper_state, const Array1<NodeData>& Node_data,
+                                       const Array1<DamperState>& damper_state, const Array1<NodeData>& Node_data,
                                        const ParameterC& Parameter_C)
 {
     for (int m = 1; m <= memb; ++m) {
@@ -108,7 +108,7 @@ void ASSEMBLE_COUPLED_DAMPING_IMPLICIT(Vec1<double> A, const Array1<MemberData>&
         if (mb.nm_damp == 0) continue;
         const ElementData& e = Element_data(mb.nm_element);
         MemberMatrix C;
-        if (implicit_damper_matrix(mb, m, e, Damper_state, damper_matrix_assembled, MEMBER_END_AXES, Node_data,
+        if (implicit_damper_matrix(mb, m, e, damper_state, damper_matrix_assembled, MEMBER_END_AXES, Node_data,
                                    Parameter_C, C))
             log_list(" 陰解法による非線形maxwellモデル ii ", mb.n_model_type, 0, e.NM_TYPE);
         ASSEMBLE_SKYLINE(A, mb.end_unknown, diag, Newmark_P.delta_dt, C);
@@ -118,7 +118,7 @@ void ASSEMBLE_COUPLED_DAMPING_IMPLICIT(Vec1<double> A, const Array1<MemberData>&
 void SUBTRACT_COUPLED_DAMPING_FORCES(Vec1<double> rhs, const Array1<MemberData>& Member_data, const int& memb,
                                      const Array1<MemberMatrix>& damper_matrix_assembled, Vec1<const double> vel,
                                      const Array1<ElementData>& Element_data, Vec1<const double> MEMBER_END_AXES,
-                                     const Array1<DamperState>& Damper_state, const int& coupled_count,
+                                     const Array1<DamperState>& damper_state, const int& coupled_count,
                                      const Array1<NodeData>& Node_data, const ParameterC& Parameter_C)
 {
     if (coupled_count == 0) return;
@@ -126,7 +126,7 @@ void SUBTRACT_COUPLED_DAMPING_FORCES(Vec1<double> rhs, const Array1<MemberData>&
         const MemberData& mb = Member_data(m);
         if (mb.nm_damp == 0) continue;
         MemberMatrix C;
-        implicit_damper_matrix(mb, m, Element_data(mb.nm_element), Damper_state, damper_matrix_assembled,
+        implicit_damper_matrix(mb, m, Element_data(mb.nm_element), damper_state, damper_matrix_assembled,
                                MEMBER_END_AXES, Node_data, Parameter_C, C);
         double g[12], f[12];
         gather_member(mb.end_unknown, vel, g);
@@ -135,12 +135,12 @@ void SUBTRACT_COUPLED_DAMPING_FORCES(Vec1<double> rhs, const Array1<MemberData>&
     }
 }
 
-void SUBTRACT_MAXWELL_DAMPER_FORCES(Vec1<double> rhs, const Array1<DamperState>& Damper_state,
+void SUBTRACT_MAXWELL_DAMPER_FORCES(Vec1<double> rhs, const Array1<DamperState>& damper_state,
                                     const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
                                     const int& memb, Vec1<const double> MEMBER_END_AXES,
                                     const Array1<NodeData>& Node_data)
 {
-    DAMPER_ELEMENT_FORCES(rhs, Damper_state, Element_data, Member_data, memb, MEMBER_END_AXES, Node_data);
+    DAMPER_ELEMENT_FORCES(rhs, damper_state, Element_data, Member_data, memb, MEMBER_END_AXES, Node_data);
 }
 
 }  // namespace dyn
