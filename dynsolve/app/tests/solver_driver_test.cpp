@@ -119,9 +119,11 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
     std::vector<int32_t> steps;
     while (control.state() == 1 && chunks < 10000) {
         box.wait_one();
+        // The finished chunk's picture, taken before on_done starts the next
+        // chunk, whose worker may publish again at any moment after it.
+        const DisplaySnapshot s = buffers.snapshot();
         control.on_done();
         ++chunks;
-        const DisplaySnapshot s = buffers.snapshot();
         steps.push_back(s.drawn_step);
         EXPECT_EQ(s.drawn_step, control.drawn_step());
         EXPECT_NEAR(s.drawn_time, control.drawn_time(), 1e-6);
