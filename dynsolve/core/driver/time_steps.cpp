@@ -208,6 +208,13 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         D.ANALYSIS_SEGMENT = 2;
         Control.segment_flag = 1;
         build = true;
+    } else if (D.LAST_STEP_DONE == 0) {
+        // The first step of the run is not step 1 (a start beyond the
+        // analysis): no matrix has been factored yet, so the segment the
+        // step lies in builds its own rather than solving with none.
+        D.ANALYSIS_SEGMENT = S > s2 && s2 > 0 ? 2 : 1;
+        if (D.ANALYSIS_SEGMENT == 2) Control.segment_flag = 1;
+        build = true;
     }
     if (build) {
         const int ierr = build_effective_matrix(D.ANALYSIS_SEGMENT);
