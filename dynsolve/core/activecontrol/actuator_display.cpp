@@ -1,5 +1,6 @@
 #include "dynsolve/core/activecontrol/actuator_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,6 +55,87 @@ void READ_ACTUATORS_FOR_DISPLAY(std::vector<DisplayController>& controllers, std
                                  float(r.kind) + 0.5f});
     }
     recio::close(ACT_FILE_UNIT);
+}
+
+void ADD_ACTUATOR_DISPLAY_MEMBERS(int32_t& mode, const int32_t& M0, int32_t& NC, int32_t& total,
+                                  disp::DisplayModel& model, std::vector<DisplayController>& controllers)
+{
+    std::vector<DisplayActuator> actuators;
+    int32_t result = 0;
+    READ_ACTUATORS_FOR_DISPLAY(controllers, actuators, result);
+    if (mode == 0) {
+        // A file that stops inside a block still shows the actuators read
+        // before it, as the fill pass will.
+        NC = int32_t(controllers.size());
+        total = M0 + int32_t(actuators.size());
+        for (DisplayController& c : controllers) {
+            c.delay_time = 0.0f;
+            c.actuators = 0;
+        }
+        return;
+    }
+    mode = 1;
+    NC = int32_t(controllers.size());
+    // The model was sized by the count pass: a file changed in between never
+    // writes past it.
+    const int32_t last = std::min<int32_t>(M0 + int32_t(actuators.size()), model.display_member_count);
+    for (int32_t m = M0 + 1; m <= last; ++m) {
+        const DisplayActuator& a = actuators[std::size_t(m - M0 - 1)];
+        model.member_nodes(1, m) = a.i_node;
+        model.member_nodes(2, m) = a.j_node;
+        model.member_element(m) = 0;
+        model.member_group(m) = 1;
+        model.member_device_code(m) = a.code;
+        model.member_device_kind(m) = a.kind_field;
+        for (int w = 1; w <= 6; ++w) model.element_display(w, m) = 0;
+    }
+    total = std::max(last, M0);
+    MEMBER_ORIENTATIONS(M0 + 1, last, model);
+}
+
+int32_t COUNT_ACTUATOR_MEMBERS(const int32_t& M0)
+{
+    std::vector<DisplayController> controllers;
+    std::vector<DisplayActuator> actuators;
+    int32_t result = 0;
+    READ_ACTUATORS_FOR_DISPLAY(controllers, actuators, result);
+    return M0 + int32_t(actuators.size());
+}
+
+void MEMBER_ORIENTATIONS(const int32_t& first, const int32_t& last, disp::DisplayModel& model)
+{
+    const int32_t nodes = model.node_count;
+    for (int32_t m = std::max(first, 1); m <= std::min(last, model.display_member_count); ++m) {
+        const int32_t i = model.member_nodes(1, m), j = model.member_nodes(2, m);
+        // An end node outside the model keeps the member without axes
+        // rather than read past the coordinates.
+        if (i < 1 || i > nodes || j < 1 || j > nodes) continue;
+        const std::array<float, 3> xi{model.node_xyz(1, i), model.node_xyz(2, i), model.node_xyz(3, i)};
+        const std::array<float, 3> xj{model.node_xyz(1, j), model.node_xyz(2, j), model.node_xyz(3, j)};
+        float A = 0, B = 0;
+        std::array<float, 9> orientation{};
+        MEMBER_ANGLES(xi, xj, A, B, orientation);
+        for (int w = 1; w <= 9; ++w) model.member_axis_matrix(w, m) = orientation[std::size_t(w - 1)];
+    }
+}
+
+int32_t OPEN_ACT_IN_AT_END(const int32_t& kind, const int32_t& unit)
+{
+    if (CaseFileTable.input_flag(kind) != 1) return 1;
+    std::string path;
+    KIND_FILE_PATH(path, kind);
+    if (!recio::exists(path) || !recio::try_open(unit, path, {recio::Status::Old, recio::Form::Formatted,
+                                                             recio::Access::Read}).ok())
+        return 2;
+    // Counted and read again from the start: the same place as stepping
+    // back from the end, without relying on how an end of file is left.
+    std::string line;
+    long records = 0;
+    while (recio::try_read_line(unit, line).ok()) ++records;
+    recio::rewind(unit);
+    for (long k = 0; k < records - 2; ++k)
+        if (!recio::try_read_line(unit, line).ok()) break;
+    return 0;
 }
 
 void MEMBER_ANGLES(const std::array<float, 3>& xi, const std::array<float, 3>& xj, float& A, float& B,

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "dynsolve/core/display/display_model.h"
+
 namespace dyn {
 
 struct DisplayController {
@@ -36,6 +38,35 @@ struct DisplayActuator {
 //              controllers and actuators before it stay).
 void READ_ACTUATORS_FOR_DISPLAY(std::vector<DisplayController>& controllers, std::vector<DisplayActuator>& actuators,
                                 int32_t& result);
+
+// ADD_ACTUATOR_DISPLAY_MEMBERS  The actuators of the case's controller data
+// file as display members after the M0 members of the structure.
+// mode 0 (count): total = M0 + the actuators, NC = the controllers, and the
+//   per-controller data (setting, target damping ratio); nothing is drawn
+//   from it yet. A file not enabled, missing or unreadable leaves total = M0
+//   and NC = 0.
+// mode 1 (fill): the caller has allocated the display model for total
+//   members; members M0 + 1.. get the end nodes, element 0, group 1, the
+//   actuator code, the controller kind + 0.5 and the orientation from the
+//   nodes; the per-controller data gain delay time and actuator count. The
+//   members beyond what fits the model's D are not written.
+// A non-zero mode is stored back as 1.
+void ADD_ACTUATOR_DISPLAY_MEMBERS(int32_t& mode, const int32_t& M0, int32_t& NC, int32_t& total,
+                                  disp::DisplayModel& model, std::vector<DisplayController>& controllers);
+
+// COUNT_ACTUATOR_MEMBERS  M0 plus the actuators of the controller data file
+// (M0 when it is not enabled, missing or unreadable).
+int32_t COUNT_ACTUATOR_MEMBERS(const int32_t& M0);
+
+// MEMBER_ORIENTATIONS  The orientation matrices of display members first to
+// last from their end nodes (MEMBER_ANGLES), into the model's member axes.
+void MEMBER_ORIENTATIONS(const int32_t& first, const int32_t& last, disp::DisplayModel& model);
+
+// OPEN_ACT_IN_AT_END  Opens the case's file of the kind on the unit for
+// reading, positioned two records before its end (where the controller data
+// file keeps its count records). 0 opened; 1 the kind is not enabled for
+// input; 2 it is missing or cannot be opened.
+int32_t OPEN_ACT_IN_AT_END(const int32_t& kind, const int32_t& unit);
 
 // MEMBER_ANGLES  Plan angle A (of (dx, dy) from the x axis, -180..180) and
 // elevation B (negative for a member rising from I to J) in degrees, and

@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dynsolve/core/activecontrol/brace_transfer.h"
@@ -32,10 +33,12 @@ int32_t unknown_of(const Array1<NodeData>& nodes, int32_t node, int32_t d, int32
 // One list-directed row of `count` values of table (., ., c) starting at
 // (first index i, second index 1) with stride n1 (rows are along the
 // second index): read into scratch, then stored.
-template <class T> void read_row(Table3<T>& tab, std::size_t i, int32_t count, int32_t c)
+// echo: the row goes to the message log as read.
+template <class T> void read_row(Table3<T>& tab, std::size_t i, int32_t count, int32_t c, bool echo = true)
 {
     std::vector<T> row(std::size_t(std::max(count, 0)));
     recio::read(UNIT, "*", row);
+    if (echo) log_list(row);
     for (int32_t j = 1; j <= count; ++j) tab(i, std::size_t(j), std::size_t(c)) = row[std::size_t(j - 1)];
 }
 
@@ -207,7 +210,9 @@ void READ_CONTROLLER_BLOCK(const int32_t& c, const ActiveControlCounts& n, Activ
         read_title();
         for (int d = 1; d <= 3; ++d) read_row(t.SensorDef, std::size_t(d), n_s, c);
         read_title();
-        for (int d = 1; d <= 3; ++d) read_row(t.ActuatorDef, std::size_t(d), n_m, c);
+        // The actuator rows are echoed together once the control order is
+        // converted, below.
+        for (int d = 1; d <= 3; ++d) read_row(t.ActuatorDef, std::size_t(d), n_m, c, false);
         const auto m = static_cast<std::size_t>(n_m);
         std::vector<double> values(m), order(m);
         std::vector<int32_t> codes(m), groups(m), serial(m), same(m);
@@ -227,6 +232,17 @@ void READ_CONTROLLER_BLOCK(const int32_t& c, const ActiveControlCounts& n, Activ
             t.BraceGroups(1, std::size_t(k), std::size_t(c)) = int32_t(order[i] + double(0.2f));
             t.BraceGroups(4, std::size_t(k), std::size_t(c)) = same[i];
         }
+        const auto row_of = [&](auto&& value) {
+            std::vector<std::decay_t<decltype(value(1))>> row;
+            for (int32_t k = 1; k <= n_m; ++k) row.push_back(value(k));
+            return row;
+        };
+        for (int d = 1; d <= 3; ++d)
+            log_list(row_of([&](int32_t k) { return t.ActuatorDef(std::size_t(d), std::size_t(k), std::size_t(c)); }));
+        log_list(values);
+        log_list(codes);
+        for (int w = 1; w <= 4; ++w)
+            log_list(row_of([&](int32_t k) { return t.BraceGroups(std::size_t(w), std::size_t(k), std::size_t(c)); }));
     } catch (const recio::Error& e) {
         log_format("(A,I4,A,I8)", " エラー：制御器データが読めません 制御器:", c, " 行:", int32_t(e.record()));
         status = 1;

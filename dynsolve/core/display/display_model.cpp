@@ -22,6 +22,8 @@ void DisplayModel::allocate()
     member_rigid_ratio.assign(2, d);
     member_clear_length.assign(2, d);
     element_display.assign(6, d);
+    member_device_kind.assign(d);
+    member_device_code.assign(d);
     element_model_type.assign(e);
     element_layout_kind.assign(e, 1);
     element_class.assign(e, 1);

@@ -91,6 +91,8 @@ struct DisplayModel {
     Matrix1<float> member_rigid_ratio;     // (2, D) rigid zones over the member length
     Matrix1<float> member_clear_length;    // (2, D) flexible lengths of the diagrams
     Matrix1<std::int32_t> element_display; // (6, D) ElementDisplayRecord
+    Array1<float> member_device_kind;      // D, controller kind + 0.5 of a control-device member, else 0
+    Array1<std::int32_t> member_device_code;   // D, actuator code of a control-device member, else 0
     Array1<std::int32_t> element_model_type;   // E, M_TYPE
     Array1<std::int32_t> element_layout_kind;  // E, 1..4
     Array1<std::int32_t> element_class;        // E, 2 springs, isolators, dampers; else 1

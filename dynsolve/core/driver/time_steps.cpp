@@ -379,12 +379,14 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                        Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
-    UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
                  c(Run.disp_new), c(Run.MEMBER_END_AXES));
     UPDATE_MEMBER_MAXIMA(Member_data, p.memb, v(Run.MEMBER_MAXIMA));
+    // The dampers choose their state for the next step once the step's
+    // records are written with the state they ran it in.
+    UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
     ADVANCE_STEP_VECTORS(n, c(Run.disp_new), c(Run.vel_new), c(Run.acc_new), v(Run.disp_n), v(Run.vel_n),
                          v(Run.acc_n), v(Run.dacc));
     SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);

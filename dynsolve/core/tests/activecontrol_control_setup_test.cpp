@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,36 @@ TEST_F(ControlSetup, BlockIsReadAndNodesBecomeUnknowns)
     dyn::ActiveControlTables t;
     t.allocate(n);
     const Array1<dyn::NodeData> nodes = three_nodes();
-    dyn::SETUP_ACTIVE_CONTROLLERS(n, t, 5, 0.01, nodes, result);
+    std::string echo;
+    {
+        fixture::LogCapture log(dir);
+        dyn::SETUP_ACTIVE_CONTROLLERS(n, t, 5, 0.01, nodes, result);
+        echo = log.text();
+    }
     ASSERT_EQ(result, 0);
+    // The log echoes the matrices row by row as read, and the control order
+    // as converted: every row below stands on a line of its own.
+    const std::vector<std::vector<double>> rows = {
+        {1, 0, 0, 0},        // reduced matrix
+        {0.6, 0.0, 0.1},     // actuator direction x
+        {5, 6},              // state gain, actuator 3
+        {0, 0, 1, 0},        // displacement (and velocity) gain, actuator 3
+        {2, 3, 3, 2},        // sensor nodes
+        {3, 2, 1},           // actuator i-end nodes
+        {7, 8, 9},           // actuator codes
+        {1, 3, 2},           // control order 1.0, 2.85, 2.7 converted
+    };
+    for (const std::vector<double>& row : rows) {
+        bool found = false;
+        std::istringstream lines(echo);
+        for (std::string line; !found && std::getline(lines, line);) {
+            std::istringstream in(line);
+            std::vector<double> got;
+            for (double x = 0; in >> x;) got.push_back(x);
+            found = in.eof() && got == row;
+        }
+        EXPECT_TRUE(found) << "row starting " << row[0] << " of " << row.size();
+    }
     const dyn::ControllerRecord& r = t.controllers(1);
     EXPECT_EQ(r.kind, 2);
     EXPECT_EQ(r.method, 2);
