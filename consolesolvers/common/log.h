@@ -29,16 +29,4 @@ template <class... T> void log(std::string_view fmt, const T&... items)
 using casehub::log_blank;
 using casehub::log_text;
 
-// RunStop ends a run early: the main program catches it, closes or discards
-// what is open, and ends with a non-zero exit status. `code` is the run's
-// error code (the log already holds its text).
-class RunStop : public std::runtime_error {
-public:
-    explicit RunStop(int code, const std::string& what = "error stop")
-        : std::runtime_error(what), code_(code) {}
-    int code() const { return code_; }
-private:
-    int code_;
-};
-
 }  // namespace con

@@ -10,13 +10,13 @@
 
 namespace con {
 
-void stop(int code, bool with_message)
+int error_stop(int code, bool with_message)
 {
     if (with_message) ERROR_MESSAGE_BY_CODE_CON(code);
-    throw RunStop(code);
+    return code;
 }
 
-void end_block(const std::string& ctl_path, int analysis_code)
+int end_block(const std::string& ctl_path, int analysis_code)
 {
     const ResultUnits written = result_units;
     // The stamps go into the case control file after the commit: a file
@@ -29,7 +29,7 @@ void end_block(const std::string& ctl_path, int analysis_code)
         if (!w.ok()) {
             log_text(" NFILE: open err ");
             log_text(" " + w.message);
-            stop(2);
+            return error_stop(CODE_CONTROL_REWRITE);
         }
     }
     close_result_files(result_units, true);
@@ -39,18 +39,19 @@ void end_block(const std::string& ctl_path, int analysis_code)
     std::string title;
     std::vector<int> flags(KIND_COUNT);
     CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
-    if (mode == -1) stop(2, true);
+    if (mode == -1) return error_stop(CODE_CONTROL_REWRITE, true);
     int changed = 0;
     STAMP_OUTPUT_KINDS_CON(written, analysis_code, changed);
     log("*", " ファイルのタイムスタンプ ok", ctl_path);
     if (changed) {
         mode = 1;
         CTL_REGISTRY_IO_CON(mode, ctl_path, title, flags, KIND_COUNT);
-        if (mode == -1) stop(2);
+        if (mode == -1) return error_stop(CODE_CONTROL_REWRITE);
     }
+    return CODE_OK;
 }
 
-int run_console_program(const char* program, const char* log_name, const std::function<void()>& body)
+int run_console_program(const char* program, const char* log_name, const std::function<int()>& body)
 {
     const std::string log_path = sys::join_path(sys::current_folder(), log_name);
     const recio::Result opened = recio::try_open(
@@ -64,10 +65,8 @@ int run_console_program(const char* program, const char* log_name, const std::fu
     bool stopped = true;
     std::string reason;
     try {
-        body();
-        stopped = false;
-    } catch (const RunStop& s) {
-        code = s.code();
+        code = body();
+        stopped = code != CODE_OK;
     } catch (const recio::Error& e) {
         code = -1;
         reason = e.what();

@@ -9,28 +9,32 @@
 #include <string>
 
 #include "consolesolvers/common/casefiles.h"
+#include "consolesolvers/common/output_codes.h"
 
 namespace con {
 
 // Runs `body` between opening the log `log_name` (in the current folder) and
-// closing it. Returns the exit status: 0 when the body returned normally; 1
-// after a RunStop, a record I/O error or an allocation failure (the reason in
+// closing it. Returns the exit status: 0 when the body returned CODE_OK; 1
+// when it returned a stop code, or after a record I/O error or an allocation
+// failure (the reason in
 // the log, the result files of the run discarded, one line on standard error
 // naming the program, the error code and the log's path; when the log itself
 // cannot be written, that line carries the reason instead). A log that
 // cannot take its last records after a complete run is reported on standard
 // error; the status stays 0, the results being whole.
-int run_console_program(const char* program, const char* log_name, const std::function<void()>& body);
+int run_console_program(const char* program, const char* log_name, const std::function<int()>& body);
 
 // The end block of a complete run: commits the result files, re-reads the
-// case control file, stamps the written kinds and rewrites it. Throws
-// RunStop(2) when the case control file cannot be read or rewritten; a
+// case control file, stamps the written kinds and rewrites it. Returns
+// CODE_CONTROL_REWRITE when the case control file cannot be read or
+// rewritten; a
 // file that cannot be rewritten is found before the commit, so that the
 // run's results are discarded and the old ones stay.
-void end_block(const std::string& ctl_path, int analysis_code);
+[[nodiscard]] int end_block(const std::string& ctl_path, int analysis_code);
 
-// Stops the run with `code`: writes the code's text with
-// ERROR_MESSAGE_BY_CODE_CON when `with_message`, then throws RunStop.
-[[noreturn]] void stop(int code, bool with_message = false);
+// The stop of a run with `code`: writes the code's text with
+// ERROR_MESSAGE_BY_CODE_CON when `with_message` and returns the code, for
+// `return error_stop(...)`.
+[[nodiscard]] int error_stop(int code, bool with_message = false);
 
 }  // namespace con

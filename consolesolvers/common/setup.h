@@ -13,24 +13,25 @@
 
 namespace con {
 
-// Reads the case control file `path` into CaseFiles; stops the run with
+// Reads the case control file `path` into CaseFiles; returns CODE_OK, or
 // `code` (its message written when `with_message`) when it cannot be read.
-void read_case_control(const std::string& path, int code, bool with_message = true);
+[[nodiscard]] int read_case_control(const std::string& path, int code, bool with_message = true);
 
-// Opens the file of `kind` on the input unit; stops the run with `code`
+// Opens the file of `kind` on the input unit; returns CODE_OK, or `code`
 // (its message written when `with_message`) when it cannot be opened.
-void open_input_file(int kind, int code, bool with_message = true);
+[[nodiscard]] int open_input_file(int kind, int code, bool with_message = true);
 
-// Member lengths (members refused as CHECK_MEMBERS_CON does stop the run
-// with its code and message), member axes, node local systems, end
-// transformations and the unknown numbering of Parameter. Stops the run
-// with code 11 when every freedom is restrained.
-void set_up_geometry(Array1<NodeData>& nodes, const Array1<ElementData>& elements, Array1<MemberData>& members,
+// Member lengths (members refused as CHECK_MEMBERS_CON does return its
+// code, its message written), member axes, node local systems, end
+// transformations and the unknown numbering of Parameter. Returns
+// CODE_NO_UNKNOWNS when every freedom is restrained, else CODE_OK.
+[[nodiscard]] int set_up_geometry(Array1<NodeData>& nodes, const Array1<ElementData>& elements, Array1<MemberData>& members,
                      std::vector<double>& axes, std::vector<double>& local_systems, std::vector<double>& end_axes);
 
 // The member unknown table and the skyline table D (n_unknown + 2 entries)
-// with n_skyline of Parameter.
-void size_skyline(std::vector<int32_t>& D, Array1<MemberData>& members, const Array1<NodeData>& nodes);
+// with n_skyline of Parameter; CODE_MODEL_TOO_LARGE when the profile does
+// not fit, else CODE_OK.
+[[nodiscard]] int size_skyline(std::vector<int32_t>& D, Array1<MemberData>& members, const Array1<NodeData>& nodes);
 
 // One log line per result-file slot of result_units: slot, open flag, unit,
 // kind.

@@ -6,6 +6,7 @@
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/output_codes.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/common/run.h"
 #include "consolesolvers/common/setup.h"
@@ -38,7 +39,7 @@ struct EigenModel {
 
 // Damping modes must be computed modes: the coefficients come from their
 // frequencies.
-void check_damping_modes(int modes)
+int check_damping_modes(int modes)
 {
     const NewmarkRecord& p = Newmark_P;
     const bool first = p.n_damp_type >= 1 && p.n_damp_type <= 3;
@@ -46,11 +47,12 @@ void check_damping_modes(int modes)
     if ((first && (p.n_damp_1 < 1 || p.n_damp_1 > modes)) || (second && (p.n_damp_2 < 1 || p.n_damp_2 > modes))) {
         log("(A,2I6,A,I6)", " err: 減衰の基準モード番号が計算モード数を超えている。", p.n_damp_1, p.n_damp_2,
             "  NMODE:", modes);
-        stop(5);
+        return error_stop(MODE_DAMP);
     }
+    return CODE_OK;
 }
 
-void block_iteration_branch(EigenModel& m)
+int block_iteration_branch(EigenModel& m)
 {
     const int n = Parameter.n_unknown;
     const int ns = Parameter.n_skyline;
@@ -69,12 +71,12 @@ void block_iteration_branch(EigenModel& m)
     log("*", "method_type", Eigen_d.method_type);
     log("*", "Eigen_d.epsj", Eigen_d.epsj);
     log("*", "Eigen_d.n_iteration", Eigen_d.n_iteration);
-    if (nroot <= 0) stop(1000);
+    if (nroot <= 0) return error_stop(CODE_MODE_COUNT);
     if (nc > n) {
         log("(A,I6,A,I6)", " err: 反復ベクトル数", nc, " が未知数を超えている:", n);
-        stop(1000);
+        return error_stop(CODE_MODE_COUNT);
     }
-    check_damping_modes(nroot);
+    if (const int stopped = check_damping_modes(nroot); stopped != CODE_OK) return stopped;
 
     const std::size_t un = static_cast<std::size_t>(n), unc = static_cast<std::size_t>(nc);
     std::vector<double> lambda(unc), R(un * unc), X(un * unc), t(un), r(un), b(un), AR(static_cast<std::size_t>(nnc)),
@@ -99,15 +101,16 @@ void block_iteration_branch(EigenModel& m)
                             rw, n, ns, mass_length, nroot, Eigen_d.epsj, nc, nnc, Eigen_d.n_iteration,
                             Eigen_d.method_type, status, lm, unit, m.inv, m.mtop, m.work, b, Mat1<double>(X, un, unc));
         recio::try_close(SCRATCH_UNIT, recio::Dispose::Delete);
-        if (status != 0) stop(998);
+        if (status != 0) return error_stop(CODE_EIGEN_SOLVER);
         const auto& ru = result_units;
         MODE_TABLE_CON(pass, n, Parameter, Eigen_d, m.nodes, Newmark_P, lambda, Mat1<double>(R, un, unc), omega,
                        Vec1<const double>(m.mass.data(), static_cast<std::size_t>(mass_length)), m.D,
                        m.local_systems, m.node_sums, t, r, ru.open[6], ru.unit[6], ru.open[7], ru.unit[7]);
     }
+    return CODE_OK;
 }
 
-void full_matrix_branch(EigenModel& m)
+int full_matrix_branch(EigenModel& m)
 {
     const int n = Parameter.n_unknown;
     log("*", "n_unknown:", n);
@@ -115,9 +118,9 @@ void full_matrix_branch(EigenModel& m)
     log("*", "Eigen_d.n_iteration", Eigen_d.n_iteration);
     if (Eigen_d.NMODE < 1 || Eigen_d.NMODE > n) {
         log("(A,I6,A,I6)", " err: NMODE", Eigen_d.NMODE, " が未知数を超えている:", n);
-        stop(1000);
+        return error_stop(CODE_MODE_COUNT);
     }
-    check_damping_modes(Eigen_d.NMODE);
+    if (const int stopped = check_damping_modes(Eigen_d.NMODE); stopped != CODE_OK) return stopped;
     const std::size_t un = static_cast<std::size_t>(n);
     std::vector<double> F(un * un), d(un), V(un * un), v1(un), v2(un), v3(un), v4(un), v5(un);
     Mat1<const double> node_masses(m.node_masses.data(), 2, static_cast<std::size_t>(Parameter.n_point));
@@ -131,35 +134,36 @@ void full_matrix_branch(EigenModel& m)
         SCALE_BY_MASS_CON(Mat1<double>(F, un, un), n, diag, m.work, flag);
         if (flag != 0) {
             log("*", " err: 節点にゼロ質量があった。");
-            stop(0);
+            return error_stop(CODE_ZERO_NODE_MASS);
         }
         FULL_JACOBI_CON(Mat1<double>(F, un, un), n, d, Mat1<double>(V, un, un), v2, v3, v4, v5);
         if (!(d[0] > 0.0)) {
             log_blank(3);
             log_text(" 剛性行列の分解エラー ");
-            stop(998);
+            return error_stop(CODE_EIGEN_SOLVER);
         }
         BACK_TRANSFORM_MODES_CON(Mat1<double>(V, un, un), n, diag, m.work, flag);
         const auto& ru = result_units;
         MODE_CHECK_CON(pass, n, Parameter, Eigen_d, m.nodes, Newmark_P, d, Mat1<double>(V, un, un), v1, diag,
                        m.local_systems, m.node_sums, v4, v5, ru.open[6], ru.unit[6], ru.open[7], ru.unit[7]);
     }
+    return CODE_OK;
 }
 
-void run()
+int run()
 {
     reset_globals();
 
     std::string path;
     int code = 0, status = 0;
     READ_HANDOFF_FILE_CON(path, code, status);
-    if (status != 0) stop(1);
+    if (status != 0) return error_stop(MODE_HANDOFF);
     if (code != 6 && code != 14) {
         log("(A,I6)", " Modesolve: 固有値解析の解析種別ではない:", code);
-        stop(1, true);
+        return error_stop(CODE_ANALYSIS_TYPE, true);
     }
 
-    read_case_control(path, 1, false);
+    if (const int stopped = read_case_control(path, MODE_CASE_CONTROL, false); stopped != CODE_OK) return stopped;
 
     int error = 0, fail = 0;
     int NINDIT = 0, JIKUZERO = 0;
@@ -169,22 +173,22 @@ void run()
     std::array<int, 3> load_s{};
     READ_DCONTL_CON(fail, NINDIT, GINDIS, t1, Mat1<double>(curve_time, 10, 3), Mat1<double>(curve_value, 10, 3),
                     Mat1<int>(curve_type, 10, 3), load_s, JIKUZERO, G_JIKUZERO_ALPH);
-    if (fail) error = 2;
+    if (fail) error = MODE_DCONTL;
     int steps = 0, method = 0, iroop = 0, load_memb_mass = 0, IT_ANALYS = 0;
     double t2 = 0.0, dt = 0.005, beta = 0.0, gumma = 0.0, eps_v = 0.0;
     std::array<int, 3> load_d{};
     std::array<double, 3> amp{};
     READ_DCALCL_CON(fail, steps, t2, dt, load_d, method, beta, gumma, amp, iroop, eps_v, load_memb_mass, IT_ANALYS);
-    if (fail) error = 3;
+    if (fail) error = MODE_DCALCL;
     int mode_files = 0, damp_type = 0, damp_1 = 1, damp_2 = 2, ratio_count = 0;
     std::array<double, 5> set1{}, set2{};
     READ_DAMP_CON(fail, mode_files, damp_type, damp_1, damp_2, ratio_count, set1, set2);
-    if (fail) error = 5;
+    if (fail) error = MODE_DAMP;
     int NMODE = 0, n_iteration = 0, eigen_solver = 0;
     double epsj = 0.0;
     READ_DEIGEN_CON(fail, NMODE, n_iteration, epsj, eigen_solver);
-    if (fail) stop(4);
-    if (error != 0) stop(error);
+    if (fail) return error_stop(MODE_DEIGEN);
+    if (error != 0) return error_stop(error);
 
     const int zero = 0;
     const double none = 0.0;
@@ -194,10 +198,10 @@ void run()
                       damp_1, damp_2);
     SET_EIGEN_D_CON(Eigen_d, NMODE, n_iteration, epsj, one, eigen_solver, load_memb_mass);
 
-    open_input_file(1, 10, false);
+    if (const int stopped = open_input_file(1, CODE_STRUCT_OPEN, false); stopped != CODE_OK) return stopped;
     READ_PARAMETER_CON(Parameter, error);
     recio::close(INPUT_UNIT);
-    if (error != 0) stop(error);
+    if (error != 0) return error_stop(error);
 
     EigenModel m;
     const std::size_t np = static_cast<std::size_t>(Parameter.n_point);
@@ -210,19 +214,19 @@ void run()
     m.member_mass.assign(144 * nm, 0.0);
     m.stiffness.assign(144 * nm, 0.0);
 
-    open_input_file(1, 10, false);
+    if (const int stopped = open_input_file(1, CODE_STRUCT_OPEN, false); stopped != CODE_OK) return stopped;
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
-    if (error != 0) stop(error);
+    if (error != 0) return error_stop(error);
 
-    open_input_file(2, 29);
+    if (const int stopped = open_input_file(2, MODE_MASS_OPEN); stopped != CODE_OK) return stopped;
     READ_MASS_CON(fail, m.nodes, Parameter);
     recio::close(INPUT_UNIT);
-    if (fail != 0) stop(30, true);
+    if (fail != 0) return error_stop(MODE_MASS_DATA, true);
 
-    set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes);
+    if (const int stopped = set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes); stopped != CODE_OK) return stopped;
 
-    size_skyline(m.D, m.members, m.nodes);
+    if (const int stopped = size_skyline(m.D, m.members, m.nodes); stopped != CODE_OK) return stopped;
     const std::size_t nu = static_cast<std::size_t>(Parameter.n_unknown);
     const std::size_t ns = static_cast<std::size_t>(Parameter.n_skyline);
     m.K.assign(ns, 0.0);
@@ -236,14 +240,13 @@ void run()
     COPY_NODE_MASSES_CON(m.nodes, Parameter.n_point, Mat1<double>(m.node_masses, 2, np));
 
     flcheck(result_units, fail, Control);
-    if (fail != 0) error = 11;
+    if (fail != 0) error = MODE_RESULT_FILES;
     log("*", " flcheck 0k", error);
     log_result_units();
 
-    if (Eigen_d.eigen_solver == 1) full_matrix_branch(m);
-    else block_iteration_branch(m);
-
-    end_block(path, code);
+    const int solved = Eigen_d.eigen_solver == 1 ? full_matrix_branch(m) : block_iteration_branch(m);
+    if (solved != CODE_OK) return solved;
+    return end_block(path, code);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/output_codes.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/common/run.h"
 #include "consolesolvers/common/setup.h"
@@ -36,21 +37,21 @@ double elapsed_since(double& last)
     return d;
 }
 
-void run()
+int run()
 {
     reset_stepsolve_globals();
 
     std::string path;
     int code = 0, status = 0;
     READ_HANDOFF_FILE_CON(path, code, status);
-    if (status != 0) stop(2, true);
+    if (status != 0) return error_stop(STEP_CASE_CONTROL, true);
     log("*", " System file input ok. No. of analysis:", code);
     if (code <= 0 || code == 6 || code == 14) {
         log("(A,I6)", " Stepsolve: 時刻歴応答解析の解析種別ではない:", code);
-        stop(1, true);
+        return error_stop(CODE_ANALYSIS_TYPE, true);
     }
 
-    read_case_control(path, 2);
+    if (const int stopped = read_case_control(path, STEP_CASE_CONTROL); stopped != CODE_OK) return stopped;
 
     DynamicModel m;
     bool failed = false;
@@ -60,28 +61,28 @@ void run()
     std::array<int, 3> load_s{};
     READ_DCONTL_CON(fail, NINDIT, GINDIS, t1, Mat1<double>(m.curve_time, 10, 3), Mat1<double>(m.curve_value, 10, 3),
                     Mat1<int>(m.curve_type, 10, 3), load_s, JIKUZERO, G_JIKUZERO_ALPH);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(3); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DCONTL); failed = true; }
     int steps = 0, method = 0, iroop = 0, load_mass = 0, IT_ANALYS = 0;
     double t2 = 0.0, dt = 0.005, beta = 0.0, gumma = 0.0, eps_v = 0.0;
     std::array<int, 3> load_d{};
     std::array<double, 3> amp{};
     READ_DCALCL_CON(fail, steps, t2, dt, load_d, method, beta, gumma, amp, iroop, eps_v, load_mass, IT_ANALYS);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(4); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DCALCL); failed = true; }
     int IWSTP = 1;
     double SOUTSC = 0.0, DMAXCK = 0.0;
     READ_DOUTCL_CON(fail, IWSTP, SOUTSC, DMAXCK);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(5); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DOUTCL); failed = true; }
     int mode_files = 0, damp_type = 0, damp_1 = 1, damp_2 = 2, ratio_count = 0;
     std::array<double, 5> set1{}, set2{};
     READ_DAMP_CON(fail, mode_files, damp_type, damp_1, damp_2, ratio_count, set1, set2);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(6); failed = true; }
-    if (failed) stop(6);
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_CONTROL_DATA); failed = true; }
+    if (failed) return error_stop(STEP_CONTROL_DATA);
     // The periods run from 0 to t1 and on to t1 + t2, one step of dt at a
     // time; the step number must stay an int.
     if (!(t1 >= 0.0) || !(t2 >= 0.0) || !((t1 + t2) / dt + 1.0 < 2147483647.0)) {
         log_text(" err: 解析時間 t1, t2 が負か、時間刻み dt に対して長すぎる。");
         log("*", "t1, t2, dt:", t1, t2, dt);
-        stop(4);
+        return error_stop(STEP_DCALCL);
     }
     // The displacement limit ends the run when a step's largest displacement
     // exceeds it: a limit of 0 or below (or none in the file) would end any
@@ -89,7 +90,7 @@ void run()
     if (!(DMAXCK > 0.0)) {
         log_text(" err: 解析結果の出力データの最大変位の判定値 DMAXCK が 0 以下か、ない。");
         log("*", "DMAXCK:", DMAXCK);
-        stop(5);
+        return error_stop(STEP_DOUTCL);
     }
     // An output interval below 1 step would never write nor report.
     if (IWSTP < 1) IWSTP = 1;
@@ -101,14 +102,14 @@ void run()
                       damp_type, damp_1, damp_2);
     SET_DYNAMIC_LOAD_CON(Dynamic_load, load_s, load_d, amp, load_mass);
 
-    open_input_file(1, 10);
+    if (const int stopped = open_input_file(1, CODE_STRUCT_OPEN); stopped != CODE_OK) return stopped;
     int error = 0;
     READ_PARAMETER_CON(Parameter, error);
     recio::close(INPUT_UNIT);
-    if (error != 0) stop(11, true);
+    if (error != 0) return error_stop(CODE_STRUCT_DATA, true);
 
     READ_EARTHQUAKE_WAVES_CON(1, m, Dynamic_load, fail);
-    if (fail) stop(21, true);
+    if (fail) return error_stop(STEP_WAVES, true);
     READ_NODAL_LOAD_HISTORY_CON(1, m, Dynamic_load, fail, Newmark_P);
 
     const std::size_t np = static_cast<std::size_t>(Parameter.n_point);
@@ -121,38 +122,38 @@ void run()
     m.stiffness.assign(144 * nm, 0.0);
     m.member_mass.assign(144 * nm, 0.0);
 
-    open_input_file(1, 10);
+    if (const int stopped = open_input_file(1, CODE_STRUCT_OPEN); stopped != CODE_OK) return stopped;
     READ_STRUCTURE_CON(m.nodes, m.members, m.elements, Parameter, error);
     recio::close(INPUT_UNIT);
-    if (error != 0) stop(std::abs(error), true);
+    if (error != 0) return error_stop(std::abs(error), true);
 
     if (Dynamic_load.n_load_dynamic > 0) m.load_dynamic.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_dynamic), 0.0);
     if (Dynamic_load.n_load_point > 0) m.load_point_curve.assign(3 * static_cast<std::size_t>(Dynamic_load.n_load_point), 0.0);
     if (Dynamic_load.load_d[0] || Dynamic_load.load_d[1] || Dynamic_load.load_d[2]) {
         READ_EARTHQUAKE_WAVES_CON(2, m, Dynamic_load, fail);
-        if (fail) stop(21, true);
+        if (fail) return error_stop(STEP_WAVES, true);
     }
     if (Dynamic_load.load_s[0] || Dynamic_load.load_s[1] || Dynamic_load.load_s[2]) {
         READ_NODAL_LOADS_CON(m, Parameter, Dynamic_load, fail);
-        if (fail) stop(22, true);
+        if (fail) return error_stop(STEP_LOAD_POINTS, true);
         READ_NODAL_LOAD_HISTORY_CON(2, m, Dynamic_load, fail, Newmark_P);
     }
 
-    open_input_file(2, 27);
+    if (const int stopped = open_input_file(2, STEP_MASS_OPEN); stopped != CODE_OK) return stopped;
     READ_MASS_CON(fail, m.nodes, Parameter);
     recio::close(INPUT_UNIT);
-    if (fail) stop(28, true);
+    if (fail) return error_stop(STEP_MASS_DATA, true);
 
-    open_input_file(43, 29);
+    if (const int stopped = open_input_file(43, STEP_OMEG_OPEN); stopped != CODE_OK) return stopped;
     SET_RAYLEIGH_DAMPING_CON(Newmark_P, fail);
     recio::close(INPUT_UNIT);
-    if (fail) stop(30, true);
+    if (fail) return error_stop(STEP_RAYLEIGH, true);
 
-    set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes);
+    if (const int stopped = set_up_geometry(m.nodes, m.elements, m.members, m.axes, m.local_systems, m.end_axes); stopped != CODE_OK) return stopped;
 
     StepState state;
     m.load_pattern.assign(3 * static_cast<std::size_t>(Parameter.n_unknown), 0.0);
-    size_skyline(m.D, m.members, m.nodes);
+    if (const int stopped = size_skyline(m.D, m.members, m.nodes); stopped != CODE_OK) return stopped;
     state.allocate(Parameter.n_unknown, Parameter.n_skyline, Parameter.n_point, Parameter.n_member);
 
     for (int k = 1; k <= Parameter.n_member; ++k) m.members(k).forces.fill(0.0);
@@ -191,7 +192,7 @@ void run()
                                        decomposed);
             if (decomposed != 0) {
                 log("*", " decomp_sky err", decomposed);
-                stop(100);
+                return error_stop(CODE_DECOMPOSITION);
             }
         }
         NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node);
@@ -204,7 +205,7 @@ void run()
 
     WRITE_NODE_MAXIMA_CON(state, Parameter, result_units);
     WRITE_MEMBER_MAXIMA_CON(state, Parameter, result_units);
-    end_block(path, code);
+    return end_block(path, code);
 }
 
 }  // namespace

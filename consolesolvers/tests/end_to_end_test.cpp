@@ -353,6 +353,20 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
     }
 }
 
+// A free node without mass on the dense path stops the run with a code of
+// its own: reported as an error stop, never as code 0.
+TEST(EndToEnd, FreeNodeWithoutMassStopsTheDenseModeRun)
+{
+    CaseFolder c(EXAMPLE, "zero_mass", "frame3.ctl");
+    c.handoff(6);
+    replace_in(c / "deigen.dat", "       6      50       0", "       6      50       1");
+    replace_in(c / "mass.dat", "\n7 200.0 240.0", "\n7 0.0 0.0");
+    const Outcome r = c.run("Modesolve");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("1001"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(c / "mode_d.out"));
+}
+
 // A case control file the run may not rewrite: the stamps could not follow,
 // so the new results are discarded and the old ones stay, with the case
 // control file as it was.
