@@ -1,9 +1,13 @@
 #include "test_support.h"
 
+#include <algorithm>
+
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/skyline.h"
 #include "consolesolvers/common/structure.h"
+#include "consolesolvers/modesolve/block_iteration.h"
 #include "consolesolvers/modesolve/eigen_assembly.h"
+#include "platform/recio/recio.h"
 
 extern "C" {
 void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
@@ -200,6 +204,44 @@ bool lapack_dsygvx(int n, std::vector<double> A, std::vector<double> B, int il, 
             w.data(), Z.data(), &n, work.data(), &lwork, iwork.data(), ifail.data(), &info);
     w.resize(static_cast<std::size_t>(found));
     return info == 0;
+}
+
+std::vector<double> dense_mass(const Model& m, const std::vector<double>& M, int load_memb_mass)
+{
+    const int n = m.parameter.n_unknown;
+    if (load_memb_mass) return dense_from_skyline(M, m.D, n);
+    std::vector<double> B(static_cast<std::size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i) B[static_cast<std::size_t>(i) * n + i] = M[static_cast<std::size_t>(i)];
+    return B;
+}
+
+BlockResult block_iteration(const Model& m, const std::vector<double>& M, int nroot, int load_memb_mass,
+                            double epsj, int limit)
+{
+    const int n = m.parameter.n_unknown;
+    const int nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
+    std::vector<double> K = skyline_stiffness(m);
+    BlockResult r;
+    r.lambda.assign(nc, 0.0);
+    r.modes.assign(static_cast<std::size_t>(n) * nc, 0.0);
+    std::vector<double> t(n), rr(n), AR(nnc), BR(nnc), Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n);
+    std::vector<double> X(static_cast<std::size_t>(n) * nc);
+    std::vector<int32_t> mtop(n);
+    int unit = 0;
+    con::BLOCK_ITERATION_CON(K, M, m.D, r.lambda, Mat1<double>(r.modes, n, nc), t, rr, AR, BR,
+                             Mat1<double>(Q, nc, nc), Dv, rho, rw, n, m.parameter.n_skyline,
+                             static_cast<int>(M.size()), nroot, epsj, nc, nnc, limit, 1, r.status,
+                             load_memb_mass, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
+    recio::close(unit, recio::Dispose::Delete);
+    return r;
+}
+
+double m_inner(const std::vector<double>& B, int n, const double* x, const double* y)
+{
+    double s = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) s += x[i] * B[static_cast<std::size_t>(j) * n + i] * y[j];
+    return s;
 }
 
 }  // namespace contest

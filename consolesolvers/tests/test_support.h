@@ -60,4 +60,21 @@ bool lapack_dsygv(int n, std::vector<double> A, std::vector<double> B, std::vect
 bool lapack_dsygvx(int n, std::vector<double> A, std::vector<double> B, int il, int iu,
                    std::vector<double>& w, std::vector<double>& Z);
 
+// The mass store as a dense n x n matrix (the diagonal, or the skyline with
+// load_memb_mass).
+std::vector<double> dense_mass(const Model& m, const std::vector<double>& M, int load_memb_mass);
+
+// BLOCK_ITERATION_CON on the model's stiffness with mass store M: status,
+// eigenvalues and the n x nc modes.
+struct BlockResult {
+    int status = -1;
+    std::vector<double> lambda;
+    std::vector<double> modes;   // n x nc
+};
+BlockResult block_iteration(const Model& m, const std::vector<double>& M, int nroot, int load_memb_mass,
+                            double epsj = 1e-10, int limit = 200);
+
+// xᵀ B y with B n x n dense, column by column.
+double m_inner(const std::vector<double>& B, int n, const double* x, const double* y);
+
 }  // namespace contest
