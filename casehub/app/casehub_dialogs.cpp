@@ -254,10 +254,10 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
         edit(TITLE_EDIT, ui::pick("ﾀｲﾄﾙ", "Title"), 40);
         next_row();
     }
-    label(ui::pick("読み込み可能にする", "Read Available"));
-    label(ui::pick("ﾌｧｲﾙ名", "File name"));
-    label(ui::pick("書き込み可能にする", "Write Available"));
-    label(ui::pick("日付", "Create date"));
+    if (form.group) begin_group(form.group);
+    const char* const common[] = {ui::pick("読み込み可能にする", "Read Available"), ui::pick("ﾌｧｲﾙ名", "File name"),
+                                  ui::pick("書き込み可能にする", "Write Available"), ui::pick("日付", "Create date")};
+    for (std::size_t k = 0; k < 4; ++k) label(form.headings[k] ? form.headings[k] : common[k]);
     next_row();
     for (const FileRow* r : shown_rows(form)) {
         check(r->read_box, ui::pick(r->label_ja, r->label_en));
@@ -268,6 +268,7 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
         if (row_disabled(form, r->kind))
             for (int id : {r->read_box, r->name_edit, r->write_box}) enable(id, false);
     }
+    if (form.group) end_group();
     if (!form.check_all.empty()) {
         button(CHECK_ALL_BUTTON, "すべてにチェック");
         on_button(CHECK_ALL_BUTTON, [this] {

@@ -64,6 +64,7 @@ std::vector<ui::MenuLine> build_menu()
         m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
     }
     m.push_back({MenuKind::end});
+    m.push_back({MenuKind::item, ACTIVE_COMMAND, "アクティブ制御用データ", nullptr});
     m.push_back({MenuKind::item, 32794, "3Dｱﾆﾒｰｼｮﾝ用ﾃﾞｰﾀ", "Control Data for 3D Animation"});
     m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙの入出力チェック ", "Checking of Files"});
     m.push_back({MenuKind::item, 32782, "形状ﾌｧｲﾙ", "Structure Data Files"});

@@ -90,6 +90,19 @@ const FileRow PRESENTATION_ROWS[] = {
     {19, 1065, 1067, 1069, 1071, "ｲﾝﾌｫﾒｰｼｮﾝ用ﾃﾞｰﾀﾌｧｲﾙ", "Output File for Data"},
 };
 
+// The active vibration-control files, in the dialog's order; kinds 82 and
+// 83 are not shown.
+const FileRow ACTIVE_ROWS[] = {
+    {75, 1356, 1357, 1358, 1359, "センサー位置・仮想節点位置", nullptr},
+    {76, 1360, 1361, 1362, 1363, "アクティブ制御器位置ﾌｧｲﾙ", nullptr},
+    {74, 1384, 1385, 1386, 1387, "設計用低次元化モデル", nullptr},
+    {77, 1364, 1365, 1366, 1367, "アクティブ制御用低次元モデル", nullptr},
+    {78, 1368, 1369, 1370, 1371, "アクティブ制御解析用ファイル", nullptr},
+    {79, 1376, 1378, 1380, 1382, "アクティブ低次元モデル変位", nullptr},
+    {80, 1377, 1379, 1381, 1383, "アクティブ低次元モデル制御力", nullptr},
+    {81, 1388, 1389, 1390, 1391, "減衰定数と電流値", nullptr},
+};
+
 // The read and write boxes of the rows of `kinds` (all rows when empty),
 // less those of `except`.
 std::vector<int> boxes(std::span<const FileRow> rows, std::vector<int> except = {})
@@ -135,6 +148,11 @@ std::vector<FileSetForm> build_forms()
                  PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
     f.push_back({"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files", 167, 0, true, true, -2, false,
                  PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
+    FileSetForm active{"アクティブ制御ファイル", nullptr, ACTIVE_DIALOG, ACTIVE_COMMAND, false, false, 0, false,
+                       ACTIVE_ROWS, {}, {}, boxes(ACTIVE_ROWS)};
+    active.group = "アクティブ制御用ファイル";
+    active.headings = {"読み込み可能にする　", "ファイル名", "書き込みを可能にする", "日付"};
+    f.push_back(active);
     return f;
 }
 

@@ -6,6 +6,7 @@
 // from the case table, shows the dialog and stores the rows back.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -37,6 +38,10 @@ struct FileSetForm {
     std::vector<int> disabled_kinds;   // rows shown but not changeable
     std::vector<int> check_all;        // the boxes button 1312 checks; empty: no button
     bool back_hidden = false;          // "<<" hidden (first step of a sequence)
+    const char* group = nullptr;       // the group box around the rows; none when nullptr
+    // Column headings over the read boxes, names, write boxes and dates;
+    // nullptr: the common ones.
+    std::array<const char*, 4> headings{};
 };
 
 // The forms, by their dialog number; nullptr for none.
@@ -44,6 +49,9 @@ const FileSetForm* find_file_set(int dialog);
 std::span<const FileSetForm> file_set_forms();
 
 inline constexpr int TITLE_EDIT = 1004;
+// The active control files (Japanese only): the standard driver over kinds
+// 74 to 81.
+inline constexpr int ACTIVE_DIALOG = 186, ACTIVE_COMMAND = 32892;
 inline constexpr int CHECK_ALL_BUTTON = 1312;
 inline constexpr int NAME_LIMIT = 50;
 

@@ -188,3 +188,45 @@ TEST(CaseRelativePath, Examples)
     const std::string path = "/r/e/w.dat";
     EXPECT_EQ(MakeCaseRelativePath(path, deep), path);
 }
+
+TEST_F(FileSets, ActiveControlFilesShowDefaultsAndCheckAllStoresBothFlags)
+{
+    // The case lists one active-control kind, not permitted either way.
+    write_file(view.ctl_path, control_file({title_record("portal"), kind_record("A_sens", "mysens.dat", '*', '*'),
+                                            kind_record("dcontl", "dcontl.dat")}));
+    const FileSetForm& form = *find_file_set(ACTIVE_DIALOG);
+    EXPECT_EQ(form.command, ACTIVE_COMMAND);
+    FileSetState state;
+    host.show = [&form](const FileSetForm&, FileSetState& s) {
+        const char* const names[] = {"mysens.dat", "Actuat.dat", "RdimMd.act", "Actmod.act",
+                                     "Act_in.dat", "A_out1.dat", "A_out2.dat", "A_out3.dat"};
+        const int kinds[] = {75, 76, 74, 77, 78, 79, 80, 81};
+        EXPECT_EQ(s.rows.size(), 8u);
+        for (std::size_t i = 0; i < s.rows.size() && i < 8; ++i) {
+            EXPECT_EQ(s.rows[i].kind, kinds[i]);
+            EXPECT_EQ(s.rows[i].name, names[i]);
+            EXPECT_EQ(s.rows[i].read + s.rows[i].write, 0);
+        }
+        s.rows.at(3).read = 1;
+        check_all(form, s);
+        s.rows.at(1).name = "";   // cleared: length 0, no blank-name check
+        return 1;
+    };
+    run_file_set(form, view, state, host);
+    EXPECT_TRUE(shown.empty());
+    for (int kind = 74; kind <= 81; ++kind) {
+        EXPECT_EQ(entry(kind).flag_a, 1) << kind;
+        EXPECT_EQ(entry(kind).flag_b, 1) << kind;
+    }
+    EXPECT_EQ(entry(76).length, 0);
+    EXPECT_EQ(entry(82).flag_a, 0);   // not shown, left as loaded
+    // The listed kind's record reads permitted both ways: blanks in columns
+    // 3 and 66.
+    const std::string text = read_file(view.ctl_path);
+    const std::size_t at = text.find("A_sens");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t line = text.rfind('\n', at) + 1;
+    EXPECT_EQ(text[line + 2], ' ');
+    EXPECT_EQ(text[line + 65], ' ');
+    EXPECT_EQ(view.read_flags[75], 1);
+}
