@@ -2,11 +2,14 @@
 #include "casehub/app/casehub_dialogs.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <QLabel>
 
 #include "casehub/app/editor_layouts.h"
+#include "casehub/registry.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
@@ -259,11 +262,19 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
                                   ui::pick("書き込み可能にする", "Write Available"), ui::pick("日付", "Create date")};
     for (std::size_t k = 0; k < 4; ++k) label(form.headings[k] ? form.headings[k] : common[k]);
     next_row();
+    // The wave rows pick their files through a button that carries the
+    // row's label; the English standard form has no such buttons.
+    const bool wave_buttons = form.sequence || ui::language() == ui::Language::japanese;
     for (const FileRow* r : shown_rows(form)) {
-        check(r->read_box, ui::pick(r->label_ja, r->label_en));
+        const int wave = wave_buttons ? wave_button(form, r->kind) : 0;
+        check(r->read_box, wave ? "" : ui::pick(r->label_ja, r->label_en));
         edit(r->name_edit, {}, 30);
         check(r->write_box, "");
         edit(r->date_edit, {}, 20, true);
+        if (wave) {
+            button(wave, ui::pick(r->label_ja, r->label_en));
+            on_button(wave, [this, kind = r->kind] { pick_wave(kind); });
+        }
         next_row();
         if (row_disabled(form, r->kind))
             for (int id : {r->read_box, r->name_edit, r->write_box}) enable(id, false);
@@ -292,6 +303,35 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
 }
 
 bool FileSetDialog::on_init() { return ui::Dialog::on_init(); }
+
+// The wave button of row `kind`: the controls' values are taken, the
+// chosen file's stored form becomes the row's name, and the controls show
+// the values again; the row's boxes stay as they are.
+void FileSetDialog::pick_wave(int kind)
+{
+    update_data(true);
+    const std::string folder = CaseFileTable.folder();
+    const auto pick = [&folder] {
+        // The dialog starts in the "earth" folder beside the case folder.
+        ui::FileRequest r;
+        std::error_code ec;
+        const std::string earth = folder + "../earth";
+        r.folder = std::filesystem::is_directory(text::os_path(earth), ec) ? earth : folder;
+        r.filter = WAVE_FILTER;
+        r.default_ext = WAVE_DEFAULT_EXT;
+        return ui::asker().file(r);
+    };
+    const auto message = [](const std::string& text, const std::string& caption) {
+        ui::message_box(text, ui::MB_OK, caption);
+    };
+    const std::optional<std::string> stored =
+        choose_wave_file(folder, form_.sequence, pick, message);
+    if (!stored) return;
+    const std::vector<const FileRow*> rows = shown_rows(form_);
+    for (std::size_t i = 0; i < rows.size() && i < state_.rows.size(); ++i)
+        if (rows[i]->kind == kind) state_.rows[i].name = *stored;
+    update_data(false);
+}
 
 void FileSetDialog::exchange(ui::DataExchange& dx)
 {

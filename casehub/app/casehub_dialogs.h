@@ -33,6 +33,7 @@ public:
     bool on_init() override;
 
 private:
+    void pick_wave(int kind);
     const FileSetForm& form_;
     FileSetState& state_;
 };

@@ -2,6 +2,7 @@
 #include "casehub/app/file_sets.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "casehub/checks.h"
 #include "casehub/registry.h"
@@ -303,6 +304,42 @@ std::string MakeCaseRelativePath(const std::string& path, const std::string& cas
     out += path.substr(cut + 1);
     if (out.size() > WAVE_PATH_LIMIT && path.size() <= WAVE_PATH_LIMIT) return path;
     return out;
+}
+
+}  // namespace casehub::app
+
+namespace casehub::app {
+
+int wave_button(const FileSetForm& form, int kind)
+{
+    if (form.rows.data() != std::span<const FileRow>(DYNAMIC_CONTROL_ROWS).data()) return 0;
+    for (const WaveButton& w : WAVE_BUTTONS)
+        if (w.kind == kind) return w.button;
+    return 0;
+}
+
+std::optional<std::string> choose_wave_file(const std::string& case_folder, bool sequence_form,
+                                            const std::function<std::optional<std::string>()>& pick,
+                                            const std::function<void(const std::string&, const std::string&)>& message)
+{
+    std::optional<std::string> stored;
+    while (pick) {
+        const std::optional<std::string> path = pick();
+        if (!path) break;
+        if (path->empty()) continue;
+        std::string form = MakeCaseRelativePath(*path, case_folder);
+        if (form.size() > WAVE_PATH_LIMIT) {
+            if (message) message(sequence_form ? WAVE_TOO_LONG_STEP : WAVE_TOO_LONG, "VARDO");
+            continue;
+        }
+        stored = std::move(form);
+        break;
+    }
+    if (!case_folder.empty()) {
+        std::error_code ec;
+        std::filesystem::current_path(text::os_path(case_folder), ec);
+    }
+    return stored;
 }
 
 }  // namespace casehub::app

@@ -94,4 +94,32 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
 std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder);
 inline constexpr std::size_t WAVE_PATH_LIMIT = 512;
 
+// The wave rows of the dynamic control files forms (kinds 57 to 59) and
+// the buttons that pick their files.
+struct WaveButton {
+    int kind;
+    int button;
+};
+inline constexpr WaveButton WAVE_BUTTONS[] = {{57, 1286}, {58, 1287}, {59, 1288}};
+// The button of a row of `form`, 0 for a row without one.
+int wave_button(const FileSetForm& form, int kind);
+
+// The open-file dialog of a wave file.
+inline constexpr const char* WAVE_FILTER = "地震波ﾌｧｲﾙ(*.dat)|*.dat||";
+inline constexpr const char* WAVE_DEFAULT_EXT = "dat";
+// The too-long message (caption "VARDO") of the standard and the sequence
+// form; the limit is 512 in both.
+inline constexpr const char* WAVE_TOO_LONG = "ﾌｧｲﾙ名が長すぎます。\n500文字以内の範囲にﾌｧｲﾙを設定して下さい。";
+inline constexpr const char* WAVE_TOO_LONG_STEP = "ﾌｧｲﾙ名が長すぎます。\n512文字以内の範囲にﾌｧｲﾙを設定して下さい。";
+
+// ChooseWaveFile: asks `pick` for a wave file (nothing: cancelled) until it
+// gives a path whose stored form (MakeCaseRelativePath against the case
+// folder) fits in 512 bytes, asking again after an empty path or the
+// too-long message. The stored form, or nothing when the user cancelled.
+// On every way out the process's current folder becomes the case folder,
+// where the next dialog starts ("../earth" beside it).
+std::optional<std::string> choose_wave_file(const std::string& case_folder, bool sequence_form,
+                                            const std::function<std::optional<std::string>()>& pick,
+                                            const std::function<void(const std::string&, const std::string&)>& message);
+
 }  // namespace casehub::app

@@ -2,10 +2,13 @@
 // taken back, and a value outside its range refused through the asker.
 #include "casehub/app/casehub_dialogs.h"
 
+#include "casehub/registry.h"
 #include "platform/ui/asker.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace casehub::app;
 
@@ -182,4 +185,33 @@ TEST_F(Dialogs, DampingTypeGatesTheSecondMode)
     EditorDialog dialog(damp, Form::menu, state);
     EXPECT_EQ(dialog.do_modal(), ui::IDOK);
     EXPECT_EQ(state.value(1006), 1);   // stiffness proportional: index 1
+}
+
+TEST_F(Dialogs, WaveButtonPutsTheChosenFileIntoItsRow)
+{
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/";
+    const std::filesystem::path before = std::filesystem::current_path();
+    casehub::CTL_SET_CASE_FOLDER(folder, static_cast<int>(folder.size()));
+    const FileSetForm& form = *find_file_set(164);
+    FileSetState files;
+    files.rows.assign(shown_rows(form).size(), RowField{});
+    files.rows[5].write = 1;
+    ui::ScriptedAsker asker;
+    asker.answer_file(folder + "waves/el_centro.dat");
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1053, "typed.dat");   // taken into the record before the pick
+        d.press(1286);
+        EXPECT_EQ(d.text(1072), "waves/el_centro.dat");
+        EXPECT_EQ(d.text(1053), "typed.dat");
+        EXPECT_EQ(d.checked(1074), 0);   // the read box is not set by a pick
+        d.press(1290);
+        return 99;
+    });
+    FileSetDialog dialog(form, files);
+    EXPECT_EQ(dialog.do_modal(), 0);
+    EXPECT_EQ(files.rows[5].name, "waves/el_centro.dat");
+    EXPECT_EQ(files.rows[5].write, 1);
+    ASSERT_EQ(asker.file_requests().size(), 1u);
+    EXPECT_EQ(asker.file_requests()[0].filter, "地震波ﾌｧｲﾙ(*.dat)|*.dat||");
+    std::filesystem::current_path(before);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace casehub;
 using namespace casehub::app;
 using namespace casehub_test;
@@ -229,4 +231,52 @@ TEST_F(FileSets, ActiveControlFilesShowDefaultsAndCheckAllStoresBothFlags)
     EXPECT_EQ(text[line + 2], ' ');
     EXPECT_EQ(text[line + 65], ' ');
     EXPECT_EQ(view.read_flags[75], 1);
+}
+
+TEST_F(FileSets, WaveFilePickerStoresTheCaseRelativeFormAndEndsInTheCaseFolder)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::string folder = dir.folder();   // ends with '/'
+    std::vector<std::pair<std::string, std::string>> said;
+    const auto message = [&](const std::string& t, const std::string& c) { said.emplace_back(t, c); };
+    std::string too_long = "/";
+    for (int k = 0; k < 110; ++k) too_long += "abcd/";
+    too_long += "w.dat";
+
+    struct Case {
+        std::vector<std::optional<std::string>> answers;
+        bool sequence;
+        std::optional<std::string> stored;
+        int asked, messages;
+    };
+    const std::string parent = folder.substr(0, folder.rfind('/', folder.size() - 2) + 1);
+    const Case cases[] = {
+        {{std::nullopt}, false, std::nullopt, 1, 0},                                   // cancelled
+        {{"", parent + "earth/w1.dat"}, false, "../earth/w1.dat", 2, 0},               // empty: asked again
+        {{folder + "waves/x.dat"}, true, "waves/x.dat", 1, 0},
+        {{too_long, std::nullopt}, false, std::nullopt, 2, 1},                         // too long, then cancel
+        {{too_long, "/elsewhere/y.dat"}, true, "/elsewhere/y.dat", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.size());
+        said.clear();
+        std::filesystem::current_path(before);
+        std::size_t next = 0;
+        const auto pick = [&]() -> std::optional<std::string> {
+            return next < c.answers.size() ? c.answers[next++] : std::nullopt;
+        };
+        EXPECT_EQ(choose_wave_file(folder, c.sequence, pick, message), c.stored);
+        EXPECT_EQ(static_cast<int>(next), c.asked);
+        ASSERT_EQ(static_cast<int>(said.size()), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(said[0].second, "VARDO");
+            EXPECT_EQ(said[0].first, c.sequence ? WAVE_TOO_LONG_STEP : WAVE_TOO_LONG);
+        }
+        EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder));
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(wave_button(*find_file_set(164), 58), 1287);
+    EXPECT_EQ(wave_button(*find_file_set(139), 59), 1288);
+    EXPECT_EQ(wave_button(*find_file_set(139), 11), 0);
+    EXPECT_EQ(wave_button(*find_file_set(133), 57), 0);
 }
