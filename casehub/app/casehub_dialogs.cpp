@@ -1,6 +1,7 @@
 // casehub/app/casehub_dialogs.cpp
 #include "casehub/app/casehub_dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -278,6 +279,9 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
         next_row();
         if (row_disabled(form, r->kind))
             for (int id : {r->read_box, r->name_edit, r->write_box}) enable(id, false);
+        if (std::find(form.fixed_write_kinds.begin(), form.fixed_write_kinds.end(), r->kind) !=
+            form.fixed_write_kinds.end())
+            enable(r->write_box, false);
     }
     if (form.group) end_group();
     if (!form.check_all.empty()) {

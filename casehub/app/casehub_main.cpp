@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <QMenuBar>
+#include <QToolBar>
+
 #include "casehub/app/case_commands.h"
 #include "casehub/app/casehub_dialogs.h"
 #include "casehub/app/output_lists.h"
 #include "casehub/app/sequence.h"
+#include "casehub/app/shell_tables.h"
 #include "casehub/checks.h"
 #include "casehub/handoff.h"
 #include "casehub/launcher.h"
@@ -365,14 +369,24 @@ int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, "VARUVuzi");
     static const std::vector<ui::MenuLine> menu = build_menu();
+    static std::vector<ui::Accelerator> keys;
+    for (const Accelerator& a : accelerator_table()) keys.push_back({a.keys, a.id});
     ui::FrameSpec spec;
-    spec.title = "VARUVuzi";
+    spec.title = INITIAL_TITLE;
     spec.menu = menu;
+    spec.toolbar = toolbar_commands(ui::language() == ui::Language::japanese);
+    spec.accelerators = keys;
     spec.status_bar = false;
     ui::MainFrame frame(spec);
-    frame.resize(650, 120);
     auto* view = new ui::View;
     frame.set_view(view);
+    // A fixed strip below the menu bar: the toolbar with its small buttons
+    // and a thin band of the view.
+    if (auto* bar = frame.findChild<QToolBar*>()) {
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(false);
+    }
+    frame.setFixedSize(CLIENT_WIDTH, frame.menuBar()->sizeHint().height() + CLIENT_HEIGHT);
     CasehubView hub(frame);
     hub.route(view->commands());
     frame.commands().on(ui::ID_APP_ABOUT, [] {

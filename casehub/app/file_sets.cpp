@@ -135,8 +135,10 @@ std::vector<FileSetForm> build_forms()
     const std::vector<int> waves = {57, 58, 59};
     f.push_back({"動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic control files", 139, 32785, false, false, 0, false,
                  DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)});
-    f.push_back({"動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Dynamic control files", 164, 0, true, true, -3, false,
-                 DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)});
+    FileSetForm dynamic_step{"動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Dynamic control files", 164, 0, true, true, -3,
+                             false, DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)};
+    dynamic_step.fixed_write_kinds = waves;
+    f.push_back(dynamic_step);
     f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 141, 32808, false, false, 0, false,
                  STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15)});
     f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 173, 0, true, false, -2, false,
@@ -264,7 +266,8 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
         // A disabled row cannot be changed by the user: what was loaded
         // goes back.
         const RowField& r = row_disabled(form, rows[i]->kind) ? loaded.rows[i] : state.rows[i];
-        set(rows[i]->kind, r.name, r.read == 1 ? 1 : 0, r.write == 1 ? 1 : 0);
+        const int write = contains(form.fixed_write_kinds, rows[i]->kind) ? loaded.rows[i].write : r.write;
+        set(rows[i]->kind, r.name, r.read == 1 ? 1 : 0, write == 1 ? 1 : 0);
         view.read_flags.at(static_cast<std::size_t>(rows[i]->kind)) = r.read == 1 ? 1 : 0;
     }
     mode = 1;

@@ -42,6 +42,9 @@ struct FileSetForm {
     // Column headings over the read boxes, names, write boxes and dates;
     // nullptr: the common ones.
     std::array<const char*, 4> headings{};
+    // Write boxes shown but not changeable; their rows store the write flag
+    // as it was loaded.
+    std::vector<int> fixed_write_kinds{};
 };
 
 // The forms, by their dialog number; nullptr for none.

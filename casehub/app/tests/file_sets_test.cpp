@@ -56,10 +56,14 @@ TEST_F(FileSets, RowsAreFilledFromTheCaseAndStoredBack)
         s.rows.at(0).read = 0;
         s.rows.at(0).name = "d2.dat";
         s.rows.at(5).name = "";          // an empty name: length 0, no message
+        s.rows.at(6).write = 1;          // a wave row's write box is fixed in this form
+        s.rows.at(6).name = "y.dat";
         return 1;
     };
     EXPECT_EQ(run_file_set(form, view, state, host), 1);
     EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(entry(58).flag_b, 0);
+    EXPECT_EQ(entry(58).name.substr(0, 5), "y.dat");
     reload();
     EXPECT_EQ(entry(11).name.substr(0, 6), "d2.dat");
     EXPECT_EQ(entry(11).flag_a, 0);

@@ -1,0 +1,28 @@
+// casehub/app/shell_tables.h
+// The case manager's toolbars and accelerators as data, so that the
+// frame is built from them and a test can see that every button and key
+// reaches a command of the program.
+#pragma once
+
+#include <span>
+
+namespace casehub::app {
+
+// The toolbar of the language (0: a separator), as the resource orders it.
+std::span<const int> toolbar_commands(bool japanese);
+
+// A key of the accelerator table, written as the window layer reads keys
+// ("Ctrl+C", "Shift+Ins", "F6").
+struct Accelerator {
+    const char* keys;
+    int id;
+};
+std::span<const Accelerator> accelerator_table();
+
+// The first title of the main window, before a case is chosen.
+inline constexpr const char* INITIAL_TITLE = " VARUVuzi Ver.4.10 ";
+// The client area below the menu bar: the toolbar and a thin band of the
+// view.
+inline constexpr int CLIENT_WIDTH = 650, CLIENT_HEIGHT = 45;
+
+}  // namespace casehub::app
