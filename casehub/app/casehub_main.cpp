@@ -27,6 +27,7 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "platform/proc/proc.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/screenshot.h"
 
 namespace {
@@ -390,7 +391,16 @@ int main(int argc, char** argv)
     CasehubView hub(frame);
     hub.route(view->commands());
     frame.commands().on(ui::ID_APP_ABOUT, [] {
-        ui::message_box("VARUVuzi Ver.4.10", ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::Dialog d(ABOUT_DIALOG, ui::pick("VARUVuzi について", "About VARUVuzi"));
+        d.label(INITIAL_TITLE);
+        d.next_row();
+        d.edit(ABOUT_MEMORY, ui::pick("使用可能なメモリ :", "Free Physical Memory :"), 16, true);
+        d.next_row();
+        d.button(ui::IDOK, "OK");
+        std::string memory;
+        if (const auto m = sys::memory_status()) memory = about_memory_text(m->available_bytes);
+        d.set_exchange([&](ui::DataExchange& dx) { ui::ddx_text(dx, ABOUT_MEMORY, memory); });
+        d.do_modal();
     });
     frame.on_close([&hub] {
         hub.release_held();

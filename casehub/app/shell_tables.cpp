@@ -1,6 +1,8 @@
 // casehub/app/shell_tables.cpp
 #include "casehub/app/shell_tables.h"
 
+#include <cstdio>
+
 namespace casehub::app {
 
 namespace {
@@ -29,5 +31,12 @@ std::span<const int> toolbar_commands(bool japanese)
 }
 
 std::span<const Accelerator> accelerator_table() { return ACCELERATORS; }
+
+std::string about_memory_text(std::uint64_t available_bytes)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%lld  M byte", static_cast<long long>(available_bytes / 1000000u));
+    return buf;
+}
 
 }  // namespace casehub::app

@@ -4,7 +4,9 @@
 // reaches a command of the program.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
 
 namespace casehub::app {
 
@@ -24,5 +26,10 @@ inline constexpr const char* INITIAL_TITLE = " VARUVuzi Ver.4.10 ";
 // The client area below the menu bar: the toolbar and a thin band of the
 // view.
 inline constexpr int CLIENT_WIDTH = 650, CLIENT_HEIGHT = 45;
+
+// The about box's memory field (control 1255): the available physical
+// memory in whole millions of bytes, "%lld  M byte".
+inline constexpr int ABOUT_DIALOG = 100, ABOUT_MEMORY = 1255;
+std::string about_memory_text(std::uint64_t available_bytes);
 
 }  // namespace casehub::app

@@ -46,3 +46,10 @@ TEST(ShellTables, CtrlCCopiesTheControlFile)
     EXPECT_EQ(keys["Ctrl+N"], 57600);
     EXPECT_EQ(keys["Ctrl+O"], 57601);
 }
+
+TEST(ShellTables, AboutBoxMemoryInWholeMillions)
+{
+    EXPECT_EQ(about_memory_text(3999999), "3  M byte");   // integer division
+    EXPECT_EQ(about_memory_text(0), "0  M byte");
+    EXPECT_EQ(about_memory_text(16000000000ull), "16000  M byte");
+}
