@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include <QGridLayout>
 #include <QLabel>
 
 #include "casehub/app/editor_layouts.h"
@@ -80,6 +81,11 @@ EditorDialog::EditorDialog(const EditorSpec& spec, Form form, EditorState& state
         step_button(spec.ok_id, 0);
         step_button(spec.next_id, 1);
         if (spec.kind == 15) show_control(spec.next_id, false);
+    }
+    if (spec.kind == 14) {
+        // The method names stand right beside their buttons.
+        if (QWidget* l = control(DEIGEN_METHOD_LABELS[0]))
+            if (auto* grid = qobject_cast<QGridLayout*>(l->parentWidget()->layout())) grid->setColumnStretch(1, 1);
     }
     live_handlers();
 }

@@ -285,10 +285,10 @@ void deigen(Form form, L& l)
     const char* const* mk = deigen_method_labels(0).data();
     l.radio(DEIGEN_METHOD1, "", "", true).label(mk[0], nullptr, DEIGEN_METHOD_LABELS[0]).row();
     l.radio(DEIGEN_METHOD2, "", "").label(mk[1], nullptr, DEIGEN_METHOD_LABELS[1]).row();
-    l.radio(DEIGEN_METHOD3, "", "").label(mk[2], nullptr, DEIGEN_METHOD_LABELS[2]).row();
+    l.radio(DEIGEN_METHOD3, "", "").label(mk[2], nullptr, DEIGEN_METHOD_LABELS[2]).end();
     l.note(form == Form::menu ? "ヤコビ法とQZ法は、せん断型モデルにのみ使用して下さい。また、集中質量系のみ有効です。"
                               : "一般化ヤコビ法とQZ法は、せん断型モデルにのみ使用して下さい。また、集中質量系のみ有効です。")
-        .end();
+        .row();
     l.group("出発反復ベクトルの選択");
     l.radio(DEIGEN_START_VECTORS[0], "Jennings", nullptr, true).radio(DEIGEN_START_VECTORS[1], "Bathe");
     l.radio(DEIGEN_START_VECTORS[2], "山本").end();

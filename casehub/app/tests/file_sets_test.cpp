@@ -284,3 +284,18 @@ TEST_F(FileSets, WaveFilePickerStoresTheCaseRelativeFormAndEndsInTheCaseFolder)
     EXPECT_EQ(wave_button(*find_file_set(139), 11), 0);
     EXPECT_EQ(wave_button(*find_file_set(133), 57), 0);
 }
+
+TEST(FileSetForms, NoRowControlSharesANumberWithAButton)
+{
+    for (const FileSetForm& form : file_set_forms()) {
+        std::vector<int> buttons = {CHECK_ALL_BUTTON};
+        if (form.sequence) buttons.insert(buttons.end(), {1289, 1290, 1291});
+        for (const FileRow* r : shown_rows(form)) {
+            for (int id : {r->read_box, r->name_edit, r->write_box, r->date_edit}) {
+                const bool clash = std::find(buttons.begin(), buttons.end(), id) != buttons.end() &&
+                                   !(id == CHECK_ALL_BUTTON && form.check_all.empty());
+                EXPECT_FALSE(clash) << "dialog " << form.dialog << " control " << id;
+            }
+        }
+    }
+}
