@@ -1,14 +1,26 @@
 // casehub/app/shell_tables.h
-// The case manager's toolbars and accelerators as data, so that the
-// frame is built from them and a test can see that every button and key
-// reaches a command of the program.
+// The case manager's menus, toolbars and accelerators as data, so that
+// the frame is built from them and a test can see that every entry,
+// button and key reaches a command of the program.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "platform/ui/commands.h"
 
 namespace casehub::app {
+
+inline constexpr int ID_LUMPED_SEQUENCE = 32844, ID_FRAME_STATIC_SEQUENCE = 32861, ID_FRAME_DYNAMIC_SEQUENCE = 32862;
+
+// The menu of the language, as the command table lays it out (each line
+// carries its caption in both fields, so the layer keeps it either way).
+std::vector<ui::MenuLine> casehub_menu(bool japanese);
+// Tool tips of the buttons whose command has no entry on the menu of the
+// toolbar's language.
+std::span<const ui::CommandText> tool_tips();
 
 // The toolbar of the language (0: a separator), as the resource orders it.
 std::span<const int> toolbar_commands(bool japanese);

@@ -2,6 +2,7 @@
 // the program, and the keys that reach commands are the three case keys.
 #include "casehub/app/shell_tables.h"
 
+#include "casehub/app/editor_tables.h"
 #include "casehub/app/file_sets.h"
 #include "casehub/launcher.h"
 
@@ -52,4 +53,46 @@ TEST(ShellTables, AboutBoxMemoryInWholeMillions)
     EXPECT_EQ(about_memory_text(3999999), "3  M byte");   // integer division
     EXPECT_EQ(about_memory_text(0), "0  M byte");
     EXPECT_EQ(about_memory_text(16000000000ull), "16000  M byte");
+}
+
+namespace {
+std::set<int> menu_ids(bool japanese)
+{
+    std::set<int> ids;
+    for (const ui::MenuLine& l : casehub_menu(japanese))
+        if (l.kind == ui::MenuKind::item) ids.insert(l.id);
+    return ids;
+}
+}  // namespace
+
+TEST(ShellTables, EveryCommandOfTheProgramIsOnAMenu)
+{
+    const std::set<int> ja = menu_ids(true), en = menu_ids(false);
+    std::set<int> commands = {57601, 57600, 32843, 32809, 32902, 32844, 32861, 32862, 32892,
+                              32814, 32815, 32820, 32854, 32896, 57664, 57665};
+    for (const casehub::StartCommand& s : casehub::start_commands()) commands.insert(s.id);
+    for (const EditorSpec& e : editor_specs()) commands.insert(e.menu_command);
+    for (const FileSetForm& f : file_set_forms())
+        if (!f.sequence) commands.insert(f.command);
+    for (int id : commands) EXPECT_TRUE(ja.count(id) || en.count(id)) << "command " << id << " on no menu";
+
+    // Entries of one language only.
+    struct Case { int id; bool in_ja, in_en; };
+    const Case cases[] = {{32843, true, false}, {32892, true, false}, {32902, true, false}, {32845, false, true},
+                          {32838, false, true}, {32827, false, true}, {32821, false, true}, {32824, true, true},
+                          {32896, true, false}, {59393, false, true}, {32809, true, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ja.count(c.id) == 1, c.in_ja) << c.id;
+        EXPECT_EQ(en.count(c.id) == 1, c.in_en) << c.id;
+    }
+    for (bool japanese : {true, false}) {
+        int depth = 0, top = 0;
+        for (const ui::MenuLine& l : casehub_menu(japanese)) {
+            if (l.kind == ui::MenuKind::popup && depth++ == 0) ++top;
+            if (l.kind == ui::MenuKind::end) --depth;
+            EXPECT_GE(depth, 0);
+        }
+        EXPECT_EQ(depth, 0);
+        EXPECT_EQ(top, 9);   // nine menus in both languages
+    }
 }
