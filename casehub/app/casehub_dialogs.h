@@ -18,9 +18,12 @@ public:
 
 private:
     void step_button(int id, int code);
+    void live_handlers();
+    void eigen_choice(int problem, int method);
     const EditorSpec& spec_;
     Form form_;
     EditorState& state_;
+    bool quiet_ = false;   // the slider and the scale edit updating each other
 };
 
 class FileSetDialog : public ui::Dialog {
@@ -30,6 +33,7 @@ public:
     bool on_init() override;
 
 private:
+    void pick_wave(int kind);
     const FileSetForm& form_;
     FileSetState& state_;
 };

@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <QMenuBar>
+#include <QToolBar>
+
 #include "casehub/app/case_commands.h"
 #include "casehub/app/casehub_dialogs.h"
 #include "casehub/app/output_lists.h"
 #include "casehub/app/sequence.h"
+#include "casehub/app/shell_tables.h"
 #include "casehub/checks.h"
 #include "casehub/handoff.h"
 #include "casehub/launcher.h"
@@ -23,73 +27,14 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 #include "platform/proc/proc.h"
+#include "platform/sys/sys.h"
 #include "platform/ui/screenshot.h"
 
 namespace {
 
 using namespace casehub;
 using namespace casehub::app;
-using ui::MenuKind;
 
-constexpr int ID_LUMPED_SEQUENCE = 32844, ID_FRAME_STATIC_SEQUENCE = 32861, ID_FRAME_DYNAMIC_SEQUENCE = 32862;
-
-std::vector<ui::MenuLine> build_menu()
-{
-    std::vector<ui::MenuLine> m;
-    m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"});
-    m.push_back({MenuKind::item, ui::ID_FILE_OPEN, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを開く\tCtrl+O", "&Open...\tCtrl+O"});
-    m.push_back({MenuKind::item, ui::ID_FILE_NEW, "ｺﾝﾄﾛｰﾙﾌｧｲﾙを新規作成\tCtrl+N", "New control file for Lumped mass model"});
-    m.push_back({MenuKind::item, 32843, "新規作成：せん断型ﾓﾃﾞﾙ", nullptr});
-    m.push_back({MenuKind::item, 32809, "ｺﾝﾄﾛｰﾙﾌｧｲﾙをｺﾋﾟｰ\tCtrl+C", "Copy of control file"});
-    m.push_back({MenuKind::separator});
-    m.push_back({MenuKind::item, ui::ID_APP_EXIT, "終了", "E&xit"});
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::popup, 0, "I/Oﾃﾞｰﾀ", "I/O_Data"});
-    m.push_back({MenuKind::popup, 0, "コントロールファイル", nullptr});
-    m.push_back({MenuKind::item, 32902, "各モジュール起動復帰", nullptr});
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::item, ID_LUMPED_SEQUENCE, "せん断型ﾓﾃﾞﾙﾃﾞｰﾀ", "Data of Lumped mass model"});
-    m.push_back({MenuKind::item, ID_FRAME_STATIC_SEQUENCE, "骨組静的解析ﾃﾞｰﾀ", nullptr});
-    m.push_back({MenuKind::item, ID_FRAME_DYNAMIC_SEQUENCE, "骨組動的解析ﾃﾞｰﾀ", nullptr});
-    m.push_back({MenuKind::separator});
-    m.push_back({MenuKind::popup, 0, "静的解析用ﾃﾞｰﾀ", "Data of Static Analysis"});
-    for (int kind : {8, 9, 10}) {
-        const EditorSpec& e = *find_editor(kind);
-        m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
-    }
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::popup, 0, "動的解析用ﾃﾞｰﾀ", "Data of Dynamic Analysis"});
-    for (int kind : {11, 12, 13, 14, 15}) {
-        const EditorSpec& e = *find_editor(kind);
-        m.push_back({MenuKind::item, e.menu_command, e.menu_ja, e.menu_en});
-    }
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::item, 32794, "3Dｱﾆﾒｰｼｮﾝ用ﾃﾞｰﾀ", "Control Data for 3D Animation"});
-    m.push_back({MenuKind::popup, 0, "ﾌｧｲﾙの入出力チェック ", "Checking of Files"});
-    m.push_back({MenuKind::item, 32782, "形状ﾌｧｲﾙ", "Structure Data Files"});
-    m.push_back({MenuKind::item, 32784, "静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files"});
-    m.push_back({MenuKind::item, 32785, "動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic Control Files"});
-    m.push_back({MenuKind::item, 32808, "静的解析結果出力ﾌｧｲﾙ", "Result Files of Static Analysis"});
-    m.push_back({MenuKind::item, 32786, "動的解析結果出力ﾌｧｲﾙ", "Result Files of Dynamic Analysis"});
-    m.push_back({MenuKind::item, 32787, "ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files"});
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::popup, 0, "表示", "&View"});
-    m.push_back({MenuKind::item, 32814, "静的解析の途中経過の表示", "View of static analysis"});
-    m.push_back({MenuKind::item, 32854, "線形座屈解析の結果", nullptr});
-    m.push_back({MenuKind::item, 32815, "動的解析の途中経過の表示", "View of dynamic analysis"});
-    m.push_back({MenuKind::item, 32820, "固有値解析の結果", nullptr});
-    m.push_back({MenuKind::item, 32896, "低次元化モデルの設計過程", nullptr});
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::popup, 0, "ｿﾙﾊﾞｰ", "Solver"});
-    for (const StartCommand& s : start_commands())
-        m.push_back({MenuKind::item, s.id, s.caption, s.caption});
-    m.push_back({MenuKind::end});
-    m.push_back({MenuKind::popup, 0, "ﾍﾙﾌﾟ", "&Help"});
-    m.push_back({MenuKind::item, ui::ID_APP_ABOUT, "VARUVuzi について", "&About VARUVuzi"});
-    m.push_back({MenuKind::end});
-    return m;
-}
 
 // The view's case state and its dialogs' records, alive for the program.
 class CasehubView {
@@ -363,19 +308,40 @@ private:
 int main(int argc, char** argv)
 {
     ui::Application app(argc, argv, "VARUVuzi");
-    static const std::vector<ui::MenuLine> menu = build_menu();
+    const bool japanese = ui::language() == ui::Language::japanese;
+    static const std::vector<ui::MenuLine> menu = casehub_menu(japanese);
+    static std::vector<ui::Accelerator> keys;
+    for (const Accelerator& a : accelerator_table()) keys.push_back({a.keys, a.id});
     ui::FrameSpec spec;
-    spec.title = "VARUVuzi";
+    spec.title = INITIAL_TITLE;
     spec.menu = menu;
+    spec.toolbar = toolbar_commands(japanese);
+    spec.prompts = tool_tips();
+    spec.accelerators = keys;
     spec.status_bar = false;
     ui::MainFrame frame(spec);
-    frame.resize(650, 120);
     auto* view = new ui::View;
     frame.set_view(view);
+    // A fixed strip below the menu bar: the toolbar with its small buttons
+    // and a thin band of the view.
+    if (auto* bar = frame.findChild<QToolBar*>()) {
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(false);
+    }
+    frame.setFixedSize(CLIENT_WIDTH, frame.menuBar()->sizeHint().height() + CLIENT_HEIGHT);
     CasehubView hub(frame);
     hub.route(view->commands());
     frame.commands().on(ui::ID_APP_ABOUT, [] {
-        ui::message_box("VARUVuzi Ver.4.10", ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::Dialog d(ABOUT_DIALOG, ui::pick("VARUVuzi について", "About VARUVuzi"));
+        d.label(INITIAL_TITLE);
+        d.next_row();
+        d.edit(ABOUT_MEMORY, ui::pick("使用可能なメモリ :", "Free Physical Memory :"), 16, true);
+        d.next_row();
+        d.button(ui::IDOK, "OK");
+        std::string memory;
+        if (const auto m = sys::memory_status()) memory = about_memory_text(m->available_bytes);
+        d.set_exchange([&](ui::DataExchange& dx) { ui::ddx_text(dx, ABOUT_MEMORY, memory); });
+        d.do_modal();
     });
     frame.on_close([&hub] {
         hub.release_held();

@@ -2,6 +2,7 @@
 #include "casehub/app/file_sets.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "casehub/checks.h"
 #include "casehub/registry.h"
@@ -90,6 +91,19 @@ const FileRow PRESENTATION_ROWS[] = {
     {19, 1065, 1067, 1069, 1071, "ｲﾝﾌｫﾒｰｼｮﾝ用ﾃﾞｰﾀﾌｧｲﾙ", "Output File for Data"},
 };
 
+// The active vibration-control files, in the dialog's order; kinds 82 and
+// 83 are not shown.
+const FileRow ACTIVE_ROWS[] = {
+    {75, 1356, 1357, 1358, 1359, "センサー位置・仮想節点位置", nullptr},
+    {76, 1360, 1361, 1362, 1363, "アクティブ制御器位置ﾌｧｲﾙ", nullptr},
+    {74, 1384, 1385, 1386, 1387, "設計用低次元化モデル", nullptr},
+    {77, 1364, 1365, 1366, 1367, "アクティブ制御用低次元モデル", nullptr},
+    {78, 1368, 1369, 1370, 1371, "アクティブ制御解析用ファイル", nullptr},
+    {79, 1376, 1378, 1380, 1382, "アクティブ低次元モデル変位", nullptr},
+    {80, 1377, 1379, 1381, 1383, "アクティブ低次元モデル制御力", nullptr},
+    {81, 1388, 1389, 1390, 1391, "減衰定数と電流値", nullptr},
+};
+
 // The read and write boxes of the rows of `kinds` (all rows when empty),
 // less those of `except`.
 std::vector<int> boxes(std::span<const FileRow> rows, std::vector<int> except = {})
@@ -121,8 +135,10 @@ std::vector<FileSetForm> build_forms()
     const std::vector<int> waves = {57, 58, 59};
     f.push_back({"動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic control files", 139, 32785, false, false, 0, false,
                  DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)});
-    f.push_back({"動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Dynamic control files", 164, 0, true, true, -3, false,
-                 DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)});
+    FileSetForm dynamic_step{"動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Dynamic control files", 164, 0, true, true, -3,
+                             false, DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)};
+    dynamic_step.fixed_write_kinds = waves;
+    f.push_back(dynamic_step);
     f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 141, 32808, false, false, 0, false,
                  STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15)});
     f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 173, 0, true, false, -2, false,
@@ -135,6 +151,11 @@ std::vector<FileSetForm> build_forms()
                  PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
     f.push_back({"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files", 167, 0, true, true, -2, false,
                  PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
+    FileSetForm active{"アクティブ制御ファイル", nullptr, ACTIVE_DIALOG, ACTIVE_COMMAND, false, false, 0, false,
+                       ACTIVE_ROWS, {}, {}, boxes(ACTIVE_ROWS)};
+    active.group = "アクティブ制御用ファイル";
+    active.headings = {"読み込み可能にする　", "ファイル名", "書き込みを可能にする", "日付"};
+    f.push_back(active);
     return f;
 }
 
@@ -245,7 +266,8 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
         // A disabled row cannot be changed by the user: what was loaded
         // goes back.
         const RowField& r = row_disabled(form, rows[i]->kind) ? loaded.rows[i] : state.rows[i];
-        set(rows[i]->kind, r.name, r.read == 1 ? 1 : 0, r.write == 1 ? 1 : 0);
+        const int write = contains(form.fixed_write_kinds, rows[i]->kind) ? loaded.rows[i].write : r.write;
+        set(rows[i]->kind, r.name, r.read == 1 ? 1 : 0, write == 1 ? 1 : 0);
         view.read_flags.at(static_cast<std::size_t>(rows[i]->kind)) = r.read == 1 ? 1 : 0;
     }
     mode = 1;
@@ -285,6 +307,42 @@ std::string MakeCaseRelativePath(const std::string& path, const std::string& cas
     out += path.substr(cut + 1);
     if (out.size() > WAVE_PATH_LIMIT && path.size() <= WAVE_PATH_LIMIT) return path;
     return out;
+}
+
+}  // namespace casehub::app
+
+namespace casehub::app {
+
+int wave_button(const FileSetForm& form, int kind)
+{
+    if (form.rows.data() != std::span<const FileRow>(DYNAMIC_CONTROL_ROWS).data()) return 0;
+    for (const WaveButton& w : WAVE_BUTTONS)
+        if (w.kind == kind) return w.button;
+    return 0;
+}
+
+std::optional<std::string> choose_wave_file(const std::string& case_folder, bool sequence_form,
+                                            const std::function<std::optional<std::string>()>& pick,
+                                            const std::function<void(const std::string&, const std::string&)>& message)
+{
+    std::optional<std::string> stored;
+    while (pick) {
+        const std::optional<std::string> path = pick();
+        if (!path) break;
+        if (path->empty()) continue;
+        std::string form = MakeCaseRelativePath(*path, case_folder);
+        if (form.size() > WAVE_PATH_LIMIT) {
+            if (message) message(sequence_form ? WAVE_TOO_LONG_STEP : WAVE_TOO_LONG, "VARDO");
+            continue;
+        }
+        stored = std::move(form);
+        break;
+    }
+    if (!case_folder.empty()) {
+        std::error_code ec;
+        std::filesystem::current_path(text::os_path(case_folder), ec);
+    }
+    return stored;
 }
 
 }  // namespace casehub::app

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace casehub;
 using namespace casehub::app;
 using namespace casehub_test;
@@ -54,10 +56,14 @@ TEST_F(FileSets, RowsAreFilledFromTheCaseAndStoredBack)
         s.rows.at(0).read = 0;
         s.rows.at(0).name = "d2.dat";
         s.rows.at(5).name = "";          // an empty name: length 0, no message
+        s.rows.at(6).write = 1;          // a wave row's write box is fixed in this form
+        s.rows.at(6).name = "y.dat";
         return 1;
     };
     EXPECT_EQ(run_file_set(form, view, state, host), 1);
     EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(entry(58).flag_b, 0);
+    EXPECT_EQ(entry(58).name.substr(0, 5), "y.dat");
     reload();
     EXPECT_EQ(entry(11).name.substr(0, 6), "d2.dat");
     EXPECT_EQ(entry(11).flag_a, 0);
@@ -187,4 +193,109 @@ TEST(CaseRelativePath, Examples)
     for (int k = 0; k < 200; ++k) deep += "d/";
     const std::string path = "/r/e/w.dat";
     EXPECT_EQ(MakeCaseRelativePath(path, deep), path);
+}
+
+TEST_F(FileSets, ActiveControlFilesShowDefaultsAndCheckAllStoresBothFlags)
+{
+    // The case lists one active-control kind, not permitted either way.
+    write_file(view.ctl_path, control_file({title_record("portal"), kind_record("A_sens", "mysens.dat", '*', '*'),
+                                            kind_record("dcontl", "dcontl.dat")}));
+    const FileSetForm& form = *find_file_set(ACTIVE_DIALOG);
+    EXPECT_EQ(form.command, ACTIVE_COMMAND);
+    FileSetState state;
+    host.show = [&form](const FileSetForm&, FileSetState& s) {
+        const char* const names[] = {"mysens.dat", "Actuat.dat", "RdimMd.act", "Actmod.act",
+                                     "Act_in.dat", "A_out1.dat", "A_out2.dat", "A_out3.dat"};
+        const int kinds[] = {75, 76, 74, 77, 78, 79, 80, 81};
+        EXPECT_EQ(s.rows.size(), 8u);
+        for (std::size_t i = 0; i < s.rows.size() && i < 8; ++i) {
+            EXPECT_EQ(s.rows[i].kind, kinds[i]);
+            EXPECT_EQ(s.rows[i].name, names[i]);
+            EXPECT_EQ(s.rows[i].read + s.rows[i].write, 0);
+        }
+        s.rows.at(3).read = 1;
+        check_all(form, s);
+        s.rows.at(1).name = "";   // cleared: length 0, no blank-name check
+        return 1;
+    };
+    run_file_set(form, view, state, host);
+    EXPECT_TRUE(shown.empty());
+    for (int kind = 74; kind <= 81; ++kind) {
+        EXPECT_EQ(entry(kind).flag_a, 1) << kind;
+        EXPECT_EQ(entry(kind).flag_b, 1) << kind;
+    }
+    EXPECT_EQ(entry(76).length, 0);
+    EXPECT_EQ(entry(82).flag_a, 0);   // not shown, left as loaded
+    // The listed kind's record reads permitted both ways: blanks in columns
+    // 3 and 66.
+    const std::string text = read_file(view.ctl_path);
+    const std::size_t at = text.find("A_sens");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t line = text.rfind('\n', at) + 1;
+    EXPECT_EQ(text[line + 2], ' ');
+    EXPECT_EQ(text[line + 65], ' ');
+    EXPECT_EQ(view.read_flags[75], 1);
+}
+
+TEST_F(FileSets, WaveFilePickerStoresTheCaseRelativeFormAndEndsInTheCaseFolder)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::string folder = dir.folder();   // ends with '/'
+    std::vector<std::pair<std::string, std::string>> said;
+    const auto message = [&](const std::string& t, const std::string& c) { said.emplace_back(t, c); };
+    std::string too_long = "/";
+    for (int k = 0; k < 110; ++k) too_long += "abcd/";
+    too_long += "w.dat";
+
+    struct Case {
+        std::vector<std::optional<std::string>> answers;
+        bool sequence;
+        std::optional<std::string> stored;
+        int asked, messages;
+    };
+    const std::string parent = folder.substr(0, folder.rfind('/', folder.size() - 2) + 1);
+    const Case cases[] = {
+        {{std::nullopt}, false, std::nullopt, 1, 0},                                   // cancelled
+        {{"", parent + "earth/w1.dat"}, false, "../earth/w1.dat", 2, 0},               // empty: asked again
+        {{folder + "waves/x.dat"}, true, "waves/x.dat", 1, 0},
+        {{too_long, std::nullopt}, false, std::nullopt, 2, 1},                         // too long, then cancel
+        {{too_long, "/elsewhere/y.dat"}, true, "/elsewhere/y.dat", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.size());
+        said.clear();
+        std::filesystem::current_path(before);
+        std::size_t next = 0;
+        const auto pick = [&]() -> std::optional<std::string> {
+            return next < c.answers.size() ? c.answers[next++] : std::nullopt;
+        };
+        EXPECT_EQ(choose_wave_file(folder, c.sequence, pick, message), c.stored);
+        EXPECT_EQ(static_cast<int>(next), c.asked);
+        ASSERT_EQ(static_cast<int>(said.size()), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(said[0].second, "VARDO");
+            EXPECT_EQ(said[0].first, c.sequence ? WAVE_TOO_LONG_STEP : WAVE_TOO_LONG);
+        }
+        EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder));
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(wave_button(*find_file_set(164), 58), 1287);
+    EXPECT_EQ(wave_button(*find_file_set(139), 59), 1288);
+    EXPECT_EQ(wave_button(*find_file_set(139), 11), 0);
+    EXPECT_EQ(wave_button(*find_file_set(133), 57), 0);
+}
+
+TEST(FileSetForms, NoRowControlSharesANumberWithAButton)
+{
+    for (const FileSetForm& form : file_set_forms()) {
+        std::vector<int> buttons = {CHECK_ALL_BUTTON};
+        if (form.sequence) buttons.insert(buttons.end(), {1289, 1290, 1291});
+        for (const FileRow* r : shown_rows(form)) {
+            for (int id : {r->read_box, r->name_edit, r->write_box, r->date_edit}) {
+                const bool clash = std::find(buttons.begin(), buttons.end(), id) != buttons.end() &&
+                                   !(id == CHECK_ALL_BUTTON && form.check_all.empty());
+                EXPECT_FALSE(clash) << "dialog " << form.dialog << " control " << id;
+            }
+        }
+    }
 }
