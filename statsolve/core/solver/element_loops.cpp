@@ -16,6 +16,7 @@
 #include "dynsolve/core/members/subelement_matrices.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/members/spring_rules.h"
 
 namespace statsolve {
 
@@ -127,12 +128,12 @@ void beam_tangent(const MemberData& md, const dyn::ElementData& e, std::int32_t 
 
 }  // namespace
 
-bool static_loops_built(std::int32_t t, std::int32_t type_analysis)
+bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t type_analysis)
 {
     if (t <= 1) return true;
     switch (t) {
     case 6: case 10: case 20: return true;
-    case 8: return type_analysis <= 8;
+    case 8: return type_analysis <= 8 || static_spring_rule_built(rule_code);
     default: break;
     }
     const int dec = decade(t);
@@ -221,9 +222,10 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Arra
             // Its forces act on the translations only.
             for (int k : {4, 5, 6, 10, 11, 12}) { F0[k - 1] = 0.0; dF[k - 1] = 0.0; }
         } else if (t == 8) {
-            // The rule (state update) commits its own forces after this
-            // pass; here the forces grow by the linear increment.
-            dyn::LinkSpringState& s = link_state(m);
+            // The state update commits the spring's forces (its rule, or
+            // the linear growth below type_analysis 9); this pass reports
+            // the linear increment on a copy.
+            dyn::LinkSpringState s = link_state(m);
             const bool rule_active = false;
             dyn::ELEM_FORCE_T8(s, s.values, c12(dU), rule_active, v12(F0), v12(dF));
             for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
@@ -234,11 +236,11 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Arra
     dyn::ADD_ELEMENT_ENERGY(energy_sum, c12(F0), c12(dF), c12(dU));
 }
 
-void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t&,
-                                  const Array1<dyn::NodeData>&, Array1<MemberData>& members,
-                                  const Array1<dyn::ElementData>&, Vec1<const double>, Vec1<const double>,
-                                  Vec1<const double> member_end_axes, Mat1<double> end_force_committed,
-                                  Array1<dyn::LinkSpringState>& link_state)
+void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+                                  const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                                  const Array1<dyn::ElementData>&, Vec1<const double> disp_total,
+                                  Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state)
 {
     MemberData& md = members(m);
     if (md.inactive != 0) return;
@@ -246,8 +248,18 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
     // The member families commit through their own state routines, which
     // this build does not carry; decade 0 re-forms its end forces.
     if (t > 0 && decade(t) != 0) return;
-    if (t == 8)
-        for (int k = 1; k <= 3; ++k) md.state_block(k) = link_state(m).force(k);
+    if (t == 8) {
+        dyn::LinkSpringState& s = link_state(m);
+        const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        if (type_analysis > 8) {
+            const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+            SPRING_RULE_DISPATCH_STATIC(s, c12(dU), c12(U));
+        } else {
+            Vec12 F0{}, dF{};
+            dyn::ELEM_FORCE_T8(s, s.values, c12(dU), false, v12(F0), v12(dF));
+        }
+        for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
+    }
     Vec12 F{};
     if (!decade0_end_forces(t, md, F)) return;
     const Vec12 g = to_global(F, m, member_end_axes);

@@ -47,12 +47,13 @@ namespace statsolve {
 // vector is left as it was and the driver ends the step.
 inline constexpr int CODE_FORCE_WORK_AREA = 1;
 
-// True when the loops of this build carry a member of this element type at
-// this type_analysis through every pass (forces, stresses, state, tangent).
-// False for the member families 11-19 and 51-70 and for the decade-0 types
-// whose state or tangent needs a rule this build lacks (2, 3, 4, 5, 7, 9;
-// 8 from type_analysis 9 on).
-bool static_loops_built(std::int32_t element_type, std::int32_t type_analysis);
+// True when the loops of this build carry a member of this element type
+// (with this rule code, NM_TYPE) at this type_analysis through every pass
+// (forces, stresses, state, tangent). False for the member families 11-19
+// and 51-70, for the decade-0 types whose state or tangent needs a routine
+// this build lacks (2, 3, 4, 5, 7, 9) and for a type-8 spring whose rule
+// is not carried (static_spring_rule_built) from type_analysis 9 on.
+bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
 
 // SUBTRACT_ELEMENT_FORCES  vector(eq(k)) -= f(k) for k = 1..12 with eq(k) > 0.
 void SUBTRACT_ELEMENT_FORCES(Vec1<const double> f, Vec1<double> vector, const dyn::MemberData& member);
@@ -91,7 +92,8 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::N
 // CAL_STRESS_ONE_STATIC  Member m after the iteration of an increment: the
 // end-force increment of its type added to its section forces (matrix
 // types: slot times d, into member axes; type 6 with switch 0 and code 10:
-// nothing; type 8: its spring forces, mirrored into section forces 1-3),
+// nothing; type 8: its linear increment into section forces 1-3, its
+// spring state left to the state update),
 // the centre section of codes 12, 14, 17, 51-70 set to the mean of the ends,
 // and energy_sum += F0·ΔU + ½ ΔF·ΔU (ADD_ELEMENT_ENERGY; ΔF = 0 for members
 // without a routine, and no term at all for code 10 or a switch-0 damper).
@@ -106,7 +108,10 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<dyn::MemberData>& members, const
 // s1..s12 (1 and below: (-s1..-s6, s7..s12); 2, 5, 8: (-s1..-s3, 0, 0, 0,
 // s1..s3, 0, 0, 0); 3: (-s1..-s3, 0, 0, 0, s4..s6, 0, 0, 0); 4: axial only;
 // 7: (-s1..-s3, 0, 0, 0, s7..s9, 0, 0, 0)) and sets column m of
-// end_force_committed (12 x count) to their global image; 6, 9, 10, 20,
+// end_force_committed (12 x count) to their global image. A type-8 spring
+// first commits its increment: SPRING_RULE_DISPATCH_STATIC from
+// type_analysis 9 on, else its forces grow linearly; its section forces
+// 1-3 then mirror its spring forces. 6, 9, 10, 20,
 // decades 2-4 and codes above 70 keep everything. Inactive members keep
 // everything.
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,

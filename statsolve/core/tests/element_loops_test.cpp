@@ -166,10 +166,12 @@ TEST(CalStressOneStatic, LinkSpringForcesFollowItsStiffness)
     const double F[3] = {500.0 * 0.01, 40.0 * 0.02, -40.0 * 0.03};
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(md.members(1).state_block(k), F[k - 1], 1e-12);
     EXPECT_NEAR(energy, 0.5 * (F[0] * 0.01 + F[1] * 0.02 - F[2] * 0.03), 1e-12);
-    statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
+    // Below the elasto-plastic analyses the spring stays linear.
+    statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 8, md.nodes, md.members, md.elements,
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
                                             md.axes_view(), md.committed(), md.links);
     for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(md.links(1).force(k), F[k - 1], 1e-12);
         EXPECT_NEAR(md.committed()(k, 1), -F[k - 1], 1e-12);
         EXPECT_NEAR(md.committed()(k + 6, 1), F[k - 1], 1e-12);
     }
@@ -310,14 +312,16 @@ TEST(ElementStiffnessChangedStatic, EveryFlaggedMemberIsVisited)
 
 TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
 {
-    EXPECT_TRUE(statsolve::static_loops_built(1, 10));
-    EXPECT_TRUE(statsolve::static_loops_built(8, 8));
-    EXPECT_FALSE(statsolve::static_loops_built(8, 9));
-    EXPECT_FALSE(statsolve::static_loops_built(2, 7));
-    EXPECT_FALSE(statsolve::static_loops_built(12, 7));
-    EXPECT_FALSE(statsolve::static_loops_built(55, 7));
-    EXPECT_TRUE(statsolve::static_loops_built(20, 9));
-    EXPECT_TRUE(statsolve::static_loops_built(6, 9));
+    EXPECT_TRUE(statsolve::static_loops_built(1, 0, 10));
+    EXPECT_TRUE(statsolve::static_loops_built(8, 45, 8));
+    EXPECT_FALSE(statsolve::static_loops_built(8, 45, 9));
+    EXPECT_TRUE(statsolve::static_loops_built(8, 71, 9));
+    EXPECT_TRUE(statsolve::static_loops_built(8, 23, 9));
+    EXPECT_FALSE(statsolve::static_loops_built(2, 0, 7));
+    EXPECT_FALSE(statsolve::static_loops_built(12, 0, 7));
+    EXPECT_FALSE(statsolve::static_loops_built(55, 0, 7));
+    EXPECT_TRUE(statsolve::static_loops_built(20, 0, 9));
+    EXPECT_TRUE(statsolve::static_loops_built(6, 0, 9));
 }
 
 }  // namespace
