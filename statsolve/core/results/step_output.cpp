@@ -18,6 +18,7 @@ namespace {
 constexpr int ENTRY_DISP = 2;    // "disp_s"
 constexpr int ENTRY_ENERGY = 8;  // "engy_s"
 constexpr int ENTRY_SHAR = 9;    // "shar_s"
+constexpr int ENTRY_PD = 11;     // "pd_s"
 constexpr int RESULT_SLOTS = 29;
 
 bool is_open(Vec1<const std::int32_t> flags, int entry)
@@ -49,6 +50,13 @@ std::array<double, 6> table_values(const dyn::NodeData& nd, Vec1<const double> U
 }
 
 }  // namespace
+
+void WRITE_PD_RECORD_STATIC(const double& load_factor_s1, const double& load_factor_s2,
+                            Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units, const int& skip)
+{
+    if (skip != 0 || !is_open(flags, ENTRY_PD)) return;
+    WRITE_LOAD_FACTOR_LINE_STATIC(units(ENTRY_PD), load_factor_s1, load_factor_s2);
+}
 
 void MAX_NODE_DISP_STATIC(const int& n_point, const Array1<dyn::NodeData>& nodes, Vec1<const double> U,
                           double& max_disp, int& max_node)

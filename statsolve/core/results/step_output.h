@@ -5,7 +5,8 @@
 // totals of "engy_s".
 //
 // flags, units: the entries of OPEN_RESULT_FILES_STATIC (entry i for kind
-// 20 + i; flag 1 = open): disp_s entry 2, engy_s entry 8, shar_s entry 9.
+// 20 + i; flag 1 = open): disp_s entry 2, engy_s entry 8, shar_s entry 9,
+// pd_s entry 11.
 // skip: the driver's flag, not 0 for every divided step of a load step but
 // the last, so that each load step is written once.
 #pragma once
@@ -17,6 +18,12 @@
 #include "statsolve/core/records/static_records.h"
 
 namespace statsolve {
+
+// WRITE_PD_RECORD_STATIC  Unless skip, with pd_s (entry 11) open: its
+// record of the increment, 0.0, 0.0, load_factor_s1, load_factor_s2
+// (4E14.6).
+void WRITE_PD_RECORD_STATIC(const double& load_factor_s1, const double& load_factor_s2,
+                            Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units, const int& skip);
 
 // MAX_NODE_DISP_STATIC  Over nodes 1..n_point and their equations e != 0 in
 // the order u v w θx θy θz: when |U(e)| is not below max_disp, max_disp =

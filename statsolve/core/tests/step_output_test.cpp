@@ -174,3 +174,17 @@ TEST_F(StepOutput, NodeAndMemberRecordsAndTheLogTable)
     EXPECT_EQ(member_values[11], 0.07f);
     EXPECT_EQ(member_values[7], 0.0f);   // restrained freedoms show 0
 }
+
+TEST_F(StepOutput, LoadRecordOnlyWhenAskedAndNotSkipped)
+{
+    const fs::path p = scratch() / "pd.dat";
+    open_unit(21, p, true, false);
+    std::vector<std::int32_t> flags(13, 0), units(13, 0);
+    units[10] = 21;
+    statsolve::WRITE_PD_RECORD_STATIC(1.0, 2.0, Vec1<const std::int32_t>(flags), Vec1<const std::int32_t>(units), 0);
+    flags[10] = 1;
+    statsolve::WRITE_PD_RECORD_STATIC(1.0, 2.0, Vec1<const std::int32_t>(flags), Vec1<const std::int32_t>(units), 1);
+    statsolve::WRITE_PD_RECORD_STATIC(1.5, 0.0, Vec1<const std::int32_t>(flags), Vec1<const std::int32_t>(units), 0);
+    recio::close(21);
+    EXPECT_EQ(read_file(p), "  0.000000E+00  0.000000E+00  0.150000E+01  0.000000E+00\r\n");
+}
