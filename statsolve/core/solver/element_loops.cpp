@@ -236,6 +236,20 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Arra
     dyn::ADD_ELEMENT_ENERGY(energy_sum, c12(F0), c12(dF), c12(dU));
 }
 
+void CAL_STRESS_PA(const int& count, Array1<MemberData>& members, const Array1<dyn::NodeData>& nodes,
+                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                   const Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::LinkSpringState>& link_state,
+                   double& energy_sum)
+{
+    double total = 0.0;
+#pragma omp parallel for num_threads(2) schedule(static) reduction(+ : total)
+    for (int m = 1; m <= count; ++m)
+        CAL_STRESS_ONE_STATIC(m, members, nodes, elements, disp_total, disp_step, member_end_axes, member_matrix,
+                              link_state, total);
+    energy_sum += total;
+}
+
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
                                   const Array1<dyn::ElementData>&, Vec1<const double> disp_total,
@@ -296,6 +310,27 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std:
     }
     member_matrix(m) = K;
     dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+}
+
+void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& type_analysis,
+                            const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                            Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members, const int& count,
+                            const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                            Vec1<const double> member_end_axes, const Array1<dyn::LinkSpringState>& link_state,
+                            int& status)
+{
+    status = 0;
+    if (type_analysis == 7) return;
+    int failed = 0;
+#pragma omp parallel for num_threads(2) schedule(static) reduction(max : failed)
+    for (int m = 1; m <= count; ++m) {
+        if (excluded(members(m))) continue;
+        int s = 0;
+        ELEMENT_STIFFNESS_ALL_STATIC(m, control, type_analysis, nodes, parameter, member_matrix, members, elements,
+                                     disp_total, member_end_axes, link_state, s);
+        if (s > failed) failed = s;
+    }
+    status = failed;
 }
 
 void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& type_analysis,

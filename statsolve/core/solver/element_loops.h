@@ -103,6 +103,16 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<dyn::MemberData>& members, const
                            const Array1<dyn::MemberMatrix>& member_matrix,
                            Array1<dyn::LinkSpringState>& link_state, double& energy_sum);
 
+// CAL_STRESS_PA  CAL_STRESS_ONE_STATIC for members 1..count on two threads
+// (one contiguous block each), each thread's energy summed privately and
+// the total added to energy_sum after the region. Equal to the serial pass
+// up to the order of the energy sum.
+void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Array1<dyn::NodeData>& nodes,
+                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                   const Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::LinkSpringState>& link_state,
+                   double& energy_sum);
+
 // UPDATE_ELEMENT_STATES_STATIC  Member m's commit after the increment:
 // decade 0 re-forms its end forces in member axes from its section forces
 // s1..s12 (1 and below: (-s1..-s6, s7..s12); 2, 5, 8: (-s1..-s3, 0, 0, 0,
@@ -137,6 +147,17 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, co
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> member_end_axes,
                                   const Array1<dyn::LinkSpringState>& link_state, int& status);
+
+// GET_NONLINEAR_STIFF_PA  ELEMENT_STIFFNESS_ALL_STATIC for members 1..count
+// whose exclusion mark is not -1, on two threads (one contiguous block
+// each); nothing at type_analysis 7. Each member writes only its own slot.
+// status  out  0; 1 some beam's clear length is not positive.
+void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& type_analysis,
+                            const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                            Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
+                            const int& count, const Array1<dyn::ElementData>& elements,
+                            Vec1<const double> disp_total, Vec1<const double> member_end_axes,
+                            const Array1<dyn::LinkSpringState>& link_state, int& status);
 
 // ELEMENT_STIFFNESS_CHANGED_STATIC  Logs " 接線剛性の計算", count and
 // type_analysis; at 7 or without members nothing more. Otherwise every

@@ -310,6 +310,45 @@ TEST(ElementStiffnessChangedStatic, EveryFlaggedMemberIsVisited)
     EXPECT_NE(log.text().find(" 接線剛性の計算"), std::string::npos);
 }
 
+// The whole-model parallel forms equal the member-by-member passes.
+TEST(ParallelMemberPasses, EqualTheSerialPasses)
+{
+    Model serial({1, 1, 12, 1, 6, 1, 1});
+    serial.control.type_analysis = 8;
+    serial.build_matrices();
+    serial.disp_total = some_increments(serial.n_eq, 0.2);
+    serial.disp_step = some_increments(serial.n_eq, 0.03);
+    serial.members(4).member_code(5) = -1;   // excluded from the tangent pass
+    Model parallel = serial;
+    double e_serial = 0.0, e_parallel = 0.0;
+    for (int m = 1; m <= serial.n_members; ++m)
+        statsolve::CAL_STRESS_ONE_STATIC(m, serial.members, serial.nodes, serial.elements,
+                                         Vec1<const double>(serial.disp_total), Vec1<const double>(serial.disp_step),
+                                         serial.axes_view(), serial.K, serial.links, e_serial);
+    statsolve::CAL_STRESS_PA(parallel.n_members, parallel.members, parallel.nodes, parallel.elements,
+                             Vec1<const double>(parallel.disp_total), Vec1<const double>(parallel.disp_step),
+                             parallel.axes_view(), parallel.K, parallel.links, e_parallel);
+    EXPECT_NEAR(e_parallel, e_serial, 1e-12 * std::abs(e_serial));
+    int status = -1;
+    for (int m = 1; m <= serial.n_members; ++m) {
+        if (serial.members(m).member_code(5) == -1) continue;
+        statsolve::ELEMENT_STIFFNESS_ALL_STATIC(m, serial.control, 8, serial.nodes, serial.parameter, serial.K,
+                                                serial.members, serial.elements, Vec1<const double>(serial.disp_total),
+                                                serial.axes_view(), serial.links, status);
+    }
+    parallel.K(4).a.fill(3.0);
+    serial.K(4).a.fill(3.0);
+    statsolve::GET_NONLINEAR_STIFF_PA(parallel.control, 8, parallel.nodes, parallel.parameter, parallel.K,
+                                      parallel.members, parallel.n_members, parallel.elements,
+                                      Vec1<const double>(parallel.disp_total), parallel.axes_view(), parallel.links,
+                                      status);
+    EXPECT_EQ(status, 0);
+    for (int m = 1; m <= serial.n_members; ++m) {
+        EXPECT_EQ(parallel.members(m), serial.members(m));
+        EXPECT_EQ(parallel.K(m), serial.K(m));
+    }
+}
+
 TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
 {
     EXPECT_TRUE(statsolve::static_loops_built(1, 0, 10));
