@@ -1,11 +1,16 @@
 // The static solver's parallel decomposition and solution of a generated
 // frame's stiffness (10 x 10 bays, 34 storeys, fixed bases) with 1, 2, 4 and
-// 8 threads, against the serial skyline kernel and LAPACK's banded Cholesky
-// (dpbtrf, OpenBLAS, the same thread counts) on the same matrix.
+// 8 threads, against the serial skyline kernel (blocked, its BLAS on one
+// thread) and LAPACK's banded Cholesky (dpbtrf, OpenBLAS, the same thread
+// counts) on the same matrix. Every parallel and dpbtrf run reports
+// serial_ratio: the serial kernel's best time in this process divided by
+// its own time (above 1: faster than the serial kernel).
 #include <benchmark/benchmark.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "dynsolve/core/bench/frame_model.h"
@@ -22,6 +27,59 @@ namespace {
 using benchframe::frame;
 using benchframe::Frame;
 
+// Wall-clock seconds (the clock of the OpenMP runtime: <chrono> holds a
+// text that has no form in the build's execution character set).
+double seconds_since(double t0) { return omp_get_wtime() - t0; }
+
+// Best of three runs of the serial kernel, measured once per process.
+double serial_decomp_seconds()
+{
+    static const double best = [] {
+        const Frame& f = frame();
+        openblas_set_num_threads(1);
+        std::vector<double> rpiv(f.n), work(f.n);
+        std::vector<int32_t> first(f.n);
+        double t = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < 3; ++k) {
+            std::vector<double> a = f.a;
+            int ierr = -1;
+            const double t0 = omp_get_wtime();
+            dyn::Decomp_sky(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, ierr);
+            t = std::min(t, seconds_since(t0));
+        }
+        return t;
+    }();
+    return best;
+}
+
+double serial_solve_seconds()
+{
+    static const double best = [] {
+        const Frame& f = frame();
+        openblas_set_num_threads(1);
+        std::vector<double> a = f.a, rpiv(f.n), work(f.n), b(f.n), x(f.n);
+        std::vector<int32_t> first(f.n);
+        int ierr = -1;
+        dyn::Decomp_sky(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, ierr);
+        double t = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < 5; ++k) {
+            std::fill(b.begin(), b.end(), 1.0);
+            const double t0 = omp_get_wtime();
+            dyn::solve_sky(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, b, x);
+            t = std::min(t, seconds_since(t0));
+        }
+        return t;
+    }();
+    return best;
+}
+
+// serial_ratio from the mean real time of the iterations just run.
+void report_ratio(benchmark::State& state, double serial, double total_seconds)
+{
+    const double mean = total_seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["serial_ratio"] = mean > 0.0 ? serial / mean : 0.0;
+}
+
 void BM_DecompSkyPa(benchmark::State& state)
 {
     const Frame& f = frame();
@@ -29,17 +87,22 @@ void BM_DecompSkyPa(benchmark::State& state)
     std::vector<double> a, rpiv(f.n), work(static_cast<std::size_t>(f.n) * T), block(T);
     std::vector<int32_t> first(f.n);
     int ready = 0;
+    const double serial = serial_decomp_seconds();
+    double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         a = f.a;
         state.ResumeTiming();
+        const double t0 = omp_get_wtime();
         int error = -1;
         statsolve::DECOMP_SKY_PA(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, block,
                                  error, ready, T);
+        total += seconds_since(t0);
         if (error != 0) state.SkipWithError("decomposition failed");
         benchmark::DoNotOptimize(a.data());
     }
     state.counters["unknowns"] = f.n;
+    report_ratio(state, serial, total);
 }
 
 void BM_SerialDecompSky(benchmark::State& state)
@@ -47,6 +110,7 @@ void BM_SerialDecompSky(benchmark::State& state)
     const Frame& f = frame();
     std::vector<double> a, rpiv(f.n), work(f.n);
     std::vector<int32_t> first(f.n);
+    openblas_set_num_threads(1);
     for (auto _ : state) {
         state.PauseTiming();
         a = f.a;
@@ -61,21 +125,26 @@ void BM_SerialDecompSky(benchmark::State& state)
 void BM_Dpbtrf(benchmark::State& state)
 {
     const Frame& f = frame();
+    const double serial = serial_decomp_seconds();
     openblas_set_num_threads(static_cast<int>(state.range(0)));
     const int ldab = f.kd + 1;
     std::vector<double> band(static_cast<std::size_t>(ldab) * f.n, 0.0), ab;
     for (int c = 1; c <= f.n; ++c)
         for (int r = c - (f.diag[c] - f.diag[c - 1]) + 1; r <= c; ++r)
             band[(f.kd + r - c) + static_cast<std::size_t>(ldab) * (c - 1)] = f.a[f.diag[c] - c + r - 1];
+    double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         ab = band;
         state.ResumeTiming();
+        const double t0 = omp_get_wtime();
         int info = -1;
         dpbtrf_("U", &f.n, &f.kd, ab.data(), &ldab, &info);
+        total += seconds_since(t0);
         if (info != 0) state.SkipWithError("dpbtrf failed");
         benchmark::DoNotOptimize(ab.data());
     }
+    report_ratio(state, serial, total);
 }
 
 void BM_SolveSkyPa(benchmark::State& state)
@@ -87,11 +156,16 @@ void BM_SolveSkyPa(benchmark::State& state)
     int ready = 0, error = -1;
     statsolve::DECOMP_SKY_PA(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, block, error,
                              ready, T);
+    const double serial = serial_solve_seconds();
+    double total = 0.0;
     for (auto _ : state) {
         std::fill(b.begin(), b.end(), 1.0);
+        const double t0 = omp_get_wtime();
         statsolve::SOLVE_SKY_PA(static_cast<int>(a.size()), f.n, f.n, f.diag, a, rpiv, first, work, block, b, x, T);
+        total += seconds_since(t0);
         benchmark::DoNotOptimize(x.data());
     }
+    report_ratio(state, serial, total);
 }
 
 void BM_SerialSolveSky(benchmark::State& state)

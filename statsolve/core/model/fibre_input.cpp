@@ -10,13 +10,24 @@ namespace {
 
 constexpr int CONCRETE_CODE = 3;
 
-// The first concrete fibre whose decoded record holds a value that is not
-// finite (a zero divisor of its strain ratios), or 0.
-int first_unsound_concrete(Vec1<double> fibres)
+// The isolator springs (codes 42 and 43) take the ratio of their second to
+// their third value; the concrete (code 3) divides by its strains.
+bool isolator_spring(std::int32_t code) { return code == 42 || code == 43; }
+// Slot of the decoded record that holds an isolator spring's third value.
+constexpr int ISOLATOR_THIRD_SLOT = 2;
+
+// The first fibre whose law would divide by zero, or 0: a concrete fibre
+// whose decoded record holds a value that is not finite, or an isolator
+// spring whose third value is 0 (the shared decoding then sets its ratio to
+// 0, a spring that would silently lose its second branch).
+int first_unsound_fibre(Vec1<double> fibres)
 {
     const int n = static_cast<int>(fibres.size() / dyn::FIBRE_RECORD_WORDS);
+    const Vec1<const double> table(fibres.data(), fibres.size());
     for (int f = 1; f <= n; ++f) {
-        if (dyn::fibre_code(Vec1<const double>(fibres.data(), fibres.size()), f) != CONCRETE_CODE) continue;
+        const std::int32_t code = dyn::fibre_code(table, f);
+        if (isolator_spring(code) && dyn::fibre_slot(fibres, f, ISOLATOR_THIRD_SLOT) == 0.0) return f;
+        if (code != CONCRETE_CODE) continue;
         for (int s = 1; s < dyn::FIBRE_RECORD_WORDS; ++s)
             if (!std::isfinite(dyn::fibre_slot(fibres, f, s))) return f;
     }
@@ -105,10 +116,12 @@ void READ_FIBERM_STATIC(const int& pass, int& error, const int& n_member, const 
         return;
     }
     if (error != 0) return;
-    // A concrete law whose strain ratio divides by zero would carry an
-    // infinite stiffness into every step; such a section is refused.
-    if (const int f = first_unsound_concrete(Vec1<double>(tables.FIBRE_TABLE)); f != 0) {
-        dyn::log_format("(A,I8)", " エラー：コンクリートファイバーの材料定数に0がある。ファイバー：", f);
+    // A law whose ratio divides by zero would carry an infinite stiffness
+    // into every step; such a section is refused.
+    if (const int f = first_unsound_fibre(Vec1<double>(tables.FIBRE_TABLE)); f != 0) {
+        const bool concrete = dyn::fibre_code(Vec1<const double>(tables.FIBRE_TABLE), f) == CONCRETE_CODE;
+        dyn::log_format("(A,I8)", concrete ? " エラー：コンクリートファイバーの材料定数に0がある。ファイバー："
+                                           : " エラー：免震材料の材料定数に0がある。ファイバー：", f);
         error = 1;
     }
 }

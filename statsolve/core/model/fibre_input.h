@@ -21,8 +21,9 @@ namespace statsolve {
 //             index beyond the tables the caller sized, (counting pass) an
 //             element or internal element naming a section number the file
 //             does not hold, or (data pass) a
-//             concrete fibre (code 3) whose decoding divides by zero: one of
-//             its two strengths' strains or its first extra value is 0.
+//             concrete fibre (code 3) whose decoding divides by zero (one of
+//             its two strengths' strains or its first extra value is 0) or
+//             an isolator spring (codes 42, 43) whose third value is 0.
 //             The log says which.
 // A section number that occurs twice in the file leads every element that
 // names it to its later occurrence.

@@ -103,7 +103,7 @@ TEST_F(FibreInput, RectangleSumsMatchTheClosedForm)
     EXPECT_TRUE(found);
 }
 
-TEST_F(FibreInput, ConcreteWithAZeroDivisorIsRefused)
+TEST_F(FibreInput, LawsWithAZeroDivisorAreRefused)
 {
     // Code 3 reads five extra values after its line; its strain ratios
     // divide by the line's strains and by the first extra value.
@@ -112,6 +112,10 @@ TEST_F(FibreInput, ConcreteWithAZeroDivisorIsRefused)
         {"sound", "1 3 100.0 0.0 0.0 0.002 0.0035 30.0 0 0 0\n", "2.1e3 3.0 20.0 25.0 0.5\n", 0},
         {"zero strain", "1 3 100.0 0.0 0.0 0.0 0.0035 30.0 0 0 0\n", "2.1e3 3.0 20.0 25.0 0.5\n", 1},
         {"zero first extra", "1 3 100.0 0.0 0.0 0.002 0.0035 30.0 0 0 0\n", "0.0 3.0 20.0 25.0 0.5\n", 1},
+        // Isolator springs divide their second value by their third.
+        {"isolator 42", "1 42 100.0 2.0 4.0 5.0 6.0 7.0 8.0 9.0 1.0\n", "", 0},
+        {"isolator 42, zero third", "1 42 100.0 2.0 0.0 5.0 6.0 7.0 8.0 9.0 1.0\n", "", 1},
+        {"isolator 43, zero third", "1 43 100.0 2.0 0.0 5.0 6.0 7.0 8.0 9.0 1.0\n", "", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,0 +1,116 @@
+// statsolve/core/members/spring_rules.cpp
+#include "statsolve/core/members/spring_rules.h"
+
+#include <array>
+
+#include "dynsolve/core/hysteresis/shear_sslip.h"
+#include "dynsolve/core/hysteresis/shear_trilinear.h"
+#include "dynsolve/core/hysteresis/spring_records.h"
+
+namespace statsolve {
+
+namespace {
+
+// The form of the spring's components, as the shared rules number them:
+// 0 y and z, 1 y, 2 z, 3 the axial component in the y words.
+int form_of(const dyn::ElementData& e)
+{
+    switch (dyn::link_digit(e)) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 0;
+    default: return 3;
+    }
+}
+
+// The link spring's record seen as the shared rules' spring state, and back.
+dyn::ShearSpringState as_shear(const dyn::LinkSpringState& s)
+{
+    dyn::ShearSpringState h;
+    h.state(1) = s.word25;
+    h.state(2) = s.word26;
+    h.tangent(1) = s.k_first;
+    h.tangent(2) = s.k_second;
+    h.axial_force = s.force(1);
+    h.force(1) = s.force(2);
+    h.force(2) = s.force(3);
+    h.memory_words = s.rule_reals;
+    h.params = dyn::spring_params(s.values);
+    h.params_set = 1;
+    return h;
+}
+
+void take_back(const dyn::ShearSpringState& h, dyn::LinkSpringState& s)
+{
+    s.word25 = h.state(1);
+    s.word26 = h.state(2);
+    s.k_first = h.tangent(1);
+    s.k_second = h.tangent(2);
+    s.force(1) = h.axial_force;
+    s.force(2) = h.force(1);
+    s.force(3) = h.force(2);
+    s.rule_reals = h.memory_words;
+    const dyn::SpringParams& p = h.params;
+    const double values[10] = {p.AK_1, p.AK_2, p.AK_3, p.Q_1, p.Q_2, p.AKU, p.ALFA, p.ANP, p.AQPV, p.AQPW};
+    for (int k = 1; k <= 10; ++k) s.values.place(k) = values[k - 1];
+}
+
+void trilinear(int form, dyn::ShearSpringState& h, const dyn::ElementData& values, Vec1<const double> du,
+               Vec1<const double> u)
+{
+    if (h.state(1) == 0 && h.state(2) == 0) dyn::SHEAR_RULE_INIT_2(form == 3 ? 1 : form, values, h);
+    if (form == 3) {
+        dyn::SHEAR_RULE_TRILINEAR_STEP(1, h, h.axial_force, dyn::relative_component(du, 1),
+                                       dyn::relative_component(u, 1));
+        return;
+    }
+    for (int c = 1; c <= 2; ++c)
+        if (form == 0 || form == c)
+            dyn::SHEAR_RULE_TRILINEAR_STEP(c, h, h.force(c), dyn::relative_component(du, c + 1),
+                                           dyn::relative_component(u, c + 1));
+}
+
+void sslip(int form, dyn::ShearSpringState& h, const dyn::ElementData& values, Vec1<const double> du,
+           Vec1<const double> u)
+{
+    switch (form) {
+    case 0: dyn::SHEAR_RULE_SSLIP_YZ(h, values, du, u); break;
+    case 1: dyn::SHEAR_RULE_SSLIP_Y(h, values, du, u); break;
+    case 2: dyn::SHEAR_RULE_SSLIP_Z(h, values, du, u); break;
+    default: dyn::SHEAR_RULE_SSLIP_X(h, values, du, u); break;
+    }
+}
+
+}  // namespace
+
+bool static_spring_rule_built(std::int32_t code)
+{
+    const std::int32_t decade = code / 10;
+    return decade < 3 || decade > 6;
+}
+
+void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u)
+{
+    const dyn::Fixed1<double, 3> start = spring.force;
+    std::array<double, 12> end_force{}, increment{};
+    const bool rule_moves_forces = false;
+    dyn::ELEM_FORCE_T8(spring, spring.values, du, rule_moves_forces, Vec1<double>(end_force.data(), 12),
+                       Vec1<double>(increment.data(), 12));
+    const std::int32_t code = spring.values.NM_TYPE;
+    const std::int32_t decade = code / 10;
+    if (!static_spring_rule_built(code)) return;
+    const int form = form_of(spring.values);
+    dyn::ShearSpringState h = as_shear(spring);
+    if (decade == 2) {
+        // The slip rule forms its trial from the force before the increment.
+        if (form == 3) h.axial_force = start(1);
+        if (form == 0 || form == 1) h.force(1) = start(2);
+        if (form == 0 || form == 2) h.force(2) = start(3);
+        sslip(form, h, spring.values, du, u);
+    } else {
+        trilinear(form, h, spring.values, du, u);
+    }
+    take_back(h, spring);
+}
+
+}  // namespace statsolve

@@ -1,0 +1,355 @@
+// statsolve/core/solver/element_loops.cpp
+#include "statsolve/core/solver/element_loops.h"
+
+#include <array>
+#include <new>
+#include <vector>
+
+#include "dynsolve/core/dampers/maxwell_damper.h"
+#include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/elements/condensed_forces.h"
+#include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/iteration/element_loops.h"
+#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/members/subelement_matrices.h"
+#include "dynsolve/core/setup/element_setup.h"
+#include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/members/spring_rules.h"
+
+namespace statsolve {
+
+namespace {
+
+using Vec12 = std::array<double, 12>;
+using dyn::MemberData;
+
+Vec1<double> v12(Vec12& a) { return Vec1<double>(a.data(), 12); }
+Vec1<const double> c12(const Vec12& a) { return Vec1<const double>(a.data(), 12); }
+
+int decade(std::int32_t t) { return (t - 1) / 10; }
+bool family(std::int32_t t) { return (t >= 11 && t <= 19) || (t >= 51 && t <= 70); }
+bool centre_section(std::int32_t t) { return t == 12 || t == 14 || t == 17 || (t >= 51 && t <= 70); }
+bool excluded(const MemberData& md) { return md.member_code(5) == -1; }
+
+// The switch of a type-6 damper: 0 a Maxwell form without stiffness, any
+// other value the Voigt form whose spring follows the member matrix.
+int damper_switch(const dyn::ElementData& e) { return static_cast<int>(e.AMPZ + 0.5); }
+
+// x at the member's equation numbers, 0 where a number is below 1.
+Vec12 gather_raw(const MemberData& md, Vec1<const double> x)
+{
+    Vec12 g{};
+    for (int k = 1; k <= 12; ++k) g[k - 1] = md.end_unknown(k) >= 1 ? x(std::size_t(md.end_unknown(k))) : 0.0;
+    return g;
+}
+
+Vec12 gather_local(const MemberData& md, int m, Vec1<const double> x, const Array1<dyn::NodeData>& nodes,
+                   Vec1<const double> member_end_axes)
+{
+    Vec12 local{};
+    dyn::member_values_local(md, m, x, nodes, member_end_axes, v12(local));
+    return local;
+}
+
+// Member-axis end forces to global axes (TRANSFORM_VEC12 mode 2).
+Vec12 to_global(const Vec12& f, int m, Vec1<const double> member_end_axes)
+{
+    Vec12 g{};
+    const int to_global_axes = 2;
+    dyn::TRANSFORM_VEC12(to_global_axes, c12(f), dyn::member_end_axes_of(member_end_axes, m, 0),
+                         dyn::member_end_axes_of(member_end_axes, m, 1), v12(g));
+    return g;
+}
+
+void product(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f)
+{
+    for (int i = 1; i <= 12; ++i) {
+        double s = 0.0;
+        for (int j = 1; j <= 12; ++j) s += K(i, j) * d(j);
+        f(i) = s;
+    }
+}
+
+// F0 of the member-stress pass: the end forces before the increment in
+// member axes, from the section forces.
+Vec12 end_forces_from_sections(const MemberData& md)
+{
+    Vec12 f{};
+    for (int k = 1; k <= 6; ++k) f[k - 1] = -md.state_block(k);
+    for (int k = 7; k <= 12; ++k) f[k - 1] = md.state_block(k);
+    return f;
+}
+
+// The decade-0 re-formation of the state update; false where the code keeps
+// its committed forces.
+bool decade0_end_forces(std::int32_t t, const MemberData& md, Vec12& F)
+{
+    const auto s = [&](int k) { return md.state_block(k); };
+    F.fill(0.0);
+    if (t <= 1) {
+        F = end_forces_from_sections(md);
+        return true;
+    }
+    switch (t) {
+    case 2: case 5: case 8:
+        for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k); }
+        return true;
+    case 3:
+        for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k + 3); }
+        return true;
+    case 4:
+        F[0] = -s(1);
+        F[6] = s(1);
+        return true;
+    case 7:
+        for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k + 6); }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The beam's tangent in member axes: elastic, and under 8 and 10 the
+// geometric terms of its axial force and current chord.
+void beam_tangent(const MemberData& md, const dyn::ElementData& e, std::int32_t type_analysis, const Vec12& u,
+                  dyn::MemberMatrix& K, int& status)
+{
+    ELASTIC_BEAM_STIFF_STATIC(md, e, dyn::mat12(K), status);
+    if (status != 0) return;
+    if (type_analysis == 8 || type_analysis == 10) {
+        const double chord_v = u[7] - u[1], chord_w = u[8] - u[2];
+        dyn::ADD_GEOM_STIFF_CLEAR(md.state_block(7), md, dyn::mat12(K));
+        dyn::ADD_GEOM_STIFF_CHORD(dyn::mat12(K), chord_v, chord_w, e.E * e.A, md.length);
+    }
+    if (!(md.rigid_i == 0.0 && md.rigid_j == 0.0)) RIGID_ZONE_MATRIX_STATIC(dyn::mat12(K), md.rigid_i, md.rigid_j);
+}
+
+}  // namespace
+
+bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t type_analysis)
+{
+    if (t <= 1) return true;
+    switch (t) {
+    case 6: case 10: case 20: return true;
+    case 8: return type_analysis <= 8 || static_spring_rule_built(rule_code);
+    default: break;
+    }
+    const int dec = decade(t);
+    return (dec >= 2 && dec <= 4) || t > 70;
+}
+
+void SUBTRACT_ELEMENT_FORCES(Vec1<const double> f, Vec1<double> vector, const MemberData& md)
+{
+    for (int k = 1; k <= 12; ++k)
+        if (md.end_unknown(k) > 0) vector(std::size_t(md.end_unknown(k))) -= f(k);
+}
+
+void ELEMENT_FORCE_T01_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f) { product(K, d, f); }
+void ELEMENT_FORCE_T03_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f) { product(K, d, f); }
+void ELEMENT_FORCE_T06_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f) { product(K, d, f); }
+
+bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const Array1<dyn::MemberMatrix>& member_matrix,
+                              const Array1<MemberData>& members, const Array1<dyn::ElementData>& elements,
+                              Vec1<const double> disp_step, Vec1<double> f)
+{
+    const MemberData& md = members(m);
+    if (md.inactive != 0) return false;
+    const std::int32_t t = md.element_type;
+    // The member families' recovery of their internal state belongs to
+    // their own routines, which this build does not carry: passed over.
+    if (decade(t) != 0 && t > 0) return false;
+    const Vec12 d = gather_raw(md, disp_step);
+    Vec12 out{};
+    if (t <= 1) {
+        ELEMENT_FORCE_T01_STATIC(member_matrix(m), c12(d), v12(out));
+    } else if (t == 3) {
+        ELEMENT_FORCE_T03_STATIC(member_matrix(m), c12(d), v12(out));
+    } else if (t == 2 || t == 4 || t == 5 || t == 8 || (t == 6 && damper_switch(elements(md.nm_element)) != 0)) {
+        ELEMENT_FORCE_T06_STATIC(member_matrix(m), c12(d), v12(out));
+    } else {
+        return false;
+    }
+    for (int k = 1; k <= 12; ++k) f(k) = out[k - 1];
+    return true;
+}
+
+void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>& nodes,
+                               const Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
+                               const int& count, const Array1<dyn::ElementData>& elements, Vec1<const double>,
+                               Vec1<const double> disp_step, Vec1<const double>, Vec1<double> vector, int& status)
+{
+    status = 0;
+    const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
+    std::vector<double> work;
+    try {
+        work.assign(12 * n, 0.0);
+    } catch (const std::bad_alloc&) {
+        dyn::log_list(" Work area of the member forces not obtained: members", count);
+        status = CODE_FORCE_WORK_AREA;
+        return;
+    }
+    Mat1<double> area(work.data(), 12, n);
+    for (int m = 1; m <= count; ++m) ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, area.col(m));
+    for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));
+}
+
+void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Array1<dyn::NodeData>& nodes,
+                           const Array1<dyn::ElementData>& elements, Vec1<const double>,
+                           Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                           const Array1<dyn::MemberMatrix>& member_matrix,
+                           Array1<dyn::LinkSpringState>& link_state, double& energy_sum)
+{
+    MemberData& md = members(m);
+    const Vec12 d = gather_raw(md, disp_step);
+    const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+    Vec12 F0 = end_forces_from_sections(md), dF{};
+    const std::int32_t t = md.element_type;
+    if (md.inactive == 0) {
+        const dyn::ElementData& e = elements(md.nm_element);
+        const Mat1<const double> Li = dyn::member_end_axes_of(member_end_axes, m, 0);
+        const Mat1<const double> Lj = dyn::member_end_axes_of(member_end_axes, m, 1);
+        if (t <= 1 || family(t)) {
+            dyn::member_force_increment(md, member_matrix(m), c12(d), Li, Lj, nodes, v12(dF));
+            for (int k = 1; k <= 6; ++k) md.state_block(k) -= dF[k - 1];
+            for (int k = 7; k <= 12; ++k) md.state_block(k) += dF[k - 1];
+            if (centre_section(t))
+                for (int k = 1; k <= 6; ++k) md.state_block(12 + k) = (md.state_block(k) + md.state_block(k + 6)) * 0.5;
+        } else if (t == 6) {
+            if (damper_switch(e) == 0) return;
+            dyn::ELEM_FORCE_T6(md, e, member_matrix(m), c12(d), Li, Lj, nodes, v12(dF));
+            // Its forces act on the translations only.
+            for (int k : {4, 5, 6, 10, 11, 12}) { F0[k - 1] = 0.0; dF[k - 1] = 0.0; }
+        } else if (t == 8) {
+            // The state update commits the spring's forces (its rule, or
+            // the linear growth below type_analysis 9); this pass reports
+            // the linear increment on a copy.
+            dyn::LinkSpringState s = link_state(m);
+            const bool rule_active = false;
+            dyn::ELEM_FORCE_T8(s, s.values, c12(dU), rule_active, v12(F0), v12(dF));
+            for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
+        } else if (t == 10) {
+            return;
+        }
+    }
+    dyn::ADD_ELEMENT_ENERGY(energy_sum, c12(F0), c12(dF), c12(dU));
+}
+
+void CAL_STRESS_PA(const int& count, Array1<MemberData>& members, const Array1<dyn::NodeData>& nodes,
+                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                   const Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::LinkSpringState>& link_state,
+                   double& energy_sum)
+{
+    double total = 0.0;
+#pragma omp parallel for num_threads(2) schedule(static) reduction(+ : total)
+    for (int m = 1; m <= count; ++m)
+        CAL_STRESS_ONE_STATIC(m, members, nodes, elements, disp_total, disp_step, member_end_axes, member_matrix,
+                              link_state, total);
+    energy_sum += total;
+}
+
+void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+                                  const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                                  const Array1<dyn::ElementData>&, Vec1<const double> disp_total,
+                                  Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state)
+{
+    MemberData& md = members(m);
+    if (md.inactive != 0) return;
+    const std::int32_t t = md.element_type;
+    // The member families commit through their own state routines, which
+    // this build does not carry; decade 0 re-forms its end forces.
+    if (t > 0 && decade(t) != 0) return;
+    if (t == 8) {
+        dyn::LinkSpringState& s = link_state(m);
+        const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        if (type_analysis > 8) {
+            const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+            SPRING_RULE_DISPATCH_STATIC(s, c12(dU), c12(U));
+        } else {
+            Vec12 F0{}, dF{};
+            dyn::ELEM_FORCE_T8(s, s.values, c12(dU), false, v12(F0), v12(dF));
+        }
+        for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
+    }
+    Vec12 F{};
+    if (!decade0_end_forces(t, md, F)) return;
+    const Vec12 g = to_global(F, m, member_end_axes);
+    for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
+}
+
+void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+                                  const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                  Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                  Vec1<const double> member_end_axes,
+                                  const Array1<dyn::LinkSpringState>& link_state, int& status)
+{
+    status = 0;
+    const MemberData& md = members(m);
+    const Vec12 u = gather_local(md, m, disp_total, nodes, member_end_axes);
+    dyn::MemberMatrix K;
+    const std::int32_t t = md.element_type;
+    if (md.inactive == 0) {
+        const dyn::ElementData& e = elements(md.nm_element);
+        if (t <= 1) {
+            if (type_analysis == 9) return;
+            beam_tangent(md, e, type_analysis, u, K, status);
+        } else if (t == 8) {
+            if (type_analysis == 8) return;
+            dyn::ELEM_T8_STIFFNESS(link_state(m), link_state(m).values, K);
+        } else if (t == 10 || t == 20 || (decade(t) >= 2 && decade(t) <= 4) || t > 70) {
+            // No stiffness: the cleared matrix is stored.
+        } else {
+            // 6 and 7 keep their set-up matrix; the other types' routines
+            // are not in this build (refused at set-up).
+            return;
+        }
+    }
+    member_matrix(m) = K;
+    dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+}
+
+void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& type_analysis,
+                            const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                            Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members, const int& count,
+                            const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                            Vec1<const double> member_end_axes, const Array1<dyn::LinkSpringState>& link_state,
+                            int& status)
+{
+    status = 0;
+    if (type_analysis == 7) return;
+    int failed = 0;
+#pragma omp parallel for num_threads(2) schedule(static) reduction(max : failed)
+    for (int m = 1; m <= count; ++m) {
+        if (excluded(members(m))) continue;
+        int s = 0;
+        ELEMENT_STIFFNESS_ALL_STATIC(m, control, type_analysis, nodes, parameter, member_matrix, members, elements,
+                                     disp_total, member_end_axes, link_state, s);
+        if (s > failed) failed = s;
+    }
+    status = failed;
+}
+
+void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& type_analysis,
+                                      const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                      Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
+                                      const int& count, Vec1<const double> member_end_axes)
+{
+    dyn::log_list(" 接線剛性の計算", count, type_analysis);
+    if (type_analysis == 7 || count <= 0) return;
+    for (int m = 1; m <= count; ++m) {
+        const MemberData& md = members(m);
+        if (excluded(md) || md.stiffness_changed == 0) continue;
+        const std::int32_t t = md.element_type;
+        // Families (selector-1 tangents not in this build), 13-19 and the
+        // two-node types are passed over; the pass goes on to the next.
+        if (family(t) || t <= 10) continue;
+        member_matrix(m).reset();
+        dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+    }
+}
+
+}  // namespace statsolve

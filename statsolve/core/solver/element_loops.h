@@ -1,0 +1,174 @@
+// statsolve/core/solver/element_loops.h, namespace statsolve
+// The member loops of a static load increment, the one place where the
+// static solver dispatches on ELEMENT_TYPE during the run:
+//   ELEMENT_FORCES_ALL_STATIC      each iteration: the members' end-force
+//                                  increments leave the right-hand side;
+//   CAL_STRESS_ONE_STATIC          after the iteration, per member: section
+//                                  forces and strain energy of the increment;
+//   UPDATE_ELEMENT_STATES_STATIC   then, per member: the committed state and
+//                                  end_force_committed;
+//   ELEMENT_STIFFNESS_ALL_STATIC   then, per member: the next tangent;
+//   ELEMENT_STIFFNESS_CHANGED_STATIC  before that region when
+//                                  Control.stiffness_check is 1.
+// Each loop gathers a member's twelve values at its equation numbers (0
+// where a number is below 1), makes rigid-floor slaves' values their own
+// (RIGID_FLOOR_DISP mode 1) and turns them into member axes.
+//
+// A type whose routine is not part of this build is passed over like a type
+// without a routine (it keeps its matrix, forces and state): the driver's
+// set-up refuses every model with such a member (static_loops_built), so a
+// run never meets one.
+//
+// Shared arguments:
+//   members, count      the member records and their number. state_block
+//                       1-12 holds section_forces (block 1 end i, block 2
+//                       end j), 13-18 the centre section; preset_word the end
+//                       flags; member_code(5) = -1 the exclusion mark;
+//                       stiffness_changed the change_flag.
+//   nodes               floor_group (the rigid-floor flag) and floor_offset.
+//   elements            the element records.
+//   member_end_axes     18 reals per member, i-end then j-end 3 x 3 axes.
+//   member_matrix       Member_matrix: each member's tangent in global axes,
+//                       rigid floors applied.
+//   link_state          the type-8 springs' states, indexed by member number
+//                       (ELEM_T8_INIT_STATIC fills them at set-up).
+#pragma once
+
+#include <cstdint>
+
+#include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/model/model_records.h"
+#include "platform/num/array.h"
+#include "statsolve/core/records/static_records.h"
+
+namespace statsolve {
+
+// Output code of a force pass whose work area could not be obtained: the
+// vector is left as it was and the driver ends the step.
+inline constexpr int CODE_FORCE_WORK_AREA = 1;
+
+// True when the loops of this build carry a member of this element type
+// (with this rule code, NM_TYPE) at this type_analysis through every pass
+// (forces, stresses, state, tangent). False for the member families 11-19
+// and 51-70, for the decade-0 types whose state or tangent needs a routine
+// this build lacks (2, 3, 4, 5, 7, 9) and for a type-8 spring whose rule
+// is not carried (static_spring_rule_built) from type_analysis 9 on.
+bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
+
+// SUBTRACT_ELEMENT_FORCES  vector(eq(k)) -= f(k) for k = 1..12 with eq(k) > 0.
+void SUBTRACT_ELEMENT_FORCES(Vec1<const double> f, Vec1<double> vector, const dyn::MemberData& member);
+
+// ELEMENT_FORCE_T01_STATIC, _T03_, _T06_  f = K d: the member's slot times
+// the global increments d gathered at its equation numbers. K carries the
+// rigid-floor kinematics of both ends, so f is already in master form and no
+// further floor transfer is applied.
+void ELEMENT_FORCE_T01_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f);
+void ELEMENT_FORCE_T03_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f);
+void ELEMENT_FORCE_T06_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, Vec1<double> f);
+
+// ELEMENT_FORCE_ONE_STATIC  Member m's twelve global force increments for
+// the increment's disp_step so far, by the dispatch of
+// ELEMENT_FORCES_ALL_STATIC. Returns false (f untouched) when the member is
+// passed over: inactive, codes 7, 9, 10, 20, a type-6 member whose model
+// switch (place 13 + 0.5, truncated) is 0, decades 2-4, codes above 70, and
+// the member families this build lacks.
+bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
+                              const Array1<dyn::MemberMatrix>& member_matrix,
+                              const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
+                              Vec1<const double> disp_step, Vec1<double> f);
+
+// ELEMENT_FORCES_ALL_STATIC  vector -= every member's end-force increment,
+// evaluated into a 12 x count work area first and subtracted member after
+// member in a serial pass (members share equations).
+// status  out  0 done; CODE_FORCE_WORK_AREA the work area could not be
+//              obtained (the log says so; vector unchanged).
+void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
+                               const Array1<dyn::MemberMatrix>& member_matrix,
+                               const Array1<dyn::MemberData>& members, const int& count,
+                               const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                               Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                               Vec1<double> vector, int& status);
+
+// CAL_STRESS_ONE_STATIC  Member m after the iteration of an increment: the
+// end-force increment of its type added to its section forces (matrix
+// types: slot times d, into member axes; type 6 with switch 0 and code 10:
+// nothing; type 8: its linear increment into section forces 1-3, its
+// spring state left to the state update),
+// the centre section of codes 12, 14, 17, 51-70 set to the mean of the ends,
+// and energy_sum += F0·ΔU + ½ ΔF·ΔU (ADD_ELEMENT_ENERGY; ΔF = 0 for members
+// without a routine, and no term at all for code 10 or a switch-0 damper).
+void CAL_STRESS_ONE_STATIC(const int& m, Array1<dyn::MemberData>& members, const Array1<dyn::NodeData>& nodes,
+                           const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                           Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                           const Array1<dyn::MemberMatrix>& member_matrix,
+                           Array1<dyn::LinkSpringState>& link_state, double& energy_sum);
+
+// CAL_STRESS_PA  CAL_STRESS_ONE_STATIC for members 1..count on two threads
+// (one contiguous block each), each thread's energy summed privately and
+// the total added to energy_sum after the region. Equal to the serial pass
+// up to the order of the energy sum.
+void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Array1<dyn::NodeData>& nodes,
+                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                   const Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::LinkSpringState>& link_state,
+                   double& energy_sum);
+
+// UPDATE_ELEMENT_STATES_STATIC  Member m's commit after the increment:
+// decade 0 re-forms its end forces in member axes from its section forces
+// s1..s12 (1 and below: (-s1..-s6, s7..s12); 2, 5, 8: (-s1..-s3, 0, 0, 0,
+// s1..s3, 0, 0, 0); 3: (-s1..-s3, 0, 0, 0, s4..s6, 0, 0, 0); 4: axial only;
+// 7: (-s1..-s3, 0, 0, 0, s7..s9, 0, 0, 0)) and sets column m of
+// end_force_committed (12 x count) to their global image. A type-8 spring
+// first commits its increment: SPRING_RULE_DISPATCH_STATIC from
+// type_analysis 9 on, else its forces grow linearly; its section forces
+// 1-3 then mirror its spring forces. 6, 9, 10, 20,
+// decades 2-4 and codes above 70 keep everything. Inactive members keep
+// everything.
+void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
+                                  const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                  Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state);
+
+// ELEMENT_STIFFNESS_ALL_STATIC  Member m's tangent for the next increment,
+// from disp_total (which must already hold the converged increment), into
+// its slot in global axes with rigid floors. Decade 0: the beam (code 1 and
+// below) keeps its slot at type_analysis 9; at 8 and 10 it gets the elastic
+// matrix plus the geometric stiffness of its axial force state_block(7) over
+// the clear length and the chord terms of its current member-axis chord
+// (E A over the length); at 7 the elastic matrix alone, so a linear analysis
+// stays linear; then its rigid zones. Type 8 keeps its slot at 8 and
+// otherwise takes ELEM_T8_STIFFNESS of its state; 6 and 7 keep; 10, 20,
+// decades 2-4 and codes above 70 store the cleared matrix.
+// status  out  0; 1 the beam's clear length is not positive (slot cleared).
+void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
+                                  const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                  Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                  Vec1<const double> member_end_axes,
+                                  const Array1<dyn::LinkSpringState>& link_state, int& status);
+
+// GET_NONLINEAR_STIFF_PA  ELEMENT_STIFFNESS_ALL_STATIC for members 1..count
+// whose exclusion mark is not -1, on two threads (one contiguous block
+// each); nothing at type_analysis 7. Each member writes only its own slot.
+// status  out  0; 1 some beam's clear length is not positive.
+void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& type_analysis,
+                            const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                            Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
+                            const int& count, const Array1<dyn::ElementData>& elements,
+                            Vec1<const double> disp_total, Vec1<const double> member_end_axes,
+                            const Array1<dyn::LinkSpringState>& link_state, int& status);
+
+// ELEMENT_STIFFNESS_CHANGED_STATIC  Logs " 接線剛性の計算", count and
+// type_analysis; at 7 or without members nothing more. Otherwise every
+// member whose change_flag is set and exclusion mark is not -1 is visited:
+// codes 11, 12, 51-70 take their family's selector-1 tangent (not in this
+// build: left as they are), 13-19 and decade 0 are passed over, code 20,
+// decades 2-4 and 71 up store the cleared matrix. No member ends the pass.
+void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
+                                      const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                      Array1<dyn::MemberMatrix>& member_matrix,
+                                      const Array1<dyn::MemberData>& members, const int& count,
+                                      Vec1<const double> member_end_axes);
+
+}  // namespace statsolve

@@ -1,0 +1,110 @@
+// The link springs' rules through the static member loops, increment after
+// increment: a hand-traced trilinear history, antisymmetry (a negated
+// history gives negated forces) for every carried rule form, and the first
+// increment applied by the first call.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "platform/testkit/testkit.h"
+#include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/tests/loops_fixture.h"
+
+namespace {
+
+using loopfix::Model;
+
+// A type-8 spring of the given code: K1 100, K2 10, K3 1, Q1 1, Q2 2, the
+// axial value 6 500.
+Model spring(int code)
+{
+    Model md({8});
+    dyn::ElementData& e = md.elements(1);
+    e.NM_TYPE = code;
+    e.place(1) = 100.0; e.place(2) = 10.0; e.place(3) = 1.0; e.place(4) = 1.0; e.place(5) = 2.0;
+    e.place(6) = 500.0;
+    statsolve::ELEM_T8_INIT_STATIC(md.members(1), e, md.links(1), md.K(1));
+    return md;
+}
+
+// One converged increment: j-end translations (dy, dz) added.
+void step(Model& md, double dy, double dz)
+{
+    md.disp_step = {0.0, dy, dz, 0.0, 0.0, 0.0};
+    double energy = 0.0;
+    statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
+                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, energy);
+    statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
+                                            Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                            md.axes_view(), md.committed(), md.links);
+    for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
+}
+
+TEST(SpringRuleDispatchStatic, TrilinearHistoryTracedByHand)
+{
+    fixture::LogCapture log(testkit::scratch());
+    Model md = spring(71);  // y only; decade 7 keeps the element's K3 and Q2
+    // δ1 = Q1/K1 = 0.01, δ2 = (Q2 - Q1)/K2 + δ1 = 0.11.
+    struct Row { double dy, force, stiffness; int state; };
+    const Row rows[] = {
+        {0.005, 0.5, 100.0, 10},   // first call: initialised and loaded elastically
+        {0.015, 1.1, 10.0, 2},     // past δ1: Q1 + K2 (0.02 - 0.01)
+        {0.2, 2.11, 1.0, 3},       // past δ2: Q2 + K3 (0.22 - 0.11)
+        {0.0, 2.11, 1.0, 3},       // no increment: nothing moves
+        {-0.01, 2.1, 100.0, -13},  // reversal at 0.22: the step keeps K3; elastic range to (0.20, 0.11)
+        {-0.03, -0.09, 10.0, -2},  // past 0.20: 0.11 + K2 (0.18 - 0.20), toward (0.0, -1.89)
+        {-0.02, -0.29, 10.0, -2},  // on the second branch
+        {-0.2, -1.93, 1.0, -3},    // past 0.0: -1.89 + K3 (-0.04 - 0.0)
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dy);
+        step(md, r.dy, 0.0);
+        EXPECT_NEAR(md.links(1).force(2), r.force, 1e-12);
+        EXPECT_NEAR(md.links(1).k_first, r.stiffness, 1e-12);
+        EXPECT_EQ(md.links(1).word25, r.state);
+        EXPECT_NEAR(md.committed()(8, 1), r.force, 1e-12);   // end j, y
+        EXPECT_NEAR(md.members(1).state_block(2), r.force, 1e-12);
+    }
+    EXPECT_EQ(md.elements(1).place(2), 10.0);  // the shared element record stays as read
+}
+
+TEST(SpringRuleDispatchStatic, NegatedHistoryGivesNegatedForces)
+{
+    fixture::LogCapture log(testkit::scratch());
+    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
+    for (int code : {70, 71, 72, 73, 3, 1, 2, 13, 20, 21, 22, 23}) {
+        SCOPED_TRACE(code);
+        Model up = spring(code), down = spring(code);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
+            step(up, dy, dz);
+            step(down, -dy, -dz);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
+            EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
+            EXPECT_NEAR(down.links(1).k_second, up.links(1).k_second, 1e-9 * (1 + std::abs(up.links(1).k_second)));
+        }
+    }
+}
+
+TEST(SpringRuleDispatchStatic, ComponentWithoutIncrementKeepsItsBranch)
+{
+    fixture::LogCapture log(testkit::scratch());
+    Model md = spring(73);  // y and z
+    step(md, 0.05, 0.0);     // y on its second branch, z untouched
+    const int y_state = md.links(1).word25;
+    const double y_force = md.links(1).force(2);
+    step(md, 0.0, 0.003);    // only z moves
+    EXPECT_EQ(md.links(1).word25, y_state);
+    EXPECT_EQ(md.links(1).force(2), y_force);
+    EXPECT_NEAR(md.links(1).force(3), 0.3, 1e-12);
+}
+
+TEST(SpringRuleDispatchStatic, SlipRulesOfDecadesThreeToSixAreNotCarried)
+{
+    for (int code : {30, 41, 52, 63}) EXPECT_FALSE(statsolve::static_spring_rule_built(code));
+    for (int code : {0, 3, 13, 23, 71, -5}) EXPECT_TRUE(statsolve::static_spring_rule_built(code));
+}
+
+}  // namespace
