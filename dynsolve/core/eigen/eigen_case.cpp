@@ -1,4 +1,5 @@
 #include "dynsolve/core/eigen/eigen_case.h"
+#include "dynsolve/core/eigen/eigen_assembly.h"
 
 #include <algorithm>
 #include <array>
@@ -260,7 +261,7 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
 // is lost); failures of the registry are the registry's own lines.
 void end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int complex_flag)
 {
-    for (int slot = 1; slot <= SLOT_LINES; ++slot)
+    for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot)
         if (m.slots.opened(slot) == 1) (void)recio::try_close(m.slots.unit(slot));
     if (!stamp) return;
     log_list(" ファイルのクローズ ok");
@@ -308,6 +309,24 @@ void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& resu
     result = code;
     if (recio::opened(MODEL_UNIT)) recio::close(MODEL_UNIT);
     (void)recio::try_close(LOG_UNIT);
+}
+
+int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec1<double> M, const int& consistent)
+{
+    CLEAR_VEC(K, m.pc.n_skyline);
+    CLEAR_VEC(M, m.pc.n_skyline);
+    int refused = 0, more = 0;
+    ASSEMBLE_NODE_MASS_EIGEN(s, M, m.nodes, m.pc.node, m.node_masses, m.diag, consistent, refused);
+    if (m.load_mass != 0) {
+        CONSISTENT_MASS_MATRICES(s, m.elements, m.members, m.pc, m.mass_matrices, m.load_mass);
+        MASS_MATRICES_TO_GLOBAL(s, m.elements, m.members, m.pc.memb, m.mass_matrices, m.end_axes, m.load_mass,
+                            m.nodes, m.pc);
+        ASSEMBLE_MEMBER_MASS_EIGEN(s, M, m.members, m.pc.memb, m.mass_matrices, m.diag, m.elements, more);
+        refused += more;
+    }
+    ASSEMBLE_ELEM_VECTORS(K, m.members, m.pc.memb, m.stiffness, m.diag, more);
+    if (refused + more != 0) return EIGEN_PROFILE;
+    return EIGEN_OK;
 }
 
 void log_solver_error_lines()

@@ -73,6 +73,15 @@ using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
 void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& result, const int& complex_flag,
                         const EigenSolve& solve);
 
+// ASSEMBLE_EIGEN_SKYLINES  K := the sum of the member stiffness matrices,
+// M := the masses of analysis segment s (1 or 2): nodal masses (with the
+// rigid-floor eccentric terms when consistent), and the members' consistent
+// masses when the case asks for them. Both skylines (n_skyline terms) are
+// cleared first. M is a diagonal of n_unknown terms when consistent is 0,
+// a skyline of the profile of K otherwise.
+// Result: EIGEN_OK, or EIGEN_PROFILE when a term falls outside the profile.
+int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec1<double> M, const int& consistent);
+
 // The 1400 lines " エラー" with which an eigenvalue run reports a failed
 // solver, as the engineer's log viewers expect them.
 void log_solver_error_lines();

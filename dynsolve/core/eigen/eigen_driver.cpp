@@ -57,19 +57,7 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e)
     const int consistent = m.load_mass != 0 || m.pc.rigid_floor_flag != 0 ? 1 : 0;
     const int mass_terms = consistent != 0 ? nsky : n;
     for (int s = 1; s <= 2; ++s) {
-        CLEAR_VEC(K, nsky);
-        CLEAR_VEC(M, nsky);
-        int refused = 0, more = 0;
-        ASSEMBLE_NODE_MASS_EIGEN(s, M, m.nodes, m.pc.node, m.node_masses, m.diag, consistent, refused);
-        if (m.load_mass != 0) {
-            CONSISTENT_MASS_MATRICES(s, m.elements, m.members, m.pc, m.mass_matrices, m.load_mass);
-            MASS_MATRICES_TO_GLOBAL(s, m.elements, m.members, m.pc.memb, m.mass_matrices, m.end_axes, m.load_mass,
-                                    m.nodes, m.pc);
-            ASSEMBLE_MEMBER_MASS_EIGEN(s, M, m.members, m.pc.memb, m.mass_matrices, m.diag, m.elements, more);
-            refused += more;
-        }
-        ASSEMBLE_ELEM_VECTORS(K, m.members, m.pc.memb, m.stiffness, m.diag, more);
-        if (refused + more != 0) return EIGEN_PROFILE;
+        if (const int32_t code = ASSEMBLE_EIGEN_SKYLINES(m, s, K, M, consistent); code != EIGEN_OK) return code;
 
         int code = 0;
         if (!lanczos) {
