@@ -235,6 +235,32 @@ TEST_F(ComplexRun, AFailedRunLeavesNothingForTheNext)
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(std::abs(got[k] - ref[k]), 0.0, 1e-7 * std::abs(ref[k])) << got[k] << ref[k];
 }
 
+TEST_F(ComplexRun, OverdampedModeStaysReal)
+{
+    // One mass, k = 100, m = 1, mass-proportional damping c = 2 h ω1 m with
+    // h = 3 at ω1 = 6: c = 36 > 2√(km) = 20, two real λ = (−c ± √(c² − 4k)) / 2.
+    // The slower one is the mode; its shape is real.
+    const fs::path dir = scratch();
+    Controls c = complex_controls(1, 2);
+    c.damp_type = 1;
+    c.damp_ratio = 3.0f;
+    const CaseFolder f = complex_case(dir, 1, c);
+    ASSERT_EQ(run_complex(f), 0);
+    const std::vector<cd> got = modes_of(dir / "C_Eign.dat");
+    ASSERT_EQ(got.size(), 1u);
+    const double cc = 36.0, slow = (-cc + std::sqrt(cc * cc - 4.0 * K_STOREY)) / 2.0;
+    EXPECT_NEAR(got[0].real(), slow, 1e-7 * std::abs(slow));
+    EXPECT_EQ(got[0].imag(), 0.0);
+    // Node 2's record: X real part 1 (the scaled shape), X imaginary part 0.
+    std::istringstream in(read_file(dir / "C_Eign.dat"));
+    std::string line, node2;
+    while (std::getline(in, line))
+        if (line.size() == 5 + 12 * 16 && std::stoi(line.substr(0, 5)) == 2) node2 = line;
+    ASSERT_FALSE(node2.empty());
+    EXPECT_NEAR(std::abs(std::stod(node2.substr(5, 16))), 1.0, 1e-12);
+    EXPECT_EQ(std::stod(node2.substr(5 + 6 * 16, 16)), 0.0);
+}
+
 TEST_F(ComplexRun, FollowsARealRunOfTheSameCase)
 {
     // The real run writes omeg_d; the complex run of every method then reads it.
