@@ -143,8 +143,10 @@ void CAL_CHOKKOU(const int& m, const int& /*ld*/, const int& p, Mat1<const doubl
     std::vector<double> ar(static_cast<std::size_t>(pp) * mm), ai(ar.size());
     std::vector<double> mr(static_cast<std::size_t>(pp) * pp), mi(mr.size());
     auto at = [pp](int i, int j) { return static_cast<std::size_t>(j - 1) * pp + (i - 1); };
+    // Threads pay only for products of some size.
+    const bool parallel = static_cast<long>(pp) * mm * mm > 100000;
 
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (parallel)
     for (int i = 1; i <= pp; ++i)
         for (int j = 1; j <= mm; ++j) {
             double sr = 0.0, si = 0.0;
@@ -155,14 +157,14 @@ void CAL_CHOKKOU(const int& m, const int& /*ld*/, const int& p, Mat1<const doubl
             ar[at(i, j)] = sr;
             ai[at(i, j)] = si;
         }
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (parallel)
     for (int i = 1; i <= pp; ++i)
         for (int j = 1; j <= pp; ++j) {
             double s = 0.0;
             for (int k = 1; k <= mm; ++k) s += ar[at(i, k)] * zr(k, j) - ai[at(i, k)] * zi(k, j);
             mr[at(i, j)] = s;
         }
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (parallel)
     for (int i = 1; i <= pp; ++i)
         for (int j = 1; j <= pp; ++j) {
             double s = 0.0;
