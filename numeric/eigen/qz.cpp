@@ -56,6 +56,26 @@ struct Reflection3 {
     }
 };
 
+// A complex rotation (c real, s = sr + i si, c² + |s|² = 1) formed from the
+// entries a1 + i a1i and a2 + i a2i of a complex 2 x 2 block, as the
+// eigenvalue stage forms both its column and its row rotation; (0, 1, 0)
+// when the first entry is zero.
+void complex_rotation(double a1, double a1i, double a2, double a2i, double& c, double& sr, double& si)
+{
+    c = std::sqrt(a1 * a1 + a1i * a1i);
+    if (c == 0.0) {
+        sr = 1.0;
+        si = 0.0;
+        return;
+    }
+    sr = (a1 * a2 + a1i * a2i) / c;
+    si = (a1 * a2i - a1i * a2) / c;
+    const double r = std::sqrt(c * c + sr * sr + si * si);
+    c /= r;
+    sr /= r;
+    si /= r;
+}
+
 }  // namespace
 
 void qz_reduce(int nm, int n, Mat1<double> a, Mat1<double> b, bool accumulate, Mat1<double> z)
@@ -388,15 +408,8 @@ void qz_values(int nm, int n, Mat1<double> a, Mat1<double> b, Vec1<double> alfr,
                     a2 = -a11r;
                     a2i = -a11i;
                 }
-                double cz = std::sqrt(a1 * a1 + a1i * a1i), szr = 1.0, szi = 0.0;
-                if (cz != 0.0) {
-                    szr = (a1 * a2 + a1i * a2i) / cz;
-                    szi = (a1 * a2i - a1i * a2) / cz;
-                    const double rr = std::sqrt(cz * cz + szr * szr + szi * szi);
-                    cz /= rr;
-                    szr /= rr;
-                    szi /= rr;
-                }
+                double cz = 0.0, szr = 0.0, szi = 0.0;
+                complex_rotation(a1, a1i, a2, a2i, cz, szr, szi);
                 if (an < (std::abs(e) + ei) * bn) {
                     a1 = cz * a11 + szr * a12;
                     a1i = szi * a12;
@@ -408,15 +421,8 @@ void qz_values(int nm, int n, Mat1<double> a, Mat1<double> b, Vec1<double> alfr,
                     a2 = szr * b22;
                     a2i = szi * b22;
                 }
-                double cq = std::sqrt(a1 * a1 + a1i * a1i), sqr = 1.0, sqi = 0.0;
-                if (cq != 0.0) {
-                    sqr = (a1 * a2 + a1i * a2i) / cq;
-                    sqi = (a1 * a2i - a1i * a2) / cq;
-                    const double rr = std::sqrt(cq * cq + sqr * sqr + sqi * sqi);
-                    cq /= rr;
-                    sqr /= rr;
-                    sqi /= rr;
-                }
+                double cq = 0.0, sqr = 0.0, sqi = 0.0;
+                complex_rotation(a1, a1i, a2, a2i, cq, sqr, sqi);
                 const double ssr = sqr * szr + sqi * szi, ssi = sqr * szi - sqi * szr;
                 for (int member = 1; member <= 2; ++member) {
                     double tr, ti, dr, di;

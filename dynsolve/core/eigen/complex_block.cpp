@@ -156,46 +156,31 @@ void iterate(const Variant& variant, const int n, const int nsky, const int NC, 
                     U(i, j) *= f;
                 }
             }
-            // The Ritz pair of the new states s = (V; U): AR = sᵀ A s =
-            // −Vᵀ K V + Uᵀ M U, BR = sᵀ B s = Vᵀ C V + Vᵀ M U + Uᵀ M V
-            // (S = −K). The old block does not enter: with it the pair
-            // loses the damping and an undamped mode projects onto λ = 0.
-            multiply_columns(SKYLINE, S, V, P, D, n, NC);
-#pragma omp parallel for schedule(static) if (parallel)
-            for (int j = 1; j <= NC; ++j)
-                for (int i = 1; i <= NC; ++i) AR(i, j) = dot(V.col(i), P.col(j), n);
-            multiply_columns(mass_kind, M, U, P, D, n, NC);
-#pragma omp parallel for schedule(static) if (parallel)
-            for (int j = 1; j <= NC; ++j)
-                for (int i = 1; i <= NC; ++i) {
-                    AR(i, j) += dot(U.col(i), P.col(j), n);
-                    BR(i, j) = dot(V.col(i), P.col(j), n);
-                }
-            multiply_columns(mass_kind, M, V, P, D, n, NC);
-            multiply_columns(SKYLINE, C, V, R, D, n, NC);
-#pragma omp parallel for schedule(static) if (parallel)
-            for (int j = 1; j <= NC; ++j)
-                for (int i = 1; i <= NC; ++i) BR(i, j) += dot(U.col(i), P.col(j), n) + dot(V.col(i), R.col(j), n);
-        } else {
-            // sₖᵀ A sᵢ and sₖᵀ B sᵢ over the new states s = (V; U); the
-            // damping term enters every entry, both triangles, as the
-            // projection reads BR as a general matrix.
-#pragma omp parallel for schedule(static) if (parallel)
-            for (int i = 1; i <= NC; ++i)
-                for (int k = 1; k <= NC; ++k) AR(i, k) = -dot(V.col(k), W.col(i), n);
-            multiply_columns(mass_kind, M, U, P, D, n, NC);
-#pragma omp parallel for schedule(static) if (parallel)
-            for (int i = 1; i <= NC; ++i)
-                for (int k = 1; k <= NC; ++k) {
-                    AR(i, k) += dot(P.col(i), U.col(k), n);
-                    BR(i, k) = dot(V.col(k), P.col(i), n);
-                }
-            multiply_columns(mass_kind, M, V, P, D, n, NC);
-            multiply_columns(SKYLINE, C, V, R, D, n, NC);
-#pragma omp parallel for schedule(static) if (parallel)
-            for (int i = 1; i <= NC; ++i)
-                for (int k = 1; k <= NC; ++k) BR(i, k) += dot(P.col(i), U.col(k), n) + dot(V.col(k), R.col(i), n);
         }
+        // The Ritz pair of the new states s = (V; U): AR = sᵀ A s =
+        // −Vᵀ K V + Uᵀ M U, BR = sᵀ B s = Vᵀ C V + Vᵀ M U + Uᵀ M V, damping
+        // included and both triangles formed, as the projection reads general
+        // matrices. Variant 2 forms K V with the kept −K; variant 1 takes the
+        // right-hand sides W for it, which the solves made equal to K V.
+        if (variant.second)
+            multiply_columns(SKYLINE, S, V, P, D, n, NC);
+        else
+            for (std::size_t k = 0; k < wk.p.size(); ++k) wk.p[k] = -wk.w[k];
+#pragma omp parallel for schedule(static) if (parallel)
+        for (int j = 1; j <= NC; ++j)
+            for (int i = 1; i <= NC; ++i) AR(i, j) = dot(V.col(i), P.col(j), n);
+        multiply_columns(mass_kind, M, U, P, D, n, NC);
+#pragma omp parallel for schedule(static) if (parallel)
+        for (int j = 1; j <= NC; ++j)
+            for (int i = 1; i <= NC; ++i) {
+                AR(i, j) += dot(U.col(i), P.col(j), n);
+                BR(i, j) = dot(V.col(i), P.col(j), n);
+            }
+        multiply_columns(mass_kind, M, V, P, D, n, NC);
+        multiply_columns(SKYLINE, C, V, R, D, n, NC);
+#pragma omp parallel for schedule(static) if (parallel)
+        for (int j = 1; j <= NC; ++j)
+            for (int i = 1; i <= NC; ++i) BR(i, j) += dot(U.col(i), P.col(j), n) + dot(V.col(i), R.col(j), n);
 
         const int print_off = 0;
         COMPLEX_PROJECTION(wk.ld, NC, AR, BR, Z, eigr, eigi, Vec1<double>(wk.beta), ierr, EPS1, print_off,

@@ -13,10 +13,7 @@
 #include "dynsolve/core/eigen/complex_driver.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver_fixture.h"
-
-extern "C" void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda, double* b,
-                       const int* ldb, double* alphar, double* alphai, double* beta, double* vl, const int* ldvl,
-                       double* vr, const int* ldvr, double* work, const int* lwork, int* info);
+#include "dynsolve/core/tests/eigen_damped_fixture.h"
 
 namespace {
 
@@ -113,16 +110,9 @@ std::vector<cd> reference_modes(int n)
         A[at(n + i, n + i)] = 1.0;
         B[at(i, n + i)] = B[at(n + i, i)] = 1.0;
     }
-    std::vector<double> ar(L), ai(L), be(L), work(16 * L);
-    const int one = 1, lwork = 16 * L;
-    double dummy = 0.0;
-    int info = 0;
-    dggev_("N", "N", &L, A.data(), &L, B.data(), &L, ar.data(), ai.data(), be.data(), &dummy, &one, &dummy, &one,
-           work.data(), &lwork, &info);
-    EXPECT_EQ(info, 0);
     std::vector<cd> out;
-    for (int j = 0; j < L; ++j)
-        if (ai[j] > 0.0) out.emplace_back(ar[j] / be[j], ai[j] / be[j]);
+    for (const cd& l : damped_fixture::pencil_eigenvalues(A, B, L))
+        if (l.imag() > 0.0) out.push_back(l);
     std::sort(out.begin(), out.end(), [](cd x, cd y) { return x.imag() < y.imag(); });
     return out;
 }
