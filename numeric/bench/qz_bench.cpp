@@ -5,10 +5,10 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <vector>
 
 #include "numeric/eigen/qz.h"
+#include "platform/testkit/testkit.h"
 
 extern "C" void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda, double* b,
                        const int* ldb, double* alphar, double* alphai, double* beta, double* vl, const int* ldvl,
@@ -58,15 +58,6 @@ struct Pair {
     }
 };
 
-template <class F> double seconds_of(F&& f, int repeats)
-{
-    timespec t0{}, t1{};
-    clock_gettime(CLOCK_MONOTONIC, &t0);
-    for (int r = 0; r < repeats; ++r) f();
-    clock_gettime(CLOCK_MONOTONIC, &t1);
-    return (double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec)) / repeats;
-}
-
 void BM_Qz(benchmark::State& state)
 {
     Pair p(int(state.range(0)));
@@ -75,7 +66,8 @@ void BM_Qz(benchmark::State& state)
         benchmark::DoNotOptimize(p.z.data());
     }
     const int repeats = p.L <= 40 ? 50 : 3;
-    const double ours = seconds_of([&] { p.qz(); }, repeats), theirs = seconds_of([&] { p.lapack(); }, repeats);
+    const double ours = testkit::seconds_per_call([&] { p.qz(); }, repeats);
+    const double theirs = testkit::seconds_per_call([&] { p.lapack(); }, repeats);
     state.counters["per_dggev"] = ours / theirs;
 }
 
