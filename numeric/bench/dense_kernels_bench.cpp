@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "numeric/dense/dense_kernels.h"
+#include "platform/testkit/testkit.h"
 
 extern "C" void dgemm_(const char* ta, const char* tb, const int* m, const int* n, const int* k, const double* alpha,
                        const double* a, const int* lda, const double* b, const int* ldb, const double* beta,
@@ -34,15 +34,6 @@ struct Square {
     }
 };
 
-template <class F> double seconds_of(F&& f, int repeats)
-{
-    timespec t0{}, t1{};
-    clock_gettime(CLOCK_MONOTONIC, &t0);
-    for (int r = 0; r < repeats; ++r) f();
-    clock_gettime(CLOCK_MONOTONIC, &t1);
-    return (double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec)) / repeats;
-}
-
 void BM_AMult(benchmark::State& state)
 {
     Square s(int(state.range(0)));
@@ -51,7 +42,8 @@ void BM_AMult(benchmark::State& state)
         benchmark::DoNotOptimize(s.C.data());
     }
     const int repeats = s.n <= 12 ? 20000 : 20;
-    const double kernel = seconds_of([&] { s.kernel(); }, repeats), blas = seconds_of([&] { s.blas(); }, repeats);
+    const double kernel = testkit::seconds_per_call([&] { s.kernel(); }, repeats);
+    const double blas = testkit::seconds_per_call([&] { s.blas(); }, repeats);
     state.counters["per_dgemm"] = kernel / blas;
 }
 

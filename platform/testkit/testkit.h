@@ -6,6 +6,7 @@
 // test and benchmark programs only.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -106,5 +107,17 @@ int as_ordinary_user(F f)
 // standard output thrown away, and waits for it. Its exit code; -1 when it
 // did not exit normally, 127 when it could not be started.
 int run_in_folder(const fs::path& program, const fs::path& folder);
+
+// Mean wall time of one call of f over `repeats` calls, in seconds: the
+// benchmarks' measure of a routine against its peer in the same run.
+template <class F>
+double seconds_per_call(F&& f, int repeats)
+{
+    timespec t0{}, t1{};
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    for (int r = 0; r < repeats; ++r) f();
+    clock_gettime(CLOCK_MONOTONIC, &t1);
+    return (double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec)) / repeats;
+}
 
 }  // namespace testkit

@@ -146,6 +146,41 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
     }
 }
 
+TEST_F(ExampleRun, ComplexSwitchRunsTheDampedAnalysis)
+{
+    // The real run writes the frequencies the damped one reads; with the
+    // complex switch of deigen set the same command runs the damped modes
+    // (two-sided Lanczos here) and ends normally.
+    const fs::path dir = testkit::scratch() / "complex";
+    const fs::path ctl = example_case(dir, 6);
+    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+    int32_t code = 6, finished = 0, mode = 2, result = -1;
+    dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished, mode, result);
+    ASSERT_EQ(result, 0);
+    drv::reset_all();
+    drv::write_control_data(dir / "deigen.dat", {2, 300, 1, 0, 1, 0}, {1.0e-6f, 8.0f});
+    // The case as the program holds it after opening: its control file loaded.
+    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+    int load = 0;
+    std::string path = ctl.string();
+    dyn::CTL_REGISTRY_IO(load, path, dyn::CaseFileTable.title, dyn::CaseFileTable.input_flag.view(), dyn::KIND_COUNT);
+    ASSERT_EQ(load, 0);
+
+    DisplayBuffers buffers;
+    Mailbox box;
+    Host host;
+    SolverDriver driver(6, ctl.string(), 0, buffers, [&] { box.post(); });
+    ASSERT_EQ(driver.complex_eigen_flag(), 1);
+    AnalysisControl control(driver, host, 6, false);
+    control.start();
+    box.wait_one();
+    control.on_done();
+    EXPECT_EQ(control.state(), 0);
+    EXPECT_EQ(host.messages.front(), "複素固有値解析開始");
+    EXPECT_EQ(host.messages.back(), "固有値解析は正常終了しました。");
+    EXPECT_NE(testkit::read_file(dir / "EOUTPUT").find(" 複素固有値解析開始"), std::string::npos);
+}
+
 TEST(DisplayBuffersTest, PublishKeepsSwitchedOffAndMisSizedBuffers)
 {
     DisplayBuffers b;

@@ -5,6 +5,7 @@
 
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
+#include "dynsolve/core/eigen/complex_driver.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "platform/text/text.h"
 
@@ -124,14 +125,11 @@ bool SolverDriver::start_eigen(int32_t complex)
     if (busy_.load()) return false;
     dyn::SET_PROJECT_FOLDER(text::fixed(control_path_, dyn::PATH_WIDTH));
     return launch([this, complex] {
-        int32_t mode = 2, result = 0;
-        if (complex != 0) {
-            // The complex eigenvalue analysis is not part of this build.
-            result = -1;
-        } else {
-            int32_t code = 6;
+        int32_t mode = 2, result = 0, code = 6;
+        if (complex != 0)
+            dyn::SUBMAIN_DYNAMIC_COMP(code, finished_, mode, result);
+        else
             dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished_, mode, result);
-        }
         std::lock_guard<std::mutex> hold(result_lock_);
         result_ = RunResult{};
         result_.error = result;

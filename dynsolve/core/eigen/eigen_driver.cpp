@@ -1,4 +1,5 @@
 #include "dynsolve/core/eigen/eigen_driver.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 
 #include <algorithm>
 #include <array>
@@ -34,79 +35,17 @@ namespace dyn {
 
 namespace {
 
-constexpr int EIGEN_ANALYSIS = 6;
-constexpr int SLOT_MODE_D = 7, SLOT_OMEG_D = 8;
-constexpr int SLOT_LINES = 16;
-constexpr int32_t EIGEN_RECORD_IO = 1008;
-constexpr int32_t EIGEN_NO_UNKNOWNS = 1009;
-
-// The model of one eigenvalue run: built by the call, gone with it.
-struct EigenModel {
-    ControlRecord control;
-    NewmarkRecord newmark;
-    ModelTypeTable types;
-    ParameterC pc;
-    Array1<NodeData> nodes;
-    Array1<ElementData> elements;
-    Array1<MemberData> members;
-    Array1<MemberMatrix> stiffness, mass_matrices;
-    Array1<SCompModel> scom;
-    Array1<NewElementEntry> new_elements;
-    std::vector<double> member_axes, end_axes, node_axes, node_masses, check_sums;
-    std::vector<int32_t> diag, table;
-    ResultSlotTables slots;
-    int load_mass = 0;
-};
-
-// A model file of a kind opened on unit 5 for its reader and closed after
-// it; the OPEN_KIND_FILE result.
-template <class Reader> int with_kind_file(int kind, Reader&& read)
-{
-    int open_error = 0;
-    OPEN_KIND_FILE(kind, MODEL_UNIT, open_error);
-    if (open_error != 0) return open_error;
-    read();
-    recio::close(MODEL_UNIT);
-    return 0;
-}
-
-int32_t stop(int32_t code)
-{
-    ERROR_MESSAGE_BY_CODE(code);
-    return code;
-}
-
-void error_lines()
-{
-    for (int i = 0; i < 1400; ++i) log_text(" エラー");
-}
-
 int32_t table_code(int status)
 {
     return status == MODE_TABLE_DAMP_MODE ? EIGEN_DAMP_MODE : EIGEN_NOT_POSITIVE;
 }
 
-// Element families this build sets up: the beam (1) and the types without
-// element routines, which carry nothing.
-int32_t unbuilt_members(const EigenModel& m)
-{
-    for (int32_t k = 1; k <= m.pc.memb; ++k) {
-        const MemberData& md = m.members(k);
-        const int32_t t = md.element_type;
-        const bool family = (t >= 2 && t <= 9) || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
-        if (md.inactive != 0 || !family) continue;
-        log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", k, "  要素タイプ:", t);
-        return EIGEN_NOT_BUILT;
-    }
-    return EIGEN_OK;
-}
-
 // Both segments on the skyline storage (block iteration or Lanczos).
-int32_t skyline_path(EigenModel& m, const EigenRecord& e, double factor)
+int32_t skyline_path(EigenModel& m, const EigenRecord& e)
 {
     const int n = m.pc.n_unknown, nsky = m.pc.n_skyline;
     const bool lanczos = runs_lanczos(e.eigen_method, true);
-    const int nc = lanczos ? lanczos_vectors(e.NMODE, factor) : block_vectors(e.NMODE);
+    const int nc = lanczos ? lanczos_vectors(e.NMODE, m.factor) : block_vectors(e.NMODE);
     const int nnc = packed_terms(nc);
     log_solver_settings(lanczos, n, nsky, e, nc);
     if (e.NMODE <= 0 || nc < 1) return EIGEN_NO_MODES;
@@ -118,19 +57,7 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e, double factor)
     const int consistent = m.load_mass != 0 || m.pc.rigid_floor_flag != 0 ? 1 : 0;
     const int mass_terms = consistent != 0 ? nsky : n;
     for (int s = 1; s <= 2; ++s) {
-        CLEAR_VEC(K, nsky);
-        CLEAR_VEC(M, nsky);
-        int refused = 0, more = 0;
-        ASSEMBLE_NODE_MASS_EIGEN(s, M, m.nodes, m.pc.node, m.node_masses, m.diag, consistent, refused);
-        if (m.load_mass != 0) {
-            CONSISTENT_MASS_MATRICES(s, m.elements, m.members, m.pc, m.mass_matrices, m.load_mass);
-            MASS_MATRICES_TO_GLOBAL(s, m.elements, m.members, m.pc.memb, m.mass_matrices, m.end_axes, m.load_mass,
-                                    m.nodes, m.pc);
-            ASSEMBLE_MEMBER_MASS_EIGEN(s, M, m.members, m.pc.memb, m.mass_matrices, m.diag, m.elements, more);
-            refused += more;
-        }
-        ASSEMBLE_ELEM_VECTORS(K, m.members, m.pc.memb, m.stiffness, m.diag, more);
-        if (refused + more != 0) return EIGEN_PROFILE;
+        if (const int32_t code = ASSEMBLE_EIGEN_SKYLINES(m, s, K, M, consistent); code != EIGEN_OK) return code;
 
         int code = 0;
         if (!lanczos) {
@@ -142,7 +69,7 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e, double factor)
                          e.n_iteration, consistent, e.NTYPE, code);
         }
         if (code != 0) {
-            error_lines();
+            log_solver_error_lines();
             return EIGEN_SOLVER;
         }
         int status = 0;
@@ -187,225 +114,14 @@ int32_t dense_path(EigenModel& m, const EigenRecord& e)
     return EIGEN_OK;
 }
 
-// Steps from the hand-off file to the end of the solution; the result code.
-int32_t run(int32_t& analysis_code, int32_t& finished, EigenModel& m, std::string& control_path)
-{
-    int handoff_code = 0;
-    READ_HANDOFF_FILE(control_path, handoff_code);
-    if (analysis_code != EIGEN_ANALYSIS) {
-        log_list(" 解析コードが異なる", analysis_code);
-        return EIGEN_ANALYSIS_CODE;
-    }
-    int registry_mode = 0;
-    CTL_REGISTRY_IO(registry_mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
-    if (registry_mode != 0) return EIGEN_CASE_CONTROL;
-
-    int32_t result = EIGEN_OK;
-    int e = 0;
-    int NINDIT = 0, JIKUZERO = 0;
-    double GINDIS = 0.0, t1 = 0.0, G_JIKUZERO_ALPH = 0.0;
-    std::array<int32_t, 3> load_s{};
-    std::array<double, 30> load_times{}, load_values{};
-    std::array<int32_t, 30> load_shapes{};
-    READ_DCONTL(e, NINDIT, GINDIS, t1, Vec1<double>(load_times.data(), 30), Vec1<double>(load_values.data(), 30),
-                Vec1<int32_t>(load_shapes.data(), 30), Vec1<int32_t>(load_s.data(), 3), JIKUZERO, G_JIKUZERO_ALPH);
-    if (e != 0) result = EIGEN_DCONTL;
-
-    int n_steps = 0, method = 0, iroop = 0, IT_ANALYS = 0;
-    double t2 = 0.0, dt = 0.0, beta = 0.0, gumma = 0.0, eps_v = 0.0, AN_KAKUDO = 0.0;
-    std::array<int32_t, 3> load_d{};
-    std::array<double, 3> amp_load_d{};
-    std::array<double, 4> filter{};
-    e = 0;
-    READ_DCALCL(e, n_steps, t2, dt, Vec1<int32_t>(load_d.data(), 3), method, beta, gumma,
-                Vec1<double>(amp_load_d.data(), 3), iroop, eps_v, m.load_mass, Vec1<double>(filter.data(), 4),
-                IT_ANALYS, AN_KAKUDO);
-    if (e != 0) result = EIGEN_DCALCL;
-
-    int IWSTP = 0, IRC_NANKA = 0, IRC_SENDAN = 0, I15 = 0, I16 = 0, IRC_CONC_OUT_ST = 0;
-    int IRC_STRAIN_OUT = 0, IRC_BANE_OUT = 0, IRC_RCC_OUT = 0, IRC_RCW_OUT = 0, IRC_NANKA_CL = 0;
-    int IRC_SHEAR_BANE = 0;
-    double SOUTSC = 0.0, collapse_maxdisp = 0.0;
-    std::array<int32_t, 12> stress_list{};
-    e = 0;
-    READ_DOUTCL(e, IWSTP, SOUTSC, collapse_maxdisp, Vec1<int32_t>(stress_list.data(), 12), IRC_NANKA, IRC_SENDAN,
-                I15, I16, IRC_CONC_OUT_ST, IRC_STRAIN_OUT, IRC_BANE_OUT, IRC_RCC_OUT, IRC_RCW_OUT, IRC_NANKA_CL,
-                IRC_SHEAR_BANE);
-
-    int eigen_switch = 0, damp_type = 0, mode1 = 0, mode2 = 0, damp_count = 0;
-    std::array<double, DAMP_COEFFICIENTS> first{}, second{};
-    e = 0;
-    READ_DAMP(e, eigen_switch, damp_type, mode1, mode2, damp_count, Vec1<double>(first.data(), first.size()),
-              Vec1<double>(second.data(), second.size()));
-    if (e != 0) result = EIGEN_DAMP;
-
-    int nmode = 0, iterations = 0, eigen_method = 0, isolator = 0, ntype = 0, complex = 0;
-    double epsj = 0.0, factor = 0.0;
-    e = 0;
-    READ_DEIGEN(e, nmode, iterations, epsj, eigen_method, isolator, ntype, complex, factor);
-    if (isolator == 1) {
-        log_format("(/,/,2A,/,/)", " 免震装置を有する場合、", "そのせん断履歴特性の第2剛性を用いて固有値解析を行う");
-    }
-    if (e != 0) return EIGEN_DEIGEN;
-    if (result != EIGEN_OK) return result;
-
-    const int in_switch = 0;
-    SET_CONTROL(m.control, analysis_code, NINDIT, GINDIS, IWSTP, SOUTSC, collapse_maxdisp, in_switch, in_switch,
-                IT_ANALYS, JIKUZERO, G_JIKUZERO_ALPH, IRC_NANKA, IRC_SENDAN, IRC_CONC_OUT_ST, IRC_STRAIN_OUT,
-                IRC_BANE_OUT, IRC_RCC_OUT, IRC_RCW_OUT, IRC_NANKA_CL, AN_KAKUDO, IRC_SHEAR_BANE);
-    INIT_MODEL_TYPE_TABLE(m.types);
-    SET_NEWMARK_P(m.newmark, t1, t2, first[0], first[1], second[0], second[1], dt, beta, eps_v, iroop, gumma,
-                  damp_type, mode1, mode2);
-    PRINT_EIGEN_D(Eigen_d, nmode, iterations, epsj, ntype, eigen_method, m.load_mass);
-
-    e = 0;
-    if (with_kind_file(KIND_STRUCT, [&] { READ_PARAMETER_C(m.pc, e); }) != 0) return EIGEN_STRUCT_OPEN;
-    if (e != 0) return stop(EIGEN_STRUCT_CONTROL);
-
-    allocate_model_arrays(m.pc, m.nodes, m.elements, m.members, m.stiffness);
-    m.table.assign(6 * static_cast<std::size_t>(std::max(m.pc.node, 0)), 0);
-
-    // The arbitrary member models are element families this build does not
-    // set up; their file is still counted, so that a missing one says so.
-    if (m.pc.n_S_comp_model != 0) {
-        int count = 0;
-        e = 0;
-        READ_SCOM_M(1, count, m.scom.view(), m.types, e);
-        if (e != 0) {
-            log_list(" 任意静的縮合型モデル用ファイルがありません ", e);
-            return EIGEN_SCOM_FILE;
-        }
-        log_text(" エラー：任意静的縮合型モデルはこの版では解析できない。");
-        return EIGEN_NOT_BUILT;
-    }
-
-    const std::size_t nodes = static_cast<std::size_t>(std::max(m.pc.node, 0));
-    const std::size_t members = static_cast<std::size_t>(std::max(m.pc.memb, 0));
-    m.node_masses.assign(2 * nodes, 0.0);
-    m.check_sums.assign(9 * nodes, 0.0);
-    m.mass_matrices.assign(members);
-    m.member_axes.assign(9 * members, 0.0);
-    m.end_axes.assign(18 * members, 0.0);
-    m.node_axes.assign(9 * static_cast<std::size_t>(std::max(m.pc.locod, 0)), 0.0);
-
-    e = 0;
-    if (with_kind_file(KIND_STRUCT, [&] {
-            Get_structure(m.nodes.view(), m.members.view(), m.elements.view(), m.pc, m.control.IRC_SENDAN, m.types,
-                          e, m.scom.view(), m.new_elements.view(), isolator);
-        }) != 0)
-        return EIGEN_STRUCT_OPEN;
-    if (e != 0) return stop(e < 0 ? -e : e);
-    SET_RIGID_FLOORS(m.pc, m.nodes);
-    for (int32_t k = 1; k <= m.pc.node; ++k) {
-        if (m.nodes(k).floor_group == 0 || m.nodes(k).local_system == 0) continue;
-        log_format("(A,I8)", " エラー：剛床の節点に局所座標は指定できない。節点：", k);
-        return stop(12);
-    }
-    if (const int32_t code = unbuilt_members(m); code != EIGEN_OK) return code;
-
-    if (m.control.NINDIT != 0) {
-        e = 0;
-        if (with_kind_file(KIND_INIDIS, [&] { READ_INIDIS(m.control.GINDIS, m.nodes.view(), m.pc, e); }) != 0 || e != 0)
-            return EIGEN_STRUCT_CONTROL;
-    }
-    m.types.mss_spring_count = m.control.IT_ANALYS != 0 ? 4 : 16;
-
-    e = 0;
-    if (with_kind_file(KIND_MASS, [&] { Get_mass(e, m.nodes.view(), m.pc); }) != 0) return stop(EIGEN_MASS_OPEN);
-    if (e != 0) return stop(EIGEN_MASS_DATA);
-
-    MEMBER_LENGTHS(m.members, m.nodes, m.pc);
-    SET_MEMBER_AXES(Vec1<double>(m.member_axes), m.pc, m.nodes, m.members);
-    SET_NODE_LOCAL_AXES(Vec1<double>(m.node_axes), m.pc, m.nodes);
-    COMBINE_NODE_LOCAL_AXES(Vec1<double>(m.end_axes), Vec1<const double>(m.member_axes),
-                            Vec1<const double>(m.node_axes), m.pc, m.members);
-    NUMBER_NODE_UNKNOWNS(m.pc, m.nodes, m.control.IT_ANALYS);
-    int status = 0;
-    CHECK_UNKNOWN_COUNT(m.pc, status);
-    if (status != 0) return EIGEN_NO_UNKNOWNS;
-    PARTICIPATION_TABLE(m.pc, m.nodes, m.table);
-
-    m.diag.assign(static_cast<std::size_t>(m.pc.n_unknown) + 2, 0);
-    SET_MEMBER_CONSTRAINTS(m.pc, m.members, m.nodes);
-    SKYLINE_STATISTICS(std::span<int32_t>(m.diag), m.pc, m.members);
-
-    CLEAR_MEMBER_RESPONSE(m.members, m.pc.memb);
-    CLEAR_MEMBER_STATE(m.members, m.pc.memb);
-    SELECT_MEMBER_AXIS(m.control.IT_ANALYS, m.pc, m.members, Vec1<const double>(m.end_axes));
-    status = 0;
-    INIT_ELEMENTS(m.control, m.types, m.elements, m.members, m.pc, m.stiffness, status);
-    if (status != 0) return EIGEN_NOT_BUILT;
-    INITIAL_STIFFNESS(m.pc, m.stiffness, Vec1<const double>(m.end_axes), m.nodes, m.members);
-    COPY_NODE_MASS(m.nodes, m.pc, Vec1<double>(m.node_masses));
-
-    // The result files. A file that cannot be opened stops the run before
-    // any mode is computed: modes written nowhere are no result.
-    int open_error = 0;
-    const int complex_flag = 0;
-    flcheck(m.slots.opened.view(), m.slots.kind.view(), m.slots.unit.view(), open_error, EIGEN_ANALYSIS, complex_flag);
-    log_list(" flcheck 0k", static_cast<int32_t>(open_error != 0 ? EIGEN_STRUCT_CONTROL : EIGEN_OK));
-    for (int slot = 1; slot <= SLOT_LINES; ++slot)
-        log_format("(I4,3I6)", slot, m.slots.opened(slot), m.slots.unit(slot), m.slots.kind(slot));
-    if (open_error != 0) return EIGEN_STRUCT_CONTROL;
-
-    const int32_t solved = Eigen_d.eigen_method == METHOD_DENSE ? dense_path(m, Eigen_d)
-                                                                 : skyline_path(m, Eigen_d, factor);
-    if (solved != EIGEN_OK) return solved;
-    finished = 1;
-    return EIGEN_OK;
-}
-
-// Closes the result units the run opened, then stamps the written kinds in
-// the case control file (reloaded first, so that nothing changed meanwhile
-// is lost); failures of the registry are the registry's own lines.
-void end_of_run(EigenModel& m, const std::string& control_path, bool stamp)
-{
-    for (int slot = 1; slot <= SLOT_LINES; ++slot)
-        if (m.slots.opened(slot) == 1) (void)recio::try_close(m.slots.unit(slot));
-    if (!stamp) return;
-    log_list(" ファイルのクローズ ok");
-    int mode = 0;
-    CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
-    int stamped = 0;
-    const int complex_flag = 0;
-    if (mode == 0)
-        STAMP_OUTPUT_KINDS(m.slots.opened.view(), m.slots.kind.view(), EIGEN_ANALYSIS, stamped, complex_flag);
-    log_list(" ファイルのタイムスタンプ ok", control_path);
-    if (stamped != 0) {
-        int rewrite = 1;
-        CTL_REGISTRY_IO(rewrite, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
-    }
-}
-
 }  // namespace
 
 void SUBMAIN_DYNAMIC_EIGEN(int32_t& analysis_code, int32_t& finished, int32_t& /*mode*/, int32_t& result)
 {
-    std::string log_path;
-    MESSAGE_LOG_PATH(log_path, LOG_CODE_EIGEN);
-    if (recio::opened(LOG_UNIT)) recio::close(LOG_UNIT);
-    recio::OpenOptions log_options;
-    log_options.status = recio::Status::Replace;
-    log_options.access = recio::Access::Write;
-    if (!recio::try_open(LOG_UNIT, log_path, log_options).ok()) {
-        result = EIGEN_CASE_CONTROL;
-        return;
-    }
-
-    EigenModel model;
-    std::string control_path;
-    int32_t code = EIGEN_OK;
-    try {
-        code = run(analysis_code, finished, model, control_path);
-        end_of_run(model, control_path, code == EIGEN_OK);
-    } catch (const recio::Error& error) {
-        log_list(" エラー：", error.what());
-        code = EIGEN_RECORD_IO;
-        end_of_run(model, control_path, false);
-    }
-    result = code;
-    if (recio::opened(MODEL_UNIT)) recio::close(MODEL_UNIT);
-    (void)recio::try_close(LOG_UNIT);
+    const int complex_flag = 0;
+    RUN_EIGEN_ANALYSIS(analysis_code, finished, result, complex_flag, [](EigenModel& m, const EigenRecord& e) {
+        return e.eigen_method == METHOD_DENSE ? dense_path(m, e) : skyline_path(m, e);
+    });
 }
 
 }  // namespace dyn

@@ -1,0 +1,89 @@
+// dynsolve/core/eigen/eigen_case.h, namespace dyn
+// What the real and the complex eigenvalue runs (analysis code 6) share:
+// the model a run builds for itself from the case (nothing is shared with
+// the time-history driver's), and the run from the hand-off file through the
+// control and model input, the set-up and the opening of the result files
+// to the closing of the units and the stamping of the written kinds. Each
+// driver hands in only its solution.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/control/newmark_record.h"
+#include "dynsolve/core/eigen/eigen_driver.h"
+#include "dynsolve/core/eigen/eigen_record.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/model/scom_model.h"
+#include "dynsolve/core/results/result_files.h"
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// Result codes of an eigenvalue run beside EigenRunResult.
+inline constexpr int32_t EIGEN_RECORD_IO = 1008;     // a case file ended early or held a malformed field
+inline constexpr int32_t EIGEN_NO_UNKNOWNS = 1009;   // the model has no free unknown
+
+// Result slots of the eigenvalue runs and the lines of the slot table the
+// log lists after flcheck.
+inline constexpr int SLOT_MODE_D = 7, SLOT_OMEG_D = 8, SLOT_C_EIGN = 18;
+inline constexpr int SLOT_LINES = 16;
+
+// The model of one eigenvalue run: built by the call, gone with it, so that
+// no array outlives a run, whichever way it ends. Rayleigh coefficients of
+// the complex run in newmark (alf2_1, alf2_2: segment 2).
+struct EigenModel {
+    ControlRecord control;
+    NewmarkRecord newmark;
+    ModelTypeTable types;
+    ParameterC pc;
+    Array1<NodeData> nodes;
+    Array1<ElementData> elements;
+    Array1<MemberData> members;
+    Array1<MemberMatrix> stiffness, mass_matrices;
+    Array1<SCompModel> scom;
+    Array1<NewElementEntry> new_elements;
+    std::vector<double> member_axes, end_axes, node_axes, node_masses, check_sums;
+    std::vector<int32_t> diag, table;
+    ResultSlotTables slots;
+    int load_mass = 0;
+    double factor = 0.0;   // deigen's Krylov factor as read (0: the solver's default)
+};
+
+
+// The solution of one run: from the prepared model and the eigenvalue
+// control, the result code (EIGEN_OK when its results are written).
+using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
+
+// RUN_EIGEN_ANALYSIS  One eigenvalue run with EOUTPUT open on unit 76: the
+// case is read and set up, then solve runs; on EIGEN_OK finished becomes 1
+// and the written kinds are stamped in the case control file (rewritten
+// when any was). Whatever the outcome, every result unit, unit 5 and the
+// log are closed and every array released, so that a following run in the
+// same process starts clean.
+// analysis_code  in   must be 6 (999 otherwise); it overrules the hand-off
+//                     file's code.
+// complex_flag   in   0 real run (mode_d, omeg_d); 1 complex run (C_Eign,
+//                     and the Rayleigh coefficients from omeg_d: code 29
+//                     when that file is missing, 30 when it is unusable).
+// result         out  EigenRunResult, 11 to 18 the structure reader's, or
+//                     the code solve returned.
+void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& result, const int& complex_flag,
+                        const EigenSolve& solve);
+
+// ASSEMBLE_EIGEN_SKYLINES  K := the sum of the member stiffness matrices,
+// M := the masses of analysis segment s (1 or 2): nodal masses (with the
+// rigid-floor eccentric terms when consistent), and the members' consistent
+// masses when the case asks for them. Both skylines (n_skyline terms) are
+// cleared first. M is a diagonal of n_unknown terms when consistent is 0,
+// a skyline of the profile of K otherwise.
+// Result: EIGEN_OK, or EIGEN_PROFILE when a term falls outside the profile.
+int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec1<double> M, const int& consistent);
+
+// The 1400 lines " エラー" with which an eigenvalue run reports a failed
+// solver, as the engineer's log viewers expect them.
+void log_solver_error_lines();
+
+}  // namespace dyn
