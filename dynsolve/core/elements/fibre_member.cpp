@@ -1,0 +1,97 @@
+// dynsolve/core/elements/fibre_member.cpp
+#include "dynsolve/core/elements/fibre_member.h"
+
+#include "dynsolve/core/members/division.h"
+#include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/members/subelement_matrices.h"
+
+namespace dyn {
+
+namespace {
+
+template <class Section>
+void tangent(const int& k, const int32_t& kind, Mat1<double> K, const MemberData& member,
+             Vec1<const double> lengths, const ElementData& element, int& counter, Section section)
+{
+    for (std::size_t c = 1; c <= 12; ++c)
+        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
+    if (kind == KIND_SECTION) {
+        ++counter;
+        section();
+    } else if (kind == KIND_SHEAR_SPRING) {
+        SHEAR_SPRING_MATRIX(counter, K, member);
+    } else if (kind < 4 || kind > 10) {
+        const double unused = 0.0;
+        ELASTIC_SEGMENT_MATRIX_CALL(member, element, unused, K, lengths(k));
+    }
+}
+
+}  // namespace
+
+void TANGENT_SUBELEMENTS_T11(const ControlRecord& control, const int& k, int& counter, const int32_t& kind,
+                             Mat1<double> K, const MemberData& member, Vec1<const double> lengths,
+                             const ElementData& element, const ChainSections& s, const int& source)
+{
+    tangent(k, kind, K, member, lengths, element, counter, [&] {
+        FIBRE_SECTIONS_T11(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states,
+                           source);
+    });
+}
+
+void TANGENT_SUBELEMENTS_T12(const ControlRecord& control, const int& k, int& counter, const int32_t& kind,
+                             Mat1<double> K, const MemberData& member, Vec1<const double> lengths,
+                             const ElementData& element, const ChainSections& s, const int& source)
+{
+    tangent(k, kind, K, member, lengths, element, counter, [&] {
+        FIBRE_SECTIONS_T12(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states,
+                           source);
+    });
+}
+
+void INIT_ELEMENT_T11(const ControlRecord& control, const ModelTypeTable& Model_type_table, const MemberData& member,
+                      const ElementData& element, Mat1<double> K, const ChainSections& sections,
+                      MemberModelWords& words, int& status)
+{
+    chain_setup(control, Model_type_table, member, element, K, sections, words, status);
+}
+
+void INIT_ELEMENT_T12(const ControlRecord& control, const ModelTypeTable& Model_type_table, const MemberData& member,
+                      const ElementData& element, Mat1<double> K, const ChainSections& sections,
+                      MemberModelWords& words, int& status)
+{
+    chain_setup(control, Model_type_table, member, element, K, sections, words, status);
+}
+
+void ELEMENT_STIFFNESS_T11(const int& matrix_source, const ControlRecord& control, const int& IANAL,
+                           const ModelTypeTable& Model_type_table, const MemberData& member,
+                           const ElementData& element, Mat1<double> K, int& status, const ChainSections& sections,
+                           const MemberModelWords& words)
+{
+    chain_tangent(control, IANAL, matrix_source, Model_type_table, member, element, K, sections, words, status);
+}
+
+void ELEMENT_STIFFNESS_T12(const int& matrix_source, const ControlRecord& control, const int& IANAL,
+                           const ModelTypeTable& Model_type_table, const MemberData& member,
+                           const ElementData& element, Mat1<double> K, int& status, const ChainSections& sections,
+                           const MemberModelWords& words)
+{
+    chain_tangent(control, IANAL, matrix_source, Model_type_table, member, element, K, sections, words, status);
+}
+
+void UPDATE_STATE_T11(const ControlRecord& control, const int& IANAL, const int& m,
+                      const ModelTypeTable& Model_type_table, const MemberData& member, const ElementData& element,
+                      const ChainSections& sections, MemberModelWords& words, Vec1<double> du, Vec1<double> dF,
+                      int& changed, int& status)
+{
+    chain_update(control, IANAL, m, Model_type_table, member, element, sections, words, du, dF, changed, status);
+}
+
+void UPDATE_STATE_T12(const ControlRecord& control, const int& IANAL, const int& m,
+                      const ModelTypeTable& Model_type_table, const MemberData& member, const ElementData& element,
+                      const ChainSections& sections, MemberModelWords& words, Vec1<double> du, Vec1<double> dF,
+                      int& changed, int& status)
+{
+    chain_update(control, IANAL, m, Model_type_table, member, element, sections, words, du, dF, changed, status);
+}
+
+}  // namespace dyn
