@@ -159,6 +159,8 @@ int condense(Chain& c, Mat1<double> K)
 
 }  // namespace
 
+ChainMemberTables Chain_tables;
+
 int chain_residual_words(int element_type) { return element_type == 11 || element_type == 13 ? 30 : 36; }
 
 void chain_setup(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& md,

@@ -102,5 +102,9 @@ struct ChainMemberTables {
     bool member_sections(const MemberData& md, const ElementData& ed, ChainSections& out);
     void reset() { *this = ChainMemberTables{}; }
 };
+// The run's instance: the time-history set-up fills it after the structure
+// file, the element set-up and loops receive it from the driver; the
+// release of the run arrays and reset_globals clear it.
+extern ChainMemberTables Chain_tables;
 
 }  // namespace dyn
