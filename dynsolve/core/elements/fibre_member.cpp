@@ -1,40 +1,20 @@
 // dynsolve/core/elements/fibre_member.cpp
 #include "dynsolve/core/elements/fibre_member.h"
 
-#include "dynsolve/core/members/division.h"
 #include "dynsolve/core/members/section_fibre.h"
-#include "dynsolve/core/members/subelement_matrices.h"
+#include "dynsolve/core/members/subelement_dispatch.h"
 
 namespace dyn {
-
-namespace {
-
-template <class Section>
-void tangent(const int& k, const int32_t& kind, Mat1<double> K, const MemberData& member,
-             Vec1<const double> lengths, const ElementData& element, int& counter, Section section)
-{
-    for (std::size_t c = 1; c <= 12; ++c)
-        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
-    if (kind == KIND_SECTION) {
-        ++counter;
-        section();
-    } else if (kind == KIND_SHEAR_SPRING) {
-        SHEAR_SPRING_MATRIX(counter, K, member);
-    } else if (kind < 4 || kind > 10) {
-        const double unused = 0.0;
-        ELASTIC_SEGMENT_MATRIX_CALL(member, element, unused, K, lengths(k));
-    }
-}
-
-}  // namespace
 
 void TANGENT_SUBELEMENTS_T11(const ControlRecord& control, const int& k, int& counter, const int32_t& kind,
                              Mat1<double> K, const MemberData& member, Vec1<const double> lengths,
                              const ElementData& element, const ChainSections& s, const int& source)
 {
-    tangent(k, kind, K, member, lengths, element, counter, [&] {
+    subelement_by_kind(k, counter, kind, K, member, lengths, element, [&] {
+        ++counter;
         FIBRE_SECTIONS_T11(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states,
                            source);
+        return int(CODE_OK);
     });
 }
 
@@ -42,9 +22,11 @@ void TANGENT_SUBELEMENTS_T12(const ControlRecord& control, const int& k, int& co
                              Mat1<double> K, const MemberData& member, Vec1<const double> lengths,
                              const ElementData& element, const ChainSections& s, const int& source)
 {
-    tangent(k, kind, K, member, lengths, element, counter, [&] {
+    subelement_by_kind(k, counter, kind, K, member, lengths, element, [&] {
+        ++counter;
         FIBRE_SECTIONS_T12(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states,
                            source);
+        return int(CODE_OK);
     });
 }
 
