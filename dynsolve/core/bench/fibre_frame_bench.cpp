@@ -227,9 +227,9 @@ void BM_FibreFrameSteps(benchmark::State& state)
     state.counters["skyline_ms_per_step"] = 1e3 * skyline_s / runs;
     state.counters["element_to_skyline"] = element_s / skyline_s;
 }
-// 2,000 steps take several minutes on a shared machine; 100 steps give the
-// same split per step.
-BENCHMARK(BM_FibreFrameSteps)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+// 2,000 steps take far too long for a benchmark run on a shared machine;
+// 20 steps give the same split per step (every step does the same work).
+BENCHMARK(BM_FibreFrameSteps)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
