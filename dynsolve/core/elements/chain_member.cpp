@@ -149,6 +149,17 @@ void rigid_zones(const MemberData& md, Mat1<double> K)
     if (!(md.rigid_i == 0.0 && md.rigid_j == 0.0)) RIGID_ZONE_MATRIX(K, md.rigid_i, md.rigid_j);
 }
 
+// The start of the set-up and of the iteration matrix: K cleared, the
+// member divided; false (status CODE_MEMBER_CHAIN) when it cannot be.
+bool start(const ModelTypeTable& model_types, const MemberData& md, const ElementData& ed, Mat1<double> K, Chain& c,
+           int& status)
+{
+    clear12(K);
+    const bool divided = divide(model_types, md, ed, c);
+    status = divided ? int(CODE_OK) : int(CODE_MEMBER_CHAIN);
+    return divided;
+}
+
 int condense(Chain& c, Mat1<double> K)
 {
     std::vector<double> work(static_cast<std::size_t>(std::max(c.N, 1)));
@@ -167,13 +178,8 @@ void chain_setup(const ControlRecord& control, const ModelTypeTable& model_types
                  const ElementData& ed, Mat1<double> K, const ChainSections& sec, MemberModelWords& words,
                  int& status)
 {
-    status = CODE_OK;
-    clear12(K);
     Chain c;
-    if (!divide(model_types, md, ed, c)) {
-        status = CODE_MEMBER_CHAIN;
-        return;
-    }
+    if (!start(model_types, md, ed, K, c, status)) return;
     for (int k = 1; k <= c.n; ++k) {
         words.seg_axial_force(k) = 0.0;
         words.chord_dy(k) = 0.0;
@@ -228,13 +234,8 @@ void chain_tangent(const ControlRecord& control, const int& IANAL, const int& so
                    const ModelTypeTable& model_types, const MemberData& md, const ElementData& ed,
                    Mat1<double> K, const ChainSections& sec, const MemberModelWords& words, int& status)
 {
-    status = CODE_OK;
-    clear12(K);
     Chain c;
-    if (!divide(model_types, md, ed, c)) {
-        status = CODE_MEMBER_CHAIN;
-        return;
-    }
+    if (!start(model_types, md, ed, K, c, status)) return;
     const std::vector<double> EA = axial_rigidities(c, md, ed, sec);
     std::array<double, 144> s{};
     const Mat1<double> S(s.data(), 12, 12);

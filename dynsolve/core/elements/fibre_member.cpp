@@ -6,28 +6,38 @@
 
 namespace dyn {
 
+namespace {
+
+// The section routine of a type: FIBRE_SECTIONS_T11 or FIBRE_SECTIONS_T12.
+using FibreSections = void (*)(const ControlRecord&, const int&, Mat1<double>, const double&, const MemberData&,
+                               const ElementData&, Vec1<const int32_t>, Vec1<const double>, Vec1<double>,
+                               Vec1<const double>, const int&);
+
+void tangent(FibreSections sections, const ControlRecord& control, const int& k, int& counter, const int32_t& kind,
+             Mat1<double> K, const MemberData& member, Vec1<const double> lengths, const ElementData& element,
+             const ChainSections& s, const int& source)
+{
+    subelement_by_kind(k, counter, kind, K, member, lengths, element, [&] {
+        ++counter;
+        sections(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states, source);
+        return int(CODE_OK);
+    });
+}
+
+}  // namespace
+
 void TANGENT_SUBELEMENTS_T11(const ControlRecord& control, const int& k, int& counter, const int32_t& kind,
                              Mat1<double> K, const MemberData& member, Vec1<const double> lengths,
                              const ElementData& element, const ChainSections& s, const int& source)
 {
-    subelement_by_kind(k, counter, kind, K, member, lengths, element, [&] {
-        ++counter;
-        FIBRE_SECTIONS_T11(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states,
-                           source);
-        return int(CODE_OK);
-    });
+    tangent(FIBRE_SECTIONS_T11, control, k, counter, kind, K, member, lengths, element, s, source);
 }
 
 void TANGENT_SUBELEMENTS_T12(const ControlRecord& control, const int& k, int& counter, const int32_t& kind,
                              Mat1<double> K, const MemberData& member, Vec1<const double> lengths,
                              const ElementData& element, const ChainSections& s, const int& source)
 {
-    subelement_by_kind(k, counter, kind, K, member, lengths, element, [&] {
-        ++counter;
-        FIBRE_SECTIONS_T12(control, counter, K, lengths(k), member, element, s.entries, s.fibres, s.record, s.states,
-                           source);
-        return int(CODE_OK);
-    });
+    tangent(FIBRE_SECTIONS_T12, control, k, counter, kind, K, member, lengths, element, s, source);
 }
 
 void INIT_ELEMENT_T11(const ControlRecord& control, const ModelTypeTable& Model_type_table, const MemberData& member,
