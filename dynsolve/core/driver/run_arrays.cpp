@@ -1,4 +1,6 @@
 #include "dynsolve/core/driver/run_arrays.h"
+
+#include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/globals.h"
 
 #include <new>
@@ -116,6 +118,7 @@ bool allocate_group5()
 
 void release_run_arrays()
 {
+    Chain_tables.reset();
     // The first rows of group 1 exist before its flag is set (the
     // static-condensation step may stop the set-up between them), so they
     // are released whenever they are there.

@@ -16,10 +16,12 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/dynamic_loads.h"
+#include "dynsolve/core/model/fibre_sections.h"
 #include "dynsolve/core/model/imperfections.h"
 #include "dynsolve/core/model/mass_damping.h"
 #include "dynsolve/core/model/model_records.h"
@@ -66,6 +68,15 @@ template <class Reader> int with_kind_file(int kind, Reader&& read)
     return 0;
 }
 
+// True when a member of a section family (fibre, multi-spring, hinge
+// members) exists: only then is the section file read.
+bool section_members()
+{
+    for (const FibreTypeLayout& L : FIBRE_TYPES)
+        if (Model_type_table.member_count(L.slot) > 0) return true;
+    return false;
+}
+
 void allocation_failed(int32_t& error_code)
 {
     log_text(" エラー：解析用の配列を確保できない。");
@@ -83,7 +94,7 @@ int32_t unsupported_model(const int32_t& analysis_code)
         const int32_t t = md.element_type;
         const bool links_without_rules = t == 8 && analysis_code > 8;
         const bool family = (t >= 2 && t <= 5) || t == 7 || t == 9 || links_without_rules
-                            || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
+                            || (t >= 15 && t <= 19) || (t >= 51 && t <= 70);
         if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
@@ -296,6 +307,33 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
             return stop(error_code, CODE_IMPERFECTION_OPEN);
     }
 
+    // 21. The section file: both passes of its reader, the tables sized in
+    // between, then the rule histories and the member words of the chain
+    // members.
+    Chain_tables.reset();
+    if (section_members()) {
+        FibreSectionTables& T = Chain_tables.sections;
+        T.allocate_index(Model_type_table, Parameter_C);
+        int n_sections = 0;
+        const int second_stiffness_flag = 0;
+        for (const int pass : {0, 1}) {
+            e = 0;
+            const int opened = with_kind_file(KIND_FIBERM, [&] {
+                auto types = T.type_arrays();
+                READ_FIBERM(pass, e, Parameter_C.memb, Parameter_C.nelem, Member_data.view(), Element_data.view(),
+                            Model_type_table, Vec1<double>(T.FIBRE_TABLE), Vec1<double>(T.FIBRE_STATE_TABLE), types,
+                            Vec1<double>(T.INTERNAL_ELEMENT_RECORD), NEW_ELEMENT_TABLE.view(),
+                            Vec1<int32_t>(T.ARB_SECTION_RANGES), Vec1<double>(T.ARB_SECTION_RECORD), Parameter_C,
+                            IRC_NANKA, I15, I16, Vec1<int32_t>(T.SECTION_OUTPUT_TABLE), n_sections, IRC_CONC_OUT_ST,
+                            IRC_RCC_OUT, IRC_RCW_OUT, IRC_SHEAR_BANE, second_stiffness_flag);
+            });
+            if (opened != 0) return stop(error_code, CODE_FIBERM_OPEN);
+            if (e != 0) return stop(error_code, CODE_FIBERM_DATA);
+            if (pass == 0) T.allocate_tables(Model_type_table, n_sections);
+        }
+    }
+    Chain_tables.allocate(Model_type_table, Parameter_C.memb);
+
     // 23. Shear springs of the multi-spring isolators (none run here, but
     // the table keeps its documented value).
     Model_type_table.mss_spring_count = Control.IT_ANALYS != 0 ? 4 : 16;
@@ -341,7 +379,8 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     Link_spring_state.assign(std::size_t(state_count(Member_data, Parameter_C.memb, 8)));
     SETUP_DAMPER_MEMBERS(Element_data, Member_data, Parameter_C, Newmark_P, Damper_state, Model_type_table);
     status = 0;
-    INIT_ELEMENTS(Control, Model_type_table, Element_data, Member_data, Parameter_C, Member_matrix, status);
+    INIT_ELEMENTS(Control, Model_type_table, Element_data, Member_data, Parameter_C, Member_matrix, status,
+                  &Chain_tables);
     if (status != 0) {
         error_code = status;
         return;

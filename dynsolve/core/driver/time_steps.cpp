@@ -16,6 +16,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/dampers/maxwell_damper.h"
 #include "dynsolve/core/globals.h"
@@ -368,9 +369,15 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     }
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
+    int member_status = 0;
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
-                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES));
+                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
+                                  &Chain_tables, &member_status);
+    if (member_status != 0) {
+        a.error_code = member_status;
+        return StepEnd::Failed;
+    }
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
                        ENERGY_RECORD.cur(3));
@@ -378,7 +385,12 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                        c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
                        Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
-                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
+                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
+                          &Chain_tables, &member_status);
+    if (member_status != 0) {
+        a.error_code = member_status;
+        return StepEnd::Failed;
+    }
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
@@ -458,9 +470,14 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
         if (run_step(S, args) == StepEnd::Failed) return;
         D.LAST_STEP_DONE = S;
         if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
+            int member_status = 0;
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
-                                  c(Run.MEMBER_END_AXES));
+                                  c(Run.MEMBER_END_AXES), &Chain_tables, &member_status);
+            if (member_status != 0) {
+                error_code = member_status;
+                return;
+            }
             continue;
         }
         analysis_ends = true;

@@ -6,6 +6,10 @@
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/elements/condensed_forces.h"
 #include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/fibre_member.h"
+#include "dynsolve/core/elements/multispring_member.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
 
@@ -62,20 +66,60 @@ void beam_tangent(const MemberData& md, int32_t m, const ElementData& ed, Vec1<c
     to_node_freedoms(out, md, m, member_end_axes, nodes, parameter);
 }
 
-void stiffness_loop(bool changed_only, const int32_t& IANAL, const Array1<NodeData>& nodes,
-                    const ParameterC& parameter, Array1<MemberMatrix>& tangent,
-                    const Array1<MemberData>& members, const int32_t& memb,
-                    const Array1<ElementData>& elements, Vec1<const double> disp,
-                    Vec1<const double> member_end_axes)
+bool chain_type(int32_t t) { return t >= 11 && t <= 14; }
+
+// A chain member's iteration matrix in member axes; its output code.
+int chain_tangent_of(const ControlRecord& control, int32_t IANAL, int source, const ModelTypeTable& model_types,
+                     const MemberData& md, int32_t m, const ElementData& ed, ChainMemberTables& chains,
+                     MemberMatrix& out)
 {
-    // Only the elastic beam is run by this build; under 7 and 9 it keeps
-    // its set-up matrix.
-    if (IANAL != 8 && IANAL != 10) return;
+    ChainSections sec;
+    if (!chains.member_sections(md, ed, sec) || chains.words.size() < std::size_t(m)) return CODE_FIBERM_DATA;
+    const MemberModelWords& words = chains.words(std::size_t(m));
+    int status = 0;
+    switch (md.element_type) {
+    case 11: ELEMENT_STIFFNESS_T11(source, control, IANAL, model_types, md, ed, mat12(out), status, sec, words); break;
+    case 12: ELEMENT_STIFFNESS_T12(source, control, IANAL, model_types, md, ed, mat12(out), status, sec, words); break;
+    case 13: ELEMENT_STIFFNESS_T13(IANAL, model_types, md, ed, mat12(out), status, sec, words); break;
+    default: ELEMENT_STIFFNESS_T14(IANAL, model_types, md, ed, mat12(out), status, sec, words); break;
+    }
+    return status;
+}
+
+void member_failed(int* status, int code, int32_t m)
+{
+    if (code == CODE_MEMBER_SINGULAR)
+        log_format("(A,I8)", " エラー：部材の内部剛性が特異のため解析を中止します。部材：", m);
+    else
+        log_format("(A,I8)", " エラー：部材の断面データがありません。部材：", m);
+    if (status) *status = code;
+}
+
+void stiffness_loop(bool changed_only, const ControlRecord& control, const int32_t& IANAL,
+                    const Array1<NodeData>& nodes, const ParameterC& parameter, Array1<MemberMatrix>& tangent,
+                    const Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
+                    const Array1<ElementData>& elements, Vec1<const double> disp,
+                    Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
+{
+    if (status) *status = 0;
+    if (IANAL == 7) return;
+    const bool geometric = IANAL == 8 || IANAL == 10;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
-        if (md.member_code(5) == -1 || md.inactive != 0 || md.element_type != 1) continue;
+        if (md.member_code(5) == -1 || md.inactive != 0) continue;
         if (changed_only && md.stiffness_changed == 0) continue;
-        beam_tangent(md, m, elements(md.nm_element), disp, nodes, parameter, member_end_axes, tangent(m));
+        const ElementData& ed = elements(md.nm_element);
+        if (md.element_type == 1) {
+            if (geometric) beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
+            continue;
+        }
+        if (!chain_type(md.element_type) || chains == nullptr) continue;
+        MemberMatrix local;
+        const int source = changed_only ? 1 : 0;
+        const int code = chain_tangent_of(control, IANAL, source, model_types, md, m, ed, *chains, local);
+        if (code != 0) return member_failed(status, code, m);
+        to_node_freedoms(local, md, m, member_end_axes, nodes, parameter);
+        tangent(m) = local;
     }
 }
 
@@ -99,27 +143,30 @@ bool element_stiffness_built(int32_t element_type, int32_t IANAL)
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
     // stiffness under 8 and 10. The iteration matrices of every other
     // family come with their families.
-    return element_type == 1 && IANAL >= 7 && IANAL <= 10;
+    if (IANAL < 7 || IANAL > 10) return false;
+    return element_type == 1 || chain_type(element_type);
 }
 
-bool element_response_built(int32_t element_type) { return element_type == 1; }
+bool element_response_built(int32_t element_type) { return element_type == 1 || chain_type(element_type); }
 
-void ELEMENT_STIFFNESS_ALL(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
+void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const ParameterC& parameter, Array1<MemberMatrix>& tangent,
-                           Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
+                           Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes)
+                           Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
 {
-    stiffness_loop(false, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
+    stiffness_loop(false, control, IANAL, nodes, parameter, tangent, members, memb, model_types, elements, disp,
+                   member_end_axes, chains, status);
 }
 
-void ELEMENT_STIFFNESS_CHANGED(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
+void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
                                const ParameterC& parameter, Array1<MemberMatrix>& tangent,
-                               Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
+                               Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes)
+                               Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
 {
-    stiffness_loop(true, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
+    stiffness_loop(true, control, IANAL, nodes, parameter, tangent, members, memb, model_types, elements, disp,
+                   member_end_axes, chains, status);
 }
 
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
@@ -154,24 +201,49 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
     }
 }
 
-void UPDATE_ELEMENT_STATES(const ControlRecord&, const int32_t&, const Array1<NodeData>&,
-                           const Array1<MemberMatrix>&, Array1<MemberData>& members,
-                           const int32_t& memb, const ModelTypeTable&, const Array1<ElementData>&,
-                           Vec1<const double>, Vec1<const double>,
-                           Vec1<const double> member_end_axes)
+void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
+                           const Array1<MemberMatrix>&, Array1<MemberData>& members, const int32_t& memb,
+                           const ModelTypeTable& model_types, const Array1<ElementData>& elements,
+                           Vec1<const double>, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
+                           ChainMemberTables* chains, int* status)
 {
+    if (status) *status = 0;
+    const int to_global = 2;
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
-        if (md.inactive != 0 || md.element_type != 1) continue;
-        // The beam has no state beyond its end forces: its nodal forces in
-        // global axes are the end forces, i end with the sign turned back.
+        if (md.inactive != 0) continue;
         Vec12 R{}, T{};
-        for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
-        for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
-        const int to_global = 2;
+        if (md.element_type == 1) {
+            // The beam has no state beyond its end forces: its nodal forces
+            // in global axes are the end forces, i end with the sign turned
+            // back.
+            for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
+            for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
+            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+            for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+            continue;
+        }
+        if (!chain_type(md.element_type) || chains == nullptr) continue;
+        const ElementData& ed = elements(md.nm_element);
+        ChainSections sec;
+        if (!chains->member_sections(md, ed, sec) || chains->words.size() < std::size_t(m))
+            return member_failed(status, CODE_FIBERM_DATA, m);
+        MemberModelWords& words = chains->words(std::size_t(m));
+        Vec12 du = gather_local(md, m, ddisp, nodes, member_end_axes);
+        const Vec1<double> dv(du.data(), 12), dF(R.data(), 12);
+        int changed = 0, code = 0;
+        switch (md.element_type) {
+        case 11: UPDATE_STATE_T11(control, IANAL, m, model_types, md, ed, sec, words, dv, dF, changed, code); break;
+        case 12: UPDATE_STATE_T12(control, IANAL, m, model_types, md, ed, sec, words, dv, dF, changed, code); break;
+        case 13: UPDATE_STATE_T13(control, IANAL, m, model_types, md, ed, sec, words, dv, dF, code); break;
+        default: UPDATE_STATE_T14(control, IANAL, m, model_types, md, ed, sec, words, dv, dF, code); break;
+        }
+        if (code != 0) return member_failed(status, code, m);
+        if (md.element_type == 11 || md.element_type == 12) md.stiffness_changed = changed;
         TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
                         end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
-        for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+        for (int k = 1; k <= 12; ++k) md.end_values(k) += T[k - 1];
     }
 }
 

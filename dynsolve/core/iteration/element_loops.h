@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -49,24 +50,33 @@ void member_values_local(const MemberData& member, const int32_t& m, Vec1<const 
 Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const int32_t& m, const int& end);
 
 // ELEMENT_STIFFNESS_ALL  Every member's iteration matrix for the next step
-// into tangent. Under 8 and 10 an elastic beam gets ELEMENT_STIFFNESS_T01
-// with its axial force state_block(7) and its chord at disp, then its rigid
-// zones, axes and rigid floors; under 7 and 9 it keeps its set-up matrix.
-// Inactive members and members with member_code(5) = -1 keep their matrix.
+// into tangent; nothing under 7. Under 8 and 10 an elastic beam gets
+// ELEMENT_STIFFNESS_T01 with its axial force state_block(7) and its chord at
+// disp, then its rigid zones, axes and rigid floors; under 9 it keeps its
+// set-up matrix. Members of types 11 to 14 get ELEMENT_STIFFNESS_T11 .. T14
+// (matrix source 0) with their records of `chains`, then axes and rigid
+// floors. Inactive members and members with member_code(5) = -1 keep their
+// matrix.
+// chains  in   the chain members' tables; none: those members keep their matrix.
+// status  out  (when given) 0; CODE_MEMBER_SINGULAR when a chain member's
+//              internal matrix cannot be factored (logged with the member):
+//              the step stops, that member's entry is left as it was.
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const ParameterC& parameter,
                            Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                            const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes);
+                           Vec1<const double> member_end_axes, ChainMemberTables* chains = nullptr,
+                           int* status = nullptr);
 // ELEMENT_STIFFNESS_CHANGED  The same for the members whose
-// stiffness_changed flag is set.
+// stiffness_changed flag is set; fibre members with matrix source 1.
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
                                const Array1<NodeData>& nodes, const ParameterC& parameter,
                                Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                                const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes);
+                               Vec1<const double> member_end_axes, ChainMemberTables* chains = nullptr,
+                               int* status = nullptr);
 
 // ELEMENT_FORCES_ALL  The end forces of the step from the displacement
 // increment ddisp (state_block 1-12; the centre forces 13-18 of the types
@@ -82,12 +92,20 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         double& energy_sum);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
-// step and refreshes its end forces in global axes (end_values).
+// step and refreshes its end forces in global axes (end_values): the beam's
+// replaced by its end forces; a chain member of types 11 to 14 runs
+// UPDATE_STATE_T11 .. T14 on its local increment and adds the returned
+// force increment, in global axes; fibre members store their change flag
+// in stiffness_changed.
+// chains, status  as ELEMENT_STIFFNESS_ALL: CODE_MEMBER_SINGULAR when a chain
+//              member's internal increments cannot be recovered; the loop
+//              stops at that member, whose forces and state stay as they were.
 void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
-                           Vec1<const double> member_end_axes);
+                           Vec1<const double> member_end_axes, ChainMemberTables* chains = nullptr,
+                           int* status = nullptr);
 
 }  // namespace dyn

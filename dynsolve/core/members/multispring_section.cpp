@@ -2,6 +2,7 @@
 
 #include "dynsolve/core/members/division.h"
 #include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/members/subelement_dispatch.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 
 namespace dyn {
@@ -35,17 +36,11 @@ void spring_init(int e, bool clear, int tail, Mat1<double> K, Vec1<const int32_t
 void tangent(int e_of_counter(int), const int& k, int& counter, const int32_t& kind, Mat1<double> K,
              const MemberData& member, Vec1<const double> lengths, const ElementData& element, Vec1<double> record)
 {
-    for (std::size_t c = 1; c <= 12; ++c)
-        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
-    if (kind == KIND_SECTION) {
+    subelement_by_kind(k, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         spring_matrix(e_of_counter(counter), K, record);
-    } else if (kind == KIND_SHEAR_SPRING) {
-        SHEAR_SPRING_MATRIX(counter, K, member);
-    } else if (kind < 4 || kind > 10) {
-        const double unused = 0.0;
-        ELASTIC_SEGMENT_MATRIX_CALL(member, element, unused, K, lengths(k));
-    }
+        return int(CODE_OK);
+    });
 }
 
 }  // namespace

@@ -5,31 +5,11 @@
 #include "dynsolve/core/members/hinge_members.h"
 #include "dynsolve/core/members/multispring_section.h"
 #include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/members/subelement_dispatch.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 
 namespace dyn {
 
-namespace {
-
-// The dispatch shared by every type; `section` sets up a section
-// sub-element and returns its status.
-template <class Section>
-int dispatch(const int& s, int& counter, const int32_t& kind, Mat1<double> K, const MemberData& member,
-             Vec1<const double> lengths, const ElementData& element, Section section)
-{
-    for (std::size_t c = 1; c <= 12; ++c)
-        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
-    if (kind == KIND_SECTION) return section();
-    if (kind == KIND_SHEAR_SPRING) {
-        SHEAR_SPRING_MATRIX(counter, K, member);
-    } else if (kind < 4 || kind > 10) {
-        const double unused = 0.0;
-        ELASTIC_SEGMENT_MATRIX_CALL(member, element, unused, K, lengths(s));
-    }
-    return CODE_OK;
-}
-
-}  // namespace
 
 void FIBRE_SECTIONS_INIT_T11(const ControlRecord& control, const int& section, Mat1<double> K, const double& L,
                              const MemberData&, const ElementData& element, Vec1<const int32_t> entries,
@@ -52,7 +32,7 @@ void INIT_SUBELEMENTS_T11(const ControlRecord& control, const int& s, int& count
                           const ElementData& element, Vec1<const int32_t> entries, Vec1<double> fibres,
                           Vec1<double> record, Vec1<double> states, const FibreHistories& histories, int& status)
 {
-    status = dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    status = subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         int st = 0;
         FIBRE_SECTIONS_INIT_T11(control, counter, K, lengths(s), member, element, entries, fibres, record, states,
@@ -66,7 +46,7 @@ void INIT_SUBELEMENTS_T12(const ControlRecord& control, const int& s, int& count
                           const ElementData& element, Vec1<const int32_t> entries, Vec1<double> fibres,
                           Vec1<double> record, Vec1<double> states, const FibreHistories& histories, int& status)
 {
-    status = dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    status = subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         int st = 0;
         FIBRE_SECTIONS_INIT_T12(control, counter, K, lengths(s), member, element, entries, fibres, record, states,
@@ -80,7 +60,7 @@ void INIT_SUBELEMENTS_T18(const ControlRecord& control, const int& s, int& count
                           const ElementData& element, Vec1<const int32_t> entries, Vec1<double> fibres,
                           Vec1<double> record, Vec1<double> states, const FibreHistories& histories, int& status)
 {
-    status = dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    status = subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         int st = 0;
         FIBRE_SECTION_INIT_T18(control, counter, K, lengths(s), member, element, entries, fibres, record, states,
                                histories, st);
@@ -93,7 +73,7 @@ void INIT_SUBELEMENTS_T13(const int& s, int& counter, const int32_t& kind, Mat1<
                           Vec1<const int32_t> entries, Vec1<double> fibres, Vec1<double> record,
                           Vec1<double> states, const FibreHistories& histories)
 {
-    dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         SECTION_SPRING_MATRIX_T13_INIT(counter, K, lengths(s), member, element, entries, fibres, record, states,
                                        histories);
@@ -106,7 +86,7 @@ void INIT_SUBELEMENTS_T14(const int& s, int& counter, const int32_t& kind, Mat1<
                           Vec1<const int32_t> entries, Vec1<double> fibres, Vec1<double> record,
                           Vec1<double> states, const FibreHistories& histories)
 {
-    dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         SECTION_SPRING_MATRIX_T14_INIT(counter, K, lengths(s), member, element, entries, fibres, record, states,
                                        histories);
@@ -119,7 +99,7 @@ void INIT_SUBELEMENTS_T16(const int& s, int& counter, const int32_t& kind, Mat1<
                           Vec1<const int32_t> entries, Vec1<const double> mat, Vec1<double> record,
                           Vec1<double> st)
 {
-    dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         HINGE_SECTIONS_T16_INIT(counter, K, 0, element, entries, mat, record, st);
         return int(CODE_OK);
@@ -131,7 +111,7 @@ void INIT_SUBELEMENTS_T17(const int& s, int& counter, const int32_t& kind, Mat1<
                           Vec1<const int32_t> entries, Vec1<const double> mat, Vec1<double> record,
                           Vec1<double> st)
 {
-    dispatch(s, counter, kind, K, member, lengths, element, [&] {
+    subelement_by_kind(s, counter, kind, K, member, lengths, element, [&] {
         ++counter;
         HINGE_SECTIONS_T17_INIT(counter, K, 0, element, entries, mat, record, st);
         return int(CODE_OK);

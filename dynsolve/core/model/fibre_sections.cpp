@@ -325,10 +325,14 @@ int family(int32_t c, bool arbitrary_member)
     if (c == 1 || c == 5 || c == 7) return 1;
     if (c == 2 || c == 6 || c == 8 || (c >= 15 && c <= 19)) return 2;
     if (c == 3 || c == 4) return 3;
-    if (!arbitrary_member) return 0;
-    if (c >= 21 && c <= 40) return 2;
-    if (c >= 11 && c <= 13) return 4;
-    if (c >= 41 && c <= 50) return 5;
+    if (arbitrary_member) {
+        if (c >= 21 && c <= 40) return 2;
+        if (c >= 11 && c <= 13) return 4;
+        if (c >= 41 && c <= 50) return 5;
+    }
+    // The rule of every other code from 11 to 14 and above 20 is code 1's
+    // bilinear one, which keeps its band in a record of the first family.
+    if ((c >= 11 && c <= 14) || c > 20) return 1;
     return 0;
 }
 

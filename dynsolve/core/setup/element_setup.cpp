@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/fibre_member.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/elements/multispring_member.h"
+#include "dynsolve/core/members/division.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
 
@@ -21,7 +24,7 @@ enum class SetUp { Built, Link, None, Missing };
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
-    if (type == 1) return SetUp::Built;
+    if (type == 1 || (type >= 11 && type <= 14)) return SetUp::Built;
     if (type == 6 || type == 8) return SetUp::Link;
     if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
         return SetUp::Missing;
@@ -49,9 +52,39 @@ bool member_matrix_built(const MemberData& member)
     return member.inactive == 0 && (s == SetUp::Built || s == SetUp::Link);
 }
 
-void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<ElementData>& Element_data,
-                   Array1<MemberData>& Member_data, const ParameterC& Parameter_C,
-                   Array1<MemberMatrix>& Member_matrix, int& status)
+namespace {
+
+// The set-up of a fibre or multi-spring member m; its output code, 0 when
+// set up.
+int chain_member_setup(const ControlRecord& control, const ModelTypeTable& types, const ElementData& ed,
+                       const int& m, MemberData& mb, MemberMatrix& K, ChainMemberTables* chains)
+{
+    ChainSections sec;
+    if (chains == nullptr || !chains->member_sections(mb, ed, sec) || chains->words.size() < std::size_t(m)) {
+        log_format("(A,I8)", " エラー：部材の断面データがありません。部材：", m);
+        return CODE_FIBERM_DATA;
+    }
+    int chain = 0;
+    check_chain_member(m, mb, ed, types.segment_count(mb.element_type), chain);
+    if (chain != CHAIN_OK) return CODE_MEMBER_CHAIN;
+    MemberModelWords& words = chains->words(std::size_t(m));
+    int status = 0;
+    switch (mb.element_type) {
+    case 11: INIT_ELEMENT_T11(control, types, mb, ed, mat12(K), sec, words, status); break;
+    case 12: INIT_ELEMENT_T12(control, types, mb, ed, mat12(K), sec, words, status); break;
+    case 13: INIT_ELEMENT_T13(types, mb, ed, mat12(K), sec, words, status); break;
+    default: INIT_ELEMENT_T14(types, mb, ed, mat12(K), sec, words, status); break;
+    }
+    if (status == CODE_MEMBER_SINGULAR) log_format("(A,I8)", " エラー：部材の内部剛性が特異です。部材：", m);
+    return status;
+}
+
+}  // namespace
+
+void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_types,
+                   const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
+                   const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
+                   ChainMemberTables* chains)
 {
     status = 0;
     for (int m = 1; m <= Parameter_C.memb; ++m) {
@@ -65,6 +98,12 @@ void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<Ele
                 log_format("(A,I6,A,I4)", " エラー：この版では設定できない要素タイプの部材：", m,
                            "　要素タイプ：", mb.element_type);
             }
+            continue;
+        }
+        if (mb.element_type != 1) {
+            K.reset();
+            const int code = chain_member_setup(control, model_types, Element_data(mb.nm_element), m, mb, K, chains);
+            if (code != 0) status = code;
             continue;
         }
         INIT_ELEMENT_T01(mb, Element_data(mb.nm_element), K);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
@@ -27,19 +28,31 @@ bool member_matrix_built(const MemberData& member);
 
 // INIT_ELEMENTS  Dispatches the set-up of every active member by its
 // ELEMENT_TYPE. Type 1 (elastic beam): INIT_ELEMENT_T01, then
-// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 10, 20,
+// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 11 to 14
+// (fibre and multi-spring members): check_chain_member, then
+// INIT_ELEMENT_T11 .. T14 with the member's records of `chains` (rigid
+// zones applied inside). Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
 // springs) are left to INIT_LINK_ELEMENTS, which keeps their states. Every
 // other member whose matrix is not built here (inactive members, types without set-up) gets a zero matrix, so that
 // nothing left over from before reaches the global matrices.
 // Control, Model_type_table  in  passed on to the set-up routines.
+// chains  in/out  the section tables and member words of the chain members;
+//                 none (a caller without section data): such members are
+//                 refused as members without section records.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (2-5, 7, 9, 11-19, 51-70); each such member is named on the log, its
-//              matrix left zero, and the analysis must not start.
+//              (2-5, 7, 9, 15-19, 51-70); each such member is named on the log, its
+//              matrix left zero, and the analysis must not start. For types
+//              11 to 14 also: CODE_FIBERM_DATA no section records for the
+//              member (logged), CODE_MEMBER_CHAIN, CODE_SECTION_AREA or
+//              CODE_MEMBER_SINGULAR from its set-up (chain_member.h). The
+//              last failure is reported; every member is still tried, so the
+//              log names all of them.
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
-                   const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status);
+                   const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
+                   ChainMemberTables* chains = nullptr);
 
 // INITIAL_STIFFNESS  Turns every built member matrix from member axes into
 // its end nodes' freedoms (TRANSFORM_MEMBER_MATRIX with MEMBER_END_AXES) and,

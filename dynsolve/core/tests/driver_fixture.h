@@ -130,8 +130,9 @@ struct CaseFolder {
 };
 
 // Writes a complete case folder and the hand-off file; sets TMP to it.
+// fiberm: the section file's contents, written and named when not empty.
 inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Controls& c,
-                             bool with_active_control = false)
+                             bool with_active_control = false, const std::string& fiberm = {})
 {
     CaseFolder f{dir, dir / "case.ctl"};
     write_file(dir / "struct.dat", frame.structure);
@@ -157,12 +158,14 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     // more than the control holds: the set-up refuses it.
     if (with_active_control) write_file(dir / "Act_in.dat", "1\n1 1 101 0 1\n");
     if (!c.deigen_ints.empty()) write_control_data(dir / "deigen.dat", c.deigen_ints, c.deigen_reals);
+    if (!fiberm.empty()) write_file(dir / "fiberm.dat", fiberm);
 
     std::string ctl = text::fixed("||T||      ||driver test case", 120) + "\n";
     for (const char* k : {"struct", "mass", "dcontl", "dcalcl", "damp", "doutcl", "omeg_d", "xeathf"})
         ctl += ctl_record(k, std::string(k) + ".dat", true, false);
     if (with_active_control) ctl += ctl_record("Act_in", "Act_in.dat", true, false);
     if (!c.deigen_ints.empty()) ctl += ctl_record("deigen", "deigen.dat", true, false);
+    if (!fiberm.empty()) ctl += ctl_record("fiberm", "fiberm.dat", true, false);
     for (const char* k : {"nofc_d", "hing_d", "disp_d", "dibm_d", "stsp_d", "stbm_d", "shar_d", "acc_d",
                           "vel_d", "max_d", "absa_d", "engy_d", "ave_d", "beta_d", "Stra_D", "T_Eign"})
         ctl += ctl_record(k, std::string(k) + ".dat", false, true);

@@ -1,8 +1,10 @@
 // The routines of the equilibrium iteration and the element loops against
 // hand-worked values: the convergence norm and its logged position, the
 // implicit stiffness and damping terms against dense products, the linear
-// mass-damping load, and the end forces of the elastic beam (a member in
-// pure tension, a zero increment, rigid floors).
+// mass-damping load, the end forces of the elastic beam (a member in
+// pure tension, a zero increment, rigid floors), and the dispatch of a
+// fibre member's matrix and state, with the stop of a member whose chain
+// cannot be condensed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,7 +22,11 @@
 #include "dynsolve/core/iteration/linear_mass_damping.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
+#include "dynsolve/core/tests/members_section_fixture.h"
+#include "dynsolve/core/tests/setup_model_fixture.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -299,6 +305,107 @@ TEST(Energy, ElementWorkAndIntegration)
     int lines = 0;
     while (std::getline(in, line)) ++lines;
     EXPECT_EQ(lines, 2);   // skip 0 at steps 2 and 4 only
+}
+
+// One fibre member (type 11) from a fixed node 1 to node 2 at x = 3, its
+// section tables laid out as the section reader leaves them: 2 x 2 fibres
+// of 0.01 each per section, the element carrying the same A and I.
+struct FibreBar {
+    dyn_test::Model md;
+    ChainMemberTables chains;
+    int status = -1;
+
+    FibreBar()
+    {
+        section_fixture::Sections s;
+        const int F1 = s.rectangle(1, 2.0e4, 8.0e3, 0.2, 0.2, 2, 2);
+        const int F2 = s.rectangle(1, 2.0e4, 8.0e3, 0.2, 0.2, 2, 2);
+        for (int f = F1; f < F1 + 8; ++f) fibre_slot(s.F(), f, 4) = 1.0e9;   // never yields
+        const int a = md.node(0, 0, 0, {-1, -1, -1, -1, -1, -1});
+        const int b = md.node(3, 0, 0);
+        const int e = md.element(2.0e4, 8.0e3, 0.04, 1.0e-4, 4 * 0.01 * 0.05 * 0.05, 4 * 0.01 * 0.05 * 0.05);
+        md.elements(e).model_ordinal = 1;
+        const int m = md.member(a, b, e, 0, 11);
+        md.members(m).n_model_type = 1;
+        md.members(m).preset_word(1) = md.members(m).preset_word(2) = 1;
+        md.types.segment_count(11) = 6;
+        chains.sections.ranges[0] = {F1, 4, F2, 4};
+        chains.sections.work[0].assign(96, 0.0);
+        Vec1<double> record(chains.sections.work[0]);
+        section_fixture::set_slot_index(section_slot(record, 1), F1);
+        section_fixture::set_slot_index(section_slot(record, 2), F2);
+        chains.sections.FIBRE_TABLE = s.fibres;
+        chains.sections.FIBRE_STATE_TABLE = s.states;
+        chains.history_short = s.short_h;
+        chains.words.assign(1);
+        status = md.set_up(&chains);
+    }
+};
+
+TEST(ChainMemberLoops, MatrixAndStateOfAFibreMember)
+{
+    FibreBar bar;
+    ASSERT_EQ(bar.status, 0);
+    dyn_test::Model& md = bar.md;
+    // Axial and torsion terms of the condensed chain: the elastic bar over
+    // the chain's body (2 x 0.03 + 2 x 0.47 of the length, single precision).
+    const double Lb = 3.0 * (2 * 0.029999999329447746 + 2 * 0.4699999988079071);
+    EXPECT_NEAR(md.K(1)(7, 7), 2.0e4 * 0.04 / Lb, 1e-9 * 2.0e4 * 0.04 / Lb);
+    EXPECT_NEAR(md.K(1)(10, 10), 8.0e3 * 1.0e-4 / Lb, 1e-9);
+
+    // Under 9, before any step, the iteration matrix is the set-up matrix.
+    Array1<MemberMatrix> tangent(1);
+    tangent(1).a.fill(-1.0);
+    std::vector<double> disp(md.P.n_unknown, 0.0);
+    ControlRecord control;
+    int status = -1;
+    ELEMENT_STIFFNESS_ALL(control, 9, md.nodes, md.P, tangent, md.members, 1, md.types, md.elements, disp,
+                          md.end_axes, &bar.chains, &status);
+    ASSERT_EQ(status, 0);
+    for (int k = 0; k < 144; ++k) EXPECT_NEAR(tangent(1).a[k], md.K(1).a[k], 1e-9 * md.K(1)(7, 7));
+
+    // A stretch of 1e-5: the j end's global force grows by k u, the i end's
+    // by -k u; nothing else.
+    std::vector<double> ddisp(md.P.n_unknown, 0.0);
+    ddisp[0] = 1.0e-5;   // node 2 ux
+    UPDATE_ELEMENT_STATES(control, 9, md.nodes, tangent, md.members, 1, md.types, md.elements, disp, ddisp,
+                          md.end_axes, &bar.chains, &status);
+    ASSERT_EQ(status, 0);
+    const double f = md.K(1)(7, 7) * 1.0e-5;
+    EXPECT_NEAR(md.members(1).end_values(7), f, 1e-9 * f);
+    EXPECT_NEAR(md.members(1).end_values(1), -f, 1e-9 * f);
+    for (const int k : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) EXPECT_NEAR(md.members(1).end_values(k), 0.0, 1e-9 * f);
+    EXPECT_EQ(md.members(1).stiffness_changed, 0);
+}
+
+// A chain whose inner nodes lost every stiffness: the loops report it and
+// leave the member's matrix and forces as they were, so the step stops.
+TEST(ChainMemberLoops, UncondensableMemberStopsTheStep)
+{
+    FibreBar bar;
+    ASSERT_EQ(bar.status, 0);
+    dyn_test::Model& md = bar.md;
+    md.elements(1).E = 0.0;
+    md.elements(1).G = 0.0;
+    for (int e = 1; e <= 2; ++e)   // the sections' sums; their state indices stay
+        for (int w = 2; w <= 12; ++w) section_slot(Vec1<double>(bar.chains.sections.work[0]), e)(w) = 0.0;
+    Array1<MemberMatrix> tangent(1);
+    tangent(1).a.fill(-1.0);
+    std::vector<double> disp(md.P.n_unknown, 0.0), ddisp(md.P.n_unknown, 1.0e-5);
+    ControlRecord control;
+    fixture::LogCapture log(testkit::scratch());
+    int status = -1;
+    ELEMENT_STIFFNESS_ALL(control, 9, md.nodes, md.P, tangent, md.members, 1, md.types, md.elements, disp,
+                          md.end_axes, &bar.chains, &status);
+    EXPECT_EQ(status, CODE_MEMBER_SINGULAR);
+    for (double v : tangent(1).a) EXPECT_EQ(v, -1.0);
+    const auto before = md.members(1).end_values;
+    status = -1;
+    UPDATE_ELEMENT_STATES(control, 9, md.nodes, tangent, md.members, 1, md.types, md.elements, disp, ddisp,
+                          md.end_axes, &bar.chains, &status);
+    EXPECT_EQ(status, CODE_MEMBER_SINGULAR);
+    EXPECT_EQ(md.members(1).end_values, before);
+    EXPECT_NE(log.text().find(" Stiffness matrix of beams is singular at K ="), std::string::npos);
 }
 
 }  // namespace

@@ -262,7 +262,9 @@ TEST(ModelCase, EveryFileKindReadIntoTheRecords)
     EXPECT_EQ(r.n_sections, 2);
     EXPECT_EQ(r.t.n_fibre, 5);
     EXPECT_EQ(r.t.n_fibre_state, 10);
-    EXPECT_EQ(r.t.n_hysteresis_1, 4);
+    // Codes 1 and 5 of the fibre member's sections, and its 11 and 42,
+    // which run code 1's bilinear rule.
+    EXPECT_EQ(r.t.n_hysteresis_1, 6);
     EXPECT_EQ(r.t.n_hysteresis_2, 3);
     EXPECT_EQ(r.t.n_analogy, 1);
     EXPECT_EQ(r.t.n_isolator_spring, 1);
@@ -287,7 +289,7 @@ TEST(ModelCase, EveryFileKindReadIntoTheRecords)
         " 構造体：Dynamic_load",
         " 節点荷重数：   1",
         " Number of sections:   2",
-        " 履歴NO.1:       4",
+        " 履歴NO.1:       6",
         " 免震要素数   1   0",
     };
     std::size_t at = 0;

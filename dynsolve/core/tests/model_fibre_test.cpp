@@ -363,18 +363,19 @@ TEST(ReadFiberm, IndexTablesAndFamilyNumbering)
     EXPECT_EQ(dyn::word_int(r.tables.ARB_SECTION_RECORD[0]), 9);
     EXPECT_EQ(dyn::word_int(r.tables.ARB_SECTION_RECORD[24]), 11);
 
-    // Families: fibre types number codes 1/5/7, 2/6/8/15-19 and 3/4 only;
-    // the arbitrary member also 11-13 (analogy) and 41-50 (isolator springs).
-    const int expected[24] = {0, 1, 1, 2, 0, 0, 3, 0, 0, 4, 2, 5, 1, 3, 6, 4, 7, 0, 0, 8, 5, 0, 0, 0};
+    // Families: codes 1/5/7, 2/6/8/15-19 and 3/4; the codes that run code 1's
+    // bilinear rule (11-14, above 20) in the first family with 1/5/7; the
+    // arbitrary member's 11-13 (analogy) and 41-50 (isolator springs) their own.
+    const int expected[24] = {0, 1, 1, 2, 3, 4, 5, 6, 7, 8, 2, 9, 1, 3, 10, 4, 11, 12, 13, 14, 5, 0, 0, 0};
     for (int s = 1; s <= 23; ++s) EXPECT_EQ(r.state_number(s), expected[s]) << "state " << s;
     EXPECT_EQ(r.tables.FIBRE_STATE_TABLE[12 * dyn::SPRING_STATE_RECORD_WORDS + 12], 1.0);   // isolator spring 1
-    EXPECT_EQ(r.t.n_hysteresis_1, 8);
+    EXPECT_EQ(r.t.n_hysteresis_1, 14);
     EXPECT_EQ(r.t.n_hysteresis_2, 5);
     EXPECT_EQ(r.t.n_hysteresis_3, 0);
     EXPECT_EQ(r.t.n_analogy, 1);
     EXPECT_EQ(r.t.n_isolator_spring, 1);
     EXPECT_EQ(r.p.isolation_data_flag, 1);
-    EXPECT_TRUE(has_line(r.log, " 履歴NO.1:       8"));
+    EXPECT_TRUE(has_line(r.log, " 履歴NO.1:      14"));
     EXPECT_TRUE(has_line(r.log, " アナロジーモデル:       1"));
 }
 

@@ -57,8 +57,8 @@ struct Model {
     }
 
     // The set-up sequence up to the initial stiffness; returns the first
-    // non-zero status.
-    int set_up()
+    // non-zero status. chains: the section tables of chain members.
+    int set_up(dyn::ChainMemberTables* chains = nullptr)
     {
         P.node = static_cast<int32_t>(nodes.size());
         P.memb = static_cast<int32_t>(members.size());
@@ -84,7 +84,7 @@ struct Model {
         dyn::SELECT_MEMBER_AXIS(it_analys, P, members, end_axes);
         dyn::ControlRecord control;
         control.IT_ANALYS = it_analys;
-        dyn::INIT_ELEMENTS(control, types, elements, members, P, K, status);
+        dyn::INIT_ELEMENTS(control, types, elements, members, P, K, status, chains);
         if (status != 0) return status;
         dyn::INITIAL_STIFFNESS(P, K, end_axes, nodes, members);
         return 0;

@@ -151,7 +151,9 @@ TEST(InitElements, TypesWithoutSetUpHereAreRefused)
 {
     struct Case { int type; int inactive; int status; };
     const Case cases[] = {{1, 0, 0}, {2, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {5, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
-                          {12, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {55, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+                          {15, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {55, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+                          // A fibre member with no section tables to set it up from.
+                          {12, 0, dyn::CODE_FIBERM_DATA},
                           {12, 1, 0}, {10, 0, 0}, {30, 0, 0}, {80, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
