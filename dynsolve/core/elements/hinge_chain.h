@@ -1,0 +1,62 @@
+// dynsolve/core/elements/hinge_chain.h, namespace dyn
+// The work of one call of a chain member of types 16 to 19 (plastic-hinge
+// and buckling members): the chain's map, kinds and lengths, its internal
+// band matrix and coupling block (band.h), the matrices of its
+// sub-elements, and the condensation of the chain to the member's end
+// freedoms. Every call allocates its own and frees it on return, so that a
+// member's chain is never kept between calls.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/num/array.h"
+
+namespace dyn {
+
+struct ChainWork {
+    int n = 0;    // sub-elements
+    int N = 0;    // internal unknowns
+    int MU = 0;   // half band width
+    std::vector<int32_t> map, kinds;
+    std::vector<double> lengths;
+    std::vector<double> band, coupling, work;
+    std::vector<double> matrices;        // 144 per sub-element (the state update)
+    std::vector<double> du_int, f_int;   // N each (the state update)
+
+    // Arrays for a chain of at most nmax sub-elements; false when memory is
+    // refused (the caller reports CODE_ALLOCATION) or nmax < 1.
+    bool allocate_chain(int nmax);
+    // Blocks for N and MU (and, with keep, the sub-element matrices and the
+    // internal vectors), every term 0; false when memory is refused.
+    bool allocate_blocks(bool keep);
+
+    // The 12 map entries of sub-element k (rows k - 1 and k).
+    std::span<const int32_t> entries_of(int k) const;
+    Mat1<double> band_view() { return Mat1<double>(band.data(), static_cast<std::size_t>(MU) + 1, static_cast<std::size_t>(N)); }
+    Mat1<double> coupling_view() { return Mat1<double>(coupling.data(), static_cast<std::size_t>(N), 12); }
+    Mat1<double> matrix_of(int k) { return Mat1<double>(matrices.data() + 144 * static_cast<std::size_t>(k - 1), 12, 12); }
+};
+
+// condense_chain  K(1..NE, 1..NE) := K - Cᵀ B⁻¹ C over the first NE end
+// freedoms, with B the chain's internal band matrix (factored here in a copy
+// with the pivot tolerance 1e-12) and C its coupling block; the terms
+// outside 1..NE are left as they are. N = 0: K unchanged.
+// status  out  0 condensed; CODE_MEMBER_SINGULAR when the internal matrix
+//              has a pivot at or below the tolerance (a mechanism inside
+//              the chain; the band routine logs the row): K unchanged.
+void condense_chain(ChainWork& w, Mat1<double> K, const int& NE, int& status);
+
+// gather_chain_disp  The 12 end increments d of sub-element k through its
+// map entries: above 0 du_int, below 0 du of that end freedom, 0 nothing.
+void gather_chain_disp(const ChainWork& w, const int& k, Vec1<const double> du, Vec1<double> d);
+
+// OFFSET_FACTOR_T18  The initial-offset factor of a type-18 member by its
+// slenderness: the first of the thresholds 20, 30, ..., 210 greater than
+// lambda gives 0.1 (below 70), 0.2 (80), 0.25 (90), 0.2 (100), 0.15 (110),
+// 0.01 (120 to 160), 0.07 (170), 0.05 (180), 0.01 (190 to 210); none gives
+// 1e-4. Single-precision values widened to double.
+double OFFSET_FACTOR_T18(const double& lambda);
+
+}  // namespace dyn
