@@ -7,6 +7,7 @@
 #include "dynsolve/core/control/newmark_record.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/isolation_file.h"
 #include "dynsolve/core/model/model_records.h"
@@ -30,6 +31,7 @@ void reset_globals()
     ENERGY_RECORD.reset();
     release_run_arrays();
     Run.reset();
+    HINGE_SECTIONS.reset();
     ALLOC_GROUP_DONE.fill(0);
 }
 

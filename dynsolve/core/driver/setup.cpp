@@ -3,6 +3,7 @@
 // ERROR_MESSAGE_BY_CODE), every array allocated so far stays for the release
 // of mode 99.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "casehub/case_records.h"
@@ -16,6 +17,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -66,6 +68,15 @@ template <class Reader> int with_kind_file(int kind, Reader&& read)
     return 0;
 }
 
+// True when an active member belongs to the families that read the
+// section file here (types 15 to 19).
+bool has_hinge_family_member()
+{
+    for (int32_t m = 1; m <= Parameter_C.memb; ++m)
+        if (Member_data(m).inactive == 0 && hinge_family_type(Member_data(m).element_type)) return true;
+    return false;
+}
+
 void allocation_failed(int32_t& error_code)
 {
     log_text(" エラー：解析用の配列を確保できない。");
@@ -83,7 +94,7 @@ int32_t unsupported_model(const int32_t& analysis_code)
         const int32_t t = md.element_type;
         const bool links_without_rules = t == 8 && analysis_code > 8;
         const bool family = (t >= 2 && t <= 5) || t == 7 || t == 9 || links_without_rules
-                            || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
+                            || (t >= 11 && t <= 14) || (t >= 51 && t <= 70);
         if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
@@ -294,6 +305,20 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         if (with_kind_file(KIND_INIDIS, [&] { READ_INIDIS(Control.GINDIS, Node_data.view(), Parameter_C, e); }) != 0
             || e != 0)
             return stop(error_code, CODE_IMPERFECTION_OPEN);
+    }
+
+    // 21. The section file of the plastic-hinge, buckling and fibre
+    // finite-element members (types 15 to 19), read only when the model
+    // has such a member.
+    HINGE_SECTIONS.reset();
+    if (has_hinge_family_member()) {
+        int section_status = 0;
+        read_section_tables(HINGE_SECTIONS, Model_type_table, Parameter_C, Member_data, Element_data,
+                            NEW_ELEMENT_TABLE, Control.IRC_NANKA, I15, I16, Control.IRC_CONC_OUT_ST,
+                            Control.IRC_RCC_OUT, Control.IRC_RCW_OUT, Control.IRC_SHEAR_BANE,
+                            [](const std::function<void()>& pass) { return with_kind_file(KIND_FIBERM, pass); },
+                            section_status);
+        if (section_status != 0) return stop(error_code, section_status);
     }
 
     // 23. Shear springs of the multi-spring isolators (none run here, but

@@ -16,6 +16,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/dampers/maxwell_damper.h"
 #include "dynsolve/core/globals.h"
@@ -170,6 +171,18 @@ void decomposition_failed(int32_t& error_code, const char* text, int ierr)
 {
     error_code = CODE_DECOMPOSITION;
     log_list(text, ierr);
+}
+
+// A member chain of types 15 to 19 whose internal matrix could not be
+// factored in the last element loop stops the run with its code: a step
+// would go on with a member that has neither a matrix nor a state.
+bool member_chain_failed(int32_t& error_code, int32_t S)
+{
+    if (HINGE_SECTIONS.step_error == 0) return false;
+    error_code = HINGE_SECTIONS.step_error;
+    HINGE_SECTIONS.step_error = 0;
+    log_format("(A,I8)", " エラー：部材の内部剛性が特異のため解析を中止します。Step:", S);
+    return true;
 }
 
 // One step S; its last action is the collapse check's log lines.
@@ -379,6 +392,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                        Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
+    if (member_chain_failed(a.error_code, S)) return StepEnd::Failed;
     UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
@@ -459,6 +473,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
                                   c(Run.MEMBER_END_AXES));
+            if (member_chain_failed(error_code, S)) return;
             continue;
         }
         analysis_ends = true;

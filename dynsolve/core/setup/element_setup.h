@@ -27,7 +27,10 @@ bool member_matrix_built(const MemberData& member);
 
 // INIT_ELEMENTS  Dispatches the set-up of every active member by its
 // ELEMENT_TYPE. Type 1 (elastic beam): INIT_ELEMENT_T01, then
-// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 10, 20,
+// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 15 to 19
+// (fibre finite-element, plastic-hinge and buckling members):
+// set_up_hinge_family with the run's section tables (HINGE_SECTIONS, read
+// by the driver before), which carries their rigid zones itself. Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
 // springs) are left to INIT_LINK_ELEMENTS, which keeps their states. Every
 // other member whose matrix is not built here (inactive members, types without set-up) gets a zero matrix, so that
@@ -35,8 +38,11 @@ bool member_matrix_built(const MemberData& member);
 // Control, Model_type_table  in  passed on to the set-up routines.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (2-5, 7, 9, 11-19, 51-70); each such member is named on the log, its
-//              matrix left zero, and the analysis must not start.
+//              (2-5, 7, 9, 11-14, 51-70); each such member is named on the log, its
+//              matrix left zero, and the analysis must not start; or the
+//              status of a type-15 to 19 member's set-up (CODE_MEMBER_CHAIN,
+//              CODE_FIBERM_DATA, CODE_SECTION_AREA, CODE_ALLOCATION,
+//              CODE_MEMBER_SINGULAR), the first one met.
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
                    const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status);
