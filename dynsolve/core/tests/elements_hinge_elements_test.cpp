@@ -37,7 +37,8 @@ struct HingeMember {
     dyn::ElementData element = members_fixture::example_section();
     dyn::MemberModelWords words;
 
-    HingeMember(int t, std::array<double, 3> K, std::array<double, 3> P, int32_t code = 12) : type(t)
+    HingeMember(int t, std::array<double, 3> K, std::array<double, 3> P, int32_t code = 12, double floor = 1e-4)
+        : type(t)
     {
         const int hinges = t == 16 ? 2 : t == 17 ? 3 : 1;
         const int words_of_record = t == 16 ? 94 : t == 17 ? 117 : 73;
@@ -52,7 +53,7 @@ struct HingeMember {
             dyn::set_word_int(dyn::fibre_slot(f, first, 0), code);
             for (int c = 0; c < 3; ++c) {
                 dyn::fibre_slot(f, first + c, 1) = K[static_cast<std::size_t>(c)];
-                dyn::fibre_slot(f, first + c, 2) = 1e-4 * K[static_cast<std::size_t>(c)];
+                dyn::fibre_slot(f, first + c, 2) = floor * K[static_cast<std::size_t>(c)];
                 dyn::fibre_slot(f, first + c, 4) = P[static_cast<std::size_t>(c)];
             }
             entries.push_back(first);
@@ -333,6 +334,67 @@ TEST(HingeElements, ChainBeyondTheTablesIsRefused)
     h.init(K, status);
     EXPECT_EQ(status, dyn::CODE_MEMBER_CHAIN);
     for (double v : K) EXPECT_EQ(v, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The peak compression of a pin-ended strut with a hinge of strengths Np,
+// Mp at mid-length and a mid-length offset a0: the largest N with
+// (N/Np)² + |N a / Mp| = 1 (yield function 11 inside its caps), a =
+// a0 / (1 - N/Pcr) the offset grown by the axial force (bisection on the
+// interaction).
+double column_curve(double Np, double Mp, double a0, double Pcr)
+{
+    double lo = 0.0, hi = std::min(Np, Pcr);
+    for (int i = 0; i < 200; ++i) {
+        const double N = 0.5 * (lo + hi);
+        const double a = a0 / (1.0 - N / Pcr);
+        ((N / Np) * (N / Np) + std::abs(N * a / Mp) < 1.0 ? lo : hi) = N;
+    }
+    return lo;
+}
+
+// A type-19 brace with a yielding hinge (IANAL 10) shortened step by step:
+// its offset grows with the axial force, and the hinge first yields at the
+// load of the column curve.
+TEST(HingeElements, Type19BraceYieldsAtTheColumnCurveLoad)
+{
+    const double Np = 150.0, Mp = 15.0, L = 400.0, I = 221.0, E = 2.0e4;
+    // A hinge far stiffer than the strut while elastic (axial 1e6 against
+    // EA/L 500, rotation 1e7 against 3EI/(L/2) 6.6e4).
+    HingeMember h(19, {1e6, 1e7, 1e7}, {Np, Mp, Mp}, 11, 1e-9);
+    h.member.length = L;
+    h.element.A = 10.0;
+    h.element.RIY = I;
+    h.element.RIZ = I;
+    h.element.RIX = 0.0;
+    Mat12 K{};
+    int status = -1;
+    h.init(K, status);
+    ASSERT_EQ(status, 0);
+    // lambda = L / sqrt(I / A) = 85: offset 0.001 L 0.1 at the hinge.
+    const double a0 = 0.001 * L * 0.1;
+    EXPECT_NEAR(h.words.chord_dy(1) + h.words.chord_dz(1), a0, 1e-6 * a0);
+    const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
+    std::array<double, 12> u{}, F{};
+    double first_yield = 0.0;
+    for (int i = 0; i < 2000 && first_yield == 0.0; ++i) {
+        std::array<double, 12> du{}, dF{};
+        du[6] = -2e-4;
+        h.update(10, du, u, dF, status);
+        ASSERT_EQ(status, 0);
+        u[6] += du[6];
+        for (int k = 0; k < 12; ++k) F[static_cast<std::size_t>(k)] += dF[static_cast<std::size_t>(k)];
+        if (h.hinge_state(1) != 0) first_yield = -F[6];
+    }
+    const double peak = column_curve(Np, Mp, a0, Pcr);
+    EXPECT_NEAR(first_yield, peak, 0.03 * peak);
+    // The hinge's moment is the axial force on the mid-length deflection.
+    EXPECT_NEAR(std::abs(h.hinge_force(1, 2)) + std::abs(h.hinge_force(1, 1)),
+                first_yield * (h.words.chord_dy(1) + h.words.chord_dy(2) + h.words.chord_dz(1) + h.words.chord_dz(2)),
+                0.05 * Mp);
 }
 
 }  // namespace
