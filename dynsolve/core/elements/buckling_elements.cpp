@@ -20,43 +20,18 @@ namespace dyn {
 
 namespace {
 
-using Scratch = std::array<double, 144>;
-Mat1<double> view(Scratch& s) { return Mat1<double>(s.data(), 12, 12); }
-
-void clear(Mat1<double> K)
-{
-    for (std::size_t c = 1; c <= 12; ++c)
-        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
-}
+using Scratch = Scratch12;
+Mat1<double> view(Scratch& s) { return view12(s); }
 
 bool t18_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
                ChainWork& w, bool keep, int& status)
 {
-    status = 0;
-    const int n = model_types.segment_count(18);
-    if (n < 1) {
-        status = CODE_MEMBER_CHAIN;
-        return false;
-    }
-    if (!w.allocate_chain(n)) {
-        log_text(" エラー：解析用の配列を確保できない。");
-        status = CODE_ALLOCATION;
-        return false;
-    }
-    w.n = n;
-    int division = 0;
-    MEMBER_DIVISION_T18(w.map, w.N, w.n, w.MU, element, member, w.kinds, w.lengths, member.rigid_i,
-                        member.rigid_j, division);
-    if (division != CHAIN_OK) {
-        status = CODE_MEMBER_CHAIN;
-        return false;
-    }
-    if (!w.allocate_blocks(keep)) {
-        log_text(" エラー：解析用の配列を確保できない。");
-        status = CODE_ALLOCATION;
-        return false;
-    }
-    return true;
+    return make_chain(w, model_types.segment_count(18), keep, [&](ChainWork& c) {
+        int division = 0;
+        MEMBER_DIVISION_T18(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, member.rigid_i,
+                            member.rigid_j, division);
+        return division;
+    }, status);
 }
 
 // EA of sub-element k: the stored section sum of the fibre segment, E A of
@@ -94,7 +69,7 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
                       const HingeMemberRecords& r, int& status)
 {
     ChainWork w;
-    clear(K);
+    clear12(K);
     if (!t18_chain(model_types, member, element, w, false, status)) return;
     words.reset();
     Scratch s{};
@@ -108,7 +83,7 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
             status = section;
             return;
         }
-        ASSEMBLE_SUBELEMENT_BAND(k, view(s), w.map, K, w.band, w.coupling_view(), w.MU, w.N);
+        assemble_chain(w, k, view(s), K);
     }
     // The offset is written after the assembly: it enters the matrices of
     // the steps, not the set-up matrix. A zero second moment makes the
@@ -129,7 +104,7 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
                            int& status, const HingeMemberRecords& r)
 {
     ChainWork w;
-    clear(K);
+    clear12(K);
     if (!t18_chain(model_types, member, element, w, false, status)) return;
     Scratch s{};
     int c = 0;
@@ -139,7 +114,7 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
                                 r.fibres, r.record, r.states);
         geometric(IANAL, k, kind, view(s), member, words, axial_rigidity(kind, element, r.record),
                   w.lengths[static_cast<std::size_t>(k - 1)]);
-        ASSEMBLE_SUBELEMENT_BAND(k, view(s), w.map, K, w.band, w.coupling_view(), w.MU, w.N);
+        assemble_chain(w, k, view(s), K);
     }
     const int NE = 3;
     condense_chain(w, K, NE, status);
@@ -161,32 +136,22 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
     Vec1<double> uh(half.data(), 12);
     const double de = half_chain_elongation(IANAL, Lc, uh, ut);
 
-    Scratch ends{};
     int c = 0;
-    for (int k = 1; k <= w.n; ++k) {
+    auto tangent = [&](int k, Mat1<double> Kk) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        Mat1<double> Kk = w.matrix_of(k);
         TANGENT_SUBELEMENTS_T18(k, c, kind, Kk, member, Vec1<const double>(w.lengths), 0, element, r.entries,
                                 r.fibres, r.record, r.states);
         geometric(IANAL, k, kind, Kk, member, words, axial_rigidity(kind, element, r.record),
                   w.lengths[static_cast<std::size_t>(k - 1)]);
-        ASSEMBLE_SUBELEMENT_BAND(k, Kk, w.map, view(ends), w.band, w.coupling_view(), w.MU, w.N);
-    }
-    int error = 0;
-    RECOVER_INTERNAL_DISP(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
-                          Vec1<const double>(w.f_int), w.N, w.N, w.MU, w.MU, error, uh, Vec1<double>(w.du_int));
-    if (error != 0) {
-        status = CODE_MEMBER_SINGULAR;
-        return;
-    }
+    };
+    if (!recover_chain(w, tangent, uh, status)) return;
     for (std::size_t i = 1; i <= 12; ++i) du(i) = half[i - 1];
     words.elongation += de;
 
     for (int k = 1; k <= w.n; ++k)
         ASSEMBLE_SUBELEMENT_FORCES_T18(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,
                                        Vec1<double>(w.f_int), words, w.kinds[static_cast<std::size_t>(k - 1)]);
-    CONDENSE_MEMBER_FORCES(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
-                           Vec1<double>(w.f_int), dF, w.N, w.N, w.MU, w.MU);
+    condense_forces(w, dF);
     MIRROR_END_FORCES(dF);
 
     std::array<double, 12> dk{};
@@ -208,7 +173,7 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
 void INIT_ELEMENT_T15(const ControlRecord& control, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status)
 {
-    clear(K);
+    clear12(K);
     words.reset();
     INIT_MEMBER_T15(control, 0, K, member.length, member, element, r.entries, r.fibres, r.record, r.states,
                     r.histories, status);
@@ -218,7 +183,7 @@ void ELEMENT_STIFFNESS_T15(const ControlRecord& control, const int& IANAL, const
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
                            const HingeMemberRecords& r)
 {
-    clear(K);
+    clear12(K);
     const int stored = 0;
     FIBRE_SECTION_T15(control, 0, K, member.length, member, element, r.entries, r.fibres, r.record, r.states,
                       stored);

@@ -3,8 +3,11 @@
 
 #include <new>
 
+#include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/members/band.h"
+#include "dynsolve/core/members/condensation.h"
+#include "dynsolve/core/members/division.h"
 
 namespace dyn {
 
@@ -42,6 +45,67 @@ bool ChainWork::allocate_blocks(bool keep)
 std::span<const int32_t> ChainWork::entries_of(int k) const
 {
     return std::span<const int32_t>(map.data() + 6 * static_cast<std::size_t>(k - 1), 12);
+}
+
+void clear12(Mat1<double> K)
+{
+    for (std::size_t c = 1; c <= 12; ++c)
+        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
+}
+
+bool make_chain(ChainWork& w, int nmax, bool keep, const std::function<int(ChainWork&)>& divide, int& status)
+{
+    status = 0;
+    if (nmax < 1) {
+        status = CODE_MEMBER_CHAIN;
+        return false;
+    }
+    if (!w.allocate_chain(nmax)) {
+        log_text(" エラー：解析用の配列を確保できない。");
+        status = CODE_ALLOCATION;
+        return false;
+    }
+    w.n = nmax;
+    if (divide(w) != CHAIN_OK) {
+        status = CODE_MEMBER_CHAIN;
+        return false;
+    }
+    if (!w.allocate_blocks(keep)) {
+        log_text(" エラー：解析用の配列を確保できない。");
+        status = CODE_ALLOCATION;
+        return false;
+    }
+    return true;
+}
+
+void assemble_chain(ChainWork& w, int k, Mat1<double> S, Mat1<double> E)
+{
+    ASSEMBLE_SUBELEMENT_BAND(k, S, w.map, E, w.band, w.coupling_view(), w.MU, w.N);
+}
+
+bool recover_chain(ChainWork& w, const std::function<void(int, Mat1<double>)>& tangent, Vec1<const double> du,
+                   int& status)
+{
+    Scratch12 ends{};
+    for (int k = 1; k <= w.n; ++k) {
+        Mat1<double> Kk = w.matrix_of(k);
+        tangent(k, Kk);
+        assemble_chain(w, k, Kk, view12(ends));
+    }
+    int error = 0;
+    RECOVER_INTERNAL_DISP(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
+                          Vec1<const double>(w.f_int), w.N, w.N, w.MU, w.MU, error, du, Vec1<double>(w.du_int));
+    if (error != 0) {
+        status = CODE_MEMBER_SINGULAR;
+        return false;
+    }
+    return true;
+}
+
+void condense_forces(ChainWork& w, Vec1<double> dF)
+{
+    CONDENSE_MEMBER_FORCES(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
+                           Vec1<double>(w.f_int), dF, w.N, w.N, w.MU, w.MU);
 }
 
 void condense_chain(ChainWork& w, Mat1<double> K, const int& NE, int& status)

@@ -7,7 +7,9 @@
 // member's chain is never kept between calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,6 +40,34 @@ struct ChainWork {
     Mat1<double> coupling_view() { return Mat1<double>(coupling.data(), static_cast<std::size_t>(N), 12); }
     Mat1<double> matrix_of(int k) { return Mat1<double>(matrices.data() + 144 * static_cast<std::size_t>(k - 1), 12, 12); }
 };
+
+// A 12 x 12 scratch matrix of a call.
+using Scratch12 = std::array<double, 144>;
+inline Mat1<double> view12(Scratch12& s) { return Mat1<double>(s.data(), 12, 12); }
+void clear12(Mat1<double> K);
+
+// make_chain  The arrays for nmax sub-elements, the division (divide fills
+// n, N, MU, the map, kinds and lengths of w and returns its status), then
+// the blocks (keep: also the sub-element matrices and internal vectors).
+// false with status: CODE_MEMBER_CHAIN when nmax < 1 or the division
+// refuses the chain; CODE_ALLOCATION (logged) when memory is refused.
+bool make_chain(ChainWork& w, int nmax, bool keep, const std::function<int(ChainWork&)>& divide, int& status);
+
+// assemble_chain  Sub-element k's 12 x 12 S into the end block E, the band
+// and the coupling block of w.
+void assemble_chain(ChainWork& w, int k, Mat1<double> S, Mat1<double> E);
+
+// recover_chain  The state update's first half: each sub-element's matrix
+// of the step (tangent(k, K_k) fills it) kept and assembled, then the
+// internal increments du_int = -Kii⁻¹ Kie du (the internal forces start at
+// zero). false with status CODE_MEMBER_SINGULAR when the internal matrix
+// cannot be factored: nothing of the member's state is touched then.
+bool recover_chain(ChainWork& w, const std::function<void(int, Mat1<double>)>& tangent, Vec1<const double> du,
+                   int& status);
+
+// condense_forces  dF -= Kei Kii⁻¹ f_int on the factor left by
+// recover_chain.
+void condense_forces(ChainWork& w, Vec1<double> dF);
 
 // condense_chain  K(1..NE, 1..NE) := K - Cᵀ B⁻¹ C over the first NE end
 // freedoms, with B the chain's internal band matrix (factored here in a copy

@@ -23,6 +23,17 @@ MemberModelWords* words_of(HingeSectionTables& tables, const int& m, int& status
     return &tables.words(static_cast<std::size_t>(m));
 }
 
+// The member's words and records; false with status set when the tables
+// do not hold them.
+bool select_member(HingeSectionTables& tables, const MemberData& member, const ElementData& element,
+                   const int& m, MemberModelWords*& words, HingeMemberRecords& r, int& status)
+{
+    words = words_of(tables, m, status);
+    if (!words) return false;
+    hinge_member_records(tables, member, element, m, r, status);
+    return status == 0;
+}
+
 }  // namespace
 
 void set_up_hinge_family(const ControlRecord& control, const ModelTypeTable& model_types,
@@ -45,11 +56,9 @@ void set_up_hinge_family(const ControlRecord& control, const ModelTypeTable& mod
             return;
         }
     }
-    MemberModelWords* words = words_of(tables, m, status);
-    if (!words) return;
+    MemberModelWords* words = nullptr;
     HingeMemberRecords r;
-    hinge_member_records(tables, member, element, m, r, status);
-    if (status != 0) return;
+    if (!select_member(tables, member, element, m, words, r, status)) return;
     switch (t) {
     case 15: INIT_ELEMENT_T15(control, member, *words, element, K, r, status); break;
     case 16: INIT_ELEMENT_T16(model_types, member, *words, element, K, r, status); break;
@@ -64,11 +73,9 @@ void hinge_family_stiffness(const ControlRecord& control, const int& IANAL, cons
                             HingeSectionTables& tables, int& status)
 {
     status = 0;
-    MemberModelWords* words = words_of(tables, m, status);
-    if (!words) return;
+    MemberModelWords* words = nullptr;
     HingeMemberRecords r;
-    hinge_member_records(tables, member, element, m, r, status);
-    if (status != 0) return;
+    if (!select_member(tables, member, element, m, words, r, status)) return;
     switch (member.element_type) {
     case 15: ELEMENT_STIFFNESS_T15(control, IANAL, member, *words, element, K, r); break;
     case 16: ELEMENT_STIFFNESS_T16(IANAL, model_types, member, *words, element, K, status, r); break;
@@ -87,11 +94,9 @@ void hinge_family_state(const ControlRecord& control, const int& IANAL, const Mo
     changed = 0;
     replace = member.element_type == 15;
     for (std::size_t i = 1; i <= 12; ++i) R(i) = 0.0;
-    MemberModelWords* words = words_of(tables, m, status);
-    if (!words) return;
+    MemberModelWords* words = nullptr;
     HingeMemberRecords r;
-    hinge_member_records(tables, member, element, m, r, status);
-    if (status != 0) return;
+    if (!select_member(tables, member, element, m, words, r, status)) return;
     switch (member.element_type) {
     case 15:
         UPDATE_STATE_T15(control, IANAL, m, member, *words, element, r, du, R, changed);

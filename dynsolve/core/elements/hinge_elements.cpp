@@ -20,20 +20,8 @@ namespace dyn {
 
 namespace {
 
-using Scratch = std::array<double, 144>;
-Mat1<double> view(Scratch& s) { return Mat1<double>(s.data(), 12, 12); }
-
-void clear(Mat1<double> K)
-{
-    for (std::size_t c = 1; c <= 12; ++c)
-        for (std::size_t r = 1; r <= 12; ++r) K(r, c) = 0.0;
-}
-
-void no_memory(int& status)
-{
-    log_text(" エラー：解析用の配列を確保できない。");
-    status = CODE_ALLOCATION;
-}
+using Scratch = Scratch12;
+Mat1<double> view(Scratch& s) { return view12(s); }
 
 // The twins 16 and 17 differ in their division, their hinge order and the
 // routines of their hinge sections.
@@ -54,57 +42,27 @@ const Twin T17{MEMBER_DIVISION_T17, INIT_SUBELEMENTS_T17, TANGENT_SUBELEMENTS_T1
 bool twin_chain(const Twin& t, const ModelTypeTable& model_types, const MemberData& member,
                 const ElementData& element, ChainWork& w, bool keep, int& status)
 {
-    status = 0;
     const int nmax = model_types.segment_count(static_cast<std::size_t>(member.element_type));
-    if (!w.allocate_chain(nmax)) {
-        if (nmax < 1) status = CODE_MEMBER_CHAIN;
-        else no_memory(status);
-        return false;
-    }
-    w.n = nmax;
-    int division = 0;
-    t.divide(w.map, w.N, w.n, w.MU, element, member, w.kinds, w.lengths, member.rigid_i, member.rigid_j,
-             member.member_real(3), member.member_real(4), division);
-    if (division != CHAIN_OK) {
-        status = CODE_MEMBER_CHAIN;
-        return false;
-    }
-    if (!w.allocate_blocks(keep)) {
-        no_memory(status);
-        return false;
-    }
-    return true;
+    return make_chain(w, nmax, keep, [&](ChainWork& c) {
+        int division = 0;
+        t.divide(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, member.rigid_i, member.rigid_j,
+                 member.member_real(3), member.member_real(4), division);
+        return division;
+    }, status);
 }
 
 // The chain of a type-19 member.
 bool t19_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
                ChainWork& w, bool keep, int& status)
 {
-    status = 0;
-    const int n = model_types.segment_count(19);
-    if (!w.allocate_chain(n)) {
-        if (n < 1) status = CODE_MEMBER_CHAIN;
-        else no_memory(status);
-        return false;
-    }
-    w.n = n;
-    int division = 0;
-    MEMBER_DIVISION_T19(w.map, w.N, w.n, w.MU, element, member, w.kinds, w.lengths, division);
-    if (division != CHAIN_OK) {
-        status = CODE_MEMBER_CHAIN;
-        return false;
-    }
-    if (!w.allocate_blocks(keep)) {
-        no_memory(status);
-        return false;
-    }
-    return true;
+    return make_chain(w, model_types.segment_count(19), keep, [&](ChainWork& c) {
+        int division = 0;
+        MEMBER_DIVISION_T19(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, division);
+        return division;
+    }, status);
 }
 
-void assemble(ChainWork& w, int k, Mat1<double> S, Mat1<double> E)
-{
-    ASSEMBLE_SUBELEMENT_BAND(k, S, w.map, E, w.band, w.coupling_view(), w.MU, w.N);
-}
+void assemble(ChainWork& w, int k, Mat1<double> S, Mat1<double> E) { assemble_chain(w, k, S, E); }
 
 // Geometric terms of an elastic segment under 8 and 10.
 void geometric(const int& IANAL, int k, Mat1<double> S, const MemberData& member, const MemberModelWords& words,
@@ -127,7 +85,7 @@ void twin_init(const Twin& t, const ModelTypeTable& model_types, const MemberDat
                const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status)
 {
     ChainWork w;
-    clear(K);
+    clear12(K);
     if (!twin_chain(t, model_types, member, element, w, false, status)) return;
     clear_chain_words(words);
     Scratch s{};
@@ -147,7 +105,7 @@ void twin_stiffness(const Twin& t, const int& IANAL, const ModelTypeTable& model
                     const HingeMemberRecords& r)
 {
     ChainWork w;
-    clear(K);
+    clear12(K);
     if (!twin_chain(t, model_types, member, element, w, false, status)) return;
     const double EA = element.E * element.A;
     Scratch s{};
@@ -175,28 +133,6 @@ void advance_segment(int k, Mat1<const double> Kk, Vec1<const double> d, MemberM
     words.seg_axial_force(static_cast<std::size_t>(k)) += dN;
 }
 
-// The chain's matrices of the step, kept and assembled; then du_int. false
-// with status CODE_MEMBER_SINGULAR when the internal matrix cannot be
-// factored (nothing of the state is touched then).
-template <class Tangent>
-bool recover(ChainWork& w, Tangent&& tangent, Vec1<const double> du, int& status)
-{
-    Scratch ends{};
-    for (int k = 1; k <= w.n; ++k) {
-        Mat1<double> Kk = w.matrix_of(k);
-        tangent(k, Kk);
-        assemble(w, k, Kk, view(ends));
-    }
-    int error = 0;
-    RECOVER_INTERNAL_DISP(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
-                          Vec1<const double>(w.f_int), w.N, w.N, w.MU, w.MU, error, du, Vec1<double>(w.du_int));
-    if (error != 0) {
-        status = CODE_MEMBER_SINGULAR;
-        return false;
-    }
-    return true;
-}
-
 void twin_update(const Twin& t, const int& IANAL, const int& m, const ModelTypeTable& model_types,
                  const MemberData& member, MemberModelWords& words, const ElementData& element,
                  const HingeMemberRecords& r, Vec1<double> du, Vec1<double> dF, int& status)
@@ -218,7 +154,7 @@ void twin_update(const Twin& t, const int& IANAL, const int& m, const ModelTypeT
     for (std::size_t i = 1; i <= 12; ++i) face[i - 1] = du(i);
     Vec1<double> uf(face.data(), 12);
     RIGID_ZONE_DISP(uf, member.rigid_i, member.rigid_j);
-    if (!recover(w, tangent, uf, status)) return;
+    if (!recover_chain(w, tangent, uf, status)) return;
     for (std::size_t i = 1; i <= 12; ++i) du(i) = face[i - 1];
 
     c = 0;
@@ -233,8 +169,7 @@ void twin_update(const Twin& t, const int& IANAL, const int& m, const ModelTypeT
         ASSEMBLE_SUBELEMENT_FORCES_HINGE(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,
                                          Vec1<double>(w.f_int), kind, 0, r.states, s);
     }
-    CONDENSE_MEMBER_FORCES(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
-                           Vec1<double>(w.f_int), dF, w.N, w.N, w.MU, w.MU);
+    condense_forces(w, dF);
     RIGID_ZONE_FORCE(dF, member.rigid_i, member.rigid_j);
 
     c = 0;
@@ -308,7 +243,7 @@ void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& membe
                       const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status)
 {
     ChainWork w;
-    clear(K);
+    clear12(K);
     if (!t19_chain(model_types, member, element, w, false, status)) return;
     clear_chain_words(words);
     Scratch s{};
@@ -331,7 +266,7 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
                            int& status, const HingeMemberRecords& r)
 {
     ChainWork w;
-    clear(K);
+    clear12(K);
     if (!t19_chain(model_types, member, element, w, false, status)) return;
     const double EA = element.E * element.A;
     Scratch s{};
@@ -372,7 +307,7 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
         if (kind == KIND_ELASTIC_SEGMENT)
             geometric(IANAL, k, Kk, member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
     };
-    if (!recover(w, tangent, uh, status)) return;
+    if (!recover_chain(w, tangent, uh, status)) return;
     for (std::size_t i = 1; i <= 12; ++i) du(i) = half[i - 1];
     words.elongation += de;
 
@@ -381,8 +316,7 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
         ASSEMBLE_SUBELEMENT_FORCES_T19(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,
                                        Vec1<double>(w.f_int), w.kinds[static_cast<std::size_t>(k - 1)], r.record,
                                        r.states, s, words);
-    CONDENSE_MEMBER_FORCES(w.band, Mat1<const double>(w.coupling.data(), static_cast<std::size_t>(w.N), 12),
-                           Vec1<double>(w.f_int), dF, w.N, w.N, w.MU, w.MU);
+    condense_forces(w, dF);
     MIRROR_END_FORCES(dF);
 
     std::array<double, 12> dk{};
