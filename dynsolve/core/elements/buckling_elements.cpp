@@ -20,8 +20,6 @@ namespace dyn {
 
 namespace {
 
-using Scratch = Scratch12;
-Mat1<double> view(Scratch& s) { return view12(s); }
 
 bool t18_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
                ChainWork& w, bool keep, int& status)
@@ -72,18 +70,17 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
     clear12(K);
     if (!t18_chain(model_types, member, element, w, false, status)) return;
     words.reset();
-    Scratch s{};
     int axis = 0;
-    for (int k = 1; k <= w.n; ++k) {
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
         int section = 0;
-        INIT_SUBELEMENTS_T18(control, k, axis, w.kinds[static_cast<std::size_t>(k - 1)], view(s), member,
+        INIT_SUBELEMENTS_T18(control, k, axis, w.kinds[static_cast<std::size_t>(k - 1)], S, member,
                              Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states,
                              r.histories, section);
-        if (section != CODE_OK) {
-            status = section;
-            return;
-        }
-        assemble_chain(w, k, view(s), K);
+        if (section != CODE_OK && status == 0) status = section;
+    });
+    if (status != 0) {
+        clear12(K);
+        return;
     }
     // The offset is written after the assembly: it enters the matrices of
     // the steps, not the set-up matrix. A zero second moment makes the
@@ -94,9 +91,7 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
     Fixed1<double, 10>& chord = along_y ? words.chord_dy : words.chord_dz;
     chord(1) = delta;
     if (w.n >= 2) chord(2) = delta / 2;
-    condense_chain(w, K, 12, status);
-    if (status != 0) return;
-    AXIAL_SPRING_MATRIX(K);
+    half_chain_spring(w, K, 12, status);
 }
 
 void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
@@ -106,20 +101,16 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
     ChainWork w;
     clear12(K);
     if (!t18_chain(model_types, member, element, w, false, status)) return;
-    Scratch s{};
     int c = 0;
-    for (int k = 1; k <= w.n; ++k) {
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        TANGENT_SUBELEMENTS_T18(k, c, kind, view(s), member, Vec1<const double>(w.lengths), 0, element, r.entries,
+        TANGENT_SUBELEMENTS_T18(k, c, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries,
                                 r.fibres, r.record, r.states);
-        geometric(IANAL, k, kind, view(s), member, words, axial_rigidity(kind, element, r.record),
+        geometric(IANAL, k, kind, S, member, words, axial_rigidity(kind, element, r.record),
                   w.lengths[static_cast<std::size_t>(k - 1)]);
-        assemble_chain(w, k, view(s), K);
-    }
+    });
     const int NE = 3;
-    condense_chain(w, K, NE, status);
-    if (status != 0) return;
-    AXIAL_SPRING_MATRIX(K);
+    half_chain_spring(w, K, NE, status);
 }
 
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,

@@ -8,6 +8,7 @@
 #include "dynsolve/core/members/band.h"
 #include "dynsolve/core/members/condensation.h"
 #include "dynsolve/core/members/division.h"
+#include "dynsolve/core/members/subelement_matrices.h"
 
 namespace dyn {
 
@@ -81,6 +82,22 @@ bool make_chain(ChainWork& w, int nmax, bool keep, const std::function<int(Chain
 void assemble_chain(ChainWork& w, int k, Mat1<double> S, Mat1<double> E)
 {
     ASSEMBLE_SUBELEMENT_BAND(k, S, w.map, E, w.band, w.coupling_view(), w.MU, w.N);
+}
+
+void assemble_each(ChainWork& w, Mat1<double> K, const std::function<void(int, Mat1<double>)>& sub)
+{
+    Scratch12 S{};
+    for (int k = 1; k <= w.n; ++k) {
+        clear12(view12(S));
+        sub(k, view12(S));
+        assemble_chain(w, k, view12(S), K);
+    }
+}
+
+void half_chain_spring(ChainWork& w, Mat1<double> K, const int& NE, int& status)
+{
+    condense_chain(w, K, NE, status);
+    if (status == 0) AXIAL_SPRING_MATRIX(K);
 }
 
 bool recover_chain(ChainWork& w, const std::function<void(int, Mat1<double>)>& tangent, Vec1<const double> du,

@@ -57,6 +57,15 @@ bool make_chain(ChainWork& w, int nmax, bool keep, const std::function<int(Chain
 // and the coupling block of w.
 void assemble_chain(ChainWork& w, int k, Mat1<double> S, Mat1<double> E);
 
+// assemble_each  Every sub-element's matrix (sub(k, S) fills S, cleared
+// before) assembled into the end block K and the blocks of w.
+void assemble_each(ChainWork& w, Mat1<double> K, const std::function<void(int, Mat1<double>)>& sub);
+
+// half_chain_spring  The half chain of an axial member (types 18, 19)
+// condensed over its first NE end freedoms, then the axial spring of the
+// whole member (AXIAL_SPRING_MATRIX). status as condense_chain.
+void half_chain_spring(ChainWork& w, Mat1<double> K, const int& NE, int& status);
+
 // recover_chain  The state update's first half: each sub-element's matrix
 // of the step (tangent(k, K_k) fills it) kept and assembled, then the
 // internal increments du_int = -Kii⁻¹ Kie du (the internal forces start at

@@ -20,8 +20,6 @@ namespace dyn {
 
 namespace {
 
-using Scratch = Scratch12;
-Mat1<double> view(Scratch& s) { return view12(s); }
 
 // The twins 16 and 17 differ in their division, their hinge order and the
 // routines of their hinge sections.
@@ -62,7 +60,6 @@ bool t19_chain(const ModelTypeTable& model_types, const MemberData& member, cons
     }, status);
 }
 
-void assemble(ChainWork& w, int k, Mat1<double> S, Mat1<double> E) { assemble_chain(w, k, S, E); }
 
 // Geometric terms of an elastic segment under 8 and 10.
 void geometric(const int& IANAL, int k, Mat1<double> S, const MemberData& member, const MemberModelWords& words,
@@ -88,13 +85,11 @@ void twin_init(const Twin& t, const ModelTypeTable& model_types, const MemberDat
     clear12(K);
     if (!twin_chain(t, model_types, member, element, w, false, status)) return;
     clear_chain_words(words);
-    Scratch s{};
     int c = 0;
-    for (int k = 1; k <= w.n; ++k) {
-        t.init(k, c, w.kinds[static_cast<std::size_t>(k - 1)], view(s), member, Vec1<const double>(w.lengths), 0,
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
+        t.init(k, c, w.kinds[static_cast<std::size_t>(k - 1)], S, member, Vec1<const double>(w.lengths), 0,
                element, r.entries, r.fibres, r.record, r.states);
-        assemble(w, k, view(s), K);
-    }
+    });
     condense_chain(w, K, 12, status);
     if (status != 0) return;
     RIGID_ZONE_MATRIX(K, member.rigid_i, member.rigid_j);
@@ -108,16 +103,14 @@ void twin_stiffness(const Twin& t, const int& IANAL, const ModelTypeTable& model
     clear12(K);
     if (!twin_chain(t, model_types, member, element, w, false, status)) return;
     const double EA = element.E * element.A;
-    Scratch s{};
     int c = 0;
-    for (int k = 1; k <= w.n; ++k) {
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        t.tangent(k, c, kind, view(s), member, Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres,
+        t.tangent(k, c, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres,
                   r.record, r.states);
         if (kind == KIND_ELASTIC_SEGMENT)
-            geometric(IANAL, k, view(s), member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
-        assemble(w, k, view(s), K);
-    }
+            geometric(IANAL, k, S, member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
+    });
     condense_chain(w, K, 12, status);
     if (status != 0) return;
     RIGID_ZONE_MATRIX(K, member.rigid_i, member.rigid_j);
@@ -246,19 +239,15 @@ void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& membe
     clear12(K);
     if (!t19_chain(model_types, member, element, w, false, status)) return;
     clear_chain_words(words);
-    Scratch s{};
     // The offset lies in the weaker plane of the hinge; a chain without a
     // hinge keeps the plane of the first flag.
     int axis = 1;
-    for (int k = 1; k <= w.n; ++k) {
-        INIT_SUBELEMENTS_T19(k, axis, w.kinds[static_cast<std::size_t>(k - 1)], view(s), member,
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
+        INIT_SUBELEMENTS_T19(k, axis, w.kinds[static_cast<std::size_t>(k - 1)], S, member,
                              Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states);
-        assemble(w, k, view(s), K);
-    }
+    });
     INITIAL_DEFLECTION_T19(member, element, axis, words);
-    condense_chain(w, K, 12, status);
-    if (status != 0) return;
-    AXIAL_SPRING_MATRIX(K);
+    half_chain_spring(w, K, 12, status);
 }
 
 void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
@@ -269,21 +258,17 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
     clear12(K);
     if (!t19_chain(model_types, member, element, w, false, status)) return;
     const double EA = element.E * element.A;
-    Scratch s{};
     int axis = 1;
-    for (int k = 1; k <= w.n; ++k) {
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        TANGENT_SUBELEMENTS_T19(k, axis, kind, view(s), member, Vec1<const double>(w.lengths), 0, element,
-                                r.entries, r.fibres, r.record, r.states);
+        TANGENT_SUBELEMENTS_T19(k, axis, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries,
+                                r.fibres, r.record, r.states);
         if (kind == KIND_ELASTIC_SEGMENT)
-            geometric(IANAL, k, view(s), member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
-        assemble(w, k, view(s), K);
-    }
+            geometric(IANAL, k, S, member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
+    });
     // The chain touches the i-end translations only.
     const int NE = 3;
-    condense_chain(w, K, NE, status);
-    if (status != 0) return;
-    AXIAL_SPRING_MATRIX(K);
+    half_chain_spring(w, K, NE, status);
 }
 
 void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,

@@ -203,6 +203,28 @@ void divide(int type, std::span<int32_t> map, int& N, int& n, int& MU, const Ele
     MEMBER_DOF_BANDWIDTH(map, n, MU);
 }
 
+// The start of a half-member division: N = MU = 0, and a count outside
+// 1..5 (or arrays too short for it) refused before anything is written.
+bool half_chain_fits(std::span<int32_t> map, int& N, const int& n, int& MU, std::span<int32_t> kinds,
+                     std::span<double> lengths, int& status)
+{
+    N = 0;
+    MU = 0;
+    if (n < 1 || n > HALF_CHAIN_TABLE || !arrays_hold(map, kinds, lengths, n)) {
+        status = CHAIN_LENGTH_NOT_TABLED;
+        return false;
+    }
+    status = CHAIN_OK;
+    return true;
+}
+
+// Rows 0..n of a half chain's pattern numbered, and its half band.
+void number_half_chain(const std::vector<Row>& table, int n, std::span<int32_t> map, int& N, int& MU)
+{
+    number_map(std::vector<Row>(table.begin(), table.begin() + n + 1), map, N);
+    MEMBER_DOF_BANDWIDTH(map, n, MU);
+}
+
 }  // namespace
 
 int chain_length_of_type(int element_type)
@@ -262,13 +284,7 @@ void MEMBER_DIVISION_T18(std::span<int32_t> map, int& N, const int& n, int& MU, 
                          const MemberData& member, std::span<int32_t> kinds, std::span<double> lengths,
                          const double& RDI, const double& RDJ, int& status)
 {
-    N = 0;
-    MU = 0;
-    if (n < 1 || n > HALF_CHAIN_TABLE || !arrays_hold(map, kinds, lengths, n)) {
-        status = CHAIN_LENGTH_NOT_TABLED;
-        return;
-    }
-    status = CHAIN_OK;
+    if (!half_chain_fits(map, N, n, MU, kinds, lengths, status)) return;
     const double Lc = member.length - RDI - RDJ;
     const int32_t k[HALF_CHAIN_TABLE] = {KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT, KIND_SECTION,
                                          KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT};
@@ -282,21 +298,14 @@ void MEMBER_DIVISION_T18(std::span<int32_t> map, int& N, const int& n, int& MU, 
     const std::vector<Row> table = {{-1, -2, -3, 0, NEW, NEW},   {NEW, NEW, NEW, 0, NEW, NEW},
                                     {NEW, NEW, NEW, 0, NEW, NEW}, {0, NEW, NEW, 0, 0, 0},
                                     {NEW, NEW, NEW, 0, NEW, NEW}, {-7, -8, -9, 0, NEW, NEW}};
-    number_map(std::vector<Row>(table.begin(), table.begin() + n + 1), map, N);
-    MEMBER_DOF_BANDWIDTH(map, n, MU);
+    number_half_chain(table, n, map, N, MU);
 }
 
 void MEMBER_DIVISION_T19(std::span<int32_t> map, int& N, const int& n, int& MU, const ElementData&,
                          const MemberData& member, std::span<int32_t> kinds, std::span<double> lengths,
                          int& status)
 {
-    N = 0;
-    MU = 0;
-    if (n < 1 || n > HALF_CHAIN_TABLE || !arrays_hold(map, kinds, lengths, n)) {
-        status = CHAIN_LENGTH_NOT_TABLED;
-        return;
-    }
-    status = CHAIN_OK;
+    if (!half_chain_fits(map, N, n, MU, kinds, lengths, status)) return;
     // Fractions of the whole length: the hinge member has no rigid zones
     // in its chain.
     const int32_t k[HALF_CHAIN_TABLE] = {KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT, KIND_SECTION,
@@ -313,8 +322,7 @@ void MEMBER_DIVISION_T19(std::span<int32_t> map, int& N, const int& n, int& MU, 
                                     {0, tie(2, V), tie(2, W), 0, 0, 0},
                                     none,
                                     none};
-    number_map(std::vector<Row>(table.begin(), table.begin() + n + 1), map, N);
-    MEMBER_DOF_BANDWIDTH(map, n, MU);
+    number_half_chain(table, n, map, N, MU);
 }
 
 }  // namespace dyn
