@@ -86,7 +86,7 @@ void hinge_family_stiffness(const ControlRecord& control, const int& IANAL, cons
 }
 
 void hinge_family_state(const ControlRecord& control, const int& IANAL, const ModelTypeTable& model_types,
-                        const ElementData& element, const MemberData& member, const int& m, Vec1<double> du,
+                        const ElementData& element, MemberData& member, const int& m, Vec1<double> du,
                         Vec1<const double> ut, Vec1<double> R, bool& replace, int& changed,
                         HingeSectionTables& tables, int& status)
 {
@@ -106,6 +106,11 @@ void hinge_family_state(const ControlRecord& control, const int& IANAL, const Mo
     case 17: UPDATE_STATE_T17(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
     case 18: UPDATE_STATE_T18(control, IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
     default: UPDATE_STATE_T19(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
+    }
+    if (status == 0 && (member.element_type == 18 || member.element_type == 19)) {
+        member.state_block(16) = words->elongation;
+        member.state_block(17) = words->row_moment(1);
+        member.state_block(18) = words->row_moment(2);
     }
 }
 

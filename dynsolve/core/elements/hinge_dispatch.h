@@ -37,8 +37,11 @@ void hinge_family_stiffness(const ControlRecord& control, const int& IANAL, cons
 // replace: true when R replaces end_values (type 15, R = the end forces with
 // the i end's sign turned), false when it is added (16 to 19, R = dF).
 // changed out: type 15's change flag (0 for the others).
+// Types 18 and 19 also show their chain in the member's centre forces
+// (state_block 13..18): entry 4 the accumulated elongation, entries 5 and
+// 6 the moments of the mid-length section or hinge.
 void hinge_family_state(const ControlRecord& control, const int& IANAL, const ModelTypeTable& model_types,
-                        const ElementData& element, const MemberData& member, const int& m, Vec1<double> du,
+                        const ElementData& element, MemberData& member, const int& m, Vec1<double> du,
                         Vec1<const double> ut, Vec1<double> R, bool& replace, int& changed,
                         HingeSectionTables& tables, int& status);
 

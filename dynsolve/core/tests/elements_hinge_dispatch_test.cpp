@@ -102,7 +102,19 @@ TEST(HingeDispatch, Type16SetUpStiffnessAndStateThroughTheTables)
     EXPECT_EQ(changed, 0);
     EXPECT_NEAR(R[6], at(K, 1, 1) * 1e-3, 1e-9 * EA_L);
     EXPECT_NEAR(R[0], -R[6], 1e-12 * EA_L);
-    // The j hinge carries the axial force (N record 4, word 4).
+    // A set-up starts every hinge afresh: forces, increments, flow vector
+    // and accumulated deformations of an earlier analysis are gone.
+    {
+        dyn::HingeSectionTables again = t;
+        for (int w : {2, 3, 4, 9, 10, 11}) again.fibre.work[6][static_cast<std::size_t>(11 + w - 1)] = 0.5;
+        dyn::state_word(Vec1<double>(again.fibre.FIBRE_STATE_TABLE), 5, 4) = 7.0;
+        Mat12 K2{};
+        dyn::set_up_hinge_family(s.control, s.types, s.element, s.member, 1, m12(K2), again, status);
+        ASSERT_EQ(status, 0);
+        for (int w : {2, 3, 4, 9, 10, 11}) EXPECT_EQ(again.fibre.work[6][static_cast<std::size_t>(11 + w - 1)], 0.0) << w;
+        for (int r = 1; r <= 6; ++r) EXPECT_EQ(dyn::state_word(Vec1<double>(again.fibre.FIBRE_STATE_TABLE), r, 4), 0.0);
+    }
+    // The j hinge carried the step's axial force (N record 4, word 4).
     EXPECT_NEAR(dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), 4, 4), R[6], 1e-9 * EA_L);
 }
 
