@@ -52,7 +52,12 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 // into tangent. Under 8 and 10 an elastic beam gets ELEMENT_STIFFNESS_T01
 // with its axial force state_block(7) and its chord at disp, then its rigid
 // zones, axes and rigid floors; under 7 and 9 it keeps its set-up matrix.
-// Inactive members and members with member_code(5) = -1 keep their matrix.
+// Types 15 to 19 (fibre finite-element, plastic-hinge and buckling members)
+// get their iteration matrix under 8 to 10 from their chains and the run's
+// section tables (elements/hinge_dispatch.h); a chain that cannot be
+// condensed keeps the member's matrix and sets HINGE_SECTIONS.step_error,
+// which stops the run. Inactive members and members with member_code(5) =
+// -1 keep their matrix.
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const ParameterC& parameter,
                            Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
@@ -82,7 +87,10 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         double& energy_sum);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
-// step and refreshes its end forces in global axes (end_values).
+// step and refreshes its end forces in global axes (end_values): replaced
+// for the elastic beam and type 15, the step's increment added for types 16
+// to 19. A type-16 to 19 chain whose internal matrix cannot be factored is
+// left as it was and sets HINGE_SECTIONS.step_error.
 void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb,
