@@ -3,7 +3,7 @@
 // hinge in the section file, under a sine ground motion strong enough to
 // yield the brace in tension and buckle it in compression, run to the end
 // with the energy balance closing; and the set-up's refusal of a brace
-// whose section the file does not hold.
+// whose section the file does not hold or whose chain cannot be condensed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,17 +149,37 @@ TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
     }
 }
 
-TEST_F(DriverHingeBrace, BraceWithoutItsSectionIsRefusedAtSetUp)
+TEST_F(DriverHingeBrace, BracesTheSetUpRefuses)
 {
-    Controls c;
-    c.analysis = 10;
-    const fs::path dir = scratch() / "missing";
-    // The file holds section 2 only; the brace names section 1.
-    const CaseFolder f = write_brace_case(dir, c, "1\n" + hinge_section(2));
-    Window w;
-    w.setup(f, c.analysis);
-    EXPECT_NE(w.error, 0);
-    w.call(99);
+    struct Case { const char* what; std::string sections; const char* from, *to; int32_t code; };
+    const Case cases[] = {
+        // The file holds section 2 only; the brace names section 1.
+        {"section missing", "1\n" + hinge_section(2), "", "", dyn::CODE_FIBERM_DATA},
+        // No bending stiffness: the pinned end's rotations have nothing to
+        // hold them, the chain cannot be condensed.
+        {"no second moments", "1\n" + hinge_section(1), "33 20500 7880 20 0 50 50 ", "33 20500 7880 20 0 0 0 ",
+         dyn::CODE_MEMBER_SINGULAR},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        reset_all();
+        Controls c;
+        c.analysis = 10;
+        const fs::path dir = scratch() / "refused";
+        fs::remove_all(dir);
+        const CaseFolder f = write_brace_case(dir, c, cs.sections);
+        if (*cs.from) {
+            std::string text = read_file(dir / "struct.dat");
+            const std::size_t at = text.find(cs.from);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, std::string(cs.from).size(), cs.to);
+            write_file(dir / "struct.dat", text);
+        }
+        Window w;
+        w.setup(f, c.analysis);
+        EXPECT_EQ(w.error, cs.code);
+        w.call(99);
+    }
 }
 
 }  // namespace
