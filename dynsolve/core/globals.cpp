@@ -8,6 +8,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/elements/chain_member.h"
+#include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/model/isolation_file.h"
 #include "dynsolve/core/model/model_records.h"
@@ -32,6 +33,7 @@ void reset_globals()
     release_run_arrays();
     Run.reset();
     Chain_tables.reset();
+    HINGE_SECTIONS.reset();
     ALLOC_GROUP_DONE.fill(0);
 }
 

@@ -3,6 +3,7 @@
 // ERROR_MESSAGE_BY_CODE), every array allocated so far stays for the release
 // of mode 99.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "casehub/case_records.h"
@@ -17,6 +18,7 @@
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/elements/chain_member.h"
+#include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -74,6 +76,15 @@ bool section_members()
 {
     for (const FibreTypeLayout& L : FIBRE_TYPES)
         if (Model_type_table.member_count(L.slot) > 0) return true;
+    return false;
+}
+
+// True when an active member is of types 15 to 19, whose routines keep
+// their own histories over the section tables.
+bool has_hinge_family_member()
+{
+    for (int32_t m = 1; m <= Parameter_C.memb; ++m)
+        if (Member_data(m).inactive == 0 && hinge_family_type(Member_data(m).element_type)) return true;
     return false;
 }
 
@@ -309,9 +320,13 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
 
     // 21. The section file: both passes of its reader, the tables sized in
     // between, then the rule histories and the member words of the chain
-    // members.
+    // members. The plastic-hinge, buckling and fibre finite-element members
+    // (types 15 to 19) keep histories and member words of their own over the
+    // same section tables.
     Chain_tables.reset();
-    if (section_members()) {
+    HINGE_SECTIONS.reset();
+    const bool hinge_members = has_hinge_family_member();
+    if (section_members() || hinge_members) {
         FibreSectionTables& T = Chain_tables.sections;
         T.allocate_index(Model_type_table, Parameter_C);
         int n_sections = 0;
@@ -333,6 +348,10 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         }
     }
     Chain_tables.allocate(Model_type_table, Parameter_C.memb);
+    if (hinge_members) {
+        HINGE_SECTIONS.fibre = Chain_tables.sections;
+        size_hinge_run_arrays(HINGE_SECTIONS, Model_type_table, Parameter_C.memb);
+    }
 
     // 23. Shear springs of the multi-spring isolators (none run here, but
     // the table keeps its documented value).

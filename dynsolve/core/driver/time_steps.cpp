@@ -17,6 +17,7 @@
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/elements/chain_member.h"
+#include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/dampers/maxwell_damper.h"
 #include "dynsolve/core/globals.h"
@@ -171,6 +172,18 @@ void decomposition_failed(int32_t& error_code, const char* text, int ierr)
 {
     error_code = CODE_DECOMPOSITION;
     log_list(text, ierr);
+}
+
+// A member chain of types 15 to 19 whose internal matrix could not be
+// factored in the last element loop stops the run with its code: a step
+// would go on with a member that has neither a matrix nor a state.
+bool member_chain_failed(int32_t& error_code, int32_t S)
+{
+    if (HINGE_SECTIONS.step_error == 0) return false;
+    error_code = HINGE_SECTIONS.step_error;
+    HINGE_SECTIONS.step_error = 0;
+    log_format("(A,I8)", " エラー：部材の内部剛性が特異のため解析を中止します。Step:", S);
+    return true;
 }
 
 // One step S; its last action is the collapse check's log lines.
@@ -391,6 +404,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         a.error_code = member_status;
         return StepEnd::Failed;
     }
+    if (member_chain_failed(a.error_code, S)) return StepEnd::Failed;
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
@@ -478,6 +492,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                 error_code = member_status;
                 return;
             }
+            if (member_chain_failed(error_code, S)) return;
             continue;
         }
         analysis_ends = true;

@@ -9,6 +9,7 @@
 #include "dynsolve/core/elements/fibre_member.h"
 #include "dynsolve/core/elements/multispring_member.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/elements/hinge_dispatch.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
@@ -95,6 +96,25 @@ void member_failed(int* status, int code, int32_t m)
     if (status) *status = code;
 }
 
+// The iteration matrix of a plastic-hinge or buckling member (types 15 to
+// 19) for analyses 8 to 10, into the freedoms of its end nodes. A chain
+// that cannot be condensed keeps the member's matrix and stops the step
+// (the tables' step_error).
+void hinge_family_tangent(const ControlRecord& control, const int32_t& IANAL, const MemberData& md, int32_t m,
+                          const ModelTypeTable& model_types, const ElementData& ed, const Array1<NodeData>& nodes,
+                          const ParameterC& parameter, Vec1<const double> member_end_axes, MemberMatrix& out)
+{
+    MemberMatrix local;
+    int status = 0;
+    hinge_family_stiffness(control, IANAL, model_types, ed, md, m, mat12(local), HINGE_SECTIONS, status);
+    if (status != 0) {
+        if (HINGE_SECTIONS.step_error == 0) HINGE_SECTIONS.step_error = status;
+        return;
+    }
+    out = local;
+    to_node_freedoms(out, md, m, member_end_axes, nodes, parameter);
+}
+
 void stiffness_loop(bool changed_only, const ControlRecord& control, const int32_t& IANAL,
                     const Array1<NodeData>& nodes, const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                     const Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
@@ -102,7 +122,9 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
                     Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
 {
     if (status) *status = 0;
-    if (IANAL == 7) return;
+    // Under 7 every matrix stays; under 9 the elastic beam keeps its set-up
+    // matrix.
+    if (IANAL < 8 || IANAL > 10) return;
     const bool geometric = IANAL == 8 || IANAL == 10;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
@@ -111,6 +133,11 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
         const ElementData& ed = elements(md.nm_element);
         if (md.element_type == 1) {
             if (geometric) beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
+            continue;
+        }
+        if (hinge_family_type(md.element_type)) {
+            hinge_family_tangent(control, IANAL, md, m, model_types, ed, nodes, parameter, member_end_axes,
+                                 tangent(m));
             continue;
         }
         if (!chain_type(md.element_type) || chains == nullptr) continue;
@@ -141,13 +168,17 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
-    // stiffness under 8 and 10. The iteration matrices of every other
-    // family come with their families.
+    // stiffness under 8 and 10. Types 11 to 19 re-form under 8 to 10 and
+    // keep their set-up matrix under 7. The iteration matrices of every
+    // other family come with their families.
     if (IANAL < 7 || IANAL > 10) return false;
-    return element_type == 1 || chain_type(element_type);
+    return element_type == 1 || chain_type(element_type) || hinge_family_type(element_type);
 }
 
-bool element_response_built(int32_t element_type) { return element_type == 1 || chain_type(element_type); }
+bool element_response_built(int32_t element_type)
+{
+    return element_type == 1 || chain_type(element_type) || hinge_family_type(element_type);
+}
 
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const ParameterC& parameter, Array1<MemberMatrix>& tangent,
@@ -204,7 +235,7 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
 void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const Array1<MemberMatrix>&, Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
-                           Vec1<const double>, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
+                           Vec1<const double> disp_n, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
                            ChainMemberTables* chains, int* status)
 {
     if (status) *status = 0;
@@ -212,6 +243,28 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
         if (md.inactive != 0) continue;
+        if (hinge_family_type(md.element_type)) {
+            // Types 15 to 19 advance their chains and sections; a chain
+            // whose internal matrix cannot be factored stops the step
+            // before anything of the member is changed.
+            Vec12 du = gather_local(md, m, ddisp, nodes, member_end_axes);
+            const Vec12 ut = gather_local(md, m, disp_n, nodes, member_end_axes);
+            Vec12 R{}, T{};
+            bool replace = false;
+            int changed = 0, hinge_status = 0;
+            hinge_family_state(control, IANAL, model_types, elements(md.nm_element), md, m,
+                               Vec1<double>(du.data(), 12), Vec1<const double>(ut.data(), 12),
+                               Vec1<double>(R.data(), 12), replace, changed, HINGE_SECTIONS, hinge_status);
+            if (hinge_status != 0) {
+                if (HINGE_SECTIONS.step_error == 0) HINGE_SECTIONS.step_error = hinge_status;
+                continue;
+            }
+            if (md.element_type == 15) md.stiffness_changed = changed;
+            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+            for (int k = 1; k <= 12; ++k) md.end_values(k) = replace ? T[k - 1] : md.end_values(k) + T[k - 1];
+            continue;
+        }
         Vec12 R{}, T{};
         if (md.element_type == 1) {
             // The beam has no state beyond its end forces: its nodal forces

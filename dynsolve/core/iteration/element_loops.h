@@ -55,8 +55,12 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 // disp, then its rigid zones, axes and rigid floors; under 9 it keeps its
 // set-up matrix. Members of types 11 to 14 get ELEMENT_STIFFNESS_T11 .. T14
 // (matrix source 0) with their records of `chains`, then axes and rigid
-// floors. Inactive members and members with member_code(5) = -1 keep their
-// matrix.
+// floors. Types 15 to 19 (fibre finite-element, plastic-hinge and buckling
+// members) get their iteration matrix under 8 to 10 from their chains and
+// the run's section tables (elements/hinge_dispatch.h); a chain that cannot
+// be condensed keeps the member's matrix and sets HINGE_SECTIONS.step_error,
+// which stops the run. Inactive members and members with member_code(5) =
+// -1 keep their matrix.
 // chains  in   the chain members' tables; none: those members keep their matrix.
 // status  out  (when given) 0; CODE_MEMBER_SINGULAR when a chain member's
 //              internal matrix cannot be factored (logged with the member):
@@ -92,11 +96,13 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         double& energy_sum);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
-// step and refreshes its end forces in global axes (end_values): the beam's
-// replaced by its end forces; a chain member of types 11 to 14 runs
-// UPDATE_STATE_T11 .. T14 on its local increment and adds the returned
-// force increment, in global axes; fibre members store their change flag
-// in stiffness_changed.
+// step and refreshes its end forces in global axes (end_values): replaced
+// for the elastic beam and type 15, the step's increment added for types 16
+// to 19; a chain member of types 11 to 14 runs UPDATE_STATE_T11 .. T14 on
+// its local increment and adds the returned force increment, in global
+// axes; fibre members store their change flag in stiffness_changed. A
+// type-16 to 19 chain whose internal matrix cannot be factored is left as
+// it was and sets HINGE_SECTIONS.step_error.
 // chains, status  as ELEMENT_STIFFNESS_ALL: CODE_MEMBER_SINGULAR when a chain
 //              member's internal increments cannot be recovered; the loop
 //              stops at that member, whose forces and state stay as they were.

@@ -29,6 +29,9 @@ constexpr double F455 = static_cast<double>(0.455f);
 
 enum class Family { Fibre, TwoSections, ThreeSections };
 
+// Sub-elements the fixed tables of the half-member chains (types 18, 19) hold.
+constexpr int HALF_CHAIN_TABLE = 5;
+
 struct BaseChain {
     Family family;
     int nmax;
@@ -200,6 +203,28 @@ void divide(int type, std::span<int32_t> map, int& N, int& n, int& MU, const Ele
     MEMBER_DOF_BANDWIDTH(map, n, MU);
 }
 
+// The start of a half-member division: N = MU = 0, and a count outside
+// 1..5 (or arrays too short for it) refused before anything is written.
+bool half_chain_fits(std::span<int32_t> map, int& N, const int& n, int& MU, std::span<int32_t> kinds,
+                     std::span<double> lengths, int& status)
+{
+    N = 0;
+    MU = 0;
+    if (n < 1 || n > HALF_CHAIN_TABLE || !arrays_hold(map, kinds, lengths, n)) {
+        status = CHAIN_LENGTH_NOT_TABLED;
+        return false;
+    }
+    status = CHAIN_OK;
+    return true;
+}
+
+// Rows 0..n of a half chain's pattern numbered, and its half band.
+void number_half_chain(const std::vector<Row>& table, int n, std::span<int32_t> map, int& N, int& MU)
+{
+    number_map(std::vector<Row>(table.begin(), table.begin() + n + 1), map, N);
+    MEMBER_DOF_BANDWIDTH(map, n, MU);
+}
+
 }  // namespace
 
 int chain_length_of_type(int element_type)
@@ -207,7 +232,7 @@ int chain_length_of_type(int element_type)
     switch (element_type) {
     case 11: case 13: case 16: return 6;
     case 12: case 14: case 17: return 7;
-    case 18: return 3;
+    case 18: case 19: return 3;
     default: return 0;
     }
 }
@@ -231,8 +256,8 @@ void check_chain_member(const int& m, const MemberData& member, const ElementDat
         return;
     }
     // Torsion of the inner rows (kept unless J is 0) and the shear factor
-    // both need G; type 18 has no torsion freedom.
-    const bool torsion = element.RIX != 0.0 && member.element_type != 18;
+    // both need G; types 18 and 19 have no torsion freedom.
+    const bool torsion = element.RIX != 0.0 && member.element_type != 18 && member.element_type != 19;
     if (element.G == 0.0 && (torsion || element.ASY != 0.0 || element.ASZ != 0.0)) {
         status = CHAIN_NO_SHEAR_MODULUS;
         log_format("(A,I8)", " エラー：部材のせん断弾性係数が0です。部材:", m);
@@ -259,27 +284,45 @@ void MEMBER_DIVISION_T18(std::span<int32_t> map, int& N, const int& n, int& MU, 
                          const MemberData& member, std::span<int32_t> kinds, std::span<double> lengths,
                          const double& RDI, const double& RDJ, int& status)
 {
-    N = 0;
-    MU = 0;
-    if (n != 3 || !arrays_hold(map, kinds, lengths, 3)) {
-        status = CHAIN_LENGTH_NOT_TABLED;
-        return;
-    }
-    status = CHAIN_OK;
+    if (!half_chain_fits(map, N, n, MU, kinds, lengths, status)) return;
     const double Lc = member.length - RDI - RDJ;
-    const double f24 = static_cast<double>(0.24f), f02 = static_cast<double>(0.02f);
-    const int32_t k[3] = {KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT, KIND_SECTION};
-    const double l[3] = {f24 * Lc, f24 * Lc, f02 * Lc};
-    for (int s = 0; s < 3; ++s) {
+    const int32_t k[HALF_CHAIN_TABLE] = {KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT, KIND_SECTION,
+                                         KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT};
+    const double f[HALF_CHAIN_TABLE] = {static_cast<double>(0.24f), static_cast<double>(0.24f),
+                                        static_cast<double>(0.02f), static_cast<double>(0.248f),
+                                        static_cast<double>(0.25f)};
+    for (int s = 0; s < n; ++s) {
         kinds[static_cast<std::size_t>(s)] = k[s];
-        lengths[static_cast<std::size_t>(s)] = l[s];
+        lengths[static_cast<std::size_t>(s)] = f[s] * Lc;
     }
-    const std::vector<Row> rows = {{-1, -2, -3, 0, NEW, NEW},
-                                   {NEW, NEW, NEW, 0, NEW, NEW},
-                                   {NEW, NEW, NEW, 0, NEW, NEW},
-                                   {0, NEW, NEW, 0, 0, 0}};
-    number_map(rows, map, N);
-    MEMBER_DOF_BANDWIDTH(map, n, MU);
+    const std::vector<Row> table = {{-1, -2, -3, 0, NEW, NEW},   {NEW, NEW, NEW, 0, NEW, NEW},
+                                    {NEW, NEW, NEW, 0, NEW, NEW}, {0, NEW, NEW, 0, 0, 0},
+                                    {NEW, NEW, NEW, 0, NEW, NEW}, {-7, -8, -9, 0, NEW, NEW}};
+    number_half_chain(table, n, map, N, MU);
+}
+
+void MEMBER_DIVISION_T19(std::span<int32_t> map, int& N, const int& n, int& MU, const ElementData&,
+                         const MemberData& member, std::span<int32_t> kinds, std::span<double> lengths,
+                         int& status)
+{
+    if (!half_chain_fits(map, N, n, MU, kinds, lengths, status)) return;
+    // Fractions of the whole length: the hinge member has no rigid zones
+    // in its chain.
+    const int32_t k[HALF_CHAIN_TABLE] = {KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT, KIND_SECTION,
+                                         KIND_ELASTIC_SEGMENT, KIND_ELASTIC_SEGMENT};
+    const double f[HALF_CHAIN_TABLE] = {0.25, 0.25, 0.0, 0.0, 0.0};
+    for (int s = 0; s < n; ++s) {
+        kinds[static_cast<std::size_t>(s)] = k[s];
+        lengths[static_cast<std::size_t>(s)] = member.length * f[s];
+    }
+    const Row none = {0, 0, 0, 0, 0, 0};
+    const std::vector<Row> table = {{-1, -2, -3, 0, NEW, NEW},
+                                    {NEW, NEW, NEW, 0, NEW, NEW},
+                                    {NEW, NEW, NEW, 0, NEW, NEW},
+                                    {0, tie(2, V), tie(2, W), 0, 0, 0},
+                                    none,
+                                    none};
+    number_half_chain(table, n, map, N, MU);
 }
 
 }  // namespace dyn

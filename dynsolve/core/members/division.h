@@ -11,7 +11,7 @@
 // multi-spring sections, 16 and 17 zero-length plastic hinges (13 and 16,
 // 14 and 17 divide alike); a zero-length section is tied to its neighbour
 // in v, w and torsion, so that it works only in u and the two rotations.
-// Type 18 is the half member from end i (pinned) to the centre.
+// Types 18 and 19 are the half member from end i (pinned) to the centre.
 #pragma once
 
 #include <cstdint>
@@ -80,14 +80,31 @@ DYN_MEMBER_DIVISION(MEMBER_DIVISION_T16);
 DYN_MEMBER_DIVISION(MEMBER_DIVISION_T17);
 #undef DYN_MEMBER_DIVISION
 
-// MEMBER_DIVISION_T18  The half-member chain of type 18: n = 3 stays;
-// kinds 1, 1, 2; lengths 0.24, 0.24, 0.02 Lc; map (−1 −2 −3 0 1 2),
-// (3 4 5 0 6 7), (8 9 10 0 11 12), (0 13 14 0 0 0): end i pinned, no
-// torsion, axial and rotations held at the centre. N = 14, MU = 9.
-// status as above (n must be 3).
+// MEMBER_DIVISION_T18  The half-member chain of type 18 from its tables of
+// five sub-elements: kinds 1, 1, 2, 1, 1; lengths 0.24, 0.24, 0.02, 0.248,
+// 0.25 Lc; map rows (−1 −2 −3 0 1 1), (1 1 1 0 1 1), (1 1 1 0 1 1),
+// (0 1 1 0 0 0), (1 1 1 0 1 1), (−7 −8 −9 0 1 1), numbered. The first n
+// are used; the model's n is 3: map (−1 −2 −3 0 1 2), (3 4 5 0 6 7),
+// (8 9 10 0 11 12), (0 13 14 0 0 0), end i pinned, no torsion, axial and
+// rotations held at the centre. N = 14, MU = 9.
+// status as above; n outside 1..5 is beyond the tables and refused.
 void MEMBER_DIVISION_T18(std::span<int32_t> map, int& N, const int& n, int& MU,
                          const ElementData& element, const MemberData& member,
                          std::span<int32_t> kinds, std::span<double> lengths, const double& RDI,
                          const double& RDJ, int& status);
+
+// MEMBER_DIVISION_T19  The half-member chain of type 19 (the hinge buckling
+// member) from its tables of five: kinds 1, 1, 2, 1, 1; lengths 0.25, 0.25,
+// 0, 0, 0 times the whole length (the rigid zones are not subtracted); map
+// rows (−1 −2 −3 0 1 1), (1 1 1 0 1 1), (1 1 1 0 1 1), (0 v w 0 0 0) with
+// v, w the numbers of row 2's uy and uz, then rows of no freedom. With the
+// model's n = 3: (−1 −2 −3 0 1 2), (3 4 5 0 6 7), (8 9 10 0 11 12),
+// (0 9 10 0 0 0); N = 12, MU = 9. The hinge's far node is held in ux and
+// the rotations and moves laterally with its near node, so the hinge sees
+// the axial displacement and the two rotations only.
+// status as above; n outside 1..5 is beyond the tables and refused.
+void MEMBER_DIVISION_T19(std::span<int32_t> map, int& N, const int& n, int& MU,
+                         const ElementData& element, const MemberData& member,
+                         std::span<int32_t> kinds, std::span<double> lengths, int& status);
 
 }  // namespace dyn

@@ -5,6 +5,7 @@
 
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/fibre_member.h"
+#include "dynsolve/core/elements/hinge_dispatch.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/elements/multispring_member.h"
@@ -24,7 +25,7 @@ enum class SetUp { Built, Link, None, Missing };
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
-    if (type == 1 || (type >= 11 && type <= 14)) return SetUp::Built;
+    if (type == 1 || (type >= 11 && type <= 14) || hinge_family_type(type)) return SetUp::Built;
     if (type == 6 || type == 8) return SetUp::Link;
     if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
         return SetUp::Missing;
@@ -98,6 +99,15 @@ void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_typ
                 log_format("(A,I6,A,I4)", " エラー：この版では設定できない要素タイプの部材：", m,
                            "　要素タイプ：", mb.element_type);
             }
+            continue;
+        }
+        if (hinge_family_type(mb.element_type)) {
+            // The plastic-hinge and buckling members read the run's section
+            // tables; a member refused here stops the set-up.
+            int member_status = 0;
+            set_up_hinge_family(control, model_types, Element_data(mb.nm_element), mb, m, mat12(K),
+                                HINGE_SECTIONS, member_status);
+            if (member_status != 0) status = member_status;
             continue;
         }
         if (mb.element_type != 1) {

@@ -31,7 +31,10 @@ bool member_matrix_built(const MemberData& member);
 // RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 11 to 14
 // (fibre and multi-spring members): check_chain_member, then
 // INIT_ELEMENT_T11 .. T14 with the member's records of `chains` (rigid
-// zones applied inside). Types 10, 20,
+// zones applied inside). Types 15 to 19 (fibre finite-element, plastic-hinge
+// and buckling members): set_up_hinge_family with the run's section tables
+// (HINGE_SECTIONS, read by the driver before), which carries their rigid
+// zones itself. Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
 // springs) are left to INIT_LINK_ELEMENTS, which keeps their states. Every
 // other member whose matrix is not built here (inactive members, types without set-up) gets a zero matrix, so that
@@ -42,11 +45,11 @@ bool member_matrix_built(const MemberData& member);
 //                 refused as members without section records.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (2-5, 7, 9, 15-19, 51-70); each such member is named on the log, its
+//              (2-5, 7, 9, 51-70); each such member is named on the log, its
 //              matrix left zero, and the analysis must not start. For types
-//              11 to 14 also: CODE_FIBERM_DATA no section records for the
-//              member (logged), CODE_MEMBER_CHAIN, CODE_SECTION_AREA or
-//              CODE_MEMBER_SINGULAR from its set-up (chain_member.h). The
+//              11 to 19 also: CODE_FIBERM_DATA no section records for the
+//              member (logged), CODE_MEMBER_CHAIN, CODE_SECTION_AREA,
+//              CODE_ALLOCATION or CODE_MEMBER_SINGULAR from its set-up. The
 //              last failure is reported; every member is still tried, so the
 //              log names all of them.
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,

@@ -54,6 +54,8 @@ Chain divide(int type, double ks_i, double ks_j, int plane = 0, double rix = 11.
     }
     if (f) {
         f(c.map, c.N, c.n, c.MU, e, m, c.kinds, c.lengths, m.rigid_i, m.rigid_j, ks_i, ks_j, c.status);
+    } else if (type == 19) {
+        dyn::MEMBER_DIVISION_T19(c.map, c.N, c.n, c.MU, e, m, c.kinds, c.lengths, c.status);
     } else {
         dyn::MEMBER_DIVISION_T18(c.map, c.N, c.n, c.MU, e, m, c.kinds, c.lengths, m.rigid_i, m.rigid_j,
                                  c.status);
@@ -95,6 +97,11 @@ TEST(MemberDivision, MapsOfTheWorkedChains)
         {"T18 whatever the springs and values", 18, 5.0, 6.0, 1, 0, 0, 0,
          {-1, -2, -3, 0, 1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10, 0, 11, 12, 0, 13, 14, 0, 0, 0},
          14, 9},
+        // The hinge's far node carries the lateral translations of its near
+        // node (9, 10) and nothing else.
+        {"T19 whatever the springs and values", 19, 5.0, 6.0, 1, 0, 0, 0,
+         {-1, -2, -3, 0, 1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10, 0, 11, 12, 0, 9, 10, 0, 0, 0},
+         12, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +160,7 @@ TEST(MemberDivision, KindsAndLengths)
         {17, 1, 1, {3, 2, 1, 2, 1, 2, 3}, {10, 0, 35, 0, 35, 0, 20}},
         {13, 0, 0, {2, 1, 1, 2}, {0, 35, 35, 0}},
         {18, 1, 1, {1, 1, 2}, {16.799999624490738, 16.799999624490738, 1.3999999687075615}},
+        {19, 1, 1, {1, 1, 2}, {25, 25, 0}},   // quarters of the whole length
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.type << " " << k.ks_i << " " << k.ks_j);
@@ -160,6 +168,44 @@ TEST(MemberDivision, KindsAndLengths)
         ASSERT_EQ(ch.n, static_cast<int>(k.kinds.size()));
         EXPECT_EQ(std::vector<int32_t>(ch.kinds.begin(), ch.kinds.begin() + ch.n), k.kinds);
         for (int s = 0; s < ch.n; ++s) EXPECT_DOUBLE_EQ(ch.lengths[s], k.lengths[s]) << s;
+    }
+}
+
+// The half-member chains take the first n of their five-entry tables; a
+// count outside 1..5 would read past them and is refused without writing.
+TEST(MemberDivision, HalfChainsWithinTheirFiveEntryTables)
+{
+    struct Case { int type, n, status; Map last_row; int32_t last_kind; };
+    const Case cases[] = {
+        {18, 4, dyn::CHAIN_OK, {15, 16, 17, 0, 18, 19}, 1},
+        {18, 5, dyn::CHAIN_OK, {-7, -8, -9, 0, 20, 21}, 1},
+        {19, 5, dyn::CHAIN_OK, {0, 0, 0, 0, 0, 0}, 1},
+        {18, 1, dyn::CHAIN_OK, {3, 4, 5, 0, 6, 7}, 1},
+        {18, 6, dyn::CHAIN_LENGTH_NOT_TABLED, {}, 0},
+        {19, 6, dyn::CHAIN_LENGTH_NOT_TABLED, {}, 0},
+        {19, 0, dyn::CHAIN_LENGTH_NOT_TABLED, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " n " << c.n);
+        dyn::ElementData e = members_fixture::example_section();
+        dyn::MemberData m = members_fixture::rigid_member(100.0);
+        const int room = 6;
+        Map map(6 * (room + 1), 777);
+        std::vector<int32_t> kinds(room, 777);
+        std::vector<double> lengths(room, 777.0);
+        int N = -1, MU = -1, status = -1;
+        const double z = 0.0;
+        if (c.type == 18) dyn::MEMBER_DIVISION_T18(map, N, c.n, MU, e, m, kinds, lengths, z, z, status);
+        else dyn::MEMBER_DIVISION_T19(map, N, c.n, MU, e, m, kinds, lengths, status);
+        EXPECT_EQ(status, c.status);
+        if (c.status != dyn::CHAIN_OK) {
+            EXPECT_EQ(map, Map(6 * (room + 1), 777));
+            EXPECT_EQ(N, 0);
+            continue;
+        }
+        EXPECT_EQ(Map(map.begin() + 6 * c.n, map.begin() + 6 * c.n + 6), c.last_row);
+        EXPECT_EQ(kinds[static_cast<std::size_t>(c.n - 1)], c.last_kind);
+        EXPECT_EQ(kinds[static_cast<std::size_t>(c.n)], 777);   // nothing past n
     }
 }
 

@@ -1,0 +1,201 @@
+// dynsolve/core/elements/buckling_elements.cpp
+#include "dynsolve/core/elements/buckling_elements.h"
+
+#include <array>
+#include <cmath>
+
+#include "dynsolve/core/elements/hinge_chain.h"
+#include "dynsolve/core/elements/hinge_elements.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/band.h"
+#include "dynsolve/core/members/condensation.h"
+#include "dynsolve/core/members/division.h"
+#include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/members/section_init.h"
+#include "dynsolve/core/members/section_state.h"
+#include "dynsolve/core/members/subelement_matrices.h"
+
+namespace dyn {
+
+namespace {
+
+
+bool t18_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
+               ChainWork& w, bool keep, int& status)
+{
+    return make_chain(w, model_types.segment_count(18), keep, [&](ChainWork& c) {
+        int division = 0;
+        MEMBER_DIVISION_T18(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, member.rigid_i,
+                            member.rigid_j, division);
+        return division;
+    }, status);
+}
+
+// EA of sub-element k: the stored section sum of the fibre segment, E A of
+// the element for every other kind.
+double axial_rigidity(int32_t kind, const ElementData& element, Vec1<double> record)
+{
+    if (kind == KIND_SECTION) return stored_section(section_slot(record, 1)).EA;
+    return element.E * element.A;
+}
+
+// Geometric terms of a sub-element under 8 and 10 (shear springs none).
+void geometric(const int& IANAL, int k, int32_t kind, Mat1<double> S, const MemberData& member,
+               const MemberModelWords& words, const double& EA, const double& L)
+{
+    if (IANAL == 7 || IANAL == 9 || kind == KIND_SHEAR_SPRING) return;
+    ADD_GEOM_STIFF(words.seg_axial_force(static_cast<std::size_t>(k)), member, S, L);
+    ADD_GEOM_STIFF_CHORD(S, words.chord_dy(static_cast<std::size_t>(k)), words.chord_dz(static_cast<std::size_t>(k)),
+                         EA, L);
+}
+
+// The slenderness of the member in the plane of its buckling.
+double slenderness_t18(const MemberData& member, const ElementData& element)
+{
+    const double L = member.length;
+    auto of = [&](double I) { return L / std::sqrt(I / element.A); };
+    if (member.plane_axis == 1) return of(element.RIY);
+    if (member.plane_axis == 2) return of(element.RIZ);
+    return std::max(of(element.RIZ), of(element.RIY));
+}
+
+}  // namespace
+
+void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& member,
+                      MemberModelWords& words, const ElementData& element, Mat1<double> K,
+                      const HingeMemberRecords& r, int& status)
+{
+    ChainWork w;
+    clear12(K);
+    if (!t18_chain(model_types, member, element, w, false, status)) return;
+    words.reset();
+    int axis = 0;
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
+        int section = 0;
+        INIT_SUBELEMENTS_T18(control, k, axis, w.kinds[static_cast<std::size_t>(k - 1)], S, member,
+                             Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states,
+                             r.histories, section);
+        if (section != CODE_OK && status == 0) status = section;
+    });
+    if (status != 0) {
+        clear12(K);
+        return;
+    }
+    // The offset is written after the assembly: it enters the matrices of
+    // the steps, not the set-up matrix. A zero second moment makes the
+    // slenderness infinite and gives the smallest factor.
+    const double lambda = slenderness_t18(member, element);
+    const double delta = static_cast<double>(0.001f) * member.length * OFFSET_FACTOR_T18(lambda);
+    const bool along_y = member.plane_axis == 2 || (member.plane_axis != 1 && axis == 2);
+    Fixed1<double, 10>& chord = along_y ? words.chord_dy : words.chord_dz;
+    chord(1) = delta;
+    if (w.n >= 2) chord(2) = delta / 2;
+    half_chain_spring(w, K, 12, status);
+}
+
+void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
+                           const MemberModelWords& words, const ElementData& element, Mat1<double> K,
+                           int& status, const HingeMemberRecords& r)
+{
+    ChainWork w;
+    clear12(K);
+    if (!t18_chain(model_types, member, element, w, false, status)) return;
+    int c = 0;
+    assemble_each(w, K, [&](int k, Mat1<double> S) {
+        const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
+        TANGENT_SUBELEMENTS_T18(k, c, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries,
+                                r.fibres, r.record, r.states);
+        geometric(IANAL, k, kind, S, member, words, axial_rigidity(kind, element, r.record),
+                  w.lengths[static_cast<std::size_t>(k - 1)]);
+    });
+    const int NE = 3;
+    half_chain_spring(w, K, NE, status);
+}
+
+void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
+                      const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
+                      const ElementData& element, const HingeMemberRecords& r, Vec1<double> du,
+                      Vec1<const double> ut, Vec1<double> dF, int& status)
+{
+    for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
+    ChainWork w;
+    if (!t18_chain(model_types, member, element, w, true, status)) return;
+    const double Lc = member.length - member.rigid_i - member.rigid_j;
+    std::array<double, 12> half{};
+    for (std::size_t i = 1; i <= 12; ++i) half[i - 1] = du(i);
+    Vec1<double> uh(half.data(), 12);
+    const double de = half_chain_elongation(IANAL, Lc, uh, ut);
+
+    int c = 0;
+    auto tangent = [&](int k, Mat1<double> Kk) {
+        const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
+        TANGENT_SUBELEMENTS_T18(k, c, kind, Kk, member, Vec1<const double>(w.lengths), 0, element, r.entries,
+                                r.fibres, r.record, r.states);
+        geometric(IANAL, k, kind, Kk, member, words, axial_rigidity(kind, element, r.record),
+                  w.lengths[static_cast<std::size_t>(k - 1)]);
+    };
+    if (!recover_chain(w, tangent, uh, status)) return;
+    for (std::size_t i = 1; i <= 12; ++i) du(i) = half[i - 1];
+    words.elongation += de;
+
+    for (int k = 1; k <= w.n; ++k)
+        ASSEMBLE_SUBELEMENT_FORCES_T18(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,
+                                       Vec1<double>(w.f_int), words, w.kinds[static_cast<std::size_t>(k - 1)]);
+    condense_forces(w, dF);
+    MIRROR_END_FORCES(dF);
+
+    std::array<double, 12> dk{};
+    Vec1<double> d(dk.data(), 12);
+    for (int k = 1; k <= w.n; ++k) {
+        const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
+        gather_chain_disp(w, k, du, d);
+        if (kind == KIND_SECTION)
+            FIBRE_STATE_T18(control, k, IANAL, m, w.lengths[static_cast<std::size_t>(k - 1)], member, words, element,
+                            r.entries, r.fibres, r.record, r.states, r.histories, d);
+        double dN = 0.0;
+        MEMBER_AXIAL_FORCE(w.matrix_of(k), d, dN);
+        words.chord_dy(static_cast<std::size_t>(k)) += d(8) - d(2);
+        words.chord_dz(static_cast<std::size_t>(k)) += d(9) - d(3);
+        words.seg_axial_force(static_cast<std::size_t>(k)) += dN;
+    }
+}
+
+void INIT_ELEMENT_T15(const ControlRecord& control, const MemberData& member, MemberModelWords& words,
+                      const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status)
+{
+    clear12(K);
+    words.reset();
+    INIT_MEMBER_T15(control, 0, K, member.length, member, element, r.entries, r.fibres, r.record, r.states,
+                    r.histories, status);
+}
+
+void ELEMENT_STIFFNESS_T15(const ControlRecord& control, const int& IANAL, const MemberData& member,
+                           const MemberModelWords& words, const ElementData& element, Mat1<double> K,
+                           const HingeMemberRecords& r)
+{
+    clear12(K);
+    const int stored = 0;
+    FIBRE_SECTION_T15(control, 0, K, member.length, member, element, r.entries, r.fibres, r.record, r.states,
+                      stored);
+    if (IANAL == 7 || IANAL == 9) return;
+    ADD_GEOM_STIFF(words.seg_axial_force(1), member, K, member.length);
+    ADD_GEOM_STIFF_CHORD(K, words.chord_dy(1), words.chord_dz(1), stored_section(section_slot(r.record, 1)).EA,
+                         member.length);
+}
+
+void UPDATE_STATE_T15(const ControlRecord& control, const int& IANAL, const int& m, const MemberData& member,
+                      MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
+                      Vec1<const double> du, Vec1<double> dF, int& changed)
+{
+    FIBRE_STATE_T15(control, 1, IANAL, m, 0, member.length, member, words, element, r.entries, r.fibres, r.record,
+                    r.states, r.histories, du, control.IRC_NANKA_CL, changed);
+    // The geometric terms of the next steps: the member's axial force (its
+    // j-end force, tension positive) and its chords.
+    words.seg_axial_force(1) = member.state_block(7);
+    words.chord_dy(1) += du(8) - du(2);
+    words.chord_dz(1) += du(9) - du(3);
+    for (std::size_t i = 1; i <= 12; ++i) dF(i) = member.state_block(i);
+}
+
+}  // namespace dyn
