@@ -15,6 +15,7 @@
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/dampers/maxwell_damper.h"
@@ -370,15 +371,17 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
-                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES));
+                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
+                                  Spring_family_states);
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
-                       ENERGY_RECORD.cur(3));
+                       ENERGY_RECORD.cur(3), Spring_family_states);
     DAMPER_LINK_FORCES(Member_data, Node_data, p.memb, Element_data, c(Run.disp_n), c(Run.vel_new), c(Run.ddisp),
                        c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
                        Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
-                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
+                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
+                          Spring_family_states);
     UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
@@ -458,7 +461,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
         if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
-                                  c(Run.MEMBER_END_AXES));
+                                  c(Run.MEMBER_END_AXES), Spring_family_states);
             continue;
         }
         analysis_ends = true;

@@ -6,8 +6,9 @@
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/elements/condensed_forces.h"
 #include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/coupling_elements.h"
 #include "dynsolve/core/setup/element_setup.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 
 namespace dyn {
 
@@ -66,16 +67,24 @@ void stiffness_loop(bool changed_only, const int32_t& IANAL, const Array1<NodeDa
                     const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                     const Array1<MemberData>& members, const int32_t& memb,
                     const Array1<ElementData>& elements, Vec1<const double> disp,
-                    Vec1<const double> member_end_axes)
+                    Vec1<const double> member_end_axes, const SpringFamilyStates& springs)
 {
-    // Only the elastic beam is run by this build; under 7 and 9 it keeps
-    // its set-up matrix.
-    if (IANAL != 8 && IANAL != 10) return;
+    if (IANAL == 7) return;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
-        if (md.member_code(5) == -1 || md.inactive != 0 || md.element_type != 1) continue;
+        if (md.member_code(5) == -1 || md.inactive != 0) continue;
         if (changed_only && md.stiffness_changed == 0) continue;
-        beam_tangent(md, m, elements(md.nm_element), disp, nodes, parameter, member_end_axes, tangent(m));
+        const ElementData& ed = elements(md.nm_element);
+        if (md.element_type == 1 && (IANAL == 8 || IANAL == 10)) {
+            beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
+        } else if (spring_family(md.element_type)) {
+            const Vec12 u = gather_local(md, m, disp, nodes, member_end_axes);
+            MemberMatrix local;
+            if (SPRING_FAMILY_STIFFNESS(md, m, ed, springs, IANAL, Vec1<const double>(u.data(), 12), local)) {
+                tangent(m) = local;
+                to_node_freedoms(tangent(m), md, m, member_end_axes, nodes, parameter);
+            }
+        }
     }
 }
 
@@ -97,38 +106,42 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
-    // stiffness under 8 and 10. The iteration matrices of every other
-    // family come with their families.
-    return element_type == 1 && IANAL >= 7 && IANAL <= 10;
+    // stiffness under 8 and 10. The spring family keeps its set-up matrix
+    // under 7 (and 8, but for the truss's geometric stiffness). The
+    // iteration matrices of every other family come with their families.
+    if (IANAL < 7 || IANAL > 10) return false;
+    return element_type == 1 || spring_family(element_type);
 }
 
-bool element_response_built(int32_t element_type) { return element_type == 1; }
+bool element_response_built(int32_t element_type) { return element_type == 1 || spring_family(element_type); }
 
 void ELEMENT_STIFFNESS_ALL(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes)
+                           Vec1<const double> member_end_axes,
+                           SpringFamilyStates& springs)
 {
-    stiffness_loop(false, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
+    stiffness_loop(false, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes, springs);
 }
 
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
                                const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                                Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes)
+                               Vec1<const double> member_end_axes,
+                               SpringFamilyStates& springs)
 {
-    stiffness_loop(true, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
+    stiffness_loop(true, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes, springs);
 }
 
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
                         const int32_t& memb, const ModelTypeTable&,
-                        const Array1<ElementData>& elements, Vec1<const double>,
+                        const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double>, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes,
-                        const Array1<MemberMatrix>& tangent, const ControlRecord&,
-                        double& energy_sum)
+                        const Array1<MemberMatrix>& tangent, const ControlRecord& control,
+                        double& energy_sum, SpringFamilyStates& springs)
 {
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
@@ -140,6 +153,14 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
         for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
         for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);
         const ElementData& ed = elements(md.nm_element);
+        if (spring_family(t)) {
+            const Vec12 U = gather_local(md, m, disp_n, nodes, member_end_axes);
+            SPRING_FAMILY_STEP(md, m, ed, springs, tangent(m), Vec1<const double>(G.data(), 12),
+                               Vec1<const double>(L.data(), 12), Vec1<const double>(U.data(), 12),
+                               end_axes(member_end_axes, m, 0), end_axes(member_end_axes, m, 1), nodes,
+                               control.IANAL, energy_sum);
+            continue;
+        }
         auto call = [&](auto routine) {
             routine(md, ed, tangent(m), Vec1<const double>(G.data(), 12), end_axes(member_end_axes, m, 0),
                     end_axes(member_end_axes, m, 1), nodes, Vec1<double>(dF.data(), 12));
@@ -158,11 +179,22 @@ void UPDATE_ELEMENT_STATES(const ControlRecord&, const int32_t&, const Array1<No
                            const Array1<MemberMatrix>&, Array1<MemberData>& members,
                            const int32_t& memb, const ModelTypeTable&, const Array1<ElementData>&,
                            Vec1<const double>, Vec1<const double>,
-                           Vec1<const double> member_end_axes)
+                           Vec1<const double> member_end_axes, SpringFamilyStates&)
 {
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
-        if (md.inactive != 0 || md.element_type != 1) continue;
+        if (md.inactive != 0) continue;
+        if (spring_family(md.element_type)) {
+            Vec12 R{}, T{};
+            spring_family_end_forces(md, Vec1<double>(R.data(), 12));
+            const int to_global = 2;
+            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+            for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+            if (md.element_type == 9) LOG_COUPLING_FORCE(md);
+            continue;
+        }
+        if (md.element_type != 1) continue;
         // The beam has no state beyond its end forces: its nodal forces in
         // global axes are the end forces, i end with the sign turned back.
         Vec12 R{}, T{};

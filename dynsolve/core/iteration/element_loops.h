@@ -20,11 +20,14 @@
 //                        axes (MEMBER_END_AXES).
 //   tangent              Member_tangent, the current member matrices in
 //                        global axes.
+//   springs              the states of the spring family (types 2 to 5, 7,
+//                        9; elements/spring_family.h).
 #pragma once
 
 #include <cstdint>
 
 #include "dynsolve/core/control/control_record.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -52,13 +55,16 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 // into tangent. Under 8 and 10 an elastic beam gets ELEMENT_STIFFNESS_T01
 // with its axial force state_block(7) and its chord at disp, then its rigid
 // zones, axes and rigid floors; under 7 and 9 it keeps its set-up matrix.
+// The spring family gets SPRING_FAMILY_STIFFNESS, then its axes and rigid
+// floors. Under 7 nothing is formed.
 // Inactive members and members with member_code(5) = -1 keep their matrix.
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const ParameterC& parameter,
                            Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                            const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes);
+                           Vec1<const double> member_end_axes,
+                           SpringFamilyStates& springs);
 // ELEMENT_STIFFNESS_CHANGED  The same for the members whose
 // stiffness_changed flag is set.
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
@@ -66,28 +72,35 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
                                Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                                const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes);
+                               Vec1<const double> member_end_axes,
+                               SpringFamilyStates& springs);
 
 // ELEMENT_FORCES_ALL  The end forces of the step from the displacement
 // increment ddisp (state_block 1-12; the centre forces 13-18 of the types
 // with a centre section), and every member's work of the step added to
 // energy_sum (the current element value of ENERGY_RECORD) through
-// ADD_ELEMENT_ENERGY.
+// ADD_ELEMENT_ENERGY. A member of the spring family has its forces and its
+// state advanced together (SPRING_FAMILY_STEP), so that its work is taken
+// with the forces its rule reached.
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
                         const int32_t& memb, const ModelTypeTable& model_types,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double> vel_n, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes,
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
-                        double& energy_sum);
+                        double& energy_sum,
+                        SpringFamilyStates& springs);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
-// step and refreshes its end forces in global axes (end_values).
+// step and refreshes its end forces in global axes (end_values). The spring
+// family's states were advanced with their forces; a type-9 member writes
+// its force line (LOG_COUPLING_FORCE).
 void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
-                           Vec1<const double> member_end_axes);
+                           Vec1<const double> member_end_axes,
+                           SpringFamilyStates& springs);
 
 }  // namespace dyn

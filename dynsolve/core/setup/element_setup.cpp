@@ -5,6 +5,7 @@
 
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
@@ -21,7 +22,7 @@ enum class SetUp { Built, Link, None, Missing };
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
-    if (type == 1) return SetUp::Built;
+    if (type == 1 || spring_family(type)) return SetUp::Built;
     if (type == 6 || type == 8) return SetUp::Link;
     if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
         return SetUp::Missing;
@@ -49,7 +50,7 @@ bool member_matrix_built(const MemberData& member)
     return member.inactive == 0 && (s == SetUp::Built || s == SetUp::Link);
 }
 
-void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<ElementData>& Element_data,
+void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable& Model_type_table, const Array1<ElementData>& Element_data,
                    Array1<MemberData>& Member_data, const ParameterC& Parameter_C,
                    Array1<MemberMatrix>& Member_matrix, int& status)
 {
@@ -65,6 +66,10 @@ void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<Ele
                 log_format("(A,I6,A,I4)", " エラー：この版では設定できない要素タイプの部材：", m,
                            "　要素タイプ：", mb.element_type);
             }
+            continue;
+        }
+        if (spring_family(mb.element_type)) {
+            INIT_SPRING_ELEMENT(mb, Element_data(mb.nm_element), Model_type_table, K);
             continue;
         }
         INIT_ELEMENT_T01(mb, Element_data(mb.nm_element), K);

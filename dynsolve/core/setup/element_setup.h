@@ -27,7 +27,9 @@ bool member_matrix_built(const MemberData& member);
 
 // INIT_ELEMENTS  Dispatches the set-up of every active member by its
 // ELEMENT_TYPE. Type 1 (elastic beam): INIT_ELEMENT_T01, then
-// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 10, 20,
+// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 2 to 5,
+// 7 and 9 (the spring family): INIT_SPRING_ELEMENT, without rigid zones,
+// their states left to SETUP_SPRING_FAMILY. Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
 // springs) are left to INIT_LINK_ELEMENTS, which keeps their states. Every
 // other member whose matrix is not built here (inactive members, types without set-up) gets a zero matrix, so that
@@ -35,7 +37,7 @@ bool member_matrix_built(const MemberData& member);
 // Control, Model_type_table  in  passed on to the set-up routines.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (2-5, 7, 9, 11-19, 51-70); each such member is named on the log, its
+//              (11-19, 51-70); each such member is named on the log, its
 //              matrix left zero, and the analysis must not start.
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,

@@ -18,7 +18,7 @@
 #include "dynsolve/core/iteration/convergence.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/iteration/linear_mass_damping.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/recio/recio.h"
@@ -200,19 +200,20 @@ TEST(ElementLoops, BeamInTensionAndItsWork)
     du[6] = 0.01;   // j end moves 0.01 along the member
     ControlRecord control;
     ModelTypeTable types;
+    SpringFamilyStates springs;
     double work = 0.0;
     ELEMENT_FORCES_ALL(members, nodes, 1, types, elements, Vec1<const double>(zero), Vec1<const double>(zero),
-                       Vec1<const double>(zero), Vec1<const double>(axes), K, control, work);
+                       Vec1<const double>(zero), Vec1<const double>(axes), K, control, work, springs);
     EXPECT_EQ(work, 0.0);   // a zero increment: no force, no work
     EXPECT_EQ(md.state_block(1), 0.0);
     ELEMENT_FORCES_ALL(members, nodes, 1, types, elements, Vec1<const double>(zero), Vec1<const double>(zero),
-                       Vec1<const double>(du), Vec1<const double>(axes), K, control, work);
+                       Vec1<const double>(du), Vec1<const double>(axes), K, control, work, springs);
     // Pure tension: entries 1 and 7 equal and positive.
     EXPECT_DOUBLE_EQ(md.state_block(1), 5.0);
     EXPECT_DOUBLE_EQ(md.state_block(7), 5.0);
     EXPECT_DOUBLE_EQ(work, 0.5 * EA_L * 0.01 * 0.01);   // ½ k u²
     UPDATE_ELEMENT_STATES(control, 7, nodes, K, members, 1, types, elements, Vec1<const double>(zero),
-                          Vec1<const double>(du), Vec1<const double>(axes));
+                          Vec1<const double>(du), Vec1<const double>(axes), springs);
     EXPECT_DOUBLE_EQ(md.end_values(1), -5.0);   // nodal force at i pulls towards j
     EXPECT_DOUBLE_EQ(md.end_values(7), 5.0);
 }
