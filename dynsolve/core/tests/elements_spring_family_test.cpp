@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "dynsolve/core/elements/spring_family.h"
+#include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/tests/driver_fixture.h"
 
 namespace {
@@ -106,6 +107,176 @@ struct Oscillator {
         f = f_new;
     }
 };
+
+// One member along global x (identity axes) with unknowns 1..12, driven by
+// a prescribed history of end increments: the iteration matrix of each step
+// is the one the family formed after the step before.
+struct OneMember {
+    Array1<dyn::NodeData> nodes{2};
+    Array1<dyn::MemberData> members{1};
+    Array1<dyn::ElementData> elements{1};
+    dyn::ModelTypeTable types;
+    dyn::ParameterC pc;
+    dyn::SpringFamilyStates states;
+    dyn::MemberMatrix K;
+    std::vector<double> axes = std::vector<double>(18, 0.0);
+    std::vector<double> total = std::vector<double>(12, 0.0);
+    double energy = 0;
+    int32_t IANAL = 9;
+
+    OneMember(int32_t type, const dyn::ElementData& e, int springs = 4)
+    {
+        dyn::MemberData& md = members(1);
+        md.element_type = type;
+        md.nm_element = 1;
+        md.n_model_type = 1;
+        md.node_i = 1;
+        md.node_j = 2;
+        md.length = 100.0;
+        for (int k = 1; k <= 12; ++k) md.end_unknown(k) = k;
+        elements(1) = e;
+        for (int d : {0, 4, 8, 9, 13, 17}) axes[std::size_t(d)] = 1.0;
+        pc.memb = 1;
+        types.mss_spring_count = springs;
+        int32_t status = -1;
+        dyn::INIT_SPRING_ELEMENT(md, e, types, K);
+        dyn::SETUP_SPRING_FAMILY(elements, members, pc, types, states, status);
+        EXPECT_EQ(status, 0);
+    }
+    // One converged step with the end increments du (j end minus nothing at
+    // the i end: the i end stays).
+    void step(const std::vector<double>& du)
+    {
+        dyn::MemberData& md = members(1);
+        const Mat1<const double> L(axes.data(), 3, 3);
+        dyn::SPRING_FAMILY_STEP(md, 1, elements(1), states, K, Vec1<const double>(du), Vec1<const double>(du),
+                                Vec1<const double>(total), L, L, nodes, IANAL, energy);
+        for (std::size_t k = 0; k < 12; ++k) total[k] += du[k];
+        dyn::MemberMatrix next;
+        if (dyn::SPRING_FAMILY_STIFFNESS(md, 1, elements(1), states, IANAL, Vec1<const double>(total), next)) K = next;
+    }
+    double force(int k) const { return members(1).state_block(k); }
+};
+
+std::vector<double> j_end(int freedom, double value)
+{
+    std::vector<double> du(12, 0.0);
+    du[std::size_t(freedom + 5)] = value;
+    return du;
+}
+
+// A step of the prescribed history: the j-end increment and the force and
+// tangent the rule's loop gives by hand.
+struct Step { double du, force, tangent; };
+
+TEST(SpringFamilySteps, ShearSpringFollowsTheBilinearLoop)
+{
+    // Code 4 on k1 10, k3 1, Qy 5: the elastic range 2 Qy wide after a
+    // reversal, the branches on the lines u ± 4.5. The rule's first step only
+    // starts the loop (its force runs elastically); the reversal step runs on
+    // the tangent it started with.
+    dyn::ElementData e;
+    e.E = 10.0;  e.A = 1.0;  e.RIX = 5.0;  e.RIZ = 100.0;  e.NM_TYPE = 4;
+    OneMember one(2, e);
+    const Step steps[] = {
+        {0.3, 3.0, 10.0}, {0.4, 5.2, 1.0}, {0.2, 5.4, 1.0}, {-0.3, 5.1, 10.0}, {-1.2, -5.1, 1.0},
+    };
+    double work = 0, F = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "du " << s.du << " force " << s.force);
+        one.step(j_end(2, s.du));
+        EXPECT_NEAR(one.force(2), s.force, 1e-12);
+        EXPECT_NEAR(one.force(8), s.force, 1e-12);
+        EXPECT_NEAR(one.K(2, 2), s.tangent, 1e-12);
+        EXPECT_NEAR(one.K(2, 8), -s.tangent, 1e-12);
+        EXPECT_NEAR(one.K(1, 1), 100.0, 0.0);
+        work += (F + s.force) / 2 * s.du;
+        F = s.force;
+    }
+    EXPECT_NEAR(one.energy, work, 1e-12);
+}
+
+TEST(SpringFamilySteps, BilinearTrussStoresTheForceOfItsRule)
+{
+    // Code 5: k1 = place 8 = 10 (= E A / L'), k2 = place 9 = 1, Ny = place 6
+    // = 5. The reversal step runs on the tangent it started with.
+    dyn::ElementData e;
+    e.E = 100.0;  e.A = 10.0;  e.ASZ = 10.0;  e.AM1 = 1.0;  e.RIZ = 5.0;  e.NM_TYPE = 5;
+    OneMember one(3, e);
+    const Step steps[] = {
+        {0.3, 3.0, 10.0}, {0.4, 5.2, 1.0}, {0.2, 5.4, 1.0}, {-0.3, 5.1, 10.0}, {-1.0, -4.63, 1.0},
+        {0.0, -4.63, 1.0},   // no elongation: no rule call
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "du " << s.du << " force " << s.force);
+        one.step(j_end(1, s.du));
+        EXPECT_NEAR(one.force(1), s.force, 1e-12);
+        EXPECT_NEAR(one.force(7), s.force, 1e-12);
+        EXPECT_NEAR(one.K(1, 1), s.tangent, 1e-12);
+    }
+    // Codes without an axial rule (0, 7 and on) stay elastic, whatever the
+    // elongation, as does any code under analysis code 7.
+    for (int32_t code : {0, 7, 9}) {
+        e.NM_TYPE = code;
+        OneMember elastic(3, e);
+        for (double du : {0.3, 0.4, 2.0, -5.0}) elastic.step(j_end(1, du));
+        EXPECT_NEAR(elastic.force(1), 10.0 * (0.3 + 0.4 + 2.0 - 5.0), 1e-12) << code;
+        EXPECT_EQ(elastic.K(1, 1), 10.0) << code;
+    }
+}
+
+TEST(SpringFamilySteps, CableGoesSlackAndHoldsNoForce)
+{
+    // k0 = E A / L' = 1000, k2 = E2 A / L' = 10, tension yield 10, slack
+    // below 0.
+    dyn::ElementData e;
+    e.E = 100000.0;  e.G = 1000.0;  e.A = 1.0;  e.RIX = 10.0;  e.RIY = 0.0;  e.NM_TYPE = 1;
+    OneMember one(4, e);
+    // (increment, force, tangent): elastic, yielding on k2, unloading on the
+    // tangent of the step start, slack below zero force (k 1e-6 k0) and held
+    // while the elongation stays short of the slack point, taut again there.
+    const Step steps[] = {
+        {0.005, 5.0, 1000.0}, {0.010, 10.05, 10.0}, {-0.002, 10.03, 1000.0},
+        {-0.02, 0.0, 1000.0 * static_cast<double>(1.0e-6f)}, {0.001, 0.0, 1000.0 * static_cast<double>(1.0e-6f)},
+        {0.02, 0.0, 1000.0}, {0.001, 1.0, 1000.0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "du " << s.du << " force " << s.force);
+        one.step(j_end(1, s.du));
+        EXPECT_NEAR(one.force(1), s.force, 1e-9);
+        EXPECT_EQ(one.force(7), one.force(1));
+        EXPECT_NEAR(one.K(1, 1), s.tangent, 1e-12 * s.tangent);
+    }
+    // A cable with rule codes 2 to 6 keeps the force its matrix gives.
+    e.NM_TYPE = 3;
+    OneMember plain(4, e);
+    for (double du : {0.005, 0.010, -0.02}) plain.step(j_end(1, du));
+    EXPECT_NEAR(plain.force(1), 1000.0 * (0.005 + 0.010 - 0.02), 1e-9);
+}
+
+TEST(SpringFamilySteps, IsolatorSpringsFollowTheBilinearLaw)
+{
+    // Four springs at 0, 90, 180, 270 degrees: GK1 20, GK2 2, QY 10 give per
+    // spring k1 10, k2 1, Qy 5; a shear along y works springs 1 and 3 and the
+    // bearing carries twice one spring's force.
+    dyn::ElementData e;
+    e.E = 1000.0;  e.G = 20.0;  e.A = 10.0;  e.RIX = 2.0;  e.RIY = 10.0;  e.NM_TYPE = 1;
+    OneMember one(5, e, 4);
+    EXPECT_NEAR(one.K(2, 2), 20.0, 1e-9);
+    EXPECT_NEAR(one.K(1, 1), 1000.0 * 10.0 / 100.0, 1e-9);
+    const Step steps[] = {
+        {0.3, 6.0, 20.0}, {0.4, 10.4, 2.0}, {0.2, 10.8, 2.0}, {-0.3, 10.2, 20.0}, {-1.0, -9.26, 2.0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "du " << s.du << " force " << s.force);
+        one.step(j_end(2, s.du));
+        // The directions carry the single-precision 2π: 1e-6 relative.
+        EXPECT_NEAR(one.force(2), s.force, 1e-5);
+        EXPECT_NEAR(one.force(3), 0.0, 1e-5);
+        EXPECT_NEAR(one.K(2, 2), s.tangent, 1e-5);
+        EXPECT_NEAR(one.K(3, 3), 20.0, 1e-5);   // springs 2 and 4 untouched
+    }
+}
 
 TEST_F(SpringFamily, BilinearStoreyFollowsAnIndependentIntegrationAndItsEnergyCloses)
 {
