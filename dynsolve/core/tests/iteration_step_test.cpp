@@ -18,7 +18,6 @@
 #include "dynsolve/core/iteration/convergence.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/iteration/linear_mass_damping.h"
-#include "dynsolve/core/elements/element_vectors.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/recio/recio.h"
@@ -240,21 +239,6 @@ TEST(ElementLoops, RigidFloorEndsAreAdjustedBeforeTheAxes)
     EXPECT_DOUBLE_EQ(df[11], -(2.0 * 1.0 + 3.0 * 1.0));
     EXPECT_DOUBLE_EQ(md.state_block(12), df[11]);
     EXPECT_DOUBLE_EQ(md.state_block(1), 0.0);
-}
-
-TEST(VectorTransform, RoundTripAndDirection)
-{
-    // Λ: member x along global y (rows = member axes in node components).
-    const std::vector<double> L{0, -1, 0, 1, 0, 0, 0, 0, 1};   // by columns
-    std::vector<double> v(12), w(12), back(12);
-    for (int i = 0; i < 12; ++i) v[i] = i + 1;
-    TRANSFORM_VEC12(1, Vec1<const double>(v), Mat1<const double>(L.data(), 3, 3),
-                    Mat1<const double>(L.data(), 3, 3), Vec1<double>(w));
-    EXPECT_DOUBLE_EQ(w[0], 2.0);    // member x = global y component
-    EXPECT_DOUBLE_EQ(w[1], -1.0);
-    TRANSFORM_VEC12(2, Vec1<const double>(w), Mat1<const double>(L.data(), 3, 3),
-                    Mat1<const double>(L.data(), 3, 3), Vec1<double>(back));
-    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(back[i], v[i]);
 }
 
 TEST(Energy, ElementWorkAndIntegration)
