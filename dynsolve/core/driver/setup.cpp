@@ -289,7 +289,8 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     Spring_family_states.ro_models = Vec1<const double>(Run.RO_MODEL_TABLE);
     for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& md = Member_data(m);
-        if (md.inactive != 0 || md.element_type != 5 || Element_data(md.nm_element).NM_TYPE != 2) continue;
+        const int32_t law = md.element_type == 5 ? Element_data(md.nm_element).NM_TYPE : 0;
+        if (md.inactive != 0 || (law != 2 && law != 3)) continue;
         int mensin = 0;
         READ_MENSIN(Isolation_data, mensin);
         if (mensin != 0) return stop(error_code, CODE_MENSIN);

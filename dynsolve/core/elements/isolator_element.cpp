@@ -194,6 +194,14 @@ void ISOLATOR_SPRING_STATES(const int32_t& model, IsolatorState& s, const double
     for (int i = 1; i <= d.n; ++i) {
         const double du = dy * d.c(i) + dz * d.s(i);
         const double x_start = y * d.c(i) + z * d.s(i);
+        if (model == 3) {
+            KikuchiLoop& r = s.kikuchi(i);
+            KIKUCHI_SPRING_STEP(s.state(i), s.props.k1, s.props.k2, s.props.Qy, du, x_start, r, devices, Hr, D,
+                                device, Kd, Qd, ratio, d.sum_abs_cos, d.sum_cos2);
+            s.spring(i).force = r.force;
+            s.spring(i).tangent = r.tangent;
+            continue;
+        }
         bilinear_spring(law, s.state(i), s.spring(i), s.props, x_start, du, devices, Hr, D, device, Kd, Qd, ratio,
                         d);
     }

@@ -2,8 +2,9 @@
 // The multi-shear-spring isolation bearing (element type 5): an elastic
 // axial spring and, in the member's y-z plane, n shear springs at equal
 // angles, each following the bilinear law (hysteresis-model code 1 and
-// every code but 2) or the modified bilinear law (code 2, rebuilt from the
-// device tables as its amplitude grows; rubber_laws.h). The bearing's matrix
+// every code but 2 and 3), the modified bilinear law (code 2, rebuilt from
+// the device tables as its amplitude grows) or the Kikuchi model (code 3;
+// rubber_laws.h). The bearing's matrix
 // is formed from the springs' current tangents.
 //
 // Element values (places): 1 E, 2 GK1, 3 A, 4 GK2, 5 QY, 6 device number
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 
+#include "dynsolve/core/elements/rubber_laws.h"
 #include "dynsolve/core/model/isolation_file.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
@@ -45,10 +47,13 @@ struct SpringLoopRecord {
 
 // IsolatorState: one per type-5 member (index n_model_type): the bearing's
 // properties, each spring's state word (-1 before its first step) and loop.
+// spring(i).force and .tangent are the spring's force and tangent under
+// every law; the Kikuchi model keeps its loop in kikuchi(i).
 struct IsolatorState {
     MultiSpringProperties props;
     Fixed1<int32_t, MSS_MAX_SPRINGS> state;
     Fixed1<SpringLoopRecord, MSS_MAX_SPRINGS> spring;
+    Fixed1<KikuchiLoop, MSS_MAX_SPRINGS> kikuchi;
 };
 
 // MULTI_SPRING_DIRECTIONS  θi = 2π (i - 1) / n, 2π as the single-precision
@@ -88,7 +93,8 @@ void ELEMENT_STIFFNESS_T05(const IsolatorState& state, const MultiSpringDirectio
 
 // ISOLATOR_SPRING_STATES  Every spring of one bearing after a converged
 // step: du = Δy c + Δz s, x_start = y c + z s; the law of `model` (2
-// modified bilinear with its device rebuild, any other bilinear).
+// modified bilinear with its device rebuild, 3 the Kikuchi model, any other
+// bilinear).
 // dy, dz, y, z  in  j-end minus i-end translations in member y and z: the
 //                   step's increments and the totals at its start.
 // devices        in  the device tables (model 2).

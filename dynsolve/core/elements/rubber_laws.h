@@ -63,4 +63,54 @@ void RUBBER_BILINEAR_PARAMETERS(double& k1, double& k2, double& Qy, const Isolat
 // 0.0001 ends the iteration unapplied; at most 100 steps are applied.
 void KIKUCHI_SHAPE_A(double& a, const double& u, const double& heq);
 
+// The loop record of one spring under the Kikuchi model.
+struct KikuchiLoop {
+    double xm = 0.0, Fm = 0.0;       // amplitude and force amplitude
+    double a = 0.0, b = 0.0, c = 0.0;  // loop shape
+    double force = 0.0, tangent = 0.0;
+    double u = 0.0, n = 0.0;         // load-intercept ratio, skeleton exponent
+    double a0 = 0.0;                 // a at the strain γ0
+    double Fr = 0.0, xr = 0.0;       // reference point
+    double u_loop = 0.0;             // loop scale u'
+    double upper = 0.0;              // upper band force Fy+, also the secant target force Fb
+    double lower = 0.0;              // lower band force Fy-, also the secant start force
+    double g1 = 0.0, g2 = 0.0;       // strains γ1, γ2
+    double Fr_prev = 0.0, xr_prev = 0.0;
+    double x_off = 0.0;              // loop offset
+    double xa = 0.0, Fa = 0.0;       // inner reversal point
+    double xb = 0.0;                 // secant target deformation
+};
+
+// KIKUCHI_PARAMETERS  The shape parameters for the amplitude (xm, Fm): by
+// the device's category (high-damping: c, γ0, γ1, γ2 from row 1, heq, u, n
+// from groups 3-5, a by KIKUCHI_SHAPE_A up to γ0 and frozen beyond with b
+// from heq; xm <= 0 is the first call, at γ0; lead-plug: γ1, γ2 from row 1,
+// n 1, heq and u from Ck and Cq of groups 2, 3; categories 1-10: u of group
+// 3 only; above 30 nothing).
+void KIKUCHI_PARAMETERS(const IsolationRecord& table, const double& Hr, const double& D, const int& device,
+                        const double& xm, const double& Fm, const double& Kd, const double& Qd,
+                        const double& ratio, const double& sum_abs_cos, const double& sum_cos2, double& a,
+                        double& b, double& c, double& u, double& n, double& a0, double& g1, double& g2);
+
+// KIKUCHI_TANGENT  selector 1: tangent on the main loop; 2: on the loop
+// offset by x_off; 3: force on the main loop (skeleton exponent 1). branch
+// 1 the upper (loading) curve, 2 the lower. A main-loop tangent <= 0 is
+// logged and returned as computed.
+void KIKUCHI_TANGENT(const int& selector, const int& branch, double& result, const double& x, const double& xm,
+                     const double& Fm, const double& a, const double& b, const double& c, const double& u,
+                     const double& n, const double& Fr, const double& xr, const double& u_loop,
+                     const double& x_off);
+
+// KIKUCHI_SPRING_STEP  One step of one spring under the Kikuchi model: the
+// bilinear start (states 0-2, k1, k2, Qy) until the strain passes γ2 while
+// yielding or γ1 at a reversal, then the main loop (3 upper, 4 lower), its
+// inner loops (5-8) and the secants between them (9, 10).
+// state    in/out  -1 starts the spring.
+// du       in      deformation increment of the step.
+// x_start  in      deformation at the step start.
+void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, const double& Qy, const double& du,
+                         const double& x_start, KikuchiLoop& r, const IsolationRecord& table, const double& Hr,
+                         const double& D, const int& device, const double& Kd, const double& Qd,
+                         const double& ratio, const double& sum_abs_cos, const double& sum_cos2);
+
 }  // namespace dyn

@@ -114,12 +114,10 @@ void SETUP_SPRING_FAMILY(const Array1<ElementData>& Element_data, const Array1<M
             const int device = static_cast<int>(e.RIZ + 0.5);
             if (states.directions.n < 1 || !(iso.props.k1 > 0.0) || !(iso.props.Qy > 0.0))
                 refuse(status, m, "免震ばねの剛性・降伏耐力がない。");
-            else if (e.NM_TYPE == 2 &&
+            else if ((e.NM_TYPE == 2 || e.NM_TYPE == 3) &&
                      (states.devices == nullptr || device < 1 || device > states.devices->device_count ||
                       !(e.ASY > 0.0) || !(e.ASZ > 0.0)))
                 refuse(status, m, "免震装置のデータがない。");
-            else if (e.NM_TYPE == 3)
-                refuse(status, m, "この版では菊池モデルは解析できない。");
             break;
         }
         default:

@@ -129,4 +129,70 @@ TEST(RubberLaws, KikuchiShapeSolvesItsEquation)
     }
 }
 
+TEST(RubberLaws, KikuchiMainLoopTangentIsTheSlopeOfItsForce)
+{
+    // With n = 1, the loop scale u and the reference at the amplitude, the
+    // main-loop tangent (selector 1) is the derivative of the main-loop
+    // force (selector 3): checked by central differences.
+    const double xm = 4.0, Fm = 100.0, a = 6.0, b = 0.3, c = 2.0, u = 0.4, n = 1.0;
+    for (int branch : {1, 2}) {
+        for (double x : {-3.0, -0.5, 0.7, 3.5}) {
+            double K = 0, Fp = 0, Fm_ = 0;
+            const double h = 1e-5;
+            dyn::KIKUCHI_TANGENT(1, branch, K, x, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            dyn::KIKUCHI_TANGENT(3, branch, Fp, x + h, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            dyn::KIKUCHI_TANGENT(3, branch, Fm_, x - h, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            EXPECT_NEAR(K, (Fp - Fm_) / (2 * h), 1e-6 * std::abs(K)) << branch << " " << x;
+            // The offset form with no offset is the main form.
+            double K2 = 0;
+            dyn::KIKUCHI_TANGENT(2, branch, K2, x, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            EXPECT_EQ(K2, K);
+        }
+    }
+}
+
+TEST(RubberLaws, KikuchiSpringSettlesOnAStableDissipatingLoop)
+{
+    // High-damping device: row 1 c 1, γ0 2, γ1 0.1, γ2 0.2; Geq, heq 0.2, u
+    // 0.4, n 1 as constant groups 2 to 5. Hr 10: γ2 at 2 cm.
+    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
+    t.entry_value(3, 1, 1) = 2.0;
+    t.entry_value(4, 1, 1) = 0.1;
+    t.entry_value(5, 1, 1) = 0.2;
+    const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0;
+    dyn::KikuchiLoop r;
+    int32_t state = -1;
+    double x = 0.0;
+    // First step: the spring starts elastic from zero.
+    dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 0.1, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+    x += 0.1;
+    EXPECT_EQ(state, 0);
+    EXPECT_NEAR(r.force, k1 * 0.1, 1e-12);
+    // Cycles of ±6 cm in steps of 0.05 cm: the loop leaves the bilinear
+    // start, then repeats itself and encloses a positive area.
+    double peak[4] = {}, area[4] = {};
+    const double dx = 0.05;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        for (int leg = 0; leg < 4; ++leg) {
+            const double dir = (leg == 1 || leg == 2) ? -1.0 : 1.0;
+            for (int k = 0; k < 60; ++k) {
+                if (cycle == 0 && leg == 0 && k < 2) continue;   // the first 0.1 cm is done
+                const double F0 = r.force;
+                dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, dir * dx, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+                x += dir * dx;
+                ASSERT_TRUE(std::isfinite(r.force));
+                ASSERT_GE(state, 0);
+                ASSERT_LE(state, 10);
+                area[cycle] += (F0 + r.force) / 2 * dir * dx;
+                if (leg == 0 && k == 59) peak[cycle] = r.force;
+            }
+        }
+        EXPECT_NEAR(x, 0.0, 1e-9);
+    }
+    EXPECT_GE(state, 3);   // on the loop, no longer on the bilinear start
+    EXPECT_NEAR(peak[3], peak[2], 0.01 * std::abs(peak[2]));
+    EXPECT_GT(area[3], 0.0);
+    EXPECT_NEAR(area[3], area[2], 0.02 * area[2]);
+}
+
 }  // namespace

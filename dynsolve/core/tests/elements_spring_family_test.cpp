@@ -194,6 +194,9 @@ TEST(SpringFamilySteps, ShearSpringFollowsTheBilinearLoop)
         F = s.force;
     }
     EXPECT_NEAR(one.energy, work, 1e-12);
+    // The bilinear setting lives in the member's own copy of the
+    // parameters: the element record that other members share is as read.
+    EXPECT_EQ(one.elements(1), e);
 }
 
 TEST(SpringFamilySteps, BilinearTrussStoresTheForceOfItsRule)
