@@ -200,6 +200,17 @@ void set_band(KikuchiLoop& r, double f1, double f2)
     r.lower = std::min(f1, f2);
 }
 
+// Band rule B: the elastic line through (x0, F0) meets the upper second
+// branch of the bilinear start at Fu; the band [Fu - 2 Qy, Fu] widened to
+// take F0 in.
+void bilinear_start_band(KikuchiLoop& r, double k1, double k2, double Qy, double x0, double F0)
+{
+    const double Fu = k1 != 0.0 ? k2 * ((F0 - Qy - x0 * k1 + (Qy / k1) * k2) / (k2 - k1) - Qy / k1) + Qy : F0;
+    set_band(r, Fu - 2 * Qy, Fu);
+    if (F0 > r.upper) r.upper = F0;
+    if (F0 < r.lower) r.lower = F0;
+}
+
 double loop_line(const KikuchiLoop& r, double k1, double x0, double F0)
 {
     const double P = r.u * r.Fm, S = (1 - r.u) * r.Fm / r.xm;
@@ -297,11 +308,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                 const double I = k1 != 0.0 ? P - S * P / (S - k1) : 0.0;
                 set_band(r, F0, loop_line(r, k1, x0, F0) - 2 * I);
             } else {
-                const double Fu = k1 != 0.0 ? k2 * ((F0 - Qy - x0 * k1 + (Qy / k1) * k2) / (k2 - k1) - Qy / k1) + Qy
-                                            : F0;
-                set_band(r, Fu - 2 * Qy, Fu);
-                if (F0 > r.upper) r.upper = F0;
-                if (F0 < r.lower) r.lower = F0;
+                bilinear_start_band(r, k1, k2, Qy, x0, F0);
             }
             state = 0;
         }
@@ -327,48 +334,30 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             state = 6;
         } else {
             r.tangent = k1;
-            const double Fu = k1 != 0.0 ? k2 * ((F0 - Qy - x0 * k1 + (Qy / k1) * k2) / (k2 - k1) - Qy / k1) + Qy
-                                        : F0;
-            set_band(r, Fu - 2 * Qy, Fu);
-            if (F0 > r.upper) r.upper = F0;
-            if (F0 < r.lower) r.lower = F0;
+            bilinear_start_band(r, k1, k2, Qy, x0, F0);
             state = 0;
         }
         return;
     case 3:
-        r.tangent = tangent(1, 1);
-        if (du < 0.0) {
-            if (gam(x0) > r.g1) {
+    case 4: {
+        const bool upper_curve = state == 3;
+        r.tangent = tangent(1, upper_curve ? 1 : 2);
+        if (upper_curve ? du < 0.0 : du > 0.0) {
+            if (upper_curve ? gam(x0) > r.g1 : gam(x0) < -r.g1) {
                 reversal_point();
-                r.tangent = tangent(1, 2);
+                r.tangent = tangent(1, upper_curve ? 2 : 1);
                 r.force = F0;
-                state = 4;
+                state = upper_curve ? 4 : 3;
             } else {
                 r.xa = x0;
                 r.Fa = F0;
                 r.x_off = x0 + r.xr;
-                r.tangent = tangent(2, 2);
-                state = 5;
+                r.tangent = tangent(2, upper_curve ? 2 : 1);
+                state = upper_curve ? 5 : 6;
             }
         }
         return;
-    case 4:
-        r.tangent = tangent(1, 2);
-        if (du > 0.0) {
-            if (gam(x0) < -r.g1) {
-                reversal_point();
-                r.tangent = tangent(1, 1);
-                r.force = F0;
-                state = 3;
-            } else {
-                r.xa = x0;
-                r.Fa = F0;
-                r.x_off = x0 + r.xr;
-                r.tangent = tangent(2, 1);
-                state = 6;
-            }
-        }
-        return;
+    }
     case 5:
     case 6: {
         const bool down = state == 5;

@@ -44,6 +44,15 @@ int32_t brace_display(int32_t rule_state)
     return rule_state == 5 ? 1 : 0;
 }
 
+// The axial member matrix k = E A / L' of a truss or cable; returns k.
+double axial_member_matrix(const MemberData& member, const ElementData& element, MemberMatrix& K)
+{
+    const double k = element.E * element.A / clear_length(member);
+    K.reset();
+    add_spring_pattern(K, 1, k);
+    return k;
+}
+
 }  // namespace
 
 double clear_length(const MemberData& member) { return member.length - member.rigid_i - member.rigid_j; }
@@ -145,9 +154,7 @@ void INIT_ELEMENT_T03(const MemberData& member, const ElementData& element, Spri
                       MemberMatrix& K)
 {
     const double Lc = clear_length(member);
-    const double k = element.E * element.A / Lc;
-    K.reset();
-    add_spring_pattern(K, 1, k);
+    const double k = axial_member_matrix(member, element, K);
     state.axial_k = k;
     state.rule_state = 0;
     switch (truss_rule_of_code(element.NM_TYPE)) {
@@ -286,12 +293,9 @@ void UPDATE_STATE_T03(MemberData& member, const ElementData& element, SpringElem
 void INIT_ELEMENT_T04(const MemberData& member, const ElementData& element, SpringElementState& state,
                       MemberMatrix& K)
 {
-    const double Lc = clear_length(member);
-    const double k = element.E * element.A / Lc;
-    K.reset();
-    add_spring_pattern(K, 1, k);
+    const double k = axial_member_matrix(member, element, K);
     state.axial_k = state.cable_k1 = k;
-    state.cable_k2 = element.G * element.A / Lc;
+    state.cable_k2 = element.G * element.A / clear_length(member);
     state.rule_state = -1;
     state.elongation = 0.0;
 }
