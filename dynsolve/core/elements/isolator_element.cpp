@@ -116,6 +116,8 @@ void MULTI_SPRING_PROPERTIES(MultiSpringProperties& p, const MultiSpringDirectio
                              const double& QY, IsolatorState& state)
 {
     p.axial_k = E * A / L;
+    // A bearing without springs has no shear stiffness; the set-up refuses it.
+    if (d.n < 1) return;
     p.k1 = GK1 / d.sum_cos2;
     p.k2 = GK2 / d.sum_cos2;
     p.Qy = QY / d.sum_abs_cos;

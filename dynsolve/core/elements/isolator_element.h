@@ -62,6 +62,7 @@ void MULTI_SPRING_DIRECTIONS(const int32_t& n, MultiSpringDirections& directions
 
 // MULTI_SPRING_PROPERTIES  axial = E A / L; k1 = GK1 / Σcos²θ; k2 = GK2 /
 // Σcos²θ; Qy = QY / Σ|cos θ|; dy = Qy / k1; the first n state words -1.
+// Without springs (n < 1) only the axial stiffness is set.
 void MULTI_SPRING_PROPERTIES(MultiSpringProperties& props, const MultiSpringDirections& directions,
                              const double& E, const double& A, const double& L, const double& GK1,
                              const double& GK2, const double& QY, IsolatorState& state);
