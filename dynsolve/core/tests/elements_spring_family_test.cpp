@@ -1,9 +1,10 @@
-// The spring family through the element loops and the driver: a one-storey
-// mass on a bilinear shear spring under a resonant sine ground motion
-// against an independent integration of the same elasto-plastic oscillator
-// (average-acceleration Newmark with Newton iterations on the spring's
-// bounding-line form), and its energy balance with the hysteretic work; one
-// step of SPRING_FAMILY_STEP whose rule ends a branch inside the step.
+// The spring family through the element loops and the driver: one member
+// of each kind along a prescribed history against its rule's loop worked
+// by hand; a one-storey mass on a bilinear shear spring, and on a bearing of
+// 16 bilinear springs, under a resonant sine ground motion against an
+// independent integration of the same elasto-plastic oscillator (average-
+// acceleration Newmark with Newton iterations on the springs' bounding-line
+// form), with the energy balance holding the hysteretic work.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,14 +32,17 @@ constexpr double W = 980.0, H = 300.0;
 const double k1 = 4.0 * std::numbers::pi * std::numbers::pi, k3 = 0.1 * k1, Qy = k1 * 1.0;
 
 // The model: element type 2 (M_TYPE 2) with rule code 4, bilinear on both
-// shear springs (places 1 k1, 3 k3, 4 Qy; place 6 the axial spring).
-Frame storey(int code)
+// shear springs (places 1 k1, 3 k3, 4 Qy; place 6 the axial spring); or
+// element type 5, a bearing of 16 springs with the bilinear law (places 1
+// E, 2 GK1, 3 A, 4 GK2, 5 QY).
+Frame storey(int type)
 {
     std::ostringstream s;
     s.precision(17);
     s << "1\nbilinear storey\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << H << " 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
-    s << "2 " << k1 << " 0 " << k3 << " " << Qy << " 0 1000 0 0 0 0 0 0 0 " << code << "\n";
+    if (type == 2) s << "2 " << k1 << " 0 " << k3 << " " << Qy << " 0 1000 0 0 0 0 0 0 0 4\n";
+    else s << "5 1000 " << k1 << " 100 " << k3 << " " << Qy << " 0 0 0 0 0 0 0 0 1\n";
     s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
     return {s.str(), "1\n2 980 980\n"};
 }
@@ -63,25 +67,46 @@ void write_wave(const fs::path& dir, const std::vector<double>& a, double dt)
     write_file(dir / "xeathf.dat", w.str());
 }
 
+// One bilinear spring as a force bounded by the two lines k2 x ± Qy (1 -
+// k2/k1) with elastic slope k1 between them (kinematic hardening, the
+// bilinear Masing loop), from its committed point (x, f).
+struct BoundedSpring {
+    double k1, k2, Qy, x = 0, f = 0;
+    double force(double x_new, double& tangent) const
+    {
+        const double c = Qy * (1 - k2 / k1);
+        const double trial = f + k1 * (x_new - x);
+        tangent = k1;
+        if (trial > k2 * x_new + c) { tangent = k2; return k2 * x_new + c; }
+        if (trial < k2 * x_new - c) { tangent = k2; return k2 * x_new - c; }
+        return trial;
+    }
+};
+
 // The oscillator m ü + f(u) = -m a_g integrated on its own: average
-// acceleration, Newton on the end-of-step displacement, the spring as a
-// force bounded by the two lines k3 u ± Qy (1 - k3/k1) with elastic slope k1
-// between them (kinematic hardening, the bilinear Masing loop).
+// acceleration, Newton on the end-of-step displacement; f = Σ c_i F_i(c_i u)
+// over its springs (one spring with c = 1 for the shear spring, the bearing's
+// evenly spread springs for the isolator).
 struct Oscillator {
-    double m, u = 0, v = 0, a = 0, f = 0, work = 0;
+    double m;
+    std::vector<BoundedSpring> springs;
+    std::vector<double> c;
+    double u = 0, v = 0, a = 0, f = 0, work = 0;
     double ag_prev = 0;
     // The input as the energy record integrates it (trapezoid of -m a_g v
     // over time) less the work the Newmark step balances (-m times the
     // mean a_g over the step's displacement): the record's quadrature gap.
     double quadrature_gap = 0;
-    double force(double u_new, double& tangent) const
+    double force(double x, double& tangent) const
     {
-        const double c = Qy * (1 - k3 / k1);
-        const double trial = f + k1 * (u_new - u);
-        tangent = k1;
-        if (trial > k3 * u_new + c) { tangent = k3; return k3 * u_new + c; }
-        if (trial < k3 * u_new - c) { tangent = k3; return k3 * u_new - c; }
-        return trial;
+        double F = 0;
+        tangent = 0;
+        for (std::size_t i = 0; i < springs.size(); ++i) {
+            double t = 0;
+            F += c[i] * springs[i].force(c[i] * x, t);
+            tangent += c[i] * c[i] * t;
+        }
+        return F;
     }
     void step(double dt, double ag)
     {
@@ -96,6 +121,10 @@ struct Oscillator {
         }
         double kt = 0;
         const double f_new = force(x, kt);
+        for (std::size_t i = 0; i < springs.size(); ++i) {
+            springs[i].f = springs[i].force(c[i] * x, kt);
+            springs[i].x = c[i] * x;
+        }
         const double a_new = 4 / (dt * dt) * (x - u - dt * v) - a;
         work += (f + f_new) / 2 * (x - u);
         const double v_new = v + dt / 2 * (a + a_new);
@@ -107,6 +136,28 @@ struct Oscillator {
         f = f_new;
     }
 };
+
+// The reference of each storey: the shear spring itself, or the bearing's
+// 16 springs at 2π i / 16, each with k1 / Σcos², k2 / Σcos², Qy / Σ|cos|.
+Oscillator reference_of(int type)
+{
+    Oscillator o{W / 980.0, {}, {}};
+    if (type == 2) {
+        o.springs.push_back({k1, k3, Qy});
+        o.c.push_back(1.0);
+        return o;
+    }
+    const int n = 16;
+    double abs_c = 0, c2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const double c = std::cos(2 * std::numbers::pi * i / n);
+        o.c.push_back(c);
+        abs_c += std::abs(c);
+        c2 += c * c;
+    }
+    for (int i = 0; i < n; ++i) o.springs.push_back({k1 / c2, k3 / c2, Qy / abs_c});
+    return o;
+}
 
 // One member along global x (identity axes) with unknowns 1..12, driven by
 // a prescribed history of end increments: the iteration matrix of each step
@@ -283,71 +334,76 @@ TEST(SpringFamilySteps, IsolatorSpringsFollowTheBilinearLaw)
 
 TEST_F(SpringFamily, BilinearStoreyFollowsAnIndependentIntegrationAndItsEnergyCloses)
 {
-    const fs::path dir = scratch();
-    Controls c;
-    c.analysis = 9;
-    c.steps = 640;          // 5 s at dt = 2^-7
-    c.ground = 100.0f;      // peak of the sine [gal]
-    c.iroop = 10;
-    const int cycles = 3;
-    const CaseFolder f = write_case(dir, storey(4), c);
-    const std::vector<double> wave = sine_wave(c.dt, c.steps, cycles);
-    write_wave(dir, wave, c.dt);
-    Window w;
-    w.setup(f, 9);
-    ASSERT_EQ(w.error, 0);
-    w.run(128);
-    ASSERT_EQ(w.error, 0);
-    ASSERT_EQ(w.finished, 1);
+    for (int type : {2, 5}) {
+        SCOPED_TRACE(type == 2 ? "shear spring" : "isolator");
+        reset_all();
+        const fs::path dir = scratch() / std::to_string(type);
+        fs::create_directories(dir);
+        Controls c;
+        c.analysis = 9;
+        c.steps = 640;          // 5 s at dt = 2^-7
+        c.ground = 100.0f;      // peak of the sine [gal]
+        c.iroop = 10;
+        const int cycles = 3;
+        const CaseFolder f = write_case(dir, storey(type), c);
+        const std::vector<double> wave = sine_wave(c.dt, c.steps, cycles);
+        write_wave(dir, wave, c.dt);
+        Window w;
+        w.setup(f, 9);
+        ASSERT_EQ(w.error, 0);
+        w.run(128);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(w.finished, 1);
 
-    Oscillator ref{W / 980.0};
-    std::vector<double> u_ref;
-    for (int s = 1; s <= c.steps; ++s) {
-        ref.step(c.dt, c.ground * wave[std::size_t(s - 1)]);
-        u_ref.push_back(ref.u);
+        Oscillator ref = reference_of(type);
+        std::vector<double> u_ref;
+        for (int s = 1; s <= c.steps; ++s) {
+            ref.step(c.dt, c.ground * wave[std::size_t(s - 1)]);
+            u_ref.push_back(ref.u);
+        }
+        const auto disp = records_of(dir / "disp_d.dat");
+        ASSERT_EQ(disp.size(), 2u * c.steps);
+        std::vector<double> u;
+        for (int s = 1; s <= c.steps; ++s) u.push_back(floats_of(disp[2 * (s - 1) + 1])[0]);
+
+        auto peak = [](const std::vector<double>& x) {
+            double p = 0;
+            for (double v : x) p = std::max(p, std::abs(v));
+            return p;
+        };
+        // Residual drift: the centre of the free vibration after the motion.
+        auto residual = [&](const std::vector<double>& x) {
+            const auto first = x.begin() + std::ptrdiff_t((cycles + 0.5) / c.dt);
+            const auto [lo, hi] = std::minmax_element(first, x.end());
+            return (*lo + *hi) / 2;
+        };
+        const double peak_ref = peak(u_ref);
+        ASSERT_GT(peak_ref, 3.0);   // well past the yield displacement of 1 cm
+        EXPECT_NEAR(peak(u), peak_ref, 0.01 * peak_ref);
+        const double drift_ref = residual(u_ref);
+        ASSERT_GT(std::abs(drift_ref), 0.1);
+        EXPECT_NEAR(residual(u), drift_ref, 0.01 * std::abs(drift_ref));
+
+        // Energy: kinetic + element work = input, the element work holding the
+        // energy the loops dissipated, as the independent oscillator's ∫ f du.
+        std::istringstream in(read_file(dir / "engy_d.dat"));
+        std::vector<double> last(7);
+        int lines = 0;
+        double largest_input = 0;
+        for (std::string l; std::getline(in, l); ++lines) {
+            for (int k = 0; k < 7; ++k) last[std::size_t(k)] = std::stod(l.substr(16 * k, 16));
+            largest_input = std::max(largest_input, std::abs(last[4]));
+            EXPECT_NEAR(last[6], last[4] + last[5] - last[2], 1e-6 * largest_input + 1e-12);
+        }
+        // Balance = input - damping against kinetic + element work: they differ
+        // by the quadrature of the input and by the step's restoring force
+        // lagging one step where the spring turns onto a new branch (the step
+        // is solved with the tangent of its start); both stay within 0.5 %.
+        EXPECT_NEAR(last[6] - (last[1] + last[3]), ref.quadrature_gap, 5e-3 * largest_input);
+        // The element work holds the hysteretic energy: the independent
+        // oscillator's ∫ f du, nearly all of it dissipated.
+        EXPECT_NEAR(last[3], ref.work, 5e-3 * ref.work);
     }
-    const auto disp = records_of(dir / "disp_d.dat");
-    ASSERT_EQ(disp.size(), 2u * c.steps);
-    std::vector<double> u;
-    for (int s = 1; s <= c.steps; ++s) u.push_back(floats_of(disp[2 * (s - 1) + 1])[0]);
-
-    auto peak = [](const std::vector<double>& x) {
-        double p = 0;
-        for (double v : x) p = std::max(p, std::abs(v));
-        return p;
-    };
-    // Residual drift: the centre of the free vibration after the motion.
-    auto residual = [&](const std::vector<double>& x) {
-        const auto first = x.begin() + std::ptrdiff_t((cycles + 0.5) / c.dt);
-        const auto [lo, hi] = std::minmax_element(first, x.end());
-        return (*lo + *hi) / 2;
-    };
-    const double peak_ref = peak(u_ref);
-    ASSERT_GT(peak_ref, 3.0);   // well past the yield displacement of 1 cm
-    EXPECT_NEAR(peak(u), peak_ref, 0.01 * peak_ref);
-    const double drift_ref = residual(u_ref);
-    ASSERT_GT(std::abs(drift_ref), 0.1);
-    EXPECT_NEAR(residual(u), drift_ref, 0.01 * std::abs(drift_ref));
-
-    // Energy: kinetic + element work = input, the element work holding the
-    // energy the loops dissipated, as the independent oscillator's ∫ f du.
-    std::istringstream in(read_file(dir / "engy_d.dat"));
-    std::vector<double> last(7);
-    int lines = 0;
-    double largest_input = 0;
-    for (std::string l; std::getline(in, l); ++lines) {
-        for (int k = 0; k < 7; ++k) last[std::size_t(k)] = std::stod(l.substr(16 * k, 16));
-        largest_input = std::max(largest_input, std::abs(last[4]));
-        EXPECT_NEAR(last[6], last[4] + last[5] - last[2], 1e-6 * largest_input + 1e-12);
-    }
-    // Balance = input - damping against kinetic + element work: they differ
-    // by the quadrature of the input and by the step's restoring force
-    // lagging one step where the spring turns onto a new branch (the step
-    // is solved with the tangent of its start); both stay within 0.5 %.
-    EXPECT_NEAR(last[6] - (last[1] + last[3]), ref.quadrature_gap, 5e-3 * largest_input);
-    // The element work holds the hysteretic energy: the independent
-    // oscillator's ∫ f du, nearly all of it dissipated.
-    EXPECT_NEAR(last[3], ref.work, 5e-3 * ref.work);
 }
 
 }  // namespace
