@@ -205,11 +205,12 @@ void BM_FibreFrameSteps(benchmark::State& state)
                 rhs[r] = 0.0;
             }
             const double t1 = now();
+            dyn::SpringFamilyStates no_springs;
             int status = 0;
             dyn::UPDATE_ELEMENT_STATES(control, 9, f.nodes, f.tangent, f.members, f.P.memb, f.types, f.elements, u, du,
-                                       f.end_axes, &f.chains, &status);
+                                       f.end_axes, no_springs, &f.chains, &status);
             dyn::ELEMENT_STIFFNESS_ALL(control, 9, f.nodes, f.P, f.tangent, f.members, f.P.memb, f.types, f.elements,
-                                       u, f.end_axes, &f.chains, &status);
+                                       u, f.end_axes, no_springs, &f.chains, &status);
             const double t2 = now();
             skyline_s += t1 - t0;
             element_s += t2 - t1;

@@ -1,6 +1,7 @@
 #include "dynsolve/core/driver/run_arrays.h"
 
 #include "dynsolve/core/elements/chain_member.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/globals.h"
 
 #include <new>
@@ -145,6 +146,7 @@ void release_run_arrays()
                                        &Run.ARB_SECTION_RECORD, &Run.INTERNAL_ELEMENT_RECORD})
             release(*v);
         release(Run.ARB_SECTION_RANGES);
+        Spring_family_states.reset();
         WAVE_TABLE.clear();
         LOAD_HISTORY_TABLE.clear();
     }

@@ -19,6 +19,7 @@
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/elements/hinge_tables.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -26,7 +27,9 @@
 #include "dynsolve/core/model/fibre_sections.h"
 #include "dynsolve/core/model/imperfections.h"
 #include "dynsolve/core/model/mass_damping.h"
+#include "dynsolve/core/model/isolation_file.h"
 #include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/model/ro_models.h"
 #include "dynsolve/core/model/structure_file.h"
 #include "dynsolve/core/output/member_records.h"
 #include "dynsolve/core/output/node_records.h"
@@ -104,8 +107,7 @@ int32_t unsupported_model(const int32_t& analysis_code)
         // member carries nothing and is run as the loops pass it over.
         const int32_t t = md.element_type;
         const bool links_without_rules = t == 8 && analysis_code > 8;
-        const bool family = (t >= 2 && t <= 5) || t == 7 || t == 9 || links_without_rules
-                            || (t >= 15 && t <= 19) || (t >= 51 && t <= 70);
+        const bool family = links_without_rules || (t >= 51 && t <= 70);
         if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
@@ -291,6 +293,33 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     // 17. Group 2.
     if (!allocate_group2()) return allocation_failed(error_code);
 
+    // The spring models of the decade-1 shear springs, and the device tables
+    // of the isolators whose law follows them.
+    if (Model_type_table.n_ro_spring != 0) {
+        Array1<RoModel> models(std::size_t(Model_type_table.n_ro_spring));
+        e = 0;
+        const int unused = 0;
+        if (with_kind_file(KIND_ROMODL, [&] {
+                READ_ROMODL(unused, models.view(), Element_data.view(), Parameter_C.nelem, e);
+            }) != 0)
+            return stop(error_code, CODE_ROMODL_OPEN);
+        if (e != 0) return stop(error_code, CODE_ROMODL_DATA);
+        for (std::size_t k = 1; k <= models.size(); ++k)
+            for (int i = 1; i <= 27; ++i) Run.RO_MODEL_TABLE[27 * (k - 1) + std::size_t(i - 1)] = models(k)(i);
+    }
+    Spring_family_states.reset();
+    Spring_family_states.ro_models = Vec1<const double>(Run.RO_MODEL_TABLE);
+    for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
+        const MemberData& md = Member_data(m);
+        const int32_t law = md.element_type == 5 ? Element_data(md.nm_element).NM_TYPE : 0;
+        if (md.inactive != 0 || (law != 2 && law != 3)) continue;
+        int mensin = 0;
+        READ_MENSIN(Isolation_data, mensin);
+        if (mensin != 0) return stop(error_code, CODE_MENSIN);
+        Spring_family_states.devices = &Isolation_data;
+        break;
+    }
+
     // 18-19. The data passes of the dynamic loads.
     if (any(Dynamic_load.load_d)) {
         e = 0;
@@ -353,8 +382,7 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         size_hinge_run_arrays(HINGE_SECTIONS, Model_type_table, Parameter_C.memb);
     }
 
-    // 23. Shear springs of the multi-spring isolators (none run here, but
-    // the table keeps its documented value).
+    // 23. Shear springs of the multi-spring isolators.
     Model_type_table.mss_spring_count = Control.IT_ANALYS != 0 ? 4 : 16;
 
     // 25. Masses.
@@ -405,6 +433,11 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
         return;
     }
     INIT_LINK_ELEMENTS(Element_data, Member_data, Parameter_C, Member_matrix, Link_spring_state);
+    SETUP_SPRING_FAMILY(Element_data, Member_data, Parameter_C, Model_type_table, Spring_family_states, status);
+    if (status != 0) {
+        error_code = status;
+        return;
+    }
     INITIAL_STIFFNESS(Parameter_C, Member_matrix, Vec1<const double>(Run.MEMBER_END_AXES), Node_data,
                       Member_data);
     if (Parameter_C.n_coupled_damp != 0) {

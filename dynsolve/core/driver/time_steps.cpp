@@ -15,6 +15,7 @@
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/elements/chain_member.h"
 #include "dynsolve/core/elements/hinge_tables.h"
@@ -386,20 +387,22 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
                                   p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
-                                  &Chain_tables, &member_status);
+                                  Spring_family_states, &Chain_tables,
+                                  &member_status);
     if (member_status != 0) {
         a.error_code = member_status;
         return StepEnd::Failed;
     }
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
-                       ENERGY_RECORD.cur(3));
+                       ENERGY_RECORD.cur(3), Spring_family_states);
     DAMPER_LINK_FORCES(Member_data, Node_data, p.memb, Element_data, c(Run.disp_n), c(Run.vel_new), c(Run.ddisp),
                        c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
                        Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
-                          &Chain_tables, &member_status);
+                          Spring_family_states, &Chain_tables,
+                          &member_status);
     if (member_status != 0) {
         a.error_code = member_status;
         return StepEnd::Failed;
@@ -487,7 +490,8 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
             int member_status = 0;
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
-                                  c(Run.MEMBER_END_AXES), &Chain_tables, &member_status);
+                                  c(Run.MEMBER_END_AXES), Spring_family_states, &Chain_tables,
+                                  &member_status);
             if (member_status != 0) {
                 error_code = member_status;
                 return;

@@ -1,7 +1,7 @@
 #include "dynsolve/core/elements/condensed_forces.h"
 
 #include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 
 namespace dyn {
 

@@ -2,7 +2,7 @@
 
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/iteration/element_loops.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 
 namespace dyn {
 

@@ -11,8 +11,9 @@
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/elements/hinge_dispatch.h"
 #include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/elements/coupling_elements.h"
 #include "dynsolve/core/setup/element_setup.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 
 namespace dyn {
 
@@ -119,7 +120,8 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
                     const Array1<NodeData>& nodes, const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                     const Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                     const Array1<ElementData>& elements, Vec1<const double> disp,
-                    Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
+                    Vec1<const double> member_end_axes, const SpringFamilyStates& springs, ChainMemberTables* chains,
+                    int* status)
 {
     if (status) *status = 0;
     // Under 7 every matrix stays; under 9 the elastic beam keeps its set-up
@@ -133,6 +135,15 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
         const ElementData& ed = elements(md.nm_element);
         if (md.element_type == 1) {
             if (geometric) beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
+            continue;
+        }
+        if (spring_family(md.element_type)) {
+            const Vec12 u = gather_local(md, m, disp, nodes, member_end_axes);
+            MemberMatrix local;
+            if (SPRING_FAMILY_STIFFNESS(md, m, ed, springs, IANAL, Vec1<const double>(u.data(), 12), local)) {
+                tangent(m) = local;
+                to_node_freedoms(tangent(m), md, m, member_end_axes, nodes, parameter);
+            }
             continue;
         }
         if (hinge_family_type(md.element_type)) {
@@ -169,44 +180,49 @@ bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
     // stiffness under 8 and 10. Types 11 to 19 re-form under 8 to 10 and
-    // keep their set-up matrix under 7. The iteration matrices of every
+    // keep their set-up matrix under 7; the spring family keeps its set-up
+    // matrix under 7 (and 8, but for the truss's geometric stiffness). The iteration matrices of every
     // other family come with their families.
     if (IANAL < 7 || IANAL > 10) return false;
-    return element_type == 1 || chain_type(element_type) || hinge_family_type(element_type);
+    return element_type == 1 || spring_family(element_type) || chain_type(element_type) ||
+           hinge_family_type(element_type);
 }
 
 bool element_response_built(int32_t element_type)
 {
-    return element_type == 1 || chain_type(element_type) || hinge_family_type(element_type);
+    return element_type == 1 || spring_family(element_type) || chain_type(element_type) ||
+           hinge_family_type(element_type);
 }
 
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
+                           Vec1<const double> member_end_axes, SpringFamilyStates& springs, ChainMemberTables* chains,
+                           int* status)
 {
     stiffness_loop(false, control, IANAL, nodes, parameter, tangent, members, memb, model_types, elements, disp,
-                   member_end_axes, chains, status);
+                   member_end_axes, springs, chains, status);
 }
 
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
                                const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                                Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes, ChainMemberTables* chains, int* status)
+                               Vec1<const double> member_end_axes, SpringFamilyStates& springs,
+                               ChainMemberTables* chains, int* status)
 {
     stiffness_loop(true, control, IANAL, nodes, parameter, tangent, members, memb, model_types, elements, disp,
-                   member_end_axes, chains, status);
+                   member_end_axes, springs, chains, status);
 }
 
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
                         const int32_t& memb, const ModelTypeTable&,
-                        const Array1<ElementData>& elements, Vec1<const double>,
+                        const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double>, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes,
-                        const Array1<MemberMatrix>& tangent, const ControlRecord&,
-                        double& energy_sum)
+                        const Array1<MemberMatrix>& tangent, const ControlRecord& control,
+                        double& energy_sum, SpringFamilyStates& springs)
 {
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
@@ -218,6 +234,14 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
         for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
         for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);
         const ElementData& ed = elements(md.nm_element);
+        if (spring_family(t)) {
+            const Vec12 U = gather_local(md, m, disp_n, nodes, member_end_axes);
+            SPRING_FAMILY_STEP(md, m, ed, springs, tangent(m), Vec1<const double>(G.data(), 12),
+                               Vec1<const double>(L.data(), 12), Vec1<const double>(U.data(), 12),
+                               end_axes(member_end_axes, m, 0), end_axes(member_end_axes, m, 1), nodes,
+                               control.IANAL, energy_sum);
+            continue;
+        }
         auto call = [&](auto routine) {
             routine(md, ed, tangent(m), Vec1<const double>(G.data(), 12), end_axes(member_end_axes, m, 0),
                     end_axes(member_end_axes, m, 1), nodes, Vec1<double>(dF.data(), 12));
@@ -236,7 +260,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                            const Array1<MemberMatrix>&, Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
-                           ChainMemberTables* chains, int* status)
+                           SpringFamilyStates&, ChainMemberTables* chains, int* status)
 {
     if (status) *status = 0;
     const int to_global = 2;
@@ -263,6 +287,15 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
                             end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
             for (int k = 1; k <= 12; ++k) md.end_values(k) = replace ? T[k - 1] : md.end_values(k) + T[k - 1];
+            continue;
+        }
+        if (spring_family(md.element_type)) {
+            Vec12 R{}, T{};
+            spring_family_end_forces(md, Vec1<double>(R.data(), 12));
+            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+            for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];
+            if (md.element_type == 9) LOG_COUPLING_FORCE(md);
             continue;
         }
         Vec12 R{}, T{};

@@ -20,12 +20,15 @@
 //                        axes (MEMBER_END_AXES).
 //   tangent              Member_tangent, the current member matrices in
 //                        global axes.
+//   springs              the states of the spring family (types 2 to 5, 7,
+//                        9; elements/spring_family.h).
 #pragma once
 
 #include <cstdint>
 
 #include "dynsolve/core/control/control_record.h"
 #include "dynsolve/core/elements/chain_member.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -55,7 +58,9 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 // disp, then its rigid zones, axes and rigid floors; under 9 it keeps its
 // set-up matrix. Members of types 11 to 14 get ELEMENT_STIFFNESS_T11 .. T14
 // (matrix source 0) with their records of `chains`, then axes and rigid
-// floors. Types 15 to 19 (fibre finite-element, plastic-hinge and buckling
+// floors. The spring family (types 2 to 5, 7, 9) gets
+// SPRING_FAMILY_STIFFNESS under 8 to 10, then its axes and rigid floors.
+// Types 15 to 19 (fibre finite-element, plastic-hinge and buckling
 // members) get their iteration matrix under 8 to 10 from their chains and
 // the run's section tables (elements/hinge_dispatch.h); a chain that cannot
 // be condensed keeps the member's matrix and sets HINGE_SECTIONS.step_error,
@@ -70,8 +75,8 @@ void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                            const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes, ChainMemberTables* chains = nullptr,
-                           int* status = nullptr);
+                           Vec1<const double> member_end_axes, SpringFamilyStates& springs,
+                           ChainMemberTables* chains = nullptr, int* status = nullptr);
 // ELEMENT_STIFFNESS_CHANGED  The same for the members whose
 // stiffness_changed flag is set; fibre members with matrix source 1.
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
@@ -79,28 +84,33 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
                                Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                                const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes, ChainMemberTables* chains = nullptr,
-                               int* status = nullptr);
+                               Vec1<const double> member_end_axes, SpringFamilyStates& springs,
+                               ChainMemberTables* chains = nullptr, int* status = nullptr);
 
 // ELEMENT_FORCES_ALL  The end forces of the step from the displacement
 // increment ddisp (state_block 1-12; the centre forces 13-18 of the types
 // with a centre section), and every member's work of the step added to
 // energy_sum (the current element value of ENERGY_RECORD) through
-// ADD_ELEMENT_ENERGY.
+// ADD_ELEMENT_ENERGY. A member of the spring family has its forces and its
+// state advanced together (SPRING_FAMILY_STEP), so that its work is taken
+// with the forces its rule reached.
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
                         const int32_t& memb, const ModelTypeTable& model_types,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double> vel_n, Vec1<const double> ddisp,
                         Vec1<const double> member_end_axes,
                         const Array1<MemberMatrix>& tangent, const ControlRecord& control,
-                        double& energy_sum);
+                        double& energy_sum,
+                        SpringFamilyStates& springs);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
 // step and refreshes its end forces in global axes (end_values): replaced
 // for the elastic beam and type 15, the step's increment added for types 16
 // to 19; a chain member of types 11 to 14 runs UPDATE_STATE_T11 .. T14 on
 // its local increment and adds the returned force increment, in global
-// axes; fibre members store their change flag in stiffness_changed. A
+// axes; fibre members store their change flag in stiffness_changed. The
+// spring family's states were advanced with their forces (their end forces
+// replaced); a type-9 member writes its force line (LOG_COUPLING_FORCE). A
 // type-16 to 19 chain whose internal matrix cannot be factored is left as
 // it was and sets HINGE_SECTIONS.step_error.
 // chains, status  as ELEMENT_STIFFNESS_ALL: CODE_MEMBER_SINGULAR when a chain
@@ -111,7 +121,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
-                           Vec1<const double> member_end_axes, ChainMemberTables* chains = nullptr,
-                           int* status = nullptr);
+                           Vec1<const double> member_end_axes, SpringFamilyStates& springs,
+                           ChainMemberTables* chains = nullptr, int* status = nullptr);
 
 }  // namespace dyn

@@ -87,6 +87,13 @@ enum OutputCode : std::int32_t {
     // Set-up: a fibre or hinge section whose fibres have no area in sum (its
     // mean shear modulus would be 0/0); the log names the first fibre.
     CODE_SECTION_AREA = 51,
+    // Set-up: a member of the spring family (types 2 to 5, 7, 9) whose data
+    // its element cannot use: a truss or cable without a positive clear
+    // length or axial stiffness, a decade-1 shear spring without its spring
+    // model, an isolator without springs, stiffness or yield force, or with a
+    // law whose device the isolation file does not hold; the log names the
+    // member.
+    CODE_SPRING_ELEMENT = 52,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.

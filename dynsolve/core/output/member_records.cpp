@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/output/result_slots.h"
 #include "platform/recio/recio.h"

@@ -5,7 +5,7 @@
 
 #include "dynsolve/core/output/result_slots.h"
 #include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

@@ -7,6 +7,7 @@
 #include "dynsolve/core/elements/fibre_member.h"
 #include "dynsolve/core/elements/hinge_dispatch.h"
 #include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/elements/multispring_member.h"
 #include "dynsolve/core/members/division.h"
@@ -25,7 +26,8 @@ enum class SetUp { Built, Link, None, Missing };
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
-    if (type == 1 || (type >= 11 && type <= 14) || hinge_family_type(type)) return SetUp::Built;
+    if (type == 1 || spring_family(type) || (type >= 11 && type <= 14) || hinge_family_type(type))
+        return SetUp::Built;
     if (type == 6 || type == 8) return SetUp::Link;
     if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
         return SetUp::Missing;
@@ -99,6 +101,10 @@ void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_typ
                 log_format("(A,I6,A,I4)", " エラー：この版では設定できない要素タイプの部材：", m,
                            "　要素タイプ：", mb.element_type);
             }
+            continue;
+        }
+        if (spring_family(mb.element_type)) {
+            INIT_SPRING_ELEMENT(mb, Element_data(mb.nm_element), model_types, K);
             continue;
         }
         if (hinge_family_type(mb.element_type)) {

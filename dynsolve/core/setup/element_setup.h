@@ -31,7 +31,9 @@ bool member_matrix_built(const MemberData& member);
 // RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 11 to 14
 // (fibre and multi-spring members): check_chain_member, then
 // INIT_ELEMENT_T11 .. T14 with the member's records of `chains` (rigid
-// zones applied inside). Types 15 to 19 (fibre finite-element, plastic-hinge
+// zones applied inside). Types 2 to 5, 7 and 9 (the spring family):
+// INIT_SPRING_ELEMENT, without rigid zones, their states left to
+// SETUP_SPRING_FAMILY. Types 15 to 19 (fibre finite-element, plastic-hinge
 // and buckling members): set_up_hinge_family with the run's section tables
 // (HINGE_SECTIONS, read by the driver before), which carries their rigid
 // zones itself. Types 10, 20,
@@ -45,7 +47,7 @@ bool member_matrix_built(const MemberData& member);
 //                 refused as members without section records.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (2-5, 7, 9, 51-70); each such member is named on the log, its
+//              (51-70); each such member is named on the log, its
 //              matrix left zero, and the analysis must not start. For types
 //              11 to 19 also: CODE_FIBERM_DATA no section records for the
 //              member (logged), CODE_MEMBER_CHAIN, CODE_SECTION_AREA,

@@ -39,7 +39,7 @@ void DAMPER_DAMPING_LOAD(Vec1<double> rhs, const Array1<MemberData>& Member_data
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/iteration/element_loops.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/step/newmark_step.h"
 

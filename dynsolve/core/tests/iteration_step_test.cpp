@@ -20,7 +20,6 @@
 #include "dynsolve/core/iteration/convergence.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/iteration/linear_mass_damping.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/members/section_fibre.h"
@@ -206,19 +205,20 @@ TEST(ElementLoops, BeamInTensionAndItsWork)
     du[6] = 0.01;   // j end moves 0.01 along the member
     ControlRecord control;
     ModelTypeTable types;
+    SpringFamilyStates springs;
     double work = 0.0;
     ELEMENT_FORCES_ALL(members, nodes, 1, types, elements, Vec1<const double>(zero), Vec1<const double>(zero),
-                       Vec1<const double>(zero), Vec1<const double>(axes), K, control, work);
+                       Vec1<const double>(zero), Vec1<const double>(axes), K, control, work, springs);
     EXPECT_EQ(work, 0.0);   // a zero increment: no force, no work
     EXPECT_EQ(md.state_block(1), 0.0);
     ELEMENT_FORCES_ALL(members, nodes, 1, types, elements, Vec1<const double>(zero), Vec1<const double>(zero),
-                       Vec1<const double>(du), Vec1<const double>(axes), K, control, work);
+                       Vec1<const double>(du), Vec1<const double>(axes), K, control, work, springs);
     // Pure tension: entries 1 and 7 equal and positive.
     EXPECT_DOUBLE_EQ(md.state_block(1), 5.0);
     EXPECT_DOUBLE_EQ(md.state_block(7), 5.0);
     EXPECT_DOUBLE_EQ(work, 0.5 * EA_L * 0.01 * 0.01);   // ½ k u²
     UPDATE_ELEMENT_STATES(control, 7, nodes, K, members, 1, types, elements, Vec1<const double>(zero),
-                          Vec1<const double>(du), Vec1<const double>(axes));
+                          Vec1<const double>(du), Vec1<const double>(axes), springs);
     EXPECT_DOUBLE_EQ(md.end_values(1), -5.0);   // nodal force at i pulls towards j
     EXPECT_DOUBLE_EQ(md.end_values(7), 5.0);
 }
@@ -245,21 +245,6 @@ TEST(ElementLoops, RigidFloorEndsAreAdjustedBeforeTheAxes)
     EXPECT_DOUBLE_EQ(df[11], -(2.0 * 1.0 + 3.0 * 1.0));
     EXPECT_DOUBLE_EQ(md.state_block(12), df[11]);
     EXPECT_DOUBLE_EQ(md.state_block(1), 0.0);
-}
-
-TEST(VectorTransform, RoundTripAndDirection)
-{
-    // Λ: member x along global y (rows = member axes in node components).
-    const std::vector<double> L{0, -1, 0, 1, 0, 0, 0, 0, 1};   // by columns
-    std::vector<double> v(12), w(12), back(12);
-    for (int i = 0; i < 12; ++i) v[i] = i + 1;
-    TRANSFORM_VEC12(1, Vec1<const double>(v), Mat1<const double>(L.data(), 3, 3),
-                    Mat1<const double>(L.data(), 3, 3), Vec1<double>(w));
-    EXPECT_DOUBLE_EQ(w[0], 2.0);    // member x = global y component
-    EXPECT_DOUBLE_EQ(w[1], -1.0);
-    TRANSFORM_VEC12(2, Vec1<const double>(w), Mat1<const double>(L.data(), 3, 3),
-                    Mat1<const double>(L.data(), 3, 3), Vec1<double>(back));
-    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(back[i], v[i]);
 }
 
 TEST(Energy, ElementWorkAndIntegration)
@@ -358,9 +343,10 @@ TEST(ChainMemberLoops, MatrixAndStateOfAFibreMember)
     tangent(1).a.fill(-1.0);
     std::vector<double> disp(md.P.n_unknown, 0.0);
     ControlRecord control;
+    SpringFamilyStates no_springs;   // no member of the spring family
     int status = -1;
     ELEMENT_STIFFNESS_ALL(control, 9, md.nodes, md.P, tangent, md.members, 1, md.types, md.elements, disp,
-                          md.end_axes, &bar.chains, &status);
+                          md.end_axes, no_springs, &bar.chains, &status);
     ASSERT_EQ(status, 0);
     for (int k = 0; k < 144; ++k) EXPECT_NEAR(tangent(1).a[k], md.K(1).a[k], 1e-9 * md.K(1)(7, 7));
 
@@ -369,7 +355,7 @@ TEST(ChainMemberLoops, MatrixAndStateOfAFibreMember)
     std::vector<double> ddisp(md.P.n_unknown, 0.0);
     ddisp[0] = 1.0e-5;   // node 2 ux
     UPDATE_ELEMENT_STATES(control, 9, md.nodes, tangent, md.members, 1, md.types, md.elements, disp, ddisp,
-                          md.end_axes, &bar.chains, &status);
+                          md.end_axes, no_springs, &bar.chains, &status);
     ASSERT_EQ(status, 0);
     const double f = md.K(1)(7, 7) * 1.0e-5;
     EXPECT_NEAR(md.members(1).end_values(7), f, 1e-9 * f);
@@ -393,16 +379,17 @@ TEST(ChainMemberLoops, UncondensableMemberStopsTheStep)
     tangent(1).a.fill(-1.0);
     std::vector<double> disp(md.P.n_unknown, 0.0), ddisp(md.P.n_unknown, 1.0e-5);
     ControlRecord control;
+    SpringFamilyStates no_springs;   // no member of the spring family
     fixture::LogCapture log(testkit::scratch());
     int status = -1;
     ELEMENT_STIFFNESS_ALL(control, 9, md.nodes, md.P, tangent, md.members, 1, md.types, md.elements, disp,
-                          md.end_axes, &bar.chains, &status);
+                          md.end_axes, no_springs, &bar.chains, &status);
     EXPECT_EQ(status, CODE_MEMBER_SINGULAR);
     for (double v : tangent(1).a) EXPECT_EQ(v, -1.0);
     const auto before = md.members(1).end_values;
     status = -1;
     UPDATE_ELEMENT_STATES(control, 9, md.nodes, tangent, md.members, 1, md.types, md.elements, disp, ddisp,
-                          md.end_axes, &bar.chains, &status);
+                          md.end_axes, no_springs, &bar.chains, &status);
     EXPECT_EQ(status, CODE_MEMBER_SINGULAR);
     EXPECT_EQ(md.members(1).end_values, before);
     EXPECT_NE(log.text().find(" Stiffness matrix of beams is singular at K ="), std::string::npos);

@@ -149,12 +149,13 @@ TEST(SkylineStatistics, EveryFreedomFixedIsAClearError)
 
 TEST(InitElements, TypesWithoutSetUpHereAreRefused)
 {
-    struct Case { int type; int inactive; int status; };
-    const Case cases[] = {{1, 0, 0}, {2, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {5, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
-                          {15, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {55, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
-                          // A fibre member with no section tables to set it up from.
-                          {12, 0, dyn::CODE_FIBERM_DATA},
-                          {12, 1, 0}, {10, 0, 0}, {30, 0, 0}, {80, 0, 0}};
+    // built: the member's own matrix replaces what was left; otherwise zero.
+    struct Case { int type; int inactive; int status; bool built; };
+    const Case cases[] = {{1, 0, 0, true}, {2, 0, 0, true}, {3, 0, 0, true}, {5, 0, 0, true}, {9, 0, 0, true},
+                          {55, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT, false},
+                          // Section members with no section tables to set them up from.
+                          {12, 0, dyn::CODE_FIBERM_DATA, false}, {15, 0, dyn::CODE_FIBERM_DATA, false},
+                          {12, 1, 0, false}, {10, 0, 0, false}, {30, 0, 0, false}, {80, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         dyn_test::Model md;
@@ -169,8 +170,12 @@ TEST(InitElements, TypesWithoutSetUpHereAreRefused)
         int status = -1;
         dyn::INIT_ELEMENTS(dyn::ControlRecord{}, md.types, md.elements, md.members, md.P, md.K, status);
         EXPECT_EQ(status, c.status);
-        if (c.type != 1) {
-            for (double v : md.K(1).a) EXPECT_EQ(v, 0.0);
+        for (double v : md.K(1).a) {
+            if (c.built) {
+                EXPECT_NE(v, 5.0);
+            } else {
+                EXPECT_EQ(v, 0.0);
+            }
         }
     }
 }
