@@ -87,6 +87,10 @@ enum OutputCode : std::int32_t {
     // Set-up: a fibre or hinge section whose fibres have no area in sum (its
     // mean shear modulus would be 0/0); the log names the first fibre.
     CODE_SECTION_AREA = 51,
+    // Set-up: the internal matrix of an arbitrary member (types 51 to 70)
+    // is singular, so its end block cannot be condensed; the log names the
+    // member after the band routine's singular-matrix line.
+    CODE_ARBITRARY_SINGULAR = 64,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.
