@@ -25,6 +25,7 @@
 #include "dynsolve/core/iteration/linear_mass_damping.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/output/member_display.h"
 #include "dynsolve/core/output/member_records.h"
@@ -368,9 +369,15 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     }
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
+    ArbitraryModels arbitrary = arbitrary_models();
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
-                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES));
+                                  p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
+                                  &arbitrary);
+    if (arbitrary.failure != 0) {
+        a.error_code = arbitrary.failure;
+        return StepEnd::Failed;
+    }
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
                        ENERGY_RECORD.cur(3));
@@ -378,7 +385,12 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                        c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
                        Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
-                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES));
+                          Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
+                          &arbitrary);
+    if (arbitrary.failure != 0) {
+        a.error_code = arbitrary.failure;
+        return StepEnd::Failed;
+    }
     UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
@@ -456,9 +468,14 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
         if (run_step(S, args) == StepEnd::Failed) return;
         D.LAST_STEP_DONE = S;
         if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
+            ArbitraryModels arbitrary = arbitrary_models();
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
-                                  c(Run.MEMBER_END_AXES));
+                                  c(Run.MEMBER_END_AXES), &arbitrary);
+            if (arbitrary.failure != 0) {
+                error_code = arbitrary.failure;
+                return;
+            }
             continue;
         }
         analysis_ends = true;

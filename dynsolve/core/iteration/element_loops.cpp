@@ -6,6 +6,9 @@
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/elements/condensed_forces.h"
 #include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/iteration/vector_transforms.h"
 
@@ -62,20 +65,63 @@ void beam_tangent(const MemberData& md, int32_t m, const ElementData& ed, Vec1<c
     to_node_freedoms(out, md, m, member_end_axes, nodes, parameter);
 }
 
+bool arbitrary_type(int32_t t) { return t >= 51 && t <= 70; }
+
+// The member's model definition and internal records, or null when the
+// tables do not hold them (the set-up has refused such a member already).
+SCompModel* model_of(const MemberData& md, ArbitraryModels* arbitrary)
+{
+    if (!arbitrary) return nullptr;
+    const int32_t e = md.element_type - 50;
+    if (e < 1 || static_cast<std::size_t>(e) > arbitrary->models.size()) return nullptr;
+    return &arbitrary->models(static_cast<std::size_t>(e));
+}
+
+// A chain that cannot be condensed or solved stops the step: the first such
+// member is named and its code kept for the driver.
+void arbitrary_failed(ArbitraryModels& arbitrary, int32_t m, int status)
+{
+    if (arbitrary.failure != 0) return;
+    arbitrary.failure = CODE_MEMBER_SINGULAR;
+    log_format("(A,I8,A,I4)", " エラー：任意静的縮合型モデルの部材の内部剛性行列が特異。部材:", m, "  コード:",
+               status);
+}
+
+void arbitrary_tangent(const int32_t& IANAL, const MemberData& md, int32_t m, const ElementData& ed,
+                       const Array1<NodeData>& nodes, const ParameterC& parameter,
+                       Vec1<const double> member_end_axes, int32_t matrix_source, ArbitraryModels* arbitrary,
+                       MemberMatrix& out)
+{
+    SCompModel* model = model_of(md, arbitrary);
+    if (!model) return;
+    const Vec1<double> states = member_internal_states(md, ed.new_element_count(), arbitrary->internal_states);
+    MemberMatrix K = out;
+    int status = 0;
+    ELEMENT_STIFFNESS_T51_70(IANAL, md, ed, *model, states, mat12(K), status, matrix_source);
+    if (status != 0) return arbitrary_failed(*arbitrary, m, status);
+    to_node_freedoms(K, md, m, member_end_axes, nodes, parameter);
+    out = K;
+}
+
 void stiffness_loop(bool changed_only, const int32_t& IANAL, const Array1<NodeData>& nodes,
                     const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                     const Array1<MemberData>& members, const int32_t& memb,
                     const Array1<ElementData>& elements, Vec1<const double> disp,
-                    Vec1<const double> member_end_axes)
+                    Vec1<const double> member_end_axes, ArbitraryModels* arbitrary)
 {
-    // Only the elastic beam is run by this build; under 7 and 9 it keeps
-    // its set-up matrix.
-    if (IANAL != 8 && IANAL != 10) return;
+    // Nothing is re-formed under 7; the elastic beam keeps its set-up
+    // matrix under 9 as well.
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
-        if (md.member_code(5) == -1 || md.inactive != 0 || md.element_type != 1) continue;
+        if (md.member_code(5) == -1 || md.inactive != 0) continue;
+        if (!element_stiffness_built(md.element_type, IANAL)) continue;
         if (changed_only && md.stiffness_changed == 0) continue;
-        beam_tangent(md, m, elements(md.nm_element), disp, nodes, parameter, member_end_axes, tangent(m));
+        const ElementData& ed = elements(md.nm_element);
+        if (md.element_type == 1)
+            beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
+        else if (arbitrary_type(md.element_type))
+            arbitrary_tangent(IANAL, md, m, ed, nodes, parameter, member_end_axes, changed_only ? 1 : 0, arbitrary,
+                              tangent(m));
     }
 }
 
@@ -97,29 +143,31 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
-    // stiffness under 8 and 10. The iteration matrices of every other
-    // family come with their families.
-    return element_type == 1 && IANAL >= 7 && IANAL <= 10;
+    // stiffness under 8 and 10; the arbitrary members re-form theirs under
+    // 8, 9 and 10. The iteration matrices of every other family come with
+    // their families.
+    if (element_type == 1) return IANAL == 8 || IANAL == 10;
+    return arbitrary_type(element_type) && IANAL >= 8 && IANAL <= 10;
 }
 
-bool element_response_built(int32_t element_type) { return element_type == 1; }
+bool element_response_built(int32_t element_type) { return element_type == 1 || arbitrary_type(element_type); }
 
 void ELEMENT_STIFFNESS_ALL(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes)
+                           Vec1<const double> member_end_axes, ArbitraryModels* arbitrary)
 {
-    stiffness_loop(false, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
+    stiffness_loop(false, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes, arbitrary);
 }
 
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
                                const ParameterC& parameter, Array1<MemberMatrix>& tangent,
                                Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable&,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes)
+                               Vec1<const double> member_end_axes, ArbitraryModels* arbitrary)
 {
-    stiffness_loop(true, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes);
+    stiffness_loop(true, IANAL, nodes, parameter, tangent, members, memb, elements, disp, member_end_axes, arbitrary);
 }
 
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
@@ -154,21 +202,42 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
     }
 }
 
-void UPDATE_ELEMENT_STATES(const ControlRecord&, const int32_t&, const Array1<NodeData>&,
+void UPDATE_ELEMENT_STATES(const ControlRecord&, const int32_t& IANAL, const Array1<NodeData>& nodes,
                            const Array1<MemberMatrix>&, Array1<MemberData>& members,
-                           const int32_t& memb, const ModelTypeTable&, const Array1<ElementData>&,
-                           Vec1<const double>, Vec1<const double>,
-                           Vec1<const double> member_end_axes)
+                           const int32_t& memb, const ModelTypeTable&, const Array1<ElementData>& elements,
+                           Vec1<const double>, Vec1<const double> ddisp,
+                           Vec1<const double> member_end_axes, ArbitraryModels* arbitrary)
 {
+    const int to_global = 2;
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
-        if (md.inactive != 0 || md.element_type != 1) continue;
+        if (md.inactive != 0) continue;
+        if (arbitrary_type(md.element_type)) {
+            // The routine's end force increments are added to the global
+            // end forces; its change flag marks the member for the next
+            // ELEMENT_STIFFNESS_CHANGED.
+            SCompModel* model = model_of(md, arbitrary);
+            if (!model) continue;
+            const ElementData& ed = elements(md.nm_element);
+            Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes), R{}, T{};
+            int32_t changed = 0;
+            int status = 0;
+            UPDATE_STATE_T51_70(IANAL, md, ed, *model,
+                                member_internal_states(md, ed.new_element_count(), arbitrary->internal_states),
+                                Vec1<double>(L.data(), 12), Vec1<double>(R.data(), 12), changed, status);
+            if (status != 0) return arbitrary_failed(*arbitrary, m, status);
+            md.stiffness_changed = changed;
+            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+            for (int k = 1; k <= 12; ++k) md.end_values(k) += T[k - 1];
+            continue;
+        }
+        if (md.element_type != 1) continue;
         // The beam has no state beyond its end forces: its nodal forces in
         // global axes are the end forces, i end with the sign turned back.
         Vec12 R{}, T{};
         for (int k = 1; k <= 6; ++k) R[k - 1] = -md.state_block(k);
         for (int k = 7; k <= 12; ++k) R[k - 1] = md.state_block(k);
-        const int to_global = 2;
         TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
                         end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
         for (int k = 1; k <= 12; ++k) md.end_values(k) = T[k - 1];

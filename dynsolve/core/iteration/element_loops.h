@@ -30,6 +30,8 @@
 
 namespace dyn {
 
+struct ArbitraryModels;
+
 // True when this build has the iteration-matrix routine of an element type
 // at an analysis code (table A of the loops); false also where the type has
 // no such routine at all. The elastic beam keeps its set-up matrix under 7
@@ -52,13 +54,18 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 // into tangent. Under 8 and 10 an elastic beam gets ELEMENT_STIFFNESS_T01
 // with its axial force state_block(7) and its chord at disp, then its rigid
 // zones, axes and rigid floors; under 7 and 9 it keeps its set-up matrix.
+// Under 8, 9 and 10 an arbitrary member (types 51-70) gets
+// ELEMENT_STIFFNESS_T51_70 with matrix_source 0 (1 in the CHANGED loop) from
+// the tables of arbitrary, then its axes and rigid floors; a chain that
+// cannot be condensed keeps its matrix, is named on the log and sets
+// arbitrary->failure to CODE_MEMBER_SINGULAR, on which the driver stops.
 // Inactive members and members with member_code(5) = -1 keep their matrix.
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const ParameterC& parameter,
                            Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                            const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
-                           Vec1<const double> member_end_axes);
+                           Vec1<const double> member_end_axes, ArbitraryModels* arbitrary = nullptr);
 // ELEMENT_STIFFNESS_CHANGED  The same for the members whose
 // stiffness_changed flag is set.
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
@@ -66,7 +73,7 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
                                Array1<MemberMatrix>& tangent, Array1<MemberData>& members,
                                const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
-                               Vec1<const double> member_end_axes);
+                               Vec1<const double> member_end_axes, ArbitraryModels* arbitrary = nullptr);
 
 // ELEMENT_FORCES_ALL  The end forces of the step from the displacement
 // increment ddisp (state_block 1-12; the centre forces 13-18 of the types
@@ -82,12 +89,16 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
                         double& energy_sum);
 
 // UPDATE_ELEMENT_STATES  Advances every member's state for the completed
-// step and refreshes its end forces in global axes (end_values).
+// step and refreshes its end forces in global axes (end_values): replaced
+// from state_block for the elastic beam; for an arbitrary member the end
+// force increments of UPDATE_STATE_T51_70 (on the step's increment ddisp)
+// are added and its change flag becomes stiffness_changed. A chain that
+// cannot be solved sets arbitrary->failure as above and ends the loop.
 void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
-                           Vec1<const double> member_end_axes);
+                           Vec1<const double> member_end_axes, ArbitraryModels* arbitrary = nullptr);
 
 }  // namespace dyn

@@ -6,6 +6,7 @@
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
 
@@ -21,10 +22,9 @@ enum class SetUp { Built, Link, None, Missing };
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
-    if (type == 1) return SetUp::Built;
+    if (type == 1 || (type >= 51 && type <= 70)) return SetUp::Built;
     if (type == 6 || type == 8) return SetUp::Link;
-    if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
-        return SetUp::Missing;
+    if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19)) return SetUp::Missing;
     return SetUp::None;
 }
 
@@ -51,8 +51,9 @@ bool member_matrix_built(const MemberData& member)
 
 void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<ElementData>& Element_data,
                    Array1<MemberData>& Member_data, const ParameterC& Parameter_C,
-                   Array1<MemberMatrix>& Member_matrix, int& status)
+                   Array1<MemberMatrix>& Member_matrix, int& status, ArbitraryModels* arbitrary)
 {
+    ArbitraryModels none;
     status = 0;
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         MemberData& mb = Member_data(m);
@@ -65,6 +66,13 @@ void INIT_ELEMENTS(const ControlRecord&, const ModelTypeTable&, const Array1<Ele
                 log_format("(A,I6,A,I4)", " エラー：この版では設定できない要素タイプの部材：", m,
                            "　要素タイプ：", mb.element_type);
             }
+            continue;
+        }
+        if (mb.element_type >= 51 && mb.element_type <= 70) {
+            int member_status = 0;
+            INIT_ELEMENT_T51_70(m, mb, Element_data(mb.nm_element), arbitrary ? *arbitrary : none, K,
+                                member_status);
+            if (member_status != 0) status = member_status;
             continue;
         }
         INIT_ELEMENT_T01(mb, Element_data(mb.nm_element), K);

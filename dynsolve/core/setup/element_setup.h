@@ -16,6 +16,8 @@
 
 namespace dyn {
 
+struct ArbitraryModels;
+
 // CLEAR_MEMBER_RESPONSE  end_values and state_block of members 1..memb to 0.
 void CLEAR_MEMBER_RESPONSE(Array1<MemberData>& Member_data, const int& memb);
 // CLEAR_MEMBER_STATE  state_block of members 1..memb to 0.
@@ -27,7 +29,11 @@ bool member_matrix_built(const MemberData& member);
 
 // INIT_ELEMENTS  Dispatches the set-up of every active member by its
 // ELEMENT_TYPE. Type 1 (elastic beam): INIT_ELEMENT_T01, then
-// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 10, 20,
+// RIGID_ZONE_MATRIX unless both rigid lengths are exactly 0. Types 51-70
+// (arbitrary members): INIT_ELEMENT_T51_70 with the model definitions and
+// internal records of arbitrary (none when null: every such member is
+// refused as having no definition); a member it refuses gives status its
+// code (members/arbitrary_element.h) and the analysis must not start. Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
 // springs) are left to INIT_LINK_ELEMENTS, which keeps their states. Every
 // other member whose matrix is not built here (inactive members, types without set-up) gets a zero matrix, so that
@@ -35,11 +41,12 @@ bool member_matrix_built(const MemberData& member);
 // Control, Model_type_table  in  passed on to the set-up routines.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (2-5, 7, 9, 11-19, 51-70); each such member is named on the log, its
+//              (2-5, 7, 9, 11-19); each such member is named on the log, its
 //              matrix left zero, and the analysis must not start.
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
-                   const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status);
+                   const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
+                   ArbitraryModels* arbitrary = nullptr);
 
 // INITIAL_STIFFNESS  Turns every built member matrix from member axes into
 // its end nodes' freedoms (TRANSFORM_MEMBER_MATRIX with MEMBER_END_AXES) and,

@@ -220,6 +220,37 @@ TEST_F(OutputRecords, NodeMaximaFoldAndKeepTheEarlierNode)
     EXPECT_EQ(m[24 + 1], 2.0);   // node 2 largest y
 }
 
+// An arbitrary member writes as many section records as its model's
+// display count: the two ends, the centre, then zeros for sections no
+// routine keeps forces of.
+TEST_F(OutputRecords, ArbitraryMemberWritesItsModelsSectionCount)
+{
+    Array1<MemberData> members(1);
+    Array1<ElementData> elements(1);
+    members(1).nm_element = 1;
+    members(1).element_type = 52;
+    for (int k = 1; k <= 18; ++k) members(1).state_block(k) = k;
+    Array1<SCompModel> models(2);
+    models(2).max_internal_number = 4;
+    Slots s;
+    s.set(SLOT_STSP, 15);
+    open_write(15, "stsp_d", recio::Form::Unformatted);
+    WRITE_MEMBER_STEP_RECORDS(members, elements, 1, s.f(), s.u(), 0, models);
+    recio::close(15);
+    open_read(15, "stsp_d");
+    int32_t state = -1;
+    std::array<float, 7> r{};
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r[0], 1.0f);
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r[0], 7.0f);
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r[0], 13.0f);
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r, (std::array<float, 7>{}));
+    EXPECT_FALSE(recio::try_read_record(15, state, r).ok());
+}
+
 TEST_F(OutputRecords, MemberStressGroupsAndMaxima)
 {
     Array1<MemberData> members(2);

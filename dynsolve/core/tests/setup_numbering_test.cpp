@@ -151,7 +151,9 @@ TEST(InitElements, TypesWithoutSetUpHereAreRefused)
 {
     struct Case { int type; int inactive; int status; };
     const Case cases[] = {{1, 0, 0}, {2, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {5, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
-                          {12, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT}, {55, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+                          {12, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+                          // An arbitrary member without its model definition.
+                          {55, 0, dyn::CODE_MEMBER_CHAIN},
                           {12, 1, 0}, {10, 0, 0}, {30, 0, 0}, {80, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
