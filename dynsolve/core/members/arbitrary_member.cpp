@@ -4,10 +4,9 @@
 #include "dynsolve/core/members/arbitrary_member.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/members/band.h"
+#include "dynsolve/core/members/condensation.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 
 namespace dyn {
@@ -48,8 +47,6 @@ int number_pattern(std::span<int32_t> map, const int n, int& N)
         if (map[q] < -12 || map[q] > N) return DIVISION_ENTRY;
     return DIVISION_OK;
 }
-
-bool singular(quad d) { return quad(std::fabs(num::to_double(d))) <= quad(BAND_PIVOT_TOLERANCE_16R); }
 
 void elastic_kind(const int32_t kind, Mat1<double> K, const MemberData& member, const ElementData& element,
                   const double& L)
@@ -134,13 +131,8 @@ void TYPICAL_MEMBER_MODEL_16R(std::span<quad> B, Mat1<const quad> C, Mat1<quad> 
     if (N == 0) return;
     const std::size_t stride = static_cast<std::size_t>(MB) + 1;
     if (MU == 0) {
-        for (int k = 1; k <= N; ++k) {
-            if (singular(B[stride * static_cast<std::size_t>(k - 1)])) {
-                error = 1;
-                log_list(" Stiffness matrix of beams is singular at K =", k);
-                return;
-            }
-        }
+        CHECK_DIAGONAL_PIVOTS(std::span<const quad>(B.data(), B.size()), N, MB, error);
+        if (error != 0) return;
         for (int k = 1; k <= N; ++k) {
             quad& d = B[stride * static_cast<std::size_t>(k - 1)];
             d = quad(1) / d;

@@ -56,14 +56,8 @@ void recover(std::span<T> B, Mat1<const T> C, Vec1<const T> Fi, const int& N, co
         return;
     }
     const std::size_t stride = static_cast<std::size_t>(MB) + 1;
-    for (int r = 1; r <= N; ++r) {
-        T& d = B[stride * static_cast<std::size_t>(r - 1)];
-        if (singular(d)) {
-            error = 1;
-            log_list(" Stiffness matrix of beams is singular at K =", r);
-            return;
-        }
-    }
+    CHECK_DIAGONAL_PIVOTS(std::span<const T>(B.data(), B.size()), N, MB, error);
+    if (error != 0) return;
     for (int r = 1; r <= N; ++r) {
         T& d = B[stride * static_cast<std::size_t>(r - 1)];
         d = T(1) / d;
@@ -147,6 +141,29 @@ void ASSEMBLE_SUBELEMENT_FORCES_16R_B(Mat1<const double> S, std::span<const int3
                                       Vec1<quad> Fi)
 {
     gathered_forces<quad>(S, m, Ue, X, Fe, Fi);
+}
+
+template <class T>
+void check_diagonal(std::span<const T> B, const int& N, const int& MB, int& error)
+{
+    error = 0;
+    const std::size_t stride = static_cast<std::size_t>(MB) + 1;
+    for (int r = 1; r <= N; ++r) {
+        if (!singular(B[stride * static_cast<std::size_t>(r - 1)])) continue;
+        error = 1;
+        log_list(" Stiffness matrix of beams is singular at K =", r);
+        return;
+    }
+}
+
+void CHECK_DIAGONAL_PIVOTS(std::span<const double> B, const int& N, const int& MB, int& error)
+{
+    check_diagonal<double>(B, N, MB, error);
+}
+
+void CHECK_DIAGONAL_PIVOTS(std::span<const quad> B, const int& N, const int& MB, int& error)
+{
+    check_diagonal<quad>(B, N, MB, error);
 }
 
 void RECOVER_INTERNAL_DISP(std::span<double> B, Mat1<const double> C, Vec1<const double> Fi,

@@ -30,6 +30,14 @@
 
 namespace dyn {
 
+// CHECK_DIAGONAL_PIVOTS  The test of a diagonal internal matrix (MU = 0)
+// before its terms are inverted, as the band decomposition tests its
+// pivots: error 1 and the log line " Stiffness matrix of beams is singular
+// at K =" with the row of the first term of magnitude <= 1e-12 (binary128:
+// the single-precision 1e-12, the term rounded to double first); else 0.
+void CHECK_DIAGONAL_PIVOTS(std::span<const double> B, const int& N, const int& MB, int& error);
+void CHECK_DIAGONAL_PIVOTS(std::span<const quad> B, const int& N, const int& MB, int& error);
+
 // RECOVER_INTERNAL_DISP  X = B⁻¹ (F_i - C U_e) for a freshly assembled B.
 // MU > 0: BAND_DECOMP with tolerance 1e-12 (X as its work array), then
 // BAND_SOLVE. MU = 0 (B diagonal): each B(0, r) is replaced by its

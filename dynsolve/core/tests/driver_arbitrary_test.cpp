@@ -115,24 +115,10 @@ TEST_F(DriverArbitrary, EnergyBalanceCloses)
     c.damp_type = 3;
     c.damp_ratio = 0.05f;
     run_portal(dir, arbitrary_portal(portal()), 7, true, c);
-    std::istringstream in(read_file(dir / "engy_d.dat"));
-    int lines = 0;
-    double largest_input = 0.0, strain = 0.0;
-    const double mass = 4 * 490 / 980.0;
-    for (std::string l; std::getline(in, l); ++lines) {
-        ASSERT_EQ(l.size(), 7u * 16);
-        double v[7];
-        for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(16 * k, 16));
-        largest_input = std::max(largest_input, std::abs(v[4]));
-        strain = std::max(strain, std::abs(v[3]));
-        // As for the frame of elastic beams: input less damping equals
-        // kinetic plus strain energy, up to the offset of the ramp in step 1
-        // and the damping integral's trapezoidal error.
-        const double ramp = 0.5 * mass * std::pow(c.ground * c.dt / 2, 2);
-        EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-3 * largest_input) << "line " << lines;
-    }
-    EXPECT_EQ(lines, c.steps);
-    EXPECT_GT(strain, 0.0);
+    const EnergyBalance b = expect_energy_balance(dir / "engy_d.dat", c, 4 * 490 / 980.0);
+    EXPECT_EQ(b.lines, c.steps);
+    EXPECT_GT(b.largest_input, 0.0);
+    EXPECT_GT(b.largest_strain, 0.0);
 }
 
 TEST_F(DriverArbitrary, ModelFilesTheSetUpCannotUseStopIt)
