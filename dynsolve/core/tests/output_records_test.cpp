@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -49,8 +50,17 @@ struct Slots {
     void set(int slot, int unit) { flags[slot - 1] = 1; units[slot - 1] = unit; }
 };
 
+// The result files of the tests are written by bare name: each test runs in
+// a scratch folder of its own, so that nothing lands where the tests were
+// started (which may not even be writable).
 struct OutputRecords : testing::Test {
-    void TearDown() override { recio::close_all(); }
+    std::filesystem::path started = std::filesystem::current_path();
+    void SetUp() override { std::filesystem::current_path(testkit::scratch()); }
+    void TearDown() override
+    {
+        recio::close_all();
+        std::filesystem::current_path(started);
+    }
 };
 
 TEST_F(OutputRecords, MaxDHoldsFourBlocksOfNodeLines)
