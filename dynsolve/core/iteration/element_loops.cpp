@@ -111,13 +111,14 @@ void stiffness_loop(bool changed_only, const int32_t& IANAL, const Array1<NodeDa
 {
     // Nothing is re-formed under 7; the elastic beam keeps its set-up
     // matrix under 9 as well.
+    if (IANAL < 8 || IANAL > 10) return;
+    const bool beams = IANAL != 9;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
         if (md.member_code(5) == -1 || md.inactive != 0) continue;
-        if (!element_stiffness_built(md.element_type, IANAL)) continue;
         if (changed_only && md.stiffness_changed == 0) continue;
         const ElementData& ed = elements(md.nm_element);
-        if (md.element_type == 1)
+        if (md.element_type == 1 && beams)
             beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
         else if (arbitrary_type(md.element_type))
             arbitrary_tangent(IANAL, md, m, ed, nodes, parameter, member_end_axes, changed_only ? 1 : 0, arbitrary,
@@ -143,11 +144,10 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
-    // stiffness under 8 and 10; the arbitrary members re-form theirs under
-    // 8, 9 and 10. The iteration matrices of every other family come with
-    // their families.
-    if (element_type == 1) return IANAL == 8 || IANAL == 10;
-    return arbitrary_type(element_type) && IANAL >= 8 && IANAL <= 10;
+    // stiffness under 8 and 10; the arbitrary members keep theirs under 7
+    // and re-form it under 8, 9 and 10. The iteration matrices of every
+    // other family come with their families.
+    return (element_type == 1 || arbitrary_type(element_type)) && IANAL >= 7 && IANAL <= 10;
 }
 
 bool element_response_built(int32_t element_type) { return element_type == 1 || arbitrary_type(element_type); }
