@@ -230,6 +230,19 @@ TEST_F(OutputRecords, NodeMaximaFoldAndKeepTheEarlierNode)
     EXPECT_EQ(m[24 + 1], 2.0);   // node 2 largest y
 }
 
+// Writes the members' stsp_d records and opens the file on unit 15 for
+// reading them back.
+void stsp_records(const Array1<MemberData>& members, const Array1<ElementData>& elements, int32_t memb,
+                  const Array1<SCompModel>& models)
+{
+    Slots s;
+    s.set(SLOT_STSP, 15);
+    open_write(15, "stsp_d", recio::Form::Unformatted);
+    WRITE_MEMBER_STEP_RECORDS(members, elements, memb, s.f(), s.u(), 0, models);
+    recio::close(15);
+    open_read(15, "stsp_d");
+}
+
 // An arbitrary member writes as many section records as its model's
 // display count: the two ends, the centre, then zeros for sections no
 // routine keeps forces of.
@@ -242,12 +255,7 @@ TEST_F(OutputRecords, ArbitraryMemberWritesItsModelsSectionCount)
     for (int k = 1; k <= 18; ++k) members(1).state_block(k) = k;
     Array1<SCompModel> models(2);
     models(2).max_internal_number = 4;
-    Slots s;
-    s.set(SLOT_STSP, 15);
-    open_write(15, "stsp_d", recio::Form::Unformatted);
-    WRITE_MEMBER_STEP_RECORDS(members, elements, 1, s.f(), s.u(), 0, models);
-    recio::close(15);
-    open_read(15, "stsp_d");
+    stsp_records(members, elements, 1, models);
     int32_t state = -1;
     std::array<float, 7> r{};
     recio::read_record(15, state, r);
@@ -273,12 +281,7 @@ TEST_F(OutputRecords, MemberStressGroupsAndMaxima)
         members(m).element_type = m == 1 ? 1 : 12;
         for (int k = 1; k <= 18; ++k) members(m).state_block(k) = k;
     }
-    Slots s;
-    s.set(SLOT_STSP, 15);
-    open_write(15, "stsp_d", recio::Form::Unformatted);
-    WRITE_MEMBER_STEP_RECORDS(members, elements, 2, s.f(), s.u(), 0, S_COMP_MODEL);
-    recio::close(15);
-    open_read(15, "stsp_d");
+    stsp_records(members, elements, 2, S_COMP_MODEL);
     int32_t state = -1;
     std::array<float, 7> r{};
     recio::read_record(15, state, r);
