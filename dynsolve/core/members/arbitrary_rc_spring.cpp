@@ -35,10 +35,10 @@ int32_t first_state(const RcSpringRecords& r) { return word_int(r.block(1)); }
 
 Spring spring(RcSpringRecords& r, int j)
 {
-    const int32_t f = r.first + j, s = first_state(r) + j;
+    const int32_t s = first_state(r) + j;
     double* S = &r.states(static_cast<std::size_t>(s - 1) * SPRING_STATE_RECORD_WORDS + 1);
     const int32_t h = word_int(S[0]);
-    return {&r.springs(static_cast<std::size_t>(f - 1) * FIBRE_RECORD_WORDS + 1), S,
+    return {&r.springs(static_cast<std::size_t>(r.first + j - 1) * FIBRE_RECORD_WORDS + 1), S,
             &r.histories(static_cast<std::size_t>(h - 1) * FIBRE_HISTORY_LONG_WORDS + 1)};
 }
 
@@ -99,9 +99,19 @@ void reset(const Spring& s, const int32_t h, const double N, const double a, con
     else log_format("(A,5F14.2)", "柱モデル用原点指向型再設定", Qc, Qy, Qu, S[10], N);
 }
 
-void add_spring(Mat1<double> K, const Spring& s, const double k)
+// Spring j's record and state (read only).
+const double* spring_record(const RcSpringRecords& r, int j)
 {
-    const int d = s.direction();
+    return &r.springs(static_cast<std::size_t>(r.first + j - 1) * FIBRE_RECORD_WORDS + 1);
+}
+const double* spring_state(const RcSpringRecords& r, int j)
+{
+    return &r.states(static_cast<std::size_t>(first_state(r) + j - 1) * SPRING_STATE_RECORD_WORDS + 1);
+}
+
+void add_spring(Mat1<double> K, const double* R, const double k)
+{
+    const int d = static_cast<int>(R[1] + 0.5);
     if (d >= 1 && d <= 6) {
         K(d, d) += k;
         K(d + 6, d + 6) += k;
@@ -111,7 +121,7 @@ void add_spring(Mat1<double> K, const Spring& s, const double k)
     }
     if (d <= 6) return;
     // Inclined shear: k [c_y², c_y c_z; c_y c_z, c_z²] on (v, w).
-    const double b[2][2] = {{k * s.R[15], k * s.R[16]}, {k * s.R[16], k * s.R[14]}};
+    const double b[2][2] = {{k * R[15], k * R[16]}, {k * R[16], k * R[14]}};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
             K(2 + i, 2 + j) += b[i][j];
@@ -212,10 +222,9 @@ void DEGRADING_TRILINEAR_INIT(Mat1<double> K, const MemberData& member, RcSpring
 
 void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& recompute)
 {
-    RcSpringRecords& w = const_cast<RcSpringRecords&>(r);
     for (int j = 0; j < r.count; ++j) {
-        const Spring s = spring(w, j);
-        add_spring(K, s, recompute == 1 ? s.S[12] : s.S[7]);
+        const double* S = spring_state(r, j);
+        add_spring(K, spring_record(r, j), recompute == 1 ? S[12] : S[7]);
     }
 }
 
