@@ -354,7 +354,9 @@ TEST(Energy, ElementWorkAndIntegration)
     recio::OpenOptions o;
     o.status = recio::Status::Replace;
     o.access = recio::Access::Write;
-    recio::open(24, "engy_unit", o);
+    // In a scratch folder: the tests may start where nothing can be written.
+    const std::filesystem::path engy = testkit::scratch() / "engy_unit";
+    recio::open(24, engy.string(), o);
     EnergyRecord e;
     const double m = 2.0, vx = 3.0, g = 5.0, dt = 0.01;
     Array1<NodeData> nodes(1);
@@ -375,7 +377,7 @@ TEST(Energy, ElementWorkAndIntegration)
         EXPECT_NEAR(e.total(6), e.total(4), 1e-15);
     }
     recio::close(24);
-    std::ifstream in("engy_unit");
+    std::ifstream in(engy);
     std::string line;
     int lines = 0;
     while (std::getline(in, line)) ++lines;
