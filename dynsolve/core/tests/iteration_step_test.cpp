@@ -182,16 +182,25 @@ std::vector<double> identity_axes(int members)
     return a;
 }
 
-TEST(ElementLoops, BeamInTensionAndItsWork)
+// One member of the given type from node 1 to node 2 of two_nodes, its
+// freedoms the unknowns 1 to 12, element record 1.
+Array1<MemberData> one_member(int32_t type)
 {
-    Array1<NodeData> nodes = two_nodes();
     Array1<MemberData> members(1);
     MemberData& md = members(1);
-    md.element_type = 1;
+    md.element_type = type;
     md.nm_element = 1;
     md.node_i = 1;
     md.node_j = 2;
     for (int k = 1; k <= 12; ++k) md.end_unknown(k) = k;
+    return members;
+}
+
+TEST(ElementLoops, BeamInTensionAndItsWork)
+{
+    Array1<NodeData> nodes = two_nodes();
+    Array1<MemberData> members = one_member(1);
+    MemberData& md = members(1);
     Array1<ElementData> elements(1);
     Array1<MemberMatrix> K(1);
     const double EA_L = 500.0;
@@ -232,16 +241,11 @@ TEST(ElementLoops, ArbitraryMemberForcesMatrixAndSingularChain)
         SCOPED_TRACE(c.what);
         fixture::LogCapture log(testkit::scratch());
         Array1<NodeData> nodes = two_nodes();
-        Array1<MemberData> members(1);
+        Array1<MemberData> members = one_member(51);
         MemberData& md = members(1);
-        md.element_type = 51;
-        md.nm_element = 1;
-        md.node_i = 1;
-        md.node_j = 2;
         md.length = 100.0;
         md.n_model_type = 1;
         md.preset_word(1) = md.preset_word(2) = 1;
-        for (int k = 1; k <= 12; ++k) md.end_unknown(k) = k;
         Array1<ElementData> elements(1);
         ElementData& ed = elements(1);
         ed.E = 2.0e4, ed.G = 8.0e3, ed.A = 10.0, ed.RIX = ed.RIY = ed.RIZ = 100.0;
