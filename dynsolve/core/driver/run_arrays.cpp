@@ -45,6 +45,20 @@ bool allocate_group1_first()
     });
 }
 
+bool allocate_scom_models()
+{
+    const ParameterC& p = Parameter_C;
+    return guarded([&] {
+        if (p.nE_New_Element != 0) NEW_ELEMENT_TABLE.assign(count(p.nE_New_Element));
+        if (p.n_S_comp_model != 0) S_COMP_MODEL.assign(count(p.n_S_comp_model));
+    });
+}
+
+ArbitraryModels arbitrary_models()
+{
+    return ArbitraryModels{S_COMP_MODEL.view(), Vec1<double>(Run.INTERNAL_ELEMENT_RECORD), 0};
+}
+
 bool allocate_group1_rest()
 {
     const ParameterC& p = Parameter_C;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/model/model_records.h"
 
 namespace dyn {
@@ -58,6 +59,10 @@ extern std::array<int32_t, 8> ALLOC_GROUP_DONE;
 // the arrays it made so far stay for the release.
 bool allocate_group1_first();   // NODE_MAXIMA, Member_data, MEMBER_MAXIMA, Element_data, Node_data
 bool allocate_group1_rest();    // LOAD_POINT_TABLE .. NODE_AXES; sets ALLOC_GROUP_DONE(1)
+bool allocate_scom_models();    // NEW_ELEMENT_TABLE and S_COMP_MODEL from their counts
+// The arbitrary members' tables of this run (S_COMP_MODEL and
+// Run.INTERNAL_ELEMENT_RECORD) as the element routines take them.
+ArbitraryModels arbitrary_models();
 bool allocate_group2();         // damper matrices, family tables, wave and load tables
 bool allocate_group4();         // step vectors and SKYLINE_DIAG
 bool allocate_group5();         // SKYLINE_MATRIX, SKYLINE_RPIV, SKYLINE_FIRST, SKYLINE_WORK

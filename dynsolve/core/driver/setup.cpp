@@ -23,6 +23,7 @@
 #include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/model/dynamic_loads.h"
 #include "dynsolve/core/model/fibre_sections.h"
 #include "dynsolve/core/model/imperfections.h"
@@ -30,6 +31,7 @@
 #include "dynsolve/core/model/isolation_file.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/model/ro_models.h"
+#include "dynsolve/core/model/scom_model.h"
 #include "dynsolve/core/model/structure_file.h"
 #include "dynsolve/core/output/member_records.h"
 #include "dynsolve/core/output/node_records.h"
@@ -107,7 +109,7 @@ int32_t unsupported_model(const int32_t& analysis_code)
         // member carries nothing and is run as the loops pass it over.
         const int32_t t = md.element_type;
         const bool links_without_rules = t == 8 && analysis_code > 8;
-        const bool family = links_without_rules || (t >= 51 && t <= 70);
+        const bool family = links_without_rules;
         if (md.inactive != 0 || !family) continue;
         log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
                    "  要素タイプ:", md.element_type);
@@ -235,12 +237,23 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     // 11. First arrays of group 1.
     if (!allocate_group1_first()) return allocation_failed(error_code);
 
-    // 12. Static-condensation models belong to element families this build
-    // does not run: refused before their file is read.
+    // 12. Static-condensation models: their file is counted, then read into
+    // the records just allocated. A data pass that fails stops here too,
+    // rather than leave the arbitrary members without their definitions.
     if (Parameter_C.n_S_comp_model != 0) {
-        log_text(" エラー：任意静的縮合型モデルはこの版では解析できない。");
-        error_code = CODE_ELEMENT_TYPE_NOT_BUILT;
-        return;
+        int32_t models = 0;
+        e = 0;
+        READ_SCOM_M(1, models, S_COMP_MODEL.view(), Model_type_table, e);
+        if (e != 0) {
+            log_list(" 任意静的縮合型モデル用ファイルがありません ", e);
+            Parameter_C.n_S_comp_model = 0;
+            return stop(error_code, CODE_SCOM_M);
+        }
+        Parameter_C.n_S_comp_model = models;
+        if (!allocate_scom_models()) return allocation_failed(error_code);
+        e = 0;
+        READ_SCOM_M(2, models, S_COMP_MODEL.view(), Model_type_table, e);
+        if (e != 0) return stop(error_code, CODE_SCOM_M);
     }
 
     // 13. The rest of group 1.
@@ -426,8 +439,9 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
     Link_spring_state.assign(std::size_t(state_count(Member_data, Parameter_C.memb, 8)));
     SETUP_DAMPER_MEMBERS(Element_data, Member_data, Parameter_C, Newmark_P, Damper_state, Model_type_table);
     status = 0;
+    ArbitraryModels arbitrary = arbitrary_models();
     INIT_ELEMENTS(Control, Model_type_table, Element_data, Member_data, Parameter_C, Member_matrix, status,
-                  &Chain_tables);
+                  &Chain_tables, &arbitrary);
     if (status != 0) {
         error_code = status;
         return;

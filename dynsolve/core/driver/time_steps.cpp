@@ -28,6 +28,7 @@
 #include "dynsolve/core/iteration/linear_mass_damping.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/output/member_display.h"
 #include "dynsolve/core/output/member_records.h"
@@ -384,11 +385,13 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
     int member_status = 0;
+    ArbitraryModels arbitrary = arbitrary_models();
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
                                   p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
                                   Spring_family_states, &Chain_tables,
-                                  &member_status);
+                                  &member_status, &arbitrary);
+    if (member_status == 0) member_status = arbitrary.failure;
     if (member_status != 0) {
         a.error_code = member_status;
         return StepEnd::Failed;
@@ -402,7 +405,8 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
                           Spring_family_states, &Chain_tables,
-                          &member_status);
+                          &member_status, &arbitrary);
+    if (member_status == 0) member_status = arbitrary.failure;
     if (member_status != 0) {
         a.error_code = member_status;
         return StepEnd::Failed;
@@ -488,10 +492,12 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
         D.LAST_STEP_DONE = S;
         if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
             int member_status = 0;
+            ArbitraryModels arbitrary = arbitrary_models();
             ELEMENT_STIFFNESS_ALL(Control, Control.IANAL, Node_data, Parameter_C, Run.Member_tangent, Member_data,
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
                                   c(Run.MEMBER_END_AXES), Spring_family_states, &Chain_tables,
-                                  &member_status);
+                                  &member_status, &arbitrary);
+            if (member_status == 0) member_status = arbitrary.failure;
             if (member_status != 0) {
                 error_code = member_status;
                 return;

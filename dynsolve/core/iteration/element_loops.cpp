@@ -12,6 +12,7 @@
 #include "dynsolve/core/elements/hinge_dispatch.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/elements/coupling_elements.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/elements/element_vectors.h"
 
@@ -68,6 +69,44 @@ void beam_tangent(const MemberData& md, int32_t m, const ElementData& ed, Vec1<c
     to_node_freedoms(out, md, m, member_end_axes, nodes, parameter);
 }
 
+bool arbitrary_type(int32_t t) { return t >= 51 && t <= 70; }
+
+// The member's model definition and internal records, or null when the
+// tables do not hold them (the set-up has refused such a member already).
+SCompModel* model_of(const MemberData& md, ArbitraryModels* arbitrary)
+{
+    if (!arbitrary) return nullptr;
+    const int32_t e = md.element_type - 50;
+    if (e < 1 || static_cast<std::size_t>(e) > arbitrary->models.size()) return nullptr;
+    return &arbitrary->models(static_cast<std::size_t>(e));
+}
+
+// A chain that cannot be condensed or solved stops the step: the first such
+// member is named and its code kept for the driver.
+void arbitrary_failed(ArbitraryModels& arbitrary, int32_t m, int status)
+{
+    if (arbitrary.failure != 0) return;
+    arbitrary.failure = CODE_MEMBER_SINGULAR;
+    log_format("(A,I8,A,I4)", " エラー：任意静的縮合型モデルの部材の内部剛性行列が特異。部材:", m, "  コード:",
+               status);
+}
+
+void arbitrary_tangent(const int32_t& IANAL, const MemberData& md, int32_t m, const ElementData& ed,
+                       const Array1<NodeData>& nodes, const ParameterC& parameter,
+                       Vec1<const double> member_end_axes, int32_t matrix_source, ArbitraryModels* arbitrary,
+                       MemberMatrix& out)
+{
+    SCompModel* model = model_of(md, arbitrary);
+    if (!model) return;
+    const Vec1<double> states = member_internal_states(md, ed.new_element_count(), arbitrary->internal_states);
+    MemberMatrix K = out;
+    int status = 0;
+    ELEMENT_STIFFNESS_T51_70(IANAL, md, ed, *model, states, mat12(K), status, matrix_source);
+    if (status != 0) return arbitrary_failed(*arbitrary, m, status);
+    to_node_freedoms(K, md, m, member_end_axes, nodes, parameter);
+    out = K;
+}
+
 bool chain_type(int32_t t) { return t >= 11 && t <= 14; }
 
 // A chain member's iteration matrix in member axes; its output code.
@@ -121,7 +160,7 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
                     const Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                     const Array1<ElementData>& elements, Vec1<const double> disp,
                     Vec1<const double> member_end_axes, const SpringFamilyStates& springs, ChainMemberTables* chains,
-                    int* status)
+                    int* status, ArbitraryModels* arbitrary)
 {
     if (status) *status = 0;
     // Under 7 every matrix stays; under 9 the elastic beam keeps its set-up
@@ -149,6 +188,11 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
         if (hinge_family_type(md.element_type)) {
             hinge_family_tangent(control, IANAL, md, m, model_types, ed, nodes, parameter, member_end_axes,
                                  tangent(m));
+            continue;
+        }
+        if (arbitrary_type(md.element_type)) {
+            arbitrary_tangent(IANAL, md, m, ed, nodes, parameter, member_end_axes, changed_only ? 1 : 0, arbitrary,
+                              tangent(m));
             continue;
         }
         if (!chain_type(md.element_type) || chains == nullptr) continue;
@@ -180,18 +224,19 @@ bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
     // stiffness under 8 and 10. Types 11 to 19 re-form under 8 to 10 and
-    // keep their set-up matrix under 7; the spring family keeps its set-up
+    // keep their set-up matrix under 7, as do the arbitrary members (51 to
+    // 70); the spring family keeps its set-up
     // matrix under 7 (and 8, but for the truss's geometric stiffness). The iteration matrices of every
     // other family come with their families.
     if (IANAL < 7 || IANAL > 10) return false;
     return element_type == 1 || spring_family(element_type) || chain_type(element_type) ||
-           hinge_family_type(element_type);
+           hinge_family_type(element_type) || arbitrary_type(element_type);
 }
 
 bool element_response_built(int32_t element_type)
 {
     return element_type == 1 || spring_family(element_type) || chain_type(element_type) ||
-           hinge_family_type(element_type);
+           hinge_family_type(element_type) || arbitrary_type(element_type);
 }
 
 void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
@@ -199,10 +244,10 @@ void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL, c
                            Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
                            Vec1<const double> member_end_axes, SpringFamilyStates& springs, ChainMemberTables* chains,
-                           int* status)
+                           int* status, ArbitraryModels* arbitrary)
 {
     stiffness_loop(false, control, IANAL, nodes, parameter, tangent, members, memb, model_types, elements, disp,
-                   member_end_axes, springs, chains, status);
+                   member_end_axes, springs, chains, status, arbitrary);
 }
 
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL, const Array1<NodeData>& nodes,
@@ -210,10 +255,10 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
                                Array1<MemberData>& members, const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
                                Vec1<const double> member_end_axes, SpringFamilyStates& springs,
-                               ChainMemberTables* chains, int* status)
+                               ChainMemberTables* chains, int* status, ArbitraryModels* arbitrary)
 {
     stiffness_loop(true, control, IANAL, nodes, parameter, tangent, members, memb, model_types, elements, disp,
-                   member_end_axes, springs, chains, status);
+                   member_end_axes, springs, chains, status, arbitrary);
 }
 
 void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nodes,
@@ -260,13 +305,34 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                            const Array1<MemberMatrix>&, Array1<MemberData>& members, const int32_t& memb,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
-                           SpringFamilyStates&, ChainMemberTables* chains, int* status)
+                           SpringFamilyStates&, ChainMemberTables* chains, int* status,
+                           ArbitraryModels* arbitrary)
 {
     if (status) *status = 0;
     const int to_global = 2;
     for (int32_t m = 1; m <= memb; ++m) {
         MemberData& md = members(m);
         if (md.inactive != 0) continue;
+        if (arbitrary_type(md.element_type)) {
+            // The routine's end force increments are added to the global
+            // end forces; its change flag marks the member for the next
+            // ELEMENT_STIFFNESS_CHANGED.
+            SCompModel* model = model_of(md, arbitrary);
+            if (!model) continue;
+            const ElementData& ed = elements(md.nm_element);
+            Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes), R{}, T{};
+            int32_t changed = 0;
+            int arb_status = 0;
+            UPDATE_STATE_T51_70(IANAL, md, ed, *model,
+                                member_internal_states(md, ed.new_element_count(), arbitrary->internal_states),
+                                Vec1<double>(L.data(), 12), Vec1<double>(R.data(), 12), changed, arb_status);
+            if (arb_status != 0) return arbitrary_failed(*arbitrary, m, arb_status);
+            md.stiffness_changed = changed;
+            TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
+                            end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
+            for (int k = 1; k <= 12; ++k) md.end_values(k) += T[k - 1];
+            continue;
+        }
         if (hinge_family_type(md.element_type)) {
             // Types 15 to 19 advance their chains and sections; a chain
             // whose internal matrix cannot be factored stops the step

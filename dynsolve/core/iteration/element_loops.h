@@ -34,6 +34,8 @@
 
 namespace dyn {
 
+struct ArbitraryModels;
+
 // True when this build has the iteration-matrix routine of an element type
 // at an analysis code (table A of the loops); false also where the type has
 // no such routine at all. The elastic beam keeps its set-up matrix under 7
@@ -64,7 +66,12 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 // members) get their iteration matrix under 8 to 10 from their chains and
 // the run's section tables (elements/hinge_dispatch.h); a chain that cannot
 // be condensed keeps the member's matrix and sets HINGE_SECTIONS.step_error,
-// which stops the run. Inactive members and members with member_code(5) =
+// which stops the run. Under 8, 9 and 10 an arbitrary member (types 51-70)
+// gets ELEMENT_STIFFNESS_T51_70 with matrix_source 0 (1 in the CHANGED loop)
+// from the tables of arbitrary, then its axes and rigid floors; a chain
+// that cannot be condensed keeps its matrix, is named on the log and sets
+// arbitrary->failure to CODE_MEMBER_SINGULAR, on which the driver stops.
+// Inactive members and members with member_code(5) =
 // -1 keep their matrix.
 // chains  in   the chain members' tables; none: those members keep their matrix.
 // status  out  (when given) 0; CODE_MEMBER_SINGULAR when a chain member's
@@ -76,7 +83,8 @@ void ELEMENT_STIFFNESS_ALL(const ControlRecord& control, const int32_t& IANAL,
                            const int32_t& memb, const ModelTypeTable& model_types,
                            const Array1<ElementData>& elements, Vec1<const double> disp,
                            Vec1<const double> member_end_axes, SpringFamilyStates& springs,
-                           ChainMemberTables* chains = nullptr, int* status = nullptr);
+                           ChainMemberTables* chains = nullptr, int* status = nullptr,
+                           ArbitraryModels* arbitrary = nullptr);
 // ELEMENT_STIFFNESS_CHANGED  The same for the members whose
 // stiffness_changed flag is set; fibre members with matrix source 1.
 void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANAL,
@@ -85,7 +93,8 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
                                const int32_t& memb, const ModelTypeTable& model_types,
                                const Array1<ElementData>& elements, Vec1<const double> disp,
                                Vec1<const double> member_end_axes, SpringFamilyStates& springs,
-                               ChainMemberTables* chains = nullptr, int* status = nullptr);
+                               ChainMemberTables* chains = nullptr, int* status = nullptr,
+                               ArbitraryModels* arbitrary = nullptr);
 
 // ELEMENT_FORCES_ALL  The end forces of the step from the displacement
 // increment ddisp (state_block 1-12; the centre forces 13-18 of the types
@@ -112,7 +121,10 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
 // spring family's states were advanced with their forces (their end forces
 // replaced); a type-9 member writes its force line (LOG_COUPLING_FORCE). A
 // type-16 to 19 chain whose internal matrix cannot be factored is left as
-// it was and sets HINGE_SECTIONS.step_error.
+// it was and sets HINGE_SECTIONS.step_error. For an arbitrary member the end
+// force increments of UPDATE_STATE_T51_70 (on the step's increment ddisp)
+// are added and its change flag becomes stiffness_changed; a chain that
+// cannot be solved sets arbitrary->failure and ends the loop.
 // chains, status  as ELEMENT_STIFFNESS_ALL: CODE_MEMBER_SINGULAR when a chain
 //              member's internal increments cannot be recovered; the loop
 //              stops at that member, whose forces and state stay as they were.
@@ -122,6 +134,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
                            Vec1<const double> member_end_axes, SpringFamilyStates& springs,
-                           ChainMemberTables* chains = nullptr, int* status = nullptr);
+                           ChainMemberTables* chains = nullptr, int* status = nullptr,
+                           ArbitraryModels* arbitrary = nullptr);
 
 }  // namespace dyn

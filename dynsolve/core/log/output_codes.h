@@ -94,6 +94,10 @@ enum OutputCode : std::int32_t {
     // law whose device the isolation file does not hold; the log names the
     // member.
     CODE_SPRING_ELEMENT = 52,
+    // Set-up: the internal matrix of an arbitrary member (types 51 to 70)
+    // is singular, so its end block cannot be condensed; the log names the
+    // member after the band routine's singular-matrix line.
+    CODE_ARBITRARY_SINGULAR = 64,
     CODE_DECOMPOSITION = 100,    // mode 1: no log text
     // Mode 1: the response of a step is not a number (or infinite); the run
     // stops before anything of that step is written.

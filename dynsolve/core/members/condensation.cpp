@@ -56,14 +56,8 @@ void recover(std::span<T> B, Mat1<const T> C, Vec1<const T> Fi, const int& N, co
         return;
     }
     const std::size_t stride = static_cast<std::size_t>(MB) + 1;
-    for (int r = 1; r <= N; ++r) {
-        T& d = B[stride * static_cast<std::size_t>(r - 1)];
-        if (singular(d)) {
-            error = 1;
-            log_list(" Stiffness matrix of beams is singular at K =", r);
-            return;
-        }
-    }
+    CHECK_DIAGONAL_PIVOTS(std::span<const T>(B.data(), B.size()), N, MB, error);
+    if (error != 0) return;
     for (int r = 1; r <= N; ++r) {
         T& d = B[stride * static_cast<std::size_t>(r - 1)];
         d = T(1) / d;
@@ -93,27 +87,83 @@ void condense(std::span<const T> B, Mat1<const T> C, Vec1<T> Fi, Vec1<T> Fe, con
     }
 }
 
+template <class T>
+std::array<T, 12> gathered_forces(Mat1<const double> S, std::span<const int32_t> m, Vec1<const double> Ue,
+                                  Vec1<const T> X, Vec1<T> Fe, Vec1<T> Fi)
+{
+    std::array<T, 12> d{}, f{};
+    for (int c = 1; c <= 12; ++c) {
+        const int32_t mc = m[c - 1];
+        d[c - 1] = mc > 0 ? X(mc) : mc < 0 ? static_cast<T>(Ue(-mc)) : T(0);
+    }
+    for (int r = 1; r <= 12; ++r) {
+        const int32_t mr = m[r - 1];
+        if (mr == 0) continue;
+        T sum = T(0);
+        for (int c = 1; c <= 12; ++c) sum = sum + static_cast<T>(S(r, c)) * d[c - 1];
+        f[r - 1] = sum;
+        if (mr > 0) Fi(mr) = Fi(mr) + sum;
+        else Fe(-mr) = Fe(-mr) + sum;
+    }
+    return f;
+}
+
 }  // namespace
 
 std::array<double, 12> element_forces(Mat1<const double> S, std::span<const int32_t> m,
                                       Vec1<const double> Ue, Vec1<const double> X, Vec1<double> Fe,
                                       Vec1<double> Fi)
 {
-    std::array<double, 12> d{}, f{};
-    for (int c = 1; c <= 12; ++c) {
-        const int32_t mc = m[c - 1];
-        d[c - 1] = mc > 0 ? X(mc) : mc < 0 ? Ue(-mc) : 0.0;
+    return gathered_forces<double>(S, m, Ue, X, Fe, Fi);
+}
+
+void ASSEMBLE_SUBELEMENT_FORCES_16R(Mat1<const double> S, std::span<const int32_t> m,
+                                    Vec1<const double> Ue, Vec1<const quad> X, Vec1<quad> Fe,
+                                    Vec1<quad> Fi, const int32_t& kind,
+                                    Vec1<double> SPRING_STATE_RECORD, const int32_t& s)
+{
+    const std::array<quad, 12> f = gathered_forces<quad>(S, m, Ue, X, Fe, Fi);
+    if (kind != 4) return;
+    const int words = 14, force_word = 4;
+    const int rows[3] = {7, 11, 12};
+    // The three component records must all exist: a hinge is updated whole
+    // or not at all.
+    if (s < 1 || static_cast<std::size_t>(s + 2) * words > SPRING_STATE_RECORD.size()) return;
+    for (int c = 0; c < 3; ++c) {
+        const std::size_t w = static_cast<std::size_t>(s - 1 + c) * words + force_word + 1;
+        double& force = SPRING_STATE_RECORD(w);
+        force = num::to_double(quad(force) + f[static_cast<std::size_t>(rows[c] - 1)]);
     }
-    for (int r = 1; r <= 12; ++r) {
-        const int32_t mr = m[r - 1];
-        if (mr == 0) continue;
-        double sum = 0.0;
-        for (int c = 1; c <= 12; ++c) sum += S(r, c) * d[c - 1];
-        f[r - 1] = sum;
-        if (mr > 0) Fi(mr) += sum;
-        else Fe(-mr) += sum;
+}
+
+void ASSEMBLE_SUBELEMENT_FORCES_16R_B(Mat1<const double> S, std::span<const int32_t> m,
+                                      Vec1<const double> Ue, Vec1<const quad> X, Vec1<quad> Fe,
+                                      Vec1<quad> Fi)
+{
+    gathered_forces<quad>(S, m, Ue, X, Fe, Fi);
+}
+
+template <class T>
+void check_diagonal(std::span<const T> B, const int& N, const int& MB, int& error)
+{
+    error = 0;
+    const std::size_t stride = static_cast<std::size_t>(MB) + 1;
+    for (int r = 1; r <= N; ++r) {
+        if (!singular(B[stride * static_cast<std::size_t>(r - 1)])) continue;
+        error = 1;
+        log_list(" Stiffness matrix of beams is singular at K =", r);
+        return;
     }
-    return f;
+}
+
+void CHECK_DIAGONAL_PIVOTS(std::span<const double> B, const int& N, const int& MB, int& error)
+{
+    check_diagonal<double>(B, N, MB, error);
+}
+
+void CHECK_DIAGONAL_PIVOTS(std::span<const quad> B, const int& N, const int& MB, int& error)
+{
+    check_diagonal<quad>(B, N, MB, error);
 }
 
 void RECOVER_INTERNAL_DISP(std::span<double> B, Mat1<const double> C, Vec1<const double> Fi,

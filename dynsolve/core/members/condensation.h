@@ -30,6 +30,14 @@
 
 namespace dyn {
 
+// CHECK_DIAGONAL_PIVOTS  The test of a diagonal internal matrix (MU = 0)
+// before its terms are inverted, as the band decomposition tests its
+// pivots: error 1 and the log line " Stiffness matrix of beams is singular
+// at K =" with the row of the first term of magnitude <= 1e-12 (binary128:
+// the single-precision 1e-12, the term rounded to double first); else 0.
+void CHECK_DIAGONAL_PIVOTS(std::span<const double> B, const int& N, const int& MB, int& error);
+void CHECK_DIAGONAL_PIVOTS(std::span<const quad> B, const int& N, const int& MB, int& error);
+
 // RECOVER_INTERNAL_DISP  X = B⁻¹ (F_i - C U_e) for a freshly assembled B.
 // MU > 0: BAND_DECOMP with tolerance 1e-12 (X as its work array), then
 // BAND_SOLVE. MU = 0 (B diagonal): each B(0, r) is replaced by its
@@ -83,6 +91,21 @@ void ASSEMBLE_SUBELEMENT_FORCES_T18(Mat1<const double> S, std::span<const int32_
                                     Vec1<const double> Ue, Vec1<const double> X, Vec1<double> Fe,
                                     Vec1<double> Fi, MemberModelWords& words, const int32_t& kind);
 
+// ASSEMBLE_SUBELEMENT_FORCES_16R  The same in binary128 for an internal
+// element of an arbitrary member: S and U_e widened exactly, d, every
+// product and sum, F_e and F_i' binary128; each row sums its 12 products
+// from +0 in column order. An analogy hinge (kind 4) also adds its rows 7,
+// 11 and 12 (N, My, Mz at its second end) to the component forces, word 4
+// of SPRING_STATE_RECORD records s, s + 1, s + 2 (14 words each), rounded
+// to double once per row; other kinds touch no record and ignore s.
+void ASSEMBLE_SUBELEMENT_FORCES_16R(Mat1<const double> S, std::span<const int32_t> m,
+                                    Vec1<const double> Ue, Vec1<const quad> X, Vec1<quad> Fe,
+                                    Vec1<quad> Fi, const int32_t& kind,
+                                    Vec1<double> SPRING_STATE_RECORD, const int32_t& s);
+// ASSEMBLE_SUBELEMENT_FORCES_16R_B  The same without any hinge record.
+void ASSEMBLE_SUBELEMENT_FORCES_16R_B(Mat1<const double> S, std::span<const int32_t> m,
+                                      Vec1<const double> Ue, Vec1<const quad> X, Vec1<quad> Fe,
+                                      Vec1<quad> Fi);
 // CONDENSE_MEMBER_FORCES  F_e -= Cᵀ B⁻¹ F_i' on the B left by
 // RECOVER_INTERNAL_DISP. MU > 0: F_i' is replaced by B⁻¹ F_i'; MU = 0: the
 // reciprocal diagonal is used and F_i' stays. N = 0: nothing.

@@ -32,11 +32,17 @@ double capacity_ratio(const ElementData& ed, double n, double my, double mz)
     return a + std::sqrt(b + c);
 }
 
-// Number of result sections of a member for stsp_d.
-int section_count(const MemberData& md)
+// Number of result sections of a member for stsp_d: an arbitrary member has
+// the display count of its model (the largest display position, at most 5).
+int section_count(const MemberData& md, const Array1<SCompModel>& models)
 {
     const int t = md.element_type;
     if (t == 12 || t == 14 || t == 17) return 3;
+    if (t >= 51 && t <= 70) {
+        const int e = t - 50;
+        if (e < 1 || std::size_t(e) > models.size()) return 2;
+        return std::clamp(int(models(e).max_internal_number), 0, 5);
+    }
     return 2;
 }
 
@@ -60,7 +66,7 @@ void UPDATE_MEMBER_MAXIMA(const Array1<MemberData>& members, const int32_t& memb
 void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
                                const Array1<ElementData>& elements, const int32_t& memb,
                                Vec1<const int32_t> flags, Vec1<const int32_t> units,
-                               const int32_t& output_skip, const Array1<SCompModel>&)
+                               const int32_t& output_skip, const Array1<SCompModel>& models)
 {
     if (output_skip != 0 || flags(SLOT_STSP) == 0) return;
     const int unit = units(SLOT_STSP);
@@ -88,12 +94,13 @@ void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
             write_stsp(unit, 0, {F(7), F(11), -F(12), capacity_ratio(ed, F(7), C(5), C(6)), 0, 0, 0});
             write_stsp(unit, ss, {F(7), C(5), C(6), 0, 0, 0, 0});
         } else {
-            const int n = section_count(md);
+            const int n = section_count(md, models);
             write_stsp(unit, ss, {F(1), F(5), -F(6), capacity_ratio(ed, F(1), F(5), F(6)), F(2), F(3), F(4)});
             write_stsp(unit, ss, {F(7), F(11), -F(12), capacity_ratio(ed, F(7), F(11), F(12)), F(8), F(9), F(10)});
             // Further sections: the centre section is kept in state_block
-            // 13-18; no routine keeps forces of a fourth or fifth section,
-            // so those records hold zeros.
+            // 13-18; no routine keeps forces of a fourth or fifth section
+            // (arbitrary models with more sections), so those records hold
+            // zeros, and every model's records keep their count.
             for (int s = 1; s <= n - 2; ++s) {
                 if (s == 1)
                     write_stsp(unit, ss, {C(1), C(5), -C(6), capacity_ratio(ed, C(1), C(5), C(6)), C(2), C(3), C(4)});

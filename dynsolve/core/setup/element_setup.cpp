@@ -11,6 +11,7 @@
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/elements/multispring_member.h"
 #include "dynsolve/core/members/division.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
 
@@ -26,11 +27,11 @@ enum class SetUp { Built, Link, None, Missing };
 // for the type), or refuse it (a set-up exists but not in this build).
 SetUp set_up_of(int type)
 {
-    if (type == 1 || spring_family(type) || (type >= 11 && type <= 14) || hinge_family_type(type))
+    if (type == 1 || spring_family(type) || (type >= 11 && type <= 14) || hinge_family_type(type) ||
+        (type >= 51 && type <= 70))
         return SetUp::Built;
     if (type == 6 || type == 8) return SetUp::Link;
-    if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19) || (type >= 51 && type <= 70))
-        return SetUp::Missing;
+    if ((type >= 2 && type <= 9) || (type >= 11 && type <= 19)) return SetUp::Missing;
     return SetUp::None;
 }
 
@@ -60,7 +61,7 @@ namespace {
 // The set-up of a fibre or multi-spring member m; its output code, 0 when
 // set up.
 int chain_member_setup(const ControlRecord& control, const ModelTypeTable& types, const ElementData& ed,
-                       const int& m, MemberData& mb, MemberMatrix& K, ChainMemberTables* chains)
+                       const int& m, MemberData& mb, MemberMatrix& K, ChainMemberTables* chains, ArbitraryModels* arbitrary)
 {
     ChainSections sec;
     if (chains == nullptr || !chains->member_sections(mb, ed, sec) || chains->words.size() < std::size_t(m)) {
@@ -87,8 +88,9 @@ int chain_member_setup(const ControlRecord& control, const ModelTypeTable& types
 void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_types,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
                    const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
-                   ChainMemberTables* chains)
+                   ChainMemberTables* chains, ArbitraryModels* arbitrary)
 {
+    ArbitraryModels none;
     status = 0;
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         MemberData& mb = Member_data(m);
@@ -101,6 +103,13 @@ void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_typ
                 log_format("(A,I6,A,I4)", " エラー：この版では設定できない要素タイプの部材：", m,
                            "　要素タイプ：", mb.element_type);
             }
+            continue;
+        }
+        if (mb.element_type >= 51 && mb.element_type <= 70) {
+            int member_status = 0;
+            INIT_ELEMENT_T51_70(m, mb, Element_data(mb.nm_element), arbitrary ? *arbitrary : none, K,
+                                member_status);
+            if (member_status != 0) status = member_status;
             continue;
         }
         if (spring_family(mb.element_type)) {

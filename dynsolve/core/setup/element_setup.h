@@ -17,6 +17,8 @@
 
 namespace dyn {
 
+struct ArbitraryModels;
+
 // CLEAR_MEMBER_RESPONSE  end_values and state_block of members 1..memb to 0.
 void CLEAR_MEMBER_RESPONSE(Array1<MemberData>& Member_data, const int& memb);
 // CLEAR_MEMBER_STATE  state_block of members 1..memb to 0.
@@ -36,7 +38,9 @@ bool member_matrix_built(const MemberData& member);
 // SETUP_SPRING_FAMILY. Types 15 to 19 (fibre finite-element, plastic-hinge
 // and buckling members): set_up_hinge_family with the run's section tables
 // (HINGE_SECTIONS, read by the driver before), which carries their rigid
-// zones itself. Types 10, 20,
+// zones itself. Types 51-70 (arbitrary members): INIT_ELEMENT_T51_70 with
+// the model definitions and internal records of arbitrary (none when null:
+// every such member is refused as having no definition). Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
 // springs) are left to INIT_LINK_ELEMENTS, which keeps their states. Every
 // other member whose matrix is not built here (inactive members, types without set-up) gets a zero matrix, so that
@@ -47,7 +51,8 @@ bool member_matrix_built(const MemberData& member);
 //                 refused as members without section records.
 // status  out  0 every active member set up; CODE_ELEMENT_TYPE_NOT_BUILT when
 //              an active member has a type whose set-up this build lacks
-//              (51-70); each such member is named on the log, its
+//              (none is left in this build); each such member is named on
+//              the log, its
 //              matrix left zero, and the analysis must not start. For types
 //              11 to 19 also: CODE_FIBERM_DATA no section records for the
 //              member (logged), CODE_MEMBER_CHAIN, CODE_SECTION_AREA,
@@ -57,7 +62,7 @@ bool member_matrix_built(const MemberData& member);
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
                    const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
-                   ChainMemberTables* chains = nullptr);
+                   ChainMemberTables* chains = nullptr, ArbitraryModels* arbitrary = nullptr);
 
 // INITIAL_STIFFNESS  Turns every built member matrix from member axes into
 // its end nodes' freedoms (TRANSFORM_MEMBER_MATRIX with MEMBER_END_AXES) and,

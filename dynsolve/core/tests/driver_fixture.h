@@ -266,4 +266,30 @@ inline double peak_of(const std::vector<std::string>& records)
     return peak;
 }
 
+// The energy balance of a run (engy_d: seven values of 16 columns a line):
+// input less damping (the balance, value 7) equals kinetic plus strain
+// energy, up to the offset the ground motion's ramp in step 1 leaves, at
+// most ½ m (g dt / 2)² with m the moving mass, and the damping integral's
+// trapezoidal error.
+struct EnergyBalance {
+    int lines = 0;
+    double largest_input = 0.0, largest_strain = 0.0;
+};
+inline EnergyBalance expect_energy_balance(const fs::path& engy, const Controls& c, double mass)
+{
+    EnergyBalance b;
+    std::istringstream in(read_file(engy));
+    const double ramp = 0.5 * mass * std::pow(c.ground * c.dt / 2, 2);
+    for (std::string l; std::getline(in, l); ++b.lines) {
+        EXPECT_EQ(l.size(), 7u * 16);
+        if (l.size() != 7u * 16) break;
+        double v[7];
+        for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(16 * std::size_t(k), 16));
+        b.largest_input = std::max(b.largest_input, std::abs(v[4]));
+        b.largest_strain = std::max(b.largest_strain, std::abs(v[3]));
+        EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-3 * b.largest_input) << "line " << b.lines;
+    }
+    return b;
+}
+
 }  // namespace drv

@@ -23,6 +23,7 @@
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "dynsolve/core/tests/members_section_fixture.h"
 #include "dynsolve/core/tests/setup_model_fixture.h"
@@ -185,16 +186,25 @@ std::vector<double> identity_axes(int members)
     return a;
 }
 
-TEST(ElementLoops, BeamInTensionAndItsWork)
+// One member of the given type from node 1 to node 2 of two_nodes, its
+// freedoms the unknowns 1 to 12, element record 1.
+Array1<MemberData> one_member(int32_t type)
 {
-    Array1<NodeData> nodes = two_nodes();
     Array1<MemberData> members(1);
     MemberData& md = members(1);
-    md.element_type = 1;
+    md.element_type = type;
     md.nm_element = 1;
     md.node_i = 1;
     md.node_j = 2;
     for (int k = 1; k <= 12; ++k) md.end_unknown(k) = k;
+    return members;
+}
+
+TEST(ElementLoops, BeamInTensionAndItsWork)
+{
+    Array1<NodeData> nodes = two_nodes();
+    Array1<MemberData> members = one_member(1);
+    MemberData& md = members(1);
     Array1<ElementData> elements(1);
     Array1<MemberMatrix> K(1);
     const double EA_L = 500.0;
@@ -221,6 +231,80 @@ TEST(ElementLoops, BeamInTensionAndItsWork)
                           Vec1<const double>(du), Vec1<const double>(axes), springs);
     EXPECT_DOUBLE_EQ(md.end_values(1), -5.0);   // nodal force at i pulls towards j
     EXPECT_DOUBLE_EQ(md.end_values(7), 5.0);
+}
+
+// An arbitrary member (type 51) of one elastic internal element along x:
+// the state update adds its end forces, the iteration matrix comes from its
+// chain under 9, and a chain whose internal matrix is singular stops the
+// loops with CODE_MEMBER_SINGULAR, changing nothing of the member.
+TEST(ElementLoops, ArbitraryMemberForcesMatrixAndSingularChain)
+{
+    struct Case { const char* what; int32_t kind; bool solvable; };
+    // Two empty elements leave the internal node without any stiffness.
+    const Case cases[] = {{"elastic elements", 1, true}, {"empty elements", 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::LogCapture log(testkit::scratch());
+        Array1<NodeData> nodes = two_nodes();
+        Array1<MemberData> members = one_member(51);
+        MemberData& md = members(1);
+        md.length = 100.0;
+        md.n_model_type = 1;
+        md.preset_word(1) = md.preset_word(2) = 1;
+        Array1<ElementData> elements(1);
+        ElementData& ed = elements(1);
+        ed.E = 2.0e4, ed.G = 8.0e3, ed.A = 10.0, ed.RIX = ed.RIY = ed.RIZ = 100.0;
+        ed.new_element_count() = 2;
+        // Two elements of half the length meeting at an internal node.
+        Array1<SCompModel> models(1);
+        SCompModel& s = models(1);
+        s.n_internal = 2;
+        s.internal_kind(1) = s.internal_kind(2) = c.kind;
+        s.fraction(1) = s.fraction(2) = 0.5;
+        for (int f = 1; f <= 6; ++f) {
+            s.dof_map(f, 0) = -f;
+            s.dof_map(f, 1) = 1;
+            s.dof_map(f, 2) = -(f + 6);
+        }
+        std::vector<double> records(28, 0.0);
+        ArbitraryModels tables{models.view(), Vec1<double>(records), 0};
+        Array1<MemberMatrix> K(1);
+        K(1).a.fill(3.0);
+        const std::vector<double> axes = identity_axes(1);
+        std::vector<double> zero(12, 0.0), du(12, 0.0);
+        du[6] = 0.01;
+        ControlRecord control;
+        ModelTypeTable types;
+        ParameterC parameter;
+        ELEMENT_STIFFNESS_ALL(control, 7, nodes, parameter, K, members, 1, types, elements, Vec1<const double>(zero),
+                              Vec1<const double>(axes), &tables);
+        EXPECT_EQ(K(1).a[0], 3.0);   // nothing is re-formed under 7
+        ELEMENT_STIFFNESS_ALL(control, 9, nodes, parameter, K, members, 1, types, elements, Vec1<const double>(zero),
+                              Vec1<const double>(axes), &tables);
+        const double EA_L = 2.0e4 * 10.0 / 100.0;
+        if (c.solvable) {
+            EXPECT_EQ(tables.failure, 0);
+            EXPECT_NEAR(K(1)(1, 1), EA_L, 1e-9 * EA_L);
+            EXPECT_NEAR(K(1)(1, 7), -EA_L, 1e-9 * EA_L);
+        } else {
+            EXPECT_EQ(tables.failure, CODE_MEMBER_SINGULAR);
+            EXPECT_EQ(K(1).a[0], 3.0);
+        }
+        tables.failure = 0;
+        UPDATE_ELEMENT_STATES(control, 9, nodes, K, members, 1, types, elements, Vec1<const double>(zero),
+                              Vec1<const double>(du), Vec1<const double>(axes), &tables);
+        if (c.solvable) {
+            EXPECT_EQ(tables.failure, 0);
+            EXPECT_NEAR(md.end_values(7), EA_L * 0.01, 1e-9);
+            EXPECT_NEAR(md.end_values(1), -EA_L * 0.01, 1e-9);
+            EXPECT_NEAR(records[3], EA_L * 0.01, 1e-9);   // element 1's axial force
+        } else {
+            EXPECT_EQ(tables.failure, CODE_MEMBER_SINGULAR);
+            EXPECT_EQ(md.end_values(7), 0.0);
+            EXPECT_EQ(records, std::vector<double>(28, 0.0));
+            EXPECT_NE(log.text().find(" Stiffness matrix of beams is singular at K ="), std::string::npos);
+        }
+    }
 }
 
 TEST(ElementLoops, RigidFloorEndsAreAdjustedBeforeTheAxes)
@@ -264,7 +348,9 @@ TEST(Energy, ElementWorkAndIntegration)
     recio::OpenOptions o;
     o.status = recio::Status::Replace;
     o.access = recio::Access::Write;
-    recio::open(24, "engy_unit", o);
+    // In a scratch folder: the tests may start where nothing can be written.
+    const std::filesystem::path engy = testkit::scratch() / "engy_unit";
+    recio::open(24, engy.string(), o);
     EnergyRecord e;
     const double m = 2.0, vx = 3.0, g = 5.0, dt = 0.01;
     Array1<NodeData> nodes(1);
@@ -285,7 +371,7 @@ TEST(Energy, ElementWorkAndIntegration)
         EXPECT_NEAR(e.total(6), e.total(4), 1e-15);
     }
     recio::close(24);
-    std::ifstream in("engy_unit");
+    std::ifstream in(engy);
     std::string line;
     int lines = 0;
     while (std::getline(in, line)) ++lines;

@@ -282,4 +282,54 @@ TEST(AssembleSubelementForcesT18, SectionRowsCollectTheMoments)
     }
 }
 
+// Products that need more than a double: S(r, c) = d(c) = 1 + 2^-40, so each
+// row is 12 (1 + 2^-39 + 2^-80) exactly, a sum binary128 holds and double
+// would round.
+TEST(AssembleSubelementForces16R, RowsAreExactInBinary128)
+{
+    const double a = 1.0 + std::ldexp(1.0, -40);
+    Mat12 S;
+    S.fill(a);
+    std::vector<int32_t> m = {-1, -2, -3, -4, -5, -6, 1, 2, 3, 0, 4, 5};
+    std::array<double, 12> Ue;
+    Ue.fill(a);
+    std::vector<quad> X(5, quad(a)), Fi(5, quad(0)), Fe(12, quad(0));
+    dyn::ASSEMBLE_SUBELEMENT_FORCES_16R_B(c12(S), m, Vec1<const double>(Ue.data(), 12), Vec1<const quad>(X),
+                                          Vec1<quad>(Fe), Vec1<quad>(Fi));
+    // Column 10 has entry 0: eleven products, not twelve.
+    const quad row = quad(11) * (quad(1) + quad(std::ldexp(1.0, -39)) + quad(std::ldexp(1.0, -80)));
+    for (int e = 1; e <= 6; ++e) EXPECT_TRUE(Fe[std::size_t(e - 1)] == row) << e;
+    for (int e = 7; e <= 12; ++e) EXPECT_TRUE(Fe[std::size_t(e - 1)] == quad(0)) << e;
+    for (int r = 1; r <= 5; ++r) EXPECT_TRUE(Fi[std::size_t(r - 1)] == row) << r;
+}
+
+// An analogy hinge (kind 4) adds rows 7, 11 and 12 to the forces N, My, Mz
+// of its three component records; a row with map entry 0 adds nothing.
+TEST(AssembleSubelementForces16R, AnalogyHingeCollectsItsForces)
+{
+    Mat12 S{};
+    for (int r = 1; r <= 12; ++r) S[std::size_t((r - 1) + 12 * (r - 1))] = 2.0;
+    std::array<double, 12> Ue{};
+    for (int e = 1; e <= 12; ++e) Ue[std::size_t(e - 1)] = e;
+    struct Case { const char* what; int32_t kind; std::vector<int32_t> m; std::array<double, 3> forces; };
+    const Case cases[] = {
+        {"hinge", 4, {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12}, {1.0 + 14, 1.0 + 22, 1.0 + 24}},
+        {"hinge without N row", 4, {-1, -2, -3, -4, -5, -6, 0, -8, -9, -10, -11, -12}, {1.0, 1.0 + 22, 1.0 + 24}},
+        {"elastic element", 1, {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12}, {1.0, 1.0, 1.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> records(14 * 4, 0.0);
+        for (int q = 2; q <= 4; ++q) records[std::size_t(14 * (q - 1) + 4)] = 1.0;
+        std::vector<quad> Fe(12, quad(0)), Fi, FeB(12, quad(0));
+        dyn::ASSEMBLE_SUBELEMENT_FORCES_16R(c12(S), c.m, Vec1<const double>(Ue.data(), 12), Vec1<const quad>(),
+                                            Vec1<quad>(Fe), Vec1<quad>(Fi), c.kind, Vec1<double>(records), 2);
+        for (int q = 2; q <= 4; ++q) EXPECT_EQ(records[std::size_t(14 * (q - 1) + 4)], c.forces[std::size_t(q - 2)]);
+        EXPECT_EQ(records[4], 0.0);
+        dyn::ASSEMBLE_SUBELEMENT_FORCES_16R_B(c12(S), c.m, Vec1<const double>(Ue.data(), 12), Vec1<const quad>(),
+                                              Vec1<quad>(FeB), Vec1<quad>(Fi));
+        EXPECT_TRUE(Fe == FeB);
+    }
+}
+
 }  // namespace

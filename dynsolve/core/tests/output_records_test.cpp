@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -49,8 +50,17 @@ struct Slots {
     void set(int slot, int unit) { flags[slot - 1] = 1; units[slot - 1] = unit; }
 };
 
+// The result files of the tests are written by bare name: each test runs in
+// a scratch folder of its own, so that nothing lands where the tests were
+// started (which may not even be writable).
 struct OutputRecords : testing::Test {
-    void TearDown() override { recio::close_all(); }
+    std::filesystem::path started = std::filesystem::current_path();
+    void SetUp() override { std::filesystem::current_path(testkit::scratch()); }
+    void TearDown() override
+    {
+        recio::close_all();
+        std::filesystem::current_path(started);
+    }
 };
 
 TEST_F(OutputRecords, MaxDHoldsFourBlocksOfNodeLines)
@@ -220,6 +230,45 @@ TEST_F(OutputRecords, NodeMaximaFoldAndKeepTheEarlierNode)
     EXPECT_EQ(m[24 + 1], 2.0);   // node 2 largest y
 }
 
+// Writes the members' stsp_d records and opens the file on unit 15 for
+// reading them back.
+void stsp_records(const Array1<MemberData>& members, const Array1<ElementData>& elements, int32_t memb,
+                  const Array1<SCompModel>& models)
+{
+    Slots s;
+    s.set(SLOT_STSP, 15);
+    open_write(15, "stsp_d", recio::Form::Unformatted);
+    WRITE_MEMBER_STEP_RECORDS(members, elements, memb, s.f(), s.u(), 0, models);
+    recio::close(15);
+    open_read(15, "stsp_d");
+}
+
+// An arbitrary member writes as many section records as its model's
+// display count: the two ends, the centre, then zeros for sections no
+// routine keeps forces of.
+TEST_F(OutputRecords, ArbitraryMemberWritesItsModelsSectionCount)
+{
+    Array1<MemberData> members(1);
+    Array1<ElementData> elements(1);
+    members(1).nm_element = 1;
+    members(1).element_type = 52;
+    for (int k = 1; k <= 18; ++k) members(1).state_block(k) = k;
+    Array1<SCompModel> models(2);
+    models(2).max_internal_number = 4;
+    stsp_records(members, elements, 1, models);
+    int32_t state = -1;
+    std::array<float, 7> r{};
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r[0], 1.0f);
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r[0], 7.0f);
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r[0], 13.0f);
+    recio::read_record(15, state, r);
+    EXPECT_EQ(r, (std::array<float, 7>{}));
+    EXPECT_FALSE(recio::try_read_record(15, state, r).ok());
+}
+
 TEST_F(OutputRecords, MemberStressGroupsAndMaxima)
 {
     Array1<MemberData> members(2);
@@ -232,12 +281,7 @@ TEST_F(OutputRecords, MemberStressGroupsAndMaxima)
         members(m).element_type = m == 1 ? 1 : 12;
         for (int k = 1; k <= 18; ++k) members(m).state_block(k) = k;
     }
-    Slots s;
-    s.set(SLOT_STSP, 15);
-    open_write(15, "stsp_d", recio::Form::Unformatted);
-    WRITE_MEMBER_STEP_RECORDS(members, elements, 2, s.f(), s.u(), 0, S_COMP_MODEL);
-    recio::close(15);
-    open_read(15, "stsp_d");
+    stsp_records(members, elements, 2, S_COMP_MODEL);
     int32_t state = -1;
     std::array<float, 7> r{};
     recio::read_record(15, state, r);

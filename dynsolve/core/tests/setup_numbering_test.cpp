@@ -152,7 +152,8 @@ TEST(InitElements, TypesWithoutSetUpHereAreRefused)
     // built: the member's own matrix replaces what was left; otherwise zero.
     struct Case { int type; int inactive; int status; bool built; };
     const Case cases[] = {{1, 0, 0, true}, {2, 0, 0, true}, {3, 0, 0, true}, {5, 0, 0, true}, {9, 0, 0, true},
-                          {55, 0, dyn::CODE_ELEMENT_TYPE_NOT_BUILT, false},
+                          // An arbitrary member without its model definition.
+                          {55, 0, dyn::CODE_MEMBER_CHAIN, false},
                           // Section members with no section tables to set them up from.
                           {12, 0, dyn::CODE_FIBERM_DATA, false}, {15, 0, dyn::CODE_FIBERM_DATA, false},
                           {12, 1, 0, false}, {10, 0, 0, false}, {30, 0, 0, false}, {80, 0, 0, false}};

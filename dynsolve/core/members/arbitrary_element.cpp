@@ -1,0 +1,262 @@
+// dynsolve/core/members/arbitrary_element.cpp
+// Compiled without floating-point contraction, as band.cpp.
+#include "dynsolve/core/members/arbitrary_element.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_member.h"
+#include "dynsolve/core/members/band.h"
+#include "dynsolve/core/members/condensation.h"
+#include "dynsolve/core/members/subelement_matrices.h"
+#include "platform/num/quad.h"
+
+namespace dyn {
+
+namespace {
+
+using Mat12 = std::array<double, 144>;
+
+// One call's chain and blocks; nothing of it outlives the call.
+struct Chain {
+    int n = 0, N = 0, MU = 0;
+    std::vector<int32_t> map, kinds;
+    std::vector<double> lengths;
+    std::vector<quad> B, C, work;
+    std::array<quad, 144> E{};
+
+    std::span<const int32_t> entries(int k) const
+    {
+        return std::span<const int32_t>(map).subspan(6 * static_cast<std::size_t>(k - 1), 12);
+    }
+    Mat1<quad> end_block() { return Mat1<quad>(E.data(), 12, 12); }
+    Mat1<quad> coupling() { return Mat1<quad>(C.data(), std::size_t(N), 12); }
+};
+
+// Divides the member and allocates the cleared blocks; the division status.
+int divide(const MemberData& member, const ElementData& element, SCompModel& model, Chain& c)
+{
+    c.n = element.new_element_count();
+    const auto n = static_cast<std::size_t>(std::clamp(c.n, 0, ARBITRARY_MAX_INTERNAL));
+    c.map.assign(6 * (n + 1), 0);
+    c.kinds.assign(n, 0);
+    c.lengths.assign(n, 0.0);
+    int status = 0;
+    MEMBER_DIVISION_T51_70(c.map, c.N, c.n, c.MU, element, member, model, c.kinds, c.lengths, member.rigid_i,
+                           member.rigid_j, status);
+    if (status != DIVISION_OK) return status;
+    const auto N = static_cast<std::size_t>(c.N);
+    c.B.assign((static_cast<std::size_t>(c.MU) + 1) * N, quad(0));
+    c.C.assign(12 * N, quad(0));
+    c.work.assign(N, quad(0));
+    c.E.fill(quad(0));
+    return status;
+}
+
+void assemble(Chain& c, int k, const Mat12& S)
+{
+    ASSEMBLE_SUBELEMENT_BAND_16R(k, Mat1<const double>(S.data(), 12, 12), c.map, c.end_block(), c.B,
+                                 c.coupling(), c.MU, c.N);
+}
+
+double& word(Vec1<double> states, int k, int w)
+{
+    return states(static_cast<std::size_t>(k - 1) * INTERNAL_STATE_WORDS + w + 1);
+}
+
+bool isolator_chain(const Chain& c)
+{
+    return std::any_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
+        return k == INTERNAL_ISOLATOR_ELASTIC || k == INTERNAL_ISOLATOR_MACRO;
+    });
+}
+
+// The tangent chain: each element's current matrix with its second-order
+// terms, assembled in chain order. keep: one matrix per element (the state
+// update's forces need them), else null.
+void tangent_chain(const int32_t IANAL, const MemberData& member, const ElementData& element, Chain& c,
+                   Vec1<double> states, const int32_t matrix_source, std::vector<Mat12>* keep)
+{
+    const bool isolators = isolator_chain(c);
+    Mat12 S{};
+    for (int k = 1; k <= c.n; ++k) {
+        Mat12& K = keep ? (*keep)[static_cast<std::size_t>(k - 1)] : S;
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        const double L = c.lengths[static_cast<std::size_t>(k - 1)];
+        const Mat1<double> Km(K.data(), 12, 12);
+        TANGENT_SUBELEMENTS_T51_70(k, kind, Km, member, c.lengths, element, matrix_source);
+        const bool geometric = isolators ? kind != INTERNAL_ISOLATOR_SHEAR && kind != INTERNAL_ISOLATOR_MACRO
+                                         : (IANAL == 8 || IANAL == 10) && kind <= INTERNAL_MULTI_SPRING;
+        if (geometric) {
+            // Only the fibre kind has a section EA of its own; the built
+            // kinds take the element's.
+            const double EA = element.E * element.A;
+            ADD_GEOM_STIFF(word(states, k, IE_AXIAL_FORCE), member, Km, L);
+            ADD_GEOM_STIFF_CHORD(Km, word(states, k, IE_CHORD_DV), word(states, k, IE_CHORD_DW), EA, L);
+        }
+        assemble(c, k, K);
+    }
+}
+
+// The condensed end block to double, through the rigid zones.
+void end_block_to(Chain& c, const MemberData& member, Mat1<double> K)
+{
+    for (int j = 1; j <= 12; ++j)
+        for (int i = 1; i <= 12; ++i) K(i, j) = num::to_double(c.E[static_cast<std::size_t>((i - 1) + 12 * (j - 1))]);
+    RIGID_ZONE_MATRIX(K, member.rigid_i, member.rigid_j);
+}
+
+int condense(Chain& c)
+{
+    int error = 0;
+    TYPICAL_MEMBER_MODEL_16R(c.B, Mat1<const quad>(c.C.data(), std::size_t(c.N), 12), c.end_block(), c.N, c.N,
+                             c.MU, c.MU, Vec1<quad>(c.work), error);
+    return error;
+}
+
+void refuse(int& status, int code, const int m, const char* what, const int value)
+{
+    status = code;
+    log_format("(A,I8,A,I8)", " エラー：任意静的縮合型モデルの部材：", m, what, value);
+}
+
+}  // namespace
+
+Vec1<double> member_internal_states(const MemberData& member, const int& n, Vec1<double> internal_states)
+{
+    const int64_t first = member.n_model_type;
+    if (first < 1 || n < 1) return {};
+    const int64_t last_word = (first - 1 + n) * int64_t(INTERNAL_STATE_WORDS);
+    if (last_word > static_cast<int64_t>(internal_states.size())) return {};
+    return internal_states.sub(static_cast<std::size_t>((first - 1) * INTERNAL_STATE_WORDS) + 1,
+                               static_cast<std::size_t>(n) * INTERNAL_STATE_WORDS);
+}
+
+void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementData& element,
+                         ArbitraryModels& arbitrary, MemberMatrix& K, int& status)
+{
+    status = 0;
+    K.reset();
+    const int e = member.element_type - 50;
+    if (e < 1 || static_cast<std::size_t>(e) > arbitrary.models.size() || arbitrary.models(e).n_internal < 1)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　モデル定義がない。要素タイプ：", member.element_type);
+    SCompModel& model = arbitrary.models(e);
+    const int n = element.new_element_count();
+    if (n != model.n_internal)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　内部要素数がモデル定義と異なる：", n);
+    for (int k = 1; k <= n; ++k)
+        if (!internal_kind_built(model.internal_kind(k)))
+            return refuse(status, CODE_ELEMENT_TYPE_NOT_BUILT, m, "　この版で解析できない内部要素種別：",
+                          model.internal_kind(k));
+    const Vec1<double> states = member_internal_states(member, n, arbitrary.internal_states);
+    if (states.size() == 0)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　内部要素の記録が範囲外。先頭：", member.n_model_type);
+    const double flexible = member.length - member.rigid_i - member.rigid_j;
+    if (!(flexible > 0.0))
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　剛域を除く長さがない。要素タイプ：", member.element_type);
+
+    Chain c;
+    if (const int d = divide(member, element, model, c); d != DIVISION_OK)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　自由度パターンが不正。コード：", d);
+    for (int k = 1; k <= n; ++k)
+        for (int w = 1; w < INTERNAL_STATE_WORDS; ++w) word(states, k, w) = 0.0;
+    Mat12 S{};
+    for (int k = 1; k <= n; ++k) {
+        INIT_SUBELEMENTS_T51_70(k, c.kinds[static_cast<std::size_t>(k - 1)], Mat1<double>(S.data(), 12, 12),
+                                member, c.lengths, element);
+        assemble(c, k, S);
+    }
+    if (const int error = condense(c); error != 0)
+        return refuse(status, CODE_ARBITRARY_SINGULAR, m, "　内部剛性行列が特異。コード：", error);
+    end_block_to(c, member, mat12(K));
+}
+
+void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
+                              SCompModel& model, Vec1<double> states, Mat1<double> K, int& status,
+                              const int32_t& matrix_source)
+{
+    Chain c;
+    status = divide(member, element, model, c);
+    if (status != DIVISION_OK || states.size() < static_cast<std::size_t>(c.n) * INTERNAL_STATE_WORDS) {
+        status = 10 + std::max(status, DIVISION_ARRAYS);
+        return;
+    }
+    tangent_chain(IANAL, member, element, c, states, matrix_source, nullptr);
+    status = condense(c);
+    if (status != 0) return;
+    end_block_to(c, member, K);
+}
+
+void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
+                         SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
+                         int32_t&, int& status)
+{
+    Chain c;
+    status = divide(member, element, model, c);
+    if (status != DIVISION_OK || states.size() < static_cast<std::size_t>(c.n) * INTERNAL_STATE_WORDS) {
+        status = 10 + std::max(status, DIVISION_ARRAYS);
+        return;
+    }
+    std::vector<Mat12> S(static_cast<std::size_t>(c.n));
+    const int32_t rebuild = 1;
+    tangent_chain(IANAL, member, element, c, states, rebuild, &S);
+
+    // Ue is moved only once the solve has succeeded, so that a refused
+    // member leaves everything as it found it.
+    std::array<double, 12> u{};
+    for (int i = 1; i <= 12; ++i) u[static_cast<std::size_t>(i - 1)] = Ue(i);
+    const Vec1<double> uf(u.data(), 12);
+    RIGID_ZONE_DISP(uf, member.rigid_i, member.rigid_j);
+
+    const auto N = static_cast<std::size_t>(c.N);
+    std::vector<quad> X(N, quad(0)), Fi(N, quad(0));
+    std::array<quad, 12> Fq{};
+    const Mat1<const quad> C(c.C.data(), N, 12);
+    RECOVER_INTERNAL_DISP_16R(c.B, C, Vec1<const quad>(Fi), c.N, c.N, c.MU, c.MU, status,
+                              Vec1<const double>(u.data(), 12), Vec1<quad>(X));
+    if (status != 0) return;
+
+    const Vec1<double> no_records;
+    const int32_t no_hinge = 0;
+    for (int k = 1; k <= c.n; ++k)
+        ASSEMBLE_SUBELEMENT_FORCES_16R(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
+                                       c.entries(k), Vec1<const double>(u.data(), 12), Vec1<const quad>(X),
+                                       Vec1<quad>(Fq.data(), 12), Vec1<quad>(Fi), c.kinds[static_cast<std::size_t>(k - 1)],
+                                       no_records, no_hinge);
+    CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), C, Vec1<quad>(Fi), Vec1<quad>(Fq.data(), 12), c.N, c.N,
+                               c.MU, c.MU);
+    for (int i = 1; i <= 12; ++i) {
+        Fe(i) = num::to_double(Fq[static_cast<std::size_t>(i - 1)]);
+        Ue(i) = u[static_cast<std::size_t>(i - 1)];
+    }
+    RIGID_ZONE_FORCE(Fe, member.rigid_i, member.rigid_j);
+
+    for (int k = 1; k <= c.n; ++k) {
+        std::array<double, 12> d{};
+        const std::span<const int32_t> m = c.entries(k);
+        for (std::size_t j = 0; j < 12; ++j) {
+            const int32_t e = m[j];
+            if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
+            else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
+        }
+        double dN = 0.0;
+        MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
+                           Vec1<const double>(d.data(), 12), dN);
+        word(states, k, IE_AXIAL_FORCE) += dN;
+        word(states, k, IE_CHORD_DV) += d[7] - d[1];
+        word(states, k, IE_CHORD_DW) += d[8] - d[2];
+        word(states, k, IE_END_ROTATION) += d[4];
+        word(states, k, IE_END_ROTATION + 1) += d[5];
+        word(states, k, IE_END_ROTATION + 2) += d[10];
+        word(states, k, IE_END_ROTATION + 3) += d[11];
+    }
+}
+
+}  // namespace dyn

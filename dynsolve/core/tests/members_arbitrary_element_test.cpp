@@ -1,0 +1,277 @@
+// The element routines of the arbitrary members: a chain of elastic
+// internal elements equals the single elastic member it replaces, the
+// refusals of the set-up, the second-order terms by analysis code, and the
+// state update against the closed form of a bar, back to zero on unloading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dynsolve/core/elements/elastic_beam.h"
+#include "dynsolve/core/elements/member_transforms.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_element.h"
+#include "dynsolve/core/members/arbitrary_member.h"
+#include "dynsolve/core/tests/members_fixture.h"
+
+namespace {
+
+using Row = std::array<int32_t, 6>;
+const Row END_I{-1, -2, -3, -4, -5, -6}, END_J{-7, -8, -9, -10, -11, -12}, NEW{1, 1, 1, 1, 1, 1};
+
+// A model of one type (51), a member of it and the member's internal
+// records: by default three elastic elements of 0.2, 0.5 and 0.3 of the
+// flexible length with full internal nodes, on a section with shear areas.
+struct Arbitrary {
+    std::vector<dyn::SCompModel> models{1};
+    std::vector<double> states;
+    dyn::ElementData element = members_fixture::example_section();
+    dyn::MemberData member = members_fixture::rigid_member(10.0);
+    dyn::ArbitraryModels tables;
+
+    explicit Arbitrary(std::vector<Row> rows = {END_I, NEW, NEW, END_J}, std::vector<int32_t> kinds = {1, 1, 1},
+                       std::vector<double> fractions = {0.2, 0.5, 0.3})
+    {
+        dyn::SCompModel& s = models[0];
+        s.n_internal = static_cast<int32_t>(kinds.size());
+        for (int k = 1; k <= s.n_internal; ++k) {
+            s.internal_kind(k) = kinds[static_cast<std::size_t>(k - 1)];
+            s.fraction(k) = fractions[static_cast<std::size_t>(k - 1)];
+        }
+        for (int j = 0; j <= s.n_internal; ++j)
+            for (int f = 1; f <= 6; ++f) s.dof_map(f, j) = rows[static_cast<std::size_t>(j)][static_cast<std::size_t>(f - 1)];
+        element.ASY = 5.0;
+        element.ASZ = 6.0;
+        element.new_element_count() = s.n_internal;
+        member.element_type = 51;
+        member.n_model_type = 1;
+        member.rigid_i = 0.5;
+        member.rigid_j = 1.0;
+        states.assign(std::size_t(14) * std::size_t(s.n_internal), 0.0);
+        bind();
+    }
+    void bind()
+    {
+        tables.models = Vec1<dyn::SCompModel>(models);
+        tables.internal_states = Vec1<double>(states);
+    }
+    int init(dyn::MemberMatrix& K)
+    {
+        int status = -1;
+        dyn::INIT_ELEMENT_T51_70(7, member, element, tables, K, status);
+        return status;
+    }
+    Vec1<double> own() { return dyn::member_internal_states(member, element.new_element_count(), Vec1<double>(states)); }
+    double word(int k, int w) const { return states[std::size_t(14) * std::size_t(k - 1) + std::size_t(w)]; }
+};
+
+// The single elastic member: type 1's own matrix through the same rigid zones.
+dyn::MemberMatrix single_member(const Arbitrary& a)
+{
+    dyn::MemberMatrix K;
+    dyn::INIT_ELEMENT_T01(a.member, a.element, K);
+    dyn::RIGID_ZONE_MATRIX(dyn::mat12(K), a.member.rigid_i, a.member.rigid_j);
+    return K;
+}
+
+double largest(const dyn::MemberMatrix& K)
+{
+    double m = 0.0;
+    for (double v : K.a) m = std::max(m, std::abs(v));
+    return m;
+}
+
+TEST(InitElementT5170, ElasticInternalElementsEqualTheSingleElasticMember)
+{
+    struct Case { const char* what; std::vector<Row> rows; std::vector<int32_t> kinds; std::vector<double> fractions; };
+    const Case cases[] = {
+        {"three segments", {END_I, NEW, NEW, END_J}, {1, 1, 1}, {0.2, 0.5, 0.3}},
+        {"one segment, no internal unknown", {END_I, END_J}, {1}, {1.0}},
+        // Kind 10 adds nothing; a kind beyond 10 is an elastic segment.
+        {"an empty element tied across", {END_I, NEW, {21, 22, 23, 24, 25, 26}, END_J}, {1, 10, 23}, {0.4, 0.0, 0.6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arbitrary a(c.rows, c.kinds, c.fractions);
+        std::fill(a.states.begin(), a.states.end(), 3.0);
+        dyn::MemberMatrix K;
+        ASSERT_EQ(a.init(K), 0);
+        const dyn::MemberMatrix R = single_member(a);
+        for (int col = 1; col <= 12; ++col)
+            for (int r = 1; r <= 12; ++r) EXPECT_NEAR(K(r, col), R(r, col), 1e-11 * largest(R)) << r << "," << col;
+        // Words 1 to 13 of every internal record start at 0.
+        for (int k = 1; k <= a.models[0].n_internal; ++k)
+            for (int w = 1; w < 14; ++w) EXPECT_EQ(a.word(k, w), 0.0);
+    }
+}
+
+TEST(InitElementT5170, RefusalsNameTheMemberAndLeaveNoMatrix)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(Arbitrary&);
+        int status;
+    };
+    const Case cases[] = {
+        {"no model of the type", [](Arbitrary& a) { a.member.element_type = 52; }, dyn::CODE_MEMBER_CHAIN},
+        {"element count not the model's", [](Arbitrary& a) { a.element.new_element_count() = 2; }, dyn::CODE_MEMBER_CHAIN},
+        {"records beyond the table", [](Arbitrary& a) { a.member.n_model_type = 2; }, dyn::CODE_MEMBER_CHAIN},
+        {"rigid zones as long as the member", [](Arbitrary& a) { a.member.rigid_j = 9.5; }, dyn::CODE_MEMBER_CHAIN},
+        {"a tie to a later node", [](Arbitrary& a) { a.models[0].dof_map(1, 1) = 31; }, dyn::CODE_MEMBER_CHAIN},
+        {"a fibre element", [](Arbitrary& a) { a.models[0].internal_kind(2) = 2; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+        {"an isolator spring", [](Arbitrary& a) { a.models[0].internal_kind(3) = 8; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+        // Nothing stiffens the unknowns of the middle nodes.
+        {"only empty elements", [](Arbitrary& a) { for (int k = 1; k <= 3; ++k) a.models[0].internal_kind(k) = 10; },
+         dyn::CODE_ARBITRARY_SINGULAR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        members_fixture::Log log;
+        Arbitrary a;
+        c.spoil(a);
+        dyn::MemberMatrix K;
+        K.a.fill(1.0);
+        EXPECT_EQ(a.init(K), c.status);
+        EXPECT_EQ(K, dyn::MemberMatrix{});
+        const std::string text = log.text();
+        EXPECT_NE(text.find(" エラー：任意静的縮合型モデルの部材："), std::string::npos) << text;
+        if (c.status == dyn::CODE_ARBITRARY_SINGULAR) {
+            EXPECT_NE(text.find(" Stiffness matrix of beams is singular at K ="), std::string::npos);
+        }
+    }
+}
+
+// Which internal elements get the second-order terms of their axial force.
+TEST(ElementStiffnessT5170, SecondOrderTermsByAnalysisCodeAndChain)
+{
+    struct Case { std::vector<int32_t> kinds; int32_t IANAL; bool changes; };
+    const Case cases[] = {
+        {{1, 1, 1}, 7, false}, {{1, 1, 1}, 8, true}, {{1, 1, 1}, 9, false}, {{1, 1, 1}, 10, true},
+        {{1, 11, 1}, 9, false},
+        // A chain with an isolator elastic element gets them under any code.
+        {{1, 7, 1}, 9, true}, {{1, 7, 1}, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "IANAL " << c.IANAL << " kind2 " << c.kinds[1]);
+        Arbitrary a({END_I, NEW, NEW, END_J}, c.kinds);
+        dyn::MemberMatrix K0;
+        ASSERT_EQ(a.init(K0), 0);
+        dyn::MemberMatrix K = K0;
+        int status = -1;
+        const int32_t source = 0;
+        // No axial force and no chord: the set-up matrix whatever the code.
+        dyn::ELEMENT_STIFFNESS_T51_70(c.IANAL, a.member, a.element, a.models[0], a.own(), dyn::mat12(K), status, source);
+        ASSERT_EQ(status, 0);
+        for (int i = 0; i < 144; ++i) EXPECT_NEAR(K.a[std::size_t(i)], K0.a[std::size_t(i)], 1e-9 * largest(K0));
+        for (int k = 1; k <= 3; ++k) a.states[std::size_t(14 * (k - 1) + dyn::IE_AXIAL_FORCE)] = -500.0;
+        dyn::ELEMENT_STIFFNESS_T51_70(c.IANAL, a.member, a.element, a.models[0], a.own(), dyn::mat12(K), status, source);
+        ASSERT_EQ(status, 0);
+        // Compression softens the lateral stiffness.
+        EXPECT_EQ(K(8, 8) < K0(8, 8) - 1e-6 * K0(8, 8), c.changes) << K(8, 8) << " " << K0(8, 8);
+    }
+}
+
+// A bar of three segments in series, stretched by d and sheared by v at
+// its j end: every segment carries EA d / Lc, and the end forces are the
+// condensed matrix times the increments. Unloaded, all returns to zero.
+TEST(UpdateStateT5170, BarForcesAndUnloadingToZero)
+{
+    Arbitrary a;
+    a.member.rigid_i = a.member.rigid_j = 0.0;
+    dyn::MemberMatrix K;
+    ASSERT_EQ(a.init(K), 0);
+    const double Lc = 10.0, EA = a.element.E * a.element.A;
+    const double d = 1.0e-3, v = 2.0e-3;
+    std::array<double, 12> U{}, F{};
+    U[6] = d;
+    U[7] = v;
+    int32_t changed = 0;
+    int status = -1;
+    dyn::UPDATE_STATE_T51_70(9, a.member, a.element, a.models[0], a.own(), Vec1<double>(U.data(), 12),
+                             Vec1<double>(F.data(), 12), changed, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_NEAR(F[6], EA * d / Lc, 1e-9 * EA * d / Lc);
+    EXPECT_NEAR(F[0], -EA * d / Lc, 1e-9 * EA * d / Lc);
+    for (int r = 1; r <= 12; ++r) {
+        double Kv = 0.0;
+        for (int c = 1; c <= 12; ++c) Kv += K(r, c) * U[std::size_t(c - 1)];
+        EXPECT_NEAR(F[std::size_t(r - 1)], Kv, 1e-9 * largest(K) * v);
+    }
+    double chord = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(a.word(k, dyn::IE_AXIAL_FORCE), EA * d / Lc, 1e-9 * EA * d / Lc);
+        chord += a.word(k, dyn::IE_CHORD_DV);
+        EXPECT_EQ(a.word(k, dyn::IE_CHORD_DW), 0.0);
+    }
+    EXPECT_NEAR(chord, v, 1e-15);
+
+    std::array<double, 12> back{}, G{};
+    for (int i = 0; i < 12; ++i) back[std::size_t(i)] = -U[std::size_t(i)];
+    dyn::UPDATE_STATE_T51_70(9, a.member, a.element, a.models[0], a.own(), Vec1<double>(back.data(), 12),
+                             Vec1<double>(G.data(), 12), changed, status);
+    ASSERT_EQ(status, 0);
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(F[std::size_t(i)] + G[std::size_t(i)], 0.0, 1e-12 * EA * d / Lc);
+    for (int k = 1; k <= 3; ++k)
+        for (int w = 1; w < 14; ++w) EXPECT_NEAR(a.word(k, w), 0.0, 1e-12 * EA) << "element " << k << " word " << w;
+
+    // No increment: no force, and the sums stay.
+    const std::vector<double> before = a.states;
+    std::array<double, 12> zero{}, H{};
+    H.fill(9.0);
+    dyn::UPDATE_STATE_T51_70(9, a.member, a.element, a.models[0], a.own(), Vec1<double>(zero.data(), 12),
+                             Vec1<double>(H.data(), 12), changed, status);
+    EXPECT_EQ(H, (std::array<double, 12>{}));
+    EXPECT_EQ(a.states, before);
+}
+
+TEST(UpdateStateT5170, RigidZonesMoveIncrementsAndForces)
+{
+    Arbitrary a;  // rigid zones 0.5 and 1.0
+    dyn::MemberMatrix K;
+    ASSERT_EQ(a.init(K), 0);
+    std::array<double, 12> U{}, F{};
+    U[1] = 1e-3;   // v at the i node
+    U[5] = 2e-4;   // rotation about z at the i node
+    U[10] = -1e-4; // rotation about y at the j node
+    const std::array<double, 12> node = U;
+    int32_t changed = 0;
+    int status = -1;
+    dyn::UPDATE_STATE_T51_70(9, a.member, a.element, a.models[0], a.own(), Vec1<double>(U.data(), 12),
+                             Vec1<double>(F.data(), 12), changed, status);
+    ASSERT_EQ(status, 0);
+    // The node forces are the member matrix (rigid zones in it) times the
+    // node increments; the increments come back at the faces.
+    for (int r = 1; r <= 12; ++r) {
+        double Kv = 0.0;
+        for (int c = 1; c <= 12; ++c) Kv += K(r, c) * node[std::size_t(c - 1)];
+        EXPECT_NEAR(F[std::size_t(r - 1)], Kv, 1e-9 * largest(K) * 1e-3);
+    }
+    std::array<double, 12> face = node;
+    dyn::RIGID_ZONE_DISP(Vec1<double>(face.data(), 12), 0.5, 1.0);
+    for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(U[std::size_t(i)], face[std::size_t(i)]);
+}
+
+TEST(UpdateStateT5170, SingularChainStopsWithoutChangingAnything)
+{
+    members_fixture::Log log;
+    Arbitrary a({END_I, NEW, NEW, END_J}, {10, 10, 10});
+    std::array<double, 12> U{}, F{};
+    U[6] = 1e-3;
+    const std::array<double, 12> given = U;
+    std::fill(a.states.begin(), a.states.end(), 2.0);
+    const std::vector<double> before = a.states;
+    int32_t changed = 0;
+    int status = 0;
+    dyn::UPDATE_STATE_T51_70(9, a.member, a.element, a.models[0], a.own(), Vec1<double>(U.data(), 12),
+                             Vec1<double>(F.data(), 12), changed, status);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(U, given);
+    EXPECT_EQ(a.states, before);
+    EXPECT_NE(log.text().find(" Stiffness matrix of beams is singular at K ="), std::string::npos);
+}
+
+}  // namespace
