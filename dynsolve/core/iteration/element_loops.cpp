@@ -223,11 +223,11 @@ Mat1<const double> member_end_axes_of(Vec1<const double> member_end_axes, const 
 bool element_stiffness_built(int32_t element_type, int32_t IANAL)
 {
     // The elastic beam: its set-up matrix under 7 and 9, its geometric
-    // stiffness under 8 and 10. Types 11 to 19 re-form under 8 to 10 and
-    // keep their set-up matrix under 7, as do the arbitrary members (51 to
-    // 70); the spring family keeps its set-up
-    // matrix under 7 (and 8, but for the truss's geometric stiffness). The iteration matrices of every
-    // other family come with their families.
+    // stiffness under 8 and 10. Types 11 to 19 and the arbitrary members (51
+    // to 70) re-form under 8 to 10 and keep their set-up matrix under 7; the
+    // spring family keeps its set-up matrix under 7 (and 8, but for the
+    // truss's geometric stiffness). The iteration matrices of every other
+    // family come with their families.
     if (IANAL < 7 || IANAL > 10) return false;
     return element_type == 1 || spring_family(element_type) || chain_type(element_type) ||
            hinge_family_type(element_type) || arbitrary_type(element_type);

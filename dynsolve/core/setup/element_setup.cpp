@@ -61,7 +61,7 @@ namespace {
 // The set-up of a fibre or multi-spring member m; its output code, 0 when
 // set up.
 int chain_member_setup(const ControlRecord& control, const ModelTypeTable& types, const ElementData& ed,
-                       const int& m, MemberData& mb, MemberMatrix& K, ChainMemberTables* chains, ArbitraryModels* arbitrary)
+                       const int& m, MemberData& mb, MemberMatrix& K, ChainMemberTables* chains)
 {
     ChainSections sec;
     if (chains == nullptr || !chains->member_sections(mb, ed, sec) || chains->words.size() < std::size_t(m)) {
