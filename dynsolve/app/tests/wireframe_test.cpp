@@ -80,6 +80,17 @@ TEST(Wireframe, ACaseWithoutAViewIsFittedIntoTheWindow)
             EXPECT_GE(y, 0.0f);
             EXPECT_LE(y, 300.0f);
         }
+    // The middle of the model's box is drawn at the window centre, so the
+    // picture sits in the middle and not beside the first node.
+    const std::array<float, 3> middle{250.0f, 0.0f, 150.0f};
+    float at[2] = {0, 0};
+    dyn::disp::PROJECT_NODES_RECT(1, middle, view.transform, view.origin, {0, 400, 0, 300}, 0.0f, 0.0f, at);
+    EXPECT_NEAR(at[0], 200.0f, 0.5f);
+    EXPECT_NEAR(at[1], 150.0f, 0.5f);
+    float low = 400.0f, high = 0.0f;
+    for (const auto& s : dyn::app::wireframe_segments(model, view, 400, 300, {}, 0.0f, 0))
+        for (float x : {s.x1, s.x2}) low = std::min(low, x), high = std::max(high, x);
+    EXPECT_NEAR(0.5f * (low + high), 200.0f, 20.0f);
     // A case with its own view keeps it.
     const auto own = dyn::app::fitted_view(model, {0, 5000, 0}, {0, 0, 0}, 1.0f, 400, 300);
     EXPECT_FLOAT_EQ(own.scale, 1.0f);
