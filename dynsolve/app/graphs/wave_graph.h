@@ -35,6 +35,9 @@ inline constexpr ui::Colour GRAPH_CURVE = ui::rgb(0, 0, 220);
 ui::Font graph_caption_font();   // "Times New Roman", 18
 ui::Font graph_label_font();     // "ＭＳ　ゴシック", 16
 
+// The message of a preparation whose buffer could not be had.
+inline const char* graph_memory_text() { return "Sorry! Memory allocation failure."; }
+
 // The record timing of the start-up load that the node waves are laid out by.
 struct RecordTiming {
     int output_interval = 1;      // p, time steps per result record

@@ -59,4 +59,18 @@ void DcCanvas::text(int x, int y, std::string_view text, const ui::Font& font, u
     dc_.select(old);
 }
 
+void paint_through_bitmap(ui::DC& dc, const std::function<void(Canvas&)>& draw)
+{
+    const ui::Size size = dc.size();
+    if (size.cx <= 0 || size.cy <= 0) return;
+    ui::Bitmap bitmap(size.cx, size.cy);
+    {
+        ui::DC memory(bitmap);
+        DcCanvas canvas(memory);
+        draw(canvas);
+    }
+    ui::DC memory(bitmap);
+    dc.bit_blt(0, 0, size.cx, size.cy, memory, 0, 0, ui::SRCCOPY);
+}
+
 }  // namespace dyn::app

@@ -2,6 +2,8 @@
 // The drawings' canvas over a device context of the window layer.
 #pragma once
 
+#include <functional>
+
 #include "dynsolve/app/graphs/canvas.h"
 
 namespace dyn::app {
@@ -24,5 +26,9 @@ private:
     ui::Brush old_brush_;
     ui::Font old_font_;
 };
+
+// Draws `draw` into a memory bitmap of the context's size and copies it to
+// the context in one transfer, so that a window never shows half a picture.
+void paint_through_bitmap(ui::DC& dc, const std::function<void(Canvas&)>& draw);
 
 }  // namespace dyn::app

@@ -10,13 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/node_dialog.h"
+#include "dynsolve/app/graphs/wave_graph.h"
+#include "dynsolve/app/paint/dc_canvas.h"
+#include "dynsolve/app/paint/wave_paint.h"
 #include "dynsolve/app/views/analysis_control.h"
 #include "dynsolve/app/views/display_buffers.h"
 #include "dynsolve/app/views/result_registry.h"
 #include "dynsolve/app/views/solver_driver.h"
 #include "dynsolve/app/views/startup_case.h"
+#include "dynsolve/app/views/structure_drawing.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
+#include "dynsolve/core/display/wave_input.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/dialog.h"
@@ -25,6 +31,17 @@
 
 namespace dyn::app {
 namespace {
+
+// The node with the largest coordinate sum: the top corner of a frame.
+int top_node(const disp::DisplayModel& m)
+{
+    int node = 1;
+    for (int k = 2; k <= m.node_count; ++k)
+        if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
+            m.node_xyz(1, node) + m.node_xyz(2, node) + m.node_xyz(3, node))
+            node = k;
+    return node;
+}
 
 // Everything the windows share, created once by main.
 struct Program {
@@ -35,10 +52,12 @@ struct Program {
     std::atomic<ui::Handle> notify_to{0};
     std::unique_ptr<SolverDriver> driver;
     std::unique_ptr<AnalysisControl> control;
-    // The node waves: drawn time and the three displacements of every node
-    // at each chunk end, collected on the window thread.
-    std::vector<double> wave_times;
-    std::vector<std::vector<float>> wave_values;
+
+    RecordTiming timing() const
+    {
+        return {startup.output_interval, startup.record_step, startup.plot_record_count,
+                control ? control->chunk_steps : startup.chunk_steps};
+    }
 };
 Program* program = nullptr;
 
@@ -116,11 +135,6 @@ public:
     }
     void broadcast_redraw() override
     {
-        const DisplaySnapshot s = program->buffers.snapshot();
-        if (s.node_on) {
-            program->wave_times.push_back(s.drawn_time);
-            program->wave_values.push_back(s.node);
-        }
         program->registry.broadcast([](int n) {
             ui::send_message(program->registry.handle(n), WM_RESULT_REDRAW, 0, n);
         });
@@ -147,8 +161,17 @@ public:
             program->control->on_done();
             return std::intptr_t(1);
         });
+        c.on(ID_QUAKE_X, [this] { open_earthquake_wave(1); });
+        c.on(ID_QUAKE_Y, [this] { open_earthquake_wave(2); });
+        c.on(ID_QUAKE_UD, [this] { open_earthquake_wave(3); });
         on_message(WM_RESULT_REDRAW, [this](std::uintptr_t, std::intptr_t) {
-            if (!minimised()) invalidate();
+            if (minimised()) return std::intptr_t(0);
+            if (program->registry.kind(slot()) == KIND_GRAPH) {
+                const DisplaySnapshot s = program->buffers.snapshot();
+                update_wave(graph_, *get_dc(), float(s.drawn_time), s.node, program->timing());
+            } else {
+                invalidate();
+            }
             return std::intptr_t(0);
         });
     }
@@ -158,10 +181,10 @@ public:
     void on_draw(ui::DC& dc) override
     {
         const ui::Size sz = dc.size();
-        dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(0, 0, 0)});
         const int kind = program->registry.kind(slot());
         if (kind == KIND_STRUCTURE) draw_structure(dc);
-        if (kind == KIND_GRAPH) draw_wave(dc);
+        else if (kind == KIND_GRAPH) paint_wave_buffered(graph_, dc);
+        else dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
     }
 
     bool can_close() override
@@ -195,27 +218,75 @@ public:
         invalidate();
     }
 
-    // The node wave of the node with the largest coordinate sum (the top
-    // corner of a frame), along X.
+    // Command 32793: the displacement wave of a node, collected chunk by
+    // chunk from the node displacements, so only between the first
+    // structure window and the first chunk.
     void open_node_wave()
     {
-        if (!program->control->buffers_may_change()) {
-            ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
+        if (program->control->state() == 1) {
+            ui::message_box("現在計算中です。このコマンドは無視します。", ui::MB_OK, "VARDO");
             return;
         }
-        const auto& m = program->startup.model;
-        if (m.node_count <= 0) return;
+        if (!program->buffers.snapshot().node_on || program->buffers.snapshot().drawn_step != 0) {
+            ui::message_box("Sorry! Now system cannot excute this option. ", ui::MB_OK, "VARDO");
+            return;
+        }
+        NodeDialog d;
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        const NodeChoice choice = d.choice();
+        if (choice.node < 1 || choice.node > program->startup.model.node_count) {
+            ui::message_box("Error! Input node data error. ", ui::MB_OK, "VARDO");
+            return;
+        }
+        show_node_wave(choice.node, choice.direction);
+    }
+
+    void set_presentation(const PresentationSettings& s)
+    {
+        settings_ = s;
+        invalidate();
+    }
+
+    void show_node_wave(int node, int direction)
+    {
         if (!take_slot(KIND_GRAPH)) return;
-        program->buffers.switch_node(true);
-        node_ = 1;
-        for (int k = 1; k <= m.node_count; ++k)
-            if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
-                m.node_xyz(1, node_) + m.node_xyz(2, node_) + m.node_xyz(3, node_))
-                node_ = k;
+        const NodeWaveLayout l = node_wave_layout(program->timing());
+        if (graph_.PrepareNodeWave(l.capacity, l.points, node, direction, l.interval, 0) != 0)
+            ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
         set_title("  Displacement Wave of Node");
-        char text[80];
-        std::snprintf(text, sizeof text, " Displacement wave (Point No. %d  : X direction)", node_);
+        static const char* const axes[] = {"X", "Y", "Z"};
+        char text[96];
+        std::snprintf(text, sizeof text, " Displacement wave (Point No. %d  : %s direction)", node,
+                      axes[std::clamp(direction, 1, 3) - 1]);
         status_text_ = text;
+        program->frame->set_status_text(0, status_text_);
+        invalidate();
+    }
+
+    // Commands 32777, 32789, 32790: the input wave of a direction after the
+    // lead-in, with the marker that follows the analysis.
+    void open_earthquake_wave(int direction)
+    {
+        const StartupCase& s = program->startup;
+        int n = 0, status = 1;
+        float dt = 0.0f;
+        std::string title;
+        disp::READ_WAVE_HEADER(s.files, direction, n, dt, s.wave_switches, status, title);
+        if (status != 0 || dt <= 0.0f) {
+            static const char* const texts[] = {"Sorry! System cannot open this X direction earthquake file.",
+                                                "Sorry! System cannot open this Y direction earthquake file.",
+                                                "Sorry! System cannot open this UD direction earthquake file."};
+            ui::message_box(texts[std::clamp(direction, 1, 3) - 1], ui::MB_OK, "VARDO");
+            return;
+        }
+        if (!take_slot(KIND_GRAPH)) return;
+        const int q = int(s.lead_in / dt);
+        const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,
+                                                   s.max_accelerations[std::size_t(direction - 1)]);
+        if (r == 1) ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
+        static const char* const names[] = {"  Earthquake Wave X", "  Earthquake Wave Y", "  Earthquake Wave UD"};
+        set_title(names[direction - 1]);
+        status_text_ = title;
         program->frame->set_status_text(0, status_text_);
         invalidate();
     }
@@ -238,8 +309,6 @@ private:
         program->notify_to = handle();
         switch (id) {
         case ID_START_ANALYSIS:
-            program->wave_times.clear();
-            program->wave_values.clear();
             c.start();
             break;
         case ID_STOP_ANALYSIS: c.stop(); break;
@@ -254,63 +323,19 @@ private:
     {
         const DisplaySnapshot s = program->buffers.snapshot();
         const ui::Size sz = dc.size();
-        const float magnification = program->startup.magnifications[2] > 0 ? program->startup.magnifications[2] : 1.0f;
-        const auto segments = wireframe_segments(program->startup.model, view_, sz.cx, sz.cy,
-                                                 s.drawn_step > 0 ? std::span<const float>(s.node)
-                                                                  : std::span<const float>{},
-                                                 magnification, 0);
-        const ui::Pen old = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 0)});
-        for (const Segment& g : segments) {
-            dc.move_to(int(g.x1), int(g.y1));
-            dc.line_to(int(g.x2), int(g.y2));
-        }
-        dc.select(old);
-        char text[64];
-        std::snprintf(text, sizeof text, "Time : %8.3f sec.", s.drawn_time);
-        dc.set_text_colour(ui::rgb(255, 255, 255));
-        dc.set_bk_mode(ui::TRANSPARENT);
-        dc.text_out(10, 10, text);
-    }
-
-    void draw_wave(ui::DC& dc)
-    {
-        const ui::Size sz = dc.size();
-        const int left = 60, right = sz.cx - 20, top = 30, bottom = sz.cy - 30;
-        if (right <= left || bottom <= top) return;
-        const int mid = (top + bottom) / 2;
-        const ui::Pen old = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 255)});
-        dc.move_to(left, mid);
-        dc.line_to(right, mid);
-        dc.move_to(left, top);
-        dc.line_to(left, bottom);
-        const auto& times = program->wave_times;
-        const auto& values = program->wave_values;
-        const double duration =
-            std::max(1e-6, double(program->startup.step_count) * double(program->startup.time_step));
-        float peak = 1e-12f;
-        const std::size_t at = 3 * std::size_t(node_ - 1);
-        for (const auto& v : values)
-            if (v.size() > at) peak = std::max(peak, std::abs(v[at]));
-        dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 0, 0)});
-        // Every recorded point is joined, the last one included.
-        for (std::size_t k = 0; k < times.size(); ++k) {
-            if (values[k].size() <= at) continue;
-            const int x = left + int((right - left) * std::min(1.0, times[k] / duration));
-            const int y = mid - int((bottom - top) / 2 * values[k][at] / peak);
-            if (k == 0) dc.move_to(x, y);
-            else dc.line_to(x, y);
-        }
-        dc.select(old);
-        char text[64];
-        std::snprintf(text, sizeof text, "max %.4g", double(peak));
-        dc.set_text_colour(ui::rgb(255, 255, 255));
-        dc.set_bk_mode(ui::TRANSPARENT);
-        dc.text_out(left + 4, top - 24, text);
+        const StartupCase& st = program->startup;
+        const StructureScene scene{st.model, view_, sz.cx, sz.cy, s, settings_, magnifications_,
+                                   {st.magnifications[0], st.magnifications[1],
+                                    st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
+                                   {}};
+        paint_through_bitmap(dc, [&scene](Canvas& c) { DrawStructureWireframe(c, scene); });
     }
 
     disp::ViewParameters view_;
+    PresentationSettings settings_;
+    WindowMagnifications magnifications_;
+    CDynviewwave graph_;
     std::string status_text_;
-    int node_ = 1;
 };
 
 }  // namespace
@@ -361,8 +386,10 @@ int main(int argc, char** argv)
         // A wave graph half way through the analysis: the drivers run
         // chunk after chunk here, as the worker would.
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
-        v->open_node_wave();
+        v->show_node_wave(top_node(prog.startup.model), 1);
         SolverDriver& d = *prog.driver;
+        prog.buffers.switch_member(true);
+        prog.buffers.switch_force(true);
         // The time history damps by the frequencies of the eigenvalue run.
         d.start_eigen(0);
         d.wait();
@@ -374,6 +401,23 @@ int main(int argc, char** argv)
             }
             d.finish();
         }
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-results", [&frame] {
+        // The last drawn step of the run above, members coloured by stress
+        // level with their plastic-function circles.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        PresentationSettings shown;
+        shown.colouring = 2;
+        shown.plastic_hinges = 1;
+        shown.graph_kind = 1;
+        v->set_presentation(shown);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("quake-x", [&frame] {
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_earthquake_wave(1);
         return static_cast<QWidget*>(v);
     });
     return app.run(frame, "Dynsolve");
