@@ -13,6 +13,7 @@
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
 #include "dynsolve/app/paint/dc_canvas.h"
+#include "dynsolve/app/paint/solid_view.h"
 #include "dynsolve/app/paint/wave_paint.h"
 #include "dynsolve/app/views/analysis_control.h"
 #include "dynsolve/app/views/display_buffers.h"
@@ -22,6 +23,7 @@
 #include "dynsolve/app/views/structure_drawing.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
+#include "dynsolve/core/display/colour_table.h"
 #include "dynsolve/core/display/wave_input.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
@@ -161,6 +163,8 @@ public:
             program->control->on_done();
             return std::intptr_t(1);
         });
+        c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
+        c.on_update(ID_TOGGLE_SOLID, [this](ui::CommandUI& u) { u.check = solid_mode_ != 0; });
         c.on(ID_QUAKE_X, [this] { open_earthquake_wave(1); });
         c.on(ID_QUAKE_Y, [this] { open_earthquake_wave(2); });
         c.on(ID_QUAKE_UD, [this] { open_earthquake_wave(3); });
@@ -169,11 +173,19 @@ public:
             if (program->registry.kind(slot()) == KIND_GRAPH) {
                 const DisplaySnapshot s = program->buffers.snapshot();
                 update_wave(graph_, *get_dc(), float(s.drawn_time), s.node, program->timing());
+            } else if (solid_ && solid_mode_ != 0) {
+                solid_->update();
             } else {
                 invalidate();
             }
             return std::intptr_t(0);
         });
+        // The case's colour table replaces the built-in one as far as it
+        // can be read, its drawing sections only when read completely.
+        disp::SectionDrawSettings work = solid_settings_.table.section_draw_settings;
+        int result = 1;
+        disp::READ_OPENGL_COLOR(result, program->startup.files, solid_settings_.table, work);
+        if (result == disp::COLOUR_DONE) solid_settings_.table.section_draw_settings = work;
     }
 
     int slot() const { return int(user_data()); }
@@ -182,7 +194,7 @@ public:
     {
         const ui::Size sz = dc.size();
         const int kind = program->registry.kind(slot());
-        if (kind == KIND_STRUCTURE) draw_structure(dc);
+        if (kind == KIND_STRUCTURE && solid_mode_ == 0) draw_structure(dc);
         else if (kind == KIND_GRAPH) paint_wave_buffered(graph_, dc);
         else dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
     }
@@ -239,6 +251,33 @@ public:
             return;
         }
         show_node_wave(choice.node, choice.direction);
+    }
+
+    void on_size(int width, int height) override
+    {
+        if (solid_) solid_->setGeometry(0, 0, width, height);
+    }
+
+    // Command 32788: a structure window flips between the wireframe and
+    // the lit solids.
+    void toggle_solid()
+    {
+        if (program->registry.kind(slot()) != KIND_STRUCTURE) return;
+        solid_mode_ = solid_mode_ != 0 ? 0 : 1;
+        if (solid_mode_ != 0 && !solid_) {
+            const StartupCase& st = program->startup;
+            SolidInputs in;
+            in.model = &st.model;
+            in.settings = &solid_settings_;
+            in.view = &view_;
+            in.target = view_.origin;
+            in.displacement_magnification = st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f;
+            in.snapshot = [] { return program->buffers.snapshot(); };
+            solid_ = new SolidView(in, this);
+            solid_->setGeometry(0, 0, width(), height());
+        }
+        if (solid_) solid_->setVisible(solid_mode_ != 0);
+        invalidate();
     }
 
     void set_presentation(const PresentationSettings& s)
@@ -335,6 +374,9 @@ private:
     PresentationSettings settings_;
     WindowMagnifications magnifications_;
     CDynviewwave graph_;
+    SolidSettings solid_settings_ = default_solid_settings();
+    int solid_mode_ = 0;
+    SolidView* solid_ = nullptr;   // a child of this view, made by the first switch to solids
     std::string status_text_;
 };
 
@@ -413,6 +455,12 @@ int main(int argc, char** argv)
         shown.plastic_hinges = 1;
         shown.graph_kind = 1;
         v->set_presentation(shown);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("solid", [&frame] {
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        v->toggle_solid();
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("quake-x", [&frame] {
