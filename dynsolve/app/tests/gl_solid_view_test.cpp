@@ -1,6 +1,7 @@
 // The solid window rendered under an X display (xvfb-run): the model lies
 // at the centre on the background colour, and a new size keeps the one
 // context while the projection follows the aspect.
+#include <algorithm>
 #include <cstdlib>
 
 #include <QOpenGLContext>
@@ -71,11 +72,22 @@ TEST(SolidView, TheModelAtTheCentreOnTheBackground)
     EXPECT_NEAR(corner.red(), 133, 1);
     EXPECT_NEAR(corner.green(), 158, 1);
     EXPECT_NEAR(corner.blue(), 158, 1);
-    // The column stands through the middle of the picture.
-    int solid = 0;
-    for (int y = 20; y < 140; y += 10)
-        if (frame.pixelColor(100, y) != corner) ++solid;
-    EXPECT_GE(solid, 8);
+    // The column stands in the middle of the picture, whole.
+    int left = 200, right = -1, top = 160, bottom = -1;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (frame.pixelColor(x, y) != corner) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, 199);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, 159);
+    EXPECT_NEAR((left + right) / 2.0, 100.0, 12.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 80.0, 12.0);
+    EXPECT_GT(bottom - top, 40);   // a column, not a dot
     EXPECT_NEAR(w.aspect(), 200.0 / 160.0, 1e-9);
 
     // A new size: the same context, the projection of the new aspect.
