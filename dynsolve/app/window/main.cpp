@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/magnification_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
+#include "dynsolve/app/dialogs/presentation_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
 #include "dynsolve/app/paint/dc_canvas.h"
 #include "dynsolve/app/paint/solid_view.h"
@@ -21,9 +23,11 @@
 #include "dynsolve/app/views/solver_driver.h"
 #include "dynsolve/app/views/startup_case.h"
 #include "dynsolve/app/views/structure_drawing.h"
+#include "dynsolve/app/views/window_properties.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
 #include "dynsolve/core/display/colour_table.h"
+#include "dynsolve/core/display/mass_flags.h"
 #include "dynsolve/core/display/wave_input.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
@@ -33,6 +37,18 @@
 
 namespace dyn::app {
 namespace {
+
+// The message of a colour table file of an older version.
+// At view creation the case's file names the modeller, a file the user
+// loads the presenter.
+std::string colour_file_old_text(bool loaded)
+{
+    return std::string("主構造で指定したフォルダーにはソリッド部材などの色設定する「openglcolor.rgb」ファイルは旧バージョンです。\n"
+                       "設定できなかった色指定は規定値を用います。\n") +
+           (loaded ? "通常の動的プレゼンターを用いて" : "モデラーを用いて") +
+           "、当該のフォルダーに再度このファイルを出力してください\n"
+           "その際、自分色に部材の色を変更するとより効果的にソリッド部材が表示されます";
+}
 
 // The node with the largest coordinate sum: the top corner of a frame.
 int top_node(const disp::DisplayModel& m)
@@ -54,6 +70,11 @@ struct Program {
     std::atomic<ui::Handle> notify_to{0};
     std::unique_ptr<SolverDriver> driver;
     std::unique_ptr<AnalysisControl> control;
+    // GROUP_LIST of the group display, the redraw interval of dialog 145 and
+    // NODE_MASS_BUFFER (2 per node, empty until mass marks are asked for).
+    std::array<int, 10> group_list{};
+    int redraw_interval_ms = 0;
+    std::vector<std::int32_t> mass_flags;
 
     RecordTiming timing() const
     {
@@ -164,6 +185,10 @@ public:
             return std::intptr_t(1);
         });
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
+        c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
+        c.on(ID_MAGNIFICATION, [this] { magnification(); });
+        c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
+        c.on(ID_SAVE_GL_COLOURS, [this] { save_colours(); });
         c.on_update(ID_TOGGLE_SOLID, [this](ui::CommandUI& u) { u.check = solid_mode_ != 0; });
         c.on(ID_QUAKE_X, [this] { open_earthquake_wave(1); });
         c.on(ID_QUAKE_Y, [this] { open_earthquake_wave(2); });
@@ -186,6 +211,7 @@ public:
         int result = 1;
         disp::READ_OPENGL_COLOR(result, program->startup.files, solid_settings_.table, work);
         if (result == disp::COLOUR_DONE) solid_settings_.table.section_draw_settings = work;
+        if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(false), ui::MB_OK);
     }
 
     int slot() const { return int(user_data()); }
@@ -251,6 +277,98 @@ public:
             return;
         }
         show_node_wave(choice.node, choice.direction);
+    }
+
+    // A right click opens the window menu; its command goes the usual way.
+    void on_mouse(const ui::MouseEvent& e) override
+    {
+        if (e.kind != ui::MouseEvent::right_up || !program->frame) return;
+        const ui::CommandChain chain = program->frame->chain();
+        const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
+        if (id != 0) ui::route_command(chain, id);
+    }
+
+    // Command 32780 on a wireframe structure window: dialog 134, then the
+    // buffers its choices need, switched on only between chunks.
+    void window_properties()
+    {
+        if (program->control->state() == 1 || !program->control->buffers_may_change()) {
+            ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
+            return;
+        }
+        if (program->registry.kind(slot()) != KIND_STRUCTURE || solid_mode_ != 0) return;
+        PresentationDialog d(presentation_choice(settings_, program->group_list));
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        const StartupCase& st = program->startup;
+        const PresentationOutcome out = apply_presentation(d.choice(), settings_, st.model);
+        settings_ = out.settings;
+        program->group_list = out.group_list;
+        if (out.needs_force) program->buffers.switch_force(true);
+        if (out.needs_member) program->buffers.switch_member(true);
+        if (out.needs_mass && program->mass_flags.empty()) {
+            std::vector<std::int32_t> flags(2 * std::size_t(std::max(0, st.model.node_count)), 0);
+            int status = 0;
+            disp::READ_MASS_NODE_FLAGS(st.files, st.model.node_count, Vec1<std::int32_t>(flags), status);
+            if (status != 0) {
+                ui::message_box(" File of mass could not open.", ui::MB_OK);
+                settings_.mass_marks = 0;
+            } else {
+                program->mass_flags = std::move(flags);
+            }
+        }
+        invalidate();
+    }
+
+    // Command 32775: dialog 145 over the program's and the window's magnifications.
+    void magnification()
+    {
+        auto& pm = program->startup.magnifications;
+        MagnificationValues v{magnifications_.arrow, magnifications_.moment, pm[0], pm[1], pm[2], pm[3],
+                              magnifications_.circle, magnifications_.shear, magnifications_.strain,
+                              magnifications_.stress, program->redraw_interval_ms};
+        MagnificationDialog d(v);
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        v = d.values();
+        pm = {v.acceleration, v.velocity, v.displacement, v.mode};
+        magnifications_ = {v.arrow, v.moment, v.circle, v.shear, v.stress, v.strain};
+        program->redraw_interval_ms = v.redraw_interval_ms;
+        invalidate();
+        if (solid_) solid_->update();
+    }
+
+    // Commands 32918 and 32920 of a solid window: the colour table files.
+    void load_colours()
+    {
+        if (solid_mode_ == 0) return;
+        ui::FileRequest r{false, {}, program->startup.files.folder, "openglcolor.rgb",
+                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
+        const auto path = ui::asker().file(r);
+        if (!path) return;
+        SolidSettings fresh = default_solid_settings();
+        disp::SectionDrawSettings work = fresh.table.section_draw_settings;
+        int result = 1;
+        disp::LOAD_OPENGL_COLOR_FILE(result, *path, int(path->size()), fresh.table, work);
+        if (result == disp::COLOUR_NOT_OPENED) {
+            ui::message_box("ファイルが開けませんでした。\n" + *path, ui::MB_OK);
+            return;
+        }
+        if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(true), ui::MB_OK);
+        if (result == disp::COLOUR_DONE) fresh.table.section_draw_settings = work;
+        solid_settings_.table = fresh.table;
+        if (solid_) solid_->update();
+    }
+
+    void save_colours()
+    {
+        if (solid_mode_ == 0) return;
+        ui::FileRequest r{true, {}, program->startup.files.folder, "openglcolor.rgb",
+                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
+        const auto path = ui::asker().file(r);
+        if (!path) return;
+        int result = 1;
+        disp::SAVE_OPENGL_COLOR_FILE(result, *path, int(path->size()), solid_settings_.table);
+        if (result != disp::COLOUR_DONE)
+            ui::message_box("ファイルに書き込めませんでした。元のファイルは変更していません。\n" + *path, ui::MB_OK);
     }
 
     void on_size(int width, int height) override
@@ -363,10 +481,13 @@ private:
         const DisplaySnapshot s = program->buffers.snapshot();
         const ui::Size sz = dc.size();
         const StartupCase& st = program->startup;
+        std::span<const std::int32_t> second_mass;
+        if (program->mass_flags.size() >= 2 * std::size_t(std::max(0, st.model.node_count)))
+            second_mass = std::span<const std::int32_t>(program->mass_flags).subspan(std::size_t(st.model.node_count));
         const StructureScene scene{st.model, view_, sz.cx, sz.cy, s, settings_, magnifications_,
                                    {st.magnifications[0], st.magnifications[1],
                                     st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
-                                   {}};
+                                   second_mass};
         paint_through_bitmap(dc, [&scene](Canvas& c) { DrawStructureWireframe(c, scene); });
     }
 
@@ -462,6 +583,22 @@ int main(int argc, char** argv)
         v->open_structure();
         v->toggle_solid();
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("node-dialog", [&frame] {
+        auto* d = new NodeDialog;
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("presentation-dialog", [&frame] {
+        auto* d = new PresentationDialog(presentation_choice(PresentationSettings{}, {}));
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("magnification-dialog", [&frame, &prog] {
+        const auto& m = prog.startup.magnifications;
+        auto* d = new MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0});
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
     });
     ui::screenshot::add("quake-x", [&frame] {
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));

@@ -1,0 +1,67 @@
+// Dialogs 132, 134 and 145 headless through the scripted asker: what they
+// give back untouched and after the script edits their controls.
+#include <gtest/gtest.h>
+
+#include "dynsolve/app/dialogs/magnification_dialog.h"
+#include "dynsolve/app/dialogs/node_dialog.h"
+#include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dyn::app;
+
+TEST(Dialogs, NodeDialogUntouchedGivesNodeOneAlongZ)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    NodeDialog d;
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_EQ(d.choice().node, 1);
+    EXPECT_EQ(d.choice().direction, 3);
+    EXPECT_EQ(d.choice().value_kind, 0);
+
+    script.answer_dialog([](ui::Dialog& d2) {
+        d2.set_text(1005, "7");
+        d2.set_check(1001, 1);   // Y
+        d2.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    NodeDialog e;
+    ASSERT_EQ(ui::asker().dialog(e), ui::IDOK);
+    EXPECT_EQ(e.choice().node, 7);
+    EXPECT_EQ(e.choice().direction, 2);
+}
+
+TEST(Dialogs, PresentationAndMagnificationRoundTrip)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1016, 1);    // stress level
+        d.set_check(1170, 1);    // shear forces in Y and Z: graph kind 10
+        d.set_text(1099, "0.8");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    PresentationSettings s;
+    s.mass_marks = 1;
+    PresentationDialog d(presentation_choice(s, {}));
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_EQ(d.choice().colouring, 2);
+    EXPECT_EQ(d.choice().graph_kind, 10);
+    EXPECT_FLOAT_EQ(d.choice().level_high, 0.8f);
+    EXPECT_EQ(d.choice().mass_marks, 1);
+
+    script.answer_dialog([](ui::Dialog& m) {
+        m.set_text(1050, "25");
+        m.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    MagnificationDialog m({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0});
+    ASSERT_EQ(ui::asker().dialog(m), ui::IDOK);
+    EXPECT_FLOAT_EQ(m.values().circle, 25.0f);
+    EXPECT_FLOAT_EQ(m.values().displacement, 5.0f);
+}
+
+}  // namespace
