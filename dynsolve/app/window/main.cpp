@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
@@ -70,11 +72,15 @@ struct Program {
     std::atomic<ui::Handle> notify_to{0};
     std::unique_ptr<SolverDriver> driver;
     std::unique_ptr<AnalysisControl> control;
+    int32_t analysis_type = 0;   // CASE_ANALYSIS_TYPE
     // GROUP_LIST of the group display, the redraw interval of dialog 145 and
     // NODE_MASS_BUFFER (2 per node, empty until mass marks are asked for).
     std::array<int, 10> group_list{};
     int redraw_interval_ms = 0;
     std::vector<std::int32_t> mass_flags;
+    // The one control panel of the process, made by command 32787.
+    std::unique_ptr<ControlPanel> panel;
+    std::unique_ptr<AnalysisHost> host;
 
     RecordTiming timing() const
     {
@@ -158,11 +164,71 @@ public:
     }
     void broadcast_redraw() override
     {
+        if (program->panel)
+            program->panel->refresh(program->control->drawn_time(), program->control->shown_iterations(), 0);
         program->registry.broadcast([](int n) {
             ui::send_message(program->registry.handle(n), WM_RESULT_REDRAW, 0, n);
         });
     }
 };
+
+// The driver and the analysis control for an analysis type; made again
+// when the control panel changes the type while no analysis is under way.
+void make_analysis(int32_t analysis_type)
+{
+    Program& p = *program;
+    const StartupCase& s = p.startup;
+    const int32_t steps = p.control ? p.control->chunk_steps : s.chunk_steps;
+    const int32_t method = p.control ? p.control->implicit_method : 0;
+    p.control.reset();
+    p.driver = std::make_unique<SolverDriver>(analysis_type, s.control_path, s.model.element_count, p.buffers,
+                                              [] { ui::post_message(program->notify_to.load(), WM_ANALYSIS_DONE); });
+    p.control = std::make_unique<AnalysisControl>(*p.driver, *p.host, analysis_type,
+                                                  s.model.display_member_count > s.model.member_count);
+    p.control->chunk_steps = steps;
+    p.control->implicit_method = method;
+    p.analysis_type = analysis_type;
+}
+
+// The panel's data set: taken only while no chunk computes; a new analysis
+// type only before an analysis has started.
+bool take_panel_settings(const PanelValues& v)
+{
+    Program& p = *program;
+    if (!p.control->buffers_may_change()) return false;
+    const int32_t type = v.analysis_type + 6;
+    if (type != p.analysis_type) {
+        if (p.control->state() != STATE_IDLE || p.control->drawn_step() != 0) return false;
+        make_analysis(type);
+    }
+    p.control->chunk_steps = v.drawing_interval;
+    p.control->implicit_method = v.solution_method;
+    return true;
+}
+
+// Command 32787: one panel in the process, never a second.
+void open_control_panel()
+{
+    Program& p = *program;
+    if (p.panel) return;
+    const StartupCase& s = p.startup;
+    PanelValues v;
+    // Single-precision values shown with the digits they have.
+    const auto shown = [](float f) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", double(f));
+        return std::strtod(text, nullptr);
+    };
+    v.analysis_time = shown(float(p.startup.plot_record_count + 1) * s.record_step);
+    v.analysis_type = p.analysis_type - 6;
+    v.kind_name = analysis_kind_name(v.analysis_type);
+    v.time_increment = shown(s.time_step);
+    v.drawing_interval = p.control->chunk_steps;
+    v.solution_method = p.control->implicit_method;
+    p.panel = std::make_unique<ControlPanel>(v, take_panel_settings);
+    p.panel->create(nullptr);
+    p.panel->move(0, 0);
+}
 
 class DynsolveView : public ui::View {
 public:
@@ -185,6 +251,7 @@ public:
             return std::intptr_t(1);
         });
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
+        c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
         c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
         c.on(ID_MAGNIFICATION, [this] { magnification(); });
         c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
@@ -525,13 +592,9 @@ int main(int argc, char** argv)
 
     const StartupCase& s = prog.startup;
     prog.buffers.resize(s.model.node_count, s.model.member_count);
-    prog.driver = std::make_unique<SolverDriver>(s.analysis_type, s.control_path, s.model.element_count,
-                                                 prog.buffers, [&prog] {
-                                                     ui::post_message(prog.notify_to.load(), WM_ANALYSIS_DONE);
-                                                 });
-    WindowHost host;
-    prog.control = std::make_unique<AnalysisControl>(*prog.driver, host, s.analysis_type,
-                                                     s.model.display_member_count > s.model.member_count);
+    prog.host = std::make_unique<WindowHost>();
+    prog.control.reset();
+    make_analysis(s.analysis_type);
     prog.control->chunk_steps = s.chunk_steps;
     if (s.status != 0) ui::message_box(s.message, ui::MB_OK, "VARDO");
 
@@ -599,6 +662,10 @@ int main(int argc, char** argv)
         auto* d = new MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0});
         d->create(&frame);
         return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("control-panel", [] {
+        open_control_panel();
+        return static_cast<QWidget*>(program->panel.get());
     });
     ui::screenshot::add("quake-x", [&frame] {
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
