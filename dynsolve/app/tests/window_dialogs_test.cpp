@@ -2,6 +2,7 @@
 // give back untouched and after the script edits their controls.
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
@@ -62,6 +63,45 @@ TEST(Dialogs, PresentationAndMagnificationRoundTrip)
     ASSERT_EQ(ui::asker().dialog(m), ui::IDOK);
     EXPECT_FLOAT_EQ(m.values().circle, 25.0f);
     EXPECT_FLOAT_EQ(m.values().displacement, 5.0f);
+}
+
+TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
+{
+    PanelValues start;
+    start.analysis_type = 1;
+    start.kind_name = analysis_kind_name(1);
+    bool allow = false;
+    std::vector<PanelValues> taken;
+    ControlPanel panel(start, [&](const PanelValues& v) {
+        if (allow) taken.push_back(v);
+        return allow;
+    });
+    panel.create(nullptr);
+    panel.set_check(1002, 1);     // eigenvalue analysis
+    panel.set_text(1014, "20");
+    panel.press(1020);
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(panel.values().analysis_type, 1);   // still what the analysis uses
+    EXPECT_EQ(panel.values().drawing_interval, 10);
+    EXPECT_EQ(panel.values().message, "現在計算中です。計算を停止した後このコマンド実行してください。");
+
+    allow = true;
+    panel.set_check(1002, 1);
+    panel.set_text(1014, "20");
+    panel.press(1020);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].analysis_type, 0);
+    EXPECT_EQ(taken[0].drawing_interval, 20);
+    EXPECT_EQ(panel.values().message, "data set ok");
+    EXPECT_EQ(panel.values().kind_name, "固有値解析");
+    // Escape keeps the panel.
+    panel.on_cancel();
+    EXPECT_FALSE(panel.ended());
+
+    panel.refresh(1.25, 3, 0);
+    EXPECT_EQ(panel.values().current_time, "   1.250");
+    EXPECT_EQ(panel.values().message, "");
+    panel.destroy();
 }
 
 }  // namespace
