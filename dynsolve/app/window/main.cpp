@@ -13,6 +13,7 @@
 
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
+#include "dynsolve/app/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
@@ -363,7 +364,11 @@ public:
             ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
             return;
         }
-        if (program->registry.kind(slot()) != KIND_STRUCTURE || solid_mode_ != 0) return;
+        if (program->registry.kind(slot()) != KIND_STRUCTURE) return;
+        if (solid_mode_ != 0) {
+            solid_properties();
+            return;
+        }
         PresentationDialog d(presentation_choice(settings_, program->group_list));
         if (ui::asker().dialog(d) != ui::IDOK) return;
         const StartupCase& st = program->startup;
@@ -384,6 +389,26 @@ public:
             }
         }
         invalidate();
+    }
+
+    // The properties of a solid window: dialog 230 on a working copy that
+    // the window draws from while direct drawing is on.
+    void solid_properties()
+    {
+        SolidView* solid = solid_;
+        MemberDrawDialog d(solid_settings_.table, solid_settings_.member_draw_type, solid_settings_.draw_joints,
+                           [solid] {
+                               if (solid) solid->repaint();
+                           });
+        if (solid) solid->set_live(&d.work());
+        const int answer = ui::asker().dialog(d);
+        if (solid) solid->set_live(nullptr);
+        if (answer == ui::IDOK) {
+            copy_draw_colours(d.work(), solid_settings_.table);
+            solid_settings_.draw_joints = d.joints() == 1 ? 1 : 0;
+            solid_settings_.member_draw_type = d.draw_type();
+        }
+        if (solid) solid->update();
     }
 
     // Command 32775: dialog 145 over the program's and the window's magnifications.
@@ -666,6 +691,11 @@ int main(int argc, char** argv)
     ui::screenshot::add("control-panel", [] {
         open_control_panel();
         return static_cast<QWidget*>(program->panel.get());
+    });
+    ui::screenshot::add("member-draw-dialog", [&frame] {
+        auto* d = new MemberDrawDialog(default_solid_settings().table, 0, 0, {});
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
     });
     ui::screenshot::add("quake-x", [&frame] {
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
