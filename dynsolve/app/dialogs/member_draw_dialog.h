@@ -25,6 +25,9 @@ public:
     int draw_type() const { return draw_type_; }
     int joints() const { return joints_; }
 
+    // The slider positions as shown.
+    const std::array<int, 5>& positions_shown() const { return positions_; }
+
     bool on_init() override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
+#include "dynsolve/app/dialogs/member_draw_dialog.h"
+#include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
 #include "platform/ui/asker.h"
@@ -63,6 +65,33 @@ TEST(Dialogs, PresentationAndMagnificationRoundTrip)
     ASSERT_EQ(ui::asker().dialog(m), ui::IDOK);
     EXPECT_FLOAT_EQ(m.values().circle, 25.0f);
     EXPECT_FLOAT_EQ(m.values().displacement, 5.0f);
+}
+
+TEST(Dialogs, MemberDrawSlidersStoreAndRepaintOnlyWhileDrawingDirectly)
+{
+    int repaints = 0;
+    MemberDrawDialog d(default_solid_settings().table, 0, 0, [&] { ++repaints; });
+    d.create(nullptr);
+    // The opening shows the light position (1, 1, 1, 1).
+    EXPECT_EQ(d.positions_shown()[0], 177);
+    EXPECT_EQ(d.positions_shown()[3], 255);
+    // "材質", "鋼管", "環境": slider 1130 to 255 makes entry 1 red 1 and repaints.
+    d.press(1011);
+    d.set_slider(1130, 255);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[0], 1.0f);
+    EXPECT_EQ(repaints, 1);
+    // Direct drawing off: the slider changes the edit only; "設定" stores it.
+    d.press(1169);
+    EXPECT_FALSE(d.live());
+    d.set_slider(1132, 255);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[1], 0.0f);
+    EXPECT_EQ(repaints, 1);
+    d.set_text(1154, "120");
+    d.press(1129);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[1], 1.0f);
+    EXPECT_FLOAT_EQ(d.work().material(1).shininess, 120.0f);   // stored as typed
+    EXPECT_EQ(d.positions_shown()[4], 100);
+    d.destroy();
 }
 
 TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
