@@ -1,6 +1,9 @@
 // dynsolve/app/dialogs/member_draw_dialog.cpp, namespace dyn::app
 #include "dynsolve/app/dialogs/member_draw_dialog.h"
 
+#include "dynsolve/app/dialogs/section_draw_dialog.h"
+#include "platform/ui/asker.h"
+
 namespace dyn::app {
 namespace {
 
@@ -75,8 +78,6 @@ MemberDrawDialog::MemberDrawDialog(const disp::SolidColourTable& window_table, i
     label(DIRECT, 1030);
     next_row();
     ok_cancel();
-    // The drawing sections of the member models have no dialog of their own here.
-    enable(1170, false);
 
     set_exchange([this](ui::DataExchange& dx) {
         for (int k = 0; k < 5; ++k) {
@@ -103,6 +104,16 @@ MemberDrawDialog::MemberDrawDialog(const disp::SolidColourTable& window_table, i
     on_button(1128, [this] {
         member_draw_initial_values(work_);
         load();
+    });
+    on_button(1170, [this] {
+        update_data(true);
+        SectionDrawDialog sections;
+        sections.set_table(work_.section_draw_settings);
+        update_data(false);
+        if (ui::asker().dialog(sections) == ui::IDOK) {
+            work_.section_draw_settings = sections.table();
+            work_.section_draw_settings[10][1] = sections.radius();
+        }
     });
     on_button(1169, [this] {
         live_ = !live_;

@@ -1,9 +1,12 @@
 // The member drawing dialog's decisions: slider scales, the vector an item
 // edits, the initial values and what goes back to the window.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/views/member_draw_settings.h"
+#include "dynsolve/core/display/solid_points.h"
 
 namespace {
 
@@ -60,6 +63,59 @@ TEST(MemberDrawSettings, InitialValuesAndTheCopyBack)
     EXPECT_EQ(window.material(1).ambient_diffuse, (dyn::disp::Rgba{0, 0, 1, 1}));
     EXPECT_FLOAT_EQ(window.background_colour[2], 0.984f);
     EXPECT_EQ(window.material(13).shininess, 70.0f);   // not exchanged with the window
+}
+
+TEST(MemberDrawSettings, ShapeFieldsGoWhereTheOutlinesReadThem)
+{
+    // Each shape stored from typed values: its outline spans what was typed.
+    struct Case { int shape; std::array<float, 4> typed; float width, depth; };
+    const Case cases[] = {
+        {1, {40, 80, 0, 0}, 40, 80},      // square pipe B x D
+        {2, {100, 200, 12, 8}, 100, 200}, // H: B, D, TF, TW
+        {3, {30, 50, 0, 0}, 30, 50},      // rectangle
+        {5, {30, 60, 100, 10}, 100, 60},  // T-beam: the slab is B2 wide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        dyn::disp::SectionDrawSetting r{};
+        store_shape_fields(r, c.shape, c.typed);
+        EXPECT_FLOAT_EQ(r[0], float(c.shape));
+        const ShapeFields f = shape_fields(r, c.shape);
+        for (int k = 0; k < 4; ++k)
+            if (f.enabled[std::size_t(k)]) {
+                EXPECT_FLOAT_EQ(f.values[std::size_t(k)], c.typed[std::size_t(k)]) << k;
+            }
+        std::array<float, 3 * 24> outline{};
+        int n = 0;
+        switch (c.shape) {
+        case 1: dyn::disp::OUTLINE_BOX_TUBE(n, outline, 1.0f, r, 2); break;
+        case 2: dyn::disp::OUTLINE_H(n, outline, 1.0f, r, 2); break;
+        case 3: dyn::disp::OUTLINE_BOX(n, outline, 1.0f, r, 2); break;
+        default: dyn::disp::OUTLINE_T(n, outline, 1.0f, r, 2); break;
+        }
+        ASSERT_GT(n, 0);
+        float ylo = 1e9f, yhi = -1e9f, zlo = 1e9f, zhi = -1e9f;
+        for (int k = 0; k < n; ++k) {
+            ylo = std::min(ylo, outline[3 * k + 1]), yhi = std::max(yhi, outline[3 * k + 1]);
+            zlo = std::min(zlo, outline[3 * k + 2]), zhi = std::max(zhi, outline[3 * k + 2]);
+        }
+        EXPECT_FLOAT_EQ(yhi - ylo, c.width);
+        EXPECT_FLOAT_EQ(zhi - zlo, c.depth);
+    }
+    // The T-beam's slab thickness is the slab's depth.
+    dyn::disp::SectionDrawSetting t{};
+    store_shape_fields(t, 5, {30, 60, 100, 10});
+    EXPECT_FLOAT_EQ(t[10], 10.0f);
+    // A pipe stores only its word 3; "その他" only the shape.
+    dyn::disp::SectionDrawSetting p{};
+    p.fill(5.0f);
+    store_shape_fields(p, 0, {20, 1, 1, 1});
+    EXPECT_FLOAT_EQ(p[3], 20.0f);
+    EXPECT_FLOAT_EQ(p[5], 5.0f);
+    store_shape_fields(p, 6, {9, 9, 9, 9});
+    EXPECT_FLOAT_EQ(p[0], 6.0f);
+    EXPECT_FLOAT_EQ(p[3], 20.0f);
+    EXPECT_FALSE(shape_fields(p, -1).known);
 }
 
 }  // namespace

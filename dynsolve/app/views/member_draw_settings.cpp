@@ -92,4 +92,43 @@ void copy_draw_colours(const disp::SolidColourTable& from, disp::SolidColourTabl
     to.background_colour = from.background_colour;
 }
 
+ShapeFields shape_fields(const disp::SectionDrawSetting& r, int shape)
+{
+    ShapeFields f;
+    if (shape < 0 || shape > 6) return f;
+    f.known = true;
+    switch (shape) {
+    case 0: f = {true, {"R:", " ", " ", " "}, {true, false, false, false}, {r[3], 0, 0, 0}}; break;
+    case 1: f = {true, {"B:", "D:", " ", " "}, {true, true, false, false}, {r[5], r[6], 0, 0}}; break;
+    case 2: f = {true, {"B:", "D:", "TF:", "TW:"}, {true, true, true, true}, {r[5], r[6], r[8], r[7]}}; break;
+    case 3: f = {true, {"B:", "D:", " ", " "}, {true, true, false, false}, {r[6], r[7], 0, 0}}; break;
+    case 4: f = {true, {"R:", " ", " ", " "}, {true, false, false, false}, {r[6], 0, 0, 0}}; break;
+    case 5: f = {true, {"B:", "D:", "B2", "T:"}, {true, true, true, true}, {r[6], r[7], r[6] + r[8] + r[9], r[10]}}; break;
+    default: f = {true, {" ", " ", " ", " "}, {false, false, false, false}, {0, 0, 0, 0}}; break;
+    }
+    return f;
+}
+
+void store_shape_fields(disp::SectionDrawSetting& r, int shape, const std::array<float, 4>& v)
+{
+    if (shape < 0 || shape > 6) return;
+    r[0] = float(shape);
+    switch (shape) {
+    case 0: r[3] = v[0]; break;
+    case 1: r[5] = v[0], r[6] = v[1]; break;
+    case 2: r[5] = v[0], r[6] = v[1], r[8] = v[2], r[7] = v[3]; break;
+    case 3: r[6] = v[0], r[7] = v[1]; break;
+    case 4: r[6] = v[0]; break;
+    case 5: {
+        r[6] = v[0];
+        r[7] = v[1];
+        const float beyond = std::max(0.0f, 0.5f * (v[2] - v[0]));
+        r[8] = r[9] = beyond;
+        r[10] = v[3];
+        break;
+    }
+    default: break;
+    }
+}
+
 }  // namespace dyn::app

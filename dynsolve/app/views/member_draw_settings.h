@@ -45,4 +45,23 @@ ParameterGrid parameter_grid(const disp::SolidColourTable& t, int item, int memb
 // the light and the background (13, 14, 15 and 16 stay the window's).
 void copy_draw_colours(const disp::SolidColourTable& from, disp::SolidColourTable& to);
 
+// The drawing-section settings of the member models (dialog 231): by shape
+// index 0..6 (pipe, square pipe, H, rectangle, solid circle, T-beam, other)
+// the four parameter labels, which of the edits 1135, 1136, 1137, 1138 are
+// open, and their values from the words the outline of that shape reads.
+// A T-beam's edits are the web width B, depth D, slab width B2 and slab
+// thickness T; they go to the web (w6), depth (w7), the slab beyond the web
+// on each side (w8 = w9 = (B2 - B) / 2, none when B2 < B) and its
+// thickness (w10), so the solid shows what was typed.
+struct ShapeFields {
+    bool known = false;                  // false for a shape index outside 0..6
+    std::array<const char*, 4> labels{};
+    std::array<bool, 4> enabled{};
+    std::array<float, 4> values{};
+};
+ShapeFields shape_fields(const disp::SectionDrawSetting& r, int shape);
+// "データ設定": w0 = the shape index and the values into their words;
+// words not listed keep their values.
+void store_shape_fields(disp::SectionDrawSetting& r, int shape, const std::array<float, 4>& values);
+
 }  // namespace dyn::app

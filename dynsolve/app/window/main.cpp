@@ -16,6 +16,7 @@
 #include "dynsolve/app/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/section_draw_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
 #include "dynsolve/app/paint/dc_canvas.h"
 #include "dynsolve/app/paint/solid_view.h"
@@ -407,6 +408,7 @@ public:
             copy_draw_colours(d.work(), solid_settings_.table);
             solid_settings_.draw_joints = d.joints() == 1 ? 1 : 0;
             solid_settings_.member_draw_type = d.draw_type();
+            solid_settings_.table.section_draw_settings = d.work().section_draw_settings;
         }
         if (solid) solid->update();
     }
@@ -694,6 +696,12 @@ int main(int argc, char** argv)
     });
     ui::screenshot::add("member-draw-dialog", [&frame] {
         auto* d = new MemberDrawDialog(default_solid_settings().table, 0, 0, {});
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("section-draw-dialog", [&frame] {
+        auto* d = new SectionDrawDialog;
+        d->set_table(default_solid_settings().table.section_draw_settings);
         d->create(&frame);
         return static_cast<QWidget*>(d);
     });
