@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/paint/solid_view.h"
+#include "dynsolve/app/tests/display_models.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -21,28 +22,11 @@ bool have_display()
     return d && *d;
 }
 
-// A square column of solid rectangle section 10 x 10 (section code 4) from
-// (0, 0, 0) to (0, 0, 300), with a joint sphere at its top.
+// A square column of solid rectangle section 30 x 30 (section code 4),
+// 300 high, with a joint sphere at its top only.
 dyn::disp::DisplayModel column()
 {
-    dyn::disp::DisplayModel m;
-    m.node_count = 2;
-    m.element_count = 1;
-    m.member_count = 1;
-    m.display_member_count = 1;
-    m.allocate();
-    m.node_xyz(3, 2) = 300.0f;
-    m.member_nodes(1, 1) = 1;
-    m.member_nodes(2, 1) = 2;
-    m.member_element(1) = 1;
-    const float axes[9] = {0, 0, 1, 0, 1, 0, -1, 0, 0};
-    for (int r = 1; r <= 9; ++r) m.member_axis_matrix(r, 1) = axes[r - 1];
-    m.element_model_type(1) = 11;
-    m.element_section_no(1) = 1;
-    dyn::disp::FibreSectionDisplay f{};
-    f[1] = 4.0f;
-    for (int k = 2; k < 22; ++k) f[k] = 30.0f;
-    m.fibre_sections.push_back(f);
+    auto m = test::column(4, 11, 30.0f);
     m.node_display_flag(1) = 0;
     return m;
 }

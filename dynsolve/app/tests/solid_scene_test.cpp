@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/graphs/solid_scene.h"
+#include "dynsolve/app/tests/display_models.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/core/display/solid_points.h"
 
@@ -124,31 +125,7 @@ TEST(SolidPainters, FloorFacesLookBothWaysAndCollinearPointsGiveNoNormal)
     EXPECT_EQ(line.faces[0].normal, (Point3{0, 0, 0}));
 }
 
-// One member of element 1 from (0, 0, 0) to (0, 0, 300) with joints at both
-// nodes; element 1 is a real section (model code 11) of section 1.
-dyn::disp::DisplayModel column(int shape_code, int model_type = 11)
-{
-    dyn::disp::DisplayModel m;
-    m.node_count = 2;
-    m.element_count = 1;
-    m.member_count = 1;
-    m.display_member_count = 1;
-    m.allocate();
-    m.node_xyz(3, 2) = 300.0f;
-    m.member_nodes(1, 1) = 1;
-    m.member_nodes(2, 1) = 2;
-    m.member_element(1) = 1;
-    const float axes[9] = {0, 0, 1, 0, 1, 0, -1, 0, 0};
-    for (int r = 1; r <= 9; ++r) m.member_axis_matrix(r, 1) = axes[r - 1];
-    m.element_model_type(1) = model_type;
-    m.element_section_no(1) = 1;
-    m.element_layout_kind(1) = 1;
-    dyn::disp::FibreSectionDisplay f{};
-    f[1] = float(shape_code);
-    for (int k = 2; k < 22; ++k) f[k] = 10.0f;   // every dimension 10
-    m.fibre_sections.push_back(f);
-    return m;
-}
+using test::column;
 
 struct Scene {
     explicit Scene(dyn::disp::DisplayModel m) : model(std::move(m)) {}

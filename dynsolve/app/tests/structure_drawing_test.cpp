@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/tests/display_models.h"
 #include "dynsolve/app/tests/recording_canvas.h"
 #include "dynsolve/app/views/structure_drawing.h"
 #include "dynsolve/app/views/wireframe.h"
@@ -18,41 +19,7 @@ using test::RecordingCanvas;
 
 constexpr ui::Colour RED = ui::rgb(255, 0, 0), WHITE = ui::rgb(255, 255, 255), YELLOW = ui::rgb(255, 255, 0);
 
-// An L frame: column 1-2 (member 1) and beam 1-3 (member 2), both of
-// element 1, layout kind 1 (two positions), Np 100, Mpy and Mpz 50.
-dyn::disp::DisplayModel l_frame()
-{
-    dyn::disp::DisplayModel m;
-    m.node_count = 3;
-    m.element_count = 1;
-    m.member_count = 2;
-    m.display_member_count = 2;
-    m.allocate();
-    m.node_xyz(3, 2) = 300.0f;
-    m.node_xyz(1, 3) = 500.0f;
-    m.member_nodes(1, 1) = 1;
-    m.member_nodes(2, 1) = 2;
-    m.member_nodes(1, 2) = 1;
-    m.member_nodes(2, 2) = 3;
-    for (int k = 1; k <= 2; ++k) {
-        m.member_element(k) = 1;
-        m.member_group(k) = k;
-        // Column along z, beam along x: local x first, then y and z.
-        const float col[9] = {0, 0, 1, 0, 1, 0, -1, 0, 0};
-        const float beam[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        for (int r = 1; r <= 9; ++r) m.member_axis_matrix(r, k) = k == 1 ? col[r - 1] : beam[r - 1];
-        m.member_clear_length(1, k) = 100.0f;
-        m.member_clear_length(2, k) = 100.0f;
-    }
-    m.element_layout_kind(1) = 1;
-    m.element_class(1) = 1;
-    for (int p = 1; p <= 5; ++p) {
-        m.element_np(p, 1) = 100.0f;
-        m.element_mpy(p, 1) = 50.0f;
-        m.element_mpz(p, 1) = 50.0f;
-    }
-    return m;
-}
+using test::l_frame;
 
 DisplaySnapshot step(int drawn)
 {

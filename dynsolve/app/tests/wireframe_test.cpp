@@ -5,30 +5,14 @@
 // displaced frame moves by the magnified displacement along the chosen axis.
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/tests/display_models.h"
 #include "dynsolve/app/views/wireframe.h"
 
 namespace {
 
 using namespace dyn::app;
 
-// Nodes 1 (0,0,0), 2 (0,0,300) and 3 (500,0,0); member 1 the column 1-2,
-// member 2 the beam 1-3.
-dyn::disp::DisplayModel l_frame()
-{
-    dyn::disp::DisplayModel m;
-    m.node_count = 3;
-    m.element_count = 1;
-    m.member_count = 2;
-    m.display_member_count = 2;
-    m.allocate();
-    m.node_xyz(3, 2) = 300.0f;
-    m.node_xyz(1, 3) = 500.0f;
-    m.member_nodes(1, 1) = 1;
-    m.member_nodes(2, 1) = 2;
-    m.member_nodes(1, 2) = 1;
-    m.member_nodes(2, 2) = 3;
-    return m;
-}
+using test::l_frame;
 
 TEST(Wireframe, MembersLandWhereTheCameraPutsThem)
 {
@@ -68,6 +52,8 @@ TEST(Wireframe, DisplacementsMoveTheNodesAlongTheChosenAxis)
 }  // namespace
 
 namespace {
+
+using dyn::app::test::l_frame;
 
 TEST(Wireframe, ACaseWithoutAViewIsFittedIntoTheWindow)
 {
