@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/dialogs/control_panel.h"
+#include "dynsolve/app/dialogs/erase_info_dialog.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
 #include "dynsolve/app/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/graphs/solid_scene.h"
@@ -92,6 +93,29 @@ TEST(Dialogs, MemberDrawSlidersStoreAndRepaintOnlyWhileDrawingDirectly)
     EXPECT_FLOAT_EQ(d.work().material(1).shininess, 120.0f);   // stored as typed
     EXPECT_EQ(d.positions_shown()[4], 100);
     d.destroy();
+}
+
+TEST(Dialogs, EraseInfoMessages)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(erase_info_messages(true, 0, false, 1), V{"制限情報ファイルが消去されました"});
+    EXPECT_EQ(erase_info_messages(true, 1, true, 0),
+              (V{"制限情報ファイルは存在しません", "セミアクティブ免震制御器情報ファイルが消去されました"}));
+    EXPECT_EQ(erase_info_messages(true, 1, true, 1),
+              (V{"制限情報ファイルは存在しません", "セミアクティブ免震制御器情報ファイルは存在しません",
+                 "消去処理を行いませんでした"}));
+    EXPECT_EQ(erase_info_messages(false, 1, false, 1), V{"消去処理を行いませんでした"});
+
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1059, 1);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    EraseInfoDialog d;
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_FALSE(d.erase_limits());
+    EXPECT_TRUE(d.erase_semiactive());
 }
 
 TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)

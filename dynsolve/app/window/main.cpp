@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dynsolve/app/dialogs/control_panel.h"
+#include "dynsolve/app/dialogs/erase_info_dialog.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
 #include "dynsolve/app/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
@@ -30,6 +31,7 @@
 #include "dynsolve/app/views/window_properties.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
+#include "dynsolve/core/activecontrol/control_limits.h"
 #include "dynsolve/core/display/colour_table.h"
 #include "dynsolve/core/display/mass_flags.h"
 #include "dynsolve/core/display/wave_input.h"
@@ -232,6 +234,23 @@ void open_control_panel()
     p.panel->move(0, 0);
 }
 
+// Command 32799: dialog 146, then the files asked for erased. Offered only
+// while no analysis computes (the files are the analysis's own).
+void erase_analysis_info()
+{
+    if (!program->control->enabled(ID_CLEAR_INFO)) return;
+    EraseInfoDialog d;
+    if (ui::asker().dialog(d) != ui::IDOK) {
+        ui::message_box("解析情報ファイルの消去処理はキャンセルされました", ui::MB_OK);
+        return;
+    }
+    int limits = 1, semiactive = 1;
+    if (d.erase_limits()) dyn::ERASE_ANALYSIS_INFO_FILE(1, limits);
+    if (d.erase_semiactive()) dyn::ERASE_ANALYSIS_INFO_FILE(2, semiactive);
+    for (const std::string& m : erase_info_messages(d.erase_limits(), limits, d.erase_semiactive(), semiactive))
+        ui::message_box(m, ui::MB_OK);
+}
+
 class DynsolveView : public ui::View {
 public:
     DynsolveView()
@@ -246,7 +265,7 @@ public:
         c.on(ID_MIDCOURSE_EIGEN, [this] { route(ID_MIDCOURSE_EIGEN); });
         c.on_update(ID_START_ANALYSIS, [](ui::CommandUI& u) { u.check = program->control->start_checked(); });
         for (int id : {int(ID_RESUME_ANALYSIS), int(ID_FINISH_PROCESSING), int(ID_MIDCOURSE_EIGEN),
-                       int(ID_ACT_LIMITS), int(ID_SEMIACT_UPDATE)})
+                       int(ID_ACT_LIMITS), int(ID_SEMIACT_UPDATE), int(ID_CLEAR_INFO)})
             c.on_update(id, [id](ui::CommandUI& u) { u.enabled = program->control->enabled(id); });
         on_message(WM_ANALYSIS_DONE, [](std::uintptr_t, std::intptr_t) {
             program->control->on_done();
@@ -254,6 +273,7 @@ public:
         });
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
         c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
+        c.on(ID_CLEAR_INFO, [] { erase_analysis_info(); });
         c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
         c.on(ID_MAGNIFICATION, [this] { magnification(); });
         c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
@@ -702,6 +722,11 @@ int main(int argc, char** argv)
     ui::screenshot::add("section-draw-dialog", [&frame] {
         auto* d = new SectionDrawDialog;
         d->set_table(default_solid_settings().table.section_draw_settings);
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("erase-info-dialog", [&frame] {
+        auto* d = new EraseInfoDialog;
         d->create(&frame);
         return static_cast<QWidget*>(d);
     });
