@@ -114,15 +114,6 @@ double screen_angle(double cx, double cy, int x, int y)
 
 }  // namespace
 
-Colour scale_colour(int k)
-{
-    k = std::clamp(k, 0, 100);
-    if (k < 50) return rgb(255, 5 * k + 5, 5 * k + 5);
-    if (k == 50) return rgb(255, 255, 255);
-    const int j = 100 - k;   // 0 at the deep blue end
-    return rgb(5 * j + 5, 5 * j + 5, 255);
-}
-
 std::string font_family(std::string_view face)
 {
     const std::string_view f = text::trim(face);

@@ -43,7 +43,14 @@ constexpr int blue_of(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 // k = 0..49 deep red to pale red, RGB(255, 5k+5, 5k+5); 50 white; 100-k for
 // k = 0..49 deep blue to pale blue, RGB(5k+5, 5k+5, 255). k outside 0..100
 // takes the nearer end.
-Colour scale_colour(int k);
+inline Colour scale_colour(int k)
+{
+    k = k < 0 ? 0 : (k > 100 ? 100 : k);
+    if (k < 50) return rgb(255, 5 * k + 5, 5 * k + 5);
+    if (k == 50) return rgb(255, 255, 255);
+    const int j = 100 - k;   // 0 at the deep blue end
+    return rgb(5 * j + 5, 5 * j + 5, 255);
+}
 inline constexpr int scale_steps = 101;
 
 struct Point {

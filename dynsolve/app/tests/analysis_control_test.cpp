@@ -165,6 +165,7 @@ TEST(AnalysisControl, CommandsBesideARunningWorkerAreDisabled)
         EXPECT_EQ(c.enabled(ID_MIDCOURSE_EIGEN), k.midcourse);
         EXPECT_EQ(c.enabled(ID_ACT_LIMITS), k.limits);
         EXPECT_EQ(c.enabled(ID_SEMIACT_UPDATE), k.limits);
+        EXPECT_EQ(c.enabled(ID_CLEAR_INFO), k.limits);
         EXPECT_EQ(c.buffers_may_change(), k.limits);
     }
 }

@@ -5,30 +5,14 @@
 // displaced frame moves by the magnified displacement along the chosen axis.
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/tests/display_models.h"
 #include "dynsolve/app/views/wireframe.h"
 
 namespace {
 
 using namespace dyn::app;
 
-// Nodes 1 (0,0,0), 2 (0,0,300) and 3 (500,0,0); member 1 the column 1-2,
-// member 2 the beam 1-3.
-dyn::disp::DisplayModel l_frame()
-{
-    dyn::disp::DisplayModel m;
-    m.node_count = 3;
-    m.element_count = 1;
-    m.member_count = 2;
-    m.display_member_count = 2;
-    m.allocate();
-    m.node_xyz(3, 2) = 300.0f;
-    m.node_xyz(1, 3) = 500.0f;
-    m.member_nodes(1, 1) = 1;
-    m.member_nodes(2, 1) = 2;
-    m.member_nodes(1, 2) = 1;
-    m.member_nodes(2, 2) = 3;
-    return m;
-}
+using test::l_frame;
 
 TEST(Wireframe, MembersLandWhereTheCameraPutsThem)
 {
@@ -69,6 +53,8 @@ TEST(Wireframe, DisplacementsMoveTheNodesAlongTheChosenAxis)
 
 namespace {
 
+using dyn::app::test::l_frame;
+
 TEST(Wireframe, ACaseWithoutAViewIsFittedIntoTheWindow)
 {
     const auto model = l_frame();
@@ -80,6 +66,17 @@ TEST(Wireframe, ACaseWithoutAViewIsFittedIntoTheWindow)
             EXPECT_GE(y, 0.0f);
             EXPECT_LE(y, 300.0f);
         }
+    // The middle of the model's box is drawn at the window centre, so the
+    // picture sits in the middle and not beside the first node.
+    const std::array<float, 3> middle{250.0f, 0.0f, 150.0f};
+    float at[2] = {0, 0};
+    dyn::disp::PROJECT_NODES_RECT(1, middle, view.transform, view.origin, {0, 400, 0, 300}, 0.0f, 0.0f, at);
+    EXPECT_NEAR(at[0], 200.0f, 0.5f);
+    EXPECT_NEAR(at[1], 150.0f, 0.5f);
+    float low = 400.0f, high = 0.0f;
+    for (const auto& s : dyn::app::wireframe_segments(model, view, 400, 300, {}, 0.0f, 0))
+        for (float x : {s.x1, s.x2}) low = std::min(low, x), high = std::max(high, x);
+    EXPECT_NEAR(0.5f * (low + high), 200.0f, 20.0f);
     // A case with its own view keeps it.
     const auto own = dyn::app::fitted_view(model, {0, 5000, 0}, {0, 0, 0}, 1.0f, 400, 300);
     EXPECT_FLOAT_EQ(own.scale, 1.0f);

@@ -302,7 +302,8 @@ bool AnalysisControl::enabled(int command) const
         return !busy && state_ != STATE_MIDCOURSE;
     case ID_ACT_LIMITS:
     case ID_SEMIACT_UPDATE:
-        // They rewrite files the running analysis reads.
+    case ID_CLEAR_INFO:
+        // They rewrite or erase files the running analysis reads.
         return !busy && state_ != STATE_COMPUTING && state_ != STATE_MIDCOURSE;
     default:
         return true;

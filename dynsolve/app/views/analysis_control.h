@@ -32,6 +32,7 @@ enum AnalysisCommand : int {
     ID_MIDCOURSE_EIGEN = 32792,
     ID_ACT_LIMITS = 32794,
     ID_SEMIACT_UPDATE = 32796,
+    ID_CLEAR_INFO = 32799,
 };
 
 // What a worker run leaves for the window thread, written by the worker

@@ -1,6 +1,7 @@
 // dynsolve/app/views/startup_case.cpp, namespace dyn::app
 #include "dynsolve/app/views/startup_case.h"
 
+#include <algorithm>
 #include <new>
 
 #include "casehub/handoff.h"
@@ -27,19 +28,28 @@ void load_rest(StartupCase& s)
     READ_PERSCL(s.files, ox, oy, oz, s.eye, s.target, s.scale, s.magnifications, more);
 
     int status = 0, method = 0, iterations = 0;
-    std::array<int, 3> waves{};
     float beta = 0, gamma = 0, bound = 0;
-    std::array<float, 3> max_acc{};
-    READ_DCALCL_DISPLAY(s.files, status, s.step_count, s.time_step, waves, method, beta, gamma, max_acc,
-                        iterations, bound);
+    READ_DCALCL_DISPLAY(s.files, status, s.step_count, s.time_step, s.wave_switches, method, beta, gamma,
+                        s.max_accelerations, iterations, bound);
     int interval = 1, drawing = 0;
     float start = 0, disp_bound = 0;
     READ_DOUTCL_DISPLAY(s.files, status, interval, start, disp_bound, drawing);
     if (status == 0 && drawing != 0) s.chunk_steps = drawing;
+    s.output_interval = std::max(1, interval);
 
     int imperfection = 0;
     float amplitude = 0, first_stage = 0;
     READ_DCONTL_DISPLAY(s.files, status, imperfection, amplitude, first_stage);
+    // The lead-in time is the third real of the dynamic control data.
+    std::array<std::int32_t, 33> integers{};
+    std::array<float, 64> reals{};
+    if (CTL_DATA_FILE_IO(s.files, KIND_DCONTL, integers, reals) == 0) s.lead_in = std::max(0.0f, reals[3]);
+
+    const float dt = s.time_step > 0.0f ? s.time_step : 0.005f;
+    s.record_step = float(s.output_interval) * dt;
+    const int lead_in_records = s.record_step > 0.0f ? int(s.lead_in / s.record_step) : 0;
+    const int records = int(double(s.step_count) / double(s.output_interval) + 1.0);
+    s.plot_record_count = records + std::max(0, lead_in_records);
 
     int n = -1, e = -1, m = -1, b = -1, l = -1, r = -1;
     READ_STRUCT_COUNTS(s.files, n, e, m, b, l, r);

@@ -26,6 +26,17 @@ struct StartupCase {
     std::array<float, 4> magnifications{};    // acceleration, velocity, displacement, mode
     float time_step = 0.005f;
     int step_count = 0;
+    // The earthquake waves: direction switches and maximum accelerations
+    // (gal) of the calculation control data, the lead-in time T (s) of the
+    // dynamic control data.
+    std::array<int, 3> wave_switches{};
+    std::array<float, 3> max_accelerations{};
+    float lead_in = 0.0f;
+    // Record timing: output step interval p, record step r = p dt, and
+    // PLOT_RECORD_COUNT = (n / p + 1) + T / r (integer parts).
+    int output_interval = 1;
+    float record_step = 0.0f;
+    int plot_record_count = 0;
     // 0 loaded; 1 the case could not be found (message says why); 2 the
     // model could not be held in memory: loading stopped there, and nothing
     // later may read the model.

@@ -22,16 +22,33 @@ disp::ViewParameters fitted_view(const disp::DisplayModel& model, const std::arr
                                  const std::array<float, 3>& target, float scale, int width, int height)
 {
     if (eye != target) return opening_view(eye, target, scale);
+    const int n = std::min<int>(model.node_count, int(model.node_xyz.cols()));
+    if (n <= 0 || model.node_xyz.rows() != 3) return opening_view(eye, target, scale);
+    // The box of the nodes: its centre goes to the window centre, whatever
+    // corner of the model the coordinates start from.
+    std::array<float, 3> low{}, high{};
+    for (int d = 1; d <= 3; ++d) low[d - 1] = high[d - 1] = model.node_xyz(d, 1);
+    for (int k = 2; k <= n; ++k)
+        for (int d = 1; d <= 3; ++d) {
+            low[d - 1] = std::min(low[d - 1], model.node_xyz(d, k));
+            high[d - 1] = std::max(high[d - 1], model.node_xyz(d, k));
+        }
+    std::array<float, 3> centre{};
     float reach = 0.0f;
-    for (int k = 1; k <= model.node_count && int(model.node_xyz.cols()) >= k; ++k)
-        for (int d = 1; d <= 3; ++d) reach = std::max(reach, std::abs(model.node_xyz(d, k) - target[d - 1]));
+    for (int d = 0; d < 3; ++d) {
+        centre[d] = 0.5f * (low[d] + high[d]);
+        reach = std::max(reach, 0.5f * (high[d] - low[d]));
+    }
     if (reach <= 0.0f) return opening_view(eye, target, scale);
     // Pixels per model unit are about the scale while the eye is far
-    // compared with the model.
+    // compared with the model; the box's half diagonal is at most sqrt(3)
+    // reaches, kept inside 0.45 of the smaller window side.
     const float far = 20.0f * reach;
-    const std::array<float, 3> oblique{target[0] + 0.6f * far, target[1] + 0.7f * far, target[2] + 0.4f * far};
-    const float fit = 0.4f * float(std::max(1, std::min(width, height))) / reach;
-    return opening_view(oblique, target, fit);
+    const std::array<float, 3> oblique{centre[0] + 0.6f * far, centre[1] + 0.7f * far, centre[2] + 0.4f * far};
+    const float fit = 0.45f * float(std::max(1, std::min(width, height))) / (1.7320508f * reach);
+    disp::ViewParameters v = opening_view(oblique, centre, fit);
+    v.origin = {centre[0], centre[1], centre[2]};
+    return v;
 }
 
 std::vector<Segment> wireframe_segments(const disp::DisplayModel& model, const disp::ViewParameters& view,

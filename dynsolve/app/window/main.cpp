@@ -6,17 +6,35 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/control_panel.h"
+#include "dynsolve/app/dialogs/erase_info_dialog.h"
+#include "dynsolve/app/dialogs/magnification_dialog.h"
+#include "dynsolve/app/dialogs/member_draw_dialog.h"
+#include "dynsolve/app/dialogs/node_dialog.h"
+#include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/section_draw_dialog.h"
+#include "dynsolve/app/graphs/wave_graph.h"
+#include "dynsolve/app/paint/dc_canvas.h"
+#include "dynsolve/app/paint/solid_view.h"
+#include "dynsolve/app/paint/wave_paint.h"
 #include "dynsolve/app/views/analysis_control.h"
 #include "dynsolve/app/views/display_buffers.h"
 #include "dynsolve/app/views/result_registry.h"
 #include "dynsolve/app/views/solver_driver.h"
 #include "dynsolve/app/views/startup_case.h"
+#include "dynsolve/app/views/structure_drawing.h"
+#include "dynsolve/app/views/window_properties.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
+#include "dynsolve/core/activecontrol/control_limits.h"
+#include "dynsolve/core/display/colour_table.h"
+#include "dynsolve/core/display/mass_flags.h"
+#include "dynsolve/core/display/wave_input.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/dialog.h"
@@ -25,6 +43,29 @@
 
 namespace dyn::app {
 namespace {
+
+// The message of a colour table file of an older version.
+// At view creation the case's file names the modeller, a file the user
+// loads the presenter.
+std::string colour_file_old_text(bool loaded)
+{
+    return std::string("主構造で指定したフォルダーにはソリッド部材などの色設定する「openglcolor.rgb」ファイルは旧バージョンです。\n"
+                       "設定できなかった色指定は規定値を用います。\n") +
+           (loaded ? "通常の動的プレゼンターを用いて" : "モデラーを用いて") +
+           "、当該のフォルダーに再度このファイルを出力してください\n"
+           "その際、自分色に部材の色を変更するとより効果的にソリッド部材が表示されます";
+}
+
+// The node with the largest coordinate sum: the top corner of a frame.
+int top_node(const disp::DisplayModel& m)
+{
+    int node = 1;
+    for (int k = 2; k <= m.node_count; ++k)
+        if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
+            m.node_xyz(1, node) + m.node_xyz(2, node) + m.node_xyz(3, node))
+            node = k;
+    return node;
+}
 
 // Everything the windows share, created once by main.
 struct Program {
@@ -35,10 +76,21 @@ struct Program {
     std::atomic<ui::Handle> notify_to{0};
     std::unique_ptr<SolverDriver> driver;
     std::unique_ptr<AnalysisControl> control;
-    // The node waves: drawn time and the three displacements of every node
-    // at each chunk end, collected on the window thread.
-    std::vector<double> wave_times;
-    std::vector<std::vector<float>> wave_values;
+    int32_t analysis_type = 0;   // CASE_ANALYSIS_TYPE
+    // GROUP_LIST of the group display, the redraw interval of dialog 145 and
+    // NODE_MASS_BUFFER (2 per node, empty until mass marks are asked for).
+    std::array<int, 10> group_list{};
+    int redraw_interval_ms = 0;
+    std::vector<std::int32_t> mass_flags;
+    // The one control panel of the process, made by command 32787.
+    std::unique_ptr<ControlPanel> panel;
+    std::unique_ptr<AnalysisHost> host;
+
+    RecordTiming timing() const
+    {
+        return {startup.output_interval, startup.record_step, startup.plot_record_count,
+                control ? control->chunk_steps : startup.chunk_steps};
+    }
 };
 Program* program = nullptr;
 
@@ -116,16 +168,88 @@ public:
     }
     void broadcast_redraw() override
     {
-        const DisplaySnapshot s = program->buffers.snapshot();
-        if (s.node_on) {
-            program->wave_times.push_back(s.drawn_time);
-            program->wave_values.push_back(s.node);
-        }
+        if (program->panel)
+            program->panel->refresh(program->control->drawn_time(), program->control->shown_iterations(), 0);
         program->registry.broadcast([](int n) {
             ui::send_message(program->registry.handle(n), WM_RESULT_REDRAW, 0, n);
         });
     }
 };
+
+// The driver and the analysis control for an analysis type; made again
+// when the control panel changes the type while no analysis is under way.
+void make_analysis(int32_t analysis_type)
+{
+    Program& p = *program;
+    const StartupCase& s = p.startup;
+    const int32_t steps = p.control ? p.control->chunk_steps : s.chunk_steps;
+    const int32_t method = p.control ? p.control->implicit_method : 0;
+    p.control.reset();
+    p.driver = std::make_unique<SolverDriver>(analysis_type, s.control_path, s.model.element_count, p.buffers,
+                                              [] { ui::post_message(program->notify_to.load(), WM_ANALYSIS_DONE); });
+    p.control = std::make_unique<AnalysisControl>(*p.driver, *p.host, analysis_type,
+                                                  s.model.display_member_count > s.model.member_count);
+    p.control->chunk_steps = steps;
+    p.control->implicit_method = method;
+    p.analysis_type = analysis_type;
+}
+
+// The panel's data set: taken only while no chunk computes; a new analysis
+// type only before an analysis has started.
+bool take_panel_settings(const PanelValues& v)
+{
+    Program& p = *program;
+    if (!p.control->buffers_may_change()) return false;
+    const int32_t type = v.analysis_type + 6;
+    if (type != p.analysis_type) {
+        if (p.control->state() != STATE_IDLE || p.control->drawn_step() != 0) return false;
+        make_analysis(type);
+    }
+    p.control->chunk_steps = v.drawing_interval;
+    p.control->implicit_method = v.solution_method;
+    return true;
+}
+
+// Command 32787: one panel in the process, never a second.
+void open_control_panel()
+{
+    Program& p = *program;
+    if (p.panel) return;
+    const StartupCase& s = p.startup;
+    PanelValues v;
+    // Single-precision values shown with the digits they have.
+    const auto shown = [](float f) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", double(f));
+        return std::strtod(text, nullptr);
+    };
+    v.analysis_time = shown(float(p.startup.plot_record_count + 1) * s.record_step);
+    v.analysis_type = p.analysis_type - 6;
+    v.kind_name = analysis_kind_name(v.analysis_type);
+    v.time_increment = shown(s.time_step);
+    v.drawing_interval = p.control->chunk_steps;
+    v.solution_method = p.control->implicit_method;
+    p.panel = std::make_unique<ControlPanel>(v, take_panel_settings);
+    p.panel->create(nullptr);
+    p.panel->move(0, 0);
+}
+
+// Command 32799: dialog 146, then the files asked for erased. Offered only
+// while no analysis computes (the files are the analysis's own).
+void erase_analysis_info()
+{
+    if (!program->control->enabled(ID_CLEAR_INFO)) return;
+    EraseInfoDialog d;
+    if (ui::asker().dialog(d) != ui::IDOK) {
+        ui::message_box("解析情報ファイルの消去処理はキャンセルされました", ui::MB_OK);
+        return;
+    }
+    int limits = 1, semiactive = 1;
+    if (d.erase_limits()) dyn::ERASE_ANALYSIS_INFO_FILE(1, limits);
+    if (d.erase_semiactive()) dyn::ERASE_ANALYSIS_INFO_FILE(2, semiactive);
+    for (const std::string& m : erase_info_messages(d.erase_limits(), limits, d.erase_semiactive(), semiactive))
+        ui::message_box(m, ui::MB_OK);
+}
 
 class DynsolveView : public ui::View {
 public:
@@ -141,16 +265,42 @@ public:
         c.on(ID_MIDCOURSE_EIGEN, [this] { route(ID_MIDCOURSE_EIGEN); });
         c.on_update(ID_START_ANALYSIS, [](ui::CommandUI& u) { u.check = program->control->start_checked(); });
         for (int id : {int(ID_RESUME_ANALYSIS), int(ID_FINISH_PROCESSING), int(ID_MIDCOURSE_EIGEN),
-                       int(ID_ACT_LIMITS), int(ID_SEMIACT_UPDATE)})
+                       int(ID_ACT_LIMITS), int(ID_SEMIACT_UPDATE), int(ID_CLEAR_INFO)})
             c.on_update(id, [id](ui::CommandUI& u) { u.enabled = program->control->enabled(id); });
         on_message(WM_ANALYSIS_DONE, [](std::uintptr_t, std::intptr_t) {
             program->control->on_done();
             return std::intptr_t(1);
         });
+        c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
+        c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
+        c.on(ID_CLEAR_INFO, [] { erase_analysis_info(); });
+        c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
+        c.on(ID_MAGNIFICATION, [this] { magnification(); });
+        c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
+        c.on(ID_SAVE_GL_COLOURS, [this] { save_colours(); });
+        c.on_update(ID_TOGGLE_SOLID, [this](ui::CommandUI& u) { u.check = solid_mode_ != 0; });
+        c.on(ID_QUAKE_X, [this] { open_earthquake_wave(1); });
+        c.on(ID_QUAKE_Y, [this] { open_earthquake_wave(2); });
+        c.on(ID_QUAKE_UD, [this] { open_earthquake_wave(3); });
         on_message(WM_RESULT_REDRAW, [this](std::uintptr_t, std::intptr_t) {
-            if (!minimised()) invalidate();
+            if (minimised()) return std::intptr_t(0);
+            if (program->registry.kind(slot()) == KIND_GRAPH) {
+                const DisplaySnapshot s = program->buffers.snapshot();
+                update_wave(graph_, *get_dc(), float(s.drawn_time), s.node, program->timing());
+            } else if (solid_ && solid_mode_ != 0) {
+                solid_->update();
+            } else {
+                invalidate();
+            }
             return std::intptr_t(0);
         });
+        // The case's colour table replaces the built-in one as far as it
+        // can be read, its drawing sections only when read completely.
+        disp::SectionDrawSettings work = solid_settings_.table.section_draw_settings;
+        int result = 1;
+        disp::READ_OPENGL_COLOR(result, program->startup.files, solid_settings_.table, work);
+        if (result == disp::COLOUR_DONE) solid_settings_.table.section_draw_settings = work;
+        if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(false), ui::MB_OK);
     }
 
     int slot() const { return int(user_data()); }
@@ -158,10 +308,10 @@ public:
     void on_draw(ui::DC& dc) override
     {
         const ui::Size sz = dc.size();
-        dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(0, 0, 0)});
         const int kind = program->registry.kind(slot());
-        if (kind == KIND_STRUCTURE) draw_structure(dc);
-        if (kind == KIND_GRAPH) draw_wave(dc);
+        if (kind == KIND_STRUCTURE && solid_mode_ == 0) draw_structure(dc);
+        else if (kind == KIND_GRAPH) paint_wave_buffered(graph_, dc);
+        else dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
     }
 
     bool can_close() override
@@ -195,27 +345,219 @@ public:
         invalidate();
     }
 
-    // The node wave of the node with the largest coordinate sum (the top
-    // corner of a frame), along X.
+    // Command 32793: the displacement wave of a node, collected chunk by
+    // chunk from the node displacements, so only between the first
+    // structure window and the first chunk.
     void open_node_wave()
     {
-        if (!program->control->buffers_may_change()) {
+        if (program->control->state() == 1) {
+            ui::message_box("現在計算中です。このコマンドは無視します。", ui::MB_OK, "VARDO");
+            return;
+        }
+        if (!program->buffers.snapshot().node_on || program->buffers.snapshot().drawn_step != 0) {
+            ui::message_box("Sorry! Now system cannot excute this option. ", ui::MB_OK, "VARDO");
+            return;
+        }
+        NodeDialog d;
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        const NodeChoice choice = d.choice();
+        if (choice.node < 1 || choice.node > program->startup.model.node_count) {
+            ui::message_box("Error! Input node data error. ", ui::MB_OK, "VARDO");
+            return;
+        }
+        show_node_wave(choice.node, choice.direction);
+    }
+
+    // A right click opens the window menu; its command goes the usual way.
+    void on_mouse(const ui::MouseEvent& e) override
+    {
+        if (e.kind != ui::MouseEvent::right_up || !program->frame) return;
+        const ui::CommandChain chain = program->frame->chain();
+        const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
+        if (id != 0) ui::route_command(chain, id);
+    }
+
+    // Command 32780 on a wireframe structure window: dialog 134, then the
+    // buffers its choices need, switched on only between chunks.
+    void window_properties()
+    {
+        if (program->control->state() == 1 || !program->control->buffers_may_change()) {
             ui::message_box("現在計算中です。計算を停止した後このコマンド実行してください。", ui::MB_OK, "VARDO");
             return;
         }
-        const auto& m = program->startup.model;
-        if (m.node_count <= 0) return;
+        if (program->registry.kind(slot()) != KIND_STRUCTURE) return;
+        if (solid_mode_ != 0) {
+            solid_properties();
+            return;
+        }
+        PresentationDialog d(presentation_choice(settings_, program->group_list));
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        const StartupCase& st = program->startup;
+        const PresentationOutcome out = apply_presentation(d.choice(), settings_, st.model);
+        settings_ = out.settings;
+        program->group_list = out.group_list;
+        if (out.needs_force) program->buffers.switch_force(true);
+        if (out.needs_member) program->buffers.switch_member(true);
+        if (out.needs_mass && program->mass_flags.empty()) {
+            std::vector<std::int32_t> flags(2 * std::size_t(std::max(0, st.model.node_count)), 0);
+            int status = 0;
+            disp::READ_MASS_NODE_FLAGS(st.files, st.model.node_count, Vec1<std::int32_t>(flags), status);
+            if (status != 0) {
+                ui::message_box(" File of mass could not open.", ui::MB_OK);
+                settings_.mass_marks = 0;
+            } else {
+                program->mass_flags = std::move(flags);
+            }
+        }
+        invalidate();
+    }
+
+    // The properties of a solid window: dialog 230 on a working copy that
+    // the window draws from while direct drawing is on.
+    void solid_properties()
+    {
+        SolidView* solid = solid_;
+        MemberDrawDialog d(solid_settings_.table, solid_settings_.member_draw_type, solid_settings_.draw_joints,
+                           [solid] {
+                               if (solid) solid->repaint();
+                           });
+        if (solid) solid->set_live(&d.work());
+        const int answer = ui::asker().dialog(d);
+        if (solid) solid->set_live(nullptr);
+        if (answer == ui::IDOK) {
+            copy_draw_colours(d.work(), solid_settings_.table);
+            solid_settings_.draw_joints = d.joints() == 1 ? 1 : 0;
+            solid_settings_.member_draw_type = d.draw_type();
+            solid_settings_.table.section_draw_settings = d.work().section_draw_settings;
+        }
+        if (solid) solid->update();
+    }
+
+    // Command 32775: dialog 145 over the program's and the window's magnifications.
+    void magnification()
+    {
+        auto& pm = program->startup.magnifications;
+        MagnificationValues v{magnifications_.arrow, magnifications_.moment, pm[0], pm[1], pm[2], pm[3],
+                              magnifications_.circle, magnifications_.shear, magnifications_.strain,
+                              magnifications_.stress, program->redraw_interval_ms};
+        MagnificationDialog d(v);
+        if (ui::asker().dialog(d) != ui::IDOK) return;
+        v = d.values();
+        pm = {v.acceleration, v.velocity, v.displacement, v.mode};
+        magnifications_ = {v.arrow, v.moment, v.circle, v.shear, v.stress, v.strain};
+        program->redraw_interval_ms = v.redraw_interval_ms;
+        invalidate();
+        if (solid_) solid_->update();
+    }
+
+    // Commands 32918 and 32920 of a solid window: the colour table files.
+    void load_colours()
+    {
+        if (solid_mode_ == 0) return;
+        ui::FileRequest r{false, {}, program->startup.files.folder, "openglcolor.rgb",
+                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
+        const auto path = ui::asker().file(r);
+        if (!path) return;
+        SolidSettings fresh = default_solid_settings();
+        disp::SectionDrawSettings work = fresh.table.section_draw_settings;
+        int result = 1;
+        disp::LOAD_OPENGL_COLOR_FILE(result, *path, int(path->size()), fresh.table, work);
+        if (result == disp::COLOUR_NOT_OPENED) {
+            ui::message_box("ファイルが開けませんでした。\n" + *path, ui::MB_OK);
+            return;
+        }
+        if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(true), ui::MB_OK);
+        if (result == disp::COLOUR_DONE) fresh.table.section_draw_settings = work;
+        solid_settings_.table = fresh.table;
+        if (solid_) solid_->update();
+    }
+
+    void save_colours()
+    {
+        if (solid_mode_ == 0) return;
+        ui::FileRequest r{true, {}, program->startup.files.folder, "openglcolor.rgb",
+                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
+        const auto path = ui::asker().file(r);
+        if (!path) return;
+        int result = 1;
+        disp::SAVE_OPENGL_COLOR_FILE(result, *path, int(path->size()), solid_settings_.table);
+        if (result != disp::COLOUR_DONE)
+            ui::message_box("ファイルに書き込めませんでした。元のファイルは変更していません。\n" + *path, ui::MB_OK);
+    }
+
+    void on_size(int width, int height) override
+    {
+        if (solid_) solid_->setGeometry(0, 0, width, height);
+    }
+
+    // Command 32788: a structure window flips between the wireframe and
+    // the lit solids.
+    void toggle_solid()
+    {
+        if (program->registry.kind(slot()) != KIND_STRUCTURE) return;
+        solid_mode_ = solid_mode_ != 0 ? 0 : 1;
+        if (solid_mode_ != 0 && !solid_) {
+            const StartupCase& st = program->startup;
+            SolidInputs in;
+            in.model = &st.model;
+            in.settings = &solid_settings_;
+            in.view = &view_;
+            in.target = view_.origin;
+            in.displacement_magnification = st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f;
+            in.snapshot = [] { return program->buffers.snapshot(); };
+            solid_ = new SolidView(in, this);
+            solid_->setGeometry(0, 0, width(), height());
+        }
+        if (solid_) solid_->setVisible(solid_mode_ != 0);
+        invalidate();
+    }
+
+    void set_presentation(const PresentationSettings& s)
+    {
+        settings_ = s;
+        invalidate();
+    }
+
+    void show_node_wave(int node, int direction)
+    {
         if (!take_slot(KIND_GRAPH)) return;
-        program->buffers.switch_node(true);
-        node_ = 1;
-        for (int k = 1; k <= m.node_count; ++k)
-            if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
-                m.node_xyz(1, node_) + m.node_xyz(2, node_) + m.node_xyz(3, node_))
-                node_ = k;
+        const NodeWaveLayout l = node_wave_layout(program->timing());
+        if (graph_.PrepareNodeWave(l.capacity, l.points, node, direction, l.interval, 0) != 0)
+            ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
         set_title("  Displacement Wave of Node");
-        char text[80];
-        std::snprintf(text, sizeof text, " Displacement wave (Point No. %d  : X direction)", node_);
+        static const char* const axes[] = {"X", "Y", "Z"};
+        char text[96];
+        std::snprintf(text, sizeof text, " Displacement wave (Point No. %d  : %s direction)", node,
+                      axes[std::clamp(direction, 1, 3) - 1]);
         status_text_ = text;
+        program->frame->set_status_text(0, status_text_);
+        invalidate();
+    }
+
+    // Commands 32777, 32789, 32790: the input wave of a direction after the
+    // lead-in, with the marker that follows the analysis.
+    void open_earthquake_wave(int direction)
+    {
+        const StartupCase& s = program->startup;
+        int n = 0, status = 1;
+        float dt = 0.0f;
+        std::string title;
+        disp::READ_WAVE_HEADER(s.files, direction, n, dt, s.wave_switches, status, title);
+        if (status != 0 || dt <= 0.0f) {
+            static const char* const texts[] = {"Sorry! System cannot open this X direction earthquake file.",
+                                                "Sorry! System cannot open this Y direction earthquake file.",
+                                                "Sorry! System cannot open this UD direction earthquake file."};
+            ui::message_box(texts[std::clamp(direction, 1, 3) - 1], ui::MB_OK, "VARDO");
+            return;
+        }
+        if (!take_slot(KIND_GRAPH)) return;
+        const int q = int(s.lead_in / dt);
+        const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,
+                                                   s.max_accelerations[std::size_t(direction - 1)]);
+        if (r == 1) ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
+        static const char* const names[] = {"  Earthquake Wave X", "  Earthquake Wave Y", "  Earthquake Wave UD"};
+        set_title(names[direction - 1]);
+        status_text_ = title;
         program->frame->set_status_text(0, status_text_);
         invalidate();
     }
@@ -238,8 +580,6 @@ private:
         program->notify_to = handle();
         switch (id) {
         case ID_START_ANALYSIS:
-            program->wave_times.clear();
-            program->wave_values.clear();
             c.start();
             break;
         case ID_STOP_ANALYSIS: c.stop(); break;
@@ -254,63 +594,25 @@ private:
     {
         const DisplaySnapshot s = program->buffers.snapshot();
         const ui::Size sz = dc.size();
-        const float magnification = program->startup.magnifications[2] > 0 ? program->startup.magnifications[2] : 1.0f;
-        const auto segments = wireframe_segments(program->startup.model, view_, sz.cx, sz.cy,
-                                                 s.drawn_step > 0 ? std::span<const float>(s.node)
-                                                                  : std::span<const float>{},
-                                                 magnification, 0);
-        const ui::Pen old = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 0)});
-        for (const Segment& g : segments) {
-            dc.move_to(int(g.x1), int(g.y1));
-            dc.line_to(int(g.x2), int(g.y2));
-        }
-        dc.select(old);
-        char text[64];
-        std::snprintf(text, sizeof text, "Time : %8.3f sec.", s.drawn_time);
-        dc.set_text_colour(ui::rgb(255, 255, 255));
-        dc.set_bk_mode(ui::TRANSPARENT);
-        dc.text_out(10, 10, text);
-    }
-
-    void draw_wave(ui::DC& dc)
-    {
-        const ui::Size sz = dc.size();
-        const int left = 60, right = sz.cx - 20, top = 30, bottom = sz.cy - 30;
-        if (right <= left || bottom <= top) return;
-        const int mid = (top + bottom) / 2;
-        const ui::Pen old = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 255, 255)});
-        dc.move_to(left, mid);
-        dc.line_to(right, mid);
-        dc.move_to(left, top);
-        dc.line_to(left, bottom);
-        const auto& times = program->wave_times;
-        const auto& values = program->wave_values;
-        const double duration =
-            std::max(1e-6, double(program->startup.step_count) * double(program->startup.time_step));
-        float peak = 1e-12f;
-        const std::size_t at = 3 * std::size_t(node_ - 1);
-        for (const auto& v : values)
-            if (v.size() > at) peak = std::max(peak, std::abs(v[at]));
-        dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(255, 0, 0)});
-        // Every recorded point is joined, the last one included.
-        for (std::size_t k = 0; k < times.size(); ++k) {
-            if (values[k].size() <= at) continue;
-            const int x = left + int((right - left) * std::min(1.0, times[k] / duration));
-            const int y = mid - int((bottom - top) / 2 * values[k][at] / peak);
-            if (k == 0) dc.move_to(x, y);
-            else dc.line_to(x, y);
-        }
-        dc.select(old);
-        char text[64];
-        std::snprintf(text, sizeof text, "max %.4g", double(peak));
-        dc.set_text_colour(ui::rgb(255, 255, 255));
-        dc.set_bk_mode(ui::TRANSPARENT);
-        dc.text_out(left + 4, top - 24, text);
+        const StartupCase& st = program->startup;
+        std::span<const std::int32_t> second_mass;
+        if (program->mass_flags.size() >= 2 * std::size_t(std::max(0, st.model.node_count)))
+            second_mass = std::span<const std::int32_t>(program->mass_flags).subspan(std::size_t(st.model.node_count));
+        const StructureScene scene{st.model, view_, sz.cx, sz.cy, s, settings_, magnifications_,
+                                   {st.magnifications[0], st.magnifications[1],
+                                    st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
+                                   second_mass};
+        paint_through_bitmap(dc, [&scene](Canvas& c) { DrawStructureWireframe(c, scene); });
     }
 
     disp::ViewParameters view_;
+    PresentationSettings settings_;
+    WindowMagnifications magnifications_;
+    CDynviewwave graph_;
+    SolidSettings solid_settings_ = default_solid_settings();
+    int solid_mode_ = 0;
+    SolidView* solid_ = nullptr;   // a child of this view, made by the first switch to solids
     std::string status_text_;
-    int node_ = 1;
 };
 
 }  // namespace
@@ -337,13 +639,9 @@ int main(int argc, char** argv)
 
     const StartupCase& s = prog.startup;
     prog.buffers.resize(s.model.node_count, s.model.member_count);
-    prog.driver = std::make_unique<SolverDriver>(s.analysis_type, s.control_path, s.model.element_count,
-                                                 prog.buffers, [&prog] {
-                                                     ui::post_message(prog.notify_to.load(), WM_ANALYSIS_DONE);
-                                                 });
-    WindowHost host;
-    prog.control = std::make_unique<AnalysisControl>(*prog.driver, host, s.analysis_type,
-                                                     s.model.display_member_count > s.model.member_count);
+    prog.host = std::make_unique<WindowHost>();
+    prog.control.reset();
+    make_analysis(s.analysis_type);
     prog.control->chunk_steps = s.chunk_steps;
     if (s.status != 0) ui::message_box(s.message, ui::MB_OK, "VARDO");
 
@@ -361,8 +659,10 @@ int main(int argc, char** argv)
         // A wave graph half way through the analysis: the drivers run
         // chunk after chunk here, as the worker would.
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
-        v->open_node_wave();
+        v->show_node_wave(top_node(prog.startup.model), 1);
         SolverDriver& d = *prog.driver;
+        prog.buffers.switch_member(true);
+        prog.buffers.switch_force(true);
         // The time history damps by the frequencies of the eigenvalue run.
         d.start_eigen(0);
         d.wait();
@@ -374,6 +674,65 @@ int main(int argc, char** argv)
             }
             d.finish();
         }
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-results", [&frame] {
+        // The last drawn step of the run above, members coloured by stress
+        // level with their plastic-function circles.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        PresentationSettings shown;
+        shown.colouring = 2;
+        shown.plastic_hinges = 1;
+        shown.graph_kind = 1;
+        v->set_presentation(shown);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("solid", [&frame] {
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        v->toggle_solid();
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("node-dialog", [&frame] {
+        auto* d = new NodeDialog;
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("presentation-dialog", [&frame] {
+        auto* d = new PresentationDialog(presentation_choice(PresentationSettings{}, {}));
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("magnification-dialog", [&frame, &prog] {
+        const auto& m = prog.startup.magnifications;
+        auto* d = new MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0});
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("control-panel", [] {
+        open_control_panel();
+        return static_cast<QWidget*>(program->panel.get());
+    });
+    ui::screenshot::add("member-draw-dialog", [&frame] {
+        auto* d = new MemberDrawDialog(default_solid_settings().table, 0, 0, {});
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("section-draw-dialog", [&frame] {
+        auto* d = new SectionDrawDialog;
+        d->set_table(default_solid_settings().table.section_draw_settings);
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("erase-info-dialog", [&frame] {
+        auto* d = new EraseInfoDialog;
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("quake-x", [&frame] {
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_earthquake_wave(1);
         return static_cast<QWidget*>(v);
     });
     return app.run(frame, "Dynsolve");

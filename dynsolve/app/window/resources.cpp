@@ -67,8 +67,8 @@ const ui::MenuLine MENU_133[] = {
     {MenuKind::end},
     {MenuKind::item, ID_CONTROL_PANEL, "制御画面", "Control Window"},
     {MenuKind::popup, 0, "OpenGL描画用データ入出力", nullptr},
-    {MenuKind::item, 32920, "OpenGL用描画データ出力", nullptr},
-    {MenuKind::item, 32918, "OpenGL用描画データ入力", nullptr},
+    {MenuKind::item, ID_SAVE_GL_COLOURS, "OpenGL用描画データ出力", nullptr},
+    {MenuKind::item, ID_LOAD_GL_COLOURS, "OpenGL用描画データ入力", nullptr},
     {MenuKind::end},
     {MenuKind::end},
 };

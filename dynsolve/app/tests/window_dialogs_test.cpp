@@ -1,0 +1,160 @@
+// Dialogs 132, 134 and 145 headless through the scripted asker: what they
+// give back untouched and after the script edits their controls.
+#include <gtest/gtest.h>
+
+#include "dynsolve/app/dialogs/control_panel.h"
+#include "dynsolve/app/dialogs/erase_info_dialog.h"
+#include "dynsolve/app/dialogs/magnification_dialog.h"
+#include "dynsolve/app/dialogs/member_draw_dialog.h"
+#include "dynsolve/app/graphs/solid_scene.h"
+#include "dynsolve/app/dialogs/node_dialog.h"
+#include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dyn::app;
+
+TEST(Dialogs, NodeDialogUntouchedGivesNodeOneAlongZ)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    NodeDialog d;
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_EQ(d.choice().node, 1);
+    EXPECT_EQ(d.choice().direction, 3);
+    EXPECT_EQ(d.choice().value_kind, 0);
+
+    script.answer_dialog([](ui::Dialog& d2) {
+        d2.set_text(1005, "7");
+        d2.set_check(1001, 1);   // Y
+        d2.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    NodeDialog e;
+    ASSERT_EQ(ui::asker().dialog(e), ui::IDOK);
+    EXPECT_EQ(e.choice().node, 7);
+    EXPECT_EQ(e.choice().direction, 2);
+}
+
+TEST(Dialogs, PresentationAndMagnificationRoundTrip)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1016, 1);    // stress level
+        d.set_check(1170, 1);    // shear forces in Y and Z: graph kind 10
+        d.set_text(1099, "0.8");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    PresentationSettings s;
+    s.mass_marks = 1;
+    PresentationDialog d(presentation_choice(s, {}));
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_EQ(d.choice().colouring, 2);
+    EXPECT_EQ(d.choice().graph_kind, 10);
+    EXPECT_FLOAT_EQ(d.choice().level_high, 0.8f);
+    EXPECT_EQ(d.choice().mass_marks, 1);
+
+    script.answer_dialog([](ui::Dialog& m) {
+        m.set_text(1050, "25");
+        m.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    MagnificationDialog m({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0});
+    ASSERT_EQ(ui::asker().dialog(m), ui::IDOK);
+    EXPECT_FLOAT_EQ(m.values().circle, 25.0f);
+    EXPECT_FLOAT_EQ(m.values().displacement, 5.0f);
+}
+
+TEST(Dialogs, MemberDrawSlidersStoreAndRepaintOnlyWhileDrawingDirectly)
+{
+    int repaints = 0;
+    MemberDrawDialog d(default_solid_settings().table, 0, 0, [&] { ++repaints; });
+    d.create(nullptr);
+    // The opening shows the light position (1, 1, 1, 1).
+    EXPECT_EQ(d.positions_shown()[0], 177);
+    EXPECT_EQ(d.positions_shown()[3], 255);
+    // "材質", "鋼管", "環境": slider 1130 to 255 makes entry 1 red 1 and repaints.
+    d.press(1011);
+    d.set_slider(1130, 255);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[0], 1.0f);
+    EXPECT_EQ(repaints, 1);
+    // Direct drawing off: the slider changes the edit only; "設定" stores it.
+    d.press(1169);
+    EXPECT_FALSE(d.live());
+    d.set_slider(1132, 255);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[1], 0.0f);
+    EXPECT_EQ(repaints, 1);
+    d.set_text(1154, "120");
+    d.press(1129);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[1], 1.0f);
+    EXPECT_FLOAT_EQ(d.work().material(1).shininess, 120.0f);   // stored as typed
+    EXPECT_EQ(d.positions_shown()[4], 100);
+    d.destroy();
+}
+
+TEST(Dialogs, EraseInfoMessages)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(erase_info_messages(true, 0, false, 1), V{"制限情報ファイルが消去されました"});
+    EXPECT_EQ(erase_info_messages(true, 1, true, 0),
+              (V{"制限情報ファイルは存在しません", "セミアクティブ免震制御器情報ファイルが消去されました"}));
+    EXPECT_EQ(erase_info_messages(true, 1, true, 1),
+              (V{"制限情報ファイルは存在しません", "セミアクティブ免震制御器情報ファイルは存在しません",
+                 "消去処理を行いませんでした"}));
+    EXPECT_EQ(erase_info_messages(false, 1, false, 1), V{"消去処理を行いませんでした"});
+
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1059, 1);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    EraseInfoDialog d;
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_FALSE(d.erase_limits());
+    EXPECT_TRUE(d.erase_semiactive());
+}
+
+TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
+{
+    PanelValues start;
+    start.analysis_type = 1;
+    start.kind_name = analysis_kind_name(1);
+    bool allow = false;
+    std::vector<PanelValues> taken;
+    ControlPanel panel(start, [&](const PanelValues& v) {
+        if (allow) taken.push_back(v);
+        return allow;
+    });
+    panel.create(nullptr);
+    panel.set_check(1002, 1);     // eigenvalue analysis
+    panel.set_text(1014, "20");
+    panel.press(1020);
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(panel.values().analysis_type, 1);   // still what the analysis uses
+    EXPECT_EQ(panel.values().drawing_interval, 10);
+    EXPECT_EQ(panel.values().message, "現在計算中です。計算を停止した後このコマンド実行してください。");
+
+    allow = true;
+    panel.set_check(1002, 1);
+    panel.set_text(1014, "20");
+    panel.press(1020);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].analysis_type, 0);
+    EXPECT_EQ(taken[0].drawing_interval, 20);
+    EXPECT_EQ(panel.values().message, "data set ok");
+    EXPECT_EQ(panel.values().kind_name, "固有値解析");
+    // Escape keeps the panel.
+    panel.on_cancel();
+    EXPECT_FALSE(panel.ended());
+
+    panel.refresh(1.25, 3, 0);
+    EXPECT_EQ(panel.values().current_time, "   1.250");
+    EXPECT_EQ(panel.values().message, "");
+    panel.destroy();
+}
+
+}  // namespace
