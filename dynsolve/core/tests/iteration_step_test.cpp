@@ -276,11 +276,14 @@ TEST(ElementLoops, ArbitraryMemberForcesMatrixAndSingularChain)
         ControlRecord control;
         ModelTypeTable types;
         ParameterC parameter;
+        SpringFamilyStates no_springs;
         ELEMENT_STIFFNESS_ALL(control, 7, nodes, parameter, K, members, 1, types, elements, Vec1<const double>(zero),
-                              Vec1<const double>(axes), &tables);
+                              Vec1<const double>(axes), no_springs, nullptr, nullptr,
+                              &tables);
         EXPECT_EQ(K(1).a[0], 3.0);   // nothing is re-formed under 7
         ELEMENT_STIFFNESS_ALL(control, 9, nodes, parameter, K, members, 1, types, elements, Vec1<const double>(zero),
-                              Vec1<const double>(axes), &tables);
+                              Vec1<const double>(axes), no_springs, nullptr, nullptr,
+                              &tables);
         const double EA_L = 2.0e4 * 10.0 / 100.0;
         if (c.solvable) {
             EXPECT_EQ(tables.failure, 0);
@@ -292,7 +295,8 @@ TEST(ElementLoops, ArbitraryMemberForcesMatrixAndSingularChain)
         }
         tables.failure = 0;
         UPDATE_ELEMENT_STATES(control, 9, nodes, K, members, 1, types, elements, Vec1<const double>(zero),
-                              Vec1<const double>(du), Vec1<const double>(axes), &tables);
+                              Vec1<const double>(du), Vec1<const double>(axes), no_springs, nullptr, nullptr,
+                              &tables);
         if (c.solvable) {
             EXPECT_EQ(tables.failure, 0);
             EXPECT_NEAR(md.end_values(7), EA_L * 0.01, 1e-9);

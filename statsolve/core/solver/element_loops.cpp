@@ -11,7 +11,7 @@
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/iteration/element_loops.h"
-#include "dynsolve/core/iteration/vector_transforms.h"
+#include "dynsolve/core/elements/element_vectors.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 #include "dynsolve/core/setup/element_setup.h"
