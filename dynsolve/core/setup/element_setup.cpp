@@ -118,7 +118,9 @@ void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_typ
         }
         if (hinge_family_type(mb.element_type)) {
             // The plastic-hinge and buckling members read the run's section
-            // tables; a member refused here stops the set-up.
+            // tables; a member refused here stops the set-up with a zero
+            // matrix, as every refused member has.
+            K.reset();
             int member_status = 0;
             set_up_hinge_family(control, model_types, Element_data(mb.nm_element), mb, m, mat12(K),
                                 HINGE_SECTIONS, member_status);

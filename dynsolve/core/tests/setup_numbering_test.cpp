@@ -155,7 +155,9 @@ TEST(InitElements, TypesWithoutSetUpHereAreRefused)
                           // An arbitrary member without its model definition.
                           {55, 0, dyn::CODE_MEMBER_CHAIN, false},
                           // Section members with no section tables to set them up from.
-                          {12, 0, dyn::CODE_FIBERM_DATA, false}, {15, 0, dyn::CODE_FIBERM_DATA, false},
+                          {12, 0, dyn::CODE_FIBERM_DATA, false},
+                          // A hinge-family member without its chain (clear length, sections).
+                          {15, 0, dyn::CODE_MEMBER_CHAIN, false},
                           {12, 1, 0, false}, {10, 0, 0, false}, {30, 0, 0, false}, {80, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
