@@ -399,3 +399,90 @@ TEST_F(FibreInput, RecordsDecodedByMaterialCode)
         EXPECT_EQ(r.p.isolation_data_flag, row.code == 42 ? 1 : 0);
     }
 }
+
+TEST_F(FibreInput, ArbitraryMemberSpringGroupsLinksAndIsolatorNumbers)
+{
+    // Model 51 of four internal elements, whose run names sections 0, 7,
+    // 0, 7; two members on the element (runs of internal elements from 1
+    // and 5). Section 7: an isolator spring (code 42) and a steel fibre.
+    FibreRun r;
+    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(r.t);
+    r.t.model_type(51) = 51;
+    r.t.segment_count(51) = 4;
+    r.t.element_count(51) = 1;
+    r.t.member_count(51) = 2;
+    r.t.n_internal_element_inelastic = 2;   // spring groups
+    r.t.n_internal_member_inelastic = 4;    // internal element records
+    r.p.n_internal_total = 8;               // links: two runs of four
+    r.elements.assign(1);
+    r.elements(1).M_TYPE = 51;
+    r.elements(1).model_ordinal = 1;
+    r.elements(1).new_element_start() = 1;
+    r.elements(1).new_element_count() = 4;
+    r.internal.assign(4);
+    r.internal(2).section = 7;
+    r.internal(4).section = 7;
+    r.members.assign(2);
+    for (int m = 1; m <= 2; ++m) {
+        r.members(m).nm_element = 1;
+        r.members(m).n_model_type = 1 + 4 * (m - 1);
+    }
+    r.read("1\n" + header_of(7, 2, 1.0) + line(42, {1, 2, 4, 5, 6, 7, 8, 9, 10}) +
+           line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}));
+    ASSERT_EQ(r.count_error, 0) << r.log;
+    ASSERT_EQ(r.data_error, 0) << r.log;
+    EXPECT_EQ(r.internal(2).arb_index, 1);
+    EXPECT_EQ(r.internal(4).arb_index, 2);
+    EXPECT_EQ(r.tables.ARB_SECTION_RANGES, (std::vector<int32_t>{1, 2, 1, 2}));
+    const int links[] = {0, 1, 0, 2, 0, 3, 0, 4};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(dyn::word_int(r.tables.INTERNAL_ELEMENT_RECORD[static_cast<std::size_t>(k - 1) *
+                                                                 dyn::INTERNAL_ELEMENT_RECORD_WORDS]),
+                  links[k - 1])
+            << "link " << k;
+    for (int q = 1; q <= 4; ++q)
+        EXPECT_EQ(dyn::word_int(r.tables.ARB_SECTION_RECORD[static_cast<std::size_t>(q - 1) *
+                                                            dyn::ARB_SECTION_RECORD_WORDS]),
+                  2 * q - 1);
+    EXPECT_EQ(r.t.n_fibre_state, 8);
+    // Each group: the spring takes the next class-2 and isolator number,
+    // the steel fibre the next class-1 number.
+    for (int g = 1; g <= 4; ++g) {
+        SCOPED_TRACE(g);
+        const int spring = 2 * g - 1;
+        EXPECT_EQ(history_number(r, spring), g);
+        EXPECT_EQ(history_number(r, spring + 1), g);
+        EXPECT_EQ(r.tables.FIBRE_STATE_TABLE[static_cast<std::size_t>(spring - 1) * dyn::SPRING_STATE_RECORD_WORDS + 12],
+                  static_cast<double>(g));
+    }
+    EXPECT_EQ(r.t.n_isolator_spring, 4);
+    EXPECT_EQ(r.t.n_hysteresis_1, 4);
+    EXPECT_EQ(r.t.n_hysteresis_2, 4);
+    EXPECT_EQ(r.p.isolation_data_flag, 1);
+}
+
+TEST_F(FibreInput, ShapeTableOfEachShapeCode)
+{
+    // (shape code, H2, H5, fibres) -> (solid flag, first fibre of the last group)
+    struct Row { double shape, h2, h5; int n; int solid, first; };
+    const Row rows[] = {
+        {4, 0, 8, 40, 1, 33}, {4, 0, 0, 3, 1, 1}, {2, 0, 5, 3, 1, 1}, {50, 0, 5, 3, 0, 1},
+        {120, 0, 5, 3, 1, 1}, {99, 5.0, 0, 0, 0, 1},
+    };
+    std::string text = std::to_string(std::size(rows)) + "\n";
+    int number = 0;
+    for (const Row& row : rows) {
+        text += header_of(++number, row.n, row.shape, row.h2, row.h5);
+        for (int k = 0; k < row.n; ++k) text += line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0});
+    }
+    FibreRun r;
+    r.read(text);
+    ASSERT_EQ(r.count_error, 0) << r.log;
+    ASSERT_EQ(r.data_error, 0) << r.log;
+    ASSERT_EQ(r.tables.SECTION_OUTPUT_TABLE.size(), 2 * std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(r.tables.SECTION_OUTPUT_TABLE[2 * i], rows[i].solid);
+        EXPECT_EQ(r.tables.SECTION_OUTPUT_TABLE[2 * i + 1], rows[i].first);
+    }
+}
