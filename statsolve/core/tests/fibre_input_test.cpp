@@ -216,6 +216,19 @@ std::pair<int32_t, int32_t> block(const FibreRun& r, int type, int m, int end)
     return {a, b};
 }
 
+// A steel fibre line (code 1) of area 1 at the origin.
+const std::string kSteel = line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0});
+
+// Reads `text` for one element of `slot` naming `sections`, used by
+// n_members members.
+FibreRun read_one_element(int slot, std::initializer_list<int> sections, int n_members, const std::string& text)
+{
+    FibreRun r;
+    one_element(r, slot, sections, n_members);
+    r.read(text);
+    return r;
+}
+
 bool contains(const std::string& log, const std::string& what) { return log.find(what) != std::string::npos; }
 
 bool has_line(const std::string& log, const std::string& want)
@@ -254,14 +267,12 @@ TEST_F(FibreInput, GroupsBlocksAndHistoryNumbersOfAFibreMember)
     // Sections 5 (codes 1, 1, 3) and 9 (codes 2, 7, and two of code 9) in
     // this order; one type-11 element naming 9 then 5, used by two members.
     const std::string concrete = line(3, {1.0, 0, 0, 0.002, 0.0035, 30.0, 0, 0, 0}) + "2.1e3 3 20 25 0.5\n";
-    const std::string text = "2\n" + header_of(5, 3, 1.0) + line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) +
-                             line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) + concrete + header_of(9, 4, 1.0) +
+    const std::string text = "2\n" + header_of(5, 3, 1.0) + kSteel +
+                             kSteel + concrete + header_of(9, 4, 1.0) +
                              line(2, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) + "1 2\n" +
                              line(7, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) + "1 2 3 4 5\n" +
                              line(9, {1.0, 0, 0, 0, 0, 0, 0, 0, 0}) + line(9, {1.0, 0, 0, 0, 0, 0, 0, 0, 0});
-    FibreRun r;
-    one_element(r, 11, {9, 5}, 2);
-    r.read(text);
+    FibreRun r = read_one_element(11, {9, 5}, 2, text);
     ASSERT_EQ(r.count_error, 0) << r.log;
     ASSERT_EQ(r.data_error, 0) << r.log;
     EXPECT_EQ(r.tables.ranges[0], (std::vector<int32_t>{4, 4, 1, 3}));
@@ -293,10 +304,8 @@ TEST_F(FibreInput, HingeMembersNumberOnlyTheirAnalogyComponents)
     // Type 31 (slot 16), sections 1 (codes 11, 12) and 2 (codes 13, 1).
     const std::string text = "2\n" + header_of(1, 2, 1.0) + line(11, {1, 2, 3, 4, 5, 0, 0, 0, 0}) +
                              line(12, {1, 2, 3, 4, 5, 0, 0, 0, 0}) + header_of(2, 2, 1.0) +
-                             line(13, {1, 2, 3, 4, 5, 0, 0, 0, 0}) + line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0});
-    FibreRun r;
-    one_element(r, 16, {1, 2}, 1);
-    r.read(text);
+                             line(13, {1, 2, 3, 4, 5, 0, 0, 0, 0}) + kSteel;
+    FibreRun r = read_one_element(16, {1, 2}, 1, text);
     ASSERT_EQ(r.count_error, 0) << r.log;
     ASSERT_EQ(r.data_error, 0) << r.log;
     EXPECT_EQ(history_number(r, 1), 1);
@@ -311,14 +320,12 @@ TEST_F(FibreInput, TypeFifteenNumbersBothSectionPositions)
 {
     // Type 15 with sections 1 (one code-1 fibre), 2 (two code-2 fibres)
     // and 3 (which sets only the third fibre count).
-    const std::string text = "3\n" + header_of(1, 1, 1.0) + line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) +
+    const std::string text = "3\n" + header_of(1, 1, 1.0) + kSteel +
                              header_of(2, 2, 1.0) + line(2, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) + "1 2\n" +
                              line(2, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}) + "1 2\n" + header_of(3, 4, 1.0) + line(5, {1, 0, 0, 1, 0, 1, 0, 0, 0}) +
                              line(5, {1, 0, 0, 1, 0, 1, 0, 0, 0}) + line(5, {1, 0, 0, 1, 0, 1, 0, 0, 0}) +
                              line(5, {1, 0, 0, 1, 0, 1, 0, 0, 0});
-    FibreRun r;
-    one_element(r, 15, {1, 2, 3}, 1);
-    r.read(text);
+    FibreRun r = read_one_element(15, {1, 2, 3}, 1, text);
     ASSERT_EQ(r.count_error, 0) << r.log;
     ASSERT_EQ(r.data_error, 0) << r.log;
     EXPECT_EQ(r.elements(1).section_fibre_count(3), 4);
@@ -428,7 +435,7 @@ TEST_F(FibreInput, ArbitraryMemberSpringGroupsLinksAndIsolatorNumbers)
         r.members(m).n_model_type = 1 + 4 * (m - 1);
     }
     r.read("1\n" + header_of(7, 2, 1.0) + line(42, {1, 2, 4, 5, 6, 7, 8, 9, 10}) +
-           line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0}));
+           kSteel);
     ASSERT_EQ(r.count_error, 0) << r.log;
     ASSERT_EQ(r.data_error, 0) << r.log;
     EXPECT_EQ(r.internal(2).arb_index, 1);
@@ -473,7 +480,7 @@ TEST_F(FibreInput, ShapeTableOfEachShapeCode)
     int number = 0;
     for (const Row& row : rows) {
         text += header_of(++number, row.n, row.shape, row.h2, row.h5);
-        for (int k = 0; k < row.n; ++k) text += line(1, {1.0, 0, 0, 2.05e4, 0, 23.5, 0, 0, 0});
+        for (int k = 0; k < row.n; ++k) text += kSteel;
     }
     FibreRun r;
     r.read(text);
