@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/model/model_io.h"
@@ -373,7 +374,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                  ParameterC& p, const int& IRC_NANKA, const int& fibre_option_15, const int& fibre_option_16,
                  Vec1<int32_t> output_table, int& n_fibre_section, const int& /*IRC_CONC_OUT_ST*/,
                  const int& IRC_RCC_OUT, const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE,
-                 const int& second_stiffness_flag)
+                 const int& second_stiffness_flag, const FibreReaderForm& form, int* repeated_section)
 {
     error = 0;
     Reader rd{error};
@@ -413,10 +414,14 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
         int o = entry(ns);
         if (o != kRead) return rd.fail(o, "断面数");
         n_fibre_section = ns;
+        if (repeated_section) *repeated_section = 0;
+        std::unordered_set<int32_t> seen;
         int32_t total = 0, arb_used = 0;
         for (int32_t i = 1; i <= ns; ++i) {
             SectionHeader h;
             if ((o = read_header(h)) != kRead) return rd.fail(o, "断面の見出し");
+            if (!seen.insert(h.number).second && repeated_section && *repeated_section == 0)
+                *repeated_section = h.number;
             const int32_t first = total + 1;
             std::array<int32_t, 9> cursor{};
             for (int32_t j = 1; j <= n_elem; ++j) {
@@ -502,7 +507,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
     int32_t ns = 0;
     int o = entry(ns);
     if (o != kRead) return rd.fail(o, "断面数");
-    log_format("(A,I4)", " Number of sections:", ns);
+    if (form.section_count_line) log_format("(A,I4)", " Number of sections:", ns);
     Options opt{IRC_NANKA, fibre_option_15, fibre_option_16, IRC_RCC_OUT, IRC_RCW_OUT, IRC_SHEAR_BANE,
                 second_stiffness_flag, 0.0};
     bool isolation = false;
@@ -537,10 +542,12 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
     // Family numbering of the state records.
     int32_t N1 = 0, N2 = 0, N3 = 0, NA = 0;
     const auto n_states = static_cast<int32_t>(states.size() / SPRING_STATE_RECORD_WORDS);
-    auto number = [&](int32_t f, int32_t s, bool arbitrary_member) -> bool {
+    auto number = [&](int32_t f, int32_t s, bool arbitrary_member, bool hinge) -> bool {
         if (f < 1 || f > n_fibres || s < 1 || s > n_states) return false;
         double* state = &states(static_cast<std::size_t>(s - 1) * SPRING_STATE_RECORD_WORDS + 1);
-        switch (family(fibre_code(fibres, f), arbitrary_member)) {
+        const int32_t c = fibre_code(fibres, f);
+        const int fam = hinge ? (c >= 11 && c <= 13 ? 4 : 0) : family(c, arbitrary_member);
+        switch (fam) {
         case 1: set_word_int(state[0], ++N1); break;
         case 2: set_word_int(state[0], ++N2); break;
         case 3: set_word_int(state[0], ++N3); break;
@@ -561,7 +568,9 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
         const int32_t mt = model_type(e);
         const int type = fibre_type_index(mt);
         if (type >= 0) {
-            const int ends = mt == 15 ? 1 : FIBRE_TYPES[static_cast<std::size_t>(type)].pairs;
+            const int pairs = FIBRE_TYPES[static_cast<std::size_t>(type)].pairs;
+            const int ends = (mt == 15 && !form.type15_both_ends) ? 1 : pairs;
+            const bool hinge = form.hinge_analogy_only && mt >= 31 && mt <= 33;
             for (int k = 1; k <= ends; ++k) {
                 const int32_t* pair = range_pair(type, e.model_ordinal, k);
                 const double* w = work_word(type, md.n_model_type, k);
@@ -569,7 +578,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                 int32_t s_first = 0, s_count = 0;
                 get_word_pair(*w, s_first, s_count);
                 for (int32_t j = 1; j <= pair[1]; ++j)
-                    if (!number(pair[0] + j - 1, s_first + j - 1, false))
+                    if (!number(pair[0] + j - 1, s_first + j - 1, false, hinge))
                         return rd.refuse("ファイバーまたは状態記録が範囲外。部材：", m);
             }
         } else if (arbitrary(mt)) {
@@ -584,7 +593,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                 const int32_t f_first = arb_ranges(2 * ne->arb_index - 1), f_count = arb_ranges(2 * ne->arb_index);
                 const int32_t s_first = word_int(*arb);
                 for (int32_t j = 1; j <= f_count; ++j)
-                    if (!number(f_first + j - 1, s_first + j - 1, true))
+                    if (!number(f_first + j - 1, s_first + j - 1, true, false))
                         return rd.refuse("ファイバーまたは状態記録が範囲外。部材：", m);
             }
         }

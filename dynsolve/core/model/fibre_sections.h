@@ -43,6 +43,17 @@ struct SectionTypeArrays {
     Vec1<double> work;
 };
 
+// The two solvers read one file with one reader; the static solver's form
+// differs in three points, which the form below selects. The default is the
+// dynamic solver's.
+struct FibreReaderForm {
+    bool section_count_line = true;      // data pass: " Number of sections:" line
+    bool hinge_analogy_only = false;     // members of types 31 to 33 number only
+                                         // codes 11 to 13 (analogy), no fibre class
+    bool type15_both_ends = false;       // type 15 numbers the states of positions 1
+                                         // and 2 (else position 1 only)
+};
+
 // READ_FIBERM  One pass over the section file on unit 5 (opened and closed
 // by the caller).
 //
@@ -75,6 +86,8 @@ struct SectionTypeArrays {
 //                              number repeated in the file leads element
 //                              records and internal elements alike to its
 //                              last occurrence; an entry keeps its one pair.
+//                              The caller learns of it through
+//                              repeated_section and decides whether to go on.
 // ARB_SECTION_RANGES      out  counting pass: (first fibre, count) pairs.
 // ARB_SECTION_RECORD      out  counting pass: 24 words each; first word
 //                              (32 bits): first state record.
@@ -87,6 +100,11 @@ struct SectionTypeArrays {
 // IRC_CONC_OUT_ST         in   not read.
 // IRC_RCC_OUT, IRC_RCW_OUT, IRC_SHEAR_BANE   in  codes 31, 32, 34.
 // second_stiffness_flag   in   codes 41 to 50.
+// form                    in   the solver's form of the reader.
+// repeated_section        out  when not null, counting pass: the first
+//                              section number the file holds a second time,
+//                              0 when every number occurs once. Not an error
+//                              of the reader (error stays 0 for it).
 void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                  Vec1<MemberData> Member_data, Vec1<ElementData> Element_data,
                  ModelTypeTable& Model_type_table, Vec1<double> FIBRE_TABLE, Vec1<double> FIBRE_STATE_TABLE,
@@ -95,7 +113,8 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                  Vec1<double> ARB_SECTION_RECORD, ParameterC& Parameter_C, const int& IRC_NANKA,
                  const int& fibre_option_15, const int& fibre_option_16, Vec1<int32_t> SECTION_OUTPUT_TABLE,
                  int& n_fibre_section, const int& IRC_CONC_OUT_ST, const int& IRC_RCC_OUT,
-                 const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE, const int& second_stiffness_flag);
+                 const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE, const int& second_stiffness_flag,
+                 const FibreReaderForm& form = FibreReaderForm{}, int* repeated_section = nullptr);
 
 // ECHO_SECTION_PROPERTIES  Section summary of n fibre records starting at
 // `records` (24 words each): when every code is up to 10 or 19, the sums A,

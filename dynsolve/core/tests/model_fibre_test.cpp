@@ -27,6 +27,7 @@ struct FibreRun {
     Array1<dyn::NewElementEntry> news;
     dyn::FibreSectionTables tables;
     int count_error = -1, data_error = -1, n_sections = -1;
+    int repeated = -1;   // the reader's report of a repeated section number
     std::string log;
 
     // Counting pass, the tables sized from its counts, data pass.
@@ -43,7 +44,7 @@ struct FibreRun {
                              Vec1<double>(tables.INTERNAL_ELEMENT_RECORD), news.view(),
                              Vec1<int32_t>(tables.ARB_SECTION_RANGES), Vec1<double>(tables.ARB_SECTION_RECORD), p,
                              o.nanka, o.opt15, o.opt16, Vec1<int32_t>(tables.SECTION_OUTPUT_TABLE), n_sections, 0,
-                             o.rcc, o.rcw, o.shear_bane, o.second);
+                             o.rcc, o.rcw, o.shear_bane, o.second, dyn::FibreReaderForm{}, &repeated);
         };
         open_unit5(dir, "fiberm.dat", text);
         pass(0, count_error);
@@ -395,6 +396,31 @@ TEST(ReadFiberm, ARepeatedSectionNumberTakesTheLaterSection)
     EXPECT_EQ(r.news(1).arb_index, 1);
     EXPECT_EQ(r.tables.ARB_SECTION_RANGES, (std::vector<int32_t>{6, 1, 3, 3}));
     EXPECT_EQ(r.code(6), 7);
+    EXPECT_EQ(r.repeated, 1);
+}
+
+TEST(ReadFiberm, CountingPassReportsTheFirstRepeatedSectionNumber)
+{
+    // The report names the first number seen again, whether or not an
+    // element names it; it is no error of the reader.
+    struct Case { const char* name; std::string text; int repeated; };
+    const std::string one = header(1, 1, 1.0) + component(1);
+    const std::string two = header(2, 1, 1.0) + component(1);
+    const std::string nine = header(9, 1, 1.0) + component(1);
+    const Case cases[] = {
+        {"all distinct", "3\n" + one + two + nine, 0},
+        {"9 twice, unnamed", "4\n" + one + nine + two + nine, 9},
+        {"2 then 1 repeated", "5\n" + two + one + two + one + one, 2},
+        {"no sections", "0\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = scratch();
+        FibreRun r = indexed_model();
+        r.read(dir, c.text);
+        EXPECT_EQ(r.count_error, 0) << r.log;
+        EXPECT_EQ(r.repeated, c.repeated);
+    }
 }
 
 TEST(ReadFiberm, ShortMalformedOrOversizedFilesFail)

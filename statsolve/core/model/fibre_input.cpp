@@ -93,6 +93,10 @@ void READ_FIBERM_STATIC(const int& pass, int& error, const int& n_member, const 
         tables.allocate_index(Model_type_table, Parameter);
         mark_named_sections(Element_data);
     }
+    // The static form: no section count line, hinge members number only
+    // their analogy components, and type 15 numbers both of its ends.
+    const dyn::FibreReaderForm form{false, true, true};
+    int repeated = 0;
     auto types = tables.type_arrays();
     dyn::READ_FIBERM(pass, error, n_member, n_element, Member_data, Element_data, Model_type_table,
                      Vec1<double>(tables.FIBRE_TABLE), Vec1<double>(tables.FIBRE_STATE_TABLE), types,
@@ -100,8 +104,14 @@ void READ_FIBERM_STATIC(const int& pass, int& error, const int& n_member, const 
                      Vec1<std::int32_t>(tables.ARB_SECTION_RANGES), Vec1<double>(tables.ARB_SECTION_RECORD),
                      Parameter, concrete_nanka, fibre_option_15, fibre_option_16,
                      Vec1<std::int32_t>(tables.SECTION_OUTPUT_TABLE), n_fibre_section, concrete_out, rcc_sendan,
-                     rcw_sendan, shear_bane, first_isolator_value);
+                     rcw_sendan, shear_bane, first_isolator_value, form, &repeated);
     if (pass == 0) {
+        // A repeated number would give its elements the later section while
+        // the sections' own records keep both: the file is ambiguous.
+        if (error == 0 && repeated != 0) {
+            dyn::log_format("(A,I8)", " エラー：ファイバーデータの断面番号が重複している。断面番号：", repeated);
+            error = 1;
+        }
         // An element that names a missing section would run with a fibre
         // group and state records that nothing filled.
         const int unmatched = first_unmatched(Element_data, internal_elements);

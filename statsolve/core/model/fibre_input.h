@@ -20,13 +20,16 @@ namespace statsolve {
 // error  out  0 read; 1 a malformed value, an early end of the file, an
 //             index beyond the tables the caller sized, (counting pass) an
 //             element or internal element naming a section number the file
-//             does not hold, or (data pass) a
+//             does not hold or a section number the file holds twice, or
+//             (data pass) a
 //             concrete fibre (code 3) whose decoding divides by zero (one of
 //             its two strengths' strains or its first extra value is 0) or
 //             an isolator spring (codes 42, 43) whose third value is 0.
 //             The log says which.
-// A section number that occurs twice in the file leads every element that
-// names it to its later occurrence.
+// The static form of the shared reader: no line with the number of sections;
+// members of the hinge types 31 to 33 give history numbers only to their
+// analogy components (codes 11 to 13); type 15 numbers the state records of
+// both its section positions.
 // The remaining arguments are those of dyn::READ_FIBERM: the counts, the
 // records, the tables, and the switches concrete_nanka, rcc_sendan,
 // rcw_sendan and shear_bane of the static Control.
