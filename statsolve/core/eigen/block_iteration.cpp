@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dynsolve/core/eigen/block_iteration.h"
+#include "dynsolve/core/eigen/damped_modes.h"
 #include "dynsolve/core/eigen/eigen_assembly.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/skyline/skyline.h"
@@ -120,13 +121,7 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, std::span<
     std::copy_n(A.data(), n_skyline, a_copy.data());
 
     if (form == Form::vibration) {
-        int count = 0;
-        for (int i = 1; i <= n; ++i)
-            if (B(i) > 0.0) ++count;
-        if (count < nc) {
-            blank(3);
-            dyn::log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc,
-                            count);
+        if (dyn::krylov_too_few_masses(n, B, nc, 0)) {
             ierr = 1;
             return;
         }
