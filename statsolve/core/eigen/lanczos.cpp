@@ -17,9 +17,6 @@ namespace statsolve {
 
 namespace {
 
-// 2π in single precision, the constant of the mode listings.
-constexpr double TWO_PI_SINGLE = static_cast<double>(6.283184f);
-
 void blank(int count)
 {
     for (int i = 0; i < count; ++i) dyn::log_text("");
@@ -139,19 +136,7 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         HESSENBERG_EIGENPAIRS_STATIC(Hm, nc, lambda, Vec1<double>(wi), Zm, qr, Vec1<int>(flags));
         if (qr != 0) dyn::log_format("(A,I4)", "  hqr2:エラー", qr);
 
-        for (int c = 1; c <= nc; ++c) {
-            for (std::size_t k = 0; k < nz; ++k) {
-                quad s = 0;
-                for (int i = 1; i <= nc; ++i) s += Q[(i - 1) * nz + k] * Zm(i, c);
-                X(k + 1, c) = num::to_double(s);
-            }
-            double m = 0.0;
-            for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
-            if (m != 0.0) {
-                const quad f = 1 / static_cast<quad>(m);
-                for (int k = 1; k <= N; ++k) X(k, c) = num::to_double(X(k, c) * f);
-            }
-        }
+        dyn::KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, ncz), Zm, X, N, nc);
         for (int c = 1; c <= nc; ++c) {
             dyn::MULT_MASS_VEC(mass_form, M, X.col(c), y, maxa, N);
             dyn::SOLVE_SKY_TO(n_skyline, N, N, maxa, Kf, rpiv, top, y, z);
@@ -176,13 +161,7 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
             blank(1);
             dyn::log_format("(A,I8)", "モード数：", nc);
             dyn::log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
-            for (int c = 1; c <= nc; ++c) {
-                const double omega = std::sqrt(std::abs(lambda(c)));
-                const double T = omega != 0.0 ? TWO_PI_SINGLE / omega : 0.0;
-                const double f = T != 0.0 ? 1.0 / T : 0.0;
-                dyn::log_format("(I10,A,I2,A,2E18.4,2F18.4)", c, " (", flags[static_cast<std::size_t>(c) - 1], " )",
-                                lambda(c), omega, f, T);
-            }
+            dyn::KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
             ierr = 1;
             return;
         }
