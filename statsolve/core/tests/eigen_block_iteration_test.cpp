@@ -132,6 +132,25 @@ TEST(BlockIterationStatic, MembersInTensionDoNotStopTheBucklingRun)
     EXPECT_LT(r.norms[0], 1e-6);
 }
 
+TEST(BlockIterationStatic, NegativeLoadFactorsMustConvergeToo)
+{
+    // A column only in tension buckles only under the reversed load: every
+    // factor is negative. Each must settle like a positive one, not pass
+    // the test at once for being negative.
+    const Problem p = stateig::column(stateig::Support::pinned_pinned, 600.0, 5.0e8, std::vector<double>(12, -1.0));
+    std::vector<double> a = p.Md, b = p.Kd, mu(static_cast<std::size_t>(p.n)), work(64 * p.n);
+    const int itype = 1, lwork = 64 * p.n;
+    int info = 0;
+    dsygv_(&itype, "N", "U", &p.n, a.data(), &p.n, b.data(), &p.n, mu.data(), work.data(), &lwork, &info);
+    ASSERT_EQ(info, 0);
+    ASSERT_LT(mu.back(), 0.0);
+    const double closest = 1.0 / mu.front();   // the largest |μ|: the smallest |λ|
+    const BlockRun r = run(Form::buckling, p, 1, 2);
+    ASSERT_EQ(r.ierr, 0) << r.log;
+    EXPECT_NEAR(r.eigv[0], closest, 1e-8 * std::abs(closest));
+    EXPECT_EQ(r.log.find("   NO. OF ITERATIONS            :   1"), std::string::npos);
+}
+
 TEST(BlockIterationStatic, RefusalsAndLimitsGiveTheirCodes)
 {
     const Problem p = eigen_fixture::banded(12, 2, false);
