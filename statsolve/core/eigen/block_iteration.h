@@ -47,7 +47,9 @@ namespace statsolve {
 // method_type  in      start vectors (vibration form; the buckling form
 //                      always uses 1): 0 pseudo-random, 2 block units, any
 //                      other the diagonal of B and unit vectors at the
-//                      largest ratios |B(i,i)| / A(i,i).
+//                      largest ratios |B(i,i)| / A(i,i), each at an
+//                      equation of its own (an empty or repeated column
+//                      takes the first equation not yet excited).
 // ierr         out     0  converged;
 //                      1  refused sizes (nroot < 1, nc < nroot, nc >
 //                         n_unknown), too few positive masses (vibration),
