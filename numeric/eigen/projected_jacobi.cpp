@@ -6,15 +6,25 @@ namespace num {
 
 ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E,
                                              Vec1<double> P, int N, double eig_tol, double off_tol,
-                                             int sweep_limit)
+                                             int sweep_limit, bool indefinite_a,
+                                             void (*after_sweep)(Vec1<const double> E))
 {
     using End = ProjectedJacobiEnd;
     auto at = [N](Vec1<double> v, int j, int k) -> double& { return v(packed_index(j, k, N)); };
+    // Written as negations at the call sites so that a NaN fails too.
+    auto admits = [indefinite_a](double a) { return indefinite_a ? std::isfinite(a) : a > 0.0; };
+    // Coupling of a pair against the product of its diagonal terms: the
+    // product form keeps a zero diagonal of an indefinite A from 0/0, and an
+    // exactly uncoupled pair is always below the threshold.
+    auto small_a = [&](double ajk, double ajj, double akk, double threshold) {
+        if (!indefinite_a) return ajk * ajk / (ajj * akk) < threshold;
+        return ajk == 0.0 || ajk * ajk < threshold * std::abs(ajj * akk);
+    };
 
     for (int i = 1; i <= N; ++i) {
         const int ii = packed_index(i, i, N);
         // Written as a negation so that a NaN fails too.
-        if (!(A(ii) > 0.0 && B(ii) > 0.0)) return End{End::NotPositiveAtStart, ii, A(ii), B(ii)};
+        if (!(admits(A(ii)) && B(ii) > 0.0)) return End{End::NotPositiveAtStart, ii, A(ii), B(ii)};
         E(i) = P(i) = A(ii) / B(ii);
     }
     for (int j = 1; j <= N; ++j)
@@ -31,7 +41,7 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
                 const double ajk = at(A, j, k), bjk = at(B, j, k);
                 const double ajj = at(A, j, j), akk = at(A, k, k);
                 const double bjj = at(B, j, j), bkk = at(B, k, k);
-                if (ajk * ajk / (ajj * akk) < threshold && bjk * bjk / (bjj * bkk) < threshold) continue;
+                if (small_a(ajk, ajj, akk, threshold) && bjk * bjk / (bjj * bkk) < threshold) continue;
 
                 const double a_kk = akk * bjk - bkk * ajk;
                 const double a_jj = ajj * bjk - bjj * ajk;
@@ -44,7 +54,7 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
                 const double den = std::abs(d2) > std::abs(d1) ? d2 : d1;
                 double ca = 0.0, cg = 0.0;
                 if (den == 0.0) {
-                    cg = -ajk / akk;
+                    cg = akk != 0.0 ? -ajk / akk : 0.0;
                 } else {
                     ca = a_kk / den;
                     cg = -a_jj / den;
@@ -79,17 +89,17 @@ ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat
         }
         for (int i = 1; i <= N; ++i) {
             const int ii = packed_index(i, i, N);
-            if (!(A(ii) > 0.0 && B(ii) > 0.0)) return End{End::NotPositiveAfterSweep, ii, A(ii), B(ii)};
+            if (!(admits(A(ii)) && B(ii) > 0.0)) return End{End::NotPositiveAfterSweep, ii, A(ii), B(ii)};
             E(i) = A(ii) / B(ii);
         }
+        if (after_sweep) after_sweep(Vec1<const double>(E.data(), static_cast<std::size_t>(N)));
         bool converged = true;
         for (int i = 1; i <= N && converged; ++i)
-            if (std::abs(E(i) - P(i)) > eig_tol * P(i)) converged = false;
+            if (std::abs(E(i) - P(i)) > eig_tol * (indefinite_a ? std::abs(P(i)) : P(i))) converged = false;
         for (int j = 1; j <= N - 1 && converged; ++j) {
             for (int k = j + 1; k <= N; ++k) {
-                const double ea = at(A, j, k) * at(A, j, k) / (at(A, j, j) * at(A, k, k));
                 const double eb = at(B, j, k) * at(B, j, k) / (at(B, j, j) * at(B, k, k));
-                if (!(ea < off_tol && eb < off_tol)) {
+                if (!(small_a(at(A, j, k), at(A, j, j), at(A, k, k), off_tol) && eb < off_tol)) {
                     converged = false;
                     break;
                 }

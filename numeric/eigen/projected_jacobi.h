@@ -41,11 +41,20 @@ struct ProjectedJacobiEnd {
 //                     < off_tol for A and B alike.
 // sweep_limit in      sweeps at most; reaching it without convergence is
 //                     SweepLimit (scaled, so still usable).
+// indefinite_a in   false: both A and B must keep a positive diagonal.
+//                     true: only B must (it is the metric); A may be
+//                     indefinite (a geometric stiffness with members in
+//                     tension), its eigenvalues of either sign or zero. The
+//                     pair tests then weigh |a(j,j) a(k,k)|, and the
+//                     eigenvalue test |E − P| <= eig_tol |P|.
+// after_sweep  in   nullptr, or called with E after every completed sweep
+//                     whose diagonal passed its check (a solver's trace).
 // N = 1: E(1) = A(1,1) / B(1,1), X = (1) unscaled, Converged.
 // The pair threshold of sweep s is (0.01^s)² computed in single precision,
 // as every caller's tables were built with it.
 ProjectedJacobiEnd generalized_jacobi_packed(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E,
                                              Vec1<double> P, int N, double eig_tol, double off_tol,
-                                             int sweep_limit);
+                                             int sweep_limit, bool indefinite_a = false,
+                                             void (*after_sweep)(Vec1<const double> E) = nullptr);
 
 }  // namespace num

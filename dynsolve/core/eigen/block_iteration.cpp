@@ -33,13 +33,14 @@ void log_blank_lines(int count)
     for (int i = 0; i < count; ++i) log_text("");
 }
 
-// Mode scaling, modal table and error norms after the final pass.
-void final_tables(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
-                  std::span<const int32_t> D, Vec1<const double> lambda, Mat1<double> vectors,
-                  Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, int n, int n_skyline,
-                  int nroot, int mass_form)
+}  // namespace
+
+void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
+                        std::span<const int32_t> D, Vec1<const double> lambda, Mat1<double> vectors,
+                        Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
+                        const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table)
 {
-    for (int j = 1; j <= nroot; ++j) {
+    for (int j = 1; j <= nroot && modal_table; ++j) {
         double s = 0.0, big = 0.0;
         for (int i = 1; i <= n; ++i)
             if (std::abs(vectors(i, j)) > big) {
@@ -51,9 +52,11 @@ void final_tables(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<co
     }
     std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
 
-    log_blank_lines(2);
-    log_text("   各次のモード質量とモード剛性 ");
-    log_text("  モード番号 　モード質量　　    モード剛性       固有角振動数");
+    if (modal_table) {
+        log_blank_lines(2);
+        log_text("   各次のモード質量とモード剛性 ");
+        log_text("  モード番号 　モード質量　　    モード剛性       固有角振動数");
+    }
     for (int j = 1; j <= nroot; ++j) {
         Vec1<const double> phi = vectors.col(j);
         MULT_SKYLINE_VEC(stiffness, phi, work_vec, D, n);
@@ -69,7 +72,7 @@ void final_tables(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<co
             rr += work_vec(i) * work_vec(i);
             m += ratio(i) * phi(i);
         }
-        log_format("(I8,3E18.5)", j, m, k, std::sqrt(lambda(j)));
+        if (modal_table) log_format("(I8,3E18.5)", j, m, k, std::sqrt(lambda(j)));
         lambda_prev(j) = kk != 0.0 ? std::sqrt(rr) / std::sqrt(kk) : std::sqrt(rr);
     }
     log_blank_lines(2);
@@ -80,8 +83,6 @@ void final_tables(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<co
         log_format("(3X,5E22.14)", Vec1<const double>(lambda_prev.data() + i - 1, static_cast<std::size_t>(count)));
     }
 }
-
-}  // namespace
 
 void JACOBI(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E, Vec1<double> P, const int& N,
             int& result_code)
@@ -264,8 +265,8 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
         phase = 2;
     }
 
-    final_tables(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, work_vec, ratio, lambda_prev, n, n_skyline,
-                 nroot, mass_form);
+    BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, work_vec, ratio, lambda_prev, n,
+                       n_skyline, nroot, mass_form, true);
     if (result_code == BLOCK_OK &&
         STURM_CHECK(stiffness, stiff_copy, mass_matrix, D, n, n_skyline, mass_form, lambda, nc, nroot, RTOL,
                     pivot_inv, col_start, fact_work) > 0)

@@ -66,6 +66,19 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
                       Vec1<int32_t> col_start, Vec1<double> fact_work, Vec1<double> rhs_copy,
                       Vec1<double> stiff_copy);
 
+// BLOCK_FINAL_TABLES  The end of a block iteration after its final pass:
+// with modal_table, modes 1 … nroot scaled to a largest |entry| of 1 (sign
+// kept) and the table "各次のモード質量とモード剛性" (mode, φᵀMφ, φᵀKφ, √λ);
+// then K restored from stiff_copy and the error norms ‖Kφ − λMφ‖ / ‖Kφ‖ of
+// modes 1 … nroot into lambda_prev, listed five to a line. The static
+// solver's buckling form passes its geometric stiffness as the skyline
+// "mass" (mass_form 1) and asks for no modal table.
+// work_vec, ratio  work  n each.
+void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
+                        std::span<const int32_t> D, Vec1<const double> lambda, Mat1<double> vectors,
+                        Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
+                        const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table);
+
 // JACOBI  The projected pair AR q = λ BR q by generalized Jacobi rotations
 // (sweep limit 12, tolerances 1e-12 on the eigenvalues and 1e-24 on the
 // couplings, both single-precision values). X gets the eigenvectors scaled

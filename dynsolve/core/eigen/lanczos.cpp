@@ -110,6 +110,34 @@ void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<co
     log_format("(A,4I5)", "エラーノルムのチェック", iter, ierr, count, nreq);
 }
 
+void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc)
+{
+    const auto nz = static_cast<std::size_t>(N);
+    for (int c = 1; c <= nc; ++c) {
+        for (std::size_t k = 0; k < nz; ++k) {
+            quad s = 0;
+            for (int i = 1; i <= nc; ++i) s += Q.data()[(i - 1) * Q.rows() + k] * Z(i, c);
+            X(k + 1, c) = num::to_double(s);
+        }
+        double m = 0.0;
+        for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
+        if (m != 0.0) {
+            const quad f = 1 / static_cast<quad>(m);
+            for (int k = 1; k <= N; ++k) X(k, c) = num::to_double(X(k, c) * f);
+        }
+    }
+}
+
+void KRYLOV_ESTIMATE_LINES(const int& nc, Vec1<const double> lambda, Vec1<const int> flags)
+{
+    for (int c = 1; c <= nc; ++c) {
+        const double omega = std::sqrt(std::abs(lambda(c)));
+        const double T = omega != 0.0 ? TWO_PI_SINGLE / omega : 0.0;
+        const double f = T != 0.0 ? 1.0 / T : 0.0;
+        log_format("(I10,A,I2,A,2E18.4,2F18.4)", c, " (", flags(c), " )", lambda(c), omega, f, T);
+    }
+}
+
 void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_length, const int& nc,
                   Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D, Vec1<double> lambda,
                   Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
@@ -190,19 +218,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         num::sort_eigenpairs(nc, nc, lambda, Vec1<double>(wi), Zm, Vec1<int>(flags));
         NORMALIZE_COMPLEX_VECTORS(nc, nc, lambda, Vec1<const double>(wi), Zm);
 
-        for (int c = 1; c <= nc; ++c) {
-            for (std::size_t k = 0; k < nz; ++k) {
-                quad s = 0;
-                for (int i = 1; i <= nc; ++i) s += Q[(i - 1) * nz + k] * Zm(i, c);
-                X(k + 1, c) = num::to_double(s);
-            }
-            double m = 0.0;
-            for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
-            if (m != 0.0) {
-                const quad f = 1 / static_cast<quad>(m);
-                for (int k = 1; k <= N; ++k) X(k, c) = num::to_double(X(k, c) * f);
-            }
-        }
+        KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, static_cast<std::size_t>(nc)), Zm, X, N, nc);
         for (int c = 1; c <= nc; ++c) {
             MULT_MASS_VEC(mass_form, M, X.col(c), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, zv);
@@ -217,12 +233,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             blank(1);
             log_format("(A,I8)", "モード数：", nc);
             log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
-            for (int c = 1; c <= nc; ++c) {
-                const double omega = std::sqrt(std::abs(lambda(c)));
-                const double T = omega != 0.0 ? TWO_PI_SINGLE / omega : 0.0;
-                const double f = T != 0.0 ? 1.0 / T : 0.0;
-                log_format("(I10,A,I2,A,2E18.4,2F18.4)", c, " (", flags[c - 1], " )", lambda(c), omega, f, T);
-            }
+            KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
             ierr = 1;
             return;
         }

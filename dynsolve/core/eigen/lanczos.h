@@ -56,4 +56,14 @@ void NORMALIZE_COMPLEX_VECTORS(const int& nm, const int& n, Vec1<const double> w
 void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
                       const double& tol, double& worst, const int& ncheck, Vec1<int> flags);
 
+// KRYLOV_RITZ_VECTORS  X(:, c) = Q Z(:, c), c = 1 … nc (sums in quadruple
+// precision), each column then scaled to a largest entry of ±1 (a zero
+// column stays). Q is N x nc, Z nc x nc, X N x nc.
+void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc);
+
+// KRYLOV_ESTIMATE_LINES  The lines of the non-convergence listing: per
+// estimate its number, " (", its convergence flag, " )", λ, ω = √|λ|, f and
+// T = 2π / ω (2π in single precision; f, T 0 when ω is 0).
+void KRYLOV_ESTIMATE_LINES(const int& nc, Vec1<const double> lambda, Vec1<const int> flags);
+
 }  // namespace dyn

@@ -292,14 +292,43 @@ void MODE_TABLE_MIDCOURSE(const int& n, const ParameterC& pc, const EigenRecord&
                           const int& teign_flag, const int& teign_unit, Vec1<const int32_t> table,
                           const double& time)
 {
+    MidcourseHeading heading;
+    heading.time = time;
+    MODE_TABLE_MIDCOURSE_AT(n, pc, e, nodes, lambda, vectors, omega, M, D, node_axes, x, y, teign_flag, teign_unit,
+                            table, heading);
+}
+
+void MODE_NODE_VECTOR(const ParameterC& pc, const NodeData& node, Vec1<const double> x,
+                      Vec1<const double> node_axes, Vec1<double> v)
+{
+    const Vec6 t = node_vector(Kind::Midcourse, pc, node, x, node_axes);
+    std::copy(t.begin(), t.end(), v.data());
+}
+
+void NORMALISE_MODES(Mat1<double> vectors, const int& n, const int& nmode)
+{
+    normalise(vectors, n, nmode);
+}
+
+void MODE_TABLE_MIDCOURSE_AT(const int& n, const ParameterC& pc, const EigenRecord& e, const Array1<NodeData>& nodes,
+                             Vec1<const double> lambda, Mat1<double> vectors, Vec1<double> omega,
+                             Vec1<const double> M, std::span<const int32_t> D, Vec1<const double> node_axes,
+                             Vec1<double> x, Vec1<double> y, const int& teign_flag, const int& teign_unit,
+                             Vec1<const int32_t> table, const MidcourseHeading& heading)
+{
     const int nmode = e.NMODE;
     normalise(vectors, n, nmode);
     for (int i = 1; i <= nmode; ++i) omega(i) = std::sqrt(lambda(i));
     const bool file = teign_flag == 1;
 
     blank(2);
-    log_format("(A,F12.3,2I6)", "解析時刻：", time, nmode, pc.node);
-    if (file) recio::write(teign_unit, "(A,F12.3,2I6)", "解析時刻：", time, nmode, pc.node);
+    if (heading.by_step) {
+        log_format("(A,I8,2I6)", "解析ステップ：", heading.step, nmode, pc.node);
+        if (file) recio::write(teign_unit, "(A,I8,2I6)", "解析ステップ：", heading.step, nmode, pc.node);
+    } else {
+        log_format("(A,F12.3,2I6)", "解析時刻：", heading.time, nmode, pc.node);
+        if (file) recio::write(teign_unit, "(A,F12.3,2I6)", "解析時刻：", heading.time, nmode, pc.node);
+    }
     log_format("(3A)", "モード番号   固有角振動数(ω)", "    固有振動数(f)       固有周期(秒)",
                "         BETA(x)          BETA(y)         BETA(z)");
     if (file)
@@ -317,6 +346,7 @@ void MODE_TABLE_MIDCOURSE(const int& n, const ParameterC& pc, const EigenRecord&
     for (int i = 1; i <= nmode; ++i) {
         Vec1<const double> xi = vectors.col(i);
         if (file) recio::write(teign_unit, "(5X,A,I4,A)", "-----------固有ベクトル　モード番号：[", i, "]------------");
+        if (heading.by_step) blank(1);
         log_format("(5X,A,I4,A)", "-----------固有ベクトル　モード番号：[", i, "]------------");
         for (int p = 1; p <= pc.node; ++p) {
             const Vec6 v = node_vector(Kind::Midcourse, pc, nodes(p), xi, node_axes);

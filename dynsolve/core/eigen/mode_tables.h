@@ -73,4 +73,34 @@ void MODE_TABLE_MIDCOURSE(const int& n, const ParameterC& Parameter_C, const Eig
                           const int& teign_flag, const int& teign_unit, Vec1<const int32_t> table,
                           const double& time);
 
+// The first line of a mid-course table: the time reached (the dynamic
+// run's "解析時刻：") or, with by_step, the load step (the static run's
+// "解析ステップ：", whose log also gets an empty line before each vector
+// block).
+struct MidcourseHeading {
+    bool by_step = false;
+    double time = 0.0;
+    int step = 0;
+};
+
+// MODE_TABLE_MIDCOURSE_AT  MODE_TABLE_MIDCOURSE with the heading given.
+// table  in  the whole participation table, 6 per node.
+void MODE_TABLE_MIDCOURSE_AT(const int& n, const ParameterC& Parameter_C, const EigenRecord& Eigen_d,
+                             const Array1<NodeData>& Node_data, Vec1<const double> lambda, Mat1<double> vectors,
+                             Vec1<double> omega, Vec1<const double> M, std::span<const int32_t> D,
+                             Vec1<const double> node_axes, Vec1<double> work1, Vec1<double> work2,
+                             const int& teign_flag, const int& teign_unit, Vec1<const int32_t> table,
+                             const MidcourseHeading& heading);
+
+// MODE_NODE_VECTOR  The six mode values u, v, w, θx, θy, θz of a node in
+// global axes (0 for a freedom without unknown): a rigid-floor node with
+// the floor rotation added to its u and v, else a node with its own axes
+// rotated by them, else as they stand. v out: 6 reals.
+void MODE_NODE_VECTOR(const ParameterC& Parameter_C, const NodeData& node, Vec1<const double> x,
+                      Vec1<const double> node_axes, Vec1<double> v);
+
+// NORMALISE_MODES  Columns 1 … nmode divided by their largest magnitude
+// (sign pattern kept); a zero column stays.
+void NORMALISE_MODES(Mat1<double> vectors, const int& n, const int& nmode);
+
 }  // namespace dyn

@@ -1,0 +1,174 @@
+#include "statsolve/core/eigen/lanczos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "dynsolve/core/eigen/damped_modes.h"
+#include "dynsolve/core/eigen/eigen_assembly.h"
+#include "dynsolve/core/eigen/lanczos.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/skyline/skyline.h"
+#include "platform/num/quad.h"
+#include "statsolve/core/eigen/hessenberg_eigenpairs.h"
+#include "statsolve/core/eigen/skyline_decomp.h"
+
+namespace statsolve {
+
+namespace {
+
+void blank(int count)
+{
+    for (int i = 0; i < count; ++i) dyn::log_text("");
+}
+
+// Σ a(k) b(k), the products in double, the sum in quadruple.
+quad dot_q(const double* a, const double* b, int n)
+{
+    quad s = 0;
+    for (int k = 0; k < n; ++k) s += a[k] * b[k];
+    return s;
+}
+
+// w := w − Σ (qᵢ·w) qᵢ over the first j basis vectors, twice: the second
+// sweep recovers what cancellation lost in the first.
+void orthogonalise(std::vector<double>& w, const std::vector<double>& Q, int j, int n)
+{
+    const auto nz = static_cast<std::size_t>(n);
+    for (int sweep = 0; sweep < 2; ++sweep)
+        for (int i = 1; i <= j; ++i) {
+            const double* qi = Q.data() + (i - 1) * nz;
+            const quad h = dot_q(qi, w.data(), n);
+            for (std::size_t k = 0; k < nz; ++k) w[k] = num::to_double(w[k] - h * qi[k]);
+        }
+}
+
+// A breakdown (β = 0: the basis spans an invariant subspace) continues with
+// the unit vector that keeps most of itself after orthogonalisation, so
+// that the rest of the basis stays orthonormal and H decouples there.
+void fresh_direction(std::vector<double>& w, const std::vector<double>& Q, int j, int n)
+{
+    std::vector<double> best, trial(static_cast<std::size_t>(n));
+    quad best_norm = 0;
+    for (int e = 1; e <= n; ++e) {
+        std::fill(trial.begin(), trial.end(), 0.0);
+        trial[static_cast<std::size_t>(e) - 1] = 1.0;
+        orthogonalise(trial, Q, j, n);
+        const quad norm = dot_q(trial.data(), trial.data(), n);
+        if (norm > best_norm) {
+            best_norm = norm;
+            best = trial;
+        }
+        if (best_norm > static_cast<quad>(0.5)) break;
+    }
+    w = best.empty() ? std::vector<double>(static_cast<std::size_t>(n), 0.0) : best;
+}
+
+}  // namespace
+
+void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
+                         Vec1<const double> M, std::span<const std::int32_t> maxa, Vec1<double> lambda,
+                         Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
+                         const int& mass_form, int& ierr)
+{
+    const int N = n_unknown;
+    const auto nz = static_cast<std::size_t>(std::max(N, 0));
+    const auto ncz = static_cast<std::size_t>(std::max(nc, 0));
+    ierr = 0;
+    std::fill_n(lambda.data(), ncz, 0.0);
+    std::vector<double> wi(ncz, 0.0);
+    if (dyn::krylov_too_few_masses(N, M, nc, mass_form)) {
+        ierr = 1;
+        return;
+    }
+    if (nroot < 1 || nc < nroot || nc > N) {
+        blank(3);
+        dyn::log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF UNKNOWNS ", nc, N);
+        ierr = 1;
+        return;
+    }
+
+    std::vector<double> Q(nz * ncz), H(ncz * ncz), Z(ncz * ncz), R(nz * ncz);
+    std::vector<double> w(nz), y(nz), z(nz), rpiv(nz), work(nz);
+    std::vector<std::int32_t> top(nz);
+    std::vector<int> flags(ncz);
+    Mat1<double> Hm(H.data(), ncz, ncz), Zm(Z.data(), ncz, ncz), Rm(R.data(), nz, ncz);
+    {
+        const quad s = 1 / sqrt(static_cast<quad>(N));
+        std::fill(Q.begin(), Q.begin() + static_cast<std::ptrdiff_t>(nz), num::to_double(s));
+    }
+    DECOMP_SKY_STATIC(n_skyline, N, N, maxa, K, rpiv, top, work, ierr);
+    if (ierr != 0) {
+        blank(3);
+        dyn::log_text(" 剛性行列の分解エラー ");
+        return;
+    }
+    Vec1<const double> Kf(K.data(), static_cast<std::size_t>(n_skyline));
+
+    for (int pass = 1;; ++pass) {
+        std::fill(H.begin(), H.end(), 0.0);
+        for (int j = 1; j <= nc; ++j) {
+            dyn::MULT_MASS_VEC(mass_form, M, Vec1<const double>(Q.data() + (j - 1) * nz, nz), y, maxa, N);
+            dyn::SOLVE_SKY_TO(n_skyline, N, N, maxa, Kf, rpiv, top, y, w);
+            for (int i = 1; i <= j; ++i) {
+                const double* qi = Q.data() + (i - 1) * nz;
+                const quad h = dot_q(qi, w.data(), N);
+                for (std::size_t k = 0; k < nz; ++k) w[k] = num::to_double(w[k] - h * qi[k]);
+                Hm(i, j) = num::to_double(h);
+            }
+            if (j == nc) break;
+            const quad beta = sqrt(dot_q(w.data(), w.data(), N));
+            Hm(j + 1, j) = num::to_double(beta);
+            double* next = Q.data() + j * nz;
+            if (beta != 0) {
+                const quad s = 1 / beta;
+                for (std::size_t k = 0; k < nz; ++k) next[k] = num::to_double(w[k] * s);
+            } else {
+                fresh_direction(w, Q, j, N);
+                const quad norm = sqrt(dot_q(w.data(), w.data(), N));
+                const quad s = norm != 0 ? 1 / norm : 0;
+                for (std::size_t k = 0; k < nz; ++k) next[k] = num::to_double(w[k] * s);
+            }
+        }
+        std::fill(Z.begin(), Z.end(), 0.0);
+        for (int i = 1; i <= nc; ++i) Zm(i, i) = 1.0;
+        int qr = 0;
+        HESSENBERG_EIGENPAIRS_STATIC(Hm, nc, lambda, Vec1<double>(wi), Zm, qr, Vec1<int>(flags));
+        if (qr != 0) dyn::log_format("(A,I4)", "  hqr2:エラー", qr);
+
+        dyn::KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, ncz), Zm, X, N, nc);
+        for (int c = 1; c <= nc; ++c) {
+            dyn::MULT_MASS_VEC(mass_form, M, X.col(c), y, maxa, N);
+            dyn::SOLVE_SKY_TO(n_skyline, N, N, maxa, Kf, rpiv, top, y, z);
+            for (int k = 1; k <= N; ++k) Rm(k, c) = z[k - 1] - X(k, c) / lambda(c);
+        }
+        double worst = 0.0;
+        dyn::EIGEN_ERROR_NORM(pass, N, nroot, Rm, ierr, epsj, worst, nc, Vec1<int>(flags));
+        // The modes reported are the first nroot of the order: each of them
+        // must have passed, as a real positive eigenvalue, not just any
+        // nroot columns of the basis.
+        ierr = 0;
+        for (int c = 1; c <= nroot; ++c)
+            if (flags[static_cast<std::size_t>(c) - 1] != 1 || wi[static_cast<std::size_t>(c) - 1] != 0.0 ||
+                !(lambda(c) > 0.0))
+                ierr = 1;
+        if (ierr == 0) return;
+        if (pass >= n_iteration) {
+            int passed = 0;
+            for (int f : flags) passed += f == 1 ? 1 : 0;
+            blank(2);
+            dyn::log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, passed, epsj);
+            blank(1);
+            dyn::log_format("(A,I8)", "モード数：", nc);
+            dyn::log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
+            dyn::KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
+            ierr = 1;
+            return;
+        }
+        const quad norm = sqrt(dot_q(X.col(1).data(), X.col(1).data(), N));
+        const quad s = norm != 0 ? 1 / norm : 0;
+        for (int k = 1; k <= N; ++k) Q[static_cast<std::size_t>(k) - 1] = num::to_double(X(k, 1) * s);
+    }
+}
+
+}  // namespace statsolve

@@ -1,0 +1,43 @@
+// statsolve/core/eigen/lanczos.h, namespace statsolve
+// The static program's Krylov vibration eigen solver: the lowest modes of
+// K φ = λ M φ (λ = ω², M lumped) from an orthonormal Krylov basis of nc
+// vectors of K⁻¹M with full (modified Gram-Schmidt) orthogonalisation, the
+// Hessenberg eigenpairs of the projection, Ritz vectors checked by their
+// residuals, and restarts from the first Ritz vector. Dot products, norms
+// and scalings are accumulated in quadruple precision, vectors stored in
+// double. Every line goes to the message log.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/num/array.h"
+
+namespace statsolve {
+
+// LANCZOS_REAL_STATIC
+// n_unknown, n_skyline in   N and the stored terms of K.
+// nc                   in   basis vectors, nroot <= nc <= N.
+// K                    in   skyline stiffness; left holding its factor.
+// M                    in   lumped mass (mass_form 0), N values.
+// maxa                 in   N + 1 diagonal addresses.
+// lambda               out  nc eigenvalues in the order of
+//                           HESSENBERG_EIGENPAIRS_STATIC; on success
+//                           lambda(1 … nroot) are the nroot lowest modes.
+// X                    out  N x nc Ritz vectors in the order of lambda, each
+//                           scaled to a largest entry of ±1.
+// nroot, epsj          in   modes wanted; tolerance of the mean absolute
+//                           residual |K⁻¹M x − x/λ| of a column.
+// n_iteration          in   passes at most.
+// mass_form            in   handed on to the mass product (0 only).
+// ierr                 out  0 converged: modes 1 … nroot all real, positive
+//                           and within epsj; 1 too few unknowns with mass
+//                           (or nc out of range), a zero pivot of K, or no
+//                           convergence within n_iteration passes (with the
+//                           report " エラー：収束しませんでした").
+void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
+                         Vec1<const double> M, std::span<const std::int32_t> maxa, Vec1<double> lambda,
+                         Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
+                         const int& mass_form, int& ierr);
+
+}  // namespace statsolve
