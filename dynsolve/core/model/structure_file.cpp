@@ -82,7 +82,7 @@ void log_group_header(const char* text) { log_format("(///1X,A/)", text); }
 }  // namespace
 
 // ---------------------------------------------------------------------------
-void READ_PARAMETER_C(ParameterC& p, int& error)
+void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
 {
     error = 0;
     auto fail_control = [&] {
@@ -105,14 +105,30 @@ void READ_PARAMETER_C(ParameterC& p, int& error)
     p.njiku = c.njiku;
     p.n_free = 6;
 
-    log_section(" 構造体：Parameter_C");
-    log_echo(p.node, " =  node");
-    log_echo(p.nelem, " =  nelem");
-    log_echo(p.memb, " =  memb");
-    log_echo(p.nrbound, " =  nrbound");
-    log_echo(p.locod, " =  locod");
-    log_echo(p.njiku, " =  njiku");
-    log_echo(p.n_free, " =  n_free");
+    if (echo == StructureEcho::static_solver) {
+        log_section(" 構造体：Parameter ");
+        const auto line = [](const char* label, int32_t value) {
+            std::string field(label);
+            field.resize(15, ' ');
+            log_list(field, value);
+        };
+        line("n_point", p.node);
+        line("n_element", p.nelem);
+        line("n_member", p.memb);
+        line("n_boundary_p", p.nrbound);
+        line("n_local_coord", p.locod);
+        line("n_rot_axis", p.njiku);
+        line("n_free", p.n_free);
+    } else {
+        log_section(" 構造体：Parameter_C");
+        log_echo(p.node, " =  node");
+        log_echo(p.nelem, " =  nelem");
+        log_echo(p.memb, " =  memb");
+        log_echo(p.nrbound, " =  nrbound");
+        log_echo(p.locod, " =  locod");
+        log_echo(p.njiku, " =  njiku");
+        log_echo(p.n_free, " =  n_free");
+    }
 
     p.n_S_comp_model = 0;
     p.nE_New_Element = 0;
@@ -175,7 +191,7 @@ void READ_PARAMETER_C(ParameterC& p, int& error)
 void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementData> elements,
                    ParameterC& p, const int& IRC_SENDAN, ModelTypeTable& t, int& error,
                    Vec1<const SCompModel> models, Vec1<NewElementEntry> new_elements,
-                   const int& second_stiffness_flag)
+                   const int& second_stiffness_flag, StructureEcho echo)
 {
     error = 0;
     auto fail = [&](int code) {
@@ -532,7 +548,8 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
     // 16. Damper numbering.
     t.n_damp_total = 0;
     int32_t dampers = 0;
-    log_section(" 部材データ");
+    if (echo == StructureEcho::static_solver) log_group_header("     部材データ");
+    else log_section(" 部材データ");
     log_list("ii, nm_damp, nm_element, element_type", "n_model, n_model_type, n_element_type");
     for (int32_t q = 1; q <= memb; ++q) {
         MemberData& md = members(q);
@@ -547,7 +564,9 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
     // 17.
     p.n_coupled_damp = dampers;
     p.cleared_word = 0;
-    log_format("(A,I4)", " Total no. damp :", dampers);
+    if (echo == StructureEcho::static_solver)
+        log_format("(/,A,I4,/,A,/)", " 部材減衰の数 :", dampers, std::string(55, '-'));
+    else log_format("(A,I4)", " Total no. damp :", dampers);
 }
 
 }  // namespace dyn

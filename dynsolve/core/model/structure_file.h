@@ -30,7 +30,12 @@ namespace dyn {
 //                   caller reserves its arrays from the counts, so counts
 //                   the file cannot hold are refused first. The log names
 //                   the group.
-void READ_PARAMETER_C(ParameterC& Parameter_C, int& error);
+// The wording of the echo: the dynamic solver's, or the static solver's
+// (heading " 構造体：Parameter " with label-first count lines; the damping
+// members under "     部材データ" closed by " 部材減衰の数 :" and a rule).
+enum class StructureEcho { dynamic, static_solver };
+
+void READ_PARAMETER_C(ParameterC& Parameter_C, int& error, StructureEcho echo = StructureEcho::dynamic);
 
 // Get_structure  Reads the structure file from the start of unit 5 into the
 // records, with the echo of every group on the message log.
@@ -65,6 +70,7 @@ void READ_PARAMETER_C(ParameterC& Parameter_C, int& error);
 void Get_structure(Vec1<NodeData> Node_data, Vec1<MemberData> Member_data,
                    Vec1<ElementData> Element_data, ParameterC& Parameter_C, const int& IRC_SENDAN,
                    ModelTypeTable& Model_type_table, int& error, Vec1<const SCompModel> S_COMP_MODEL,
-                   Vec1<NewElementEntry> NEW_ELEMENT_TABLE, const int& second_stiffness_flag);
+                   Vec1<NewElementEntry> NEW_ELEMENT_TABLE, const int& second_stiffness_flag,
+                   StructureEcho echo = StructureEcho::dynamic);
 
 }  // namespace dyn

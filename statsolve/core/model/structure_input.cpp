@@ -20,7 +20,7 @@ void GET_STRUCTURE_STATIC(Vec1<dyn::NodeData> Node_data, Vec1<dyn::MemberData> M
 {
     const int keep_second_value = 0;
     dyn::Get_structure(Node_data, Member_data, Element_data, Parameter, n_sendan, Model_type_table, code,
-                       S_COMP_MODEL, internal_elements, keep_second_value);
+                       S_COMP_MODEL, internal_elements, keep_second_value, dyn::StructureEcho::static_solver);
 }
 
 void SET_RIGID_FLOORS_STATIC(dyn::ParameterC& Parameter, Array1<dyn::NodeData>& Node_data)

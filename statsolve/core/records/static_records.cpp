@@ -112,7 +112,7 @@ void INIT_MODEL_TYPE_TABLE_STATIC(ModelTypeTableRecord& t)
 
 void READ_PARAMETER_C_STATIC(ParameterRecord& p, int& code)
 {
-    dyn::READ_PARAMETER_C(p, code);
+    dyn::READ_PARAMETER_C(p, code, dyn::StructureEcho::static_solver);
 }
 
 }  // namespace statsolve

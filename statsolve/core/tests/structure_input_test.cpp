@@ -101,6 +101,10 @@ TEST_F(StructureInput, SmallCaseIsReadIntoTheRecordsAndEchoed)
     const std::vector<std::string> lines = lines_of(log.text());
     // Echo lines of the read, in order, as the log must hold them.
     const std::vector<std::string> expected = {
+        " 構造体：Parameter",   // the static solver's wording, labels first
+        " n_point                   3",
+        " n_member                  2",
+        " n_free                    6",
         "     ----------- Title of dynamic analysis -----------",
         "          portal",
         "     節点数 =        3",
@@ -116,6 +120,10 @@ TEST_F(StructureInput, SmallCaseIsReadIntoTheRecordsAndEchoed)
         "       1       1       2       1       0       0           0       1       1      0.00      0.00      0.00      0.00  1",
         "       2       2       3       1       0       0           0       1       1      0.00      0.00      0.00      0.00  1",
         "     2       30.00",
+        "      部材データ",
+        "   2    0    1    1    1    2    2",
+        " 部材減衰の数 :   0",
+        std::string(55, '-'),
     };
     expect_in_order(lines, expected);
 }
