@@ -17,6 +17,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A brace controller of two actuators with no gains: only its kind, ends
+// and codes matter to the display.
+actfix::Block two_actuator_block()
+{
+    actfix::Block a;
+    a.kind = 3;
+    a.reduced = {{1}};
+    a.direction = {{1, 1}, {0, 0}, {0, 0}};
+    a.state = {{0}, {0}};
+    a.disp_gain = {{0}, {0}};
+    a.vel_gain = a.disp_gain;
+    a.sensors = {{2}, {1}, {1}};
+    a.values = {0, 0};
+    a.groups = a.serial = a.same = {0, 0};
+    a.order = {1, 2};
+    return a;
+}
+
 TEST(ActuatorDisplay, OrientationFromTheEndNodes)
 {
     struct Case { std::array<float, 3> xj; float A, B; std::array<float, 3> first_row; };
@@ -51,19 +69,9 @@ TEST(ActuatorDisplay, ActuatorsOfEveryControllerInOrder)
     fixture::reset_all();
     const fs::path dir = testkit::scratch();
     actfix::control_case(dir);
-    actfix::Block a;
-    a.kind = 3;
-    a.reduced = {{1}};
-    a.direction = {{1, 1}, {0, 0}, {0, 0}};
-    a.state = {{0}, {0}};
-    a.disp_gain = {{0}, {0}};
-    a.vel_gain = a.disp_gain;
-    a.sensors = {{2}, {1}, {1}};
+    actfix::Block a = two_actuator_block();
     a.actuators = {{1, 2}, {2, 3}, {0, 0}};
-    a.values = {0, 0};
     a.codes = {11, 12};
-    a.groups = a.serial = a.same = {0, 0};
-    a.order = {1, 2};
     actfix::Block b = a;
     b.kind = 2;
     b.law = 3;
@@ -115,19 +123,9 @@ TEST(ActuatorDisplay, DisplayMembersFollowTheStructure)
     fixture::reset_all();
     const fs::path dir = testkit::scratch();
     actfix::control_case(dir);
-    actfix::Block a;
-    a.kind = 3;
-    a.reduced = {{1}};
-    a.direction = {{1, 1}, {0, 0}, {0, 0}};
-    a.state = {{0}, {0}};
-    a.disp_gain = {{0}, {0}};
-    a.vel_gain = a.disp_gain;
-    a.sensors = {{2}, {1}, {1}};
+    actfix::Block a = two_actuator_block();
     a.actuators = {{1, 1}, {2, 3}, {0, 0}};
-    a.values = {0, 0};
     a.codes = {11, 12};
-    a.groups = a.serial = a.same = {0, 0};
-    a.order = {1, 2};
     a.delay_time = 0.01;
     actfix::Block b = a;
     b.kind = 1;
