@@ -91,7 +91,11 @@ bool static_spring_rule_built(std::int32_t code)
 
 bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis)
 {
-    return type_analysis <= 8 || code / 10 != 1;
+    if (type_analysis <= 8) return true;
+    // The shared three-point S-slip rule (6, 26, 36) answers a negated
+    // history with forces that are not the negated ones, so the static
+    // loops do not carry it.
+    return code / 10 != 1 && code != 6 && code != 26 && code != 36;
 }
 
 void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,

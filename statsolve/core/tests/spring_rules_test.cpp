@@ -174,13 +174,16 @@ TEST(ShearSpringStatic, NegatedHistoryGivesNegatedForces)
 {
     fixture::LogCapture log(testkit::scratch());
     const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
-    for (int code : {1, 4, 5, 21, 24, 25, 31, 34, 35}) {
+    // The peak-oriented and Takeda codes (2, 3) read further parameters and
+    // are left out here.
+    for (int code : {1, 4, 5, 7, 21, 24, 25, 27, 31, 34, 35, 37}) {
         SCOPED_TRACE(code);
         Model up = shear_spring(code), down = shear_spring(code);
         for (std::size_t i = 0; i < history.size(); ++i) {
             const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
             shear_step(up, 0.0, dy, dz);
             shear_step(down, 0.0, -dy, -dz);
+            SCOPED_TRACE(i);
             for (int k = 1; k <= 3; ++k)
                 EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
             EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
@@ -214,10 +217,10 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
     }
 }
 
-TEST(ShearSpringStatic, CarriedByTheLoopsExceptDecadeOneRules)
+TEST(ShearSpringStatic, CarriedByTheLoopsExceptUncarriedRules)
 {
     for (int code : {1, 4, 5, 7, 24, 35}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
-    for (int code : {10, 11, 12}) {
+    for (int code : {10, 11, 12, 6, 26, 36}) {
         EXPECT_FALSE(statsolve::static_loops_built(2, code, 9));
         EXPECT_TRUE(statsolve::static_loops_built(2, code, 8));
     }
