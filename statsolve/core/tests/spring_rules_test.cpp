@@ -5,6 +5,7 @@
 // call, and a small increment following the assembled tangent.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "dynsolve/core/tests/casefiles_fixture.h"
@@ -17,16 +18,23 @@ namespace {
 
 using loopfix::Model;
 
-// A type-8 spring of the given code: K1 100, K2 10, K3 1, Q1 1, Q2 2, the
-// axial value 6 500.
-Model spring(int code)
+// A one-spring model of the element type and code, not yet set up: K1 100,
+// K2 10, K3 1, Q1 1, Q2 2, the axial value 6 500.
+Model spring_model(int type, int code)
 {
-    Model md({8});
+    Model md({type});
     dyn::ElementData& e = md.elements(1);
     e.NM_TYPE = code;
     e.place(1) = 100.0; e.place(2) = 10.0; e.place(3) = 1.0; e.place(4) = 1.0; e.place(5) = 2.0;
     e.place(6) = 500.0;
-    statsolve::ELEM_T8_INIT_STATIC(md.members(1), e, md.links(1), md.K(1));
+    return md;
+}
+
+// A type-8 spring of the given code.
+Model spring(int code)
+{
+    Model md = spring_model(8, code);
+    statsolve::ELEM_T8_INIT_STATIC(md.members(1), md.elements(1), md.links(1), md.K(1));
     return md;
 }
 
@@ -41,6 +49,29 @@ void step(Model& md, double dy, double dz)
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
                                             md.axes_view(), md.committed(), md.links);
     for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
+}
+
+// Springs of each code made by make and driven by advance through a mixed
+// history and its negation: negated forces, equal stiffnesses, step by step.
+void expect_negated_forces(Model (*make)(int), void (*advance)(Model&, double, double),
+                           std::initializer_list<int> codes)
+{
+    fixture::LogCapture log(testkit::scratch());
+    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        Model up = make(code), down = make(code);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            SCOPED_TRACE(i);
+            const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
+            advance(up, dy, dz);
+            advance(down, -dy, -dz);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
+            EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
+            EXPECT_NEAR(down.links(1).k_second, up.links(1).k_second, 1e-9 * (1 + std::abs(up.links(1).k_second)));
+        }
+    }
 }
 
 TEST(SpringRuleDispatchStatic, TrilinearHistoryTracedByHand)
@@ -73,21 +104,7 @@ TEST(SpringRuleDispatchStatic, TrilinearHistoryTracedByHand)
 
 TEST(SpringRuleDispatchStatic, NegatedHistoryGivesNegatedForces)
 {
-    fixture::LogCapture log(testkit::scratch());
-    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
-    for (int code : {70, 71, 72, 73, 3, 1, 2, 13, 20, 21, 22, 23}) {
-        SCOPED_TRACE(code);
-        Model up = spring(code), down = spring(code);
-        for (std::size_t i = 0; i < history.size(); ++i) {
-            const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
-            step(up, dy, dz);
-            step(down, -dy, -dz);
-            for (int k = 1; k <= 3; ++k)
-                EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
-            EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
-            EXPECT_NEAR(down.links(1).k_second, up.links(1).k_second, 1e-9 * (1 + std::abs(up.links(1).k_second)));
-        }
-    }
+    expect_negated_forces(spring, step, {70, 71, 72, 73, 3, 1, 2, 13, 20, 21, 22, 23});
 }
 
 TEST(SpringRuleDispatchStatic, ComponentWithoutIncrementKeepsItsBranch)
@@ -109,26 +126,21 @@ TEST(SpringRuleDispatchStatic, SlipRulesOfDecadesThreeToSixAreNotCarried)
     for (int code : {0, 3, 13, 23, 71, -5}) EXPECT_TRUE(statsolve::static_spring_rule_built(code));
 }
 
-// A type-2 shear spring of the given code: K1 100, K2 10, K3 1, Q1 1, Q2 2,
-// axial stiffness (place 6) 500; set up and its matrix in node freedoms.
+// A type-2 shear spring of the given code, set up, its matrix in node
+// freedoms.
 Model shear_spring(int code)
 {
-    Model md({2});
-    dyn::ElementData& e = md.elements(1);
-    e.NM_TYPE = code;
-    e.place(1) = 100.0; e.place(2) = 10.0; e.place(3) = 1.0; e.place(4) = 1.0; e.place(5) = 2.0;
-    e.place(6) = 500.0;
-    statsolve::INIT_ELEMENT_T02_STATIC(md.members(1), e, md.links(1), md.K(1));
+    Model md = spring_model(2, code);
+    statsolve::INIT_ELEMENT_T02_STATIC(md.members(1), md.elements(1), md.links(1), md.K(1));
     dyn::to_node_freedoms(md.K(1), md.members(1), 1, md.axes_view(), md.nodes, md.parameter);
     return md;
 }
 
 // A converged increment of the type-2 spring followed by its next tangent,
 // as the static driver runs them.
-void shear_step(Model& md, double dx, double dy, double dz)
+void shear_step(Model& md, double dy, double dz)
 {
     step(md, dy, dz);
-    md.disp_total[0] += dx;  // the axial part goes through the same passes
     int status = -1;
     statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
                                             Vec1<const double>(md.disp_total), md.axes_view(), md.links, status);
@@ -155,7 +167,7 @@ TEST(ShearSpringStatic, BilinearHistoryTracedByHand)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.dy);
-        shear_step(md, 0.0, r.dy, 0.0);
+        shear_step(md, r.dy, 0.0);
         EXPECT_NEAR(md.links(1).force(2), r.force, 1e-12);
         EXPECT_NEAR(md.members(1).state_block(2), r.force, 1e-12);
         EXPECT_NEAR(md.committed()(8, 1), r.force, 1e-12);   // end j, y
@@ -172,24 +184,9 @@ TEST(ShearSpringStatic, BilinearHistoryTracedByHand)
 
 TEST(ShearSpringStatic, NegatedHistoryGivesNegatedForces)
 {
-    fixture::LogCapture log(testkit::scratch());
-    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
     // The peak-oriented and Takeda codes (2, 3) read further parameters and
     // are left out here.
-    for (int code : {1, 4, 5, 7, 21, 24, 25, 27, 31, 34, 35, 37}) {
-        SCOPED_TRACE(code);
-        Model up = shear_spring(code), down = shear_spring(code);
-        for (std::size_t i = 0; i < history.size(); ++i) {
-            const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
-            shear_step(up, 0.0, dy, dz);
-            shear_step(down, 0.0, -dy, -dz);
-            SCOPED_TRACE(i);
-            for (int k = 1; k <= 3; ++k)
-                EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
-            EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
-            EXPECT_NEAR(down.links(1).k_second, up.links(1).k_second, 1e-9 * (1 + std::abs(up.links(1).k_second)));
-        }
-    }
+    expect_negated_forces(shear_spring, shear_step, {1, 4, 5, 7, 21, 24, 25, 27, 31, 34, 35, 37});
 }
 
 TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
@@ -198,7 +195,7 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
     for (int code : {1, 4}) {
         SCOPED_TRACE(code);
         Model md = shear_spring(code);
-        shear_step(md, 0.0, 0.05, -0.03);  // both shear springs past their first break
+        shear_step(md, 0.05, -0.03);  // both shear springs past their first break
         // The first step already follows the rule: Q1 + K (D - δ1), K = K2 for
         // the trilinear code 1, K3 for the bilinear code 4.
         const double k = code == 1 ? 10.0 : 1.0;
@@ -210,7 +207,7 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
         ASSERT_TRUE(statsolve::ELEMENT_FORCE_ONE_STATIC(1, md.nodes, md.K, md.members, md.elements,
                                                         Vec1<const double>(md.disp_step), Vec1<double>(f.data(), 12)));
         const double qy = md.links(1).force(2), qz = md.links(1).force(3);
-        shear_step(md, 0.0, dy, dz);
+        shear_step(md, dy, dz);
         EXPECT_NEAR(md.links(1).force(2) - qy, f[7], 1e-12);
         EXPECT_NEAR(md.links(1).force(3) - qz, f[8], 1e-12);
         EXPECT_NEAR(f[1], -f[7], 1e-15);
