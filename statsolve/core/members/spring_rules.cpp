@@ -89,6 +89,69 @@ bool static_spring_rule_built(std::int32_t code)
     return decade < 3 || decade > 6;
 }
 
+bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis)
+{
+    if (type_analysis <= 8) return true;
+    // The shared three-point S-slip rule (6, 26, 36) answers a negated
+    // history with forces that are not the negated ones, so the static
+    // loops do not carry it.
+    return code / 10 != 1 && code != 6 && code != 26 && code != 36;
+}
+
+void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,
+                             dyn::LinkSpringState& spring, dyn::MemberMatrix& matrix)
+{
+    spring.reset();
+    spring.values = element;
+    dyn::SpringElementState state;
+    dyn::INIT_ELEMENT_T02(member, element, state, matrix);
+    store_shear_spring(state, spring);
+    // The rules take their parameters from this copy from the first step on.
+    spring.values = element;
+    if (element.NM_TYPE / 10 == 1) return;
+    // A rule's first call only initialises it; making that call here, with
+    // no increment, lets the first converged step move the spring by its
+    // rule like every later one.
+    state = shear_spring_of(spring);
+    const std::array<double, 12> none{};
+    const dyn::RoModel no_model{};
+    dyn::UPDATE_STATE_T02(state, spring.values, no_model, member.length, Vec1<const double>(none.data(), 12),
+                          Vec1<const double>(none.data(), 12));
+    store_shear_spring(state, spring);
+}
+
+dyn::SpringElementState shear_spring_of(const dyn::LinkSpringState& spring)
+{
+    dyn::SpringElementState state;
+    state.spring = as_shear(spring);
+    state.spring.word(1) = spring.rule_code(1);
+    state.spring.word(2) = spring.rule_code(2);
+    return state;
+}
+
+void store_shear_spring(const dyn::SpringElementState& state, dyn::LinkSpringState& spring)
+{
+    take_back(state.spring, spring);
+    spring.rule_code(1) = state.spring.word(1);
+    spring.rule_code(2) = state.spring.word(2);
+}
+
+void SHEAR_SPRING_COMMIT_STATIC(dyn::LinkSpringState& spring, const std::int32_t& type_analysis,
+                                const double& member_length, Vec1<const double> du, Vec1<const double> u)
+{
+    dyn::SpringElementState state = shear_spring_of(spring);
+    std::array<double, 12> previous{}, increment{};
+    const bool elasto_plastic = type_analysis > 8;
+    dyn::ELEMENT_FORCES_T02(state, spring.values, du, elasto_plastic, Vec1<double>(previous.data(), 12),
+                            Vec1<double>(increment.data(), 12));
+    if (elasto_plastic) {
+        // Decade-1 codes are refused at set-up, so their model record is never read.
+        const dyn::RoModel no_model{};
+        dyn::UPDATE_STATE_T02(state, spring.values, no_model, member_length, du, u);
+    }
+    store_shear_spring(state, spring);
+}
+
 void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u)
 {
     const dyn::Fixed1<double, 3> start = spring.force;

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/elements/spring_elements.h"
 #include "platform/num/array.h"
 
 namespace statsolve {
@@ -38,5 +39,36 @@ bool static_spring_rule_built(std::int32_t code);
 // du, u   in      12 end-displacement increments of the increment and 12
 //                 end displacements at its start, member axes.
 void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u);
+
+// Type-2 shear springs (axial k_a and two rule-driven shear springs) keep
+// their state in the same per-member record as the type-8 springs: N, Qy,
+// Qz in force, ky, kz in k_first/k_second, the rule states in word25/26, the
+// rule memory in rule_reals and its integer words in rule_code, and their
+// own parameters in values, so no rule ever writes the shared element data.
+
+// True when the static loops carry a type-2 spring of this rule code at
+// this type_analysis: every code below 9; from 9 on every code but the
+// decade-1 ones, whose modified-model record the loops do not hold, and
+// the three-point S-slip codes 6, 26 and 36.
+bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis);
+
+// INIT_ELEMENT_T02_STATIC  Set-up of a type-2 spring: the dynamic solver's
+// set-up (INIT_ELEMENT_T02), whose rule states the rules start from, on the
+// member's own copy of its element values.
+void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,
+                             dyn::LinkSpringState& spring, dyn::MemberMatrix& matrix);
+
+// The record seen as the dynamic solver's type-2 element state, and back.
+dyn::SpringElementState shear_spring_of(const dyn::LinkSpringState& spring);
+void store_shear_spring(const dyn::SpringElementState& state, dyn::LinkSpringState& spring);
+
+// SHEAR_SPRING_COMMIT_STATIC  Commits one converged increment of a type-2
+// spring: its forces grow by the current stiffnesses (ELEMENT_FORCES_T02),
+// then from type_analysis 9 on the rule of its code moves forces,
+// stiffnesses and states (UPDATE_STATE_T02).
+// du, u   in      12 end-displacement increments of the increment and 12
+//                 end displacements at its start, member axes.
+void SHEAR_SPRING_COMMIT_STATIC(dyn::LinkSpringState& spring, const std::int32_t& type_analysis,
+                                const double& member_length, Vec1<const double> du, Vec1<const double> u);
 
 }  // namespace statsolve

@@ -133,6 +133,7 @@ bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t typ
     if (t <= 1) return true;
     switch (t) {
     case 6: case 10: case 20: return true;
+    case 2: return static_shear_spring_built(rule_code, type_analysis);
     case 8: return type_analysis <= 8 || static_spring_rule_built(rule_code);
     default: break;
     }
@@ -221,6 +222,15 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Arra
             dyn::ELEM_FORCE_T6(md, e, member_matrix(m), c12(d), Li, Lj, nodes, v12(dF));
             // Its forces act on the translations only.
             for (int k : {4, 5, 6, 10, 11, 12}) { F0[k - 1] = 0.0; dF[k - 1] = 0.0; }
+        } else if (t == 2) {
+            // As type 8: the state update commits; this pass reports the
+            // linear increment on a copy.
+            dyn::SpringElementState s = shear_spring_of(link_state(m));
+            const bool elasto_plastic = false;
+            dyn::ELEMENT_FORCES_T02(s, link_state(m).values, c12(dU), elasto_plastic, v12(F0), v12(dF));
+            md.state_block(1) = s.spring.axial_force;
+            md.state_block(2) = s.spring.force(1);
+            md.state_block(3) = s.spring.force(2);
         } else if (t == 8) {
             // The state update commits the spring's forces (its rule, or
             // the linear growth below type_analysis 9); this pass reports
@@ -262,6 +272,13 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
     // The member families commit through their own state routines, which
     // this build does not carry; decade 0 re-forms its end forces.
     if (t > 0 && decade(t) != 0) return;
+    if (t == 2) {
+        dyn::LinkSpringState& s = link_state(m);
+        const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+        SHEAR_SPRING_COMMIT_STATIC(s, type_analysis, md.length, c12(dU), c12(U));
+        for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
+    }
     if (t == 8) {
         dyn::LinkSpringState& s = link_state(m);
         const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
@@ -297,6 +314,9 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std:
         if (t <= 1) {
             if (type_analysis == 9) return;
             beam_tangent(md, e, type_analysis, u, K, status);
+        } else if (t == 2) {
+            if (type_analysis == 8) return;
+            dyn::ELEMENT_STIFFNESS_T02(shear_spring_of(link_state(m)), link_state(m).values, K);
         } else if (t == 8) {
             if (type_analysis == 8) return;
             dyn::ELEM_T8_STIFFNESS(link_state(m), link_state(m).values, K);

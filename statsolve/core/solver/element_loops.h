@@ -30,8 +30,9 @@
 //   member_end_axes     18 reals per member, i-end then j-end 3 x 3 axes.
 //   member_matrix       Member_matrix: each member's tangent in global axes,
 //                       rigid floors applied.
-//   link_state          the type-8 springs' states, indexed by member number
-//                       (ELEM_T8_INIT_STATIC fills them at set-up).
+//   link_state          the type-8 and type-2 springs' states, indexed by
+//                       member number (ELEM_T8_INIT_STATIC and
+//                       INIT_ELEMENT_T02_STATIC fill them at set-up).
 #pragma once
 
 #include <cstdint>
@@ -51,8 +52,9 @@ inline constexpr int CODE_FORCE_WORK_AREA = 1;
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
 // (forces, stresses, state, tangent). False for the member families 11-19
 // and 51-70, for the decade-0 types whose state or tangent needs a routine
-// this build lacks (2, 3, 4, 5, 7, 9) and for a type-8 spring whose rule
-// is not carried (static_spring_rule_built) from type_analysis 9 on.
+// this build lacks (3, 4, 5, 7, 9), for a type-8 spring whose rule is not
+// carried (static_spring_rule_built) and for a type-2 spring whose rule is
+// not carried (static_shear_spring_built), both from type_analysis 9 on.
 bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
 
 // SUBTRACT_ELEMENT_FORCES  vector(eq(k)) -= f(k) for k = 1..12 with eq(k) > 0.
@@ -92,8 +94,8 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::N
 // CAL_STRESS_ONE_STATIC  Member m after the iteration of an increment: the
 // end-force increment of its type added to its section forces (matrix
 // types: slot times d, into member axes; type 6 with switch 0 and code 10:
-// nothing; type 8: its linear increment into section forces 1-3, its
-// spring state left to the state update),
+// nothing; types 2 and 8: the linear increment into section forces 1-3,
+// the spring state left to the state update),
 // the centre section of codes 12, 14, 17, 51-70 set to the mean of the ends,
 // and energy_sum += F0·ΔU + ½ ΔF·ΔU (ADD_ELEMENT_ENERGY; ΔF = 0 for members
 // without a routine, and no term at all for code 10 or a switch-0 damper).
@@ -118,7 +120,9 @@ void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Arr
 // s1..s12 (1 and below: (-s1..-s6, s7..s12); 2, 5, 8: (-s1..-s3, 0, 0, 0,
 // s1..s3, 0, 0, 0); 3: (-s1..-s3, 0, 0, 0, s4..s6, 0, 0, 0); 4: axial only;
 // 7: (-s1..-s3, 0, 0, 0, s7..s9, 0, 0, 0)) and sets column m of
-// end_force_committed (12 x count) to their global image. A type-8 spring
+// end_force_committed (12 x count) to their global image. A type-2 spring
+// first commits its increment (SHEAR_SPRING_COMMIT_STATIC: linear growth,
+// then its rule from type_analysis 9 on). A type-8 spring
 // first commits its increment: SPRING_RULE_DISPATCH_STATIC from
 // type_analysis 9 on, else its forces grow linearly; its section forces
 // 1-3 then mirror its spring forces. 6, 9, 10, 20,
@@ -137,8 +141,9 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
 // matrix plus the geometric stiffness of its axial force state_block(7) over
 // the clear length and the chord terms of its current member-axis chord
 // (E A over the length); at 7 the elastic matrix alone, so a linear analysis
-// stays linear; then its rigid zones. Type 8 keeps its slot at 8 and
-// otherwise takes ELEM_T8_STIFFNESS of its state; 6 and 7 keep; 10, 20,
+// stays linear; then its rigid zones. Types 2 and 8 keep their slot at 8
+// and otherwise take ELEMENT_STIFFNESS_T02 / ELEM_T8_STIFFNESS of their
+// state; 6 and 7 keep; 10, 20,
 // decades 2-4 and codes above 70 store the cleared matrix.
 // status  out  0; 1 the beam's clear length is not positive (slot cleared).
 void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,

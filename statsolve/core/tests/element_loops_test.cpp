@@ -197,6 +197,9 @@ TEST(UpdateElementStatesStatic, DecadeZeroEndForcesFromSectionForces)
         std::fill(A, A + 18, 0.0);
         for (int e = 0; e < 2; ++e) { A[9 * e + 3] = 1.0; A[9 * e + 1] = -1.0; A[9 * e + 8] = 1.0; }
         for (int k = 1; k <= 12; ++k) md.members(1).state_block(k) = s[k - 1];
+        // A shear spring's section forces mirror its spring state.
+        if (c.type == 2)
+            for (int k = 1; k <= 3; ++k) md.links(1).force(k) = s[k - 1];
         std::fill(md.end_force.begin(), md.end_force.end(), 99.0);
         statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 7, md.nodes, md.members, md.elements,
                                                 Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
@@ -356,7 +359,7 @@ TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
     EXPECT_FALSE(statsolve::static_loops_built(8, 45, 9));
     EXPECT_TRUE(statsolve::static_loops_built(8, 71, 9));
     EXPECT_TRUE(statsolve::static_loops_built(8, 23, 9));
-    EXPECT_FALSE(statsolve::static_loops_built(2, 0, 7));
+    EXPECT_TRUE(statsolve::static_loops_built(2, 0, 7));
     EXPECT_FALSE(statsolve::static_loops_built(12, 0, 7));
     EXPECT_FALSE(statsolve::static_loops_built(55, 0, 7));
     EXPECT_TRUE(statsolve::static_loops_built(20, 0, 9));

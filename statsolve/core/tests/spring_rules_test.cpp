@@ -1,30 +1,40 @@
-// The link springs' rules through the static member loops, increment after
-// increment: a hand-traced trilinear history, antisymmetry (a negated
-// history gives negated forces) for every carried rule form, and the first
-// increment applied by the first call.
+// The link springs' (type 8) and shear springs' (type 2) rules through the
+// static member loops, increment after increment: hand-traced trilinear and
+// bilinear histories, antisymmetry (a negated history gives negated forces)
+// for every carried rule form, the first increment applied by the first
+// call, and a small increment following the assembled tangent.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/solver/element_loops.h"
 #include "statsolve/core/tests/loops_fixture.h"
 
 namespace {
 
 using loopfix::Model;
 
-// A type-8 spring of the given code: K1 100, K2 10, K3 1, Q1 1, Q2 2, the
-// axial value 6 500.
-Model spring(int code)
+// A one-spring model of the element type and code, not yet set up: K1 100,
+// K2 10, K3 1, Q1 1, Q2 2, the axial value 6 500.
+Model spring_model(int type, int code)
 {
-    Model md({8});
+    Model md({type});
     dyn::ElementData& e = md.elements(1);
     e.NM_TYPE = code;
     e.place(1) = 100.0; e.place(2) = 10.0; e.place(3) = 1.0; e.place(4) = 1.0; e.place(5) = 2.0;
     e.place(6) = 500.0;
-    statsolve::ELEM_T8_INIT_STATIC(md.members(1), e, md.links(1), md.K(1));
+    return md;
+}
+
+// A type-8 spring of the given code.
+Model spring(int code)
+{
+    Model md = spring_model(8, code);
+    statsolve::ELEM_T8_INIT_STATIC(md.members(1), md.elements(1), md.links(1), md.K(1));
     return md;
 }
 
@@ -39,6 +49,29 @@ void step(Model& md, double dy, double dz)
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
                                             md.axes_view(), md.committed(), md.links);
     for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
+}
+
+// Springs of each code made by make and driven by advance through a mixed
+// history and its negation: negated forces, equal stiffnesses, step by step.
+void expect_negated_forces(Model (*make)(int), void (*advance)(Model&, double, double),
+                           std::initializer_list<int> codes)
+{
+    fixture::LogCapture log(testkit::scratch());
+    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        Model up = make(code), down = make(code);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            SCOPED_TRACE(i);
+            const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
+            advance(up, dy, dz);
+            advance(down, -dy, -dz);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
+            EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
+            EXPECT_NEAR(down.links(1).k_second, up.links(1).k_second, 1e-9 * (1 + std::abs(up.links(1).k_second)));
+        }
+    }
 }
 
 TEST(SpringRuleDispatchStatic, TrilinearHistoryTracedByHand)
@@ -71,21 +104,7 @@ TEST(SpringRuleDispatchStatic, TrilinearHistoryTracedByHand)
 
 TEST(SpringRuleDispatchStatic, NegatedHistoryGivesNegatedForces)
 {
-    fixture::LogCapture log(testkit::scratch());
-    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 0.25, -0.02, -0.4, 0.6};
-    for (int code : {70, 71, 72, 73, 3, 1, 2, 13, 20, 21, 22, 23}) {
-        SCOPED_TRACE(code);
-        Model up = spring(code), down = spring(code);
-        for (std::size_t i = 0; i < history.size(); ++i) {
-            const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
-            step(up, dy, dz);
-            step(down, -dy, -dz);
-            for (int k = 1; k <= 3; ++k)
-                EXPECT_NEAR(down.links(1).force(k), -up.links(1).force(k), 1e-9 * (1 + std::abs(up.links(1).force(k))));
-            EXPECT_NEAR(down.links(1).k_first, up.links(1).k_first, 1e-9 * (1 + std::abs(up.links(1).k_first)));
-            EXPECT_NEAR(down.links(1).k_second, up.links(1).k_second, 1e-9 * (1 + std::abs(up.links(1).k_second)));
-        }
-    }
+    expect_negated_forces(spring, step, {70, 71, 72, 73, 3, 1, 2, 13, 20, 21, 22, 23});
 }
 
 TEST(SpringRuleDispatchStatic, ComponentWithoutIncrementKeepsItsBranch)
@@ -105,6 +124,103 @@ TEST(SpringRuleDispatchStatic, SlipRulesOfDecadesThreeToSixAreNotCarried)
 {
     for (int code : {30, 41, 52, 63}) EXPECT_FALSE(statsolve::static_spring_rule_built(code));
     for (int code : {0, 3, 13, 23, 71, -5}) EXPECT_TRUE(statsolve::static_spring_rule_built(code));
+}
+
+// A type-2 shear spring of the given code, set up, its matrix in node
+// freedoms.
+Model shear_spring(int code)
+{
+    Model md = spring_model(2, code);
+    statsolve::INIT_ELEMENT_T02_STATIC(md.members(1), md.elements(1), md.links(1), md.K(1));
+    dyn::to_node_freedoms(md.K(1), md.members(1), 1, md.axes_view(), md.nodes, md.parameter);
+    return md;
+}
+
+// A converged increment of the type-2 spring followed by its next tangent,
+// as the static driver runs them.
+void shear_step(Model& md, double dy, double dz)
+{
+    step(md, dy, dz);
+    int status = -1;
+    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, status);
+    EXPECT_EQ(status, 0);
+}
+
+TEST(ShearSpringStatic, BilinearHistoryTracedByHand)
+{
+    fixture::LogCapture log(testkit::scratch());
+    Model md = shear_spring(4);  // bilinear: K1 up to Q1, then K3; y and z
+    // δ1 = Q1/K1 = 0.01; kinematic: unloading is elastic over 2 Q1, then K3.
+    struct Row { double dy, force, stiffness; };
+    const Row rows[] = {
+        {0.005, 0.5, 100.0},   // elastic, from the set-up's state
+        {0.015, 1.01, 1.0},    // past δ1: Q1 + K3 (0.02 - 0.01)
+        {0.2, 1.21, 1.0},      // on K3: 1 + (0.22 - 0.01)
+        {0.0, 1.21, 1.0},      // a zero increment is no reversal: nothing moves
+        {-0.01, 1.2, 100.0},   // reversal at (0.22, 1.21): inside the elastic band the
+                               // step keeps the K3 it was solved with; then K1
+        {-0.03, -0.81, 1.0},   // K1 trial -1.8 past the band's lower edge through
+                               // (0.20, -0.79): back onto it, K3 to 0.18
+        {-0.2, -1.01, 1.0},    // on K3 to -0.02
+        {0.01, -1.0, 100.0},   // reversal: the step keeps K3, then K1
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dy);
+        shear_step(md, r.dy, 0.0);
+        EXPECT_NEAR(md.links(1).force(2), r.force, 1e-12);
+        EXPECT_NEAR(md.members(1).state_block(2), r.force, 1e-12);
+        EXPECT_NEAR(md.committed()(8, 1), r.force, 1e-12);   // end j, y
+        EXPECT_NEAR(md.committed()(2, 1), -r.force, 1e-12);  // end i, y
+        EXPECT_NEAR(md.links(1).k_first, r.stiffness, 1e-12);
+        EXPECT_NEAR(md.K(1)(8, 8), r.stiffness, 1e-12);      // the next increment's tangent
+        EXPECT_NEAR(md.links(1).force(3), 0.0, 1e-15);       // z never moved
+        EXPECT_NEAR(md.K(1)(9, 9), 100.0, 1e-12);
+    }
+    // The rule ran on the spring's own parameters.
+    EXPECT_EQ(md.elements(1).place(2), 10.0);
+    EXPECT_EQ(md.elements(1).place(5), 2.0);
+}
+
+TEST(ShearSpringStatic, NegatedHistoryGivesNegatedForces)
+{
+    // The peak-oriented and Takeda codes (2, 3) read further parameters and
+    // are left out here.
+    expect_negated_forces(shear_spring, shear_step, {1, 4, 5, 7, 21, 24, 25, 27, 31, 34, 35, 37});
+}
+
+TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
+{
+    fixture::LogCapture log(testkit::scratch());
+    for (int code : {1, 4}) {
+        SCOPED_TRACE(code);
+        Model md = shear_spring(code);
+        shear_step(md, 0.05, -0.03);  // both shear springs past their first break
+        // The first step already follows the rule: Q1 + K (D - δ1), K = K2 for
+        // the trilinear code 1, K3 for the bilinear code 4.
+        const double k = code == 1 ? 10.0 : 1.0;
+        EXPECT_NEAR(md.links(1).force(2), 1.0 + k * 0.04, 1e-12);
+        EXPECT_NEAR(md.links(1).force(3), -1.0 - k * 0.02, 1e-12);
+        const double dy = 1e-4, dz = -2e-4;
+        md.disp_step = {0.0, dy, dz, 0.0, 0.0, 0.0};
+        std::vector<double> f(12, 0.0);
+        ASSERT_TRUE(statsolve::ELEMENT_FORCE_ONE_STATIC(1, md.nodes, md.K, md.members, md.elements,
+                                                        Vec1<const double>(md.disp_step), Vec1<double>(f.data(), 12)));
+        const double qy = md.links(1).force(2), qz = md.links(1).force(3);
+        shear_step(md, dy, dz);
+        EXPECT_NEAR(md.links(1).force(2) - qy, f[7], 1e-12);
+        EXPECT_NEAR(md.links(1).force(3) - qz, f[8], 1e-12);
+        EXPECT_NEAR(f[1], -f[7], 1e-15);
+    }
+}
+
+TEST(ShearSpringStatic, CarriedByTheLoopsExceptUncarriedRules)
+{
+    for (int code : {1, 4, 5, 7, 24, 35}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
+    for (int code : {10, 11, 12, 6, 26, 36}) {
+        EXPECT_FALSE(statsolve::static_loops_built(2, code, 9));
+        EXPECT_TRUE(statsolve::static_loops_built(2, code, 8));
+    }
 }
 
 }  // namespace
