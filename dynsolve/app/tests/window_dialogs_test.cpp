@@ -1,7 +1,8 @@
-// Dialogs 132, 134 and 145 headless through the scripted asker: what they
+// Dialogs 132, 134, 143 and 145 headless through the scripted asker: what they
 // give back untouched and after the script edits their controls.
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
@@ -36,6 +37,50 @@ TEST(Dialogs, NodeDialogUntouchedGivesNodeOneAlongZ)
     ASSERT_EQ(ui::asker().dialog(e), ui::IDOK);
     EXPECT_EQ(e.choice().node, 7);
     EXPECT_EQ(e.choice().direction, 2);
+}
+
+// Dialog 143: a refused batch delay changes nothing and says why; a batch
+// force and a single delay on the double-clicked row reach the rows given
+// back; OK untouched gives the rows back as they came.
+TEST(Dialogs, ControlLimitsBatchAndSingleChanges)
+{
+    const std::vector<LimitController> rows{{1, 1, 0, 0, 0.0f, 0.0f}, {2, 1, 2, 1, 0.02f, 3.0f}};
+    const std::vector<LimitActuator> acts{{1, 1, 3, 4, 10.0f}, {2, 1, 5, 6, 20.0f}};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    ControlLimitsDialog same(rows, acts, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(same), ui::IDOK);
+    EXPECT_EQ(same.controllers()[1].delay_steps, 2);
+    EXPECT_EQ(same.controllers()[1].loss_time, 3.0f);
+    EXPECT_EQ(same.actuators()[1].limit, 20.0f);
+
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& c = static_cast<ControlLimitsDialog&>(d);
+        d.set_text(1053, "1");   // continuous delay with no steps: refused
+        d.set_text(1037, "0");
+        d.press(1039);
+        d.set_text(1038, "75");
+        d.press(1040);
+        c.choose_controller_row(0);
+        d.set_text(1054, "2");
+        d.set_text(1041, "3");
+        d.set_text(1052, "1.5");
+        d.press(1045);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ControlLimitsDialog d(rows, acts, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_NE(script.messages()[0].find("遅延ステップ数がゼロ"), std::string::npos);
+    EXPECT_EQ(d.actuators()[0].limit, 75.0f);
+    EXPECT_EQ(d.actuators()[1].limit, 75.0f);
+    EXPECT_EQ(d.controllers()[0].delay_type, 2);
+    EXPECT_EQ(d.controllers()[0].delay_steps, 3);
+    EXPECT_FLOAT_EQ(d.controllers()[0].delay_time, 0.03f);
+    EXPECT_EQ(d.controllers()[0].loss_time, 1.5f);
+    EXPECT_EQ(d.controllers()[1].delay_steps, 2);   // the other row as it came
 }
 
 TEST(Dialogs, PresentationAndMagnificationRoundTrip)

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dynsolve/core/activecontrol/control_limits.h"
+
 namespace dyn::app {
 
 namespace {
@@ -140,6 +142,40 @@ void rows_to_limits(const std::vector<LimitController>& controllers, const std::
     }
     limit_list.resize(std::max(limit_list.size(), actuators.size()), 0.0f);
     for (std::size_t k = 0; k < actuators.size(); ++k) limit_list[k] = actuators[k].limit;
+}
+
+int32_t load_limit_rows(const disp::DisplayModel& model, const std::vector<DisplayController>& controllers, float dt,
+                        std::vector<LimitController>& rows, std::vector<LimitActuator>& actuators)
+{
+    const int32_t NC = int32_t(controllers.size());
+    std::vector<int32_t> counts, kinds;
+    for (const DisplayController& c : controllers) {
+        counts.push_back(c.actuators);
+        kinds.push_back(c.setting[0]);
+    }
+    std::vector<std::array<int32_t, 2>> ends;
+    const int32_t last = std::min<int32_t>(model.display_member_count, int32_t(model.member_nodes.cols()));
+    for (int32_t m = model.member_count + 1; m <= last; ++m)
+        ends.push_back({model.member_nodes(1, m), model.member_nodes(2, m)});
+    Table2<int32_t> records;
+    records.allocate(3, std::size_t(NC));
+    std::vector<float> loss(std::size_t(NC), 0.0f), limits(200, 0.0f);
+    int32_t result = 0;
+    READ_ACT_LIMIT_FILE(NC, Vec1<const int32_t>(counts), records, Vec1<float>(loss), Vec1<float>(limits), result);
+    limits_to_rows(records, loss, limits, kinds, ends, dt, rows, actuators);
+    return result;
+}
+
+int32_t save_limit_rows(const std::vector<LimitController>& rows, const std::vector<LimitActuator>& actuators,
+                        double dt)
+{
+    Table2<int32_t> records;
+    std::vector<float> loss, limits(200, 0.0f);
+    rows_to_limits(rows, actuators, records, loss, limits);
+    const int32_t NC = int32_t(rows.size());
+    int32_t result = 0;
+    WRITE_ACT_LIMIT_FILE(NC, Vec1<const float>(limits), Vec1<const float>(loss), records, dt, result);
+    return result;
 }
 
 }  // namespace dyn::app

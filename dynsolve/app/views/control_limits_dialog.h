@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/core/activecontrol/actuator_display.h"
 #include "dynsolve/core/activecontrol/control_tables.h"
+#include "dynsolve/core/display/display_model.h"
 
 namespace dyn::app {
 
@@ -63,5 +65,15 @@ void limits_to_rows(const Table2<int32_t>& records, const std::vector<float>& lo
                     std::vector<LimitController>& controllers, std::vector<LimitActuator>& actuators);
 void rows_to_limits(const std::vector<LimitController>& controllers, const std::vector<LimitActuator>& actuators,
                     Table2<int32_t>& records, std::vector<float>& loss, std::vector<float>& limit_list);
+
+// The case's limit file (kind "Act_lm") as the dialog's rows: kinds from
+// the controllers, end nodes from the display members after the
+// structure's. The result of READ_ACT_LIMIT_FILE (0 read; 1 missing, 2
+// refused: the rows hold the zero limits either way).
+int32_t load_limit_rows(const disp::DisplayModel& model, const std::vector<DisplayController>& controllers, float dt,
+                        std::vector<LimitController>& rows, std::vector<LimitActuator>& actuators);
+// The rows written back to the limit file; 1 when it cannot be written.
+int32_t save_limit_rows(const std::vector<LimitController>& rows, const std::vector<LimitActuator>& actuators,
+                        double dt);
 
 }  // namespace dyn::app

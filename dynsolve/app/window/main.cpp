@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
@@ -251,6 +252,30 @@ void erase_analysis_info()
         ui::message_box(m, ui::MB_OK);
 }
 
+const char* no_controller_text()
+{
+    return "この解析では、アクティブ制御器はありません。";
+}
+
+// Command 32794: dialog 143 over the case's limit file, written back after
+// OK. Offered only while no analysis computes (the file is the analysis's).
+void active_control_limits()
+{
+    if (!program->control->enabled(ID_ACT_LIMITS)) return;
+    const StartupCase& s = program->startup;
+    if (s.model.display_member_count == s.model.member_count) {
+        ui::message_box(no_controller_text(), ui::MB_OK);
+        return;
+    }
+    std::vector<LimitController> rows;
+    std::vector<LimitActuator> actuators;
+    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
+    ControlLimitsDialog d(std::move(rows), std::move(actuators), s.time_step);
+    if (ui::asker().dialog(d) != ui::IDOK) return;
+    if (save_limit_rows(d.controllers(), d.actuators(), double(s.time_step)) != 0)
+        ui::message_box("制限条件ファイルに書き込めませんでした。", ui::MB_OK);
+}
+
 class DynsolveView : public ui::View {
 public:
     DynsolveView()
@@ -274,6 +299,7 @@ public:
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
         c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
         c.on(ID_CLEAR_INFO, [] { erase_analysis_info(); });
+        c.on(ID_ACT_LIMITS, [] { active_control_limits(); });
         c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
         c.on(ID_MAGNIFICATION, [this] { magnification(); });
         c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
@@ -727,6 +753,12 @@ int main(int argc, char** argv)
     });
     ui::screenshot::add("erase-info-dialog", [&frame] {
         auto* d = new EraseInfoDialog;
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("control-limits-dialog", [&frame] {
+        auto* d = new ControlLimitsDialog({{1, 2, 0, 0, 0.0f, 0.0f}, {2, 1, 4, 2, 0.04f, 12.5f}},
+                                          {{1, 1, 3, 7, 100.0f}, {1, 2, 4, 8, 0.0f}, {2, 1, 5, 9, 50.0f}}, 0.01f);
         d->create(&frame);
         return static_cast<QWidget*>(d);
     });
