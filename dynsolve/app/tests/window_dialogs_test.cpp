@@ -1,4 +1,4 @@
-// Dialogs 132, 134, 143 and 145 headless through the scripted asker: what they
+// Dialogs 132, 134, 143, 145 and 235 headless through the scripted asker: what they
 // give back untouched and after the script edits their controls.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -81,6 +82,49 @@ TEST(Dialogs, ControlLimitsBatchAndSingleChanges)
     EXPECT_FLOAT_EQ(d.controllers()[0].delay_time, 0.03f);
     EXPECT_EQ(d.controllers()[0].loss_time, 1.5f);
     EXPECT_EQ(d.controllers()[1].delay_steps, 2);   // the other row as it came
+}
+
+// Dialog 235: untouched it gives the rows back; a wrong type number is
+// answered with a message; a double click, a type and its constant reset,
+// and set reach the chosen row only.
+TEST(Dialogs, SemiActiveChoiceTypeAndSet)
+{
+    SemiActiveRow amd, sa;
+    amd.setting = {1, 0, 0, 1};
+    sa.setting = {2, 1, 4, 0};
+    sa.coefficients = {1, 2, 3, 4, 5, 6, 7, 8};
+    sa.type_code = 0;
+    const std::vector<LimitController> list{{1, 1, 0, 0, 0.0f, 0.0f}, {2, 1, 0, 0, 0.0f, 0.0f}};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    SemiActiveDialog same(list, {amd, sa}, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(same), ui::IDOK);
+    EXPECT_EQ(same.rows()[1].coefficients, sa.coefficients);
+    EXPECT_EQ(same.rows()[1].type_code, 0);
+
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& s = static_cast<SemiActiveDialog&>(d);
+        s.choose_row(1);
+        EXPECT_EQ(d.text(1061), "選択データを表示しました");
+        EXPECT_EQ(d.text(1063), "双線形評価関数");
+        EXPECT_EQ(d.text(1058), "1");
+        d.set_text(1058, "9");   // refused with the message
+        d.set_text(1058, "3");
+        EXPECT_EQ(d.text(1057), "SRβ型非線形制御");
+        d.press(1060);
+        d.press(1048);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    SemiActiveDialog d(list, {amd, sa}, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "入力値が間違っています。記入しなおしてください");
+    EXPECT_EQ(d.rows()[1].type_code, 2);
+    // MR coefficients kept; the constants of type 3: 0, 0.55, 0, 10000.
+    EXPECT_EQ(d.rows()[1].coefficients, (std::array<float, 8>{1, 0, 3, 0.55f, 5, 0, 7, 10000}));
+    EXPECT_EQ(d.rows()[0].coefficients, (std::array<float, 8>{}));
 }
 
 TEST(Dialogs, PresentationAndMagnificationRoundTrip)
