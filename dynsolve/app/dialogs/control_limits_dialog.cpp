@@ -9,14 +9,39 @@ namespace dyn::app {
 
 namespace {
 
-void double_clicks(const ui::ListView& list, std::function<void(int)> chosen)
+void fill_list(ui::ListView l, const std::vector<std::vector<std::string>>& rows)
+{
+    l.delete_all_items();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const std::vector<std::string>& t = rows[std::size_t(r)];
+        l.insert_item(r, t[0]);
+        for (int k = 1; k < int(t.size()); ++k) l.set_item_text(r, k, t[std::size_t(k)]);
+    }
+}
+
+}  // namespace
+
+void insert_controller_columns(ui::ListView list)
+{
+    const int widths[] = {72, 72, 85, 70, 70, 80, 80};
+    const char* heads[] = {"制御器番号", "制御器名称", "アクチュエータ数", "遅延タイプ", "遅延ステップ",
+                           "遅延時間(秒)", "喪失時刻(秒)"};
+    for (int k = 0; k < 7; ++k) list.insert_column(k, heads[k], widths[k]);
+}
+
+void fill_controller_list(ui::ListView list, const std::vector<LimitController>& rows)
+{
+    std::vector<std::vector<std::string>> texts;
+    for (int r = 0; r < int(rows.size()); ++r) texts.push_back(controller_row_texts(r, rows[std::size_t(r)]));
+    fill_list(list, texts);
+}
+
+void on_double_click(ui::ListView list, std::function<void(int)> chosen)
 {
     QTreeWidget* w = list.widget();
     QObject::connect(w, &QTreeWidget::itemDoubleClicked, w,
                      [w, chosen](QTreeWidgetItem* item, int) { chosen(w->indexOfTopLevelItem(item)); });
 }
-
-}  // namespace
 
 ControlLimitsDialog::ControlLimitsDialog(std::vector<LimitController> controllers,
                                          std::vector<LimitActuator> actuators, float dt)
@@ -68,16 +93,13 @@ ControlLimitsDialog::ControlLimitsDialog(std::vector<LimitController> controller
     next_row();
     ok_cancel();
 
-    const int widths_c[] = {72, 72, 85, 70, 70, 80, 80};
-    const char* heads_c[] = {"制御器番号", "制御器名称", "アクチュエータ数", "遅延タイプ", "遅延ステップ",
-                             "遅延時間(秒)", "喪失時刻(秒)"};
-    for (int k = 0; k < 7; ++k) c.insert_column(k, heads_c[k], widths_c[k]);
+    insert_controller_columns(c);
     const int widths_a[] = {60, 72, 98, 60, 60, 95};
     const char* heads_a[] = {"通し番号", "制御器番号", "アクチュエータ番号", "i端節点", "j端節点",
                              "制限制御力(Kn)"};
     for (int k = 0; k < 6; ++k) a.insert_column(k, heads_a[k], widths_a[k]);
-    double_clicks(c, [this](int row) { choose_controller_row(row); });
-    double_clicks(a, [this](int row) { choose_actuator_row(row); });
+    on_double_click(c, [this](int row) { choose_controller_row(row); });
+    on_double_click(a, [this](int row) { choose_actuator_row(row); });
 
     set_exchange([this](ui::DataExchange& dx) {
         int nc = int(controllers_.size()), na = int(actuators_.size());
@@ -124,24 +146,14 @@ bool ControlLimitsDialog::on_init()
 
 void ControlLimitsDialog::fill_controllers()
 {
-    ui::ListView l = list_view(1043);
-    l.delete_all_items();
-    for (int r = 0; r < int(controllers_.size()); ++r) {
-        const std::vector<std::string> t = controller_row_texts(r, controllers_[std::size_t(r)]);
-        l.insert_item(r, t[0]);
-        for (int k = 1; k < int(t.size()); ++k) l.set_item_text(r, k, t[std::size_t(k)]);
-    }
+    fill_controller_list(list_view(1043), controllers_);
 }
 
 void ControlLimitsDialog::fill_actuators()
 {
-    ui::ListView l = list_view(1044);
-    l.delete_all_items();
-    for (int r = 0; r < int(actuators_.size()); ++r) {
-        const std::vector<std::string> t = actuator_row_texts(r, actuators_[std::size_t(r)]);
-        l.insert_item(r, t[0]);
-        for (int k = 1; k < int(t.size()); ++k) l.set_item_text(r, k, t[std::size_t(k)]);
-    }
+    std::vector<std::vector<std::string>> texts;
+    for (int r = 0; r < int(actuators_.size()); ++r) texts.push_back(actuator_row_texts(r, actuators_[std::size_t(r)]));
+    fill_list(list_view(1044), texts);
 }
 
 void ControlLimitsDialog::set_all_delays()

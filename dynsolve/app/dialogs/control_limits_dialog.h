@@ -4,12 +4,19 @@
 // once or one row at a time (the row chosen by a double click).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "dynsolve/app/views/control_limits_dialog.h"
 #include "platform/ui/dialog.h"
 
 namespace dyn::app {
+
+// The controller list both vibration-control dialogs show: its seven
+// columns, its rows, and the row a double click chooses.
+void insert_controller_columns(ui::ListView list);
+void fill_controller_list(ui::ListView list, const std::vector<LimitController>& rows);
+void on_double_click(ui::ListView list, std::function<void(int)> chosen);
 
 class ControlLimitsDialog : public ui::Dialog {
 public:

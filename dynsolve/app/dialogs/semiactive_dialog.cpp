@@ -1,8 +1,9 @@
 // dynsolve/app/dialogs/semiactive_dialog.cpp, namespace dyn::app
 #include "dynsolve/app/dialogs/semiactive_dialog.h"
 
-#include <QTreeWidget>
+#include <QString>
 
+#include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "platform/ui/asker.h"
 
 namespace dyn::app {
@@ -61,13 +62,8 @@ SemiActiveDialog::SemiActiveDialog(std::vector<LimitController> controllers, std
     button(1048, "セット");
     ok_cancel();
 
-    const int widths[] = {72, 72, 85, 70, 70, 80, 80};
-    const char* heads[] = {"制御器番号", "制御器名称", "アクチュエータ数", "遅延タイプ", "遅延ステップ",
-                           "遅延時間(秒)", "喪失時刻(秒)"};
-    for (int k = 0; k < 7; ++k) l.insert_column(k, heads[k], widths[k]);
-    QTreeWidget* w = l.widget();
-    QObject::connect(w, &QTreeWidget::itemDoubleClicked, w,
-                     [this, w](QTreeWidgetItem* item, int) { choose_row(w->indexOfTopLevelItem(item)); });
+    insert_controller_columns(l);
+    on_double_click(l, [this](int row) { choose_row(row); });
 
     set_exchange([this](ui::DataExchange& dx) {
         int nc = int(controllers_.size());
@@ -113,13 +109,7 @@ SemiActiveDialog::SemiActiveDialog(std::vector<LimitController> controllers, std
 
 bool SemiActiveDialog::on_init()
 {
-    ui::ListView l = list_view(1043);
-    l.delete_all_items();
-    for (int r = 0; r < int(controllers_.size()); ++r) {
-        const std::vector<std::string> t = controller_row_texts(r, controllers_[std::size_t(r)]);
-        l.insert_item(r, t[0]);
-        for (int k = 1; k < int(t.size()); ++k) l.set_item_text(r, k, t[std::size_t(k)]);
-    }
+    fill_controller_list(list_view(1043), controllers_);
     show_fields();
     return ui::Dialog::on_init();
 }

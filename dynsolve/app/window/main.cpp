@@ -253,24 +253,28 @@ void erase_analysis_info()
         ui::message_box(m, ui::MB_OK);
 }
 
-const char* no_controller_text()
+// The common start of the vibration-control commands: offered only while
+// no analysis computes (the files are the analysis's own), refused for a
+// case without controllers; the controllers and actuators of the limit file.
+bool controller_rows(int command, std::vector<LimitController>& rows, std::vector<LimitActuator>& actuators)
 {
-    return "この解析では、アクティブ制御器はありません。";
-}
-
-// Command 32794: dialog 143 over the case's limit file, written back after
-// OK. Offered only while no analysis computes (the file is the analysis's).
-void active_control_limits()
-{
-    if (!program->control->enabled(ID_ACT_LIMITS)) return;
+    if (!program->control->enabled(command)) return false;
     const StartupCase& s = program->startup;
     if (s.model.display_member_count == s.model.member_count) {
-        ui::message_box(no_controller_text(), ui::MB_OK);
-        return;
+        ui::message_box("この解析では、アクティブ制御器はありません。", ui::MB_OK);
+        return false;
     }
+    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
+    return true;
+}
+
+// Command 32794: dialog 143 over the case's limit file, written back after OK.
+void active_control_limits()
+{
     std::vector<LimitController> rows;
     std::vector<LimitActuator> actuators;
-    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
+    if (!controller_rows(ID_ACT_LIMITS, rows, actuators)) return;
+    const StartupCase& s = program->startup;
     ControlLimitsDialog d(std::move(rows), std::move(actuators), s.time_step);
     if (ui::asker().dialog(d) != ui::IDOK) return;
     if (save_limit_rows(d.controllers(), d.actuators(), double(s.time_step)) != 0)
@@ -279,18 +283,13 @@ void active_control_limits()
 
 // Command 32796: dialog 235 over the case's semi-active isolation file,
 // written with its defaults first when it is missing, and written back
-// after OK. Offered only while no analysis computes.
+// after OK.
 void semiactive_update()
 {
-    if (!program->control->enabled(ID_SEMIACT_UPDATE)) return;
-    const StartupCase& s = program->startup;
-    if (s.model.display_member_count == s.model.member_count) {
-        ui::message_box(no_controller_text(), ui::MB_OK);
-        return;
-    }
     std::vector<LimitController> rows;
     std::vector<LimitActuator> actuators;
-    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
+    if (!controller_rows(ID_SEMIACT_UPDATE, rows, actuators)) return;
+    const StartupCase& s = program->startup;
     // The kind of each controller is its own (member M + i is the i-th
     // actuator, not the i-th controller).
     const auto semiactive = std::count_if(s.controllers.begin(), s.controllers.end(),
