@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/views/control_limits_dialog.h"
+#include "dynsolve/core/tests/activecontrol_fixture.h"
 
 namespace {
 
@@ -114,6 +115,55 @@ TEST(ControlLimitsDialog, FileTablesToRowsAndBack)
     EXPECT_EQ(back_limits[0], 55.0f);
     EXPECT_EQ(back_limits[2], 55.0f);
     EXPECT_EQ(back_limits[3], 0.0f);
+}
+
+// No limit file yet: zero limits with the controllers' kinds and the
+// actuators' end nodes; what is saved is what the next load reads.
+TEST(ControlLimitsDialog, TheCaseLimitFileRoundTrip)
+{
+    fixture::reset_all();
+    const std::filesystem::path dir = testkit::scratch();
+    actfix::control_case(dir);
+    dyn::disp::DisplayModel model;
+    model.node_count = 4;
+    model.member_count = 1;
+    model.display_member_count = 4;
+    model.allocate();
+    const int32_t ends[3][2] = {{1, 2}, {2, 3}, {3, 4}};
+    for (int32_t k = 0; k < 3; ++k) {
+        model.member_nodes(1, 2 + k) = ends[k][0];
+        model.member_nodes(2, 2 + k) = ends[k][1];
+    }
+    std::vector<dyn::DisplayController> controllers(2);
+    controllers[0].setting = {1, 0, 1, 0};
+    controllers[0].actuators = 1;
+    controllers[1].setting = {2, 1, 1, 0};
+    controllers[1].actuators = 2;
+    std::vector<LimitController> rows;
+    std::vector<LimitActuator> acts;
+    EXPECT_EQ(load_limit_rows(model, controllers, 0.01f, rows, acts), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(acts.size(), 3u);
+    EXPECT_EQ(rows[1].kind, 2);
+    EXPECT_EQ(rows[1].actuators, 2);
+    EXPECT_EQ(acts[2].i_node, 3);
+    EXPECT_EQ(acts[2].j_node, 4);
+    EXPECT_EQ(acts[2].limit, 0.0f);
+
+    set_delay(rows[1], 2, 5, 2.5f, 0.01f);
+    acts[1].limit = 40.0f;
+    acts[2].limit = 60.0f;
+    ASSERT_EQ(save_limit_rows(rows, acts, 0.01), 0);
+    std::vector<LimitController> again;
+    std::vector<LimitActuator> acts_again;
+    ASSERT_EQ(load_limit_rows(model, controllers, 0.01f, again, acts_again), 0);
+    EXPECT_EQ(again[1].delay_steps, 5);
+    EXPECT_EQ(again[1].delay_type, 2);
+    EXPECT_EQ(again[1].loss_time, 2.5f);
+    EXPECT_EQ(again[0].delay_steps, 0);
+    EXPECT_EQ(acts_again[0].limit, 0.0f);
+    EXPECT_EQ(acts_again[1].limit, 40.0f);
+    EXPECT_EQ(acts_again[2].limit, 60.0f);
 }
 
 }  // namespace
