@@ -421,6 +421,15 @@ const disp::GlMaterial& material_in_use(const disp::SolidColourTable& view, cons
     return live->material(0);
 }
 
+std::span<const float> device_kinds_of(const disp::DisplayModel& model)
+{
+    const std::size_t first = std::size_t(std::max(model.member_count, 0));
+    const std::size_t last = std::min(std::size_t(std::max(model.display_member_count, 0)),
+                                      model.member_device_kind.size());
+    if (last <= first) return {};
+    return std::span<const float>(model.member_device_kind.data() + first, last - first);
+}
+
 float solid_fit_scale(const disp::DisplayModel& model, const disp::ViewParameters& view)
 {
     float fit = 0.003f;

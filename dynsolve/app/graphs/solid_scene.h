@@ -56,6 +56,10 @@ struct SolidScene {
     std::span<const float> device_kinds;
 };
 
+// The kind fields of the model's control-device members M+1..D, as the
+// scene's device_kinds reads them (empty when the model has none).
+std::span<const float> device_kinds_of(const disp::DisplayModel& model);
+
 // gl_fit_scale of the model: (1 / p) over the largest node distance from
 // the view origin along an axis.
 float solid_fit_scale(const disp::DisplayModel& model, const disp::ViewParameters& view);

@@ -135,7 +135,7 @@ struct Scene {
     DisplaySnapshot step;
     Recorder draw()
     {
-        SolidScene s{model, settings, view, {0, 0, 150}, solid_fit_scale(model, view), step, 10.0f, {}};
+        SolidScene s{model, settings, view, {0, 0, 150}, solid_fit_scale(model, view), step, 10.0f, device_kinds_of(model)};
         Recorder r;
         DrawSolidOpaque(r, s);
         DrawSolidTranslucent(r, s);
@@ -170,6 +170,41 @@ TEST(SolidScene, PainterAndMaterialByShape)
     EXPECT_TRUE(r.faces.empty());
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0].material, 0);
+}
+
+// A line column and an actuator beside it (member 2, no element): the
+// actuator takes the drawing setting of its controller kind, 1 record 8,
+// 2 record 9, 3 and 4 record 10.
+TEST(SolidScene, ActuatorMembersDrawnByTheirControllerKind)
+{
+    struct Case { float kind_field; int record; };
+    const Case cases[] = {{1.5f, 7}, {2.5f, 8}, {3.5f, 9}, {4.5f, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind_field);
+        dyn::disp::DisplayModel m = column(7);
+        m.display_member_count = 2;
+        m.allocate();
+        m.node_xyz(3, 2) = 300.0f;
+        m.member_nodes(1, 1) = m.member_nodes(1, 2) = 1;
+        m.member_nodes(2, 1) = m.member_nodes(2, 2) = 2;
+        m.member_element(1) = 1;
+        m.member_device_kind(2) = c.kind_field;
+        const float axes[9] = {0, 0, 1, 0, 1, 0, -1, 0, 0};
+        for (int r = 1; r <= 9; ++r) m.member_axis_matrix(r, 1) = m.member_axis_matrix(r, 2) = axes[r - 1];
+        m.element_model_type(1) = 11;
+        m.element_section_no(1) = 1;
+        m.element_layout_kind(1) = 1;
+        ASSERT_EQ(device_kinds_of(m).size(), 1u);
+        Scene s(std::move(m));
+        for (auto& record : s.settings.table.section_draw_settings) record[0] = 6.0f;   // "その他": lines
+        s.settings.table.section_draw_settings[std::size_t(c.record)][0] = 3.0f;         // a box, material 4
+        const Recorder r = s.draw();
+        EXPECT_EQ(r.lines.size(), 1u);   // the column, code 7
+        ASSERT_EQ(r.faces.size(), 6u);
+        for (const Face& f : r.faces) EXPECT_EQ(f.material, 4);
+    }
+    // A model without device members hands the scene no kinds.
+    EXPECT_TRUE(device_kinds_of(column(7)).empty());
 }
 
 TEST(SolidScene, JointsOnlyWhereFlaggedAndAskedFor)

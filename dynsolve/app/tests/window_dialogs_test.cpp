@@ -1,7 +1,8 @@
-// Dialogs 132, 134 and 145 headless through the scripted asker: what they
+// Dialogs 132, 134, 143, 145 and 235 headless through the scripted asker: what they
 // give back untouched and after the script edits their controls.
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
@@ -9,6 +10,7 @@
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -36,6 +38,93 @@ TEST(Dialogs, NodeDialogUntouchedGivesNodeOneAlongZ)
     ASSERT_EQ(ui::asker().dialog(e), ui::IDOK);
     EXPECT_EQ(e.choice().node, 7);
     EXPECT_EQ(e.choice().direction, 2);
+}
+
+// Dialog 143: a refused batch delay changes nothing and says why; a batch
+// force and a single delay on the double-clicked row reach the rows given
+// back; OK untouched gives the rows back as they came.
+TEST(Dialogs, ControlLimitsBatchAndSingleChanges)
+{
+    const std::vector<LimitController> rows{{1, 1, 0, 0, 0.0f, 0.0f}, {2, 1, 2, 1, 0.02f, 3.0f}};
+    const std::vector<LimitActuator> acts{{1, 1, 3, 4, 10.0f}, {2, 1, 5, 6, 20.0f}};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    ControlLimitsDialog same(rows, acts, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(same), ui::IDOK);
+    EXPECT_EQ(same.controllers()[1].delay_steps, 2);
+    EXPECT_EQ(same.controllers()[1].loss_time, 3.0f);
+    EXPECT_EQ(same.actuators()[1].limit, 20.0f);
+
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& c = static_cast<ControlLimitsDialog&>(d);
+        d.set_text(1053, "1");   // continuous delay with no steps: refused
+        d.set_text(1037, "0");
+        d.press(1039);
+        d.set_text(1038, "75");
+        d.press(1040);
+        c.choose_controller_row(0);
+        d.set_text(1054, "2");
+        d.set_text(1041, "3");
+        d.set_text(1052, "1.5");
+        d.press(1045);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ControlLimitsDialog d(rows, acts, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_NE(script.messages()[0].find("遅延ステップ数がゼロ"), std::string::npos);
+    EXPECT_EQ(d.actuators()[0].limit, 75.0f);
+    EXPECT_EQ(d.actuators()[1].limit, 75.0f);
+    EXPECT_EQ(d.controllers()[0].delay_type, 2);
+    EXPECT_EQ(d.controllers()[0].delay_steps, 3);
+    EXPECT_FLOAT_EQ(d.controllers()[0].delay_time, 0.03f);
+    EXPECT_EQ(d.controllers()[0].loss_time, 1.5f);
+    EXPECT_EQ(d.controllers()[1].delay_steps, 2);   // the other row as it came
+}
+
+// Dialog 235: untouched it gives the rows back; a wrong type number is
+// answered with a message; a double click, a type and its constant reset,
+// and set reach the chosen row only.
+TEST(Dialogs, SemiActiveChoiceTypeAndSet)
+{
+    SemiActiveRow amd, sa;
+    amd.setting = {1, 0, 0, 1};
+    sa.setting = {2, 1, 4, 0};
+    sa.coefficients = {1, 2, 3, 4, 5, 6, 7, 8};
+    sa.type_code = 0;
+    const std::vector<LimitController> list{{1, 1, 0, 0, 0.0f, 0.0f}, {2, 1, 0, 0, 0.0f, 0.0f}};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    SemiActiveDialog same(list, {amd, sa}, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(same), ui::IDOK);
+    EXPECT_EQ(same.rows()[1].coefficients, sa.coefficients);
+    EXPECT_EQ(same.rows()[1].type_code, 0);
+
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& s = static_cast<SemiActiveDialog&>(d);
+        s.choose_row(1);
+        EXPECT_EQ(d.text(1061), "選択データを表示しました");
+        EXPECT_EQ(d.text(1063), "双線形評価関数");
+        EXPECT_EQ(d.text(1058), "1");
+        d.set_text(1058, "9");   // refused with the message
+        d.set_text(1058, "3");
+        EXPECT_EQ(d.text(1057), "SRβ型非線形制御");
+        d.press(1060);
+        d.press(1048);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    SemiActiveDialog d(list, {amd, sa}, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "入力値が間違っています。記入しなおしてください");
+    EXPECT_EQ(d.rows()[1].type_code, 2);
+    // MR coefficients kept; the constants of type 3: 0, 0.55, 0, 10000.
+    EXPECT_EQ(d.rows()[1].coefficients, (std::array<float, 8>{1, 0, 3, 0.55f, 5, 0, 7, 10000}));
+    EXPECT_EQ(d.rows()[0].coefficients, (std::array<float, 8>{}));
 }
 
 TEST(Dialogs, PresentationAndMagnificationRoundTrip)

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "casehub/handoff.h"
+#include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/display/display_log.h"
 #include "dynsolve/core/display/structure_display.h"
 #include "platform/recio/recio.h"
@@ -18,6 +19,19 @@ const char* startup_memory_text()
 }
 
 namespace {
+
+// The case's file table as the dynamic solver holds it (project folder and
+// the files of every kind), which the controller data file is found by.
+bool load_case_file_table(const std::string& control_path)
+{
+    if (control_path.empty()) return false;
+    const std::string path = text::fixed(control_path, dyn::PATH_WIDTH);
+    dyn::SET_PROJECT_FOLDER(path);
+    int mode = 0;
+    dyn::CTL_REGISTRY_IO(mode, path, dyn::CaseFileTable.title, dyn::CaseFileTable.input_flag.view(),
+                         dyn::KIND_COUNT);
+    return mode == 0;
+}
 
 void load_rest(StartupCase& s)
 {
@@ -43,7 +57,7 @@ void load_rest(StartupCase& s)
     // The lead-in time is the third real of the dynamic control data.
     std::array<std::int32_t, 33> integers{};
     std::array<float, 64> reals{};
-    if (CTL_DATA_FILE_IO(s.files, KIND_DCONTL, integers, reals) == 0) s.lead_in = std::max(0.0f, reals[3]);
+    if (CTL_DATA_FILE_IO(s.files, disp::KIND_DCONTL, integers, reals) == 0) s.lead_in = std::max(0.0f, reals[3]);
 
     const float dt = s.time_step > 0.0f ? s.time_step : 0.005f;
     s.record_step = float(s.output_interval) * dt;
@@ -61,6 +75,17 @@ void load_rest(StartupCase& s)
     md.local_count = l > 0 ? l : 0;
     md.rotation_count = r > 0 ? r : 0;
     md.display_member_count = md.member_count;
+    // The actuators of the controller data file are drawn as members after
+    // the structure's own: counted before the model is sized, filled once
+    // the nodes they join are read.
+    const int32_t M0 = md.member_count;
+    int32_t total = M0;
+    const bool table = load_case_file_table(s.control_path);
+    if (table && n > 0) {
+        int32_t mode = 0, controllers = 0;
+        dyn::ADD_ACTUATOR_DISPLAY_MEMBERS(mode, M0, controllers, total, md, s.controllers);
+        md.display_member_count = std::max(total, M0);
+    }
     try {
         md.allocate();
     } catch (const std::bad_alloc&) {
@@ -71,6 +96,10 @@ void load_rest(StartupCase& s)
         return;
     }
     if (n >= 0) READ_STRUCTURE_DISPLAY(s.files, md, {ox, oy, oz}, imperfection, amplitude);
+    if (md.display_member_count > M0) {
+        int32_t mode = 1, controllers = 0;
+        dyn::ADD_ACTUATOR_DISPLAY_MEMBERS(mode, M0, controllers, total, md, s.controllers);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "dynsolve/core/activecontrol/actuator_display.h"
 #include "dynsolve/core/display/display_case.h"
 #include "dynsolve/core/display/display_model.h"
 
@@ -32,6 +34,9 @@ struct StartupCase {
     std::array<int, 3> wave_switches{};
     std::array<float, 3> max_accelerations{};
     float lead_in = 0.0f;
+    // The controllers of the case's controller data file; their actuators
+    // follow the structure's members in the model (display_member_count).
+    std::vector<DisplayController> controllers;
     // Record timing: output step interval p, record step r = p dt, and
     // PLOT_RECORD_COUNT = (n / p + 1) + T / r (integer parts).
     int output_interval = 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
 #include "dynsolve/app/dialogs/magnification_dialog.h"
@@ -18,6 +19,7 @@
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
 #include "dynsolve/app/dialogs/section_draw_dialog.h"
+#include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
 #include "dynsolve/app/paint/dc_canvas.h"
 #include "dynsolve/app/paint/solid_view.h"
@@ -251,6 +253,76 @@ void erase_analysis_info()
         ui::message_box(m, ui::MB_OK);
 }
 
+// The common start of the vibration-control commands: offered only while
+// no analysis computes (the files are the analysis's own), refused for a
+// case without controllers; the controllers and actuators of the limit file.
+bool controller_rows(int command, std::vector<LimitController>& rows, std::vector<LimitActuator>& actuators)
+{
+    if (!program->control->enabled(command)) return false;
+    const StartupCase& s = program->startup;
+    if (s.model.display_member_count == s.model.member_count) {
+        ui::message_box("この解析では、アクティブ制御器はありません。", ui::MB_OK);
+        return false;
+    }
+    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
+    return true;
+}
+
+// Command 32794: dialog 143 over the case's limit file, written back after OK.
+void active_control_limits()
+{
+    std::vector<LimitController> rows;
+    std::vector<LimitActuator> actuators;
+    if (!controller_rows(ID_ACT_LIMITS, rows, actuators)) return;
+    const StartupCase& s = program->startup;
+    ControlLimitsDialog d(std::move(rows), std::move(actuators), s.time_step);
+    if (ui::asker().dialog(d) != ui::IDOK) return;
+    if (save_limit_rows(d.controllers(), d.actuators(), double(s.time_step)) != 0)
+        ui::message_box("制限条件ファイルに書き込めませんでした。", ui::MB_OK);
+}
+
+// Command 32796: dialog 235 over the case's semi-active isolation file,
+// written with its defaults first when it is missing, and written back
+// after OK.
+void semiactive_update()
+{
+    std::vector<LimitController> rows;
+    std::vector<LimitActuator> actuators;
+    if (!controller_rows(ID_SEMIACT_UPDATE, rows, actuators)) return;
+    const StartupCase& s = program->startup;
+    // The kind of each controller is its own (member M + i is the i-th
+    // actuator, not the i-th controller).
+    const auto semiactive = std::count_if(s.controllers.begin(), s.controllers.end(),
+                                          [](const dyn::DisplayController& c) { return c.setting[0] == 2; });
+    if (semiactive == 0) {
+        ui::message_box("各制御器にはセミアクティブ免震は含まれていません。\n処理を中止します", ui::MB_OK);
+        return;
+    }
+    const int32_t NC = int32_t(s.controllers.size());
+    dyn::Table2<int32_t> settings;
+    settings.allocate(4, std::size_t(NC));
+    for (std::size_t c = 1; c <= std::size_t(NC); ++c)
+        for (std::size_t i = 1; i <= 4; ++i) settings(i, c) = s.controllers[c - 1].setting[i - 1];
+    std::vector<int32_t> types(std::size_t(NC), 0);
+    dyn::Table3<float> params;
+    params.allocate(2, 4, std::size_t(NC));
+    int32_t result = 0;
+    dyn::READ_SEMIACT_ISO_FILE(NC, settings, Vec1<int32_t>(types), params, result);
+    if (result == 1) {
+        int32_t written = 0;
+        dyn::WRITE_SEMIACT_ISO_FILE(NC, settings, Vec1<const int32_t>(types), params, written);
+        ui::message_box(written == 1 ? "セミアクティブ免震用ファイルが存在しません。\n免震用情報を初期設定しましたが、ファイル作成に失敗しました。"
+                                     : "セミアクティブ免震用ファイルが存在しません。\n免震用情報を初期設定し、ファイルを作成しました。",
+                        ui::MB_OK);
+    }
+    SemiActiveDialog d(std::move(rows), semiactive_to_rows(settings, types, params), s.time_step);
+    if (ui::asker().dialog(d) != ui::IDOK) return;
+    rows_to_semiactive(d.rows(), settings, types, params);
+    int32_t written = 0;
+    dyn::WRITE_SEMIACT_ISO_FILE(NC, settings, Vec1<const int32_t>(types), params, written);
+    if (written != 0) ui::message_box("セミアクティブ免震用ファイルに書き込めませんでした。", ui::MB_OK);
+}
+
 class DynsolveView : public ui::View {
 public:
     DynsolveView()
@@ -274,6 +346,8 @@ public:
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
         c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
         c.on(ID_CLEAR_INFO, [] { erase_analysis_info(); });
+        c.on(ID_ACT_LIMITS, [] { active_control_limits(); });
+        c.on(ID_SEMIACT_UPDATE, [] { semiactive_update(); });
         c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
         c.on(ID_MAGNIFICATION, [this] { magnification(); });
         c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
@@ -728,6 +802,23 @@ int main(int argc, char** argv)
     ui::screenshot::add("erase-info-dialog", [&frame] {
         auto* d = new EraseInfoDialog;
         d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("control-limits-dialog", [&frame] {
+        auto* d = new ControlLimitsDialog({{1, 2, 0, 0, 0.0f, 0.0f}, {2, 1, 4, 2, 0.04f, 12.5f}},
+                                          {{1, 1, 3, 7, 100.0f}, {1, 2, 4, 8, 0.0f}, {2, 1, 5, 9, 50.0f}}, 0.01f);
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
+    });
+    ui::screenshot::add("semiactive-dialog", [&frame] {
+        SemiActiveRow amd, sa;
+        amd.setting = {1, 0, 0, 1};
+        sa.setting = {2, 2, 3, 1};
+        sa.coefficients = {0.087f, 0, 0.85f, 0.55f, 9.95f, 0, 0.8f, 10000};
+        sa.type_code = 2;
+        auto* d = new SemiActiveDialog({{1, 2, 0, 0, 0.0f, 0.0f}, {2, 1, 4, 2, 0.04f, 12.5f}}, {amd, sa}, 0.01f);
+        d->create(&frame);
+        d->choose_row(1);
         return static_cast<QWidget*>(d);
     });
     ui::screenshot::add("quake-x", [&frame] {
