@@ -23,7 +23,7 @@ void fill_list(ui::ListView l, const std::vector<std::vector<std::string>>& rows
 
 void insert_controller_columns(ui::ListView list)
 {
-    const int widths[] = {72, 72, 85, 70, 70, 80, 80};
+    const int widths[] = {70, 64, 100, 72, 76, 76, 78};
     const char* heads[] = {"制御器番号", "制御器名称", "アクチュエータ数", "遅延タイプ", "遅延ステップ",
                            "遅延時間(秒)", "喪失時刻(秒)"};
     for (int k = 0; k < 7; ++k) list.insert_column(k, heads[k], widths[k]);
@@ -94,7 +94,7 @@ ControlLimitsDialog::ControlLimitsDialog(std::vector<LimitController> controller
     ok_cancel();
 
     insert_controller_columns(c);
-    const int widths_a[] = {60, 72, 98, 60, 60, 95};
+    const int widths_a[] = {60, 72, 120, 60, 60, 95};
     const char* heads_a[] = {"通し番号", "制御器番号", "アクチュエータ番号", "i端節点", "j端節点",
                              "制限制御力(Kn)"};
     for (int k = 0; k < 6; ++k) a.insert_column(k, heads_a[k], widths_a[k]);
