@@ -151,6 +151,58 @@ TEST_F(EigenRun, DensePathMatchesTheOneMassColumn)
     }
 }
 
+// Members of every family enter with their initial matrices: a storey on a
+// type-2 shear spring (k1, m = 1: ω = √k1), a cantilever of one type-11
+// fibre member whose fibres give E I of the beam (ω² = 12 E I / L³ / m), both
+// closed forms; and the portal whose ground-storey columns are arbitrary
+// members of elastic internal elements has the frequencies of the portal of
+// elastic beams (the uncondensed model).
+TEST_F(EigenRun, EveryMemberFamilyGivesTheElasticModelsFrequencies)
+{
+    using namespace drv::spring_storey;
+    using namespace drv::fibre_square;
+    const double spring_omega = std::sqrt(k1 / (W / 980.0));
+    const double fibre_omega = std::sqrt(12.0 * Ecol * Icol / (Lcol * Lcol * Lcol) / (Wcol / 980.0));
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "method " << method);
+        reset_all();
+        const fs::path spring_dir = scratch() / "spring";
+        fs::create_directories(spring_dir);
+        ASSERT_EQ(run_eigen(eigen_case(spring_dir, storey(2), with_deigen(1, method, 0, 1.0f))), 0);
+        for (double w : omegas_of(spring_dir / "omeg_d.dat")) EXPECT_NEAR(w, spring_omega, 1e-7 * spring_omega);
+
+        reset_all();
+        const fs::path fibre_dir = scratch() / "fibre";
+        fs::create_directories(fibre_dir);
+        const CaseFolder f = eigen_case(fibre_dir, fibre_column(11), with_deigen(1, method, 0, 1.0f));
+        add_case_file(f, "fiberm", "fiberm.dat", square_section(1.0e6));
+        ASSERT_EQ(run_eigen(f), 0) << read_file(fibre_dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(fibre_dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 2u);
+        for (double x : w) EXPECT_NEAR(x, fibre_omega, 1e-6 * fibre_omega);
+    }
+
+    const fs::path top = scratch();
+    const std::vector<double> ref = reference(top, portal(), 3);
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "arbitrary portal, method " << method);
+        reset_all();
+        const fs::path dir = top / ("arbitrary" + std::to_string(method));
+        fs::create_directories(dir);
+        const CaseFolder f = eigen_case(dir, arbitrary_portal(portal()), with_deigen(3, method, 1));
+        add_model_file(f, kElasticModel);
+        if (method == 2) {
+            // The dense path refuses the massless rotations of the portal.
+            EXPECT_EQ(run_eigen(f), 1001);
+            continue;
+        }
+        ASSERT_EQ(run_eigen(f), 0) << read_file(dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 6u);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-7 * ref[k % 3]) << k;
+    }
+}
+
 TEST_F(EigenRun, ResultCodes)
 {
     Controls no_deigen;
