@@ -48,6 +48,17 @@ bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, c
     return false;
 }
 
+void attach_section_tables(ElementFamilyTables& t, const FibreSectionTables& sections, const ModelTypeTable& types,
+                           const ParameterC& counts)
+{
+    if (&t.hinge.fibre != &sections) t.hinge.fibre = sections;
+    size_hinge_run_arrays(t.hinge, types, counts.memb);
+    t.chains.sections = sections;
+    t.chains.allocate(types, counts.memb);
+    t.internal_states.assign(static_cast<std::size_t>(std::max(counts.n_internal_total, 0)) * INTERNAL_STATE_WORDS,
+                             0.0);
+}
+
 int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types, ParameterC& counts,
                                   Array1<MemberData>& members, Array1<ElementData>& elements,
                                   Array1<NewElementEntry>& new_elements, const SectionReadOptions& o,
@@ -61,11 +72,8 @@ int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types,
                             [&](const std::function<void()>& read) { return with_file(KIND_FIBERM, read); },
                             status);
         if (status != 0) return stop(status);
-        t.chains.sections = t.hinge.fibre;
     }
-    t.chains.allocate(types, counts.memb);
-    t.internal_states.assign(static_cast<std::size_t>(std::max(counts.n_internal_total, 0)) * INTERNAL_STATE_WORDS,
-                             0.0);
+    attach_section_tables(t, t.hinge.fibre, types, counts);
 
     if (types.n_ro_spring != 0) {
         Array1<RoModel> models(static_cast<std::size_t>(types.n_ro_spring));

@@ -50,6 +50,13 @@ struct SectionReadOptions {
 // section file read.
 bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members);
 
+// attach_section_tables  The tables of a section file already read (both
+// passes) handed to the families that read them: the fibre and multi-spring
+// members' chains, the hinge and buckling members' histories and words, and
+// the internal states of the arbitrary members, all sized from the counts.
+void attach_section_tables(ElementFamilyTables& t, const FibreSectionTables& sections, const ModelTypeTable& types,
+                           const ParameterC& counts);
+
 // READ_ELEMENT_FAMILY_FILES  The section file (both passes, when
 // needs_section_file), the spring models (kind 53, when the structure file
 // counted any) and the isolation devices (when the section file or a type-5
