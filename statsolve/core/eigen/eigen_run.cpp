@@ -273,10 +273,8 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
 // engineer reads the critical factors there whatever the output switch.
 void log_load_factors(Vec1<const double> eigv, int nroot)
 {
-    for (int g = 1; g <= nroot; ++g) {
-        dyn::log_list(" No. of mode ", g);
-        dyn::log_list("   Pcr. = ", eigv(static_cast<std::size_t>(g)));
-    }
+    for (int g = 1; g <= nroot; ++g)
+        dyn::log_format("(A,I4,A,F16.8)", " No. of mode ", g, "   Pcr. = ", eigv(static_cast<std::size_t>(g)));
 }
 
 // From the element matrices to the written modes; the result code.
