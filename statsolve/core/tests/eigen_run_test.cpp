@@ -8,6 +8,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "dynsolve/core/tests/driver_fixture.h"
 #include "eigen_fixture.h"
 #include "stat_fixture.h"
 
@@ -27,7 +28,11 @@ struct Column {
     stateig::Support support = stateig::Support::pinned_pinned;
     int ne = 4;
     bool pull_mid = false;
+    bool fibre = false;   // type-11 fibre members on the square section, I = Ifib about both axes
 };
+
+// The 10 x 10 cm section of 4 x 4 elastic fibres and their modulus.
+const double Efib = drv::fibre_square::Ecol, Ifib = drv::fibre_square::Icol;
 
 std::string structure(const Column& c)
 {
@@ -38,7 +43,11 @@ std::string structure(const Column& c)
     for (int k = 1; k <= c.ne + 1; ++k) s << k << " 0 0 " << L * (k - 1) / c.ne << " 0\n";
     if (pinned) s << "1 -1 -1 -1 0 0 -1\n" << c.ne + 1 << " -1 -1 0 0 0 -1\n";
     else s << "1 -1 -1 -1 -1 -1 -1\n";
-    s << "1 " << E << " " << E / 2.6 << " 100 " << 4 * I << " " << I << " " << 2 * I << " 0 0 0 0 0 0 0 0\n";
+    if (c.fibre)
+        s << "11 " << Efib << " " << Efib / 2.6 << " 100 " << 4 * Ifib << " " << Ifib << " " << Ifib
+          << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+    else
+        s << "1 " << E << " " << E / 2.6 << " 100 " << 4 * I << " " << I << " " << 2 * I << " 0 0 0 0 0 0 0 0\n";
     for (int m = 1; m <= c.ne; ++m) s << m << " " << m << " " << m + 1 << " 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
     return s.str();
 }
@@ -60,14 +69,17 @@ Case write_buckling_case(const fs::path& dir, const Column& c, int nmode, bool m
 {
     write_file(dir / "struct.dat", structure(c));
     write_file(dir / "sload1.dat", loads(c));
+    if (c.fibre) write_file(dir / "fiberm.dat", drv::fibre_square::square_section(1.0e6));
     write_control_data(dir / "scontl.dat", std::vector<std::int32_t>(53, 0), std::vector<float>(38, 0.0f));
     std::vector<std::int32_t> out(27, 0);
     out[0] = 1;   // every step an output step
     write_control_data(dir / "soutcl.dat", out, {1.0e6f, 0.0f});
     write_control_data(dir / "seigen.dat", {nmode, 200}, {1.0e-10f});
-    const fs::path ctl = write_case_control(
-        dir, {{"struct", "struct.dat"}, {"sload1", "sload1.dat"}, {"scontl", "scontl.dat"},
-              {"soutcl", "soutcl.dat"}, {"seigen", "seigen.dat"}, {"mode_s", "mode_s.dat", false, mode_s}});
+    std::vector<Entry> entries = {{"struct", "struct.dat"}, {"sload1", "sload1.dat"}, {"scontl", "scontl.dat"},
+                                  {"soutcl", "soutcl.dat"}, {"seigen", "seigen.dat"},
+                                  {"mode_s", "mode_s.dat", false, mode_s}};
+    if (c.fibre) entries.push_back({"fiberm", "fiberm.dat"});
+    const fs::path ctl = write_case_control(dir, entries);
     setenv("TMP", dir.string().c_str(), 1);
     std::ostringstream handoff;
     handoff.width(8);
@@ -128,6 +140,21 @@ TEST_F(EigenRun, EulerColumnsAreApproachedFromAbove)
             }
         }
     }
+}
+
+// A column of type-11 fibre members set up by the shared element set-up
+// from the section file: its elastic fibres give E I of the section, and the
+// factor approaches Euler's as the beam column's does.
+TEST_F(EigenRun, FibreColumnBucklesAtEulersLoad)
+{
+    const double euler = std::numbers::pi * std::numbers::pi * Efib * Ifib / (L * L) / P;
+    const fs::path dir = scratch();
+    write_buckling_case(dir, {stateig::Support::pinned_pinned, 8, false, true}, 1);
+    ASSERT_EQ(run(), 0) << read_file(dir / "SEOUTPUT");
+    const std::vector<double> f = factors_of(dir / "mode_s.dat");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_GT(f[0], euler);
+    EXPECT_NEAR(f[0], euler, 1e-4 * euler);
 }
 
 // Lower half in tension, upper half in compression: B is indefinite and the
