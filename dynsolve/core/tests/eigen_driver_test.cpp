@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dynsolve/core/eigen/dense_path.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver_fixture.h"
 
@@ -214,6 +215,7 @@ TEST_F(EigenRun, ResultCodes)
     struct Case {
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
+        std::string section_file = {};  // written as the case's fiberm when not empty
     };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
@@ -224,6 +226,12 @@ TEST_F(EigenRun, ResultCodes)
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
         {"Rayleigh reference mode not computed", portal(), too_far, 6, 1003, false},
         {"result file not opened", portal(), with_deigen(3, 0, 1), 6, 11, false, true},
+        {"fibre members without a section file", fibre_square::fibre_column(11), with_deigen(1, 1, 0, 1.0f), 6,
+         dyn::CODE_FIBERM_OPEN, false},
+        {"arbitrary members without their model file", arbitrary_portal(portal()), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_SCOM_FILE, false},
+        {"a fibre member whose section is not in the file", fibre_square::fibre_column(11),
+         with_deigen(1, 1, 0, 1.0f), 6, dyn::EIGEN_ELEMENT_SETUP, false, false, "SECTION2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +239,11 @@ TEST_F(EigenRun, ResultCodes)
         const fs::path dir = scratch();
         const CaseFolder f = eigen_case(dir, c.frame, c.c);
         if (c.mode_d_blocked) fs::create_directories(dir / "mode_d.dat");
+        if (!c.section_file.empty()) {
+            std::string text = fibre_square::square_section(1.0e6);
+            text.replace(0, 4, "1\n2 ");   // the section is number 2; the member asks for 1
+            add_case_file(f, "fiberm", "fiberm.dat", text);
+        }
         const std::string ctl_before = read_file(f.ctl);
         EXPECT_EQ(run_eigen(f, c.code), c.result);
         EXPECT_FALSE(recio::opened(76));
