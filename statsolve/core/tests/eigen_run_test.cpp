@@ -29,6 +29,7 @@ struct Column {
     int ne = 4;
     bool pull_mid = false;
     bool fibre = false;   // type-11 fibre members on the square section, I = Ifib about both axes
+    bool arbitrary = false;   // members of arbitrary model 51 (three internal elements)
 };
 
 // The 10 x 10 cm section of 4 x 4 elastic fibres and their modulus.
@@ -46,6 +47,9 @@ std::string structure(const Column& c)
     if (c.fibre)
         s << "11 " << Efib << " " << Efib / 2.6 << " 100 " << 4 * Ifib << " " << Ifib << " " << Ifib
           << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+    else if (c.arbitrary)
+        s << "51 " << E << " " << E / 2.6 << " 100 " << 4 * I << " " << I << " " << 2 * I
+          << " 0 0 0 0 0 0 0 0\n3 0 0 0\n";
     else
         s << "1 " << E << " " << E / 2.6 << " 100 " << 4 * I << " " << I << " " << 2 * I << " 0 0 0 0 0 0 0 0\n";
     for (int m = 1; m <= c.ne; ++m) s << m << " " << m << " " << m + 1 << " 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
@@ -157,6 +161,35 @@ TEST_F(EigenRun, FibreColumnBucklesAtEulersLoad)
     EXPECT_NEAR(f[0], euler, 1e-4 * euler);
 }
 
+// A column of arbitrary members whose internal elements are elastic beams
+// (model 51 of the driver tests) buckles at the factor of the beam column.
+TEST_F(EigenRun, ArbitraryColumnBucklesAsTheBeamColumn)
+{
+    double factors[2] = {0.0, 0.0};
+    for (int arbitrary : {0, 1}) {
+        SCOPED_TRACE(arbitrary);
+        reset_all();
+        const fs::path dir = scratch();
+        Column c;
+        c.ne = 4;
+        c.arbitrary = arbitrary == 1;
+        write_buckling_case(dir, c, 1);
+        if (c.arbitrary) {
+            write_file(dir / "scom.dat", drv::kElasticModel);
+            std::vector<Entry> entries = {{"struct", "struct.dat"}, {"sload1", "sload1.dat"},
+                                          {"scontl", "scontl.dat"}, {"soutcl", "soutcl.dat"},
+                                          {"seigen", "seigen.dat"}, {"mode_s", "mode_s.dat", false, true},
+                                          {"Scom_M", "scom.dat"}};
+            statsolve::SET_PROJECT_FOLDER_STATIC(field(write_case_control(dir, entries)));
+        }
+        ASSERT_EQ(run(), 0) << read_file(dir / "SEOUTPUT");
+        const std::vector<double> f = factors_of(dir / "mode_s.dat");
+        ASSERT_EQ(f.size(), 1u);
+        factors[arbitrary] = f[0];
+    }
+    EXPECT_NEAR(factors[1], factors[0], 1e-6 * factors[0]);
+}
+
 // Lower half in tension, upper half in compression: B is indefinite and the
 // run still finds the positive factor, that of LAPACK on the one-plane
 // column with the same axial forces.
@@ -178,8 +211,14 @@ TEST_F(EigenRun, ColumnWithATensionHalfBuckles)
 
 TEST_F(EigenRun, ResultCodesCloseEveryFile)
 {
-    struct Row { const char* what; int nmode; std::int32_t type; bool mode_s; const char* remove; std::int32_t code; };
+    struct Row {
+        const char* what; int nmode; std::int32_t type; bool mode_s; const char* remove; std::int32_t code;
+        Column column = {};
+    };
+    Column arbitrary;
+    arbitrary.arbitrary = true;
     const Row rows[] = {
+        {"arbitrary members without their model file", 1, 5, true, "", statsolve::SEIGEN_SCOM, arbitrary},
         {"analysis type", 1, 3, true, "", statsolve::SEIGEN_ANALYSIS_TYPE},
         {"no seigen", 1, 5, true, "seigen.dat", statsolve::SEIGEN_SEIGEN},
         {"no structure", 1, 5, true, "struct.dat", statsolve::SEIGEN_STRUCT},
@@ -191,7 +230,7 @@ TEST_F(EigenRun, ResultCodesCloseEveryFile)
         SCOPED_TRACE(r.what);
         reset_all();
         const fs::path dir = scratch();
-        const Case c = write_buckling_case(dir, {}, r.nmode, r.mode_s);
+        const Case c = write_buckling_case(dir, r.column, r.nmode, r.mode_s);
         if (*r.remove) fs::remove(dir / r.remove);
         const std::string ctl_before = read_file(c.ctl);
         EXPECT_EQ(run(r.type), r.code);
