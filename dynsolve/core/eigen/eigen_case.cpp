@@ -221,7 +221,10 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
         [](int kind, const std::function<void()>& read) { return with_kind_file(kind, read); });
     if (family_files == CODE_MENSIN) return EIGEN_MENSIN;
     if (family_files != CODE_OK) return family_files;
+    // The isolation file, when read, may give the isolators' spring count.
     m.types.mss_spring_count = m.control.IT_ANALYS != 0 ? 4 : 16;
+    if (m.families.springs.devices != nullptr && m.families.devices.spring_count != 0)
+        m.types.mss_spring_count = m.families.devices.spring_count;
 
     e = 0;
     if (with_kind_file(KIND_MASS, [&] { Get_mass(e, m.nodes.view(), m.pc); }) != 0) return stop(EIGEN_MASS_OPEN);
