@@ -75,8 +75,12 @@ using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
 // complex_flag   in   0 real run (mode_d, omeg_d); 1 complex run (C_Eign,
 //                     and the Rayleigh coefficients from omeg_d: code 29
 //                     when that file is missing, 30 when it is unusable).
-// result         out  EigenRunResult, 11 to 18 the structure reader's, or
-//                     the code solve returned.
+// result         out  EigenRunResult, 11 to 18 the structure reader's, the
+//                     element families' files (25, 26 sections; 35, 36
+//                     spring models; EIGEN_MENSIN), EIGEN_SCOM_DATA,
+//                     EIGEN_ELEMENT_SETUP, or the code solve returned. Every
+//                     member type is set up as the time history sets it up;
+//                     none is refused for its type.
 void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& result, const int& complex_flag,
                         const EigenSolve& solve);
 
