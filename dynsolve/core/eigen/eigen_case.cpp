@@ -20,6 +20,7 @@
 #include "dynsolve/core/model/scom_model.h"
 #include "dynsolve/core/model/structure_file.h"
 #include "dynsolve/core/results/result_files.h"
+#include "dynsolve/core/setup/element_families.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
@@ -50,21 +51,6 @@ int32_t stop(int32_t code)
 {
     ERROR_MESSAGE_BY_CODE(code);
     return code;
-}
-
-// Element families this build sets up: the beam (1) and the types without
-// element routines, which carry nothing.
-int32_t unbuilt_members(const EigenModel& m)
-{
-    for (int32_t k = 1; k <= m.pc.memb; ++k) {
-        const MemberData& md = m.members(k);
-        const int32_t t = md.element_type;
-        const bool family = (t >= 2 && t <= 9) || (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
-        if (md.inactive != 0 || !family) continue;
-        log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", k, "  要素タイプ:", t);
-        return EIGEN_NOT_BUILT;
-    }
-    return EIGEN_OK;
 }
 
 // The Rayleigh coefficients of the damped problem from the circular
@@ -167,18 +153,26 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     allocate_model_arrays(m.pc, m.nodes, m.elements, m.members, m.stiffness);
     m.table.assign(6 * static_cast<std::size_t>(std::max(m.pc.node, 0)), 0);
 
-    // The arbitrary member models are element families this build does not
-    // set up; their file is still counted, so that a missing one says so.
+    // The arbitrary members' model definitions: counted, then read into
+    // the records sized by the count.
     if (m.pc.n_S_comp_model != 0) {
         int count = 0;
         e = 0;
         READ_SCOM_M(1, count, m.scom.view(), m.types, e);
         if (e != 0) {
             log_list(" 任意静的縮合型モデル用ファイルがありません ", e);
+            m.pc.n_S_comp_model = 0;
             return EIGEN_SCOM_FILE;
         }
-        log_text(" エラー：任意静的縮合型モデルはこの版では解析できない。");
-        return EIGEN_NOT_BUILT;
+        m.pc.n_S_comp_model = count;
+        if (m.pc.nE_New_Element != 0) m.new_elements.assign(static_cast<std::size_t>(m.pc.nE_New_Element));
+        if (count != 0) m.scom.assign(static_cast<std::size_t>(count));
+        e = 0;
+        READ_SCOM_M(2, count, m.scom.view(), m.types, e);
+        if (e != 0) {
+            log_list(" 任意静的縮合型モデル用ファイルを読めません ", e);
+            return EIGEN_SCOM_DATA;
+        }
     }
 
     const std::size_t nodes = static_cast<std::size_t>(std::max(m.pc.node, 0));
@@ -204,14 +198,33 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
         log_format("(A,I8)", " エラー：剛床の節点に局所座標は指定できない。節点：", k);
         return stop(12);
     }
-    if (const int32_t code = unbuilt_members(m); code != EIGEN_OK) return code;
 
     if (m.control.NINDIT != 0) {
         e = 0;
         if (with_kind_file(KIND_INIDIS, [&] { READ_INIDIS(m.control.GINDIS, m.nodes.view(), m.pc, e); }) != 0 || e != 0)
             return EIGEN_STRUCT_CONTROL;
     }
+
+    // The files of the element families: sections, spring models and
+    // isolation devices, read as the time-history set-up reads them.
+    SectionReadOptions sections;
+    sections.IRC_NANKA = IRC_NANKA;
+    sections.fibre_option_15 = I15;
+    sections.fibre_option_16 = I16;
+    sections.IRC_CONC_OUT_ST = IRC_CONC_OUT_ST;
+    sections.IRC_RCC_OUT = IRC_RCC_OUT;
+    sections.IRC_RCW_OUT = IRC_RCW_OUT;
+    sections.IRC_SHEAR_BANE = IRC_SHEAR_BANE;
+    sections.second_stiffness = isolator;
+    const int32_t family_files = READ_ELEMENT_FAMILY_FILES(
+        m.families, m.types, m.pc, m.members, m.elements, m.new_elements, sections,
+        [](int kind, const std::function<void()>& read) { return with_kind_file(kind, read); });
+    if (family_files == CODE_MENSIN) return EIGEN_MENSIN;
+    if (family_files != CODE_OK) return family_files;
+    // The isolation file, when read, may give the isolators' spring count.
     m.types.mss_spring_count = m.control.IT_ANALYS != 0 ? 4 : 16;
+    if (m.families.springs.devices != nullptr && m.families.devices.spring_count != 0)
+        m.types.mss_spring_count = m.families.devices.spring_count;
 
     e = 0;
     if (with_kind_file(KIND_MASS, [&] { Get_mass(e, m.nodes.view(), m.pc); }) != 0) return stop(EIGEN_MASS_OPEN);
@@ -239,9 +252,14 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     CLEAR_MEMBER_RESPONSE(m.members, m.pc.memb);
     CLEAR_MEMBER_STATE(m.members, m.pc.memb);
     SELECT_MEMBER_AXIS(m.control.IT_ANALYS, m.pc, m.members, Vec1<const double>(m.end_axes));
-    status = 0;
-    INIT_ELEMENTS(m.control, m.types, m.elements, m.members, m.pc, m.stiffness, status);
-    if (status != 0) return EIGEN_NOT_BUILT;
+    // Every member enters with the initial matrix its element set-up gives
+    // it, dampers and link springs included.
+    if (const int32_t code = SET_UP_ELEMENT_FAMILIES(m.families, m.control, m.types, m.elements, m.members, m.pc,
+                                                     m.stiffness, m.scom.view());
+        code != CODE_OK) {
+        ERROR_MESSAGE_BY_CODE(code);
+        return EIGEN_ELEMENT_SETUP;
+    }
     INITIAL_STIFFNESS(m.pc, m.stiffness, Vec1<const double>(m.end_axes), m.nodes, m.members);
     COPY_NODE_MASS(m.nodes, m.pc, Vec1<double>(m.node_masses));
 

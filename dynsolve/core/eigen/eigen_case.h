@@ -18,11 +18,17 @@
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/model/scom_model.h"
 #include "dynsolve/core/results/result_files.h"
+#include "dynsolve/core/setup/element_families.h"
 #include "platform/num/array.h"
 
 namespace dyn {
 
-// Result codes of an eigenvalue run beside EigenRunResult.
+// Result codes of an eigenvalue run beside EigenRunResult. The section,
+// spring-model and isolation files stop a run with the time-history
+// set-up's codes of the same names (25, 26, 35, 36) or with EIGEN_MENSIN.
+inline constexpr int32_t EIGEN_MENSIN = 7;            // the isolation-device file cannot be read
+inline constexpr int32_t EIGEN_ELEMENT_SETUP = 61;    // a member's set-up refused its data (log: member, reason)
+inline constexpr int32_t EIGEN_SCOM_DATA = 62;        // the data pass of the arbitrary models' file failed
 inline constexpr int32_t EIGEN_RECORD_IO = 1008;     // a case file ended early or held a malformed field
 inline constexpr int32_t EIGEN_NO_UNKNOWNS = 1009;   // the model has no free unknown
 
@@ -45,6 +51,7 @@ struct EigenModel {
     Array1<MemberMatrix> stiffness, mass_matrices;
     Array1<SCompModel> scom;
     Array1<NewElementEntry> new_elements;
+    ElementFamilyTables families;   // section, spring and arbitrary-member tables of the set-up
     std::vector<double> member_axes, end_axes, node_axes, node_masses, check_sums;
     std::vector<int32_t> diag, table;
     ResultSlotTables slots;
@@ -68,8 +75,12 @@ using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
 // complex_flag   in   0 real run (mode_d, omeg_d); 1 complex run (C_Eign,
 //                     and the Rayleigh coefficients from omeg_d: code 29
 //                     when that file is missing, 30 when it is unusable).
-// result         out  EigenRunResult, 11 to 18 the structure reader's, or
-//                     the code solve returned.
+// result         out  EigenRunResult, 11 to 18 the structure reader's, the
+//                     element families' files (25, 26 sections; 35, 36
+//                     spring models; EIGEN_MENSIN), EIGEN_SCOM_DATA,
+//                     EIGEN_ELEMENT_SETUP, or the code solve returned. Every
+//                     member type is set up as the time history sets it up;
+//                     none is refused for its type.
 void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& result, const int& complex_flag,
                         const EigenSolve& solve);
 

@@ -34,7 +34,6 @@ enum EigenRunResult : int32_t {
     EIGEN_NOT_POSITIVE = 1004,      // a negative eigenvalue: the model is not positive definite
     EIGEN_PROFILE = 1005,           // a matrix entry outside the skyline profile
     EIGEN_JACOBI = 1006,            // the dense Jacobi sweeps did not converge
-    EIGEN_NOT_BUILT = 1007,         // element families or model forms this build does not run
 };
 
 // SUBMAIN_DYNAMIC_EIGEN

@@ -45,9 +45,9 @@ int lanczos_vectors(int nmode, double factor)
 }
 
 void log_solver_settings(bool lanczos, const int& n_unknown, const int& n_skyline, const EigenRecord& e,
-                         const int& nc)
+                         const int& nc, const char* block_heading)
 {
-    log_section(lanczos ? " ランチョス法固有値問題設定定数" : " サブスペース法固有値問題設定定数");
+    log_section(lanczos ? " ランチョス法固有値問題設定定数" : block_heading);
     log_list("n_unknown:", n_unknown);
     log_list("n_skyline:", n_skyline);
     log_list("nroot:", e.NMODE);

@@ -52,8 +52,10 @@ inline int packed_terms(int nc) { return nc * (nc + 1) / 2; }
 // The solver settings of the log: for Lanczos the header
 // " ランチョス法固有値問題設定定数", for the block iteration its own header and
 // the method_type line of NTYPE 0..2; then the pairs n_unknown, n_skyline,
-// nroot, nc, nnc, Eigen_d.epsj, Eigen_d.n_iteration.
+// nroot, nc, nnc, Eigen_d.epsj, Eigen_d.n_iteration. block_heading: the
+// block iteration's header of the caller's program (the static program
+// words it in its own way).
 void log_solver_settings(bool lanczos, const int& n_unknown, const int& n_skyline, const EigenRecord& e,
-                         const int& nc);
+                         const int& nc, const char* block_heading = " サブスペース法固有値問題設定定数");
 
 }  // namespace dyn

@@ -87,6 +87,7 @@ void read_section_tables(HingeSectionTables& tables, ModelTypeTable& model_types
                          Array1<NewElementEntry>& new_elements, const int& IRC_NANKA,
                          const int& fibre_option_15, const int& fibre_option_16, const int& IRC_CONC_OUT_ST,
                          const int& IRC_RCC_OUT, const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE,
+                         const int& second_stiffness,
                          const std::function<int(const std::function<void()>&)>& with_file, int& status)
 {
     status = 0;
@@ -102,7 +103,7 @@ void read_section_tables(HingeSectionTables& tables, ModelTypeTable& model_types
                         Vec1<int32_t>(tables.fibre.ARB_SECTION_RANGES),
                         Vec1<double>(tables.fibre.ARB_SECTION_RECORD), counts, IRC_NANKA, fibre_option_15,
                         fibre_option_16, Vec1<int32_t>(tables.fibre.SECTION_OUTPUT_TABLE), n_fibre_section,
-                        IRC_CONC_OUT_ST, IRC_RCC_OUT, IRC_RCW_OUT, IRC_SHEAR_BANE, 0);
+                        IRC_CONC_OUT_ST, IRC_RCC_OUT, IRC_RCW_OUT, IRC_SHEAR_BANE, second_stiffness);
         });
         if (open_error != 0) {
             status = CODE_FIBERM_OPEN;

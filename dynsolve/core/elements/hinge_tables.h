@@ -67,6 +67,8 @@ void hinge_member_records(HingeSectionTables& tables, const MemberData& member, 
 // counting pass, sizes, data pass, then the history arrays and memb
 // member-model words, every entry 0. with_file runs one pass with the file
 // open on unit 5, closes it and returns the open error (0 opened).
+// second_stiffness 1: isolator springs of the section file enter with their
+// post-yield stiffness (the eigenvalue runs' isolator switch); 0 otherwise.
 // status  out  0 read; CODE_FIBERM_OPEN when the file does not open;
 //              CODE_FIBERM_DATA when a pass reports an error (the reader
 //              logs which).
@@ -75,6 +77,7 @@ void read_section_tables(HingeSectionTables& tables, ModelTypeTable& model_types
                          Array1<NewElementEntry>& new_elements, const int& IRC_NANKA,
                          const int& fibre_option_15, const int& fibre_option_16, const int& IRC_CONC_OUT_ST,
                          const int& IRC_RCC_OUT, const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE,
+                         const int& second_stiffness,
                          const std::function<int(const std::function<void()>&)>& with_file, int& status);
 
 // Sizes the history arrays from the counts of the data pass and the words

@@ -88,8 +88,9 @@ int chain_member_setup(const ControlRecord& control, const ModelTypeTable& types
 void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_types,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
                    const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
-                   ChainMemberTables* chains, ArbitraryModels* arbitrary)
+                   ChainMemberTables* chains, ArbitraryModels* arbitrary, HingeSectionTables* hinge)
 {
+    HingeSectionTables& hinge_tables = hinge != nullptr ? *hinge : HINGE_SECTIONS;
     ArbitraryModels none;
     status = 0;
     for (int m = 1; m <= Parameter_C.memb; ++m) {
@@ -123,7 +124,7 @@ void INIT_ELEMENTS(const ControlRecord& control, const ModelTypeTable& model_typ
             K.reset();
             int member_status = 0;
             set_up_hinge_family(control, model_types, Element_data(mb.nm_element), mb, m, mat12(K),
-                                HINGE_SECTIONS, member_status);
+                                hinge_tables, member_status);
             if (member_status != 0) status = member_status;
             continue;
         }

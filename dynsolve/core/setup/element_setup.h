@@ -18,6 +18,7 @@
 namespace dyn {
 
 struct ArbitraryModels;
+struct HingeSectionTables;
 
 // CLEAR_MEMBER_RESPONSE  end_values and state_block of members 1..memb to 0.
 void CLEAR_MEMBER_RESPONSE(Array1<MemberData>& Member_data, const int& memb);
@@ -36,9 +37,9 @@ bool member_matrix_built(const MemberData& member);
 // zones applied inside). Types 2 to 5, 7 and 9 (the spring family):
 // INIT_SPRING_ELEMENT, without rigid zones, their states left to
 // SETUP_SPRING_FAMILY. Types 15 to 19 (fibre finite-element, plastic-hinge
-// and buckling members): set_up_hinge_family with the run's section tables
-// (HINGE_SECTIONS, read by the driver before), which carries their rigid
-// zones itself. Types 51-70 (arbitrary members): INIT_ELEMENT_T51_70 with
+// and buckling members): set_up_hinge_family with the section tables of
+// hinge (the time-history run's HINGE_SECTIONS when null; an eigenvalue run
+// hands in its own), which carries their rigid zones itself. Types 51-70 (arbitrary members): INIT_ELEMENT_T51_70 with
 // the model definitions and internal records of arbitrary (none when null:
 // every such member is refused as having no definition). Types 10, 20,
 // 21-50 and 71-100 have no set-up. Types 6 and 8 (dampers and link
@@ -62,7 +63,8 @@ bool member_matrix_built(const MemberData& member);
 void INIT_ELEMENTS(const ControlRecord& Control, const ModelTypeTable& Model_type_table,
                    const Array1<ElementData>& Element_data, Array1<MemberData>& Member_data,
                    const ParameterC& Parameter_C, Array1<MemberMatrix>& Member_matrix, int& status,
-                   ChainMemberTables* chains = nullptr, ArbitraryModels* arbitrary = nullptr);
+                   ChainMemberTables* chains = nullptr, ArbitraryModels* arbitrary = nullptr,
+                   HingeSectionTables* hinge = nullptr);
 
 // INITIAL_STIFFNESS  Turns every built member matrix from member axes into
 // its end nodes' freedoms (TRANSFORM_MEMBER_MATRIX with MEMBER_END_AXES) and,

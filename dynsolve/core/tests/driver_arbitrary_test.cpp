@@ -20,54 +20,6 @@ struct DriverArbitrary : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
-// Model 51: three internal elements from end i to end j, 0.4, 0 and 0.6 of
-// the flexible length; the middle one is empty (kind 10) and its far node
-// tied to its near one, so the chain is one column cut in two.
-const char* kElasticModel =
-    "1\n"
-    "elastic column in two pieces\n"
-    "1 51\n"
-    "column\n"
-    "51 3\n"
-    "1 10 1\n"
-    "0.4 0.0 0.6\n"
-    "-1 -2 -3 -4 -5 -6\n"
-    "1 1 1 1 1 1\n"
-    "21 22 23 24 25 26\n"
-    "-7 -8 -9 -10 -11 -12\n"
-    "1 2 3\n"
-    "0 0 0 0 0 0\n";
-
-// The portal with its ground-storey columns (members 1 and 2) made of
-// model 51 with the column section.
-Frame arbitrary_portal(const Frame& plain)
-{
-    Frame f = plain;
-    std::string& s = f.structure;
-    // Three element records instead of two.
-    const std::size_t counts = s.find("6 2 6 2 ");
-    s.replace(counts, 8, "6 3 6 2 ");
-    const std::size_t beams = s.find("1 20500 7880 80 ");
-    const std::size_t after = s.find('\n', beams) + 1;
-    s.insert(after, "51 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n3 0 0 0\n");
-    s.replace(s.find("1 1 3 1 0"), 9, "1 1 3 3 0");
-    s.replace(s.find("2 2 4 1 0"), 9, "2 2 4 3 0");
-    return f;
-}
-
-// Adds the model file to the case control file of a written case.
-void add_model_file(const CaseFolder& f, const std::string& model)
-{
-    write_file(f.dir / "scom.dat", model);
-    std::string ctl = read_file(f.ctl);
-    const std::size_t eol = ctl.find('\n');
-    const int records = std::stoi(ctl.substr(0, eol)) + 1;
-    std::ostringstream head;
-    head.width(8);
-    head << records;
-    write_file(f.ctl, head.str() + ctl.substr(eol) + ctl_record("Scom_M", "scom.dat", true, false));
-}
-
 std::vector<std::string> run_portal(const fs::path& dir, const Frame& frame, int analysis, bool arbitrary,
                                     Controls c = {})
 {

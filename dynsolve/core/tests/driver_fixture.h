@@ -182,6 +182,131 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     return f;
 }
 
+// A one-storey spring model and its constants.
+namespace spring_storey {
+
+// The storey: m = 1 (980 kN), k1 = 4π² (T = 1 s elastic), yield at 1 cm,
+// post-yield stiffness 10 % of k1; the spring member stands vertical under
+// the mass, which moves in X only.
+inline constexpr double W = 980.0, H = 300.0;
+inline const double k1 = 4.0 * std::numbers::pi * std::numbers::pi, k3 = 0.1 * k1, Qy = k1 * 1.0;
+
+// The model: element type 2 (M_TYPE 2) with rule code 4, bilinear on both
+// shear springs (places 1 k1, 3 k3, 4 Qy; place 6 the axial spring); or
+// element type 5, a bearing of 16 springs with the bilinear law (places 1
+// E, 2 GK1, 3 A, 4 GK2, 5 QY).
+inline Frame storey(int type)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nbilinear storey\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << H << " 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
+    if (type == 2) s << "2 " << k1 << " 0 " << k3 << " " << Qy << " 0 1000 0 0 0 0 0 0 0 4\n";
+    else s << "5 1000 " << k1 << " 100 " << k3 << " " << Qy << " 0 0 0 0 0 0 0 0 1\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    return {s.str(), "1\n2 980 980\n"};
+}
+
+}  // namespace spring_storey
+
+// A fibre cantilever column and its section.
+namespace fibre_square {
+
+// A 10 x 10 cm square of 4 x 4 fibres: A = 100, Iy = Iz = 781.25 cm⁴.
+inline constexpr double Ecol = 20000.0, Lcol = 100.0, Wcol = 980.0, Icol = 781.25;
+
+// The section file: one section of 16 code-1 fibres (E, E2 = E / 100, fy).
+inline std::string square_section(double fy)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 16 1";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            s << "1 1 6.25 " << -3.75 + 2.5 * i << " " << -3.75 + 2.5 * j << " " << Ecol << " " << Ecol / 100
+              << " " << fy << " " << Ecol / 2.6 << " 0 0\n";
+    return s.str();
+}
+
+// The one-member column of drv::column with the member of element type
+// `type` (1 elastic beam; 11, 12 fibre members on section 1).
+inline Frame fibre_column(int type)
+{
+    Frame f = column(Ecol, Icol, Lcol, Wcol);
+    if (type == 1) return f;
+    std::ostringstream line;
+    line.precision(17);
+    line << "1 " << Ecol << " " << Ecol / 2.6 << " 100 0 " << Icol << " " << Icol << " 0 0 0 0 0 0 0 0\n";
+    std::ostringstream fibre;
+    fibre.precision(17);
+    fibre << type << " " << Ecol << " " << Ecol / 2.6 << " 100 0 " << Icol << " " << Icol << " 0 0 0 0 0 0 0 0\n"
+          << (type == 11 ? "0 0 0 0 1 1\n" : "0 0 0 0 1 1 1\n");
+    const std::size_t at = f.structure.find(line.str());
+    EXPECT_NE(at, std::string::npos);
+    f.structure.replace(at, line.str().size(), fibre.str());
+    return f;
+}
+
+}  // namespace fibre_square
+
+// Model 51: three internal elements from end i to end j, 0.4, 0 and 0.6 of
+// the flexible length; the middle one is empty (kind 10) and its far node
+// tied to its near one, so the chain is one column cut in two.
+inline constexpr const char* kElasticModel =
+    "1\n"
+    "elastic column in two pieces\n"
+    "1 51\n"
+    "column\n"
+    "51 3\n"
+    "1 10 1\n"
+    "0.4 0.0 0.6\n"
+    "-1 -2 -3 -4 -5 -6\n"
+    "1 1 1 1 1 1\n"
+    "21 22 23 24 25 26\n"
+    "-7 -8 -9 -10 -11 -12\n"
+    "1 2 3\n"
+    "0 0 0 0 0 0\n";
+
+// The portal with its ground-storey columns (members 1 and 2) made of
+// model 51 with the column section.
+inline Frame arbitrary_portal(const Frame& plain)
+{
+    Frame f = plain;
+    std::string& s = f.structure;
+    // Three element records instead of two.
+    const std::size_t counts = s.find("6 2 6 2 ");
+    s.replace(counts, 8, "6 3 6 2 ");
+    const std::size_t beams = s.find("1 20500 7880 80 ");
+    const std::size_t after = s.find('\n', beams) + 1;
+    s.insert(after, "51 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n3 0 0 0\n");
+    s.replace(s.find("1 1 3 1 0"), 9, "1 1 3 3 0");
+    s.replace(s.find("2 2 4 1 0"), 9, "2 2 4 3 0");
+    return f;
+}
+
+// Adds a model file of a kind to a written case: the file and its record
+// in the case control file.
+inline void add_case_file(const CaseFolder& f, const std::string& kind, const std::string& name,
+                          const std::string& contents)
+{
+    write_file(f.dir / name, contents);
+    std::string ctl = read_file(f.ctl);
+    const std::size_t eol = ctl.find('\n');
+    const int records = std::stoi(ctl.substr(0, eol)) + 1;
+    std::ostringstream head;
+    head.width(8);
+    head << records;
+    write_file(f.ctl, head.str() + ctl.substr(eol) + ctl_record(kind, name, true, false));
+}
+
+// Adds the arbitrary members' model file to a written case.
+inline void add_model_file(const CaseFolder& f, const std::string& model)
+{
+    add_case_file(f, "Scom_M", "scom.dat", model);
+}
+
 inline void reset_all()
 {
     fixture::reset_all();

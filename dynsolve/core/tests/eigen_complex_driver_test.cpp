@@ -28,7 +28,9 @@ const double I_COLUMN = K_STOREY * H * H * H / (12.0 * E);
 const double RATIO = static_cast<double>(0.05f);        // damping ratio at both reference modes, as read
 constexpr double W1 = 6.0, W2 = 18.0;                   // the fixture's omeg_d: modes 1 and 2
 
-Frame shear_chain(int n)
+// springs: every storey a type-2 shear spring of stiffness K_STOREY (rule
+// code 4, a yield force far beyond the modes' reach) instead of a column.
+Frame shear_chain(int n, bool springs = false)
 {
     std::ostringstream s;
     s.precision(17);
@@ -36,7 +38,8 @@ Frame shear_chain(int n)
     for (int k = 1; k <= n + 1; ++k) s << k << " 0 0 " << (k - 1) * H << " 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n";
     for (int k = 2; k <= n + 1; ++k) s << k << " 0 -1 -1 -1 -1 -1\n";
-    s << "1 " << E << " " << E / 2.6 << " 100 0 " << I_COLUMN << " " << I_COLUMN << " 0 0 0 0 0 0 0 0\n";
+    if (springs) s << "2 " << K_STOREY << " 0 " << K_STOREY / 10 << " 1e6 0 1000 0 0 0 0 0 0 0 4\n";
+    else s << "1 " << E << " " << E / 2.6 << " 100 0 " << I_COLUMN << " " << I_COLUMN << " 0 0 0 0 0 0 0 0\n";
     for (int k = 1; k <= n; ++k) s << k << " " << k << " " << k + 1 << " 1 0 0 0 0 0 0 0 0 0\n";
     std::ostringstream m;
     m << n << "\n";
@@ -57,9 +60,9 @@ Controls complex_controls(int nmode, int method, float factor = 4.0f)
 }
 
 // The case with C_Eign as its result kind.
-CaseFolder complex_case(const fs::path& dir, int n, const Controls& c, bool c_eign = true)
+CaseFolder complex_case(const fs::path& dir, int n, const Controls& c, bool c_eign = true, bool springs = false)
 {
-    const CaseFolder f = write_case(dir, shear_chain(n), c);
+    const CaseFolder f = write_case(dir, shear_chain(n, springs), c);
     std::string ctl = read_file(f.ctl);
     const std::size_t first = ctl.find('\n') + 1;
     std::string body = ctl.substr(first) + ctl_record("C_Eign", "C_Eign.dat", false, c_eign);
@@ -157,6 +160,27 @@ TEST_F(ComplexRun, EveryMethodGivesTheLowestDampedModes)
         EXPECT_NE(read_file(f.ctl).find("20"), std::string::npos);   // C_Eign's description stamped
         EXPECT_FALSE(recio::opened(76));
         EXPECT_FALSE(recio::opened(28));
+    }
+}
+
+// The chain of shear springs has the matrices of the chain of columns: the
+// same damped modes.
+TEST_F(ComplexRun, ShearSpringChainGivesTheSameModes)
+{
+    const int n = 20, nmode = 2;
+    const std::vector<cd> ref = reference_modes(n);
+    for (int method : {0, 2}) {
+        SCOPED_TRACE(method);
+        reset_all();
+        const fs::path dir = scratch();
+        const CaseFolder f = complex_case(dir, n, complex_controls(nmode, method, 8.0f), true, true);
+        ASSERT_EQ(run_complex(f), 0) << read_file(dir / "EOUTPUT").size();
+        const std::vector<cd> got = modes_of(dir / "C_Eign.dat");
+        ASSERT_EQ(got.size(), std::size_t(nmode));
+        for (int k = 0; k < nmode; ++k) {
+            EXPECT_NEAR(got[k].real(), ref[k].real(), 1e-6 * std::abs(ref[k]));
+            EXPECT_NEAR(std::abs(got[k].imag()), ref[k].imag(), 1e-6 * std::abs(ref[k]));
+        }
     }
 }
 

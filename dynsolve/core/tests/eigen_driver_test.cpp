@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dynsolve/core/eigen/dense_path.h"
+#include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver_fixture.h"
 
@@ -151,6 +152,58 @@ TEST_F(EigenRun, DensePathMatchesTheOneMassColumn)
     }
 }
 
+// Members of every family enter with their initial matrices: a storey on a
+// type-2 shear spring (k1, m = 1: ω = √k1), a cantilever of one type-11
+// fibre member whose fibres give E I of the beam (ω² = 12 E I / L³ / m), both
+// closed forms; and the portal whose ground-storey columns are arbitrary
+// members of elastic internal elements has the frequencies of the portal of
+// elastic beams (the uncondensed model).
+TEST_F(EigenRun, EveryMemberFamilyGivesTheElasticModelsFrequencies)
+{
+    using namespace drv::spring_storey;
+    using namespace drv::fibre_square;
+    const double spring_omega = std::sqrt(k1 / (W / 980.0));
+    const double fibre_omega = std::sqrt(12.0 * Ecol * Icol / (Lcol * Lcol * Lcol) / (Wcol / 980.0));
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "method " << method);
+        reset_all();
+        const fs::path spring_dir = scratch() / "spring";
+        fs::create_directories(spring_dir);
+        ASSERT_EQ(run_eigen(eigen_case(spring_dir, storey(2), with_deigen(1, method, 0, 1.0f))), 0);
+        for (double w : omegas_of(spring_dir / "omeg_d.dat")) EXPECT_NEAR(w, spring_omega, 1e-7 * spring_omega);
+
+        reset_all();
+        const fs::path fibre_dir = scratch() / "fibre";
+        fs::create_directories(fibre_dir);
+        const CaseFolder f = eigen_case(fibre_dir, fibre_column(11), with_deigen(1, method, 0, 1.0f));
+        add_case_file(f, "fiberm", "fiberm.dat", square_section(1.0e6));
+        ASSERT_EQ(run_eigen(f), 0) << read_file(fibre_dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(fibre_dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 2u);
+        for (double x : w) EXPECT_NEAR(x, fibre_omega, 1e-6 * fibre_omega);
+    }
+
+    const fs::path top = scratch();
+    const std::vector<double> ref = reference(top, portal(), 3);
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "arbitrary portal, method " << method);
+        reset_all();
+        const fs::path dir = top / ("arbitrary" + std::to_string(method));
+        fs::create_directories(dir);
+        const CaseFolder f = eigen_case(dir, arbitrary_portal(portal()), with_deigen(3, method, 1));
+        add_model_file(f, kElasticModel);
+        if (method == 2) {
+            // The dense path refuses the massless rotations of the portal.
+            EXPECT_EQ(run_eigen(f), 1001);
+            continue;
+        }
+        ASSERT_EQ(run_eigen(f), 0) << read_file(dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 6u);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-7 * ref[k % 3]) << k;
+    }
+}
+
 TEST_F(EigenRun, ResultCodes)
 {
     Controls no_deigen;
@@ -162,6 +215,7 @@ TEST_F(EigenRun, ResultCodes)
     struct Case {
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
+        std::string section_file = {};  // written as the case's fiberm when not empty
     };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
@@ -172,6 +226,12 @@ TEST_F(EigenRun, ResultCodes)
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
         {"Rayleigh reference mode not computed", portal(), too_far, 6, 1003, false},
         {"result file not opened", portal(), with_deigen(3, 0, 1), 6, 11, false, true},
+        {"fibre members without a section file", fibre_square::fibre_column(11), with_deigen(1, 1, 0, 1.0f), 6,
+         dyn::CODE_FIBERM_OPEN, false},
+        {"arbitrary members without their model file", arbitrary_portal(portal()), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_SCOM_FILE, false},
+        {"a fibre member whose section is not in the file", fibre_square::fibre_column(11),
+         with_deigen(1, 1, 0, 1.0f), 6, dyn::EIGEN_ELEMENT_SETUP, false, false, "SECTION2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,6 +239,11 @@ TEST_F(EigenRun, ResultCodes)
         const fs::path dir = scratch();
         const CaseFolder f = eigen_case(dir, c.frame, c.c);
         if (c.mode_d_blocked) fs::create_directories(dir / "mode_d.dat");
+        if (!c.section_file.empty()) {
+            std::string text = fibre_square::square_section(1.0e6);
+            text.replace(0, 4, "1\n2 ");   // the section is number 2; the member asks for 1
+            add_case_file(f, "fiberm", "fiberm.dat", text);
+        }
         const std::string ctl_before = read_file(f.ctl);
         EXPECT_EQ(run_eigen(f, c.code), c.result);
         EXPECT_FALSE(recio::opened(76));

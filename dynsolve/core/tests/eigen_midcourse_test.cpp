@@ -107,6 +107,27 @@ TEST_F(MidCourse, EveryMethodMatchesLapackAndAppendsToTEign)
     }
 }
 
+// The storey on a type-2 shear spring, before it yields: the current
+// tangent is k1, so ω = √(k1 / m) = 2π, whatever the member's family.
+TEST_F(MidCourse, ShearSpringStoreyGivesItsClosedForm)
+{
+    using namespace drv::spring_storey;
+    const fs::path dir = scratch();
+    Controls c = with_deigen(1, 1, 0, 1.0f);
+    c.analysis = 9;
+    const CaseFolder f = write_case(dir, storey(2), c);
+    Window w;
+    w.setup(f, 9);
+    ASSERT_EQ(w.error, 0);
+    w.time = 0.0;
+    w.call(98);
+    ASSERT_EQ(w.error, 0);
+    w.call(99);
+    const auto lines = mode_lines(read_file(dir / "T_Eign.dat"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].second, std::sqrt(k1 / (W / 980.0)), 1.5e-3);   // three decimals written
+}
+
 TEST_F(MidCourse, RefusalsAndCodes)
 {
     struct Case { const char* what; Controls c; int32_t code; };

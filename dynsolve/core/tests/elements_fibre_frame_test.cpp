@@ -15,42 +15,7 @@ namespace {
 
 using namespace drv;
 
-// A 10 x 10 cm square of 4 x 4 fibres: A = 100, Iy = Iz = 781.25 cm⁴.
-constexpr double Ecol = 20000.0, Lcol = 100.0, Wcol = 980.0, Icol = 781.25;
-
-// The section file: one section of 16 code-1 fibres (E, E2 = E / 100, fy).
-std::string square_section(double fy)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 16 1";
-    for (int k = 2; k <= 20; ++k) s << " 0";
-    s << "\n";
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            s << "1 1 6.25 " << -3.75 + 2.5 * i << " " << -3.75 + 2.5 * j << " " << Ecol << " " << Ecol / 100
-              << " " << fy << " " << Ecol / 2.6 << " 0 0\n";
-    return s.str();
-}
-
-// The one-member column of drv::column with the member of element type
-// `type` (1 elastic beam; 11, 12 fibre members on section 1).
-Frame fibre_column(int type)
-{
-    Frame f = column(Ecol, Icol, Lcol, Wcol);
-    if (type == 1) return f;
-    std::ostringstream line;
-    line.precision(17);
-    line << "1 " << Ecol << " " << Ecol / 2.6 << " 100 0 " << Icol << " " << Icol << " 0 0 0 0 0 0 0 0\n";
-    std::ostringstream fibre;
-    fibre.precision(17);
-    fibre << type << " " << Ecol << " " << Ecol / 2.6 << " 100 0 " << Icol << " " << Icol << " 0 0 0 0 0 0 0 0\n"
-          << (type == 11 ? "0 0 0 0 1 1\n" : "0 0 0 0 1 1 1\n");
-    const std::size_t at = f.structure.find(line.str());
-    EXPECT_NE(at, std::string::npos);
-    f.structure.replace(at, line.str().size(), fibre.str());
-    return f;
-}
+using namespace drv::fibre_square;
 
 // The top's X displacement of every stored step.
 std::vector<double> top_history(const fs::path& dir, int type, double fy, int& error)

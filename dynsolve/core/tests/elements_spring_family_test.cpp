@@ -25,27 +25,7 @@ struct SpringFamily : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
-// The storey: m = 1 (980 kN), k1 = 4π² (T = 1 s elastic), yield at 1 cm,
-// post-yield stiffness 10 % of k1; the spring member stands vertical under
-// the mass, which moves in X only.
-constexpr double W = 980.0, H = 300.0;
-const double k1 = 4.0 * std::numbers::pi * std::numbers::pi, k3 = 0.1 * k1, Qy = k1 * 1.0;
-
-// The model: element type 2 (M_TYPE 2) with rule code 4, bilinear on both
-// shear springs (places 1 k1, 3 k3, 4 Qy; place 6 the axial spring); or
-// element type 5, a bearing of 16 springs with the bilinear law (places 1
-// E, 2 GK1, 3 A, 4 GK2, 5 QY).
-Frame storey(int type)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\nbilinear storey\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << H << " 0\n";
-    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
-    if (type == 2) s << "2 " << k1 << " 0 " << k3 << " " << Qy << " 0 1000 0 0 0 0 0 0 0 4\n";
-    else s << "5 1000 " << k1 << " 100 " << k3 << " " << Qy << " 0 0 0 0 0 0 0 0 1\n";
-    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
-    return {s.str(), "1\n2 980 980\n"};
-}
+using namespace drv::spring_storey;
 
 // The sine ground motion: period 1 s (resonant), peak A, `cycles` periods
 // of it then rest, sampled at dt.

@@ -1,0 +1,416 @@
+// statsolve/core/eigen/eigen_run.cpp
+#include "statsolve/core/eigen/eigen_run.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dynsolve/core/casefiles/case_files.h"
+#include "dynsolve/core/eigen/eigen_assembly.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/model/imperfections.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/setup/element_families.h"
+#include "dynsolve/core/setup/element_setup.h"
+#include "dynsolve/core/setup/member_geometry.h"
+#include "dynsolve/core/setup/numbering.h"
+#include "dynsolve/core/skyline/skyline.h"
+#include "platform/recio/recio.h"
+#include "statsolve/core/case/case_access.h"
+#include "statsolve/core/case/case_files.h"
+#include "statsolve/core/control/control_readers.h"
+#include "statsolve/core/eigen/block_iteration.h"
+#include "statsolve/core/eigen/buckling_loops.h"
+#include "statsolve/core/eigen/mode_output.h"
+#include "statsolve/core/eigen/point_loads.h"
+#include "statsolve/core/eigen/skyline_decomp.h"
+#include "statsolve/core/model/fibre_input.h"
+#include "statsolve/core/model/loads_geometry.h"
+#include "statsolve/core/model/structure_input.h"
+#include "statsolve/core/records/static_records.h"
+
+namespace statsolve {
+
+dyn::EigenRecord Eigen_s;
+
+namespace {
+
+constexpr int BUCKLING_ANALYSIS = 5;
+constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16, KIND_FIBERM = 54;
+constexpr int MODE_S_ENTRY = 7;   // kind 27 "mode_s" among the result entries
+constexpr int START_STANDARD = 1;
+
+// The model of one run, built by the call and gone with it.
+struct BucklingModel {
+    ControlRecord control;
+    ParameterRecord pc;
+    ModelTypeTableRecord types;
+    Array1<dyn::NodeData> nodes;
+    Array1<dyn::ElementData> elements;
+    Array1<dyn::MemberData> members;
+    Array1<dyn::MemberMatrix> stiffness, geometric;
+    Array1<dyn::SCompModel> scom;
+    Array1<dyn::NewElementEntry> internal;
+    dyn::LoadPointTable load_table;
+    dyn::ElementFamilyTables families;
+    std::vector<double> member_axes, end_axes, node_axes, point_loads;
+    std::vector<std::int32_t> maxa;
+    std::array<std::int32_t, RESULT_ENTRIES> opened{}, kinds{}, units{};
+    std::string control_path;
+    // The soutcl switches the section reader takes outside Control.
+    int steel_option = 0, tension_off = 0;
+};
+
+// A model file of a kind on unit 5 for its reader, closed after it, also
+// when the reader throws; the open's error (0 opened).
+template <class Reader> int with_kind_file(int kind, Reader&& read)
+{
+    int open_error = 0;
+    OPEN_KIND_FILE_STATIC(kind, INPUT_UNIT, open_error);
+    if (open_error != 0) return open_error;
+    try {
+        read();
+    } catch (...) {
+        (void)recio::try_close(INPUT_UNIT);
+        throw;
+    }
+    (void)recio::try_close(INPUT_UNIT);
+    return 0;
+}
+
+std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
+
+// The switches the shared element set-up reads, in the dynamic form: the
+// analysis code, the plane, the axial-stiffness floor, shear deformation
+// and the section options of the static Control.
+dyn::ControlRecord element_control(const ControlRecord& c)
+{
+    dyn::ControlRecord d;
+    d.IANAL = c.type_analysis;
+    d.IT_ANALYS = c.IT_ANALYS;
+    d.JIKUZERO = c.jikuzero;
+    d.G_JIKUZERO_ALPH = c.jikuzero_alph;
+    d.IRC_NANKA = c.concrete_nanka;
+    d.IRC_SENDAN = c.n_sendan;
+    d.IRC_CONC_OUT_ST = c.concrete_stress_out;
+    d.IRC_BANE_OUT = c.bane_out;
+    d.IRC_RCC_OUT = c.rcc_sendan;
+    d.IRC_RCW_OUT = c.rcw_sendan;
+    d.IRC_SHEAR_BANE = c.shear_bane;
+    return d;
+}
+
+// Steps from the control files to the opened result files; the result code.
+std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
+{
+    int handoff_type = 0;
+    READ_HANDOFF_FILE_STATIC(m.control_path, handoff_type);
+    if (analysis_type != BUCKLING_ANALYSIS) {
+        dyn::log_list(" 解析コードが異なる", analysis_type);
+        return SEIGEN_ANALYSIS_TYPE;
+    }
+    dyn::log_list(" sysnam ok");
+    int op = 0;
+    std::string title(dyn::NAME_WIDTH, ' ');
+    std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
+    CTL_REGISTRY_IO_STATIC(op, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
+    if (op != 0) {
+        dyn::log_list(" コントロールデータの取得に失敗しました");
+        return SEIGEN_CASE_CONTROL;
+    }
+    dyn::log_list(" ctlset ok");
+
+    std::int32_t result = SEIGEN_OK;
+    int err = 0, step_interval = 0, load_node = 0, load_direction = 0, displacement_node = 0;
+    int displacement_direction = 0, integer16 = 0, integer17 = 0, integer18 = 0, integer19 = 0, integer20 = 0;
+    int integer23 = 0, zero = 0, integer24 = 0, integer25 = 0, integer26 = 0, integer27 = 0;
+    double real1 = 0.0, real2 = 0.0;
+    std::array<std::int32_t, 11> list{};
+    READ_SOUTCL(err, step_interval, load_node, load_direction, displacement_node, displacement_direction, real1,
+                Vec1<std::int32_t>(list.data(), list.size()), integer16, integer17, integer18, integer19, real2,
+                integer20, m.steel_option, m.tension_off, integer23, zero, integer25, integer26, integer27,
+                integer24);
+    if (err != 0) result = SEIGEN_SEIGEN;
+    dyn::log_list(" SOUTCL ok");
+
+    int init_imperfection = 0, integer28 = 0, nm_load = 0, nm_disp = 0, integer30 = 0, IT_ANALYS = 0;
+    int n_roop = 0, method = 0, jikuzero = 0, integer53 = 0;
+    double amp_imperfection = 0.0, r_eps = 0.0, beta = 0.0, jikuzero_alph = 0.0;
+    std::vector<double> load_amps(2 * MAX_LOAD_STAGES, 0.0), disp_amps(MAX_DISP_STAGES, 0.0);
+    std::vector<std::int32_t> load_steps(MAX_LOAD_STAGES, 0), disp_stages(3 * MAX_DISP_STAGES, 0);
+    err = 0;
+    READ_SCONTL(err, BUCKLING_ANALYSIS, init_imperfection, amp_imperfection, integer28, nm_load,
+                Mat1<double>(load_amps, MAX_LOAD_STAGES, 2), Vec1<std::int32_t>(load_steps), nm_disp,
+                Mat1<std::int32_t>(disp_stages, MAX_DISP_STAGES, 3), Vec1<double>(disp_amps), integer30, IT_ANALYS,
+                r_eps, n_roop, method, beta, jikuzero, jikuzero_alph, integer53, std::max(step_interval, 1));
+    if (err != 0) result = SEIGEN_SCONTL;
+    dyn::log_list(" STCOTL ok");
+    int has_sload1 = 0, has_sload2 = 0;
+    Get_static_loadf(has_sload1, has_sload2);
+    dyn::log_list(" Get_static_loadf ok");
+    int nmode = 0, iterations = 0;
+    double epsj = 0.0;
+    err = 0;
+    READ_SEIGEN(err, nmode, iterations, epsj);
+    if (err != 0) result = SEIGEN_SEIGEN;
+    dyn::log_list(" doutcl 0k", result);
+    if (result != SEIGEN_OK) {
+        dyn::log_list(" 解析情報の取得に失敗しました");
+        return result;
+    }
+
+    const int no_initial = 0;
+    SET_CONTROL_STATIC(m.control, analysis_type, init_imperfection, amp_imperfection, no_initial, no_initial,
+                       nm_load + nm_disp, nm_load, nm_disp, has_sload1, has_sload2, 0, real1, IT_ANALYS, r_eps,
+                       n_roop, method, beta, jikuzero, jikuzero_alph, integer17, integer18, integer19, real2,
+                       integer20, integer23, zero, integer25, integer26, integer27, integer24);
+    INIT_MODEL_TYPE_TABLE_STATIC(m.types);
+    PRINT_EIGEN_D_STATIC(Eigen_s, nmode, iterations, epsj, START_STANDARD, 0);
+
+    int code = 0;
+    if (with_kind_file(KIND_STRUCT, [&] { READ_PARAMETER_C_STATIC(m.pc, code); }) != 0 || code != 0) {
+        dyn::log_list(" 構造データファイルの入力に失敗しました ");
+        return SEIGEN_STRUCT;
+    }
+    dyn::allocate_model_arrays(m.pc, m.nodes, m.elements, m.members, m.stiffness);
+
+    dyn::log_list("Parameter_C.n_S_comp_model ", m.pc.n_S_comp_model);
+    if (m.pc.n_S_comp_model != 0) {
+        int models = 0;
+        code = 0;
+        READ_SCOM_M_STATIC(1, models, m.scom.view(), m.types, code);
+        if (code != 0) {
+            dyn::log_list(" 任意静的縮合型モデル用ファイルがありません ", code);
+            return SEIGEN_SCOM;
+        }
+        dyn::log_list(" Parameter_C.nE_New_Element ", m.pc.nE_New_Element);
+        if (m.pc.nE_New_Element != 0) m.internal.assign(count(m.pc.nE_New_Element));
+        dyn::log_list(" nx_file ", models);
+        m.pc.n_S_comp_model = models;
+        if (models != 0) m.scom.assign(count(models));
+        code = 0;
+        READ_SCOM_M_STATIC(2, models, m.scom.view(), m.types, code);
+        if (code != 0) {
+            dyn::log_list(" 任意静的縮合型モデル用ファイルを読めません ", code);
+            return SEIGEN_SCOM;
+        }
+    }
+
+    m.member_axes.assign(9 * count(m.pc.memb), 0.0);
+    m.end_axes.assign(18 * count(m.pc.memb), 0.0);
+    m.geometric.assign(count(m.pc.memb));
+    m.node_axes.assign(9 * count(m.pc.locod), 0.0);
+    code = 0;
+    if (with_kind_file(KIND_STRUCT, [&] {
+            GET_STRUCTURE_STATIC(m.nodes.view(), m.members.view(), m.elements.view(), m.pc, m.control.n_sendan,
+                                 m.types, code, m.scom.view(), m.internal.view());
+        }) != 0
+        || code != 0)
+        return SEIGEN_STRUCT;
+    SET_RIGID_FLOORS_STATIC(m.pc, m.nodes);
+
+    code = 0;
+    READ_LOAD_POINTS_STATIC(m.load_table, m.pc, m.control, code);
+    if (code != 0) return SEIGEN_LOAD_POINTS;
+
+    if (m.control.init_imperfection != 0) {
+        int e = 0;
+        if (with_kind_file(KIND_INIDIS, [&] {
+                dyn::READ_INIDIS(m.control.amp_imperfection, m.nodes.view(), m.pc, e);
+            }) != 0
+            || e != 0)
+            return SEIGEN_INPUT;
+    }
+
+    // The section file, when a member of a section family needs it; its
+    // tables go to the families' set-up.
+    if (dyn::needs_section_file(m.types, m.pc, m.members)) {
+        dyn::FibreSectionTables sections;
+        int n_sections = 0;
+        for (const int pass : {0, 1}) {
+            int error = 0;
+            const int open_error = with_kind_file(KIND_FIBERM, [&] {
+                READ_FIBERM_STATIC(pass, error, m.pc.memb, m.pc.nelem, m.members.view(), m.elements.view(), m.types,
+                                   sections, m.internal.view(), m.pc, m.control.concrete_nanka, m.steel_option,
+                                   m.tension_off, n_sections, m.control.rcc_sendan, m.control.rcw_sendan,
+                                   m.control.shear_bane);
+            });
+            if (open_error != 0 && pass == 0) dyn::log_list(" Fiber_input err", open_error);
+            if (open_error != 0 || error != 0) return SEIGEN_INPUT;
+        }
+        dyn::attach_section_tables(m.families, sections, m.types, m.pc);
+    } else {
+        dyn::attach_section_tables(m.families, m.families.hinge.fibre, m.types, m.pc);
+    }
+
+    dyn::MEMBER_LENGTHS(m.members, m.nodes, m.pc);
+    SET_MEMBER_AXES_STATIC(Vec1<double>(m.member_axes), m.pc, m.nodes, m.members);
+    dyn::SET_NODE_LOCAL_AXES(Vec1<double>(m.node_axes), m.pc, m.nodes);
+    MEMBER_END_AXES_STATIC(Vec1<double>(m.end_axes), Vec1<const double>(m.member_axes),
+                           Vec1<const double>(m.node_axes), m.pc, m.members);
+    dyn::NUMBER_NODE_UNKNOWNS(m.pc, m.nodes, m.control.IT_ANALYS);
+    m.point_loads.assign(3 * count(m.pc.n_unknown), 0.0);
+    m.maxa.assign(count(m.pc.n_unknown) + 2, 0);
+    dyn::SET_MEMBER_CONSTRAINTS(m.pc, m.members, m.nodes);
+    SKYLINE_STATISTICS_STATIC(std::span<std::int32_t>(m.maxa), m.pc, m.members);
+    dyn::CLEAR_MEMBER_STATE(m.members, m.pc.memb);
+
+    // The plane axis of each member is known before its matrix is formed.
+    dyn::SELECT_MEMBER_AXIS(m.control.IT_ANALYS, m.pc, m.members, Vec1<const double>(m.end_axes));
+    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(m.families, element_control(m.control), m.types,
+                                                                 m.elements, m.members, m.pc, m.stiffness,
+                                                                 m.scom.view());
+        failed != 0) {
+        dyn::ERROR_MESSAGE_BY_CODE(failed);
+        return SEIGEN_ELEMENT_SETUP;
+    }
+    return SEIGEN_OK;
+}
+
+// The modes' load factors on the log when mode_s is not written: the
+// engineer reads the critical factors there whatever the output switch.
+void log_load_factors(Vec1<const double> eigv, int nroot)
+{
+    for (int g = 1; g <= nroot; ++g)
+        dyn::log_format("(A,I4,A,F16.8)", " No. of mode ", g, "   Pcr. = ", eigv(static_cast<std::size_t>(g)));
+}
+
+// From the element matrices to the written modes; the result code.
+std::int32_t solve(BucklingModel& m)
+{
+    dyn::INITIAL_STIFFNESS(m.pc, m.stiffness, Vec1<const double>(m.end_axes), m.nodes, m.members);
+    PSEUDO_STATIC_LOAD_STATIC(m.load_table, m.pc, m.control, m.nodes, Vec1<double>(m.point_loads),
+                              Vec1<const double>(m.node_axes));
+    int open_error = 0;
+    OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t>(m.opened.data(), m.opened.size()),
+                             Vec1<std::int32_t>(m.kinds.data(), m.kinds.size()),
+                             Vec1<std::int32_t>(m.units.data(), m.units.size()), open_error);
+    if (open_error != 0) return SEIGEN_INPUT;
+
+    const int n = m.pc.n_unknown, nsky = m.pc.n_skyline;
+    const std::span<const std::int32_t> maxa(m.maxa);
+    std::vector<double> K(count(nsky), 0.0), B(count(nsky), 0.0), a_copy(count(nsky), 0.0);
+    std::vector<double> rpiv(count(n), 0.0), work(count(n), 0.0), F(count(n), 0.0), u(count(n), 0.0);
+    std::vector<std::int32_t> top_row(count(n), 0);
+    int refused = 0;
+    dyn::ASSEMBLE_ELEM_VECTORS(Vec1<double>(K), m.members, m.pc.memb, m.stiffness, maxa, refused);
+    if (refused != 0) return SEIGEN_SINGULAR;
+    int ierr = 0;
+    DECOMP_SKY_STATIC(nsky, n, n, maxa, Vec1<double>(K), Vec1<double>(rpiv), Vec1<std::int32_t>(top_row),
+                      Vec1<double>(work), ierr);
+    if (ierr != 0) {
+        dyn::log_list(" decomp_sky err ");
+        return SEIGEN_SINGULAR;
+    }
+    Add_point_ld(1.0, 1.0, 0.0, Vec1<double>(F), n, m.control, Vec1<const double>(m.point_loads));
+    dyn::log_list(" Add_point_ld ok");
+    dyn::SOLVE_SKY_TO(nsky, n, n, maxa, Vec1<const double>(K), Vec1<const double>(rpiv),
+                      Vec1<const std::int32_t>(top_row), Vec1<const double>(F), Vec1<double>(u));
+    dyn::log_list(" solve_sky ok", n);
+
+    ELEMENT_FORCES_ALL_BUCKLING(m.members, m.nodes, m.pc.memb, m.elements, Vec1<const double>(u),
+                                Vec1<const double>(m.end_axes), m.stiffness);
+    GEOM_STIFFNESS_ALL_BUCKLING(m.nodes, m.pc, m.members, m.pc.memb, m.elements, Vec1<const double>(m.end_axes),
+                                m.geometric);
+    std::fill(B.begin(), B.end(), 0.0);
+    dyn::ASSEMBLE_ELEM_VECTORS(Vec1<double>(B), m.members, m.pc.memb, m.geometric, maxa, refused);
+    std::fill(K.begin(), K.end(), 0.0);
+    dyn::ASSEMBLE_ELEM_VECTORS(Vec1<double>(K), m.members, m.pc.memb, m.stiffness, maxa, refused);
+
+    const int nroot = Eigen_s.NMODE;
+    const int nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
+    dyn::log_format("(/,/,/)");
+    dyn::log_list("n_unknown:", n);
+    dyn::log_list("n_skyline:", nsky);
+    dyn::log_list("nroot:", nroot);
+    dyn::log_list("nc:", nc);
+    dyn::log_list("nnc:", nnc);
+    dyn::log_list("method_type", Eigen_s.NTYPE);
+    dyn::log_list("Eigen_s.epsj", Eigen_s.epsj);
+    dyn::log_list("Eigen_s.n_iteration", Eigen_s.n_iteration);
+    if (nroot <= 0) return SEIGEN_NO_MODES;
+
+    std::vector<double> eigv(count(nc)), eigvec(count(n) * count(nc)), tt(count(n)), w(count(n));
+    std::vector<double> AR(count(nnc)), BR(count(nnc)), vec(count(nc) * count(nc)), eig_prev(count(nc));
+    std::vector<double> rtolv(count(nc));
+    const int b_storage = 1;
+    ierr = 0;
+    BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double>(K), Vec1<const double>(B), maxa, Vec1<double>(eigv),
+                                     Mat1<double>(eigvec, count(n), count(nc)), Vec1<double>(tt), Vec1<double>(w),
+                                     Vec1<double>(AR), Vec1<double>(BR), Mat1<double>(vec, count(nc), count(nc)),
+                                     Vec1<double>(eig_prev), Vec1<double>(rtolv), n, nsky, nroot, Eigen_s.epsj, nc,
+                                     nnc, Eigen_s.n_iteration, Eigen_s.NTYPE, ierr, b_storage, Vec1<double>(rpiv),
+                                     Vec1<std::int32_t>(top_row), Vec1<double>(work), Vec1<double>(u),
+                                     Vec1<double>(a_copy));
+    if (ierr != 0) return SEIGEN_SOLVER;
+
+    const int flag = m.opened[MODE_S_ENTRY - 1];
+    if (flag != 1) log_load_factors(Vec1<const double>(eigv), nroot);
+    BUCKLING_MODE_OUTPUT_STATIC(n, m.pc, Eigen_s, m.nodes, Vec1<const double>(eigv),
+                                Mat1<double>(eigvec, count(n), count(nc)), Vec1<const double>(m.node_axes),
+                                Vec1<double>(tt), flag, m.units[MODE_S_ENTRY - 1]);
+    return SEIGEN_OK;
+}
+
+// Closes every result file the run opened and, after a run that wrote its
+// modes, stamps mode_s in the case control file (reloaded first, so that
+// nothing changed meanwhile is lost).
+void end_of_run(BucklingModel& m, bool stamp)
+{
+    for (std::size_t e = 0; e < m.opened.size(); ++e)
+        if (m.opened[e] == 1) (void)recio::try_close(m.units[e]);
+    if (!stamp) return;
+    int op = 0;
+    std::string title(dyn::NAME_WIDTH, ' ');
+    std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
+    CTL_REGISTRY_IO_STATIC(op, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
+    if (op != 0) return;
+    int stamped = 0;
+    STAMP_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t>(m.opened.data(), m.opened.size()),
+                              Vec1<const std::int32_t>(m.kinds.data(), m.kinds.size()), BUCKLING_ANALYSIS, stamped);
+    if (stamped == 0) return;
+    int rewrite = 1;
+    CTL_REGISTRY_IO_STATIC(rewrite, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
+}
+
+}  // namespace
+
+void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, std::int32_t&, std::int32_t& result)
+{
+    OPEN_MESSAGE_LOG_STATIC(LOG_CODE_BUCKLING);
+    BucklingModel model;
+    std::int32_t code = SEIGEN_OK;
+    try {
+        code = read_case(analysis_type, model);
+        if (code == SEIGEN_OK) code = solve(model);
+        end_of_run(model, code == SEIGEN_OK);
+    } catch (const recio::Error& error) {
+        dyn::log_list(" エラー：", error.what());
+        code = SEIGEN_RECORD_IO;
+        end_of_run(model, false);
+    }
+    if (code == SEIGEN_OK) finished = 1;
+    result = code;
+    (void)recio::try_close(INPUT_UNIT);
+    (void)recio::try_close(LOG_UNIT);
+}
+
+void PRINT_EIGEN_D_STATIC(dyn::EigenRecord& e, const int& NMODE, const int& n_iteration, const double& epsj,
+                          const int& method_type, const int& load_memb_mass)
+{
+    e.NMODE = NMODE;
+    e.n_iteration = n_iteration;
+    e.epsj = epsj;
+    e.NTYPE = method_type;
+    e.load_memb_mass = load_memb_mass;
+    dyn::log_format("(/,/,A)", " 構造体：Eigen_d: ");
+    dyn::log_list(e.NMODE, "   =  NMODE");
+    dyn::log_list(e.n_iteration, "   =  ITER");
+    dyn::log_list(e.epsj, "   =  EPSJ");
+    dyn::log_list(e.NTYPE, "   =  NTYPE");
+    dyn::log_list(e.load_memb_mass, "   =  load_memb_mass");
+}
+
+}  // namespace statsolve
