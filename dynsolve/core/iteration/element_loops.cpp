@@ -101,7 +101,7 @@ void arbitrary_tangent(const int32_t& IANAL, const MemberData& md, int32_t m, co
     const Vec1<double> states = member_internal_states(md, ed.new_element_count(), arbitrary->internal_states);
     MemberMatrix K = out;
     int status = 0;
-    ELEMENT_STIFFNESS_T51_70(IANAL, md, ed, *model, states, mat12(K), status, matrix_source);
+    ELEMENT_STIFFNESS_T51_70(IANAL, md, ed, *model, states, mat12(K), status, matrix_source, &arbitrary->sections);
     if (status != 0) return arbitrary_failed(*arbitrary, m, status);
     to_node_freedoms(K, md, m, member_end_axes, nodes, parameter);
     out = K;
@@ -323,9 +323,15 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes), R{}, T{};
             int32_t changed = 0;
             int arb_status = 0;
+            // The plastic-state words of the member, where the chain
+            // tables keep them.
+            Vec1<int32_t> state_words;
+            if (chains && m <= static_cast<int32_t>(chains->words.size()))
+                state_words = Vec1<int32_t>(chains->words(static_cast<std::size_t>(m)).section_state.data(), 5);
             UPDATE_STATE_T51_70(IANAL, md, ed, *model,
                                 member_internal_states(md, ed.new_element_count(), arbitrary->internal_states),
-                                Vec1<double>(L.data(), 12), Vec1<double>(R.data(), 12), changed, arb_status);
+                                Vec1<double>(L.data(), 12), Vec1<double>(R.data(), 12), changed, arb_status,
+                                &arbitrary->sections, state_words);
             if (arb_status != 0) return arbitrary_failed(*arbitrary, m, arb_status);
             md.stiffness_changed = changed;
             TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),

@@ -94,6 +94,11 @@ enum OutputCode : std::int32_t {
     // law whose device the isolation file does not hold; the log names the
     // member.
     CODE_SPRING_ELEMENT = 52,
+    // Set-up: a fibre, multi-spring or wood spring element of an arbitrary
+    // member without its section records in the section file's tables, a
+    // fibre element of no length, or a wood spring whose direction is not
+    // 1 to 6; the log names the member and the internal element.
+    CODE_ARBITRARY_SECTION = 53,
     // Set-up: the internal matrix of an arbitrary member (types 51 to 70)
     // is singular, so its end block cannot be condensed; the log names the
     // member after the band routine's singular-matrix line.

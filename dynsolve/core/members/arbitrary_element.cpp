@@ -13,6 +13,7 @@
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/members/arbitrary_member.h"
+#include "dynsolve/core/members/arbitrary_wood.h"
 #include "dynsolve/core/members/band.h"
 #include "dynsolve/core/members/condensation.h"
 #include "dynsolve/core/members/subelement_matrices.h"
@@ -71,6 +72,17 @@ double& word(Vec1<double> states, int k, int w)
     return states(static_cast<std::size_t>(k - 1) * INTERNAL_STATE_WORDS + w + 1);
 }
 
+// The records of a sectioned element k (empty for any other kind, or when
+// the tables do not hold them; the set-up has refused such a member).
+SectionedElement sectioned_of(const ArbitrarySections* sections, const ElementData& element, Vec1<double> states,
+                              int32_t kind, int k, bool& found)
+{
+    SectionedElement s;
+    s.tables = sections;
+    found = sections && sectioned_kind(kind) && internal_section(*sections, element, states, k, s.records);
+    return s;
+}
+
 bool isolator_chain(const Chain& c)
 {
     return std::any_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
@@ -82,7 +94,8 @@ bool isolator_chain(const Chain& c)
 // terms, assembled in chain order. keep: one matrix per element (the state
 // update's forces need them), else null.
 void tangent_chain(const int32_t IANAL, const MemberData& member, const ElementData& element, Chain& c,
-                   Vec1<double> states, const int32_t matrix_source, std::vector<Mat12>* keep)
+                   Vec1<double> states, const int32_t matrix_source, std::vector<Mat12>* keep,
+                   const ArbitrarySections* sections)
 {
     const bool isolators = isolator_chain(c);
     Mat12 S{};
@@ -91,13 +104,15 @@ void tangent_chain(const int32_t IANAL, const MemberData& member, const ElementD
         const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
         const double L = c.lengths[static_cast<std::size_t>(k - 1)];
         const Mat1<double> Km(K.data(), 12, 12);
-        TANGENT_SUBELEMENTS_T51_70(k, kind, Km, member, c.lengths, element, matrix_source);
+        bool found = false;
+        const SectionedElement sec = sectioned_of(sections, element, states, kind, k, found);
+        TANGENT_SUBELEMENTS_T51_70(k, kind, Km, member, c.lengths, element, matrix_source, found ? &sec : nullptr);
         const bool geometric = isolators ? kind != INTERNAL_ISOLATOR_SHEAR && kind != INTERNAL_ISOLATOR_MACRO
                                          : (IANAL == 8 || IANAL == 10) && kind <= INTERNAL_MULTI_SPRING;
         if (geometric) {
-            // Only the fibre kind has a section EA of its own; the built
-            // kinds take the element's.
-            const double EA = element.E * element.A;
+            // Only the fibre kind has a section EA of its own (real 2 of
+            // its block); the other kinds take the element's.
+            const double EA = kind == INTERNAL_FIBRE && found ? sec.records.block(3) : element.E * element.A;
             ADD_GEOM_STIFF(word(states, k, IE_AXIAL_FORCE), member, Km, L);
             ADD_GEOM_STIFF_CHORD(Km, word(states, k, IE_CHORD_DV), word(states, k, IE_CHORD_DW), EA, L);
         }
@@ -119,6 +134,39 @@ int condense(Chain& c)
     TYPICAL_MEMBER_MODEL_16R(c.B, Mat1<const quad>(c.C.data(), std::size_t(c.N), 12), c.end_block(), c.N, c.N,
                              c.MU, c.MU, Vec1<quad>(c.work), error);
     return error;
+}
+
+// The state routine of a sectioned element k after the step, with its
+// twelve increments d; the chords are still those before the step.
+void advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
+                       const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
+                       const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
+                       int32_t& changed)
+{
+    const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+    bool found = false;
+    const SectionedElement sec = sectioned_of(sections, element, states, kind, k, found);
+    if (!found || !sections->control) return;
+    const ArbitrarySections& t = *sections;
+    const InternalSection& r = sec.records;
+    const int32_t position = model.internal_number(k);
+    switch (kind) {
+    case INTERNAL_FIBRE:
+        FIBRE_STATE_T51_70(*t.control, IANAL, c.lengths[static_cast<std::size_t>(k - 1)], member, element, r.range,
+                           t.fibres, r.block, t.states, t.histories, d, word(states, k, IE_CHORD_DV),
+                           word(states, k, IE_CHORD_DW), position, state_words, changed);
+        break;
+    case INTERNAL_MULTI_SPRING:
+        MULTI_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories, d, position,
+                           state_words, t.control->IRC_NANKA_CL);
+        break;
+    default: {
+        std::array<double, 6> relative{};
+        WOOD_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories.LONG, d,
+                          Vec1<double>(relative.data(), 6));
+        break;
+    }
+    }
 }
 
 void refuse(int& status, int code, const int m, const char* what, const int value)
@@ -165,12 +213,32 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
     Chain c;
     if (const int d = divide(member, element, model, c); d != DIVISION_OK)
         return refuse(status, CODE_MEMBER_CHAIN, m, "　自由度パターンが不正。コード：", d);
+    for (int k = 1; k <= n; ++k) {
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        if (!sectioned_kind(kind)) continue;
+        bool found = false;
+        sectioned_of(&arbitrary.sections, element, states, kind, k, found);
+        if (!found || !arbitrary.sections.control)
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　断面の記録がない内部要素：", k);
+        if (kind == INTERNAL_FIBRE && !(c.lengths[static_cast<std::size_t>(k - 1)] > 0.0))
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　長さのないファイバー要素：", k);
+    }
     for (int k = 1; k <= n; ++k)
         for (int w = 1; w < INTERNAL_STATE_WORDS; ++w) word(states, k, w) = 0.0;
     Mat12 S{};
     for (int k = 1; k <= n; ++k) {
-        INIT_SUBELEMENTS_T51_70(k, c.kinds[static_cast<std::size_t>(k - 1)], Mat1<double>(S.data(), 12, 12),
-                                member, c.lengths, element);
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        bool found = false;
+        const SectionedElement sec = sectioned_of(&arbitrary.sections, element, states, kind, k, found);
+        int st = 0;
+        INIT_SUBELEMENTS_T51_70(k, kind, Mat1<double>(S.data(), 12, 12), member, c.lengths, element,
+                                found ? &sec : nullptr, &st);
+        if (st == CODE_SECTION_AREA) {
+            status = st;
+            K.reset();
+            return;
+        }
+        if (st != 0) return refuse(status, CODE_ARBITRARY_SECTION, m, "　方向が１～６でない木造バネの内部要素：", k);
         assemble(c, k, S);
     }
     if (const int error = condense(c); error != 0)
@@ -180,7 +248,7 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
 
 void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                               SCompModel& model, Vec1<double> states, Mat1<double> K, int& status,
-                              const int32_t& matrix_source)
+                              const int32_t& matrix_source, const ArbitrarySections* sections)
 {
     Chain c;
     status = divide(member, element, model, c);
@@ -188,7 +256,7 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
         status = 10 + std::max(status, DIVISION_ARRAYS);
         return;
     }
-    tangent_chain(IANAL, member, element, c, states, matrix_source, nullptr);
+    tangent_chain(IANAL, member, element, c, states, matrix_source, nullptr, sections);
     status = condense(c);
     if (status != 0) return;
     end_block_to(c, member, K);
@@ -196,7 +264,8 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 
 void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                          SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
-                         int32_t&, int& status)
+                         int32_t& changed, int& status, const ArbitrarySections* sections,
+                         Vec1<int32_t> state_words)
 {
     Chain c;
     status = divide(member, element, model, c);
@@ -206,7 +275,7 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     }
     std::vector<Mat12> S(static_cast<std::size_t>(c.n));
     const int32_t rebuild = 1;
-    tangent_chain(IANAL, member, element, c, states, rebuild, &S);
+    tangent_chain(IANAL, member, element, c, states, rebuild, &S, sections);
 
     // Ue is moved only once the solve has succeeded, so that a refused
     // member leaves everything as it found it.
@@ -246,6 +315,8 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
             if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
             else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
         }
+        advance_sectioned(IANAL, member, element, model, states, sections, c, k, Vec1<const double>(d.data(), 12),
+                          state_words, changed);
         double dN = 0.0;
         MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
                            Vec1<const double>(d.data(), 12), dN);

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "dynsolve/core/members/arbitrary_fibre.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -36,6 +37,9 @@ struct ArbitraryModels {
     // chain could not be condensed or solved (0 while none); the driver
     // stops the step on it.
     int32_t failure = 0;
+    // The section tables of the fibre, multi-spring and wood spring
+    // elements; empty when no member has one.
+    ArbitrarySections sections;
 };
 
 // member_internal_states  The member's n records (14 n words) inside the
@@ -58,6 +62,12 @@ Vec1<double> member_internal_states(const MemberData& member, const int& n, Vec1
 //                                          flexible length;
 //              CODE_ELEMENT_TYPE_NOT_BUILT an internal element kind this
 //                                          build does not run;
+//              CODE_ARBITRARY_SECTION      a fibre, multi-spring or wood
+//                                          spring element without its
+//                                          section records, a fibre element
+//                                          of no length, or a wood spring of
+//                                          no direction 1 to 6;
+//              CODE_SECTION_AREA           a fibre element of no area;
 //              CODE_ARBITRARY_SINGULAR     the internal matrix is singular
 //                                          (the band routine's line too).
 //              K is zero after any refusal: an uncondensed end block is no
@@ -75,9 +85,10 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
 // status  out  0 built; otherwise the chain could not be divided (10 + its
 //              division code) or condensed (the code of
 //              TYPICAL_MEMBER_MODEL_16R), and K is left as it was.
+// sections  the run's section tables (kinds 2, 3, 5), null when none.
 void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                               SCompModel& model, Vec1<double> states, Mat1<double> K, int& status,
-                              const int32_t& matrix_source);
+                              const int32_t& matrix_source, const ArbitrarySections* sections = nullptr);
 
 // UPDATE_STATE_T51_70  State after a converged step. The end increments are
 // moved to the rigid-zone faces, the internal increments solved from
@@ -90,14 +101,23 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // Ue       in/out  12 end displacement increments in member axes; out:
 //                  at the rigid-zone faces.
 // Fe       out     12 end force increments in member axes.
-// changed  in/out  raised only by kinds whose matrix follows their state
-//                  (none of the kinds built here).
+// changed  in/out  raised when a code-3 fibre of a fibre element switched
+//                  its stiffness branch; never cleared here.
+// sections     in      the run's section tables (kinds 2, 3, 5), null
+//                      when none.
+// state_words  in/out  the member's five plastic-state words, which the
+//                      fibre and multi-spring elements classify at their
+//                      display position (empty: none recorded).
+// The fibre, multi-spring and wood spring elements advance their records
+// (FIBRE_STATE_T51_70, MULTI_SPRING_STATE, WOOD_SPRING_STATE) from their
+// twelve increments once the forces are formed.
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:
 //                  the caller stops the step with CODE_MEMBER_SINGULAR.
 void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                          SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
-                         int32_t& changed, int& status);
+                         int32_t& changed, int& status, const ArbitrarySections* sections = nullptr,
+                         Vec1<int32_t> state_words = {});
 
 }  // namespace dyn

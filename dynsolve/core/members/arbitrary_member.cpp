@@ -5,8 +5,11 @@
 
 #include <algorithm>
 
+#include "dynsolve/core/members/arbitrary_fibre.h"
+#include "dynsolve/core/members/arbitrary_wood.h"
 #include "dynsolve/core/members/band.h"
 #include "dynsolve/core/members/condensation.h"
+#include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 
 namespace dyn {
@@ -167,19 +170,63 @@ void TYPICAL_MEMBER_MODEL_16R(std::span<quad> B, Mat1<const quad> C, Mat1<quad> 
 bool internal_kind_built(const int32_t& kind)
 {
     return kind == INTERNAL_ELASTIC || kind == INTERNAL_ISOLATOR_ELASTIC || kind == INTERNAL_NONE ||
-           kind < 1 || kind > 10;
+           sectioned_kind(kind) || kind < 1 || kind > 10;
 }
 
 void INIT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K, const MemberData& member,
-                             std::span<const double> lengths, const ElementData& element)
+                             std::span<const double> lengths, const ElementData& element,
+                             const SectionedElement* sectioned, int* status)
 {
-    elastic_kind(kind, K, member, element, lengths[static_cast<std::size_t>(k - 1)]);
+    int st = 0;
+    const double L = lengths[static_cast<std::size_t>(k - 1)];
+    if (!sectioned_kind(kind)) {
+        elastic_kind(kind, K, member, element, L);
+    } else if (!sectioned || !sectioned->tables || !sectioned->tables->control) {
+        std::fill_n(K.data(), 144, 0.0);
+        st = 1;
+    } else {
+        std::fill_n(K.data(), 144, 0.0);
+        const ArbitrarySections& t = *sectioned->tables;
+        const InternalSection& r = sectioned->records;
+        switch (kind) {
+        case INTERNAL_FIBRE:
+            FIBRE_ELEMENT_INIT(*t.control, K, L, member, element, r.range, t.fibres, r.block, t.states, t.histories, st);
+            break;
+        case INTERNAL_MULTI_SPRING:
+            MULTI_SPRING_INIT(K, L, member, element, r.range, t.fibres, r.block, t.states, t.histories);
+            break;
+        default:
+            WOOD_SPRING_INIT(K, element, r.range, t.fibres, r.block, t.states, t.histories.LONG, st);
+            break;
+        }
+    }
+    if (status) *status = st;
 }
 
 void TANGENT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K, const MemberData& member,
-                                std::span<const double> lengths, const ElementData& element, const int32_t&)
+                                std::span<const double> lengths, const ElementData& element,
+                                const int32_t& matrix_source, const SectionedElement* sectioned)
 {
-    elastic_kind(kind, K, member, element, lengths[static_cast<std::size_t>(k - 1)]);
+    const double L = lengths[static_cast<std::size_t>(k - 1)];
+    if (!sectioned_kind(kind)) {
+        elastic_kind(kind, K, member, element, L);
+        return;
+    }
+    std::fill_n(K.data(), 144, 0.0);
+    if (!sectioned || !sectioned->tables || !sectioned->tables->control) return;
+    const ArbitrarySections& t = *sectioned->tables;
+    const InternalSection& r = sectioned->records;
+    switch (kind) {
+    case INTERNAL_FIBRE:
+        FIBRE_ELEMENT_MATRIX(*t.control, K, L, member, element, r.range, t.fibres, r.block, t.states, matrix_source);
+        break;
+    case INTERNAL_MULTI_SPRING:
+        MULTI_SPRING_MATRIX(K, L, member, element, r.range, t.fibres, r.block, t.states);
+        break;
+    default:
+        WOOD_SPRING_MATRIX(K, r.range, t.fibres, r.block, t.states);
+        break;
+    }
 }
 
 }  // namespace dyn

@@ -104,23 +104,37 @@ void TYPICAL_MEMBER_MODEL_16R(std::span<quad> B, Mat1<const quad> C, Mat1<quad> 
                               int& error);
 
 // True when the kind's matrix and state routines are part of this build:
-// the elastic kinds (1, 7, any value outside 1..10) and the empty element
-// (10). The sectioned kinds (2 to 6) and the isolator springs (8, 9) need
-// section, spring and isolator records the dynamic set-up does not read.
+// the elastic kinds (1, 7, any value outside 1..10), the empty element
+// (10), and the sectioned fibre (2), multi-spring (3) and wood spring (5)
+// elements (arbitrary_fibre.h, arbitrary_wood.h). The analogy hinge (4),
+// the RC spring (6) and the isolator springs (8, 9) need records the
+// dynamic set-up does not read.
 bool internal_kind_built(const int32_t& kind);
+
+struct SectionedElement;
 
 // INIT_SUBELEMENTS_T51_70  The initial matrix of internal element k: K is
 // zeroed, then filled by its kind: ELASTIC_SEGMENT_MATRIX (1 and any value
-// outside 1..10), ISOLATOR_ELASTIC_MATRIX (7), nothing (10). Kinds without
-// a routine here (internal_kind_built false) leave K zero; the set-up
-// refuses them before any member is built.
+// outside 1..10), FIBRE_ELEMENT_INIT (2), MULTI_SPRING_INIT (3),
+// WOOD_SPRING_INIT (5), ISOLATOR_ELASTIC_MATRIX (7), nothing (10). Kinds
+// without a routine here (internal_kind_built false) leave K zero; the
+// set-up refuses them before any member is built.
+// sectioned  in   the element's records; kinds 2, 3, 5 without them leave
+//                 K zero and report 1.
+// status     out  when not null: 0 set up; CODE_SECTION_AREA a fibre
+//                 element of no area (logged); 1 records missing, or a wood
+//                 spring of no direction 1 to 6 or no history record.
 void INIT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K,
                              const MemberData& member, std::span<const double> lengths,
-                             const ElementData& element);
+                             const ElementData& element, const SectionedElement* sectioned = nullptr,
+                             int* status = nullptr);
 // TANGENT_SUBELEMENTS_T51_70  The current matrix of internal element k: the
-// same routines (the built kinds keep no state that changes their matrix).
+// same routines, FIBRE_ELEMENT_MATRIX (2; matrix_source passed on as its
+// recompute switch), MULTI_SPRING_MATRIX (3) and WOOD_SPRING_MATRIX (5) for
+// the sectioned kinds, from the state their last update left.
 void TANGENT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K,
                                 const MemberData& member, std::span<const double> lengths,
-                                const ElementData& element, const int32_t& matrix_source);
+                                const ElementData& element, const int32_t& matrix_source,
+                                const SectionedElement* sectioned = nullptr);
 
 }  // namespace dyn

@@ -123,7 +123,7 @@ void spring_section_update(int IANAL, int e, int code_word, const ControlRecord&
 
 void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& n, Vec1<double> states,
                             const int& S, const FibreHistories& histories, const bool& plastic,
-                            const int& IRC_NANKA_CL, SectionStep& step)
+                            const int& IRC_NANKA_CL, SectionStep& step, const int& caller)
 {
     for (int f = F; f < F + n; ++f) {
         Vec1<double> rec = state_record(states, S + (f - F));
@@ -134,7 +134,7 @@ void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& 
             int stiffness_switch = 0, status = 0;
             double alternative = 0.0;
             int32_t s = 0;
-            FIBRE_RULE_BY_CODE(FIBRE_CALLER_SECTION, fibre_record(fibres, f), rec, histories, g, IRC_NANKA_CL,
+            FIBRE_RULE_BY_CODE(caller, fibre_record(fibres, f), rec, histories, g, IRC_NANKA_CL,
                                stiffness_switch, alternative, s, status);
             if (status == 0) {
                 rec(13) = rec(8);
@@ -145,7 +145,8 @@ void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& 
                     else if (stiffness_switch != 0) rec(13) = alternative;
                     if (stiffness_switch != 0) step.switched = true;
                 }
-                if (fibre_counts_as_yielded(code, s, g, fibre_word(fibres, f, 6))) ++step.yielded;
+                const bool yielded = code == 19 ? s > 1 : fibre_counts_as_yielded(code, s, g, fibre_word(fibres, f, 6));
+                if (yielded) ++step.yielded;
             }
         } else {
             rec(5) += rec(8) * g;

@@ -50,9 +50,13 @@ struct SectionStep {
 // stress += word 7 x increment; word 12 := word 7 (code 3: p3 on switch 1,
 // the rule's alternative tangent on any other non-zero switch); strain +=
 // the increment as the rule left it. Fills yielded and the code-3 marks.
+// caller: FIBRE_RULE_BY_CODE's; the fibre internal elements of arbitrary
+// members (FIBRE_CALLER_ELEMENT) run code 19, which counts as yielded in a
+// rule state above 1.
 void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& n, Vec1<double> states,
                             const int& S, const FibreHistories& histories, const bool& plastic,
-                            const int& IRC_NANKA_CL, SectionStep& step);
+                            const int& IRC_NANKA_CL, SectionStep& step,
+                            const int& caller = FIBRE_CALLER_SECTION);
 
 // Whether a fibre of material code `code` whose rule left state s (and the
 // increment g; p6 = word 6 of its record) counts as yielded: 2, 6 states 4,

@@ -102,7 +102,7 @@ int32_t SET_UP_ELEMENT_FAMILIES(ElementFamilyTables& t, const ControlRecord& con
                                 const Array1<ElementData>& elements, Array1<MemberData>& members,
                                 const ParameterC& counts, Array1<MemberMatrix>& matrices, Vec1<SCompModel> models)
 {
-    ArbitraryModels arbitrary{models, Vec1<double>(t.internal_states), 0};
+    ArbitraryModels arbitrary{models, Vec1<double>(t.internal_states), 0, {}};
     int status = 0;
     INIT_ELEMENTS(control, types, elements, members, counts, matrices, status, &t.chains, &arbitrary, &t.hinge);
     if (status != 0) return status;

@@ -1,7 +1,10 @@
 // SUBMAIN_DYNAMIC end to end with arbitrary members: the portal frame whose
 // ground-storey columns are arbitrary members of elastic internal elements
 // moves as the portal of elastic beams does, its energy balance closes, and
-// the set-up stops on a model file it cannot use.
+// the set-up stops on a model file it cannot use; columns with fibre
+// elements at their ends (sections from the section file) move as the
+// elastic columns while the fibres stay elastic, and yield under a strong
+// motion with the energy balance still closing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,13 +23,49 @@ struct DriverArbitrary : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
+// Model 51 as a column with fibre elements over its end tenths (display
+// positions 1 and 2) and an elastic element between.
+const char* kFibreModel =
+    "1\n"
+    "column with fibre ends\n"
+    "1 51\n"
+    "column\n"
+    "51 3\n"
+    "2 1 2\n"
+    "0.1 0.8 0.1\n"
+    "-1 -2 -3 -4 -5 -6\n"
+    "1 1 1 1 1 1\n"
+    "1 1 1 1 1 1\n"
+    "-7 -8 -9 -10 -11 -12\n"
+    "1 0 2\n"
+    "0 0 0 0 0 0\n";
+
+// Section 1: four bilinear fibres of 30 cm² at (±a, ±a), a = sqrt(20000 /
+// 120), so that A, Iy and Iz are the column's 120, 20000 and 20000; E and
+// G the column's, second modulus E / 100, yield stress fy.
+std::string fibre_section(double fy)
+{
+    const double a = std::sqrt(20000.0 / 120.0);
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 4 1";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    int n = 0;
+    for (const double y : {-a, a})
+        for (const double z : {-a, a})
+            s << ++n << " 1 30 " << y << " " << z << " 20500 205 " << fy << " 7880 0 0\n";
+    return s.str();
+}
+
 std::vector<std::string> run_portal(const fs::path& dir, const Frame& frame, int analysis, bool arbitrary,
-                                    Controls c = {})
+                                    Controls c = {}, const char* model = kElasticModel,
+                                    const std::string& sections = {})
 {
     fs::create_directories(dir);
     c.analysis = analysis;
-    const CaseFolder f = write_case(dir, frame, c);
-    if (arbitrary) add_model_file(f, kElasticModel);
+    const CaseFolder f = write_case(dir, frame, c, false, sections);
+    if (arbitrary) add_model_file(f, model);
     Window w;
     w.setup(f, analysis);
     EXPECT_EQ(w.error, 0) << read_file(dir / "DOUTPUT").size();
@@ -34,6 +73,20 @@ std::vector<std::string> run_portal(const fs::path& dir, const Frame& frame, int
     EXPECT_EQ(w.error, 0);
     EXPECT_EQ(w.finished, 1);
     return records_of(dir / "disp_d.dat");
+}
+
+// The displacement records of two runs agree to 1e-5 of the first's peak.
+void expect_same_motion(const std::vector<std::string>& plain, const std::vector<std::string>& other)
+{
+    ASSERT_EQ(plain.size(), other.size());
+    ASSERT_GT(plain.size(), 2u);
+    const double peak = peak_of(plain);
+    ASSERT_GT(peak, 0.0);
+    for (std::size_t r = 0; r < plain.size(); ++r) {
+        const auto a = floats_of(plain[r]), b = floats_of(other[r]);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(b[k], a[k], 1e-5 * peak) << "record " << r;
+    }
 }
 
 TEST_F(DriverArbitrary, ElasticChainsMoveAsElasticBeams)
@@ -46,15 +99,7 @@ TEST_F(DriverArbitrary, ElasticChainsMoveAsElasticBeams)
         reset_all();
         const auto chain = run_portal(scratch() / ("chain" + std::to_string(analysis)),
                                       arbitrary_portal(portal()), analysis, true);
-        ASSERT_EQ(plain.size(), chain.size());
-        ASSERT_GT(plain.size(), 2u);
-        const double peak = peak_of(plain);
-        ASSERT_GT(peak, 0.0);
-        for (std::size_t r = 0; r < plain.size(); ++r) {
-            const auto a = floats_of(plain[r]), b = floats_of(chain[r]);
-            ASSERT_EQ(a.size(), b.size());
-            for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(b[k], a[k], 1e-5 * peak) << "record " << r;
-        }
+        expect_same_motion(plain, chain);
     }
 }
 
@@ -73,16 +118,47 @@ TEST_F(DriverArbitrary, EnergyBalanceCloses)
     EXPECT_GT(b.largest_strain, 0.0);
 }
 
+TEST_F(DriverArbitrary, FibreEndedColumnsMoveAsElasticColumnsUntilTheyYield)
+{
+    const Frame fibre_portal = arbitrary_portal(portal(), "3 1 0 1");
+    // Fibres that cannot yield: the run of the elastic portal.
+    reset_all();
+    const auto plain = run_portal(scratch() / "plain", portal(), 9, false);
+    reset_all();
+    const auto elastic = run_portal(scratch() / "elastic fibres", fibre_portal, 9, true, {}, kFibreModel,
+                                    fibre_section(1.0e6));
+    expect_same_motion(plain, elastic);
+
+    // Fibres of 10 kN/cm² yield at the column ends: the frame drifts
+    // further than the elastic one, and the energy balance still closes.
+    Controls c;
+    c.steps = 200;
+    c.omega = float(2 * std::numbers::pi);
+    c.damp_type = 3;
+    c.damp_ratio = 0.05f;
+    reset_all();
+    const fs::path dir = scratch() / "yielding";
+    const auto yielding = run_portal(dir, fibre_portal, 9, true, c, kFibreModel, fibre_section(10.0));
+    reset_all();
+    const auto reference = run_portal(scratch() / "reference", portal(), 9, false, c);
+    EXPECT_GT(peak_of(yielding), 1.2 * peak_of(reference));
+    const EnergyBalance b = expect_energy_balance(dir / "engy_d.dat", c, 4 * 490 / 980.0);
+    EXPECT_EQ(b.lines, c.steps);
+    EXPECT_GT(b.largest_strain, 0.0);
+}
+
 TEST_F(DriverArbitrary, ModelFilesTheSetUpCannotUseStopIt)
 {
-    std::string fibre = kElasticModel, singular = kElasticModel;
+    std::string fibre = kElasticModel, singular = kElasticModel, analogy = kElasticModel;
     fibre.replace(fibre.find("1 10 1\n"), 7, "1 2 1\n");
+    analogy.replace(analogy.find("1 10 1\n"), 7, "1 4 1\n");
     singular.replace(singular.find("1 10 1\n"), 7, "10 10 10\n");
     struct Case { const char* what; std::string model; bool registered; int32_t code; const char* log; };
     const Case cases[] = {
         {"no model file", "", false, dyn::CODE_SCOM_M, " 任意静的縮合型モデル用ファイルがありません "},
         {"a malformed model file", "1\nx\n1 51\ncolumn\n51 3\n1 1\n", true, dyn::CODE_SCOM_M, "静的縮合モデルファイル"},
-        {"a fibre internal element", fibre, true, dyn::CODE_ELEMENT_TYPE_NOT_BUILT, "この版で解析できない内部要素種別"},
+        {"a fibre internal element without the section file", fibre, true, dyn::CODE_FIBERM_OPEN, ""},
+        {"an analogy hinge", analogy, true, dyn::CODE_ELEMENT_TYPE_NOT_BUILT, "この版で解析できない内部要素種別"},
         {"nothing stiffens the inner nodes", singular, true, dyn::CODE_ARBITRARY_SINGULAR,
          " Stiffness matrix of beams is singular at K ="},
     };

@@ -270,8 +270,9 @@ inline constexpr const char* kElasticModel =
     "0 0 0 0 0 0\n";
 
 // The portal with its ground-storey columns (members 1 and 2) made of
-// model 51 with the column section.
-inline Frame arbitrary_portal(const Frame& plain)
+// model 51 with the column section. sections: the element's line of
+// internal-element section numbers.
+inline Frame arbitrary_portal(const Frame& plain, const std::string& sections = "3 0 0 0")
 {
     Frame f = plain;
     std::string& s = f.structure;
@@ -280,7 +281,7 @@ inline Frame arbitrary_portal(const Frame& plain)
     s.replace(counts, 8, "6 3 6 2 ");
     const std::size_t beams = s.find("1 20500 7880 80 ");
     const std::size_t after = s.find('\n', beams) + 1;
-    s.insert(after, "51 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n3 0 0 0\n");
+    s.insert(after, "51 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n" + sections + "\n");
     s.replace(s.find("1 1 3 1 0"), 9, "1 1 3 3 0");
     s.replace(s.find("2 2 4 1 0"), 9, "2 2 4 3 0");
     return f;

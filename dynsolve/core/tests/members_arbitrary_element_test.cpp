@@ -121,7 +121,11 @@ TEST(InitElementT5170, RefusalsNameTheMemberAndLeaveNoMatrix)
         {"records beyond the table", [](Arbitrary& a) { a.member.n_model_type = 2; }, dyn::CODE_MEMBER_CHAIN},
         {"rigid zones as long as the member", [](Arbitrary& a) { a.member.rigid_j = 9.5; }, dyn::CODE_MEMBER_CHAIN},
         {"a tie to a later node", [](Arbitrary& a) { a.models[0].dof_map(1, 1) = 31; }, dyn::CODE_MEMBER_CHAIN},
-        {"a fibre element", [](Arbitrary& a) { a.models[0].internal_kind(2) = 2; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+        {"a fibre element without section records", [](Arbitrary& a) { a.models[0].internal_kind(2) = 2; },
+         dyn::CODE_ARBITRARY_SECTION},
+        {"a wood spring without section records", [](Arbitrary& a) { a.models[0].internal_kind(2) = 5; },
+         dyn::CODE_ARBITRARY_SECTION},
+        {"an analogy hinge", [](Arbitrary& a) { a.models[0].internal_kind(2) = 4; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
         {"an isolator spring", [](Arbitrary& a) { a.models[0].internal_kind(3) = 8; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
         // Nothing stiffens the unknowns of the middle nodes.
         {"only empty elements", [](Arbitrary& a) { for (int k = 1; k <= 3; ++k) a.models[0].internal_kind(k) = 10; },

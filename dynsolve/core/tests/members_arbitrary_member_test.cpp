@@ -259,7 +259,8 @@ TEST(SubelementsT5170, KindsChooseTheirMatrix)
     const Case cases[] = {
         {1, &elastic, true}, {0, &elastic, true}, {11, &elastic, true}, {-2, &elastic, true},
         {7, &iso, true}, {10, &zero, true},
-        {2, &zero, false}, {3, &zero, false}, {4, &zero, false}, {5, &zero, false},
+        // The sectioned kinds without their records have nothing to build.
+        {2, &zero, true}, {3, &zero, true}, {4, &zero, false}, {5, &zero, true},
         {6, &zero, false}, {8, &zero, false}, {9, &zero, false},
     };
     for (const Case& c : cases) {

@@ -17,8 +17,10 @@ struct Sections {
     std::vector<double> fibres, states, short_h, medium_h, long_h;
     int n_short = 0, n_medium = 0, n_long = 0;
 
-    // Adds a fibre (its state record has the same number); returns it.
-    int add(int32_t code, double E, double A, double y, double z, double G = 0.0)
+    // Adds a fibre (its state record has the same number); returns it. Its
+    // history record is of the kind of its code unless `kind` is given
+    // (the springs of arbitrary members keep theirs in the long array).
+    int add(int32_t code, double E, double A, double y, double z, double G = 0.0, int history_kind = 0)
     {
         const int f = static_cast<int>(fibres.size() / 24) + 1;
         fibres.resize(fibres.size() + 24, 0.0);
@@ -31,7 +33,7 @@ struct Sections {
         dyn::fibre_slot(t, f, 15) = y;
         dyn::fibre_slot(t, f, 16) = z;
         int index = 0;
-        switch (dyn::FIBRE_HISTORY_KIND(code)) {
+        switch (history_kind != 0 ? dyn::FibreHistoryKind(history_kind) : dyn::FIBRE_HISTORY_KIND(code)) {
         case dyn::FibreHistoryKind::SHORT:
             index = ++n_short;
             short_h.resize(short_h.size() + dyn::FIBRE_HISTORY_SHORT_WORDS, 0.0);
