@@ -386,16 +386,19 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
     int member_status = 0;
     ArbitraryModels arbitrary = arbitrary_models();
+    // A member that could not be condensed or solved in a pass, by its own
+    // status or its arbitrary chain's, ends the step with that code.
+    auto members_failed = [&] {
+        if (member_status == 0) member_status = arbitrary.failure;
+        if (member_status != 0) a.error_code = member_status;
+        return member_status != 0;
+    };
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
                                   p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
                                   Spring_family_states, &Chain_tables,
                                   &member_status, &arbitrary);
-    if (member_status == 0) member_status = arbitrary.failure;
-    if (member_status != 0) {
-        a.error_code = member_status;
-        return StepEnd::Failed;
-    }
+    if (members_failed()) return StepEnd::Failed;
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
                        ENERGY_RECORD.cur(3), Spring_family_states);
@@ -406,11 +409,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
                           Spring_family_states, &Chain_tables,
                           &member_status, &arbitrary);
-    if (member_status == 0) member_status = arbitrary.failure;
-    if (member_status != 0) {
-        a.error_code = member_status;
-        return StepEnd::Failed;
-    }
+    if (members_failed()) return StepEnd::Failed;
     if (member_chain_failed(a.error_code, S)) return StepEnd::Failed;
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;

@@ -121,12 +121,6 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
     ChainWork w;
     if (!t18_chain(model_types, member, element, w, true, status)) return;
-    const double Lc = member.length - member.rigid_i - member.rigid_j;
-    std::array<double, 12> half{};
-    for (std::size_t i = 1; i <= 12; ++i) half[i - 1] = du(i);
-    Vec1<double> uh(half.data(), 12);
-    const double de = half_chain_elongation(IANAL, Lc, uh, ut);
-
     int c = 0;
     auto tangent = [&](int k, Mat1<double> Kk) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
@@ -135,9 +129,8 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
         geometric(IANAL, k, kind, Kk, member, words, axial_rigidity(kind, element, r.record),
                   w.lengths[static_cast<std::size_t>(k - 1)]);
     };
-    if (!recover_chain(w, tangent, uh, status)) return;
-    for (std::size_t i = 1; i <= 12; ++i) du(i) = half[i - 1];
-    words.elongation += de;
+    double de = 0.0;
+    if (!recover_half_chain(IANAL, member, w, tangent, du, ut, words, de, status)) return;
 
     for (int k = 1; k <= w.n; ++k)
         ASSEMBLE_SUBELEMENT_FORCES_T18(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,

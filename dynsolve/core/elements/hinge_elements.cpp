@@ -192,6 +192,21 @@ double half_chain_elongation(const int& IANAL, const double& Lc, Vec1<double> du
     return de;
 }
 
+bool recover_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
+                        const std::function<void(int, Mat1<double>)>& tangent, Vec1<double> du,
+                        Vec1<const double> ut, MemberModelWords& words, double& de, int& status)
+{
+    const double Lc = member.length - member.rigid_i - member.rigid_j;
+    std::array<double, 12> half{};
+    for (std::size_t i = 1; i <= 12; ++i) half[i - 1] = du(i);
+    Vec1<double> uh(half.data(), 12);
+    de = half_chain_elongation(IANAL, Lc, uh, ut);
+    if (!recover_chain(w, tangent, uh, status)) return false;
+    for (std::size_t i = 1; i <= 12; ++i) du(i) = half[i - 1];
+    words.elongation += de;
+    return true;
+}
+
 void INIT_ELEMENT_T16(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status)
 {
@@ -279,11 +294,6 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
     ChainWork w;
     if (!t19_chain(model_types, member, element, w, true, status)) return;
     const double EA = element.E * element.A;
-    const double Lc = member.length - member.rigid_i - member.rigid_j;
-    std::array<double, 12> half{};
-    for (std::size_t i = 1; i <= 12; ++i) half[i - 1] = du(i);
-    Vec1<double> uh(half.data(), 12);
-    const double de = half_chain_elongation(IANAL, Lc, uh, ut);
     int axis = 1;
     auto tangent = [&](int k, Mat1<double> Kk) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
@@ -292,9 +302,8 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
         if (kind == KIND_ELASTIC_SEGMENT)
             geometric(IANAL, k, Kk, member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
     };
-    if (!recover_chain(w, tangent, uh, status)) return;
-    for (std::size_t i = 1; i <= 12; ++i) du(i) = half[i - 1];
-    words.elongation += de;
+    double de = 0.0;
+    if (!recover_half_chain(IANAL, member, w, tangent, du, ut, words, de, status)) return;
 
     const int s = first_state_of(r.record, 1);
     for (int k = 1; k <= w.n; ++k)

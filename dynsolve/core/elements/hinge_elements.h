@@ -36,6 +36,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/members/member_words.h"
@@ -43,6 +44,8 @@
 #include "platform/num/array.h"
 
 namespace dyn {
+
+struct ChainWork;
 
 // INIT_ELEMENT_T16, _T17, _T19  Words cleared, every hinge elastic with zero
 // forces, increments, flow vector and accumulated deformations, K the
@@ -102,5 +105,14 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
 // then du := the loading of the half chain (du(1) = -de/2; du(2), du(3),
 // du(7), du(8), du(9) = 0). Returns de.
 double half_chain_elongation(const int& IANAL, const double& Lc, Vec1<double> du, Vec1<const double> ut);
+
+// recover_half_chain  The state update's first half for an axial member's
+// half chain: du becomes the half chain's loading (half_chain_elongation),
+// each sub-element's increment is recovered through tangent (recover_chain)
+// and the elongation word advances by de. False, with status set and words
+// untouched, when the chain could not be solved.
+bool recover_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
+                        const std::function<void(int, Mat1<double>)>& tangent, Vec1<double> du,
+                        Vec1<const double> ut, MemberModelWords& words, double& de, int& status);
 
 }  // namespace dyn
