@@ -56,22 +56,8 @@ bool allocate_scom_models()
 
 ArbitraryModels arbitrary_models()
 {
-    // When the section file was read, its reader numbered the internal
-    // records (word 0: the element's ARB_SECTION_RECORD) in the section
-    // tables' copy: the members then run on that one.
-    FibreSectionTables& T = Chain_tables.sections;
-    const bool read = !T.INTERNAL_ELEMENT_RECORD.empty() &&
-                      T.INTERNAL_ELEMENT_RECORD.size() >= Run.INTERNAL_ELEMENT_RECORD.size();
-    ArbitraryModels a{S_COMP_MODEL.view(),
-                      Vec1<double>(read ? T.INTERNAL_ELEMENT_RECORD : Run.INTERNAL_ELEMENT_RECORD), 0, {}};
-    a.sections.new_elements = NEW_ELEMENT_TABLE.view();
-    a.sections.ranges = Vec1<const int32_t>(T.ARB_SECTION_RANGES);
-    a.sections.records = Vec1<double>(T.ARB_SECTION_RECORD);
-    a.sections.fibres = Vec1<double>(T.FIBRE_TABLE);
-    a.sections.states = Vec1<double>(T.FIBRE_STATE_TABLE);
-    a.sections.histories = Chain_tables.histories();
-    a.sections.control = &Control;
-    return a;
+    return arbitrary_models_over(S_COMP_MODEL.view(), Chain_tables.sections, Chain_tables.histories(),
+                                 Vec1<double>(Run.INTERNAL_ELEMENT_RECORD), NEW_ELEMENT_TABLE.view(), &Control);
 }
 
 bool allocate_group1_rest()

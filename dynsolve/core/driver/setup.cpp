@@ -82,14 +82,7 @@ bool section_members()
 {
     for (const FibreTypeLayout& L : FIBRE_TYPES)
         if (Model_type_table.member_count(L.slot) > 0) return true;
-    // Arbitrary member models with fibre, multi-spring or wood spring
-    // elements, whose records the section file holds.
-    for (std::size_t q = 1; q <= S_COMP_MODEL.size(); ++q) {
-        const SCompModel& model = S_COMP_MODEL(q);
-        for (int k = 1; k <= std::min(model.n_internal, int32_t(SCompModel::kMaxInternal)); ++k)
-            if (sectioned_kind(model.internal_kind(k))) return true;
-    }
-    return false;
+    return models_need_sections(S_COMP_MODEL.view());
 }
 
 // True when an active member is of types 15 to 19, whose routines keep

@@ -218,7 +218,8 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     sections.second_stiffness = isolator;
     const int32_t family_files = READ_ELEMENT_FAMILY_FILES(
         m.families, m.types, m.pc, m.members, m.elements, m.new_elements, sections,
-        [](int kind, const std::function<void()>& read) { return with_kind_file(kind, read); });
+        [](int kind, const std::function<void()>& read) { return with_kind_file(kind, read); },
+        Vec1<const SCompModel>(m.scom.view()));
     if (family_files == CODE_MENSIN) return EIGEN_MENSIN;
     if (family_files != CODE_OK) return family_files;
     // The isolation file, when read, may give the isolators' spring count.
@@ -255,7 +256,8 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     // Every member enters with the initial matrix its element set-up gives
     // it, dampers and link springs included.
     if (const int32_t code = SET_UP_ELEMENT_FAMILIES(m.families, m.control, m.types, m.elements, m.members, m.pc,
-                                                     m.stiffness, m.scom.view());
+                                                     m.stiffness, m.scom.view(),
+                                                     Vec1<const NewElementEntry>(m.new_elements.view()));
         code != CODE_OK) {
         ERROR_MESSAGE_BY_CODE(code);
         return EIGEN_ELEMENT_SETUP;

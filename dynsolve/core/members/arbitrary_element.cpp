@@ -177,6 +177,32 @@ void refuse(int& status, int code, const int m, const char* what, const int valu
 
 }  // namespace
 
+ArbitraryModels arbitrary_models_over(Vec1<SCompModel> models, FibreSectionTables& T,
+                                      const FibreHistories& histories, Vec1<double> own_states,
+                                      Vec1<const NewElementEntry> new_elements, const ControlRecord* control)
+{
+    const bool read = !T.INTERNAL_ELEMENT_RECORD.empty() && T.INTERNAL_ELEMENT_RECORD.size() >= own_states.size();
+    ArbitraryModels a{models, read ? Vec1<double>(T.INTERNAL_ELEMENT_RECORD) : own_states, 0, {}};
+    a.sections.new_elements = new_elements;
+    a.sections.ranges = Vec1<const int32_t>(T.ARB_SECTION_RANGES);
+    a.sections.records = Vec1<double>(T.ARB_SECTION_RECORD);
+    a.sections.fibres = Vec1<double>(T.FIBRE_TABLE);
+    a.sections.states = Vec1<double>(T.FIBRE_STATE_TABLE);
+    a.sections.histories = histories;
+    a.sections.control = control;
+    return a;
+}
+
+bool models_need_sections(Vec1<const SCompModel> models)
+{
+    for (std::size_t q = 1; q <= models.size(); ++q) {
+        const SCompModel& model = models(q);
+        for (int k = 1; k <= std::min(model.n_internal, int32_t(SCompModel::kMaxInternal)); ++k)
+            if (sectioned_kind(model.internal_kind(k))) return true;
+    }
+    return false;
+}
+
 Vec1<double> member_internal_states(const MemberData& member, const int& n, Vec1<double> internal_states)
 {
     const int64_t first = member.n_model_type;

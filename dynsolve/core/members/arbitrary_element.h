@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "dynsolve/core/members/arbitrary_fibre.h"
+#include "dynsolve/core/model/fibre_sections.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -41,6 +42,19 @@ struct ArbitraryModels {
     // elements; empty when no member has one.
     ArbitrarySections sections;
 };
+
+// arbitrary_models_over  The arbitrary members' view of one model's tables:
+// its model definitions, the section tables of a section file and their
+// histories, the internal records (those of the section tables when the
+// section file was read, for its reader numbered each sectioned element's
+// record there; else own_states) and the model's new-element table.
+ArbitraryModels arbitrary_models_over(Vec1<SCompModel> models, FibreSectionTables& sections,
+                                      const FibreHistories& histories, Vec1<double> own_states,
+                                      Vec1<const NewElementEntry> new_elements, const ControlRecord* control);
+
+// models_need_sections  True when an arbitrary member model has a fibre,
+// multi-spring or wood spring element, whose records the section file holds.
+bool models_need_sections(Vec1<const SCompModel> models);
 
 // member_internal_states  The member's n records (14 n words) inside the
 // table; an empty view when they do not lie wholly inside it.

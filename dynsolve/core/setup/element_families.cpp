@@ -39,8 +39,10 @@ int32_t stop(int32_t code)
 
 }  // namespace
 
-bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members)
+bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members,
+                        Vec1<const SCompModel> models)
 {
+    if (models_need_sections(models)) return true;
     for (const FibreTypeLayout& L : FIBRE_TYPES)
         if (types.member_count(L.slot) > 0) return true;
     for (int32_t m = 1; m <= counts.memb; ++m)
@@ -62,9 +64,9 @@ void attach_section_tables(ElementFamilyTables& t, const FibreSectionTables& sec
 int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types, ParameterC& counts,
                                   Array1<MemberData>& members, Array1<ElementData>& elements,
                                   Array1<NewElementEntry>& new_elements, const SectionReadOptions& o,
-                                  const KindFileRun& with_file)
+                                  const KindFileRun& with_file, Vec1<const SCompModel> arbitrary_models)
 {
-    if (needs_section_file(types, counts, members)) {
+    if (needs_section_file(types, counts, members, arbitrary_models)) {
         int status = 0;
         read_section_tables(t.hinge, types, counts, members, elements, new_elements, o.IRC_NANKA,
                             o.fibre_option_15, o.fibre_option_16, o.IRC_CONC_OUT_ST, o.IRC_RCC_OUT, o.IRC_RCW_OUT,
@@ -100,9 +102,11 @@ int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types,
 
 int32_t SET_UP_ELEMENT_FAMILIES(ElementFamilyTables& t, const ControlRecord& control, ModelTypeTable& types,
                                 const Array1<ElementData>& elements, Array1<MemberData>& members,
-                                const ParameterC& counts, Array1<MemberMatrix>& matrices, Vec1<SCompModel> models)
+                                const ParameterC& counts, Array1<MemberMatrix>& matrices, Vec1<SCompModel> models,
+                                Vec1<const NewElementEntry> new_elements)
 {
-    ArbitraryModels arbitrary{models, Vec1<double>(t.internal_states), 0, {}};
+    ArbitraryModels arbitrary = arbitrary_models_over(models, t.chains.sections, t.chains.histories(),
+                                                      Vec1<double>(t.internal_states), new_elements, &control);
     int status = 0;
     INIT_ELEMENTS(control, types, elements, members, counts, matrices, status, &t.chains, &arbitrary, &t.hinge);
     if (status != 0) return status;

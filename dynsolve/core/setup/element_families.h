@@ -46,9 +46,11 @@ struct SectionReadOptions {
 };
 
 // needs_section_file  True when a member of a section family (fibre,
-// multi-spring, hinge or buckling members) is in the model: only then is the
-// section file read.
-bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members);
+// multi-spring, hinge or buckling members) is in the model, or an arbitrary
+// member model (models) has a fibre, multi-spring or wood spring element:
+// only then is the section file read.
+bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members,
+                        Vec1<const SCompModel> models = {});
 
 // attach_section_tables  The tables of a section file already read (both
 // passes) handed to the families that read them: the fibre and multi-spring
@@ -67,7 +69,7 @@ void attach_section_tables(ElementFamilyTables& t, const FibreSectionTables& sec
 int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types, ParameterC& counts,
                                   Array1<MemberData>& members, Array1<ElementData>& elements,
                                   Array1<NewElementEntry>& new_elements, const SectionReadOptions& options,
-                                  const KindFileRun& with_file);
+                                  const KindFileRun& with_file, Vec1<const SCompModel> models = {});
 
 // SET_UP_ELEMENT_FAMILIES  Every active member's initial matrix in member
 // axes (INIT_ELEMENTS with t's tables and the arbitrary models, then
@@ -77,6 +79,6 @@ int32_t READ_ELEMENT_FAMILY_FILES(ElementFamilyTables& t, ModelTypeTable& types,
 int32_t SET_UP_ELEMENT_FAMILIES(ElementFamilyTables& t, const ControlRecord& control, ModelTypeTable& types,
                                 const Array1<ElementData>& elements, Array1<MemberData>& members,
                                 const ParameterC& counts, Array1<MemberMatrix>& matrices,
-                                Vec1<SCompModel> models);
+                                Vec1<SCompModel> models, Vec1<const NewElementEntry> new_elements = {});
 
 }  // namespace dyn

@@ -23,41 +23,6 @@ struct DriverArbitrary : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
-// Model 51 as a column with fibre elements over its end tenths (display
-// positions 1 and 2) and an elastic element between.
-const char* kFibreModel =
-    "1\n"
-    "column with fibre ends\n"
-    "1 51\n"
-    "column\n"
-    "51 3\n"
-    "2 1 2\n"
-    "0.1 0.8 0.1\n"
-    "-1 -2 -3 -4 -5 -6\n"
-    "1 1 1 1 1 1\n"
-    "1 1 1 1 1 1\n"
-    "-7 -8 -9 -10 -11 -12\n"
-    "1 0 2\n"
-    "0 0 0 0 0 0\n";
-
-// Section 1: four bilinear fibres of 30 cm² at (±a, ±a), a = sqrt(20000 /
-// 120), so that A, Iy and Iz are the column's 120, 20000 and 20000; E and
-// G the column's, second modulus E / 100, yield stress fy.
-std::string fibre_section(double fy)
-{
-    const double a = std::sqrt(20000.0 / 120.0);
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 4 1";
-    for (int k = 2; k <= 20; ++k) s << " 0";
-    s << "\n";
-    int n = 0;
-    for (const double y : {-a, a})
-        for (const double z : {-a, a})
-            s << ++n << " 1 30 " << y << " " << z << " 20500 205 " << fy << " 7880 0 0\n";
-    return s.str();
-}
-
 std::vector<std::string> run_portal(const fs::path& dir, const Frame& frame, int analysis, bool arbitrary,
                                     Controls c = {}, const char* model = kElasticModel,
                                     const std::string& sections = {})

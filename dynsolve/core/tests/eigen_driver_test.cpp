@@ -157,7 +157,8 @@ TEST_F(EigenRun, DensePathMatchesTheOneMassColumn)
 // fibre member whose fibres give E I of the beam (ω² = 12 E I / L³ / m), both
 // closed forms; and the portal whose ground-storey columns are arbitrary
 // members of elastic internal elements has the frequencies of the portal of
-// elastic beams (the uncondensed model).
+// elastic beams (the uncondensed model), and so has the portal whose
+// arbitrary columns end in elastic fibre elements.
 TEST_F(EigenRun, EveryMemberFamilyGivesTheElasticModelsFrequencies)
 {
     using namespace drv::spring_storey;
@@ -201,6 +202,22 @@ TEST_F(EigenRun, EveryMemberFamilyGivesTheElasticModelsFrequencies)
         const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
         ASSERT_EQ(w.size(), 6u);
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-7 * ref[k % 3]) << k;
+    }
+    // Fibre elements at the column ends whose four fibres give the
+    // column's A, Iy and Iz: their sections come from the section file,
+    // and the frequencies stay the elastic portal's.
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "fibre-ended portal, method " << method);
+        reset_all();
+        const fs::path dir = top / ("fibre" + std::to_string(method));
+        fs::create_directories(dir);
+        const CaseFolder f = eigen_case(dir, arbitrary_portal(portal(), "3 1 0 1"), with_deigen(3, method, 1));
+        add_model_file(f, kFibreModel);
+        add_case_file(f, "fiberm", "fiberm.dat", fibre_section(1.0e6));
+        ASSERT_EQ(run_eigen(f), 0) << read_file(dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 6u);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-5 * ref[k % 3]) << k;
     }
 }
 
