@@ -226,7 +226,7 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
 
     // The section file, when a member of a section family needs it; its
     // tables go to the families' set-up.
-    if (dyn::needs_section_file(m.types, m.pc, m.members)) {
+    if (dyn::needs_section_file(m.types, m.pc, m.members, Vec1<const dyn::SCompModel>(m.scom.view()))) {
         dyn::FibreSectionTables sections;
         int n_sections = 0;
         for (const int pass : {0, 1}) {
@@ -261,7 +261,8 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
     dyn::SELECT_MEMBER_AXIS(m.control.IT_ANALYS, m.pc, m.members, Vec1<const double>(m.end_axes));
     if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(m.families, element_control(m.control), m.types,
                                                                  m.elements, m.members, m.pc, m.stiffness,
-                                                                 m.scom.view());
+                                                                 m.scom.view(),
+                                                                 Vec1<const dyn::NewElementEntry>(m.internal.view()));
         failed != 0) {
         dyn::ERROR_MESSAGE_BY_CODE(failed);
         return SEIGEN_ELEMENT_SETUP;

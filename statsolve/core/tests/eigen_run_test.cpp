@@ -30,6 +30,10 @@ struct Column {
     bool pull_mid = false;
     bool fibre = false;   // type-11 fibre members on the square section, I = Ifib about both axes
     bool arbitrary = false;   // members of arbitrary model 51 (three internal elements)
+    // When not empty: the element record (its two lines) instead of the
+    // one the choices above give, and the arbitrary model and section file
+    // the case gets with it.
+    std::string element = {}, model = {}, sections = {};
 };
 
 // The 10 x 10 cm section of 4 x 4 elastic fibres and their modulus.
@@ -44,7 +48,9 @@ std::string structure(const Column& c)
     for (int k = 1; k <= c.ne + 1; ++k) s << k << " 0 0 " << L * (k - 1) / c.ne << " 0\n";
     if (pinned) s << "1 -1 -1 -1 0 0 -1\n" << c.ne + 1 << " -1 -1 0 0 0 -1\n";
     else s << "1 -1 -1 -1 -1 -1 -1\n";
-    if (c.fibre)
+    if (!c.element.empty())
+        s << c.element;
+    else if (c.fibre)
         s << "11 " << Efib << " " << Efib / 2.6 << " 100 " << 4 * Ifib << " " << Ifib << " " << Ifib
           << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
     else if (c.arbitrary)
@@ -83,6 +89,14 @@ Case write_buckling_case(const fs::path& dir, const Column& c, int nmode, bool m
                                   {"soutcl", "soutcl.dat"}, {"seigen", "seigen.dat"},
                                   {"mode_s", "mode_s.dat", false, mode_s}};
     if (c.fibre) entries.push_back({"fiberm", "fiberm.dat"});
+    if (!c.model.empty()) {
+        write_file(dir / "scom.dat", c.model);
+        entries.push_back({"Scom_M", "scom.dat"});
+    }
+    if (!c.sections.empty()) {
+        write_file(dir / "fiberm.dat", c.sections);
+        entries.push_back({"fiberm", "fiberm.dat"});
+    }
     const fs::path ctl = write_case_control(dir, entries);
     setenv("TMP", dir.string().c_str(), 1);
     std::ostringstream handoff;
@@ -188,6 +202,32 @@ TEST_F(EigenRun, ArbitraryColumnBucklesAsTheBeamColumn)
         factors[arbitrary] = f[0];
     }
     EXPECT_NEAR(factors[1], factors[0], 1e-6 * factors[0]);
+}
+
+// The column of arbitrary members whose ends are fibre elements (sections
+// from the section file, their four elastic fibres giving the column's A,
+// Iy and Iz) buckles at the factor of the column whose internal elements
+// are all elastic beams.
+TEST_F(EigenRun, FibreEndedArbitraryColumnBucklesAsTheElasticOne)
+{
+    const std::string props = "20500 7880 120 30000 20000 20000 0 0 0 0 0 0 0 0\n";
+    double factors[2] = {0.0, 0.0};
+    for (int fibre : {0, 1}) {
+        SCOPED_TRACE(fibre);
+        reset_all();
+        const fs::path dir = scratch();
+        Column c;
+        c.ne = 4;
+        c.element = "51 " + props + (fibre ? "3 1 0 1\n" : "3 0 0 0\n");
+        c.model = fibre ? drv::kFibreModel : drv::kElasticModel;
+        if (fibre) c.sections = drv::fibre_section(1.0e6);
+        write_buckling_case(dir, c, 1);
+        ASSERT_EQ(run(), 0) << read_file(dir / "SEOUTPUT");
+        const std::vector<double> f = factors_of(dir / "mode_s.dat");
+        ASSERT_EQ(f.size(), 1u);
+        factors[fibre] = f[0];
+    }
+    EXPECT_NEAR(factors[1], factors[0], 1e-5 * factors[0]);
 }
 
 // Lower half in tension, upper half in compression: B is indefinite and the
