@@ -1,6 +1,7 @@
 // A one-storey braced portal through the driver: two columns and a beam
 // (elastic beams) and a diagonal hinge buckling brace (type 19) with its
-// hinge in the section file, under a sine ground motion strong enough to
+// hinge in the section file, or a fibre buckling brace (type 18) on a
+// fibre section, under a sine ground motion strong enough to
 // yield the brace in tension and buckle it in compression, run to the end
 // with the energy balance closing; and the set-up's refusal of a brace
 // whose section the file does not hold or whose chain cannot be condensed.
@@ -26,7 +27,9 @@ using DriverHingeBrace = DriverTest;
 // (0, 300) and 4 (400, 300) of 490 kN each; the brace from node 1 to node 4
 // (length 500) of element 3: model 33 (the hinge buckling member), A = 20,
 // I = 50 (slenderness 316), section 1 of the section file.
-Frame braced_portal()
+// model: 33, or 13 for the fibre buckling member (type 18) on the same
+// section number.
+Frame braced_portal(int model = 33)
 {
     std::ostringstream s;
     s << "1\nbraced portal\n";
@@ -35,7 +38,7 @@ Frame braced_portal()
     s << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n";
     s << "1 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n";   // columns
     s << "1 20500 7880 80 20000 40000 15000 0 0 0 0 4000 40000 40000 0\n";    // beam
-    s << "33 20500 7880 20 0 50 50 0 0 0 0 200 50 50 1\n";                    // brace
+    s << model << " 20500 7880 20 0 50 50 0 0 0 0 200 50 50 1\n";              // brace
     s << "1 1 3 1 0 0 0 0 0 0 0 0 0\n2 2 4 1 0 0 0 0 0 0 0 0 0\n";
     s << "3 3 4 2 0 0 0 0 0 0 0 0 0\n4 1 4 3 0 0 0 0 0 0 0 0 0\n";
     return {s.str(), "2\n3 490 490\n4 490 490\n"};
@@ -69,11 +72,27 @@ void write_sine_wave(const fs::path& dir, float dt, int period)
     write_file(dir / "xeathf.dat", wave.str());
 }
 
+// The fibre brace's section: four bilinear fibres of 5 cm² at (±a, ±a),
+// a² = 50 / 20, so that A = 20 and I = 50 about both axes as the element
+// record says; yield stress 10 kN/cm² (Np = 200 kN as the hinge's).
+std::string fibre_brace_section(int number)
+{
+    std::ostringstream s;
+    s.precision(17);
+    const double a = std::sqrt(50.0 / 20.0);
+    s << section_header(number, 4);
+    int n = 0;
+    for (const double y : {-a, a})
+        for (const double z : {-a, a})
+            s << ++n << " 1 5 " << y << " " << z << " 20500 205 10 7880 0 0\n";
+    return s.str();
+}
+
 // The case with the section file added to its control file.
-CaseFolder write_brace_case(const fs::path& dir, const Controls& c, const std::string& sections)
+CaseFolder write_brace_case(const fs::path& dir, const Controls& c, const std::string& sections, int model = 33)
 {
     fs::create_directories(dir);
-    const CaseFolder f = write_case(dir, braced_portal(), c);
+    const CaseFolder f = write_case(dir, braced_portal(model), c);
     write_sine_wave(dir, c.dt, 96);
     write_file(dir / "fiberm.dat", sections);
     std::string ctl = read_file(f.ctl);
@@ -103,13 +122,16 @@ std::vector<std::array<double, 7>> energy_lines(const fs::path& file)
 
 TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
 {
-    struct Case { const char* what; int analysis; float ground; bool yields; };
+    struct Case { const char* what; int analysis; float ground; bool yields; int model = 33; };
     const Case cases[] = {
         // Without geometric terms the brace yields in tension and in
         // compression alike and dissipates.
         {"elasto-plastic, 500 gal", 9, 500.0f, true},
         // With geometric terms, a motion that keeps the brace elastic.
         {"geometric and elasto-plastic, 150 gal", 10, 150.0f, false},
+        // The fibre buckling brace (type 18) on a fibre section of the same
+        // strength: it yields and buckles and dissipates as well.
+        {"fibre brace, elasto-plastic, 500 gal", 9, 500.0f, true, 13},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -118,8 +140,9 @@ TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
         c.analysis = cs.analysis;
         c.steps = 384;   // 3 s: four cycles of the ground motion
         c.ground = cs.ground;
-        const fs::path dir = scratch() / std::to_string(cs.analysis);
-        const CaseFolder f = write_brace_case(dir, c, "1\n" + hinge_section(1));
+        const fs::path dir = scratch() / (std::to_string(cs.analysis) + "-" + std::to_string(cs.model));
+        const CaseFolder f = write_brace_case(
+            dir, c, "1\n" + (cs.model == 13 ? fibre_brace_section(1) : hinge_section(1)), cs.model);
         Window w;
         w.setup(f, c.analysis);
         ASSERT_EQ(w.error, 0);
@@ -127,7 +150,12 @@ TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
         ASSERT_EQ(w.error, 0);
         ASSERT_EQ(w.finished, 1);
         const std::string log = read_file(dir / "DOUTPUT");
-        EXPECT_EQ(log.find("塑性発生") != std::string::npos || log.find("reset v") != std::string::npos, cs.yields);
+        // The hinge brace logs its yielding; the fibre brace's shows in
+        // the energy it keeps (below).
+        if (cs.model == 33) {
+            EXPECT_EQ(log.find("塑性発生") != std::string::npos || log.find("reset v") != std::string::npos,
+                      cs.yields);
+        }
 
         // Input (less damping) = kinetic + elements at every step, within a
         // small part of the largest input; the elements never give back
