@@ -28,6 +28,7 @@ struct IncrementModel {
     Array1<dyn::MemberData>* members = nullptr;
     Array1<dyn::MemberMatrix>* member_matrix = nullptr;
     Array1<dyn::LinkSpringState>* link_state = nullptr;
+    dyn::SpringFamilyStates* two_node = nullptr;   // required when the model has types 3, 4, 5, 7 or 9
     Vec1<const double> member_end_axes;
     Mat1<double> end_force_committed;   // 12 x count
     int count = 0;

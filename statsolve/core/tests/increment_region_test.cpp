@@ -34,6 +34,7 @@ Outcome commit(int threads)
     im.members = &md.members;
     im.member_matrix = &md.K;
     im.link_state = &md.links;
+    im.two_node = &md.two_node;
     im.member_end_axes = md.axes_view();
     im.end_force_committed = md.committed();
     im.count = md.n_members;
@@ -72,7 +73,7 @@ TEST(CommitIncrementStatic, TangentIsFormedFromTheUpdatedTotals)
         int status = -1;
         statsolve::ELEMENT_STIFFNESS_ALL_STATIC(m, md.control, 8, md.nodes, md.parameter, md.K, md.members,
                                                 md.elements, Vec1<const double>(o.disp_total), md.axes_view(),
-                                                md.links, status);
+                                                md.links, md.two_node, status);
         EXPECT_EQ(md.K(m), o.model.K(m));
     }
     EXPECT_GT(o.energy, 0.0);

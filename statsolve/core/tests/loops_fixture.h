@@ -27,6 +27,7 @@ struct Model {
     Array1<MemberData> members;
     Array1<MemberMatrix> K;
     Array1<dyn::LinkSpringState> links;
+    dyn::SpringFamilyStates two_node;   // types 3, 4, 5, 7, 9
     std::vector<double> axes;
     statsolve::ParameterRecord parameter;
     statsolve::ControlRecord control;
@@ -41,6 +42,8 @@ struct Model {
         members.assign(n_members);
         K.assign(n_members);
         links.assign(n_members);
+        two_node.member.assign(n_members);
+        two_node.link.assign(n_members);
         axes.assign(18 * n_members, 0.0);
         end_force.assign(12 * n_members, 0.0);
         disp_total.assign(n_eq, 0.0);

@@ -44,10 +44,10 @@ void step(Model& md, double dy, double dz)
     md.disp_step = {0.0, dy, dz, 0.0, 0.0, 0.0};
     double energy = 0.0;
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, energy);
+                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
     statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                            md.axes_view(), md.committed(), md.links);
+                                            md.axes_view(), md.committed(), md.links, md.two_node);
     for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
 }
 
@@ -143,7 +143,7 @@ void shear_step(Model& md, double dy, double dz)
     step(md, dy, dz);
     int status = -1;
     statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, status);
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
     EXPECT_EQ(status, 0);
 }
 
