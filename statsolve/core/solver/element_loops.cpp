@@ -20,6 +20,7 @@
 #include "dynsolve/core/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/members/static_springs.h"
 
 namespace statsolve {
 
@@ -302,7 +303,8 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
         dyn::LinkSpringState& s = link_state(m);
         const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
-        SHEAR_SPRING_COMMIT_STATIC(s, type_analysis, md.length, c12(dU), c12(U));
+        const dyn::RoModel model = ro_model_of_element(two_node, elements(md.nm_element));
+        SHEAR_SPRING_COMMIT_STATIC(s, type_analysis, md.length, model, c12(dU), c12(U));
         for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
     }
     if (t == 3 || t == 4 || (t == 5 && type_analysis > 8)) {

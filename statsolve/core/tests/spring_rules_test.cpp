@@ -216,8 +216,8 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
 
 TEST(ShearSpringStatic, CarriedByTheLoopsExceptUncarriedRules)
 {
-    for (int code : {1, 4, 5, 7, 24, 35}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
-    for (int code : {10, 11, 12, 6, 26, 36}) {
+    for (int code : {1, 4, 5, 7, 24, 35, 11, 12}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
+    for (int code : {10, 13, 6, 26, 36}) {
         EXPECT_FALSE(statsolve::static_loops_built(2, code, 9));
         EXPECT_TRUE(statsolve::static_loops_built(2, code, 8));
     }

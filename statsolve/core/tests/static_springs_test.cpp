@@ -1,0 +1,253 @@
+// The static shear spring rules increment by increment: rule 7 against its
+// trilinear skeleton and origin-oriented unloading traced by hand, the
+// modified R-O law against its closed form and a finite-difference
+// tangent, and, for every static form, antisymmetry (a negated history
+// gives negated forces and equal stiffnesses), zero increments that move
+// nothing, and a first call that applies its increment.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "platform/testkit/testkit.h"
+#include "statsolve/core/members/static_springs.h"
+
+namespace {
+
+using dyn::ShearSpringState;
+
+// K1 100, K2 10, K3 1, Q1 1, Q2 2, Q3 3: the skeleton breaks at
+// δ1 = 0.01, δ2 = 0.01 + 1/10 = 0.11, δ3 = 0.11 + 1/1 = 1.11.
+dyn::ElementData rule7_element(int code)
+{
+    dyn::ElementData e;
+    e.NM_TYPE = code;
+    e.place(1) = 100.0; e.place(2) = 10.0; e.place(3) = 1.0; e.place(4) = 1.0; e.place(5) = 2.0;
+    e.place(7) = 3.0;
+    return e;
+}
+
+// Skeleton force of rule 7 at deformation x >= 0, up to the plateau.
+double skeleton7(double x)
+{
+    if (x <= 0.01) return 100.0 * x;
+    if (x <= 0.11) return 1.0 + 10.0 * (x - 0.01);
+    if (x <= 1.11) return 2.0 + (x - 0.11);
+    return 3.0 + statsolve::RULE7_PLATEAU_SINGLE * (x - 1.11);
+}
+
+// One spring and its deformations (y, z) at the start of the next increment.
+struct Spring {
+    dyn::ElementData element;
+    ShearSpringState state;
+    double y = 0.0, z = 0.0;
+};
+
+using Form = std::function<void(ShearSpringState&, const dyn::ElementData&, Vec1<const double>, Vec1<const double>)>;
+
+void push(Spring& s, const Form& form, double dy, double dz)
+{
+    std::array<double, 12> du{}, u{};
+    du[7] = dy; du[8] = dz;
+    u[7] = s.y; u[8] = s.z;
+    form(s.state, s.element, Vec1<const double>(du.data(), 12), Vec1<const double>(u.data(), 12));
+    s.y += dy;
+    s.z += dz;
+}
+
+Spring set_up_rule7(int code)
+{
+    Spring s;
+    s.element = rule7_element(code);
+    // The type-2 set-up leaves a rule-7 spring at -1 with its first stiffness.
+    s.state.state(1) = s.state.state(2) = statsolve::t02_start_state(code);
+    return s;
+}
+
+TEST(ShearRule7Static, HistoryFollowsSkeletonAndOriginLinesTracedByHand)
+{
+    Spring s = set_up_rule7(27);
+    const Form y = statsolve::SHEAR_RULE_7_Y_STATIC;
+    // First call from the set-up's state: started and the increment applied.
+    push(s, y, 0.005, 0.0);
+    EXPECT_EQ(s.state.state(1), 0);
+    EXPECT_NEAR(s.state.force(1), 0.5, 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), 100.0, 1e-12);
+    // Past δ1 and past δ2 in single increments: on the skeleton each time.
+    push(s, y, 0.015, 0.0);
+    EXPECT_EQ(s.state.state(1), 1);
+    EXPECT_NEAR(s.state.force(1), skeleton7(0.02), 1e-12);
+    push(s, y, 0.2, 0.0);
+    EXPECT_EQ(s.state.state(1), 2);
+    EXPECT_NEAR(s.state.force(1), skeleton7(0.22), 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), 1.0, 1e-12);
+    // A zero increment is no reversal.
+    push(s, y, 0.0, 0.0);
+    EXPECT_EQ(s.state.state(1), 2);
+    EXPECT_NEAR(s.state.force(1), skeleton7(0.22), 1e-12);
+    // Unloading: the secant through the origin, the force moved by it.
+    const double F = skeleton7(0.22), secant = F / 0.22;
+    push(s, y, -0.05, 0.0);
+    EXPECT_EQ(s.state.state(1), 5);
+    EXPECT_NEAR(s.state.tangent(1), secant, 1e-12);
+    EXPECT_NEAR(s.state.force(1), secant * 0.17, 1e-12);
+    // Reloading along the same line past the reversal point: back on the
+    // third branch exactly where the skeleton is.
+    push(s, y, 0.06, 0.0);
+    EXPECT_EQ(s.state.state(1), 2);
+    EXPECT_NEAR(s.state.force(1), skeleton7(0.23), 1e-12);
+    // On to the plateau.
+    push(s, y, 1.0, 0.0);
+    EXPECT_EQ(s.state.state(1), 7);
+    EXPECT_NEAR(s.state.force(1), skeleton7(1.23), 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), statsolve::RULE7_PLATEAU_SINGLE, 1e-18);
+    // Reversal on the plateau: stiffness the secant, force moved by the
+    // plateau stiffness.
+    const double Fp = skeleton7(1.23);
+    push(s, y, -0.1, 0.0);
+    EXPECT_EQ(s.state.state(1), 5);
+    EXPECT_NEAR(s.state.tangent(1), Fp / 1.23, 1e-12);
+    EXPECT_NEAR(s.state.force(1), Fp - statsolve::RULE7_PLATEAU_SINGLE * 0.1, 1e-12);
+    // Through the origin to the mirrored reversal force: the plateau it had
+    // left, mirrored, with the double-precision plateau stiffness.
+    const double k5 = Fp / 1.23, F5 = s.state.force(1);
+    push(s, y, -2.5, 0.0);
+    EXPECT_EQ(s.state.state(1), 8);
+    const double trial = F5 - k5 * 2.5;
+    EXPECT_NEAR(s.state.force(1), -Fp + (trial + Fp) / k5 * statsolve::RULE7_PLATEAU_DOUBLE, 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), statsolve::RULE7_PLATEAU_DOUBLE, 1e-18);
+    // The z component of the y-only form was never touched.
+    EXPECT_EQ(s.state.state(2), -1);
+    EXPECT_EQ(s.state.force(2), 0.0);
+}
+
+TEST(ShearRule7Static, ThirdBranchReachesThePlateauOnlyAtQ3)
+{
+    // From the third branch an increment that stays below Q3 stays on it.
+    Spring s = set_up_rule7(27);
+    const Form y = statsolve::SHEAR_RULE_7_Y_STATIC;
+    push(s, y, 0.02, 0.0);
+    push(s, y, 0.2, 0.0);
+    EXPECT_EQ(s.state.state(1), 2);
+    push(s, y, 0.03, 0.0);
+    EXPECT_EQ(s.state.state(1), 2);
+    EXPECT_NEAR(s.state.force(1), skeleton7(0.25), 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), 1.0, 1e-12);
+}
+
+// Drives two springs through a history and its negation, comparing each
+// step.
+void expect_antisymmetric(Spring up, Spring down, const Form& form)
+{
+    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 1.4, -0.02,
+                                         -0.4, 0.6, -3.0, 0.0, 0.3, 2.5, -0.7, 1e-3, -1e-3, 4.0};
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
+        push(up, form, dy, dz);
+        push(down, form, -dy, -dz);
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_NEAR(down.state.force(c), -up.state.force(c), 1e-9 * (1 + std::abs(up.state.force(c))));
+            EXPECT_NEAR(down.state.tangent(c), up.state.tangent(c), 1e-9 * (1 + std::abs(up.state.tangent(c))));
+        }
+    }
+}
+
+// Modified R-O record: A1..A5 at values 4..8 (P(d) = 1 - 2 d + 3 d² - 0.5 d³
+// + 0.1 d⁴), E = 50 (element value 9), L = 10.
+dyn::RoModel ro_model()
+{
+    dyn::RoModel r;
+    r(4) = 1.0; r(5) = 2.0; r(6) = 3.0; r(7) = 0.5; r(8) = 0.1;
+    return r;
+}
+
+double ro_force(double x)  // x = deformation / L
+{
+    const double d = std::abs(x);
+    const double P = 1.0 - 2.0 * d + 3.0 * d * d - 0.5 * d * d * d + 0.1 * d * d * d * d;
+    return (x < 0 ? -1.0 : 1.0) * 50.0 * d * P;
+}
+
+Form mod_ro_form()
+{
+    static const dyn::RoModel model = ro_model();
+    return [](ShearSpringState& s, const dyn::ElementData& e, Vec1<const double> du, Vec1<const double> u) {
+        statsolve::SHEAR_RULE_MOD_RO_STATIC(s, e, model, 10.0, du, u);
+    };
+}
+
+Spring set_up_mod_ro()
+{
+    Spring s;
+    s.element.NM_TYPE = 12;
+    s.element.place(9) = 50.0;
+    return s;
+}
+
+TEST(ModifiedRoStatic, FollowsItsCurveBothWaysWithTheSignOfTheDeformation)
+{
+    Spring s = set_up_mod_ro();
+    const Form f = mod_ro_form();
+    const double steps[] = {0.5, 1.0, -0.3, -2.5, 0.0, 0.7, 3.0};
+    for (double dy : steps) {
+        SCOPED_TRACE(dy);
+        const double before = s.state.force(1);
+        push(s, f, dy, 0.0);
+        if (dy == 0.0) {
+            EXPECT_EQ(s.state.force(1), before);
+            continue;
+        }
+        const double x = s.y / 10.0;
+        EXPECT_NEAR(s.state.force(1), ro_force(x), 1e-12);
+        // Tangent: the slope of the curve, by central differences in x.
+        const double h = 1e-6;
+        const double slope = (ro_force(x + h) - ro_force(x - h)) / (2 * h) / 10.0;
+        EXPECT_NEAR(s.state.tangent(1), slope, 1e-6 * (1 + std::abs(slope)));
+    }
+    EXPECT_EQ(std::abs(s.state.state(1)), 10);
+    // The first call already applied its increment; z never moved.
+    EXPECT_EQ(s.state.force(2), 0.0);
+}
+
+TEST(StaticShearRules, NegatedHistoryGivesNegatedForcesForEveryForm)
+{
+    struct Case { const char* name; Spring spring; Form form; };
+    const Case cases[] = {
+        {"rule 7 y and z", set_up_rule7(7), statsolve::SHEAR_RULE_7_YZ_STATIC},
+        {"rule 7 y", set_up_rule7(27), statsolve::SHEAR_RULE_7_Y_STATIC},
+        {"rule 7 z", set_up_rule7(27), statsolve::SHEAR_RULE_7_Z_STATIC},
+        {"modified R-O", set_up_mod_ro(), mod_ro_form()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_antisymmetric(c.spring, c.spring, c.form);
+    }
+}
+
+TEST(StaticShearRules, ZeroIncrementMovesNoComponent)
+{
+    struct Case { const char* name; Spring spring; Form form; };
+    const Case cases[] = {
+        {"rule 7", set_up_rule7(7), statsolve::SHEAR_RULE_7_YZ_STATIC},
+        {"modified R-O", set_up_mod_ro(), mod_ro_form()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Spring s = c.spring;
+        push(s, c.form, 0.3, -0.2);
+        const ShearSpringState before = s.state;
+        push(s, c.form, 0.0, 0.0);
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(s.state.state(k), before.state(k));
+            EXPECT_EQ(s.state.force(k), before.force(k));
+            EXPECT_EQ(s.state.tangent(k), before.tangent(k));
+        }
+        EXPECT_EQ(s.state.memory_words, before.memory_words);
+    }
+}
+
+}  // namespace
