@@ -93,12 +93,10 @@ bool static_spring_rule_built(std::int32_t code)
 bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis)
 {
     if (type_analysis <= 8) return true;
-    // The shared three-point S-slip rule (6, 26, 36) answers a negated
-    // history with forces that are not the negated ones, so the static
-    // loops do not carry it. Of the decade-1 codes, 11 and 12 name their
-    // spring model; the set-up refuses the others.
+    // Of the decade-1 codes, 11 and 12 name their spring model; the set-up
+    // refuses the others.
     if (code / 10 == 1) return code == 11 || code == 12;
-    return code != 6 && code != 26 && code != 36;
+    return true;
 }
 
 void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,

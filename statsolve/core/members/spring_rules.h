@@ -49,8 +49,7 @@ void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double
 
 // True when the static loops carry a type-2 spring of this rule code at
 // this type_analysis: every code below 9; from 9 on every code but the
-// decade-1 ones other than 11 and 12 and the three-point S-slip codes 6, 26
-// and 36.
+// decade-1 ones other than 11 and 12.
 bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis);
 
 // INIT_ELEMENT_T02_STATIC  Set-up of a type-2 spring: the dynamic solver's

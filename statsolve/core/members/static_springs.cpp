@@ -149,6 +149,202 @@ void SHEAR_RULE_7_Z_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData
     rule7_form(2, spring, element, du, u);
 }
 
+namespace {
+
+// Memory words of the three-point S-slip rule (see the header).
+enum Sslip3Word { P1 = 1, N1 = 4, DP = 7, DN = 8, MP = 9, MN = 10, SAVED_K = 11, SAVED_F = 12 };
+
+// flag 0 both components, 1 y, 2 z.
+void sslip3_form(int flag, dyn::ShearSpringState& s, const dyn::ElementData& element, Vec1<const double> du,
+                 Vec1<const double> u)
+{
+    const dyn::SpringParams& p = dyn::own_spring_params(s, element);
+    if (s.state(1) <= 0 && s.state(2) <= 0) SHEAR_RULE_INIT_3_STATIC(flag, p, s);
+    for (int c = 1; c <= 2; ++c)
+        if (flag == 0 || flag == c)
+            SHEAR_RULE_SSLIP3_STEP_STATIC(s, c, dyn::relative_component(du, c + 1),
+                                          dyn::relative_component(u, c + 1));
+}
+
+}  // namespace
+
+void SHEAR_RULE_INIT_3_STATIC(const int& index, const dyn::SpringParams& p, dyn::ShearSpringState& s)
+{
+    for (int c = 1; c <= 2; ++c) {
+        s.state(c) = 10;
+        s.tangent(c) = p.AK_1;
+        s.force(c) = 0.0;
+        for (int side : {0, 3}) {
+            s.memory(P1 + side, c) = p.Q_1;
+            s.memory(P1 + side + 1, c) = p.Q_2;
+            s.memory(P1 + side + 2, c) = p.AQPV;
+        }
+        s.memory(DP, c) = s.memory(DN, c) = dyn::finite_quotient(p.Q_1, p.AK_1, 0.0);
+        s.memory(MP, c) = s.memory(MN, c) = 0.0;
+        s.memory(SAVED_K, c) = s.memory(SAVED_F, c) = 0.0;
+    }
+    if (index == 1) s.tangent(2) = 0.0;
+    if (index == 2) s.tangent(1) = 0.0;
+}
+
+void SHEAR_RULE_SSLIP3_STEP_STATIC(dyn::ShearSpringState& s, const int& c, const double& du, const double& D)
+{
+    std::int32_t& st = s.state(c);
+    if (!((st >= 1 && st <= 7) || st == 10) || du == 0.0) return;
+    const dyn::SpringParams& p = s.params;
+    const double K0 = p.AK_1, K1 = p.AK_2, K2 = p.AK_3, K3 = p.AQPW, Ks = p.ANP, Q2 = p.Q_2, Q3 = p.AQPV;
+    const double Fo = s.force(c), k = s.tangent(c);
+    const double Ft = Fo + k * du, end = D + du;
+    const double dir = du > 0.0 ? 1.0 : -1.0;
+    // The side of a force: its sign, and at exactly zero the side the
+    // increment leaves, so that a mirrored history takes the mirrored branch.
+    const auto side_of = [&](double f) { return f > 0.0 ? 1.0 : (f < 0.0 ? -1.0 : -dir); };
+    // The side's break force i (1..3), reversal deformation and memory.
+    const auto brk = [&](double sg, int i) -> double& { return s.memory((sg > 0.0 ? P1 : N1) + i - 1, c); };
+    const auto rev = [&](double sg) -> double& { return s.memory(sg > 0.0 ? DP : DN, c); };
+    const auto mem = [&](double sg) -> double& { return s.memory(sg > 0.0 ? MP : MN, c); };
+    double& ks = s.memory(SAVED_K, c);
+    double& FB = s.memory(SAVED_F, c);
+
+    s.force(c) = Ft;
+    // Up to the break force B of side sg with stiffness kn into state T: the
+    // part of the trial beyond B is carried with kn; true when entered.
+    const auto up = [&](double sg, double B, double kn, std::int32_t T) {
+        if (sg * Ft < B) return false;
+        st = T;
+        s.force(c) = sg * B + dyn::finite_quotient(Ft - sg * B, k, 0.0) * kn;
+        s.tangent(c) = kn;
+        return true;
+    };
+    // Unloading from skeleton branch i of side sg: K0 from the reversal.
+    const auto unload = [&](double sg, int i) {
+        st = 3;
+        s.tangent(c) = K0;
+        s.force(c) = Fo + K0 * du;
+        rev(sg) = sg * D;
+        brk(sg, i) = sg * Fo;
+        mem(sg) = i;
+    };
+    // A reversal on the slip or reloading line: elastic with K0, the line's
+    // stiffness and force kept to return to.
+    const auto elastic_reversal = [&](std::int32_t T) {
+        st = T;
+        ks = k;
+        s.tangent(c) = K0;
+        s.force(c) = Fo + K0 * du;
+        FB = Fo;
+    };
+    // The skeleton point reloading aims at on side sg: the first break while
+    // the side never left the first branch, the third once it reached it.
+    const auto target_branch = [&](double sg) {
+        const double b2 = brk(sg, 2);
+        return b2 == Q2 ? 1 : (b2 == Q3 ? 3 : 2);
+    };
+
+    switch (st) {
+    case 10:
+        up(dir, brk(dir, 1), K1, 1);
+        return;
+    case 1:
+    case 2:
+    case 7: {
+        const double sg = side_of(Ft);
+        const int branch = st == 7 ? 3 : st;
+        if (sg * du < 0.0) return unload(sg, branch);
+        if (st == 1) up(sg, brk(sg, 2), K2, 2);
+        else if (st == 2 && up(sg, brk(sg, 3), K3, 7)) brk(sg, 2) = Q3;
+        return;
+    }
+    case 3: {
+        const double sg = side_of(Fo);
+        if (sg * du < 0.0) {
+            if (sg * Ft <= 0.0) {
+                st = 4;
+                s.tangent(c) = Ks;
+            }
+            return;
+        }
+        const double m = mem(sg);
+        if (m == 1.0) up(sg, brk(sg, 1), K1, 1);
+        else if (m == 2.0) up(sg, brk(sg, 2), K2, 2);
+        else if (m == 3.0) up(sg, brk(sg, 3), K3, 7);
+        else if (sg * Ft >= sg * FB) {
+            st = 5;
+            s.force(c) = FB + dyn::finite_quotient(Ft - FB, k, 0.0) * ks;
+            s.tangent(c) = ks;
+        }
+        return;
+    }
+    case 4: {
+        const double sg = side_of(Ft);
+        if (sg * du < 0.0) return elastic_reversal(6);
+        if (sg * end < 0.0) return;
+        st = 5;
+        const int b = mem(sg) <= 1.0 ? 1 : (mem(sg) == 3.0 ? 3 : 2);
+        const double G = Ft - k * end;
+        s.tangent(c) = dyn::finite_quotient(brk(sg, b) - sg * G, rev(sg), Ks);
+        s.force(c) = G + s.tangent(c) * end;
+        return;
+    }
+    case 5: {
+        const double sg = side_of(Ft);
+        if (sg * du < 0.0) {
+            elastic_reversal(sg * (D - Fo / K0) > 0.0 ? 3 : 6);
+            mem(sg) = 4.0;
+            return;
+        }
+        const int b = target_branch(sg);
+        if (b == 1) up(sg, brk(sg, 1), K1, 1);
+        else if (b == 3) up(sg, brk(sg, 3), K3, 7);
+        else up(sg, brk(sg, 2), K2, 2);
+        return;
+    }
+    case 6: {
+        const double sg = side_of(Fo);
+        if (sg * du > 0.0) {
+            if (sg * Ft < sg * FB) return;
+            const bool reloading = mem(sg) != 0.0;
+            const double kn = reloading ? ks : Ks;
+            st = reloading ? 5 : 4;
+            s.force(c) = FB + dyn::finite_quotient(Ft - FB, k, 0.0) * kn;
+            s.tangent(c) = kn;
+            mem(sg) = 0.0;
+            return;
+        }
+        if (sg * Ft > 0.0) return;
+        // Through zero force onto the reloading line of the other side.
+        st = 5;
+        mem(sg) = 0.0;
+        const double other = -sg;
+        const double G = dyn::finite_quotient(Ft, k, 0.0);
+        const double T = brk(other, target_branch(other));
+        s.tangent(c) = dyn::finite_quotient(T, rev(other) + sg * (end + G), K0);
+        s.force(c) = G * s.tangent(c);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void SHEAR_RULE_SSLIP3_YZ_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                 Vec1<const double> du, Vec1<const double> u)
+{
+    sslip3_form(0, spring, element, du, u);
+}
+
+void SHEAR_RULE_SSLIP3_Y_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                Vec1<const double> du, Vec1<const double> u)
+{
+    sslip3_form(1, spring, element, du, u);
+}
+
+void SHEAR_RULE_SSLIP3_Z_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                Vec1<const double> du, Vec1<const double> u)
+{
+    sslip3_form(2, spring, element, du, u);
+}
+
 double RO_SECANT_FACTOR_STATIC(const dyn::RoModel& model, const double& x)
 {
     const double d = std::abs(x);
@@ -186,6 +382,9 @@ void UPDATE_STATE_T02_STATIC(dyn::ShearSpringState& spring, const dyn::ElementDa
     switch (code) {
     case 7: SHEAR_RULE_7_YZ_STATIC(spring, element, du, u); return;
     case 27: SHEAR_RULE_7_Y_STATIC(spring, element, du, u); return;
+    case 6: SHEAR_RULE_SSLIP3_YZ_STATIC(spring, element, du, u); return;
+    case 26: SHEAR_RULE_SSLIP3_Y_STATIC(spring, element, du, u); return;
+    case 36: SHEAR_RULE_SSLIP3_Z_STATIC(spring, element, du, u); return;
     case 12: SHEAR_RULE_MOD_RO_STATIC(spring, element, model, length, du, u); return;
     case 37: {
         // The z-only trilinear rule.

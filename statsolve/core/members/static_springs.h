@@ -68,6 +68,45 @@ void SHEAR_RULE_7_Y_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData
 void SHEAR_RULE_7_Z_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
                            Vec1<const double> du, Vec1<const double> u);
 
+// ---- three-point S-slip (codes 6, 26, 36) -----------------------------------------
+// A four-slope skeleton (K0 value 1 to Q1 value 4, K1 value 2 to Q2 value 5,
+// K2 value 3 to Q3 value 9, then K3 value 10) per side; unloading with K0 to
+// zero force, slip with Ks (value 8), reloading towards the point of the
+// side's last reversal (its deformation dP or dN, its force P1, P2 or P3 by
+// the branch that was left). Each side keeps its own break forces (P1..P3,
+// N1..N3 as magnitudes), reversal deformation and branch memory (0 none,
+// 1..3 the branch left, 4 a reversal on the reloading line); a reversal on
+// the slip or reloading line runs elastic (state 6) until it is undone.
+// States: 10 elastic, 1, 2, 7 the skeleton branches, 3 unloading, 4 slip,
+// 5 reloading, 6 elastic after a reversal in 4 or 5. Every transition has
+// its mirror on the other side: unloading from any branch moves the force
+// by K0 du, and a return from state 6 goes back to the line it left (5 with
+// its stiffness when the side's memory says so, else the slip with Ks).
+// Memory of component c: memory(1..3, c) P1..P3, (4..6, c) N1..N3, (7, c)
+// dP, (8, c) dN, (9, c) mP, (10, c) mN, (11, c) the saved stiffness, (12, c)
+// the saved force.
+
+// SHEAR_RULE_INIT_3_STATIC  Index 0 both components, 1 y (z stiffness 0),
+// 2 z (y stiffness 0): states 10, stiffness K0, forces 0, P1 = N1 = Q1,
+// P2 = N2 = Q2, P3 = N3 = Q3, dP = dN = Q1 / K0, memories 0.
+void SHEAR_RULE_INIT_3_STATIC(const int& index, const dyn::SpringParams& params, dyn::ShearSpringState& spring);
+
+// SHEAR_RULE_SSLIP3_STEP_STATIC  One increment of component c; a state
+// outside 1 to 7 and 10 is left as it is.
+void SHEAR_RULE_SSLIP3_STEP_STATIC(dyn::ShearSpringState& spring, const int& c, const double& du,
+                                   const double& D);
+
+// SHEAR_RULE_SSLIP3_YZ_STATIC, _Y_, _Z_  The forms of both components, y,
+// z: started (SHEAR_RULE_INIT_3_STATIC with index 0, 1, 2) while both state
+// words are still as the set-up leaves them (0, or -1), then the increment
+// applied.
+void SHEAR_RULE_SSLIP3_YZ_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                 Vec1<const double> du, Vec1<const double> u);
+void SHEAR_RULE_SSLIP3_Y_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                Vec1<const double> du, Vec1<const double> u);
+void SHEAR_RULE_SSLIP3_Z_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                Vec1<const double> du, Vec1<const double> u);
+
 // ---- modified R-O (code 12) ---------------------------------------------------
 // A non-linear elastic law of the shear strain d = |D + du| / L: F = sign(D +
 // du) E d P(d), k = (E / L) P'(d), P(d) = A1 - A2 d + A3 d² - A4 d³ + A5 d⁴,
@@ -88,11 +127,11 @@ void SHEAR_RULE_MOD_RO_STATIC(dyn::ShearSpringState& spring, const dyn::ElementD
 
 // ---- dispatch -------------------------------------------------------------
 // UPDATE_STATE_T02_STATIC  The rule of a type-2 spring's code after a
-// converged increment: 7 and 27 rule 7 (both, y); 12 the modified R-O form
-// above; 37 the trilinear z rule (its z-only trilinear code, 31); every other
-// code the dynamic solver's rule of that code (APPLY_SPRING_RULE: trilinear,
-// bilinear, peak-oriented, Takeda, S-slip, three-point S-slip, modified
-// bilinear). The forces of the non-slip codes come in advanced by the
+// converged increment: 7 and 27 rule 7 (both, y); 6, 26, 36 the
+// three-point S-slip (both, y, z); 12 the modified R-O form above; 37 the
+// trilinear z rule (its z-only trilinear code, 31); every other code the
+// dynamic solver's rule of that code (APPLY_SPRING_RULE: trilinear,
+// bilinear, peak-oriented, Takeda, S-slip, modified bilinear). The forces of the non-slip codes come in advanced by the
 // end-force routine (start force + tangent x increment).
 // model  in  the modified-model record of a decade-1 code (else unread).
 void UPDATE_STATE_T02_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,

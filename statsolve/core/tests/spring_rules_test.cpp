@@ -186,7 +186,7 @@ TEST(ShearSpringStatic, NegatedHistoryGivesNegatedForces)
 {
     // The peak-oriented and Takeda codes (2, 3) read further parameters and
     // are left out here.
-    expect_negated_forces(shear_spring, shear_step, {1, 4, 5, 7, 21, 24, 25, 27, 31, 34, 35, 37});
+    expect_negated_forces(shear_spring, shear_step, {1, 4, 5, 6, 7, 21, 24, 25, 26, 27, 31, 34, 35, 36, 37});
 }
 
 TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
@@ -216,8 +216,8 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
 
 TEST(ShearSpringStatic, CarriedByTheLoopsExceptUncarriedRules)
 {
-    for (int code : {1, 4, 5, 7, 24, 35, 11, 12}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
-    for (int code : {10, 13, 6, 26, 36}) {
+    for (int code : {1, 4, 5, 7, 24, 35, 11, 12, 6, 26, 36}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
+    for (int code : {10, 13}) {
         EXPECT_FALSE(statsolve::static_loops_built(2, code, 9));
         EXPECT_TRUE(statsolve::static_loops_built(2, code, 8));
     }

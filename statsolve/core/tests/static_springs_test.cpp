@@ -140,10 +140,21 @@ TEST(ShearRule7Static, ThirdBranchReachesThePlateauOnlyAtQ3)
 
 // Drives two springs through a history and its negation, comparing each
 // step.
+// The history: a few hand-picked steps (zero increments among them), then
+// cycles of growing amplitude in uneven steps, so that every branch is
+// left in both directions.
+std::vector<double> mixed_history()
+{
+    std::vector<double> h = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 1.4, -0.02,
+                             -0.4, 0.6, -3.0, 0.0, 0.3, 2.5, -0.7, 1e-3, -1e-3, 4.0};
+    for (int i = 0; i < 400; ++i)
+        h.push_back(0.002 * (1 + i / 40) * std::sin(0.37 * i) * (0.2 + std::abs(std::sin(0.11 * i))));
+    return h;
+}
+
 void expect_antisymmetric(Spring up, Spring down, const Form& form)
 {
-    const std::vector<double> history = {0.004, 0.02, 0.1, 0.0, -0.05, -0.3, 0.12, 0.0, 1.4, -0.02,
-                                         -0.4, 0.6, -3.0, 0.0, 0.3, 2.5, -0.7, 1e-3, -1e-3, 4.0};
+    const std::vector<double> history = mixed_history();
     for (std::size_t i = 0; i < history.size(); ++i) {
         SCOPED_TRACE(i);
         const double dy = history[i], dz = 0.5 * history[(i + 3) % history.size()];
@@ -154,6 +165,64 @@ void expect_antisymmetric(Spring up, Spring down, const Form& form)
             EXPECT_NEAR(down.state.tangent(c), up.state.tangent(c), 1e-9 * (1 + std::abs(up.state.tangent(c))));
         }
     }
+}
+
+// Three-point S-slip: K0 100, K1 10, K2 2, K3 0.5 (value 10), Ks 5 (value
+// 8), Q1 1, Q2 2, Q3 3 (value 9). Skeleton breaks at δ1 = 0.01, δ2 = 0.11,
+// δ3 = 0.61.
+Spring set_up_sslip3(int code)
+{
+    Spring s;
+    dyn::ElementData& e = s.element;
+    e.NM_TYPE = code;
+    e.place(1) = 100.0; e.place(2) = 10.0; e.place(3) = 2.0; e.place(10) = 0.5; e.place(8) = 5.0;
+    e.place(4) = 1.0; e.place(5) = 2.0; e.place(9) = 3.0;
+    return s;  // state words 0, as the type-2 set-up leaves them
+}
+
+double skeleton3(double x)  // x >= 0
+{
+    if (x <= 0.01) return 100.0 * x;
+    if (x <= 0.11) return 1.0 + 10.0 * (x - 0.01);
+    if (x <= 0.61) return 2.0 + 2.0 * (x - 0.11);
+    return 3.0 + 0.5 * (x - 0.61);
+}
+
+TEST(ShearSslip3Static, SkeletonUnloadingSlipAndReloadingTracedByHand)
+{
+    Spring s = set_up_sslip3(26);
+    const Form y = statsolve::SHEAR_RULE_SSLIP3_Y_STATIC;
+    struct Row { double dy; int state; double force, stiffness; };
+    const Row rows[] = {
+        {0.005, 10, skeleton3(0.005), 100.0},  // first call: started, the increment applied with K0
+        {0.015, 1, skeleton3(0.02), 10.0},
+        {-0.005, 3, 1.1 - 100.0 * 0.005, 100.0},  // unloading with K0 from the first branch
+        {-0.008, 4, 0.6 - 100.0 * 0.008, 5.0},    // past zero force: slip
+        {0.0, 4, -0.2, 5.0},                      // a zero increment moves nothing
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dy);
+        push(s, y, r.dy, 0.0);
+        EXPECT_EQ(s.state.state(1), r.state);
+        EXPECT_NEAR(s.state.force(1), r.force, 1e-12);
+        EXPECT_NEAR(s.state.tangent(1), r.stiffness, 1e-12);
+    }
+    // The y-only form leaves the z stiffness at 0.
+    EXPECT_EQ(s.state.tangent(2), 0.0);
+    // Slipping on past zero deformation: reloading along the line from the
+    // slip line's value at zero deformation, G, to the negative side's first
+    // break (-δ1, -Q1), which that side never passed.
+    push(s, y, -0.02, 0.0);  // deformation 0.007 -> -0.013
+    EXPECT_EQ(s.state.state(1), 5);
+    const double G = -0.2 - 5.0 * 0.02 + 5.0 * 0.013;
+    const double k = (-1.0 - G) / -0.01;
+    EXPECT_NEAR(s.state.tangent(1), k, 1e-9);
+    EXPECT_NEAR(s.state.force(1), G + k * -0.013, 1e-12);
+    // On past that break: the negative skeleton.
+    push(s, y, -0.01, 0.0);
+    EXPECT_EQ(s.state.state(1), 1);
+    EXPECT_NEAR(s.state.force(1), -skeleton3(0.023), 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), 10.0, 1e-12);
 }
 
 // Modified R-O record: A1..A5 at values 4..8 (P(d) = 1 - 2 d + 3 d² - 0.5 d³
@@ -221,6 +290,8 @@ TEST(StaticShearRules, NegatedHistoryGivesNegatedForcesForEveryForm)
         {"rule 7 y", set_up_rule7(27), statsolve::SHEAR_RULE_7_Y_STATIC},
         {"rule 7 z", set_up_rule7(27), statsolve::SHEAR_RULE_7_Z_STATIC},
         {"modified R-O", set_up_mod_ro(), mod_ro_form()},
+        {"three-point S-slip y and z", set_up_sslip3(6), statsolve::SHEAR_RULE_SSLIP3_YZ_STATIC},
+        {"three-point S-slip z", set_up_sslip3(36), statsolve::SHEAR_RULE_SSLIP3_Z_STATIC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +305,7 @@ TEST(StaticShearRules, ZeroIncrementMovesNoComponent)
     const Case cases[] = {
         {"rule 7", set_up_rule7(7), statsolve::SHEAR_RULE_7_YZ_STATIC},
         {"modified R-O", set_up_mod_ro(), mod_ro_form()},
+        {"three-point S-slip", set_up_sslip3(6), statsolve::SHEAR_RULE_SSLIP3_YZ_STATIC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
