@@ -311,8 +311,17 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
         const dyn::ElementData& e = elements(md.nm_element);
         const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
-        if (t == 3) dyn::UPDATE_STATE_T03(md, e, two_node.member(m), c12(dU), c12(U), type_analysis);
-        if (t == 4) dyn::UPDATE_STATE_T04(md, e, two_node.member(m), c12(dU), c12(U), type_analysis);
+        // The member-force records read the accumulated elongation in the
+        // section forces: place 16 of a truss, place 8 of a cable, both
+        // free of its forces.
+        if (t == 3) {
+            dyn::UPDATE_STATE_T03(md, e, two_node.member(m), c12(dU), c12(U), type_analysis);
+            md.state_block(16) = two_node.member(m).elongation;
+        }
+        if (t == 4) {
+            dyn::UPDATE_STATE_T04(md, e, two_node.member(m), c12(dU), c12(U), type_analysis);
+            md.state_block(8) = two_node.member(m).elongation;
+        }
         if (t == 5) {
             static const dyn::IsolationRecord no_devices;
             dyn::UPDATE_STATE_T05(md, e, two_node.isolator(md.n_model_type), c12(dU), c12(U), two_node.directions,

@@ -222,6 +222,22 @@ TEST(TwoNodeForces, CableCarriesOnlyAxialForce)
     for (int k = 1; k <= 12; ++k) EXPECT_NEAR(md.committed()(k, 1), ref[k - 1], 1e-9 * N) << k;
 }
 
+TEST(TwoNodeForces, TrussAndCableKeepTheirElongationWhereTheRecordsReadIt)
+{
+    // Two increments of a linear analysis: the elongation is the sum of the
+    // axial increments.
+    struct Case { int type, place; };
+    for (const Case& c : {Case{3, 16}, Case{4, 8}}) {
+        SCOPED_TRACE(c.type);
+        Model md = two_node_model({c.type}, elastic_code(c.type));
+        md.disp_step = {1e-2, 0.0, 0.0, 0.0, 0.0, 0.0};
+        commit_step(md, 7);
+        md.disp_step = {-4e-3, 0.0, 0.0, 0.0, 0.0, 0.0};
+        commit_step(md, 7);
+        EXPECT_NEAR(md.members(1).state_block(c.place), 6e-3, 1e-15);
+    }
+}
+
 struct Outcome {
     Model model;
     std::vector<double> disp_total;
