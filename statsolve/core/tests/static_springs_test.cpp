@@ -282,6 +282,49 @@ TEST(ModifiedRoStatic, FollowsItsCurveBothWaysWithTheSignOfTheDeformation)
     EXPECT_EQ(s.state.force(2), 0.0);
 }
 
+// Modified bilinear record: break strain 0.01 (value 1), C2 400, C1 300
+// (values 4, 5), the damping table (values 10 to 12, 16 to 19, 22 to 24).
+dyn::RoModel bilinear_model()
+{
+    dyn::RoModel r;
+    r(1) = 0.01; r(4) = 400.0; r(5) = 300.0;
+    r(10) = 0.005; r(11) = 0.02; r(12) = 0.05;
+    r(16) = 0.1; r(17) = 2.0; r(18) = 0.11; r(19) = 1.0; r(22) = 0.125; r(23) = 0.5; r(24) = 0.14;
+    return r;
+}
+
+// Through the static dispatch as the loops run a non-slip code: the
+// end-force routine first advances the forces by the current stiffnesses,
+// then the rule.
+Form dispatch_form(const dyn::RoModel& model, double length)
+{
+    return [model, length](ShearSpringState& s, const dyn::ElementData& e, Vec1<const double> du,
+                           Vec1<const double> u) {
+        for (int c = 1; c <= 2; ++c) s.force(c) += s.tangent(c) * dyn::relative_component(du, c + 1);
+        statsolve::UPDATE_STATE_T02_STATIC(s, e, model, length, du, u);
+    };
+}
+
+// A code-11 spring after its set-up: the rule's first call made there.
+Spring set_up_mod_bilinear()
+{
+    Spring s;
+    s.element.NM_TYPE = 11;
+    push(s, dispatch_form(bilinear_model(), 10.0), 0.0, 0.0);
+    return s;
+}
+
+TEST(ModifiedBilinearStatic, FirstStepAfterTheSetUpFollowsTheSkeleton)
+{
+    Spring s = set_up_mod_bilinear();
+    EXPECT_EQ(s.state.state(1), 100);
+    push(s, dispatch_form(bilinear_model(), 10.0), 0.05, 0.0);
+    // Strain 0.005 below the break: F = L C2 x^0.70 (the exponent in single
+    // precision), on the positive skeleton.
+    EXPECT_EQ(s.state.state(1), 10);
+    EXPECT_NEAR(s.state.force(1), 10.0 * 400.0 * std::pow(0.005, static_cast<double>(0.70f)), 1e-9);
+}
+
 TEST(StaticShearRules, NegatedHistoryGivesNegatedForcesForEveryForm)
 {
     struct Case { const char* name; Spring spring; Form form; };
@@ -292,6 +335,7 @@ TEST(StaticShearRules, NegatedHistoryGivesNegatedForcesForEveryForm)
         {"modified R-O", set_up_mod_ro(), mod_ro_form()},
         {"three-point S-slip y and z", set_up_sslip3(6), statsolve::SHEAR_RULE_SSLIP3_YZ_STATIC},
         {"three-point S-slip z", set_up_sslip3(36), statsolve::SHEAR_RULE_SSLIP3_Z_STATIC},
+        {"modified bilinear", set_up_mod_bilinear(), dispatch_form(bilinear_model(), 10.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
