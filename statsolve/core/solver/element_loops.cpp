@@ -202,6 +202,18 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>
     for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));
 }
 
+void ELEMENT_FORCES_DIRECT_STATIC(const Array1<dyn::NodeData>& nodes, const Array1<dyn::MemberMatrix>& member_matrix,
+                                  const Array1<MemberData>& members, const int& count,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_step,
+                                  Vec1<double> vector)
+{
+    for (int m = 1; m <= count; ++m) {
+        Vec12 f{};
+        if (ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, v12(f)))
+            SUBTRACT_ELEMENT_FORCES(c12(f), vector, members(m));
+    }
+}
+
 void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Array1<dyn::NodeData>& nodes,
                            const Array1<dyn::ElementData>& elements, Vec1<const double>,
                            Vec1<const double> disp_step, Vec1<const double> member_end_axes,
@@ -346,6 +358,55 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }
 
+namespace {
+
+void check_stress(int threads, const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                  const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                  Vec1<const double> disp_step, Vec1<const double> member_end_axes, Mat1<double> end_force_committed,
+                  Array1<dyn::LinkSpringState>& link_state, dyn::SpringFamilyStates& two_node)
+{
+#pragma omp parallel for num_threads(threads) schedule(static)
+    for (int m = 1; m <= count; ++m)
+        UPDATE_ELEMENT_STATES_STATIC(m, control, type_analysis, nodes, members, elements, disp_total, disp_step,
+                                     member_end_axes, end_force_committed, link_state, two_node);
+}
+
+}  // namespace
+
+void CHECK_STRESS_PA(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                     const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                     const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                     Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                     Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                     dyn::SpringFamilyStates& two_node)
+{
+    check_stress(2, count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                 end_force_committed, link_state, two_node);
+}
+
+void CHECK_STRESS_PAXXX(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                        const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                        const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                        Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                        Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                        dyn::SpringFamilyStates& two_node)
+{
+    check_stress(2, count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                 end_force_committed, link_state, two_node);
+}
+
+void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                                const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                                const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                                dyn::SpringFamilyStates& two_node)
+{
+    check_stress(1, count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                 end_force_committed, link_state, two_node);
+}
+
 void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
@@ -411,6 +472,25 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
         if (s > failed) failed = s;
     }
     status = failed;
+}
+
+void ELEMENT_STIFFNESS_SERIAL_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
+                                     const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                     Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
+                                     const int& count, const Array1<dyn::ElementData>& elements,
+                                     Vec1<const double> disp_total, Vec1<const double> member_end_axes,
+                                     const Array1<dyn::LinkSpringState>& link_state,
+                                     const dyn::SpringFamilyStates& two_node, int& status)
+{
+    status = 0;
+    if (type_analysis == 7 || count <= 0) return;
+    for (int m = 1; m <= count; ++m) {
+        if (excluded(members(m))) continue;
+        int s = 0;
+        ELEMENT_STIFFNESS_ALL_STATIC(m, control, type_analysis, nodes, parameter, member_matrix, members, elements,
+                                     disp_total, member_end_axes, link_state, two_node, s);
+        if (s != 0) status = s;
+    }
 }
 
 void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& type_analysis,

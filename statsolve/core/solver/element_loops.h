@@ -104,6 +104,15 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::N
                                Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                                Vec1<double> vector, int& status);
 
+// ELEMENT_FORCES_DIRECT_STATIC  The force pass without a work area: each
+// member's increment (the dispatch of ELEMENT_FORCE_ONE_STATIC) leaves the
+// vector as soon as it is formed. Equal to ELEMENT_FORCES_ALL_STATIC up to
+// the order of the sums. No caller in the run.
+void ELEMENT_FORCES_DIRECT_STATIC(const Array1<dyn::NodeData>& nodes, const Array1<dyn::MemberMatrix>& member_matrix,
+                                  const Array1<dyn::MemberData>& members, const int& count,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_step,
+                                  Vec1<double> vector);
+
 // CAL_STRESS_ONE_STATIC  Member m after the iteration of an increment: the
 // end-force increment of its type added to its section forces (matrix
 // types: slot times d, into member axes; type 6 with switch 0 and code 10:
@@ -156,6 +165,30 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
                                   Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
                                   dyn::SpringFamilyStates& two_node);
 
+// CHECK_STRESS_PA, CHECK_STRESS_PAXXX  UPDATE_ELEMENT_STATES_STATIC for
+// members 1..count on two threads, one contiguous block each (each member
+// writes only its own records and column). CHECK_STRESS_SERIAL_STATIC the
+// same on the calling thread, members in order. All three commit what the
+// driver's pass commits, type-8 springs included. No caller in the run.
+void CHECK_STRESS_PA(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                     const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                     const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                     Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                     Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                     dyn::SpringFamilyStates& two_node);
+void CHECK_STRESS_PAXXX(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                        const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                        const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                        Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                        Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                        dyn::SpringFamilyStates& two_node);
+void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                                const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                                const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                                dyn::SpringFamilyStates& two_node);
+
 // ELEMENT_STIFFNESS_ALL_STATIC  Member m's tangent for the next increment,
 // from disp_total (which must already hold the converged increment), into
 // its slot in global axes with rigid floors. Decade 0: the beam (code 1 and
@@ -192,6 +225,20 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
                             Vec1<const double> disp_total, Vec1<const double> member_end_axes,
                             const Array1<dyn::LinkSpringState>& link_state, const dyn::SpringFamilyStates& two_node,
                             int& status);
+
+// ELEMENT_STIFFNESS_SERIAL_STATIC  ELEMENT_STIFFNESS_ALL_STATIC for members
+// 1..count whose exclusion mark is not -1, in order on the calling thread;
+// nothing at type_analysis 7 or without members. Every member keeps the
+// tangent its type gives in the driver's pass (springs and dampers
+// included). No caller in the run.
+// status  out  0; 1 some beam's clear length is not positive.
+void ELEMENT_STIFFNESS_SERIAL_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
+                                     const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                     Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
+                                     const int& count, const Array1<dyn::ElementData>& elements,
+                                     Vec1<const double> disp_total, Vec1<const double> member_end_axes,
+                                     const Array1<dyn::LinkSpringState>& link_state,
+                                     const dyn::SpringFamilyStates& two_node, int& status);
 
 // ELEMENT_STIFFNESS_CHANGED_STATIC  Logs " 接線剛性の計算", count and
 // type_analysis; at 7 or without members nothing more. Otherwise every

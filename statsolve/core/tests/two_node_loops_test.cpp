@@ -290,3 +290,82 @@ TEST(TwoNodeForces, CommitRegionGivesTheSameRecordsOnOneAndEightThreads)
 }
 
 }  // namespace
+
+namespace {
+
+// A mixed chain after one increment's stresses, ready for the state pass.
+Model mixed_after_stresses()
+{
+    Model md = two_node_model({1, 3, 4, 9, 7, 5, 1, 3}, 1);
+    md.disp_total = loopfix::some_increments(md.n_eq, 0.02);
+    md.disp_step = loopfix::some_increments(md.n_eq, 0.005);
+    double energy = 0.0;
+    for (int m = 1; m <= md.n_members; ++m)
+        statsolve::CAL_STRESS_ONE_STATIC(m, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
+                                         Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links,
+                                         md.two_node, energy);
+    return md;
+}
+
+using CheckStress = void (*)(const int&, const statsolve::ControlRecord&, const std::int32_t&,
+                             const Array1<dyn::NodeData>&, Array1<dyn::MemberData>&,
+                             const Array1<dyn::ElementData>&, Vec1<const double>, Vec1<const double>,
+                             Vec1<const double>, Mat1<double>, Array1<dyn::LinkSpringState>&,
+                             dyn::SpringFamilyStates&);
+
+TEST(WholeModelForms, CommitAndTangentAsTheDriversPasses)
+{
+    Model reference = mixed_after_stresses();
+    for (int m = 1; m <= reference.n_members; ++m)
+        statsolve::UPDATE_ELEMENT_STATES_STATIC(m, reference.control, 10, reference.nodes, reference.members,
+                                                reference.elements, Vec1<const double>(reference.disp_total),
+                                                Vec1<const double>(reference.disp_step), reference.axes_view(),
+                                                reference.committed(), reference.links, reference.two_node);
+    for (CheckStress form : {CheckStress(statsolve::CHECK_STRESS_PA), CheckStress(statsolve::CHECK_STRESS_PAXXX),
+                             CheckStress(statsolve::CHECK_STRESS_SERIAL_STATIC)}) {
+        Model md = mixed_after_stresses();
+        form(md.n_members, md.control, 10, md.nodes, md.members, md.elements, Vec1<const double>(md.disp_total),
+             Vec1<const double>(md.disp_step), md.axes_view(), md.committed(), md.links, md.two_node);
+        EXPECT_EQ(md.end_force, reference.end_force);
+        for (int m = 1; m <= md.n_members; ++m) EXPECT_EQ(md.members(m), reference.members(m)) << m;
+    }
+    // The serial tangent pass: the driver's per-member pass, nothing at 7.
+    Model serial = reference;
+    for (int m = 1; m <= reference.n_members; ++m) {
+        int s = -1;
+        statsolve::ELEMENT_STIFFNESS_ALL_STATIC(m, reference.control, 10, reference.nodes, reference.parameter,
+                                                reference.K, reference.members, reference.elements,
+                                                Vec1<const double>(reference.disp_total), reference.axes_view(),
+                                                reference.links, reference.two_node, s);
+    }
+    int status = -1;
+    statsolve::ELEMENT_STIFFNESS_SERIAL_STATIC(serial.control, 7, serial.nodes, serial.parameter, serial.K,
+                                               serial.members, serial.n_members, serial.elements,
+                                               Vec1<const double>(serial.disp_total), serial.axes_view(), serial.links,
+                                               serial.two_node, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(serial.K(2).a, reference.K(2).a);  // untouched at 7: the truss kept its set-up matrix
+    statsolve::ELEMENT_STIFFNESS_SERIAL_STATIC(serial.control, 10, serial.nodes, serial.parameter, serial.K,
+                                               serial.members, serial.n_members, serial.elements,
+                                               Vec1<const double>(serial.disp_total), serial.axes_view(), serial.links,
+                                               serial.two_node, status);
+    EXPECT_EQ(status, 0);
+    for (int m = 1; m <= serial.n_members; ++m) EXPECT_EQ(serial.K(m).a, reference.K(m).a) << m;
+}
+
+TEST(WholeModelForms, DirectForcePassEqualsTheWorkAreaPass)
+{
+    Model md = two_node_model({1, 3, 4, 9, 7, 5, 1, 3}, 1);
+    md.disp_step = loopfix::some_increments(md.n_eq, 0.005);
+    std::vector<double> direct(md.n_eq, 0.5), all(md.n_eq, 0.5);
+    statsolve::ELEMENT_FORCES_DIRECT_STATIC(md.nodes, md.K, md.members, md.n_members, md.elements,
+                                            Vec1<const double>(md.disp_step), Vec1<double>(direct));
+    int status = -1;
+    statsolve::ELEMENT_FORCES_ALL_STATIC(md.control, md.nodes, md.K, md.members, md.n_members, md.elements,
+                                         Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                         md.axes_view(), Vec1<double>(all), status);
+    ASSERT_EQ(status, 0);
+    for (int i = 0; i < md.n_eq; ++i) EXPECT_NEAR(direct[i], all[i], 1e-12 * (1 + std::abs(all[i]))) << i;
+}
+
+}  // namespace
