@@ -63,10 +63,9 @@ inline constexpr int CODE_FORCE_WORK_AREA = 1;
 // True when the loops of this build carry a member of this element type
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
 // (forces, stresses, state, tangent). False for the member families 11-19
-// and 51-70, for the decade-0 types whose state or tangent needs a routine
-// this build lacks (3, 4, 5, 7, 9), for a type-8 spring whose rule is not
-// carried (static_spring_rule_built) and for a type-2 spring whose rule is
-// not carried (static_shear_spring_built), both from type_analysis 9 on.
+// and 51-70, for a type-8 spring whose rule is not carried
+// (static_spring_rule_built) and for a type-2 spring whose rule is not
+// carried (static_shear_spring_built), both from type_analysis 9 on.
 bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
 
 // SUBTRACT_ELEMENT_FORCES  vector(eq(k)) -= f(k) for k = 1..12 with eq(k) > 0.

@@ -368,6 +368,7 @@ TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
     EXPECT_FALSE(statsolve::static_loops_built(55, 0, 7));
     EXPECT_TRUE(statsolve::static_loops_built(20, 0, 9));
     EXPECT_TRUE(statsolve::static_loops_built(6, 0, 9));
+    for (int type : {3, 4, 5, 7, 9}) EXPECT_TRUE(statsolve::static_loops_built(type, 0, 10)) << type;
 }
 
 }  // namespace
