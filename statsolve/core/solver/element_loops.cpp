@@ -392,8 +392,8 @@ void CHECK_STRESS_PAXXX(const int& count, const ControlRecord& control, const st
                         Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
                         dyn::SpringFamilyStates& two_node)
 {
-    check_stress(2, count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
-                 end_force_committed, link_state, two_node);
+    CHECK_STRESS_PA(count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                    end_force_committed, link_state, two_node);
 }
 
 void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,

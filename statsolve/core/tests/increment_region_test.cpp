@@ -26,18 +26,7 @@ Outcome commit(int threads)
     md.build_matrices();
     md.disp_total = loopfix::some_increments(md.n_eq, 0.3);
     md.disp_step = loopfix::some_increments(md.n_eq, 0.05);
-    statsolve::IncrementModel im;
-    im.control = &md.control;
-    im.parameter = &md.parameter;
-    im.nodes = &md.nodes;
-    im.elements = &md.elements;
-    im.members = &md.members;
-    im.member_matrix = &md.K;
-    im.link_state = &md.links;
-    im.two_node = &md.two_node;
-    im.member_end_axes = md.axes_view();
-    im.end_force_committed = md.committed();
-    im.count = md.n_members;
+    const statsolve::IncrementModel im = loopfix::increment_model(md);
     int status = -1;
     statsolve::COMMIT_INCREMENT_STATIC(im, Vec1<double>(md.disp_total), Vec1<const double>(md.disp_step), md.n_eq,
                                        o.energy, [&] { ++o.outputs; }, threads, status);

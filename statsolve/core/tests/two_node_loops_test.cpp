@@ -250,18 +250,7 @@ Outcome run(int threads)
     Outcome r{two_node_model({1, 3, 4, 9, 7, 5, 1, 3}, 1), {}, 0.0};
     Model& md = r.model;
     md.control.type_analysis = 10;
-    statsolve::IncrementModel im;
-    im.control = &md.control;
-    im.parameter = &md.parameter;
-    im.nodes = &md.nodes;
-    im.elements = &md.elements;
-    im.members = &md.members;
-    im.member_matrix = &md.K;
-    im.link_state = &md.links;
-    im.two_node = &md.two_node;
-    im.member_end_axes = md.axes_view();
-    im.end_force_committed = md.committed();
-    im.count = md.n_members;
+    const statsolve::IncrementModel im = loopfix::increment_model(md);
     for (int step = 1; step <= 3; ++step) {
         md.disp_step = loopfix::some_increments(md.n_eq, 0.01 * step);
         double energy = 0.0;
