@@ -90,14 +90,7 @@ bool static_spring_rule_built(std::int32_t code)
     return decade < 3 || decade > 6;
 }
 
-bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis)
-{
-    if (type_analysis <= 8) return true;
-    // Of the decade-1 codes, 11 and 12 name their spring model; the set-up
-    // refuses the others.
-    if (code / 10 == 1) return code == 11 || code == 12;
-    return true;
-}
+bool static_shear_spring_built(std::int32_t, std::int32_t) { return true; }
 
 void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,
                              dyn::LinkSpringState& spring, dyn::MemberMatrix& matrix)

@@ -48,8 +48,8 @@ void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double
 // own parameters in values, so no rule ever writes the shared element data.
 
 // True when the static loops carry a type-2 spring of this rule code at
-// this type_analysis: every code below 9; from 9 on every code but the
-// decade-1 ones other than 11 and 12.
+// this type_analysis: every code (the decade-1 codes read the spring model
+// that SETUP_TWO_NODE_STATIC checks).
 bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis);
 
 // INIT_ELEMENT_T02_STATIC  Set-up of a type-2 spring: the dynamic solver's

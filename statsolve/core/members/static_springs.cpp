@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "dynsolve/core/hysteresis/spring_dispatch.h"
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/log/output_codes.h"
 
 namespace statsolve {
 
@@ -392,7 +394,16 @@ void UPDATE_STATE_T02_STATIC(dyn::ShearSpringState& spring, const dyn::ElementDa
         dyn::APPLY_SPRING_RULE(trilinear_z, spring, element, model, length, du, u);
         return;
     }
-    default: dyn::APPLY_SPRING_RULE(code, spring, element, model, length, du, u); return;
+    default:
+        if (code >= -9 && code <= -1) {
+            // The negative codes of the first decade run the Takeda rule
+            // of both springs.
+            const std::int32_t takeda = 3;
+            dyn::APPLY_SPRING_RULE(takeda, spring, element, model, length, du, u);
+            return;
+        }
+        dyn::APPLY_SPRING_RULE(code, spring, element, model, length, du, u);
+        return;
     }
 }
 
@@ -411,9 +422,35 @@ void SETUP_TWO_NODE_STATIC(const Array1<dyn::ElementData>& elements, const Array
                            const int& count, dyn::ModelTypeTable& model_type_table,
                            dyn::SpringFamilyStates& two_node, std::int32_t& status)
 {
+    // The shear springs are checked here by the static rule table (every
+    // decade-1 code reads its spring model); the shared set-up sees the
+    // other types only.
+    Array1<dyn::MemberData> others = members;
+    for (int m = 1; m <= count; ++m)
+        if (others(m).element_type == 2) others(m).element_type = 0;
     dyn::ParameterC parameter;
     parameter.memb = count;
-    dyn::SETUP_SPRING_FAMILY(elements, members, parameter, model_type_table, two_node, status);
+    dyn::SETUP_SPRING_FAMILY(elements, others, parameter, model_type_table, two_node, status);
+    for (int m = 1; m <= count && status == 0; ++m) {
+        const dyn::MemberData& md = members(m);
+        if (md.inactive != 0 || md.element_type != 2) continue;
+        const dyn::ElementData& e = elements(md.nm_element);
+        const std::int32_t decade = e.NM_TYPE / 10;
+        if (decade == 1) {
+            const int k = e.ro_index();
+            if (k < 1 || 27 * std::size_t(k) > two_node.ro_models.size()) {
+                status = dyn::CODE_SPRING_ELEMENT;
+                dyn::log_format("(A,I8,A,A)", " エラー：ばね要素のデータが不正です。部材:", m, "  ",
+                                "履歴モデルのデータがない。");
+            } else if (!(md.length > 0.0)) {
+                status = dyn::CODE_SPRING_ELEMENT;
+                dyn::log_format("(A,I8,A,A)", " エラー：ばね要素のデータが不正です。部材:", m, "  ",
+                                "部材長がない。");
+            }
+        } else if (e.NM_TYPE >= 0 && decade <= 3) {
+            dyn::CHECK_SPRING_PARAMETERS(md.nm_element, e.NM_TYPE, dyn::spring_params(e), status);
+        }
+    }
 }
 
 }  // namespace statsolve

@@ -129,9 +129,11 @@ void SHEAR_RULE_MOD_RO_STATIC(dyn::ShearSpringState& spring, const dyn::ElementD
 // UPDATE_STATE_T02_STATIC  The rule of a type-2 spring's code after a
 // converged increment: 7 and 27 rule 7 (both, y); 6, 26, 36 the
 // three-point S-slip (both, y, z); 12 the modified R-O form above; 37 the
-// trilinear z rule (its z-only trilinear code, 31); every other code the
-// dynamic solver's rule of that code (APPLY_SPRING_RULE: trilinear,
-// bilinear, peak-oriented, Takeda, S-slip, modified bilinear). The forces of the non-slip codes come in advanced by the
+// trilinear z rule (its z-only trilinear code, 31); -1 to -9 the Takeda
+// rule of both springs (code 3); every other code the dynamic solver's rule
+// of that code (APPLY_SPRING_RULE: trilinear, bilinear, peak-oriented,
+// Takeda, S-slip, modified bilinear for 10, 11 and 13 to 19; none from
+// decade 4 on and below -9: the spring keeps its force and stiffness). The forces of the non-slip codes come in advanced by the
 // end-force routine (start force + tangent x increment).
 // model  in  the modified-model record of a decade-1 code (else unread).
 void UPDATE_STATE_T02_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
@@ -151,12 +153,16 @@ dyn::RoModel ro_model_of_element(const dyn::SpringFamilyStates& two_node, const 
 // SETUP_TWO_NODE_STATIC  The states of members 1..count of types 3, 4, 5, 7
 // and 9 as their set-up leaves them (dyn SETUP_SPRING_FAMILY: truss and
 // cable stiffness, isolator springs from the table's spring count), sized by
-// member number (isolators by n_model_type). The caller sets
-// two_node.ro_models and two_node.devices first; the member matrices are
-// dyn INIT_SPRING_ELEMENT's.
-// status  out  0 ready; SETUP_SPRING_FAMILY's codes (CODE_SPRING_ELEMENT,
-//              CODE_SPRING_PARAMETERS) with its log line when a member's data
-//              cannot be used.
+// member number (isolators by n_model_type), and the checks of the type-2
+// springs by the static rule table: a decade-1 code (10 to 19) needs its
+// spring model among two_node.ro_models and a member length (its strains);
+// the codes of decades 0, 2 and 3 pass CHECK_SPRING_PARAMETERS. The caller
+// sets two_node.ro_models and two_node.devices first; the member matrices
+// are dyn INIT_SPRING_ELEMENT's and INIT_ELEMENT_T02_STATIC's.
+// status  out  0 ready; CODE_SPRING_ELEMENT or CODE_SPRING_PARAMETERS with
+//              one log line naming the member (" エラー：ばね要素のデータが
+//              不正です。部材:", the member, the reason) or the element when
+//              a member's data cannot be used.
 void SETUP_TWO_NODE_STATIC(const Array1<dyn::ElementData>& elements, const Array1<dyn::MemberData>& members,
                            const int& count, dyn::ModelTypeTable& model_type_table,
                            dyn::SpringFamilyStates& two_node, std::int32_t& status);

@@ -214,13 +214,10 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
     }
 }
 
-TEST(ShearSpringStatic, CarriedByTheLoopsExceptUncarriedRules)
+TEST(ShearSpringStatic, EveryRuleCodeCarriedByTheLoops)
 {
-    for (int code : {1, 4, 5, 7, 24, 35, 11, 12, 6, 26, 36}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
-    for (int code : {10, 13}) {
-        EXPECT_FALSE(statsolve::static_loops_built(2, code, 9));
-        EXPECT_TRUE(statsolve::static_loops_built(2, code, 8));
-    }
+    for (int code : {1, 4, 5, 7, 24, 35, 10, 11, 12, 13, 19, 6, 26, 36, -3, 45})
+        for (int analysis : {7, 8, 9, 10}) EXPECT_TRUE(statsolve::static_loops_built(2, code, analysis));
 }
 
 }  // namespace

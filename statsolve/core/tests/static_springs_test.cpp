@@ -305,18 +305,19 @@ Form dispatch_form(const dyn::RoModel& model, double length)
     };
 }
 
-// A code-11 spring after its set-up: the rule's first call made there.
-Spring set_up_mod_bilinear()
+// A modified bilinear spring (code 11, or any other decade-1 code but 12)
+// after its set-up: the rule's first call made there.
+Spring set_up_mod_bilinear(int code)
 {
     Spring s;
-    s.element.NM_TYPE = 11;
+    s.element.NM_TYPE = code;
     push(s, dispatch_form(bilinear_model(), 10.0), 0.0, 0.0);
     return s;
 }
 
 TEST(ModifiedBilinearStatic, FirstStepAfterTheSetUpFollowsTheSkeleton)
 {
-    Spring s = set_up_mod_bilinear();
+    Spring s = set_up_mod_bilinear(11);
     EXPECT_EQ(s.state.state(1), 100);
     push(s, dispatch_form(bilinear_model(), 10.0), 0.05, 0.0);
     // Strain 0.005 below the break: F = L C2 x^0.70 (the exponent in single
@@ -335,7 +336,8 @@ TEST(StaticShearRules, NegatedHistoryGivesNegatedForcesForEveryForm)
         {"modified R-O", set_up_mod_ro(), mod_ro_form()},
         {"three-point S-slip y and z", set_up_sslip3(6), statsolve::SHEAR_RULE_SSLIP3_YZ_STATIC},
         {"three-point S-slip z", set_up_sslip3(36), statsolve::SHEAR_RULE_SSLIP3_Z_STATIC},
-        {"modified bilinear", set_up_mod_bilinear(), dispatch_form(bilinear_model(), 10.0)},
+        {"modified bilinear", set_up_mod_bilinear(11), dispatch_form(bilinear_model(), 10.0)},
+        {"modified bilinear, code 13", set_up_mod_bilinear(13), dispatch_form(bilinear_model(), 10.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -358,3 +358,36 @@ TEST(WholeModelForms, DirectForcePassEqualsTheWorkAreaPass)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SetupTwoNodeStatic, ShearSpringsOfEveryDecadeOneCodeNeedTheirSpringModel)
+{
+    // One 27-value spring model; a code-1x spring naming model 1 is
+    // accepted, one naming model 2 (absent) refused with its log line.
+    const std::vector<double> models(27, 1.0);
+    struct Case { int code, model; std::int32_t status; };
+    const Case cases[] = {{11, 1, 0}, {12, 1, 0}, {13, 1, 0}, {10, 1, 0}, {13, 2, dyn::CODE_SPRING_ELEMENT},
+                          {11, 0, dyn::CODE_SPRING_ELEMENT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " model " << c.model);
+        Model md({3, 2});
+        md.elements(1).NM_TYPE = c.code;
+        md.elements(1).ro_index() = c.model;
+        md.two_node.ro_models = Vec1<const double>(models.data(), models.size());
+        dyn::ModelTypeTable table;
+        std::int32_t status = -1;
+        const auto dir = testkit::scratch();
+        fixture::LogCapture log(dir);
+        statsolve::SETUP_TWO_NODE_STATIC(md.elements, md.members, md.n_members, table, md.two_node, status);
+        EXPECT_EQ(status, c.status);
+        const std::string text = log.text();
+        EXPECT_EQ(text.find("履歴モデルのデータがない。") != std::string::npos, c.status != 0) << text;
+        // The truss beside an accepted spring is set up.
+        if (c.status == 0) {
+            EXPECT_NEAR(md.two_node.member(1).axial_k, AXIAL_K, 1e-9);
+        }
+    }
+}
+
+}  // namespace
