@@ -357,7 +357,9 @@ void SHEAR_RULE_MOD_RO_STATIC(dyn::ShearSpringState& s, const dyn::ElementData& 
                               const double& length, Vec1<const double> du, Vec1<const double> u)
 {
     const dyn::SpringParams& p = dyn::own_spring_params(s, element);
-    if (s.state(1) == 0 && s.state(2) == 0) {
+    // Not started: 0, or -1 where a set-up marks its non-linear springs.
+    const auto fresh = [](std::int32_t w) { return w == 0 || w == -1; };
+    if (fresh(s.state(1)) && fresh(s.state(2))) {
         s.state(1) = s.state(2) = 100;
         for (int k = 1; k <= 5; ++k) s.memory(k, 1) = s.memory(k, 2) = 0.0;
     }

@@ -112,9 +112,9 @@ void SHEAR_RULE_SSLIP3_Z_STATIC(dyn::ShearSpringState& spring, const dyn::Elemen
 // du) E d P(d), k = (E / L) P'(d), P(d) = A1 - A2 d + A3 d² - A4 d³ + A5 d⁴,
 // P'(d) = A1 - 2 A2 d + 3 A3 d² - 4 A4 d³ + 5 A5 d⁴ (the derivative of d
 // P(d)), A1..A5 the model record's values 4 to 8, E the element's value 9.
-// Loading and unloading follow the same curve. States: 0 not started (the
-// first call sets 100 and goes on), 100 started, ±10 on the curve by the
-// direction of the first increment.
+// Loading and unloading follow the same curve. States: 0 or -1 not started
+// (the first call sets 100 and goes on), 100 started, ±10 on the curve by
+// the direction of the first increment.
 
 // RO_SECANT_FACTOR_STATIC  P(|x|).
 double RO_SECANT_FACTOR_STATIC(const dyn::RoModel& model, const double& x);

@@ -282,6 +282,18 @@ TEST(ModifiedRoStatic, FollowsItsCurveBothWaysWithTheSignOfTheDeformation)
     EXPECT_EQ(s.state.force(2), 0.0);
 }
 
+TEST(ModifiedRoStatic, StartsFromEitherSetUpState)
+{
+    for (int start : {0, -1}) {
+        SCOPED_TRACE(start);
+        Spring s = set_up_mod_ro();
+        s.state.state(1) = s.state.state(2) = start;
+        push(s, mod_ro_form(), 0.4, -0.2);
+        EXPECT_NEAR(s.state.force(1), ro_force(0.04), 1e-12);
+        EXPECT_NEAR(s.state.force(2), ro_force(-0.02), 1e-12);
+    }
+}
+
 // Modified bilinear record: break strain 0.01 (value 1), C2 400, C1 300
 // (values 4, 5), the damping table (values 10 to 12, 16 to 19, 22 to 24).
 dyn::RoModel bilinear_model()
