@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "dynsolve/core/hysteresis/shear_modified.h"
 #include "dynsolve/core/hysteresis/spring_dispatch.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -347,6 +348,21 @@ void SHEAR_RULE_SSLIP3_Z_STATIC(dyn::ShearSpringState& spring, const dyn::Elemen
     sslip3_form(2, spring, element, du, u);
 }
 
+void SHEAR_RULE_SSLIP3_X_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                Vec1<const double> du, Vec1<const double> u)
+{
+    const dyn::SpringParams& p = dyn::own_spring_params(spring, element);
+    if (spring.state(1) <= 0 && spring.state(2) <= 0) SHEAR_RULE_INIT_3_STATIC(1, p, spring);
+    SHEAR_RULE_SSLIP3_STEP_STATIC(spring, 1, dyn::relative_component(du, 1), dyn::relative_component(u, 1));
+}
+
+void SHEAR_RULE_MOD_BILINEAR_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                    const dyn::RoModel& model, const double& length, Vec1<const double> du,
+                                    Vec1<const double> u)
+{
+    dyn::SHEAR_RULE_MOD_BILINEAR(spring, element, model, length, du, u);
+}
+
 double RO_SECANT_FACTOR_STATIC(const dyn::RoModel& model, const double& x)
 {
     const double d = std::abs(x);
@@ -404,6 +420,7 @@ void UPDATE_STATE_T02_STATIC(dyn::ShearSpringState& spring, const dyn::ElementDa
             dyn::APPLY_SPRING_RULE(takeda, spring, element, model, length, du, u);
             return;
         }
+        if (code / 10 == 1) return SHEAR_RULE_MOD_BILINEAR_STATIC(spring, element, model, length, du, u);
         dyn::APPLY_SPRING_RULE(code, spring, element, model, length, du, u);
         return;
     }

@@ -106,6 +106,19 @@ void SHEAR_RULE_SSLIP3_Y_STATIC(dyn::ShearSpringState& spring, const dyn::Elemen
                                 Vec1<const double> du, Vec1<const double> u);
 void SHEAR_RULE_SSLIP3_Z_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
                                 Vec1<const double> du, Vec1<const double> u);
+// SHEAR_RULE_SSLIP3_X_STATIC  The y fields driven by the axial deformation
+// (places 1 and 7), started with index 1. No rule code selects it.
+void SHEAR_RULE_SSLIP3_X_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                Vec1<const double> du, Vec1<const double> u);
+
+// ---- modified bilinear (code 11 and the other decade-1 codes but 12) --------
+// SHEAR_RULE_MOD_BILINEAR_STATIC  The dynamic solver's rule
+// (dyn::SHEAR_RULE_MOD_BILINEAR: same states, transitions and constants) on
+// the spring's own state; its first call only starts it, which the type-2
+// set-up makes with no increment, so every converged step moves the spring.
+void SHEAR_RULE_MOD_BILINEAR_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
+                                    const dyn::RoModel& model, const double& length, Vec1<const double> du,
+                                    Vec1<const double> u);
 
 // ---- modified R-O (code 12) ---------------------------------------------------
 // A non-linear elastic law of the shear strain d = |D + du| / L: F = sign(D +

@@ -188,10 +188,19 @@ double skeleton3(double x)  // x >= 0
     return 3.0 + 0.5 * (x - 0.61);
 }
 
-TEST(ShearSslip3Static, SkeletonUnloadingSlipAndReloadingTracedByHand)
+// A form driven along the member axis by what push gives the y direction.
+Form axial_driven(const Form& form)
 {
-    Spring s = set_up_sslip3(26);
-    const Form y = statsolve::SHEAR_RULE_SSLIP3_Y_STATIC;
+    return [form](ShearSpringState& s, const dyn::ElementData& e, Vec1<const double> du, Vec1<const double> u) {
+        std::array<double, 12> a{}, b{};
+        a[6] = du(8);
+        b[6] = u(8);
+        form(s, e, Vec1<const double>(a.data(), 12), Vec1<const double>(b.data(), 12));
+    };
+}
+
+void expect_sslip3_trace(Spring s, const Form& y)
+{
     struct Row { double dy; int state; double force, stiffness; };
     const Row rows[] = {
         {0.005, 10, skeleton3(0.005), 100.0},  // first call: started, the increment applied with K0
@@ -223,6 +232,13 @@ TEST(ShearSslip3Static, SkeletonUnloadingSlipAndReloadingTracedByHand)
     EXPECT_EQ(s.state.state(1), 1);
     EXPECT_NEAR(s.state.force(1), -skeleton3(0.023), 1e-12);
     EXPECT_NEAR(s.state.tangent(1), 10.0, 1e-12);
+}
+
+TEST(ShearSslip3Static, SkeletonUnloadingSlipAndReloadingTracedByHand)
+{
+    // The y-only form, and the axial form on the same fields.
+    expect_sslip3_trace(set_up_sslip3(26), statsolve::SHEAR_RULE_SSLIP3_Y_STATIC);
+    expect_sslip3_trace(set_up_sslip3(6), axial_driven(statsolve::SHEAR_RULE_SSLIP3_X_STATIC));
 }
 
 // Modified R-O record: A1..A5 at values 4..8 (P(d) = 1 - 2 d + 3 d² - 0.5 d³
@@ -348,6 +364,7 @@ TEST(StaticShearRules, NegatedHistoryGivesNegatedForcesForEveryForm)
         {"modified R-O", set_up_mod_ro(), mod_ro_form()},
         {"three-point S-slip y and z", set_up_sslip3(6), statsolve::SHEAR_RULE_SSLIP3_YZ_STATIC},
         {"three-point S-slip z", set_up_sslip3(36), statsolve::SHEAR_RULE_SSLIP3_Z_STATIC},
+        {"three-point S-slip, axial", set_up_sslip3(6), axial_driven(statsolve::SHEAR_RULE_SSLIP3_X_STATIC)},
         {"modified bilinear", set_up_mod_bilinear(11), dispatch_form(bilinear_model(), 10.0)},
         {"modified bilinear, code 13", set_up_mod_bilinear(13), dispatch_form(bilinear_model(), 10.0)},
     };
