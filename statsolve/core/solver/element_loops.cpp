@@ -143,6 +143,31 @@ bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t typ
     return (dec >= 2 && dec <= 4) || t > 70;
 }
 
+bool two_node_states_ready(const Array1<MemberData>& members, const int& count,
+                           const dyn::SpringFamilyStates& two_node)
+{
+    for (int m = 1; m <= count; ++m) {
+        const MemberData& md = members(m);
+        if (md.inactive != 0) continue;
+        const std::size_t at = static_cast<std::size_t>(m);
+        switch (md.element_type) {
+        case 3: case 4:
+            if (two_node.member.size() < at) return false;
+            break;
+        case 7:
+            if (two_node.link.size() < at) return false;
+            break;
+        case 5:
+            if (md.n_model_type < 1 || two_node.isolator.size() < static_cast<std::size_t>(md.n_model_type))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 void SUBTRACT_ELEMENT_FORCES(Vec1<const double> f, Vec1<double> vector, const MemberData& md)
 {
     for (int k = 1; k <= 12; ++k)

@@ -60,6 +60,16 @@ namespace statsolve {
 // vector is left as it was and the driver ends the step.
 inline constexpr int CODE_FORCE_WORK_AREA = 1;
 
+// Output code of a commit region whose model holds a truss, cable, isolator
+// or graded spring without its state in two_node (SETUP_TWO_NODE_STATIC
+// not run for it): nothing is committed and the driver ends the run.
+inline constexpr int CODE_TWO_NODE_STATES = 2;
+
+// True when two_node holds a state for every active member of types 3, 4,
+// 5 (by n_model_type) and 7 among members 1..count.
+bool two_node_states_ready(const Array1<dyn::MemberData>& members, const int& count,
+                           const dyn::SpringFamilyStates& two_node);
+
 // True when the loops of this build carry a member of this element type
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
 // (forces, stresses, state, tangent). False for the member families 11-19

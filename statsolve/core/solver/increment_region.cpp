@@ -3,6 +3,7 @@
 
 #include <omp.h>
 
+#include "dynsolve/core/log/message_log.h"
 #include "statsolve/core/solver/parallel_solver.h"
 
 namespace statsolve {
@@ -17,6 +18,11 @@ void COMMIT_INCREMENT_STATIC(const IncrementModel& md, Vec1<double> disp_total, 
     const int threads = n_threads > 0 ? n_threads : 1;
     dyn::SpringFamilyStates none;
     dyn::SpringFamilyStates& two_node = md.two_node ? *md.two_node : none;
+    if (!two_node_states_ready(*md.members, md.count, two_node)) {
+        dyn::log_list(" Two-node member states not set up: members", md.count);
+        status = CODE_TWO_NODE_STATES;
+        return;
+    }
 #pragma omp parallel num_threads(threads)
     {
 #pragma omp single

@@ -39,7 +39,9 @@ struct IncrementModel {
 //                     disp_step.
 // energy_sum  out     the increment's strain energy (set to 0 first).
 // status      out     0; 1 a beam's clear length is not positive (its slot
-//                     cleared; the driver ends the run).
+//                     cleared; the driver ends the run); CODE_TWO_NODE_STATES
+//                     the model's two-node states are missing (log line;
+//                     nothing done, disp_total unchanged).
 void COMMIT_INCREMENT_STATIC(const IncrementModel& model, Vec1<double> disp_total, Vec1<const double> disp_step,
                              const int& n_equations, double& energy_sum, const std::function<void()>& output,
                              const int& n_threads, int& status);

@@ -391,3 +391,30 @@ TEST(SetupTwoNodeStatic, ShearSpringsOfEveryDecadeOneCodeNeedTheirSpringModel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TwoNodeForces, CommitRegionRefusesAModelWithoutItsTwoNodeStates)
+{
+    Model md = two_node_model({1, 3, 5}, 1);
+    Model bare({1, 3, 5});   // no SETUP_TWO_NODE_STATIC
+    bare.members(3).n_model_type = 1;
+    bare.two_node.member.assign(0);
+    bare.two_node.link.assign(0);
+    EXPECT_TRUE(statsolve::two_node_states_ready(md.members, md.n_members, md.two_node));
+    EXPECT_FALSE(statsolve::two_node_states_ready(bare.members, bare.n_members, bare.two_node));
+    bare.disp_step = loopfix::some_increments(bare.n_eq, 0.01);
+    const std::vector<double> totals = bare.disp_total;
+    const dyn::MemberData before = bare.members(2);
+    fixture::LogCapture log(testkit::scratch());
+    double energy = -1.0;
+    int status = -1;
+    statsolve::COMMIT_INCREMENT_STATIC(loopfix::increment_model(bare), Vec1<double>(bare.disp_total),
+                                       Vec1<const double>(bare.disp_step), bare.n_eq, energy, nullptr, 8, status);
+    EXPECT_EQ(status, statsolve::CODE_TWO_NODE_STATES);
+    EXPECT_EQ(bare.disp_total, totals);
+    EXPECT_EQ(bare.members(2), before);
+    EXPECT_NE(log.text().find("Two-node member states not set up"), std::string::npos);
+}
+
+}  // namespace
