@@ -6,6 +6,7 @@
 #include "dynsolve/core/hysteresis/shear_sslip.h"
 #include "dynsolve/core/hysteresis/shear_trilinear.h"
 #include "dynsolve/core/hysteresis/spring_records.h"
+#include "statsolve/core/members/static_springs.h"
 
 namespace statsolve {
 
@@ -89,14 +90,7 @@ bool static_spring_rule_built(std::int32_t code)
     return decade < 3 || decade > 6;
 }
 
-bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis)
-{
-    if (type_analysis <= 8) return true;
-    // The shared three-point S-slip rule (6, 26, 36) answers a negated
-    // history with forces that are not the negated ones, so the static
-    // loops do not carry it.
-    return code / 10 != 1 && code != 6 && code != 26 && code != 36;
-}
+bool static_shear_spring_built(std::int32_t, std::int32_t) { return true; }
 
 void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,
                              dyn::LinkSpringState& spring, dyn::MemberMatrix& matrix)
@@ -105,18 +99,20 @@ void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementDa
     spring.values = element;
     dyn::SpringElementState state;
     dyn::INIT_ELEMENT_T02(member, element, state, matrix);
+    // The z-only trilinear code starts from the trilinear rule's set-up state.
+    if (element.NM_TYPE == 37) state.spring.state(1) = state.spring.state(2) = 0;
     store_shear_spring(state, spring);
     // The rules take their parameters from this copy from the first step on.
     spring.values = element;
-    if (element.NM_TYPE / 10 == 1) return;
-    // A rule's first call only initialises it; making that call here, with
-    // no increment, lets the first converged step move the spring by its
-    // rule like every later one.
+    // Some rules' first call only initialises them; making that call here,
+    // with no increment (which moves no rule), lets the first converged step
+    // move the spring by its rule like every later one. No first call reads
+    // a spring-model record.
     state = shear_spring_of(spring);
     const std::array<double, 12> none{};
     const dyn::RoModel no_model{};
-    dyn::UPDATE_STATE_T02(state, spring.values, no_model, member.length, Vec1<const double>(none.data(), 12),
-                          Vec1<const double>(none.data(), 12));
+    UPDATE_STATE_T02_STATIC(state.spring, spring.values, no_model, member.length,
+                            Vec1<const double>(none.data(), 12), Vec1<const double>(none.data(), 12));
     store_shear_spring(state, spring);
 }
 
@@ -137,7 +133,8 @@ void store_shear_spring(const dyn::SpringElementState& state, dyn::LinkSpringSta
 }
 
 void SHEAR_SPRING_COMMIT_STATIC(dyn::LinkSpringState& spring, const std::int32_t& type_analysis,
-                                const double& member_length, Vec1<const double> du, Vec1<const double> u)
+                                const double& member_length, const dyn::RoModel& model, Vec1<const double> du,
+                                Vec1<const double> u)
 {
     dyn::SpringElementState state = shear_spring_of(spring);
     std::array<double, 12> previous{}, increment{};
@@ -145,9 +142,11 @@ void SHEAR_SPRING_COMMIT_STATIC(dyn::LinkSpringState& spring, const std::int32_t
     dyn::ELEMENT_FORCES_T02(state, spring.values, du, elasto_plastic, Vec1<double>(previous.data(), 12),
                             Vec1<double>(increment.data(), 12));
     if (elasto_plastic) {
-        // Decade-1 codes are refused at set-up, so their model record is never read.
-        const dyn::RoModel no_model{};
-        dyn::UPDATE_STATE_T02(state, spring.values, no_model, member_length, du, u);
+        // The end-force routine leaves the z force of code 37 to a slip
+        // rule; here the trilinear rule runs it, which moves only the forces
+        // of the branches it changes.
+        if (spring.values.NM_TYPE == 37) state.spring.force(2) += state.spring.tangent(2) * dyn::relative_component(du, 3);
+        UPDATE_STATE_T02_STATIC(state.spring, spring.values, model, member_length, du, u);
     }
     store_shear_spring(state, spring);
 }

@@ -20,6 +20,7 @@
 
 #include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/elements/spring_elements.h"
+#include "dynsolve/core/model/ro_models.h"
 #include "platform/num/array.h"
 
 namespace statsolve {
@@ -47,14 +48,15 @@ void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double
 // own parameters in values, so no rule ever writes the shared element data.
 
 // True when the static loops carry a type-2 spring of this rule code at
-// this type_analysis: every code below 9; from 9 on every code but the
-// decade-1 ones, whose modified-model record the loops do not hold, and
-// the three-point S-slip codes 6, 26 and 36.
+// this type_analysis: every code (the decade-1 codes read the spring model
+// that SETUP_TWO_NODE_STATIC checks).
 bool static_shear_spring_built(std::int32_t code, std::int32_t type_analysis);
 
 // INIT_ELEMENT_T02_STATIC  Set-up of a type-2 spring: the dynamic solver's
 // set-up (INIT_ELEMENT_T02), whose rule states the rules start from, on the
-// member's own copy of its element values.
+// member's own copy of its element values; then the rule's first call with
+// no increment (UPDATE_STATE_T02_STATIC), so that every converged step,
+// the first included, moves the spring by its rule.
 void INIT_ELEMENT_T02_STATIC(const dyn::MemberData& member, const dyn::ElementData& element,
                              dyn::LinkSpringState& spring, dyn::MemberMatrix& matrix);
 
@@ -65,10 +67,12 @@ void store_shear_spring(const dyn::SpringElementState& state, dyn::LinkSpringSta
 // SHEAR_SPRING_COMMIT_STATIC  Commits one converged increment of a type-2
 // spring: its forces grow by the current stiffnesses (ELEMENT_FORCES_T02),
 // then from type_analysis 9 on the rule of its code moves forces,
-// stiffnesses and states (UPDATE_STATE_T02).
+// stiffnesses and states (UPDATE_STATE_T02_STATIC).
+// model   in      the spring-model record of a decade-1 code (else unread).
 // du, u   in      12 end-displacement increments of the increment and 12
 //                 end displacements at its start, member axes.
 void SHEAR_SPRING_COMMIT_STATIC(dyn::LinkSpringState& spring, const std::int32_t& type_analysis,
-                                const double& member_length, Vec1<const double> du, Vec1<const double> u);
+                                const double& member_length, const dyn::RoModel& model, Vec1<const double> du,
+                                Vec1<const double> u);
 
 }  // namespace statsolve

@@ -8,15 +8,19 @@
 #include "dynsolve/core/dampers/maxwell_damper.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/elements/condensed_forces.h"
+#include "dynsolve/core/elements/coupling_elements.h"
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/iteration/element_loops.h"
 #include "dynsolve/core/elements/element_vectors.h"
+#include "dynsolve/core/elements/isolator_element.h"
+#include "dynsolve/core/elements/spring_elements.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/members/static_springs.h"
 
 namespace statsolve {
 
@@ -96,15 +100,13 @@ bool decade0_end_forces(std::int32_t t, const MemberData& md, Vec12& F)
     case 2: case 5: case 8:
         for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k); }
         return true;
-    case 3:
-        for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k + 3); }
+    case 3: case 7:
+        // Both keep their j-end forces in the j-end block.
+        for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k + 6); }
         return true;
-    case 4:
+    case 4: case 9:
         F[0] = -s(1);
         F[6] = s(1);
-        return true;
-    case 7:
-        for (int k = 1; k <= 3; ++k) { F[k - 1] = -s(k); F[k + 5] = s(k + 6); }
         return true;
     default:
         return false;
@@ -132,13 +134,38 @@ bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t typ
 {
     if (t <= 1) return true;
     switch (t) {
-    case 6: case 10: case 20: return true;
+    case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 20: return true;
     case 2: return static_shear_spring_built(rule_code, type_analysis);
     case 8: return type_analysis <= 8 || static_spring_rule_built(rule_code);
     default: break;
     }
     const int dec = decade(t);
     return (dec >= 2 && dec <= 4) || t > 70;
+}
+
+bool two_node_states_ready(const Array1<MemberData>& members, const int& count,
+                           const dyn::SpringFamilyStates& two_node)
+{
+    for (int m = 1; m <= count; ++m) {
+        const MemberData& md = members(m);
+        if (md.inactive != 0) continue;
+        const std::size_t at = static_cast<std::size_t>(m);
+        switch (md.element_type) {
+        case 3: case 4:
+            if (two_node.member.size() < at) return false;
+            break;
+        case 7:
+            if (two_node.link.size() < at) return false;
+            break;
+        case 5:
+            if (md.n_model_type < 1 || two_node.isolator.size() < static_cast<std::size_t>(md.n_model_type))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
 }
 
 void SUBTRACT_ELEMENT_FORCES(Vec1<const double> f, Vec1<double> vector, const MemberData& md)
@@ -169,6 +196,10 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
         ELEMENT_FORCE_T03_STATIC(member_matrix(m), c12(d), v12(out));
     } else if (t == 2 || t == 4 || t == 5 || t == 8 || (t == 6 && damper_switch(elements(md.nm_element)) != 0)) {
         ELEMENT_FORCE_T06_STATIC(member_matrix(m), c12(d), v12(out));
+    } else if (t == 7 || t == 9) {
+        // Their matrix is in the assembled tangent: their forces leave the
+        // residual with it.
+        ELEMENT_FORCE_T06_STATIC(member_matrix(m), c12(d), v12(out));
     } else {
         return false;
     }
@@ -196,11 +227,24 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>
     for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));
 }
 
+void ELEMENT_FORCES_DIRECT_STATIC(const Array1<dyn::NodeData>& nodes, const Array1<dyn::MemberMatrix>& member_matrix,
+                                  const Array1<MemberData>& members, const int& count,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_step,
+                                  Vec1<double> vector)
+{
+    for (int m = 1; m <= count; ++m) {
+        Vec12 f{};
+        if (ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, v12(f)))
+            SUBTRACT_ELEMENT_FORCES(c12(f), vector, members(m));
+    }
+}
+
 void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Array1<dyn::NodeData>& nodes,
                            const Array1<dyn::ElementData>& elements, Vec1<const double>,
                            Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                            const Array1<dyn::MemberMatrix>& member_matrix,
-                           Array1<dyn::LinkSpringState>& link_state, double& energy_sum)
+                           Array1<dyn::LinkSpringState>& link_state, dyn::SpringFamilyStates& two_node,
+                           double& energy_sum)
 {
     MemberData& md = members(m);
     const Vec12 d = gather_raw(md, disp_step);
@@ -239,6 +283,25 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<MemberData>& members, const Arra
             const bool rule_active = false;
             dyn::ELEM_FORCE_T8(s, s.values, c12(dU), rule_active, v12(F0), v12(dF));
             for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
+        } else if (t == 3) {
+            dyn::ELEMENT_FORCES_T03(md, member_matrix(m), c12(d), Li, Lj, nodes, v12(F0), v12(dF));
+        } else if (t == 4) {
+            dyn::ELEMENT_FORCES_T04(md, two_node.member(m), c12(dU), energy_sum);
+            return;
+        } else if (t == 5) {
+            dyn::ELEMENT_FORCES_T05(md, member_matrix(m), c12(d), Li, Lj, nodes, c12(dU), energy_sum);
+            return;
+        } else if (t == 7) {
+            dyn::LinkSpringState& s = two_node.link(m);
+            dyn::ELEM_FORCE_T7(s, md, member_matrix(m), c12(d), Li, Lj, nodes, c12(dU), energy_sum);
+            for (int k = 1; k <= 3; ++k) {
+                md.state_block(k) = s.force(k);
+                md.state_block(k + 6) = s.j_force(k);
+            }
+            return;
+        } else if (t == 9) {
+            dyn::ELEMENT_FORCES_T09(md, e, c12(dU), energy_sum);
+            return;
         } else if (t == 10) {
             return;
         }
@@ -250,21 +313,22 @@ void CAL_STRESS_PA(const int& count, Array1<MemberData>& members, const Array1<d
                    const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                    Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                    const Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::LinkSpringState>& link_state,
-                   double& energy_sum)
+                   dyn::SpringFamilyStates& two_node, double& energy_sum)
 {
     double total = 0.0;
 #pragma omp parallel for num_threads(2) schedule(static) reduction(+ : total)
     for (int m = 1; m <= count; ++m)
         CAL_STRESS_ONE_STATIC(m, members, nodes, elements, disp_total, disp_step, member_end_axes, member_matrix,
-                              link_state, total);
+                              link_state, two_node, total);
     energy_sum += total;
 }
 
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
-                                  const Array1<dyn::ElementData>&, Vec1<const double> disp_total,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
-                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state)
+                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                                  dyn::SpringFamilyStates& two_node)
 {
     MemberData& md = members(m);
     if (md.inactive != 0) return;
@@ -276,8 +340,30 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
         dyn::LinkSpringState& s = link_state(m);
         const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
-        SHEAR_SPRING_COMMIT_STATIC(s, type_analysis, md.length, c12(dU), c12(U));
+        const dyn::RoModel model = ro_model_of_element(two_node, elements(md.nm_element));
+        SHEAR_SPRING_COMMIT_STATIC(s, type_analysis, md.length, model, c12(dU), c12(U));
         for (int k = 1; k <= 3; ++k) md.state_block(k) = s.force(k);
+    }
+    if (t == 3 || t == 4 || (t == 5 && type_analysis > 8)) {
+        const dyn::ElementData& e = elements(md.nm_element);
+        const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+        // The member-force records read the accumulated elongation in the
+        // section forces: place 16 of a truss, place 8 of a cable, both
+        // free of its forces.
+        if (t == 3) {
+            dyn::UPDATE_STATE_T03(md, e, two_node.member(m), c12(dU), c12(U), type_analysis);
+            md.state_block(16) = two_node.member(m).elongation;
+        }
+        if (t == 4) {
+            dyn::UPDATE_STATE_T04(md, e, two_node.member(m), c12(dU), c12(U), type_analysis);
+            md.state_block(8) = two_node.member(m).elongation;
+        }
+        if (t == 5) {
+            static const dyn::IsolationRecord no_devices;
+            dyn::UPDATE_STATE_T05(md, e, two_node.isolator(md.n_model_type), c12(dU), c12(U), two_node.directions,
+                                  two_node.devices ? *two_node.devices : no_devices);
+        }
     }
     if (t == 8) {
         dyn::LinkSpringState& s = link_state(m);
@@ -297,12 +383,62 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }
 
+namespace {
+
+void check_stress(int threads, const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                  const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                  Vec1<const double> disp_step, Vec1<const double> member_end_axes, Mat1<double> end_force_committed,
+                  Array1<dyn::LinkSpringState>& link_state, dyn::SpringFamilyStates& two_node)
+{
+#pragma omp parallel for num_threads(threads) schedule(static)
+    for (int m = 1; m <= count; ++m)
+        UPDATE_ELEMENT_STATES_STATIC(m, control, type_analysis, nodes, members, elements, disp_total, disp_step,
+                                     member_end_axes, end_force_committed, link_state, two_node);
+}
+
+}  // namespace
+
+void CHECK_STRESS_PA(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                     const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                     const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                     Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                     Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                     dyn::SpringFamilyStates& two_node)
+{
+    check_stress(2, count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                 end_force_committed, link_state, two_node);
+}
+
+void CHECK_STRESS_PAXXX(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                        const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                        const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                        Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                        Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                        dyn::SpringFamilyStates& two_node)
+{
+    CHECK_STRESS_PA(count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                    end_force_committed, link_state, two_node);
+}
+
+void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                                const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
+                                const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                                dyn::SpringFamilyStates& two_node)
+{
+    check_stress(1, count, control, type_analysis, nodes, members, elements, disp_total, disp_step, member_end_axes,
+                 end_force_committed, link_state, two_node);
+}
+
 void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> member_end_axes,
-                                  const Array1<dyn::LinkSpringState>& link_state, int& status)
+                                  const Array1<dyn::LinkSpringState>& link_state,
+                                  const dyn::SpringFamilyStates& two_node, int& status)
 {
     status = 0;
     const MemberData& md = members(m);
@@ -320,6 +456,16 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std:
         } else if (t == 8) {
             if (type_analysis == 8) return;
             dyn::ELEM_T8_STIFFNESS(link_state(m), link_state(m).values, K);
+        } else if (t == 3) {
+            if (type_analysis == 8 || type_analysis == 10)
+                dyn::ELEMENT_STIFFNESS_T03_NL(md.state_block(1), c12(u), md, two_node.member(m), K);
+            else
+                dyn::ELEMENT_STIFFNESS_T03(two_node.member(m), K);
+        } else if (t == 4 || t == 5 || t == 9) {
+            if (type_analysis == 8) return;
+            if (t == 4) dyn::ELEMENT_STIFFNESS_T04(two_node.member(m), K);
+            if (t == 5) dyn::ELEMENT_STIFFNESS_T05(two_node.isolator(md.n_model_type), two_node.directions, K);
+            if (t == 9) dyn::add_spring_pattern(K, 1, e.G);
         } else if (t == 10 || t == 20 || (decade(t) >= 2 && decade(t) <= 4) || t > 70) {
             // No stiffness: the cleared matrix is stored.
         } else {
@@ -337,7 +483,7 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
                             Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members, const int& count,
                             const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                             Vec1<const double> member_end_axes, const Array1<dyn::LinkSpringState>& link_state,
-                            int& status)
+                            const dyn::SpringFamilyStates& two_node, int& status)
 {
     status = 0;
     if (type_analysis == 7) return;
@@ -347,10 +493,29 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
         if (excluded(members(m))) continue;
         int s = 0;
         ELEMENT_STIFFNESS_ALL_STATIC(m, control, type_analysis, nodes, parameter, member_matrix, members, elements,
-                                     disp_total, member_end_axes, link_state, s);
+                                     disp_total, member_end_axes, link_state, two_node, s);
         if (s > failed) failed = s;
     }
     status = failed;
+}
+
+void ELEMENT_STIFFNESS_SERIAL_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
+                                     const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                     Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
+                                     const int& count, const Array1<dyn::ElementData>& elements,
+                                     Vec1<const double> disp_total, Vec1<const double> member_end_axes,
+                                     const Array1<dyn::LinkSpringState>& link_state,
+                                     const dyn::SpringFamilyStates& two_node, int& status)
+{
+    status = 0;
+    if (type_analysis == 7 || count <= 0) return;
+    for (int m = 1; m <= count; ++m) {
+        if (excluded(members(m))) continue;
+        int s = 0;
+        ELEMENT_STIFFNESS_ALL_STATIC(m, control, type_analysis, nodes, parameter, member_matrix, members, elements,
+                                     disp_total, member_end_axes, link_state, two_node, s);
+        if (s != 0) status = s;
+    }
 }
 
 void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& type_analysis,

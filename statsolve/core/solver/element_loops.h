@@ -19,6 +19,12 @@
 // set-up refuses every model with such a member (static_loops_built), so a
 // run never meets one.
 //
+// Every member whose tangent the increment assembles also gives its forces
+// to the iteration: the graded spring (7) and the coupling spring (9) take
+// the matrix product like the other two-node types, and their committed end
+// forces are kept, so that a converged increment has no residual left over
+// from them.
+//
 // Shared arguments:
 //   members, count      the member records and their number. state_block
 //                       1-12 holds section_forces (block 1 end i, block 2
@@ -33,11 +39,17 @@
 //   link_state          the type-8 and type-2 springs' states, indexed by
 //                       member number (ELEM_T8_INIT_STATIC and
 //                       INIT_ELEMENT_T02_STATIC fill them at set-up).
+//   two_node            the states of the truss (3), cable (4), isolator (5,
+//                       by its record_index n_model_type), graded spring (7)
+//                       and coupling spring (9): member(m), isolator(r),
+//                       link(m), the isolators' spring directions and device
+//                       tables (SETUP_TWO_NODE_STATIC fills them at set-up).
 #pragma once
 
 #include <cstdint>
 
 #include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/elements/spring_family.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
@@ -48,13 +60,22 @@ namespace statsolve {
 // vector is left as it was and the driver ends the step.
 inline constexpr int CODE_FORCE_WORK_AREA = 1;
 
+// Output code of a commit region whose model holds a truss, cable, isolator
+// or graded spring without its state in two_node (SETUP_TWO_NODE_STATIC
+// not run for it): nothing is committed and the driver ends the run.
+inline constexpr int CODE_TWO_NODE_STATES = 2;
+
+// True when two_node holds a state for every active member of types 3, 4,
+// 5 (by n_model_type) and 7 among members 1..count.
+bool two_node_states_ready(const Array1<dyn::MemberData>& members, const int& count,
+                           const dyn::SpringFamilyStates& two_node);
+
 // True when the loops of this build carry a member of this element type
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
 // (forces, stresses, state, tangent). False for the member families 11-19
-// and 51-70, for the decade-0 types whose state or tangent needs a routine
-// this build lacks (3, 4, 5, 7, 9), for a type-8 spring whose rule is not
-// carried (static_spring_rule_built) and for a type-2 spring whose rule is
-// not carried (static_shear_spring_built), both from type_analysis 9 on.
+// and 51-70, for a type-8 spring whose rule is not carried
+// (static_spring_rule_built) and for a type-2 spring whose rule is not
+// carried (static_shear_spring_built), both from type_analysis 9 on.
 bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
 
 // SUBTRACT_ELEMENT_FORCES  vector(eq(k)) -= f(k) for k = 1..12 with eq(k) > 0.
@@ -70,8 +91,9 @@ void ELEMENT_FORCE_T06_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, 
 
 // ELEMENT_FORCE_ONE_STATIC  Member m's twelve global force increments for
 // the increment's disp_step so far, by the dispatch of
-// ELEMENT_FORCES_ALL_STATIC. Returns false (f untouched) when the member is
-// passed over: inactive, codes 7, 9, 10, 20, a type-6 member whose model
+// ELEMENT_FORCES_ALL_STATIC: the slot times d for codes 1 and below, 2 to 5,
+// 7, 8, 9 and a Voigt damper. Returns false (f untouched) when the member is
+// passed over: inactive, code 10, 20, a type-6 member whose model
 // switch (place 13 + 0.5, truncated) is 0, decades 2-4, codes above 70, and
 // the member families this build lacks.
 bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
@@ -91,11 +113,21 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::N
                                Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                                Vec1<double> vector, int& status);
 
+// ELEMENT_FORCES_DIRECT_STATIC  The force pass without a work area: each
+// member's increment (the dispatch of ELEMENT_FORCE_ONE_STATIC) leaves the
+// vector as soon as it is formed. Equal to ELEMENT_FORCES_ALL_STATIC up to
+// the order of the sums. No caller in the run.
+void ELEMENT_FORCES_DIRECT_STATIC(const Array1<dyn::NodeData>& nodes, const Array1<dyn::MemberMatrix>& member_matrix,
+                                  const Array1<dyn::MemberData>& members, const int& count,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_step,
+                                  Vec1<double> vector);
+
 // CAL_STRESS_ONE_STATIC  Member m after the iteration of an increment: the
 // end-force increment of its type added to its section forces (matrix
 // types: slot times d, into member axes; type 6 with switch 0 and code 10:
 // nothing; types 2 and 8: the linear increment into section forces 1-3,
-// the spring state left to the state update),
+// the spring state left to the state update; 3 ELEMENT_FORCES_T03; 4, 5, 7
+// and 9 their own force routines, which add their own energy term),
 // the centre section of codes 12, 14, 17, 51-70 set to the mean of the ends,
 // and energy_sum += F0·ΔU + ½ ΔF·ΔU (ADD_ELEMENT_ENERGY; ΔF = 0 for members
 // without a routine, and no term at all for code 10 or a switch-0 damper).
@@ -103,7 +135,8 @@ void CAL_STRESS_ONE_STATIC(const int& m, Array1<dyn::MemberData>& members, const
                            const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                            Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                            const Array1<dyn::MemberMatrix>& member_matrix,
-                           Array1<dyn::LinkSpringState>& link_state, double& energy_sum);
+                           Array1<dyn::LinkSpringState>& link_state, dyn::SpringFamilyStates& two_node,
+                           double& energy_sum);
 
 // CAL_STRESS_PA  CAL_STRESS_ONE_STATIC for members 1..count on two threads
 // (one contiguous block each), each thread's energy summed privately and
@@ -113,26 +146,57 @@ void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Arr
                    const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                    Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                    const Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::LinkSpringState>& link_state,
-                   double& energy_sum);
+                   dyn::SpringFamilyStates& two_node, double& energy_sum);
 
 // UPDATE_ELEMENT_STATES_STATIC  Member m's commit after the increment:
 // decade 0 re-forms its end forces in member axes from its section forces
 // s1..s12 (1 and below: (-s1..-s6, s7..s12); 2, 5, 8: (-s1..-s3, 0, 0, 0,
-// s1..s3, 0, 0, 0); 3: (-s1..-s3, 0, 0, 0, s4..s6, 0, 0, 0); 4: axial only;
-// 7: (-s1..-s3, 0, 0, 0, s7..s9, 0, 0, 0)) and sets column m of
+// s1..s3, 0, 0, 0); 3 and 7: (-s1..-s3, 0, 0, 0, s7..s9, 0, 0, 0), the
+// j-end forces where the truss and graded-spring routines keep them; 4 and
+// 9: axial only) and sets column m of
 // end_force_committed (12 x count) to their global image. A type-2 spring
 // first commits its increment (SHEAR_SPRING_COMMIT_STATIC: linear growth,
 // then its rule from type_analysis 9 on). A type-8 spring
 // first commits its increment: SPRING_RULE_DISPATCH_STATIC from
 // type_analysis 9 on, else its forces grow linearly; its section forces
-// 1-3 then mirror its spring forces. 6, 9, 10, 20,
+// 1-3 then mirror its spring forces. The truss (UPDATE_STATE_T03) and the
+// cable (UPDATE_STATE_T04) commit their elongation and, from type_analysis 9
+// on, their rule, and keep the accumulated elongation in section force 16
+// (truss) or 8 (cable), where the member-force records read it; the
+// isolator (UPDATE_STATE_T05) its springs from 9 on.
+// 6, 10, 20,
 // decades 2-4 and codes above 70 keep everything. Inactive members keep
 // everything.
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
-                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state);
+                                  Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                                  dyn::SpringFamilyStates& two_node);
+
+// CHECK_STRESS_PA, CHECK_STRESS_PAXXX  UPDATE_ELEMENT_STATES_STATIC for
+// members 1..count on two threads, one contiguous block each (each member
+// writes only its own records and column). CHECK_STRESS_SERIAL_STATIC the
+// same on the calling thread, members in order. All three commit what the
+// driver's pass commits, type-8 springs included. No caller in the run.
+void CHECK_STRESS_PA(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                     const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                     const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                     Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                     Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                     dyn::SpringFamilyStates& two_node);
+void CHECK_STRESS_PAXXX(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                        const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                        const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                        Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                        Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                        dyn::SpringFamilyStates& two_node);
+void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, const std::int32_t& type_analysis,
+                                const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
+                                const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
+                                Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                                Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state,
+                                dyn::SpringFamilyStates& two_node);
 
 // ELEMENT_STIFFNESS_ALL_STATIC  Member m's tangent for the next increment,
 // from disp_total (which must already hold the converged increment), into
@@ -143,7 +207,12 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
 // (E A over the length); at 7 the elastic matrix alone, so a linear analysis
 // stays linear; then its rigid zones. Types 2 and 8 keep their slot at 8
 // and otherwise take ELEMENT_STIFFNESS_T02 / ELEM_T8_STIFFNESS of their
-// state; 6 and 7 keep; 10, 20,
+// state. The truss (3) takes its non-linear matrix (ELEMENT_STIFFNESS_T03_NL
+// of its axial force and current chord) at 8 and 10, and its axial matrix
+// at every other code, so that a linear analysis keeps its trusses. The
+// cable (4), isolator (5) and coupling spring (9) keep their slot at 8 and
+// otherwise take ELEMENT_STIFFNESS_T04, _T05 and their axial spring;
+// 6 and 7 keep; 10, 20,
 // decades 2-4 and codes above 70 store the cleared matrix.
 // status  out  0; 1 the beam's clear length is not positive (slot cleared).
 void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
@@ -151,7 +220,8 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, co
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> member_end_axes,
-                                  const Array1<dyn::LinkSpringState>& link_state, int& status);
+                                  const Array1<dyn::LinkSpringState>& link_state,
+                                  const dyn::SpringFamilyStates& two_node, int& status);
 
 // GET_NONLINEAR_STIFF_PA  ELEMENT_STIFFNESS_ALL_STATIC for members 1..count
 // whose exclusion mark is not -1, on two threads (one contiguous block
@@ -162,7 +232,22 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
                             Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
                             const int& count, const Array1<dyn::ElementData>& elements,
                             Vec1<const double> disp_total, Vec1<const double> member_end_axes,
-                            const Array1<dyn::LinkSpringState>& link_state, int& status);
+                            const Array1<dyn::LinkSpringState>& link_state, const dyn::SpringFamilyStates& two_node,
+                            int& status);
+
+// ELEMENT_STIFFNESS_SERIAL_STATIC  ELEMENT_STIFFNESS_ALL_STATIC for members
+// 1..count whose exclusion mark is not -1, in order on the calling thread;
+// nothing at type_analysis 7 or without members. Every member keeps the
+// tangent its type gives in the driver's pass (springs and dampers
+// included). No caller in the run.
+// status  out  0; 1 some beam's clear length is not positive.
+void ELEMENT_STIFFNESS_SERIAL_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
+                                     const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
+                                     Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
+                                     const int& count, const Array1<dyn::ElementData>& elements,
+                                     Vec1<const double> disp_total, Vec1<const double> member_end_axes,
+                                     const Array1<dyn::LinkSpringState>& link_state,
+                                     const dyn::SpringFamilyStates& two_node, int& status);
 
 // ELEMENT_STIFFNESS_CHANGED_STATIC  Logs " 接線剛性の計算", count and
 // type_analysis; at 7 or without members nothing more. Otherwise every

@@ -3,6 +3,7 @@
 
 #include <omp.h>
 
+#include "dynsolve/core/log/message_log.h"
 #include "statsolve/core/solver/parallel_solver.h"
 
 namespace statsolve {
@@ -15,17 +16,24 @@ void COMMIT_INCREMENT_STATIC(const IncrementModel& md, Vec1<double> disp_total, 
     status = 0;
     const std::int32_t type_analysis = md.control->type_analysis;
     const int threads = n_threads > 0 ? n_threads : 1;
+    dyn::SpringFamilyStates none;
+    dyn::SpringFamilyStates& two_node = md.two_node ? *md.two_node : none;
+    if (!two_node_states_ready(*md.members, md.count, two_node)) {
+        dyn::log_list(" Two-node member states not set up: members", md.count);
+        status = CODE_TWO_NODE_STATES;
+        return;
+    }
 #pragma omp parallel num_threads(threads)
     {
 #pragma omp single
         for (int m = 1; m <= md.count; ++m)
             CAL_STRESS_ONE_STATIC(m, *md.members, *md.nodes, *md.elements, disp_total, disp_step, md.member_end_axes,
-                                  *md.member_matrix, *md.link_state, energy_sum);
+                                  *md.member_matrix, *md.link_state, two_node, energy_sum);
 #pragma omp single
         for (int m = 1; m <= md.count; ++m)
             UPDATE_ELEMENT_STATES_STATIC(m, *md.control, type_analysis, *md.nodes, *md.members, *md.elements,
                                          disp_total, disp_step, md.member_end_axes, md.end_force_committed,
-                                         *md.link_state);
+                                         *md.link_state, two_node);
         // The tangent pass below gathers disp_total: the increment is in it
         // before any member is gathered.
 #pragma omp single
@@ -43,7 +51,7 @@ void COMMIT_INCREMENT_STATIC(const IncrementModel& md, Vec1<double> disp_total, 
                     int s = 0;
                     ELEMENT_STIFFNESS_ALL_STATIC(m, *md.control, type_analysis, *md.nodes, *md.parameter,
                                                  *md.member_matrix, *md.members, *md.elements, disp_total,
-                                                 md.member_end_axes, *md.link_state, s);
+                                                 md.member_end_axes, *md.link_state, two_node, s);
                     if (s != 0) status = s;
                 }
             }

@@ -28,6 +28,7 @@ struct IncrementModel {
     Array1<dyn::MemberData>* members = nullptr;
     Array1<dyn::MemberMatrix>* member_matrix = nullptr;
     Array1<dyn::LinkSpringState>* link_state = nullptr;
+    dyn::SpringFamilyStates* two_node = nullptr;   // required when the model has types 3, 4, 5, 7 or 9
     Vec1<const double> member_end_axes;
     Mat1<double> end_force_committed;   // 12 x count
     int count = 0;
@@ -38,7 +39,9 @@ struct IncrementModel {
 //                     disp_step.
 // energy_sum  out     the increment's strain energy (set to 0 first).
 // status      out     0; 1 a beam's clear length is not positive (its slot
-//                     cleared; the driver ends the run).
+//                     cleared; the driver ends the run); CODE_TWO_NODE_STATES
+//                     the model's two-node states are missing (log line;
+//                     nothing done, disp_total unchanged).
 void COMMIT_INCREMENT_STATIC(const IncrementModel& model, Vec1<double> disp_total, Vec1<const double> disp_step,
                              const int& n_equations, double& energy_sum, const std::function<void()>& output,
                              const int& n_threads, int& status);

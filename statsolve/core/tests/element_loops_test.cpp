@@ -26,10 +26,11 @@ using loopfix::some_increments;
 
 TEST(ElementForcesAllStatic, SubtractsMatrixProductsAndPassesOverTypesWithoutForces)
 {
-    // Types along a chain; only 1, 0, 3, 2, 4, 5, 8 and the Voigt damper add forces.
+    // Types along a chain; 1, 0 and every two-node type whose matrix is
+    // assembled (2 to 5, 7, 8, 9, the Voigt damper) add forces.
     struct Case { int type; double damper_switch; bool adds; };
     const Case cases[] = {{1, 0, true}, {0, 0, true}, {3, 0, true}, {2, 0, true}, {8, 0, true},
-                          {6, 0.5, true}, {6, 0.4, false}, {7, 0, false}, {9, 0, false}, {10, 0, false},
+                          {6, 0.5, true}, {6, 0.4, false}, {7, 0, true}, {9, 0, true}, {10, 0, false},
                           {20, 0, false}, {35, 0, false}, {75, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " switch " << c.damper_switch);
@@ -121,7 +122,7 @@ TEST(CalStressOneStatic, EnergyOfALinearMemberIsHalfUKU)
     double energy = 0.0, ref = 0.0;
     for (int m = 1; m <= 2; ++m) {
         statsolve::CAL_STRESS_ONE_STATIC(m, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                         Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, energy);
+                                         Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
         std::array<double, 12> u{};
         for (int k = 1; k <= 12; ++k) {
             const int e = md.members(m).end_unknown(k);
@@ -145,7 +146,7 @@ TEST(CalStressOneStatic, EnergyOfALinearMemberIsHalfUKU)
     std::fill(md.disp_step.begin(), md.disp_step.end(), 0.0);
     const double e0 = energy;
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, energy);
+                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
     EXPECT_EQ(md.members(1).state_block, before);
     EXPECT_EQ(energy, e0);
 }
@@ -162,14 +163,14 @@ TEST(CalStressOneStatic, LinkSpringForcesFollowItsStiffness)
     md.disp_step = {0.01, 0.02, -0.03, 0.0, 0.0, 0.0};
     double energy = 0.0;
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, energy);
+                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
     const double F[3] = {500.0 * 0.01, 40.0 * 0.02, -40.0 * 0.03};
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(md.members(1).state_block(k), F[k - 1], 1e-12);
     EXPECT_NEAR(energy, 0.5 * (F[0] * 0.01 + F[1] * 0.02 - F[2] * 0.03), 1e-12);
     // Below the elasto-plastic analyses the spring stays linear.
     statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 8, md.nodes, md.members, md.elements,
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                            md.axes_view(), md.committed(), md.links);
+                                            md.axes_view(), md.committed(), md.links, md.two_node);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_NEAR(md.links(1).force(k), F[k - 1], 1e-12);
         EXPECT_NEAR(md.committed()(k, 1), -F[k - 1], 1e-12);
@@ -184,10 +185,13 @@ TEST(UpdateElementStatesStatic, DecadeZeroEndForcesFromSectionForces)
     const Case cases[] = {
         {1, {-10, -2, -3, -4, -5, -6, 7, 8, 9, 11, 12, 13}, true},
         {2, {-10, -2, -3, 0, 0, 0, 10, 2, 3, 0, 0, 0}, true},
-        {3, {-10, -2, -3, 0, 0, 0, 4, 5, 6, 0, 0, 0}, true},
+        // The truss keeps its j-end forces in the j-end block.
+        {3, {-10, -2, -3, 0, 0, 0, 7, 8, 9, 0, 0, 0}, true},
         {4, {-10, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0}, true},
         {7, {-10, -2, -3, 0, 0, 0, 7, 8, 9, 0, 0, 0}, true},
-        {6, {}, false}, {9, {}, false}, {10, {}, false}, {20, {}, false}, {33, {}, false},
+        // The coupling spring's force is in the tangent, so it is committed.
+        {9, {-10, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0}, true},
+        {6, {}, false}, {10, {}, false}, {20, {}, false}, {33, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -203,7 +207,7 @@ TEST(UpdateElementStatesStatic, DecadeZeroEndForcesFromSectionForces)
         std::fill(md.end_force.begin(), md.end_force.end(), 99.0);
         statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 7, md.nodes, md.members, md.elements,
                                                 Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                                md.axes_view(), md.committed(), md.links);
+                                                md.axes_view(), md.committed(), md.links, md.two_node);
         for (int e = 0; e < 4; ++e) {
             // Global = Λᵀ f with Λ rows (0 1 0), (-1 0 0), (0 0 1).
             const double fx = c.F[3 * e], fy = c.F[3 * e + 1], fz = c.F[3 * e + 2];
@@ -224,7 +228,7 @@ TEST(UpdateElementStatesStatic, InactiveMemberKeepsEverything)
     const MemberData before = md.members(1);
     statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                            md.axes_view(), md.committed(), md.links);
+                                            md.axes_view(), md.committed(), md.links, md.two_node);
     EXPECT_EQ(md.members(1), before);
     EXPECT_EQ(md.end_force, std::vector<double>(12, 3.0));
 }
@@ -250,7 +254,7 @@ TEST(ElementStiffnessAllStatic, DispatchByTypeAndAnalysis)
         int status = -1;
         statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, c.analysis, md.nodes, md.parameter, md.K, md.members,
                                                 md.elements, Vec1<const double>(md.disp_total), md.axes_view(),
-                                                md.links, status);
+                                                md.links, md.two_node, status);
         EXPECT_EQ(status, 0);
         const std::string e = c.expect;
         MemberMatrix elastic;
@@ -286,7 +290,7 @@ TEST(ElementStiffnessAllStatic, InactiveMemberGetsAZeroSlot)
     md.K(1).a.fill(7.0);
     int status = -1;
     statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 7, md.nodes, md.parameter, md.K, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, status);
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
     for (double x : md.K(1).a) EXPECT_EQ(x, 0.0);
 }
 
@@ -327,23 +331,23 @@ TEST(ParallelMemberPasses, EqualTheSerialPasses)
     for (int m = 1; m <= serial.n_members; ++m)
         statsolve::CAL_STRESS_ONE_STATIC(m, serial.members, serial.nodes, serial.elements,
                                          Vec1<const double>(serial.disp_total), Vec1<const double>(serial.disp_step),
-                                         serial.axes_view(), serial.K, serial.links, e_serial);
+                                         serial.axes_view(), serial.K, serial.links, serial.two_node, e_serial);
     statsolve::CAL_STRESS_PA(parallel.n_members, parallel.members, parallel.nodes, parallel.elements,
                              Vec1<const double>(parallel.disp_total), Vec1<const double>(parallel.disp_step),
-                             parallel.axes_view(), parallel.K, parallel.links, e_parallel);
+                             parallel.axes_view(), parallel.K, parallel.links, parallel.two_node, e_parallel);
     EXPECT_NEAR(e_parallel, e_serial, 1e-12 * std::abs(e_serial));
     int status = -1;
     for (int m = 1; m <= serial.n_members; ++m) {
         if (serial.members(m).member_code(5) == -1) continue;
         statsolve::ELEMENT_STIFFNESS_ALL_STATIC(m, serial.control, 8, serial.nodes, serial.parameter, serial.K,
                                                 serial.members, serial.elements, Vec1<const double>(serial.disp_total),
-                                                serial.axes_view(), serial.links, status);
+                                                serial.axes_view(), serial.links, serial.two_node, status);
     }
     parallel.K(4).a.fill(3.0);
     serial.K(4).a.fill(3.0);
     statsolve::GET_NONLINEAR_STIFF_PA(parallel.control, 8, parallel.nodes, parallel.parameter, parallel.K,
                                       parallel.members, parallel.n_members, parallel.elements,
-                                      Vec1<const double>(parallel.disp_total), parallel.axes_view(), parallel.links,
+                                      Vec1<const double>(parallel.disp_total), parallel.axes_view(), parallel.links, parallel.two_node,
                                       status);
     EXPECT_EQ(status, 0);
     for (int m = 1; m <= serial.n_members; ++m) {
@@ -364,6 +368,7 @@ TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
     EXPECT_FALSE(statsolve::static_loops_built(55, 0, 7));
     EXPECT_TRUE(statsolve::static_loops_built(20, 0, 9));
     EXPECT_TRUE(statsolve::static_loops_built(6, 0, 9));
+    for (int type : {3, 4, 5, 7, 9}) EXPECT_TRUE(statsolve::static_loops_built(type, 0, 10)) << type;
 }
 
 }  // namespace

@@ -26,17 +26,7 @@ Outcome commit(int threads)
     md.build_matrices();
     md.disp_total = loopfix::some_increments(md.n_eq, 0.3);
     md.disp_step = loopfix::some_increments(md.n_eq, 0.05);
-    statsolve::IncrementModel im;
-    im.control = &md.control;
-    im.parameter = &md.parameter;
-    im.nodes = &md.nodes;
-    im.elements = &md.elements;
-    im.members = &md.members;
-    im.member_matrix = &md.K;
-    im.link_state = &md.links;
-    im.member_end_axes = md.axes_view();
-    im.end_force_committed = md.committed();
-    im.count = md.n_members;
+    const statsolve::IncrementModel im = loopfix::increment_model(md);
     int status = -1;
     statsolve::COMMIT_INCREMENT_STATIC(im, Vec1<double>(md.disp_total), Vec1<const double>(md.disp_step), md.n_eq,
                                        o.energy, [&] { ++o.outputs; }, threads, status);
@@ -72,7 +62,7 @@ TEST(CommitIncrementStatic, TangentIsFormedFromTheUpdatedTotals)
         int status = -1;
         statsolve::ELEMENT_STIFFNESS_ALL_STATIC(m, md.control, 8, md.nodes, md.parameter, md.K, md.members,
                                                 md.elements, Vec1<const double>(o.disp_total), md.axes_view(),
-                                                md.links, status);
+                                                md.links, md.two_node, status);
         EXPECT_EQ(md.K(m), o.model.K(m));
     }
     EXPECT_GT(o.energy, 0.0);

@@ -13,6 +13,7 @@
 #include "dynsolve/core/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/solver/element_loops.h"
+#include "statsolve/core/solver/increment_region.h"
 
 namespace loopfix {
 
@@ -27,6 +28,7 @@ struct Model {
     Array1<MemberData> members;
     Array1<MemberMatrix> K;
     Array1<dyn::LinkSpringState> links;
+    dyn::SpringFamilyStates two_node;   // types 3, 4, 5, 7, 9
     std::vector<double> axes;
     statsolve::ParameterRecord parameter;
     statsolve::ControlRecord control;
@@ -41,6 +43,8 @@ struct Model {
         members.assign(n_members);
         K.assign(n_members);
         links.assign(n_members);
+        two_node.member.assign(n_members);
+        two_node.link.assign(n_members);
         axes.assign(18 * n_members, 0.0);
         end_force.assign(12 * n_members, 0.0);
         disp_total.assign(n_eq, 0.0);
@@ -75,6 +79,24 @@ struct Model {
         }
     }
 };
+
+// The model's records as the commit region takes them.
+inline statsolve::IncrementModel increment_model(Model& md)
+{
+    statsolve::IncrementModel im;
+    im.control = &md.control;
+    im.parameter = &md.parameter;
+    im.nodes = &md.nodes;
+    im.elements = &md.elements;
+    im.members = &md.members;
+    im.member_matrix = &md.K;
+    im.link_state = &md.links;
+    im.two_node = &md.two_node;
+    im.member_end_axes = md.axes_view();
+    im.end_force_committed = md.committed();
+    im.count = md.n_members;
+    return im;
+}
 
 inline std::vector<double> some_increments(int n, double scale)
 {

@@ -44,10 +44,10 @@ void step(Model& md, double dy, double dz)
     md.disp_step = {0.0, dy, dz, 0.0, 0.0, 0.0};
     double energy = 0.0;
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, energy);
+                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
     statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                            md.axes_view(), md.committed(), md.links);
+                                            md.axes_view(), md.committed(), md.links, md.two_node);
     for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
 }
 
@@ -143,7 +143,7 @@ void shear_step(Model& md, double dy, double dz)
     step(md, dy, dz);
     int status = -1;
     statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, status);
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
     EXPECT_EQ(status, 0);
 }
 
@@ -186,7 +186,7 @@ TEST(ShearSpringStatic, NegatedHistoryGivesNegatedForces)
 {
     // The peak-oriented and Takeda codes (2, 3) read further parameters and
     // are left out here.
-    expect_negated_forces(shear_spring, shear_step, {1, 4, 5, 7, 21, 24, 25, 27, 31, 34, 35, 37});
+    expect_negated_forces(shear_spring, shear_step, {1, 4, 5, 6, 7, 21, 24, 25, 26, 27, 31, 34, 35, 36, 37});
 }
 
 TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
@@ -214,13 +214,10 @@ TEST(ShearSpringStatic, SmallIncrementFollowsTheTangent)
     }
 }
 
-TEST(ShearSpringStatic, CarriedByTheLoopsExceptUncarriedRules)
+TEST(ShearSpringStatic, EveryRuleCodeCarriedByTheLoops)
 {
-    for (int code : {1, 4, 5, 7, 24, 35}) EXPECT_TRUE(statsolve::static_loops_built(2, code, 9));
-    for (int code : {10, 11, 12, 6, 26, 36}) {
-        EXPECT_FALSE(statsolve::static_loops_built(2, code, 9));
-        EXPECT_TRUE(statsolve::static_loops_built(2, code, 8));
-    }
+    for (int code : {1, 4, 5, 7, 24, 35, 10, 11, 12, 13, 19, 6, 26, 36, -3, 45})
+        for (int analysis : {7, 8, 9, 10}) EXPECT_TRUE(statsolve::static_loops_built(2, code, analysis));
 }
 
 }  // namespace
