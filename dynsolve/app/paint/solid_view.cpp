@@ -61,7 +61,12 @@ private:
 
 }  // namespace
 
-SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs)) {}
+SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs))
+{
+    // The structure window under it takes the drags and clicks, so that
+    // the solids turn with the same gestures as the wireframe.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void SolidView::gl_init() {}
 

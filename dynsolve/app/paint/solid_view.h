@@ -5,6 +5,9 @@
 // floors blended over them. Every point is computed on the processor
 // (graphs/solid_scene.h) in the eye-near frame of the view's rotation.
 //
+// The mouse goes through to the structure window beneath, whose drags
+// change the view this window reads at each paint.
+//
 // The window keeps one OpenGL context for its life; a new client size
 // only sets the projection and the model's fit again. The fit puts the
 // whole model inside the window, whichever way it is turned.

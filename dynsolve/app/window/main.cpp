@@ -22,6 +22,7 @@
 #include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
 #include "dynsolve/app/paint/dc_canvas.h"
+#include "dynsolve/app/paint/print_picture.h"
 #include "dynsolve/app/paint/solid_view.h"
 #include "dynsolve/app/paint/wave_paint.h"
 #include "dynsolve/app/views/analysis_control.h"
@@ -30,6 +31,7 @@
 #include "dynsolve/app/views/solver_driver.h"
 #include "dynsolve/app/views/startup_case.h"
 #include "dynsolve/app/views/structure_drawing.h"
+#include "dynsolve/app/views/structure_mouse.h"
 #include "dynsolve/app/views/window_properties.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
@@ -412,6 +414,8 @@ public:
         const StartupCase& s = program->startup;
         const ui::Size size = client_size();
         view_ = fitted_view(s.model, s.eye, s.target, s.scale, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+        drag_reference_ = view_.scale;
+        drag_target_ = s.eye != s.target ? s.target : view_.origin;
         program->registry.set_subkind(slot(), 1);
         set_title("  Structure Window");
         status_text_ = s.title;
@@ -442,13 +446,65 @@ public:
         show_node_wave(choice.node, choice.direction);
     }
 
-    // A right click opens the window menu; its command goes the usual way.
+    // Left drags turn, move and scale the view of a structure window; a
+    // right click opens the window menu, or with Shift or Ctrl in a
+    // wireframe names the member or node under the mouse.
     void on_mouse(const ui::MouseEvent& e) override
     {
-        if (e.kind != ui::MouseEvent::right_up || !program->frame) return;
+        const int kind = program->registry.kind(slot());
+        switch (e.kind) {
+        case ui::MouseEvent::left_down:
+        case ui::MouseEvent::left_double:
+            begin_structure_drag(drag_, kind, e.kind == ui::MouseEvent::left_double, e.keys, e.x, e.y);
+            return;
+        case ui::MouseEvent::move:
+            if (!drag_structure(drag_, view_, e.x, e.y, drag_reference_, drag_target_)) return;
+            repaint_view();
+            return;
+        case ui::MouseEvent::left_up:
+            if (!drag_.dragging) return;
+            drag_.dragging = false;
+            repaint_view();
+            return;
+        case ui::MouseEvent::right_up: break;
+        default: return;
+        }
+        if (!program->frame) return;
+        const RightClick choice = right_click_choice(kind, solid_mode_, e.keys);
+        if (choice != RightClick::menu) {
+            show_structure_info(e.x, e.y, choice == RightClick::node);
+            return;
+        }
         const ui::CommandChain chain = program->frame->chain();
         const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
         if (id != 0) ui::route_command(chain, id);
+    }
+
+    // The picked member or node drawn over the undeformed frame, then its
+    // number in a message.
+    void show_structure_info(int x, int y, bool node_wanted)
+    {
+        const DisplaySnapshot step = program->buffers.snapshot();
+        const ui::Size sz = client_size();
+        const StructureScene scene = make_scene(step, sz.cx, sz.cy);
+        const StructurePick pick = pick_structure(scene, x, y);
+        if (pick.member < 1) return;
+        {
+            auto dc = get_dc();
+            paint_through_bitmap(*dc, [&](Canvas& c) {
+                FillStructureBackground(c, scene);
+                DrawPickedMember(c, scene, pick.xy, pick.member, pick.node, node_wanted);
+            });
+        }
+        ui::message_box(pick_message(pick, node_wanted), ui::MB_OK);
+    }
+
+    // The print and print preview commands: the window's picture as the
+    // screen shows it, fitted on the page.
+    void on_print(ui::DC& dc, ui::PrintInfo& info) override
+    {
+        ui::Bitmap picture = window_picture();
+        print_picture(dc, info.draw_rect, picture);
     }
 
     // Command 32780 on a wireframe structure window: dialog 134, then the
@@ -664,19 +720,59 @@ private:
         if (program->frame) program->frame->update_commands();
     }
 
-    void draw_structure(ui::DC& dc)
+    StructureScene make_scene(const DisplaySnapshot& s, int width, int height) const
     {
-        const DisplaySnapshot s = program->buffers.snapshot();
-        const ui::Size sz = dc.size();
         const StartupCase& st = program->startup;
         std::span<const std::int32_t> second_mass;
         if (program->mass_flags.size() >= 2 * std::size_t(std::max(0, st.model.node_count)))
             second_mass = std::span<const std::int32_t>(program->mass_flags).subspan(std::size_t(st.model.node_count));
-        const StructureScene scene{st.model, view_, sz.cx, sz.cy, s, settings_, magnifications_,
-                                   {st.magnifications[0], st.magnifications[1],
-                                    st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
-                                   second_mass};
-        paint_through_bitmap(dc, [&scene](Canvas& c) { DrawStructureWireframe(c, scene); });
+        return StructureScene{st.model, view_, width, height, s, settings_, magnifications_,
+                              {st.magnifications[0], st.magnifications[1],
+                               st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
+                              second_mass};
+    }
+
+    // Before the first chunk and while the view is dragged, the undeformed
+    // frame alone; otherwise the drawn step with its results.
+    void draw_structure_on(Canvas& c, int width, int height)
+    {
+        const DisplaySnapshot s = program->buffers.snapshot();
+        const StructureScene scene = make_scene(s, width, height);
+        if (s.drawn_step <= 0 || drag_.dragging) PaintStructureWindowBuffered(c, scene);
+        else DrawStructureWireframe(c, scene);
+    }
+
+    void draw_structure(ui::DC& dc)
+    {
+        const ui::Size sz = dc.size();
+        paint_through_bitmap(dc, [&](Canvas& c) { draw_structure_on(c, sz.cx, sz.cy); });
+    }
+
+    void repaint_view()
+    {
+        if (solid_ && solid_mode_ != 0) solid_->update();
+        else invalidate();
+    }
+
+    // What the window shows, as a picture of its client size.
+    ui::Bitmap window_picture()
+    {
+        const ui::Size sz = client_size();
+        const int kind = program->registry.kind(slot());
+        if (kind == KIND_STRUCTURE && solid_ && solid_mode_ != 0) {
+            const QImage frame = solid_->read_frame();
+            ui::Bitmap picture(std::max(1, frame.width()), std::max(1, frame.height()));
+            if (!frame.isNull()) picture.image() = frame.convertToFormat(picture.image().format());
+            return picture;
+        }
+        if (kind == KIND_STRUCTURE)
+            return picture_of(sz.cx, sz.cy, [&](Canvas& c) { draw_structure_on(c, sz.cx, sz.cy); });
+        ui::Bitmap picture(std::max(1, sz.cx), std::max(1, sz.cy));
+        if (kind == KIND_GRAPH) {
+            ui::DC dc(picture);
+            paint_wave_buffered(graph_, dc);
+        }
+        return picture;
     }
 
     disp::ViewParameters view_;
@@ -687,6 +783,11 @@ private:
     int solid_mode_ = 0;
     SolidView* solid_ = nullptr;   // a child of this view, made by the first switch to solids
     std::string status_text_;
+    StructureDrag drag_;
+    // The scale that sets the pace of scaling drags, and the point the view
+    // is projected towards, both as the window opened.
+    float drag_reference_ = 60.0f;
+    disp::Point3 drag_target_{};
 };
 
 }  // namespace
@@ -760,6 +861,15 @@ int main(int argc, char** argv)
         shown.plastic_hinges = 1;
         shown.graph_kind = 1;
         v->set_presentation(shown);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-turned", [&frame] {
+        // A Shift drag turns the view; the picture follows the mouse.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        v->on_mouse({ui::MouseEvent::left_down, 100, 100, ui::MK_LBUTTON | ui::MK_SHIFT});
+        v->on_mouse({ui::MouseEvent::move, 160, 130, ui::MK_LBUTTON | ui::MK_SHIFT});
+        v->on_mouse({ui::MouseEvent::left_up, 160, 130, ui::MK_SHIFT});
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("solid", [&frame] {
