@@ -1,5 +1,6 @@
 // Dialogs 132, 134, 143, 145 and 235 headless through the scripted asker: what they
 // give back untouched and after the script edits their controls.
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
@@ -244,6 +245,34 @@ TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
     EXPECT_EQ(panel.values().current_time, "   1.250");
     EXPECT_EQ(panel.values().message, "");
     panel.destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, ControllerAndActuatorListsAlignRight)
+{
+    using namespace dyn::app;
+    const std::vector<LimitController> rows{{1, 1, 0, 0, 0.0f, 0.0f}};
+    const std::vector<LimitActuator> acts{{1, 1, 3, 4, 10.0f}};
+    ui::ScriptedAsker script;
+    int checked = 0;
+    script.answer_dialog([&checked](ui::Dialog& d) {
+        for (int id : {1043, 1044}) {
+            const QTreeWidgetItem* item = d.list_view(id).widget()->topLevelItem(0);
+            if (!item) continue;
+            for (int col = 0; col < item->columnCount(); ++col) {
+                EXPECT_EQ(int(Qt::Alignment(item->textAlignment(col)) & Qt::AlignHorizontal_Mask), int(Qt::AlignRight))
+                    << id << " column " << col;
+                ++checked;
+            }
+        }
+        return ui::IDCANCEL;
+    });
+    ControlLimitsDialog d(rows, acts, 0.01f);
+    ui::asker().dialog(d);
+    EXPECT_EQ(checked, 7 + 6);
 }
 
 }  // namespace
