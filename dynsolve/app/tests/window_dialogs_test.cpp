@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/dialogs/about_dialog.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
@@ -273,6 +274,23 @@ TEST(Dialogs, ControllerAndActuatorListsAlignRight)
     ControlLimitsDialog d(rows, acts, 0.01f);
     ui::asker().dialog(d);
     EXPECT_EQ(checked, 7 + 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, AboutBoxShowsTheFreeMemoryInWholeMillions)
+{
+    using namespace dyn::app;
+    struct Case { std::uint64_t bytes; const char* text; };
+    const Case cases[] = {{0, "0  M byte"}, {999999, "0  M byte"}, {1000000, "1  M byte"},
+                          {16'999'999'999ull, "16999  M byte"}};
+    for (const Case& c : cases) EXPECT_EQ(free_memory_text(c.bytes), c.text);
+    AboutDialog known(2'500'000'000ull);
+    EXPECT_EQ(known.text(1255), "2500  M byte");
+    AboutDialog unknown(std::nullopt);
+    EXPECT_EQ(unknown.text(1255), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/app/dialogs/about_dialog.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
+#include "platform/sys/sys.h"
 
 namespace dyn::app {
 namespace {
@@ -401,6 +403,7 @@ public:
     {
         if (!active || !program->frame) return;
         program->frame->set_status_text(0, slot() > 0 ? status_text_ : std::string(" No Window Title "));
+        if (slot() <= 0) set_title(" New Window");
     }
 
     void open_structure()
@@ -685,7 +688,8 @@ public:
         const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,
                                                    s.max_accelerations[std::size_t(direction - 1)]);
         if (r == 1) ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
-        static const char* const names[] = {"  Earthquake Wave X", "  Earthquake Wave Y", "  Earthquake Wave UD"};
+        static const char* const names[] = {"  Earthquake Wave of X Direction", "  Earthquake Wave of Y Direction",
+                                            "  Earthquake Wave of UD Direction"};
         set_title(names[direction - 1]);
         status_text_ = title;
         program->frame->set_status_text(0, status_text_);
@@ -821,6 +825,12 @@ int main(int argc, char** argv)
     if (s.status != 0) ui::message_box(s.message, ui::MB_OK, "VARDO");
 
     frame.set_view_factory([] { return new DynsolveView; });
+    frame.commands().on(ui::ID_APP_ABOUT, [] {
+        std::optional<std::uint64_t> available;
+        if (const auto m = sys::memory_status()) available = m->available_bytes;
+        AboutDialog d(available);
+        ui::asker().dialog(d);
+    });
     frame.on_close([&prog] { return prog.control->can_close(); });
     auto* first = static_cast<DynsolveView*>(frame.add_child(new DynsolveView, " New Window"));
     first->open_structure();
@@ -877,6 +887,12 @@ int main(int argc, char** argv)
         v->open_structure();
         v->toggle_solid();
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("about-dialog", [&frame] {
+        auto* d = new AboutDialog(sys::memory_status() ? std::optional<std::uint64_t>(sys::memory_status()->available_bytes)
+                                                       : std::nullopt);
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
     });
     ui::screenshot::add("node-dialog", [&frame] {
         auto* d = new NodeDialog;
