@@ -366,6 +366,10 @@ public:
                 const DisplaySnapshot s = program->buffers.snapshot();
                 update_wave(graph_, *get_dc(), float(s.drawn_time), s.node, program->timing());
             } else if (solid_ && solid_mode_ != 0) {
+                const DisplaySnapshot s = program->buffers.snapshot();
+                char text[64];
+                std::snprintf(text, sizeof text, "Time : %8.3f sec.", s.analysis_time);
+                solid_->set_caption(text);
                 solid_->update();
             } else {
                 invalidate();
