@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dynsolve/app/dialogs/about_dialog.h"
+#include "dynsolve/app/dialogs/colour_file_commands.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
@@ -49,18 +50,6 @@
 
 namespace dyn::app {
 namespace {
-
-// The message of a colour table file of an older version.
-// At view creation the case's file names the modeller, a file the user
-// loads the presenter.
-std::string colour_file_old_text(bool loaded)
-{
-    return std::string("主構造で指定したフォルダーにはソリッド部材などの色設定する「openglcolor.rgb」ファイルは旧バージョンです。\n"
-                       "設定できなかった色指定は規定値を用います。\n") +
-           (loaded ? "通常の動的プレゼンターを用いて" : "モデラーを用いて") +
-           "、当該のフォルダーに再度このファイルを出力してください\n"
-           "その際、自分色に部材の色を変更するとより効果的にソリッド部材が表示されます";
-}
 
 // The node with the largest coordinate sum: the top corner of a frame.
 int top_node(const disp::DisplayModel& m)
@@ -591,35 +580,13 @@ public:
     void load_colours()
     {
         if (solid_mode_ == 0) return;
-        ui::FileRequest r{false, {}, program->startup.files.folder, "openglcolor.rgb",
-                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
-        const auto path = ui::asker().file(r);
-        if (!path) return;
-        SolidSettings fresh = default_solid_settings();
-        disp::SectionDrawSettings work = fresh.table.section_draw_settings;
-        int result = 1;
-        disp::LOAD_OPENGL_COLOR_FILE(result, *path, int(path->size()), fresh.table, work);
-        if (result == disp::COLOUR_NOT_OPENED) {
-            ui::message_box("ファイルが開けませんでした。\n" + *path, ui::MB_OK);
-            return;
-        }
-        if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(true), ui::MB_OK);
-        if (result == disp::COLOUR_DONE) fresh.table.section_draw_settings = work;
-        solid_settings_.table = fresh.table;
-        if (solid_) solid_->update();
+        if (load_colour_file(solid_settings_, program->startup.files.folder) && solid_) solid_->update();
     }
 
     void save_colours()
     {
         if (solid_mode_ == 0) return;
-        ui::FileRequest r{true, {}, program->startup.files.folder, "openglcolor.rgb",
-                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
-        const auto path = ui::asker().file(r);
-        if (!path) return;
-        int result = 1;
-        disp::SAVE_OPENGL_COLOR_FILE(result, *path, int(path->size()), solid_settings_.table);
-        if (result != disp::COLOUR_DONE)
-            ui::message_box("ファイルに書き込めませんでした。元のファイルは変更していません。\n" + *path, ui::MB_OK);
+        save_colour_file(solid_settings_, program->startup.files.folder);
     }
 
     void on_size(int width, int height) override
