@@ -462,7 +462,7 @@ public:
             drag_.dragging = false;
             repaint_view();
             return;
-        case ui::MouseEvent::right_up: break;
+        case ui::MouseEvent::right_down: break;
         default: return;
         }
         if (!program->frame) return;
