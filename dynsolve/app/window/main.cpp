@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QPixmap>
+
 #include "dynsolve/app/dialogs/about_dialog.h"
 #include "dynsolve/app/dialogs/colour_file_commands.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
@@ -852,6 +855,24 @@ int main(int argc, char** argv)
         v->on_mouse({ui::MouseEvent::move, 160, 130, ui::MK_LBUTTON | ui::MK_SHIFT});
         v->on_mouse({ui::MouseEvent::left_up, 160, 130, ui::MK_SHIFT});
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-printed", [&frame] {
+        // The page the print command makes of a structure window, as an
+        // A4 page of 595 x 842 pixels.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        ui::Bitmap page(595, 842);
+        {
+            ui::DC dc(page);
+            dc.set_printing(true);
+            ui::PrintInfo info;
+            info.draw_rect = {0, 0, 595, 842};
+            v->on_print(dc, info);
+        }
+        auto* label = new QLabel;
+        label->setPixmap(QPixmap::fromImage(page.image()));
+        label->resize(595, 842);
+        return static_cast<QWidget*>(label);
     });
     ui::screenshot::add("solid", [&frame] {
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
