@@ -16,6 +16,7 @@
 
 #include "dynsolve/app/dialogs/about_dialog.h"
 #include "dynsolve/app/dialogs/colour_file_commands.h"
+#include "dynsolve/app/dialogs/control_commands.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
@@ -23,6 +24,7 @@
 #include "dynsolve/app/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/run_dialogs.h"
 #include "dynsolve/app/dialogs/section_draw_dialog.h"
 #include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
@@ -91,42 +93,6 @@ struct Program {
     }
 };
 Program* program = nullptr;
-
-// Dialog 232: the confirmation after the preliminary calculation.
-struct RunDialog : ui::Dialog {
-    int stop_set = 0;
-    double stop_time = 0.0, lower = 0.0;
-    RunDialog(int resource, const char* caption, const char* text, bool with_cancel)
-        : ui::Dialog(resource, caption)
-    {
-        label(text);
-        next_row();
-        check(1031, "解析途中で固有値問題を実施");
-        next_row();
-        label("解析中断時刻");
-        edit(1032, {}, 10);
-        label("秒");
-        next_row();
-        if (with_cancel) ok_cancel();
-        else button(ui::IDOK, "OK");
-        set_exchange([this](ui::DataExchange& dx) {
-            ui::ddx_check(dx, 1031, stop_set);
-            ui::ddx_real(dx, 1032, stop_time);
-            // A stop time not after the time already reached would stop at once.
-            if (dx.save() && stop_set != 0 && stop_time <= lower && this->resource() == 234)
-                dx.fail("解析中断時刻が不適切です");
-        });
-    }
-};
-
-struct TextDialog : ui::Dialog {
-    TextDialog(int resource, const char* caption, const char* text) : ui::Dialog(resource, caption)
-    {
-        label(text, 1148);
-        next_row();
-        ok_cancel();
-    }
-};
 
 class WindowHost : public AnalysisHost {
 public:
@@ -232,93 +198,6 @@ void open_control_panel()
     p.panel->move(0, 0);
 }
 
-// Command 32799: dialog 146, then the files asked for erased. Offered only
-// while no analysis computes (the files are the analysis's own).
-void erase_analysis_info()
-{
-    if (!program->control->enabled(ID_CLEAR_INFO)) return;
-    EraseInfoDialog d;
-    if (ui::asker().dialog(d) != ui::IDOK) {
-        ui::message_box("解析情報ファイルの消去処理はキャンセルされました", ui::MB_OK);
-        return;
-    }
-    int limits = 1, semiactive = 1;
-    if (d.erase_limits()) dyn::ERASE_ANALYSIS_INFO_FILE(1, limits);
-    if (d.erase_semiactive()) dyn::ERASE_ANALYSIS_INFO_FILE(2, semiactive);
-    for (const std::string& m : erase_info_messages(d.erase_limits(), limits, d.erase_semiactive(), semiactive))
-        ui::message_box(m, ui::MB_OK);
-}
-
-// The common start of the vibration-control commands: offered only while
-// no analysis computes (the files are the analysis's own), refused for a
-// case without controllers; the controllers and actuators of the limit file.
-bool controller_rows(int command, std::vector<LimitController>& rows, std::vector<LimitActuator>& actuators)
-{
-    if (!program->control->enabled(command)) return false;
-    const StartupCase& s = program->startup;
-    if (s.model.display_member_count == s.model.member_count) {
-        ui::message_box("この解析では、アクティブ制御器はありません。", ui::MB_OK);
-        return false;
-    }
-    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
-    return true;
-}
-
-// Command 32794: dialog 143 over the case's limit file, written back after OK.
-void active_control_limits()
-{
-    std::vector<LimitController> rows;
-    std::vector<LimitActuator> actuators;
-    if (!controller_rows(ID_ACT_LIMITS, rows, actuators)) return;
-    const StartupCase& s = program->startup;
-    ControlLimitsDialog d(std::move(rows), std::move(actuators), s.time_step);
-    if (ui::asker().dialog(d) != ui::IDOK) return;
-    if (save_limit_rows(d.controllers(), d.actuators(), double(s.time_step)) != 0)
-        ui::message_box("制限条件ファイルに書き込めませんでした。", ui::MB_OK);
-}
-
-// Command 32796: dialog 235 over the case's semi-active isolation file,
-// written with its defaults first when it is missing, and written back
-// after OK.
-void semiactive_update()
-{
-    std::vector<LimitController> rows;
-    std::vector<LimitActuator> actuators;
-    if (!controller_rows(ID_SEMIACT_UPDATE, rows, actuators)) return;
-    const StartupCase& s = program->startup;
-    // The kind of each controller is its own (member M + i is the i-th
-    // actuator, not the i-th controller).
-    const auto semiactive = std::count_if(s.controllers.begin(), s.controllers.end(),
-                                          [](const dyn::DisplayController& c) { return c.setting[0] == 2; });
-    if (semiactive == 0) {
-        ui::message_box("各制御器にはセミアクティブ免震は含まれていません。\n処理を中止します", ui::MB_OK);
-        return;
-    }
-    const int32_t NC = int32_t(s.controllers.size());
-    dyn::Table2<int32_t> settings;
-    settings.allocate(4, std::size_t(NC));
-    for (std::size_t c = 1; c <= std::size_t(NC); ++c)
-        for (std::size_t i = 1; i <= 4; ++i) settings(i, c) = s.controllers[c - 1].setting[i - 1];
-    std::vector<int32_t> types(std::size_t(NC), 0);
-    dyn::Table3<float> params;
-    params.allocate(2, 4, std::size_t(NC));
-    int32_t result = 0;
-    dyn::READ_SEMIACT_ISO_FILE(NC, settings, Vec1<int32_t>(types), params, result);
-    if (result == 1) {
-        int32_t written = 0;
-        dyn::WRITE_SEMIACT_ISO_FILE(NC, settings, Vec1<const int32_t>(types), params, written);
-        ui::message_box(written == 1 ? "セミアクティブ免震用ファイルが存在しません。\n免震用情報を初期設定しましたが、ファイル作成に失敗しました。"
-                                     : "セミアクティブ免震用ファイルが存在しません。\n免震用情報を初期設定し、ファイルを作成しました。",
-                        ui::MB_OK);
-    }
-    SemiActiveDialog d(std::move(rows), semiactive_to_rows(settings, types, params), s.time_step);
-    if (ui::asker().dialog(d) != ui::IDOK) return;
-    rows_to_semiactive(d.rows(), settings, types, params);
-    int32_t written = 0;
-    dyn::WRITE_SEMIACT_ISO_FILE(NC, settings, Vec1<const int32_t>(types), params, written);
-    if (written != 0) ui::message_box("セミアクティブ免震用ファイルに書き込めませんでした。", ui::MB_OK);
-}
-
 class DynsolveView : public ui::View {
 public:
     DynsolveView()
@@ -341,9 +220,9 @@ public:
         });
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
         c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
-        c.on(ID_CLEAR_INFO, [] { erase_analysis_info(); });
-        c.on(ID_ACT_LIMITS, [] { active_control_limits(); });
-        c.on(ID_SEMIACT_UPDATE, [] { semiactive_update(); });
+        c.on(ID_CLEAR_INFO, [] { erase_analysis_info(*program->control); });
+        c.on(ID_ACT_LIMITS, [] { active_control_limits(*program->control, program->startup); });
+        c.on(ID_SEMIACT_UPDATE, [] { semiactive_update(*program->control, program->startup); });
         c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
         c.on(ID_MAGNIFICATION, [this] { magnification(); });
         c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
