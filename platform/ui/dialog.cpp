@@ -261,10 +261,29 @@ void ddv_max_chars(DataExchange& dx, const std::string& value, int max_chars)
 
 // ----------------------------------------------------------- ListView
 
-void ListView::insert_column(int col, std::string_view caption, int width)
+namespace {
+
+Qt::Alignment qt_alignment(ColumnAlign a)
+{
+    const Qt::Alignment h = a == ColumnAlign::right ? Qt::AlignRight : (a == ColumnAlign::centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    return h | Qt::AlignVCenter;
+}
+
+// The column's alignment is kept on its caption, where every text set in
+// the column reads it.
+void set_aligned_text(QTreeWidget* w, QTreeWidgetItem* item, int col, std::string_view text)
+{
+    item->setText(col, to_q(text));
+    if (col < w->columnCount()) item->setTextAlignment(col, Qt::Alignment(w->headerItem()->textAlignment(col)));
+}
+
+}  // namespace
+
+void ListView::insert_column(int col, std::string_view caption, int width, ColumnAlign align)
 {
     if (col >= w_->columnCount()) w_->setColumnCount(col + 1);
     w_->headerItem()->setText(col, to_q(caption));
+    w_->headerItem()->setTextAlignment(col, qt_alignment(align));
     w_->setColumnWidth(col, width);
 }
 
@@ -273,14 +292,14 @@ int ListView::insert_item(int row, std::string_view text)
     const int count = w_->topLevelItemCount();
     if (row < 0 || row > count) row = count;
     auto* item = new QTreeWidgetItem;
-    item->setText(0, to_q(text));
+    set_aligned_text(w_, item, 0, text);
     w_->insertTopLevelItem(row, item);
     return row;
 }
 
 void ListView::set_item_text(int row, int col, std::string_view text)
 {
-    if (QTreeWidgetItem* item = w_->topLevelItem(row)) item->setText(col, to_q(text));
+    if (QTreeWidgetItem* item = w_->topLevelItem(row)) set_aligned_text(w_, item, col, text);
 }
 
 std::string ListView::item_text(int row, int col) const

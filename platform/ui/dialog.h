@@ -88,11 +88,15 @@ void ddv_range(DataExchange& dx, float value, float min, float max);
 // At most `max_chars` bytes of CP932 text.
 void ddv_max_chars(DataExchange& dx, const std::string& value, int max_chars);
 
+// Alignment of a list column's caption and texts.
+enum class ColumnAlign { left, right, centre };
+
 // A list view in report mode: columns with captions, rows of texts.
 class ListView {
 public:
     explicit ListView(QTreeWidget* w) : w_(w) {}
-    void insert_column(int col, std::string_view caption, int width);
+    // The texts of the column, those set later included, take its alignment.
+    void insert_column(int col, std::string_view caption, int width, ColumnAlign align = ColumnAlign::left);
     int insert_item(int row, std::string_view text);   // the row it took
     void set_item_text(int row, int col, std::string_view text);
     std::string item_text(int row, int col) const;

@@ -374,6 +374,7 @@ void MainFrame::build_standard()
         else print(doc, title);
     };
     standard_.on_range(ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, print_cmd);
+    standard_.on(ID_FILE_PRINT_SETUP, [] { print_setup(); });
     for (int id = ID_FILE_PRINT; id <= ID_FILE_PRINT_PREVIEW; ++id)
         standard_.on_update(id, [this](CommandUI& ui) { ui.enabled = active_view() != nullptr; });
 }

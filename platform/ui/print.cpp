@@ -83,6 +83,18 @@ void setup_pdf(QPrinter& printer, const QString& file, Orientation orientation)
     printer.setPageOrientation(qt_orientation(orientation));
 }
 
+// What the printer set-up chose, for every later print of the process.
+struct PrinterChoice {
+    bool set = false;
+    QString name;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+PrinterChoice& printer_choice()
+{
+    static PrinterChoice choice;
+    return choice;
+}
+
 }  // namespace
 
 int print_to_pdf(Printable& doc, const std::string& path, Orientation orientation)
@@ -111,6 +123,10 @@ int print(Printable& doc, std::string_view title, Orientation orientation)
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageOrientation(qt_orientation(orientation));
+        if (printer_choice().set) {
+            printer.setPrinterName(printer_choice().name);
+            printer.setPageOrientation(printer_choice().orientation);
+        }
         if (!asker().print_dialog(printer)) return 0;
         const int pages = print_on(doc, printer, false);
         if (pages == 0) message_box(pick("印刷できませんでした。", "Printing failed."), MB_OK | MB_ICONEXCLAMATION);
@@ -130,6 +146,27 @@ int print(Printable& doc, std::string_view title, Orientation orientation)
 void print_preview(Printable& doc, std::string_view title)
 {
     asker().preview(title, [&doc](QPrinter& printer) { return print_on(doc, printer, true); });
+}
+
+bool print_setup()
+{
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        message_box(pick("プリンタがありません。印刷はPDFファイルに出力します。",
+                         "There is no printer: printing writes a PDF file."),
+                    MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterChoice& choice = printer_choice();
+    if (choice.set) {
+        printer.setPrinterName(choice.name);
+        printer.setPageOrientation(choice.orientation);
+    }
+    if (!asker().print_dialog(printer)) return false;
+    choice.set = true;
+    choice.name = printer.printerName();
+    choice.orientation = printer.pageLayout().orientation();
+    return true;
 }
 
 }  // namespace ui

@@ -57,6 +57,12 @@ int print(Printable& doc, std::string_view title, Orientation orientation = Orie
 // The print preview command.
 void print_preview(Printable& doc, std::string_view title);
 
+// The printer set-up command: the print dialog on the process's printer
+// settings (the printer and the page orientation), which the later print
+// commands start from. Where the machine has no printer it says that the
+// pages go to a PDF file. False when cancelled or without a printer.
+bool print_setup();
+
 // A view printed as one page drawn by its on_print (the print and print
 // preview commands of the frame print the active view so).
 class View;

@@ -26,7 +26,7 @@ void insert_controller_columns(ui::ListView list)
     const int widths[] = {70, 64, 100, 72, 76, 76, 78};
     const char* heads[] = {"制御器番号", "制御器名称", "アクチュエータ数", "遅延タイプ", "遅延ステップ",
                            "遅延時間(秒)", "喪失時刻(秒)"};
-    for (int k = 0; k < 7; ++k) list.insert_column(k, heads[k], widths[k]);
+    for (int k = 0; k < 7; ++k) list.insert_column(k, heads[k], widths[k], ui::ColumnAlign::right);
 }
 
 void fill_controller_list(ui::ListView list, const std::vector<LimitController>& rows)
@@ -97,7 +97,7 @@ ControlLimitsDialog::ControlLimitsDialog(std::vector<LimitController> controller
     const int widths_a[] = {60, 72, 120, 60, 60, 95};
     const char* heads_a[] = {"通し番号", "制御器番号", "アクチュエータ番号", "i端節点", "j端節点",
                              "制限制御力(Kn)"};
-    for (int k = 0; k < 6; ++k) a.insert_column(k, heads_a[k], widths_a[k]);
+    for (int k = 0; k < 6; ++k) a.insert_column(k, heads_a[k], widths_a[k], ui::ColumnAlign::right);
     on_double_click(c, [this](int row) { choose_controller_row(row); });
     on_double_click(a, [this](int row) { choose_actuator_row(row); });
 

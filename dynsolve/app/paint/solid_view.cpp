@@ -3,8 +3,13 @@
 
 #include <algorithm>
 
+#include <QLabel>
+#include <QPalette>
+
 #include <GL/freeglut.h>
 #include <GL/glu.h>
+
+#include "platform/ui/qtext.h"
 
 namespace dyn::app {
 namespace {
@@ -61,7 +66,33 @@ private:
 
 }  // namespace
 
-SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs)) {}
+SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs))
+{
+    // The structure window under it takes the drags and clicks, so that
+    // the solids turn with the same gestures as the wireframe.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SolidView::set_caption(std::string_view cp932)
+{
+    caption_text_ = std::string(cp932);
+    if (caption_text_.empty()) {
+        if (caption_) caption_->hide();
+        return;
+    }
+    if (!caption_) {
+        caption_ = new QLabel(this);
+        caption_->setAutoFillBackground(true);
+        QPalette p = caption_->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black);
+        caption_->setPalette(p);
+        caption_->move(10, 10);
+    }
+    caption_->setText(ui::to_q(caption_text_));
+    caption_->adjustSize();
+    caption_->show();
+}
 
 void SolidView::gl_init() {}
 

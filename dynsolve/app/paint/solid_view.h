@@ -5,15 +5,22 @@
 // floors blended over them. Every point is computed on the processor
 // (graphs/solid_scene.h) in the eye-near frame of the view's rotation.
 //
+// The mouse goes through to the structure window beneath, whose drags
+// change the view this window reads at each paint.
+//
 // The window keeps one OpenGL context for its life; a new client size
 // only sets the projection and the model's fit again. The fit puts the
 // whole model inside the window, whichever way it is turned.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "platform/ui/glview.h"
+
+class QLabel;
 
 namespace dyn::app {
 
@@ -39,6 +46,10 @@ public:
     void gl_paint() override;
 
     void set_live(const disp::SolidColourTable* live) { inputs_.live = live; }
+    // The text at (10, 10) over the picture (the time of the drawn step
+    // after a redraw); empty hides it.
+    void set_caption(std::string_view cp932);
+    std::string_view caption() const { return caption_text_; }
     double aspect() const { return aspect_; }
     float fit_scale() const { return fit_scale_; }
     int resizes() const { return resizes_; }
@@ -48,6 +59,8 @@ private:
     double aspect_ = 1.0;
     float fit_scale_ = 0.003f;
     int resizes_ = 0;
+    QLabel* caption_ = nullptr;
+    std::string caption_text_;
 };
 
 }  // namespace dyn::app

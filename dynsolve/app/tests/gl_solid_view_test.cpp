@@ -9,6 +9,8 @@
 
 #include "dynsolve/app/paint/solid_view.h"
 #include "dynsolve/app/tests/display_models.h"
+#include "dynsolve/app/views/result_registry.h"
+#include "dynsolve/app/views/structure_mouse.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -80,6 +82,63 @@ TEST(SolidView, TheModelAtTheCentreOnTheBackground)
     ASSERT_TRUE(ui_test::pump_until([&] { return w.resizes() > 1; }));
     EXPECT_EQ(w.context(), before);
     EXPECT_NEAR(w.aspect(), 160.0 / 200.0, 1e-9);
+}
+
+// The box of the pixels that differ from the corner's colour.
+struct Box {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+Box drawn_box(const QImage& frame)
+{
+    Box b;
+    const QColor corner = frame.pixelColor(2, 2);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixelColor(x, y) != corner) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+
+TEST(SolidView, AShiftDragTurnsTheColumnOnItsSide)
+{
+    if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    const auto model = column();
+    SolidSettings settings = default_solid_settings();
+    auto view = fitted_view(model, {0, 0, 0}, {0, 0, 0}, 60.0f, 200, 200);
+    const dyn::disp::Point3 target = view.origin;
+    SolidInputs in;
+    in.model = &model;
+    in.settings = &settings;
+    in.view = &view;
+    in.target = target;
+    in.snapshot = [] { return DisplaySnapshot{}; };
+    SolidView w(in);
+    w.resize(200, 200);
+    w.show();
+    ASSERT_TRUE(ui_test::pump_until([&] { return w.resizes() > 0; }));
+    ui_test::pump_for(100);
+    const Box upright = drawn_box(w.read_frame());
+    ASSERT_GE(upright.right, 0) << "nothing drawn";
+    EXPECT_GT(upright.bottom - upright.top, 2 * (upright.right - upright.left));
+
+    // 157 pixels of Shift drag turn the view by 1.57 rad about its depth axis
+    // before the eye's tilt: the column comes to lie across the picture.
+    StructureDrag drag;
+    ASSERT_TRUE(begin_structure_drag(drag, KIND_STRUCTURE, false, MOUSE_SHIFT, 200, 50));
+    ASSERT_TRUE(drag_structure(drag, view, 43, 50, view.scale, target));
+    w.update();
+    ui_test::pump_for(200);
+    const Box turned = drawn_box(w.read_frame());
+    ASSERT_GE(turned.right, 0) << "nothing drawn";
+    EXPECT_GT(turned.right - turned.left, 2 * (turned.bottom - turned.top));
+
+    // The time of a redraw stands over the picture.
+    w.set_caption("Time :    1.230 sec.");
+    EXPECT_EQ(w.caption(), "Time :    1.230 sec.");
+    w.set_caption("");
+    EXPECT_EQ(w.caption(), "");
 }
 
 }  // namespace

@@ -165,3 +165,152 @@ TEST(StructureDrawing, GroupDisplayKeepsTheVisibleGroupsOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// A scene of the L frame seen from far out on +Y: a parallel projection of
+// scale 1 with the origin at the centre (200, 150) of a 400 x 300 window.
+struct FarScene {
+    dyn::disp::DisplayModel model = l_frame();
+    dyn::disp::ViewParameters view = opening_view({0.0f, 1e6f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1.0f);
+    DisplaySnapshot data = step(0);
+    PresentationSettings settings;
+    WindowMagnifications magnifications;
+    StructureScene scene() { return {model, view, 400, 300, data, settings, magnifications, {1, 1, 1}, {}}; }
+};
+
+bool has_line(const std::vector<Drawn>& lines, int x1, int y1, int x2, int y2)
+{
+    for (const Drawn& d : lines)
+        if (std::abs(d.x1 - x1) <= 1 && std::abs(d.y1 - y1) <= 1 && std::abs(d.x2 - x2) <= 1 && std::abs(d.y2 - y2) <= 1)
+            return true;
+    return false;
+}
+
+TEST(StructureDrawing, SupportMarksByCode)
+{
+    // Node 1 at (200, 150), node 2 at (200, -150), node 3 at (700, 150).
+    struct Case { int code; std::size_t red_lines; std::size_t yellow_circles; };
+    const Case cases[] = {{0, 0, 0}, {1, 4, 0}, {2, 3, 0}, {3, 4, 0}, {4, 5, 0}, {5, 0, 1}, {6, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        FarScene f;
+        f.data = step(1);
+        f.settings.support_marks = 1;
+        f.model.node_support_kind(1) = c.code;
+        RecordingCanvas rec;
+        auto s = f.scene();
+        DrawFrameMembers(rec, s, project_step_nodes(s));
+        std::vector<Drawn> red;
+        for (const Drawn& d : rec.lines_in(RED))
+            if (d.width == 2) red.push_back(d);
+        EXPECT_EQ(red.size(), c.red_lines);
+        std::size_t yellow = 0;
+        for (const Drawn& d : rec.of(Drawn::ellipse))
+            if (d.colour == YELLOW && d.width == 2 && d.x1 == 195 && d.y1 == 145 && d.x2 == 205 && d.y2 == 155) ++yellow;
+        EXPECT_EQ(yellow, c.yellow_circles);
+        if (c.code == 1) {
+            EXPECT_TRUE(has_line(red, 195, 145, 205, 145));   // from the top-left corner, clockwise
+            EXPECT_TRUE(has_line(red, 205, 145, 205, 155));
+        }
+        if (c.code >= 2 && c.code <= 4) {
+            EXPECT_TRUE(has_line(red, 200, 145, 195, 155));   // the triangle's left side
+            EXPECT_TRUE(has_line(red, 195, 155, 205, 155));   // its base
+        }
+        if (c.code >= 3 && c.code <= 4) {
+            EXPECT_TRUE(has_line(red, 195, 158, 205, 158));
+        }
+        if (c.code == 4) {
+            EXPECT_TRUE(has_line(red, 195, 161, 205, 161));
+        }
+    }
+    // Off by default: no marks.
+    FarScene f;
+    f.model.node_support_kind(1) = 2;
+    RecordingCanvas rec;
+    auto s = f.scene();
+    DrawFrameMembers(rec, s, project_step_nodes(s));
+    EXPECT_TRUE(rec.lines_in(RED).empty());
+}
+
+TEST(StructureDrawing, MemberAxesPointAlongTheLocalAxes)
+{
+    FarScene f;
+    f.settings.member_axes = 1;
+    f.magnifications.arrow = 3.0f;   // arrows 30 long, barbs at 21 and 9 across
+    RecordingCanvas rec;
+    auto s = f.scene();
+    DrawFrameMembers(rec, s, project_step_nodes(s));
+    // The beam (local x along X, z along Z) at its midpoint (450, 150).
+    const auto red = rec.lines_in(RED), green = rec.lines_in(ui::rgb(0, 255, 0));
+    EXPECT_TRUE(has_line(red, 450, 150, 480, 150));    // shaft of local x
+    EXPECT_TRUE(has_line(red, 480, 150, 471, 141));    // barb at 0.7 g along x, 0.3 g along z
+    EXPECT_TRUE(has_line(red, 480, 150, 471, 159));
+    EXPECT_TRUE(has_line(green, 450, 150, 450, 120));  // local z straight up
+    // The column (its axes give local x down, z along +X) at (200, 0).
+    EXPECT_TRUE(has_line(red, 200, 0, 200, 30));
+    EXPECT_TRUE(has_line(green, 200, 0, 230, 0));
+    // Three pens, three segments each, per member.
+    EXPECT_EQ(red.size(), 6u);
+    EXPECT_EQ(green.size(), 6u);
+    EXPECT_EQ(rec.lines_in(ui::rgb(0, 0, 255)).size(), 6u);
+}
+
+TEST(StructureDrawing, UndeformedBufferedPaintWhiteWithRedDevicesAndNoCaption)
+{
+    FarScene f;
+    // A control device from node 2 to node 3 after the two frame members.
+    f.model.display_member_count = 3;
+    f.model.member_nodes.assign(2, 3);
+    const int ends[3][2] = {{1, 2}, {1, 3}, {2, 3}};
+    for (int m = 1; m <= 3; ++m)
+        for (int e = 1; e <= 2; ++e) f.model.member_nodes(std::size_t(e), std::size_t(m)) = ends[m - 1][e - 1];
+    f.data = step(3);   // even with displacements, the buffered paint is undeformed
+    f.data.node = {0, 0, 0, 50, 0, 0, 0, 0, 0};
+    RecordingCanvas rec;
+    PaintStructureWindowBuffered(rec, f.scene());
+    const auto fills = rec.of(Drawn::fill);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].colour, ui::rgb(20, 20, 22));
+    const auto white = rec.lines_in(WHITE), red = rec.lines_in(RED);
+    ASSERT_EQ(white.size(), 2u);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_TRUE(has_line(white, 200, 150, 200, -150));
+    EXPECT_TRUE(has_line(red, 200, -150, 700, 150));
+    EXPECT_TRUE(rec.of(Drawn::label).empty());
+}
+
+TEST(StructureDrawing, PickedMemberOrNodeInRed)
+{
+    FarScene f;
+    auto s = f.scene();
+    const auto xy = project_undeformed_nodes(s);
+    {
+        RecordingCanvas rec;
+        DrawPickedMember(rec, s, xy, 2, 3, false);
+        EXPECT_EQ(rec.lines_in(MEMBER_BLUE).size(), 2u);
+        const auto red = rec.lines_in(RED);
+        ASSERT_EQ(red.size(), 1u);
+        EXPECT_EQ(red[0].width, 2);
+        EXPECT_TRUE(has_line(red, 200, 150, 700, 150));
+    }
+    {
+        RecordingCanvas rec;
+        f.settings.colouring = 1;
+        f.settings.group_display = 1;
+        f.settings.group_visible = {0, 1};
+        auto c = f.scene();
+        DrawPickedMember(rec, c, xy, 2, 3, true);
+        EXPECT_EQ(rec.lines_in(WHITE).size(), 1u);   // the beam alone is visible
+        const auto circles = rec.of(Drawn::ellipse);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_EQ(circles[0].colour, RED);
+        // Radius 5 about node 3 (700, 150); its position truncated, a pixel either way.
+        EXPECT_EQ(circles[0].x2 - circles[0].x1, 10);
+        EXPECT_EQ(circles[0].y2 - circles[0].y1, 10);
+        EXPECT_NEAR(circles[0].x1, 695, 1);
+        EXPECT_NEAR(circles[0].y1, 145, 1);
+    }
+}
+
+}  // namespace

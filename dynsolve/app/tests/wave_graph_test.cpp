@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/graphs/wave_graph.h"
+#include "dynsolve/core/display/display_case.h"
 #include "dynsolve/app/tests/recording_canvas.h"
 
 namespace {
@@ -242,6 +243,25 @@ TEST(WaveGraph, SetPlotAreaFitsThePictureWithOneScale)
         EXPECT_EQ(f.top, c.frame.top);
         EXPECT_EQ(f.bottom, c.frame.bottom);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WaveGraph, AWaveThatCannotBeReadLeavesNoPointsBehind)
+{
+    // A graph with a curve, prepared again from a case without wave files:
+    // the old points go with their buffer, so nothing is drawn from them.
+    CDynviewwave g = earthquake(100, 0.01f, 300.0f, 0.5f);
+    ASSERT_EQ(g.point_count(), 100);
+    const dyn::disp::DisplayCase no_files;
+    EXPECT_EQ(g.PrepareEarthquakeWave(no_files, 100, 1, 0, 300.0f), 2);
+    EXPECT_EQ(g.point_count(), 0);
+    EXPECT_EQ(g.ValueAtTime(0.5f), 0.0f);
+    RecordingCanvas canvas;
+    EXPECT_EQ(g.PaintWave(canvas, WIDTH, HEIGHT), 0);
+    EXPECT_TRUE(canvas.of(Drawn::line).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Dialogs 132, 134, 143, 145 and 235 headless through the scripted asker: what they
 // give back untouched and after the script edits their controls.
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "dynsolve/app/dialogs/about_dialog.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
@@ -10,6 +12,7 @@
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/run_dialogs.h"
 #include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -244,6 +247,110 @@ TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
     EXPECT_EQ(panel.values().current_time, "   1.250");
     EXPECT_EQ(panel.values().message, "");
     panel.destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, ControllerAndActuatorListsAlignRight)
+{
+    using namespace dyn::app;
+    const std::vector<LimitController> rows{{1, 1, 0, 0, 0.0f, 0.0f}};
+    const std::vector<LimitActuator> acts{{1, 1, 3, 4, 10.0f}};
+    ui::ScriptedAsker script;
+    int checked = 0;
+    script.answer_dialog([&checked](ui::Dialog& d) {
+        for (int id : {1043, 1044}) {
+            const QTreeWidgetItem* item = d.list_view(id).widget()->topLevelItem(0);
+            if (!item) continue;
+            for (int col = 0; col < item->columnCount(); ++col) {
+                EXPECT_EQ(int(Qt::Alignment(item->textAlignment(col)) & Qt::AlignHorizontal_Mask), int(Qt::AlignRight))
+                    << id << " column " << col;
+                ++checked;
+            }
+        }
+        return ui::IDCANCEL;
+    });
+    ControlLimitsDialog d(rows, acts, 0.01f);
+    ui::asker().dialog(d);
+    EXPECT_EQ(checked, 7 + 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, AboutBoxShowsTheFreeMemoryInWholeMillions)
+{
+    using namespace dyn::app;
+    struct Case { std::uint64_t bytes; const char* text; };
+    const Case cases[] = {{0, "0  M byte"}, {999999, "0  M byte"}, {1000000, "1  M byte"},
+                          {16'999'999'999ull, "16999  M byte"}};
+    for (const Case& c : cases) EXPECT_EQ(free_memory_text(c.bytes), c.text);
+    AboutDialog known(2'500'000'000ull);
+    EXPECT_EQ(known.text(1255), "2500  M byte");
+    AboutDialog unknown(std::nullopt);
+    EXPECT_EQ(unknown.text(1255), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, StopTimeEditOpensWithItsBoxAndAResumeRefusesATimeAlreadyReached)
+{
+    using namespace dyn::app;
+    ui::ScriptedAsker script;
+    // Dialog 234 at 1.5 s: the edit starts closed and opens with the box;
+    // 1.5 itself is refused with the box ticked and kept open, 2.0 taken.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(1032));
+        d.press(1031);
+        EXPECT_TRUE(d.enabled(1032));
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1032, "2.0");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return ui::IDOK;
+    });
+    RunDialog resume(234, "計算の再開", "計算を再開します。", false);
+    resume.stop_time = resume.lower = 1.5;
+    ASSERT_EQ(ui::asker().dialog(resume), ui::IDOK);
+    EXPECT_EQ(resume.stop_set, 1);
+    EXPECT_DOUBLE_EQ(resume.stop_time, 2.0);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "解析中断時刻が不適切です");
+    EXPECT_EQ(script.shown()[1].caption, "VARDO");
+
+    // With the box clear any value is taken, and the box closes the edit again.
+    script.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1031);
+        d.press(1031);
+        EXPECT_FALSE(d.enabled(1032));
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    RunDialog again(234, "計算の再開", "計算を再開します。", false);
+    again.stop_time = again.lower = 1.5;
+    ASSERT_EQ(ui::asker().dialog(again), ui::IDOK);
+    EXPECT_EQ(again.stop_set, 0);
+    EXPECT_TRUE(script.messages().empty());
+
+    // Dialog 232 takes any stop time; it has a Cancel button.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.has_control(ui::IDCANCEL));
+        d.press(1031);
+        d.set_text(1032, "0.0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    RunDialog run(232, "本計算実施確認", "予備計算が正常終了しました。", true);
+    ASSERT_EQ(ui::asker().dialog(run), ui::IDOK);
+    EXPECT_EQ(run.stop_set, 1);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 }  // namespace

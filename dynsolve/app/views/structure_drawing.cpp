@@ -177,6 +177,113 @@ void DrawFrameMembers(Canvas& c, const StructureScene& s, std::span<const float>
     c.pen(MEMBER_BLUE, 1);
     for (int m = 1; m <= frame_member_count(s.model); ++m)
         if (member_considered(s.model, s.settings, m)) member_line(c, member_ends(s.model, xy, m));
+    if (s.settings.support_marks == 1) DrawSupports(c, s, xy);
+    if (s.settings.member_axes != 0)
+        for (int m = 0; m < frame_member_count(s.model); ++m) DrawMemberAxes(c, s, m);
+}
+
+void DrawSupports(Canvas& c, const StructureScene& s, std::span<const float> xy)
+{
+    const int n = std::min<int>(s.model.node_count, int(s.model.node_support_kind.size()));
+    for (int k = 1; k <= n && 2 * std::size_t(k) <= xy.size(); ++k) {
+        const int code = s.model.node_support_kind(std::size_t(k));
+        if (code < 1 || code > 5) continue;
+        const int x = int(xy[2 * std::size_t(k - 1)]), y = int(xy[2 * std::size_t(k - 1) + 1]);
+        if (code == 5) {
+            c.pen(YELLOW, 2);
+            circle(c, float(x), float(y), 5.0f);
+            continue;
+        }
+        c.pen(RED, 2);
+        if (code == 1) {
+            c.line(x - 5, y - 5, x + 5, y - 5);
+            c.line(x + 5, y - 5, x + 5, y + 5);
+            c.line(x + 5, y + 5, x - 5, y + 5);
+            c.line(x - 5, y + 5, x - 5, y - 5);
+            continue;
+        }
+        c.line(x, y - 5, x - 5, y + 5);
+        c.line(x - 5, y + 5, x + 5, y + 5);
+        c.line(x + 5, y + 5, x, y - 5);
+        if (code >= 3) c.line(x - 5, y + 8, x + 5, y + 8);
+        if (code == 4) c.line(x - 5, y + 11, x + 5, y + 11);
+    }
+}
+
+void DrawMemberAxes(Canvas& c, const StructureScene& s, int i)
+{
+    const disp::DisplayModel& model = s.model;
+    const int m = i + 1;
+    if (m < 1 || m > int(model.member_nodes.cols()) || m > int(model.member_axis_matrix.cols()) ||
+        model.member_axis_matrix.rows() != 9 || model.node_xyz.rows() != 3)
+        return;
+    std::array<float, 30> arrows{};
+    const float g = 10.0f * s.magnifications.arrow;
+    disp::MEMBER_AXIS_ARROWS(model.member_nodes(1, m), model.member_nodes(2, m), model.node_xyz, arrows, m,
+                             model.member_axis_matrix, g);
+    std::array<float, 20> p{};
+    disp::PROJECT_NODES_RECT(10, arrows, s.view.transform, s.view.origin, {0, s.width, 0, s.height}, 0.0f, 0.0f, p);
+    // Point k (1..10) of the arrows at p[2 (k - 1)].
+    const auto seg = [&](int a, int b) {
+        c.line(int(p[2 * std::size_t(a - 1)]), int(p[2 * std::size_t(a - 1) + 1]), int(p[2 * std::size_t(b - 1)]),
+               int(p[2 * std::size_t(b - 1) + 1]));
+    };
+    const ui::Colour colours[3] = {RED, BLUE, GREEN};
+    for (int axis = 0; axis < 3; ++axis) {
+        const int tip = 2 + 3 * axis;
+        c.pen(colours[axis], 1);
+        seg(1, tip);
+        seg(tip, tip + 1);
+        seg(tip, tip + 2);
+    }
+}
+
+std::vector<float> project_undeformed_nodes(const StructureScene& s)
+{
+    const disp::DisplayModel& model = s.model;
+    const int n = std::min<int>(model.node_count, int(model.node_xyz.cols()));
+    std::vector<float> xy(2 * std::size_t(std::max(0, n)), 0.0f);
+    if (n <= 0 || model.node_xyz.rows() != 3) return xy;
+    disp::PROJECT_NODES_RECT(n, std::span<const float>(model.node_xyz.data(), 3 * std::size_t(n)), s.view.transform,
+                             s.view.origin, {0, s.width, 0, s.height}, 0.0f, 0.0f, xy);
+    return xy;
+}
+
+void DrawPlainFrame(Canvas& c, const StructureScene& s, std::span<const float> xy)
+{
+    c.pen(WHITE, 1);
+    const int last = std::min<int>(s.model.display_member_count, int(s.model.member_nodes.cols()));
+    for (int m = 1; m <= last; ++m) {
+        if (m == s.model.member_count + 1) c.pen(RED, 1);
+        member_line(c, member_ends(s.model, xy, m));
+    }
+}
+
+void PaintStructureWindowBuffered(Canvas& c, const StructureScene& s)
+{
+    FillStructureBackground(c, s);
+    DrawPlainFrame(c, s, project_undeformed_nodes(s));
+}
+
+void DrawPickedMember(Canvas& c, const StructureScene& s, std::span<const float> xy, int member, int node,
+                      bool node_wanted)
+{
+    c.pen(s.settings.colouring != 0 ? WHITE : MEMBER_BLUE, 1);
+    const auto visible = [&s](int m) {
+        if (s.settings.group_display == 0) return true;
+        if (m > int(s.model.member_group.size())) return false;
+        const int g = s.model.member_group(std::size_t(m));
+        return g >= 1 && g <= int(s.settings.group_visible.size()) && s.settings.group_visible[std::size_t(g - 1)] == 1;
+    };
+    for (int m = 1; m <= frame_member_count(s.model); ++m)
+        if (visible(m)) member_line(c, member_ends(s.model, xy, m));
+    c.pen(RED, 2);
+    if (node_wanted) {
+        if (node >= 1 && 2 * std::size_t(node) <= xy.size())
+            circle(c, xy[2 * std::size_t(node - 1)], xy[2 * std::size_t(node - 1) + 1], 5.0f);
+    } else {
+        member_line(c, member_ends(s.model, xy, member));
+    }
 }
 
 void DrawColouredMembers(Canvas& c, const StructureScene& s, std::span<const float> xy)

@@ -40,6 +40,11 @@ struct PresentationSettings {
     int32_t mass_marks = 0;
     float stress_limit = 0.0f;
     std::vector<int32_t> group_visible;   // by group number, [g - 1]
+    // Options of the drawing set that Dynsolve's commands never switch on
+    // (the presenters' windows that share these procedures do): support
+    // marks at the nodes, local-axis arrows of the frame members.
+    int32_t support_marks = 0;
+    int32_t member_axes = 0;
 };
 
 // The window's own magnifications.
@@ -83,5 +88,32 @@ void DrawHingeMarks(Canvas& c, const StructureScene& scene, std::span<const floa
 void DrawMemberResults(Canvas& c, const StructureScene& scene, std::span<const float> xy);
 // Node force arrow of node a (from 0), component t (0 x, 1 y, 2 z).
 void DrawNodeForceArrow(Canvas& c, const StructureScene& scene, int a, int t);
+
+// The undeformed model before the first chunk and while the view is
+// dragged: background, then every display member as one line (white, the
+// control-device members red), no results and no caption; only one
+// projection and one line per member, so a drag stays quick.
+void PaintStructureWindowBuffered(Canvas& c, const StructureScene& scene);
+// The undeformed positions of the nodes (2 per node) and the plain lines.
+std::vector<float> project_undeformed_nodes(const StructureScene& scene);
+void DrawPlainFrame(Canvas& c, const StructureScene& scene, std::span<const float> xy);
+
+// Support marks (support_marks 1), red 2-pixel pen about the node's
+// truncated position (x, y): code 1 a square (x +- 5, y +- 5) from its
+// top-left corner clockwise, 2 a triangle (x, y - 5), (x - 5, y + 5),
+// (x + 5, y + 5), 3 the triangle with a bar at y + 8, 4 with bars at y + 8
+// and y + 11, 5 a yellow circle of radius 5; other codes nothing.
+void DrawSupports(Canvas& c, const StructureScene& scene, std::span<const float> xy);
+// The local-axis arrows of member i (from 0) at its midpoint, length 10
+// times the arrow magnification: x red, y blue, z green, each a shaft to
+// the tip with one barb on each side.
+void DrawMemberAxes(Canvas& c, const StructureScene& scene, int i);
+// The picture of a pick: the frame members (white on a coloured
+// background, else blue; only the visible groups under the group display),
+// then with the red 2-pixel pen a circle of radius 5 at node `node` when
+// the node is wanted, else the line of member `member`. `xy` are the
+// undeformed positions the pick projected.
+void DrawPickedMember(Canvas& c, const StructureScene& scene, std::span<const float> xy, int member, int node,
+                      bool node_wanted);
 
 }  // namespace dyn::app

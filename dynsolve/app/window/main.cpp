@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QPixmap>
+
+#include "dynsolve/app/dialogs/about_dialog.h"
+#include "dynsolve/app/dialogs/colour_file_commands.h"
+#include "dynsolve/app/dialogs/control_commands.h"
 #include "dynsolve/app/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/dialogs/control_panel.h"
 #include "dynsolve/app/dialogs/erase_info_dialog.h"
@@ -18,10 +24,12 @@
 #include "dynsolve/app/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/dialogs/node_dialog.h"
 #include "dynsolve/app/dialogs/presentation_dialog.h"
+#include "dynsolve/app/dialogs/run_dialogs.h"
 #include "dynsolve/app/dialogs/section_draw_dialog.h"
 #include "dynsolve/app/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/graphs/wave_graph.h"
 #include "dynsolve/app/paint/dc_canvas.h"
+#include "dynsolve/app/paint/print_picture.h"
 #include "dynsolve/app/paint/solid_view.h"
 #include "dynsolve/app/paint/wave_paint.h"
 #include "dynsolve/app/views/analysis_control.h"
@@ -30,6 +38,7 @@
 #include "dynsolve/app/views/solver_driver.h"
 #include "dynsolve/app/views/startup_case.h"
 #include "dynsolve/app/views/structure_drawing.h"
+#include "dynsolve/app/views/structure_mouse.h"
 #include "dynsolve/app/views/window_properties.h"
 #include "dynsolve/app/views/wireframe.h"
 #include "dynsolve/app/window/resources.h"
@@ -42,21 +51,10 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
+#include "platform/sys/sys.h"
 
 namespace dyn::app {
 namespace {
-
-// The message of a colour table file of an older version.
-// At view creation the case's file names the modeller, a file the user
-// loads the presenter.
-std::string colour_file_old_text(bool loaded)
-{
-    return std::string("主構造で指定したフォルダーにはソリッド部材などの色設定する「openglcolor.rgb」ファイルは旧バージョンです。\n"
-                       "設定できなかった色指定は規定値を用います。\n") +
-           (loaded ? "通常の動的プレゼンターを用いて" : "モデラーを用いて") +
-           "、当該のフォルダーに再度このファイルを出力してください\n"
-           "その際、自分色に部材の色を変更するとより効果的にソリッド部材が表示されます";
-}
 
 // The node with the largest coordinate sum: the top corner of a frame.
 int top_node(const disp::DisplayModel& m)
@@ -95,42 +93,6 @@ struct Program {
     }
 };
 Program* program = nullptr;
-
-// Dialog 232: the confirmation after the preliminary calculation.
-struct RunDialog : ui::Dialog {
-    int stop_set = 0;
-    double stop_time = 0.0, lower = 0.0;
-    RunDialog(int resource, const char* caption, const char* text, bool with_cancel)
-        : ui::Dialog(resource, caption)
-    {
-        label(text);
-        next_row();
-        check(1031, "解析途中で固有値問題を実施");
-        next_row();
-        label("解析中断時刻");
-        edit(1032, {}, 10);
-        label("秒");
-        next_row();
-        if (with_cancel) ok_cancel();
-        else button(ui::IDOK, "OK");
-        set_exchange([this](ui::DataExchange& dx) {
-            ui::ddx_check(dx, 1031, stop_set);
-            ui::ddx_real(dx, 1032, stop_time);
-            // A stop time not after the time already reached would stop at once.
-            if (dx.save() && stop_set != 0 && stop_time <= lower && this->resource() == 234)
-                dx.fail("解析中断時刻が不適切です");
-        });
-    }
-};
-
-struct TextDialog : ui::Dialog {
-    TextDialog(int resource, const char* caption, const char* text) : ui::Dialog(resource, caption)
-    {
-        label(text, 1148);
-        next_row();
-        ok_cancel();
-    }
-};
 
 class WindowHost : public AnalysisHost {
 public:
@@ -236,93 +198,6 @@ void open_control_panel()
     p.panel->move(0, 0);
 }
 
-// Command 32799: dialog 146, then the files asked for erased. Offered only
-// while no analysis computes (the files are the analysis's own).
-void erase_analysis_info()
-{
-    if (!program->control->enabled(ID_CLEAR_INFO)) return;
-    EraseInfoDialog d;
-    if (ui::asker().dialog(d) != ui::IDOK) {
-        ui::message_box("解析情報ファイルの消去処理はキャンセルされました", ui::MB_OK);
-        return;
-    }
-    int limits = 1, semiactive = 1;
-    if (d.erase_limits()) dyn::ERASE_ANALYSIS_INFO_FILE(1, limits);
-    if (d.erase_semiactive()) dyn::ERASE_ANALYSIS_INFO_FILE(2, semiactive);
-    for (const std::string& m : erase_info_messages(d.erase_limits(), limits, d.erase_semiactive(), semiactive))
-        ui::message_box(m, ui::MB_OK);
-}
-
-// The common start of the vibration-control commands: offered only while
-// no analysis computes (the files are the analysis's own), refused for a
-// case without controllers; the controllers and actuators of the limit file.
-bool controller_rows(int command, std::vector<LimitController>& rows, std::vector<LimitActuator>& actuators)
-{
-    if (!program->control->enabled(command)) return false;
-    const StartupCase& s = program->startup;
-    if (s.model.display_member_count == s.model.member_count) {
-        ui::message_box("この解析では、アクティブ制御器はありません。", ui::MB_OK);
-        return false;
-    }
-    load_limit_rows(s.model, s.controllers, s.time_step, rows, actuators);
-    return true;
-}
-
-// Command 32794: dialog 143 over the case's limit file, written back after OK.
-void active_control_limits()
-{
-    std::vector<LimitController> rows;
-    std::vector<LimitActuator> actuators;
-    if (!controller_rows(ID_ACT_LIMITS, rows, actuators)) return;
-    const StartupCase& s = program->startup;
-    ControlLimitsDialog d(std::move(rows), std::move(actuators), s.time_step);
-    if (ui::asker().dialog(d) != ui::IDOK) return;
-    if (save_limit_rows(d.controllers(), d.actuators(), double(s.time_step)) != 0)
-        ui::message_box("制限条件ファイルに書き込めませんでした。", ui::MB_OK);
-}
-
-// Command 32796: dialog 235 over the case's semi-active isolation file,
-// written with its defaults first when it is missing, and written back
-// after OK.
-void semiactive_update()
-{
-    std::vector<LimitController> rows;
-    std::vector<LimitActuator> actuators;
-    if (!controller_rows(ID_SEMIACT_UPDATE, rows, actuators)) return;
-    const StartupCase& s = program->startup;
-    // The kind of each controller is its own (member M + i is the i-th
-    // actuator, not the i-th controller).
-    const auto semiactive = std::count_if(s.controllers.begin(), s.controllers.end(),
-                                          [](const dyn::DisplayController& c) { return c.setting[0] == 2; });
-    if (semiactive == 0) {
-        ui::message_box("各制御器にはセミアクティブ免震は含まれていません。\n処理を中止します", ui::MB_OK);
-        return;
-    }
-    const int32_t NC = int32_t(s.controllers.size());
-    dyn::Table2<int32_t> settings;
-    settings.allocate(4, std::size_t(NC));
-    for (std::size_t c = 1; c <= std::size_t(NC); ++c)
-        for (std::size_t i = 1; i <= 4; ++i) settings(i, c) = s.controllers[c - 1].setting[i - 1];
-    std::vector<int32_t> types(std::size_t(NC), 0);
-    dyn::Table3<float> params;
-    params.allocate(2, 4, std::size_t(NC));
-    int32_t result = 0;
-    dyn::READ_SEMIACT_ISO_FILE(NC, settings, Vec1<int32_t>(types), params, result);
-    if (result == 1) {
-        int32_t written = 0;
-        dyn::WRITE_SEMIACT_ISO_FILE(NC, settings, Vec1<const int32_t>(types), params, written);
-        ui::message_box(written == 1 ? "セミアクティブ免震用ファイルが存在しません。\n免震用情報を初期設定しましたが、ファイル作成に失敗しました。"
-                                     : "セミアクティブ免震用ファイルが存在しません。\n免震用情報を初期設定し、ファイルを作成しました。",
-                        ui::MB_OK);
-    }
-    SemiActiveDialog d(std::move(rows), semiactive_to_rows(settings, types, params), s.time_step);
-    if (ui::asker().dialog(d) != ui::IDOK) return;
-    rows_to_semiactive(d.rows(), settings, types, params);
-    int32_t written = 0;
-    dyn::WRITE_SEMIACT_ISO_FILE(NC, settings, Vec1<const int32_t>(types), params, written);
-    if (written != 0) ui::message_box("セミアクティブ免震用ファイルに書き込めませんでした。", ui::MB_OK);
-}
-
 class DynsolveView : public ui::View {
 public:
     DynsolveView()
@@ -345,9 +220,9 @@ public:
         });
         c.on(ID_TOGGLE_SOLID, [this] { toggle_solid(); });
         c.on(ID_CONTROL_PANEL, [] { open_control_panel(); });
-        c.on(ID_CLEAR_INFO, [] { erase_analysis_info(); });
-        c.on(ID_ACT_LIMITS, [] { active_control_limits(); });
-        c.on(ID_SEMIACT_UPDATE, [] { semiactive_update(); });
+        c.on(ID_CLEAR_INFO, [] { erase_analysis_info(*program->control); });
+        c.on(ID_ACT_LIMITS, [] { active_control_limits(*program->control, program->startup); });
+        c.on(ID_SEMIACT_UPDATE, [] { semiactive_update(*program->control, program->startup); });
         c.on(ID_WINDOW_PROPERTIES, [this] { window_properties(); });
         c.on(ID_MAGNIFICATION, [this] { magnification(); });
         c.on(ID_LOAD_GL_COLOURS, [this] { load_colours(); });
@@ -362,6 +237,10 @@ public:
                 const DisplaySnapshot s = program->buffers.snapshot();
                 update_wave(graph_, *get_dc(), float(s.drawn_time), s.node, program->timing());
             } else if (solid_ && solid_mode_ != 0) {
+                const DisplaySnapshot s = program->buffers.snapshot();
+                char text[64];
+                std::snprintf(text, sizeof text, "Time : %8.3f sec.", s.analysis_time);
+                solid_->set_caption(text);
                 solid_->update();
             } else {
                 invalidate();
@@ -399,6 +278,7 @@ public:
     {
         if (!active || !program->frame) return;
         program->frame->set_status_text(0, slot() > 0 ? status_text_ : std::string(" No Window Title "));
+        if (slot() <= 0) set_title(" New Window");
     }
 
     void open_structure()
@@ -412,6 +292,8 @@ public:
         const StartupCase& s = program->startup;
         const ui::Size size = client_size();
         view_ = fitted_view(s.model, s.eye, s.target, s.scale, size.cx > 0 ? size.cx : 600, size.cy > 0 ? size.cy : 400);
+        drag_reference_ = view_.scale;
+        drag_target_ = s.eye != s.target ? s.target : view_.origin;
         program->registry.set_subkind(slot(), 1);
         set_title("  Structure Window");
         status_text_ = s.title;
@@ -442,13 +324,65 @@ public:
         show_node_wave(choice.node, choice.direction);
     }
 
-    // A right click opens the window menu; its command goes the usual way.
+    // Left drags turn, move and scale the view of a structure window; a
+    // right click opens the window menu, or with Shift or Ctrl in a
+    // wireframe names the member or node under the mouse.
     void on_mouse(const ui::MouseEvent& e) override
     {
-        if (e.kind != ui::MouseEvent::right_up || !program->frame) return;
+        const int kind = program->registry.kind(slot());
+        switch (e.kind) {
+        case ui::MouseEvent::left_down:
+        case ui::MouseEvent::left_double:
+            begin_structure_drag(drag_, kind, e.kind == ui::MouseEvent::left_double, e.keys, e.x, e.y);
+            return;
+        case ui::MouseEvent::move:
+            if (!drag_structure(drag_, view_, e.x, e.y, drag_reference_, drag_target_)) return;
+            repaint_view();
+            return;
+        case ui::MouseEvent::left_up:
+            if (!drag_.dragging) return;
+            drag_.dragging = false;
+            repaint_view();
+            return;
+        case ui::MouseEvent::right_down: break;
+        default: return;
+        }
+        if (!program->frame) return;
+        const RightClick choice = right_click_choice(kind, solid_mode_, e.keys);
+        if (choice != RightClick::menu) {
+            show_structure_info(e.x, e.y, choice == RightClick::node);
+            return;
+        }
         const ui::CommandChain chain = program->frame->chain();
         const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
         if (id != 0) ui::route_command(chain, id);
+    }
+
+    // The picked member or node drawn over the undeformed frame, then its
+    // number in a message.
+    void show_structure_info(int x, int y, bool node_wanted)
+    {
+        const DisplaySnapshot step = program->buffers.snapshot();
+        const ui::Size sz = client_size();
+        const StructureScene scene = make_scene(step, sz.cx, sz.cy);
+        const StructurePick pick = pick_structure(scene, x, y);
+        if (pick.member < 1) return;
+        {
+            auto dc = get_dc();
+            paint_through_bitmap(*dc, [&](Canvas& c) {
+                FillStructureBackground(c, scene);
+                DrawPickedMember(c, scene, pick.xy, pick.member, pick.node, node_wanted);
+            });
+        }
+        ui::message_box(pick_message(pick, node_wanted), ui::MB_OK);
+    }
+
+    // The print and print preview commands: the window's picture as the
+    // screen shows it, fitted on the page.
+    void on_print(ui::DC& dc, ui::PrintInfo& info) override
+    {
+        ui::Bitmap picture = window_picture();
+        print_picture(dc, info.draw_rect, picture);
     }
 
     // Command 32780 on a wireframe structure window: dialog 134, then the
@@ -528,35 +462,13 @@ public:
     void load_colours()
     {
         if (solid_mode_ == 0) return;
-        ui::FileRequest r{false, {}, program->startup.files.folder, "openglcolor.rgb",
-                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
-        const auto path = ui::asker().file(r);
-        if (!path) return;
-        SolidSettings fresh = default_solid_settings();
-        disp::SectionDrawSettings work = fresh.table.section_draw_settings;
-        int result = 1;
-        disp::LOAD_OPENGL_COLOR_FILE(result, *path, int(path->size()), fresh.table, work);
-        if (result == disp::COLOUR_NOT_OPENED) {
-            ui::message_box("ファイルが開けませんでした。\n" + *path, ui::MB_OK);
-            return;
-        }
-        if (result == disp::COLOUR_STOPPED) ui::message_box(colour_file_old_text(true), ui::MB_OK);
-        if (result == disp::COLOUR_DONE) fresh.table.section_draw_settings = work;
-        solid_settings_.table = fresh.table;
-        if (solid_) solid_->update();
+        if (load_colour_file(solid_settings_, program->startup.files.folder) && solid_) solid_->update();
     }
 
     void save_colours()
     {
         if (solid_mode_ == 0) return;
-        ui::FileRequest r{true, {}, program->startup.files.folder, "openglcolor.rgb",
-                          "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
-        const auto path = ui::asker().file(r);
-        if (!path) return;
-        int result = 1;
-        disp::SAVE_OPENGL_COLOR_FILE(result, *path, int(path->size()), solid_settings_.table);
-        if (result != disp::COLOUR_DONE)
-            ui::message_box("ファイルに書き込めませんでした。元のファイルは変更していません。\n" + *path, ui::MB_OK);
+        save_colour_file(solid_settings_, program->startup.files.folder);
     }
 
     void on_size(int width, int height) override
@@ -629,7 +541,8 @@ public:
         const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,
                                                    s.max_accelerations[std::size_t(direction - 1)]);
         if (r == 1) ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
-        static const char* const names[] = {"  Earthquake Wave X", "  Earthquake Wave Y", "  Earthquake Wave UD"};
+        static const char* const names[] = {"  Earthquake Wave of X Direction", "  Earthquake Wave of Y Direction",
+                                            "  Earthquake Wave of UD Direction"};
         set_title(names[direction - 1]);
         status_text_ = title;
         program->frame->set_status_text(0, status_text_);
@@ -664,19 +577,59 @@ private:
         if (program->frame) program->frame->update_commands();
     }
 
-    void draw_structure(ui::DC& dc)
+    StructureScene make_scene(const DisplaySnapshot& s, int width, int height) const
     {
-        const DisplaySnapshot s = program->buffers.snapshot();
-        const ui::Size sz = dc.size();
         const StartupCase& st = program->startup;
         std::span<const std::int32_t> second_mass;
         if (program->mass_flags.size() >= 2 * std::size_t(std::max(0, st.model.node_count)))
             second_mass = std::span<const std::int32_t>(program->mass_flags).subspan(std::size_t(st.model.node_count));
-        const StructureScene scene{st.model, view_, sz.cx, sz.cy, s, settings_, magnifications_,
-                                   {st.magnifications[0], st.magnifications[1],
-                                    st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
-                                   second_mass};
-        paint_through_bitmap(dc, [&scene](Canvas& c) { DrawStructureWireframe(c, scene); });
+        return StructureScene{st.model, view_, width, height, s, settings_, magnifications_,
+                              {st.magnifications[0], st.magnifications[1],
+                               st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f},
+                              second_mass};
+    }
+
+    // Before the first chunk and while the view is dragged, the undeformed
+    // frame alone; otherwise the drawn step with its results.
+    void draw_structure_on(Canvas& c, int width, int height)
+    {
+        const DisplaySnapshot s = program->buffers.snapshot();
+        const StructureScene scene = make_scene(s, width, height);
+        if (s.drawn_step <= 0 || drag_.dragging) PaintStructureWindowBuffered(c, scene);
+        else DrawStructureWireframe(c, scene);
+    }
+
+    void draw_structure(ui::DC& dc)
+    {
+        const ui::Size sz = dc.size();
+        paint_through_bitmap(dc, [&](Canvas& c) { draw_structure_on(c, sz.cx, sz.cy); });
+    }
+
+    void repaint_view()
+    {
+        if (solid_ && solid_mode_ != 0) solid_->update();
+        else invalidate();
+    }
+
+    // What the window shows, as a picture of its client size.
+    ui::Bitmap window_picture()
+    {
+        const ui::Size sz = client_size();
+        const int kind = program->registry.kind(slot());
+        if (kind == KIND_STRUCTURE && solid_ && solid_mode_ != 0) {
+            const QImage frame = solid_->read_frame();
+            ui::Bitmap picture(std::max(1, frame.width()), std::max(1, frame.height()));
+            if (!frame.isNull()) picture.image() = frame.convertToFormat(picture.image().format());
+            return picture;
+        }
+        if (kind == KIND_STRUCTURE)
+            return picture_of(sz.cx, sz.cy, [&](Canvas& c) { draw_structure_on(c, sz.cx, sz.cy); });
+        ui::Bitmap picture(std::max(1, sz.cx), std::max(1, sz.cy));
+        if (kind == KIND_GRAPH) {
+            ui::DC dc(picture);
+            paint_wave_buffered(graph_, dc);
+        }
+        return picture;
     }
 
     disp::ViewParameters view_;
@@ -687,6 +640,11 @@ private:
     int solid_mode_ = 0;
     SolidView* solid_ = nullptr;   // a child of this view, made by the first switch to solids
     std::string status_text_;
+    StructureDrag drag_;
+    // The scale that sets the pace of scaling drags, and the point the view
+    // is projected towards, both as the window opened.
+    float drag_reference_ = 60.0f;
+    disp::Point3 drag_target_{};
 };
 
 }  // namespace
@@ -720,6 +678,12 @@ int main(int argc, char** argv)
     if (s.status != 0) ui::message_box(s.message, ui::MB_OK, "VARDO");
 
     frame.set_view_factory([] { return new DynsolveView; });
+    frame.commands().on(ui::ID_APP_ABOUT, [] {
+        std::optional<std::uint64_t> available;
+        if (const auto m = sys::memory_status()) available = m->available_bytes;
+        AboutDialog d(available);
+        ui::asker().dialog(d);
+    });
     frame.on_close([&prog] { return prog.control->can_close(); });
     auto* first = static_cast<DynsolveView*>(frame.add_child(new DynsolveView, " New Window"));
     first->open_structure();
@@ -762,11 +726,44 @@ int main(int argc, char** argv)
         v->set_presentation(shown);
         return static_cast<QWidget*>(v);
     });
+    ui::screenshot::add("structure-turned", [&frame] {
+        // A Shift drag turns the view; the picture follows the mouse.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        v->on_mouse({ui::MouseEvent::left_down, 100, 100, ui::MK_LBUTTON | ui::MK_SHIFT});
+        v->on_mouse({ui::MouseEvent::move, 160, 130, ui::MK_LBUTTON | ui::MK_SHIFT});
+        v->on_mouse({ui::MouseEvent::left_up, 160, 130, ui::MK_SHIFT});
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-printed", [&frame] {
+        // The page the print command makes of a structure window, as an
+        // A4 page of 595 x 842 pixels.
+        auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
+        v->open_structure();
+        ui::Bitmap page(595, 842);
+        {
+            ui::DC dc(page);
+            dc.set_printing(true);
+            ui::PrintInfo info;
+            info.draw_rect = {0, 0, 595, 842};
+            v->on_print(dc, info);
+        }
+        auto* label = new QLabel;
+        label->setPixmap(QPixmap::fromImage(page.image()));
+        label->resize(595, 842);
+        return static_cast<QWidget*>(label);
+    });
     ui::screenshot::add("solid", [&frame] {
         auto* v = static_cast<DynsolveView*>(frame.add_child(new DynsolveView));
         v->open_structure();
         v->toggle_solid();
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("about-dialog", [&frame] {
+        auto* d = new AboutDialog(sys::memory_status() ? std::optional<std::uint64_t>(sys::memory_status()->available_bytes)
+                                                       : std::nullopt);
+        d->create(&frame);
+        return static_cast<QWidget*>(d);
     });
     ui::screenshot::add("node-dialog", [&frame] {
         auto* d = new NodeDialog;

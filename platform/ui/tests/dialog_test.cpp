@@ -2,6 +2,7 @@
 #include "platform/ui/dialog.h"
 
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "platform/ui/asker.h"
@@ -323,6 +324,26 @@ TEST(ListView, ReportModeRowsAndColumns)
     EXPECT_EQ(d.list_view(1300).selected(), 2);
     lv.delete_all_items();
     EXPECT_EQ(lv.item_count(), 0);
+}
+
+TEST(ListView, ColumnsAlignTheirTexts)
+{
+    ui::Dialog d(302, "aligned");
+    ui::ListView lv = d.list(1301);
+    lv.insert_column(0, "番号", 60, ui::ColumnAlign::right);
+    lv.insert_column(1, "名称", 80);
+    lv.insert_column(2, "値", 80, ui::ColumnAlign::centre);
+    lv.insert_item(0, "12");
+    lv.set_item_text(0, 1, "abc");
+    lv.set_item_text(0, 2, "1.5");
+    const QTreeWidgetItem* item = lv.widget()->topLevelItem(0);
+    ASSERT_NE(item, nullptr);
+    const auto h = [&](int col) { return int(Qt::Alignment(item->textAlignment(col)) & Qt::AlignHorizontal_Mask); };
+    EXPECT_EQ(h(0), int(Qt::AlignRight));
+    EXPECT_EQ(h(1), int(Qt::AlignLeft));
+    EXPECT_EQ(h(2), int(Qt::AlignHCenter));
+    EXPECT_EQ(int(Qt::Alignment(lv.widget()->headerItem()->textAlignment(0)) & Qt::AlignHorizontal_Mask),
+              int(Qt::AlignRight));
 }
 
 TEST(Grid, FixedHeadingsAreNotEditable)

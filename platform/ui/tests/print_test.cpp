@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
@@ -175,6 +176,23 @@ TEST(PrintPreview, DrawsThePagesItWouldPrint)
     EXPECT_EQ(script.preview_pages()[0], 3);
     EXPECT_EQ(script.shown()[0].text, "印刷プレビュー");
     EXPECT_EQ(doc.pages, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(PrintSetup, AskedOnAPrinterOrSaidToGoToPdf)
+{
+    ui::ScriptedAsker script;
+    script.answer_print(false);
+    EXPECT_FALSE(ui::print_setup());
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // No printer: said once, and no print dialog.
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_NE(script.messages()[0].find("PDF"), std::string::npos);
+        EXPECT_EQ(script.pending(), 1u);
+    } else {
+        // A printer: its dialog asked, cancelled, nothing said.
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(script.pending(), 0u);
+    }
 }
 
 }  // namespace
