@@ -17,6 +17,7 @@
 #include "dynsolve/core/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/members/static_member_families.h"
 
 namespace statsolve {
 
@@ -126,6 +127,24 @@ void beam_tangent(const MemberData& md, const dyn::ElementData& e, std::int32_t 
     if (!(md.rigid_i == 0.0 && md.rigid_j == 0.0)) RIGID_ZONE_MATRIX_STATIC(dyn::mat12(K), md.rigid_i, md.rigid_j);
 }
 
+// A member family's iteration force in global axes: its selector-0
+// tangent carried to the node freedoms (rigid floors included) times the
+// gathered increments, as the other matrix types' forces are formed.
+void family_force(const ControlRecord& control, int m, const Array1<dyn::NodeData>& nodes, const MemberData& md,
+                  const dyn::ElementData& e, Vec1<const double> disp_step, Vec1<const double> member_end_axes,
+                  Vec1<double> f, int& status)
+{
+    dyn::MemberMatrix K;
+    const int stored_sums = 0;
+    ELEMENT_STIFFNESS_FAMILY_STATIC(stored_sums, control, control.type_analysis, m, md, e, dyn::mat12(K),
+                                    Member_families, status);
+    if (status != 0) return;
+    const ParameterRecord& parameter = Member_families.parameter ? *Member_families.parameter : Parameter;
+    dyn::to_node_freedoms(K, md, m, member_end_axes, nodes, parameter);
+    const Vec12 d = gather_raw(md, disp_step);
+    product(K, c12(d), f);
+}
+
 }  // namespace
 
 bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t type_analysis)
@@ -137,6 +156,7 @@ bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t typ
     case 8: return type_analysis <= 8 || static_spring_rule_built(rule_code);
     default: break;
     }
+    if (member_family_type(t)) return true;
     const int dec = decade(t);
     return (dec >= 2 && dec <= 4) || t > 70;
 }
@@ -158,12 +178,15 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
     const MemberData& md = members(m);
     if (md.inactive != 0) return false;
     const std::int32_t t = md.element_type;
-    // The member families' recovery of their internal state belongs to
-    // their own routines, which this build does not carry: passed over.
-    if (decade(t) != 0 && t > 0) return false;
     const Vec12 d = gather_raw(md, disp_step);
     Vec12 out{};
-    if (t <= 1) {
+    if (member_family_type(t)) {
+        // The slot holds the family's selector-0 tangent of the committed
+        // state, which the tangent pass formed after the last commit.
+        ELEMENT_FORCE_T01_STATIC(member_matrix(m), c12(d), v12(out));
+    } else if (decade(t) != 0 && t > 0) {
+        return false;
+    } else if (t <= 1) {
         ELEMENT_FORCE_T01_STATIC(member_matrix(m), c12(d), v12(out));
     } else if (t == 3) {
         ELEMENT_FORCE_T03_STATIC(member_matrix(m), c12(d), v12(out));
@@ -176,10 +199,11 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
     return true;
 }
 
-void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>& nodes,
+void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
                                const Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
                                const int& count, const Array1<dyn::ElementData>& elements, Vec1<const double>,
-                               Vec1<const double> disp_step, Vec1<const double>, Vec1<double> vector, int& status)
+                               Vec1<const double> disp_step, Vec1<const double> member_end_axes, Vec1<double> vector,
+                               int& status)
 {
     status = 0;
     const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -192,7 +216,17 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>
         return;
     }
     Mat1<double> area(work.data(), 12, n);
-    for (int m = 1; m <= count; ++m) ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, area.col(m));
+    for (int m = 1; m <= count; ++m) {
+        const MemberData& md = members(m);
+        if (md.inactive != 0 || !member_family_type(md.element_type)) {
+            ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, area.col(m));
+            continue;
+        }
+        // A member family forms its force from its own state; a member it
+        // cannot form stops the iteration before the vector is touched.
+        family_force(control, m, nodes, md, elements(md.nm_element), disp_step, member_end_axes, area.col(m), status);
+        if (status != 0) return;
+    }
     for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));
 }
 
@@ -260,17 +294,33 @@ void CAL_STRESS_PA(const int& count, Array1<MemberData>& members, const Array1<d
     energy_sum += total;
 }
 
-void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
-                                  const Array1<dyn::ElementData>&, Vec1<const double> disp_total,
+                                  const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
                                   Mat1<double> end_force_committed, Array1<dyn::LinkSpringState>& link_state)
 {
     MemberData& md = members(m);
     if (md.inactive != 0) return;
     const std::int32_t t = md.element_type;
-    // The member families commit through their own state routines, which
-    // this build does not carry; decade 0 re-forms its end forces.
+    if (member_family_type(t)) {
+        Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+        Vec12 F{};
+        bool replace = false;
+        int changed = 0, status = 0;
+        UPDATE_STATE_FAMILY_STATIC(control, type_analysis, m, md, elements(md.nm_element), v12(dU), c12(U), v12(F),
+                                   replace, changed, Member_families, status);
+        // A member that could not be advanced keeps everything; the driver
+        // stops the step on Member_families.step_error.
+        if (status != 0) return;
+        const std::int32_t t2 = t;
+        if (t2 == 11 || t2 == 12 || t2 == 15 || t2 >= 51) md.stiffness_changed = changed;
+        const Vec12 g = to_global(F, m, member_end_axes);
+        for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = (replace ? 0.0 : end_force_committed(k, m)) + g[k - 1];
+        return;
+    }
+    // Decade 0 re-forms its end forces.
     if (t > 0 && decade(t) != 0) return;
     if (t == 2) {
         dyn::LinkSpringState& s = link_state(m);
@@ -297,7 +347,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
     for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = g[k - 1];
 }
 
-void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
@@ -320,6 +370,12 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std:
         } else if (t == 8) {
             if (type_analysis == 8) return;
             dyn::ELEM_T8_STIFFNESS(link_state(m), link_state(m).values, K);
+        } else if (member_family_type(t)) {
+            const int stored_sums = 0;
+            ELEMENT_STIFFNESS_FAMILY_STATIC(stored_sums, control, type_analysis, m, md, e, dyn::mat12(K),
+                                            Member_families, status);
+            // A member that cannot be formed keeps its slot; the step stops.
+            if (status != 0) return;
         } else if (t == 10 || t == 20 || (decade(t) >= 2 && decade(t) <= 4) || t > 70) {
             // No stiffness: the cleared matrix is stored.
         } else {
@@ -353,10 +409,11 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
     status = failed;
 }
 
-void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& type_analysis,
+void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
                                       const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                       Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
-                                      const int& count, Vec1<const double> member_end_axes)
+                                      const int& count, Vec1<const double> member_end_axes,
+                                      const Array1<dyn::ElementData>* elements)
 {
     dyn::log_list(" 接線剛性の計算", count, type_analysis);
     if (type_analysis == 7 || count <= 0) return;
@@ -364,8 +421,22 @@ void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& 
         const MemberData& md = members(m);
         if (excluded(md) || md.stiffness_changed == 0) continue;
         const std::int32_t t = md.element_type;
-        // Families (selector-1 tangents not in this build), 13-19 and the
-        // two-node types are passed over; the pass goes on to the next.
+        if (t == 11 || t == 12 || (t >= 51 && t <= 70)) {
+            if (md.inactive != 0 || elements == nullptr) continue;
+            // Selector 1: the sections summed afresh from the fibres. A
+            // member that cannot be formed keeps its slot and is named in
+            // Member_families.step_error; the pass goes on.
+            const int fibre_sums = 1;
+            dyn::MemberMatrix K;
+            int status = 0;
+            ELEMENT_STIFFNESS_FAMILY_STATIC(fibre_sums, control, type_analysis, m, md,
+                                            (*elements)(md.nm_element), dyn::mat12(K), Member_families, status);
+            if (status != 0) continue;
+            member_matrix(m) = K;
+            dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+            continue;
+        }
+        // 13-19 and the two-node types are passed over; the pass goes on.
         if (family(t) || t <= 10) continue;
         member_matrix(m).reset();
         dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);

@@ -50,8 +50,9 @@ inline constexpr int CODE_FORCE_WORK_AREA = 1;
 
 // True when the loops of this build carry a member of this element type
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
-// (forces, stresses, state, tangent). False for the member families 11-19
-// and 51-70, for the decade-0 types whose state or tangent needs a routine
+// (forces, stresses, state, tangent). True for the member families 11-19
+// and 51-70 (static_member_families.h; their set-up refuses what their
+// tables cannot carry). False for the decade-0 types whose state or tangent needs a routine
 // this build lacks (3, 4, 5, 7, 9), for a type-8 spring whose rule is not
 // carried (static_spring_rule_built) and for a type-2 spring whose rule is
 // not carried (static_shear_spring_built), both from type_analysis 9 on.
@@ -72,8 +73,9 @@ void ELEMENT_FORCE_T06_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, 
 // the increment's disp_step so far, by the dispatch of
 // ELEMENT_FORCES_ALL_STATIC. Returns false (f untouched) when the member is
 // passed over: inactive, codes 7, 9, 10, 20, a type-6 member whose model
-// switch (place 13 + 0.5, truncated) is 0, decades 2-4, codes above 70, and
-// the member families this build lacks.
+// switch (place 13 + 0.5, truncated) is 0, decades 2-4 and codes above 70.
+// A member family (11-19, 51-70) gives its slot times the increments: the
+// tangent pass leaves there the selector-0 tangent of its committed state.
 bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
                               const Array1<dyn::MemberMatrix>& member_matrix,
                               const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
@@ -81,9 +83,16 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
 
 // ELEMENT_FORCES_ALL_STATIC  vector -= every member's end-force increment,
 // evaluated into a 12 x count work area first and subtracted member after
-// member in a serial pass (members share equations).
+// member in a serial pass (members share equations). An active member of
+// a family forms its increment from its own committed state
+// (ELEMENT_FORCE_FAMILY_STATIC's tangent with the tables of
+// Member_families, carried to the node freedoms with member_end_axes and
+// rigid floors).
 // status  out  0 done; CODE_FORCE_WORK_AREA the work area could not be
-//              obtained (the log says so; vector unchanged).
+//              obtained (the log says so; vector unchanged); a family's
+//              code (CODE_MEMBER_FAMILY_SINGULAR, _RECORDS, _WORK_AREA)
+//              when a member cannot be formed: the log names it, the
+//              vector is unchanged and the driver ends the step.
 void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
                                const Array1<dyn::MemberMatrix>& member_matrix,
                                const Array1<dyn::MemberData>& members, const int& count,
@@ -127,7 +136,12 @@ void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Arr
 // type_analysis 9 on, else its forces grow linearly; its section forces
 // 1-3 then mirror its spring forces. 6, 9, 10, 20,
 // decades 2-4 and codes above 70 keep everything. Inactive members keep
-// everything.
+// everything. A member family runs UPDATE_STATE_FAMILY_STATIC with the
+// tables of Member_families: column m grows by the global image of its
+// end-force increment (type 15: is set to the image of its section
+// forces), and codes 11, 12, 15, 51-70 store their change flag. A member
+// that cannot be advanced keeps everything and its code is kept in
+// Member_families.step_error, on which the driver ends the step.
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
@@ -144,8 +158,13 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
 // stays linear; then its rigid zones. Types 2 and 8 keep their slot at 8
 // and otherwise take ELEMENT_STIFFNESS_T02 / ELEM_T8_STIFFNESS of their
 // state; 6 and 7 keep; 10, 20,
-// decades 2-4 and codes above 70 store the cleared matrix.
-// status  out  0; 1 the beam's clear length is not positive (slot cleared).
+// decades 2-4 and codes above 70 store the cleared matrix. A member family
+// (11-19, 51-70) takes its selector-0 tangent at every analysis code
+// (ELEMENT_STIFFNESS_FAMILY_STATIC with the tables of Member_families).
+// status  out  0; 1 the beam's clear length is not positive (slot cleared);
+//              a family's code (CODE_MEMBER_FAMILY_SINGULAR, _RECORDS,
+//              _WORK_AREA): the member keeps its slot, the log names it and
+//              the driver ends the step.
 void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
@@ -167,13 +186,18 @@ void GET_NONLINEAR_STIFF_PA(const ControlRecord& control, const std::int32_t& ty
 // ELEMENT_STIFFNESS_CHANGED_STATIC  Logs " 接線剛性の計算", count and
 // type_analysis; at 7 or without members nothing more. Otherwise every
 // member whose change_flag is set and exclusion mark is not -1 is visited:
-// codes 11, 12, 51-70 take their family's selector-1 tangent (not in this
-// build: left as they are), 13-19 and decade 0 are passed over, code 20,
-// decades 2-4 and 71 up store the cleared matrix. No member ends the pass.
+// active codes 11, 12, 51-70 take their family's selector-1 tangent
+// (ELEMENT_STIFFNESS_FAMILY_STATIC with the tables of Member_families; the
+// sections summed afresh, with the floor's log lines) into their slot; a
+// member that cannot be formed keeps its slot and is kept in
+// Member_families.step_error; without elements they are passed over. 13-19
+// and decade 0 are passed over, code 20, decades 2-4 and 71 up store the
+// cleared matrix. No member ends the pass.
 void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
                                       const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                       Array1<dyn::MemberMatrix>& member_matrix,
                                       const Array1<dyn::MemberData>& members, const int& count,
-                                      Vec1<const double> member_end_axes);
+                                      Vec1<const double> member_end_axes,
+                                      const Array1<dyn::ElementData>* elements = nullptr);
 
 }  // namespace statsolve
