@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "dynsolve/core/elements/hinge_dispatch.h"
 #include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/tests/members_fixture.h"
@@ -272,6 +274,164 @@ TEST_F(Families, Type15SectionsOfDifferentFibreCountsAreRefused)
         EXPECT_EQ(t.fibre.FIBRE_STATE_TABLE, states);
     }
     EXPECT_NE(log.text().find("材端断面のファイバー数が異なる部材"), std::string::npos) << log.text();
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t layout_of(int slot)
+{
+    std::size_t idx = 0;
+    while (dyn::FIBRE_TYPES[idx].slot != slot) ++idx;
+    return idx;
+}
+
+// Tables of one plastic-hinge member (type 16: hinges at both ends; 17:
+// also at the centre): each hinge three records N, My, Mz of stiffness
+// 1e9, second stiffness 1e3 and full-plastic value Np (N, My) or Mp (Mz).
+dyn::HingeSectionTables hinge_member(int type, double Np, double Mp)
+{
+    const std::size_t idx = layout_of(type);
+    const dyn::FibreTypeLayout& L = dyn::FIBRE_TYPES[idx];
+    dyn::HingeSectionTables t;
+    t.fibre.work[idx].assign(static_cast<std::size_t>(L.member_words), 0.0);
+    for (int h = 0; h < L.pairs; ++h) {
+        t.fibre.ranges[idx].push_back(3 * h + 1);
+        t.fibre.ranges[idx].push_back(3);
+        dyn::set_word_pair(t.fibre.work[idx][static_cast<std::size_t>(h * L.block_words)], 3 * h + 1, 3);
+    }
+    const int records = 3 * L.pairs;
+    t.fibre.FIBRE_TABLE.assign(static_cast<std::size_t>(24 * records), 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(static_cast<std::size_t>(14 * records), 0.0);
+    Vec1<double> f(t.fibre.FIBRE_TABLE);
+    for (int r = 1; r <= records; ++r) {
+        dyn::fibre_slot(f, r, 1) = 1e9;
+        dyn::fibre_slot(f, r, 2) = 1e3;
+        dyn::fibre_slot(f, r, 4) = r % 3 == 0 ? Mp : Np;
+    }
+    t.words.assign(1);
+    return t;
+}
+
+// A hinge member bent by turning its j end about z (every other end
+// freedom held) is elastic at first (4EI/L per radian at the turned end)
+// and then holds the full-plastic moment at that end: the moment reaches Mp
+// and does not pass it by more than the hinges' second stiffness allows.
+TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
+{
+    for (const int type : {16, 17}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const double Mp = 100.0;
+        dyn::HingeSectionTables t = hinge_member(type, 1e9, Mp);
+        dyn::ModelTypeTable types;
+        statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
+        dyn::ElementData element = members_fixture::example_section();
+        element.model_ordinal = 1;
+        dyn::MemberData member = members_fixture::rigid_member(4.0);
+        member.element_type = type;
+        member.n_model_type = 1;
+        Mat12 K0{};
+        int status = -1;
+        dyn::set_up_hinge_family(dyn::ControlRecord{}, types, element, member, 1, famfix::m12(K0), t, status);
+        ASSERT_EQ(status, 0);
+        statsolve::MemberFamilyTables tables;
+        tables.hinge = &t;
+        tables.model_types = &types;
+        statsolve::ControlRecord control;
+        control.type_analysis = 9;
+        // Steps of a fiftieth of the yield rotation: the event that crosses
+        // yield overshoots by at most one step's elastic moment.
+        const double step = 5e-6, elastic = 4.0 * element.E * element.RIZ / member.length;
+        Vec12 total{}, U{};
+        double largest = 0.0;
+        for (int i = 0; i < 400; ++i) {
+            Vec12 dU{}, F{};
+            dU[11] = step;
+            bool replace = true;
+            int changed = -1;
+            statsolve::UPDATE_STATE_FAMILY_STATIC(control, 9, 1, member, element, famfix::v12(dU), famfix::c12(U),
+                                                  famfix::v12(F), replace, changed, tables, status);
+            ASSERT_EQ(status, 0);
+            U[11] += step;
+            for (int k = 0; k < 12; ++k) total[static_cast<std::size_t>(k)] += F[static_cast<std::size_t>(k)];
+            if (i == 0) {
+                EXPECT_NEAR(F[11], elastic * step, 1e-3 * elastic * step);
+            }
+            largest = std::max(largest, total[11]);
+        }
+        EXPECT_LT(largest, 1.02 * Mp);
+        EXPECT_GT(total[11], 0.98 * Mp);
+    }
+}
+
+// An elastic strut (type 18, the half-member chain with its fibre section
+// at mid-length) shortened under geometric non-linearity: its axial force
+// rises to the Euler load π²EI/L² of the pin-ended member and does not pass
+// it; its tangent has lost most of its axial stiffness there.
+TEST_F(Families, BraceBucklesAtTheEulerLoad)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0;
+    const std::size_t idx = layout_of(18);
+    dyn::HingeSectionTables t;
+    t.fibre.ranges[idx] = {1, 4};
+    t.fibre.work[idx].assign(74, 0.0);
+    dyn::set_word_pair(t.fibre.work[idx][0], 1, 4);
+    t.fibre.FIBRE_TABLE.assign(4 * 24, 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(4 * 14, 0.0);
+    dyn::ElementData element;
+    element.E = E; element.G = E / 2.6; element.A = A;
+    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
+    element.model_ordinal = 1;
+    const double a = std::sqrt(I / A);
+    Vec1<double> f(t.fibre.FIBRE_TABLE);
+    for (int k = 0; k < 4; ++k) {
+        dyn::set_word_int(dyn::fibre_slot(f, k + 1, 0), 1);
+        dyn::fibre_slot(f, k + 1, 1) = E;
+        dyn::fibre_slot(f, k + 1, 11) = element.G;
+        dyn::fibre_slot(f, k + 1, 12) = A / 4;
+        dyn::fibre_slot(f, k + 1, 15) = k % 2 == 0 ? a : -a;
+        dyn::fibre_slot(f, k + 1, 16) = k < 2 ? a : -a;
+    }
+    t.words.assign(1);
+    dyn::ModelTypeTable types;
+    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
+    dyn::MemberData member = members_fixture::rigid_member(L);
+    member.element_type = 18;
+    member.n_model_type = 1;
+    Mat12 K0{};
+    int status = -1;
+    // The set-up reads the shared half chain, as the static routines do.
+    dyn::ModelTypeTable half = types;
+    half.segment_count(18) = 3;
+    dyn::set_up_hinge_family(dyn::ControlRecord{}, half, element, member, 1, famfix::m12(K0), t, status);
+    ASSERT_EQ(status, 0);
+    statsolve::MemberFamilyTables tables;
+    tables.hinge = &t;
+    tables.model_types = &types;
+    statsolve::ControlRecord control;
+    control.type_analysis = 8;
+    const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
+    Vec12 U{}, total{};
+    double largest = 0.0;
+    for (int i = 0; i < 400; ++i) {
+        Vec12 dU{}, F{};
+        dU[6] = -1e-3;
+        bool replace = true;
+        int changed = -1;
+        statsolve::UPDATE_STATE_FAMILY_STATIC(control, 8, 1, member, element, famfix::v12(dU), famfix::c12(U),
+                                              famfix::v12(F), replace, changed, tables, status);
+        ASSERT_EQ(status, 0);
+        U[6] += -1e-3;
+        for (int k = 0; k < 12; ++k) total[static_cast<std::size_t>(k)] += F[static_cast<std::size_t>(k)];
+        largest = std::max(largest, -total[6]);
+    }
+    EXPECT_LT(largest, 1.01 * Pcr);
+    EXPECT_GT(-total[6], 0.95 * Pcr);
+    Mat12 Kt{};
+    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, member, element, famfix::m12(Kt), tables, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_LT(at(Kt, 1, 1), 0.2 * E * A / L);
 }
 
 }  // namespace
