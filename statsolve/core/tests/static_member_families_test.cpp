@@ -435,3 +435,77 @@ TEST_F(Families, BraceBucklesAtTheEulerLoad)
 }
 
 }  // namespace
+
+namespace {
+
+// A type-15 member of length L whose two sections each hold four elastic
+// fibres (E, area 1, at y = ±1, z = ±2), set up through the shared set-up.
+struct FibreElement15 {
+    dyn::HingeSectionTables t = fibre_member_15(4, 4);
+    dyn::ModelTypeTable types;
+    dyn::ElementData element = members_fixture::example_section();
+    dyn::MemberData member = members_fixture::rigid_member(5.0);
+    statsolve::MemberFamilyTables tables;
+    statsolve::ControlRecord control;
+    static constexpr double y[4] = {1.0, -1.0, 1.0, -1.0}, z[4] = {2.0, 2.0, -2.0, -2.0};
+
+    FibreElement15()
+    {
+        Vec1<double> f(t.fibre.FIBRE_TABLE);
+        for (int r = 1; r <= 8; ++r) {
+            dyn::set_word_int(dyn::fibre_slot(f, r, 0), 1);
+            dyn::fibre_slot(f, r, 1) = 2.0e4;
+            dyn::fibre_slot(f, r, 2) = 2.0e2;
+            dyn::fibre_slot(f, r, 4) = 1.0e9;
+            dyn::fibre_slot(f, r, 11) = 8.0e3;
+            dyn::fibre_slot(f, r, 12) = 1.0;
+            dyn::fibre_slot(f, r, 15) = y[(r - 1) % 4];
+            dyn::fibre_slot(f, r, 16) = z[(r - 1) % 4];
+        }
+        t.history_short.assign(8 * dyn::FIBRE_HISTORY_SHORT_WORDS, 0.0);
+        for (int r = 1; r <= 8; ++r)
+            dyn::set_word_pair(dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 0), r, 0);
+        statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
+        element.model_ordinal = 1;
+        member.element_type = 15;
+        member.n_model_type = 1;
+        Mat12 K{};
+        int status = -1;
+        dyn::set_up_hinge_family(dyn::ControlRecord{}, types, element, member, 1, famfix::m12(K), t, status);
+        EXPECT_EQ(status, 0);
+        tables.hinge = &t;
+        tables.model_types = &types;
+    }
+    double strain(int r) { return dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 1); }
+};
+
+// The strains of the type-15 sections follow the slope-deflection field of
+// the member: an axial increment strains every fibre alike; a rotation θy
+// at end i bends the i-end section by -4θ/L·z and the j-end one by 2θ/L·z.
+TEST_F(Families, Type15FibreStrainsFollowTheEndIncrements)
+{
+    struct Case { const char* what; int freedom; double value; double ey_i, ey_j, e0; };
+    const double L = 5.0, theta = 1e-4, delta = 2e-4;
+    const Case cases[] = {
+        {"axial", 7, delta, 0.0, 0.0, delta / L},
+        {"rotation about y at i", 5, theta, -4.0 * theta / L, 2.0 * theta / L, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FibreElement15 s;
+        Vec12 dU{}, U{}, F{};
+        dU[static_cast<std::size_t>(c.freedom - 1)] = c.value;
+        bool replace = false;
+        int changed = -1, status = -1;
+        statsolve::UPDATE_STATE_FAMILY_STATIC(s.control, 9, 1, s.member, s.element, famfix::v12(dU),
+                                              famfix::c12(U), famfix::v12(F), replace, changed, s.tables, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_TRUE(replace);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(s.strain(k + 1), c.e0 + c.ey_i * FibreElement15::z[k], 1e-15) << k;
+            EXPECT_NEAR(s.strain(k + 5), c.e0 + c.ey_j * FibreElement15::z[k], 1e-15) << k;
+        }
+    }
+}
+
+}  // namespace
