@@ -287,6 +287,24 @@ std::size_t layout_of(int slot)
     return idx;
 }
 
+// Member 1 of the hinge tables t set up through the shared set-up (whose
+// half chains have three sub-elements, as the static routines run them),
+// and the tables made the run's, with the static model-type table.
+statsolve::MemberFamilyTables hinge_run(dyn::HingeSectionTables& t, dyn::ModelTypeTable& types,
+                                        const dyn::ElementData& element, const dyn::MemberData& member, int& status)
+{
+    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
+    dyn::ModelTypeTable half = types;
+    half.segment_count(18) = 3;
+    half.segment_count(19) = 3;
+    Mat12 K{};
+    dyn::set_up_hinge_family(dyn::ControlRecord{}, half, element, member, 1, famfix::m12(K), t, status);
+    statsolve::MemberFamilyTables tables;
+    tables.hinge = &t;
+    tables.model_types = &types;
+    return tables;
+}
+
 // Tables of one plastic-hinge member (type 16: hinges at both ends; 17:
 // also at the centre): each hinge three records N, My, Mz of stiffness
 // 1e9, second stiffness 1e3 and full-plastic value Np (N, My) or Mp (Mz).
@@ -314,6 +332,21 @@ dyn::HingeSectionTables hinge_member(int type, double Np, double Mp)
     return t;
 }
 
+// Fibre r of the tables: code 1 of modulus E that does not yield (second
+// modulus E / 100, strength 1e9), shear modulus G, area A at (y, z).
+void elastic_fibre(dyn::HingeSectionTables& t, int r, double E, double G, double A, double y, double z)
+{
+    Vec1<double> f(t.fibre.FIBRE_TABLE);
+    dyn::set_word_int(dyn::fibre_slot(f, r, 0), 1);
+    dyn::fibre_slot(f, r, 1) = E;
+    dyn::fibre_slot(f, r, 2) = E / 100;
+    dyn::fibre_slot(f, r, 4) = 1.0e9;
+    dyn::fibre_slot(f, r, 11) = G;
+    dyn::fibre_slot(f, r, 12) = A;
+    dyn::fibre_slot(f, r, 15) = y;
+    dyn::fibre_slot(f, r, 16) = z;
+}
+
 // A hinge member bent by turning its j end about z (every other end
 // freedom held) is elastic at first (4EI/L per radian at the turned end)
 // and then holds the full-plastic moment at that end: the moment reaches Mp
@@ -325,19 +358,14 @@ TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
         const double Mp = 100.0;
         dyn::HingeSectionTables t = hinge_member(type, 1e9, Mp);
         dyn::ModelTypeTable types;
-        statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
         dyn::ElementData element = members_fixture::example_section();
         element.model_ordinal = 1;
         dyn::MemberData member = members_fixture::rigid_member(4.0);
         member.element_type = type;
         member.n_model_type = 1;
-        Mat12 K0{};
         int status = -1;
-        dyn::set_up_hinge_family(dyn::ControlRecord{}, types, element, member, 1, famfix::m12(K0), t, status);
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
         ASSERT_EQ(status, 0);
-        statsolve::MemberFamilyTables tables;
-        tables.hinge = &t;
-        tables.model_types = &types;
         statsolve::ControlRecord control;
         control.type_analysis = 9;
         // Steps of a fiftieth of the yield rotation: the event that crosses
@@ -384,31 +412,16 @@ TEST_F(Families, BraceBucklesAtTheEulerLoad)
     element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
     element.model_ordinal = 1;
     const double a = std::sqrt(I / A);
-    Vec1<double> f(t.fibre.FIBRE_TABLE);
-    for (int k = 0; k < 4; ++k) {
-        dyn::set_word_int(dyn::fibre_slot(f, k + 1, 0), 1);
-        dyn::fibre_slot(f, k + 1, 1) = E;
-        dyn::fibre_slot(f, k + 1, 11) = element.G;
-        dyn::fibre_slot(f, k + 1, 12) = A / 4;
-        dyn::fibre_slot(f, k + 1, 15) = k % 2 == 0 ? a : -a;
-        dyn::fibre_slot(f, k + 1, 16) = k < 2 ? a : -a;
-    }
+    for (int k = 0; k < 4; ++k)
+        elastic_fibre(t, k + 1, E, element.G, A / 4, k % 2 == 0 ? a : -a, k < 2 ? a : -a);
     t.words.assign(1);
     dyn::ModelTypeTable types;
-    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
     dyn::MemberData member = members_fixture::rigid_member(L);
     member.element_type = 18;
     member.n_model_type = 1;
-    Mat12 K0{};
     int status = -1;
-    // The set-up reads the shared half chain, as the static routines do.
-    dyn::ModelTypeTable half = types;
-    half.segment_count(18) = 3;
-    dyn::set_up_hinge_family(dyn::ControlRecord{}, half, element, member, 1, famfix::m12(K0), t, status);
+    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
     ASSERT_EQ(status, 0);
-    statsolve::MemberFamilyTables tables;
-    tables.hinge = &t;
-    tables.model_types = &types;
     statsolve::ControlRecord control;
     control.type_analysis = 8;
     const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
@@ -451,30 +464,16 @@ struct FibreElement15 {
 
     FibreElement15()
     {
-        Vec1<double> f(t.fibre.FIBRE_TABLE);
-        for (int r = 1; r <= 8; ++r) {
-            dyn::set_word_int(dyn::fibre_slot(f, r, 0), 1);
-            dyn::fibre_slot(f, r, 1) = 2.0e4;
-            dyn::fibre_slot(f, r, 2) = 2.0e2;
-            dyn::fibre_slot(f, r, 4) = 1.0e9;
-            dyn::fibre_slot(f, r, 11) = 8.0e3;
-            dyn::fibre_slot(f, r, 12) = 1.0;
-            dyn::fibre_slot(f, r, 15) = y[(r - 1) % 4];
-            dyn::fibre_slot(f, r, 16) = z[(r - 1) % 4];
-        }
+        for (int r = 1; r <= 8; ++r) elastic_fibre(t, r, 2.0e4, 8.0e3, 1.0, y[(r - 1) % 4], z[(r - 1) % 4]);
         t.history_short.assign(8 * dyn::FIBRE_HISTORY_SHORT_WORDS, 0.0);
         for (int r = 1; r <= 8; ++r)
             dyn::set_word_pair(dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 0), r, 0);
-        statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
         element.model_ordinal = 1;
         member.element_type = 15;
         member.n_model_type = 1;
-        Mat12 K{};
         int status = -1;
-        dyn::set_up_hinge_family(dyn::ControlRecord{}, types, element, member, 1, famfix::m12(K), t, status);
+        tables = hinge_run(t, types, element, member, status);
         EXPECT_EQ(status, 0);
-        tables.hinge = &t;
-        tables.model_types = &types;
     }
     double strain(int r) { return dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 1); }
 };
