@@ -314,8 +314,7 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         // A member that could not be advanced keeps everything; the driver
         // stops the step on Member_families.step_error.
         if (status != 0) return;
-        const std::int32_t t2 = t;
-        if (t2 == 11 || t2 == 12 || t2 == 15 || t2 >= 51) md.stiffness_changed = changed;
+        if (t == 11 || t == 12 || t == 15 || t >= 51) md.stiffness_changed = changed;
         const Vec12 g = to_global(F, m, member_end_axes);
         for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = (replace ? 0.0 : end_force_committed(k, m)) + g[k - 1];
         return;
