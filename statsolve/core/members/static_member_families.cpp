@@ -212,7 +212,8 @@ void ELEMENT_STIFFNESS_FAMILY_STATIC(const int& selector, const ControlRecord& c
 
 void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t& type_analysis, const int& m,
                                  const dyn::MemberData& member, const dyn::ElementData& element,
-                                 Vec1<const double> dU, Vec1<double> dF, MemberFamilyTables& tables, int& status)
+                                 Vec1<const double> dU, Vec1<const double> U, Vec1<double> dF,
+                                 MemberFamilyTables& tables, int& status)
 {
     clear(dF);
     dyn::MemberMatrix K;
@@ -220,9 +221,15 @@ void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_
     ELEMENT_STIFFNESS_FAMILY_STATIC(stored_sums, control, type_analysis, m, member, element, dyn::mat12(K), tables,
                                     status);
     if (status != 0) return;
+    Vec12 d{};
+    for (std::size_t j = 1; j <= 12; ++j) d[j - 1] = dU(j);
+    const std::int32_t t = member.element_type;
+    const double Lc = member.length - member.rigid_i - member.rigid_j;
+    if ((t == 18 || t == 19) && (type_analysis == 8 || type_analysis == 10) && Lc > 0.0)
+        d[6] += ((dU(8) - dU(2)) * (U(8) - U(2)) + (dU(9) - dU(3)) * (U(9) - U(3))) / Lc;
     for (std::size_t i = 1; i <= 12; ++i) {
         double s = 0.0;
-        for (std::size_t j = 1; j <= 12; ++j) s += K(i, j) * dU(j);
+        for (std::size_t j = 1; j <= 12; ++j) s += K(i, j) * d[j - 1];
         dF(i) = s;
     }
 }

@@ -52,7 +52,6 @@ struct MemberFamilyTables {
     dyn::HingeSectionTables* hinge = nullptr;      // types 15 to 19
     dyn::ArbitraryModels* arbitrary = nullptr;     // types 51 to 70
     const dyn::ModelTypeTable* model_types = nullptr;  // null: Model_type_table
-    const dyn::ParameterC* parameter = nullptr;        // null: Parameter (rigid floors)
     // The first output code of a pass that could not form a member (0 while
     // none); the driver clears it before a load step and stops on it.
     std::int32_t step_error = 0;
@@ -100,10 +99,15 @@ void ELEMENT_STIFFNESS_FAMILY_STATIC(const int& selector, const ControlRecord& c
 // ELEMENT_FORCE_FAMILY_STATIC  The end-force increment of an iteration:
 // dF = K dU with K the selector-0 tangent of the committed state, which is
 // what the chain's recovery and condensation give for the increment. dU is
-// the increment of the load step so far.
+// the increment of the load step so far, U the end displacements at the
+// last converged increment. The half-member chains (18, 19) are axial
+// springs: their elongation is dU(7) - dU(1), at analysis codes 8 and 10
+// plus [(dU(8) - dU(2))(U(8) - U(2)) + (dU(9) - dU(3))(U(9) - U(3))] / Lc
+// (Lc the clear length; the term is left out when Lc is not positive).
 void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t& type_analysis, const int& m,
                                  const dyn::MemberData& member, const dyn::ElementData& element,
-                                 Vec1<const double> dU, Vec1<double> dF, MemberFamilyTables& tables, int& status);
+                                 Vec1<const double> dU, Vec1<const double> U, Vec1<double> dF,
+                                 MemberFamilyTables& tables, int& status);
 
 // UPDATE_STATE_FAMILY_STATIC  The member after a converged increment dU
 // (U: its end displacements before it): sections, springs, hinges and the

@@ -127,22 +127,28 @@ void beam_tangent(const MemberData& md, const dyn::ElementData& e, std::int32_t 
     if (!(md.rigid_i == 0.0 && md.rigid_j == 0.0)) RIGID_ZONE_MATRIX_STATIC(dyn::mat12(K), md.rigid_i, md.rigid_j);
 }
 
-// A member family's iteration force in global axes: its selector-0
-// tangent carried to the node freedoms (rigid floors included) times the
-// gathered increments, as the other matrix types' forces are formed.
+// A member family's iteration force at its equation numbers: its
+// member-axis increment carried to global axes and, at rigid-floor slaves,
+// to the floor's master, the transpose of the gather.
 void family_force(const ControlRecord& control, int m, const Array1<dyn::NodeData>& nodes, const MemberData& md,
-                  const dyn::ElementData& e, Vec1<const double> disp_step, Vec1<const double> member_end_axes,
-                  Vec1<double> f, int& status)
+                  const dyn::ElementData& e, Vec1<const double> disp_total, Vec1<const double> disp_step,
+                  Vec1<const double> member_end_axes, Vec1<double> f, int& status)
 {
-    dyn::MemberMatrix K;
-    const int stored_sums = 0;
-    ELEMENT_STIFFNESS_FAMILY_STATIC(stored_sums, control, control.type_analysis, m, md, e, dyn::mat12(K),
-                                    Member_families, status);
+    const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+    const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+    Vec12 dF{};
+    ELEMENT_FORCE_FAMILY_STATIC(control, control.type_analysis, m, md, e, c12(dU), c12(U), v12(dF), Member_families,
+                                status);
     if (status != 0) return;
-    const ParameterRecord& parameter = Member_families.parameter ? *Member_families.parameter : Parameter;
-    dyn::to_node_freedoms(K, md, m, member_end_axes, nodes, parameter);
-    const Vec12 d = gather_raw(md, disp_step);
-    product(K, c12(d), f);
+    Vec12 g = to_global(dF, m, member_end_axes);
+    const int to_master = 2;
+    for (int end = 0; end < 2; ++end) {
+        const dyn::NodeData& nd = nodes(end == 0 ? md.node_i : md.node_j);
+        if (nd.floor_group != 0)
+            dyn::RIGID_FLOOR_FORCE(to_master, Vec1<double>(g.data() + 6 * end, 6), nd.floor_offset(1),
+                                   nd.floor_offset(2));
+    }
+    for (int k = 1; k <= 12; ++k) f(k) = g[k - 1];
 }
 
 }  // namespace
@@ -201,9 +207,9 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
 
 void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
                                const Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
-                               const int& count, const Array1<dyn::ElementData>& elements, Vec1<const double>,
-                               Vec1<const double> disp_step, Vec1<const double> member_end_axes, Vec1<double> vector,
-                               int& status)
+                               const int& count, const Array1<dyn::ElementData>& elements,
+                               Vec1<const double> disp_total, Vec1<const double> disp_step,
+                               Vec1<const double> member_end_axes, Vec1<double> vector, int& status)
 {
     status = 0;
     const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -224,7 +230,8 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::N
         }
         // A member family forms its force from its own state; a member it
         // cannot form stops the iteration before the vector is touched.
-        family_force(control, m, nodes, md, elements(md.nm_element), disp_step, member_end_axes, area.col(m), status);
+        family_force(control, m, nodes, md, elements(md.nm_element), disp_total, disp_step, member_end_axes,
+                     area.col(m), status);
         if (status != 0) return;
     }
     for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));

@@ -85,9 +85,9 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
 // evaluated into a 12 x count work area first and subtracted member after
 // member in a serial pass (members share equations). An active member of
 // a family forms its increment from its own committed state
-// (ELEMENT_FORCE_FAMILY_STATIC's tangent with the tables of
-// Member_families, carried to the node freedoms with member_end_axes and
-// rigid floors).
+// (ELEMENT_FORCE_FAMILY_STATIC with the tables of Member_families, on its
+// member-axis increments of disp_step and totals of disp_total), carried
+// to global axes and to the masters of rigid-floor slaves.
 // status  out  0 done; CODE_FORCE_WORK_AREA the work area could not be
 //              obtained (the log says so; vector unchanged); a family's
 //              code (CODE_MEMBER_FAMILY_SINGULAR, _RECORDS, _WORK_AREA)

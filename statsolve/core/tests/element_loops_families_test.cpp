@@ -30,7 +30,6 @@ struct FamilyModel {
         m.rigid_i = f.c.member.rigid_i;
         m.rigid_j = f.c.member.rigid_j;
         statsolve::Member_families = f.tables;
-        statsolve::Member_families.parameter = &md.parameter;
         md.control.type_analysis = 9;
     }
     ~FamilyModel() { statsolve::Member_families.reset(); }

@@ -87,8 +87,9 @@ TEST_F(Families, StateForcesFollowTheTangentForEveryChainType)
             ASSERT_EQ(status, 0);
             const Vec12 dU = famfix::small_increment(1e-6);
             Vec12 iteration{};
+            const Vec12 U = famfix::small_increment(3e-3);
             statsolve::ELEMENT_FORCE_FAMILY_STATIC(f.control, code, 1, f.c.member, f.c.element, famfix::c12(dU),
-                                                   famfix::v12(iteration), f.tables, status);
+                                                   famfix::c12(U), famfix::v12(iteration), f.tables, status);
             ASSERT_EQ(status, 0);
             const Vec12 expected = famfix::times(K, dU);
             double scale = 0.0;
@@ -445,6 +446,26 @@ TEST_F(Families, BraceBucklesAtTheEulerLoad)
     statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, member, element, famfix::m12(Kt), tables, status);
     ASSERT_EQ(status, 0);
     EXPECT_LT(at(Kt, 1, 1), 0.2 * E * A / L);
+
+    // The iteration force of the axial spring: a transverse increment dv
+    // of a chord already turned by v/L lengthens it by dv v / L at codes 8
+    // and 10, and not at 7 and 9.
+    const double v = 2.0, dv = 0.01;
+    Vec12 dU{}, Ut{}, dF{};
+    dU[7] = dv;
+    Ut[7] = v;
+    for (const std::int32_t code : {7, 8, 9, 10}) {
+        SCOPED_TRACE(code);
+        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, member, element, famfix::c12(dU), famfix::c12(Ut),
+                                               famfix::v12(dF), tables, status);
+        ASSERT_EQ(status, 0);
+        Mat12 Kc{};
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, member, element, famfix::m12(Kc), tables,
+                                                   status);
+        const double stretch = (code == 8 || code == 10) ? dv * v / L : 0.0;
+        EXPECT_NEAR(dF[6], at(Kc, 7, 7) * stretch, 1e-9 * std::abs(at(Kc, 7, 7)) * dv);
+        EXPECT_NEAR(dF[0], -dF[6], 1e-12 * std::abs(at(Kc, 7, 7)) * dv);
+    }
 }
 
 }  // namespace
