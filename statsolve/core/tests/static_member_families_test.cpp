@@ -529,3 +529,42 @@ TEST_F(Families, Type15FibreStrainsFollowTheEndIncrements)
 }
 
 }  // namespace
+
+namespace {
+
+// Past yield the tangent of the committed state predicts the state
+// update's forces of a small further increment in the same direction:
+// bilinear fibres stay on their branch, so the finite difference and the
+// tangent agree up to rounding.
+TEST_F(Families, TangentPredictsTheNextIncrementPastYield)
+{
+    chain_fixture::Law law;
+    law.fy = 200.0;   // yield strain 1e-3
+    for (const int type : {11, 12}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        famfix::ChainFamily f(type, law);
+        Vec12 big{};
+        big[11] = 0.01;   // θz at j: outer fibres strained well past yield
+        big[6] = 2e-4;
+        int status = -1;
+        f.commit(9, big, status);
+        ASSERT_EQ(status, 0);
+        const Mat12 K = f.tangent(0, 9, status);
+        ASSERT_EQ(status, 0);
+        Vec12 small{};
+        small[11] = 1e-6;
+        small[6] = 2e-8;
+        const Vec12 expected = famfix::times(K, small);
+        const Vec12 F = f.commit(9, small, status);
+        ASSERT_EQ(status, 0);
+        double scale = 0.0;
+        for (double v : expected) scale = std::max(scale, std::abs(v));
+        for (int k = 0; k < 12; ++k) EXPECT_NEAR(F[k], expected[k], 1e-6 * scale) << k + 1;
+        // The yielded tangent is softer in bending than the elastic one.
+        famfix::ChainFamily fresh(type, law);
+        const Mat12 K0 = fresh.tangent(0, 9, status);
+        EXPECT_LT(at(K, 12, 12), 0.9 * at(K0, 12, 12));
+    }
+}
+
+}  // namespace
