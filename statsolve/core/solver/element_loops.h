@@ -75,7 +75,9 @@ void ELEMENT_FORCE_T06_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, 
 // passed over: inactive, codes 7, 9, 10, 20, a type-6 member whose model
 // switch (place 13 + 0.5, truncated) is 0, decades 2-4 and codes above 70.
 // A member family (11-19, 51-70) gives its slot times the increments: the
-// tangent pass leaves there the selector-0 tangent of its committed state.
+// tangent pass leaves there the selector-0 tangent of its committed state
+// (without the half-member chains' second-order elongation, which needs
+// the totals: ELEMENT_FORCES_ALL_STATIC forms it).
 bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
                               const Array1<dyn::MemberMatrix>& member_matrix,
                               const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
