@@ -114,3 +114,42 @@ TEST(ElementLoopsFamilies, AMemberWithoutRecordsEndsTheStepUntouched)
 }
 
 }  // namespace
+
+namespace {
+
+// The family's iteration force is carried to global axes and to the floor
+// master by vector transforms; the slot reaches the same freedoms by the
+// matrix transforms. Both routes must agree for a turned member whose j end
+// is a rigid-floor slave.
+TEST(ElementLoopsFamilies, ForcesReachTheFloorMasterAsTheSlotDoes)
+{
+    FamilyModel s;
+    loopfix::Model& md = s.md;
+    // Member axes turned a quarter about Z: x along global y.
+    const double turned[9] = {0.0, -1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0};
+    for (int k = 0; k < 9; ++k) md.axes[static_cast<std::size_t>(k)] = md.axes[static_cast<std::size_t>(9 + k)] = turned[k];
+    md.parameter.rigid_floor_flag = 1;
+    md.nodes(2).floor_group = 1;
+    md.nodes(2).floor_offset(1) = 0.3;
+    md.nodes(2).floor_offset(2) = -0.2;
+    int status = -1;
+    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, status);
+    ASSERT_EQ(status, 0);
+    md.disp_step = loopfix::some_increments(md.n_eq, 1e-6);
+    std::vector<double> vector(static_cast<std::size_t>(md.n_eq), 0.0);
+    statsolve::ELEMENT_FORCES_ALL_STATIC(md.control, md.nodes, md.K, md.members, 1, md.elements,
+                                         Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                         md.axes_view(), Vec1<double>(vector), status);
+    ASSERT_EQ(status, 0);
+    double scale = 0.0;
+    std::vector<double> ref(static_cast<std::size_t>(md.n_eq), 0.0);
+    for (int r = 7; r <= 12; ++r)
+        for (int c = 7; c <= 12; ++c)
+            ref[static_cast<std::size_t>(r - 7)] -= md.K(1)(r, c) * md.disp_step[static_cast<std::size_t>(c - 7)];
+    for (double v : ref) scale = std::max(scale, std::abs(v));
+    ASSERT_GT(scale, 0.0);
+    for (int k = 0; k < md.n_eq; ++k) EXPECT_NEAR(vector[static_cast<std::size_t>(k)], ref[static_cast<std::size_t>(k)], 1e-10 * scale) << k;
+}
+
+}  // namespace
