@@ -31,18 +31,7 @@ const dyn::ModelTypeTable& model_types_of(const MemberFamilyTables& t)
     return t.model_types ? *t.model_types : Model_type_table;
 }
 
-// The half-member chains of types 18 and 19 are the shared ones: end i to
-// mid-length with the section (or hinge) last, in three sub-elements. The
-// static table counts five for them (its own finer division of the same
-// half member), which the shared division would read as a longer chain.
 constexpr int HALF_MEMBER_CHAIN = 3;
-dyn::ModelTypeTable half_chain_types(const dyn::ModelTypeTable& types)
-{
-    dyn::ModelTypeTable t = types;
-    t.segment_count(18) = HALF_MEMBER_CHAIN;
-    t.segment_count(19) = HALF_MEMBER_CHAIN;
-    return t;
-}
 
 // The analysis code the shared routines understand: linear buckling takes
 // the geometric terms of a geometrically non-linear analysis.
@@ -133,7 +122,7 @@ void tangent(const int& selector, const ControlRecord& control, const std::int32
 {
     const dyn::ControlRecord dc = family_control_static(control);
     const int ianal = shared_code(type_analysis);
-    const dyn::ModelTypeTable types = half_chain_types(model_types_of(tables));
+    const dyn::ModelTypeTable types = member_family_types_static(model_types_of(tables));
     const std::int32_t t = md.element_type;
     int shared = 0;
     if (chain_type(t)) {
@@ -166,6 +155,14 @@ void tangent(const int& selector, const ControlRecord& control, const std::int32
 }  // namespace
 
 bool member_family_type(std::int32_t t) { return (t >= 11 && t <= 19) || arbitrary_type(t); }
+
+dyn::ModelTypeTable member_family_types_static(const dyn::ModelTypeTable& types)
+{
+    dyn::ModelTypeTable t = types;
+    t.segment_count(18) = HALF_MEMBER_CHAIN;
+    t.segment_count(19) = HALF_MEMBER_CHAIN;
+    return t;
+}
 
 dyn::ControlRecord family_control_static(const ControlRecord& c)
 {
@@ -245,7 +242,7 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
     clear(F);
     const dyn::ControlRecord dc = family_control_static(control);
     const int ianal = shared_code(type_analysis);
-    const dyn::ModelTypeTable types = half_chain_types(model_types_of(tables));
+    const dyn::ModelTypeTable types = member_family_types_static(model_types_of(tables));
     const std::int32_t t = md.element_type;
     int shared = 0;
     try {

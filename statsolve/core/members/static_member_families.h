@@ -63,6 +63,15 @@ extern MemberFamilyTables Member_families;
 // True for the element types of the member families (11 to 19, 51 to 70).
 bool member_family_type(std::int32_t element_type);
 
+// The model-type table the shared chain routines are given: the static
+// table with the half-member chains of types 18 and 19 (end i to
+// mid-length, the section or hinge last) in the shared routines' three
+// sub-elements, where the static table counts five for the same half
+// member, a count the shared division would take for a different chain.
+// The family routines use it; the set-up of these members must use it too,
+// so that the set-up and the steps run one chain.
+dyn::ModelTypeTable member_family_types_static(const dyn::ModelTypeTable& types);
+
 // The dynamic solver's control values the family routines read, from the
 // static Control: the analysis code (linear buckling, 5, takes the
 // geometric terms as 8 does), the axial-stiffness floor on the section's

@@ -295,9 +295,10 @@ statsolve::MemberFamilyTables hinge_run(dyn::HingeSectionTables& t, dyn::ModelTy
                                         const dyn::ElementData& element, const dyn::MemberData& member, int& status)
 {
     statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
-    dyn::ModelTypeTable half = types;
-    half.segment_count(18) = 3;
-    half.segment_count(19) = 3;
+    const dyn::ModelTypeTable half = statsolve::member_family_types_static(types);
+    EXPECT_EQ(half.segment_count(18), 3);
+    EXPECT_EQ(half.segment_count(19), 3);
+    EXPECT_EQ(types.segment_count(18), 5);
     Mat12 K{};
     dyn::set_up_hinge_family(dyn::ControlRecord{}, half, element, member, 1, famfix::m12(K), t, status);
     statsolve::MemberFamilyTables tables;
