@@ -290,7 +290,12 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
     if (status != 0) {
         clear(F);
         changed = 0;
+        return;
     }
+    // The rules' reports reach the changed-members pass only when the run
+    // asks for it (tangent_update 1); type 15 is marked whenever it does.
+    if (t == 15) changed = control.tangent_update;
+    else if (control.tangent_update != 1) changed = 0;
 }
 
 void FIBRE_PAIRING_CHECK_T15_STATIC(dyn::HingeSectionTables& tables, const Array1<dyn::MemberData>& members,

@@ -126,8 +126,10 @@ void ELEMENT_FORCE_FAMILY_STATIC(const ControlRecord& control, const std::int32_
 //                  loop adds to the committed end forces (replace false);
 //                  15: the end forces from its section forces (-block 1,
 //                  block 2), which replace them (replace true).
-// changed  out     the change flag of types 11, 12, 15 and 51 to 70 (a
-//                  fibre rule left its stiffness branch); 0 for the others.
+// changed  out     the change flag: with control.tangent_update 1, types
+//                  11, 12 and 51 to 70 report a fibre rule that left its
+//                  stiffness branch; type 15 is tangent_update itself;
+//                  0 in every other case.
 void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t& type_analysis, const int& m,
                                 dyn::MemberData& member, const dyn::ElementData& element, Vec1<double> dU,
                                 Vec1<const double> U, Vec1<double> F, bool& replace, int& changed,

@@ -518,10 +518,14 @@ TEST_F(Families, Type15FibreStrainsFollowTheEndIncrements)
         dU[static_cast<std::size_t>(c.freedom - 1)] = c.value;
         bool replace = false;
         int changed = -1, status = -1;
+        s.control.tangent_update = 1;
         statsolve::UPDATE_STATE_FAMILY_STATIC(s.control, 9, 1, s.member, s.element, famfix::v12(dU),
                                               famfix::c12(U), famfix::v12(F), replace, changed, s.tables, status);
         ASSERT_EQ(status, 0);
         EXPECT_TRUE(replace);
+        // Type 15 is marked for the changed-members pass whenever the run
+        // asks for that pass.
+        EXPECT_EQ(changed, 1);
         for (int k = 0; k < 4; ++k) {
             EXPECT_NEAR(s.strain(k + 1), c.e0 + c.ey_i * FibreElement15::z[k], 1e-15) << k;
             EXPECT_NEAR(s.strain(k + 5), c.e0 + c.ey_j * FibreElement15::z[k], 1e-15) << k;
