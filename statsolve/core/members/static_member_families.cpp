@@ -42,23 +42,21 @@ std::int32_t shared_code(std::int32_t type_analysis) { return type_analysis == 5
 void refuse(MemberFamilyTables& tables, int m, int code, int detail, int& status)
 {
     status = code;
-    switch (code) {
-    case CODE_MEMBER_FAMILY_SINGULAR:
-        dyn::log_format("(A,I8,A,I4)", " エラー：部材の内部剛性が特異のため荷重増分を中止します。部材：", m,
-                        "  コード：", detail);
-        break;
-    case CODE_MEMBER_FAMILY_WORK_AREA:
-        dyn::log_format("(A,I8)", " エラー：部材の作業領域が確保できません。部材：", m);
-        break;
-    default:
-        dyn::log_format("(A,I8)", " エラー：部材の断面データがありません。部材：", m);
-        break;
-    }
-    // The tangent pass may run two members at once.
+    // The tangent pass may run two members at once: one line and one first
+    // failure at a time.
 #pragma omp critical(statsolve_member_family_failure)
-    if (tables.step_error == 0) {
-        tables.step_error = code;
-        tables.failed_member = m;
+    {
+        if (code == CODE_MEMBER_FAMILY_SINGULAR)
+            dyn::log_format("(A,I8,A,I4)", " エラー：部材の内部剛性が特異のため荷重増分を中止します。部材：", m,
+                            "  コード：", detail);
+        else if (code == CODE_MEMBER_FAMILY_WORK_AREA)
+            dyn::log_format("(A,I8)", " エラー：部材の作業領域が確保できません。部材：", m);
+        else
+            dyn::log_format("(A,I8)", " エラー：部材の断面データがありません。部材：", m);
+        if (tables.step_error == 0) {
+            tables.step_error = code;
+            tables.failed_member = m;
+        }
     }
 }
 
