@@ -22,6 +22,10 @@ struct ControlRecord {
     std::int32_t IWSTP = 0;          // results every IWSTP-th step
     std::int32_t JIKUZERO = 0;
     double G_JIKUZERO_ALPH = 0.0;
+    // Basis of the axial-stiffness floor: 0 the section's first fibre's
+    // E A; 1 the section's initial axial stiffness, the sum of E A over its
+    // fibres (the static program's rule). SET_CONTROL leaves it at 0.
+    std::int32_t JIKUZERO_SECTION_BASIS = 0;
     std::int32_t IRC_NANKA = 0;
     std::int32_t IRC_NANKA_CL = 0;
     std::int32_t IRC_SENDAN = 0;

@@ -105,10 +105,7 @@ void FIBRE_STATE_T51_70(const ControlRecord& control, const int32_t& IANAL, cons
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 7, v, area);
-    if (n > 0) {
-        const std::size_t first = static_cast<std::size_t>(F - 1) * FIBRE_RECORD_WORDS;
-        AXIAL_STIFF_FLOOR(control, v.EA, fibres(first + 2), fibres(first + 13));
-    }
+    SECTION_AXIAL_FLOOR(control, v.EA, fibres, F, n);
     store_section(slot, v, true);
 }
 

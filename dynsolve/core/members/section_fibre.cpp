@@ -157,13 +157,27 @@ void AXIAL_STIFF_FLOOR(const ControlRecord& control, double& EA, const double& E
     EA = EA >= 0.0 ? floor : -floor;
 }
 
+void SECTION_AXIAL_FLOOR(const ControlRecord& control, double& EA, Vec1<const double> fibres, const int& F,
+                         const int& n)
+{
+    if (n <= 0) return;
+    if (control.JIKUZERO_SECTION_BASIS != 1) {
+        AXIAL_STIFF_FLOOR(control, EA, fibre_word(fibres, F, 1), fibre_word(fibres, F, 12));
+        return;
+    }
+    double initial = 0.0;
+    for (int f = F; f < F + n; ++f) initial += fibre_word(fibres, f, 1) * fibre_word(fibres, f, 12);
+    const double one = 1.0;
+    AXIAL_STIFF_FLOOR(control, EA, initial, one);
+}
+
 SectionValues recomputed_section(const ControlRecord& control, Vec1<const double> fibres, const int& F,
                                  const int& n, Vec1<const double> states, const int& S)
 {
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 12, v, area);
-    if (n > 0) AXIAL_STIFF_FLOOR(control, v.EA, fibre_word(fibres, F, 1), fibre_word(fibres, F, 12));
+    SECTION_AXIAL_FLOOR(control, v.EA, fibres, F, n);
     return v;
 }
 

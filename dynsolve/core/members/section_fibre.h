@@ -83,6 +83,11 @@ void FIBRE_SECTION_INIT(Vec1<double> fibres, const int& F, const int& n, Vec1<do
 // " 軸力剛性" with EA, the floor and the ratio, and EA := ±floor by its sign
 // (0 counts as positive).
 void AXIAL_STIFF_FLOOR(const ControlRecord& control, double& EA, const double& E1, const double& A1);
+// The floor of the n fibres F.. (fibre words 1 E, 12 A): AXIAL_STIFF_FLOOR
+// with the first fibre's E and A, or, when control.JIKUZERO_SECTION_BASIS is
+// 1, with the section's initial axial stiffness Σ E A and 1. n <= 0: nothing.
+void SECTION_AXIAL_FLOOR(const ControlRecord& control, double& EA, Vec1<const double> fibres, const int& F,
+                         const int& n);
 
 // The sums of a section from the section tangents (word 12), floored.
 SectionValues recomputed_section(const ControlRecord& control, Vec1<const double> fibres, const int& F,

@@ -90,7 +90,7 @@ void fibre_section_update(const ControlRecord& control, int k, int IANAL, int e,
     SectionValues v;
     int area = 0;
     FIBRE_SECTION_SUMS(fibres, F, n, states, S, 7, v, area);
-    if (n > 0) AXIAL_STIFF_FLOOR(control, v.EA, fibre_word(fibres, F, 1), fibre_word(fibres, F, 12));
+    SECTION_AXIAL_FLOOR(control, v.EA, fibres, F, n);
     store_section(slot, v, true);
 }
 

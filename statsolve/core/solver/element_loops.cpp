@@ -21,6 +21,7 @@
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
 #include "statsolve/core/members/static_springs.h"
+#include "statsolve/core/members/static_member_families.h"
 
 namespace statsolve {
 
@@ -128,6 +129,30 @@ void beam_tangent(const MemberData& md, const dyn::ElementData& e, std::int32_t 
     if (!(md.rigid_i == 0.0 && md.rigid_j == 0.0)) RIGID_ZONE_MATRIX_STATIC(dyn::mat12(K), md.rigid_i, md.rigid_j);
 }
 
+// A member family's iteration force at its equation numbers: its
+// member-axis increment carried to global axes and, at rigid-floor slaves,
+// to the floor's master, the transpose of the gather.
+void family_force(const ControlRecord& control, int m, const Array1<dyn::NodeData>& nodes, const MemberData& md,
+                  const dyn::ElementData& e, Vec1<const double> disp_total, Vec1<const double> disp_step,
+                  Vec1<const double> member_end_axes, Vec1<double> f, int& status)
+{
+    const Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+    const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+    Vec12 dF{};
+    ELEMENT_FORCE_FAMILY_STATIC(control, control.type_analysis, m, md, e, c12(dU), c12(U), v12(dF), Member_families,
+                                status);
+    if (status != 0) return;
+    Vec12 g = to_global(dF, m, member_end_axes);
+    const int to_master = 2;
+    for (int end = 0; end < 2; ++end) {
+        const dyn::NodeData& nd = nodes(end == 0 ? md.node_i : md.node_j);
+        if (nd.floor_group != 0)
+            dyn::RIGID_FLOOR_FORCE(to_master, Vec1<double>(g.data() + 6 * end, 6), nd.floor_offset(1),
+                                   nd.floor_offset(2));
+    }
+    for (int k = 1; k <= 12; ++k) f(k) = g[k - 1];
+}
+
 }  // namespace
 
 bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t type_analysis)
@@ -139,6 +164,7 @@ bool static_loops_built(std::int32_t t, std::int32_t rule_code, std::int32_t typ
     case 8: return type_analysis <= 8 || static_spring_rule_built(rule_code);
     default: break;
     }
+    if (member_family_type(t)) return true;
     const int dec = decade(t);
     return (dec >= 2 && dec <= 4) || t > 70;
 }
@@ -185,12 +211,15 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
     const MemberData& md = members(m);
     if (md.inactive != 0) return false;
     const std::int32_t t = md.element_type;
-    // The member families' recovery of their internal state belongs to
-    // their own routines, which this build does not carry: passed over.
-    if (decade(t) != 0 && t > 0) return false;
     const Vec12 d = gather_raw(md, disp_step);
     Vec12 out{};
-    if (t <= 1) {
+    if (member_family_type(t)) {
+        // The slot holds the family's selector-0 tangent of the committed
+        // state, which the tangent pass formed after the last commit.
+        ELEMENT_FORCE_T01_STATIC(member_matrix(m), c12(d), v12(out));
+    } else if (decade(t) != 0 && t > 0) {
+        return false;
+    } else if (t <= 1) {
         ELEMENT_FORCE_T01_STATIC(member_matrix(m), c12(d), v12(out));
     } else if (t == 3) {
         ELEMENT_FORCE_T03_STATIC(member_matrix(m), c12(d), v12(out));
@@ -207,10 +236,11 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>&, const 
     return true;
 }
 
-void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>& nodes,
+void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
                                const Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
-                               const int& count, const Array1<dyn::ElementData>& elements, Vec1<const double>,
-                               Vec1<const double> disp_step, Vec1<const double>, Vec1<double> vector, int& status)
+                               const int& count, const Array1<dyn::ElementData>& elements,
+                               Vec1<const double> disp_total, Vec1<const double> disp_step,
+                               Vec1<const double> member_end_axes, Vec1<double> vector, int& status)
 {
     status = 0;
     const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
@@ -223,7 +253,18 @@ void ELEMENT_FORCES_ALL_STATIC(const ControlRecord&, const Array1<dyn::NodeData>
         return;
     }
     Mat1<double> area(work.data(), 12, n);
-    for (int m = 1; m <= count; ++m) ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, area.col(m));
+    for (int m = 1; m <= count; ++m) {
+        const MemberData& md = members(m);
+        if (md.inactive != 0 || !member_family_type(md.element_type)) {
+            ELEMENT_FORCE_ONE_STATIC(m, nodes, member_matrix, members, elements, disp_step, area.col(m));
+            continue;
+        }
+        // A member family forms its force from its own state; a member it
+        // cannot form stops the iteration before the vector is touched.
+        family_force(control, m, nodes, md, elements(md.nm_element), disp_total, disp_step, member_end_axes,
+                     area.col(m), status);
+        if (status != 0) return;
+    }
     for (int m = 1; m <= count; ++m) SUBTRACT_ELEMENT_FORCES(area.col(m), vector, members(m));
 }
 
@@ -323,7 +364,7 @@ void CAL_STRESS_PA(const int& count, Array1<MemberData>& members, const Array1<d
     energy_sum += total;
 }
 
-void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
                                   Vec1<const double> disp_step, Vec1<const double> member_end_axes,
@@ -333,8 +374,23 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord&, const std:
     MemberData& md = members(m);
     if (md.inactive != 0) return;
     const std::int32_t t = md.element_type;
-    // The member families commit through their own state routines, which
-    // this build does not carry; decade 0 re-forms its end forces.
+    if (member_family_type(t)) {
+        Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
+        const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+        Vec12 F{};
+        bool replace = false;
+        int changed = 0, status = 0;
+        UPDATE_STATE_FAMILY_STATIC(control, type_analysis, m, md, elements(md.nm_element), v12(dU), c12(U), v12(F),
+                                   replace, changed, Member_families, status);
+        // A member that could not be advanced keeps everything; the driver
+        // stops the step on Member_families.step_error.
+        if (status != 0) return;
+        if (t == 11 || t == 12 || t == 15 || t >= 51) md.stiffness_changed = changed;
+        const Vec12 g = to_global(F, m, member_end_axes);
+        for (int k = 1; k <= 12; ++k) end_force_committed(k, m) = (replace ? 0.0 : end_force_committed(k, m)) + g[k - 1];
+        return;
+    }
+    // Decade 0 re-forms its end forces.
     if (t > 0 && decade(t) != 0) return;
     if (t == 2) {
         dyn::LinkSpringState& s = link_state(m);
@@ -432,7 +488,7 @@ void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, 
                  end_force_committed, link_state, two_node);
 }
 
-void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std::int32_t& type_analysis,
+void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
@@ -466,6 +522,12 @@ void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord&, const std:
             if (t == 4) dyn::ELEMENT_STIFFNESS_T04(two_node.member(m), K);
             if (t == 5) dyn::ELEMENT_STIFFNESS_T05(two_node.isolator(md.n_model_type), two_node.directions, K);
             if (t == 9) dyn::add_spring_pattern(K, 1, e.G);
+        } else if (member_family_type(t)) {
+            const int stored_sums = 0;
+            ELEMENT_STIFFNESS_FAMILY_STATIC(stored_sums, control, type_analysis, m, md, e, dyn::mat12(K),
+                                            Member_families, status);
+            // A member that cannot be formed keeps its slot; the step stops.
+            if (status != 0) return;
         } else if (t == 10 || t == 20 || (decade(t) >= 2 && decade(t) <= 4) || t > 70) {
             // No stiffness: the cleared matrix is stored.
         } else {
@@ -518,10 +580,11 @@ void ELEMENT_STIFFNESS_SERIAL_STATIC(const ControlRecord& control, const std::in
     }
 }
 
-void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& type_analysis,
+void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
                                       const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                       Array1<dyn::MemberMatrix>& member_matrix, const Array1<MemberData>& members,
-                                      const int& count, Vec1<const double> member_end_axes)
+                                      const int& count, Vec1<const double> member_end_axes,
+                                      const Array1<dyn::ElementData>* elements)
 {
     dyn::log_list(" 接線剛性の計算", count, type_analysis);
     if (type_analysis == 7 || count <= 0) return;
@@ -529,8 +592,22 @@ void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord&, const std::int32_t& 
         const MemberData& md = members(m);
         if (excluded(md) || md.stiffness_changed == 0) continue;
         const std::int32_t t = md.element_type;
-        // Families (selector-1 tangents not in this build), 13-19 and the
-        // two-node types are passed over; the pass goes on to the next.
+        if (t == 11 || t == 12 || (t >= 51 && t <= 70)) {
+            if (md.inactive != 0 || elements == nullptr) continue;
+            // Selector 1: the sections summed afresh from the fibres. A
+            // member that cannot be formed keeps its slot and is named in
+            // Member_families.step_error; the pass goes on.
+            const int fibre_sums = 1;
+            dyn::MemberMatrix K;
+            int status = 0;
+            ELEMENT_STIFFNESS_FAMILY_STATIC(fibre_sums, control, type_analysis, m, md,
+                                            (*elements)(md.nm_element), dyn::mat12(K), Member_families, status);
+            if (status != 0) continue;
+            member_matrix(m) = K;
+            dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);
+            continue;
+        }
+        // 13-19 and the two-node types are passed over; the pass goes on.
         if (family(t) || t <= 10) continue;
         member_matrix(m).reset();
         dyn::to_node_freedoms(member_matrix(m), md, m, member_end_axes, nodes, parameter);

@@ -62,8 +62,10 @@ inline constexpr int CODE_FORCE_WORK_AREA = 1;
 
 // Output code of a commit region whose model holds a truss, cable, isolator
 // or graded spring without its state in two_node (SETUP_TWO_NODE_STATIC
-// not run for it): nothing is committed and the driver ends the run.
-inline constexpr int CODE_TWO_NODE_STATES = 2;
+// not run for it): nothing is committed and the driver ends the run. Apart
+// from the member families' loop codes (2 to 4, static_member_families.h),
+// so that one status names one cause.
+inline constexpr int CODE_TWO_NODE_STATES = 5;
 
 // True when two_node holds a state for every active member of types 3, 4,
 // 5 (by n_model_type) and 7 among members 1..count.
@@ -72,8 +74,9 @@ bool two_node_states_ready(const Array1<dyn::MemberData>& members, const int& co
 
 // True when the loops of this build carry a member of this element type
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
-// (forces, stresses, state, tangent). False for the member families 11-19
-// and 51-70, for a type-8 spring whose rule is not carried
+// (forces, stresses, state, tangent). True for the member families 11-19
+// and 51-70 (static_member_families.h; their set-up refuses what their
+// tables cannot carry). False for a type-8 spring whose rule is not carried
 // (static_spring_rule_built) and for a type-2 spring whose rule is not
 // carried (static_shear_spring_built), both from type_analysis 9 on.
 bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
@@ -94,8 +97,11 @@ void ELEMENT_FORCE_T06_STATIC(const dyn::MemberMatrix& K, Vec1<const double> d, 
 // ELEMENT_FORCES_ALL_STATIC: the slot times d for codes 1 and below, 2 to 5,
 // 7, 8, 9 and a Voigt damper. Returns false (f untouched) when the member is
 // passed over: inactive, code 10, 20, a type-6 member whose model
-// switch (place 13 + 0.5, truncated) is 0, decades 2-4, codes above 70, and
-// the member families this build lacks.
+// switch (place 13 + 0.5, truncated) is 0, decades 2-4 and codes above 70.
+// A member family (11-19, 51-70) gives its slot times the increments: the
+// tangent pass leaves there the selector-0 tangent of its committed state
+// (without the half-member chains' second-order elongation, which needs
+// the totals: ELEMENT_FORCES_ALL_STATIC forms it).
 bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
                               const Array1<dyn::MemberMatrix>& member_matrix,
                               const Array1<dyn::MemberData>& members, const Array1<dyn::ElementData>& elements,
@@ -103,9 +109,16 @@ bool ELEMENT_FORCE_ONE_STATIC(const int& m, const Array1<dyn::NodeData>& nodes,
 
 // ELEMENT_FORCES_ALL_STATIC  vector -= every member's end-force increment,
 // evaluated into a 12 x count work area first and subtracted member after
-// member in a serial pass (members share equations).
+// member in a serial pass (members share equations). An active member of
+// a family forms its increment from its own committed state
+// (ELEMENT_FORCE_FAMILY_STATIC with the tables of Member_families, on its
+// member-axis increments of disp_step and totals of disp_total), carried
+// to global axes and to the masters of rigid-floor slaves.
 // status  out  0 done; CODE_FORCE_WORK_AREA the work area could not be
-//              obtained (the log says so; vector unchanged).
+//              obtained (the log says so; vector unchanged); a family's
+//              code (CODE_MEMBER_FAMILY_SINGULAR, _RECORDS, _WORK_AREA)
+//              when a member cannot be formed: the log names it, the
+//              vector is unchanged and the driver ends the step.
 void ELEMENT_FORCES_ALL_STATIC(const ControlRecord& control, const Array1<dyn::NodeData>& nodes,
                                const Array1<dyn::MemberMatrix>& member_matrix,
                                const Array1<dyn::MemberData>& members, const int& count,
@@ -166,7 +179,12 @@ void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Arr
 // isolator (UPDATE_STATE_T05) its springs from 9 on.
 // 6, 10, 20,
 // decades 2-4 and codes above 70 keep everything. Inactive members keep
-// everything.
+// everything. A member family runs UPDATE_STATE_FAMILY_STATIC with the
+// tables of Member_families: column m grows by the global image of its
+// end-force increment (type 15: is set to the image of its section
+// forces), and codes 11, 12, 15, 51-70 store their change flag. A member
+// that cannot be advanced keeps everything and its code is kept in
+// Member_families.step_error, on which the driver ends the step.
 void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, Array1<dyn::MemberData>& members,
                                   const Array1<dyn::ElementData>& elements, Vec1<const double> disp_total,
@@ -213,8 +231,13 @@ void CHECK_STRESS_SERIAL_STATIC(const int& count, const ControlRecord& control, 
 // cable (4), isolator (5) and coupling spring (9) keep their slot at 8 and
 // otherwise take ELEMENT_STIFFNESS_T04, _T05 and their axial spring;
 // 6 and 7 keep; 10, 20,
-// decades 2-4 and codes above 70 store the cleared matrix.
-// status  out  0; 1 the beam's clear length is not positive (slot cleared).
+// decades 2-4 and codes above 70 store the cleared matrix. A member family
+// (11-19, 51-70) takes its selector-0 tangent at every analysis code
+// (ELEMENT_STIFFNESS_FAMILY_STATIC with the tables of Member_families).
+// status  out  0; 1 the beam's clear length is not positive (slot cleared);
+//              a family's code (CODE_MEMBER_FAMILY_SINGULAR, _RECORDS,
+//              _WORK_AREA): the member keeps its slot, the log names it and
+//              the driver ends the step.
 void ELEMENT_STIFFNESS_ALL_STATIC(const int& m, const ControlRecord& control, const std::int32_t& type_analysis,
                                   const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                   Array1<dyn::MemberMatrix>& member_matrix, Array1<dyn::MemberData>& members,
@@ -252,13 +275,18 @@ void ELEMENT_STIFFNESS_SERIAL_STATIC(const ControlRecord& control, const std::in
 // ELEMENT_STIFFNESS_CHANGED_STATIC  Logs " 接線剛性の計算", count and
 // type_analysis; at 7 or without members nothing more. Otherwise every
 // member whose change_flag is set and exclusion mark is not -1 is visited:
-// codes 11, 12, 51-70 take their family's selector-1 tangent (not in this
-// build: left as they are), 13-19 and decade 0 are passed over, code 20,
-// decades 2-4 and 71 up store the cleared matrix. No member ends the pass.
+// active codes 11, 12, 51-70 take their family's selector-1 tangent
+// (ELEMENT_STIFFNESS_FAMILY_STATIC with the tables of Member_families; the
+// sections summed afresh, with the floor's log lines) into their slot; a
+// member that cannot be formed keeps its slot and is kept in
+// Member_families.step_error; without elements they are passed over. 13-19
+// and decade 0 are passed over, code 20, decades 2-4 and 71 up store the
+// cleared matrix. No member ends the pass.
 void ELEMENT_STIFFNESS_CHANGED_STATIC(const ControlRecord& control, const std::int32_t& type_analysis,
                                       const Array1<dyn::NodeData>& nodes, const ParameterRecord& parameter,
                                       Array1<dyn::MemberMatrix>& member_matrix,
                                       const Array1<dyn::MemberData>& members, const int& count,
-                                      Vec1<const double> member_end_axes);
+                                      Vec1<const double> member_end_axes,
+                                      const Array1<dyn::ElementData>* elements = nullptr);
 
 }  // namespace statsolve

@@ -13,6 +13,7 @@
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/solver/element_loops.h"
 #include "statsolve/core/tests/loops_fixture.h"
 
@@ -349,7 +350,10 @@ TEST(ParallelMemberPasses, EqualTheSerialPasses)
                                       parallel.members, parallel.n_members, parallel.elements,
                                       Vec1<const double>(parallel.disp_total), parallel.axes_view(), parallel.links, parallel.two_node,
                                       status);
-    EXPECT_EQ(status, 0);
+    // Member 3 (type 12) has no section tables in this model: it keeps its
+    // slot in both passes, and the parallel pass reports it.
+    EXPECT_EQ(status, statsolve::CODE_MEMBER_FAMILY_RECORDS);
+    statsolve::Member_families.reset();
     for (int m = 1; m <= serial.n_members; ++m) {
         EXPECT_EQ(parallel.members(m), serial.members(m));
         EXPECT_EQ(parallel.K(m), serial.K(m));
@@ -364,8 +368,9 @@ TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
     EXPECT_TRUE(statsolve::static_loops_built(8, 71, 9));
     EXPECT_TRUE(statsolve::static_loops_built(8, 23, 9));
     EXPECT_TRUE(statsolve::static_loops_built(2, 0, 7));
-    EXPECT_FALSE(statsolve::static_loops_built(12, 0, 7));
-    EXPECT_FALSE(statsolve::static_loops_built(55, 0, 7));
+    EXPECT_TRUE(statsolve::static_loops_built(12, 0, 7));
+    EXPECT_TRUE(statsolve::static_loops_built(55, 0, 7));
+    EXPECT_TRUE(statsolve::static_loops_built(15, 0, 10));
     EXPECT_TRUE(statsolve::static_loops_built(20, 0, 9));
     EXPECT_TRUE(statsolve::static_loops_built(6, 0, 9));
     for (int type : {3, 4, 5, 7, 9}) EXPECT_TRUE(statsolve::static_loops_built(type, 0, 10)) << type;

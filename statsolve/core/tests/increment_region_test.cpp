@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/solver/increment_region.h"
 #include "statsolve/core/tests/loops_fixture.h"
 
@@ -30,7 +31,10 @@ Outcome commit(int threads)
     int status = -1;
     statsolve::COMMIT_INCREMENT_STATIC(im, Vec1<double>(md.disp_total), Vec1<const double>(md.disp_step), md.n_eq,
                                        o.energy, [&] { ++o.outputs; }, threads, status);
-    EXPECT_EQ(status, 0);
+    // Member 4 (type 12) has no section tables in this model: its tangent
+    // cannot be formed, it keeps its slot and the region reports it.
+    EXPECT_EQ(status, statsolve::CODE_MEMBER_FAMILY_RECORDS);
+    statsolve::Member_families.reset();
     o.disp_total = md.disp_total;
     return o;
 }

@@ -1,0 +1,575 @@
+// The static member families: their tangent against the closed-form beam
+// and the offset kinematics of rigid zones, the state update's forces
+// against the tangent, the iteration force, the axial-stiffness floor on
+// the section's initial stiffness, the type-15 section pairing, and the
+// failures that stop a load step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "dynsolve/core/elements/hinge_dispatch.h"
+#include "dynsolve/core/elements/hinge_tables.h"
+#include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/tests/members_fixture.h"
+#include "statsolve/core/members/static_member_families.h"
+#include "statsolve/core/tests/member_families_fixture.h"
+
+namespace {
+
+using famfix::at;
+using famfix::Mat12;
+using famfix::Vec12;
+
+// Body length of each chain: the sub-element fractions are single-precision
+// constants widened (0.03, 0.47 / 0.03, 0.455); the multi-spring chains'
+// sections have no length.
+constexpr double F03 = 0.029999999329447746, F47 = 0.4699999988079071, F455 = 0.45500001311302185;
+double body(int type)
+{
+    switch (type) {
+    case 11: return 2 * F03 + 2 * F47;
+    case 12: return 3 * F03 + 2 * F455;
+    default: return 1.0;
+    }
+}
+
+void expect_matrix_near(const Mat12& K, const Mat12& ref, double rel)
+{
+    const double scale = famfix::largest(ref);
+    for (int j = 1; j <= 12; ++j)
+        for (int i = 1; i <= 12; ++i) EXPECT_NEAR(at(K, i, j), at(ref, i, j), rel * scale) << i << "," << j;
+}
+
+struct Families : testing::Test {
+    void SetUp() override { statsolve::Member_families.reset(); }
+};
+
+// An elastic chain member is the elastic beam over its flexible length,
+// carried to the nodes through its rigid zones; the tangent is the same at
+// every analysis code before any step, and symmetric.
+TEST_F(Families, ElasticChainsAreTheBeamThroughTheirRigidZones)
+{
+    struct Case { int type; double a, b; };
+    const Case cases[] = {{11, 0.0, 0.0}, {12, 0.0, 0.0}, {11, 0.3, 0.5}, {12, 0.4, 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " rigid " << c.a << " " << c.b);
+        famfix::ChainFamily f(c.type, {}, c.a, c.b);
+        const double Lb = body(c.type) * 4.0;
+        const Mat12 beam = chain_fixture::beam(Lb, f.c.element.E * f.c.A, f.c.element.G * f.c.element.RIX,
+                                               f.c.element.E * f.c.Iy, f.c.element.E * f.c.Iz);
+        const Mat12 ref = famfix::through_rigid_zones(beam, c.a, c.b);
+        for (const std::int32_t code : {7, 8, 9, 10}) {
+            int status = -1;
+            const Mat12 K = f.tangent(0, code, status);
+            ASSERT_EQ(status, 0);
+            expect_matrix_near(K, ref, 1e-9);
+            for (int i = 1; i <= 12; ++i)
+                for (int j = 1; j < i; ++j) EXPECT_NEAR(at(K, i, j), at(K, j, i), 1e-12 * famfix::largest(K));
+        }
+    }
+}
+
+// The state update recovers the chain's internal freedoms on its own and
+// condenses the sub-elements' forces: for an elastic increment its forces
+// are the tangent times the increment; a zero increment gives zero forces;
+// the iteration force of the same increment is the same.
+TEST_F(Families, StateForcesFollowTheTangentForEveryChainType)
+{
+    for (const int type : {11, 12, 13, 14}) {
+        for (const std::int32_t code : {9, 10}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " analysis " << code);
+            famfix::ChainFamily f(type, {}, 0.2, 0.1);
+            int status = -1;
+            const Mat12 K = f.tangent(0, code, status);
+            ASSERT_EQ(status, 0);
+            const Vec12 dU = famfix::small_increment(1e-6);
+            Vec12 iteration{};
+            const Vec12 U = famfix::small_increment(3e-3);
+            statsolve::ELEMENT_FORCE_FAMILY_STATIC(f.control, code, 1, f.c.member, f.c.element, famfix::c12(dU),
+                                                   famfix::c12(U), famfix::v12(iteration), f.tables, status);
+            ASSERT_EQ(status, 0);
+            const Vec12 expected = famfix::times(K, dU);
+            double scale = 0.0;
+            for (double v : expected) scale = std::max(scale, std::abs(v));
+            Vec12 zero{};
+            const Vec12 none = f.commit(code, zero, status);
+            ASSERT_EQ(status, 0);
+            for (double v : none) EXPECT_NEAR(v, 0.0, 1e-12 * scale);
+            const Vec12 F = f.commit(code, dU, status);
+            ASSERT_EQ(status, 0);
+            for (int k = 0; k < 12; ++k) {
+                EXPECT_NEAR(F[k], expected[k], 1e-7 * scale) << k + 1;
+                EXPECT_NEAR(iteration[k], expected[k], 1e-12 * scale) << k + 1;
+            }
+        }
+    }
+}
+
+// An arbitrary member of elastic internal elements in a row is the single
+// elastic member over its flexible length; its state forces follow it.
+TEST_F(Families, ElasticArbitraryMemberIsTheSingleMember)
+{
+    using famfix::END_I, famfix::END_J, famfix::NEW;
+    famfix::ArbitraryFamily f({END_I, NEW, NEW, END_J}, {1, 1, 1}, {0.2, 0.5, 0.3}, 10.0, 0.5, 1.0);
+    const dyn::ElementData& e = f.element;
+    const Mat12 ref = famfix::through_rigid_zones(
+        chain_fixture::beam(8.5, e.E * e.A, e.G * e.RIX, e.E * e.RIY, e.E * e.RIZ), 0.5, 1.0);
+    Mat12 K{};
+    int status = -1;
+    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, f.control, 7, 1, f.member, f.element, famfix::m12(K), f.tables,
+                                               status);
+    ASSERT_EQ(status, 0);
+    expect_matrix_near(K, ref, 1e-10);
+    Vec12 dU = famfix::small_increment(1e-4), U{}, F{};
+    const Vec12 expected = famfix::times(ref, dU);
+    bool replace = true;
+    int changed = -1;
+    statsolve::UPDATE_STATE_FAMILY_STATIC(f.control, 9, 1, f.member, f.element, famfix::v12(dU), famfix::c12(U),
+                                          famfix::v12(F), replace, changed, f.tables, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(replace);
+    EXPECT_EQ(changed, 0);
+    double scale = 0.0;
+    for (double v : expected) scale = std::max(scale, std::abs(v));
+    for (int k = 0; k < 12; ++k) EXPECT_NEAR(F[k], expected[k], 1e-9 * scale) << k + 1;
+}
+
+// Members the tables cannot serve, and chains whose internal matrix has no
+// stiffness, are refused with an output code and a log line naming them;
+// nothing of them is changed and the pass keeps the first failure.
+TEST_F(Families, MembersThatCannotBeFormedStopTheStep)
+{
+    members_fixture::Log log;
+    {
+        famfix::ChainFamily f(11);
+        statsolve::MemberFamilyTables none;
+        Mat12 K{};
+        K.fill(5.0);
+        int status = -1;
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, f.control, 9, 7, f.c.member, f.c.element, famfix::m12(K), none,
+                                                   status);
+        EXPECT_EQ(status, statsolve::CODE_MEMBER_FAMILY_RECORDS);
+        EXPECT_EQ(none.step_error, statsolve::CODE_MEMBER_FAMILY_RECORDS);
+        EXPECT_EQ(none.failed_member, 7);
+        for (double v : K) EXPECT_EQ(v, 0.0);
+    }
+    {
+        // Every stiffness of the chain gone: the elastic segments (E = G =
+        // 0) and the sections' stored sums.
+        famfix::ChainFamily f(11);
+        f.c.element.E = 0.0;
+        f.c.element.G = 0.0;
+        std::size_t idx = 0;
+        while (dyn::FIBRE_TYPES[idx].slot != 11) ++idx;
+        std::vector<double>& record = f.chains.sections.work[idx];
+        for (int e = 0; e < 2; ++e)
+            for (int w = 1; w < 12; ++w) record[static_cast<std::size_t>(12 * e + w)] = 0.0;
+        const dyn::MemberModelWords before = f.chains.words(1);
+        const std::vector<double> states_before = f.chains.sections.FIBRE_STATE_TABLE;
+        int status = -1;
+        const Mat12 K = f.tangent(0, 9, status);
+        EXPECT_EQ(status, statsolve::CODE_MEMBER_FAMILY_SINGULAR);
+        for (double v : K) EXPECT_EQ(v, 0.0);
+        const Vec12 F = f.commit(9, famfix::small_increment(1e-6), status);
+        EXPECT_EQ(status, statsolve::CODE_MEMBER_FAMILY_SINGULAR);
+        for (double v : F) EXPECT_EQ(v, 0.0);
+        for (std::size_t k = 1; k <= 10; ++k) {
+            EXPECT_EQ(f.chains.words(1).seg_axial_force(k), before.seg_axial_force(k));
+            EXPECT_EQ(f.chains.words(1).chord_dy(k), before.chord_dy(k));
+            EXPECT_EQ(f.chains.words(1).chord_dz(k), before.chord_dz(k));
+        }
+        EXPECT_EQ(f.chains.sections.FIBRE_STATE_TABLE, states_before);
+        EXPECT_EQ(f.tables.step_error, statsolve::CODE_MEMBER_FAMILY_SINGULAR);
+    }
+    const std::string text = log.text();
+    EXPECT_NE(text.find("部材の断面データがありません"), std::string::npos) << text;
+    EXPECT_NE(text.find("部材の内部剛性が特異のため荷重増分を中止します"), std::string::npos) << text;
+}
+
+// The floor rests on the section's initial axial stiffness Σ E A, times
+// jikuzero_alph unless jikuzero is 1, with the sign of the stiffness kept.
+TEST_F(Families, AxialFloorIsTheSectionsInitialStiffness)
+{
+    members_fixture::Log log;
+    struct Case { int jikuzero; double alph, EA, expected; };
+    // Two fibres: E 100 A 2 and E 300 A 1, so Σ E A = 500 (the first
+    // fibre alone would give 200).
+    const Case cases[] = {
+        {0, 0.5, 10.0, 10.0},    // off
+        {1, 0.5, 10.0, 500.0},   // the whole initial stiffness
+        {2, 0.5, 10.0, 250.0},   // its share
+        {2, 0.5, -10.0, -250.0}, // sign kept
+        {2, 0.5, 300.0, 300.0},  // above the floor
+    };
+    section_fixture::Sections s;
+    const int F = s.add(1, 100.0, 2.0, 0.0, 0.0);
+    s.add(1, 300.0, 1.0, 0.0, 1.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.jikuzero << " " << c.EA);
+        statsolve::ControlRecord control;
+        control.jikuzero = c.jikuzero;
+        control.jikuzero_alph = c.alph;
+        double EA = c.EA;
+        const double initial = 500.0, one = 1.0;
+        statsolve::AXIAL_STIFF_FLOOR_STATIC(control, EA, initial, one);
+        EXPECT_DOUBLE_EQ(EA, c.expected);
+        // The section path of the family routines takes the same basis.
+        double EA2 = c.EA;
+        dyn::SECTION_AXIAL_FLOOR(statsolve::family_control_static(control), EA2, s.F(), F, 2);
+        EXPECT_DOUBLE_EQ(EA2, c.expected);
+    }
+    EXPECT_NE(log.text().find(" 軸力剛性"), std::string::npos);
+}
+
+// Tables of one type-15 member whose two sections hold n_i and n_j fibres.
+dyn::HingeSectionTables fibre_member_15(int n_i, int n_j)
+{
+    dyn::HingeSectionTables t;
+    std::size_t idx = 0;
+    while (dyn::FIBRE_TYPES[idx].slot != 15) ++idx;
+    t.fibre.ranges[idx] = {1, n_i, n_i + 1, n_j};
+    t.fibre.work[idx].assign(16, 0.0);
+    dyn::set_word_pair(t.fibre.work[idx][0], 1, n_i);
+    dyn::set_word_pair(t.fibre.work[idx][12], n_i + 1, n_j);
+    t.fibre.FIBRE_TABLE.assign(static_cast<std::size_t>(24 * (n_i + n_j)), 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(static_cast<std::size_t>(14 * (n_i + n_j)), 0.0);
+    t.words.assign(1);
+    return t;
+}
+
+// The type-15 update pairs the fibres of its two sections by order: two
+// sections of different counts are refused at set-up (code and log line),
+// and the update refuses them without reading the shorter section.
+TEST_F(Families, Type15SectionsOfDifferentFibreCountsAreRefused)
+{
+    members_fixture::Log log;
+    struct Case { int n_i, n_j, code; };
+    const Case cases[] = {{4, 4, 0}, {4, 3, statsolve::SETUP_CODE_FIBRE_DATA}, {2, 5, statsolve::SETUP_CODE_FIBRE_DATA}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n_i << " " << c.n_j);
+        dyn::HingeSectionTables t = fibre_member_15(c.n_i, c.n_j);
+        Array1<dyn::MemberData> members(1);
+        Array1<dyn::ElementData> elements(1);
+        members(1) = members_fixture::rigid_member(4.0);
+        members(1).element_type = 15;
+        members(1).n_model_type = 1;
+        members(1).nm_element = 1;
+        elements(1).model_ordinal = 1;
+        int code = -1;
+        statsolve::FIBRE_PAIRING_CHECK_T15_STATIC(t, members, 1, elements, code);
+        EXPECT_EQ(code, c.code);
+        if (c.code == 0) continue;
+        statsolve::MemberFamilyTables tables;
+        tables.hinge = &t;
+        const std::vector<double> states = t.fibre.FIBRE_STATE_TABLE;
+        Vec12 dU = famfix::small_increment(1e-3), U{}, F{};
+        bool replace = false;
+        int changed = -1, status = -1;
+        statsolve::ControlRecord control;
+        statsolve::UPDATE_STATE_FAMILY_STATIC(control, 9, 1, members(1), elements(1), famfix::v12(dU),
+                                              famfix::c12(U), famfix::v12(F), replace, changed, tables, status);
+        EXPECT_EQ(status, statsolve::CODE_MEMBER_FAMILY_RECORDS);
+        EXPECT_EQ(t.fibre.FIBRE_STATE_TABLE, states);
+    }
+    EXPECT_NE(log.text().find("材端断面のファイバー数が異なる部材"), std::string::npos) << log.text();
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t layout_of(int slot)
+{
+    std::size_t idx = 0;
+    while (dyn::FIBRE_TYPES[idx].slot != slot) ++idx;
+    return idx;
+}
+
+// Member 1 of the hinge tables t set up through the shared set-up (whose
+// half chains have three sub-elements, as the static routines run them),
+// and the tables made the run's, with the static model-type table.
+statsolve::MemberFamilyTables hinge_run(dyn::HingeSectionTables& t, dyn::ModelTypeTable& types,
+                                        const dyn::ElementData& element, const dyn::MemberData& member, int& status)
+{
+    statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
+    const dyn::ModelTypeTable half = statsolve::member_family_types_static(types);
+    EXPECT_EQ(half.segment_count(18), 3);
+    EXPECT_EQ(half.segment_count(19), 3);
+    EXPECT_EQ(types.segment_count(18), 5);
+    Mat12 K{};
+    dyn::set_up_hinge_family(dyn::ControlRecord{}, half, element, member, 1, famfix::m12(K), t, status);
+    statsolve::MemberFamilyTables tables;
+    tables.hinge = &t;
+    tables.model_types = &types;
+    return tables;
+}
+
+// Tables of one plastic-hinge member (type 16: hinges at both ends; 17:
+// also at the centre): each hinge three records N, My, Mz of stiffness
+// 1e9, second stiffness 1e3 and full-plastic value Np (N, My) or Mp (Mz).
+dyn::HingeSectionTables hinge_member(int type, double Np, double Mp)
+{
+    const std::size_t idx = layout_of(type);
+    const dyn::FibreTypeLayout& L = dyn::FIBRE_TYPES[idx];
+    dyn::HingeSectionTables t;
+    t.fibre.work[idx].assign(static_cast<std::size_t>(L.member_words), 0.0);
+    for (int h = 0; h < L.pairs; ++h) {
+        t.fibre.ranges[idx].push_back(3 * h + 1);
+        t.fibre.ranges[idx].push_back(3);
+        dyn::set_word_pair(t.fibre.work[idx][static_cast<std::size_t>(h * L.block_words)], 3 * h + 1, 3);
+    }
+    const int records = 3 * L.pairs;
+    t.fibre.FIBRE_TABLE.assign(static_cast<std::size_t>(24 * records), 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(static_cast<std::size_t>(14 * records), 0.0);
+    Vec1<double> f(t.fibre.FIBRE_TABLE);
+    for (int r = 1; r <= records; ++r) {
+        dyn::fibre_slot(f, r, 1) = 1e9;
+        dyn::fibre_slot(f, r, 2) = 1e3;
+        dyn::fibre_slot(f, r, 4) = r % 3 == 0 ? Mp : Np;
+    }
+    t.words.assign(1);
+    return t;
+}
+
+// Fibre r of the tables: code 1 of modulus E that does not yield (second
+// modulus E / 100, strength 1e9), shear modulus G, area A at (y, z).
+void elastic_fibre(dyn::HingeSectionTables& t, int r, double E, double G, double A, double y, double z)
+{
+    Vec1<double> f(t.fibre.FIBRE_TABLE);
+    dyn::set_word_int(dyn::fibre_slot(f, r, 0), 1);
+    dyn::fibre_slot(f, r, 1) = E;
+    dyn::fibre_slot(f, r, 2) = E / 100;
+    dyn::fibre_slot(f, r, 4) = 1.0e9;
+    dyn::fibre_slot(f, r, 11) = G;
+    dyn::fibre_slot(f, r, 12) = A;
+    dyn::fibre_slot(f, r, 15) = y;
+    dyn::fibre_slot(f, r, 16) = z;
+}
+
+// A hinge member bent by turning its j end about z (every other end
+// freedom held) is elastic at first (4EI/L per radian at the turned end)
+// and then holds the full-plastic moment at that end: the moment reaches Mp
+// and does not pass it by more than the hinges' second stiffness allows.
+TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
+{
+    for (const int type : {16, 17}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const double Mp = 100.0;
+        dyn::HingeSectionTables t = hinge_member(type, 1e9, Mp);
+        dyn::ModelTypeTable types;
+        dyn::ElementData element = members_fixture::example_section();
+        element.model_ordinal = 1;
+        dyn::MemberData member = members_fixture::rigid_member(4.0);
+        member.element_type = type;
+        member.n_model_type = 1;
+        int status = -1;
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+        ASSERT_EQ(status, 0);
+        statsolve::ControlRecord control;
+        control.type_analysis = 9;
+        // Steps of a fiftieth of the yield rotation: the event that crosses
+        // yield overshoots by at most one step's elastic moment.
+        const double step = 5e-6, elastic = 4.0 * element.E * element.RIZ / member.length;
+        Vec12 total{}, U{};
+        double largest = 0.0;
+        for (int i = 0; i < 400; ++i) {
+            Vec12 dU{}, F{};
+            dU[11] = step;
+            bool replace = true;
+            int changed = -1;
+            statsolve::UPDATE_STATE_FAMILY_STATIC(control, 9, 1, member, element, famfix::v12(dU), famfix::c12(U),
+                                                  famfix::v12(F), replace, changed, tables, status);
+            ASSERT_EQ(status, 0);
+            U[11] += step;
+            for (int k = 0; k < 12; ++k) total[static_cast<std::size_t>(k)] += F[static_cast<std::size_t>(k)];
+            if (i == 0) {
+                EXPECT_NEAR(F[11], elastic * step, 1e-3 * elastic * step);
+            }
+            largest = std::max(largest, total[11]);
+        }
+        EXPECT_LT(largest, 1.02 * Mp);
+        EXPECT_GT(total[11], 0.98 * Mp);
+    }
+}
+
+// An elastic strut (type 18, the half-member chain with its fibre section
+// at mid-length) shortened under geometric non-linearity: its axial force
+// rises to the Euler load π²EI/L² of the pin-ended member and does not pass
+// it; its tangent has lost most of its axial stiffness there.
+TEST_F(Families, BraceBucklesAtTheEulerLoad)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0;
+    const std::size_t idx = layout_of(18);
+    dyn::HingeSectionTables t;
+    t.fibre.ranges[idx] = {1, 4};
+    t.fibre.work[idx].assign(74, 0.0);
+    dyn::set_word_pair(t.fibre.work[idx][0], 1, 4);
+    t.fibre.FIBRE_TABLE.assign(4 * 24, 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(4 * 14, 0.0);
+    dyn::ElementData element;
+    element.E = E; element.G = E / 2.6; element.A = A;
+    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
+    element.model_ordinal = 1;
+    const double a = std::sqrt(I / A);
+    for (int k = 0; k < 4; ++k)
+        elastic_fibre(t, k + 1, E, element.G, A / 4, k % 2 == 0 ? a : -a, k < 2 ? a : -a);
+    t.words.assign(1);
+    dyn::ModelTypeTable types;
+    dyn::MemberData member = members_fixture::rigid_member(L);
+    member.element_type = 18;
+    member.n_model_type = 1;
+    int status = -1;
+    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+    ASSERT_EQ(status, 0);
+    statsolve::ControlRecord control;
+    control.type_analysis = 8;
+    const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
+    Vec12 U{}, total{};
+    double largest = 0.0;
+    for (int i = 0; i < 400; ++i) {
+        Vec12 dU{}, F{};
+        dU[6] = -1e-3;
+        bool replace = true;
+        int changed = -1;
+        statsolve::UPDATE_STATE_FAMILY_STATIC(control, 8, 1, member, element, famfix::v12(dU), famfix::c12(U),
+                                              famfix::v12(F), replace, changed, tables, status);
+        ASSERT_EQ(status, 0);
+        U[6] += -1e-3;
+        for (int k = 0; k < 12; ++k) total[static_cast<std::size_t>(k)] += F[static_cast<std::size_t>(k)];
+        largest = std::max(largest, -total[6]);
+    }
+    EXPECT_LT(largest, 1.01 * Pcr);
+    EXPECT_GT(-total[6], 0.95 * Pcr);
+    Mat12 Kt{};
+    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, member, element, famfix::m12(Kt), tables, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_LT(at(Kt, 1, 1), 0.2 * E * A / L);
+
+    // The iteration force of the axial spring: a transverse increment dv
+    // of a chord already turned by v/L lengthens it by dv v / L at codes 8
+    // and 10, and not at 7 and 9.
+    const double v = 2.0, dv = 0.01;
+    Vec12 dU{}, Ut{}, dF{};
+    dU[7] = dv;
+    Ut[7] = v;
+    for (const std::int32_t code : {7, 8, 9, 10}) {
+        SCOPED_TRACE(code);
+        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, member, element, famfix::c12(dU), famfix::c12(Ut),
+                                               famfix::v12(dF), tables, status);
+        ASSERT_EQ(status, 0);
+        Mat12 Kc{};
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, member, element, famfix::m12(Kc), tables,
+                                                   status);
+        const double stretch = (code == 8 || code == 10) ? dv * v / L : 0.0;
+        EXPECT_NEAR(dF[6], at(Kc, 7, 7) * stretch, 1e-9 * std::abs(at(Kc, 7, 7)) * dv);
+        EXPECT_NEAR(dF[0], -dF[6], 1e-12 * std::abs(at(Kc, 7, 7)) * dv);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A type-15 member of length L whose two sections each hold four elastic
+// fibres (E, area 1, at y = ±1, z = ±2), set up through the shared set-up.
+struct FibreElement15 {
+    dyn::HingeSectionTables t = fibre_member_15(4, 4);
+    dyn::ModelTypeTable types;
+    dyn::ElementData element = members_fixture::example_section();
+    dyn::MemberData member = members_fixture::rigid_member(5.0);
+    statsolve::MemberFamilyTables tables;
+    statsolve::ControlRecord control;
+    static constexpr double y[4] = {1.0, -1.0, 1.0, -1.0}, z[4] = {2.0, 2.0, -2.0, -2.0};
+
+    FibreElement15()
+    {
+        for (int r = 1; r <= 8; ++r) elastic_fibre(t, r, 2.0e4, 8.0e3, 1.0, y[(r - 1) % 4], z[(r - 1) % 4]);
+        t.history_short.assign(8 * dyn::FIBRE_HISTORY_SHORT_WORDS, 0.0);
+        for (int r = 1; r <= 8; ++r)
+            dyn::set_word_pair(dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 0), r, 0);
+        element.model_ordinal = 1;
+        member.element_type = 15;
+        member.n_model_type = 1;
+        int status = -1;
+        tables = hinge_run(t, types, element, member, status);
+        EXPECT_EQ(status, 0);
+    }
+    double strain(int r) { return dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 1); }
+};
+
+// The strains of the type-15 sections follow the slope-deflection field of
+// the member: an axial increment strains every fibre alike; a rotation θy
+// at end i bends the i-end section by -4θ/L·z and the j-end one by 2θ/L·z.
+TEST_F(Families, Type15FibreStrainsFollowTheEndIncrements)
+{
+    struct Case { const char* what; int freedom; double value; double ey_i, ey_j, e0; };
+    const double L = 5.0, theta = 1e-4, delta = 2e-4;
+    const Case cases[] = {
+        {"axial", 7, delta, 0.0, 0.0, delta / L},
+        {"rotation about y at i", 5, theta, -4.0 * theta / L, 2.0 * theta / L, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FibreElement15 s;
+        Vec12 dU{}, U{}, F{};
+        dU[static_cast<std::size_t>(c.freedom - 1)] = c.value;
+        bool replace = false;
+        int changed = -1, status = -1;
+        s.control.tangent_update = 1;
+        statsolve::UPDATE_STATE_FAMILY_STATIC(s.control, 9, 1, s.member, s.element, famfix::v12(dU),
+                                              famfix::c12(U), famfix::v12(F), replace, changed, s.tables, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_TRUE(replace);
+        // Type 15 is marked for the changed-members pass whenever the run
+        // asks for that pass.
+        EXPECT_EQ(changed, 1);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(s.strain(k + 1), c.e0 + c.ey_i * FibreElement15::z[k], 1e-15) << k;
+            EXPECT_NEAR(s.strain(k + 5), c.e0 + c.ey_j * FibreElement15::z[k], 1e-15) << k;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Past yield the tangent of the committed state predicts the state
+// update's forces of a small further increment in the same direction:
+// bilinear fibres stay on their branch, so the finite difference and the
+// tangent agree up to rounding.
+TEST_F(Families, TangentPredictsTheNextIncrementPastYield)
+{
+    chain_fixture::Law law;
+    law.fy = 200.0;   // yield strain 1e-3
+    for (const int type : {11, 12}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        famfix::ChainFamily f(type, law);
+        Vec12 big{};
+        big[11] = 0.01;   // θz at j: outer fibres strained well past yield
+        big[6] = 2e-4;
+        int status = -1;
+        f.commit(9, big, status);
+        ASSERT_EQ(status, 0);
+        const Mat12 K = f.tangent(0, 9, status);
+        ASSERT_EQ(status, 0);
+        Vec12 small{};
+        small[11] = 1e-6;
+        small[6] = 2e-8;
+        const Vec12 expected = famfix::times(K, small);
+        const Vec12 F = f.commit(9, small, status);
+        ASSERT_EQ(status, 0);
+        double scale = 0.0;
+        for (double v : expected) scale = std::max(scale, std::abs(v));
+        for (int k = 0; k < 12; ++k) EXPECT_NEAR(F[k], expected[k], 1e-6 * scale) << k + 1;
+        // The yielded tangent is softer in bending than the elastic one.
+        famfix::ChainFamily fresh(type, law);
+        const Mat12 K0 = fresh.tangent(0, 9, status);
+        EXPECT_LT(at(K, 12, 12), 0.9 * at(K0, 12, 12));
+    }
+}
+
+}  // namespace
