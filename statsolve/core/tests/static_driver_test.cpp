@@ -1,0 +1,311 @@
+// The static driver end to end on case folders the tests write: a linear
+// cantilever against P L³ / 3 E I, a spring under displacement and
+// arc-length control against k u / P and the arc-length constraint, an
+// elasto-plastic portal against its storey mechanism, the chunks of a run
+// and the files they write, the same run on 1 and 8 threads, and the set-up
+// and run codes with the message log they leave.
+#include "statsolve/core/driver/static_driver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "statdrv_fixture.h"
+
+using namespace drvfix;
+
+namespace {
+
+constexpr double E = 20500.0, L = 300.0, I = 4000.0, A = 100.0, P = 10.0;   // kN, cm
+
+std::string beam_line(double e, double area, double inertia)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1 " << e << " " << e / 2.6 << " " << area << " " << 2 * inertia << " " << inertia << " " << inertia
+      << " 0 0 0 0 0 0 0 0\n";
+    return s.str();
+}
+
+// A type-8 spring: k its stiffness (value 1), k2, k3 and Q its trilinear
+// branches (values 2, 3, 4 = 5), ka the axial stiffness (value 6), code NM_TYPE.
+std::string spring_line(double k, double k2, double k3, double Q, double ka, int code)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "8 " << k << " " << k2 << " " << k3 << " " << Q << " " << Q << " " << ka << " 0 0 0 0 0 0 0 " << code
+      << "\n";
+    return s.str();
+}
+
+// Cantilever along x: node 1 clamped, tip node 2.
+std::string cantilever()
+{
+    return "1\ncantilever\n2 1 1 1 0 0\n1 0 0 0 0\n2 " + std::to_string(L) + " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
+           + beam_line(E, A, I) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+}
+
+// One axial spring from the fixed node 1 to node 2, node 2 free in x only.
+constexpr double K_SPRING = 250.0;
+std::string axial_spring()
+{
+    return "1\nspring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+           + spring_line(K_SPRING, K_SPRING, K_SPRING, 1.0e9, 1.0e6, 0) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+}
+
+// Portal in the x-z plane: columns 1-3 and 2-4 are elasto-plastic storey
+// springs (trilinear rule with equal yield points: k up to Q, k3 after),
+// beam 3-4 elastic; bases fixed.
+constexpr double K_COL = 50.0, Q_COL = 20.0, H = 350.0, W = 600.0;
+std::string portal(double k3)
+{
+    std::ostringstream s;
+    s << "1\nportal\n4 2 3 2 0 0\n1 0 0 0 0\n2 " << W << " 0 0 0\n3 0 0 " << H << " 0\n4 " << W << " 0 " << H
+      << " 0\n1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
+      << beam_line(E, A, I) << spring_line(K_COL, K_COL, k3, Q_COL, 1.0e5, 13)
+      << "1 1 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 4 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n3 3 4 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+std::string point_load(int node, int dof, double value)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n" << node;
+    for (int f = 1; f <= 6; ++f) s << " " << (f == dof ? value : 0.0);
+    s << "\n";
+    return s.str();
+}
+
+struct StaticDriver : StatTest {
+    void TearDown() override
+    {
+        statsolve::Static_run.reset();
+        StatTest::TearDown();
+    }
+};
+
+TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
+{
+    const double tip = P * L * L * L / (3.0 * E * I);
+    for (int type : {1, 3}) {
+        SCOPED_TRACE(type);
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = cantilever();
+        c.sload1 = point_load(2, 3, -P);
+        c.loads = {{4, 0.25}};
+        write_static_case(dir, c, type);
+        Window w(type);
+        w.setup(2);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        EXPECT_EQ(w.chunk, 1);   // one stage
+        w.run(1, 3);
+        ASSERT_EQ(w.error, 0);
+        const int e = equation(2, 3);
+        ASSERT_GT(e, 0);
+        for (int s = 1; s <= 3; ++s) EXPECT_NEAR(w.totals[s - 1][e - 1], -0.25 * s * tip, 1e-9 * tip);
+        w.run(1);
+        ASSERT_EQ(w.finished, 1);
+        EXPECT_EQ(w.counter, 4);
+        EXPECT_NEAR(w.disp[5], -tip, 1e-6 * tip);   // node 2, z, single precision
+        EXPECT_NEAR(w.s1.back(), 1.0, 1e-7);
+        const std::string log = read_file(dir / "SOUTPUT");
+        EXPECT_NE(log.find(" Static analysis stop. No error."), std::string::npos);
+        EXPECT_FALSE(recio::opened(76));
+    }
+}
+
+// A linear spring pulled by its node: every step moves it by the stage's
+// amount, and the load factor is k u / P exactly, linear or iterated.
+TEST_F(StaticDriver, SpringUnderDisplacementControlFollowsKUOverP)
+{
+    const double du = 0.25;   // exact in the control file's single precision
+    for (int type : {1, 3}) {
+        SCOPED_TRACE(type);
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = axial_spring();
+        c.sload1 = point_load(2, 1, P);
+        c.disps = {{5, 2, 1, du}};
+        write_static_case(dir, c, type);
+        Window w(type);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1, 4);
+        ASSERT_EQ(w.error, 0);
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_NEAR(w.totals[s - 1][0], s * du, 1e-13);
+            EXPECT_NEAR(w.s1[s - 1], K_SPRING * s * du / P, 1e-12);
+        }
+        w.finish();
+    }
+}
+
+// Arc length ds on a linear spring: Δu = Δλ P / k and Δu² + ψ² Δλ² = ds²,
+// so every step adds ds / sqrt((P/k)² + ψ²) to the load factor, in the
+// direction of the sign of ds.
+TEST_F(StaticDriver, ArcLengthStepsOnALinearSpringKeepTheirLength)
+{
+    struct Row { int type; double ds, psi; };
+    const Row rows[] = {{1, 0.375, 0.0}, {1, 0.375, 0.0625}, {3, 0.375, 0.0625}, {3, -0.375, 0.0625}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << row.type << " ds " << row.ds << " psi " << row.psi);
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = axial_spring();
+        c.sload1 = point_load(2, 1, P);
+        c.disps = {{4, 2, 1, row.ds}};
+        c.method = 1;
+        c.beta = row.psi;
+        write_static_case(dir, c, row.type);
+        Window w(row.type);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1, 3);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        const double dl = row.ds / std::sqrt((P / K_SPRING) * (P / K_SPRING) + row.psi * row.psi);
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_NEAR(w.s1[s - 1], s * dl, 1e-9 * std::abs(dl));
+            EXPECT_NEAR(w.totals[s - 1][0], s * dl * P / K_SPRING, 1e-9);
+        }
+        w.finish();
+    }
+}
+
+// The portal's storey mechanism: both storey springs at Q plus their
+// hardening k3 (u - Q/k), so λ P = 2 (Q + k3 (u - Q/k)) once both yield;
+// below yield λ P = 2 k u.
+TEST_F(StaticDriver, PortalPushedOverReachesItsStoreyMechanism)
+{
+    const double k3 = 1.0e-3 * K_COL, du = 0.125;   // exact in single precision
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = portal(k3);
+    c.sload1 = point_load(3, 1, P);
+    c.disps = {{30, 3, 1, du}};
+    c.plane = 1;
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 29);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    // Column 2 is pushed through the beam, whose axial flexibility c = W / E A
+    // it meets in series: F2 = k u / (1 + k c) elastic, (Q + k3 (u - uy)) /
+    // (1 + k3 c) plastic.
+    const double uy = Q_COL / K_COL, c_beam = W / (E * A);   // uy 0.4 cm: passed in step 4
+    for (int s : {1, 2, 3}) {
+        const double u = s * du;
+        EXPECT_NEAR(w.s1[s - 1] * P, K_COL * u + K_COL * u / (1.0 + K_COL * c_beam), 1e-8) << "step " << s;
+    }
+    for (int s : {10, 20, 29}) {
+        const double u = s * du, F1 = Q_COL + k3 * (u - uy);
+        EXPECT_NEAR(w.s1[s - 1] * P, F1 + F1 / (1.0 + k3 * c_beam), 1e-8) << "step " << s;
+    }
+    w.finish();
+}
+
+// Load control cannot pass the mechanism of perfectly plastic storey
+// springs: once both have yielded the storey has no lateral stiffness (a
+// non-positive pivot), the next step cannot find equilibrium, and the run
+// stops with its code after that step; the load factor stays at the last
+// converged step, one increment past the collapse factor 2 Q / P.
+TEST_F(StaticDriver, LoadControlStopsAtThePortalMechanism)
+{
+    const double collapse = 2.0 * Q_COL / P;   // load factor 4
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = portal(0.0);
+    c.sload1 = point_load(3, 1, P);
+    c.loads = {{20, 0.5}};
+    c.plane = 1;
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1);
+    EXPECT_EQ(w.error, statsolve::SDRV_NOT_CONVERGED);
+    EXPECT_EQ(w.finished, 0);
+    EXPECT_EQ(w.counter, 10);
+    EXPECT_NEAR(w.s1.back(), collapse + 0.5, 1e-12);
+    EXPECT_TRUE(recio::opened(76));   // the log stays open until the finish
+    w.finish();
+    EXPECT_FALSE(recio::opened(76));
+    // The step that stopped the run is on file although it ended no chunk.
+    EXPECT_EQ(written_s1(dir / "pd_s.dat").size(), 10u);
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" 未収束ステップ："), std::string::npos);
+    EXPECT_NE(log.find(" 未収束のため解析を中止します。"), std::string::npos);
+}
+
+// 30 steps in chunks of 10: the calls begin at steps 1, 11 and 21, results
+// are written at steps 10, 20 and 30, and the run finishes by itself.
+TEST_F(StaticDriver, ChunksWriteTheirLastStepOnly)
+{
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = cantilever();
+    c.sload1 = point_load(2, 3, -P);
+    c.loads = {{30, 0.1}};
+    c.interval = 10;
+    write_static_case(dir, c, 1);
+    Window w(1);
+    w.setup();
+    ASSERT_EQ(w.error, 0);
+    std::vector<std::int32_t> starts;
+    for (int call = 0; call < 3; ++call) {
+        starts.push_back(w.start(1));
+        w.run(10, 1);
+        ASSERT_EQ(w.error, 0);
+    }
+    EXPECT_EQ(starts, (std::vector<std::int32_t>{1, 11, 21}));
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(w.counter, 30);
+    const std::vector<double> s1 = written_s1(dir / "pd_s.dat");
+    ASSERT_EQ(s1.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(s1[k], 1.0 * (k + 1), 1e-5);
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" 予備計算時間："), std::string::npos);
+    // The run stamped its result files in the case control file, and only them.
+    const std::string ctl = read_file(dir / "case.ctl");
+    EXPECT_EQ(ctl.find("desc-pd_s"), std::string::npos);
+    EXPECT_NE(ctl.find("desc-struct"), std::string::npos);
+}
+
+// The pushover on 1 and on 8 threads: the same load factors and
+// displacements step by step.
+TEST_F(StaticDriver, OneAndEightThreadsRunTheSameAnalysis)
+{
+    std::vector<double> s1[2];
+    std::vector<std::vector<double>> totals[2];
+    for (int t = 0; t < 2; ++t) {
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = portal(1.0e-3 * K_COL);
+        c.sload1 = point_load(3, 1, P);
+        c.loads = {{2, 1.0}};
+        c.disps = {{10, 3, 1, 0.1}};
+        c.plane = 1;
+        write_static_case(dir, c, 3);
+        Window w(3, t == 0 ? 1 : 8);
+        w.setup();
+        ASSERT_EQ(w.error, 0);
+        w.run(1, 11);
+        ASSERT_EQ(w.error, 0);
+        s1[t] = w.s1;
+        totals[t] = w.totals;
+        w.finish();
+    }
+    ASSERT_EQ(s1[0].size(), s1[1].size());
+    for (std::size_t s = 0; s < s1[0].size(); ++s) {
+        EXPECT_NEAR(s1[0][s], s1[1][s], 1e-12 * std::abs(s1[0][s]) + 1e-14);
+        for (std::size_t i = 0; i < totals[0][s].size(); ++i)
+            EXPECT_NEAR(totals[0][s][i], totals[1][s][i], 1e-12);
+    }
+}
+
+}  // namespace
