@@ -76,6 +76,14 @@ int assemble_and_decompose(StaticRunState& r)
     return error;
 }
 
+// Pivots d(j) < 0 of the decomposed tangent (the log has their count).
+int negative_pivots(const StaticRunState& r)
+{
+    int n = 0;
+    for (const double p : r.pivot_inv) n += p < 0.0 ? 1 : 0;
+    return n;
+}
+
 // The member end forces summed at the nodes (translations, global axes).
 void sum_end_forces_at_nodes(StaticRunState& r)
 {
@@ -225,7 +233,14 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 return;
             }
             int outcome = SCHEME_CONVERGED;
-            if (stage.type_analysis == 1 && Control.method == 1)
+            if (stage.type_analysis != 1 && r.analysis_type != 1 && negative_pivots(r) > 0) {
+                // A tangent that is no longer positive definite under a
+                // growing load: the load has passed a limit point, and no
+                // equilibrium lies beyond it on this path.
+                dyn::log_list(" 荷重増分法：接線剛性が正定値でないため、この荷重では釣り合いが得られません。");
+                CLEAR_VEC_PA(Parameter.n_unknown, Vec1<double>(r.disp_increment), r.threads);
+                outcome = SCHEME_NOT_CONVERGED;
+            } else if (stage.type_analysis == 1 && Control.method == 1)
                 outcome = ARC_LENGTH_SCHEME(system, vectors, stage, r.carry);
             else if (stage.type_analysis == 1)
                 outcome = DISP_INCREMENT_SCHEME(system, vectors, stage, r.carry);

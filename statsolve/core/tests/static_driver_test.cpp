@@ -6,6 +6,7 @@
 // and run codes with the message log they leave.
 #include "statsolve/core/driver/static_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -239,6 +240,113 @@ TEST_F(StaticDriver, LoadControlStopsAtThePortalMechanism)
     const std::string log = read_file(dir / "SOUTPUT");
     EXPECT_NE(log.find(" 未収束ステップ："), std::string::npos);
     EXPECT_NE(log.find(" 未収束のため解析を中止します。"), std::string::npos);
+}
+
+// A shallow two-bar truss (half span a, rise h, pinned supports) under a
+// vertical apex load, its bars slender beams with geometric stiffness. As a
+// truss its closed form is l = √(a² + (h - w)²), N = E A (L0 - l) / L0,
+// P(w) = 2 N (h - w) / l: a limit point near w = h (1 - 1/√3), negative P
+// (snap-through) between w = h and 2 h, rising load beyond.
+namespace truss {
+constexpr double a = 200.0, h = 10.0, Eb = 20500.0, Ab = 10.0;
+double closed(double w)
+{
+    const double L0 = std::sqrt(a * a + h * h), l = std::sqrt(a * a + (h - w) * (h - w));
+    return 2.0 * Eb * Ab * (L0 - l) / L0 * (h - w) / l;
+}
+std::string structure(double Ib)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\ntruss\n3 1 2 2 0 0\n1 " << -a << " 0 0 0\n2 " << a << " 0 0 0\n3 0 0 " << h << " 0\n"
+      << "1 -1 -1 -1 0 0 0\n2 -1 -1 -1 0 0 0\n" << beam_line(Eb, Ab, Ib)
+      << "1 1 3 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 3 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+// The path under arc-length control (arc length 0.125, a unit upward load
+// and a negative arc length, so that the reference load presses the apex
+// down and the root choice follows it downwards): apex deflection and load.
+struct Path { std::vector<double> w, P; };
+Path arc_length_path(const fs::path& dir, double Ib, int steps)
+{
+    StaticCase c;
+    c.structure = structure(Ib);
+    c.sload1 = point_load(3, 3, 1.0);
+    c.disps = {{steps + 1, 3, 3, -0.125}};
+    c.method = 1;
+    c.plane = 1;
+    write_static_case(dir, c, 2);
+    Window w(2);
+    w.setup();
+    EXPECT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, steps);
+    EXPECT_EQ(w.error, 0);
+    Path p;
+    const int e = equation(3, 3);
+    for (std::size_t k = 0; k < w.totals.size(); ++k) {
+        p.w.push_back(-w.totals[k][std::size_t(e - 1)]);
+        p.P.push_back(-w.s1[k]);
+    }
+    w.finish();
+    return p;
+}
+// The limit point: the first maximum of the path.
+double first_peak(const Path& p)
+{
+    double peak = 0.0;
+    for (std::size_t k = 0; k < p.P.size() && p.P[k] >= peak; ++k) peak = p.P[k];
+    return peak;
+}
+}  // namespace truss
+
+// Bars of negligible bending stiffness: the arc-length run follows the
+// truss through its limit point, the snap-through and onto the rising
+// branch (the incremental beam kinematics stay within 5 % of the truss's
+// limit load).
+TEST_F(StaticDriver, ShallowTrussSnapsThroughUnderArcLength)
+{
+    double peak = 0.0, w_peak = 0.0;
+    for (int k = 0; k <= 10000; ++k) {
+        const double w = truss::h * k / 10000.0;
+        if (truss::closed(w) > peak) { peak = truss::closed(w); w_peak = w; }
+    }
+    const truss::Path p = truss::arc_length_path(scratch(), 0.01, 200);
+    ASSERT_EQ(p.P.size(), 200u);
+    for (std::size_t k = 0; k < p.P.size() && p.w[k] < 0.2; ++k)
+        EXPECT_NEAR(p.P[k], truss::closed(p.w[k]), 0.02 * peak) << "step " << k + 1;
+    const double arc_peak = truss::first_peak(p);
+    EXPECT_NEAR(arc_peak, peak, 0.05 * peak);
+    const std::size_t at = std::size_t(std::find(p.P.begin(), p.P.end(), arc_peak) - p.P.begin());
+    EXPECT_NEAR(p.w[at], w_peak, 0.1 * truss::h);
+    EXPECT_LT(*std::min_element(p.P.begin(), p.P.end()), -0.5 * peak);   // through the snap-through
+    EXPECT_GT(p.P.back(), 0.0);                                          // onto the rising branch
+    EXPECT_GT(p.w.back(), 2.0 * truss::h);
+}
+
+// Bars stiff enough in bending not to buckle before the limit point: load
+// control meets a tangent that is no longer positive definite one step
+// after it has passed the limit load that the arc-length run finds, and
+// stops there with its code, the load factor at its last converged step.
+TEST_F(StaticDriver, LoadControlStopsAtTheTrussLimitPoint)
+{
+    const double Ib = 25.0;
+    const double arc_peak = truss::first_peak(truss::arc_length_path(scratch(), Ib, 80));
+    reset_all();
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = truss::structure(Ib);
+    c.sload1 = point_load(3, 3, -1.0);
+    c.loads = {{60, 0.5}};
+    c.plane = 1;
+    write_static_case(dir, c, 2);
+    Window w(2);
+    w.setup();
+    ASSERT_EQ(w.error, 0);
+    w.run(1);
+    EXPECT_EQ(w.error, statsolve::SDRV_NOT_CONVERGED);
+    EXPECT_GT(w.s1.back(), arc_peak);
+    EXPECT_LE(w.s1.back(), arc_peak + 0.5 + 1e-9);
+    w.finish();
 }
 
 // 30 steps in chunks of 10: the calls begin at steps 1, 11 and 21, results
