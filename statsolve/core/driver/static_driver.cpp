@@ -155,11 +155,12 @@ std::int32_t read_control(std::int32_t& analysis_type, StaticRunState& r)
     std::vector<double> load_amps(2 * MAX_LOAD_STAGES, 0.0), disp_amps(MAX_DISP_STAGES, 0.0);
     std::vector<std::int32_t> load_steps(MAX_LOAD_STAGES, 0), disp_stages(3 * MAX_DISP_STAGES, 0);
     err = 0;
-    // An interval below 1 was refused with soutcl; scontl then refuses any stage.
+    // Without a valid interval (soutcl refused, code 4) the stages are read
+    // with interval 1, so that scontl answers for itself.
     READ_SCONTL(err, analysis_type, init_imperfection, amp_imperfection, integer28, nm_load,
                 Mat1<double>(load_amps, MAX_LOAD_STAGES, 2), Vec1<std::int32_t>(load_steps), nm_disp,
                 Mat1<std::int32_t>(disp_stages, MAX_DISP_STAGES, 3), Vec1<double>(disp_amps), selector, IT_ANALYS,
-                r_eps, n_roop, method, beta, jikuzero, jikuzero_alph, r.reset_stage, step_interval);
+                r_eps, n_roop, method, beta, jikuzero, jikuzero_alph, r.reset_stage, std::max(step_interval, 1));
     if (err != 0) code = SDRV_SCONTL;
     int has_sload1 = 0, has_sload2 = 0;
     Get_static_loadf(has_sload1, has_sload2);

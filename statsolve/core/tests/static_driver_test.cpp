@@ -416,4 +416,129 @@ TEST_F(StaticDriver, OneAndEightThreadsRunTheSameAnalysis)
     }
 }
 
+// Set-up refusals: each code, its log text where it has one, the message
+// log closed by the finish, nothing left running.
+TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
+{
+    struct Case {
+        const char* what;
+        int type;
+        std::int32_t code;
+        const char* text;   // nullptr: code without a text of its own
+    };
+    const Case cases[] = {
+        {"linear buckling", 5, 1, " *** エラー：解析種別が間違っている。***"},
+        {"scontl missing", 1, 3, nullptr},
+        {"soutcl missing", 1, 4, nullptr},
+        {"both missing", 1, 3, nullptr},
+        {"output interval 0", 1, 4, " エラー：ファイル[ soutcl ]の出力ステップ間隔が不正です。"},
+        {"structure missing", 1, 10, "構造データファイルが存在しないか、オープンできない。"},
+        {"stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
+        {"arc-length stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
+        {"load file missing", 1, 23, "荷重データにエラーがある。処理を中止します。"},
+        {"member type 3", 3, 41, " エラー：この版の静的解析では扱えない部材："},
+        {"all restrained", 1, 44, " エラー：未知数がありません。"},
+        {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        reset_all();
+        const std::string what = cs.what;
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = axial_spring();
+        c.sload1 = point_load(2, 1, P);
+        c.loads = {{2, 1.0}};
+        if (what == "member type 3") c.structure.replace(c.structure.find("\n8 "), 3, "\n3 ");
+        if (what == "all restrained") c.structure.replace(c.structure.find("2 0 -1 -1"), 9, "2 -1 -1 -1");
+        if (what == "stage node 9" || what == "arc-length stage node 9") c.disps = {{2, 9, 1, 0.5}};
+        if (what == "arc-length stage node 9") c.method = 1;
+        if (what == "output interval 0") c.interval = 0;
+        if (what == "initial stresses") {
+            write_file(dir / "inistr.dat", "0\n");
+            c.extra = {{"inistr", "inistr.dat"}};
+        }
+        write_static_case(dir, c, cs.type);
+        if (what == "scontl missing" || what == "both missing") fs::remove(dir / "scontl.dat");
+        if (what == "soutcl missing" || what == "both missing") fs::remove(dir / "soutcl.dat");
+        if (what == "structure missing") fs::remove(dir / "struct.dat");
+        if (what == "load file missing") fs::remove(dir / "sload1.dat");
+        Window w(cs.type);
+        w.setup();
+        EXPECT_EQ(w.error, cs.code);
+        EXPECT_TRUE(recio::opened(76));
+        w.finish();
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_FALSE(recio::opened(76));
+        EXPECT_FALSE(recio::opened(5));
+        const std::string log = read_file(dir / "SOUTPUT");
+        EXPECT_NE(log.find("i_calnum=,N_analysis"), std::string::npos);
+        if (cs.text) EXPECT_NE(log.find(cs.text), std::string::npos) << log;
+        else EXPECT_EQ(log.find(" ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊"), std::string::npos);
+    }
+}
+
+// Run codes: an arc-length stage whose reference load moves nothing has no
+// root (stopped with its code, not repeated for ever), and a run call or a
+// mid-run eigenvalue analysis without a set-up is refused.
+TEST_F(StaticDriver, RunCodes)
+{
+    {
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = axial_spring();
+        c.sload1 = "1\n2 0 0 0 0 0 0\n";   // a load case of zero loads
+        c.disps = {{4, 2, 1, 0.5}};
+        c.method = 1;
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
+        ASSERT_EQ(w.error, 0);
+        w.run(1);
+        EXPECT_EQ(w.error, statsolve::SDRV_ARC_NO_ROOT);
+        EXPECT_EQ(w.counter, 1);
+        EXPECT_EQ(w.start(1), 1);   // the failed step is not committed
+        w.finish();
+        EXPECT_NE(read_file(dir / "SOUTPUT").find("  収束エラー(解が見つからない！）"), std::string::npos);
+    }
+    reset_all();
+    Window idle(1);
+    idle.run(1);
+    EXPECT_EQ(idle.error, statsolve::SDRV_NOT_READY);
+    std::int32_t mode = 98;
+    idle.error = 0;
+    statsolve::SUBMAIN_STATIC_PA(idle.analysis, idle.finished, mode, idle.error, idle.counter, idle.chunk, idle.start,
+                                 idle.max_disp, idle.max_node, idle.displays, idle.threads);
+    EXPECT_EQ(idle.error, statsolve::SDRV_NOT_READY);
+}
+
+// A mid-run eigenvalue analysis between two run calls leaves the run where
+// it was (here it fails for want of its control data, and says so), and the
+// thread count of a later call does not change the run set up with one.
+TEST_F(StaticDriver, MidRunEigenvaluesAndALaterThreadCountLeaveTheRunAlone)
+{
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = cantilever();
+    c.sload1 = point_load(2, 3, -P);
+    c.loads = {{4, 0.25}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0);
+    w.run(1, 2);
+    std::int32_t mode = 98;
+    statsolve::SUBMAIN_STATIC_PA(w.analysis, w.finished, mode, w.error, w.counter, w.chunk, w.start, w.max_disp,
+                                 w.max_node, w.displays, w.threads);
+    EXPECT_NE(w.error, 0);
+    EXPECT_EQ(w.start(1), 3);
+    EXPECT_EQ(statsolve::Static_run.current_stage, 1);
+    w.threads = 8;   // more than the work arrays were sized for
+    w.run(1, 1);
+    ASSERT_EQ(w.error, 0);
+    const double tip = P * L * L * L / (3.0 * E * I);
+    EXPECT_NEAR(w.totals.back()[std::size_t(equation(2, 3) - 1)], -0.75 * tip, 1e-9 * tip);
+    w.finish();
+}
+
 }  // namespace
