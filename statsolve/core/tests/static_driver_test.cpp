@@ -439,6 +439,7 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"member type 3", 3, 41, " エラー：この版の静的解析では扱えない部材："},
         {"all restrained", 1, 44, " エラー：未知数がありません。"},
         {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
+        {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -450,6 +451,11 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         c.sload1 = point_load(2, 1, P);
         c.loads = {{2, 1.0}};
         if (what == "member type 3") c.structure.replace(c.structure.find("\n8 "), 3, "\n3 ");
+        if (what == "condensation models missing") {
+            const std::size_t at = c.structure.find("\n8 ");
+            const std::string arbitrary = "51 20500 7884 100 800 200 400 0 0 0 0 0 0 0 0\n3 0 0 0\n";
+            c.structure.replace(at + 1, c.structure.find('\n', at + 1) - at, arbitrary);
+        }
         if (what == "all restrained") c.structure.replace(c.structure.find("2 0 -1 -1"), 9, "2 -1 -1 -1");
         if (what == "stage node 9" || what == "arc-length stage node 9") c.disps = {{2, 9, 1, 0.5}};
         if (what == "arc-length stage node 9") c.method = 1;
@@ -510,6 +516,28 @@ TEST_F(StaticDriver, RunCodes)
     statsolve::SUBMAIN_STATIC_PA(idle.analysis, idle.finished, mode, idle.error, idle.counter, idle.chunk, idle.start,
                                  idle.max_disp, idle.max_node, idle.displays, idle.threads);
     EXPECT_EQ(idle.error, statsolve::SDRV_NOT_READY);
+}
+
+// No eigenvalue analysis reads the member matrices while a run call
+// rewrites them.
+TEST_F(StaticDriver, MidRunEigenvaluesWaitForTheRunCall)
+{
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = cantilever();
+    c.sload1 = point_load(2, 3, -P);
+    c.loads = {{4, 0.25}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0);
+    statsolve::Static_run.running = true;   // a worker's run call in progress
+    std::int32_t mode = 98;
+    statsolve::SUBMAIN_STATIC_PA(w.analysis, w.finished, mode, w.error, w.counter, w.chunk, w.start, w.max_disp,
+                                 w.max_node, w.displays, w.threads);
+    EXPECT_EQ(w.error, statsolve::SDRV_NOT_READY);
+    statsolve::Static_run.running = false;
+    w.finish();
 }
 
 // A mid-run eigenvalue analysis between two run calls leaves the run where
