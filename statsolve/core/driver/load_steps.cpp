@@ -194,6 +194,12 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
         error_code = SDRV_NOT_READY;
         return;
     }
+    // A run stopped in the middle of a step cannot go on from there: a
+    // further call would repeat that step.
+    if (r.stopped != 0) {
+        error_code = r.stopped;
+        return;
+    }
     RunningMark mark(r);
     const int chunk = steps_per_call;
     const int first = start_step(1), last = first + chunk - 1;
@@ -221,6 +227,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
     commit.end_force_committed = Mat1<double>(r.end_force, 12, count(Parameter.memb));
     commit.count = Parameter.memb;
 
+    std::int32_t failure = SDRV_OK;
     try {
         for (int stage_step = first; stage_step <= last; ++stage_step) {
             const StaticLoadRecord& stage = Static_load.stage(std::size_t(r.current_stage));
@@ -228,9 +235,9 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             int skip = stage_step == last ? 0 : 1;
             dyn::log_format("(/,A,I5,A)", " Divided step number：", stage_step, "  --------------------------------------");
             if (const int status = assemble_and_decompose(r); status != 0) {
-                error_code = SDRV_DECOMPOSITION;
+                failure = SDRV_DECOMPOSITION;
                 dyn::log_list(" decomp_sky err", status);
-                return;
+                break;
             }
             int outcome = SCHEME_CONVERGED;
             if (stage.type_analysis != 1 && r.analysis_type != 1 && negative_pivots(r) > 0) {
@@ -247,8 +254,8 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             else
                 outcome = LOAD_INCREMENT_SCHEME(system, vectors, stage, r.carry);
             if (outcome == SCHEME_NO_ROOT) {
-                error_code = SDRV_ARC_NO_ROOT;
-                return;
+                failure = SDRV_ARC_NO_ROOT;
+                break;
             }
             bool stop = false;
             if (outcome == SCHEME_NOT_CONVERGED) {
@@ -274,14 +281,14 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                             " ////    Load S1", r.carry.S1, "    Load S2 ", r.carry.S2, "    Max. disp.(No. node:",
                             max_disp_node, " ) :", max_disp);
             if (status != 0) {
-                error_code = SDRV_ELEMENT_SETUP;
-                return;
+                failure = SDRV_ELEMENT_SETUP;
+                break;
             }
             if (stop) {
                 dyn::log_list(" 未収束のため解析を中止します。");
-                error_code = SDRV_NOT_CONVERGED;
+                failure = SDRV_NOT_CONVERGED;
                 export_displays(r, displays);
-                return;
+                break;
             }
             if (max_disp > Control.collapse_maxdisp) {
                 end_of_analysis(r, finished, displays);
@@ -295,14 +302,17 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
         }
     } catch (const recio::Error& error) {
         dyn::log_list(" エラー：", error.what());
-        error_code = SDRV_RECORD_IO;
+        failure = SDRV_RECORD_IO;
+    }
+    if (failure != SDRV_OK) {
+        error_code = r.stopped = failure;
         return;
     }
     if (r.current_stage > Control.nn_step) {
         end_of_analysis(r, finished, displays);
         return;
     }
-    start_step(1) += chunk;
+    if (chunk >= 1) start_step(1) += chunk;
     finished = 0;
     export_displays(r, displays);
 }

@@ -16,8 +16,10 @@ namespace statsolve {
 // RUN_STATIC_STEPS  Mode 1; arguments as SUBMAIN_STATIC_PA's. error_code
 // out: SDRV_DECOMPOSITION, SDRV_ARC_NO_ROOT (both in the middle of the step,
 // which is not committed), SDRV_NOT_CONVERGED (after the step that ended
-// without convergence has been committed and written), SDRV_NOT_READY
-// (no set-up); the run then waits for mode 99. Otherwise unchanged.
+// without convergence has been committed and written), SDRV_ELEMENT_SETUP,
+// SDRV_RECORD_IO; the run is then stopped: every further run call returns
+// the same code at once, and only mode 99 follows. SDRV_NOT_READY without a
+// set-up. Otherwise unchanged.
 void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,
                       const std::int32_t& steps_per_call, Fixed1<std::int32_t, 2>& start_step, double& max_disp,
                       std::int32_t& max_disp_node, StaticDisplays& displays);

@@ -62,6 +62,7 @@ void StaticRunState::reset()
     log_switch = 0;
     non_converged = 0;
     steps_done = 0;
+    stopped = 0;
     carry = {};
     step_work.reset();
     prelim_time = main_time = main_start = 0.0;

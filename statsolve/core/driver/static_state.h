@@ -57,6 +57,8 @@ struct StaticRunState {
     std::int32_t log_switch = 0;       // soutcl integer 16: tables on the log
     std::int32_t non_converged = 0;    // steps that ended without convergence
     std::int32_t steps_done = 0;       // steps completed by the run calls
+    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45);
+                                       // every later run call returns it at once
     SchemeCarry carry;                 // S1, S2, prev_first_alph
     StepWork step_work;
     double prelim_time = 0.0, main_time = 0.0, main_start = 0.0;   // CPU seconds

@@ -132,12 +132,13 @@ struct Window {
             if (error != 0) return;
         }
     }
-    void finish()
+    // One call in any mode with the window's own arguments.
+    void call(std::int32_t mode)
     {
-        std::int32_t mode = 99;
         statsolve::SUBMAIN_STATIC_PA(analysis, finished, mode, error, counter, chunk, start, max_disp, max_node,
                                      displays, threads);
     }
+    void finish() { call(99); }
 };
 
 // Equation of freedom f of node n after the set-up, 0 when restrained.

@@ -67,6 +67,18 @@ std::string portal(double k3)
     return s.str();
 }
 
+std::string point_load(int node, int dof, double value);
+
+// The cantilever under its tip load -P in z, in one load stage.
+StaticCase cantilever_case(int steps, double increment)
+{
+    StaticCase c;
+    c.structure = cantilever();
+    c.sload1 = point_load(2, 3, -P);
+    c.loads = {{steps, increment}};
+    return c;
+}
+
 std::string point_load(int node, int dof, double value)
 {
     std::ostringstream s;
@@ -92,11 +104,7 @@ TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
         SCOPED_TRACE(type);
         reset_all();
         const fs::path dir = scratch();
-        StaticCase c;
-        c.structure = cantilever();
-        c.sload1 = point_load(2, 3, -P);
-        c.loads = {{4, 0.25}};
-        write_static_case(dir, c, type);
+        write_static_case(dir, cantilever_case(4, 0.25), type);
         Window w(type);
         w.setup(2);
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
@@ -354,10 +362,7 @@ TEST_F(StaticDriver, LoadControlStopsAtTheTrussLimitPoint)
 TEST_F(StaticDriver, ChunksWriteTheirLastStepOnly)
 {
     const fs::path dir = scratch();
-    StaticCase c;
-    c.structure = cantilever();
-    c.sload1 = point_load(2, 3, -P);
-    c.loads = {{30, 0.1}};
+    StaticCase c = cantilever_case(30, 0.1);
     c.interval = 10;
     write_static_case(dir, c, 1);
     Window w(1);
@@ -504,6 +509,10 @@ TEST_F(StaticDriver, RunCodes)
         EXPECT_EQ(w.error, statsolve::SDRV_ARC_NO_ROOT);
         EXPECT_EQ(w.counter, 1);
         EXPECT_EQ(w.start(1), 1);   // the failed step is not committed
+        w.error = 0;
+        w.run(1, 1);                 // a further call does not repeat it
+        EXPECT_EQ(w.error, statsolve::SDRV_ARC_NO_ROOT);
+        EXPECT_EQ(w.counter, 1);
         w.finish();
         EXPECT_NE(read_file(dir / "SOUTPUT").find("  収束エラー(解が見つからない！）"), std::string::npos);
     }
@@ -511,10 +520,8 @@ TEST_F(StaticDriver, RunCodes)
     Window idle(1);
     idle.run(1);
     EXPECT_EQ(idle.error, statsolve::SDRV_NOT_READY);
-    std::int32_t mode = 98;
     idle.error = 0;
-    statsolve::SUBMAIN_STATIC_PA(idle.analysis, idle.finished, mode, idle.error, idle.counter, idle.chunk, idle.start,
-                                 idle.max_disp, idle.max_node, idle.displays, idle.threads);
+    idle.call(98);
     EXPECT_EQ(idle.error, statsolve::SDRV_NOT_READY);
 }
 
@@ -523,18 +530,12 @@ TEST_F(StaticDriver, RunCodes)
 TEST_F(StaticDriver, MidRunEigenvaluesWaitForTheRunCall)
 {
     const fs::path dir = scratch();
-    StaticCase c;
-    c.structure = cantilever();
-    c.sload1 = point_load(2, 3, -P);
-    c.loads = {{4, 0.25}};
-    write_static_case(dir, c, 3);
+    write_static_case(dir, cantilever_case(4, 0.25), 3);
     Window w(3);
     w.setup();
     ASSERT_EQ(w.error, 0);
     statsolve::Static_run.running = true;   // a worker's run call in progress
-    std::int32_t mode = 98;
-    statsolve::SUBMAIN_STATIC_PA(w.analysis, w.finished, mode, w.error, w.counter, w.chunk, w.start, w.max_disp,
-                                 w.max_node, w.displays, w.threads);
+    w.call(98);
     EXPECT_EQ(w.error, statsolve::SDRV_NOT_READY);
     statsolve::Static_run.running = false;
     w.finish();
@@ -546,18 +547,12 @@ TEST_F(StaticDriver, MidRunEigenvaluesWaitForTheRunCall)
 TEST_F(StaticDriver, MidRunEigenvaluesAndALaterThreadCountLeaveTheRunAlone)
 {
     const fs::path dir = scratch();
-    StaticCase c;
-    c.structure = cantilever();
-    c.sload1 = point_load(2, 3, -P);
-    c.loads = {{4, 0.25}};
-    write_static_case(dir, c, 3);
+    write_static_case(dir, cantilever_case(4, 0.25), 3);
     Window w(3);
     w.setup();
     ASSERT_EQ(w.error, 0);
     w.run(1, 2);
-    std::int32_t mode = 98;
-    statsolve::SUBMAIN_STATIC_PA(w.analysis, w.finished, mode, w.error, w.counter, w.chunk, w.start, w.max_disp,
-                                 w.max_node, w.displays, w.threads);
+    w.call(98);
     EXPECT_NE(w.error, 0);
     EXPECT_EQ(w.start(1), 3);
     EXPECT_EQ(statsolve::Static_run.current_stage, 1);
