@@ -149,6 +149,11 @@ TEST_F(StaticDriver, SpringUnderDisplacementControlFollowsKUOverP)
             EXPECT_NEAR(w.s1[s - 1], K_SPRING * s * du / P, 1e-12);
         }
         w.finish();
+        // The work of the load case, step by step λ P Δu with the step's
+        // factor λ = k s du / P: k du² (1 + 2 + 3 + 4) after four steps.
+        const std::vector<std::string> engy = lines_of(read_file(dir / "engy_s.dat"));
+        ASSERT_EQ(engy.size(), 4u);
+        EXPECT_NEAR(std::stod(engy[3].substr(64, 16)), K_SPRING * du * du * 10.0, 1e-5);
     }
 }
 
