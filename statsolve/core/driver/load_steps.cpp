@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/output/node_forces.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
 #include "statsolve/core/driver/static_state.h"
@@ -131,16 +132,18 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
                                status);
+    // Node vectors as every program writes them: turned into a node's own
+    // axes where it has a local system.
+    const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);
     sum_end_forces_at_nodes(r);
-    if (skip == 0 && r.flags(ENTRY_NOFC_S) == 1)
-        WRITE_REAL_GROUP_STATIC(r.units(ENTRY_NOFC_S), Vec1<const double>(r.node_force), 3);
-    if (skip == 0 && displays.force_on != 0)
-        for (std::size_t i = 1; i <= std::min(displays.force.size(), r.node_force.size()); ++i)
-            displays.force(i) = static_cast<float>(r.node_force[i - 1]);
+    dyn::WRITE_NODE_FORCE_RECORDS(node_force, r.nodes, node_axes, Parameter.node, r.flags(ENTRY_NOFC_S),
+                                  r.units(ENTRY_NOFC_S), skip);
+    if (skip == 0 && displays.force_on != 0 && displays.force.size() >= r.node_force.size())
+        dyn::COPY_NODE_FORCES_DISPLAY(node_force, r.nodes, node_axes, Parameter.node, displays.force);
     SUBTRACT_NODAL_LOADS_STATIC(S1, S2, Vec1<double>(r.node_force), Vec1<const double>(r.load_table.v),
                                 Parameter.node);
-    if (skip == 0 && r.flags(ENTRY_DISP_L) == 1)
-        WRITE_REAL_GROUP_STATIC(r.units(ENTRY_DISP_L), Vec1<const double>(r.node_force), 3);
+    dyn::WRITE_NODE_FORCE_RECORDS(node_force, r.nodes, node_axes, Parameter.node, r.flags(ENTRY_DISP_L),
+                                  r.units(ENTRY_DISP_L), skip);
     WRITE_NODE_DISPLACEMENTS_STATIC(r.nodes, r.members, Parameter.node, Parameter.memb, Parameter,
                                     Vec1<const double>(r.total_disp), Vec1<const double>(r.node_axes),
                                     Vec1<const double>(r.end_axes), flags, units, skip, r.log_switch);

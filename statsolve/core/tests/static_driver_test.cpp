@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "statdrv_fixture.h"
@@ -89,6 +90,24 @@ std::string point_load(int node, int dof, double value)
     return s.str();
 }
 
+// The reals of an unformatted result file, record after record.
+std::vector<float> float_records(const fs::path& p)
+{
+    const std::string bytes = read_file(p);
+    std::vector<float> out;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, 4);
+        for (std::size_t k = 0; k < length / 4; ++k) {
+            float f = 0.0f;
+            std::memcpy(&f, bytes.data() + at + 4 + 4 * k, 4);
+            out.push_back(f);
+        }
+        at += length + 8;
+    }
+    return out;
+}
+
 struct StaticDriver : StatTest {
     void TearDown() override
     {
@@ -104,7 +123,9 @@ TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
         SCOPED_TRACE(type);
         reset_all();
         const fs::path dir = scratch();
-        write_static_case(dir, cantilever_case(4, 0.25), type);
+        StaticCase c = cantilever_case(4, 0.25);
+        c.outputs.insert(c.outputs.end(), {"nofc_s", "disp_l"});
+        write_static_case(dir, c, type);
         Window w(type);
         w.setup(2);
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
@@ -122,6 +143,15 @@ TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
         const std::string log = read_file(dir / "SOUTPUT");
         EXPECT_NE(log.find(" Static analysis stop. No error."), std::string::npos);
         EXPECT_FALSE(recio::opened(76));
+        // The end forces summed at the nodes: the load at the tip, its
+        // reaction at the support; less the applied load, nothing is left.
+        const std::vector<float> nofc = float_records(dir / "nofc_s.dat"), left = float_records(dir / "disp_l.dat");
+        ASSERT_EQ(nofc.size(), 4u * 2 * 3);   // 4 written steps, 2 nodes, x y z
+        ASSERT_EQ(left.size(), nofc.size());
+        EXPECT_NEAR(nofc[20], P, 1e-4);   // last group: node 1 at 18-20, node 2 at 21-23
+        EXPECT_NEAR(nofc[23], -P, 1e-4);
+        EXPECT_NEAR(left[20], P, 1e-4);
+        EXPECT_NEAR(left[23], 0.0, 1e-4);
     }
 }
 
