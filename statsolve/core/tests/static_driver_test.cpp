@@ -423,6 +423,66 @@ TEST_F(StaticDriver, ChunksWriteTheirLastStepOnly)
     EXPECT_NE(ctl.find("desc-struct"), std::string::npos);
 }
 
+// Where a run ends or turns: a displacement bound of 0 ends it after the
+// first step that moves a node (with the timing lines); a stage cut to 0
+// steps by the output interval ends it when reached (without them); a stage
+// that ends inside a chunk ends that call, and the next call begins the
+// next stage at its step 1.
+TEST_F(StaticDriver, RunEndsAndStageTurns)
+{
+    {
+        const fs::path dir = scratch();
+        StaticCase c = cantilever_case(4, 0.25);
+        c.max_disp = 0.0;
+        write_static_case(dir, c, 1);
+        Window w(1);
+        w.setup();
+        w.run(1);
+        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_EQ(w.counter, 1);
+        const std::string log = read_file(dir / "SOUTPUT");
+        EXPECT_NE(log.find(" 総計算時間　："), std::string::npos);
+        EXPECT_NE(log.find(" Static analysis stop. No error."), std::string::npos);
+    }
+    {
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c = cantilever_case(10, 0.1);
+        c.loads.push_back({5, 0.1});   // cut to 0 steps by the interval 10
+        c.interval = 10;
+        write_static_case(dir, c, 1);
+        Window w(1);
+        w.setup();
+        EXPECT_EQ(w.chunk, 2);
+        w.run(10, 1);
+        EXPECT_EQ(w.finished, 0);
+        w.run(10, 1);
+        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_EQ(w.counter, 10);
+        EXPECT_EQ(read_file(dir / "SOUTPUT").find(" Static analysis stop. No error."), std::string::npos);
+    }
+    {
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c = cantilever_case(3, 0.1);
+        c.loads.push_back({2, 0.5});
+        write_static_case(dir, c, 1);
+        Window w(1);
+        w.setup();
+        w.run(5, 1);
+        EXPECT_EQ(w.counter, 3);
+        EXPECT_EQ(w.start(1), 1);
+        EXPECT_EQ(statsolve::Static_run.current_stage, 2);
+        EXPECT_NEAR(w.s1.back(), 3 * 0.1f, 1e-12);   // the control file's single precision
+        w.run(5, 1);
+        EXPECT_EQ(w.finished, 1);
+        EXPECT_EQ(w.counter, 5);
+        EXPECT_NEAR(w.s1.back(), 1.3, 1e-6);   // the display's single precision
+    }
+}
+
 // The pushover on 1 and on 8 threads: the same load factors and
 // displacements step by step.
 TEST_F(StaticDriver, OneAndEightThreadsRunTheSameAnalysis)
