@@ -475,7 +475,7 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
         EXPECT_EQ(w.counter, 3);
         EXPECT_EQ(w.start(1), 1);
         EXPECT_EQ(statsolve::Static_run.current_stage, 2);
-        EXPECT_NEAR(w.s1.back(), 3 * 0.1f, 1e-12);   // the control file's single precision
+        EXPECT_NEAR(w.s1.back(), 3.0 * static_cast<double>(0.1f), 1e-12);   // the control file's single precision
         w.run(5, 1);
         EXPECT_EQ(w.finished, 1);
         EXPECT_EQ(w.counter, 5);
