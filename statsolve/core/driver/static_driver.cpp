@@ -11,6 +11,7 @@
 #include "dynsolve/core/casefiles/case_files.h"
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/model/imperfections.h"
+#include "dynsolve/core/model/ro_models.h"
 #include "dynsolve/core/setup/element_setup.h"
 #include "dynsolve/core/setup/member_geometry.h"
 #include "dynsolve/core/setup/numbering.h"
@@ -23,6 +24,8 @@
 #include "statsolve/core/eigen/vibration_eigen.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/model/fibre_input.h"
+#include "statsolve/core/model/isolation_devices.h"
 #include "statsolve/core/model/loads_geometry.h"
 #include "statsolve/core/model/structure_input.h"
 #include "statsolve/core/records/error_codes.h"
@@ -60,6 +63,7 @@ void StaticRunState::reset()
     threads = 1;
     reset_stage = 0;
     log_switch = 0;
+    steel_option = tension_off = 0;
     non_converged = 0;
     steps_done = 0;
     stopped = 0;
@@ -73,7 +77,7 @@ void StaticRunState::reset()
 
 namespace {
 
-constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16, KIND_INISTR = 52;
+constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16, KIND_INISTR = 52, KIND_ROMODL = 53, KIND_FIBERM = 54;
 constexpr int LAST_STATIC_ANALYSIS = 4;
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
@@ -149,6 +153,8 @@ std::int32_t read_control(std::int32_t& analysis_type, StaticRunState& r)
                 integer20, integer21, integer22, integer23, zero, integer25, integer26, integer27, integer24);
     if (err != 0) code = SDRV_SOUTCL;
     r.log_switch = integer16;
+    r.steel_option = integer21;
+    r.tension_off = integer22;
 
     int init_imperfection = 0, integer28 = 0, nm_load = 0, nm_disp = 0, selector = 0, IT_ANALYS = 0;
     int n_roop = 0, method = 0, jikuzero = 0;
@@ -227,8 +233,13 @@ std::int32_t read_structure(StaticRunState& r)
     if (code != 0) return refuse(std::abs(code));
     SET_RIGID_FLOORS_STATIC(Parameter, r.nodes);
 
-    // A member the loops would pass over would carry no force: refused here,
-    // every such member named.
+    return SDRV_OK;
+}
+
+// A member the loops would pass over would carry no force: refused, every
+// such member named.
+std::int32_t refuse_members_not_carried(const StaticRunState& r)
+{
     std::int32_t refused = SDRV_OK;
     for (int m = 1; m <= Parameter.memb; ++m) {
         const dyn::MemberData& md = r.members(std::size_t(m));
@@ -244,6 +255,61 @@ std::int32_t read_structure(StaticRunState& r)
     return refused;
 }
 
+// Steps 18 to 20: the section file of the fibre and multi-spring families,
+// the RO spring models and the isolation devices, each read only when the
+// model needs it, into the families' tables.
+std::int32_t read_family_files(StaticRunState& r)
+{
+    if (dyn::needs_section_file(Model_type_table, Parameter, r.members)) {
+        dyn::FibreSectionTables sections;
+        int n_sections = 0;
+        for (const int pass : {0, 1}) {
+            int error = 0;
+            const int open_error = with_kind_file(KIND_FIBERM, [&] {
+                READ_FIBERM_STATIC(pass, error, Parameter.memb, Parameter.nelem, r.members.view(), r.elements.view(),
+                                   Model_type_table, sections, r.internal.view(), Parameter, Control.concrete_nanka,
+                                   r.steel_option, r.tension_off, n_sections, Control.rcc_sendan, Control.rcw_sendan,
+                                   Control.shear_bane);
+            });
+            if (open_error != 0 && pass == 0) {
+                dyn::log_list(" Fiber_input err", open_error);
+                return refuse(SDRV_FIBERM);
+            }
+            if (open_error != 0) return SDRV_FIBERM_REOPEN;
+            // A section file that could not be read leaves the members without sections.
+            if (error != 0) return refuse(SDRV_FIBERM);
+        }
+        dyn::attach_section_tables(r.families, sections, Model_type_table, Parameter);
+    } else {
+        dyn::attach_section_tables(r.families, r.families.hinge.fibre, Model_type_table, Parameter);
+    }
+    if (Model_type_table.n_ro_spring != 0) {
+        Array1<dyn::RoModel> models(count(Model_type_table.n_ro_spring));
+        int error = 0;
+        const int unused = 0;
+        if (with_kind_file(KIND_ROMODL, [&] {
+                dyn::READ_ROMODL(unused, models.view(), r.elements.view(), Parameter.nelem, error);
+            }) != 0)
+            return refuse(SDRV_ROMODL_OPEN);
+        if (error != 0) return refuse(SDRV_ROMODL);
+        r.families.ro_models.assign(27 * models.size(), 0.0);
+        for (std::size_t k = 1; k <= models.size(); ++k)
+            for (int i = 1; i <= 27; ++i) r.families.ro_models[27 * (k - 1) + std::size_t(i - 1)] = models(k)(std::size_t(i));
+    }
+    r.families.springs.reset();
+    r.families.springs.ro_models = Vec1<const double>(r.families.ro_models);
+    Model_type_table.mss_spring_count = Control.IT_ANALYS != 0 ? 4 : 16;
+    if (Parameter.isolation_data_flag == 1) {
+        int err = 0;
+        READ_MENSIN_STATIC(Isolation_devices, err);
+        if (err != 0) return refuse(SDRV_MENSIN);
+        if (Isolation_devices.spring_count != 0) Model_type_table.mss_spring_count = Isolation_devices.spring_count;
+        r.families.devices = Isolation_devices;
+        r.families.springs.devices = &r.families.devices;
+    }
+    return SDRV_OK;
+}
+
 // Steps 16 to 29: loads, imperfections, numbering, profile, member set-up.
 std::int32_t build_model(StaticRunState& r)
 {
@@ -257,6 +323,8 @@ std::int32_t build_model(StaticRunState& r)
             || e != 0)
             return refuse(SDRV_INIDIS);
     }
+    if (const std::int32_t code_families = read_family_files(r); code_families != SDRV_OK) return code_families;
+    if (const std::int32_t code_members = refuse_members_not_carried(r); code_members != SDRV_OK) return code_members;
     int inistr = 0;
     OPEN_KIND_FILE_STATIC(KIND_INISTR, INPUT_UNIT, inistr);
     (void)recio::try_close(INPUT_UNIT);

@@ -35,11 +35,15 @@ enum StaticDriverCode : std::int32_t {
     SDRV_SCONTL = 3,             // "scontl" cannot be read or is refused (no text)
     SDRV_SOUTCL = 4,             // "soutcl" cannot be read, or its output interval is below 1 (no text)
     SDRV_MENSIN = 7,             // the isolation file is needed and cannot be read
+    SDRV_FIBERM_REOPEN = 8,      // the section file opened for counting cannot be opened to be read (no text)
     SDRV_STRUCT_OPEN = 10,       // the structure file cannot be opened
     SDRV_PARAMETER = 11,         // the structure file's counts are malformed; 11 to 18 its reader's codes
     SDRV_SCOM = 19,              // the static-condensation model file is missing or wrong
+    SDRV_ROMODL_OPEN = 21,       // the RO spring model file is needed and cannot be opened
+    SDRV_ROMODL = 22,            // the RO spring model file is malformed or short
     SDRV_LOAD_POINTS = 23,       // a load file of an active load case cannot be opened or read
     SDRV_INIDIS = 24,            // the imperfection file is needed and cannot be opened or read
+    SDRV_FIBERM = 25,            // the section file is needed and cannot be opened, or is malformed
     SDRV_RESULT_OPEN = 26,       // a result file could not be opened; the set-up goes on
     SDRV_ARC_NO_ROOT = 31,       // run: the arc-length constraint has no real root (log: "  収束エラー(解が見つからない！）")
     SDRV_NOT_CONVERGED = 32,     // run: a step did not converge (log: " 未収束のため解析を中止します。")

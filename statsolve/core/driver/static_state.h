@@ -55,6 +55,7 @@ struct StaticRunState {
     std::int32_t threads = 1;          // mode 0's thread count, kept for the whole run
     std::int32_t reset_stage = 0;      // scontl integer 53
     std::int32_t log_switch = 0;       // soutcl integer 16: tables on the log
+    std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches
     std::int32_t non_converged = 0;    // steps that ended without convergence
     std::int32_t steps_done = 0;       // steps completed by the run calls
     std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45);

@@ -540,6 +540,7 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"all restrained", 1, 44, " エラー：未知数がありません。"},
         {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
         {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
+        {"section file missing", 1, 25, "ファイバーデータにエラーがある。処理を中止します。"},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -555,6 +556,11 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
             const std::size_t at = c.structure.find("\n8 ");
             const std::string arbitrary = "51 20500 7884 100 800 200 400 0 0 0 0 0 0 0 0\n3 0 0 0\n";
             c.structure.replace(at + 1, c.structure.find('\n', at + 1) - at, arbitrary);
+        }
+        if (what == "section file missing") {
+            const std::size_t at = c.structure.find("\n8 ");
+            const std::string fibre = "11 20500 7884 100 800 200 200 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+            c.structure.replace(at + 1, c.structure.find('\n', at + 1) - at, fibre);
         }
         if (what == "all restrained") c.structure.replace(c.structure.find("2 0 -1 -1"), 9, "2 -1 -1 -1");
         if (what == "stage node 9" || what == "arc-length stage node 9") c.disps = {{2, 9, 1, 0.5}};
