@@ -70,6 +70,23 @@ int not_converged()
     return SCHEME_NOT_CONVERGED;
 }
 
+// The end of iteration i of the displacement and arc-length schemes: on
+// convergence the load factors advance by step_alph times the reference
+// factors (SCHEME_CONVERGED); after the last iteration, or when the member
+// forces cannot be formed, SCHEME_NOT_CONVERGED (logged); otherwise -1 and
+// unbalanced_force_2 holds the next right-hand side.
+int controlled_iteration_end(const StepSystem& s, const StepVectors& v, int i, int limit, double step_alph,
+                             double ref1, double ref2, SchemeCarry& carry)
+{
+    if (converged(s, i, v, Vec1<const double>(v.resid_disp))) {
+        carry.S1 += step_alph * ref1;
+        carry.S2 += step_alph * ref2;
+        return SCHEME_CONVERGED;
+    }
+    if (i == limit || !unbalanced_after(s, v, v.unbalanced_force_2)) return not_converged();
+    return -1;
+}
+
 // The iteration limit: a linear analysis solves once whatever n_roop says.
 int iteration_limit(const StepSystem& s) { return s.analysis_type == LINEAR ? 1 : s.control->n_roop; }
 
@@ -141,13 +158,8 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
         step_alph += alph;
         ADD_SCALED_VEC(Vec1<const double>(v.iter_disp), v.resid_disp, alph, s.n);
         DISP_TOTL_PA(v.disp_increment, Vec1<const double>(v.resid_disp), s.n, s.threads);
-        if (converged(s, i, v, Vec1<const double>(v.resid_disp))) {
-            carry.S1 += step_alph * ref1;
-            carry.S2 += step_alph * ref2;
-            return SCHEME_CONVERGED;
-        }
-        if (i == limit) break;
-        if (!unbalanced_after(s, v, v.unbalanced_force_2)) break;
+        if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry); end >= 0)
+            return end;
     }
     return not_converged();
 }
@@ -211,13 +223,8 @@ int ARC_LENGTH_SCHEME(const StepSystem& s, const StepVectors& v, const StaticLoa
         }
         step_alph += alph;
         ARC_LENGTH_UPDATE(v.disp_increment, t, v.resid_disp, alph, s.n);
-        if (converged(s, i, v, Vec1<const double>(v.resid_disp))) {
-            carry.S1 += step_alph * ref1;
-            carry.S2 += step_alph * ref2;
-            return SCHEME_CONVERGED;
-        }
-        if (i == limit) break;
-        if (!unbalanced_after(s, v, v.unbalanced_force_2)) break;
+        if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry); end >= 0)
+            return end;
     }
     return not_converged();
 }
