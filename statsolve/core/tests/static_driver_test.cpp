@@ -187,6 +187,33 @@ TEST_F(StaticDriver, SpringUnderDisplacementControlFollowsKUOverP)
     }
 }
 
+// The bound on the first increment of a displacement-controlled step: at
+// most limit_ratio (2) times the previous step's, with the previous one 1
+// before the first step. The spring asks for k du / P = 6.25 every step;
+// the bound allows 2, then 4, then the full 6.25, and the spring follows.
+TEST_F(StaticDriver, FirstIncrementBoundedByThePreviousStep)
+{
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = axial_spring();
+    c.sload1 = point_load(2, 1, P);
+    c.disps = {{4, 2, 1, 0.25}};
+    c.limit_on = 1;
+    c.limit = 2.0;
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0);
+    w.run(1, 3);
+    ASSERT_EQ(w.error, 0);
+    const double expected[3] = {2.0, 6.0, 12.25};
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_NEAR(w.s1[std::size_t(s)], expected[s], 1e-12);
+        EXPECT_NEAR(w.totals[std::size_t(s)][0], expected[s] * P / K_SPRING, 1e-13);
+    }
+    w.finish();
+}
+
 // Arc length ds on a linear spring: Δu = Δλ P / k and Δu² + ψ² Δλ² = ds²,
 // so every step adds ds / sqrt((P/k)² + ψ²) to the load factor, in the
 // direction of the sign of ds.
