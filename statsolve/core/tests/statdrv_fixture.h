@@ -32,6 +32,7 @@ struct StaticCase {
     double limit = 0.0;
     std::vector<std::string> outputs = {"pd_s", "disp_s", "engy_s", "stsp_s"};
     std::vector<Entry> extra;             // further case-file entries
+    std::vector<std::pair<int, std::int32_t>> soutcl_items;   // (item, value) of further soutcl integers
 };
 
 // Writes the folder (case.ctl and its files, vardosys.xxx) and sets TMP
@@ -77,6 +78,7 @@ inline fs::path write_static_case(const fs::path& dir, const StaticCase& c, int 
     std::vector<std::int32_t> out(27, 0);
     out[0] = c.interval;
     out[18] = c.limit_on;   // integer 19
+    for (const auto& [item, value] : c.soutcl_items) out[std::size_t(item - 1)] = value;
     write_control_data(dir / "soutcl.dat", out, {static_cast<float>(c.max_disp), static_cast<float>(c.limit)});
     for (const std::string& kind : c.outputs) entries.push_back({kind, kind + ".dat", false, true});
     for (const Entry& e : c.extra) entries.push_back(e);

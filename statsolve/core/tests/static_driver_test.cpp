@@ -510,6 +510,32 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
     }
 }
 
+// A model without fibre or spring sections: the fibre files hold their
+// header (concrete_stress_out + 10 bane_out) and nothing else, the section
+// file lists no member.
+TEST_F(StaticDriver, SectionFilesOfAModelWithoutSections)
+{
+    const fs::path dir = scratch();
+    StaticCase c = cantilever_case(2, 0.5);
+    c.outputs = {"linr_s", "sry_s", "stbm_s"};
+    c.soutcl_items = {{23, 2}, {25, 1}};
+    write_static_case(dir, c, 1);
+    Window w(1);
+    w.setup();
+    ASSERT_EQ(w.error, 0);
+    w.run(1);
+    ASSERT_EQ(w.finished, 1);
+    auto ints = [](const std::string& bytes) {
+        std::vector<std::int32_t> out(bytes.size() / 4);
+        std::memcpy(out.data(), bytes.data(), 4 * out.size());
+        return out;
+    };
+    // One record each: length 4, the value, length 4.
+    EXPECT_EQ(ints(read_file(dir / "linr_s.dat")), (std::vector<std::int32_t>{4, 12, 4}));
+    EXPECT_EQ(ints(read_file(dir / "sry_s.dat")), (std::vector<std::int32_t>{4, 12, 4}));
+    EXPECT_EQ(ints(read_file(dir / "stbm_s.dat")), (std::vector<std::int32_t>{4, 0, 4}));
+}
+
 // The pushover on 1 and on 8 threads: the same load factors and
 // displacements step by step.
 TEST_F(StaticDriver, OneAndEightThreadsRunTheSameAnalysis)
