@@ -214,6 +214,8 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
         FINISH_STATIC_RUN(finished);
         return;
     }
+    r.hysteresis_reset_flag =
+        r.reset_stage != 0 && r.current_stage == r.reset_stage + 1 && first == 1 ? 1 : 0;
     if (r.current_stage == 1 && first == 1) r.main_start = sys::cpu_seconds();
 
     const StepSystem system = step_system(r);

@@ -498,12 +498,16 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
         write_static_case(dir, c, 1);
         Window w(1);
         w.setup();
+        statsolve::Static_run.reset_stage = 1;   // scontl integer 53: the rules re-set in stage 2
         w.run(5, 1);
+        EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 0);
         EXPECT_EQ(w.counter, 3);
         EXPECT_EQ(w.start(1), 1);
         EXPECT_EQ(statsolve::Static_run.current_stage, 2);
         EXPECT_NEAR(w.s1.back(), 3.0 * static_cast<double>(0.1f), 1e-12);   // the control file's single precision
-        w.run(5, 1);
+        w.run(1, 1);
+        EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 1);   // the first call of stage 2
+        w.run(1, 1);
         EXPECT_EQ(w.finished, 1);
         EXPECT_EQ(w.counter, 5);
         EXPECT_NEAR(w.s1.back(), 1.3, 1e-6);   // the display's single precision
