@@ -421,7 +421,10 @@ void preliminary(std::int32_t& analysis_type, std::int32_t& error_code, std::int
                  Fixed1<std::int32_t, 2>& start_step, double& max_disp, std::int32_t& max_disp_node,
                  StaticDisplays& displays, const std::int32_t& thread_count)
 {
-    // A previous run left unfinished is released before this one starts.
+    // A previous run left unfinished is released before this one starts:
+    // its result files and log closed, its arrays freed.
+    for (int i = 1; i < RESULT_ENTRIES; ++i)
+        if (Static_run.flags(std::size_t(i)) == 1) (void)recio::try_close(Static_run.units(std::size_t(i)));
     (void)recio::try_close(LOG_UNIT);
     Static_run.reset();
     reset_static_records();

@@ -514,6 +514,27 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
     }
 }
 
+// A new preliminary calculation over a run that was never finished starts
+// afresh: the old run's files are closed, and the new run is the same as
+// one set up in a clean process.
+TEST_F(StaticDriver, SetUpAgainOverAnUnfinishedRun)
+{
+    const fs::path dir = scratch();
+    write_static_case(dir, cantilever_case(4, 0.25), 1);
+    Window first(1);
+    first.setup();
+    first.run(1, 2);
+    ASSERT_EQ(first.error, 0);
+    Window again(1);
+    again.setup();
+    ASSERT_EQ(again.error, 0);
+    EXPECT_EQ(again.start(1), 1);
+    again.run(1);
+    EXPECT_EQ(again.finished, 1);
+    EXPECT_EQ(again.counter, 4);
+    EXPECT_EQ(written_s1(dir / "pd_s.dat").size(), 4u);   // the new run's steps only
+}
+
 // A model without fibre or spring sections: the fibre files hold their
 // header (concrete_stress_out + 10 bane_out) and nothing else, the section
 // file lists no member.
