@@ -1,0 +1,325 @@
+// statsolve/core/driver/load_steps.cpp
+#include "statsolve/core/driver/load_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/output/node_forces.h"
+#include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
+#include "statsolve/core/driver/static_state.h"
+#include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/results/member_forces.h"
+#include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/step_output.h"
+#include "statsolve/core/solver/display_export.h"
+#include "statsolve/core/solver/element_loops.h"
+#include "statsolve/core/solver/increment_region.h"
+#include "statsolve/core/solver/parallel_solver.h"
+
+namespace statsolve {
+
+namespace {
+
+std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
+
+// The flag stays set for exactly one run call, however it ends.
+struct RunningMark {
+    explicit RunningMark(StaticRunState& r) : r_(r) { r_.running = true; }
+    ~RunningMark() { r_.running = false; }
+    StaticRunState& r_;
+};
+
+StepSystem step_system(StaticRunState& r)
+{
+    StepSystem s;
+    s.control = &Control;
+    s.parameter = &Parameter;
+    s.nodes = &r.nodes;
+    s.elements = &r.elements;
+    s.members = &r.members;
+    s.member_matrix = &r.member_matrix;
+    s.member_end_axes = Vec1<const double>(r.end_axes);
+    s.end_force_committed = Mat1<const double>(r.end_force, 12, count(Parameter.memb));
+    s.case_loads = Vec1<const double>(r.case_loads);
+    s.analysis_type = r.analysis_type;
+    s.n = Parameter.n_unknown;
+    s.threads = r.threads;
+    s.sky_diag = std::span<const std::int32_t>(r.skyline_address);
+    s.sky_values = Vec1<const double>(r.skyline_matrix);
+    s.sky_pivot_inv = Vec1<const double>(r.pivot_inv);
+    s.sky_first_row = Vec1<const std::int32_t>(r.first_row);
+    s.sky_work = Vec1<double>(r.sky_work);
+    s.sky_block_sum = Vec1<double>(r.block_sum);
+    return s;
+}
+
+StepVectors step_vectors(StaticRunState& r)
+{
+    return {Vec1<double>(r.disp_increment), Vec1<double>(r.iter_disp), Vec1<double>(r.resid_disp),
+            Vec1<double>(r.total_disp), Vec1<double>(r.unbalanced_force), Vec1<double>(r.unbalanced_force_2)};
+}
+
+// Tangent of the members as the last step (or the set-up) left them,
+// decomposed in place; the decomposition's status.
+int assemble_and_decompose(StaticRunState& r)
+{
+    SET_SKY_ZERO_PA(Vec1<double>(r.skyline_matrix), Parameter.n_skyline, r.threads);
+    ASSEMBLE_TANGENT_STATIC(Vec1<double>(r.skyline_matrix), std::span<const std::int32_t>(r.skyline_address),
+                            r.members, Parameter.memb, r.member_matrix);
+    int error = 0;
+    DECOMP_SKY_PA(Parameter.n_skyline, Parameter.n_unknown, Parameter.n_unknown,
+                  std::span<const std::int32_t>(r.skyline_address), Vec1<double>(r.skyline_matrix),
+                  Vec1<double>(r.pivot_inv), Vec1<std::int32_t>(r.first_row), Vec1<double>(r.sky_work),
+                  Vec1<double>(r.block_sum), error, r.decomp_prepared, r.threads);
+    return error;
+}
+
+// Pivots d(j) < 0 of the decomposed tangent (the log has their count).
+int negative_pivots(const StaticRunState& r)
+{
+    int n = 0;
+    for (const double p : r.pivot_inv) n += p < 0.0 ? 1 : 0;
+    return n;
+}
+
+// The member end forces summed at the nodes (translations, global axes).
+void sum_end_forces_at_nodes(StaticRunState& r)
+{
+    std::fill(r.node_force.begin(), r.node_force.end(), 0.0);
+    for (int m = 1; m <= Parameter.memb; ++m) {
+        const dyn::MemberData& md = r.members(std::size_t(m));
+        const std::size_t col = 12 * std::size_t(m - 1);
+        for (int k = 0; k < 3; ++k) {
+            if (md.node_i >= 1 && md.node_i <= Parameter.node)
+                r.node_force[3 * std::size_t(md.node_i - 1) + k] += r.end_force[col + k];
+            if (md.node_j >= 1 && md.node_j <= Parameter.node)
+                r.node_force[3 * std::size_t(md.node_j - 1) + k] += r.end_force[col + 6 + k];
+        }
+    }
+}
+
+// The running extremes: the node envelope and the largest |displacement|.
+void update_envelope(StaticRunState& r, double& max_disp, std::int32_t& max_disp_node)
+{
+    for (int i = 1; i <= Parameter.node; ++i) {
+        const dyn::NodeData& node = r.nodes(std::size_t(i));
+        for (int k = 1; k <= 6; ++k) {
+            const std::int32_t e = node.dof(std::size_t(k));
+            if (e < 1 || e > Parameter.n_unknown) continue;
+            const double u = std::abs(r.total_disp[std::size_t(e - 1)]);
+            double& env = r.node_envelope[6 * std::size_t(i - 1) + std::size_t(k - 1)];
+            env = std::max(env, u);
+            if (u > max_disp) {
+                max_disp = u;
+                max_disp_node = i;
+            }
+        }
+    }
+}
+
+// The step's result records; runs beside the tangent pass of the commit
+// region, after total_disp holds the step's increment.
+void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& max_disp, std::int32_t& max_disp_node,
+                StaticDisplays& displays)
+{
+    const double S1 = r.carry.S1, S2 = r.carry.S2;
+    const Vec1<const std::int32_t> flags = r.flags.view(), units = r.units.view();
+    WRITE_PD_RECORD_STATIC(S1, S2, flags, units, skip);
+    int status = 0;
+    WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
+                               Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
+                               status);
+    // Node vectors as every program writes them: turned into a node's own
+    // axes where it has a local system.
+    const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);
+    sum_end_forces_at_nodes(r);
+    dyn::WRITE_NODE_FORCE_RECORDS(node_force, r.nodes, node_axes, Parameter.node, r.flags(ENTRY_NOFC_S),
+                                  r.units(ENTRY_NOFC_S), skip);
+    if (skip == 0 && displays.force_on != 0 && displays.force.size() >= r.node_force.size())
+        dyn::COPY_NODE_FORCES_DISPLAY(node_force, r.nodes, node_axes, Parameter.node, displays.force);
+    SUBTRACT_NODAL_LOADS_STATIC(S1, S2, Vec1<double>(r.node_force), Vec1<const double>(r.load_table.v),
+                                Parameter.node);
+    dyn::WRITE_NODE_FORCE_RECORDS(node_force, r.nodes, node_axes, Parameter.node, r.flags(ENTRY_DISP_L),
+                                  r.units(ENTRY_DISP_L), skip);
+    WRITE_NODE_DISPLACEMENTS_STATIC(r.nodes, r.members, Parameter.node, Parameter.memb, Parameter,
+                                    Vec1<const double>(r.total_disp), Vec1<const double>(r.node_axes),
+                                    Vec1<const double>(r.end_axes), flags, units, skip, r.log_switch);
+    update_envelope(r, max_disp, max_disp_node);
+    r.step_work.current(1) = 0.0;
+    LOAD_WORK_INCREMENTS(flags, Control, Parameter.n_unknown, r.step_work.current(2), r.step_work.current(3), S1, S2,
+                         Vec1<const double>(r.case_loads), Vec1<const double>(r.disp_increment));
+    WRITE_STEP_WORK(step_counter, S1, S2, flags, units, skip, r.step_work);
+}
+
+void export_displays(StaticRunState& r, StaticDisplays& displays)
+{
+    displays.load_factor(1) = static_cast<float>(r.carry.S1);
+    displays.load_factor(2) = static_cast<float>(r.carry.S2);
+    if (displays.disp_on != 0 && displays.disp.size() >= 3 * count(Parameter.node))
+        EXPORT_NODE_DISPLAY_STATIC(1, Parameter.node, Vec1<const double>(r.total_disp), displays.disp, r.nodes,
+                                   Vec1<const double>(r.node_axes), Parameter);
+    const std::size_t per_member = 5 * count(Parameter.memb);
+    if (displays.member_on != 0 && displays.ratio.size() >= per_member && displays.n.size() >= per_member
+        && displays.my.size() >= per_member && displays.mz.size() >= per_member
+        && displays.state.size() >= per_member && displays.kind.size() >= count(Parameter.memb))
+        EXPORT_MEMBER_DISPLAY_STATIC(r.members, r.elements, Vec1<const double>(r.damper_display), Parameter.memb,
+                                     MemberView{displays.ratio, displays.n, displays.my, displays.mz, displays.state,
+                                                displays.kind},
+                                     Vec1<const std::int32_t>(r.section_state),
+                                     Vec1<const std::int32_t>(r.model_sections));
+}
+
+void end_of_analysis(StaticRunState& r, std::int32_t& finished, StaticDisplays& displays)
+{
+    r.main_time = sys::cpu_seconds() - r.main_start;
+    const std::string dashes(34, '-');
+    dyn::log_format("(/,/,A,/,/)", dashes);
+    dyn::log_format("(A,F12.5,A)", " 予備計算時間：", r.prelim_time, " sec");
+    dyn::log_format("(A,F12.5,A)", " 主計算時間　：", r.main_time, " sec");
+    dyn::log_format("(A,F12.5,A)", " 総計算時間　：", r.prelim_time + r.main_time, " sec");
+    dyn::log_format("(/,/,A,/,/)", dashes);
+    export_displays(r, displays);
+    dyn::log_list(" Static analysis stop. No error.");
+    FINISH_STATIC_RUN(finished);
+}
+
+}  // namespace
+
+void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,
+                      const std::int32_t& steps_per_call, Fixed1<std::int32_t, 2>& start_step, double& max_disp,
+                      std::int32_t& max_disp_node, StaticDisplays& displays)
+{
+    StaticRunState& r = Static_run;
+    if (!r.set_up) {
+        error_code = SDRV_NOT_READY;
+        return;
+    }
+    // A run stopped in the middle of a step cannot go on from there: a
+    // further call would repeat that step.
+    if (r.stopped != 0) {
+        error_code = r.stopped;
+        return;
+    }
+    RunningMark mark(r);
+    const int chunk = steps_per_call;
+    const int first = start_step(1), last = first + chunk - 1;
+    dyn::log_format("(/,/,A,3I8)", " Analysis start ", r.current_stage, first, last);
+    const bool beyond = r.current_stage < 1 || r.current_stage > std::min(Control.nn_step, STAGE_TABLE_SIZE);
+    if (beyond || Static_load.stage(std::size_t(r.current_stage)).n_step == 0) {
+        r.current_stage += 1;
+        start_step(1) = 1;
+        FINISH_STATIC_RUN(finished);
+        return;
+    }
+    r.hysteresis_reset_flag =
+        r.reset_stage != 0 && r.current_stage == r.reset_stage + 1 && first == 1 ? 1 : 0;
+    if (r.current_stage == 1 && first == 1) r.main_start = sys::cpu_seconds();
+
+    const StepSystem system = step_system(r);
+    const StepVectors vectors = step_vectors(r);
+    IncrementModel commit;
+    commit.control = &Control;
+    commit.parameter = &Parameter;
+    commit.nodes = &r.nodes;
+    commit.elements = &r.elements;
+    commit.members = &r.members;
+    commit.member_matrix = &r.member_matrix;
+    commit.link_state = &r.link_state;
+    commit.member_end_axes = Vec1<const double>(r.end_axes);
+    commit.end_force_committed = Mat1<double>(r.end_force, 12, count(Parameter.memb));
+    commit.count = Parameter.memb;
+
+    std::int32_t failure = SDRV_OK;
+    try {
+        for (int stage_step = first; stage_step <= last; ++stage_step) {
+            const StaticLoadRecord& stage = Static_load.stage(std::size_t(r.current_stage));
+            step_counter += 1;
+            int skip = stage_step == last ? 0 : 1;
+            dyn::log_format("(/,A,I5,A)", " Divided step number：", stage_step, "  --------------------------------------");
+            if (const int status = assemble_and_decompose(r); status != 0) {
+                failure = SDRV_DECOMPOSITION;
+                dyn::log_list(" decomp_sky err", status);
+                break;
+            }
+            int outcome = SCHEME_CONVERGED;
+            if (stage.type_analysis != 1 && r.analysis_type != 1 && negative_pivots(r) > 0) {
+                // A tangent that is no longer positive definite under a
+                // growing load: the load has passed a limit point, and no
+                // equilibrium lies beyond it on this path.
+                dyn::log_list(" 荷重増分法：接線剛性が正定値でないため、この荷重では釣り合いが得られません。");
+                CLEAR_VEC_PA(Parameter.n_unknown, Vec1<double>(r.disp_increment), r.threads);
+                outcome = SCHEME_NOT_CONVERGED;
+            } else if (stage.type_analysis == 1 && Control.method == 1)
+                outcome = ARC_LENGTH_SCHEME(system, vectors, stage, r.carry);
+            else if (stage.type_analysis == 1)
+                outcome = DISP_INCREMENT_SCHEME(system, vectors, stage, r.carry);
+            else
+                outcome = LOAD_INCREMENT_SCHEME(system, vectors, stage, r.carry);
+            if (outcome == SCHEME_NO_ROOT) {
+                failure = SDRV_ARC_NO_ROOT;
+                break;
+            }
+            bool stop = false;
+            if (outcome == SCHEME_NOT_CONVERGED) {
+                r.non_converged += 1;
+                dyn::log_format("(A,I6)", " 未収束ステップ：", step_counter);
+                // The step that stops the run is the last one on file.
+                if (r.non_converged > NON_CONVERGED_STEPS_ALLOWED) {
+                    stop = true;
+                    skip = 0;
+                }
+            }
+            if (Control.tangent_update == 1)
+                ELEMENT_STIFFNESS_CHANGED_STATIC(Control, Control.type_analysis, r.nodes, Parameter, r.member_matrix,
+                                                 r.members, Parameter.memb, Vec1<const double>(r.end_axes));
+            double energy = 0.0;
+            int status = 0;
+            COMMIT_INCREMENT_STATIC(commit, Vec1<double>(r.total_disp), Vec1<const double>(r.disp_increment),
+                                    Parameter.n_unknown, energy,
+                                    [&] { write_step(r, skip, step_counter, max_disp, max_disp_node, displays); },
+                                    r.threads, status);
+            r.steps_done += 1;
+            dyn::log_format("(/,A,I4,A,F12.3,A,F12.3,A,I4,A,F12.4)", " Step number :", step_counter,
+                            " ////    Load S1", r.carry.S1, "    Load S2 ", r.carry.S2, "    Max. disp.(No. node:",
+                            max_disp_node, " ) :", max_disp);
+            if (status != 0) {
+                failure = SDRV_ELEMENT_SETUP;
+                break;
+            }
+            if (stop) {
+                dyn::log_list(" 未収束のため解析を中止します。");
+                failure = SDRV_NOT_CONVERGED;
+                export_displays(r, displays);
+                break;
+            }
+            if (max_disp > Control.collapse_maxdisp) {
+                end_of_analysis(r, finished, displays);
+                return;
+            }
+            if (stage_step == stage.n_step) {
+                start_step(1) = 1 - chunk;
+                r.current_stage += 1;
+                break;
+            }
+        }
+    } catch (const recio::Error& error) {
+        dyn::log_list(" エラー：", error.what());
+        failure = SDRV_RECORD_IO;
+    }
+    if (failure != SDRV_OK) {
+        error_code = r.stopped = failure;
+        return;
+    }
+    if (r.current_stage > Control.nn_step) {
+        end_of_analysis(r, finished, displays);
+        return;
+    }
+    if (chunk >= 1) start_step(1) += chunk;
+    finished = 0;
+    export_displays(r, displays);
+}
+
+}  // namespace statsolve

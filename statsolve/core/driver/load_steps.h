@@ -1,0 +1,32 @@
+// statsolve/core/driver/load_steps.h, namespace statsolve
+// The run of SUBMAIN_STATIC_PA (mode 1) and the finish it shares with
+// mode 99. One run call performs at most steps_per_call steps of the
+// current stage (never past its end) and writes results on its last step
+// only. Per step: the tangent assembled and decomposed once, the stage's
+// equilibrium iteration, the members' stresses, states and next tangents
+// with the step's output beside them, and one summary line on the log.
+#pragma once
+
+#include <cstdint>
+
+#include "statsolve/core/driver/static_driver.h"
+
+namespace statsolve {
+
+// RUN_STATIC_STEPS  Mode 1; arguments as SUBMAIN_STATIC_PA's. error_code
+// out: SDRV_DECOMPOSITION, SDRV_ARC_NO_ROOT (both in the middle of the step,
+// which is not committed), SDRV_NOT_CONVERGED (after the step that ended
+// without convergence has been committed and written), SDRV_ELEMENT_SETUP,
+// SDRV_RECORD_IO; the run is then stopped: every further run call returns
+// the same code at once, and only mode 99 follows. SDRV_NOT_READY without a
+// set-up. Otherwise unchanged.
+void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,
+                      const std::int32_t& steps_per_call, Fixed1<std::int32_t, 2>& start_step, double& max_disp,
+                      std::int32_t& max_disp_node, StaticDisplays& displays);
+
+// FINISH_STATIC_RUN  Mode 99: result files closed, the result kinds of a run
+// that completed steps stamped in the case control file, arrays released,
+// message log closed; finished = 1.
+void FINISH_STATIC_RUN(std::int32_t& finished);
+
+}  // namespace statsolve

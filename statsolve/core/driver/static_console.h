@@ -1,0 +1,29 @@
+// statsolve/core/driver/static_console.h, namespace statsolve
+// A static run without the window layer: what the window layer's start
+// command and worker do, in one call, for the console runner and the tests.
+// The case comes from the hand-off file of the temporary folder (TMP, else
+// TEMP, else the current folder).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace statsolve {
+
+struct ConsoleRunResult {
+    std::int32_t code = 0;       // a StaticDriverCode; 0 the run ended by itself
+    std::int32_t steps = 0;      // load steps run
+    double s1 = 0.0, s2 = 0.0;   // load factors at the end
+    double max_disp = 0.0;       // largest |displacement| [cm]
+    std::int32_t max_node = 0;
+    std::string case_path;       // the case control file, trimmed
+};
+
+// RUN_STATIC_CASE  Reads the hand-off file, takes the case folder from its
+// case control path, runs the preliminary calculation, then run calls of
+// the output interval of "soutcl" until the run finishes or stops, and
+// finishes a stopped run (mode 99). threads: the thread count of the run.
+// A hand-off file that cannot be read gives code SDRV_RECORD_IO.
+ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads);
+
+}  // namespace statsolve

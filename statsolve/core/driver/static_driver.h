@@ -1,0 +1,97 @@
+// statsolve/core/driver/static_driver.h, namespace statsolve
+// SUBMAIN_STATIC_PA: the static analysis of AnalysisType 1 to 4 (linear
+// static, geometrically non-linear, elasto-plastic, both), one routine with
+// four modes that the window layer calls in this order:
+//   0   preliminary calculation (window thread): opens the message log
+//       "SOUTPUT", reads the control data and the model, sets every member
+//       up, opens the result files and leaves the run before step 1 of
+//       stage 1; steps_per_call returns the number of stages;
+//   1   run (worker thread): at most steps_per_call load steps of the
+//       current stage (the chunk), results written on the chunk's last
+//       step; at the end of the last stage, or when the largest displacement
+//       passes the bound of the output control, the call finishes by itself;
+//   98  vibration eigenvalues with the current tangent (window thread,
+//       only between two run calls);
+//   99  finish: result files closed and stamped in the case control file,
+//       arrays released, message log closed.
+// Any other mode counts as 0. The model and the run's state live in
+// Static_run (static_state.h) between the calls.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/num/array.h"
+
+namespace statsolve {
+
+// Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
+// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), 100
+// and 31 to 33 from a run call, which then returns without finishing: the
+// caller ends the run with mode 99.
+enum StaticDriverCode : std::int32_t {
+    SDRV_OK = 0,
+    SDRV_ANALYSIS_TYPE = 1,      // AnalysisType 5 or above (or below 1)
+    SDRV_CASE_CONTROL = 2,       // the case control file cannot be read
+    SDRV_SCONTL = 3,             // "scontl" cannot be read or is refused (no text)
+    SDRV_SOUTCL = 4,             // "soutcl" cannot be read, or its output interval is below 1 (no text)
+    SDRV_MENSIN = 7,             // the isolation file is needed and cannot be read
+    SDRV_FIBERM_REOPEN = 8,      // the section file opened for counting cannot be opened to be read (no text)
+    SDRV_STRUCT_OPEN = 10,       // the structure file cannot be opened
+    SDRV_PARAMETER = 11,         // the structure file's counts are malformed; 11 to 18 its reader's codes
+    SDRV_SCOM = 19,              // the static-condensation model file is missing or wrong
+    SDRV_ROMODL_OPEN = 21,       // the RO spring model file is needed and cannot be opened
+    SDRV_ROMODL = 22,            // the RO spring model file is malformed or short
+    SDRV_LOAD_POINTS = 23,       // a load file of an active load case cannot be opened or read
+    SDRV_INIDIS = 24,            // the imperfection file is needed and cannot be opened or read
+    SDRV_FIBERM = 25,            // the section file is needed and cannot be opened, or is malformed
+    SDRV_RESULT_OPEN = 26,       // a result file could not be opened; the set-up goes on
+    SDRV_ARC_NO_ROOT = 31,       // run: the arc-length constraint has no real root (log: "  収束エラー(解が見つからない！）")
+    SDRV_NOT_CONVERGED = 32,     // run: a step did not converge (log: " 未収束のため解析を中止します。")
+    SDRV_NOT_READY = 33,         // mode 1 or 98 without a completed set-up, or mode 98 during a run call
+    SDRV_MEMBER_NOT_CARRIED = 41,// a member whose type or rule this build's loops do not carry (log names it)
+    SDRV_ELEMENT_SETUP = 42,     // a member's set-up refused its data (log names it)
+    SDRV_INITIAL_STRESS = 43,    // the case names initial stresses, which this build does not apply
+    SDRV_NO_UNKNOWNS = 44,       // the model has no free freedom
+    SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
+    SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
+    SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
+};
+
+// Steps a run tolerates without convergence; the first step beyond stops
+// the run with SDRV_NOT_CONVERGED after the step has been written.
+inline constexpr int NON_CONVERGED_STEPS_ALLOWED = 0;
+
+// The window layer's display arrays, owned by it; empty views are allowed
+// when the matching switch is 0.
+struct StaticDisplays {
+    int disp_on = 0;
+    Vec1<float> disp;        // 3 per node
+    int force_on = 0;
+    Vec1<float> force;       // 3 per node
+    int member_on = 0;
+    Vec1<float> ratio, n, my, mz;   // 5 per member
+    Vec1<std::int32_t> state;       // 5 per member
+    Vec1<std::int32_t> kind;        // 1 per member
+    Fixed1<float, 2> load_factor;   // S1, S2 after the last run call
+};
+
+// SUBMAIN_STATIC_PA
+// analysis_type   in      AnalysisType; overrides the hand-off file's.
+// finished        out     1 after the finish, 0 after a run call that leaves steps.
+// mode            in      0, 1, 98, 99.
+// error_code      in/out  a StaticDriverCode; the caller sets 0 before each run call.
+// step_counter    in/out  steps begun since the start of the run.
+// steps_per_call  mode 0 out: the number of stages; mode 1 in: the chunk.
+// start_step      in/out  element 1: the step of the current stage the next
+//                         run call begins with.
+// max_disp, max_disp_node  out  running largest |displacement| and its node.
+// displays        in/out  the window layer's arrays.
+// thread_count    in      threads of every parallel region; the run keeps the
+//                         count of mode 0 (its work arrays are sized with it),
+//                         whatever later calls pass.
+void SUBMAIN_STATIC_PA(std::int32_t& analysis_type, std::int32_t& finished, std::int32_t& mode,
+                       std::int32_t& error_code, std::int32_t& step_counter, std::int32_t& steps_per_call,
+                       Fixed1<std::int32_t, 2>& start_step, double& max_disp, std::int32_t& max_disp_node,
+                       StaticDisplays& displays, const std::int32_t& thread_count);
+
+}  // namespace statsolve

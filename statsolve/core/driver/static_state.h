@@ -1,0 +1,78 @@
+// statsolve/core/driver/static_state.h, namespace statsolve
+// What SUBMAIN_STATIC_PA keeps between its calls: the model, the solution
+// arrays and the position of the run. Mode 0 fills it, the run calls
+// advance it, mode 99 releases it (reset). Calls never overlap (the window
+// layer's analysis state sees to it), so nothing here is locked; `running`
+// only lets mode 98 refuse to start while a run call computes.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/model/model_records.h"
+#include "dynsolve/core/setup/element_families.h"
+#include "platform/num/array.h"
+#include "statsolve/core/case/case_files.h"
+#include "statsolve/core/driver/iteration_schemes.h"
+#include "statsolve/core/results/step_output.h"
+
+namespace statsolve {
+
+struct StaticRunState {
+    // The model (Control, Parameter and Model_type_table are the global records).
+    Array1<dyn::NodeData> nodes;
+    Array1<dyn::ElementData> elements;
+    Array1<dyn::MemberData> members;
+    Array1<dyn::MemberMatrix> member_matrix;   // tangents in global axes, rigid floors applied
+    Array1<dyn::SCompModel> scom;
+    Array1<dyn::NewElementEntry> internal;
+    Array1<dyn::LinkSpringState> link_state;   // per member: type-2 and type-8 springs
+    dyn::LoadPointTable load_table;            // 3 cases x 6 components per node
+    dyn::ElementFamilyTables families;
+    std::vector<double> member_axes, end_axes, node_axes;   // 9, 18 per member; 9 per system
+    std::vector<double> end_force;             // 12 per member, committed, global axes
+    std::vector<double> node_envelope;         // 6 per node
+    std::vector<double> node_force;            // 3 per node: end forces summed at the nodes
+    std::vector<std::int32_t> section_state;   // 5 per member
+    std::vector<std::int32_t> model_sections;  // 20: section count of arbitrary model M at M - 50
+    std::vector<double> damper_display;        // 2 per member
+    // The solution, n_unknown each (case_loads 3 per equation).
+    std::vector<double> disp_increment, iter_disp, resid_disp, total_disp, unbalanced_force, unbalanced_force_2,
+        case_loads;
+    // The tangent in skyline storage and the decomposition's work.
+    std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0
+    std::vector<double> skyline_matrix, pivot_inv, sky_work, block_sum;
+    std::vector<std::int32_t> first_row;
+    // Result files: entry i for kind 20 + i, 13 T_Eign.
+    Fixed1<std::int32_t, RESULT_ENTRIES> flags, units, kinds;
+    // Position and carry of the run.
+    std::int32_t analysis_type = 0;
+    std::int32_t current_stage = 1;
+    std::int32_t decomp_prepared = 0;
+    std::int32_t threads = 1;          // mode 0's thread count, kept for the whole run
+    std::int32_t reset_stage = 0;      // scontl integer 53
+    // 1 through the first run call of stage reset_stage + 1 (reset_stage not
+    // 0), else 0: the section hysteresis rules re-set their origin-oriented
+    // and degrading-trilinear states while it is 1.
+    std::int32_t hysteresis_reset_flag = 0;
+    std::int32_t log_switch = 0;       // soutcl integer 16: tables on the log
+    std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches
+    std::int32_t non_converged = 0;    // steps that ended without convergence
+    std::int32_t steps_done = 0;       // steps completed by the run calls
+    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45);
+                                       // every later run call returns it at once
+    SchemeCarry carry;                 // S1, S2, prev_first_alph
+    StepWork step_work;
+    double prelim_time = 0.0, main_time = 0.0, main_start = 0.0;   // CPU seconds
+    std::string case_path;             // 550 bytes
+    bool set_up = false;               // mode 0 ran to its end
+    std::atomic<bool> running{false};  // a run call computes
+
+    void reset();
+};
+extern StaticRunState Static_run;
+
+}  // namespace statsolve

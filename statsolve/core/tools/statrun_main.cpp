@@ -1,0 +1,23 @@
+// statsolve/core/tools/statrun_main.cpp
+// Statrun: the static analysis of the case named by the hand-off file, run
+// to its end without windows; prints where it ended and exits with the
+// driver's code (0 when the run ended by itself).
+#include <omp.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/text/text.h"
+#include "statsolve/core/driver/static_console.h"
+
+int main()
+{
+    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(omp_get_max_threads());
+    char line[256];
+    std::snprintf(line, sizeof line, "Statrun: code %d after %d load steps; S1 = %.4f, S2 = %.4f; "
+                                     "largest displacement %.4f cm at node %d\n",
+                  r.code, r.steps, r.s1, r.s2, r.max_disp, r.max_node);
+    text::print_out(r.case_path + "\n");
+    text::print_out(line);
+    return r.code == 0 ? 0 : 1;
+}
