@@ -48,10 +48,10 @@ std::string cantilever()
 
 // One axial spring from the fixed node 1 to node 2, node 2 free in x only.
 constexpr double K_SPRING = 250.0;
-std::string axial_spring()
+std::string axial_spring(int rule = 0)
 {
     return "1\nspring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
-           + spring_line(K_SPRING, K_SPRING, K_SPRING, 1.0e9, 1.0e6, 0) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+           + spring_line(K_SPRING, K_SPRING, K_SPRING, 1.0e9, 1.0e6, rule) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
 }
 
 // Portal in the x-z plane: columns 1-3 and 2-4 are elasto-plastic storey
@@ -614,7 +614,8 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"arc-length stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"load file missing", 1, 23, "荷重データにエラーがある。処理を中止します。"},
-        {"member type 3", 3, 41, " エラー：この版の静的解析では扱えない部材："},
+        // A link spring of a slip rule (decades 3 to 6) has no static form.
+        {"slip-rule link spring", 3, 41, " エラー：この版の静的解析では扱えない部材："},
         {"all restrained", 1, 44, " エラー：未知数がありません。"},
         {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
         {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
@@ -629,7 +630,7 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         c.structure = axial_spring();
         c.sload1 = point_load(2, 1, P);
         c.loads = {{2, 1.0}};
-        if (what == "member type 3") c.structure.replace(c.structure.find("\n8 "), 3, "\n3 ");
+        if (what == "slip-rule link spring") c.structure = axial_spring(35);
         if (what == "condensation models missing") {
             const std::size_t at = c.structure.find("\n8 ");
             const std::string arbitrary = "51 20500 7884 100 800 200 400 0 0 0 0 0 0 0 0\n3 0 0 0\n";
