@@ -59,6 +59,15 @@ void set_up_hinge_family(const ControlRecord& control, const ModelTypeTable& mod
     MemberModelWords* words = nullptr;
     HingeMemberRecords r;
     if (!select_member(tables, member, element, m, words, r, status)) return;
+    // The state update pairs the fibres of the two sections by order: a
+    // member whose sections differ in fibre count would read past the
+    // shorter one.
+    if (t == 15 && (r.entries.size() < 4 || r.entries(2) != r.entries(4))) {
+        log_format("(A,I8,2I8)", " エラー：材端断面のファイバー数が異なる部材：", m,
+                   r.entries.size() >= 2 ? r.entries(2) : 0, r.entries.size() >= 4 ? r.entries(4) : 0);
+        status = CODE_FIBERM_DATA;
+        return;
+    }
     switch (t) {
     case 15: INIT_ELEMENT_T15(control, member, *words, element, K, r, status); break;
     case 16: INIT_ELEMENT_T16(model_types, member, *words, element, K, r, status); break;

@@ -76,6 +76,48 @@ TEST(HingeDispatch, MembersTheChainOrTheTablesCannotHoldAreRefused)
     }
 }
 
+// A type-15 member pairs the fibres of its two sections by order: sections
+// of four and three fibres are refused before anything reads them; equal
+// counts are set up.
+TEST(HingeDispatch, Type15SectionsOfDifferentFibreCountsAreRefused)
+{
+    for (const int j_count : {3, 4}) {
+        SCOPED_TRACE(j_count);
+        OneMember s;
+        s.member.element_type = 15;
+        dyn::HingeSectionTables t;
+        t.fibre.ranges[3] = {1, 4, 5, j_count};
+        t.fibre.work[3].assign(16, 0.0);
+        dyn::set_word_pair(t.fibre.work[3][0], 1, 4);
+        dyn::set_word_pair(t.fibre.work[3][12], 5, j_count);
+        t.fibre.FIBRE_TABLE.assign(8 * 24, 0.0);
+        t.fibre.FIBRE_STATE_TABLE.assign(8 * 14, 0.0);
+        Vec1<double> f(t.fibre.FIBRE_TABLE);
+        // Bilinear steel fibres of 10 cm² at (±5, ±5): E, E2, fy, A, y, z.
+        for (int r = 1; r <= 8; ++r) {
+            dyn::fibre_slot(f, r, 1) = 2.0e4;
+            dyn::fibre_slot(f, r, 2) = 200.0;
+            dyn::fibre_slot(f, r, 4) = 30.0;
+            dyn::fibre_slot(f, r, 12) = 10.0;
+            dyn::fibre_slot(f, r, 15) = r % 2 ? 5.0 : -5.0;
+            dyn::fibre_slot(f, r, 16) = (r - 1) % 4 < 2 ? 5.0 : -5.0;
+        }
+        t.words.assign(1);
+        members_fixture::Log log;
+        Mat12 K{};
+        int status = -1;
+        dyn::set_up_hinge_family(s.control, s.types, s.element, s.member, 1, m12(K), t, status);
+        const bool differ = j_count != 4;
+        EXPECT_EQ(status, differ ? dyn::CODE_FIBERM_DATA : 0);
+        EXPECT_EQ(log.text().find("材端断面のファイバー数が異なる部材") != std::string::npos, differ) << log.text();
+        if (differ) {
+            for (double v : K) EXPECT_EQ(v, 0.0);
+        } else {
+            EXPECT_GT(at(K, 1, 1), 0.0);
+        }
+    }
+}
+
 TEST(HingeDispatch, Type16SetUpStiffnessAndStateThroughTheTables)
 {
     OneMember s;
