@@ -82,8 +82,8 @@ bool section_members()
 {
     for (const FibreTypeLayout& L : FIBRE_TYPES)
         if (Model_type_table.member_count(L.slot) > 0) return true;
-    // Arbitrary member models with fibre, multi-spring or wood spring
-    // elements, whose records the section file holds.
+    // Arbitrary member models with sectioned internal elements, whose
+    // records the section file holds.
     for (std::size_t q = 1; q <= S_COMP_MODEL.size(); ++q) {
         const SCompModel& model = S_COMP_MODEL(q);
         for (int k = 1; k <= std::min(model.n_internal, int32_t(SCompModel::kMaxInternal)); ++k)
@@ -396,6 +396,15 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
             if (e != 0) return stop(error_code, CODE_FIBERM_DATA);
             if (pass == 0) T.allocate_tables(Model_type_table, n_sections);
         }
+    }
+    // Isolator springs of the section file whose rubber law reads the
+    // device tables (42, 43) need the isolation file, unless an isolator
+    // member has already had it read.
+    if (Parameter_C.isolation_data_flag == 1 && Spring_family_states.devices == nullptr) {
+        int mensin = 0;
+        READ_MENSIN(Isolation_data, mensin);
+        if (mensin != 0) return stop(error_code, CODE_MENSIN);
+        Spring_family_states.devices = &Isolation_data;
     }
     Chain_tables.allocate(Model_type_table, Parameter_C.memb);
     if (hinge_members) {
