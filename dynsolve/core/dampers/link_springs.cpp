@@ -119,6 +119,7 @@ void LINK_SPRING_STATE_T8(LinkSpringState& s, Vec1<const double> u, Vec1<const d
         UPDATE_STATE_T8(s, u, du, slip_rule);
         return;
     }
+    if (!link_rule_after_forces(s.values)) s.force_prev = s.force;
     shear_rule(s, u, du);
 }
 
@@ -154,6 +155,7 @@ void ELEM_T8_STIFFNESS(const LinkSpringState& s, const ElementData& e, MemberMat
 void UPDATE_STATE_T8(LinkSpringState& s, Vec1<const double> u, Vec1<const double> du, const LinkSpringRule& rule)
 {
     const ElementData& e = s.values;
+    s.force_prev = s.force;
     std::array<int, 2> c{};
     const int n = link_components(e, c);
     for (int q = 0; q < n; ++q) {
@@ -176,11 +178,15 @@ void ELEM_FORCE_T8(LinkSpringState& s, const ElementData& e, Vec1<const double> 
     const bool ruled = rule_active && link_decade(e) >= 2;
     for (int k = 1; k <= 12; ++k) end_force(k) = increment(k) = 0.0;
     for (int k = 1; k <= 3; ++k) {
-        const double F = ruled ? s.force(k) - d[k - 1] : s.force(k);
+        // A rule that has run moved the force from force_prev to force: the
+        // step's work is the trapezoid of the two, whatever the stiffness
+        // the rule ended on.
+        const double F = ruled ? s.force_prev(k) : s.force(k);
+        const double dF = ruled ? s.force(k) - s.force_prev(k) : d[k - 1];
         end_force(k + 6) = F;
         end_force(k) = -F;
-        increment(k + 6) = d[k - 1];
-        increment(k) = -d[k - 1];
+        increment(k + 6) = dF;
+        increment(k) = -dF;
         if (!ruled) s.force(k) += d[k - 1];
     }
 }

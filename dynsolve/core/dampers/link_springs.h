@@ -29,7 +29,8 @@ namespace dyn {
 struct LinkSpringState {
     static constexpr int kRuleReals = 18;
     Fixed1<double, 3> force;      // stored Fx, Fy, Fz, tension positive [kN]
-    Fixed1<double, 3> force_prev; // type 7: the stored forces at the step start
+    Fixed1<double, 3> force_prev; // the stored forces at the step start (type 7; type 8
+                                  // where its rule moves them)
     double k_first = 0.0;         // current stiffness of x or y [kN/cm]
     double k_second = 0.0;        // current stiffness of z
     Fixed1<double, 3> j_force;    // type 7: j-end force accumulators
@@ -124,8 +125,13 @@ bool link_rule_after_forces(const ElementData& element);
 //                    then moves the stored forces); false: the spring keeps
 //                    its set-up stiffness and the stored forces grow here by
 //                    the increments, whatever the decade.
-// end_force     out  stored forces at the step start: +F at 7..9, -F at 1..3.
-// increment     out  dx, dy, dz at 7..9, their negatives at 1..3.
+// end_force     out  stored forces at the step start: +F at 7..9, -F at 1..3
+//                    (with the rule active: the forces before the rule,
+//                    force_prev, which UPDATE_STATE_T8 and
+//                    LINK_SPRING_STATE_T8 keep).
+// increment     out  the force increments of the step at 7..9, their
+//                    negatives at 1..3: stiffness times dx, dy, dz, or with
+//                    the rule active the rule's force change.
 void ELEM_FORCE_T8(LinkSpringState& state, const ElementData& element, Vec1<const double> du,
                    const bool& rule_active, Vec1<double> end_force, Vec1<double> increment);
 
