@@ -34,7 +34,7 @@ void spring_matrix(const LinkSpringState& s, const ElementData& e, MemberMatrix&
 void slip_rule(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
 {
     const int slot = link_slot(c);
-    auto r = [&](int q) -> double& { return s.rule_real(q, slot); };
+    auto r = [&](int q) -> double& { return q <= 12 ? s.rule_real(q, slot) : s.shear.memory(q - 12, slot); };
     auto p = [&](int k) { return e.place(k); };
     int32_t& state = slot == 1 ? s.word25 : s.word26;
     double& K = stiffness(s, c);

@@ -27,7 +27,7 @@ namespace dyn {
 // member's n_model_type within its type), written by the set-up, the state
 // update and the force pass.
 struct LinkSpringState {
-    static constexpr int kRuleReals = 18;
+    static constexpr int kRuleReals = 12;
     Fixed1<double, 3> force;      // stored Fx, Fy, Fz, tension positive [kN]
     Fixed1<double, 3> force_prev; // the stored forces at the step start (type 7; type 8
                                   // where its rule moves them)
@@ -46,7 +46,9 @@ struct LinkSpringState {
     ElementData values;
     // The trilinear (decades 0, 1 and 7 upward) and S-shaped slip (decade 2)
     // rules keep their state, tangent and memory here: the y words serve the
-    // x and y components, the z words the z component.
+    // x and y components, the z words the z component. The box-type slip
+    // rule (decade 4), whose memory outgrows the rule reals, keeps its
+    // words 13 to 17 in the memory words of the slot.
     ShearSpringState shear;
     double& rule_real(int q, int slot) { return rule_reals[static_cast<std::size_t>(2 * (q - 1) + (slot - 1))]; }
     void reset() { *this = LinkSpringState{}; }

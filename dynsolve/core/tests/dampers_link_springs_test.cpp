@@ -277,7 +277,7 @@ TEST(LinkSpringT8, SlipDecadesFollowTheirRulesDrivenAlone)
         // The rule alone.
         double k = p[1], F = 0.0;
         int32_t state = -1;
-        std::array<double, 18> r{};
+        std::array<double, 18> r{};   // the rule memory, 1-based
         double u_prev = 0.0;
         for (const double u : u_path) {
             Vec12 u0{}, du{};

@@ -24,18 +24,6 @@ struct DriverArbitraryIsolator : testing::Test {
     void TearDown() override { reset_all(); }
 };
 
-// A sine ground motion of amplitude a [cm/s²] and period T [s], as many
-// values as the constant wave of the case.
-void sine_wave(const CaseFolder& f, const Controls& c, double a, double T)
-{
-    std::ostringstream wave;
-    wave.precision(9);
-    wave << "sine ground motion\n4000 " << c.dt << "\n";
-    for (int k = 0; k < 4000; ++k)
-        wave << a * std::sin(2.0 * std::numbers::pi * k * double(c.dt) / T) << (k % 8 == 7 ? "\n" : " ");
-    write_file(f.dir / "xeathf.dat", wave.str());
-}
-
 // Model 51 as one isolator element of `kind` over the whole member.
 std::string bearing_model(int kind)
 {
@@ -79,7 +67,7 @@ Outcome run_case(const fs::path& dir, const Frame& frame, const Controls& c, con
 {
     fs::create_directories(dir);
     const CaseFolder f = write_case(dir, frame, c, false, sections);
-    sine_wave(f, c, amplitude, period);
+    sine_ground_wave(f, c, amplitude, period);
     if (!model.empty()) add_model_file(f, model);
     Window w;
     w.setup(f, c.analysis);

@@ -182,6 +182,18 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     return f;
 }
 
+// Replaces the case's ground wave by a sine of amplitude a [cm/s²] and
+// period T [s], as many values as write_case writes.
+inline void sine_ground_wave(const CaseFolder& f, const Controls& c, double a, double T)
+{
+    std::ostringstream wave;
+    wave.precision(9);
+    wave << "sine ground motion\n4000 " << c.dt << "\n";
+    for (int k = 0; k < 4000; ++k)
+        wave << a * std::sin(2.0 * std::numbers::pi * k * double(c.dt) / T) << (k % 8 == 7 ? "\n" : " ");
+    write_file(f.dir / "xeathf.dat", wave.str());
+}
+
 // A one-storey spring model and its constants.
 namespace spring_storey {
 

@@ -57,16 +57,6 @@ std::string link_line(int decade, double k, double Q1)
     return s.str();
 }
 
-void sine_wave(const CaseFolder& f, const Controls& c, double a, double T)
-{
-    std::ostringstream wave;
-    wave.precision(9);
-    wave << "sine ground motion\n4000 " << c.dt << "\n";
-    for (int k = 0; k < 4000; ++k)
-        wave << a * std::sin(2.0 * std::numbers::pi * k * double(c.dt) / T) << (k % 8 == 7 ? "\n" : " ");
-    write_file(f.dir / "xeathf.dat", wave.str());
-}
-
 // The energy balance's share of the largest input: the restoring force of
 // a hysteretic spring lags one step where the spring turns onto a new
 // branch (5e-3, as for the shear springs); the box-type slip rule's drop
@@ -84,7 +74,7 @@ std::vector<std::string> run_link(const fs::path& dir, const std::string& link, 
     c.analysis = analysis;
     c.steps = 257;
     const CaseFolder f = write_case(dir, link_frame(link), c);
-    sine_wave(f, c, amplitude, 0.8);
+    sine_ground_wave(f, c, amplitude, 0.8);
     Window w;
     w.setup(f, analysis);
     EXPECT_EQ(w.error, 0);

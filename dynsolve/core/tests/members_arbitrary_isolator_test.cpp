@@ -287,4 +287,27 @@ TEST_F(Springs, ElementsTheSetUpCannotRunAreRefused)
     }
 }
 
+// The axial force that couples the shear to the rotations is the element's
+// own: a compression step of δ on a macro element (axial E A/ℓ) adds
+// N = E A δ/ℓ to its matrix, and a member whose element has carried no
+// axial force has none.
+TEST_F(Springs, TheAxialCouplingTakesTheElementsOwnAxialForce)
+{
+    SectionedMember a = bearing_member(dyn::INTERNAL_ISOLATOR_MACRO);
+    dyn::MemberMatrix K0;
+    ASSERT_EQ(a.init(K0), 0);
+    const Mat12 before = a.stiffness(9);
+    EXPECT_EQ(at(before, 2, 6), at(before, 6, 2));
+    const double delta = 0.01;
+    std::array<double, 12> du{};
+    du[6] = -delta;
+    a.step(9, du);
+    const Mat12 after = a.stiffness(9);
+    const double N = E * A / L * delta;
+    EXPECT_NEAR(at(after, 2, 6) - at(before, 2, 6), -N, 1e-9 * N);
+    EXPECT_NEAR(at(after, 3, 5) - at(before, 3, 5), N, 1e-9 * N);
+    EXPECT_NEAR(at(after, 8, 12) - at(before, 8, 12), N, 1e-9 * N);
+    EXPECT_NEAR(at(after, 9, 11) - at(before, 9, 11), -N, 1e-9 * N);
+}
+
 }  // namespace
