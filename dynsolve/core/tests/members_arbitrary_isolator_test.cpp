@@ -55,19 +55,43 @@ SectionedMember bearing_member(int32_t kind, int32_t code = 41)
     return a;
 }
 
-// The same bearing as a type-5 element.
+// A lead-plug device (category 21): Ck = 1 + γ, Cq = 1 over strains up to
+// 10; with Kd 8, Qd 20, Hr 2 and D 50 the modified bilinear law rebuilds
+// the springs from them as the amplitude grows.
+constexpr double Hr = 2.0, D = 50.0, Kd = 8.0, Qd = 20.0;
+dyn::IsolationRecord lead_plug()
+{
+    dyn::IsolationRecord t;
+    t.device_count = 1;
+    t.device_integer(1) = 21;
+    t.entry_count(1) = 2;
+    t.active_count(1) = 2;
+    for (int g = 1; g <= 2; ++g) {
+        t.entry_switch(1, g) = 1;
+        t.active_list(1, g) = g;
+        t.entry_value(1, 1, g) = 10.0;
+        t.entry_value(2, 1, g) = 1.0;
+    }
+    t.entry_value(3, 1, 1) = 1.0;
+    return t;
+}
+
+// The same bearing as a type-5 element of law 1 (bilinear) or 2 (modified
+// bilinear on the lead-plug device).
 struct Type5 {
     dyn::MultiSpringDirections d;
     dyn::IsolatorState s;
     dyn::MemberData member = members_fixture::rigid_member(L);
     dyn::ElementData e;
-    dyn::IsolationRecord devices;
+    dyn::IsolationRecord devices = lead_plug();
     std::array<double, 12> u{};
-    Type5()
+    explicit Type5(int32_t law = 1)
     {
         dyn::MULTI_SPRING_DIRECTIONS(SPRINGS, d);
         e.E = E, e.A = A, e.G = GK1, e.RIX = GK2, e.RIY = QY;
-        e.NM_TYPE = 1;
+        e.RIZ = 1.0;   // device 1
+        e.ASY = Hr, e.ASZ = D, e.AM1 = Kd, e.AM2 = Qd;
+        e.NM_TYPE = law;
         dyn::MULTI_SPRING_PROPERTIES(s.props, d, E, A, L, GK1, GK2, QY, s);
     }
     dyn::MemberMatrix matrix() const
@@ -98,10 +122,25 @@ std::vector<std::array<double, 2>> cyclic_history()
 
 TEST_F(Springs, OneElementMemberAnswersAsTheType5BearingThroughACyclicHistory)
 {
-    for (const int32_t kind : {dyn::INTERNAL_ISOLATOR_SHEAR, dyn::INTERNAL_ISOLATOR_MACRO}) {
-        SCOPED_TRACE(testing::Message() << "kind " << kind);
-        SectionedMember a = bearing_member(kind);
-        Type5 ref;
+    struct Case { int32_t kind, code, law; };
+    const Case cases[] = {
+        {dyn::INTERNAL_ISOLATOR_SHEAR, 41, 1}, {dyn::INTERNAL_ISOLATOR_MACRO, 41, 1},
+        {dyn::INTERNAL_ISOLATOR_SHEAR, 42, 2}, {dyn::INTERNAL_ISOLATOR_MACRO, 42, 2},
+    };
+    const dyn::IsolationRecord devices = lead_plug();
+    for (const Case& cs : cases) {
+        const int32_t kind = cs.kind;
+        SCOPED_TRACE(testing::Message() << "kind " << kind << " law " << cs.code);
+        SectionedMember a = bearing_member(kind, cs.code);
+        const int only = 1;   // the section's only component
+        a.slot(only, 3) = 1.0;
+        a.slot(only, 6) = D;
+        a.slot(only, 7) = Kd;
+        a.slot(only, 8) = Qd;
+        a.slot(only, 9) = GK1 / GK2;
+        a.slot(only, 10) = Hr;
+        a.isolators.devices = &devices;
+        Type5 ref(cs.law);
         dyn::MemberMatrix K0;
         ASSERT_EQ(a.init(K0), 0);
         // The translations the bearing shares with the member: its shear
