@@ -94,10 +94,7 @@ bool isolator_spring(int32_t kind) { return kind == INTERNAL_ISOLATOR_SHEAR || k
 
 IsolatorSubelement* isolator_of(const ArbitrarySections* sections, const MemberData& member, int k)
 {
-    if (!sections || !sections->isolators) return nullptr;
-    auto& records = sections->isolators->records;
-    const auto it = records.find(int64_t(member.n_model_type) + k - 1);
-    return it == records.end() ? nullptr : &it->second;
+    return sections ? isolator_record(sections->isolators, int64_t(member.n_model_type) + k - 1) : nullptr;
 }
 
 // The shear springs of kinds 8 and 9 act at the deformed position of the
@@ -204,13 +201,7 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
                                 d, position, state_words);
         break;
     case INTERNAL_RC_SPRING: {
-        RcSpringRecords rc;
-        rc.first = r.range(1);
-        rc.count = r.range(2);
-        rc.springs = Vec1<const double>(t.fibres.data(), t.fibres.size());
-        rc.block = r.block.sub(1, SECTION_SUMS_WORDS);
-        rc.states = t.states;
-        rc.histories = t.histories.LONG;
+        RcSpringRecords rc = rc_spring_records(t, r);
         if (!rc_spring_records_valid(rc)) break;
         std::array<double, 6> relative{};
         int32_t stiffness_switch = 0;

@@ -27,6 +27,13 @@ void pair(Mat1<double> K, int r, int c, double v)
 
 }  // namespace
 
+IsolatorSubelement* isolator_record(ArbitraryIsolators* isolators, const int64_t& number)
+{
+    if (!isolators) return nullptr;
+    const auto it = isolators->records.find(number);
+    return it == isolators->records.end() ? nullptr : &it->second;
+}
+
 int32_t isolator_law(const int32_t& code)
 {
     if (code == 42) return 2;

@@ -56,6 +56,10 @@ struct ArbitraryIsolators {
 };
 extern ArbitraryIsolators Arbitrary_isolators;   // defined in arbitrary_isolator.cpp
 
+// isolator_record  The record of INTERNAL_ELEMENT_STATE record `number`,
+// null when there is no table or the set-up made none.
+IsolatorSubelement* isolator_record(ArbitraryIsolators* isolators, const int64_t& number);
+
 // Status of MSS_MODEL_INIT.
 inline constexpr int ISOLATOR_OK = 0;
 inline constexpr int ISOLATOR_NO_SPRINGS = 1;    // no spring directions, or K1 <= 0

@@ -65,26 +65,7 @@ void elastic_kind(const int32_t kind, Mat1<double> K, const MemberData& member, 
 
 Vec1<double> slot_of(Vec1<double> block) { return block.sub(1, SECTION_SUMS_WORDS); }
 
-RcSpringRecords rc_records(const ArbitrarySections& t, const InternalSection& r)
-{
-    RcSpringRecords rc;
-    rc.first = r.range(1);
-    rc.count = r.range(2);
-    rc.springs = Vec1<const double>(t.fibres.data(), t.fibres.size());
-    rc.block = slot_of(r.block);
-    rc.states = t.states;
-    rc.histories = t.histories.LONG;
-    return rc;
-}
 
-// The isolator record of element k, null when the set-up made none.
-IsolatorSubelement* isolator_record(const SectionedElement& s)
-{
-    if (!s.tables || !s.tables->isolators) return nullptr;
-    auto& records = s.tables->isolators->records;
-    const auto it = records.find(s.record_number);
-    return it == records.end() ? nullptr : &it->second;
-}
 
 // The first FIBRE_RECORD of an element's section.
 Vec1<const double> first_component(const ArbitrarySections& t, const InternalSection& r)
@@ -235,7 +216,7 @@ void INIT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K, 
             ANALOGY_MATRIX_INIT(K, r.range(1), r.range(2), t.fibres, slot_of(r.block), t.states);
             break;
         case INTERNAL_RC_SPRING: {
-            RcSpringRecords rc = rc_records(t, r);
+            RcSpringRecords rc = rc_spring_records(t, r);
             if (!rc_spring_records_valid(rc)) {
                 st = 1;
                 break;
@@ -298,13 +279,13 @@ void TANGENT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> 
         if (r.range(2) >= 3) ANALOGY_MATRIX(K, r.range(1), t.fibres, slot_of(r.block), t.states);
         break;
     case INTERNAL_RC_SPRING: {
-        const RcSpringRecords rc = rc_records(t, r);
+        const RcSpringRecords rc = rc_spring_records(t, r);
         if (rc_spring_records_valid(rc)) RC_SPRING_MATRIX(K, rc, matrix_source);
         break;
     }
     case INTERNAL_ISOLATOR_SHEAR:
     case INTERNAL_ISOLATOR_MACRO:
-        if (const IsolatorSubelement* rec = isolator_record(*sectioned)) {
+        if (const IsolatorSubelement* rec = isolator_record(t.isolators, sectioned->record_number)) {
             const double own = kind == INTERNAL_ISOLATOR_MACRO ? L : 0.0;
             MSS_STIFFNESS_SUMS(K, member, element, t.isolators->directions, *rec, own);
         }
