@@ -2,6 +2,10 @@
 
 #include "dynsolve/core/dampers/link_patterns.h"
 #include "dynsolve/core/elements/condensed_forces.h"
+#include "dynsolve/core/hysteresis/shear_sslip.h"
+#include "dynsolve/core/hysteresis/shear_trilinear.h"
+#include "dynsolve/core/hysteresis/slip_box.h"
+#include "dynsolve/core/hysteresis/slip_wood.h"
 #include "dynsolve/core/log/message_log.h"
 
 namespace dyn {
@@ -25,7 +29,99 @@ void spring_matrix(const LinkSpringState& s, const ElementData& e, MemberMatrix&
     for (int q = 0; q < n; ++q) add_link_pattern(matrix, c[q], stiffness(s, c[q]));
 }
 
+// One slip rule step (decades 3 to 6) of component c: d the relative
+// deformation at the start, dd its increment.
+void slip_rule(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
+{
+    const int slot = link_slot(c);
+    auto r = [&](int q) -> double& { return q <= 12 ? s.rule_real(q, slot) : s.shear.memory(q - 12, slot); };
+    auto p = [&](int k) { return e.place(k); };
+    int32_t& state = slot == 1 ? s.word25 : s.word26;
+    double& K = stiffness(s, c);
+    double& F = s.force(c);
+    double dx = dd;
+    switch (decade) {
+    case 3:
+        SLIP_RULE_S_TRILINEAR(K, state, p(1), p(2), p(3), p(8), p(10), r(1), p(4), p(5), dx, F, r(2), r(3), r(4),
+                              r(5), r(6), r(7), d, r(8), r(9));
+        break;
+    case 4:
+        SLIP_RULE_BOX(K, state, p(1), p(2), p(3), p(7), p(4), p(5), p(9), dx, F, r(1), r(2), r(3), r(4), r(5), r(6),
+                      r(7), r(8), r(9), r(10), r(11), r(12), r(13), r(14), r(15), d, r(16), r(17), p(8));
+        break;
+    case 5: SLIP_RULE_BILINEAR(K, state, p(1), p(2), p(4), dx, F, r(1), r(2), d, r(3), r(4)); break;
+    default: SLIP_RULE_TRILINEAR(K, state, p(1), p(2), p(3), p(4), p(5), dx, F, r(1), r(2), d, r(3), r(4)); break;
+    }
+}
+
+bool slip_decade(int decade) { return decade >= 3 && decade <= 6; }
+
+// The trilinear and S-shaped slip rules through their element forms: the
+// stored forces go into the form's slots and come back with its tangents.
+void shear_rule(LinkSpringState& s, Vec1<const double> u, Vec1<const double> du)
+{
+    const ElementData& e = s.values;
+    const int decade = link_decade(e);
+    ShearSpringState& h = s.shear;
+    const int digit = link_digit(e);
+    const bool x = digit < 1 || digit > 3;
+    if (x) h.axial_force = s.force(1);
+    h.force(1) = s.force(2);
+    h.force(2) = s.force(3);
+    // The trilinear rule corrects a force the step has advanced; where it
+    // runs before the force pass it advances the forces here.
+    if (decade > 2) {
+        std::array<int, 2> c{};
+        const int n = link_components(e, c);
+        for (int q = 0; q < n; ++q) {
+            const double inc = stiffness(s, c[q]) * (du(c[q] + 6) - du(c[q]));
+            if (c[q] == 1) h.axial_force += inc;
+            else h.force(c[q] - 1) += inc;
+        }
+    }
+    if (decade == 2) {
+        if (x) SHEAR_RULE_SSLIP_X(h, e, du, u);
+        else if (digit == 1) SHEAR_RULE_SSLIP_Y(h, e, du, u);
+        else if (digit == 2) SHEAR_RULE_SSLIP_Z(h, e, du, u);
+        else SHEAR_RULE_SSLIP_YZ(h, e, du, u);
+    } else {
+        if (x) SHEAR_RULE_TRILINEAR_X(h, e, du, u);
+        else if (digit == 1) SHEAR_RULE_TRILINEAR_Y(h, e, du, u);
+        else if (digit == 2) SHEAR_RULE_TRILINEAR_Z(h, e, du, u);
+        else SHEAR_RULE_TRILINEAR_YZ(h, e, du, u);
+    }
+    if (x) {
+        s.force(1) = h.axial_force;
+        s.k_first = h.tangent(1);
+        return;
+    }
+    if (digit != 2) {
+        s.force(2) = h.force(1);
+        s.k_first = h.tangent(1);
+    }
+    if (digit != 1) {
+        s.force(3) = h.force(2);
+        s.k_second = h.tangent(2);
+    }
+}
+
 }  // namespace
+
+bool link_rule_after_forces(const ElementData& element)
+{
+    const int decade = link_decade(element);
+    return decade == 0 || decade == 1;
+}
+
+void LINK_SPRING_STATE_T8(LinkSpringState& s, Vec1<const double> u, Vec1<const double> du)
+{
+    if (slip_decade(link_decade(s.values))) {
+        UPDATE_STATE_T8(s, u, du, slip_rule);
+        return;
+    }
+    if (!link_rule_after_forces(s.values)) s.force_prev = s.force;
+    shear_rule(s, u, du);
+}
 
 int link_components(const ElementData& e, std::array<int, 2>& c)
 {
@@ -59,6 +155,7 @@ void ELEM_T8_STIFFNESS(const LinkSpringState& s, const ElementData& e, MemberMat
 void UPDATE_STATE_T8(LinkSpringState& s, Vec1<const double> u, Vec1<const double> du, const LinkSpringRule& rule)
 {
     const ElementData& e = s.values;
+    s.force_prev = s.force;
     std::array<int, 2> c{};
     const int n = link_components(e, c);
     for (int q = 0; q < n; ++q) {
@@ -81,11 +178,15 @@ void ELEM_FORCE_T8(LinkSpringState& s, const ElementData& e, Vec1<const double> 
     const bool ruled = rule_active && link_decade(e) >= 2;
     for (int k = 1; k <= 12; ++k) end_force(k) = increment(k) = 0.0;
     for (int k = 1; k <= 3; ++k) {
-        const double F = ruled ? s.force(k) - d[k - 1] : s.force(k);
+        // A rule that has run moved the force from force_prev to force: the
+        // step's work is the trapezoid of the two, whatever the stiffness
+        // the rule ended on.
+        const double F = ruled ? s.force_prev(k) : s.force(k);
+        const double dF = ruled ? s.force(k) - s.force_prev(k) : d[k - 1];
         end_force(k + 6) = F;
         end_force(k) = -F;
-        increment(k + 6) = d[k - 1];
-        increment(k) = -d[k - 1];
+        increment(k + 6) = dF;
+        increment(k) = -dF;
         if (!ruled) s.force(k) += d[k - 1];
     }
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "dynsolve/core/hysteresis/spring_records.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -28,11 +29,14 @@ namespace dyn {
 struct LinkSpringState {
     static constexpr int kRuleReals = 12;
     Fixed1<double, 3> force;      // stored Fx, Fy, Fz, tension positive [kN]
-    Fixed1<double, 3> force_prev; // type 7: the stored forces at the step start
+    Fixed1<double, 3> force_prev; // the stored forces at the step start (type 7; type 8
+                                  // where its rule moves them)
     double k_first = 0.0;         // current stiffness of x or y [kN/cm]
     double k_second = 0.0;        // current stiffness of z
     Fixed1<double, 3> j_force;    // type 7: j-end force accumulators
-    int32_t word25 = 0, word26 = 0;   // -1 for the slip rules (decades 3 to 6)
+    // The slip rules' states (decades 3 to 6) of slot 1 and 2: -1 from the
+    // set-up until the rule's first step.
+    int32_t word25 = 0, word26 = 0;
     // Rule state: quantity q of slot s (1 for x or y, 2 for z), and one
     // integer per slot.
     std::array<double, 2 * kRuleReals> rule_reals{};
@@ -40,6 +44,12 @@ struct LinkSpringState {
     // Type 8: the member's own copy of its element values with the rule
     // defaults of the set-up; the rule reads its parameters here.
     ElementData values;
+    // The trilinear (decades 0, 1 and 7 upward) and S-shaped slip (decade 2)
+    // rules keep their state, tangent and memory here: the y words serve the
+    // x and y components, the z words the z component. The box-type slip
+    // rule (decade 4), whose memory outgrows the rule reals, keeps its
+    // words 13 to 17 in the memory words of the slot.
+    ShearSpringState shear;
     double& rule_real(int q, int slot) { return rule_reals[static_cast<std::size_t>(2 * (q - 1) + (slot - 1))]; }
     void reset() { *this = LinkSpringState{}; }
 };
@@ -86,14 +96,44 @@ void ELEM_T8_STIFFNESS(const LinkSpringState& state, const ElementData& element,
 void UPDATE_STATE_T8(LinkSpringState& state, Vec1<const double> u, Vec1<const double> du,
                      const LinkSpringRule& rule);
 
+// LINK_SPRING_STATE_T8  The step of a type-8 spring under the analysis
+// codes that run its rule (9 and 10), with the system's hysteresis rules,
+// per component of link_components (x, y, z, or y and z):
+//   decade 2           the S-shaped slip rule (SHEAR_RULE_SSLIP_X/Y/Z/YZ);
+//   decade 3           the S-shaped slip trilinear rule with places 1, 2, 3,
+//                      8, 10 (E1..E5) and 4, 5 (Q1, Q2);
+//   decade 4           the box-type slip rule with places 1, 2, 3, 7 (E1..E4),
+//                      4, 5, 9 (Q1..Q3) and 8 (the slip ratio);
+//   decade 5           the slip bilinear rule with places 1, 2 and 4;
+//   decade 6           the slip trilinear rule with places 1 to 5;
+//   any other decade   the trilinear rule (SHEAR_RULE_TRILINEAR_X/Y/Z/YZ).
+// Each rule leaves the component's force, its current stiffness (k_first,
+// k_second) and its memory at the end of the step. Order in the step:
+// decades 0 and 1 after ELEM_FORCE_T8 (whose advanced forces the trilinear
+// rule corrects), every other decade before it (the rule moves the forces;
+// the trilinear rule of decades 7 and above starts from the forces advanced
+// by the current stiffness here).
+// u, du  in  end displacements at the step start and their increments,
+//            member axes, 12 reals each.
+void LINK_SPRING_STATE_T8(LinkSpringState& state, Vec1<const double> u, Vec1<const double> du);
+
+// True when the type-8 spring's rule runs after ELEM_FORCE_T8 in a step
+// (decades 0 and 1), false when before it.
+bool link_rule_after_forces(const ElementData& element);
+
 // ELEM_FORCE_T8  End forces and their increments over a converged step.
 // du            in   12 end-displacement increments, member axes.
 // rule_active   in   true when the state update runs the rule (the rule
 //                    then moves the stored forces); false: the spring keeps
 //                    its set-up stiffness and the stored forces grow here by
 //                    the increments, whatever the decade.
-// end_force     out  stored forces at the step start: +F at 7..9, -F at 1..3.
-// increment     out  dx, dy, dz at 7..9, their negatives at 1..3.
+// end_force     out  stored forces at the step start: +F at 7..9, -F at 1..3
+//                    (with the rule active: the forces before the rule,
+//                    force_prev, which UPDATE_STATE_T8 and
+//                    LINK_SPRING_STATE_T8 keep).
+// increment     out  the force increments of the step at 7..9, their
+//                    negatives at 1..3: stiffness times dx, dy, dz, or with
+//                    the rule active the rule's force change.
 void ELEM_FORCE_T8(LinkSpringState& state, const ElementData& element, Vec1<const double> du,
                    const bool& rule_active, Vec1<double> end_force, Vec1<double> increment);
 

@@ -28,11 +28,10 @@ void dynamic_finish(int32_t& finished);
 
 // Refusal of a model this build cannot run: 0 when every part of the model
 // is run, else CODE_ELEMENT_TYPE_NOT_BUILT with a log line naming the first
-// active member of an element family whose routines this build lacks (types
-// 2-5, 7, 9, 51-70). Every analysis code (7 to 10) runs the elastic
-// beam and the dampers (type 6); the link springs (type 8) run under 7 and
-// 8, where they keep their set-up stiffness, and are refused under 9 and 10,
-// whose hysteresis rules for them this build lacks.
+// active member of an element family whose routines this build lacks. Every
+// family runs under every analysis code (7 to 10): the link springs (type 8)
+// keep their set-up stiffness under 7 and 8 and follow their hysteresis
+// rules under 9 and 10; so the routine refuses nothing.
 int32_t unsupported_model(const int32_t& analysis_code);
 
 }  // namespace dyn

@@ -102,20 +102,11 @@ void allocation_failed(int32_t& error_code)
 
 }  // namespace
 
-int32_t unsupported_model(const int32_t& analysis_code)
+int32_t unsupported_model(const int32_t&)
 {
-    for (int32_t m = 1; m <= Parameter_C.memb; ++m) {
-        const MemberData& md = Member_data(m);
-        // Types 10 and 20 to 50 have no element routines at all: such a
-        // member carries nothing and is run as the loops pass it over.
-        const int32_t t = md.element_type;
-        const bool links_without_rules = t == 8 && analysis_code > 8;
-        const bool family = links_without_rules;
-        if (md.inactive != 0 || !family) continue;
-        log_format("(A,I8,A,I4)", " エラー：この版で解析できない要素の部材があります。部材:", m,
-                   "  要素タイプ:", md.element_type);
-        return CODE_ELEMENT_TYPE_NOT_BUILT;
-    }
+    // Every member type the structure reader accepts has its routines under
+    // every analysis code: types 10 and 20 to 50 carry nothing and are run
+    // as the loops pass them over.
     return 0;
 }
 
@@ -389,6 +380,15 @@ void dynamic_setup(const int32_t& analysis_code, int32_t& error_code, int32_t& c
             if (e != 0) return stop(error_code, CODE_FIBERM_DATA);
             if (pass == 0) T.allocate_tables(Model_type_table, n_sections);
         }
+    }
+    // Isolator springs of the section file whose rubber law reads the
+    // device tables (42, 43) need the isolation file, unless an isolator
+    // member has already had it read.
+    if (Parameter_C.isolation_data_flag == 1 && Spring_family_states.devices == nullptr) {
+        int mensin = 0;
+        READ_MENSIN(Isolation_data, mensin);
+        if (mensin != 0) return stop(error_code, CODE_MENSIN);
+        Spring_family_states.devices = &Isolation_data;
     }
     Chain_tables.allocate(Model_type_table, Parameter_C.memb);
     if (hinge_members) {

@@ -60,8 +60,21 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
         } else {
             LinkSpringState& s = link_spring_state(md.n_model_type);
             const bool rule_active = IANAL > 8;
+            V12 u{};
+            if (rule_active) member_values_local(md, m, disp_n, nodes, member_end_axes, Vec1<double>(u, 12));
+            const bool after = link_rule_after_forces(s.values);
+            if (rule_active && !after) LINK_SPRING_STATE_T8(s, Vec1<const double>(u, 12), Vec1<const double>(L, 12));
             ELEM_FORCE_T8(s, s.values, Vec1<const double>(L, 12), rule_active, Vec1<double>(F, 12),
                           Vec1<double>(dF, 12));
+            if (rule_active && after) {
+                // The rule corrects the advanced forces: the step's work
+                // follows the corrected ones.
+                LINK_SPRING_STATE_T8(s, Vec1<const double>(u, 12), Vec1<const double>(L, 12));
+                for (int k = 1; k <= 3; ++k) {
+                    dF[k + 5] = s.force(k) - F[k + 5];
+                    dF[k - 1] = -dF[k + 5];
+                }
+            }
             for (int k = 1; k <= 3; ++k) {
                 R[k - 1] = -s.force(k);
                 R[k + 5] = s.force(k);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dynsolve/core/dampers/link_springs.h"
 #include "dynsolve/core/driver/energy.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/elements/condensed_forces.h"
@@ -174,6 +175,19 @@ void stiffness_loop(bool changed_only, const ControlRecord& control, const int32
         const ElementData& ed = elements(md.nm_element);
         if (md.element_type == 1) {
             if (geometric) beam_tangent(md, m, ed, disp, nodes, parameter, member_end_axes, tangent(m));
+            continue;
+        }
+        if (md.element_type == 8) {
+            // A link spring whose rule runs (9, 10) takes the stiffness its
+            // rule left; under 8 it keeps its set-up matrix.
+            if (IANAL < 9 || md.n_model_type < 1 ||
+                static_cast<std::size_t>(md.n_model_type) > Link_spring_state.size())
+                continue;
+            const LinkSpringState& s = Link_spring_state(md.n_model_type);
+            MemberMatrix local;
+            ELEM_T8_STIFFNESS(s, s.values, local);
+            to_node_freedoms(local, md, m, member_end_axes, nodes, parameter);
+            tangent(m) = local;
             continue;
         }
         if (spring_family(md.element_type)) {

@@ -99,6 +99,12 @@ enum OutputCode : std::int32_t {
     // fibre element of no length, or a wood spring whose direction is not
     // 1 to 6; the log names the member and the internal element.
     CODE_ARBITRARY_SECTION = 53,
+    // Set-up: an isolator shear spring or macro element of an arbitrary
+    // member that cannot be run: no spring directions or no first shear
+    // stiffness, a rubber law (42, 43) naming a device the isolation file
+    // does not hold, or a macro element of no length; the log names the
+    // member and the internal element.
+    CODE_ARBITRARY_ISOLATOR = 57,
     // Set-up: the internal matrix of an arbitrary member (types 51 to 70)
     // is singular, so its end block cannot be condensed; the log names the
     // member after the band routine's singular-matrix line.

@@ -11,11 +11,16 @@
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/globals.h"
 #include "dynsolve/core/log/output_codes.h"
+#include "dynsolve/core/members/arbitrary_analogy.h"
+#include "dynsolve/core/members/arbitrary_isolator.h"
 #include "dynsolve/core/members/arbitrary_member.h"
+#include "dynsolve/core/members/arbitrary_rc_spring.h"
 #include "dynsolve/core/members/arbitrary_wood.h"
 #include "dynsolve/core/members/band.h"
 #include "dynsolve/core/members/condensation.h"
+#include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/members/subelement_matrices.h"
 #include "platform/num/quad.h"
 
@@ -74,13 +79,39 @@ double& word(Vec1<double> states, int k, int w)
 
 // The records of a sectioned element k (empty for any other kind, or when
 // the tables do not hold them; the set-up has refused such a member).
-SectionedElement sectioned_of(const ArbitrarySections* sections, const ElementData& element, Vec1<double> states,
-                              int32_t kind, int k, bool& found)
+SectionedElement sectioned_of(const ArbitrarySections* sections, const MemberData& member, const ElementData& element,
+                              Vec1<double> states, int32_t kind, int k, bool& found)
 {
     SectionedElement s;
     s.tables = sections;
     found = sections && sectioned_kind(kind) && internal_section(*sections, element, states, k, s.records);
+    s.record_number = int64_t(member.n_model_type) + k - 1;
+    if (found) s.axial_force = word(states, k, IE_AXIAL_FORCE);
     return s;
+}
+
+bool isolator_spring(int32_t kind) { return kind == INTERNAL_ISOLATOR_SHEAR || kind == INTERNAL_ISOLATOR_MACRO; }
+
+IsolatorSubelement* isolator_of(const ArbitrarySections* sections, const MemberData& member, int k)
+{
+    return sections ? isolator_record(sections->isolators, int64_t(member.n_model_type) + k - 1) : nullptr;
+}
+
+// The shear springs of kinds 8 and 9 act at the deformed position of the
+// bearing, and its axial force works on their offset; the element's own
+// axial force (compression positive) is the one that loads it.
+void offset_isolator(Mat1<double> K, const MemberData& member, int32_t kind, const IsolatorSubelement& r,
+                     double axial_force)
+{
+    const double h = kind == INTERNAL_ISOLATOR_MACRO ? member.length / 2.0 : 0.0;
+    ISO_STIFF_OFFSET_TRANSFORM(K, h, r.acc_y, r.acc_z, -axial_force);
+}
+
+bool isolator_chain_kinds(const Chain& c)
+{
+    return std::any_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
+        return k == INTERNAL_ISOLATOR_SHEAR || k == INTERNAL_ISOLATOR_MACRO;
+    });
 }
 
 bool isolator_chain(const Chain& c)
@@ -105,9 +136,13 @@ void tangent_chain(const int32_t IANAL, const MemberData& member, const ElementD
         const double L = c.lengths[static_cast<std::size_t>(k - 1)];
         const Mat1<double> Km(K.data(), 12, 12);
         bool found = false;
-        const SectionedElement sec = sectioned_of(sections, element, states, kind, k, found);
+        const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
         TANGENT_SUBELEMENTS_T51_70(k, kind, Km, member, c.lengths, element, matrix_source, found ? &sec : nullptr);
-        const bool geometric = isolators ? kind != INTERNAL_ISOLATOR_SHEAR && kind != INTERNAL_ISOLATOR_MACRO
+        if (isolator_spring(kind) && found) {
+            if (const IsolatorSubelement* r = isolator_of(sections, member, k))
+                offset_isolator(Km, member, kind, *r, word(states, k, IE_AXIAL_FORCE));
+        }
+        const bool geometric = isolators ? !isolator_spring(kind)
                                          : (IANAL == 8 || IANAL == 10) && kind <= INTERNAL_MULTI_SPRING;
         if (geometric) {
             // Only the fibre kind has a section EA of its own (real 2 of
@@ -145,7 +180,7 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
 {
     const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
     bool found = false;
-    const SectionedElement sec = sectioned_of(sections, element, states, kind, k, found);
+    const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
     if (!found || !sections->control) return;
     const ArbitrarySections& t = *sections;
     const InternalSection& r = sec.records;
@@ -159,6 +194,32 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     case INTERNAL_MULTI_SPRING:
         MULTI_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories, d, position,
                            state_words, t.control->IRC_NANKA_CL);
+        break;
+    case INTERNAL_ANALOGY_HINGE:
+        if (r.range(2) >= 3)
+            ANALOGY_HINGE_STATE(IANAL, member, r.range(1), t.fibres, r.block.sub(1, SECTION_SUMS_WORDS), t.states,
+                                d, position, state_words);
+        break;
+    case INTERNAL_RC_SPRING: {
+        RcSpringRecords rc = rc_spring_records(t, r);
+        if (!rc_spring_records_valid(rc)) break;
+        std::array<double, 6> relative{};
+        int32_t stiffness_switch = 0;
+        RC_SPRING_STATE(t.control->segment_flag, IANAL, member, rc, d, position, state_words,
+                        t.control->IRC_NANKA_CL, stiffness_switch, Vec1<double>(relative.data(), 6));
+        // A column spring that switched to its third stiffness changes the
+        // member's matrix for the next iteration.
+        if (stiffness_switch != 0) changed = 1;
+        break;
+    }
+    case INTERNAL_ISOLATOR_SHEAR:
+    case INTERNAL_ISOLATOR_MACRO:
+        if (IsolatorSubelement* rec = isolator_of(sections, member, k)) {
+            std::array<double, 6> relative{};
+            const double own = kind == INTERNAL_ISOLATOR_MACRO ? c.lengths[static_cast<std::size_t>(k - 1)] : 0.0;
+            ISOLATOR_SUBELEMENT_STATE(IANAL, t.isolators->directions, own, *rec, d, Vec1<double>(relative.data(), 6),
+                                      *t.isolators->devices);
+        }
         break;
     default: {
         std::array<double, 6> relative{};
@@ -225,10 +286,6 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
     const int n = element.new_element_count();
     if (n != model.n_internal)
         return refuse(status, CODE_MEMBER_CHAIN, m, "　内部要素数がモデル定義と異なる：", n);
-    for (int k = 1; k <= n; ++k)
-        if (!internal_kind_built(model.internal_kind(k)))
-            return refuse(status, CODE_ELEMENT_TYPE_NOT_BUILT, m, "　この版で解析できない内部要素種別：",
-                          model.internal_kind(k));
     const Vec1<double> states = member_internal_states(member, n, arbitrary.internal_states);
     if (states.size() == 0)
         return refuse(status, CODE_MEMBER_CHAIN, m, "　内部要素の記録が範囲外。先頭：", member.n_model_type);
@@ -243,11 +300,15 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
         const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
         if (!sectioned_kind(kind)) continue;
         bool found = false;
-        sectioned_of(&arbitrary.sections, element, states, kind, k, found);
+        sectioned_of(&arbitrary.sections, member, element, states, kind, k, found);
         if (!found || !arbitrary.sections.control)
             return refuse(status, CODE_ARBITRARY_SECTION, m, "　断面の記録がない内部要素：", k);
         if (kind == INTERNAL_FIBRE && !(c.lengths[static_cast<std::size_t>(k - 1)] > 0.0))
             return refuse(status, CODE_ARBITRARY_SECTION, m, "　長さのないファイバー要素：", k);
+    }
+    if (isolator_chain_kinds(c) && arbitrary.sections.isolators) {
+        ArbitraryIsolators& iso = *arbitrary.sections.isolators;
+        MULTI_SPRING_DIRECTIONS(Model_type_table.mss_spring_count, iso.directions);
     }
     for (int k = 1; k <= n; ++k)
         for (int w = 1; w < INTERNAL_STATE_WORDS; ++w) word(states, k, w) = 0.0;
@@ -255,7 +316,7 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
     for (int k = 1; k <= n; ++k) {
         const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
         bool found = false;
-        const SectionedElement sec = sectioned_of(&arbitrary.sections, element, states, kind, k, found);
+        const SectionedElement sec = sectioned_of(&arbitrary.sections, member, element, states, kind, k, found);
         int st = 0;
         INIT_SUBELEMENTS_T51_70(k, kind, Mat1<double>(S.data(), 12, 12), member, c.lengths, element,
                                 found ? &sec : nullptr, &st);
@@ -264,7 +325,21 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
             K.reset();
             return;
         }
-        if (st != 0) return refuse(status, CODE_ARBITRARY_SECTION, m, "　方向が１～６でない木造バネの内部要素：", k);
+        switch (st) {
+        case 0: break;
+        case INIT_ANALOGY_COMPONENTS:
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　成分が３つない塑性ヒンジの内部要素：", k);
+        case INIT_ISOLATOR_SPRINGS:
+            return refuse(status, CODE_ARBITRARY_ISOLATOR, m, "　せん断バネまたは初期剛性のない免震要素：", k);
+        case INIT_ISOLATOR_DEVICE:
+            return refuse(status, CODE_ARBITRARY_ISOLATOR, m, "　免震データにない装置番号の免震要素：", k);
+        case INIT_ISOLATOR_LENGTH:
+            return refuse(status, CODE_ARBITRARY_ISOLATOR, m, "　長さのない免震マクロ要素：", k);
+        default:
+            if (kind == INTERNAL_WOOD_SPRING)
+                return refuse(status, CODE_ARBITRARY_SECTION, m, "　方向が１～６でない木造バネの内部要素：", k);
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　記録が表の範囲外の内部要素：", k);
+        }
         assemble(c, k, S);
     }
     if (const int error = condense(c); error != 0)
@@ -318,13 +393,24 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
                               Vec1<const double>(u.data(), 12), Vec1<quad>(X));
     if (status != 0) return;
 
-    const Vec1<double> no_records;
-    const int32_t no_hinge = 0;
-    for (int k = 1; k <= c.n; ++k)
+    for (int k = 1; k <= c.n; ++k) {
+        // An analogy hinge carries its component forces in its state
+        // records; every other kind keeps its forces elsewhere.
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        Vec1<double> records;
+        int32_t hinge = 0;
+        if (kind == INTERNAL_ANALOGY_HINGE) {
+            bool found = false;
+            const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
+            if (found && sec.records.range(2) >= 3) {
+                records = sections->states;
+                hinge = slot_state_index(sec.records.block.sub(1, SECTION_SUMS_WORDS));
+            }
+        }
         ASSEMBLE_SUBELEMENT_FORCES_16R(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
                                        c.entries(k), Vec1<const double>(u.data(), 12), Vec1<const quad>(X),
-                                       Vec1<quad>(Fq.data(), 12), Vec1<quad>(Fi), c.kinds[static_cast<std::size_t>(k - 1)],
-                                       no_records, no_hinge);
+                                       Vec1<quad>(Fq.data(), 12), Vec1<quad>(Fi), kind, records, hinge);
+    }
     CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), C, Vec1<quad>(Fi), Vec1<quad>(Fq.data(), 12), c.N, c.N,
                                c.MU, c.MU);
     for (int i = 1; i <= 12; ++i) {

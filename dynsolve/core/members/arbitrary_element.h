@@ -52,8 +52,8 @@ ArbitraryModels arbitrary_models_over(Vec1<SCompModel> models, FibreSectionTable
                                       const FibreHistories& histories, Vec1<double> own_states,
                                       Vec1<const NewElementEntry> new_elements, const ControlRecord* control);
 
-// models_need_sections  True when an arbitrary member model has a fibre,
-// multi-spring or wood spring element, whose records the section file holds.
+// models_need_sections  True when an arbitrary member model has an internal
+// element whose records the section file holds (sectioned_kind).
 bool models_need_sections(Vec1<const SCompModel> models);
 
 // member_internal_states  The member's n records (14 n words) inside the
@@ -74,13 +74,18 @@ Vec1<double> member_internal_states(const MemberData& member, const int& n, Vec1
 //                                          that cannot be numbered, internal
 //                                          records outside the table, or no
 //                                          flexible length;
-//              CODE_ELEMENT_TYPE_NOT_BUILT an internal element kind this
-//                                          build does not run;
-//              CODE_ARBITRARY_SECTION      a fibre, multi-spring or wood
-//                                          spring element without its
-//                                          section records, a fibre element
-//                                          of no length, or a wood spring of
-//                                          no direction 1 to 6;
+//              CODE_ARBITRARY_SECTION      a sectioned element (kinds 2 to
+//                                          6, 8, 9) without its section
+//                                          records, a fibre element of no
+//                                          length, a wood spring of no
+//                                          direction 1 to 6, an analogy
+//                                          hinge of fewer than three
+//                                          components, or an RC spring whose
+//                                          records leave their tables;
+//              CODE_ARBITRARY_ISOLATOR     an isolator element without
+//                                          springs or K1, on a device the
+//                                          isolation file lacks, or a macro
+//                                          element of no length;
 //              CODE_SECTION_AREA           a fibre element of no area;
 //              CODE_ARBITRARY_SINGULAR     the internal matrix is singular
 //                                          (the band routine's line too).
@@ -94,12 +99,15 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
 // isolator chain (no kind 7 or 9), the geometric and chord terms of its
 // axial force and chord under IANAL 8 and 10 for kinds <= 3; in an
 // isolator chain every element but kinds 8 and 9 gets them under any IANAL.
+// Kinds 8 and 9 take ISO_STIFF_OFFSET_TRANSFORM instead, with their
+// accumulated shears and their own axial force (IE_AXIAL_FORCE, zero until
+// a step has loaded them).
 // matrix_source 0 (all members) or 1 (members whose state changed) is
 // passed to the kind routines.
 // status  out  0 built; otherwise the chain could not be divided (10 + its
 //              division code) or condensed (the code of
 //              TYPICAL_MEMBER_MODEL_16R), and K is left as it was.
-// sections  the run's section tables (kinds 2, 3, 5), null when none.
+// sections  the run's section tables (kinds 2 to 6, 8, 9), null when none.
 void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                               SCompModel& model, Vec1<double> states, Mat1<double> K, int& status,
                               const int32_t& matrix_source, const ArbitrarySections* sections = nullptr);
@@ -117,14 +125,18 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // Fe       out     12 end force increments in member axes.
 // changed  in/out  raised when a code-3 fibre of a fibre element switched
 //                  its stiffness branch; never cleared here.
-// sections     in      the run's section tables (kinds 2, 3, 5), null
-//                      when none.
+// sections     in      the run's section tables (kinds 2 to 6, 8, 9),
+//                      null when none.
 // state_words  in/out  the member's five plastic-state words, which the
 //                      fibre and multi-spring elements classify at their
 //                      display position (empty: none recorded).
-// The fibre, multi-spring and wood spring elements advance their records
-// (FIBRE_STATE_T51_70, MULTI_SPRING_STATE, WOOD_SPRING_STATE) from their
-// twelve increments once the forces are formed.
+// The sectioned elements advance their records from their twelve
+// increments once the forces are formed: FIBRE_STATE_T51_70,
+// MULTI_SPRING_STATE, ANALOGY_HINGE_STATE (whose three forces the force
+// assembly has advanced), WOOD_SPRING_STATE, RC_SPRING_STATE (the run's
+// segment flag and IRC_NANKA_CL; a switch to the third stiffness raises
+// `changed`) and ISOLATOR_SUBELEMENT_STATE (kind 8 without, kind 9 with its
+// length).
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:

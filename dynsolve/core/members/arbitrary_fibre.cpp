@@ -38,7 +38,9 @@ Vec1<double> slot_of(Vec1<double> block) { return block.sub(1, SECTION_SUMS_WORD
 
 bool sectioned_kind(const int32_t& kind)
 {
-    return kind == INTERNAL_FIBRE || kind == INTERNAL_MULTI_SPRING || kind == INTERNAL_WOOD_SPRING;
+    return kind == INTERNAL_FIBRE || kind == INTERNAL_MULTI_SPRING || kind == INTERNAL_ANALOGY_HINGE ||
+           kind == INTERNAL_WOOD_SPRING || kind == INTERNAL_RC_SPRING || kind == INTERNAL_ISOLATOR_SHEAR ||
+           kind == INTERNAL_ISOLATOR_MACRO;
 }
 
 bool internal_section(const ArbitrarySections& t, const ElementData& element, Vec1<const double> member_states,

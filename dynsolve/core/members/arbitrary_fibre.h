@@ -29,10 +29,14 @@
 
 namespace dyn {
 
+struct ArbitraryIsolators;
+extern ArbitraryIsolators Arbitrary_isolators;   // arbitrary_isolator.h
+
 // The run's section tables as the arbitrary members' sectioned kinds take
 // them; all views, empty when the run has no section file. control: the
-// run's Control (floor switches, IRC_NANKA_CL); null only when no member
-// has a sectioned kind.
+// run's Control (floor switches, IRC_NANKA_CL, segment_flag); null only
+// when no member has a sectioned kind. isolators: the state of the isolator
+// elements (kinds 8, 9), the run's own unless a caller gives another.
 struct ArbitrarySections {
     Vec1<const NewElementEntry> new_elements;  // NEW_ELEMENT_TABLE
     Vec1<const int32_t> ranges;                // ARB_SECTION_RANGES
@@ -41,6 +45,7 @@ struct ArbitrarySections {
     Vec1<double> states;                       // FIBRE_STATE_TABLE
     FibreHistories histories;
     const ControlRecord* control = nullptr;
+    ArbitraryIsolators* isolators = &Arbitrary_isolators;
 };
 
 // The records of one sectioned internal element.
@@ -49,7 +54,9 @@ struct InternalSection {
     Vec1<double> block;         // 24 words
 };
 
-// True for the kinds that work on section records (2, 3, 5).
+// True for the kinds that work on section records: the fibre (2),
+// multi-spring (3), analogy hinge (4), wood spring (5), RC spring (6),
+// isolator shear spring (8) and isolator macro (9) elements.
 bool sectioned_kind(const int32_t& kind);
 
 // What the kind dispatch hands to a sectioned element's routines: the run's
@@ -57,6 +64,8 @@ bool sectioned_kind(const int32_t& kind);
 struct SectionedElement {
     const ArbitrarySections* tables = nullptr;
     InternalSection records;
+    int64_t record_number = 0;   // its INTERNAL_ELEMENT_STATE record
+    double axial_force = 0.0;    // its accumulated axial force, tension positive
 };
 
 // internal_section  The records of internal element k (1-based) of a member

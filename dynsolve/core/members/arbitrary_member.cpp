@@ -5,12 +5,16 @@
 
 #include <algorithm>
 
+#include "dynsolve/core/members/arbitrary_analogy.h"
 #include "dynsolve/core/members/arbitrary_fibre.h"
+#include "dynsolve/core/members/arbitrary_isolator.h"
+#include "dynsolve/core/members/arbitrary_rc_spring.h"
 #include "dynsolve/core/members/arbitrary_wood.h"
 #include "dynsolve/core/members/band.h"
 #include "dynsolve/core/members/condensation.h"
 #include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/members/subelement_matrices.h"
+#include "dynsolve/core/model/fibre_sections.h"
 
 namespace dyn {
 
@@ -56,7 +60,17 @@ void elastic_kind(const int32_t kind, Mat1<double> K, const MemberData& member, 
 {
     std::fill_n(K.data(), 144, 0.0);
     if (kind == INTERNAL_ISOLATOR_ELASTIC) ISOLATOR_ELASTIC_MATRIX(member, element, K, L);
-    else if (kind != INTERNAL_NONE && internal_kind_built(kind)) ELASTIC_SEGMENT_MATRIX(member, element, K, L);
+    else if (kind != INTERNAL_NONE) ELASTIC_SEGMENT_MATRIX(member, element, K, L);
+}
+
+Vec1<double> slot_of(Vec1<double> block) { return block.sub(1, SECTION_SUMS_WORDS); }
+
+
+
+// The first FIBRE_RECORD of an element's section.
+Vec1<const double> first_component(const ArbitrarySections& t, const InternalSection& r)
+{
+    return Vec1<const double>(t.fibres.data() + std::size_t(r.range(1) - 1) * FIBRE_RECORD_WORDS, FIBRE_RECORD_WORDS);
 }
 
 }  // namespace
@@ -167,10 +181,9 @@ void TYPICAL_MEMBER_MODEL_16R(std::span<quad> B, Mat1<const quad> C, Mat1<quad> 
     }
 }
 
-bool internal_kind_built(const int32_t& kind)
+bool internal_kind_built(const int32_t&)
 {
-    return kind == INTERNAL_ELASTIC || kind == INTERNAL_ISOLATOR_ELASTIC || kind == INTERNAL_NONE ||
-           sectioned_kind(kind) || kind < 1 || kind > 10;
+    return true;
 }
 
 void INIT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K, const MemberData& member,
@@ -195,6 +208,45 @@ void INIT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K, 
         case INTERNAL_MULTI_SPRING:
             MULTI_SPRING_INIT(K, L, member, element, r.range, t.fibres, r.block, t.states, t.histories);
             break;
+        case INTERNAL_ANALOGY_HINGE:
+            if (r.range(2) < 3) {
+                st = INIT_ANALOGY_COMPONENTS;
+                break;
+            }
+            ANALOGY_MATRIX_INIT(K, r.range(1), r.range(2), t.fibres, slot_of(r.block), t.states);
+            break;
+        case INTERNAL_RC_SPRING: {
+            RcSpringRecords rc = rc_spring_records(t, r);
+            if (!rc_spring_records_valid(rc)) {
+                st = 1;
+                break;
+            }
+            DEGRADING_TRILINEAR_INIT(K, member, rc);
+            break;
+        }
+        case INTERNAL_ISOLATOR_SHEAR:
+        case INTERNAL_ISOLATOR_MACRO: {
+            if (!t.isolators || r.range(2) < 1) {
+                st = 1;
+                break;
+            }
+            ArbitraryIsolators& iso = *t.isolators;
+            const double own = kind == INTERNAL_ISOLATOR_MACRO ? L : 0.0;
+            if (kind == INTERNAL_ISOLATOR_MACRO && !(own > 0.0)) {
+                st = INIT_ISOLATOR_LENGTH;
+                break;
+            }
+            int iso_status = 0;
+            IsolatorSubelement record;
+            MSS_MODEL_INIT(K, member, element, iso.directions, first_component(t, r), *iso.devices, own, record,
+                           iso_status);
+            if (iso_status != ISOLATOR_OK) {
+                st = iso_status == ISOLATOR_NO_DEVICE ? INIT_ISOLATOR_DEVICE : INIT_ISOLATOR_SPRINGS;
+                break;
+            }
+            iso.records[sectioned->record_number] = record;
+            break;
+        }
         default:
             WOOD_SPRING_INIT(K, element, r.range, t.fibres, r.block, t.states, t.histories.LONG, st);
             break;
@@ -222,6 +274,21 @@ void TANGENT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> 
         break;
     case INTERNAL_MULTI_SPRING:
         MULTI_SPRING_MATRIX(K, L, member, element, r.range, t.fibres, r.block, t.states);
+        break;
+    case INTERNAL_ANALOGY_HINGE:
+        if (r.range(2) >= 3) ANALOGY_MATRIX(K, r.range(1), t.fibres, slot_of(r.block), t.states);
+        break;
+    case INTERNAL_RC_SPRING: {
+        const RcSpringRecords rc = rc_spring_records(t, r);
+        if (rc_spring_records_valid(rc)) RC_SPRING_MATRIX(K, rc, matrix_source);
+        break;
+    }
+    case INTERNAL_ISOLATOR_SHEAR:
+    case INTERNAL_ISOLATOR_MACRO:
+        if (const IsolatorSubelement* rec = isolator_record(t.isolators, sectioned->record_number)) {
+            const double own = kind == INTERNAL_ISOLATOR_MACRO ? L : 0.0;
+            MSS_STIFFNESS_SUMS(K, member, element, t.isolators->directions, *rec, own);
+        }
         break;
     default:
         WOOD_SPRING_MATRIX(K, r.range, t.fibres, r.block, t.states);

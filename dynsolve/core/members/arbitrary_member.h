@@ -104,34 +104,44 @@ void TYPICAL_MEMBER_MODEL_16R(std::span<quad> B, Mat1<const quad> C, Mat1<quad> 
                               int& error);
 
 // True when the kind's matrix and state routines are part of this build:
-// the elastic kinds (1, 7, any value outside 1..10), the empty element
-// (10), and the sectioned fibre (2), multi-spring (3) and wood spring (5)
-// elements (arbitrary_fibre.h, arbitrary_wood.h). The analogy hinge (4),
-// the RC spring (6) and the isolator springs (8, 9) need records the
-// dynamic set-up does not read.
+// every kind is (1 to 10, and any value outside them as an elastic segment).
 bool internal_kind_built(const int32_t& kind);
 
 struct SectionedElement;
 
+// Set-up refusals of INIT_SUBELEMENTS_T51_70 besides 1 (records missing)
+// and CODE_SECTION_AREA.
+inline constexpr int INIT_ANALOGY_COMPONENTS = 2;  // a hinge section of fewer than 3 components
+inline constexpr int INIT_ISOLATOR_SPRINGS = 3;    // no spring directions, or K1 <= 0
+inline constexpr int INIT_ISOLATOR_DEVICE = 4;     // law 42 or 43 naming a device the file lacks
+inline constexpr int INIT_ISOLATOR_LENGTH = 5;     // an isolator macro element of no length
+
 // INIT_SUBELEMENTS_T51_70  The initial matrix of internal element k: K is
 // zeroed, then filled by its kind: ELASTIC_SEGMENT_MATRIX (1 and any value
 // outside 1..10), FIBRE_ELEMENT_INIT (2), MULTI_SPRING_INIT (3),
-// WOOD_SPRING_INIT (5), ISOLATOR_ELASTIC_MATRIX (7), nothing (10). Kinds
-// without a routine here (internal_kind_built false) leave K zero; the
-// set-up refuses them before any member is built.
-// sectioned  in   the element's records; kinds 2, 3, 5 without them leave
-//                 K zero and report 1.
+// ANALOGY_MATRIX_INIT (4), WOOD_SPRING_INIT (5), DEGRADING_TRILINEAR_INIT
+// (6), ISOLATOR_ELASTIC_MATRIX (7), MSS_MODEL_INIT (8 without, 9 with its
+// own length as the axial length; the element's isolator record restarted
+// in sectioned->tables->isolators under sectioned->record_number), nothing
+// (10).
+// sectioned  in   the element's records; kinds 2 to 6, 8 and 9 without
+//                 them leave K zero and report 1.
 // status     out  when not null: 0 set up; CODE_SECTION_AREA a fibre
 //                 element of no area (logged); 1 records missing, or a wood
-//                 spring of no direction 1 to 6 or no history record.
+//                 spring of no direction 1 to 6 or no history record, or an
+//                 RC spring whose records leave their tables; one of the
+//                 INIT_ codes above. K is zero after any refusal.
 void INIT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K,
                              const MemberData& member, std::span<const double> lengths,
                              const ElementData& element, const SectionedElement* sectioned = nullptr,
                              int* status = nullptr);
 // TANGENT_SUBELEMENTS_T51_70  The current matrix of internal element k: the
 // same routines, FIBRE_ELEMENT_MATRIX (2; matrix_source passed on as its
-// recompute switch), MULTI_SPRING_MATRIX (3) and WOOD_SPRING_MATRIX (5) for
-// the sectioned kinds, from the state their last update left.
+// recompute switch), MULTI_SPRING_MATRIX (3), ANALOGY_MATRIX (4),
+// WOOD_SPRING_MATRIX (5), RC_SPRING_MATRIX (6; matrix_source as its
+// recompute switch) and MSS_STIFFNESS_SUMS (8, 9) for the sectioned kinds,
+// from the state their last update left. The rigid arms and axial coupling
+// of kinds 8 and 9 are the element routines' (ISO_STIFF_OFFSET_TRANSFORM).
 void TANGENT_SUBELEMENTS_T51_70(const int& k, const int32_t& kind, Mat1<double> K,
                                 const MemberData& member, std::span<const double> lengths,
                                 const ElementData& element, const int32_t& matrix_source,

@@ -10,6 +10,7 @@
 #include "dynsolve/core/hysteresis/rc_slip.h"
 #include "dynsolve/core/hysteresis/rc_unloading.h"
 #include "dynsolve/core/log/message_log.h"
+#include "dynsolve/core/members/section_fibre.h"
 #include "dynsolve/core/model/fibre_sections.h"
 
 namespace dyn {
@@ -132,6 +133,18 @@ void add_spring(Mat1<double> K, const double* R, const double k)
 }
 
 }  // namespace
+
+RcSpringRecords rc_spring_records(const ArbitrarySections& t, const InternalSection& section)
+{
+    RcSpringRecords rc;
+    rc.first = section.range(1);
+    rc.count = section.range(2);
+    rc.springs = Vec1<const double>(t.fibres.data(), t.fibres.size());
+    rc.block = section.block.sub(1, SECTION_SUMS_WORDS);
+    rc.states = t.states;
+    rc.histories = t.histories.LONG;
+    return rc;
+}
 
 bool rc_spring_records_valid(const RcSpringRecords& r)
 {

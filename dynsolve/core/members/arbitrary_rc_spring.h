@@ -27,6 +27,7 @@
 
 #include <cstdint>
 
+#include "dynsolve/core/members/arbitrary_fibre.h"
 #include "dynsolve/core/model/model_records.h"
 #include "platform/num/array.h"
 
@@ -40,6 +41,11 @@ struct RcSpringRecords {
     Vec1<double> states;                  // SPRING_STATE_RECORD
     Vec1<double> histories;               // FIBRE_HISTORY_LONG
 };
+
+// rc_spring_records  The records of an RC spring element as the section
+// tables hold them: its range, its section block's first 12 words, the
+// spring state records and the long histories.
+RcSpringRecords rc_spring_records(const ArbitrarySections& tables, const InternalSection& section);
 
 // True when every spring, state and history record of the element lies
 // inside its table: the routines below trust it.

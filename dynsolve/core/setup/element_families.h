@@ -47,7 +47,7 @@ struct SectionReadOptions {
 
 // needs_section_file  True when a member of a section family (fibre,
 // multi-spring, hinge or buckling members) is in the model, or an arbitrary
-// member model (models) has a fibre, multi-spring or wood spring element:
+// member model (models) has an element whose records the section file holds:
 // only then is the section file read.
 bool needs_section_file(const ModelTypeTable& types, const ParameterC& counts, const Array1<MemberData>& members,
                         Vec1<const SCompModel> models = {});

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "dynsolve/core/hysteresis/shear_trilinear.h"
+#include "dynsolve/core/hysteresis/slip_box.h"
+#include "dynsolve/core/hysteresis/slip_wood.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
 
 namespace {
@@ -252,6 +255,96 @@ TEST(LinkSpringT9, AxialCoupledDamping)
         }
     const std::string text = log.text();
     EXPECT_NE(text.find("連結減衰      1.2500"), std::string::npos);
+}
+
+// The slip rules of decades 3 to 6 on the y component of a type-8 spring,
+// against the same rule driven alone with its parameters by the places the
+// decade names (3: 1, 2, 3, 8, 10 and 4, 5; 4: 1, 2, 3, 7, 4, 5, 9 and 8;
+// 5: 1, 2, 4; 6: 1 to 5): force and stiffness after every step of a cyclic
+// history with slip.
+TEST(LinkSpringT8, SlipDecadesFollowTheirRulesDrivenAlone)
+{
+    const double u_path[] = {0.02, 0.05, 0.1, 0.2, 0.1, 0.0, -0.1, -0.25, -0.1, 0.05, 0.15, 0.3, 0.1, -0.3};
+    for (const int decade : {3, 4, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << "decade " << decade);
+        dyn::ElementData e;
+        const double p[11] = {0, 40.0, 4.0, 1.0, 1.5, 2.5, 500.0, 0.2, 5.0, 3.0, 30.0};
+        for (int k = 1; k <= 10; ++k) e.place(k) = p[k];
+        e.NM_TYPE = 10 * decade + 1;
+        dyn::LinkSpringState s;
+        dyn::MemberMatrix K;
+        dyn::ELEM_T8_INIT(s, e, K);
+        // The rule alone.
+        double k = p[1], F = 0.0;
+        int32_t state = -1;
+        std::array<double, 18> r{};   // the rule memory, 1-based
+        double u_prev = 0.0;
+        for (const double u : u_path) {
+            Vec12 u0{}, du{};
+            u0[7] = u_prev;
+            du[7] = u - u_prev;
+            dyn::LINK_SPRING_STATE_T8(s, c12(u0), c12(du));
+            double dx = u - u_prev;
+            const double x = u_prev;
+            switch (decade) {
+            case 3:
+                dyn::SLIP_RULE_S_TRILINEAR(k, state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, F, r[2],
+                                           r[3], r[4], r[5], r[6], r[7], x, r[8], r[9]);
+                break;
+            case 4:
+                dyn::SLIP_RULE_BOX(k, state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, F, r[1], r[2], r[3], r[4],
+                                   r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16],
+                                   r[17], p[8]);
+                break;
+            case 5: dyn::SLIP_RULE_BILINEAR(k, state, p[1], p[2], p[4], dx, F, r[1], r[2], x, r[3], r[4]); break;
+            default:
+                dyn::SLIP_RULE_TRILINEAR(k, state, p[1], p[2], p[3], p[4], p[5], dx, F, r[1], r[2], x, r[3], r[4]);
+                break;
+            }
+            EXPECT_DOUBLE_EQ(s.force(2), F) << "u " << u;
+            EXPECT_DOUBLE_EQ(s.k_first, k) << "u " << u;
+            EXPECT_EQ(s.word25, state);
+            u_prev = u;
+        }
+        EXPECT_NE(s.word25, -1);   // the rule has started
+    }
+}
+
+// The trilinear rule (decade 0, x) after the force pass: monotonic loading
+// follows the skeleton k1 to Q1, k2 = place 2 beyond (place 3 defaults to
+// place 2, so the third branch is the second): F = Q1 + k2 (u - Q1/k1).
+// Decade 7 runs the same rule before the force pass from the forces it
+// advances itself, to the same skeleton.
+TEST(LinkSpringT8, TrilinearDecadesFollowTheSkeleton)
+{
+    const double k = 40.0, k2 = 0.3 * k, Q1 = 1.5;
+    for (const int code : {0, 70}) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        dyn::ElementData e = link(code, k, 0.0);
+        if (code == 70) e.place(3) = k2, e.place(5) = 150.0;
+        dyn::LinkSpringState s;
+        dyn::MemberMatrix K;
+        dyn::ELEM_T8_INIT(s, e, K);
+        ASSERT_EQ(dyn::link_rule_after_forces(s.values), code == 0);
+        double u_prev = 0.0;
+        for (int i = 1; i <= 20; ++i) {
+            const double u = 0.01 * i;
+            Vec12 u0{}, du{}, F{}, dF{};
+            u0[6] = u_prev;
+            du[6] = u - u_prev;
+            if (code == 0) {
+                dyn::ELEM_FORCE_T8(s, s.values, c12(du), true, v12(F), v12(dF));
+                dyn::LINK_SPRING_STATE_T8(s, c12(u0), c12(du));
+            } else {
+                dyn::LINK_SPRING_STATE_T8(s, c12(u0), c12(du));
+                dyn::ELEM_FORCE_T8(s, s.values, c12(du), true, v12(F), v12(dF));
+            }
+            const double ref = u <= Q1 / k ? k * u : Q1 + k2 * (u - Q1 / k);
+            EXPECT_NEAR(s.force(1), ref, 1e-12) << "u " << u;
+            u_prev = u;
+        }
+        EXPECT_DOUBLE_EQ(s.k_first, k2);
+    }
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(DriverArbitrary, ModelFilesTheSetUpCannotUseStopIt)
         {"no model file", "", false, dyn::CODE_SCOM_M, " 任意静的縮合型モデル用ファイルがありません "},
         {"a malformed model file", "1\nx\n1 51\ncolumn\n51 3\n1 1\n", true, dyn::CODE_SCOM_M, "静的縮合モデルファイル"},
         {"a fibre internal element without the section file", fibre, true, dyn::CODE_FIBERM_OPEN, ""},
-        {"an analogy hinge", analogy, true, dyn::CODE_ELEMENT_TYPE_NOT_BUILT, "この版で解析できない内部要素種別"},
+        {"an analogy hinge without the section file", analogy, true, dyn::CODE_FIBERM_OPEN, ""},
         {"nothing stiffens the inner nodes", singular, true, dyn::CODE_ARBITRARY_SINGULAR,
          " Stiffness matrix of beams is singular at K ="},
     };

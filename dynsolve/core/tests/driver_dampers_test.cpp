@@ -230,7 +230,6 @@ TEST_F(DriverDampers, DamperModelsTheSetUpRefuses)
         {"direction 0", maxwell_line(0), 7, dyn::CODE_DAMPER_DATA},
         {"direction 7", maxwell_line(7), 7, dyn::CODE_DAMPER_DATA},
         {"no spring", "6 0 0 10 10 10 1e9 1e9 0 0 0 0 0 0 1", 7, dyn::CODE_DAMPER_DATA},
-        {"link spring without its rules", "8 0 50 0 0 0 0 0 0 0 0 0 0 0 31", 9, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
     };
     const fs::path base = scratch();
     for (const Case& cs : cases) {

@@ -182,6 +182,18 @@ inline CaseFolder write_case(const fs::path& dir, const Frame& frame, const Cont
     return f;
 }
 
+// Replaces the case's ground wave by a sine of amplitude a [cm/s²] and
+// period T [s], as many values as write_case writes.
+inline void sine_ground_wave(const CaseFolder& f, const Controls& c, double a, double T)
+{
+    std::ostringstream wave;
+    wave.precision(9);
+    wave << "sine ground motion\n4000 " << c.dt << "\n";
+    for (int k = 0; k < 4000; ++k)
+        wave << a * std::sin(2.0 * std::numbers::pi * k * double(c.dt) / T) << (k % 8 == 7 ? "\n" : " ");
+    write_file(f.dir / "xeathf.dat", wave.str());
+}
+
 // A one-storey spring model and its constants.
 namespace spring_storey {
 
@@ -436,7 +448,17 @@ struct EnergyBalance {
     int lines = 0;
     double largest_input = 0.0, largest_strain = 0.0;
 };
+// relative: the share of the largest input the balance may miss by. The
+// hysteretic springs whose rules move their forces after a step (the shear
+// springs, link springs) leave the step's restoring force lagging where a
+// spring turns onto a new branch: they take 5e-3.
+inline EnergyBalance expect_energy_balance(const fs::path& engy, const Controls& c, double mass,
+                                           double relative);
 inline EnergyBalance expect_energy_balance(const fs::path& engy, const Controls& c, double mass)
+{
+    return expect_energy_balance(engy, c, mass, 2e-3);
+}
+inline EnergyBalance expect_energy_balance(const fs::path& engy, const Controls& c, double mass, double relative)
 {
     EnergyBalance b;
     std::istringstream in(read_file(engy));
@@ -448,7 +470,7 @@ inline EnergyBalance expect_energy_balance(const fs::path& engy, const Controls&
         for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(16 * std::size_t(k), 16));
         b.largest_input = std::max(b.largest_input, std::abs(v[4]));
         b.largest_strain = std::max(b.largest_strain, std::abs(v[3]));
-        EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + 2e-3 * b.largest_input) << "line " << b.lines;
+        EXPECT_NEAR(v[6], v[1] + v[3], 1.01 * ramp + relative * b.largest_input) << "line " << b.lines;
     }
     return b;
 }

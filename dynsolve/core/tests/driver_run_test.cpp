@@ -833,10 +833,6 @@ TEST_F(DriverRun, GeometricStiffnessLowersTheLateralStiffnessTowardsTheEulerLoad
 
 TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
 {
-    // A link spring (model type 8) in place of the beam: its rules do not
-    // run in this build, so the elasto-plastic analysis refuses it.
-    Frame link = column(E, I, L, W);
-    link.structure.replace(link.structure.find("\n1 20000") + 1, 1, "8");
     // A truss (model type 3) without area: no axial stiffness.
     Frame truss = column(E, I, L, W);
     const std::size_t element = truss.structure.find("\n1 20000") + 1;
@@ -844,7 +840,6 @@ TEST_F(DriverRun, ModelsThisBuildDoesNotRunAreRefusedAtSetup)
     truss.structure.replace(truss.structure.find(" 100 ", element), 5, " 0 ");
     struct Case { const char* what; Frame frame; int analysis; bool active; int mode; int32_t code; };
     const Case cases[] = {
-        {"link spring member", link, 9, false, 0, 41},
         {"truss member without area", truss, 7, false, 0, dyn::CODE_SPRING_ELEMENT},
         {"active control counts beyond their maxima", column(E, I, L, W), 7, true, 0,
          dyn::CODE_ACTIVE_CONTROL_DATA},

@@ -1,7 +1,10 @@
 // The element routines of the arbitrary members: a chain of elastic
 // internal elements equals the single elastic member it replaces, the
 // refusals of the set-up, the second-order terms by analysis code, and the
-// state update against the closed form of a bar, back to zero on unloading.
+// state update against the closed form of a bar, back to zero on unloading;
+// an analogy hinge in series with an elastic segment bends elastically with
+// the series stiffness and stops at its full-plastic moment; an RC spring
+// member follows the RC spring routines driven alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +18,9 @@
 #include "dynsolve/core/log/output_codes.h"
 #include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/members/arbitrary_member.h"
+#include "dynsolve/core/members/arbitrary_rc_spring.h"
+#include "dynsolve/core/members/hinge_yield.h"
+#include "dynsolve/core/tests/members_arbitrary_fixture.h"
 #include "dynsolve/core/tests/members_fixture.h"
 
 namespace {
@@ -125,8 +131,14 @@ TEST(InitElementT5170, RefusalsNameTheMemberAndLeaveNoMatrix)
          dyn::CODE_ARBITRARY_SECTION},
         {"a wood spring without section records", [](Arbitrary& a) { a.models[0].internal_kind(2) = 5; },
          dyn::CODE_ARBITRARY_SECTION},
-        {"an analogy hinge", [](Arbitrary& a) { a.models[0].internal_kind(2) = 4; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
-        {"an isolator spring", [](Arbitrary& a) { a.models[0].internal_kind(3) = 8; }, dyn::CODE_ELEMENT_TYPE_NOT_BUILT},
+        {"an analogy hinge without section records", [](Arbitrary& a) { a.models[0].internal_kind(2) = 4; },
+         dyn::CODE_ARBITRARY_SECTION},
+        {"an RC spring without section records", [](Arbitrary& a) { a.models[0].internal_kind(2) = 6; },
+         dyn::CODE_ARBITRARY_SECTION},
+        {"an isolator spring without section records", [](Arbitrary& a) { a.models[0].internal_kind(3) = 8; },
+         dyn::CODE_ARBITRARY_SECTION},
+        {"an isolator macro without section records", [](Arbitrary& a) { a.models[0].internal_kind(3) = 9; },
+         dyn::CODE_ARBITRARY_SECTION},
         // Nothing stiffens the unknowns of the middle nodes.
         {"only empty elements", [](Arbitrary& a) { for (int k = 1; k <= 3; ++k) a.models[0].internal_kind(k) = 10; },
          dyn::CODE_ARBITRARY_SINGULAR},
@@ -276,6 +288,128 @@ TEST(UpdateStateT5170, SingularChainStopsWithoutChangingAnything)
     EXPECT_EQ(U, given);
     EXPECT_EQ(a.states, before);
     EXPECT_NE(log.text().find(" Stiffness matrix of beams is singular at K ="), std::string::npos);
+}
+
+// A cantilever-like member: an elastic segment over the whole length from
+// the i end, then a zero-length analogy hinge (quadratic, code 12) to the j
+// end, which passes shear and torsion through ties. With the i end held and
+// v at j held, a rotation θ at the j end meets the segment's 4 EIz/L in
+// series with the hinge's kMz until the hinge reaches Mzp; then the hinge
+// turns at its least stiffness.
+TEST(AnalogyHingeMember, MonotonicBendingReachesTheFullPlasticMomentAndStaysThere)
+{
+    const double L = 100.0, kN = 1e6, kMy = 1e6, kMz = 1e5, Np = 1e9, Myp = 1e9, Mzp = 50.0;
+    const arbitrary_fixture::Row near_j{1, 8, 9, 10, 1, 1};
+    arbitrary_fixture::SectionedMember a({dyn::INTERNAL_ELASTIC, dyn::INTERNAL_ANALOGY_HINGE}, {1.0, 0.0},
+                                         {arbitrary_fixture::END_I, near_j, arbitrary_fixture::END_J}, L);
+    a.element = members_fixture::example_section();
+    a.element.new_element_start() = 1;
+    a.element.new_element_count() = 2;
+    a.models[0].internal_number(2) = 2;
+    const int f = a.section(2, 3);
+    const double k[3] = {kN, kMy, kMz}, P[3] = {Np, Myp, Mzp};
+    for (int c = 0; c < 3; ++c) {
+        a.slot(f + c, 1) = k[c];
+        a.slot(f + c, 2) = 1.0;
+        a.slot(f + c, 4) = P[c];
+    }
+    a.code(f, 12);
+    a.finish();
+    members_fixture::Log log;
+    dyn::MemberMatrix K0;
+    ASSERT_EQ(a.init(K0), 0);
+
+    const double segment = 4.0 * a.element.E * a.element.RIZ / L;
+    const double series = 1.0 / (1.0 / segment + 1.0 / kMz);
+    const double theta_y = Mzp / series;
+    const double dtheta = theta_y / 20.0;
+    double M = 0.0;
+    int first_plastic = 0;
+    for (int s = 1; s <= 40; ++s) {
+        std::array<double, 12> du{};
+        du[11] = dtheta;
+        const std::array<double, 12> F = a.step(9, du);
+        M += F[11];
+        const double hinge = a.state(f + 2, 4);
+        EXPECT_NEAR(hinge, M, 1e-9 * Mzp) << "step " << s;   // the hinge carries the end moment
+        const int32_t state = dyn::plastic_state(Vec1<double>(a.states), f);
+        if (state != 0 && first_plastic == 0) first_plastic = s;
+        if (first_plastic == 0) {
+            EXPECT_NEAR(M, series * dtheta * s, 1e-9 * Mzp) << "step " << s;
+        }
+    }
+    // First yield at the step whose elastic moment reaches Mzp (20 steps of
+    // θy/20 reach it exactly; rounding may take one more).
+    EXPECT_GE(first_plastic, 20);
+    EXPECT_LE(first_plastic, 21);
+    EXPECT_GE(M, Mzp);
+    EXPECT_LE(M, Mzp * (1.0 + 1.0 / 20.0) + 1e-6);   // one elastic step past, then the least stiffness
+    EXPECT_EQ(a.words[1], 2);                          // display position 2 shows the plastic hinge
+    EXPECT_NE(log.text().find(" 塑性発生"), std::string::npos);
+}
+
+// An RC spring element alone between the member ends (no internal
+// unknowns): a column spring on v and a compression slip spring on w,
+// driven together through a cyclic history, against the same records
+// driven by the RC spring routines alone.
+TEST(RcSpringMember, FollowsTheRcSpringRoutinesDrivenAlone)
+{
+    arbitrary_fixture::SectionedMember a({dyn::INTERNAL_RC_SPRING}, {0.0},
+                                         {arbitrary_fixture::END_I, arbitrary_fixture::END_J}, 3.0);
+    a.models[0].internal_number(1) = 1;
+    const int f = a.section(1, 2);
+    auto spring = [&](int c, int32_t number, double direction, std::vector<double> slots) {
+        a.code(c, number);
+        a.slot(c, 1) = direction;
+        for (std::size_t q = 0; q < slots.size(); ++q) a.slot(c, int(q) + 2) = slots[q];
+    };
+    spring(f, 34, 2.0, {100, 10, 1, 1, 2, 3, 0, 0, 0});   // column spring on v: Qc 1, Qy 2, Qu 3
+    spring(f + 1, 38, 3.0, {1, 100, 5, 0.5, 40});         // slip on w, clearance 0.5
+    a.finish();
+    // The reference: a copy of the same records.
+    std::vector<double> springs = a.fibres, states = a.states, longh = a.longh, block(a.blocks.begin(), a.blocks.begin() + 12);
+    dyn::RcSpringRecords r{f, 2, Vec1<const double>(springs), Vec1<double>(block), Vec1<double>(states),
+                           Vec1<double>(longh)};
+    const dyn::MemberData ref_member = a.member;
+    members_fixture::Mat12 Kref{};
+    dyn::DEGRADING_TRILINEAR_INIT(members_fixture::m12(Kref), ref_member, r);
+    dyn::MemberMatrix K0;
+    ASSERT_EQ(a.init(K0), 0);
+    for (int i = 1; i <= 12; ++i)
+        for (int j = 1; j <= 12; ++j) EXPECT_DOUBLE_EQ(K0(i, j), members_fixture::at(Kref, i, j));
+
+    const double v[] = {0.005, 0.01, 0.05, 0.1, -0.1, -0.2, -0.1, 0.3, 0.1, -0.1};
+    const double w[] = {-0.2, -0.2, -0.2, 0.1, 0.3, -0.4, -0.1, 0.2, 0.2, -0.3};
+    std::array<int32_t, 5> ref_words{};
+    int32_t largest_mark = 0;
+    for (std::size_t s = 0; s < std::size(v); ++s) {
+        SCOPED_TRACE(testing::Message() << "step " << s);
+        std::array<double, 12> du{};
+        du[7] = v[s];
+        du[8] = w[s];
+        members_fixture::Mat12 Kt{};
+        dyn::RC_SPRING_MATRIX(members_fixture::m12(Kt), r, 1);
+        const std::array<double, 12> F = a.step(9, du);
+        for (int i = 1; i <= 12; ++i) {
+            double f_ref = 0.0;
+            for (int j = 1; j <= 12; ++j) f_ref += members_fixture::at(Kt, i, j) * du[std::size_t(j - 1)];
+            EXPECT_NEAR(F[std::size_t(i - 1)], f_ref, 1e-12 * 100) << "row " << i;
+        }
+        std::array<double, 6> out{};
+        int32_t stiffness_switch = 0;
+        dyn::RC_SPRING_STATE(0, 9, ref_member, r, Vec1<const double>(du.data(), 12), 1,
+                             Vec1<int32_t>(ref_words.data(), 5), 0, stiffness_switch, Vec1<double>(out.data(), 6));
+        for (std::size_t q = 0; q < states.size(); ++q) EXPECT_DOUBLE_EQ(a.states[q], states[q]) << "state word " << q;
+        for (std::size_t q = 0; q < longh.size(); ++q) EXPECT_DOUBLE_EQ(a.longh[q], longh[q]) << "history word " << q;
+        EXPECT_EQ(a.words, ref_words);
+        largest_mark = std::max(largest_mark, a.words[0]);
+        const members_fixture::Mat12 K = a.stiffness(9);
+        members_fixture::Mat12 Kr{};
+        dyn::RC_SPRING_MATRIX(members_fixture::m12(Kr), r, 0);
+        for (std::size_t q = 0; q < 144; ++q) EXPECT_DOUBLE_EQ(K[q], Kr[q]);
+    }
+    // The history took the column spring past its yield strength.
+    EXPECT_EQ(largest_mark, 2);
 }
 
 }  // namespace

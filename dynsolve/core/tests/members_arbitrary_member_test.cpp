@@ -260,8 +260,8 @@ TEST(SubelementsT5170, KindsChooseTheirMatrix)
         {1, &elastic, true}, {0, &elastic, true}, {11, &elastic, true}, {-2, &elastic, true},
         {7, &iso, true}, {10, &zero, true},
         // The sectioned kinds without their records have nothing to build.
-        {2, &zero, true}, {3, &zero, true}, {4, &zero, false}, {5, &zero, true},
-        {6, &zero, false}, {8, &zero, false}, {9, &zero, false},
+        {2, &zero, true}, {3, &zero, true}, {4, &zero, true}, {5, &zero, true},
+        {6, &zero, true}, {8, &zero, true}, {9, &zero, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
