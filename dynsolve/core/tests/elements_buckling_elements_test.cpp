@@ -228,4 +228,69 @@ TEST(BucklingElements, Type15IsTheFibreBeam)
     }
 }
 
+// The work ∫ F·du of the member's end forces along straight legs of end
+// displacement (elongation e, the j end moved across by v, w), trapezoid
+// rule step by step with the forces the member returns.
+struct Path {
+    std::array<double, 12> u{}, F{};
+    double work = 0.0, largest = 0.0, largest_compression = 0.0;
+    void leg(FibreMember& b, int IANAL, double e, double v, double w, int steps)
+    {
+        std::array<double, 12> to{}, du{};
+        to[6] = e;
+        to[7] = v;
+        to[8] = w;
+        for (std::size_t k = 0; k < 12; ++k) du[k] = (to[k] - u[k]) / steps;
+        for (int i = 0; i < steps; ++i) {
+            std::array<double, 12> d = du, dF{};
+            int status = -1;
+            b.control.IANAL = IANAL;
+            dyn::UPDATE_STATE_T18(b.control, IANAL, 1, b.types, b.member, b.words, b.element, b.records(),
+                                  Vec1<double>(d.data(), 12), Vec1<const double>(u.data(), 12),
+                                  Vec1<double>(dF.data(), 12), status);
+            ASSERT_EQ(status, 0);
+            for (std::size_t k = 0; k < 12; ++k) {
+                work += (F[k] + 0.5 * dF[k]) * du[k];
+                F[k] += dF[k];
+                u[k] += du[k];
+            }
+            largest = std::max(largest, std::abs(work));
+            largest_compression = std::max(largest_compression, -F[6]);
+        }
+    }
+};
+
+// With geometric terms and elastic fibres the fibre brace is an elastic
+// body: closed paths of its ends, through buckling and back and across its
+// axis, leave no work, and its compression stays at the Euler load. (Its
+// yielding fibres dissipate in the braced portal of the driver tests.)
+TEST(BucklingElements, Type18ClosedPathsGiveBackTheirWork)
+{
+    // λ = 400 / sqrt(10) = 126: EA/L 500, Euler load 123, shortening 0.25.
+    const double Pcr = std::numbers::pi * std::numbers::pi * 2.0e4 * 100.0 / (400.0 * 400.0);
+    struct Leg { double e, v, w; int steps; };
+    struct Case { const char* what; std::vector<Leg> legs; };
+    const Case cases[] = {
+        {"buckles and straightens", {{-1.0, 0, 0, 400}, {0.1, 0, 0, 200}, {0, 0, 0, 100}}},
+        {"loop across the axis",
+         {{0.1, 0, 0, 100}, {0.1, 30, 0, 200}, {0, 30, 10, 200}, {0, 0, 10, 200}, {0, 0, 0, 100}}},
+        {"buckled loop",
+         {{-0.8, 0, 0, 200}, {-0.8, 30, 0, 200}, {0.1, 30, 0, 200}, {0.1, 0, 0, 200}, {0, 0, 0, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FibreMember b(18, 2.0e4, 10.0, 100.0);
+        Mat12 K{};
+        int status = -1;
+        b.init(K, status);
+        ASSERT_EQ(status, 0);
+        Path p;
+        for (const Leg& l : c.legs) p.leg(b, 8, l.e, l.v, l.w, l.steps);
+        ASSERT_GT(p.largest, 0.0);
+        EXPECT_LT(p.largest_compression, 1.01 * Pcr);
+        if (c.legs.front().e < 0.0) EXPECT_GT(p.largest_compression, 0.9 * Pcr);
+        EXPECT_NEAR(p.work, 0.0, 2e-3 * p.largest);
+    }
+}
+
 }  // namespace
