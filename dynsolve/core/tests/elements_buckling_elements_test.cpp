@@ -288,7 +288,9 @@ TEST(BucklingElements, Type18ClosedPathsGiveBackTheirWork)
         for (const Leg& l : c.legs) p.leg(b, 8, l.e, l.v, l.w, l.steps);
         ASSERT_GT(p.largest, 0.0);
         EXPECT_LT(p.largest_compression, 1.01 * Pcr);
-        if (c.legs.front().e < 0.0) EXPECT_GT(p.largest_compression, 0.9 * Pcr);
+        if (c.legs.front().e < 0.0) {
+            EXPECT_GT(p.largest_compression, 0.9 * Pcr);
+        }
         EXPECT_NEAR(p.work, 0.0, 2e-3 * p.largest);
     }
 }
