@@ -119,7 +119,7 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
     int c = 0;
     const ChainPiece material = piece_t18(c, member, element, r, w);
     assemble_each(w, K, [&](int k, Mat1<double> S) {
-        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, element, material, k, S);
+        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, material, k, S);
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
         TANGENT_SUBELEMENTS_T18(k, c, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries,
                                 r.fibres, r.record, r.states);
@@ -152,7 +152,7 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
         int cs = 0;
         const Fixed1<double, 12> before = words.section_force;
         std::array<double, 12> step{};
-        if (!solve_half_chain(IANAL, member, element, w, piece_t18(cs, member, element, r, w), du, ut, words, de, dF,
+        if (!solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w), du, ut, words, de, dF,
                               Vec1<double>(step.data(), 12), status))
             return;
         MIRROR_END_FORCES(dF);

@@ -235,7 +235,7 @@ void gather_totals(const ChainWork& w, int k, const double* U, double end_axial,
 struct ChainPosition {
     std::vector<double> residual;   // N: forces on the internal freedoms
     std::array<double, 3> end{};    // forces on the i-end translations
-    std::vector<double> axial;      // N_k of the elastic segments
+    std::vector<double> axial;      // N_k of every sub-element
     std::array<double, 12> section{};        // the section's material forces
     std::array<double, 12> section_step{};   // the section's deformation over the step
     double largest = 0.0;           // largest force term, the scale of the residual
@@ -278,7 +278,6 @@ bool negative_curvature(const std::vector<double>& A, int N, std::vector<double>
 
 struct HalfChain {
     ChainWork& w;
-    const ElementData& element;
     const MemberModelWords& words;
     // Start of the step: internal totals and the i-end translation.
     std::vector<double> U0;
@@ -463,8 +462,8 @@ void half_chain_shape(const ChainWork& w, MemberModelWords& words)
     words.chain_disp = words.chain_shape;
 }
 
-void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ElementData&,
-                        const ChainPiece& matrix, int k, Mat1<double> K)
+void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ChainPiece& matrix, int k,
+                        Mat1<double> K)
 {
     clear12(K);
     matrix(k, K);
@@ -503,7 +502,7 @@ void member_chord_terms(Mat1<double> K, const MemberData& member, const MemberMo
     }
 }
 
-bool solve_half_chain(const int& IANAL, const MemberData& member, const ElementData& element, ChainWork& w,
+bool solve_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
                       const ChainPiece& matrix, Vec1<double> du, Vec1<const double> ut, MemberModelWords& words,
                       double& de, Vec1<double> dF, Vec1<double> section_step, int& status)
 {
@@ -527,7 +526,7 @@ bool solve_half_chain(const int& IANAL, const MemberData& member, const ElementD
         clear12(Kk);
         matrix(k, Kk);
     }
-    HalfChain chain{w, element, words, {}, -words.elongation / 2};
+    HalfChain chain{w, words, {}, -words.elongation / 2};
     chain.U0.assign(words.chain_disp.data(), words.chain_disp.data() + w.N);
     const double end1 = -(words.elongation + de) / 2;
     const ChainPosition before = chain.at(chain.U0, chain.end0, false);
@@ -653,7 +652,7 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
     };
     assemble_each(w, K, [&](int k, Mat1<double> S) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, element, material, k, S);
+        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, material, k, S);
         material(k, S);
         if (kind == KIND_ELASTIC_SEGMENT)
             geometric(IANAL, k, S, member, words, EA, w.lengths[static_cast<std::size_t>(k - 1)]);
@@ -690,7 +689,7 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
                                     r.states);
         };
         std::array<double, 12> step{};
-        if (!solve_half_chain(IANAL, member, element, w, material, du, ut, words, de, dF,
+        if (!solve_half_chain(IANAL, member, w, material, du, ut, words, de, dF,
                               Vec1<double>(step.data(), 12), status))
             return;
         // The hinge's own forces and moments advance with its tangent; the

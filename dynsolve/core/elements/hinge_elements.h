@@ -85,6 +85,9 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
 // The internal forces start from zero at every call: the matrices of the
 // state update are those of the iteration, so the chain's internal
 // equilibrium of the step is exact and nothing is carried to the next.
+// Type 19 under IANAL 8 and 10 is the exception: its half chain is solved
+// at its position (solve_half_chain below), and dF is the change of its
+// axial force along the chord of its ends.
 // Hinge forces take the step's forces at their far node (16, 17) or the
 // negative of those at their near node (19); each hinge then advances by its
 // yield function (IANAL 9 and 10 and a member that may yield), the elastic
@@ -139,10 +142,10 @@ using ChainPiece = std::function<void(int, Mat1<double>)>;
 void half_chain_shape(const ChainWork& w, MemberModelWords& words);
 
 // half_chain_tangent  K := sub-element k's tangent at the chain's stored
-// position: an elastic segment's from its totals (EA = E A of element),
-// any other's matrix(k).
-void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ElementData& element,
-                        const ChainPiece& matrix, int k, Mat1<double> K);
+// position (bowed_forces with matrix(k)): an elastic segment's material
+// forces from its deformation, the section sub-element's section_force.
+void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ChainPiece& matrix, int k,
+                        Mat1<double> K);
 
 // member_chord_terms  Adds to the member's axial spring K (member axes) the
 // terms of its ends' chord and axial force (words.member_chord,
@@ -167,7 +170,7 @@ void member_chord_terms(Mat1<double> K, const MemberData& member, const MemberMo
 // axial force and chords. False,
 // with status CODE_MEMBER_SINGULAR (CODE_MEMBER_CHAIN for a chain beyond
 // the words) and words untouched, when the chain cannot be solved.
-bool solve_half_chain(const int& IANAL, const MemberData& member, const ElementData& element, ChainWork& w,
+bool solve_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
                       const ChainPiece& matrix, Vec1<double> du, Vec1<const double> ut, MemberModelWords& words,
                       double& de, Vec1<double> dF, Vec1<double> section_step, int& status);
 
