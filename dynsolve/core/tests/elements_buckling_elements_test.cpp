@@ -228,38 +228,6 @@ TEST(BucklingElements, Type15IsTheFibreBeam)
     }
 }
 
-// The work ∫ F·du of the member's end forces along straight legs of end
-// displacement (elongation e, the j end moved across by v, w), trapezoid
-// rule step by step with the forces the member returns.
-struct Path {
-    std::array<double, 12> u{}, F{};
-    double work = 0.0, largest = 0.0, largest_compression = 0.0;
-    void leg(FibreMember& b, int IANAL, double e, double v, double w, int steps)
-    {
-        std::array<double, 12> to{}, du{};
-        to[6] = e;
-        to[7] = v;
-        to[8] = w;
-        for (std::size_t k = 0; k < 12; ++k) du[k] = (to[k] - u[k]) / steps;
-        for (int i = 0; i < steps; ++i) {
-            std::array<double, 12> d = du, dF{};
-            int status = -1;
-            b.control.IANAL = IANAL;
-            dyn::UPDATE_STATE_T18(b.control, IANAL, 1, b.types, b.member, b.words, b.element, b.records(),
-                                  Vec1<double>(d.data(), 12), Vec1<const double>(u.data(), 12),
-                                  Vec1<double>(dF.data(), 12), status);
-            ASSERT_EQ(status, 0);
-            for (std::size_t k = 0; k < 12; ++k) {
-                work += (F[k] + 0.5 * dF[k]) * du[k];
-                F[k] += dF[k];
-                u[k] += du[k];
-            }
-            largest = std::max(largest, std::abs(work));
-            largest_compression = std::max(largest_compression, -F[6]);
-        }
-    }
-};
-
 // With geometric terms and elastic fibres the fibre brace is an elastic
 // body: closed paths of its ends, through buckling and back and across its
 // axis, leave no work, and its compression stays at the Euler load. (Its
@@ -284,8 +252,16 @@ TEST(BucklingElements, Type18ClosedPathsGiveBackTheirWork)
         int status = -1;
         b.init(K, status);
         ASSERT_EQ(status, 0);
-        Path p;
-        for (const Leg& l : c.legs) p.leg(b, 8, l.e, l.v, l.w, l.steps);
+        members_fixture::WorkAlongPath p;
+        for (const Leg& l : c.legs)
+            p.go(members_fixture::ends(l.e, l.v, l.w), l.steps,
+                 [&](std::array<double, 12> du, const std::array<double, 12>& u, std::array<double, 12>& dF) {
+                     b.control.IANAL = 8;
+                     dyn::UPDATE_STATE_T18(b.control, 8, 1, b.types, b.member, b.words, b.element, b.records(),
+                                           Vec1<double>(du.data(), 12), Vec1<const double>(u.data(), 12),
+                                           Vec1<double>(dF.data(), 12), status);
+                     ASSERT_EQ(status, 0);
+                 });
         ASSERT_GT(p.largest, 0.0);
         EXPECT_LT(p.largest_compression, 1.01 * Pcr);
         if (c.legs.front().e < 0.0) {

@@ -401,41 +401,8 @@ TEST(HingeElements, Type19BraceYieldsAtTheColumnCurveLoad)
 
 namespace {
 
-// The work ∫ F·du of a member's end forces over a path of end
-// displacements, by the trapezoid rule step by step, with the forces the
-// member returns (F the element end forces, dF their increments).
-struct WorkAlongPath {
-    std::array<double, 12> u{}, F{};
-    double work = 0.0, largest = 0.0, largest_compression = 0.0;
-    template <class Step>
-    void go(const std::array<double, 12>& to, int steps, Step&& step)
-    {
-        std::array<double, 12> du{};
-        for (std::size_t k = 0; k < 12; ++k) du[k] = (to[k] - u[k]) / steps;
-        for (int i = 0; i < steps; ++i) {
-            std::array<double, 12> dF{};
-            step(du, u, dF);
-            for (std::size_t k = 0; k < 12; ++k) {
-                work += (F[k] + 0.5 * dF[k]) * du[k];
-                F[k] += dF[k];
-                u[k] += du[k];
-            }
-            largest = std::max(largest, std::abs(work));
-            largest_compression = std::max(largest_compression, -F[6]);
-        }
-    }
-};
-
-// An end displacement of the member: elongation e along x, the j end moved
-// across by v (y) and w (z).
-std::array<double, 12> ends(double e, double v = 0.0, double w = 0.0)
-{
-    std::array<double, 12> d{};
-    d[6] = e;
-    d[7] = v;
-    d[8] = w;
-    return d;
-}
+using members_fixture::ends;
+using members_fixture::WorkAlongPath;
 
 // The type-19 brace of the column-curve test (λ = 85, offset 0.04 at
 // mid-length) with a hinge of the given strengths.
