@@ -408,7 +408,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
                           Spring_family_states, &Chain_tables,
-                          &member_status, &arbitrary);
+                          &member_status, &arbitrary, &ENERGY_RECORD.cur(3));
     if (members_failed()) return StepEnd::Failed;
     if (member_chain_failed(a.error_code, S)) return StepEnd::Failed;
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);

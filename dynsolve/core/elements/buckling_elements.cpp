@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "dynsolve/core/elements/hinge_chain.h"
 #include "dynsolve/core/elements/hinge_elements.h"
@@ -60,6 +61,19 @@ double slenderness_t18(const MemberData& member, const ElementData& element)
     return std::max(of(element.RIZ), of(element.RIY));
 }
 
+// The material matrices of the chain under IANAL 8 and 10, without
+// geometric terms: the chain adds those from where each piece is. c counts
+// the sections as TANGENT_SUBELEMENTS_T18 wants.
+ChainPiece piece_t18(int& c, const MemberData& member, const ElementData& element, const HingeMemberRecords& r,
+                     const ChainWork& w)
+{
+    return [&](int k, Mat1<double> S) {
+        if (k == 1) c = 0;
+        TANGENT_SUBELEMENTS_T18(k, c, w.kinds[static_cast<std::size_t>(k - 1)], S, member,
+                                Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states);
+    };
+}
+
 }  // namespace
 
 void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& member,
@@ -91,6 +105,7 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
     Fixed1<double, 10>& chord = along_y ? words.chord_dy : words.chord_dz;
     chord(1) = delta;
     if (w.n >= 2) chord(2) = delta / 2;
+    half_chain_shape(w, words);
     half_chain_spring(w, K, 12, status);
 }
 
@@ -102,7 +117,9 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
     clear12(K);
     if (!t18_chain(model_types, member, element, w, false, status)) return;
     int c = 0;
+    const ChainPiece material = piece_t18(c, member, element, r, w);
     assemble_each(w, K, [&](int k, Mat1<double> S) {
+        if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, material, k, S);
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
         TANGENT_SUBELEMENTS_T18(k, c, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries,
                                 r.fibres, r.record, r.states);
@@ -111,6 +128,7 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
     });
     const int NE = 3;
     half_chain_spring(w, K, NE, status);
+    if (status == 0 && (IANAL == 8 || IANAL == 10)) member_chord_terms(K, member, words);
 }
 
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
@@ -130,8 +148,28 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
                   w.lengths[static_cast<std::size_t>(k - 1)]);
     };
     double de = 0.0;
+    if (IANAL == 8 || IANAL == 10) {
+        int cs = 0;
+        const Fixed1<double, 12> before = words.section_force;
+        std::array<double, 12> step{};
+        if (!solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w), du, ut, words, de, dF,
+                              Vec1<double>(step.data(), 12), status))
+            return;
+        MIRROR_END_FORCES(dF);
+        words.row_moment(1) += words.section_force(5) - before(5);
+        words.row_moment(2) += words.section_force(6) - before(6);
+        // The fibres take the segment's stretch with its bow and its
+        // curvatures; its chord, axial force and the other segments are up
+        // to date.
+        step[1] = step[2] = step[7] = step[8] = 0.0;
+        for (int k = 1; k <= w.n; ++k)
+            if (w.kinds[static_cast<std::size_t>(k - 1)] == KIND_SECTION)
+                FIBRE_STATE_T18(control, k, IANAL, m, w.lengths[static_cast<std::size_t>(k - 1)], member, words,
+                                element, r.entries, r.fibres, r.record, r.states, r.histories,
+                                Vec1<const double>(step.data(), 12));
+        return;
+    }
     if (!recover_half_chain(IANAL, member, w, tangent, du, ut, words, de, status)) return;
-
     for (int k = 1; k <= w.n; ++k)
         ASSEMBLE_SUBELEMENT_FORCES_T18(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,
                                        Vec1<double>(w.f_int), words, w.kinds[static_cast<std::size_t>(k - 1)]);

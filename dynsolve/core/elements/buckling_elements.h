@@ -8,7 +8,7 @@
 // lateral offset set by its slenderness; the chain condensed to the i-end
 // translations gives the axial stiffness of the half, and the member's
 // matrix is the axial spring of the whole (AXIAL_SPRING_MATRIX). Under
-// IANAL 8 and 10 the axial force acting on the offset chords lowers that
+// IANAL 8 and 10 the axial force acting on the bowed chain lowers that
 // stiffness, so the member buckles.
 // Type 15 is one fibre element over the whole member, without a chain.
 //
@@ -37,15 +37,19 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
                       MemberModelWords& words, const ElementData& element, Mat1<double> K,
                       const HingeMemberRecords& r, int& status);
 // ELEMENT_STIFFNESS_T18  K from the stored section sums; under IANAL 8 and
-// 10 the segments and the fibre segment add their geometric terms (EA of
-// the section for the fibre segment, E A for the others).
+// 10 every piece's tangent at the chain's stored position
+// (half_chain_tangent, hinge_elements.h) and the terms of the member's
+// chord and axial force (member_chord_terms).
 void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
                            int& status, const HingeMemberRecords& r);
 // UPDATE_STATE_T18  The half chain pulled by half the elongation of the
-// step (the chord term under 8 and 10), its fibres advanced, dF the i-end
-// forces mirrored to the j end; elongation, axial forces and chords of
-// every sub-element advance.
+// step, its fibres advanced, dF the i-end forces mirrored to the j end;
+// elongation, axial forces and chords of every sub-element advance. Under
+// IANAL 8 and 10 the chain is solved at its position (solve_half_chain,
+// hinge_elements.h): the elongation is the change of the distance of the
+// member's ends, dF the change of its axial force along their chord, and
+// the fibres take the fibre segment's deformation with its bow.
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
                       const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, const HingeMemberRecords& r, Vec1<double> du,

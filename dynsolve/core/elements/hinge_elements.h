@@ -85,6 +85,9 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
 // The internal forces start from zero at every call: the matrices of the
 // state update are those of the iteration, so the chain's internal
 // equilibrium of the step is exact and nothing is carried to the next.
+// Type 19 under IANAL 8 and 10 is the exception: its half chain is solved
+// at its position (solve_half_chain below), and dF is the change of its
+// axial force along the chord of its ends.
 // Hinge forces take the step's forces at their far node (16, 17) or the
 // negative of those at their near node (19); each hinge then advances by its
 // yield function (IANAL 9 and 10 and a member that may yield), the elastic
@@ -114,5 +117,61 @@ double half_chain_elongation(const int& IANAL, const double& Lc, Vec1<double> du
 bool recover_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
                         const std::function<void(int, Mat1<double>)>& tangent, Vec1<double> du,
                         Vec1<const double> ut, MemberModelWords& words, double& de, int& status);
+
+// ---- the half chain under geometric terms (types 18, 19; IANAL 8, 10) ----
+// The chain's pieces are stored by position, not by sums of increments: its
+// internal freedoms' totals (chain_disp) over the stress-free offset shape
+// (chain_shape). Each elastic segment's forces and tangent come from where
+// its ends are (segment_large_deflection), so that the chain's forces are
+// the gradient of one energy, and every step ends with the chain in
+// equilibrium with them (Newton's method on the internal freedoms). An
+// increment-by-increment chain drifts off its equilibrium as it buckles and
+// straightens again, and then gives back more work than it took. The
+// section sub-element (the fibre segment, the hinge) keeps its tangent over
+// the step, as its own rules expect.
+
+// ChainPiece: matrix(k, K) fills K (cleared) with sub-element k's material
+// matrix: an elastic segment's without geometric terms; a section
+// sub-element's tangent for the step, with the geometric terms its type
+// gives it.
+using ChainPiece = std::function<void(int, Mat1<double>)>;
+
+// half_chain_shape  chain_shape and chain_disp from the chord words the
+// set-up left (the offset): each chain row at the sum of the chords before
+// it, turned by the mean slope of its segments; section_force 0.
+void half_chain_shape(const ChainWork& w, MemberModelWords& words);
+
+// half_chain_tangent  K := sub-element k's tangent at the chain's stored
+// position (bowed_forces with matrix(k)): an elastic segment's material
+// forces from its deformation, the section sub-element's section_force.
+void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ChainPiece& matrix, int k,
+                        Mat1<double> K);
+
+// member_chord_terms  Adds to the member's axial spring K (member axes) the
+// terms of its ends' chord and axial force (words.member_chord,
+// member_force): those of ADD_GEOM_STIFF_CHORD with EA = K(1,1) Lc, and
+// N / Lc across the axis at both ends, so that the structure sees the
+// spring along the line of its ends.
+void member_chord_terms(Mat1<double> K, const MemberData& member, const MemberModelWords& words);
+
+// solve_half_chain  The state update's first half under IANAL 8 and 10:
+// de the change of the distance of the member's ends (its chord before,
+// ut, and after the step), du := the half chain's loading, then the
+// internal freedoms brought to equilibrium with the i end at -elongation/2
+// (Newton's method; the step split in up to 64 parts when it does not
+// settle); an equilibrium that is not stable (a straight strut past its
+// buckling load) is left for the stable one of least energy nearby. Out:
+// w.matrices the step's matrix(k), w.du_int the internal increments of the
+// step, dF(1..3) the change of the member's i-end forces, its axial force
+// along its chord (the rest 0; the caller mirrors them to the j end),
+// section_step the section sub-element's deformation over the step
+// (bowed_deformation: its bow in entry 7); words: elongation, chain_disp,
+// section_force, member_force, member_chord, and every sub-element's
+// axial force and chords. False,
+// with status CODE_MEMBER_SINGULAR (CODE_MEMBER_CHAIN for a chain beyond
+// the words) and words untouched, when the chain cannot be solved.
+bool solve_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
+                      const ChainPiece& matrix, Vec1<double> du, Vec1<const double> ut, MemberModelWords& words,
+                      double& de, Vec1<double> dF, Vec1<double> section_step, int& status);
 
 }  // namespace dyn

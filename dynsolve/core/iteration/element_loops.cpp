@@ -287,6 +287,9 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
         MemberData& md = members(m);
         const int32_t t = md.element_type;
         if (md.inactive != 0 || !element_response_built(t)) continue;
+        // The axial members whose chain is solved at its position take
+        // their forces and work with their state (UPDATE_ELEMENT_STATES).
+        if (t == 18 || t == 19) continue;
         const Vec12 G = gather_raw(md, ddisp);
         const Vec12 L = gather_local(md, m, ddisp, nodes, member_end_axes);
         Vec12 P{}, dF{};
@@ -320,7 +323,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                            const ModelTypeTable& model_types, const Array1<ElementData>& elements,
                            Vec1<const double> disp_n, Vec1<const double> ddisp, Vec1<const double> member_end_axes,
                            SpringFamilyStates&, ChainMemberTables* chains, int* status,
-                           ArbitraryModels* arbitrary)
+                           ArbitraryModels* arbitrary, double* energy_sum)
 {
     if (status) *status = 0;
     const int to_global = 2;
@@ -358,6 +361,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             // whose internal matrix cannot be factored stops the step
             // before anything of the member is changed.
             Vec12 du = gather_local(md, m, ddisp, nodes, member_end_axes);
+            const Vec12 du_ends = du;
             const Vec12 ut = gather_local(md, m, disp_n, nodes, member_end_axes);
             Vec12 R{}, T{};
             bool replace = false;
@@ -370,6 +374,18 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                 continue;
             }
             if (md.element_type == 15) md.stiffness_changed = changed;
+            if (md.element_type == 18 || md.element_type == 19) {
+                // End forces and work of the step from the forces the chain
+                // reached, the ones the structure receives.
+                Vec12 P{};
+                for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
+                for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);
+                if (energy_sum)
+                    ADD_ELEMENT_ENERGY(*energy_sum, Vec1<const double>(P.data(), 12), Vec1<const double>(R.data(), 12),
+                                       Vec1<const double>(du_ends.data(), 12));
+                for (int k = 1; k <= 6; ++k) md.state_block(k) -= R[k - 1];
+                for (int k = 7; k <= 12; ++k) md.state_block(k) += R[k - 1];
+            }
             TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),
                             end_axes(member_end_axes, m, 1), Vec1<double>(T.data(), 12));
             for (int k = 1; k <= 12; ++k) md.end_values(k) = replace ? T[k - 1] : md.end_values(k) + T[k - 1];

@@ -99,7 +99,7 @@ void ELEMENT_STIFFNESS_CHANGED(const ControlRecord& control, const int32_t& IANA
 // ELEMENT_FORCES_ALL  The end forces of the step from the displacement
 // increment ddisp (state_block 1-12; the centre forces 13-18 of the types
 // with a centre section), and every member's work of the step added to
-// energy_sum (the current element value of ENERGY_RECORD) through
+// energy_sum (types 18 and 19: in UPDATE_ELEMENT_STATES) (the current element value of ENERGY_RECORD) through
 // ADD_ELEMENT_ENERGY. A member of the spring family has its forces and its
 // state advanced together (SPRING_FAMILY_STEP), so that its work is taken
 // with the forces its rule reached.
@@ -128,6 +128,12 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
 // chains, status  as ELEMENT_STIFFNESS_ALL: CODE_MEMBER_SINGULAR when a chain
 //              member's internal increments cannot be recovered; the loop
 //              stops at that member, whose forces and state stay as they were.
+// The fibre and hinge buckling members (types 18, 19) have their end forces
+// (state_block 1-12) advanced here by the increments their chain returned,
+// and their work of the step added to energy_sum (when given) through
+// ADD_ELEMENT_ENERGY, instead of in ELEMENT_FORCES_ALL: under geometric
+// terms the chain's forces follow its position, which the tangent of the
+// step's start does not foresee (a strut that buckles within the step).
 void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            const Array1<NodeData>& nodes, const Array1<MemberMatrix>& tangent,
                            Array1<MemberData>& members, const int32_t& memb,
@@ -135,6 +141,6 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL,
                            Vec1<const double> disp_n, Vec1<const double> ddisp,
                            Vec1<const double> member_end_axes, SpringFamilyStates& springs,
                            ChainMemberTables* chains = nullptr, int* status = nullptr,
-                           ArbitraryModels* arbitrary = nullptr);
+                           ArbitraryModels* arbitrary = nullptr, double* energy_sum = nullptr);
 
 }  // namespace dyn

@@ -67,6 +67,20 @@ struct MemberModelWords {
     Fixed1<double, 2> row_moment;
     Fixed1<int32_t, 5> section_state;
     BraceBlock brace;
+    // The half chain of an axial member (types 18, 19) under geometric
+    // terms: the total displacements of its internal freedoms, measured
+    // from the straight member, and the stress-free shape they start from
+    // (the initial offset), so that the chain's forces follow from where it
+    // is and not from a sum of increments. The section sub-element's 12 end
+    // forces go with them: it is the one piece whose forces depend on its
+    // path.
+    Fixed1<double, 24> chain_disp;
+    Fixed1<double, 24> chain_shape;
+    Fixed1<double, 12> section_force;
+    // The whole member of types 18, 19 under geometric terms: its axial
+    // force and the chord (v_j - v_i, w_j - w_i) its ends have moved across.
+    double member_force = 0.0;
+    Fixed1<double, 2> member_chord;
     void reset() { *this = MemberModelWords{}; }
 };
 

@@ -1,6 +1,7 @@
 // dynsolve/core/members/subelement_matrices.cpp
 #include "dynsolve/core/members/subelement_matrices.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dynsolve/core/elements/elastic_beam.h"
@@ -158,6 +159,65 @@ void ADD_GEOM_STIFF_CHORD(Mat1<double> K, const double& cy, const double& cz, co
     add(3, 3, w);  add(3, 7, -q); add(3, 8, -t); add(3, 9, -w);
     add(7, 8, p);  add(7, 9, q);
     add(8, 8, s);  add(8, 9, t);  add(9, 9, w);
+}
+
+namespace {
+
+Mat12 unit_geometric(double L)
+{
+    Mat12 G{};
+    const MemberData none{};
+    ADD_GEOM_STIFF(1.0, none, Mat1<double>(G.data(), 12, 12), L);
+    return G;
+}
+
+}  // namespace
+
+void bowed_deformation(const double& L, Vec1<const double> d, Vec1<const double> d0, double* e, double* g)
+{
+    const Mat12 G = unit_geometric(L);
+    double bow = 0.0;
+    for (int r = 1; r <= 12; ++r) {
+        double s = 0.0, s0 = 0.0;
+        for (int c = 1; c <= 12; ++c) {
+            s += G[(r - 1) + 12 * (c - 1)] * d(c);
+            s0 += G[(r - 1) + 12 * (c - 1)] * d0(c);
+        }
+        g[r - 1] = s;
+        bow += 0.5 * (d(r) * s - d0(r) * s0);
+        e[r - 1] = d(r) - d0(r);
+    }
+    e[6] += bow;
+}
+
+void bowed_forces(Mat1<const double> K, const double& L, const double* g, const double* s, double* f, double* T)
+{
+    const double N = s[6];
+    for (int r = 0; r < 12; ++r) f[r] = s[r] + N * g[r];
+    if (!T) return;
+    const Mat12 G = unit_geometric(L);
+    // Jᵀ K J with J = I + e₇ gᵀ: K + g K(7,:) + K(:,7) gᵀ + K(7,7) g gᵀ.
+    for (int c = 1; c <= 12; ++c)
+        for (int r = 1; r <= 12; ++r)
+            T[(r - 1) + 12 * (c - 1)] = K(r, c) + g[r - 1] * K(7, c) + K(r, 7) * g[c - 1] +
+                                        K(7, 7) * g[r - 1] * g[c - 1] + N * G[(r - 1) + 12 * (c - 1)];
+}
+
+double segment_large_deflection(Mat1<const double> K, const double& L, Vec1<const double> d,
+                                Vec1<const double> d0, double* f, double* T, double* energy)
+{
+    std::array<double, 12> e{}, g{}, s{}, ff{};
+    bowed_deformation(L, d, d0, e.data(), g.data());
+    double q = 0.0;
+    for (int r = 1; r <= 12; ++r) {
+        double v = 0.0;
+        for (int c = 1; c <= 12; ++c) v += K(r, c) * e[c - 1];
+        s[r - 1] = v;
+        q += e[r - 1] * v;
+    }
+    bowed_forces(K, L, g.data(), s.data(), f ? f : ff.data(), T);
+    if (energy) *energy = 0.5 * q;
+    return s[6];
 }
 
 void ADD_GEOM_STIFF_CLEAR(const double& N, const MemberData& member, Mat1<double> K)

@@ -77,6 +77,35 @@ void ADD_GEOM_STIFF(const double& N, const MemberData& unused, Mat1<double> K, c
 void ADD_GEOM_STIFF_CHORD(Mat1<double> K, const double& cy, const double& cz, const double& EA,
                           const double& L);
 
+// Large deflections of a piece of length L whose ends have moved by the
+// totals d from the straight member, stress-free in the shape d0. Its
+// deformation is
+//   e = d - d0, with the bow ½ (dᵀ G d - d0ᵀ G d0) added to e(7),
+// G the geometric matrix of ADD_GEOM_STIFF for a unit force (the integral
+// of the squared slopes of the cubic shape), so that the axial strain the
+// material sees, (e(7) - e(1)) / L, holds the shortening of a bowed piece.
+// With s its material forces (s = K e for an elastic piece, K its material
+// matrix), its end forces are
+//   f = s + s(7) G d,
+// s(7) the axial force, and its tangent ∂f/∂d
+//   T = Jᵀ K J + s(7) G,   J = I + e₇ (G d)ᵀ.
+// For an elastic piece f is the gradient of ½ eᵀ K e, so the piece gives
+// back all it took over any closed path; for a straight piece T is K with
+// the terms of ADD_GEOM_STIFF, and for a rigid turn of chord c those of
+// ADD_GEOM_STIFF_CHORD as well. A piece of no length (L <= 0) has no bow:
+// e = d - d0, f = s, T = K.
+//
+// bowed_deformation  e (12) and g = G d (12) of the piece.
+void bowed_deformation(const double& L, Vec1<const double> d, Vec1<const double> d0, double* e, double* g);
+// bowed_forces  f (12) and, when T is not null, T (12 x 12, column-major)
+// from its material matrix K, g and its material forces s.
+void bowed_forces(Mat1<const double> K, const double& L, const double* g, const double* s, double* f, double* T);
+// segment_large_deflection  An elastic piece (s = K e): f, T (either may be
+// null) and its strain energy ½ eᵀ K e into energy when given. Returns the
+// axial force s(7).
+double segment_large_deflection(Mat1<const double> K, const double& L, Vec1<const double> d,
+                                Vec1<const double> d0, double* f, double* T, double* energy = nullptr);
+
 // ADD_GEOM_STIFF_CLEAR  The geometric stiffness of ADD_GEOM_STIFF for the
 // member's axial force N over its clear length Lc = length - rigid_i -
 // rigid_j, added to the diagonal and lower terms; each upper term of those

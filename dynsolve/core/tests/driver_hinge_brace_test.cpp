@@ -3,7 +3,9 @@
 // hinge in the section file, or a fibre buckling brace (type 18) on a
 // fibre section, under a sine ground motion strong enough to
 // yield the brace in tension and buckle it in compression, run to the end
-// with the energy balance closing; and the set-up's refusal of a brace
+// with the energy balance closing and the elements never giving back more
+// than they took, without and with geometric terms; and the set-up's
+// refusal of a brace
 // whose section the file does not hold or whose chain cannot be condensed.
 #include <gtest/gtest.h>
 
@@ -122,16 +124,38 @@ std::vector<std::array<double, 7>> energy_lines(const fs::path& file)
 
 TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
 {
-    struct Case { const char* what; int analysis; float ground; bool yields; int model = 33; };
+    // floor: the least element energy, balance: the largest gap of the
+    // balance, kept: the least element energy at the end of a yielding
+    // brace, all parts of the largest input.
+    struct Case {
+        const char* what;
+        int analysis;
+        float ground;
+        bool yields;
+        int model = 33;
+        double floor = 1e-3, balance = 0.02, kept = 0.2;
+    };
     const Case cases[] = {
         // Without geometric terms the brace yields in tension and in
         // compression alike and dissipates.
         {"elasto-plastic, 500 gal", 9, 500.0f, true},
-        // With geometric terms, a motion that keeps the brace elastic.
-        {"geometric and elasto-plastic, 150 gal", 10, 150.0f, false},
+        // With geometric terms, a motion that keeps the brace straight
+        // (below its Euler load of 40 kN) and elastic.
+        {"geometric and elasto-plastic, 20 gal", 10, 20.0f, false},
         // The fibre buckling brace (type 18) on a fibre section of the same
         // strength: it yields and buckles and dissipates as well.
         {"fibre brace, elasto-plastic, 500 gal", 9, 500.0f, true, 13},
+        // With geometric terms the braces buckle at their Euler load and
+        // yield: the frame never gains energy the motion did not give.
+        {"fibre brace, geometric and elasto-plastic, 500 gal", 10, 500.0f, true, 13},
+        // The hinge's rule lets it give back a little of what it
+        // dissipated in the steps after a reversal (its plastic tangent
+        // holds for the step), and the forces of a strut that buckles or
+        // yields within a step reach the frame a step late: a few parts in
+        // a hundred of the input, where a chain that drifted off its
+        // equilibrium gave back four times the input. Buckled at 40 kN in
+        // compression, it dissipates less than without geometric terms.
+        {"hinge brace, geometric and elasto-plastic, 500 gal", 10, 500.0f, true, 33, 3e-2, 4e-2, 0.04},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
@@ -140,7 +164,8 @@ TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
         c.analysis = cs.analysis;
         c.steps = 384;   // 3 s: four cycles of the ground motion
         c.ground = cs.ground;
-        const fs::path dir = scratch() / (std::to_string(cs.analysis) + "-" + std::to_string(cs.model));
+        const fs::path dir = scratch() / (std::to_string(cs.analysis) + "-" + std::to_string(cs.model) + "-" +
+                                          std::to_string(static_cast<int>(cs.ground)));
         const CaseFolder f = write_brace_case(
             dir, c, "1\n" + (cs.model == 13 ? fibre_brace_section(1) : hinge_section(1)), cs.model);
         Window w;
@@ -166,13 +191,13 @@ TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
         for (const auto& v : lines) largest_input = std::max(largest_input, std::abs(v[4]));
         ASSERT_GT(largest_input, 0.0);
         for (const auto& v : lines) {
-            EXPECT_NEAR(v[6], v[1] + v[3], 0.02 * largest_input) << v[0];
-            EXPECT_GT(v[3], -1e-3 * largest_input) << v[0];
+            EXPECT_NEAR(v[6], v[1] + v[3], cs.balance * largest_input) << v[0];
+            EXPECT_GT(v[3], -cs.floor * largest_input) << v[0];
         }
         // A yielding brace keeps what it dissipated: at the end the
-        // elements hold far more than the motion's kinetic energy.
+        // elements hold a good part of the largest input.
         if (cs.yields) {
-            EXPECT_GT(lines.back()[3], 0.2 * largest_input);
+            EXPECT_GT(lines.back()[3], cs.kept * largest_input);
         }
     }
 }

@@ -228,4 +228,47 @@ TEST(BucklingElements, Type15IsTheFibreBeam)
     }
 }
 
+// With geometric terms and elastic fibres the fibre brace is an elastic
+// body: closed paths of its ends, through buckling and back and across its
+// axis, leave no work, and its compression stays at the Euler load. (Its
+// yielding fibres dissipate in the braced portal of the driver tests.)
+TEST(BucklingElements, Type18ClosedPathsGiveBackTheirWork)
+{
+    // λ = 400 / sqrt(10) = 126: EA/L 500, Euler load 123, shortening 0.25.
+    const double Pcr = std::numbers::pi * std::numbers::pi * 2.0e4 * 100.0 / (400.0 * 400.0);
+    struct Leg { double e, v, w; int steps; };
+    struct Case { const char* what; std::vector<Leg> legs; };
+    const Case cases[] = {
+        {"buckles and straightens", {{-1.0, 0, 0, 400}, {0.1, 0, 0, 200}, {0, 0, 0, 100}}},
+        {"loop across the axis",
+         {{0.1, 0, 0, 100}, {0.1, 30, 0, 200}, {0, 30, 10, 200}, {0, 0, 10, 200}, {0, 0, 0, 100}}},
+        {"buckled loop",
+         {{-0.8, 0, 0, 200}, {-0.8, 30, 0, 200}, {0.1, 30, 0, 200}, {0.1, 0, 0, 200}, {0, 0, 0, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FibreMember b(18, 2.0e4, 10.0, 100.0);
+        Mat12 K{};
+        int status = -1;
+        b.init(K, status);
+        ASSERT_EQ(status, 0);
+        members_fixture::WorkAlongPath p;
+        for (const Leg& l : c.legs)
+            p.go(members_fixture::ends(l.e, l.v, l.w), l.steps,
+                 [&](std::array<double, 12> du, const std::array<double, 12>& u, std::array<double, 12>& dF) {
+                     b.control.IANAL = 8;
+                     dyn::UPDATE_STATE_T18(b.control, 8, 1, b.types, b.member, b.words, b.element, b.records(),
+                                           Vec1<double>(du.data(), 12), Vec1<const double>(u.data(), 12),
+                                           Vec1<double>(dF.data(), 12), status);
+                     ASSERT_EQ(status, 0);
+                 });
+        ASSERT_GT(p.largest, 0.0);
+        EXPECT_LT(p.largest_compression, 1.01 * Pcr);
+        if (c.legs.front().e < 0.0) {
+            EXPECT_GT(p.largest_compression, 0.9 * Pcr);
+        }
+        EXPECT_NEAR(p.work, 0.0, 2e-3 * p.largest);
+    }
+}
+
 }  // namespace

@@ -398,3 +398,78 @@ TEST(HingeElements, Type19BraceYieldsAtTheColumnCurveLoad)
 }
 
 }  // namespace
+
+namespace {
+
+using members_fixture::ends;
+using members_fixture::WorkAlongPath;
+
+// The type-19 brace of the column-curve test (λ = 85, offset 0.04 at
+// mid-length) with a hinge of the given strengths.
+HingeMember brace19(double Np, double Mp)
+{
+    HingeMember h(19, {1e6, 1e7, 1e7}, {Np, Mp, Mp}, 11, 1e-9);
+    h.member.length = 400.0;
+    h.element.A = 10.0;
+    h.element.RIY = 221.0;
+    h.element.RIZ = 221.0;
+    h.element.RIX = 0.0;
+    return h;
+}
+
+// With geometric terms and a hinge that stays elastic, the brace is an
+// elastic body: every closed path of its ends, through buckling and back,
+// across its axis and along it, takes back all the work it put in; and its
+// compression stays at the Euler load π²EI/L² of the pin-ended member. A
+// yielding hinge on the same path keeps work (dissipation).
+TEST(HingeElements, Type19ClosedPathsGiveBackTheirWork)
+{
+    const double Pcr = std::numbers::pi * std::numbers::pi * 2.0e4 * 221.0 / (400.0 * 400.0);
+    struct Leg { double e, v, w; int steps; };
+    struct Case {
+        const char* what;
+        int IANAL;
+        double Np, Mp;
+        std::vector<Leg> legs;
+        bool dissipates;
+    };
+    const Case cases[] = {
+        // Shortened to 4 times the Euler shortening (EA/L 500, Pcr 273),
+        // pulled into tension, back to the start.
+        {"buckles and straightens", 8, 1e9, 1e9, {{-2.0, 0, 0, 400}, {0.2, 0, 0, 300}, {0, 0, 0, 100}}, false},
+        // Pulled, moved across (the chord term of the elongation) both
+        // ways, released, moved back: a loop in the plane of e and v.
+        {"loop across the axis", 8, 1e9, 1e9,
+         {{0.2, 0, 0, 100}, {0.2, 30, 0, 200}, {0, 30, 10, 200}, {0, 0, 10, 200}, {0, 0, 0, 100}}, false},
+        // Buckled while moved across, straightened on another road.
+        {"buckled loop", 8, 1e9, 1e9,
+         {{-1.5, 0, 0, 200}, {-1.5, 30, 0, 200}, {0.2, 30, 0, 200}, {0.2, 0, 0, 200}, {0, 0, 0, 100}}, false},
+        // The same first path with a hinge of Np = 150, Mp = 15 under
+        // IANAL 10: it yields in bending as the strut buckles.
+        {"yielding hinge", 10, 150.0, 15.0, {{-2.0, 0, 0, 400}, {0.2, 0, 0, 300}, {0, 0, 0, 100}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HingeMember h = brace19(c.Np, c.Mp);
+        Mat12 K{};
+        int status = -1;
+        h.init(K, status);
+        ASSERT_EQ(status, 0);
+        WorkAlongPath p;
+        for (const Leg& l : c.legs)
+            p.go(ends(l.e, l.v, l.w), l.steps, [&](std::array<double, 12> du, const std::array<double, 12>& u,
+                                                   std::array<double, 12>& dF) {
+                h.update(c.IANAL, du, u, dF, status);
+                ASSERT_EQ(status, 0);
+            });
+        ASSERT_GT(p.largest, 0.0);
+        EXPECT_LT(p.largest_compression, 1.005 * Pcr);
+        if (c.dissipates) {
+            EXPECT_GT(p.work, 0.05 * p.largest);
+        } else {
+            EXPECT_NEAR(p.work, 0.0, 2e-3 * p.largest);
+        }
+    }
+}
+
+}  // namespace

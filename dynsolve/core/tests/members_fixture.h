@@ -1,10 +1,13 @@
 // Helpers of the member-chain tests: 12 x 12 matrices, the message log on
-// a file of the test, and an elastic beam element record.
+// a file of the test, an elastic beam element record, and the work of a
+// member's end forces along a path of its ends.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "dynsolve/core/model/model_records.h"
@@ -47,6 +50,43 @@ inline dyn::MemberData rigid_member(double length = 0.0)
     m.preset_word(1) = 1;
     m.preset_word(2) = 1;
     return m;
+}
+
+// The work ∫ F·du of a member's end forces along straight legs of end
+// displacement, by the trapezoid rule step by step with the forces the
+// member returns: step(du, u, dF) runs one step from the end displacements
+// u and gives the end-force increments dF (element end forces, member axes).
+struct WorkAlongPath {
+    std::array<double, 12> u{}, F{};
+    double work = 0.0, largest = 0.0, largest_compression = 0.0;
+    template <class Step>
+    void go(const std::array<double, 12>& to, int steps, Step&& step)
+    {
+        std::array<double, 12> du{};
+        for (std::size_t k = 0; k < 12; ++k) du[k] = (to[k] - u[k]) / steps;
+        for (int i = 0; i < steps; ++i) {
+            std::array<double, 12> dF{};
+            step(du, u, dF);
+            for (std::size_t k = 0; k < 12; ++k) {
+                work += (F[k] + 0.5 * dF[k]) * du[k];
+                F[k] += dF[k];
+                u[k] += du[k];
+            }
+            largest = std::max(largest, std::abs(work));
+            largest_compression = std::max(largest_compression, -F[6]);
+        }
+    }
+};
+
+// An end displacement of a member: elongation e along x, the j end moved
+// across by v (y) and w (z).
+inline std::array<double, 12> ends(double e, double v = 0.0, double w = 0.0)
+{
+    std::array<double, 12> d{};
+    d[6] = e;
+    d[7] = v;
+    d[8] = w;
+    return d;
 }
 
 }  // namespace members_fixture

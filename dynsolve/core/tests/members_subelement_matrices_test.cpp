@@ -1,5 +1,6 @@
 // Sub-element matrices against the worked segment, closed forms, rigid-body
-// modes, Hermite-cubic integrals and the Euler load of a pinned column.
+// modes, Hermite-cubic integrals and the Euler load of a pinned column; the
+// bowed segment against the energy of its cubics.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -356,6 +357,129 @@ TEST(MemberForces, AxialForceChordStrainAndMirror)
     std::array<double, 12> F{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     dyn::MIRROR_END_FORCES(Vec1<double>(F.data(), 12));
     EXPECT_EQ(F, (std::array<double, 12>{1, 2, 3, 4, 5, 6, -1, -2, -3, 10, 11, 12}));
+}
+
+}  // namespace
+
+namespace {
+
+// ∫ (v'² + w'²) dx of the Hermite cubics of a piece of length L through its
+// end values d (v, θz in the x-y plane; w, -θy in the x-z plane), by
+// three-point Gauss quadrature, exact for the quartic integrand.
+double squared_slopes(const std::array<double, 12>& d, double L)
+{
+    const double xi[3] = {0.5 - 0.5 * std::sqrt(0.6), 0.5, 0.5 + 0.5 * std::sqrt(0.6)};
+    const double wt[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+    double s = 0.0;
+    for (int g = 0; g < 3; ++g) {
+        const double x = xi[g];
+        // d/dx of the four cubics 1 - 3ξ² + 2ξ³, L(ξ - 2ξ² + ξ³), 3ξ² - 2ξ³, L(ξ³ - ξ²).
+        const double n1 = (-6 * x + 6 * x * x) / L, n2 = 1 - 4 * x + 3 * x * x, n3 = (6 * x - 6 * x * x) / L,
+                     n4 = 3 * x * x - 2 * x;
+        const double v = n1 * d[1] + n2 * d[5] + n3 * d[7] + n4 * d[11];
+        const double w = n1 * d[2] - n2 * d[4] + n3 * d[8] - n4 * d[10];
+        s += wt[g] * L * (v * v + w * w);
+    }
+    return s;
+}
+
+// The energy ½ eᵀ K e of a bowed elastic piece, its bow from the quadrature.
+double bowed_energy(const Mat12& K, const std::array<double, 12>& d, const std::array<double, 12>& d0, double L)
+{
+    std::array<double, 12> e{};
+    for (std::size_t k = 0; k < 12; ++k) e[k] = d[k] - d0[k];
+    e[6] += 0.5 * (squared_slopes(d, L) - squared_slopes(d0, L));
+    double q = 0.0;
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c) q += e[static_cast<std::size_t>(r - 1)] * at(K, r, c) * e[static_cast<std::size_t>(c - 1)];
+    return 0.5 * q;
+}
+
+// A bowed segment's forces are the gradient of its energy, and its tangent
+// the derivative of its forces (central differences of a quadrature of the
+// cubics' slopes, which owes nothing to the geometric matrix); over a
+// closed path of its ends it takes back all it gave.
+TEST(SegmentLargeDeflection, ForcesAreTheGradientOfItsEnergy)
+{
+    const double L = 120.0;
+    const Mat12 K = segment(1, 1, L);
+    const std::array<double, 12> d0 = {0, 0.02, 0, 0, 0, 1e-4, 0, 0.05, 0, 0, 0, 2e-4};
+    const std::array<double, 12> positions[] = {
+        {-0.1, 0.5, 0.3, 0.0, -0.01, 0.02, -0.3, 4.0, -2.0, 0.0, 0.03, 0.01},   // bent both ways, shortened
+        {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.0, 0.0, 0.0, 0.0, 0.0},          // straight, pulled
+        {0.0, 0.0, 0.0, 0.0, 0.0, 0.1, -1.0, 12.0, 0.0, 0.0, 0.0, 0.1},        // turned as a whole
+    };
+    for (const auto& d : positions) {
+        SCOPED_TRACE(d[7]);
+        std::array<double, 12> f{};
+        Mat12 T{};
+        dyn::segment_large_deflection(c12(K), L, Vec1<const double>(d.data(), 12), Vec1<const double>(d0.data(), 12),
+                                      f.data(), T.data());
+        double scale = 0.0, tscale = 0.0;
+        for (double v : f) scale = std::max(scale, std::abs(v));
+        for (double v : T) tscale = std::max(tscale, std::abs(v));
+        for (std::size_t k = 0; k < 12; ++k) {
+            const double h = 1e-6 * (k == 3 || k == 4 || k == 5 || k >= 9 ? 0.01 : 1.0);
+            std::array<double, 12> up = d, down = d;
+            up[k] += h;
+            down[k] -= h;
+            const double g = (bowed_energy(K, up, d0, L) - bowed_energy(K, down, d0, L)) / (2 * h);
+            EXPECT_NEAR(f[k], g, 1e-6 * scale + 1e-9) << k;
+            std::array<double, 12> fu{}, fd{};
+            dyn::segment_large_deflection(c12(K), L, Vec1<const double>(up.data(), 12),
+                                          Vec1<const double>(d0.data(), 12), fu.data(), nullptr);
+            dyn::segment_large_deflection(c12(K), L, Vec1<const double>(down.data(), 12),
+                                          Vec1<const double>(d0.data(), 12), fd.data(), nullptr);
+            for (int r = 1; r <= 12; ++r)
+                EXPECT_NEAR(at(T, r, static_cast<int>(k) + 1), (fu[static_cast<std::size_t>(r - 1)] - fd[static_cast<std::size_t>(r - 1)]) / (2 * h),
+                            1e-6 * tscale)
+                    << r << "," << k + 1;
+        }
+    }
+    // Around a loop through the three positions and back: no work left.
+    double work = 0.0, gross = 0.0;
+    std::array<double, 12> u = d0;
+    const int steps = 4000;
+    for (int leg = 0; leg <= 3; ++leg) {
+        const std::array<double, 12>& to = leg < 3 ? positions[leg] : d0;
+        const std::array<double, 12> from = u;
+        std::array<double, 12> f0{};
+        dyn::segment_large_deflection(c12(K), L, Vec1<const double>(u.data(), 12), Vec1<const double>(d0.data(), 12),
+                                      f0.data(), nullptr);
+        for (int i = 1; i <= steps; ++i) {
+            std::array<double, 12> next{}, f1{};
+            for (std::size_t k = 0; k < 12; ++k) next[k] = from[k] + (to[k] - from[k]) * i / steps;
+            dyn::segment_large_deflection(c12(K), L, Vec1<const double>(next.data(), 12),
+                                          Vec1<const double>(d0.data(), 12), f1.data(), nullptr);
+            for (std::size_t k = 0; k < 12; ++k) {
+                const double dw = 0.5 * (f0[k] + f1[k]) * (next[k] - u[k]);
+                work += dw;
+                gross += std::abs(dw);
+            }
+            u = next;
+            f0 = f1;
+        }
+    }
+    EXPECT_NEAR(work, 0.0, 1e-6 * gross);
+}
+
+// Straight and pulled by N: the material matrix with the consistent
+// geometric terms of N.
+TEST(SegmentLargeDeflection, StraightAndTurnedLimits)
+{
+    const double L = 120.0, EA = at(segment(1, 1, L), 1, 1) * L;
+    const Mat12 K = segment(1, 1, L);
+    const std::array<double, 12> none{};
+    std::array<double, 12> d{};
+    d[6] = 0.3;   // stretch: N = EA 0.3 / L
+    Mat12 T{};
+    const double N = dyn::segment_large_deflection(c12(K), L, Vec1<const double>(d.data(), 12),
+                                                   Vec1<const double>(none.data(), 12), nullptr, T.data());
+    EXPECT_NEAR(N, EA * 0.3 / L, 1e-12 * EA);
+    Mat12 ref = K;
+    dyn::ADD_GEOM_STIFF(N, members_fixture::rigid_member(), m12(ref), L);
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c) EXPECT_NEAR(at(T, r, c), at(ref, r, c), 1e-9 * std::abs(at(K, 1, 1))) << r << "," << c;
 }
 
 }  // namespace
