@@ -25,8 +25,8 @@
 namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
-// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), 100
-// and 31 to 33 from a run call, which then returns without finishing: the
+// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), 100,
+// 31 to 33 and 46 from a run call, which then returns without finishing: the
 // caller ends the run with mode 99.
 enum StaticDriverCode : std::int32_t {
     SDRV_OK = 0,
@@ -53,6 +53,7 @@ enum StaticDriverCode : std::int32_t {
     SDRV_INITIAL_STRESS = 43,    // the case names initial stresses, which this build does not apply
     SDRV_NO_UNKNOWNS = 44,       // the model has no free freedom
     SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
+    SDRV_MEMBER_FAMILY_STEP = 46,// run: a member family could not form a member in a step (log names the member)
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
 };

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/core/control/control_record.h"
 #include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/setup/element_families.h"
 #include "platform/num/array.h"
@@ -31,7 +33,13 @@ struct StaticRunState {
     Array1<dyn::NewElementEntry> internal;
     Array1<dyn::LinkSpringState> link_state;   // per member: type-2 and type-8 springs
     dyn::LoadPointTable load_table;            // 3 cases x 6 components per node
+    // The member families' tables: the section file's chains and hinge
+    // histories, the two-node members' states (families.springs), the
+    // arbitrary members' view over them; Member_families points here
+    // from the set-up on.
     dyn::ElementFamilyTables families;
+    dyn::ArbitraryModels arbitrary;
+    dyn::ControlRecord family_control;         // the shared routines' switches, from Control
     std::vector<double> member_axes, end_axes, node_axes;   // 9, 18 per member; 9 per system
     std::vector<double> end_force;             // 12 per member, committed, global axes
     std::vector<double> node_envelope;         // 6 per node
@@ -62,7 +70,7 @@ struct StaticRunState {
     std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches
     std::int32_t non_converged = 0;    // steps that ended without convergence
     std::int32_t steps_done = 0;       // steps completed by the run calls
-    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45);
+    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
                                        // every later run call returns it at once
     SchemeCarry carry;                 // S1, S2, prev_first_alph
     StepWork step_work;
