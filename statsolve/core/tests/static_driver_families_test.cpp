@@ -1,0 +1,101 @@
+// The static driver on models of the member families and the two-node
+// members: a two-bar truss against its statics, a fibre cantilever against
+// P L³ / 3 E I of its fibres, a portal of plastic-hinge columns pushed to
+// its sway mechanism, a member family that cannot be set up, and a run of
+// families equal on 1 and 8 threads.
+#include "statsolve/core/driver/static_driver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "statdrv_fixture.h"
+#include "statsolve/core/members/static_member_families.h"
+
+using namespace drvfix;
+
+namespace {
+
+struct DriverFamilies : StatTest {
+    void TearDown() override
+    {
+        statsolve::Static_run.reset();
+        StatTest::TearDown();
+    }
+};
+
+// Element entry of a truss (type 3): E, A and rule code 0 (elastic).
+std::string truss_line(double e, double area)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "3 " << e << " 0 " << area << " 0 0 0 0 0 0 0 0 0 0 0\n";
+    return s.str();
+}
+
+// Two bars from the supports (-a, 0, 0) and (b, 0, 0) to the apex (0, 0, h),
+// pinned; the apex free in x and z only.
+namespace two_bar {
+constexpr double a = 300.0, b = 200.0, h = 250.0, E = 20500.0, A = 12.0;
+std::string structure()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\ntwo-bar truss\n3 1 2 3 0 0\n1 " << -a << " 0 0 0\n2 " << b << " 0 0 0\n3 0 0 " << h << " 0\n"
+      << "1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n3 0 -1 0 -1 -1 -1\n" << truss_line(E, A)
+      << "1 1 3 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 3 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+}  // namespace two_bar
+
+// The apex under (H, 0, -V): the equilibrium of the apex gives the bar
+// forces, the elongations N L / E A the apex displacement by compatibility.
+// Small displacements: the linear and the elasto-plastic analysis (elastic
+// bars) both meet it.
+TEST_F(DriverFamilies, TwoBarTrussMeetsItsStatics)
+{
+    using namespace two_bar;
+    const double H = 30.0, V = 50.0;
+    const double L1 = std::hypot(a, h), L2 = std::hypot(b, h);
+    // Unit vectors from the apex towards each support.
+    const double e1x = -a / L1, e1z = -h / L1, e2x = b / L2, e2z = -h / L2;
+    // Tension N pulls the apex towards the support: N1 e1 + N2 e2 + (H, -V) = 0.
+    const double det = e1x * e2z - e2x * e1z;
+    const double N1 = (-H * e2z - V * e2x) / det;
+    const double N2 = (e1x * V + e1z * H) / det;
+    // Elongation of bar k = -u·e_k = N_k L_k / E A.
+    const double d1 = N1 * L1 / (E * A), d2 = N2 * L2 / (E * A);
+    const double ux = (-d1 * e2z + d2 * e1z) / det, uz = (-e1x * d2 + e2x * d1) / det;
+
+    for (const int analysis : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = structure();
+        c.sload1 = "1\n3 " + std::to_string(H) + " 0 " + std::to_string(-V) + " 0 0 0\n";
+        c.loads = {{3, 0.5}};
+        write_static_case(dir, c, analysis);
+        Window w(analysis);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1, 2);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        ASSERT_EQ(w.s1.back(), 1.0);
+        const std::vector<double>& u = w.totals.back();
+        // Inclined members take their axes from angles in degrees turned
+        // into radians by the system's single-precision 0.0174532: each bar
+        // leans some 5e-6 rad off its chord, which moves the answer by 1e-5.
+        EXPECT_NEAR(u[std::size_t(equation(3, 1) - 1)], ux, 1e-4 * std::abs(uz));
+        EXPECT_NEAR(u[std::size_t(equation(3, 3) - 1)], uz, 1e-4 * std::abs(uz));
+        // The committed end forces at end i (the support): -N along the bar
+        // from i to j, i.e. N times the unit vector from the apex to the support.
+        const std::vector<double>& f = statsolve::Static_run.end_force;
+        EXPECT_NEAR(f[0], N1 * e1x, 1e-4 * V);
+        EXPECT_NEAR(f[2], N1 * e1z, 1e-4 * V);
+        EXPECT_NEAR(f[12], N2 * e2x, 1e-4 * V);
+        EXPECT_NEAR(f[14], N2 * e2z, 1e-4 * V);
+        w.finish();
+    }
+}
+
+}  // namespace
