@@ -98,4 +98,84 @@ TEST_F(DriverFamilies, TwoBarTrussMeetsItsStatics)
     }
 }
 
+// The section file of one square section (number 1) of n x n steel fibres
+// (code 1: E, E/100 after fy, G = E / 2.6) on a side of b, centred on the
+// member axis.
+struct FibreSquare {
+    double b, E, fy;
+    int n;
+    double area() const { return b * b; }
+    // Σ a z² of the fibres as written: n rows of area b²/n at their centres,
+    // the same about either axis.
+    double second_moment() const
+    {
+        double sum = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const double z = -b / 2 + (k + 0.5) * b / n;
+            sum += b * b / n * z * z;
+        }
+        return sum;
+    }
+    std::string file() const
+    {
+        std::ostringstream s;
+        s.precision(17);
+        s << "1\n1 " << n * n << " 1.0";
+        for (int k = 2; k <= 20; ++k) s << " 0.0";
+        s << "\n";
+        const double cell = b / n;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                s << "1 1 " << cell * cell << " " << -b / 2 + (i + 0.5) * cell << " " << -b / 2 + (j + 0.5) * cell
+                  << " " << E << " " << E * 0.01 << " " << fy << " " << E / 2.6 << " 0 0\n";
+        return s.str();
+    }
+};
+
+// Element entry of a fibre member (type 11) whose ends are section 1, its
+// elastic values those of the fibres: E, G, A, J, Iy, Iz.
+std::string fibre_member_line(const FibreSquare& q)
+{
+    std::ostringstream s;
+    s.precision(17);
+    const double I = q.second_moment();
+    s << "11 " << q.E << " " << q.E / 2.6 << " " << q.area() << " " << 2 * I << " " << I << " " << I
+      << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+    return s.str();
+}
+
+// A cantilever of one fibre member along x: node 1 clamped, tip node 2
+// under -P in z. The fibres stay elastic (fy far above the stresses).
+TEST_F(DriverFamilies, FibreCantileverTipDeflectionIsPL3Over3EI)
+{
+    const FibreSquare q{20.0, 20500.0, 1.0e6, 8};
+    const double L = 300.0, P = 10.0;
+    const double tip = P * L * L * L / (3.0 * q.E * q.second_moment());
+    for (const int analysis : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        reset_all();
+        const fs::path dir = scratch();
+        write_file(dir / "fiberm.dat", q.file());
+        StaticCase c;
+        c.structure = "1\nfibre cantilever\n2 1 1 1 0 0\n1 0 0 0 0\n2 " + std::to_string(L)
+                      + " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n" + fibre_member_line(q)
+                      + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+        c.sload1 = point_load(2, 3, -P);
+        c.loads = {{3, 0.5}};
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        write_static_case(dir, c, analysis);
+        Window w(analysis);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1, 2);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        ASSERT_EQ(w.s1.back(), 1.0);
+        const std::vector<double>& u = w.totals.back();
+        EXPECT_NEAR(u[std::size_t(equation(2, 3) - 1)], -tip, 1e-6 * tip);
+        EXPECT_NEAR(u[std::size_t(equation(2, 5) - 1)], P * L * L / (2.0 * q.E * q.second_moment()),
+                    1e-6 * tip / L);
+        w.finish();
+    }
+}
+
 }  // namespace
