@@ -178,4 +178,139 @@ TEST_F(DriverFamilies, FibreCantileverTipDeflectionIsPL3Over3EI)
     }
 }
 
+// A portal in the x-z plane whose columns are plastic-hinge members (read
+// type 31: hinges at both ends, each section 1 of the section file) and
+// whose beam is elastic; bases fixed.
+namespace hinge_portal {
+constexpr double E = 20500.0, A = 100.0, I = 4000.0, H = 350.0, W = 600.0;
+constexpr double Mp = 1000.0;            // kN cm, about either axis
+constexpr double NP = 1.0e9;             // axial capacity far beyond the columns' forces
+constexpr double K_HINGE = 1.0e10;       // rigid hinges until they yield
+constexpr double K_FLOOR = 1.0e-2;       // the plastic hinge's least tangent
+// One hinge section: N, My, Mz records of yield function 12
+// (n² + my² + mz² = 1): stiffness, least tangent, 0, full-plastic value.
+std::string section_file()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 3 1.0";
+    for (int k = 2; k <= 20; ++k) s << " 0.0";
+    s << "\n";
+    for (const double cap : {NP, Mp, Mp})
+        s << "1 12 " << K_HINGE << " " << K_FLOOR << " 0 " << cap << " 0 0 0 0 0\n";
+    return s.str();
+}
+std::string structure()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nhinge portal\n4 2 3 2 0 0\n1 0 0 0 0\n2 " << W << " 0 0 0\n3 0 0 " << H << " 0\n4 " << W << " 0 "
+      << H << " 0\n1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
+      << beam_line(E, A, 10.0 * I) << "31 " << E << " " << E / 2.6 << " " << A << " " << 2 * I << " " << I << " "
+      << I << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n"
+      << "1 1 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 4 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n3 3 4 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+}  // namespace hinge_portal
+
+// Pushed sideways at the beam under displacement control, the portal rises
+// to the load of its sway mechanism, four hinges at Mp: P = 4 Mp / H
+// (the hinges yield on the step that passes Mp, so the load lies at most
+// one step's elastic increase above it), and stays there.
+TEST_F(DriverFamilies, HingePortalReachesItsSwayMechanism)
+{
+    using namespace hinge_portal;
+    const double collapse = 4.0 * Mp / H;
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", section_file());
+    StaticCase c;
+    c.structure = structure();
+    c.sload1 = point_load(3, 1, 1.0);
+    c.disps = {{400, 3, 1, 0.005}};
+    c.plane = 1;
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 399);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.s1.size(), 399u);
+    // Elastic at first: well below the mechanism after one step.
+    EXPECT_LT(w.s1[0], 0.2 * collapse);
+    const double last = w.s1.back();
+    EXPECT_NEAR(last, collapse, 0.02 * collapse);
+    // A mechanism: the last hundred steps (0.5 cm) add next to nothing.
+    EXPECT_NEAR(w.s1[298], last, 0.005 * collapse);
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" member:plastic "), std::string::npos);
+    w.finish();
+}
+
+// A fibre finite-element member (type 15) pairs the fibres of its two end
+// sections by order: sections of different fibre counts are refused at the
+// set-up with the section file's code, the member named on the log.
+TEST_F(DriverFamilies, FibreMemberWithUnpairedSectionsIsRefused)
+{
+    const FibreSquare two{20.0, 20500.0, 1.0e6, 2}, three{20.0, 20500.0, 1.0e6, 3};
+    // Section 1 of two x two fibres, section 2 of three x three.
+    std::string sections = two.file();
+    sections.replace(0, 2, "2\n");
+    std::string second = three.file();
+    second.replace(0, 4, "2 ");
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", sections + second);
+    const double I = two.second_moment();
+    std::ostringstream structure;
+    structure.precision(17);
+    structure << "1\nfibre element\n2 1 1 1 0 0\n1 0 0 0 0\n2 300 0 0 0\n1 -1 -1 -1 -1 -1 -1\n15 " << two.E << " "
+              << two.E / 2.6 << " " << two.area() << " " << 2 * I << " " << I << " " << I
+              << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 2\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    StaticCase c;
+    c.structure = structure.str();
+    c.sload1 = point_load(2, 3, -1.0);
+    c.loads = {{2, 0.5}};
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    EXPECT_EQ(w.error, statsolve::SDRV_FIBERM);
+    w.finish();
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" エラー：材端断面のファイバー数が異なる部材："), std::string::npos) << log;
+    EXPECT_NE(log.find("ファイバーデータにエラーがある。"), std::string::npos);
+}
+
+// A member family that cannot form a member in a step ends the run call
+// with its own code and a log line naming the member; the step is not
+// taken for converged, and every later run call returns the same code.
+// Shown by taking the hinge tables away from a set-up portal.
+TEST_F(DriverFamilies, FamilyFailureInAStepStopsTheRun)
+{
+    using namespace hinge_portal;
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", section_file());
+    StaticCase c;
+    c.structure = structure();
+    c.sload1 = point_load(3, 1, 1.0);
+    c.disps = {{4, 3, 1, 0.005}};
+    c.plane = 1;
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    statsolve::Member_families.hinge = nullptr;
+    w.run(1, 1);
+    EXPECT_EQ(w.error, statsolve::SDRV_MEMBER_FAMILY_STEP);
+    EXPECT_EQ(w.finished, 0);
+    EXPECT_EQ(w.counter, 1);
+    w.run(1, 1);
+    EXPECT_EQ(w.error, statsolve::SDRV_MEMBER_FAMILY_STEP);
+    EXPECT_EQ(w.counter, 1);
+    w.finish();
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" エラー：部材の状態を求められないため解析を中止します。部材："), std::string::npos) << log;
+}
+
 }  // namespace
