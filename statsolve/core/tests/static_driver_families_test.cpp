@@ -313,4 +313,42 @@ TEST_F(DriverFamilies, FamilyFailureInAStepStopsTheRun)
     EXPECT_NE(log.find(" エラー：部材の状態を求められないため解析を中止します。部材："), std::string::npos) << log;
 }
 
+// The hinge portal on 1 and on 8 threads: the same
+// load factors and displacements step by step through first yield and the
+// mechanism.
+TEST_F(DriverFamilies, OneAndEightThreadsRunTheSameFamilies)
+{
+    using namespace hinge_portal;
+    std::vector<double> s1[2];
+    std::vector<std::vector<double>> totals[2];
+    for (int t = 0; t < 2; ++t) {
+        reset_all();
+        const fs::path dir = scratch();
+        write_file(dir / "fiberm.dat", section_file());
+        StaticCase c;
+        c.structure = structure();
+        c.sload1 = point_load(3, 1, 1.0);
+        c.disps = {{80, 3, 1, 0.025}};
+        c.plane = 1;
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        write_static_case(dir, c, 3);
+        Window w(3, t == 0 ? 1 : 8);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(4, 19);
+        ASSERT_EQ(w.error, 0);
+        s1[t] = w.s1;
+        totals[t] = w.totals;
+        w.finish();
+    }
+    ASSERT_EQ(s1[0].size(), 19u);
+    ASSERT_EQ(s1[0].size(), s1[1].size());
+    EXPECT_GT(s1[0].back(), 0.9 * 4.0 * Mp / H);   // the hinges have yielded
+    for (std::size_t s = 0; s < s1[0].size(); ++s) {
+        EXPECT_NEAR(s1[0][s], s1[1][s], 1e-12 * std::abs(s1[0][s]) + 1e-14);
+        for (std::size_t i = 0; i < totals[0][s].size(); ++i)
+            EXPECT_NEAR(totals[0][s][i], totals[1][s][i], 1e-12);
+    }
+}
+
 }  // namespace
