@@ -14,6 +14,7 @@
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/results/member_forces.h"
 #include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/section_records.h"
 #include "statsolve/core/results/step_output.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
@@ -140,6 +141,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
                                status);
+    WRITE_MEMBER_RESULTS_STATIC(r.section_header, r.members, r.elements, r.families.chains, flags, units, skip);
     // Node vectors as every program writes them: turned into a node's own
     // axes where it has a local system.
     const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);

@@ -33,6 +33,7 @@
 #include "statsolve/core/model/structure_input.h"
 #include "statsolve/core/records/error_codes.h"
 #include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/section_records.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
 
@@ -62,6 +63,8 @@ void StaticRunState::reset()
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
+    section_list = {};
+    section_header = {};
     flags = {};
     units = {};
     kinds = {};
@@ -121,7 +124,7 @@ std::int32_t read_control(std::int32_t& analysis_type, StaticRunState& r)
     int integer21 = 0, integer22 = 0, integer23 = 0, zero = 0, integer24 = 0, integer25 = 0, integer26 = 0;
     int integer27 = 0;
     double real1 = 0.0, real2 = 0.0;
-    std::array<std::int32_t, 11> list{};
+    std::array<std::int32_t, 11>& list = r.section_list;
     READ_SOUTCL(err, step_interval, load_node, load_direction, displacement_node, displacement_direction, real1,
                 Vec1<std::int32_t>(list.data(), list.size()), integer16, integer17, integer18, integer19, real2,
                 integer20, integer21, integer22, integer23, zero, integer25, integer26, integer27, integer24);
@@ -409,9 +412,14 @@ std::int32_t open_results(StaticRunState& r, StaticDisplays& displays)
     for (const int entry : {int(ENTRY_LINR_S), int(ENTRY_SRY_S)})
         if (r.flags(std::size_t(entry)) == 1)
             WRITE_FIBRE_VALUES_HEADER_STATIC(r.units(std::size_t(entry)), Control.concrete_stress_out, Control.bane_out);
-    // The members this build carries have no fibre or spring sections: the
-    // section file lists none.
-    if (r.flags(ENTRY_STBM_S) == 1) WRITE_FIBRE_OUTPUT_HEADER_STATIC(r.units(ENTRY_STBM_S), FibreOutputHeader{});
+    if (r.flags(ENTRY_STBM_S) == 1) {
+        int status = 0;
+        BUILD_SECTION_OUTPUT_TABLE_STATIC(Vec1<const std::int32_t>(r.section_list.data(), r.section_list.size()),
+                                          r.members, r.elements, Parameter.memb, r.families.chains, r.section_header,
+                                          status);
+        if (status != 0) return SDRV_SECTION_RECORD;
+        WRITE_FIBRE_OUTPUT_HEADER_STATIC(r.units(ENTRY_STBM_S), r.section_header);
+    }
     if (displays.disp_on != 0 && displays.disp.size() >= 3 * count(Parameter.node))
         EXPORT_NODE_DISPLAY_STATIC(0, Parameter.node, Vec1<const double>(r.total_disp), displays.disp, r.nodes,
                                    Vec1<const double>(r.node_axes), Parameter);

@@ -54,6 +54,7 @@ enum StaticDriverCode : std::int32_t {
     SDRV_NO_UNKNOWNS = 44,       // the model has no free freedom
     SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
     SDRV_MEMBER_FAMILY_STEP = 46,// run: a member family could not form a member in a step (log names the member)
+    SDRV_SECTION_RECORD = 47,    // a section listed for "stbm_s" has more fibres than one record holds (log names it)
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
 };

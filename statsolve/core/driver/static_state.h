@@ -6,6 +6,7 @@
 // only lets mode 98 refuse to start while a run call computes.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/num/array.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/driver/iteration_schemes.h"
+#include "statsolve/core/results/result_layout.h"
 #include "statsolve/core/results/step_output.h"
 
 namespace statsolve {
@@ -54,6 +56,10 @@ struct StaticRunState {
     std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0
     std::vector<double> skyline_matrix, pivot_inv, sky_work, block_sum;
     std::vector<std::int32_t> first_row;
+    // The members the output control lists for the section records
+    // (list(1) the count, then the members) and the header built from them.
+    std::array<std::int32_t, 11> section_list{};
+    FibreOutputHeader section_header;
     // Result files: entry i for kind 20 + i, 13 T_Eign.
     Fixed1<std::int32_t, RESULT_ENTRIES> flags, units, kinds;
     // Position and carry of the run.

@@ -10,10 +10,23 @@
 
 #include "statdrv_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
+#include "dynsolve/core/elements/chain_member.h"
+#include "dynsolve/core/members/hinge_yield.h"
+#include "dynsolve/core/members/section_fibre.h"
+#include "statsolve/core/results/result_layout.h"
 
 using namespace drvfix;
 
 namespace {
+
+void open_unit(int unit, const fs::path& p)
+{
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::Read;
+    o.form = recio::Form::Unformatted;
+    recio::open(unit, p.string(), o);
+}
 
 struct DriverFamilies : StatTest {
     void TearDown() override
@@ -348,6 +361,135 @@ TEST_F(DriverFamilies, OneAndEightThreadsRunTheSameFamilies)
         EXPECT_NEAR(s1[0][s], s1[1][s], 1e-12 * std::abs(s1[0][s]) + 1e-14);
         for (std::size_t i = 0; i < totals[0][s].size(); ++i)
             EXPECT_NEAR(totals[0][s][i], totals[1][s][i], 1e-12);
+    }
+}
+
+// The fibre cantilever of member 1 listed for the section records, each
+// step written: the header names its two sections; every step's records
+// are the member's own section state (read back from the run's tables
+// while it runs), the fibres' strains follow the plane section of the
+// record's deformations (axial + κy z − κz y), the elastic stresses are
+// E times them, and the clamped end's curvature is the moment over EI
+// across the section's length at the support.
+TEST_F(DriverFamilies, SectionRecordsAreTheMembersOwnState)
+{
+    const FibreSquare q{20.0, 20500.0, 1.0e6, 4};
+    const double L = 300.0, P = 10.0, EI = q.E * q.second_moment();
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", q.file());
+    StaticCase c;
+    c.structure = "1\nfibre cantilever\n2 1 1 1 0 0\n1 0 0 0 0\n2 " + std::to_string(L)
+                  + " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n" + fibre_member_line(q) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    c.sload1 = point_load(2, 3, -P);
+    c.loads = {{3, 0.5}};
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    c.outputs = {"stbm_s"};
+    c.soutcl_items = {{6, 1}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    // The state of the run after each call: stress and strain of every
+    // fibre of both sections, and their deformations, from the tables.
+    std::vector<std::vector<statsolve::FibreSectionState>> own;
+    for (int call = 0; call < 2; ++call) {
+        w.run(1, 1);
+        ASSERT_EQ(w.error, 0);
+        dyn::ChainSections sec;
+        const auto& r = statsolve::Static_run;
+        ASSERT_TRUE(const_cast<dyn::ChainMemberTables&>(r.families.chains).member_sections(r.members(1), r.elements(1), sec));
+        std::vector<statsolve::FibreSectionState> step;
+        for (const int e : {1, 2}) {
+            statsolve::FibreSectionState st;
+            const Vec1<double> slot = dyn::section_slot(sec.record, e);
+            const int first = dyn::slot_state_index(Vec1<const double>(slot));
+            for (int k = 0; k < 3; ++k) st.section[std::size_t(k)] = float(slot(std::size_t(10 + k)));
+            for (int j = 0; j < q.n * q.n; ++j) {
+                st.stress.push_back(float(dyn::state_word(sec.states, first + j, 4)));
+                st.strain.push_back(float(dyn::state_word(sec.states, first + j, 1)));
+            }
+            step.push_back(st);
+        }
+        own.push_back(step);
+    }
+    w.finish();
+
+    open_unit(30, dir / "stbm_s.dat");
+    statsolve::FibreOutputHeader h;
+    ASSERT_EQ(statsolve::READ_FIBRE_OUTPUT_HEADER_STATIC(30, h), 0);
+    EXPECT_EQ(h.members, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(h.section_counts, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(h.section_numbers, (std::vector<std::int32_t>{1, 1}));
+    EXPECT_EQ(h.fibre_counts, (std::vector<std::int32_t>{16, 16}));
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step + 1);
+        std::vector<statsolve::FibreSectionState> got;
+        ASSERT_EQ(statsolve::READ_FIBRE_OUTPUT_GROUP_STATIC(30, h, got), 0);
+        ASSERT_EQ(got.size(), 2u);
+        for (std::size_t e = 0; e < 2; ++e) EXPECT_EQ(got[e], own[std::size_t(step)][e]) << "section " << e + 1;
+        const statsolve::FibreSectionState& root = got[0];
+        // |κ| at the clamped section: between M / EI at the support and at
+        // the far side of the section's sub-element (3 % of the length).
+        const double M = 0.5 * (step + 1) * P * L;
+        const double kappa = std::max(std::abs(root.section[1]), std::abs(root.section[2]));
+        EXPECT_LE(kappa, M / EI * (1.0 + 1e-6));
+        EXPECT_GE(kappa, 0.97 * M / EI);
+        const double cell = q.b / q.n;
+        for (int i = 0; i < q.n; ++i)
+            for (int j = 0; j < q.n; ++j) {
+                const std::size_t k = std::size_t(i * q.n + j);
+                const double y = -q.b / 2 + (i + 0.5) * cell, z = -q.b / 2 + (j + 0.5) * cell;
+                const double plane = root.section[0] + root.section[1] * z - root.section[2] * y;
+                EXPECT_NEAR(root.strain[k], plane, 1e-5 * kappa * q.b) << "fibre " << k + 1;
+                EXPECT_NEAR(root.stress[k], q.E * root.strain[k], 1e-5 * q.E * kappa * q.b) << "fibre " << k + 1;
+            }
+    }
+    std::vector<statsolve::FibreSectionState> more;
+    EXPECT_NE(statsolve::READ_FIBRE_OUTPUT_GROUP_STATIC(30, h, more), 0);   // two steps only
+    recio::close(30);
+}
+
+// The output list against the section record: a member the records cannot
+// carry (a beam) is left out and named; a listed section of more fibres
+// than one record holds is refused at the set-up with its code.
+TEST_F(DriverFamilies, SectionRecordListRefusals)
+{
+    struct Row { const char* what; int fibres_per_side; bool beam; std::int32_t error; const char* log; int members; };
+    const Row rows[] = {
+        {"beam listed", 4, true, 0, " 断面出力の対象外の部材：", 0},
+        {"1024 fibres", 32, false, statsolve::SDRV_SECTION_RECORD, " エラー：断面出力の繊維数が多すぎます。部材：", -1},
+        {"961 fibres", 31, false, 0, nullptr, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        reset_all();
+        const FibreSquare q{20.0, 20500.0, 1.0e6, row.fibres_per_side};
+        const fs::path dir = scratch();
+        write_file(dir / "fiberm.dat", q.file());
+        StaticCase c;
+        c.structure = "1\nlisted\n2 1 1 1 0 0\n1 0 0 0 0\n2 300 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
+                      + (row.beam ? beam_line(q.E, q.area(), q.second_moment()) : fibre_member_line(q))
+                      + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+        c.sload1 = point_load(2, 3, -1.0);
+        c.loads = {{2, 0.5}};
+        if (!row.beam) c.extra = {{"fiberm", "fiberm.dat"}};
+        c.outputs = {"stbm_s"};
+        c.soutcl_items = {{6, 1}};
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
+        EXPECT_EQ(w.error, row.error);
+        w.finish();
+        const std::string log = read_file(dir / "SOUTPUT");
+        if (row.log) {
+            EXPECT_NE(log.find(row.log), std::string::npos) << log;
+        }
+        if (row.members < 0) continue;
+        open_unit(30, dir / "stbm_s.dat");
+        statsolve::FibreOutputHeader h;
+        EXPECT_EQ(statsolve::READ_FIBRE_OUTPUT_HEADER_STATIC(30, h), 0);
+        EXPECT_EQ(h.members.size(), std::size_t(row.members));
+        recio::close(30);
     }
 }
 
