@@ -36,6 +36,19 @@ struct DriverFamilies : StatTest {
     }
 };
 
+// Runs the case as the window's analysis through two steps of a stage of
+// three half load factors: the run stays open at load factor 1.
+void run_to_full_load(const fs::path& dir, StaticCase& c, Window& w)
+{
+    c.loads = {{3, 0.5}};
+    write_static_case(dir, c, w.analysis);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 2);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.s1.back(), 1.0);
+}
+
 // Element entry of a truss (type 3): E, A and rule code 0 (elastic).
 std::string truss_line(double e, double area)
 {
@@ -86,14 +99,9 @@ TEST_F(DriverFamilies, TwoBarTrussMeetsItsStatics)
         StaticCase c;
         c.structure = structure();
         c.sload1 = "1\n3 " + std::to_string(H) + " 0 " + std::to_string(-V) + " 0 0 0\n";
-        c.loads = {{3, 0.5}};
-        write_static_case(dir, c, analysis);
         Window w(analysis);
-        w.setup();
-        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        w.run(1, 2);
-        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        ASSERT_EQ(w.s1.back(), 1.0);
+        run_to_full_load(dir, c, w);
+        if (HasFatalFailure()) return;
         const std::vector<double>& u = w.totals.back();
         // Inclined members take their axes from angles in degrees turned
         // into radians by the system's single-precision 0.0174532: each bar
@@ -174,15 +182,10 @@ TEST_F(DriverFamilies, FibreCantileverTipDeflectionIsPL3Over3EI)
                       + " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n" + fibre_member_line(q)
                       + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
         c.sload1 = point_load(2, 3, -P);
-        c.loads = {{3, 0.5}};
         c.extra = {{"fiberm", "fiberm.dat"}};
-        write_static_case(dir, c, analysis);
         Window w(analysis);
-        w.setup();
-        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        w.run(1, 2);
-        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        ASSERT_EQ(w.s1.back(), 1.0);
+        run_to_full_load(dir, c, w);
+        if (HasFatalFailure()) return;
         const std::vector<double>& u = w.totals.back();
         EXPECT_NEAR(u[std::size_t(equation(2, 3) - 1)], -tip, 1e-6 * tip);
         EXPECT_NEAR(u[std::size_t(equation(2, 5) - 1)], P * L * L / (2.0 * q.E * q.second_moment()),
@@ -224,6 +227,19 @@ std::string structure()
       << "1 1 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 4 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n3 3 4 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
     return s.str();
 }
+// The case folder: the portal pushed at node 3 in x by du per step under
+// a unit reference load, as an elasto-plastic analysis in the x-z plane.
+void write_case(const fs::path& dir, int steps, double du)
+{
+    write_file(dir / "fiberm.dat", section_file());
+    StaticCase c;
+    c.structure = structure();
+    c.sload1 = point_load(3, 1, 1.0);
+    c.disps = {{steps, 3, 1, du}};
+    c.plane = 1;
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 3);
+}
 }  // namespace hinge_portal
 
 // Pushed sideways at the beam under displacement control, the portal rises
@@ -235,14 +251,7 @@ TEST_F(DriverFamilies, HingePortalReachesItsSwayMechanism)
     using namespace hinge_portal;
     const double collapse = 4.0 * Mp / H;
     const fs::path dir = scratch();
-    write_file(dir / "fiberm.dat", section_file());
-    StaticCase c;
-    c.structure = structure();
-    c.sload1 = point_load(3, 1, 1.0);
-    c.disps = {{400, 3, 1, 0.005}};
-    c.plane = 1;
-    c.extra = {{"fiberm", "fiberm.dat"}};
-    write_static_case(dir, c, 3);
+    write_case(dir, 400, 0.005);
     Window w(3);
     w.setup();
     ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
@@ -302,14 +311,7 @@ TEST_F(DriverFamilies, FamilyFailureInAStepStopsTheRun)
 {
     using namespace hinge_portal;
     const fs::path dir = scratch();
-    write_file(dir / "fiberm.dat", section_file());
-    StaticCase c;
-    c.structure = structure();
-    c.sload1 = point_load(3, 1, 1.0);
-    c.disps = {{4, 3, 1, 0.005}};
-    c.plane = 1;
-    c.extra = {{"fiberm", "fiberm.dat"}};
-    write_static_case(dir, c, 3);
+    write_case(dir, 4, 0.005);
     Window w(3);
     w.setup();
     ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
@@ -337,14 +339,7 @@ TEST_F(DriverFamilies, OneAndEightThreadsRunTheSameFamilies)
     for (int t = 0; t < 2; ++t) {
         reset_all();
         const fs::path dir = scratch();
-        write_file(dir / "fiberm.dat", section_file());
-        StaticCase c;
-        c.structure = structure();
-        c.sload1 = point_load(3, 1, 1.0);
-        c.disps = {{80, 3, 1, 0.025}};
-        c.plane = 1;
-        c.extra = {{"fiberm", "fiberm.dat"}};
-        write_static_case(dir, c, 3);
+        write_case(dir, 80, 0.025);
         Window w(3, t == 0 ? 1 : 8);
         w.setup();
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
