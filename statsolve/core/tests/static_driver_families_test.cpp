@@ -119,6 +119,55 @@ TEST_F(DriverFamilies, TwoBarTrussMeetsItsStatics)
     }
 }
 
+// Two axial members in series along x, node 1 fixed, nodes 2 and 3 free in
+// x only, node 3 pulled by P: the first member is a truss, a cable (Ty
+// far above P) or a coupling spring, the second a truss. In series,
+// u2 = P / k1 and u3 = u2 + P / k2, the linear and the elasto-plastic
+// analysis alike; both members carry P.
+TEST_F(DriverFamilies, AxialMembersInSeriesCarryTheirLoad)
+{
+    constexpr double E = 20500.0, A = 4.0, L1 = 250.0, L2 = 400.0, P = 30.0, K_COUPLING = 150.0;
+    struct Row { const char* what; std::string element; double k1; };
+    const auto entry = [](int type, double p1, double p2, double p3, double p4) {
+        std::ostringstream s;
+        s.precision(17);
+        s << type << " " << p1 << " " << p2 << " " << p3 << " " << p4 << " 0 0 0 0 0 0 0 0 0 0\n";
+        return s.str();
+    };
+    const Row rows[] = {
+        {"truss", entry(3, E, 0.0, A, 0.0), E * A / L1},
+        {"cable", entry(4, E, 0.0, A, 1.0e6), E * A / L1},
+        {"coupling spring", entry(9, 0.0, K_COUPLING, 0.0, 0.0), K_COUPLING},
+    };
+    const double k2 = E * A / L2;
+    for (const Row& row : rows)
+        for (const int analysis : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << row.what << ", analysis " << analysis);
+            reset_all();
+            const fs::path dir = scratch();
+            std::ostringstream st;
+            st << "1\nin series\n3 2 2 3 0 0\n1 0 0 0 0\n2 " << L1 << " 0 0 0\n3 " << L1 + L2 << " 0 0 0\n"
+               << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n3 0 -1 -1 -1 -1 -1\n" << row.element
+               << entry(3, E, 0.0, A, 0.0)
+               << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+            StaticCase c;
+            c.structure = st.str();
+            c.sload1 = point_load(3, 1, P);
+            Window w(analysis);
+            run_to_full_load(dir, c, w);
+            if (HasFatalFailure()) return;
+            const std::vector<double>& u = w.totals.back();
+            const double u2 = P / row.k1, u3 = u2 + P / k2;
+            EXPECT_NEAR(u[std::size_t(equation(2, 1) - 1)], u2, 1e-9 * u3);
+            EXPECT_NEAR(u[std::size_t(equation(3, 1) - 1)], u3, 1e-9 * u3);
+            // Committed j-end forces in global axes: P along x for both.
+            const std::vector<double>& f = statsolve::Static_run.end_force;
+            EXPECT_NEAR(f[6], P, 1e-9 * P);
+            EXPECT_NEAR(f[18], P, 1e-9 * P);
+            w.finish();
+        }
+}
+
 // The section file of one square section (number 1) of n x n steel fibres
 // (code 1: E, E/100 after fy, G = E / 2.6) on a side of b, centred on the
 // member axis.
