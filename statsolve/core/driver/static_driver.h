@@ -25,9 +25,10 @@
 namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
-// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), 100,
-// 31 to 33 and 46 from a run call, which then returns without finishing: the
-// caller ends the run with mode 99.
+// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
+// 41 to 45 and 47 (their own log lines); 100, 31 to 33 and 46 from a run
+// call, which then returns without finishing: the caller ends the run with
+// mode 99.
 enum StaticDriverCode : std::int32_t {
     SDRV_OK = 0,
     SDRV_ANALYSIS_TYPE = 1,      // AnalysisType 5 or above (or below 1)
