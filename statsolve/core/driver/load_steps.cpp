@@ -11,8 +11,10 @@
 #include "platform/sys/sys.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/results/member_forces.h"
 #include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/section_records.h"
 #include "statsolve/core/results/step_output.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
@@ -24,6 +26,13 @@ namespace statsolve {
 namespace {
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
+
+// The codes of a member family's pass, apart from the commit region's own.
+bool member_family_code(int status)
+{
+    return status == CODE_MEMBER_FAMILY_SINGULAR || status == CODE_MEMBER_FAMILY_RECORDS
+           || status == CODE_MEMBER_FAMILY_WORK_AREA;
+}
 
 // The flag stays set for exactly one run call, however it ends.
 struct RunningMark {
@@ -132,6 +141,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
                                status);
+    WRITE_MEMBER_RESULTS_STATIC(r.section_header, r.members, r.elements, r.families.chains, flags, units, skip);
     // Node vectors as every program writes them: turned into a node's own
     // axes where it has a local system.
     const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);
@@ -228,6 +238,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
     commit.members = &r.members;
     commit.member_matrix = &r.member_matrix;
     commit.link_state = &r.link_state;
+    commit.two_node = &r.families.springs;
     commit.member_end_axes = Vec1<const double>(r.end_axes);
     commit.end_force_committed = Mat1<double>(r.end_force, 12, count(Parameter.memb));
     commit.count = Parameter.memb;
@@ -239,6 +250,10 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             step_counter += 1;
             int skip = stage_step == last ? 0 : 1;
             dyn::log_format("(/,A,I5,A)", " Divided step number：", stage_step, "  --------------------------------------");
+            // A member family keeps its first failure of the step here; the
+            // step ends on it once the state and changed-members passes ran.
+            Member_families.step_error = 0;
+            Member_families.failed_member = 0;
             if (const int status = assemble_and_decompose(r); status != 0) {
                 failure = SDRV_DECOMPOSITION;
                 dyn::log_list(" decomp_sky err", status);
@@ -274,7 +289,8 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             }
             if (Control.tangent_update == 1)
                 ELEMENT_STIFFNESS_CHANGED_STATIC(Control, Control.type_analysis, r.nodes, Parameter, r.member_matrix,
-                                                 r.members, Parameter.memb, Vec1<const double>(r.end_axes));
+                                                 r.members, Parameter.memb, Vec1<const double>(r.end_axes),
+                                                 &r.elements);
             double energy = 0.0;
             int status = 0;
             COMMIT_INCREMENT_STATIC(commit, Vec1<double>(r.total_disp), Vec1<const double>(r.disp_increment),
@@ -285,6 +301,13 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             dyn::log_format("(/,A,I4,A,F12.3,A,F12.3,A,I4,A,F12.4)", " Step number :", step_counter,
                             " ////    Load S1", r.carry.S1, "    Load S2 ", r.carry.S2, "    Max. disp.(No. node:",
                             max_disp_node, " ) :", max_disp);
+            if (Member_families.step_error != 0 || member_family_code(status)) {
+                dyn::log_format("(A,I8,A,I4)", " エラー：部材の状態を求められないため解析を中止します。部材：",
+                                Member_families.failed_member, "　コード：",
+                                Member_families.step_error != 0 ? Member_families.step_error : status);
+                failure = SDRV_MEMBER_FAMILY_STEP;
+                break;
+            }
             if (status != 0) {
                 failure = SDRV_ELEMENT_SETUP;
                 break;

@@ -17,7 +17,10 @@ namespace statsolve {
 // out: SDRV_DECOMPOSITION, SDRV_ARC_NO_ROOT (both in the middle of the step,
 // which is not committed), SDRV_NOT_CONVERGED (after the step that ended
 // without convergence has been committed and written), SDRV_ELEMENT_SETUP,
-// SDRV_RECORD_IO; the run is then stopped: every further run call returns
+// SDRV_MEMBER_FAMILY_STEP (a member family could not form a member in the
+// step's force, state, changed-members or tangent pass; the step has been
+// written, and the log names the member), SDRV_RECORD_IO; the run is then
+// stopped: every further run call returns
 // the same code at once, and only mode 99 follows. SDRV_NOT_READY without a
 // set-up. Otherwise unchanged.
 void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,

@@ -20,16 +20,20 @@
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/control/control_readers.h"
 #include "statsolve/core/driver/load_steps.h"
+#include "statsolve/core/driver/model_files.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/eigen/vibration_eigen.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
-#include "statsolve/core/model/fibre_input.h"
+#include "statsolve/core/members/static_brace.h"
+#include "statsolve/core/members/static_member_families.h"
+#include "statsolve/core/members/static_springs.h"
 #include "statsolve/core/model/isolation_devices.h"
 #include "statsolve/core/model/loads_geometry.h"
 #include "statsolve/core/model/structure_input.h"
 #include "statsolve/core/records/error_codes.h"
 #include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/section_records.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
 
@@ -47,13 +51,20 @@ void StaticRunState::reset()
     internal = {};
     link_state = {};
     load_table.reset();
+    // The family loops reach the tables through Member_families: no
+    // pointer outlives them.
+    Member_families.reset();
     families = {};
+    arbitrary = {};
+    family_control = {};
     for (auto* v : {&member_axes, &end_axes, &node_axes, &end_force, &node_envelope, &node_force, &damper_display,
                     &disp_increment, &iter_disp, &resid_disp, &total_disp, &unbalanced_force, &unbalanced_force_2,
                     &case_loads, &skyline_matrix, &pivot_inv, &sky_work, &block_sum})
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
+    section_list = {};
+    section_header = {};
     flags = {};
     units = {};
     kinds = {};
@@ -78,45 +89,10 @@ void StaticRunState::reset()
 
 namespace {
 
-constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16, KIND_INISTR = 52, KIND_ROMODL = 53, KIND_FIBERM = 54;
+constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16, KIND_INISTR = 52, KIND_ROMODL = 53;
 constexpr int LAST_STATIC_ANALYSIS = 4;
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
-
-// A model file of a kind on unit 5 for its reader, closed after it, also
-// when the reader throws; the open's error (0 opened).
-template <class Reader> int with_kind_file(int kind, Reader&& read)
-{
-    int open_error = 0;
-    OPEN_KIND_FILE_STATIC(kind, INPUT_UNIT, open_error);
-    if (open_error != 0) return open_error;
-    try {
-        read();
-    } catch (...) {
-        (void)recio::try_close(INPUT_UNIT);
-        throw;
-    }
-    (void)recio::try_close(INPUT_UNIT);
-    return 0;
-}
-
-// The switches the shared element set-up reads, in the dynamic form.
-dyn::ControlRecord element_control(const ControlRecord& c)
-{
-    dyn::ControlRecord d;
-    d.IANAL = c.type_analysis;
-    d.IT_ANALYS = c.IT_ANALYS;
-    d.JIKUZERO = c.jikuzero;
-    d.G_JIKUZERO_ALPH = c.jikuzero_alph;
-    d.IRC_NANKA = c.concrete_nanka;
-    d.IRC_SENDAN = c.n_sendan;
-    d.IRC_CONC_OUT_ST = c.concrete_stress_out;
-    d.IRC_BANE_OUT = c.bane_out;
-    d.IRC_RCC_OUT = c.rcc_sendan;
-    d.IRC_RCW_OUT = c.rcw_sendan;
-    d.IRC_SHEAR_BANE = c.shear_bane;
-    return d;
-}
 
 std::int32_t refuse(std::int32_t code)
 {
@@ -148,7 +124,7 @@ std::int32_t read_control(std::int32_t& analysis_type, StaticRunState& r)
     int integer21 = 0, integer22 = 0, integer23 = 0, zero = 0, integer24 = 0, integer25 = 0, integer26 = 0;
     int integer27 = 0;
     double real1 = 0.0, real2 = 0.0;
-    std::array<std::int32_t, 11> list{};
+    std::array<std::int32_t, 11>& list = r.section_list;
     READ_SOUTCL(err, step_interval, load_node, load_direction, displacement_node, displacement_direction, real1,
                 Vec1<std::int32_t>(list.data(), list.size()), integer16, integer17, integer18, integer19, real2,
                 integer20, integer21, integer22, integer23, zero, integer25, integer26, integer27, integer24);
@@ -261,28 +237,13 @@ std::int32_t refuse_members_not_carried(const StaticRunState& r)
 // model needs it, into the families' tables.
 std::int32_t read_family_files(StaticRunState& r)
 {
-    if (dyn::needs_section_file(Model_type_table, Parameter, r.members)) {
-        dyn::FibreSectionTables sections;
-        int n_sections = 0;
-        for (const int pass : {0, 1}) {
-            int error = 0;
-            const int open_error = with_kind_file(KIND_FIBERM, [&] {
-                READ_FIBERM_STATIC(pass, error, Parameter.memb, Parameter.nelem, r.members.view(), r.elements.view(),
-                                   Model_type_table, sections, r.internal.view(), Parameter, Control.concrete_nanka,
-                                   r.steel_option, r.tension_off, n_sections, Control.rcc_sendan, Control.rcw_sendan,
-                                   Control.shear_bane);
-            });
-            if (open_error != 0 && pass == 0) {
-                dyn::log_list(" Fiber_input err", open_error);
-                return refuse(SDRV_FIBERM);
-            }
-            if (open_error != 0) return SDRV_FIBERM_REOPEN;
-            // A section file that could not be read leaves the members without sections.
-            if (error != 0) return refuse(SDRV_FIBERM);
-        }
-        dyn::attach_section_tables(r.families, sections, Model_type_table, Parameter);
-    } else {
-        dyn::attach_section_tables(r.families, r.families.hinge.fibre, Model_type_table, Parameter);
+    const SectionFileSwitches switches{Control.concrete_nanka, r.steel_option,    r.tension_off,
+                                       Control.rcc_sendan,     Control.rcw_sendan, Control.shear_bane};
+    switch (READ_SECTION_FILE_STATIC(r.families, Model_type_table, Parameter, r.members, r.elements, r.internal,
+                                     Vec1<const dyn::SCompModel>(r.scom.view()), switches)) {
+    case SECTION_FILE_READ: break;
+    case SECTION_FILE_REOPEN: return SDRV_FIBERM_REOPEN;
+    default: return refuse(SDRV_FIBERM);
     }
     if (Model_type_table.n_ro_spring != 0) {
         Array1<dyn::RoModel> models(count(Model_type_table.n_ro_spring));
@@ -308,6 +269,55 @@ std::int32_t read_family_files(StaticRunState& r)
         r.families.devices = Isolation_devices;
         r.families.springs.devices = &r.families.devices;
     }
+    return SDRV_OK;
+}
+
+// Step 26 for the member families: their initial matrices with the static
+// program's switches and chain divisions, the section pairing of the
+// type-15 members, the two-node members' states with the spring models and
+// devices they read, the static form of the brace codes, and the tables the
+// run's loops reach through Member_families.
+std::int32_t set_up_families(StaticRunState& r)
+{
+    r.family_control = family_control_static(Control);
+    dyn::ModelTypeTable family_types = member_family_types_static(Model_type_table);
+    const Vec1<const dyn::NewElementEntry> internal(r.internal.view());
+    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(r.families, r.family_control, family_types,
+                                                                 r.elements, r.members, Parameter, r.member_matrix,
+                                                                 r.scom.view(), internal);
+        failed != 0) {
+        dyn::log_list(" エラー：部材の設定に失敗しました。", failed);
+        return SDRV_ELEMENT_SETUP;
+    }
+    int pairing = 0;
+    FIBRE_PAIRING_CHECK_T15_STATIC(r.families.hinge, r.members, Parameter.memb, r.elements, pairing);
+    if (pairing != 0) return refuse(SDRV_FIBERM);
+
+    dyn::SpringFamilyStates& two_node = r.families.springs;
+    two_node.ro_models = Vec1<const double>(r.families.ro_models);
+    two_node.devices = Parameter.isolation_data_flag == 1 ? &r.families.devices : nullptr;
+    std::int32_t status = 0;
+    SETUP_TWO_NODE_STATIC(r.elements, r.members, Parameter.memb, Model_type_table, two_node, status);
+    if (status != 0) {
+        dyn::log_list(" エラー：部材の設定に失敗しました。", status);
+        return SDRV_ELEMENT_SETUP;
+    }
+    for (int m = 1; m <= Parameter.memb; ++m) {
+        const dyn::MemberData& md = r.members(std::size_t(m));
+        if (md.inactive != 0 || md.element_type != 3) continue;
+        dyn::MemberMatrix axial;
+        int brace = 0;
+        INIT_ELEMENT_T03_STATIC(m, md, r.elements(std::size_t(md.nm_element)), two_node.member(std::size_t(m)), axial,
+                                brace);
+        if (brace != 0) return SDRV_ELEMENT_SETUP;
+    }
+
+    r.arbitrary = dyn::arbitrary_models_over(r.scom.view(), r.families.chains.sections, r.families.chains.histories(),
+                                             Vec1<double>(r.families.internal_states), internal, &r.family_control);
+    Member_families.reset();
+    Member_families.chains = &r.families.chains;
+    Member_families.hinge = &r.families.hinge;
+    Member_families.arbitrary = &r.arbitrary;
     return SDRV_OK;
 }
 
@@ -368,13 +378,7 @@ std::int32_t build_model(StaticRunState& r)
     r.link_state.assign(memb);
 
     dyn::SELECT_MEMBER_AXIS(Control.IT_ANALYS, Parameter, r.members, Vec1<const double>(r.end_axes));
-    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(r.families, element_control(Control), Model_type_table,
-                                                                 r.elements, r.members, Parameter, r.member_matrix,
-                                                                 r.scom.view());
-        failed != 0) {
-        dyn::log_list(" エラー：部材の設定に失敗しました。", failed);
-        return SDRV_ELEMENT_SETUP;
-    }
+    if (const std::int32_t code_families = set_up_families(r); code_families != SDRV_OK) return code_families;
     // The link springs keep their state per member in the static loops' own
     // record: set up there, their matrices with it.
     for (int m = 1; m <= Parameter.memb; ++m) {
@@ -408,9 +412,14 @@ std::int32_t open_results(StaticRunState& r, StaticDisplays& displays)
     for (const int entry : {int(ENTRY_LINR_S), int(ENTRY_SRY_S)})
         if (r.flags(std::size_t(entry)) == 1)
             WRITE_FIBRE_VALUES_HEADER_STATIC(r.units(std::size_t(entry)), Control.concrete_stress_out, Control.bane_out);
-    // The members this build carries have no fibre or spring sections: the
-    // section file lists none.
-    if (r.flags(ENTRY_STBM_S) == 1) WRITE_FIBRE_OUTPUT_HEADER_STATIC(r.units(ENTRY_STBM_S), FibreOutputHeader{});
+    if (r.flags(ENTRY_STBM_S) == 1) {
+        int status = 0;
+        BUILD_SECTION_OUTPUT_TABLE_STATIC(Vec1<const std::int32_t>(r.section_list.data(), r.section_list.size()),
+                                          r.members, r.elements, Parameter.memb, r.families.chains, r.section_header,
+                                          status);
+        if (status != 0) return SDRV_SECTION_RECORD;
+        WRITE_FIBRE_OUTPUT_HEADER_STATIC(r.units(ENTRY_STBM_S), r.section_header);
+    }
     if (displays.disp_on != 0 && displays.disp.size() >= 3 * count(Parameter.node))
         EXPORT_NODE_DISPLAY_STATIC(0, Parameter.node, Vec1<const double>(r.total_disp), displays.disp, r.nodes,
                                    Vec1<const double>(r.node_axes), Parameter);

@@ -25,9 +25,10 @@
 namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
-// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), 100
-// and 31 to 33 from a run call, which then returns without finishing: the
-// caller ends the run with mode 99.
+// preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
+// 41 to 45 and 47 (their own log lines); 100, 31 to 33 and 46 from a run
+// call, which then returns without finishing: the caller ends the run with
+// mode 99.
 enum StaticDriverCode : std::int32_t {
     SDRV_OK = 0,
     SDRV_ANALYSIS_TYPE = 1,      // AnalysisType 5 or above (or below 1)
@@ -53,6 +54,8 @@ enum StaticDriverCode : std::int32_t {
     SDRV_INITIAL_STRESS = 43,    // the case names initial stresses, which this build does not apply
     SDRV_NO_UNKNOWNS = 44,       // the model has no free freedom
     SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
+    SDRV_MEMBER_FAMILY_STEP = 46,// run: a member family could not form a member in a step (log names the member)
+    SDRV_SECTION_RECORD = 47,    // a section listed for "stbm_s" has more fibres than one record holds (log names it)
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
 };

@@ -6,17 +6,21 @@
 // only lets mode 98 refuse to start while a run call computes.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dynsolve/core/control/control_record.h"
 #include "dynsolve/core/dampers/link_springs.h"
+#include "dynsolve/core/members/arbitrary_element.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/setup/element_families.h"
 #include "platform/num/array.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/driver/iteration_schemes.h"
+#include "statsolve/core/results/result_layout.h"
 #include "statsolve/core/results/step_output.h"
 
 namespace statsolve {
@@ -31,7 +35,13 @@ struct StaticRunState {
     Array1<dyn::NewElementEntry> internal;
     Array1<dyn::LinkSpringState> link_state;   // per member: type-2 and type-8 springs
     dyn::LoadPointTable load_table;            // 3 cases x 6 components per node
+    // The member families' tables: the section file's chains and hinge
+    // histories, the two-node members' states (families.springs), the
+    // arbitrary members' view over them; Member_families points here
+    // from the set-up on.
     dyn::ElementFamilyTables families;
+    dyn::ArbitraryModels arbitrary;
+    dyn::ControlRecord family_control;         // the shared routines' switches, from Control
     std::vector<double> member_axes, end_axes, node_axes;   // 9, 18 per member; 9 per system
     std::vector<double> end_force;             // 12 per member, committed, global axes
     std::vector<double> node_envelope;         // 6 per node
@@ -46,6 +56,10 @@ struct StaticRunState {
     std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0
     std::vector<double> skyline_matrix, pivot_inv, sky_work, block_sum;
     std::vector<std::int32_t> first_row;
+    // The members the output control lists for the section records
+    // (list(1) the count, then the members) and the header built from them.
+    std::array<std::int32_t, 11> section_list{};
+    FibreOutputHeader section_header;
     // Result files: entry i for kind 20 + i, 13 T_Eign.
     Fixed1<std::int32_t, RESULT_ENTRIES> flags, units, kinds;
     // Position and carry of the run.
@@ -62,7 +76,7 @@ struct StaticRunState {
     std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches
     std::int32_t non_converged = 0;    // steps that ended without convergence
     std::int32_t steps_done = 0;       // steps completed by the run calls
-    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45);
+    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
                                        // every later run call returns it at once
     SchemeCarry carry;                 // S1, S2, prev_first_alph
     StepWork step_work;

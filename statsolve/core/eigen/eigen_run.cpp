@@ -21,12 +21,13 @@
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/control/control_readers.h"
+#include "statsolve/core/driver/model_files.h"
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/eigen/buckling_loops.h"
 #include "statsolve/core/eigen/mode_output.h"
 #include "statsolve/core/eigen/point_loads.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
-#include "statsolve/core/model/fibre_input.h"
+#include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/model/loads_geometry.h"
 #include "statsolve/core/model/structure_input.h"
 #include "statsolve/core/records/static_records.h"
@@ -38,7 +39,7 @@ dyn::EigenRecord Eigen_s;
 namespace {
 
 constexpr int BUCKLING_ANALYSIS = 5;
-constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16, KIND_FIBERM = 54;
+constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16;
 constexpr int MODE_S_ENTRY = 7;   // kind 27 "mode_s" among the result entries
 constexpr int START_STANDARD = 1;
 
@@ -63,44 +64,7 @@ struct BucklingModel {
     int steel_option = 0, tension_off = 0;
 };
 
-// A model file of a kind on unit 5 for its reader, closed after it, also
-// when the reader throws; the open's error (0 opened).
-template <class Reader> int with_kind_file(int kind, Reader&& read)
-{
-    int open_error = 0;
-    OPEN_KIND_FILE_STATIC(kind, INPUT_UNIT, open_error);
-    if (open_error != 0) return open_error;
-    try {
-        read();
-    } catch (...) {
-        (void)recio::try_close(INPUT_UNIT);
-        throw;
-    }
-    (void)recio::try_close(INPUT_UNIT);
-    return 0;
-}
-
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
-
-// The switches the shared element set-up reads, in the dynamic form: the
-// analysis code, the plane, the axial-stiffness floor, shear deformation
-// and the section options of the static Control.
-dyn::ControlRecord element_control(const ControlRecord& c)
-{
-    dyn::ControlRecord d;
-    d.IANAL = c.type_analysis;
-    d.IT_ANALYS = c.IT_ANALYS;
-    d.JIKUZERO = c.jikuzero;
-    d.G_JIKUZERO_ALPH = c.jikuzero_alph;
-    d.IRC_NANKA = c.concrete_nanka;
-    d.IRC_SENDAN = c.n_sendan;
-    d.IRC_CONC_OUT_ST = c.concrete_stress_out;
-    d.IRC_BANE_OUT = c.bane_out;
-    d.IRC_RCC_OUT = c.rcc_sendan;
-    d.IRC_RCW_OUT = c.rcw_sendan;
-    d.IRC_SHEAR_BANE = c.shear_bane;
-    return d;
-}
 
 // Steps from the control files to the opened result files; the result code.
 std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
@@ -226,24 +190,12 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
 
     // The section file, when a member of a section family needs it; its
     // tables go to the families' set-up.
-    if (dyn::needs_section_file(m.types, m.pc, m.members, Vec1<const dyn::SCompModel>(m.scom.view()))) {
-        dyn::FibreSectionTables sections;
-        int n_sections = 0;
-        for (const int pass : {0, 1}) {
-            int error = 0;
-            const int open_error = with_kind_file(KIND_FIBERM, [&] {
-                READ_FIBERM_STATIC(pass, error, m.pc.memb, m.pc.nelem, m.members.view(), m.elements.view(), m.types,
-                                   sections, m.internal.view(), m.pc, m.control.concrete_nanka, m.steel_option,
-                                   m.tension_off, n_sections, m.control.rcc_sendan, m.control.rcw_sendan,
-                                   m.control.shear_bane);
-            });
-            if (open_error != 0 && pass == 0) dyn::log_list(" Fiber_input err", open_error);
-            if (open_error != 0 || error != 0) return SEIGEN_INPUT;
-        }
-        dyn::attach_section_tables(m.families, sections, m.types, m.pc);
-    } else {
-        dyn::attach_section_tables(m.families, m.families.hinge.fibre, m.types, m.pc);
-    }
+    const SectionFileSwitches switches{m.control.concrete_nanka, m.steel_option,     m.tension_off,
+                                       m.control.rcc_sendan,     m.control.rcw_sendan, m.control.shear_bane};
+    if (READ_SECTION_FILE_STATIC(m.families, m.types, m.pc, m.members, m.elements, m.internal,
+                                 Vec1<const dyn::SCompModel>(m.scom.view()), switches)
+        != SECTION_FILE_READ)
+        return SEIGEN_INPUT;
 
     dyn::MEMBER_LENGTHS(m.members, m.nodes, m.pc);
     SET_MEMBER_AXES_STATIC(Vec1<double>(m.member_axes), m.pc, m.nodes, m.members);
@@ -259,7 +211,7 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
 
     // The plane axis of each member is known before its matrix is formed.
     dyn::SELECT_MEMBER_AXIS(m.control.IT_ANALYS, m.pc, m.members, Vec1<const double>(m.end_axes));
-    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(m.families, element_control(m.control), m.types,
+    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(m.families, family_control_static(m.control), m.types,
                                                                  m.elements, m.members, m.pc, m.stiffness,
                                                                  m.scom.view(),
                                                                  Vec1<const dyn::NewElementEntry>(m.internal.view()));

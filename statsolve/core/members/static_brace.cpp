@@ -40,4 +40,26 @@ void BRACE_SETUP_T03_STATIC(const int& m, const dyn::MemberData& member, const d
         dyn::BRACE_BUCKLING_INIT(words, element, K, Lc);
 }
 
+void INIT_ELEMENT_T03_STATIC(const int& m, const dyn::MemberData& member, const dyn::ElementData& element,
+                             dyn::SpringElementState& state, dyn::MemberMatrix& K, int& status)
+{
+    status = 0;
+    const std::int32_t code = element.NM_TYPE;
+    const int form = brace_form_static(code);
+    if (form != 0 || code == 6) {
+        dyn::MemberModelWords words;
+        BRACE_SETUP_T03_STATIC(m, member, element, words, status);
+        if (status != 0) return;
+    }
+    if (form == 0) {
+        dyn::INIT_ELEMENT_T03(member, element, state, K);
+        return;
+    }
+    // The shared set-up takes the form from the code itself; the static
+    // program's codes 1 and 2 name the forms the other way round.
+    dyn::ElementData as_form = element;
+    as_form.NM_TYPE = form;
+    dyn::INIT_ELEMENT_T03(member, as_form, state, K);
+}
+
 }  // namespace statsolve

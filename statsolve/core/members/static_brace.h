@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "dynsolve/core/elements/spring_elements.h"
 #include "dynsolve/core/members/member_words.h"
 #include "dynsolve/core/model/model_records.h"
 
@@ -38,5 +39,17 @@ int brace_form_static(const std::int32_t& rule_code);
 //              cleared.
 void BRACE_SETUP_T03_STATIC(const int& m, const dyn::MemberData& member, const dyn::ElementData& element,
                             dyn::MemberModelWords& words, int& status);
+
+// INIT_ELEMENT_T03_STATIC  The set-up of an axial member's state in the
+// static program: the dynamic solver's (dyn::INIT_ELEMENT_T03: axial
+// stiffness, rule state, brace record), with the brace codes 1 and 2 taking
+// the static program's form (brace_form_static), so that the brace block
+// and the rule's values read from it agree with BRACE_SETUP_T03_STATIC.
+// K     out  the member-axes axial matrix.
+// status out 0; 1 a brace code (1, 2, 6) on a member without clear length
+//            (BRACE_SETUP_T03_STATIC's log line; the state is as the
+//            dynamic set-up leaves it).
+void INIT_ELEMENT_T03_STATIC(const int& m, const dyn::MemberData& member, const dyn::ElementData& element,
+                             dyn::SpringElementState& state, dyn::MemberMatrix& K, int& status);
 
 }  // namespace statsolve

@@ -143,6 +143,27 @@ struct Window {
     void finish() { call(99); }
 };
 
+// An elastic beam element entry (type 1): E, G = E / 2.6, A, J = 2 I, Iy = Iz = I.
+inline std::string beam_line(double e, double area, double inertia)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1 " << e << " " << e / 2.6 << " " << area << " " << 2 * inertia << " " << inertia << " " << inertia
+      << " 0 0 0 0 0 0 0 0\n";
+    return s.str();
+}
+
+// A load file of one point load: node, freedom 1..6, value.
+inline std::string point_load(int node, int dof, double value)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n" << node;
+    for (int f = 1; f <= 6; ++f) s << " " << (f == dof ? value : 0.0);
+    s << "\n";
+    return s.str();
+}
+
 // Equation of freedom f of node n after the set-up, 0 when restrained.
 inline int equation(int node, int f)
 {

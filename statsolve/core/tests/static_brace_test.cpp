@@ -121,4 +121,46 @@ TEST(BraceSetupT03Static, OtherCodesSecondModulusAndRefusals)
     }
 }
 
+// The state a static run starts its axial members from: each brace code's
+// form (code 2 the column curve, code 1 the cubic's root, as above, where
+// the dynamic set-up takes them the other way round) both in the brace
+// block and in the rule's values read from it, the axial stiffness E A / Lc.
+TEST(InitElementT03Static, BraceStateTakesTheStaticForm)
+{
+    const double E = 205000.0, F = 235.0, Lc = 60.0;
+    const double limit = 3.141592502593994 * std::sqrt(E / (0.6000000238418579 * F));
+    const double r = (Lc / limit) * (Lc / limit);
+    const double column = -(1.0 - 0.4000000059604645 * r) / (1.0 + 4.0 * r / 9.0);
+    const double h = 9.869603452354795 * E / (Lc * Lc * F);
+    const double a = (10.0 / h - 1.0) / 3.0, bb = 0.6000000238418579 + 4.0 / h;
+    for (const int code : {1, 2, 0}) {
+        SCOPED_TRACE(code);
+        dyn::SpringElementState state;
+        dyn::MemberMatrix K;
+        int status = -1;
+        statsolve::INIT_ELEMENT_T03_STATIC(1, member(Lc + 1.0, 0.5), brace(code), state, K, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_DOUBLE_EQ(state.axial_k, E * 10.0 / Lc);
+        EXPECT_DOUBLE_EQ(K(1, 1), E * 10.0 / Lc);
+        const dyn::BraceBlock& b = state.words.brace;
+        if (code == 0) {
+            EXPECT_EQ(b.compression_parameter, 0.0);
+            continue;
+        }
+        const double m = b.p(7);
+        EXPECT_NEAR((a * m + bb) * m * m, 1.0, 1e-5);
+        EXPECT_NEAR(b.compression_parameter, code == 2 ? column : -m, 1e-12);
+        EXPECT_EQ(state.brace.nb, b.compression_parameter);
+        EXPECT_EQ(state.brace.Ny, b.tension_yield);
+        EXPECT_EQ(state.brace.s, m);
+    }
+    members_fixture::Log log;
+    dyn::SpringElementState state;
+    dyn::MemberMatrix K;
+    int status = -1;
+    statsolve::INIT_ELEMENT_T03_STATIC(7, member(2.0, 1.0), brace(2), state, K, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(log.text().find("ブレース部材の剛域を除いた長さが正ではありません"), std::string::npos);
+}
+
 }  // namespace

@@ -19,15 +19,6 @@ namespace {
 
 constexpr double E = 20500.0, L = 300.0, I = 4000.0, A = 100.0, P = 10.0;   // kN, cm
 
-std::string beam_line(double e, double area, double inertia)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1 " << e << " " << e / 2.6 << " " << area << " " << 2 * inertia << " " << inertia << " " << inertia
-      << " 0 0 0 0 0 0 0 0\n";
-    return s.str();
-}
-
 // A type-8 spring: k its stiffness (value 1), k2, k3 and Q its trilinear
 // branches (values 2, 3, 4 = 5), ka the axial stiffness (value 6), code NM_TYPE.
 std::string spring_line(double k, double k2, double k3, double Q, double ka, int code)
@@ -68,8 +59,6 @@ std::string portal(double k3)
     return s.str();
 }
 
-std::string point_load(int node, int dof, double value);
-
 // The cantilever under its tip load -P in z, in one load stage.
 StaticCase cantilever_case(int steps, double increment)
 {
@@ -78,16 +67,6 @@ StaticCase cantilever_case(int steps, double increment)
     c.sload1 = point_load(2, 3, -P);
     c.loads = {{steps, increment}};
     return c;
-}
-
-std::string point_load(int node, int dof, double value)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n" << node;
-    for (int f = 1; f <= 6; ++f) s << " " << (f == dof ? value : 0.0);
-    s << "\n";
-    return s.str();
 }
 
 // The reals of an unformatted result file, record after record.
