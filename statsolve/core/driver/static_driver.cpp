@@ -282,6 +282,12 @@ std::int32_t set_up_families(StaticRunState& r)
     r.family_control = family_control_static(Control);
     dyn::ModelTypeTable family_types = member_family_types_static(Model_type_table);
     const Vec1<const dyn::NewElementEntry> internal(r.internal.view());
+    // Before any member is set up: a type-15 member whose sections differ
+    // in fibre count is a fault of the section file (code 25), not of the
+    // set-up.
+    int pairing = 0;
+    FIBRE_PAIRING_CHECK_T15_STATIC(r.families.hinge, r.members, Parameter.memb, r.elements, pairing);
+    if (pairing != 0) return refuse(SDRV_FIBERM);
     if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(r.families, r.family_control, family_types,
                                                                  r.elements, r.members, Parameter, r.member_matrix,
                                                                  r.scom.view(), internal);
@@ -289,10 +295,6 @@ std::int32_t set_up_families(StaticRunState& r)
         dyn::log_list(" エラー：部材の設定に失敗しました。", failed);
         return SDRV_ELEMENT_SETUP;
     }
-    int pairing = 0;
-    FIBRE_PAIRING_CHECK_T15_STATIC(r.families.hinge, r.members, Parameter.memb, r.elements, pairing);
-    if (pairing != 0) return refuse(SDRV_FIBERM);
-
     dyn::SpringFamilyStates& two_node = r.families.springs;
     two_node.ro_models = Vec1<const double>(r.families.ro_models);
     two_node.devices = Parameter.isolation_data_flag == 1 ? &r.families.devices : nullptr;
