@@ -1,22 +1,49 @@
 // numeric/parallel_skyline.cpp
 #include "numeric/parallel_skyline.h"
 
+#include "numeric/skyline.h"
+
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <thread>
+#include <vector>
 
 namespace num {
 
 namespace {
 
-inline double dot(const double* p, const double* q, int count)
+// The reductions are bound by how fast a core loads the factor; the build
+// targets the baseline x86-64, so they also come in versions for the wider
+// vector units of the cores the suite runs on, chosen at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PARALLEL_SKYLINE_WIDE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define PARALLEL_SKYLINE_WIDE
+#endif
+
+// Dot product in eight running sums: independent chains keep the pipeline
+// full where one sum would wait on every addition.
+inline double dot(const double* x, const double* y, int count)
 {
-    double s = 0.0;
-#pragma omp simd reduction(+ : s)
-    for (int k = 0; k < count; ++k) s += p[k] * q[k];
-    return s;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        s0 += x[k] * y[k];
+        s1 += x[k + 1] * y[k + 1];
+        s2 += x[k + 2] * y[k + 2];
+        s3 += x[k + 3] * y[k + 3];
+        s4 += x[k + 4] * y[k + 4];
+        s5 += x[k + 5] * y[k + 5];
+        s6 += x[k + 6] * y[k + 6];
+        s7 += x[k + 7] * y[k + 7];
+    }
+    for (; k < count; ++k) s0 += x[k] * y[k];
+    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
 }
 
 // A pivot that cannot be inverted, or whose inverse would carry an infinity
@@ -36,6 +63,7 @@ struct Profile {
 // unscaled term g goes to the column's slice (0-based by row - 1), the
 // scaled term u = g / d(i) into the matrix, and u g leaves the running
 // pivot sum.
+PARALLEL_SKYLINE_WIDE
 void reduce_rows(const Profile& p, double* a, const double* rp, double* slice, int j, int lo, int hi,
                  double& sum)
 {
@@ -51,6 +79,184 @@ void reduce_rows(const Profile& p, double* a, const double* rp, double* slice, i
         sum -= u * g;
     }
 }
+
+// Four columns of 4 lanes at a time: the unit of the row kernels below, the
+// same arithmetic on every target.
+// Read through an unaligned, aliasing view: the profile gives no alignment.
+typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
+
+#define LANES_AT(p) (*reinterpret_cast<const Lanes*>(p))
+
+inline double total(const Lanes& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+// out[s] = Σ_k u_s[k] x[k], k < count, for four columns u_s against one
+// vector: x is loaded once for the four, and two sums per column keep the
+// multiply-add units busy.
+inline void dot4(const double* u0, const double* u1, const double* u2, const double* u3, const double* x,
+                 int count, double out[4])
+{
+    Lanes a0{}, a1{}, a2{}, a3{}, b0{}, b1{}, b2{}, b3{};
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const Lanes x0 = LANES_AT(x + k), x1 = LANES_AT(x + k + 4);
+        a0 += LANES_AT(u0 + k) * x0;
+        a1 += LANES_AT(u1 + k) * x0;
+        a2 += LANES_AT(u2 + k) * x0;
+        a3 += LANES_AT(u3 + k) * x0;
+        b0 += LANES_AT(u0 + k + 4) * x1;
+        b1 += LANES_AT(u1 + k + 4) * x1;
+        b2 += LANES_AT(u2 + k + 4) * x1;
+        b3 += LANES_AT(u3 + k + 4) * x1;
+    }
+    a0 += b0;
+    a1 += b1;
+    a2 += b2;
+    a3 += b3;
+    double s[4] = {total(a0), total(a1), total(a2), total(a3)};
+    for (; k < count; ++k) {
+        s[0] += u0[k] * x[k];
+        s[1] += u1[k] * x[k];
+        s[2] += u2[k] * x[k];
+        s[3] += u3[k] * x[k];
+    }
+    for (int q = 0; q < 4; ++q) out[q] = s[q];
+}
+
+// Rows lo..hi (all factored) of a column whose unscaled terms g(r) of rows
+// top .. stand at g[r - top], reduced in place in increasing row order: the
+// arithmetic of reduce_rows without the scaling. Four rows at a time share
+// the loads of g over the rows above all four; the few terms between them
+// follow once the earlier rows are done.
+PARALLEL_SKYLINE_WIDE
+void reduce_held(const Profile& p, const double* a, double* g, int top, int lo, int hi)
+{
+    auto single = [&](int i) {
+        const int r0 = std::max(p.top(i), top);
+        if (r0 < i) g[i - top] -= dot(a + p.at(r0, i), g + (r0 - top), i - r0);
+    };
+    int i = std::max(lo, top);
+    for (; i + 3 <= hi; i += 4) {
+        int r0[4], common = top;
+        for (int q = 0; q < 4; ++q) {
+            r0[q] = std::max(p.top(i + q), top);
+            common = std::max(common, r0[q]);
+        }
+        if (common >= i) {
+            for (int q = 0; q < 4; ++q) single(i + q);
+            continue;
+        }
+        double s[4];
+        dot4(a + p.at(common, i), a + p.at(common, i + 1), a + p.at(common, i + 2), a + p.at(common, i + 3),
+             g + (common - top), i - common, s);
+        for (int q = 0; q < 4; ++q) {
+            const int row = i + q;
+            if (r0[q] < common) s[q] += dot(a + p.at(r0[q], row), g + (r0[q] - top), common - r0[q]);
+            const double* u = a + p.at(i, row);
+            for (int r = 0; r < q; ++r) s[q] += u[r] * g[i + r - top];
+            g[row - top] -= s[q];
+        }
+    }
+    for (; i <= hi; ++i) single(i);
+}
+
+// The stages' meeting point. Every stage meets twice, a few microseconds
+// apart: a thread spins a while (the others are due any moment), then
+// yields its core, so that on a busy machine the member it waits for gets
+// the processor back instead of a spinning partner.
+class StageBarrier {
+public:
+    explicit StageBarrier(int count) : count_(count) {}
+
+    void arrive_and_wait()
+    {
+        const unsigned phase = phase_.load(std::memory_order_acquire);
+        if (arrived_.fetch_add(1, std::memory_order_acq_rel) == count_ - 1) {
+            arrived_.store(0, std::memory_order_relaxed);
+            phase_.store(phase + 1, std::memory_order_release);
+            return;
+        }
+        for (int spins = 0; phase_.load(std::memory_order_acquire) == phase; ++spins) {
+            if (spins < SPINS) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            } else {
+                std::this_thread::yield();
+            }
+        }
+    }
+
+private:
+    static constexpr int SPINS = 4000;
+    const int count_;
+    alignas(64) std::atomic<int> arrived_{0};
+    alignas(64) std::atomic<unsigned> phase_{0};
+};
+
+// The columns a thread carries ahead of their block. Column j > S belongs
+// to thread (j - S - 1) mod team, which is also the thread that finishes it
+// in its block; its partly reduced terms wait in that thread's own buffers,
+// so no two threads write one cache line and the matrix keeps every column
+// beyond the current block as assembled should a pivot fail.
+class Lane {
+public:
+    Lane(const Profile& p, double* a, int n, int serial, int team, int me)
+        : p_(p), a_(a), serial_(serial), team_(team), me_(me),
+          held_(static_cast<std::size_t>((n - serial) / team + 1))
+    {
+    }
+
+    // Rows lo..hi into every own column from..to whose top they reach.
+    void reduce_ahead(int from, int to, int lo, int hi)
+    {
+        const int skip = ((me_ - (from - serial_ - 1) % team_) % team_ + team_) % team_;
+        for (int j = from + skip; j <= to; j += team_)
+            if (p_.top(j) <= hi) {
+                std::vector<double>& g = enter(j);
+                reduce_held(p_, a_, g.data(), p_.top(j), lo, hi);
+            }
+    }
+
+    // Column j of the block: rows lo..hi, then its scaling as reduce_rows
+    // does it, rows top(j)..hi; the buffer goes back to the spares.
+    void finish_outer(const double* rp, double* slice, int j, int lo, int hi, double& sum)
+    {
+        std::vector<double>& g = enter(j);
+        const int top = p_.top(j);
+        reduce_held(p_, a_, g.data(), top, lo, hi);
+        double* col = a_ + p_.at(top, j);
+        for (int i = top; i <= hi; ++i) {
+            const double gi = g[i - top];
+            const double u = gi * rp[i - 1];
+            col[i - top] = u;
+            slice[i - 1] = gi;
+            sum -= u * gi;
+        }
+        spare_.push_back(std::move(g));
+        g = std::vector<double>();
+    }
+
+private:
+    // The buffer of column j, filled from the matrix on first use.
+    std::vector<double>& enter(int j)
+    {
+        std::vector<double>& g = held_[static_cast<std::size_t>((j - serial_ - 1) / team_)];
+        if (g.empty()) {
+            if (!spare_.empty()) {
+                g = std::move(spare_.back());
+                spare_.pop_back();
+            }
+            const double* col = a_ + p_.at(p_.top(j), j);
+            g.assign(col, col + (j - p_.top(j)));
+        }
+        return g;
+    }
+
+    const Profile& p_;
+    double* a_;
+    int serial_, team_, me_;
+    std::vector<std::vector<double>> held_, spare_;
+};
 
 }  // namespace
 
@@ -76,7 +282,16 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     double* rp = RPIV.data();
     double* work = WORK.data();
     double* block = BLOCK.data();
-    // One thread gains nothing from blocks of one column but their barriers.
+    // One thread gains nothing from blocks of one column but their barriers:
+    // a large system goes through the suite's serial kernel, which factors
+    // dense stretches of the profile as panels.
+    if (threads <= 1 && n > parallel_above) {
+        std::vector<std::int32_t> tops(static_cast<std::size_t>(n));
+        const numeric::SkylineFactor f = numeric::factor_skyline(n, diag, A, RPIV, tops);
+        if (f.status == numeric::SkylineStatus::factored) return 0;
+        failure = {f.column, 0};
+        return 1;
+    }
     const SkylineSplit split = threads > 1 ? skyline_split(n, threads, parallel_above) : SkylineSplit{n, 0};
 
     for (int j = 1; j <= split.serial; ++j) {
@@ -91,37 +306,58 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     if (split.blocks == 0) return 0;
 
     const int T = threads;
+    const int S = split.serial;
+    // reach[c]: the last column whose top lies at or above row c, so that
+    // rows up to c reduce nothing beyond it.
+    std::vector<int> reach(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) reach[p.top(j)] = std::max(reach[p.top(j)], j);
+    for (int c = 1; c <= n; ++c) reach[c] = std::max(reach[c], reach[c - 1]);
+
     bool stop = false;
+    StageBarrier* meet = nullptr;
 #pragma omp parallel num_threads(T)
-    for (int b = 0; b < split.blocks; ++b) {
-        const int c0 = split.serial + b * T;
-        // Each block column reads only columns up to c0 and writes only
-        // itself, its slice and its block entry.
-#pragma omp for schedule(static)
-        for (int k = 0; k < T; ++k) {
-            const int j = c0 + k + 1;
-            double sum = a[p.at(j, j)];
-            if (p.top(j) <= c0)
-                reduce_rows(p, a, rp, work + static_cast<std::size_t>(k) * n, j, p.top(j), c0, sum);
-            block[k] = sum;
-        }
+    {
+        const int team = omp_get_num_threads(), me = omp_get_thread_num();
 #pragma omp single
-        for (int k = 0; k < T; ++k) {
-            const int j = c0 + k + 1;
-            double d = block[k];
-            if (k > 0 && p.top(j) < j)
-                reduce_rows(p, a, rp, work + static_cast<std::size_t>(k) * n, j, std::max(p.top(j), c0 + 1),
-                            j - 1, d);
-            if (!usable_pivot(d)) {
-                failure = {j, k == 0 ? 1 : p.top(j) == j ? 2 : 3};
-                stop = true;
-                break;
+        meet = new StageBarrier(team);
+        Lane lane(p, a, n, S, team, me);
+        for (int b = 0; b < split.blocks; ++b) {
+            const int c0 = S + b * T;
+            const int lo = b == 0 ? 1 : c0 - T + 1;
+            // The block's own columns first: the one-thread part waits on them.
+            for (int k = 0; k < T; ++k) {
+                const int j = c0 + k + 1;
+                if ((j - S - 1) % team != me) continue;
+                double sum = a[p.at(j, j)];
+                if (p.top(j) <= c0) lane.finish_outer(rp, work + static_cast<std::size_t>(k) * n, j, lo, c0, sum);
+                block[k] = sum;
             }
-            rp[j - 1] = 1.0 / d;
+            meet->arrive_and_wait();
+            if (b % team == me) {
+                for (int k = 0; k < T; ++k) {
+                    const int j = c0 + k + 1;
+                    double d = block[k];
+                    if (k > 0 && p.top(j) < j)
+                        reduce_rows(p, a, rp, work + static_cast<std::size_t>(k) * n, j, std::max(p.top(j), c0 + 1),
+                                    j - 1, d);
+                    if (!usable_pivot(d)) {
+                        failure = {j, k == 0 ? 1 : p.top(j) == j ? 2 : 3};
+                        stop = true;
+                        break;
+                    }
+                    rp[j - 1] = 1.0 / d;
+                }
+            }
+            // Meanwhile, and after it, the rows lo..c0 go into every later
+            // column they reach, each in the lane of the thread that will
+            // finish it.
+            lane.reduce_ahead(c0 + T + 1, reach[c0], lo, c0);
+            meet->arrive_and_wait();
+            // The meeting makes stop the same for all.
+            if (stop) break;
         }
-        // The barrier closing the single makes stop the same for all.
-        if (stop) break;
     }
+    delete meet;
     return stop ? 1 : 0;
 }
 
