@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -122,37 +123,54 @@ inline void dot4(const double* u0, const double* u1, const double* u2, const dou
     for (int q = 0; q < 4; ++q) out[q] = s[q];
 }
 
+// The newest finished block as one thread holds it privately until the
+// next meeting: u[k * width + q] = U(first + q, first + k) for q < k, and
+// rpiv[k] = 1/d(first + k). Its columns' terms above the block are already
+// in the matrix; the terms inside it reach the matrix from their owners,
+// which the other threads may read only after the next meeting.
+struct FreshBlock {
+    int first = INT_MAX;   // no block yet: every row comes from the matrix
+    int width = 0;
+    const double* u = nullptr;
+    const double* rpiv = nullptr;
+    double at(int r, int c) const { return u[(c - first) * width + (r - first)]; }
+};
+
 // Rows lo..hi (all factored) of a column whose unscaled terms g(r) of rows
 // top .. stand at g[r - top], reduced in place in increasing row order: the
 // arithmetic of reduce_rows without the scaling. Four rows at a time share
-// the loads of g over the rows above all four; the few terms between them
-// follow once the earlier rows are done.
+// the loads of g over the rows above all four; the few terms between them,
+// and the terms in the fresh block, follow once the earlier rows are done.
 PARALLEL_SKYLINE_WIDE
-void reduce_held(const Profile& p, const double* a, double* g, int top, int lo, int hi)
+void reduce_held(const Profile& p, const double* a, double* g, int top, int lo, int hi, const FreshBlock& fresh)
 {
+    auto term = [&](int r, int c) { return r < fresh.first ? a[p.at(r, c)] : fresh.at(r, c); };
     auto single = [&](int i) {
         const int r0 = std::max(p.top(i), top);
-        if (r0 < i) g[i - top] -= dot(a + p.at(r0, i), g + (r0 - top), i - r0);
+        const int split = std::min(i, fresh.first);
+        double s = r0 < split ? dot(a + p.at(r0, i), g + (r0 - top), split - r0) : 0.0;
+        for (int r = std::max(r0, split); r < i; ++r) s += fresh.at(r, i) * g[r - top];
+        g[i - top] -= s;
     };
     int i = std::max(lo, top);
     for (; i + 3 <= hi; i += 4) {
+        const int split = std::min(i, fresh.first);
         int r0[4], common = top;
         for (int q = 0; q < 4; ++q) {
             r0[q] = std::max(p.top(i + q), top);
             common = std::max(common, r0[q]);
         }
-        if (common >= i) {
+        if (common >= split) {
             for (int q = 0; q < 4; ++q) single(i + q);
             continue;
         }
         double s[4];
         dot4(a + p.at(common, i), a + p.at(common, i + 1), a + p.at(common, i + 2), a + p.at(common, i + 3),
-             g + (common - top), i - common, s);
+             g + (common - top), split - common, s);
         for (int q = 0; q < 4; ++q) {
             const int row = i + q;
             if (r0[q] < common) s[q] += dot(a + p.at(r0[q], row), g + (r0[q] - top), common - r0[q]);
-            const double* u = a + p.at(i, row);
-            for (int r = 0; r < q; ++r) s[q] += u[r] * g[i + r - top];
+            for (int r = split; r < row; ++r) s[q] += term(r, row) * g[r - top];
             g[row - top] -= s[q];
         }
     }
@@ -213,30 +231,58 @@ public:
         for (int j = from + skip; j <= to; j += team_)
             if (p_.top(j) <= hi) {
                 std::vector<double>& g = enter(j);
-                reduce_held(p_, a_, g.data(), p_.top(j), lo, hi);
+                reduce_held(p_, a_, g.data(), p_.top(j), lo, hi, FreshBlock{});
             }
     }
 
-    // Column j of the block: rows lo..hi, then its scaling as reduce_rows
-    // does it, rows top(j)..hi; the buffer goes back to the spares.
-    void finish_outer(const double* rp, double* slice, int j, int lo, int hi, double& sum)
+    // Column j of block `stage`: rows lo..hi, then the scaling of reduce_rows
+    // over rows top(j)..hi into the matrix, the unscaled terms staying in
+    // the buffer. Returns the buffer, g(r) at [r - top(j)] for r <= hi and
+    // the assembled terms below, which every thread reads until the meeting
+    // after the next.
+    const double* finish_outer(const double* rp, const FreshBlock& fresh, int stage, int j, int lo, int hi,
+                               double& sum)
     {
         std::vector<double>& g = enter(j);
         const int top = p_.top(j);
-        reduce_held(p_, a_, g.data(), top, lo, hi);
-        double* col = a_ + p_.at(top, j);
-        for (int i = top; i <= hi; ++i) {
-            const double gi = g[i - top];
-            const double u = gi * rp[i - 1];
-            col[i - top] = u;
-            slice[i - 1] = gi;
-            sum -= u * gi;
+        if (top <= hi) {
+            reduce_held(p_, a_, g.data(), top, lo, hi, fresh);
+            double* col = a_ + p_.at(top, j);
+            for (int i = top; i <= hi; ++i) {
+                const double gi = g[i - top];
+                const double u = gi * (i < fresh.first ? rp[i - 1] : fresh.rpiv[i - fresh.first]);
+                col[i - top] = u;
+                sum -= u * gi;
+            }
         }
-        spare_.push_back(std::move(g));
+        const double* out = g.data();
+        retired_.push_back({stage, std::move(g)});
         g = std::vector<double>();
+        return out;
+    }
+
+    // After the meeting of `stage`: buffers published before the previous
+    // meeting are read by no one any more.
+    void recycle(int stage)
+    {
+        std::size_t keep = 0;
+        for (std::size_t q = 0; q < retired_.size(); ++q) {
+            if (retired_[q].stage <= stage - 1)
+                spare_.push_back(std::move(retired_[q].buffer));
+            else if (q != keep)
+                retired_[keep++] = std::move(retired_[q]);
+            else
+                ++keep;
+        }
+        retired_.resize(keep);
     }
 
 private:
+    struct Retired {
+        int stage;
+        std::vector<double> buffer;
+    };
+
     // The buffer of column j, filled from the matrix on first use.
     std::vector<double>& enter(int j)
     {
@@ -256,6 +302,13 @@ private:
     double* a_;
     int serial_, team_, me_;
     std::vector<std::vector<double>> held_, spare_;
+    std::vector<Retired> retired_;
+};
+
+// What the owner of a block column hands the team at the meeting.
+struct alignas(64) Post {
+    const double* g = nullptr;   // its buffer, see Lane::finish_outer
+    double sum = 0.0;            // a(j, j) less the terms above the block
 };
 
 }  // namespace
@@ -273,7 +326,7 @@ void skyline_first_rows(int n, std::span<const std::int32_t> diag, Vec1<std::int
 
 int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<double> A,
                                Vec1<double> RPIV, Vec1<const std::int32_t> FIRST, Vec1<double> WORK,
-                               Vec1<double> BLOCK, int threads, int parallel_above, PivotFailure& failure)
+                               Vec1<double>, int threads, int parallel_above, PivotFailure& failure)
 {
     failure = PivotFailure{};
     if (n <= 0) return 0;
@@ -281,7 +334,6 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     double* a = A.data();
     double* rp = RPIV.data();
     double* work = WORK.data();
-    double* block = BLOCK.data();
     // One thread gains nothing from blocks of one column but their barriers:
     // a large system goes through the suite's serial kernel, which factors
     // dense stretches of the profile as panels.
@@ -313,7 +365,13 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     for (int j = 1; j <= n; ++j) reach[p.top(j)] = std::max(reach[p.top(j)], j);
     for (int c = 1; c <= n; ++c) reach[c] = std::max(reach[c], reach[c - 1]);
 
-    bool stop = false;
+    // Per stage the block's owners finish its columns above the block and
+    // meet; then every thread finishes the block inside itself, the short
+    // serial part, on its own copy (all get the same pivots, so all agree
+    // on a failure without a second meeting), each owner writes its own
+    // columns, and all carry the block's rows into the later columns.
+    std::vector<Post> posts(2 * static_cast<std::size_t>(T));
+    int failed_column = 0, failed_place = 0;
     StageBarrier* meet = nullptr;
 #pragma omp parallel num_threads(T)
     {
@@ -321,44 +379,68 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
 #pragma omp single
         meet = new StageBarrier(team);
         Lane lane(p, a, n, S, team, me);
+        std::vector<double> u_in(static_cast<std::size_t>(T) * T), g_in(static_cast<std::size_t>(T) * T),
+            rp_in(static_cast<std::size_t>(T));
+        FreshBlock fresh;
         for (int b = 0; b < split.blocks; ++b) {
             const int c0 = S + b * T;
             const int lo = b == 0 ? 1 : c0 - T + 1;
-            // The block's own columns first: the one-thread part waits on them.
+            Post* post = posts.data() + static_cast<std::size_t>(b % 2) * T;
             for (int k = 0; k < T; ++k) {
                 const int j = c0 + k + 1;
                 if ((j - S - 1) % team != me) continue;
                 double sum = a[p.at(j, j)];
-                if (p.top(j) <= c0) lane.finish_outer(rp, work + static_cast<std::size_t>(k) * n, j, lo, c0, sum);
-                block[k] = sum;
+                post[k].g = lane.finish_outer(rp, fresh, b, j, lo, c0, sum);
+                post[k].sum = sum;
             }
             meet->arrive_and_wait();
-            if (b % team == me) {
-                for (int k = 0; k < T; ++k) {
-                    const int j = c0 + k + 1;
-                    double d = block[k];
-                    if (k > 0 && p.top(j) < j)
-                        reduce_rows(p, a, rp, work + static_cast<std::size_t>(k) * n, j, std::max(p.top(j), c0 + 1),
-                                    j - 1, d);
-                    if (!usable_pivot(d)) {
-                        failure = {j, k == 0 ? 1 : p.top(j) == j ? 2 : 3};
-                        stop = true;
-                        break;
-                    }
-                    rp[j - 1] = 1.0 / d;
+            lane.recycle(b);
+
+            int failed = T;
+            for (int k = 0; k < T; ++k) {
+                const int j = c0 + k + 1, tj = p.top(j);
+                const double* gj = post[k].g;
+                double d = post[k].sum;
+                for (int i = std::max(tj, c0 + 1); i < j; ++i) {
+                    const int q = i - c0 - 1, r0 = std::max(p.top(i), tj);
+                    double s = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
+                    for (int r = std::max(r0, c0 + 1); r < i; ++r)
+                        s += u_in[static_cast<std::size_t>(q) * T + (r - c0 - 1)] *
+                             g_in[static_cast<std::size_t>(k) * T + (r - c0 - 1)];
+                    const double g = gj[i - tj] - s;
+                    const double u = g * rp_in[q];
+                    g_in[static_cast<std::size_t>(k) * T + q] = g;
+                    u_in[static_cast<std::size_t>(k) * T + q] = u;
+                    d -= u * g;
                 }
+                if (!usable_pivot(d)) {
+                    failed = k;
+                    if (me == 0) {
+                        failed_column = j;
+                        failed_place = k == 0 ? 1 : tj == j ? 2 : 3;
+                    }
+                    break;
+                }
+                rp_in[k] = 1.0 / d;
             }
-            // Meanwhile, and after it, the rows lo..c0 go into every later
-            // column they reach, each in the lane of the thread that will
-            // finish it.
+            for (int k = 0; k < failed; ++k) {
+                const int j = c0 + k + 1;
+                if ((j - S - 1) % team != me) continue;
+                for (int i = std::max(p.top(j), c0 + 1); i < j; ++i)
+                    a[p.at(i, j)] = u_in[static_cast<std::size_t>(k) * T + (i - c0 - 1)];
+                rp[j - 1] = rp_in[k];
+            }
+            if (failed < T) break;
+            fresh = FreshBlock{c0 + 1, T, u_in.data(), rp_in.data()};
             lane.reduce_ahead(c0 + T + 1, reach[c0], lo, c0);
-            meet->arrive_and_wait();
-            // The meeting makes stop the same for all.
-            if (stop) break;
         }
+        // The last block's buffers are read until every thread is through.
+#pragma omp barrier
     }
     delete meet;
-    return stop ? 1 : 0;
+    if (failed_column == 0) return 0;
+    failure = {failed_column, failed_place};
+    return 1;
 }
 
 int count_negative_pivots(int n, Vec1<const double> RPIV, int threads, int parallel_from)
