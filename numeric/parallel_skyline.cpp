@@ -305,6 +305,11 @@ private:
     std::vector<Retired> retired_;
 };
 
+// Columns of one block of the back substitution: large enough that the
+// threads meet a few hundred times for a frame of 20,000 unknowns, small
+// enough that the one thread settling a block's own rows keeps up.
+constexpr int BACK_BLOCK = 128;
+
 // What the owner of a block column hands the team at the meeting.
 struct alignas(64) Post {
     const double* g = nullptr;   // its buffer, see Lane::finish_outer
@@ -456,76 +461,94 @@ int count_negative_pivots(int n, Vec1<const double> RPIV, int threads, int paral
 
 void solve_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<const double> A,
                             Vec1<const double> RPIV, Vec1<const std::int32_t> FIRST, Vec1<double> WORK,
-                            Vec1<double> BLOCK, Vec1<const double> B, Vec1<double> X, int threads)
+                            Vec1<double>, Vec1<const double> B, Vec1<double> X, int threads)
 {
     if (n <= 0) return;
+    const int T = std::max(threads, 1);
+    if (T == 1) {
+        numeric::solve_skyline(n, diag, A, RPIV, FIRST, B, WORK.sub(1, static_cast<std::size_t>(n)), X);
+        return;
+    }
     const Profile p{diag.data(), FIRST.data()};
     const double* a = A.data();
     const double* rp = RPIV.data();
     const double* b = B.data();
     double* w = WORK.data();
-    double* block = BLOCK.data();
     double* x = X.data();
-    const int T = std::max(threads, 1);
-    const SkylineSplit split = T > 1 ? skyline_split(n, T, 10) : SkylineSplit{n, 0};
-    // Rows lo..hi of column j times w.
+    const SkylineSplit split = skyline_split(n, T, 10);
+    // Rows lo..hi of column j times v.
     auto column_dot = [&](int j, int lo, int hi, const double* v) {
         return lo <= hi ? dot(a + p.at(lo, j), v + (lo - 1), hi - lo + 1) : 0.0;
     };
-
     for (int j = 1; j <= split.serial; ++j) w[j - 1] = b[j - 1] - column_dot(j, p.top(j), j - 1, w);
+
+    // Forward: the blocks go in groups of about BACK_BLOCK columns. The
+    // owners of a group's columns take them down to the group and meet;
+    // then every thread finishes the group on its own copy of the forward
+    // vector (its slice of the work array), so the threads meet once a
+    // group and every slice ends holding the whole vector.
+    const int group = std::max(1, BACK_BLOCK / T);
+    std::vector<double> far(static_cast<std::size_t>(n));
+    StageBarrier* meet = nullptr;
 #pragma omp parallel num_threads(T)
     {
-        for (int k = 0; k < split.blocks; ++k) {
-            const int c0 = split.serial + k * T;
-#pragma omp for schedule(static)
-            for (int c = 0; c < T; ++c) {
-                const int j = c0 + c + 1;
-                block[c] = b[j - 1] - column_dot(j, p.top(j), c0, w);
-            }
+        const int team = omp_get_num_threads(), me = omp_get_thread_num();
 #pragma omp single
-            for (int c = 0; c < T; ++c) {
-                const int j = c0 + c + 1;
-                w[j - 1] = block[c] - column_dot(j, std::max(p.top(j), c0 + 1), j - 1, w);
-            }
+        meet = new StageBarrier(team);
+        double* own = w + static_cast<std::size_t>(me) * n;
+        if (me != 0) std::copy(w, w + split.serial, own);
+        for (int k = 0; k < split.blocks; k += group) {
+            const int c0 = split.serial + k * T, c1 = split.serial + std::min(k + group, split.blocks) * T;
+            for (int j = c0 + 1; j <= c1; ++j)
+                if ((j - split.serial - 1) % team == me) far[j - 1] = b[j - 1] - column_dot(j, p.top(j), c0, own);
+            meet->arrive_and_wait();
+            for (int j = c0 + 1; j <= c1; ++j)
+                own[j - 1] = far[j - 1] - column_dot(j, std::max(p.top(j), c0 + 1), j - 1, own);
         }
 #pragma omp for schedule(static)
-        for (int i = 0; i < n; ++i) x[i] = w[i] * rp[i];
+        for (int i = 0; i < n; ++i) x[i] = own[i] * rp[i];
 
-        // Back substitution block by block from the bottom. Every x(r)
-        // receives its terms in the order of a column-by-column serial
-        // substitution (columns descending), whatever the split.
-        const int nth = omp_get_num_threads(), tid = omp_get_thread_num();
-        for (int k = split.blocks - 1; k >= 0; --k) {
-            const int c0 = split.serial + k * T;
-#pragma omp single
-            for (int j = c0 + T; j >= c0 + 2; --j) {
-                const double xj = x[j - 1];
-                for (int r = std::max(p.top(j), c0 + 1); r < j; ++r) x[r - 1] -= a[p.at(r, j)] * xj;
+        // Back substitution in blocks of columns from the bottom. Every
+        // thread settles a block's own rows on a private copy, then takes its
+        // share of the rows above the block; the block's settled values go
+        // to x after the next meeting, when no thread reads them any more.
+        // Every x(r) still receives its terms column by column in descending
+        // order, as in a serial substitution.
+        std::vector<double> settled(static_cast<std::size_t>(BACK_BLOCK));
+        int done_lo = 0, done_hi = -1;
+        for (int hi = n; hi >= 1;) {
+            const int lo = std::max(1, hi - BACK_BLOCK + 1);
+            if (me == 0)
+                for (int r = done_lo; r <= done_hi; ++r) x[r - 1] = settled[r - done_lo];
+            std::copy(x + (lo - 1), x + hi, settled.begin());
+            for (int j = hi; j > lo; --j) {
+                const double xj = settled[j - lo];
+                for (int r = std::max(p.top(j), lo); r < j; ++r) settled[r - lo] -= a[p.at(r, j)] * xj;
             }
-            int lowest = c0 + 1;
-            for (int j = c0 + 1; j <= c0 + T; ++j) lowest = std::min(lowest, p.top(j));
-            const int rows = c0 - lowest + 1;
+            int lowest = lo;
+            for (int j = lo; j <= hi; ++j) lowest = std::min(lowest, p.top(j));
+            const int rows = lo - lowest;
             if (rows > 0) {
-                const int share = (rows + nth - 1) / nth;
-                const int lo = lowest + tid * share, hi = std::min(c0, lo + share - 1);
-                for (int j = c0 + T; j >= c0 + 1; --j) {
-                    const double xj = x[j - 1];
-                    const int r1 = std::max(lo, p.top(j));
-                    if (r1 > hi) continue;
+                const int share = (rows + team - 1) / team;
+                const int from = lowest + me * share, to = std::min(lo - 1, from + share - 1);
+                for (int j = hi; j >= lo && from <= to; --j) {
+                    const int r1 = std::max(from, p.top(j));
+                    if (r1 > to) continue;
+                    const double xj = settled[j - lo];
                     const double* u = a + p.at(r1, j);
                     double* xr = x + (r1 - 1);
-#pragma omp simd
-                    for (int r = 0; r <= hi - r1; ++r) xr[r] -= u[r] * xj;
+                    for (int r = 0; r <= to - r1; ++r) xr[r] -= u[r] * xj;
                 }
             }
-#pragma omp barrier
+            meet->arrive_and_wait();
+            done_lo = lo;
+            done_hi = hi;
+            hi = lo - 1;
         }
+        if (me == 0)
+            for (int r = done_lo; r <= done_hi; ++r) x[r - 1] = settled[r - done_lo];
     }
-    for (int j = split.serial; j >= 2; --j) {
-        const double xj = x[j - 1];
-        for (int r = p.top(j); r < j; ++r) x[r - 1] -= a[p.at(r, j)] * xj;
-    }
+    delete meet;
 }
 
 }  // namespace num
