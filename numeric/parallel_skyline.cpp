@@ -316,6 +316,89 @@ struct alignas(64) Post {
     double sum = 0.0;            // a(j, j) less the terms above the block
 };
 
+// The block c0+1 .. c0+T inside itself, on one thread's own copy: the
+// in-block terms u[k T + q] = U(c0+q+1, c0+k+1), their unscaled g alike,
+// rpiv[k] = 1/d(c0+k+1). post[k] holds what the owner of column c0+k+1
+// handed over. Returns the first failing k (its place in *place), or T.
+PARALLEL_SKYLINE_WIDE
+int finish_block(const Profile& p, const double* a, const Post* post, int c0, int T, double* u_in, double* g_in,
+                 double* rp_in, int& place)
+{
+    for (int k = 0; k < T; ++k) {
+        const int j = c0 + k + 1, tj = p.top(j);
+        const double* gj = post[k].g;
+        double* gk = g_in + static_cast<std::size_t>(k) * T;
+        double* uk = u_in + static_cast<std::size_t>(k) * T;
+        double d = post[k].sum;
+        for (int i = std::max(tj, c0 + 1); i < j; ++i) {
+            const int q = i - c0 - 1, r0 = std::max(p.top(i), tj);
+            const double* ui = u_in + static_cast<std::size_t>(q) * T;
+            double s = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
+            for (int r = std::max(r0, c0 + 1); r < i; ++r) s += ui[r - c0 - 1] * gk[r - c0 - 1];
+            const double g = gj[i - tj] - s;
+            const double u = g * rp_in[q];
+            gk[q] = g;
+            uk[q] = u;
+            d -= u * g;
+        }
+        if (!usable_pivot(d)) {
+            place = k == 0 ? 1 : tj == j ? 2 : 3;
+            return k;
+        }
+        rp_in[k] = 1.0 / d;
+    }
+    return T;
+}
+
+// Forward substitution of columns from..to down to row `above` (only rows
+// up to it count): out[j - 1] = b(j) - Σ U(r, j) w(r), r = top(j)..above,
+// for every `step`-th column from `from`.
+PARALLEL_SKYLINE_WIDE
+void forward_above(const Profile& p, const double* a, const double* b, const double* w, int from, int to, int step,
+                   int above, double* out)
+{
+    for (int j = from; j <= to; j += step) {
+        const int top = p.top(j);
+        out[j - 1] = b[j - 1] - (top <= above ? dot(a + p.at(top, j), w + (top - 1), above - top + 1) : 0.0);
+    }
+}
+
+// The rest of columns from..to in order: w(j) = part(j) - Σ U(r, j) w(r),
+// r = max(top(j), from)..j-1.
+PARALLEL_SKYLINE_WIDE
+void forward_within(const Profile& p, const double* a, const double* part, double* w, int from, int to)
+{
+    for (int j = from; j <= to; ++j) {
+        const int r0 = std::max(p.top(j), from);
+        w[j - 1] = part[j - 1] - (r0 < j ? dot(a + p.at(r0, j), w + (r0 - 1), j - r0) : 0.0);
+    }
+}
+
+// Back substitution of the block lo..hi: its own rows on a private copy
+// (settled[r - lo] = x(r)), then rows from..to above it, columns in
+// descending order.
+PARALLEL_SKYLINE_WIDE
+void back_block(const Profile& p, const double* a, const double* x, double* settled, double* xw, int lo, int hi,
+                int from, int to)
+{
+    std::copy(x + (lo - 1), x + hi, settled);
+    for (int j = hi; j > lo; --j) {
+        const double xj = settled[j - lo];
+        const int r0 = std::max(p.top(j), lo);
+        const double* u = a + p.at(r0, j);
+        double* sr = settled + (r0 - lo);
+        for (int r = 0; r < j - r0; ++r) sr[r] -= u[r] * xj;
+    }
+    for (int j = hi; j >= lo && from <= to; --j) {
+        const int r1 = std::max(from, p.top(j));
+        if (r1 > to) continue;
+        const double xj = settled[j - lo];
+        const double* u = a + p.at(r1, j);
+        double* xr = xw + (r1 - 1);
+        for (int r = 0; r <= to - r1; ++r) xr[r] -= u[r] * xj;
+    }
+}
+
 }  // namespace
 
 SkylineSplit skyline_split(int n, int threads, int parallel_above)
@@ -401,32 +484,11 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
             meet->arrive_and_wait();
             lane.recycle(b);
 
-            int failed = T;
-            for (int k = 0; k < T; ++k) {
-                const int j = c0 + k + 1, tj = p.top(j);
-                const double* gj = post[k].g;
-                double d = post[k].sum;
-                for (int i = std::max(tj, c0 + 1); i < j; ++i) {
-                    const int q = i - c0 - 1, r0 = std::max(p.top(i), tj);
-                    double s = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
-                    for (int r = std::max(r0, c0 + 1); r < i; ++r)
-                        s += u_in[static_cast<std::size_t>(q) * T + (r - c0 - 1)] *
-                             g_in[static_cast<std::size_t>(k) * T + (r - c0 - 1)];
-                    const double g = gj[i - tj] - s;
-                    const double u = g * rp_in[q];
-                    g_in[static_cast<std::size_t>(k) * T + q] = g;
-                    u_in[static_cast<std::size_t>(k) * T + q] = u;
-                    d -= u * g;
-                }
-                if (!usable_pivot(d)) {
-                    failed = k;
-                    if (me == 0) {
-                        failed_column = j;
-                        failed_place = k == 0 ? 1 : tj == j ? 2 : 3;
-                    }
-                    break;
-                }
-                rp_in[k] = 1.0 / d;
+            int place = 0;
+            const int failed = finish_block(p, a, post, c0, T, u_in.data(), g_in.data(), rp_in.data(), place);
+            if (failed < T && me == 0) {
+                failed_column = c0 + failed + 1;
+                failed_place = place;
             }
             for (int k = 0; k < failed; ++k) {
                 const int j = c0 + k + 1;
@@ -476,11 +538,7 @@ void solve_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<cons
     double* w = WORK.data();
     double* x = X.data();
     const SkylineSplit split = skyline_split(n, T, 10);
-    // Rows lo..hi of column j times v.
-    auto column_dot = [&](int j, int lo, int hi, const double* v) {
-        return lo <= hi ? dot(a + p.at(lo, j), v + (lo - 1), hi - lo + 1) : 0.0;
-    };
-    for (int j = 1; j <= split.serial; ++j) w[j - 1] = b[j - 1] - column_dot(j, p.top(j), j - 1, w);
+    forward_within(p, a, b, w, 1, split.serial);
 
     // Forward: the blocks go in groups of about BACK_BLOCK columns. The
     // owners of a group's columns take them down to the group and meet;
@@ -488,7 +546,7 @@ void solve_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<cons
     // vector (its slice of the work array), so the threads meet once a
     // group and every slice ends holding the whole vector.
     const int group = std::max(1, BACK_BLOCK / T);
-    std::vector<double> far(static_cast<std::size_t>(n));
+    std::vector<double> part(static_cast<std::size_t>(n));
     StageBarrier* meet = nullptr;
 #pragma omp parallel num_threads(T)
     {
@@ -499,11 +557,9 @@ void solve_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<cons
         if (me != 0) std::copy(w, w + split.serial, own);
         for (int k = 0; k < split.blocks; k += group) {
             const int c0 = split.serial + k * T, c1 = split.serial + std::min(k + group, split.blocks) * T;
-            for (int j = c0 + 1; j <= c1; ++j)
-                if ((j - split.serial - 1) % team == me) far[j - 1] = b[j - 1] - column_dot(j, p.top(j), c0, own);
+            forward_above(p, a, b, own, c0 + 1 + me, c1, team, c0, part.data());
             meet->arrive_and_wait();
-            for (int j = c0 + 1; j <= c1; ++j)
-                own[j - 1] = far[j - 1] - column_dot(j, std::max(p.top(j), c0 + 1), j - 1, own);
+            forward_within(p, a, part.data(), own, c0 + 1, c1);
         }
 #pragma omp for schedule(static)
         for (int i = 0; i < n; ++i) x[i] = own[i] * rp[i];
@@ -520,26 +576,12 @@ void solve_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<cons
             const int lo = std::max(1, hi - BACK_BLOCK + 1);
             if (me == 0)
                 for (int r = done_lo; r <= done_hi; ++r) x[r - 1] = settled[r - done_lo];
-            std::copy(x + (lo - 1), x + hi, settled.begin());
-            for (int j = hi; j > lo; --j) {
-                const double xj = settled[j - lo];
-                for (int r = std::max(p.top(j), lo); r < j; ++r) settled[r - lo] -= a[p.at(r, j)] * xj;
-            }
             int lowest = lo;
             for (int j = lo; j <= hi; ++j) lowest = std::min(lowest, p.top(j));
             const int rows = lo - lowest;
-            if (rows > 0) {
-                const int share = (rows + team - 1) / team;
-                const int from = lowest + me * share, to = std::min(lo - 1, from + share - 1);
-                for (int j = hi; j >= lo && from <= to; --j) {
-                    const int r1 = std::max(from, p.top(j));
-                    if (r1 > to) continue;
-                    const double xj = settled[j - lo];
-                    const double* u = a + p.at(r1, j);
-                    double* xr = x + (r1 - 1);
-                    for (int r = 0; r <= to - r1; ++r) xr[r] -= u[r] * xj;
-                }
-            }
+            const int share = (rows + team - 1) / team;
+            const int from = lowest + me * share, to = std::min(lo - 1, from + share - 1);
+            back_block(p, a, x, settled.data(), x, lo, hi, from, to);
             meet->arrive_and_wait();
             done_lo = lo;
             done_hi = hi;
