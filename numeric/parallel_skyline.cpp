@@ -177,10 +177,12 @@ void reduce_held(const Profile& p, const double* a, double* g, int top, int lo, 
     for (; i <= hi; ++i) single(i);
 }
 
-// The stages' meeting point. Every stage meets twice, a few microseconds
-// apart: a thread spins a while (the others are due any moment), then
-// yields its core, so that on a busy machine the member it waits for gets
-// the processor back instead of a spinning partner.
+// The stages' meeting point, a few microseconds apart on an idle machine:
+// a thread spins briefly (the others are due any moment), then yields its
+// core, so that on a busy machine the member it waits for gets the
+// processor back sooner than from a spinning partner. Long spins cost
+// whole time slices there: a team of 8 on 8 busy cores ran 20 times slower
+// spinning 100,000 rounds than 100.
 class StageBarrier {
 public:
     explicit StageBarrier(int count) : count_(count) {}
@@ -205,7 +207,7 @@ public:
     }
 
 private:
-    static constexpr int SPINS = 4000;
+    static constexpr int SPINS = 200;
     const int count_;
     alignas(64) std::atomic<int> arrived_{0};
     alignas(64) std::atomic<unsigned> phase_{0};
