@@ -1,8 +1,6 @@
 // numeric/parallel_skyline.cpp
 #include "numeric/parallel_skyline.h"
 
-#include "numeric/skyline.h"
-
 #include <omp.h>
 
 #include <algorithm>
@@ -10,42 +8,17 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "numeric/skyline.h"
 
 namespace num {
 
 namespace {
 
-// The reductions are bound by how fast a core loads the factor; the build
-// targets the baseline x86-64, so they also come in versions for the wider
-// vector units of the cores the suite runs on, chosen at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define PARALLEL_SKYLINE_WIDE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-#else
-#define PARALLEL_SKYLINE_WIDE
-#endif
-
-// Dot product in eight running sums: independent chains keep the pipeline
-// full where one sum would wait on every addition.
-inline double dot(const double* x, const double* y, int count)
-{
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
-    int k = 0;
-    for (; k + 8 <= count; k += 8) {
-        s0 += x[k] * y[k];
-        s1 += x[k + 1] * y[k + 1];
-        s2 += x[k + 2] * y[k + 2];
-        s3 += x[k + 3] * y[k + 3];
-        s4 += x[k + 4] * y[k + 4];
-        s5 += x[k + 5] * y[k + 5];
-        s6 += x[k + 6] * y[k + 6];
-        s7 += x[k + 7] * y[k + 7];
-    }
-    for (; k < count; ++k) s0 += x[k] * y[k];
-    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
-}
+inline double dot(const double* x, const double* y, int count) { return numeric::skyline_dot(x, y, count); }
 
 // A pivot that cannot be inverted, or whose inverse would carry an infinity
 // or a NaN into every later column.
@@ -64,7 +37,7 @@ struct Profile {
 // unscaled term g goes to the column's slice (0-based by row - 1), the
 // scaled term u = g / d(i) into the matrix, and u g leaves the running
 // pivot sum.
-PARALLEL_SKYLINE_WIDE
+NUMERIC_WIDE_VECTORS
 void reduce_rows(const Profile& p, double* a, const double* rp, double* slice, int j, int lo, int hi,
                  double& sum)
 {
@@ -141,7 +114,7 @@ struct FreshBlock {
 // arithmetic of reduce_rows without the scaling. Four rows at a time share
 // the loads of g over the rows above all four; the few terms between them,
 // and the terms in the fresh block, follow once the earlier rows are done.
-PARALLEL_SKYLINE_WIDE
+NUMERIC_WIDE_VECTORS
 void reduce_held(const Profile& p, const double* a, double* g, int top, int lo, int hi, const FreshBlock& fresh)
 {
     auto term = [&](int r, int c) { return r < fresh.first ? a[p.at(r, c)] : fresh.at(r, c); };
@@ -322,7 +295,7 @@ struct alignas(64) Post {
 // in-block terms u[k T + q] = U(c0+q+1, c0+k+1), their unscaled g alike,
 // rpiv[k] = 1/d(c0+k+1). post[k] holds what the owner of column c0+k+1
 // handed over. Returns the first failing k (its place in *place), or T.
-PARALLEL_SKYLINE_WIDE
+NUMERIC_WIDE_VECTORS
 int finish_block(const Profile& p, const double* a, const Post* post, int c0, int T, double* u_in, double* g_in,
                  double* rp_in, int& place)
 {
@@ -355,7 +328,7 @@ int finish_block(const Profile& p, const double* a, const Post* post, int c0, in
 // Forward substitution of columns from..to down to row `above` (only rows
 // up to it count): out[j - 1] = b(j) - Σ U(r, j) w(r), r = top(j)..above,
 // for every `step`-th column from `from`.
-PARALLEL_SKYLINE_WIDE
+NUMERIC_WIDE_VECTORS
 void forward_above(const Profile& p, const double* a, const double* b, const double* w, int from, int to, int step,
                    int above, double* out)
 {
@@ -367,7 +340,7 @@ void forward_above(const Profile& p, const double* a, const double* b, const dou
 
 // The rest of columns from..to in order: w(j) = part(j) - Σ U(r, j) w(r),
 // r = max(top(j), from)..j-1.
-PARALLEL_SKYLINE_WIDE
+NUMERIC_WIDE_VECTORS
 void forward_within(const Profile& p, const double* a, const double* part, double* w, int from, int to)
 {
     for (int j = from; j <= to; ++j) {
@@ -379,7 +352,7 @@ void forward_within(const Profile& p, const double* a, const double* part, doubl
 // Back substitution of the block lo..hi: its own rows on a private copy
 // (settled[r - lo] = x(r)), then rows from..to above it, columns in
 // descending order.
-PARALLEL_SKYLINE_WIDE
+NUMERIC_WIDE_VECTORS
 void back_block(const Profile& p, const double* a, const double* x, double* settled, double* xw, int lo, int hi,
                 int from, int to)
 {
