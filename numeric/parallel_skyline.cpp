@@ -280,9 +280,11 @@ private:
     std::vector<Retired> retired_;
 };
 
-// Columns of one block of the back substitution: large enough that the
-// threads meet a few hundred times for a frame of 20,000 unknowns, small
-// enough that the one thread settling a block's own rows keeps up.
+// Columns of one block of the back substitution (and about one group of
+// the forward one): large enough that the threads meet only a few hundred
+// times for a frame of 20,000 unknowns, small enough that the part every
+// thread repeats on its own copy, the block's rows among themselves, stays
+// short.
 constexpr int BACK_BLOCK = 128;
 
 // What the owner of a block column hands the team at the meeting.
@@ -294,7 +296,7 @@ struct alignas(64) Post {
 // The block c0+1 .. c0+T inside itself, on one thread's own copy: the
 // in-block terms u[k T + q] = U(c0+q+1, c0+k+1), their unscaled g alike,
 // rpiv[k] = 1/d(c0+k+1). post[k] holds what the owner of column c0+k+1
-// handed over. Returns the first failing k (its place in *place), or T.
+// handed over. Returns the first failing k (with its place), or T.
 NUMERIC_WIDE_VECTORS
 int finish_block(const Profile& p, const double* a, const Post* post, int c0, int T, double* u_in, double* g_in,
                  double* rp_in, int& place)
