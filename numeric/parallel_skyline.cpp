@@ -160,15 +160,21 @@ class StageBarrier {
 public:
     explicit StageBarrier(int count) : count_(count) {}
 
-    void arrive_and_wait()
+    // Arrival and waiting apart, so that a thread can do work that needs
+    // no one else's between them. arrive returns the ticket to wait on.
+    unsigned arrive()
     {
         const unsigned phase = phase_.load(std::memory_order_acquire);
         if (arrived_.fetch_add(1, std::memory_order_acq_rel) == count_ - 1) {
             arrived_.store(0, std::memory_order_relaxed);
             phase_.store(phase + 1, std::memory_order_release);
-            return;
         }
-        for (int spins = 0; phase_.load(std::memory_order_acquire) == phase; ++spins) {
+        return phase;
+    }
+
+    void wait(unsigned ticket) const
+    {
+        for (int spins = 0; phase_.load(std::memory_order_acquire) == ticket; ++spins) {
             if (spins < SPINS) {
 #if defined(__x86_64__) || defined(__i386__)
                 __builtin_ia32_pause();
@@ -178,6 +184,8 @@ public:
             }
         }
     }
+
+    void arrive_and_wait() { wait(arrive()); }
 
 private:
     static constexpr int SPINS = 200;
@@ -200,13 +208,13 @@ public:
     }
 
     // Rows lo..hi into every own column from..to whose top they reach.
-    void reduce_ahead(int from, int to, int lo, int hi)
+    void reduce_ahead(int from, int to, int lo, int hi, const FreshBlock& fresh)
     {
         const int skip = ((me_ - (from - serial_ - 1) % team_) % team_ + team_) % team_;
         for (int j = from + skip; j <= to; j += team_)
             if (p_.top(j) <= hi) {
                 std::vector<double>& g = enter(j);
-                reduce_held(p_, a_, g.data(), p_.top(j), lo, hi, FreshBlock{});
+                reduce_held(p_, a_, g.data(), p_.top(j), lo, hi, fresh);
             }
     }
 
@@ -431,10 +439,12 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     for (int c = 1; c <= n; ++c) reach[c] = std::max(reach[c], reach[c - 1]);
 
     // Per stage the block's owners finish its columns above the block and
-    // meet; then every thread finishes the block inside itself, the short
-    // serial part, on its own copy (all get the same pivots, so all agree
-    // on a failure without a second meeting), each owner writes its own
-    // columns, and all carry the block's rows into the later columns.
+    // meet, carrying the previous block's rows into the later columns while
+    // the others arrive; then every thread finishes the block inside itself,
+    // the short serial part, on its own copy (all get the same pivots, so
+    // all agree on a failure without a second meeting), and each owner
+    // writes its own columns, which no thread reads before the factor is
+    // done: the rows of the newest block come from each thread's own copy.
     std::vector<Post> posts(2 * static_cast<std::size_t>(T));
     int failed_column = 0, failed_place = 0;
     StageBarrier* meet = nullptr;
@@ -458,7 +468,13 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
                 post[k].g = lane.finish_outer(rp, fresh, b, j, lo, c0, sum);
                 post[k].sum = sum;
             }
-            meet->arrive_and_wait();
+            // Between arriving and waiting, the rows of the previous block
+            // go into every later column they reach, each in the lane of the
+            // thread that will finish it: work that needs only this
+            // thread's own copy of that block.
+            const unsigned ticket = meet->arrive();
+            lane.reduce_ahead(c0 + T + 1, reach[c0], lo, c0, fresh);
+            meet->wait(ticket);
             lane.recycle(b);
 
             int place = 0;
@@ -476,7 +492,6 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
             }
             if (failed < T) break;
             fresh = FreshBlock{c0 + 1, T, u_in.data(), rp_in.data()};
-            lane.reduce_ahead(c0 + T + 1, reach[c0], lo, c0);
         }
         // The last block's buffers are read until every thread is through.
 #pragma omp barrier
