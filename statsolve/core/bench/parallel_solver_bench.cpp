@@ -11,7 +11,8 @@
 // (other builds) slows them far more than the serial kernel: run several
 // repetitions and read the minimum and the spread, e.g.
 //   build/bench/statcore_parallel_solver_bench --benchmark_repetitions=5
-// with OMP_PROC_BIND=close to keep each thread on its core.
+// Binding the threads (OMP_PROC_BIND=close) helps only on an idle machine:
+// on a busy one a bound thread cannot leave a core another program holds.
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
