@@ -16,35 +16,7 @@ namespace {
 
 using std::ptrdiff_t;
 
-// The sweeps over the factor are bound by how fast the core loads it; the
-// build targets the baseline x86-64, so the hot routines also come in a
-// version for the AVX2/FMA cores the suite runs on, chosen at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define NUMERIC_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define NUMERIC_WIDE_VECTORS
-#endif
-
-// Dot product in eight running sums: independent chains keep the pipeline
-// full where one sum would wait on every addition. The order of the
-// additions differs from a single sum only in the last bits.
-inline double dot(const double* x, const double* y, ptrdiff_t count)
-{
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
-    ptrdiff_t k = 0;
-    for (; k + 8 <= count; k += 8) {
-        s0 += x[k] * y[k];
-        s1 += x[k + 1] * y[k + 1];
-        s2 += x[k + 2] * y[k + 2];
-        s3 += x[k + 3] * y[k + 3];
-        s4 += x[k + 4] * y[k + 4];
-        s5 += x[k + 5] * y[k + 5];
-        s6 += x[k + 6] * y[k + 6];
-        s7 += x[k + 7] * y[k + 7];
-    }
-    for (; k < count; ++k) s0 += x[k] * y[k];
-    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
-}
+inline double dot(const double* x, const double* y, ptrdiff_t count) { return skyline_dot(x, y, count); }
 
 // Two dot products sharing their first operand: one read of x for both.
 inline void dot2(const double* x, const double* y, const double* z, ptrdiff_t count, double& sy,

@@ -21,12 +21,44 @@
 // term, which is d(c)); rpiv(c) holds 1 / d(c) and first(c) the column tops.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "platform/num/array.h"
 
 namespace numeric {
+
+// The sweeps over a factor are bound by how fast a core loads it; the build
+// targets the baseline x86-64, so the hot routines of the skyline kernels
+// also come in a version for the AVX2/FMA cores the suite runs on, chosen
+// at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define NUMERIC_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define NUMERIC_WIDE_VECTORS
+#endif
+
+// Dot product in eight running sums: independent chains keep the pipeline
+// full where one sum would wait on every addition. The order of the
+// additions differs from a single sum only in the last bits.
+inline double skyline_dot(const double* x, const double* y, std::ptrdiff_t count)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0, s6 = 0.0, s7 = 0.0;
+    std::ptrdiff_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        s0 += x[k] * y[k];
+        s1 += x[k + 1] * y[k + 1];
+        s2 += x[k + 2] * y[k + 2];
+        s3 += x[k + 3] * y[k + 3];
+        s4 += x[k + 4] * y[k + 4];
+        s5 += x[k + 5] * y[k + 5];
+        s6 += x[k + 6] * y[k + 6];
+        s7 += x[k + 7] * y[k + 7];
+    }
+    for (; k < count; ++k) s0 += x[k] * y[k];
+    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
+}
 
 // Outcome of a factorisation.
 enum class SkylineStatus {

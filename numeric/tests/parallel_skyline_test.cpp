@@ -1,6 +1,7 @@
 // Parallel skyline LDLᵀ and solution against LAPACK's dense routines on
 // random matrices of random profile, for several thread counts.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,30 +164,68 @@ TEST(ParallelSkyline, ThreadCountsAgree)
     }
 }
 
+// Inside another parallel region the team has one thread; the blocks keep
+// their width of T columns and the results their values.
+TEST(ParallelSkyline, SmallerTeamGivesTheSameResult)
+{
+    const int n = 701, T = 4;
+    const Sky s = random_sky(n, 60, -20.0, 11);
+    const Factor full = factor(s, T);
+    ASSERT_EQ(full.status, 0);
+    std::vector<double> b(n);
+    for (int i = 0; i < n; ++i) b[i] = std::cos(0.2 * i);
+    const std::vector<double> x_full = solve(s, full, b, T);
+    const int levels = omp_get_max_active_levels();
+    omp_set_max_active_levels(1);
+    Factor lone;
+    std::vector<double> x_lone;
+    int team = 0;
+#pragma omp parallel num_threads(2)
+#pragma omp single
+    {
+        team = omp_get_num_threads();
+        lone = factor(s, T);
+        x_lone = solve(s, lone, b, T);
+    }
+    omp_set_max_active_levels(levels);
+    ASSERT_EQ(lone.status, 0);
+    for (int i = 0; i < n; ++i) {
+        ASSERT_NEAR(lone.rpiv[i], full.rpiv[i], 1e-13 * std::abs(full.rpiv[i])) << i;
+        ASSERT_NEAR(x_lone[i], x_full[i], 1e-11 * (1.0 + std::abs(x_full[i]))) << i;
+    }
+    EXPECT_GE(team, 1);
+}
+
 // A pivot of 0, ∞ or NaN stops the decomposition at its column, in the head
 // and inside a block; the columns after it are left as assembled.
 TEST(ParallelSkyline, UnusablePivotStopsAtItsColumn)
 {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { int n, column; double value; int place; };
+    struct Case { int n, column; double value; int place; int threads = 4; };
     // n = 101, T = 4: head columns 1..13, blocks from 14 (first), 15, 16, 17.
+    // T = 8: head 1..13, blocks 14..21, 22..29, ..., 38..45, ..., 94..101.
+    // T = 3: head 1..11, blocks 12..14, ..., 30..32 ...
     const Case cases[] = {
         {1, 1, 0.0, 0}, {101, 1, nan, 0}, {101, 7, 0.0, 0}, {101, 14, 0.0, 1},
         {101, 16, inf, 3}, {101, 60, nan, 3}, {101, 101, 0.0, 3},
+        {101, 13, 0.0, 0, 8}, {101, 40, 0.0, 3, 8}, {101, 95, nan, 3, 8}, {101, 94, 0.0, 1, 8}, {101, 30, inf, 1, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "n=" << c.n << " column=" << c.column);
+        SCOPED_TRACE(testing::Message() << "n=" << c.n << " column=" << c.column << " T=" << c.threads);
         Sky s = random_sky(c.n, 6, 0.0, 3);
         // Isolate the column so that its pivot is exactly the value set.
         const int top = c.column - (s.diag[c.column] - s.diag[c.column - 1]) + 1;
         for (int r = top; r < c.column; ++r) s.at(r, c.column) = 0.0;
         s.at(c.column, c.column) = c.value;
-        const Factor f = factor(s, 4);
+        const Factor f = factor(s, c.threads);
         EXPECT_EQ(f.status, 1);
         EXPECT_EQ(f.failure.column, c.column);
         EXPECT_EQ(f.failure.place, c.place == 3 && top == c.column ? 2 : c.place);
-        if (c.column + 4 <= c.n) {
-            for (int t = s.diag[c.column + 3]; t < static_cast<int>(s.a.size()); ++t) ASSERT_EQ(f.a[t], s.a[t]);
+        // Beyond the failing column's block the matrix is as assembled,
+        // although the threads had reduced those columns ahead.
+        const int spoilt = c.column + c.threads - 1;
+        if (spoilt < c.n) {
+            for (int t = s.diag[spoilt]; t < static_cast<int>(s.a.size()); ++t) ASSERT_EQ(f.a[t], s.a[t]);
         }
     }
 }

@@ -2,9 +2,17 @@
 // frame's stiffness (10 x 10 bays, 34 storeys, fixed bases) with 1, 2, 4 and
 // 8 threads, against the serial skyline kernel (blocked, its BLAS on one
 // thread) and LAPACK's banded Cholesky (dpbtrf, OpenBLAS, the same thread
-// counts) on the same matrix. Every parallel and dpbtrf run reports
+// counts) on the same matrix, and the parallel vector update of an
+// iteration against its serial loop. Every parallel and dpbtrf run reports
 // serial_ratio: the serial kernel's best time in this process divided by
 // its own time (above 1: faster than the serial kernel).
+//
+// The parallel runs meet once per block of T columns, so a busy machine
+// (other builds) slows them far more than the serial kernel: run several
+// repetitions and read the minimum and the spread, e.g.
+//   build/bench/statcore_parallel_solver_bench --benchmark_repetitions=5
+// Binding the threads (OMP_PROC_BIND=close) helps only on an idle machine:
+// on a busy one a bound thread cannot leave a core another program holds.
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
@@ -182,6 +190,49 @@ void BM_SerialSolveSky(benchmark::State& state)
     }
 }
 
+// The displacement update of an iteration over the frame's unknowns.
+double serial_add_seconds()
+{
+    static const double best = [] {
+        const int n = frame().n;
+        std::vector<double> t(n, 1.0), d(n, 1e-3);
+        double s = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < 200; ++k) {
+            const double t0 = omp_get_wtime();
+            statsolve::ADD_VEC(t, d, n);
+            s = std::min(s, seconds_since(t0));
+            benchmark::DoNotOptimize(t.data());
+        }
+        return s;
+    }();
+    return best;
+}
+
+void BM_AddVec(benchmark::State& state)
+{
+    const int n = frame().n;
+    std::vector<double> t(n, 1.0), d(n, 1e-3);
+    for (auto _ : state) {
+        statsolve::ADD_VEC(t, d, n);
+        benchmark::DoNotOptimize(t.data());
+    }
+}
+
+void BM_DispTotlPa(benchmark::State& state)
+{
+    const int n = frame().n, T = static_cast<int>(state.range(0));
+    std::vector<double> t(n, 1.0), d(n, 1e-3);
+    const double serial = serial_add_seconds();
+    double total = 0.0;
+    for (auto _ : state) {
+        const double t0 = omp_get_wtime();
+        statsolve::DISP_TOTL_PA(t, d, n, T);
+        total += seconds_since(t0);
+        benchmark::DoNotOptimize(t.data());
+    }
+    report_ratio(state, serial, total);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SerialDecompSky)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -189,4 +240,6 @@ BENCHMARK(BM_DecompSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMill
 BENCHMARK(BM_Dpbtrf)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SerialSolveSky)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SolveSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddVec)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DispTotlPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_MAIN();

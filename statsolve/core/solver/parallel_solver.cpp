@@ -24,7 +24,11 @@ constexpr double STILL_LIMIT = static_cast<double>(0.01f);
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads)
 {
     double* v = sky_values.data();
-#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+    if (terms < VECTOR_PARALLEL_FROM) {
+        std::fill(v, v + std::max(terms, 0), 0.0);
+        return;
+    }
+#pragma omp parallel for simd num_threads(team(n_threads)) schedule(static)
     for (int i = 0; i < terms; ++i) v[i] = 0.0;
 }
 
@@ -81,7 +85,12 @@ void DISP_TOTL_PA(Vec1<double> target, Vec1<const double> increment, const int& 
 {
     double* t = target.data();
     const double* d = increment.data();
-#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+    if (n < VECTOR_PARALLEL_FROM) {
+#pragma omp simd
+        for (int i = 0; i < n; ++i) t[i] += d[i];
+        return;
+    }
+#pragma omp parallel for simd num_threads(team(n_threads)) schedule(static)
     for (int i = 0; i < n; ++i) t[i] += d[i];
 }
 
@@ -140,7 +149,12 @@ void ADD_POINT_LD_PA(const double& lambda1, const double& lambda2, const double&
     for (int k = 0; k < 3; ++k) {
         if (control.load_point(k + 1) == 0) continue;
         const double f = lambda[k];
-#pragma omp parallel for num_threads(team(n_threads)) schedule(static) if (k < 2)
+        if (k == 2 || n < VECTOR_PARALLEL_FROM) {
+#pragma omp simd
+            for (int i = 0; i < n; ++i) out[i] += load[3 * i + k] * f;
+            continue;
+        }
+#pragma omp parallel for simd num_threads(team(n_threads)) schedule(static)
         for (int i = 0; i < n; ++i) out[i] += load[3 * i + k] * f;
     }
 }
@@ -158,7 +172,7 @@ void ADD_VEC_PA(const int& n, Vec1<double> a, Vec1<const double> b, const int& n
 void CLEAR_VEC_PA_16R(const int& n, Vec1<__float128> v, const int& n_threads)
 {
     __float128* p = v.data();
-#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static) if (n >= VECTOR_PARALLEL_FROM)
     for (int i = 0; i < n; ++i) p[i] = 0;
 }
 
@@ -166,7 +180,7 @@ void ADD_VEC_PA_16R(const int& n, Vec1<__float128> a, Vec1<const __float128> b, 
 {
     __float128* p = a.data();
     const __float128* q = b.data();
-#pragma omp parallel for num_threads(team(n_threads)) schedule(static)
+#pragma omp parallel for num_threads(team(n_threads)) schedule(static) if (n >= VECTOR_PARALLEL_FROM)
     for (int i = 0; i < n; ++i) p[i] += q[i];
 }
 

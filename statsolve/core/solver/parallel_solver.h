@@ -21,9 +21,14 @@ namespace statsolve {
 inline constexpr int DECOMP_PARALLEL_ABOVE = 100;
 inline constexpr int PIVOT_COUNT_PARALLEL_FROM = 100;
 inline constexpr int SOLVE_PARALLEL_ABOVE = 5000;
+// The vector kernels run their loop on the calling thread below this many
+// entries: a vector of a frame's unknowns sits in cache and is updated in a
+// few microseconds, less than waking a team costs. Every entry gets the
+// same terms in the same order either way.
+inline constexpr int VECTOR_PARALLEL_FROM = 1 << 17;
 
-// SET_SKY_ZERO_PA  sky_values(1..terms) = 0 in a parallel loop; terms <= 0:
-// nothing.
+// SET_SKY_ZERO_PA  sky_values(1..terms) = 0 in a parallel loop (from
+// VECTOR_PARALLEL_FROM terms); terms <= 0: nothing.
 void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_threads);
 
 // DECOMP_SKY_PA  Factors the assembled tangent in place, K = Uᵀ D U.
@@ -62,7 +67,8 @@ void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, std::span<cons
                   Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double> sky_block_sum,
                   Vec1<double> b, Vec1<double> x, const int& n_threads);
 
-// DISP_TOTL_PA  target(i) += increment(i), i = 1..n, in parallel.
+// DISP_TOTL_PA  target(i) += increment(i), i = 1..n, in parallel (from
+// VECTOR_PARALLEL_FROM entries, like every vector kernel here).
 void DISP_TOTL_PA(Vec1<double> target, Vec1<const double> increment, const int& n, const int& n_threads);
 // ADD_VEC  The same, serial.
 void ADD_VEC(Vec1<double> target, Vec1<const double> increment, const int& n);

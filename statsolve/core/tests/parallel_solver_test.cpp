@@ -166,7 +166,8 @@ TEST(SubtractElementForcesAllStatic, FloorTransferOnACopy)
 
 TEST(AddPointLdPa, CasesInOrderForAnyThreadCount)
 {
-    const int n = 1001;
+    // Below and above the size from which the kernels use the team.
+    for (const int n : {1001, statsolve::VECTOR_PARALLEL_FROM + 7}) {
     std::vector<double> load(3 * n);
     for (int i = 0; i < 3 * n; ++i) load[i] = std::sin(0.7 * i);
     for (int mask : {0, 1, 2, 3}) {
@@ -181,8 +182,9 @@ TEST(AddPointLdPa, CasesInOrderForAnyThreadCount)
         for (int threads : {1, 3, 8}) {
             std::vector<double> v(n, 0.5);
             statsolve::ADD_POINT_LD_PA(1.25, -0.75, 9.0, v, n, control, load, threads);
-            EXPECT_EQ(v, ref) << mask << " " << threads;
+            EXPECT_EQ(v, ref) << n << " " << mask << " " << threads;
         }
+    }
     }
     std::vector<double> none;
     statsolve::ControlRecord control;
@@ -210,6 +212,26 @@ TEST(VectorKernels, AddClearScale)
     EXPECT_TRUE(q[0] == 4 && q[1] == 6);
     statsolve::CLEAR_VEC_PA_16R(1, q, 2);
     EXPECT_TRUE(q[0] == 0 && q[1] == 6);
+}
+
+// Vectors large enough for the team give what the serial loops give.
+TEST(VectorKernels, LargeVectorsAsSerial)
+{
+    const int n = statsolve::VECTOR_PARALLEL_FROM + 3;
+    std::vector<double> a(n), b(n);
+    for (int i = 0; i < n; ++i) {
+        a[i] = std::sin(0.1 * i);
+        b[i] = std::cos(0.3 * i);
+    }
+    std::vector<double> ref = a, par = a;
+    statsolve::ADD_VEC(ref, b, n);
+    statsolve::DISP_TOTL_PA(par, b, n, 4);
+    EXPECT_EQ(par, ref);
+    statsolve::ADD_VEC_PA(n, par, b, 3);
+    statsolve::ADD_VEC(ref, b, n);
+    EXPECT_EQ(par, ref);
+    statsolve::CLEAR_VEC_PA(n, par, 8);
+    EXPECT_EQ(par, std::vector<double>(n, 0.0));
 }
 
 TEST(LimitLoadIncrement, BoundsByTheRatioToThePrevious)
