@@ -374,7 +374,8 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                  ParameterC& p, const int& IRC_NANKA, const int& fibre_option_15, const int& fibre_option_16,
                  Vec1<int32_t> output_table, int& n_fibre_section, const int& /*IRC_CONC_OUT_ST*/,
                  const int& IRC_RCC_OUT, const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE,
-                 const int& second_stiffness_flag, const FibreReaderForm& form, int* repeated_section)
+                 const int& second_stiffness_flag, const FibreReaderForm& form, int* repeated_section,
+                 std::vector<int32_t>* section_numbers)
 {
     error = 0;
     Reader rd{error};
@@ -415,6 +416,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
         if (o != kRead) return rd.fail(o, "断面数");
         n_fibre_section = ns;
         if (repeated_section) *repeated_section = 0;
+        if (section_numbers) section_numbers->clear();
         std::unordered_set<int32_t> seen;
         int32_t total = 0, arb_used = 0;
         for (int32_t i = 1; i <= ns; ++i) {
@@ -422,6 +424,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
             if ((o = read_header(h)) != kRead) return rd.fail(o, "断面の見出し");
             if (!seen.insert(h.number).second && repeated_section && *repeated_section == 0)
                 *repeated_section = h.number;
+            if (section_numbers) section_numbers->push_back(h.number);
             const int32_t first = total + 1;
             std::array<int32_t, 9> cursor{};
             for (int32_t j = 1; j <= n_elem; ++j) {

@@ -105,6 +105,9 @@ struct FibreReaderForm {
 //                              section number the file holds a second time,
 //                              0 when every number occurs once. Not an error
 //                              of the reader (error stays 0 for it).
+// section_numbers         out  when not null, counting pass: the section
+//                              numbers in file order, so that an entry of
+//                              SECTION_OUTPUT_TABLE can be found by number.
 void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                  Vec1<MemberData> Member_data, Vec1<ElementData> Element_data,
                  ModelTypeTable& Model_type_table, Vec1<double> FIBRE_TABLE, Vec1<double> FIBRE_STATE_TABLE,
@@ -114,7 +117,8 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
                  const int& fibre_option_15, const int& fibre_option_16, Vec1<int32_t> SECTION_OUTPUT_TABLE,
                  int& n_fibre_section, const int& IRC_CONC_OUT_ST, const int& IRC_RCC_OUT,
                  const int& IRC_RCW_OUT, const int& IRC_SHEAR_BANE, const int& second_stiffness_flag,
-                 const FibreReaderForm& form = FibreReaderForm{}, int* repeated_section = nullptr);
+                 const FibreReaderForm& form = FibreReaderForm{}, int* repeated_section = nullptr,
+                 std::vector<int32_t>* section_numbers = nullptr);
 
 // ECHO_SECTION_PROPERTIES  Section summary of n fibre records starting at
 // `records` (24 words each): when every code is up to 10 or 19, the sums A,
@@ -145,6 +149,7 @@ struct FibreSectionTables {
     std::vector<int32_t> ARB_SECTION_RANGES;
     std::vector<double> FIBRE_TABLE, FIBRE_STATE_TABLE;
     std::vector<int32_t> SECTION_OUTPUT_TABLE;
+    std::vector<int32_t> section_numbers;   // file order; filled when the reader is asked to
 
     void allocate_index(const ModelTypeTable& t, const ParameterC& p);
     void allocate_tables(const ModelTypeTable& t, int n_fibre_section);

@@ -14,6 +14,7 @@
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/results/member_forces.h"
 #include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/fibre_records.h"
 #include "statsolve/core/results/section_records.h"
 #include "statsolve/core/results/step_output.h"
 #include "statsolve/core/solver/display_export.h"
@@ -142,6 +143,9 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
                                status);
     WRITE_MEMBER_RESULTS_STATIC(r.section_header, r.members, r.elements, r.families.chains, flags, units, skip);
+    // The fibre block gathered on the previous recorded step.
+    WRITE_FIBRE_STRESS_STEP(flags, units, Fibre_step_records);
+    WRITE_FIBRE_STRAIN_STEP(flags, units, Fibre_step_records);
     // Node vectors as every program writes them: turned into a node's own
     // axes where it has a local system.
     const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);
@@ -192,11 +196,25 @@ void end_of_analysis(StaticRunState& r, std::int32_t& finished, StaticDisplays& 
     dyn::log_format("(A,F12.5,A)", " 総計算時間　：", r.prelim_time + r.main_time, " sec");
     dyn::log_format("(/,/,A,/,/)", dashes);
     export_displays(r, displays);
+    // The block of the last recorded step, which no later step writes.
+    const Vec1<const std::int32_t> flags = r.flags.view(), units = r.units.view();
+    WRITE_FIBRE_STRESS_STEP(flags, units, Fibre_step_records);
+    WRITE_FIBRE_STRAIN_STEP(flags, units, Fibre_step_records);
     dyn::log_list(" Static analysis stop. No error.");
     FINISH_STATIC_RUN(finished);
 }
 
 }  // namespace
+
+FibreOutputModel fibre_output_model(StaticRunState& r)
+{
+    return FibreOutputModel{r.members,
+                            r.elements,
+                            Parameter.memb,
+                            r.families,
+                            Vec1<const dyn::NewElementEntry>(r.internal.data(), r.internal.size()),
+                            Vec1<const dyn::SCompModel>(r.scom.data(), r.scom.size())};
+}
 
 void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,
                       const std::int32_t& steps_per_call, Fixed1<std::int32_t, 2>& start_step, double& max_disp,
@@ -297,6 +315,8 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                                     Parameter.n_unknown, energy,
                                     [&] { write_step(r, skip, step_counter, max_disp, max_disp_node, displays); },
                                     r.threads, status);
+            GATHER_FIBRE_STEP_VALUES(fibre_output_model(r), r.flags.view(), Control.concrete_stress_out,
+                                     Control.bane_out, skip, Fibre_step_records);
             r.steps_done += 1;
             dyn::log_format("(/,A,I4,A,F12.3,A,F12.3,A,I4,A,F12.4)", " Step number :", step_counter,
                             " ////    Load S1", r.carry.S1, "    Load S2 ", r.carry.S2, "    Max. disp.(No. node:",

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "statsolve/core/driver/static_driver.h"
+#include "statsolve/core/results/fibre_records.h"
 
 namespace statsolve {
 
@@ -26,6 +27,10 @@ namespace statsolve {
 void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,
                       const std::int32_t& steps_per_call, Fixed1<std::int32_t, 2>& start_step, double& max_disp,
                       std::int32_t& max_disp_node, StaticDisplays& displays);
+
+struct StaticRunState;
+// The model tables of the run that the fibre step records read.
+FibreOutputModel fibre_output_model(StaticRunState& r);
 
 // FINISH_STATIC_RUN  Mode 99: result files closed, the result kinds of a run
 // that completed steps stamped in the case control file, arrays released,

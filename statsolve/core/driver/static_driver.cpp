@@ -33,6 +33,7 @@
 #include "statsolve/core/model/structure_input.h"
 #include "statsolve/core/records/error_codes.h"
 #include "statsolve/core/results/result_layout.h"
+#include "statsolve/core/results/fibre_records.h"
 #include "statsolve/core/results/section_records.h"
 #include "statsolve/core/solver/display_export.h"
 #include "statsolve/core/solver/element_loops.h"
@@ -65,6 +66,7 @@ void StaticRunState::reset()
         std::vector<std::int32_t>().swap(*v);
     section_list = {};
     section_header = {};
+    Fibre_step_records.reset();
     flags = {};
     units = {};
     kinds = {};
@@ -414,6 +416,10 @@ std::int32_t open_results(StaticRunState& r, StaticDisplays& displays)
     for (const int entry : {int(ENTRY_LINR_S), int(ENTRY_SRY_S)})
         if (r.flags(std::size_t(entry)) == 1)
             WRITE_FIBRE_VALUES_HEADER_STATIC(r.units(std::size_t(entry)), Control.concrete_stress_out, Control.bane_out);
+    std::int32_t n_fibre_values = 0;
+    COUNT_FIBRE_OUTPUT_VALUES(fibre_output_model(r), r.flags.view(), Control.concrete_stress_out, Control.bane_out,
+                              n_fibre_values);
+    ALLOCATE_FIBRE_STEP_ARRAYS(n_fibre_values, r.flags.view(), Fibre_step_records);
     if (r.flags(ENTRY_STBM_S) == 1) {
         int status = 0;
         BUILD_SECTION_OUTPUT_TABLE_STATIC(Vec1<const std::int32_t>(r.section_list.data(), r.section_list.size()),
@@ -490,6 +496,15 @@ void FINISH_STATIC_RUN(std::int32_t& finished)
 {
     StaticRunState& r = Static_run;
     finished = 1;
+    // A run stopped between recorded steps still owes the fibre block of
+    // its last one: without it the fibre files would hold a step fewer than
+    // the other step files.
+    try {
+        WRITE_FIBRE_STRESS_STEP(r.flags.view(), r.units.view(), Fibre_step_records);
+        WRITE_FIBRE_STRAIN_STEP(r.flags.view(), r.units.view(), Fibre_step_records);
+    } catch (const recio::Error& error) {
+        dyn::log_list(" エラー：", error.what());
+    }
     for (int i = 1; i < RESULT_ENTRIES; ++i) {
         if (r.flags(std::size_t(i)) != 1) continue;
         const recio::Result closed = recio::try_close(r.units(std::size_t(i)));

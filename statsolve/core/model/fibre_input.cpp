@@ -104,7 +104,7 @@ void READ_FIBERM_STATIC(const int& pass, int& error, const int& n_member, const 
                      Vec1<std::int32_t>(tables.ARB_SECTION_RANGES), Vec1<double>(tables.ARB_SECTION_RECORD),
                      Parameter, concrete_nanka, fibre_option_15, fibre_option_16,
                      Vec1<std::int32_t>(tables.SECTION_OUTPUT_TABLE), n_fibre_section, concrete_out, rcc_sendan,
-                     rcw_sendan, shear_bane, first_isolator_value, form, &repeated);
+                     rcw_sendan, shear_bane, first_isolator_value, form, &repeated, &tables.section_numbers);
     if (pass == 0) {
         // A repeated number would give its elements the later section while
         // the sections' own records keep both: the file is ambiguous.
@@ -134,6 +134,16 @@ void READ_FIBERM_STATIC(const int& pass, int& error, const int& n_member, const 
                                            : " エラー：免震材料の材料定数に0がある。ファイバー：", f);
         error = 1;
     }
+}
+
+int SECTION_ORDER_STATIC(const dyn::FibreSectionTables& tables, const std::int32_t& number)
+{
+    // The reader refuses a file that holds a number twice, so the first
+    // match is the only one.
+    const auto& numbers = tables.section_numbers;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] == number) return static_cast<int>(i) + 1;
+    return 0;
 }
 
 }  // namespace statsolve

@@ -30,6 +30,8 @@ namespace statsolve {
 // members of the hinge types 31 to 33 give history numbers only to their
 // analogy components (codes 11 to 13); type 15 numbers the state records of
 // both its section positions.
+// The counting pass also keeps the section numbers in file order
+// (tables.section_numbers), the order of the data pass's SECTION_OUTPUT_TABLE.
 // The remaining arguments are those of dyn::READ_FIBERM: the counts, the
 // records, the tables, and the switches concrete_nanka, rcc_sendan,
 // rcw_sendan and shear_bane of the static Control.
@@ -40,5 +42,10 @@ void READ_FIBERM_STATIC(const int& pass, int& error, const int& n_member, const 
                         const int& concrete_nanka, const int& fibre_option_15, const int& fibre_option_16,
                         int& n_fibre_section, const int& rcc_sendan, const int& rcw_sendan,
                         const int& shear_bane);
+
+// SECTION_ORDER_STATIC  The 1-based place in file order of section `number`
+// (the entry of SECTION_OUTPUT_TABLE that belongs to it), 0 when the file
+// read into `tables` holds no such section.
+int SECTION_ORDER_STATIC(const dyn::FibreSectionTables& tables, const std::int32_t& number);
 
 }  // namespace statsolve

@@ -1,0 +1,251 @@
+// statsolve/core/results/fibre_records.cpp
+#include "statsolve/core/results/fibre_records.h"
+
+#include <algorithm>
+
+#include "dynsolve/core/setup/element_families.h"
+#include "platform/recio/recio.h"
+#include "statsolve/core/case/case_files.h"
+#include "statsolve/core/model/fibre_input.h"
+
+namespace statsolve {
+
+FibreStepRecords Fibre_step_records;
+
+namespace {
+
+constexpr int STATE_STRAIN = 1, STATE_STRESS = 4;
+constexpr int FIBRE_KIND = 2;
+
+bool on(int value) { return value == 1; }
+
+// One run of consecutive state records: `count` positions from `first`
+// (0 when the tables hold no first record) in `tables`.
+struct StateRun {
+    const dyn::FibreSectionTables* tables = nullptr;
+    std::int32_t first = 0, count = 0;
+};
+
+// Output flag and first steel fibre of section `number`; a section the file
+// does not hold records nothing.
+struct SectionOutput {
+    std::int32_t flag = 0, first_steel = 1;
+};
+SectionOutput section_output(const dyn::FibreSectionTables& t, std::int32_t number)
+{
+    const int order = number >= 1 ? SECTION_ORDER_STATIC(t, number) : 0;
+    if (order < 1 || 2 * static_cast<std::size_t>(order) > t.SECTION_OUTPUT_TABLE.size()) return {};
+    return {t.SECTION_OUTPUT_TABLE[2 * std::size_t(order) - 2], t.SECTION_OUTPUT_TABLE[2 * std::size_t(order) - 1]};
+}
+
+// The fibres of a section before its first steel fibre, clamped to its
+// fibre count (a first steel fibre beyond the section would otherwise
+// reach into the next section's records).
+std::int32_t concrete_count(const SectionOutput& s, std::int32_t n)
+{
+    return std::clamp(s.first_steel - 1, 0, std::max(n, 0));
+}
+
+const dyn::FibreTypeLayout* layout_of(std::int32_t element_type, std::size_t& index)
+{
+    for (index = 0; index < dyn::FIBRE_TYPES.size(); ++index)
+        if (dyn::FIBRE_TYPES[index].slot == element_type) return &dyn::FIBRE_TYPES[index];
+    return nullptr;
+}
+
+// The state records of section (or part) k of a member of one of the
+// section-file types: its count from the element's range pair, its first
+// record from the first word of block k of the member's record.
+StateRun section_run(const dyn::FibreSectionTables& t, const dyn::MemberData& md, const dyn::ElementData& ed, int k)
+{
+    StateRun run;
+    run.tables = &t;
+    std::size_t i = 0;
+    const dyn::FibreTypeLayout* L = layout_of(md.element_type, i);
+    if (!L || k > L->pairs || ed.model_ordinal < 1 || md.n_model_type < 1) return run;
+    const std::size_t pair = (std::size_t(ed.model_ordinal) - 1) * std::size_t(L->pairs) * 2 + std::size_t(k - 1) * 2;
+    if (pair + 2 > t.ranges[i].size()) return run;
+    run.count = std::max(t.ranges[i][pair + 1], 0);
+    const std::size_t word =
+        (std::size_t(md.n_model_type) - 1) * std::size_t(L->member_words) + std::size_t(k - 1) * std::size_t(L->block_words);
+    if (word < t.work[i].size()) run.first = dyn::word_int(t.work[i][word]);
+    return run;
+}
+
+// Internal element j of an arbitrary member: its state records (section
+// reader's count record and the member's internal-element record).
+StateRun internal_run(const dyn::FibreSectionTables& t, const dyn::MemberData& md, const dyn::NewElementEntry& ne,
+                      int j)
+{
+    StateRun run;
+    run.tables = &t;
+    if (ne.arb_index < 1 || 2 * std::size_t(ne.arb_index) > t.ARB_SECTION_RANGES.size()) return run;
+    run.count = std::max(t.ARB_SECTION_RANGES[2 * std::size_t(ne.arb_index) - 1], 0);
+    const std::int64_t rec = std::int64_t(md.n_model_type) + j - 1;
+    const std::size_t iw = std::size_t(rec - 1) * dyn::INTERNAL_ELEMENT_RECORD_WORDS;
+    if (rec < 1 || iw >= t.INTERNAL_ELEMENT_RECORD.size()) return run;
+    const std::int32_t q = dyn::word_int(t.INTERNAL_ELEMENT_RECORD[iw]);
+    const std::size_t aw = std::size_t(std::max(q, 1) - 1) * dyn::ARB_SECTION_RECORD_WORDS;
+    if (q < 1 || aw >= t.ARB_SECTION_RECORD.size()) return run;
+    run.first = dyn::word_int(t.ARB_SECTION_RECORD[aw]);
+    return run;
+}
+
+bool spring_kind(std::int32_t kind) { return kind == 4 || kind == 5 || kind == 6 || kind == 8 || kind == 9; }
+
+// Walks the positions of one block in their order; visit(run, offset, n)
+// takes n positions of run from its record first + offset. The count and
+// the gather both go through here, so they cannot disagree.
+template <class Visit>
+void walk_positions(const FibreOutputModel& model, int concrete_stress_out, int bane_out, Visit&& visit)
+{
+    const bool c = on(concrete_stress_out), b = on(bane_out);
+    const dyn::FibreSectionTables& chain_tables = model.families.chains.sections;
+    const dyn::FibreSectionTables& hinge_tables = model.families.hinge.fibre;
+    const int memb = std::min<int>(model.memb, static_cast<int>(model.members.size()));
+    for (int m = 1; m <= memb; ++m) {
+        const dyn::MemberData& md = model.members(std::size_t(m));
+        const std::int32_t type = md.element_type;
+        if (md.member_code(8) != 0 || type <= 10) continue;
+        if (md.nm_element < 1 || static_cast<std::size_t>(md.nm_element) > model.elements.size()) continue;
+        const dyn::ElementData& ed = model.elements(std::size_t(md.nm_element));
+        if (type == 11 || type == 12 || type == 15) {
+            const dyn::FibreSectionTables& t = type == 15 ? hinge_tables : chain_tables;
+            const int sections = type == 12 ? 3 : 2;
+            // Sections numbered 0 hold no fibres of their own: skipped.
+            auto each = [&](bool concrete) {
+                for (int k = 1; k <= sections; ++k) {
+                    const SectionOutput s = section_output(t, ed.N_SECTION(std::size_t(k)));
+                    if (s.flag == 0) continue;
+                    const StateRun run = section_run(t, md, ed, k);
+                    const std::int32_t nc = concrete_count(s, run.count);
+                    if (concrete)
+                        visit(run, 0, nc);
+                    else
+                        visit(run, nc, run.count - nc);
+                }
+            };
+            if (c) each(true);
+            each(false);
+        } else if (type >= 16 && type <= 19) {
+            if (!b) continue;
+            const int parts = type == 16 ? 2 : type == 17 ? 3 : 1;
+            for (int k = 1; k <= parts; ++k) {
+                const StateRun run = section_run(hinge_tables, md, ed, k);
+                visit(run, 0, run.count);
+            }
+        } else if (type >= 51 && type <= 70) {
+            const std::size_t model_number = std::size_t(type - 50);
+            if (model_number > model.models.size()) continue;
+            const dyn::SCompModel& sm = model.models(model_number);
+            const int n = std::min<int>(ed.N_SECTION(2), dyn::SCompModel::kMaxInternal);
+            auto entry = [&](int j) -> const dyn::NewElementEntry* {
+                const std::int64_t q = std::int64_t(ed.N_SECTION(1)) + j - 1;
+                if (q < 1 || static_cast<std::size_t>(q) > model.internal.size()) return nullptr;
+                return &model.internal(std::size_t(q));
+            };
+            auto fibre_pass = [&](bool concrete) {
+                for (int j = 1; j <= n; ++j) {
+                    const dyn::NewElementEntry* ne = entry(j);
+                    if (!ne || ne->section == 0 || sm.internal_kind(std::size_t(j)) != FIBRE_KIND) continue;
+                    const SectionOutput s = section_output(chain_tables, ne->section);
+                    if (s.flag != 1) continue;
+                    const StateRun run = internal_run(chain_tables, md, *ne, j);
+                    const std::int32_t nc = concrete_count(s, run.count);
+                    if (concrete)
+                        visit(run, 0, nc);
+                    else
+                        visit(run, nc, run.count - nc);
+                }
+            };
+            if (c) fibre_pass(true);
+            fibre_pass(false);
+            if (b)
+                for (int j = 1; j <= n; ++j) {
+                    const dyn::NewElementEntry* ne = entry(j);
+                    if (!ne || ne->section == 0 || !spring_kind(sm.internal_kind(std::size_t(j)))) continue;
+                    const StateRun run = internal_run(chain_tables, md, *ne, j);
+                    visit(run, 0, run.count);
+                }
+        }
+    }
+}
+
+void write_block(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units, int entry, std::int32_t n,
+                 const std::vector<float>& values, std::int32_t& pending)
+{
+    if (pending == 0) return;
+    if (flags(std::size_t(entry)) == 1 && n > 0 && values.size() >= static_cast<std::size_t>(n))
+        for (std::int32_t k = 0; k < n; ++k) recio::write_record(units(std::size_t(entry)), values[std::size_t(k)]);
+    pending = 0;
+}
+
+}  // namespace
+
+void COUNT_FIBRE_OUTPUT_VALUES(const FibreOutputModel& model, Vec1<const std::int32_t> flags,
+                               const int& concrete_stress_out, const int& bane_out, std::int32_t& n_fibre_values)
+{
+    n_fibre_values = 0;
+    if (flags(ENTRY_LINR_S) != 1) return;
+    std::int64_t n = 0;
+    walk_positions(model, concrete_stress_out, bane_out,
+                   [&](const StateRun&, std::int32_t, std::int32_t count) { n += std::max(count, 0); });
+    n_fibre_values = static_cast<std::int32_t>(n);
+}
+
+void ALLOCATE_FIBRE_STEP_ARRAYS(const std::int32_t& n_fibre_values, Vec1<const std::int32_t> flags,
+                                FibreStepRecords& records)
+{
+    records.n_fibre_values = n_fibre_values;
+    records.fibre_stress_step.clear();
+    records.fibre_strain_step.clear();
+    records.stress_step_pending = 0;
+    records.strain_step_pending = 0;
+    if (n_fibre_values <= 0) return;
+    records.fibre_stress_step.assign(std::size_t(n_fibre_values), 0.0f);
+    if (flags(ENTRY_SRY_S) == 1) records.fibre_strain_step.assign(std::size_t(n_fibre_values), 0.0f);
+}
+
+void GATHER_FIBRE_STEP_VALUES(const FibreOutputModel& model, Vec1<const std::int32_t> flags,
+                              const int& concrete_stress_out, const int& bane_out, const int& skip,
+                              FibreStepRecords& records)
+{
+    if (skip != 0 || flags(ENTRY_LINR_S) != 1) return;
+    const std::size_t n = static_cast<std::size_t>(std::max(records.n_fibre_values, 0));
+    const bool strains = flags(ENTRY_SRY_S) == 1 && records.fibre_strain_step.size() >= n;
+    if (records.fibre_stress_step.size() < n) return;
+    std::size_t k = 0;
+    walk_positions(model, concrete_stress_out, bane_out, [&](const StateRun& run, std::int32_t offset, std::int32_t count) {
+        const std::vector<double>& states = run.tables->FIBRE_STATE_TABLE;
+        const std::size_t n_states = states.size() / dyn::SPRING_STATE_RECORD_WORDS;
+        for (std::int32_t j = 0; j < count && k < n; ++j, ++k) {
+            const std::int64_t r = std::int64_t(run.first) + offset + j;
+            float stress = 0.0f, strain = 0.0f;
+            if (run.first >= 1 && r >= 1 && static_cast<std::size_t>(r) <= n_states) {
+                const std::size_t w = std::size_t(r - 1) * dyn::SPRING_STATE_RECORD_WORDS;
+                stress = static_cast<float>(states[w + STATE_STRESS]);
+                strain = static_cast<float>(states[w + STATE_STRAIN]);
+            }
+            records.fibre_stress_step[k] = stress;
+            if (strains) records.fibre_strain_step[k] = strain;
+        }
+    });
+    records.stress_step_pending = 1;
+    if (strains) records.strain_step_pending = 1;
+}
+
+void WRITE_FIBRE_STRESS_STEP(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units,
+                             FibreStepRecords& records)
+{
+    write_block(flags, units, ENTRY_LINR_S, records.n_fibre_values, records.fibre_stress_step,
+                records.stress_step_pending);
+}
+
+void WRITE_FIBRE_STRAIN_STEP(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units,
+                             FibreStepRecords& records)
+{
+    write_block(flags, units, ENTRY_SRY_S, records.n_fibre_values, records.fibre_strain_step,
+                records.strain_step_pending);
+}
+
+}  // namespace statsolve
