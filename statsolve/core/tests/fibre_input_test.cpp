@@ -493,3 +493,30 @@ TEST_F(FibreInput, ShapeTableOfEachShapeCode)
         EXPECT_EQ(r.tables.SECTION_OUTPUT_TABLE[2 * i + 1], rows[i].first);
     }
 }
+
+// The section numbers in file order, so that a section's output flags (kept
+// by place) are found by its number; a number the file lacks is at place 0.
+TEST_F(FibreInput, SectionOrderByNumber)
+{
+    // (number, shape code, H5, fibres) in file order.
+    struct Row { int number; double shape, h5; int n; int solid, first; };
+    const Row rows[] = {{7, 1, 0, 2, 1, 1}, {3, 4, 2, 5, 1, 4}, {12, 50, 0, 1, 0, 1}};
+    std::string text = std::to_string(std::size(rows)) + "\n";
+    for (const Row& row : rows) {
+        text += header_of(row.number, row.n, row.shape, 0, row.h5);
+        for (int k = 0; k < row.n; ++k) text += kSteel;
+    }
+    FibreRun r;
+    r.read(text);
+    ASSERT_EQ(r.count_error, 0) << r.log;
+    ASSERT_EQ(r.data_error, 0) << r.log;
+    EXPECT_EQ(r.tables.section_numbers, (std::vector<std::int32_t>{7, 3, 12}));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].number);
+        const int place = statsolve::SECTION_ORDER_STATIC(r.tables, rows[i].number);
+        ASSERT_EQ(place, int(i) + 1);
+        EXPECT_EQ(r.tables.SECTION_OUTPUT_TABLE[2 * std::size_t(place) - 2], rows[i].solid);
+        EXPECT_EQ(r.tables.SECTION_OUTPUT_TABLE[2 * std::size_t(place) - 1], rows[i].first);
+    }
+    for (const std::int32_t absent : {0, 1, 2, 13, -3}) EXPECT_EQ(statsolve::SECTION_ORDER_STATIC(r.tables, absent), 0);
+}

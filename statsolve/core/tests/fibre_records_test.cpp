@@ -13,6 +13,7 @@
 #include "dynsolve/core/elements/hinge_tables.h"
 #include "dynsolve/core/members/hinge_yield.h"
 #include "dynsolve/core/members/section_fibre.h"
+#include "dynsolve/core/setup/element_families.h"
 #include "statdrv_fixture.h"
 #include "statsolve/core/results/fibre_records.h"
 
@@ -395,3 +396,125 @@ TEST_F(FibreRecords, HingeComponentsOfPlasticHingeColumns)
 }
 
 }  // namespace
+
+namespace {
+
+// An arbitrary member (type 51) laid out by hand in the tables the section
+// reader fills: five internal elements,
+//   1 fibre of section 5 (4 fibres, the first steel fibre 3), states 1-4
+//   2 wood spring of section 6 (2 values),                    states 5-6
+//   3 fibre without a section                                 (nothing)
+//   4 fibre of section 8, whose output flag is 2, not 1,      states 7-9
+//   5 fibre of section 5 again,                               states 10-13
+// State record r holds stress 1000 + r and strain -r.
+struct ArbitraryTables {
+    Array1<dyn::MemberData> members{1};
+    Array1<dyn::ElementData> elements{1};
+    Array1<dyn::NewElementEntry> internal{5};
+    Array1<dyn::SCompModel> models{1};
+    dyn::ElementFamilyTables families;
+    std::vector<std::int32_t> flags = std::vector<std::int32_t>(statsolve::RESULT_ENTRIES, 0);
+    std::vector<std::int32_t> units = std::vector<std::int32_t>(statsolve::RESULT_ENTRIES, 0);
+
+    ArbitraryTables()
+    {
+        dyn::MemberData& md = members(1);
+        md.nm_element = 1;
+        md.element_type = 51;
+        md.n_model_type = 1;
+        md.member_code(8) = 0;
+        elements(1).N_SECTION(1) = 1;
+        elements(1).N_SECTION(2) = 5;
+        const std::int32_t kinds[] = {2, 5, 2, 2, 2}, sections[] = {5, 6, 0, 8, 5}, arb[] = {1, 2, 0, 3, 4};
+        models(1).n_internal = 5;
+        for (int j = 1; j <= 5; ++j) {
+            models(1).internal_kind(std::size_t(j)) = kinds[j - 1];
+            internal(std::size_t(j)).section = sections[j - 1];
+            internal(std::size_t(j)).arb_index = arb[j - 1];
+        }
+        dyn::FibreSectionTables& t = families.chains.sections;
+        t.section_numbers = {6, 5, 8};
+        t.SECTION_OUTPUT_TABLE = {1, 1, 1, 3, 2, 1};
+        t.ARB_SECTION_RANGES = {1, 4, 5, 2, 7, 3, 1, 4};
+        t.INTERNAL_ELEMENT_RECORD.assign(5 * dyn::INTERNAL_ELEMENT_RECORD_WORDS, 0.0);
+        const std::int32_t q[] = {1, 2, 0, 3, 4};
+        for (int j = 0; j < 5; ++j) dyn::set_word_int(t.INTERNAL_ELEMENT_RECORD[std::size_t(j) * dyn::INTERNAL_ELEMENT_RECORD_WORDS], q[j]);
+        t.ARB_SECTION_RECORD.assign(4 * dyn::ARB_SECTION_RECORD_WORDS, 0.0);
+        const std::int32_t first[] = {1, 5, 7, 10};
+        for (int k = 0; k < 4; ++k) dyn::set_word_int(t.ARB_SECTION_RECORD[std::size_t(k) * dyn::ARB_SECTION_RECORD_WORDS], first[k]);
+        t.FIBRE_STATE_TABLE.assign(13 * dyn::SPRING_STATE_RECORD_WORDS, 0.0);
+        for (int r = 1; r <= 13; ++r) {
+            t.FIBRE_STATE_TABLE[std::size_t(r - 1) * dyn::SPRING_STATE_RECORD_WORDS + 4] = 1000.0 + r;
+            t.FIBRE_STATE_TABLE[std::size_t(r - 1) * dyn::SPRING_STATE_RECORD_WORDS + 1] = -r;
+        }
+        flags[statsolve::ENTRY_LINR_S - 1] = 1;
+        flags[statsolve::ENTRY_SRY_S - 1] = 1;
+    }
+    statsolve::FibreOutputModel model()
+    {
+        return {members, elements, 1, families, Vec1<const dyn::NewElementEntry>(internal.data(), internal.size()),
+                Vec1<const dyn::SCompModel>(models.data(), models.size())};
+    }
+    Vec1<const std::int32_t> flag_view() const { return Vec1<const std::int32_t>(flags.data(), flags.size()); }
+};
+
+}  // namespace
+
+// The three passes over the internal elements: concrete of the fibre
+// elements, their steel, then the spring-type elements; an element without
+// a section, or of a section whose flag is not exactly 1, has no positions.
+TEST_F(FibreRecords, ArbitraryMemberPassesOverItsInternalElements)
+{
+    struct Row { int concrete_out, bane_out; std::vector<int> records; };
+    const Row rows[] = {
+        {1, 1, {1, 2, 10, 11, 3, 4, 12, 13, 5, 6}},
+        {0, 1, {3, 4, 12, 13, 5, 6}},
+        {1, 0, {1, 2, 10, 11, 3, 4, 12, 13}},
+        {3, 7, {3, 4, 12, 13}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "c " << row.concrete_out << " b " << row.bane_out);
+        ArbitraryTables a;
+        std::int32_t n = -1;
+        statsolve::COUNT_FIBRE_OUTPUT_VALUES(a.model(), a.flag_view(), row.concrete_out, row.bane_out, n);
+        ASSERT_EQ(n, std::int32_t(row.records.size()));
+        statsolve::FibreStepRecords rec;
+        statsolve::ALLOCATE_FIBRE_STEP_ARRAYS(n, a.flag_view(), rec);
+        statsolve::GATHER_FIBRE_STEP_VALUES(a.model(), a.flag_view(), row.concrete_out, row.bane_out, 1, rec);
+        EXPECT_EQ(rec.stress_step_pending, 0) << "a step not recorded gathers nothing";
+        statsolve::GATHER_FIBRE_STEP_VALUES(a.model(), a.flag_view(), row.concrete_out, row.bane_out, 0, rec);
+        EXPECT_EQ(rec.stress_step_pending, 1);
+        EXPECT_EQ(rec.strain_step_pending, 1);
+        std::vector<float> stress, strain;
+        for (const int r : row.records) {
+            stress.push_back(float(1000 + r));
+            strain.push_back(float(-r));
+        }
+        EXPECT_EQ(rec.fibre_stress_step, stress);
+        EXPECT_EQ(rec.fibre_strain_step, strain);
+        // Written to closed files, the marks still clear.
+        std::vector<std::int32_t> closed(statsolve::RESULT_ENTRIES, 0);
+        const Vec1<const std::int32_t> none(closed.data(), closed.size());
+        statsolve::WRITE_FIBRE_STRESS_STEP(none, none, rec);
+        statsolve::WRITE_FIBRE_STRAIN_STEP(none, none, rec);
+        EXPECT_EQ(rec.stress_step_pending, 0);
+        EXPECT_EQ(rec.strain_step_pending, 0);
+    }
+}
+
+// Without "linr_s" nothing is counted or gathered, whatever "sry_s" is.
+TEST_F(FibreRecords, NothingCountedWithoutTheStressFile)
+{
+    ArbitraryTables a;
+    a.flags[statsolve::ENTRY_LINR_S - 1] = 0;
+    std::int32_t n = -1;
+    statsolve::COUNT_FIBRE_OUTPUT_VALUES(a.model(), a.flag_view(), 1, 1, n);
+    EXPECT_EQ(n, 0);
+    statsolve::FibreStepRecords rec;
+    statsolve::ALLOCATE_FIBRE_STEP_ARRAYS(n, a.flag_view(), rec);
+    EXPECT_TRUE(rec.fibre_stress_step.empty());
+    EXPECT_TRUE(rec.fibre_strain_step.empty());
+    statsolve::GATHER_FIBRE_STEP_VALUES(a.model(), a.flag_view(), 1, 1, 0, rec);
+    EXPECT_EQ(rec.stress_step_pending, 0);
+    EXPECT_EQ(rec.strain_step_pending, 0);
+}
