@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
+
+#include <omp.h>
 
 #include "dynsolve/core/log/message_log.h"
 #include "dynsolve/core/output/node_forces.h"
@@ -130,6 +133,42 @@ void update_envelope(StaticRunState& r, double& max_disp, std::int32_t& max_disp
     }
 }
 
+// The pending fibre blocks, the stress file and the strain file on two
+// threads at once: as two tasks of the region the step's output runs in,
+// or in a region of their own after the last step. A write's failure is
+// carried out of its thread and raised here.
+void write_fibre_blocks(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units)
+{
+    std::exception_ptr failed[2];
+    auto one = [&](int which) {
+        try {
+            if (which == 0)
+                WRITE_FIBRE_STRESS_STEP(flags, units, Fibre_step_records);
+            else
+                WRITE_FIBRE_STRAIN_STEP(flags, units, Fibre_step_records);
+        } catch (...) {
+            failed[which] = std::current_exception();
+        }
+    };
+    if (omp_in_parallel()) {
+#pragma omp task default(shared)
+        one(0);
+#pragma omp task default(shared)
+        one(1);
+#pragma omp taskwait
+    } else {
+#pragma omp parallel sections num_threads(2)
+        {
+#pragma omp section
+            one(0);
+#pragma omp section
+            one(1);
+        }
+    }
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
+}
+
 // The step's result records; runs beside the tangent pass of the commit
 // region, after total_disp holds the step's increment.
 void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& max_disp, std::int32_t& max_disp_node,
@@ -144,8 +183,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
                                status);
     WRITE_MEMBER_RESULTS_STATIC(r.section_header, r.members, r.elements, r.families.chains, flags, units, skip);
     // The fibre block gathered on the previous recorded step.
-    WRITE_FIBRE_STRESS_STEP(flags, units, Fibre_step_records);
-    WRITE_FIBRE_STRAIN_STEP(flags, units, Fibre_step_records);
+    write_fibre_blocks(flags, units);
     // Node vectors as every program writes them: turned into a node's own
     // axes where it has a local system.
     const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);
@@ -197,9 +235,7 @@ void end_of_analysis(StaticRunState& r, std::int32_t& finished, StaticDisplays& 
     dyn::log_format("(/,/,A,/,/)", dashes);
     export_displays(r, displays);
     // The block of the last recorded step, which no later step writes.
-    const Vec1<const std::int32_t> flags = r.flags.view(), units = r.units.view();
-    WRITE_FIBRE_STRESS_STEP(flags, units, Fibre_step_records);
-    WRITE_FIBRE_STRAIN_STEP(flags, units, Fibre_step_records);
+    write_fibre_blocks(r.flags.view(), r.units.view());
     dyn::log_list(" Static analysis stop. No error.");
     FINISH_STATIC_RUN(finished);
 }

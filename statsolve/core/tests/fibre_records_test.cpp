@@ -518,3 +518,34 @@ TEST_F(FibreRecords, NothingCountedWithoutTheStressFile)
     EXPECT_EQ(rec.stress_step_pending, 0);
     EXPECT_EQ(rec.strain_step_pending, 0);
 }
+
+// The two files are written on two threads beside the step's other
+// output: on one thread and on three the files are the same, byte for byte.
+TEST_F(FibreRecords, OneAndThreeThreadsWriteTheSameFiles)
+{
+    const Square q{1, 4, 4, 6};
+    std::vector<std::string> files[2];
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        reset_all();
+        const fs::path dir = scratch();
+        write_file(dir / "fiberm.dat", "1\n" + q.text());
+        StaticCase c;
+        c.structure = cantilever(q, 300.0, 0);
+        c.sload1 = point_load(2, 3, -10.0);
+        c.loads = {{4, 0.25}};
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        c.outputs = {"linr_s", "sry_s", "pd_s"};
+        c.soutcl_items = {{23, 1}};
+        write_static_case(dir, c, 3);
+        Window w(3, threads);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(1);
+        ASSERT_EQ(w.finished, 1);
+        files[threads == 1 ? 0 : 1] = {read_file(dir / "linr_s.dat"), read_file(dir / "sry_s.dat")};
+    }
+    ASSERT_EQ(files[0].size(), 2u);
+    EXPECT_EQ(files[0][0].size(), 12u * (1 + 4 * 32));   // header, four blocks of 32
+    EXPECT_EQ(files[0], files[1]);
+}
