@@ -101,13 +101,13 @@ struct Square {
 // A cantilever of one fibre member (type 11) along x whose ends are both
 // section `used`, clamped at node 1, -P in z at node 2; `output` is the
 // eighth integer of the member entry (0: the member's stresses recorded).
-std::string cantilever(const Square& q, double L, int output)
+std::string cantilever(const Square& q, double L, int output, int type = 11)
 {
     std::ostringstream s;
     s.precision(17);
     const double I = q.second_moment(), A = q.b * q.b;
     s << "1\nfibre cantilever\n2 1 1 1 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
-      << "11 " << q.E << " " << q.E / 2.6 << " " << A << " " << 2 * I << " " << I << " " << I
+      << type << " " << q.E << " " << q.E / 2.6 << " " << A << " " << 2 * I << " " << I << " " << I
       << " 0 0 0 0 0 0 0 0\n0 0 0 0 " << q.number << " " << q.number << "\n"
       << "1 1 2 1 0 0 0 " << output << " 1 0.0 0.0 0.0 0.0\n";
     return s.str();
@@ -121,14 +121,29 @@ struct OwnSections {
 OwnSections own_sections(int fibres)
 {
     OwnSections o;
-    dyn::ChainSections sec;
     auto& r = statsolve::Static_run;
-    EXPECT_TRUE(r.families.chains.member_sections(r.members(1), r.elements(1), sec));
+    Vec1<double> record, states;
+    if (r.members(1).element_type == 15) {
+        // The fibre finite-element member keeps its sections with the hinge
+        // family: block e of its record starts with the first state record.
+        dyn::HingeMemberRecords rec;
+        int status = 0;
+        dyn::hinge_member_records(r.families.hinge, r.members(1), r.elements(1), 1, rec, status);
+        EXPECT_EQ(status, 0);
+        record = rec.record;
+        states = rec.states;
+    } else {
+        dyn::ChainSections sec;
+        EXPECT_TRUE(r.families.chains.member_sections(r.members(1), r.elements(1), sec));
+        record = sec.record;
+        states = sec.states;
+    }
+    if (record.size() < 13) return o;   // both blocks' first words
     for (int e = 1; e <= 2; ++e) {
-        const int first = dyn::slot_state_index(Vec1<const double>(dyn::section_slot(sec.record, e)));
+        const int first = dyn::word_int(record(std::size_t((e - 1) * 12 + 1)));
         for (int j = 0; j < fibres; ++j) {
-            o.stress[e - 1].push_back(float(dyn::state_word(sec.states, first + j, 4)));
-            o.strain[e - 1].push_back(float(dyn::state_word(sec.states, first + j, 1)));
+            o.stress[e - 1].push_back(float(dyn::state_word(states, first + j, 4)));
+            o.strain[e - 1].push_back(float(dyn::state_word(states, first + j, 1)));
         }
     }
     return o;
@@ -146,21 +161,24 @@ TEST_F(FibreRecords, CantileverBlocksAreTheMembersOwnState)
         const char* what;
         double kind, k;
         int concrete_out, bane_out, member_output;
+        int type;          // 11 fibre member, 15 fibre finite-element member
         int concrete;      // concrete fibres per section recorded (before the first steel)
         int steel;         // steel fibres per section recorded
         std::int32_t header;
     };
     const Row rows[] = {
-        {"all steel", 1, 0, 1, 0, 0, 0, 16, 1},
-        {"six steel, concrete on", 4, 6, 1, 0, 0, 10, 6, 1},
+        {"all steel", 1, 0, 1, 0, 0, 11, 0, 16, 1},
+        {"six steel, concrete on", 4, 6, 1, 0, 0, 11, 10, 6, 1},
         // More steel fibres named than the section holds: its own fibres,
         // never the records of the section after it.
-        {"twenty steel of sixteen", 4, 20, 1, 0, 0, 0, 16, 1},
-        {"six steel, concrete off", 4, 6, 0, 0, 0, 0, 6, 0},
-        {"concrete 2 counts as off", 4, 6, 2, 1, 0, 0, 6, 12},
-        {"general table", 120, 0, 1, 1, 0, 0, 16, 11},
-        {"no output kind", 50, 0, 1, 0, 0, 0, 0, 1},
-        {"member switch off", 4, 6, 1, 0, 1, 0, 0, 1},
+        {"twenty steel of sixteen", 4, 20, 1, 0, 0, 11, 0, 16, 1},
+        {"six steel, concrete off", 4, 6, 0, 0, 0, 11, 0, 6, 0},
+        {"concrete 2 counts as off", 4, 6, 2, 1, 0, 11, 0, 6, 12},
+        {"general table", 120, 0, 1, 1, 0, 11, 0, 16, 11},
+        {"no output kind", 50, 0, 1, 0, 0, 11, 0, 0, 1},
+        {"member switch off", 4, 6, 1, 0, 1, 11, 0, 0, 1},
+        {"fibre finite element, concrete on", 4, 6, 1, 0, 0, 15, 10, 6, 1},
+        {"fibre finite element, concrete off", 4, 6, 0, 1, 0, 15, 0, 6, 10},
     };
     const double L = 300.0, P = 10.0;
     for (const Row& row : rows) {
@@ -170,7 +188,7 @@ TEST_F(FibreRecords, CantileverBlocksAreTheMembersOwnState)
         const fs::path dir = scratch();
         write_file(dir / "fiberm.dat", "2\n" + other.text() + used.text());
         StaticCase c;
-        c.structure = cantilever(used, L, row.member_output);
+        c.structure = cantilever(used, L, row.member_output, row.type);
         c.sload1 = point_load(2, 3, -P);
         c.loads = {{3, 0.5}};
         c.extra = {{"fiberm", "fiberm.dat"}};
@@ -185,6 +203,7 @@ TEST_F(FibreRecords, CantileverBlocksAreTheMembersOwnState)
             w.run(1, 1);
             ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
             own.push_back(own_sections(16));
+            ASSERT_EQ(own.back().stress[1].size(), 16u);
         }
         w.finish();
 
