@@ -225,6 +225,42 @@ TEST_F(StaticDriver, ArcLengthStepsOnALinearSpringKeepTheirLength)
     }
 }
 
+// A link spring of the slip bilinear rule (decade 5, x) pulled by its node
+// and pushed back: the load follows the rule's skeleton, k u up to Q then
+// Q + k2 (u - Q/k); back from the peak it unloads along k to zero force
+// and then slips at zero force.
+TEST_F(StaticDriver, SlipRuleSpringUnderDisplacementControlFollowsItsSkeleton)
+{
+    const double k2 = 0.125 * K_SPRING, Q = 20.0, uy = Q / K_SPRING, du = 0.0625;   // uy 0.08
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = "1\nslip spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+                  + spring_line(K_SPRING, k2, k2, Q, 1.0e6, 50) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    c.sload1 = point_load(2, 1, P);
+    c.disps = {{8, 2, 1, du}, {4, 2, 1, -du}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 12);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_GE(w.s1.size(), 12u);
+    for (int s = 1; s <= 8; ++s) {
+        const double u = s * du, F = u <= uy ? K_SPRING * u : Q + k2 * (u - uy);
+        EXPECT_NEAR(w.totals[s - 1][0], u, 1e-12) << "step " << s;
+        EXPECT_NEAR(w.s1[s - 1] * P, F, 1e-8) << "step " << s;
+    }
+    // Peak at u = 0.5, F = 25.25; unloading along k reaches zero force at
+    // u = 0.5 - 25.25 / 250 = 0.399, inside the first step back.
+    const double peak = Q + k2 * (8 * du - uy);
+    for (int s = 9; s <= 12; ++s) {
+        const double u = (16 - s) * du, F = std::max(0.0, peak - K_SPRING * (8 * du - u));
+        EXPECT_NEAR(w.totals[s - 1][0], u, 1e-12) << "step " << s;
+        EXPECT_NEAR(w.s1[s - 1] * P, F, 1e-8) << "step " << s;
+    }
+    w.finish();
+}
+
 // The portal's storey mechanism: both storey springs at Q plus their
 // hardening k3 (u - Q/k), so λ P = 2 (Q + k3 (u - Q/k)) once both yield;
 // below yield λ P = 2 k u.
@@ -593,8 +629,6 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"arc-length stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"load file missing", 1, 23, "荷重データにエラーがある。処理を中止します。"},
-        // A link spring of a slip rule (decades 3 to 6) has no static form.
-        {"slip-rule link spring", 3, 41, " エラー：この版の静的解析では扱えない部材："},
         {"all restrained", 1, 44, " エラー：未知数がありません。"},
         {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
         {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
@@ -609,7 +643,6 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         c.structure = axial_spring();
         c.sload1 = point_load(2, 1, P);
         c.loads = {{2, 1.0}};
-        if (what == "slip-rule link spring") c.structure = axial_spring(35);
         if (what == "condensation models missing") {
             const std::size_t at = c.structure.find("\n8 ");
             const std::string arbitrary = "51 20500 7884 100 800 200 400 0 0 0 0 0 0 0 0\n3 0 0 0\n";
