@@ -16,10 +16,10 @@
 //                       stepped (the rules take 0 for a reversal);
 //   any other decade    the kinematic trilinear rule (dyn
 //                       SHEAR_RULE_TRILINEAR_STEP).
-// A rule starts from the state the set-up leaves (both state words 0) on
-// the spring's own copy of its element values, and applies the increment of
-// that same call. A zero increment leaves a component where it is, under
-// every rule.
+// A rule starts from the state the set-up leaves (both state words 0, -1
+// for decades 3 to 6) on the spring's own copy of its element values, and
+// applies the increment of that same call. A zero increment leaves a
+// component where it is, under every rule.
 #pragma once
 
 #include <cstdint>
