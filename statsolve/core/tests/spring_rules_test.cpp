@@ -44,10 +44,10 @@ Model spring(int code)
     return md;
 }
 
-// One converged increment: j-end translations (dy, dz) added.
-void step(Model& md, double dy, double dz)
+// One converged increment: j-end translations (dx, dy, dz) added.
+void commit_step(Model& md, double dx, double dy, double dz)
 {
-    md.disp_step = {0.0, dy, dz, 0.0, 0.0, 0.0};
+    md.disp_step = {dx, dy, dz, 0.0, 0.0, 0.0};
     double energy = 0.0;
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
                                      Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
@@ -55,6 +55,17 @@ void step(Model& md, double dy, double dz)
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
                                             md.axes_view(), md.committed(), md.links, md.two_node);
     for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
+}
+
+void step(Model& md, double dy, double dz) { commit_step(md, 0.0, dy, dz); }
+
+// The tangent the next increment assembles, as the static driver forms it.
+void next_tangent(Model& md)
+{
+    int status = -1;
+    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
+    EXPECT_EQ(status, 0);
 }
 
 // Springs of each code made by make and driven by advance through a mixed
@@ -155,18 +166,8 @@ Model slip_spring(int code)
 // next increment assembles.
 void slip_step(Model& md, double dx, double dy, double dz)
 {
-    md.disp_step = {dx, dy, dz, 0.0, 0.0, 0.0};
-    double energy = 0.0;
-    statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
-                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
-    statsolve::UPDATE_ELEMENT_STATES_STATIC(1, md.control, 9, md.nodes, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
-                                            md.axes_view(), md.committed(), md.links, md.two_node);
-    for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
-    int status = -1;
-    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
-    EXPECT_EQ(status, 0);
+    commit_step(md, dx, dy, dz);
+    next_tangent(md);
 }
 
 // One component of a slip rule driven alone: the rule routine called with
@@ -318,10 +319,7 @@ Model shear_spring(int code)
 void shear_step(Model& md, double dy, double dz)
 {
     step(md, dy, dz);
-    int status = -1;
-    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
-    EXPECT_EQ(status, 0);
+    next_tangent(md);
 }
 
 TEST(ShearSpringStatic, BilinearHistoryTracedByHand)
