@@ -29,9 +29,11 @@ void spring_matrix(const LinkSpringState& s, const ElementData& e, MemberMatrix&
     for (int q = 0; q < n; ++q) add_link_pattern(matrix, c[q], stiffness(s, c[q]));
 }
 
-// One slip rule step (decades 3 to 6) of component c: d the relative
-// deformation at the start, dd its increment.
-void slip_rule(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
+bool slip_decade(int decade) { return decade >= 3 && decade <= 6; }
+
+}  // namespace
+
+void LINK_SLIP_RULE_T8(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
 {
     const int slot = link_slot(c);
     auto r = [&](int q) -> double& { return q <= 12 ? s.rule_real(q, slot) : s.shear.memory(q - 12, slot); };
@@ -54,7 +56,7 @@ void slip_rule(int decade, int c, const ElementData& e, double d, double dd, Lin
     }
 }
 
-bool slip_decade(int decade) { return decade >= 3 && decade <= 6; }
+namespace {
 
 // The trilinear and S-shaped slip rules through their element forms: the
 // stored forces go into the form's slots and come back with its tangents.
@@ -116,7 +118,7 @@ bool link_rule_after_forces(const ElementData& element)
 void LINK_SPRING_STATE_T8(LinkSpringState& s, Vec1<const double> u, Vec1<const double> du)
 {
     if (slip_decade(link_decade(s.values))) {
-        UPDATE_STATE_T8(s, u, du, slip_rule);
+        UPDATE_STATE_T8(s, u, du, LINK_SLIP_RULE_T8);
         return;
     }
     if (!link_rule_after_forces(s.values)) s.force_prev = s.force;

@@ -96,6 +96,14 @@ void ELEM_T8_STIFFNESS(const LinkSpringState& state, const ElementData& element,
 void UPDATE_STATE_T8(LinkSpringState& state, Vec1<const double> u, Vec1<const double> du,
                      const LinkSpringRule& rule);
 
+// LINK_SLIP_RULE_T8  One slip-rule step of component c (decades 3 to 6, as
+// LINK_SPRING_STATE_T8 below names them and their places), a LinkSpringRule:
+// d the relative deformation at the step start, dd its increment. A state
+// word of -1 (the set-up's) starts the rule. Every increment, 0 included,
+// is a step of the rule.
+void LINK_SLIP_RULE_T8(int decade, int component, const ElementData& element, double d, double dd,
+                       LinkSpringState& state);
+
 // LINK_SPRING_STATE_T8  The step of a type-8 spring under the analysis
 // codes that run its rule (9 and 10), with the system's hysteresis rules,
 // per component of link_components (x, y, z, or y and z):

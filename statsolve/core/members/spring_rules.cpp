@@ -84,11 +84,7 @@ void sslip(int form, dyn::ShearSpringState& h, const dyn::ElementData& values, V
 
 }  // namespace
 
-bool static_spring_rule_built(std::int32_t code)
-{
-    const std::int32_t decade = code / 10;
-    return decade < 3 || decade > 6;
-}
+bool static_spring_rule_built(std::int32_t) { return true; }
 
 bool static_shear_spring_built(std::int32_t, std::int32_t) { return true; }
 
@@ -160,7 +156,24 @@ void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double
                        Vec1<double>(increment.data(), 12));
     const std::int32_t code = spring.values.NM_TYPE;
     const std::int32_t decade = code / 10;
-    if (!static_spring_rule_built(code)) return;
+    if (decade >= 3 && decade <= 6) {
+        // The slip rules form their own trial from the force before the
+        // increment; only the linear axial spring of units 1 to 3 keeps the
+        // force the pass above advanced.
+        const double axial = spring.force(1);
+        spring.force = start;
+        // A component that does not deform over the increment stays where
+        // it is: the slip rules take an increment of exactly 0 for a load
+        // reversal of one sign, which would turn a spring at rest onto its
+        // unloading branch (and a negated history onto a different path).
+        dyn::UPDATE_STATE_T8(spring, u, du, [](int rule_decade, int component, const dyn::ElementData& element, double d,
+                                               double dd, dyn::LinkSpringState& state) {
+            if (dd != 0.0) dyn::LINK_SLIP_RULE_T8(rule_decade, component, element, d, dd, state);
+        });
+        const int unit = dyn::link_digit(spring.values);
+        if (unit >= 1 && unit <= 3) spring.force(1) = axial;
+        return;
+    }
     const int form = form_of(spring.values);
     dyn::ShearSpringState h = as_shear(spring);
     if (decade == 2) {

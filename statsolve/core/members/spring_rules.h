@@ -7,13 +7,19 @@
 // so that the force a rule moves is the one whose stiffness the next
 // increment assembles.
 //   decade 2            the S-shaped slip rule (dyn SHEAR_RULE_STEP);
-//   decades 3 to 6      slip rules not carried by this build: the spring
-//                       stays linear (static_spring_rule_built is false);
+//   decades 3 to 6      the slip rules of the dynamic solver's link
+//                       springs (dyn LINK_SPRING_STATE_T8): 3 S-shaped slip
+//                       trilinear, 4 box-type slip, 5 slip bilinear, 6 slip
+//                       trilinear; their state words start at -1 from the
+//                       set-up (ELEM_T8_INIT_STATIC); a component
+//                       that does not deform over the increment is not
+//                       stepped (the rules take 0 for a reversal);
 //   any other decade    the kinematic trilinear rule (dyn
 //                       SHEAR_RULE_TRILINEAR_STEP).
-// A rule starts from the state the set-up leaves (both state words 0) on
-// the spring's own copy of its element values, and applies the increment of
-// that same call. A zero increment leaves a component where it is.
+// A rule starts from the state the set-up leaves (both state words 0, -1
+// for decades 3 to 6) on the spring's own copy of its element values, and
+// applies the increment of that same call. A zero increment leaves a
+// component where it is, under every rule.
 #pragma once
 
 #include <cstdint>
@@ -25,15 +31,17 @@
 
 namespace statsolve {
 
-// True when the rule of this code is carried by this build.
+// True when the rule of this code is carried by this build: every code
+// (a code outside the decades above falls to the trilinear rule).
 bool static_spring_rule_built(std::int32_t code);
 
 // SPRING_RULE_DISPATCH_STATIC  Commits one increment of a type-8 spring:
 // every component's force first grows by its current stiffness times its
 // deformation increment (the axial component of units 1 to 3 by value 6);
 // then the rule of the code corrects its component(s) and moves their
-// stiffness and state. The slip rule starts from the force before the
-// increment, as it forms its own trial.
+// stiffness and state. The slip rules (decades 2 to 6) start from the force
+// before the increment, as they form their own trial; the axial spring of
+// units 1 to 3 stays linear.
 // spring  in/out  the member's spring state (word25/word26 the state words
 //                 of slots 1 and 2, k_first/k_second the stiffnesses, force
 //                 x y z, rule_real the rule memory, values its parameters).

@@ -76,9 +76,9 @@ bool two_node_states_ready(const Array1<dyn::MemberData>& members, const int& co
 // (with this rule code, NM_TYPE) at this type_analysis through every pass
 // (forces, stresses, state, tangent). True for the member families 11-19
 // and 51-70 (static_member_families.h; their set-up refuses what their
-// tables cannot carry). False for a type-8 spring whose rule is not carried
-// (static_spring_rule_built) and for a type-2 spring whose rule is not
-// carried (static_shear_spring_built), both from type_analysis 9 on.
+// tables cannot carry). The link springs (type 8, static_spring_rule_built)
+// and shear springs (type 2, static_shear_spring_built) are carried under
+// every rule code.
 bool static_loops_built(std::int32_t element_type, std::int32_t rule_code, std::int32_t type_analysis);
 
 // SUBTRACT_ELEMENT_FORCES  vector(eq(k)) -= f(k) for k = 1..12 with eq(k) > 0.

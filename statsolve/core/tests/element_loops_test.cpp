@@ -364,7 +364,7 @@ TEST(StaticLoopsBuilt, TypesTheLoopsCarry)
 {
     EXPECT_TRUE(statsolve::static_loops_built(1, 0, 10));
     EXPECT_TRUE(statsolve::static_loops_built(8, 45, 8));
-    EXPECT_FALSE(statsolve::static_loops_built(8, 45, 9));
+    EXPECT_TRUE(statsolve::static_loops_built(8, 45, 9));   // slip rules too
     EXPECT_TRUE(statsolve::static_loops_built(8, 71, 9));
     EXPECT_TRUE(statsolve::static_loops_built(8, 23, 9));
     EXPECT_TRUE(statsolve::static_loops_built(2, 0, 7));

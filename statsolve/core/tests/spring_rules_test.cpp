@@ -1,13 +1,19 @@
 // The link springs' (type 8) and shear springs' (type 2) rules through the
 // static member loops, increment after increment: hand-traced trilinear and
-// bilinear histories, antisymmetry (a negated history gives negated forces)
+// bilinear histories, the slip rules against the same rules called
+// directly, antisymmetry (a negated history gives negated forces)
 // for every carried rule form, the first increment applied by the first
 // call, and a small increment following the assembled tangent.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
+#include "dynsolve/core/hysteresis/slip_box.h"
+#include "dynsolve/core/hysteresis/slip_wood.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/spring_rules.h"
@@ -38,10 +44,10 @@ Model spring(int code)
     return md;
 }
 
-// One converged increment: j-end translations (dy, dz) added.
-void step(Model& md, double dy, double dz)
+// One converged increment: j-end translations (dx, dy, dz) added.
+void commit_step(Model& md, double dx, double dy, double dz)
 {
-    md.disp_step = {0.0, dy, dz, 0.0, 0.0, 0.0};
+    md.disp_step = {dx, dy, dz, 0.0, 0.0, 0.0};
     double energy = 0.0;
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
                                      Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
@@ -49,6 +55,17 @@ void step(Model& md, double dy, double dz)
                                             Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
                                             md.axes_view(), md.committed(), md.links, md.two_node);
     for (int k = 0; k < 6; ++k) md.disp_total[k] += md.disp_step[k];
+}
+
+void step(Model& md, double dy, double dz) { commit_step(md, 0.0, dy, dz); }
+
+// The tangent the next increment assembles, as the static driver forms it.
+void next_tangent(Model& md)
+{
+    int status = -1;
+    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
+                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
+    EXPECT_EQ(status, 0);
 }
 
 // Springs of each code made by make and driven by advance through a mixed
@@ -120,10 +137,171 @@ TEST(SpringRuleDispatchStatic, ComponentWithoutIncrementKeepsItsBranch)
     EXPECT_NEAR(md.links(1).force(3), 0.3, 1e-12);
 }
 
-TEST(SpringRuleDispatchStatic, SlipRulesOfDecadesThreeToSixAreNotCarried)
+TEST(SpringRuleDispatchStatic, EveryRuleCodeCarriedByTheLoops)
 {
-    for (int code : {30, 41, 52, 63}) EXPECT_FALSE(statsolve::static_spring_rule_built(code));
-    for (int code : {0, 3, 13, 23, 71, -5}) EXPECT_TRUE(statsolve::static_spring_rule_built(code));
+    for (int code : {0, 3, 13, 23, 30, 41, 52, 63, 65, 71, -5, -35})
+        for (int analysis : {8, 9, 10}) {
+            EXPECT_TRUE(statsolve::static_spring_rule_built(code));
+            EXPECT_TRUE(statsolve::static_loops_built(8, code, analysis));
+        }
+}
+
+// The slip rules' parameters by place: K1 40, K2 4, K3 1, Q1 1.5, Q2 2.5,
+// the axial value 6 500, place 7 0.2 (the box rule's E4), 8 5 (the
+// S-shaped rule's slip stiffness, the box rule's slip ratio), 9 3 (the box
+// rule's Q3), 10 30 (the S-shaped rule's unloading stiffness).
+constexpr double kSlipPlaces[11] = {0.0, 40.0, 4.0, 1.0, 1.5, 2.5, 500.0, 0.2, 5.0, 3.0, 30.0};
+
+Model slip_spring(int code)
+{
+    Model md({8});
+    dyn::ElementData& e = md.elements(1);
+    e.NM_TYPE = code;
+    for (int k = 1; k <= 10; ++k) e.place(k) = kSlipPlaces[k];
+    statsolve::ELEM_T8_INIT_STATIC(md.members(1), md.elements(1), md.links(1), md.K(1));
+    return md;
+}
+
+// One converged increment of the j end (dx, dy, dz), then the tangent the
+// next increment assembles.
+void slip_step(Model& md, double dx, double dy, double dz)
+{
+    commit_step(md, dx, dy, dz);
+    next_tangent(md);
+}
+
+// One component of a slip rule driven alone: the rule routine called with
+// the parameters of the places its decade names, from the state the set-up
+// leaves (-1), zero force and the first stiffness.
+struct DirectSlipRule {
+    int decade;
+    double K = kSlipPlaces[1], F = 0.0;
+    std::int32_t state = -1;
+    std::array<double, 18> r{};   // the rule memory, 1-based
+    void step(double x, double increment)
+    {
+        const double* p = kSlipPlaces;
+        double dx = increment;
+        switch (decade) {
+        case 3:
+            dyn::SLIP_RULE_S_TRILINEAR(K, state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, F, r[2], r[3],
+                                       r[4], r[5], r[6], r[7], x, r[8], r[9]);
+            break;
+        case 4:
+            dyn::SLIP_RULE_BOX(K, state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, F, r[1], r[2], r[3], r[4], r[5],
+                               r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16], r[17], p[8]);
+            break;
+        case 5: dyn::SLIP_RULE_BILINEAR(K, state, p[1], p[2], p[4], dx, F, r[1], r[2], x, r[3], r[4]); break;
+        default: dyn::SLIP_RULE_TRILINEAR(K, state, p[1], p[2], p[3], p[4], p[5], dx, F, r[1], r[2], x, r[3], r[4]);
+        }
+    }
+};
+
+// Decades 3 to 6 under each unit: the component(s) of the unit follow the
+// rule called directly with the same deformation history, force, tangent
+// and state after every increment; the committed end forces and the next
+// tangent are the rule's; the axial spring of units 1 to 3 stays linear
+// (place 6); components the unit does not name carry nothing. Units 4 to 9
+// act in x, as the spring's stiffness and forces do.
+TEST(SpringRuleDispatchStatic, SlipDecadesFollowTheirRulesCalledDirectly)
+{
+    fixture::LogCapture log(testkit::scratch());
+    // A cyclic history through slip in each direction; y and z differ.
+    const double path[] = {0.02, 0.05, 0.1, 0.2, 0.1, 0.0, -0.1, -0.25, -0.1, 0.05, 0.15, 0.3, 0.1, -0.3, 0.0};
+    struct Unit { int unit; bool x, y, z; };
+    const Unit units[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true},
+                          {3, false, true, true}, {5, true, false, false}};
+    for (int decade : {3, 4, 5, 6})
+        for (const Unit& u : units) {
+            const int code = 10 * decade + u.unit;
+            SCOPED_TRACE(code);
+            Model md = slip_spring(code);
+            EXPECT_EQ(md.links(1).word25, -1);   // the set-up's state words of the slip rules
+            EXPECT_EQ(md.links(1).word26, -1);
+            DirectSlipRule rx{decade}, ry{decade}, rz{decade};
+            double ux = 0.0, uy = 0.0, uz = 0.0;
+            for (std::size_t i = 0; i < std::size(path); ++i) {
+                SCOPED_TRACE(i);
+                const double nx = 0.8 * path[i], ny = path[i], nz = -0.6 * path[(i + 4) % std::size(path)];
+                slip_step(md, nx - ux, ny - uy, nz - uz);
+                if (u.x) rx.step(ux, nx - ux);
+                if (u.y) ry.step(uy, ny - uy);
+                if (u.z) rz.step(uz, nz - uz);
+                ux = nx; uy = ny; uz = nz;
+                const dyn::LinkSpringState& s = md.links(1);
+                const bool axial_linear = u.unit >= 1 && u.unit <= 3;
+                const double fx = u.x ? rx.F : (axial_linear ? 500.0 * ux : 0.0);
+                const double fy = u.y ? ry.F : 0.0, fz = u.z ? rz.F : 0.0;
+                EXPECT_NEAR(s.force(1), fx, 1e-12 * (1.0 + std::abs(fx)));
+                EXPECT_DOUBLE_EQ(s.force(2), fy);
+                EXPECT_DOUBLE_EQ(s.force(3), fz);
+                for (int k = 1; k <= 3; ++k) {
+                    const double f = k == 1 ? fx : k == 2 ? fy : fz;
+                    EXPECT_NEAR(md.committed()(6 + k, 1), f, 1e-12 * (1.0 + std::abs(f)));
+                    EXPECT_NEAR(md.committed()(k, 1), -f, 1e-12 * (1.0 + std::abs(f)));
+                    EXPECT_NEAR(md.members(1).state_block(k), f, 1e-12 * (1.0 + std::abs(f)));
+                }
+                if (u.x) {
+                    EXPECT_DOUBLE_EQ(s.k_first, rx.K);
+                    EXPECT_EQ(s.word25, rx.state);
+                    EXPECT_NEAR(md.K(1)(7, 7), rx.K, 1e-12);
+                }
+                if (u.y) {
+                    EXPECT_DOUBLE_EQ(s.k_first, ry.K);
+                    EXPECT_EQ(s.word25, ry.state);
+                    EXPECT_NEAR(md.K(1)(8, 8), ry.K, 1e-12);
+                }
+                if (u.z) {
+                    EXPECT_DOUBLE_EQ(s.k_second, rz.K);
+                    EXPECT_EQ(s.word26, rz.state);
+                    EXPECT_NEAR(md.K(1)(9, 9), rz.K, 1e-12);
+                }
+                if (axial_linear) {
+                    EXPECT_NEAR(md.K(1)(7, 7), 500.0, 1e-12);
+                }
+                // The slot a single-direction unit does not drive is never started.
+                if (u.unit == 1) {
+                    EXPECT_EQ(s.word26, -1);
+                }
+                if (u.unit == 2) {
+                    EXPECT_EQ(s.word25, -1);
+                }
+            }
+            EXPECT_NE(u.z && !u.y ? md.links(1).word26 : md.links(1).word25, -1);   // the rule has started
+        }
+}
+
+TEST(SpringRuleDispatchStatic, SlipDecadesNegatedHistoryGivesNegatedForces)
+{
+    expect_negated_forces(slip_spring, [](Model& md, double dy, double dz) { slip_step(md, 0.7 * dy, dy, dz); },
+                          {30, 31, 32, 33, 40, 41, 43, 50, 51, 52, 53, 60, 61, 62, 63});
+}
+
+// A converged increment that deforms nothing moves no force, tangent, state
+// or rule memory, whether the rule has started or not.
+TEST(SpringRuleDispatchStatic, SlipDecadesStandStillWithoutIncrement)
+{
+    fixture::LogCapture log(testkit::scratch());
+    for (int code : {30, 43, 53, 63, 60}) {
+        SCOPED_TRACE(code);
+        Model md = slip_spring(code);
+        for (double d : {0.0, 0.15, -0.12, 0.2}) {
+            SCOPED_TRACE(d);
+            if (d != 0.0) slip_step(md, 0.5 * d, d, -d);
+            const dyn::LinkSpringState before = md.links(1);
+            slip_step(md, 0.0, 0.0, 0.0);
+            const dyn::LinkSpringState& s = md.links(1);
+            for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.force(k), before.force(k));
+            EXPECT_EQ(s.k_first, before.k_first);
+            EXPECT_EQ(s.k_second, before.k_second);
+            EXPECT_EQ(s.rule_reals, before.rule_reals);
+            EXPECT_EQ(s.shear.memory_words, before.shear.memory_words);
+            if (d != 0.0) {   // a started rule keeps its state
+                EXPECT_EQ(s.word25, before.word25);
+                EXPECT_EQ(s.word26, before.word26);
+            }
+        }
+    }
 }
 
 // A type-2 shear spring of the given code, set up, its matrix in node
@@ -141,10 +319,7 @@ Model shear_spring(int code)
 void shear_step(Model& md, double dy, double dz)
 {
     step(md, dy, dz);
-    int status = -1;
-    statsolve::ELEMENT_STIFFNESS_ALL_STATIC(1, md.control, 9, md.nodes, md.parameter, md.K, md.members, md.elements,
-                                            Vec1<const double>(md.disp_total), md.axes_view(), md.links, md.two_node, status);
-    EXPECT_EQ(status, 0);
+    next_tangent(md);
 }
 
 TEST(ShearSpringStatic, BilinearHistoryTracedByHand)

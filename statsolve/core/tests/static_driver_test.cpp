@@ -1,7 +1,8 @@
 // The static driver end to end on case folders the tests write: a linear
 // cantilever against P L³ / 3 E I, a spring under displacement and
-// arc-length control against k u / P and the arc-length constraint, an
-// elasto-plastic portal against its storey mechanism, the chunks of a run
+// arc-length control against k u / P and the arc-length constraint, a
+// slip-rule spring against its skeleton, an elasto-plastic portal against
+// its storey mechanism, the chunks of a run
 // and the files they write, the same run on 1 and 8 threads, and the set-up
 // and run codes with the message log they leave.
 #include "statsolve/core/driver/static_driver.h"
@@ -223,6 +224,42 @@ TEST_F(StaticDriver, ArcLengthStepsOnALinearSpringKeepTheirLength)
         }
         w.finish();
     }
+}
+
+// A link spring of the slip bilinear rule (decade 5, x) pulled by its node
+// and pushed back. Loading follows the rule's skeleton, k u up to Q, then
+// Q + k2 (u - Q/k): exactly at every step that starts on the branch it ends
+// on (the step that passes Q is solved on the tangent it began with, and
+// the next step takes back the difference). Pushed back far enough, the
+// spring has unloaded to zero force and slips: the load factor is 0.
+TEST_F(StaticDriver, SlipRuleSpringUnderDisplacementControlFollowsItsSkeleton)
+{
+    const double k2 = 0.125 * K_SPRING, Q = 20.0, uy = Q / K_SPRING, du = 0.0625;   // uy 0.08, in step 2
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = "1\nslip spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+                  + spring_line(K_SPRING, k2, k2, Q, 1.0e6, 50) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    c.sload1 = point_load(2, 1, P);
+    c.disps = {{8, 2, 1, du}, {6, 2, 1, -du}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 13);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.totals.size(), 13u);
+    for (int s = 1; s <= 13; ++s) {
+        const double u = s <= 8 ? s * du : (16 - s) * du;
+        EXPECT_NEAR(w.totals[s - 1][0], u, 1e-12) << "step " << s;
+    }
+    for (int s : {1, 3, 4, 5, 6, 7, 8}) {
+        const double u = s * du, F = u <= uy ? K_SPRING * u : Q + k2 * (u - uy);
+        EXPECT_NEAR(w.s1[s - 1] * P, F, 1e-8) << "step " << s;
+    }
+    // Peak (0.5, 33.125); unloading along k reaches zero force by u = 0.37.
+    // The slip stiffness is k x 1e-9: a few 1e-8 kN over the slip.
+    for (int s : {12, 13}) EXPECT_NEAR(w.s1[s - 1] * P, 0.0, 1e-6) << "step " << s;
+    w.finish();
 }
 
 // The portal's storey mechanism: both storey springs at Q plus their
@@ -593,8 +630,6 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"arc-length stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"load file missing", 1, 23, "荷重データにエラーがある。処理を中止します。"},
-        // A link spring of a slip rule (decades 3 to 6) has no static form.
-        {"slip-rule link spring", 3, 41, " エラー：この版の静的解析では扱えない部材："},
         {"all restrained", 1, 44, " エラー：未知数がありません。"},
         {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
         {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
@@ -609,7 +644,6 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         c.structure = axial_spring();
         c.sload1 = point_load(2, 1, P);
         c.loads = {{2, 1.0}};
-        if (what == "slip-rule link spring") c.structure = axial_spring(35);
         if (what == "condensation models missing") {
             const std::size_t at = c.structure.find("\n8 ");
             const std::string arbitrary = "51 20500 7884 100 800 200 400 0 0 0 0 0 0 0 0\n3 0 0 0\n";
