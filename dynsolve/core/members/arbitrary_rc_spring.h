@@ -77,6 +77,11 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 // increment, which the rule may cut back for the next spring of that
 // direction. A cracking strength √(s10 (N + s10)) under a tension beyond
 // the tension term (N < -s10) is 0.
+// N, compression positive, is minus the member's accumulated i-end axial
+// force (state_block(1), tension positive). The forces loop of both
+// solvers advances it, arbitrary members included, before their state
+// update, so the re-set sees the member's axial force of the step; in a
+// chain it equals each internal element's own (IE_AXIAL_FORCE).
 // section_state  in/out  the member's five plastic-state words; word q
 //                (1..5) takes the larger of its value and this step's
 //                mark. Springs of 38 and 39 mark their current state, so

@@ -4,7 +4,8 @@
 // state update against the closed form of a bar, back to zero on unloading;
 // an analogy hinge in series with an elastic segment bends elastically with
 // the series stiffness and stops at its full-plastic moment; an RC spring
-// member follows the RC spring routines driven alone.
+// member follows the RC spring routines driven alone, its axial-force
+// dependent strengths re-set from the member's axial force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dynsolve/core/elements/condensed_forces.h"
 #include "dynsolve/core/elements/elastic_beam.h"
 #include "dynsolve/core/elements/member_transforms.h"
 #include "dynsolve/core/log/output_codes.h"
@@ -410,6 +412,97 @@ TEST(RcSpringMember, FollowsTheRcSpringRoutinesDrivenAlone)
     }
     // The history took the column spring past its yield strength.
     EXPECT_EQ(largest_mark, 2);
+}
+
+// A column spring whose strengths depend on the axial force (Qy = 0.1 N +
+// 20, Qc = 0.5 √(2 (N + 2)), Qu = 1.5 Qy) beside an elastic axial spring,
+// the member held at a constant axial force N and then driven through a
+// lateral cycle, the second segment opening on the first lateral step. As
+// in a time step the forces loop advances the member's end forces before
+// the state update; the member then follows the same records driven by
+// the RC spring routines alone with that N, and its strengths are those
+// worked by hand.
+TEST(RcSpringMember, StrengthsFollowTheMembersAxialForce)
+{
+    struct Case { const char* what; double N, Qc, Qy; };
+    const Case cases[] = {
+        {"no axial force", 0.0, 0.5 * 2.0, 20.0},                 // √(2 x 2) = 2
+        {"compression 30", 30.0, 0.5 * 8.0, 0.1 * 30.0 + 20.0},   // √(2 x 32) = 8
+        {"tension 5, beyond the tension term 2", -5.0, 0.0, 0.1 * -5.0 + 20.0},
+    };
+    constexpr double EA = 1024.0;   // the axial spring: N / EA is exact
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arbitrary_fixture::SectionedMember a({dyn::INTERNAL_RC_SPRING}, {0.0},
+                                             {arbitrary_fixture::END_I, arbitrary_fixture::END_J}, 3.0);
+        a.models[0].internal_number(1) = 1;
+        a.member.node_i = 1;
+        a.member.node_j = 2;
+        const int f = a.section(1, 2);
+        auto spring = [&](int q, int32_t number, double direction, std::vector<double> slots) {
+            a.code(q, number);
+            a.slot(q, 1) = direction;
+            for (std::size_t k = 0; k < slots.size(); ++k) a.slot(q, int(k) + 2) = slots[k];
+        };
+        spring(f, 20, 1.0, {EA});
+        spring(f + 1, 34, 2.0, {1000, 100, 1, 0.5, 20, 1.5, 0, 0.1, 2});
+        a.finish();
+        std::vector<double> springs = a.fibres, states = a.states, longh = a.longh,
+                            block(a.blocks.begin(), a.blocks.begin() + 12);
+        dyn::RcSpringRecords r{f, 2, Vec1<const double>(springs), Vec1<double>(block), Vec1<double>(states),
+                               Vec1<double>(longh)};
+        dyn::MemberData ref_member = a.member;
+        ref_member.state_block(1) = -c.N;   // tension positive
+        members_fixture::Mat12 Kref{};
+        dyn::DEGRADING_TRILINEAR_INIT(members_fixture::m12(Kref), ref_member, r);
+        dyn::MemberMatrix Kg;
+        ASSERT_EQ(a.init(Kg), 0);
+
+        Array1<dyn::NodeData> nodes(2);
+        std::array<double, 18> axes{};
+        for (int e = 0; e < 2; ++e)
+            for (int i = 0; i < 3; ++i) axes[std::size_t(9 * e + 4 * i)] = 1.0;
+        // Step 0 shortens the member to N; the lateral steps pass Qy both ways.
+        const double v[] = {0.0, 0.002, 0.01, 0.05, 0.2, 0.2, -0.3, -0.4, -0.2, 0.5, -0.1};
+        std::array<int32_t, 5> ref_words{};
+        int32_t largest_mark = 0;
+        for (std::size_t s = 0; s < std::size(v); ++s) {
+            SCOPED_TRACE(testing::Message() << "step " << s);
+            std::array<double, 12> du{};
+            if (s == 0) du[6] = -c.N / EA;
+            du[7] = v[s];
+            const int32_t segment2 = s == 1 ? 1 : 0;
+            a.control.segment_flag = segment2;
+            std::array<double, 12> df{};
+            dyn::ELEMENT_FORCES_T51_70(a.member, a.element, Kg, Vec1<const double>(du.data(), 12),
+                                       Mat1<const double>(axes.data(), 3, 3), Mat1<const double>(axes.data() + 9, 3, 3),
+                                       nodes, Vec1<double>(df.data(), 12));
+            a.step(9, du);
+            std::array<double, 6> out{};
+            int32_t stiffness_switch = 0;
+            dyn::RC_SPRING_STATE(segment2, 9, ref_member, r, Vec1<const double>(du.data(), 12), 1,
+                                 Vec1<int32_t>(ref_words.data(), 5), 0, stiffness_switch, Vec1<double>(out.data(), 6));
+            // The member's axial force and its element's own agree and
+            // stay N through the lateral cycle.
+            EXPECT_EQ(a.member.state_block(1), -c.N);
+            EXPECT_EQ(a.internal[std::size_t(dyn::IE_AXIAL_FORCE)], -c.N);
+            for (std::size_t q = 0; q < states.size(); ++q) EXPECT_DOUBLE_EQ(a.states[q], states[q]) << "state word " << q;
+            for (std::size_t q = 0; q < longh.size(); ++q) EXPECT_DOUBLE_EQ(a.longh[q], longh[q]) << "history word " << q;
+            EXPECT_EQ(a.words, ref_words);
+            largest_mark = std::max(largest_mark, a.words[0]);
+            if (s == 1) {
+                EXPECT_EQ(a.state(f + 1, 6), c.N);
+                EXPECT_DOUBLE_EQ(a.state(f + 1, 2), c.Qc);
+                EXPECT_DOUBLE_EQ(a.state(f + 1, 3), c.Qy);
+                EXPECT_DOUBLE_EQ(a.state(f + 1, 5), 1.5 * c.Qy);
+            }
+            const members_fixture::Mat12 K = a.stiffness(9);
+            for (int i = 1; i <= 12; ++i)
+                for (int j = 1; j <= 12; ++j) Kg(i, j) = members_fixture::at(K, i, j);
+        }
+        EXPECT_EQ(largest_mark, 2);
+        for (std::size_t q = 0; q < states.size(); ++q) EXPECT_TRUE(std::isfinite(a.states[q])) << "state word " << q;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The RC spring internal element: opening factors, set-up strengths of the
 // worked examples, the matrix by direction, and the state update (elastic
 // accumulation, springs driven by their own direction, plastic-state marks,
-// the re-set under tension).
+// the re-set under tension and under compression).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -196,6 +196,48 @@ TEST(RcSpringState, ReSetUnderTensionBeyondTheTensionTermLeavesNoCrackingStrengt
     EXPECT_DOUBLE_EQ(e.S(0, 3), 0.1 * -5 + 20);
     EXPECT_EQ(e.S(0, 6), -5.0);
     EXPECT_NE(log.text().find("壁用モデル原点指向型再設定"), std::string::npos);
+}
+
+// The re-set under a compression N = 30 (the member's i-end force -30,
+// tension positive), worked by hand: √(s10 (N + s10)) = √(2 x 32) = 8.
+TEST(RcSpringState, ReSetUnderCompressionByHand)
+{
+    const double mo = 0.2937500043772161;   // the opening factor of a = 0.5
+    struct Case {
+        const char* what;
+        int32_t number;
+        double a;
+        std::vector<double> slots;
+        double Qc, Qy, Qu;
+    };
+    const Case cases[] = {
+        {"column, tension term 2", 34, 0.0, {100, 10, 1, 0.5, 20, 1.5, 0, 0.1, 2}, 0.5 * 8, 23, 1.5 * 23},
+        {"column, no tension term", 34, 0.0, {100, 10, 1, 0.5, 20, 1.5, 0, 0.1, 0}, 0.5 * 23, 23, 1.5 * 23},
+        {"wall, opening a = 0.5", 31, 0.5, {100, 10, 1, 0.5, 20, 1.5, 0, 0.1, 2}, mo * 0.5 * 8, mo * 23,
+         1.5 * mo * 23},
+        // Qy = s9 N (1 - s10 N) + s6 = 3 x 0.97 + 20; Qc = s7 N + s5.
+        {"degrading trilinear", 33, 0.0, {100, 10, 1, 2, 20, 0.05, 0, 0.1, 0.001}, 0.05 * 30 + 2, 22.91, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        members_fixture::Log log;
+        dyn::MemberData m = members_fixture::rigid_member(3.0);
+        m.member_real(3) = c.a;
+        m.state_block(1) = -30.0;
+        Element e(1);
+        e.spring(0, c.number, 2.0, c.slots);
+        Mat12 K{};
+        dyn::DEGRADING_TRILINEAR_INIT(m12(K), m, e.r);
+        Step s;
+        s.run(e, m, 9, 1);
+        EXPECT_EQ(e.S(0, 6), 30.0);
+        EXPECT_NEAR(e.S(0, 2), c.Qc, 1e-13);
+        EXPECT_NEAR(e.S(0, 3), c.Qy, 1e-13);
+        if (c.number != 33) {
+            EXPECT_NEAR(e.S(0, 5), c.Qu, 1e-13);
+            EXPECT_EQ(e.S(0, 10), 10.0);   // a positive K2 is kept
+        }
+    }
 }
 
 TEST(RcSpringRecords, RecordsOutsideTheirTablesAreFound)
