@@ -183,7 +183,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
                                status);
-    WRITE_MEMBER_RESULTS_STATIC(r.section_header, r.members, r.elements, r.families.chains, flags, units, skip);
+    WRITE_MEMBER_RESULTS_STATIC(r.section_header, fibre_output_model(r), flags, units, skip);
     // The fibre block gathered on the previous recorded step.
     write_fibre_blocks(flags, units);
     // Node vectors as every program writes them: turned into a node's own
