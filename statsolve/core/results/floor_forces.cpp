@@ -2,7 +2,9 @@
 #include "statsolve/core/results/floor_forces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace statsolve {
 
@@ -17,11 +19,6 @@ bool at_offsets(const dyn::NodeData& slave, const dyn::NodeData& master)
     return std::abs(master.x - x) <= 1e-9 * scale && std::abs(master.y - y) <= 1e-9 * scale;
 }
 
-bool same_floor_equations(const dyn::NodeData& slave, const dyn::NodeData& master)
-{
-    return slave.dof(1) == master.dof(1) && slave.dof(2) == master.dof(2) && slave.dof(6) == master.dof(6);
-}
-
 }  // namespace
 
 std::vector<std::int32_t> FLOOR_MASTERS_STATIC(const Array1<dyn::NodeData>& nodes, const int& node,
@@ -30,20 +27,28 @@ std::vector<std::int32_t> FLOOR_MASTERS_STATIC(const Array1<dyn::NodeData>& node
     const int n = std::max(0, std::min<int>(node, static_cast<int>(nodes.size())));
     std::vector<std::int32_t> masters(std::size_t(n), 0);
     if (parameter.rigid_floor_flag == 0) return masters;
+    // The nodes off the floors by their x, y and θz equations; written on
+    // every recorded step, so no search over all nodes per slave.
+    using Key = std::array<std::int32_t, 3>;
+    std::map<Key, std::vector<std::int32_t>> off_floor;
+    for (int m = 1; m <= n; ++m) {
+        const dyn::NodeData& md = nodes(std::size_t(m));
+        if (md.floor_group == 0) off_floor[Key{md.dof(1), md.dof(2), md.dof(6)}].push_back(m);
+    }
     for (int s = 1; s <= n; ++s) {
         const dyn::NodeData& sd = nodes(std::size_t(s));
         if (sd.floor_group == 0) continue;
+        const auto found = off_floor.find(Key{sd.dof(1), sd.dof(2), sd.dof(6)});
+        if (found == off_floor.end()) continue;
         const bool tied = sd.dof(1) > 0 || sd.dof(2) > 0 || sd.dof(6) > 0;
         std::int32_t by_equations = 0;
-        for (int m = 1; m <= n && masters[std::size_t(s - 1)] == 0; ++m) {
-            const dyn::NodeData& md = nodes(std::size_t(m));
-            if (m == s || md.floor_group != 0 || !same_floor_equations(sd, md)) continue;
-            if (at_offsets(sd, md)) {
+        for (const std::int32_t m : found->second) {
+            if (at_offsets(sd, nodes(std::size_t(m)))) {
                 masters[std::size_t(s - 1)] = m;
-            } else if (tied && by_equations == 0) {
-                // The equations alone name the master: no other node holds them.
-                by_equations = m;
+                break;
             }
+            // The equations alone name the master: no other node holds them.
+            if (tied && by_equations == 0) by_equations = m;
         }
         if (masters[std::size_t(s - 1)] == 0) masters[std::size_t(s - 1)] = by_equations;
     }
