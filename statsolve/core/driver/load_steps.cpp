@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <omp.h>
 
@@ -18,6 +19,7 @@
 #include "statsolve/core/results/member_forces.h"
 #include "statsolve/core/results/result_layout.h"
 #include "statsolve/core/results/fibre_records.h"
+#include "statsolve/core/results/floor_forces.h"
 #include "statsolve/core/results/section_records.h"
 #include "statsolve/core/results/step_output.h"
 #include "statsolve/core/solver/display_export.h"
@@ -181,19 +183,32 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
     WRITE_MEMBER_FORCES_STATIC(r.members, r.elements, Parameter.memb, flags, units, skip, r.log_switch,
                                Vec1<const std::int32_t>(r.section_state), Vec1<const std::int32_t>(r.model_sections),
                                status);
-    WRITE_MEMBER_RESULTS_STATIC(r.section_header, r.members, r.elements, r.families.chains, flags, units, skip);
+    WRITE_MEMBER_RESULTS_STATIC(r.section_header, fibre_output_model(r), flags, units, skip);
     // The fibre block gathered on the previous recorded step.
     write_fibre_blocks(flags, units);
     // Node vectors as every program writes them: turned into a node's own
-    // axes where it has a local system.
-    const Vec1<const double> node_force(r.node_force), node_axes(r.node_axes);
+    // axes where it has a local system; a rigid floor's horizontal forces
+    // given at its master.
+    const Vec1<const double> node_axes(r.node_axes);
     sum_end_forces_at_nodes(r);
+    const bool floors = skip == 0 && Parameter.rigid_floor_flag != 0;
+    const std::vector<std::int32_t> masters =
+        floors ? FLOOR_MASTERS_STATIC(r.nodes, Parameter.node, Parameter) : std::vector<std::int32_t>{};
+    std::vector<double> carried;
+    auto as_written = [&]() -> Vec1<const double> {
+        if (!floors) return Vec1<const double>(r.node_force);
+        carried = r.node_force;
+        CARRY_FLOOR_FORCES_STATIC(Vec1<double>(carried), masters, Parameter.node);
+        return Vec1<const double>(carried);
+    };
+    Vec1<const double> node_force = as_written();
     dyn::WRITE_NODE_FORCE_RECORDS(node_force, r.nodes, node_axes, Parameter.node, r.flags(ENTRY_NOFC_S),
                                   r.units(ENTRY_NOFC_S), skip);
     if (skip == 0 && displays.force_on != 0 && displays.force.size() >= r.node_force.size())
         dyn::COPY_NODE_FORCES_DISPLAY(node_force, r.nodes, node_axes, Parameter.node, displays.force);
     SUBTRACT_NODAL_LOADS_STATIC(S1, S2, Vec1<double>(r.node_force), Vec1<const double>(r.load_table.v),
                                 Parameter.node);
+    node_force = as_written();
     dyn::WRITE_NODE_FORCE_RECORDS(node_force, r.nodes, node_axes, Parameter.node, r.flags(ENTRY_DISP_L),
                                   r.units(ENTRY_DISP_L), skip);
     WRITE_NODE_DISPLACEMENTS_STATIC(r.nodes, r.members, Parameter.node, Parameter.memb, Parameter,

@@ -423,8 +423,7 @@ std::int32_t open_results(StaticRunState& r, StaticDisplays& displays)
     if (r.flags(ENTRY_STBM_S) == 1) {
         int status = 0;
         BUILD_SECTION_OUTPUT_TABLE_STATIC(Vec1<const std::int32_t>(r.section_list.data(), r.section_list.size()),
-                                          r.members, r.elements, Parameter.memb, r.families.chains, r.section_header,
-                                          status);
+                                          fibre_output_model(r), r.section_header, status);
         if (status != 0) return SDRV_SECTION_RECORD;
         WRITE_FIBRE_OUTPUT_HEADER_STATIC(r.units(ENTRY_STBM_S), r.section_header);
     }

@@ -7,6 +7,7 @@
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/model/fibre_input.h"
+#include "statsolve/core/results/state_runs.h"
 
 namespace statsolve {
 
@@ -14,17 +15,9 @@ FibreStepRecords Fibre_step_records;
 
 namespace {
 
-constexpr int STATE_STRAIN = 1, STATE_STRESS = 4;
 constexpr int FIBRE_KIND = 2;
 
 bool on(int value) { return value == 1; }
-
-// One run of consecutive state records: `count` positions from `first`
-// (0 when the tables hold no first record) in `tables`.
-struct StateRun {
-    const dyn::FibreSectionTables* tables = nullptr;
-    std::int32_t first = 0, count = 0;
-};
 
 // Output flag and first steel fibre of section `number`; a section the file
 // does not hold records nothing.
@@ -44,51 +37,6 @@ SectionOutput section_output(const dyn::FibreSectionTables& t, std::int32_t numb
 std::int32_t concrete_count(const SectionOutput& s, std::int32_t n)
 {
     return std::clamp(s.first_steel - 1, 0, std::max(n, 0));
-}
-
-const dyn::FibreTypeLayout* layout_of(std::int32_t element_type, std::size_t& index)
-{
-    for (index = 0; index < dyn::FIBRE_TYPES.size(); ++index)
-        if (dyn::FIBRE_TYPES[index].slot == element_type) return &dyn::FIBRE_TYPES[index];
-    return nullptr;
-}
-
-// The state records of section (or part) k of a member of one of the
-// section-file types: its count from the element's range pair, its first
-// record from the first word of block k of the member's record.
-StateRun section_run(const dyn::FibreSectionTables& t, const dyn::MemberData& md, const dyn::ElementData& ed, int k)
-{
-    StateRun run;
-    run.tables = &t;
-    std::size_t i = 0;
-    const dyn::FibreTypeLayout* L = layout_of(md.element_type, i);
-    if (!L || k > L->pairs || ed.model_ordinal < 1 || md.n_model_type < 1) return run;
-    const std::size_t pair = (std::size_t(ed.model_ordinal) - 1) * std::size_t(L->pairs) * 2 + std::size_t(k - 1) * 2;
-    if (pair + 2 > t.ranges[i].size()) return run;
-    run.count = std::max(t.ranges[i][pair + 1], 0);
-    const std::size_t word =
-        (std::size_t(md.n_model_type) - 1) * std::size_t(L->member_words) + std::size_t(k - 1) * std::size_t(L->block_words);
-    if (word < t.work[i].size()) run.first = dyn::word_int(t.work[i][word]);
-    return run;
-}
-
-// Internal element j of an arbitrary member: its state records (section
-// reader's count record and the member's internal-element record).
-StateRun internal_run(const dyn::FibreSectionTables& t, const dyn::MemberData& md, const dyn::NewElementEntry& ne,
-                      int j)
-{
-    StateRun run;
-    run.tables = &t;
-    if (ne.arb_index < 1 || 2 * std::size_t(ne.arb_index) > t.ARB_SECTION_RANGES.size()) return run;
-    run.count = std::max(t.ARB_SECTION_RANGES[2 * std::size_t(ne.arb_index) - 1], 0);
-    const std::int64_t rec = std::int64_t(md.n_model_type) + j - 1;
-    const std::size_t iw = std::size_t(rec - 1) * dyn::INTERNAL_ELEMENT_RECORD_WORDS;
-    if (rec < 1 || iw >= t.INTERNAL_ELEMENT_RECORD.size()) return run;
-    const std::int32_t q = dyn::word_int(t.INTERNAL_ELEMENT_RECORD[iw]);
-    const std::size_t aw = std::size_t(std::max(q, 1) - 1) * dyn::ARB_SECTION_RECORD_WORDS;
-    if (q < 1 || aw >= t.ARB_SECTION_RECORD.size()) return run;
-    run.first = dyn::word_int(t.ARB_SECTION_RECORD[aw]);
-    return run;
 }
 
 bool spring_kind(std::int32_t kind) { return kind == 4 || kind == 5 || kind == 6 || kind == 8 || kind == 9; }
