@@ -315,10 +315,31 @@ int finish_block(const Profile& p, const double* a, const Post* post, int c0, in
         double* gk = g_in + static_cast<std::size_t>(k) * T;
         double* uk = u_in + static_cast<std::size_t>(k) * T;
         double d = post[k].sum;
-        for (int i = std::max(tj, c0 + 1); i < j; ++i) {
+        // The terms above the block first, four rows against the column's
+        // loads at a time: they need nothing from inside the block.
+        const int i0 = std::max(tj, c0 + 1);
+        int i = i0;
+        for (; i + 3 < j; i += 4) {
+            int common = tj;
+            for (int q = 0; q < 4; ++q) common = std::max(common, p.top(i + q));
+            double s[4] = {0.0, 0.0, 0.0, 0.0};
+            if (common <= c0)
+                dot4(a + p.at(common, i), a + p.at(common, i + 1), a + p.at(common, i + 2), a + p.at(common, i + 3),
+                     gj + (common - tj), c0 + 1 - common, s);
+            for (int q = 0; q < 4; ++q) {
+                const int r0 = std::max(p.top(i + q), tj), stop = std::min(common, c0 + 1);
+                if (r0 < stop) s[q] += dot(a + p.at(r0, i + q), gj + (r0 - tj), stop - r0);
+                gk[i + q - c0 - 1] = s[q];
+            }
+        }
+        for (; i < j; ++i) {
+            const int r0 = std::max(p.top(i), tj);
+            gk[i - c0 - 1] = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
+        }
+        for (i = i0; i < j; ++i) {
             const int q = i - c0 - 1, r0 = std::max(p.top(i), tj);
             const double* ui = u_in + static_cast<std::size_t>(q) * T;
-            double s = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
+            double s = gk[q];
             for (int r = std::max(r0, c0 + 1); r < i; ++r) s += ui[r - c0 - 1] * gk[r - c0 - 1];
             const double g = gj[i - tj] - s;
             const double u = g * rp_in[q];
