@@ -295,6 +295,13 @@ private:
 // short.
 constexpr int BACK_BLOCK = 128;
 
+// The narrowest stage of the decomposition, in columns. Per stage every
+// thread reads each of its held columns once for all the stage's rows, so
+// that with one or two rows per stage (two or three threads) the columns'
+// loads, not the arithmetic, set the pace; wider stages cost more of the
+// part every thread repeats, which grows with the square of the width.
+constexpr int MIN_STAGE = 4;
+
 // What the owner of a block column hands the team at the meeting.
 struct alignas(64) Post {
     const double* g = nullptr;   // its buffer, see Lane::finish_outer
@@ -304,10 +311,11 @@ struct alignas(64) Post {
 // The block c0+1 .. c0+T inside itself, on one thread's own copy: the
 // in-block terms u[k T + q] = U(c0+q+1, c0+k+1), their unscaled g alike,
 // rpiv[k] = 1/d(c0+k+1). post[k] holds what the owner of column c0+k+1
-// handed over. Returns the first failing k (with its place), or T.
+// handed over. Returns the first failing k (with its place, counted in
+// blocks of `block` columns), or T.
 NUMERIC_WIDE_VECTORS
-int finish_block(const Profile& p, const double* a, const Post* post, int c0, int T, double* u_in, double* g_in,
-                 double* rp_in, int& place)
+int finish_block(const Profile& p, const double* a, const Post* post, int c0, int T, int block, double* u_in,
+                 double* g_in, double* rp_in, int& place)
 {
     for (int k = 0; k < T; ++k) {
         const int j = c0 + k + 1, tj = p.top(j);
@@ -315,10 +323,31 @@ int finish_block(const Profile& p, const double* a, const Post* post, int c0, in
         double* gk = g_in + static_cast<std::size_t>(k) * T;
         double* uk = u_in + static_cast<std::size_t>(k) * T;
         double d = post[k].sum;
-        for (int i = std::max(tj, c0 + 1); i < j; ++i) {
+        // The terms above the block first, four rows against the column's
+        // loads at a time: they need nothing from inside the block.
+        const int i0 = std::max(tj, c0 + 1);
+        int i = i0;
+        for (; i + 3 < j; i += 4) {
+            int common = tj;
+            for (int q = 0; q < 4; ++q) common = std::max(common, p.top(i + q));
+            double s[4] = {0.0, 0.0, 0.0, 0.0};
+            if (common <= c0)
+                dot4(a + p.at(common, i), a + p.at(common, i + 1), a + p.at(common, i + 2), a + p.at(common, i + 3),
+                     gj + (common - tj), c0 + 1 - common, s);
+            for (int q = 0; q < 4; ++q) {
+                const int r0 = std::max(p.top(i + q), tj), stop = std::min(common, c0 + 1);
+                if (r0 < stop) s[q] += dot(a + p.at(r0, i + q), gj + (r0 - tj), stop - r0);
+                gk[i + q - c0 - 1] = s[q];
+            }
+        }
+        for (; i < j; ++i) {
+            const int r0 = std::max(p.top(i), tj);
+            gk[i - c0 - 1] = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
+        }
+        for (i = i0; i < j; ++i) {
             const int q = i - c0 - 1, r0 = std::max(p.top(i), tj);
             const double* ui = u_in + static_cast<std::size_t>(q) * T;
-            double s = r0 <= c0 ? dot(a + p.at(r0, i), gj + (r0 - tj), c0 + 1 - r0) : 0.0;
+            double s = gk[q];
             for (int r = std::max(r0, c0 + 1); r < i; ++r) s += ui[r - c0 - 1] * gk[r - c0 - 1];
             const double g = gj[i - tj] - s;
             const double u = g * rp_in[q];
@@ -327,7 +356,7 @@ int finish_block(const Profile& p, const double* a, const Post* post, int c0, in
             d -= u * g;
         }
         if (!usable_pivot(d)) {
-            place = k == 0 ? 1 : tj == j ? 2 : 3;
+            place = k % block == 0 ? 1 : tj == j ? 2 : 3;
             return k;
         }
         rp_in[k] = 1.0 / d;
@@ -438,14 +467,19 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
     for (int j = 1; j <= n; ++j) reach[p.top(j)] = std::max(reach[p.top(j)], j);
     for (int c = 1; c <= n; ++c) reach[c] = std::max(reach[c], reach[c - 1]);
 
-    // Per stage the block's owners finish its columns above the block and
-    // meet, carrying the previous block's rows into the later columns while
-    // the others arrive; then every thread finishes the block inside itself,
+    // Per stage the owners finish the stage's columns above the stage and
+    // meet, carrying the previous stage's rows into the later columns while
+    // the others arrive; then every thread finishes the stage inside itself,
     // the short serial part, on its own copy (all get the same pivots, so
     // all agree on a failure without a second meeting), and each owner
     // writes its own columns, which no thread reads before the factor is
-    // done: the rows of the newest block come from each thread's own copy.
-    std::vector<Post> posts(2 * static_cast<std::size_t>(T));
+    // done: the rows of the newest stage come from each thread's own copy.
+    // A stage is a whole number of blocks, at least MIN_STAGE columns wide
+    // (the last one may be narrower).
+    const int per_stage = (MIN_STAGE + T - 1) / T;
+    const int W = per_stage * T;
+    const int stages = (split.blocks + per_stage - 1) / per_stage;
+    std::vector<Post> posts(2 * static_cast<std::size_t>(W));
     int failed_column = 0, failed_place = 0;
     StageBarrier* meet = nullptr;
 #pragma omp parallel num_threads(T)
@@ -454,32 +488,44 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
 #pragma omp single
         meet = new StageBarrier(team);
         Lane lane(p, a, n, S, team, me);
-        std::vector<double> u_in(static_cast<std::size_t>(T) * T), g_in(static_cast<std::size_t>(T) * T),
-            rp_in(static_cast<std::size_t>(T));
+        std::vector<double> u_in(static_cast<std::size_t>(W) * W), g_in(static_cast<std::size_t>(W) * W),
+            rp_in(static_cast<std::size_t>(W));
+        // The assembled terms above the stage of own columns past its first
+        // block, put back should a pivot of an earlier block fail.
+        std::vector<double> kept;
+        std::vector<std::pair<int, std::size_t>> kept_at;
         FreshBlock fresh;
-        for (int b = 0; b < split.blocks; ++b) {
-            const int c0 = S + b * T;
-            const int lo = b == 0 ? 1 : c0 - T + 1;
-            Post* post = posts.data() + static_cast<std::size_t>(b % 2) * T;
-            for (int k = 0; k < T; ++k) {
+        int failed = W, c0 = S, w = 0;
+        for (int b = 0; b < stages; ++b) {
+            c0 = S + b * W;
+            w = std::min(W, n - c0);
+            const int lo = b == 0 ? 1 : c0 - W + 1;
+            Post* post = posts.data() + static_cast<std::size_t>(b % 2) * W;
+            kept.clear();
+            kept_at.clear();
+            for (int k = 0; k < w; ++k) {
                 const int j = c0 + k + 1;
                 if ((j - S - 1) % team != me) continue;
+                if (k >= T && p.top(j) <= c0) {
+                    kept_at.push_back({j, kept.size()});
+                    kept.insert(kept.end(), a + p.at(p.top(j), j), a + p.at(c0, j) + 1);
+                }
                 double sum = a[p.at(j, j)];
                 post[k].g = lane.finish_outer(rp, fresh, b, j, lo, c0, sum);
                 post[k].sum = sum;
             }
-            // Between arriving and waiting, the rows of the previous block
+            // Between arriving and waiting, the rows of the previous stage
             // go into every later column they reach, each in the lane of the
             // thread that will finish it: work that needs only this
-            // thread's own copy of that block.
+            // thread's own copy of that stage.
             const unsigned ticket = meet->arrive();
-            lane.reduce_ahead(c0 + T + 1, reach[c0], lo, c0, fresh);
+            lane.reduce_ahead(c0 + w + 1, reach[c0], lo, c0, fresh);
             meet->wait(ticket);
             lane.recycle(b);
 
             int place = 0;
-            const int failed = finish_block(p, a, post, c0, T, u_in.data(), g_in.data(), rp_in.data(), place);
-            if (failed < T && me == 0) {
+            failed = finish_block(p, a, post, c0, w, T, u_in.data(), g_in.data(), rp_in.data(), place);
+            if (failed < w && me == 0) {
                 failed_column = c0 + failed + 1;
                 failed_place = place;
             }
@@ -487,14 +533,26 @@ int decompose_skyline_parallel(int n, std::span<const std::int32_t> diag, Vec1<d
                 const int j = c0 + k + 1;
                 if ((j - S - 1) % team != me) continue;
                 for (int i = std::max(p.top(j), c0 + 1); i < j; ++i)
-                    a[p.at(i, j)] = u_in[static_cast<std::size_t>(k) * T + (i - c0 - 1)];
+                    a[p.at(i, j)] = u_in[static_cast<std::size_t>(k) * w + (i - c0 - 1)];
                 rp[j - 1] = rp_in[k];
             }
-            if (failed < T) break;
-            fresh = FreshBlock{c0 + 1, T, u_in.data(), rp_in.data()};
+            if (failed < w) break;
+            fresh = FreshBlock{c0 + 1, w, u_in.data(), rp_in.data()};
         }
-        // The last block's buffers are read until every thread is through.
+        // The last stage's buffers and columns are read until every thread
+        // is through.
 #pragma omp barrier
+        if (failed < w) {
+            // Only the failing column's block is spoilt; the blocks after it
+            // go back to their assembled terms.
+            const int keep_from = c0 + (failed / T + 1) * T;
+            for (const auto& [j, at] : kept_at)
+                if (j > keep_from) {
+                    const std::size_t count = static_cast<std::size_t>(c0 - p.top(j) + 1);
+                    std::copy(kept.begin() + static_cast<std::ptrdiff_t>(at),
+                              kept.begin() + static_cast<std::ptrdiff_t>(at + count), a + p.at(p.top(j), j));
+                }
+        }
     }
     delete meet;
     if (failed_column == 0) return 0;

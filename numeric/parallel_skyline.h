@@ -1,14 +1,16 @@
 // numeric/parallel_skyline.h, namespace num
 // LDLᵀ of a symmetric skyline matrix and its solution, with the long work
-// split among threads: T consecutive columns (a block) are finished at a
-// time; a serial head of S columns makes the rest a whole number of blocks.
-// Each column beyond the head belongs to one thread, which reduces it by
-// every finished block as soon as that block is done (rows of four at a
-// time, in its own buffers), so that when the column's own block comes only
-// the rows of the block just before it remain. The threads meet once per
-// block; the short reductions inside a block are then done by every thread
-// on its own copy, so that all know the block's pivots without a second
-// meeting, and each owner writes its own columns.
+// split among threads: a serial head of S columns makes the rest a whole
+// number of blocks of T consecutive columns, and one stage finishes a
+// block at a time (two blocks with two or three threads, so that a stage
+// has at least four columns). Each column beyond the head belongs to one
+// thread, which reduces it by every finished stage as soon as that stage is
+// done (rows of four at a time, in its own buffers), so that when the
+// column's own stage comes only the rows of the stage just before it
+// remain. The threads meet once per stage; the short reductions inside a
+// stage are then done by every thread on its own copy, so that all know the
+// stage's pivots without a second meeting, and each owner writes its own
+// columns.
 //
 // Storage (n unknowns, 1-based rows and columns):
 //   diag   n + 1 entries from 0: diag[0] = 0, diag[j] = 1-based address of
@@ -62,7 +64,7 @@ struct PivotFailure {
 // neither inverted nor trusted, and a later column would divide by it.
 // Returns 0 factored, 1 stopped (failure says where; columns before it are
 // factored, the failing one and the rest of its block spoilt, later ones
-// untouched: the reductions carried ahead wait in the threads' buffers).
+// as assembled: the reductions carried ahead wait in the threads' buffers).
 // Blocks run when n > parallel_above and threads > 1; the team may be
 // smaller than T (inside another parallel region it is one thread), the
 // blocks stay T columns wide.

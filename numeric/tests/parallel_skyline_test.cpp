@@ -205,10 +205,14 @@ TEST(ParallelSkyline, UnusablePivotStopsAtItsColumn)
     // n = 101, T = 4: head columns 1..13, blocks from 14 (first), 15, 16, 17.
     // T = 8: head 1..13, blocks 14..21, 22..29, ..., 38..45, ..., 94..101.
     // T = 3: head 1..11, blocks 12..14, ..., 30..32 ...
+    // T = 2: head 1..11, blocks 12..13, ..., 16..17, 18..19 ...; two blocks
+    // are factored together, and the one after a failing block goes back
+    // to its assembled terms.
     const Case cases[] = {
         {1, 1, 0.0, 0}, {101, 1, nan, 0}, {101, 7, 0.0, 0}, {101, 14, 0.0, 1},
         {101, 16, inf, 3}, {101, 60, nan, 3}, {101, 101, 0.0, 3},
         {101, 13, 0.0, 0, 8}, {101, 40, 0.0, 3, 8}, {101, 95, nan, 3, 8}, {101, 94, 0.0, 1, 8}, {101, 30, inf, 1, 3},
+        {101, 16, 0.0, 1, 2}, {101, 17, nan, 3, 2}, {101, 18, 0.0, 1, 2}, {101, 31, 0.0, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "n=" << c.n << " column=" << c.column << " T=" << c.threads);
@@ -227,6 +231,29 @@ TEST(ParallelSkyline, UnusablePivotStopsAtItsColumn)
         if (spoilt < c.n) {
             for (int t = s.diag[spoilt]; t < static_cast<int>(s.a.size()); ++t) ASSERT_EQ(f.a[t], s.a[t]);
         }
+    }
+}
+
+// Two or three threads factor two blocks per stage, and the terms above
+// the stage of every column in it are written before its pivots are known:
+// after a failure in the first block the second one must be as assembled.
+TEST(ParallelSkyline, FailureLeavesTheNextBlockOfItsStageAssembled)
+{
+    struct Case { int threads, column; };
+    // T = 2: head 1..11, stages 12..15, 16..19; T = 3: head 1..11, 12..17.
+    for (const Case c : {Case{2, 16}, Case{2, 12}, Case{3, 13}}) {
+        SCOPED_TRACE(testing::Message() << "T=" << c.threads << " column=" << c.column);
+        Sky s = random_sky(101, 30, 0.0, 5);
+        const int top = c.column - (s.diag[c.column] - s.diag[c.column - 1]) + 1;
+        for (int r = top; r < c.column; ++r) s.at(r, c.column) = 0.0;
+        s.at(c.column, c.column) = 0.0;
+        const Factor f = factor(s, c.threads);
+        ASSERT_EQ(f.status, 1);
+        EXPECT_EQ(f.failure.column, c.column);
+        const int next = c.column - (c.column - 12) % c.threads + c.threads;   // first column of the next block
+        // The check means something only if the next block reaches above the stage.
+        ASSERT_LT(next - (s.diag[next] - s.diag[next - 1]) + 1, c.column - (c.column - 12) % (2 * c.threads));
+        for (int t = s.diag[next - 1]; t < static_cast<int>(s.a.size()); ++t) ASSERT_EQ(f.a[t], s.a[t]) << t;
     }
 }
 

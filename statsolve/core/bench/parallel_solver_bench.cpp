@@ -7,7 +7,7 @@
 // serial_ratio: the serial kernel's best time in this process divided by
 // its own time (above 1: faster than the serial kernel).
 //
-// The parallel runs meet once per block of T columns, so a busy machine
+// The parallel runs meet once per stage (T columns, at least four), so a busy machine
 // (other builds) slows them far more than the serial kernel: run several
 // repetitions and read the minimum and the spread, e.g.
 //   build/bench/statcore_parallel_solver_bench --benchmark_repetitions=5
