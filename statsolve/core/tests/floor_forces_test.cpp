@@ -18,23 +18,6 @@ namespace {
 constexpr double E = 20500.0, I = 4000.0, A = 100.0, H = 300.0, SPAN = 600.0;   // kN, cm
 constexpr double PX2 = 6.0, PX4 = 10.0, PY4 = 4.0;                            // kN
 
-std::vector<float> float_records(const fs::path& p)
-{
-    const std::string bytes = read_file(p);
-    std::vector<float> out;
-    for (std::size_t at = 0; at + 4 <= bytes.size();) {
-        std::uint32_t length = 0;
-        std::memcpy(&length, bytes.data() + at, 4);
-        for (std::size_t k = 0; k < length / 4; ++k) {
-            float f = 0.0f;
-            std::memcpy(&f, bytes.data() + at + 4 + 4 * k, 4);
-            out.push_back(f);
-        }
-        at += length + 8;
-    }
-    return out;
-}
-
 std::string floor_frame()
 {
     std::ostringstream s;

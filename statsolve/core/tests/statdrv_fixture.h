@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,24 @@ inline std::vector<double> written_s1(const fs::path& pd_s)
     std::vector<double> out;
     for (const std::string& line : lines_of(read_file(pd_s)))
         if (line.size() >= 56) out.push_back(std::stod(line.substr(28, 14)));
+    return out;
+}
+
+// The reals of an unformatted result file, record after record.
+inline std::vector<float> float_records(const fs::path& p)
+{
+    const std::string bytes = read_file(p);
+    std::vector<float> out;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, 4);
+        for (std::size_t k = 0; k < length / 4; ++k) {
+            float f = 0.0f;
+            std::memcpy(&f, bytes.data() + at + 4 + 4 * k, 4);
+            out.push_back(f);
+        }
+        at += length + 8;
+    }
     return out;
 }
 

@@ -70,24 +70,6 @@ StaticCase cantilever_case(int steps, double increment)
     return c;
 }
 
-// The reals of an unformatted result file, record after record.
-std::vector<float> float_records(const fs::path& p)
-{
-    const std::string bytes = read_file(p);
-    std::vector<float> out;
-    for (std::size_t at = 0; at + 4 <= bytes.size();) {
-        std::uint32_t length = 0;
-        std::memcpy(&length, bytes.data() + at, 4);
-        for (std::size_t k = 0; k < length / 4; ++k) {
-            float f = 0.0f;
-            std::memcpy(&f, bytes.data() + at + 4 + 4 * k, 4);
-            out.push_back(f);
-        }
-        at += length + 8;
-    }
-    return out;
-}
-
 struct StaticDriver : StatTest {
     void TearDown() override
     {
