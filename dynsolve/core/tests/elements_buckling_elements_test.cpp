@@ -105,16 +105,7 @@ TEST(BucklingElements, Type18ElasticAxialSpring)
     Mat12 Kt{};
     b.stiffness(9, Kt, status);
     ASSERT_EQ(status, 0);
-    for (const Mat12* M : {&K, &Kt}) {
-        EXPECT_NEAR(at(*M, 1, 1), k, 1e-12 * k);
-        EXPECT_NEAR(at(*M, 7, 7), k, 1e-12 * k);
-        EXPECT_NEAR(at(*M, 7, 1), -k, 1e-12 * k);
-        double others = 0.0;
-        for (int r = 1; r <= 12; ++r)
-            for (int c = 1; c <= 12; ++c)
-                if (!((r == 1 || r == 7) && (c == 1 || c == 7))) others += std::abs(at(*M, r, c));
-        EXPECT_EQ(others, 0.0);
-    }
+    for (const Mat12* M : {&K, &Kt}) members_fixture::expect_axial_spring_only(*M, k, 1e-12 * k);
 }
 
 // The offset 0.001 L f by slenderness λ = L / sqrt(I / A), in the plane the

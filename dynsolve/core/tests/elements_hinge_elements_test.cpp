@@ -265,16 +265,7 @@ TEST(HingeElements, Type19ElasticAxialSpring)
         Mat12 Kt{};
         h.stiffness(9, Kt, status);
         ASSERT_EQ(status, 0);
-        for (const Mat12* M : {&K, &Kt}) {
-            EXPECT_NEAR(at(*M, 1, 1), k, 1e-9 * k);
-            EXPECT_NEAR(at(*M, 7, 7), k, 1e-9 * k);
-            EXPECT_NEAR(at(*M, 1, 7), -k, 1e-9 * k);
-            double others = 0.0;
-            for (int r = 1; r <= 12; ++r)
-                for (int c = 1; c <= 12; ++c)
-                    if (!((r == 1 || r == 7) && (c == 1 || c == 7))) others += std::abs(at(*M, r, c));
-            EXPECT_EQ(others, 0.0);
-        }
+        for (const Mat12* M : {&K, &Kt}) members_fixture::expect_axial_spring_only(*M, k, 1e-9 * k);
         // A pure elongation e pulls the spring: dF(1) = -k e, dF(7) = k e.
         std::array<double, 12> du{}, dF{}, ut{};
         du[6] = 1e-4;

@@ -9,6 +9,7 @@
 
 #include "dynsolve/core/elements/isolator_element.h"
 #include "dynsolve/core/elements/rubber_laws.h"
+#include "dynsolve/core/tests/members_fixture.h"
 
 namespace {
 
@@ -91,18 +92,7 @@ TEST(Isolator, ModifiedBilinearRebuildsBeyondItsAmplitudeOnly)
     MultiSpringDirections d;
     dyn::MULTI_SPRING_DIRECTIONS(4, d);
     // Lead plug: Ck = 1 + γ, Cq = 1; Kd 8, Qd 20, GK1 / GK2 = 10, Hr 2.
-    dyn::IsolationRecord t;
-    t.device_count = 1;
-    t.device_integer(1) = 21;
-    t.entry_count(1) = 2;
-    t.active_count(1) = 2;
-    for (int g = 1; g <= 2; ++g) {
-        t.entry_switch(1, g) = 1;
-        t.active_list(1, g) = g;
-        t.entry_value(1, 1, g) = 10.0;
-        t.entry_value(2, 1, g) = 1.0;
-    }
-    t.entry_value(3, 1, 1) = 1.0;
+    const dyn::IsolationRecord t = members_fixture::lead_plug_devices();
     dyn::IsolatorState s;
     dyn::MULTI_SPRING_PROPERTIES(s.props, d, 1.0, 1.0, 1.0, 20.0, 2.0, 10.0, s);
     auto step = [&](double dy, double y) {

@@ -59,22 +59,7 @@ SectionedMember bearing_member(int32_t kind, int32_t code = 41)
 // 10; with Kd 8, Qd 20, Hr 2 and D 50 the modified bilinear law rebuilds
 // the springs from them as the amplitude grows.
 constexpr double Hr = 2.0, D = 50.0, Kd = 8.0, Qd = 20.0;
-dyn::IsolationRecord lead_plug()
-{
-    dyn::IsolationRecord t;
-    t.device_count = 1;
-    t.device_integer(1) = 21;
-    t.entry_count(1) = 2;
-    t.active_count(1) = 2;
-    for (int g = 1; g <= 2; ++g) {
-        t.entry_switch(1, g) = 1;
-        t.active_list(1, g) = g;
-        t.entry_value(1, 1, g) = 10.0;
-        t.entry_value(2, 1, g) = 1.0;
-    }
-    t.entry_value(3, 1, 1) = 1.0;
-    return t;
-}
+dyn::IsolationRecord lead_plug() { return members_fixture::lead_plug_devices(); }
 
 // The same bearing as a type-5 element of law 1 (bilinear) or 2 (modified
 // bilinear on the lead-plug device).

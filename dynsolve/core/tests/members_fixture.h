@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "dynsolve/core/model/isolation_file.h"
 #include "dynsolve/core/model/model_records.h"
 #include "dynsolve/core/tests/casefiles_fixture.h"
 #include "platform/num/array.h"
@@ -87,6 +88,41 @@ inline std::array<double, 12> ends(double e, double v = 0.0, double w = 0.0)
     d[7] = v;
     d[8] = w;
     return d;
+}
+
+// A member matrix that is an axial spring of stiffness k between the two
+// ends and nothing else: (1,1) = (7,7) = k, (1,7) = (7,1) = -k to tol, every
+// other entry exactly 0.
+inline void expect_axial_spring_only(const Mat12& M, double k, double tol)
+{
+    EXPECT_NEAR(at(M, 1, 1), k, tol);
+    EXPECT_NEAR(at(M, 7, 7), k, tol);
+    EXPECT_NEAR(at(M, 1, 7), -k, tol);
+    EXPECT_NEAR(at(M, 7, 1), -k, tol);
+    double others = 0.0;
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c)
+            if (!((r == 1 || r == 7) && (c == 1 || c == 7))) others += std::abs(at(M, r, c));
+    EXPECT_EQ(others, 0.0);
+}
+
+// An isolation file of one lead-plug device (device integer 21, two
+// entries): Ck = 1 + gamma, Cq = 1, the reference ratio 10.
+inline dyn::IsolationRecord lead_plug_devices()
+{
+    dyn::IsolationRecord t;
+    t.device_count = 1;
+    t.device_integer(1) = 21;
+    t.entry_count(1) = 2;
+    t.active_count(1) = 2;
+    for (int g = 1; g <= 2; ++g) {
+        t.entry_switch(1, g) = 1;
+        t.active_list(1, g) = g;
+        t.entry_value(1, 1, g) = 10.0;
+        t.entry_value(2, 1, g) = 1.0;
+    }
+    t.entry_value(3, 1, 1) = 1.0;
+    return t;
 }
 
 }  // namespace members_fixture

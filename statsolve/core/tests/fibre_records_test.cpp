@@ -323,27 +323,8 @@ TEST_F(FibreRecords, OneFileOpen)
 // With bane_out 0 the blocks are empty.
 namespace portal {
 constexpr double E = 20500.0, A = 100.0, I = 4000.0, H = 350.0, W = 600.0, Mp = 1000.0;
-std::string section_file()
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 3 1.0";
-    for (int k = 2; k <= 20; ++k) s << " 0.0";
-    s << "\n";
-    for (const double cap : {1.0e9, Mp, Mp}) s << "1 12 1e10 1e-2 0 " << cap << " 0 0 0 0 0\n";
-    return s.str();
-}
-std::string structure()
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\nhinge portal\n4 2 3 2 0 0\n1 0 0 0 0\n2 " << W << " 0 0 0\n3 0 0 " << H << " 0\n4 " << W << " 0 "
-      << H << " 0\n1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
-      << beam_line(E, A, 10.0 * I) << "31 " << E << " " << E / 2.6 << " " << A << " " << 2 * I << " " << I << " "
-      << I << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n"
-      << "1 1 3 2 0 0 0 0 1 0.0 0.0 0.0 0.0\n2 2 4 2 0 0 0 0 1 0.0 0.0 0.0 0.0\n3 3 4 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
-    return s.str();
-}
+std::string section_file() { return hinge_section_file(Mp); }
+std::string structure() { return hinge_portal_structure(E, A, I, H, W, 0); }
 }  // namespace portal
 
 TEST_F(FibreRecords, HingeComponentsOfPlasticHingeColumns)

@@ -180,6 +180,40 @@ inline std::vector<double> written_s1(const fs::path& pd_s)
     return out;
 }
 
+// The section file of one hinge section of yield function 12
+// (n² + my² + mz² = 1): components N, My, Mz, each rigid (1e10) until it
+// yields, with a least tangent of 1e-2; axial capacity 1e9 (far beyond
+// the members' forces), bending capacity Mp.
+inline std::string hinge_section_file(double Mp)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 3 1.0";
+    for (int k = 2; k <= 20; ++k) s << " 0.0";
+    s << "\n";
+    for (const double cap : {1.0e9, Mp, Mp}) s << "1 12 1e10 1e-2 0 " << cap << " 0 0 0 0 0\n";
+    return s.str();
+}
+
+// A portal in the x-z plane whose columns 1-3 and 2-4 are plastic-hinge
+// members (read type 31, element type 16, section 1 at both ends) and
+// whose beam 3-4 is elastic (10 I); bases fixed. stress_output: the
+// members' stress-output switch (0: their stresses are recorded).
+inline std::string hinge_portal_structure(double E, double A, double I, double H, double W, int stress_output)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nhinge portal\n4 2 3 2 0 0\n1 0 0 0 0\n2 " << W << " 0 0 0\n3 0 0 " << H << " 0\n4 " << W << " 0 "
+      << H << " 0\n1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
+      << beam_line(E, A, 10.0 * I) << "31 " << E << " " << E / 2.6 << " " << A << " " << 2 * I << " " << I << " "
+      << I << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+    const int members[3][3] = {{1, 3, 2}, {2, 4, 2}, {3, 4, 1}};
+    for (int m = 0; m < 3; ++m)
+        s << m + 1 << " " << members[m][0] << " " << members[m][1] << " " << members[m][2] << " 0 0 0 "
+          << stress_output << " 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
 // The reals of an unformatted result file, record after record.
 inline std::vector<float> float_records(const fs::path& p)
 {

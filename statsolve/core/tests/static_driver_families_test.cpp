@@ -249,33 +249,9 @@ TEST_F(DriverFamilies, FibreCantileverTipDeflectionIsPL3Over3EI)
 namespace hinge_portal {
 constexpr double E = 20500.0, A = 100.0, I = 4000.0, H = 350.0, W = 600.0;
 constexpr double Mp = 1000.0;            // kN cm, about either axis
-constexpr double NP = 1.0e9;             // axial capacity far beyond the columns' forces
-constexpr double K_HINGE = 1.0e10;       // rigid hinges until they yield
-constexpr double K_FLOOR = 1.0e-2;       // the plastic hinge's least tangent
-// One hinge section: N, My, Mz records of yield function 12
-// (n² + my² + mz² = 1): stiffness, least tangent, 0, full-plastic value.
-std::string section_file()
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 3 1.0";
-    for (int k = 2; k <= 20; ++k) s << " 0.0";
-    s << "\n";
-    for (const double cap : {NP, Mp, Mp})
-        s << "1 12 " << K_HINGE << " " << K_FLOOR << " 0 " << cap << " 0 0 0 0 0\n";
-    return s.str();
-}
-std::string structure()
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\nhinge portal\n4 2 3 2 0 0\n1 0 0 0 0\n2 " << W << " 0 0 0\n3 0 0 " << H << " 0\n4 " << W << " 0 "
-      << H << " 0\n1 -1 -1 -1 -1 -1 -1\n2 -1 -1 -1 -1 -1 -1\n"
-      << beam_line(E, A, 10.0 * I) << "31 " << E << " " << E / 2.6 << " " << A << " " << 2 * I << " " << I << " "
-      << I << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n"
-      << "1 1 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 4 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n3 3 4 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
-    return s.str();
-}
+std::string section_file() { return hinge_section_file(Mp); }
+std::string structure() { return hinge_portal_structure(E, A, I, H, W, 1); }
+
 // The case folder: the portal pushed at node 3 in x by du per step under
 // a unit reference load, as an elasto-plastic analysis in the x-z plane.
 void write_case(const fs::path& dir, int steps, double du)
