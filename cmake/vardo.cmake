@@ -54,6 +54,7 @@ function(vardo_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         VARDO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        VARDO_STRUCTURE_TEST_DATA="${PROJECT_SOURCE_DIR}/structure/tests/data"
         VARDO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
     file(MAKE_DIRECTORY ${workdir})

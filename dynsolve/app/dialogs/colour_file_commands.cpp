@@ -1,7 +1,7 @@
 // dynsolve/app/dialogs/colour_file_commands.cpp, namespace dyn::app
 #include "dynsolve/app/dialogs/colour_file_commands.h"
 
-#include "dynsolve/core/display/colour_table.h"
+#include "display/colour_table.h"
 #include "platform/ui/asker.h"
 
 namespace dyn::app {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "dynsolve/core/display/solid_points.h"
+#include "display/solid_points.h"
 
 namespace dyn::app {
 namespace {

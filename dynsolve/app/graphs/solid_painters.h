@@ -12,7 +12,7 @@
 #include <array>
 #include <span>
 
-#include "dynsolve/core/display/geometry_types.h"
+#include "display/geometry_types.h"
 
 namespace dyn::app {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dynsolve/core/display/graph_scale.h"
-#include "dynsolve/core/display/picking.h"
-#include "dynsolve/core/display/solid_points.h"
-#include "dynsolve/core/display/wall_floor_points.h"
+#include "display/graph_scale.h"
+#include "display/picking.h"
+#include "display/solid_points.h"
+#include "display/wall_floor_points.h"
 
 namespace dyn::app {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "dynsolve/app/graphs/solid_painters.h"
 #include "dynsolve/app/views/display_buffers.h"
-#include "dynsolve/core/display/colour_table.h"
-#include "dynsolve/core/display/display_model.h"
-#include "dynsolve/core/display/projection.h"
+#include "display/colour_table.h"
+#include "display/display_model.h"
+#include "display/projection.h"
 
 namespace dyn::app {
 

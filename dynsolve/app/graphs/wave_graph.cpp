@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <new>
 
-#include "dynsolve/core/display/graph_scale.h"
-#include "dynsolve/core/display/wave_input.h"
+#include "display/graph_scale.h"
+#include "display/wave_input.h"
 
 namespace dyn::app {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/views/control_limits_dialog.h"
-#include "dynsolve/core/tests/activecontrol_fixture.h"
+#include "dynsolve/core/tests/activecontrol/activecontrol_fixture.h"
 
 namespace {
 

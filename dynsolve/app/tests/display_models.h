@@ -2,7 +2,7 @@
 // Small display models the window tests draw.
 #pragma once
 
-#include "dynsolve/core/display/display_model.h"
+#include "display/display_model.h"
 
 namespace dyn::app::test {
 

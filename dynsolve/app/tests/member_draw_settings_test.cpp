@@ -6,7 +6,7 @@
 
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/views/member_draw_settings.h"
-#include "dynsolve/core/display/solid_points.h"
+#include "display/solid_points.h"
 
 namespace {
 

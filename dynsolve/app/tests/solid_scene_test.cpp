@@ -9,7 +9,7 @@
 #include "dynsolve/app/graphs/solid_scene.h"
 #include "dynsolve/app/tests/display_models.h"
 #include "dynsolve/app/views/wireframe.h"
-#include "dynsolve/core/display/solid_points.h"
+#include "display/solid_points.h"
 
 namespace {
 

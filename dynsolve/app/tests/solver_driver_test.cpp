@@ -9,7 +9,7 @@
 
 #include "dynsolve/app/views/solver_driver.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
-#include "dynsolve/core/tests/driver_fixture.h"
+#include "dynsolve/core/tests/driver/driver_fixture.h"
 
 namespace {
 

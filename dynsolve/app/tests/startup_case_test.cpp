@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "dynsolve/app/views/startup_case.h"
-#include "dynsolve/core/tests/activecontrol_fixture.h"
+#include "dynsolve/core/tests/activecontrol/activecontrol_fixture.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "dynsolve/app/graphs/wave_graph.h"
-#include "dynsolve/core/display/display_case.h"
+#include "display/display_case.h"
 #include "dynsolve/app/tests/recording_canvas.h"
 
 namespace {

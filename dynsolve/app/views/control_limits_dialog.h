@@ -12,7 +12,7 @@
 
 #include "dynsolve/core/activecontrol/actuator_display.h"
 #include "dynsolve/core/activecontrol/control_tables.h"
-#include "dynsolve/core/display/display_model.h"
+#include "display/display_model.h"
 
 namespace dyn::app {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "dynsolve/core/display/colour_table.h"
+#include "display/colour_table.h"
 
 namespace dyn::app {
 

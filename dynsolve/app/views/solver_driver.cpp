@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "dynsolve/core/casefiles/case_files.h"
+#include "structure/casefiles/case_files.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/eigen/complex_driver.h"
 #include "dynsolve/core/eigen/eigen_driver.h"

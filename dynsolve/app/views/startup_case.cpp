@@ -5,9 +5,9 @@
 #include <new>
 
 #include "casehub/handoff.h"
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/display/display_log.h"
-#include "dynsolve/core/display/structure_display.h"
+#include "structure/casefiles/case_files.h"
+#include "display/display_log.h"
+#include "display/structure_display.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

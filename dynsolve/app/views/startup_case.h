@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dynsolve/core/activecontrol/actuator_display.h"
-#include "dynsolve/core/display/display_case.h"
-#include "dynsolve/core/display/display_model.h"
+#include "display/display_case.h"
+#include "display/display_model.h"
 
 namespace dyn::app {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "dynsolve/core/display/force_diagrams.h"
-#include "dynsolve/core/display/graph_scale.h"
-#include "dynsolve/core/display/member_axes.h"
+#include "display/force_diagrams.h"
+#include "display/graph_scale.h"
+#include "display/member_axes.h"
 
 namespace dyn::app {
 namespace {

@@ -19,8 +19,8 @@
 
 #include "dynsolve/app/graphs/canvas.h"
 #include "dynsolve/app/views/display_buffers.h"
-#include "dynsolve/core/display/display_model.h"
-#include "dynsolve/core/display/projection.h"
+#include "display/display_model.h"
+#include "display/projection.h"
 
 namespace dyn::app {
 

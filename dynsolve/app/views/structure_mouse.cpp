@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "dynsolve/app/views/result_registry.h"
-#include "dynsolve/core/display/picking.h"
+#include "display/picking.h"
 
 namespace dyn::app {
 

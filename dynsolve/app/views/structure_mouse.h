@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dynsolve/app/views/structure_drawing.h"
-#include "dynsolve/core/display/projection.h"
+#include "display/projection.h"
 
 namespace dyn::app {
 

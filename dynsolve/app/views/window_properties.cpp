@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/display/mass_flags.h"
+#include "display/mass_flags.h"
 
 namespace dyn::app {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dynsolve/app/views/structure_drawing.h"
-#include "dynsolve/core/display/display_model.h"
+#include "display/display_model.h"
 
 namespace dyn::app {
 

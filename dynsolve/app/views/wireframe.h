@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "dynsolve/core/display/display_model.h"
-#include "dynsolve/core/display/projection.h"
+#include "display/display_model.h"
+#include "display/projection.h"
 
 namespace dyn::app {
 

@@ -6,7 +6,7 @@
 
 #include "dynsolve/core/activecontrol/control_limits.h"
 #include "dynsolve/core/activecontrol/control_setup.h"
-#include "dynsolve/core/casefiles/case_files.h"
+#include "structure/casefiles/case_files.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

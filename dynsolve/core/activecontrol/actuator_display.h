@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynsolve/core/display/display_model.h"
+#include "display/display_model.h"
 
 namespace dyn {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/log/message_log.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

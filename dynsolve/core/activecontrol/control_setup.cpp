@@ -11,9 +11,9 @@
 #include "dynsolve/core/activecontrol/brace_transfer.h"
 #include "dynsolve/core/activecontrol/control_limits.h"
 #include "dynsolve/core/activecontrol/control_step.h"
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/log/output_codes.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/log/message_log.h"
+#include "structure/log/output_codes.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

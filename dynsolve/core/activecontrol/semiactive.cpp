@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

@@ -15,12 +15,12 @@
 #include <tuple>
 #include <vector>
 
-#include "dynsolve/core/eigen/block_iteration.h"
-#include "dynsolve/core/eigen/eigen_assembly.h"
-#include "dynsolve/core/eigen/eigen_record.h"
-#include "dynsolve/core/eigen/lanczos.h"
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/eigen/block_iteration.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/eigen_record.h"
+#include "structure/eigen/lanczos.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/skyline/skyline.h"
 
 extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,
                         double* a, const int* lda, double* b, const int* ldb, const double* vl, const double* vu,

@@ -13,16 +13,16 @@
 #include <time.h>
 #include <vector>
 
-#include "dynsolve/core/elements/chain_member.h"
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/iteration/element_loops.h"
-#include "dynsolve/core/members/hinge_yield.h"
-#include "dynsolve/core/members/section_fibre.h"
-#include "dynsolve/core/model/model_records.h"
-#include "dynsolve/core/setup/element_setup.h"
-#include "dynsolve/core/setup/member_geometry.h"
-#include "dynsolve/core/setup/numbering.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/elements/chain_member.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/iteration/element_loops.h"
+#include "structure/members/hinge_yield.h"
+#include "structure/members/section_fibre.h"
+#include "structure/model/model_records.h"
+#include "structure/setup/element_setup.h"
+#include "structure/setup/member_geometry.h"
+#include "structure/setup/numbering.h"
+#include "structure/skyline/skyline.h"
 
 namespace {
 

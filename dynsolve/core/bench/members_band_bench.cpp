@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "dynsolve/core/members/band.h"
+#include "structure/members/band.h"
 #include "platform/num/quad.h"
 
 extern "C" {

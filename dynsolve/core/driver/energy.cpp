@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "dynsolve/core/dampers/maxwell_damper.h"
-#include "dynsolve/core/output/node_records.h"
+#include "structure/dampers/maxwell_damper.h"
+#include "structure/output/node_records.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {
@@ -49,19 +49,6 @@ void CLEAR_NODE_FORCE_SUM(Vec1<double> node_force_sum, const int32_t& node)
 }
 
 void CLEAR_ENERGY_RECORD(EnergyRecord& record) { record.reset(); }
-
-double ADD_ELEMENT_ENERGY(double& sum, Vec1<const double> F, Vec1<const double> dF,
-                          Vec1<const double> du)
-{
-    double work = 0.0, h = 0.0;
-    for (int i = 1; i <= 12; ++i) {
-        work += F(i) * du(i);
-        h += dF(i) * du(i);
-    }
-    h *= 0.5;
-    sum += work + h;
-    return h;
-}
 
 namespace {
 

@@ -9,9 +9,10 @@
 
 #include <array>
 
-#include "dynsolve/core/control/newmark_record.h"
+#include "structure/control/newmark_record.h"
+#include "structure/elements/element_energy.h"
 #include "dynsolve/core/driver/driver_state.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -31,13 +32,6 @@ void CLEAR_NODE_FORCE_SUM(Vec1<double> node_force_sum, const int32_t& node);  //
 void CLEAR_ENERGY_RECORD(EnergyRecord& record);
 
 // ---- per step -------------------------------------------------------------
-// ADD_ELEMENT_ENERGY  The work of one element over the step with its end
-// forces varying linearly: sum += Σ F(i) du(i) + h, h = ½ Σ dF(i) du(i).
-// F, dF, du: 12 reals each, element axes (forces at the step start, their
-// increments, the end displacement increments). Returns h.
-double ADD_ELEMENT_ENERGY(double& sum, Vec1<const double> F, Vec1<const double> dF,
-                          Vec1<const double> du);
-
 // The rate routines add the current-step values of the step with velocity
 // vel (vel_new) in analysis segment s. α(s), β(s): the mass- and
 // stiffness-proportional factors of the segment in Newmark_P.

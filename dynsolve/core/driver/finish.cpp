@@ -4,15 +4,15 @@
 #include <string>
 
 #include "dynsolve/core/activecontrol/control_tables.h"
-#include "dynsolve/core/casefiles/case_files.h"
+#include "structure/casefiles/case_files.h"
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
-#include "dynsolve/core/globals.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/model/model_records.h"
-#include "dynsolve/core/output/maxima_files.h"
-#include "dynsolve/core/output/result_slots.h"
+#include "structure/globals.h"
+#include "structure/log/message_log.h"
+#include "structure/model/model_records.h"
+#include "structure/output/maxima_files.h"
+#include "structure/output/result_slots.h"
 #include "dynsolve/core/results/result_files.h"
 #include "platform/recio/recio.h"
 

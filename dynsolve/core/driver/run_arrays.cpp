@@ -1,8 +1,8 @@
 #include "dynsolve/core/driver/run_arrays.h"
 
-#include "dynsolve/core/elements/chain_member.h"
-#include "dynsolve/core/elements/spring_family.h"
-#include "dynsolve/core/globals.h"
+#include "structure/elements/chain_member.h"
+#include "structure/elements/spring_family.h"
+#include "structure/globals.h"
 
 #include <new>
 #include <stdexcept>

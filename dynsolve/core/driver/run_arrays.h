@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynsolve/core/members/arbitrary_element.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/members/arbitrary_element.h"
+#include "structure/model/model_records.h"
 
 namespace dyn {
 

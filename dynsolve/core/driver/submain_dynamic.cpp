@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "dynsolve/core/control/control_data.h"
+#include "structure/control/control_data.h"
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/eigen/midcourse.h"
-#include "dynsolve/core/globals.h"
+#include "structure/globals.h"
 #include "dynsolve/core/results/result_files.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dynsolve/core/log/output_codes.h"
-#include "dynsolve/core/output/member_display.h"
+#include "structure/log/output_codes.h"
+#include "structure/output/member_display.h"
 #include "platform/num/array.h"
 
 namespace dyn {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "dynsolve/core/eigen/arnoldi_comp.h"
-#include "dynsolve/core/eigen/complex_listings.h"
-#include "dynsolve/core/eigen/complex_mode_tables.h"
-#include "dynsolve/core/eigen/damped_state_dense.h"
+#include "structure/eigen/arnoldi_comp.h"
+#include "structure/eigen/complex_listings.h"
+#include "structure/eigen/complex_mode_tables.h"
+#include "structure/eigen/damped_state_dense.h"
 #include "dynsolve/core/eigen/eigen_case.h"
-#include "dynsolve/core/eigen/lanczos2_comp.h"
-#include "dynsolve/core/eigen/qz_projection.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/eigen/lanczos2_comp.h"
+#include "structure/eigen/qz_projection.h"
+#include "structure/log/message_log.h"
 
 namespace dyn {
 

@@ -11,14 +11,14 @@
 #include <functional>
 #include <vector>
 
-#include "dynsolve/core/control/control_record.h"
-#include "dynsolve/core/control/newmark_record.h"
+#include "structure/control/control_record.h"
+#include "structure/control/newmark_record.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
-#include "dynsolve/core/eigen/eigen_record.h"
-#include "dynsolve/core/model/model_records.h"
-#include "dynsolve/core/model/scom_model.h"
+#include "structure/eigen/eigen_record.h"
+#include "structure/model/model_records.h"
+#include "structure/model/scom_model.h"
 #include "dynsolve/core/results/result_files.h"
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/setup/element_families.h"
 #include "platform/num/array.h"
 
 namespace dyn {

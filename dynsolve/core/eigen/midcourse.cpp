@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "dynsolve/core/control/control_data.h"
-#include "dynsolve/core/eigen/block_iteration.h"
-#include "dynsolve/core/eigen/eigen_assembly.h"
-#include "dynsolve/core/eigen/eigen_record.h"
-#include "dynsolve/core/eigen/lanczos.h"
-#include "dynsolve/core/eigen/mode_tables.h"
+#include "structure/control/control_data.h"
+#include "structure/eigen/block_iteration.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/eigen_record.h"
+#include "structure/eigen/lanczos.h"
+#include "structure/eigen/mode_tables.h"
 #include "dynsolve/core/results/result_files.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/skyline/skyline.h"
 
 namespace dyn {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace dyn {

@@ -1,7 +1,7 @@
 // dynsolve/core/step/damper_terms.cpp
 #include "dynsolve/core/step/damper_terms.h"
 
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 
 namespace dyn {
 
@@ -35,12 +35,12 @@ void DAMPER_DAMPING_LOAD(Vec1<double> rhs, const Array1<MemberData>& Member_data
 
 }  // namespace dyn
 
-#include "dynsolve/core/dampers/maxwell_damper.h"
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/iteration/element_loops.h"
-#include "dynsolve/core/elements/element_vectors.h"
-#include "dynsolve/core/setup/element_setup.h"
+#include "structure/dampers/maxwell_damper.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/iteration/element_loops.h"
+#include "structure/elements/element_vectors.h"
+#include "structure/setup/element_setup.h"
 #include "dynsolve/core/step/newmark_step.h"
 
 namespace dyn {

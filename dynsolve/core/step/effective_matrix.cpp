@@ -1,8 +1,8 @@
 // dynsolve/core/step/effective_matrix.cpp
 #include "dynsolve/core/step/effective_matrix.h"
 
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/setup/element_setup.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/setup/element_setup.h"
 
 namespace dyn {
 

@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <span>
 
-#include "dynsolve/core/control/newmark_record.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/control/newmark_record.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace dyn {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/setup/member_geometry.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/setup/member_geometry.h"
 #include "dynsolve/core/step/effective_matrix.h"
 #include "dynsolve/core/step/newmark_step.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/elements/member_transforms.h"
+#include "structure/elements/member_transforms.h"
 
 namespace dyn {
 

@@ -7,9 +7,9 @@
 // unknowns only. A count n <= 0 or memb <= 0 does nothing.
 #pragma once
 
-#include "dynsolve/core/control/control_record.h"
-#include "dynsolve/core/control/newmark_record.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/control/control_record.h"
+#include "structure/control/newmark_record.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace dyn {

@@ -2,18 +2,18 @@
 // default: each record is spoilt first, then compared with a fresh one.
 #include <gtest/gtest.h>
 
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/control/control_data.h"
-#include "dynsolve/core/control/control_record.h"
-#include "dynsolve/core/control/newmark_record.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/control/control_data.h"
+#include "structure/control/control_record.h"
+#include "structure/control/newmark_record.h"
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/globals.h"
-#include "dynsolve/core/log/output_codes.h"
-#include "dynsolve/core/model/isolation_file.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/log/output_codes.h"
+#include "structure/model/isolation_file.h"
+#include "structure/model/model_records.h"
 #include "dynsolve/core/results/result_files.h"
-#include "dynsolve/core/vibration/iir_filter.h"
+#include "structure/vibration/iir_filter.h"
 
 TEST(Globals, ResetGlobalsRestoresEveryRecord)
 {

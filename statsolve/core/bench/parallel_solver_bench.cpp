@@ -21,8 +21,8 @@
 #include <limits>
 #include <vector>
 
-#include "dynsolve/core/bench/frame_model.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/bench/frame_model.h"
+#include "structure/skyline/skyline.h"
 #include "statsolve/core/solver/parallel_solver.h"
 
 extern "C" {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/log/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

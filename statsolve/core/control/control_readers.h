@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "dynsolve/core/control/control_data.h"
+#include "structure/control/control_data.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

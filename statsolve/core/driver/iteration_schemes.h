@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/driver/load_stages.h"
 #include "statsolve/core/records/static_records.h"

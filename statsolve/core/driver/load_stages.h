@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
 #include "statsolve/core/solver/arc_length.h"

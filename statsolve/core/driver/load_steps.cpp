@@ -9,8 +9,8 @@
 
 #include <omp.h>
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/output/node_forces.h"
+#include "structure/log/message_log.h"
+#include "structure/output/node_forces.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
 #include "statsolve/core/driver/static_state.h"

@@ -1,8 +1,8 @@
 // statsolve/core/driver/model_files.cpp
 #include "statsolve/core/driver/model_files.h"
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/log/message_log.h"
+#include "structure/setup/element_families.h"
 #include "statsolve/core/model/fibre_input.h"
 
 namespace statsolve {

@@ -5,7 +5,7 @@
 // buckling families with its tables handed to the families.
 #pragma once
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_files.h"

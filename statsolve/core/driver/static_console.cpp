@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/casefiles/case_files.h"
+#include "structure/casefiles/case_files.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/control/control_readers.h"

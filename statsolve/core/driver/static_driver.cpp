@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/model/imperfections.h"
-#include "dynsolve/core/model/ro_models.h"
-#include "dynsolve/core/setup/element_setup.h"
-#include "dynsolve/core/setup/member_geometry.h"
-#include "dynsolve/core/setup/numbering.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/log/message_log.h"
+#include "structure/model/imperfections.h"
+#include "structure/model/ro_models.h"
+#include "structure/setup/element_setup.h"
+#include "structure/setup/member_geometry.h"
+#include "structure/setup/numbering.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
 #include "statsolve/core/case/case_access.h"

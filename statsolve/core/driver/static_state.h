@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "dynsolve/core/control/control_record.h"
-#include "dynsolve/core/dampers/link_springs.h"
-#include "dynsolve/core/members/arbitrary_element.h"
-#include "dynsolve/core/model/model_records.h"
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/control/control_record.h"
+#include "structure/dampers/link_springs.h"
+#include "structure/members/arbitrary_element.h"
+#include "structure/model/model_records.h"
+#include "structure/setup/element_families.h"
 #include "platform/num/array.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/driver/iteration_schemes.h"

@@ -5,11 +5,11 @@
 #include <limits>
 #include <vector>
 
-#include "dynsolve/core/eigen/block_iteration.h"
-#include "dynsolve/core/eigen/damped_modes.h"
-#include "dynsolve/core/eigen/eigen_assembly.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/eigen/block_iteration.h"
+#include "structure/eigen/damped_modes.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/log/message_log.h"
+#include "structure/skyline/skyline.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/start_vectors.h"
 #include "statsolve/core/eigen/projected_jacobi.h"

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "dynsolve/core/elements/condensed_forces.h"
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/elements/spring_elements.h"
-#include "dynsolve/core/iteration/element_loops.h"
-#include "dynsolve/core/members/subelement_matrices.h"
+#include "structure/elements/condensed_forces.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/elements/spring_elements.h"
+#include "structure/iteration/element_loops.h"
+#include "structure/members/subelement_matrices.h"
 #include "statsolve/core/members/elastic_members.h"
 
 namespace statsolve {

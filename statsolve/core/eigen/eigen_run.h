@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/eigen/eigen_record.h"
+#include "structure/eigen/eigen_record.h"
 
 namespace statsolve {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/eigen/damped_modes.h"
-#include "dynsolve/core/eigen/eigen_assembly.h"
-#include "dynsolve/core/eigen/lanczos.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/eigen/damped_modes.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/lanczos.h"
+#include "structure/log/message_log.h"
+#include "structure/skyline/skyline.h"
 #include "platform/num/quad.h"
 #include "statsolve/core/eigen/hessenberg_eigenpairs.h"
 #include "statsolve/core/eigen/skyline_decomp.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "dynsolve/core/eigen/mode_tables.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/eigen/mode_tables.h"
+#include "structure/log/message_log.h"
 #include "platform/recio/recio.h"
 
 namespace statsolve {

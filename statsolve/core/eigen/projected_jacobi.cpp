@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 #include "numeric/eigen/projected_jacobi.h"
 
 namespace statsolve {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "dynsolve/core/eigen/eigen_assembly.h"
-#include "dynsolve/core/eigen/mode_tables.h"
-#include "dynsolve/core/setup/element_setup.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/mode_tables.h"
+#include "structure/setup/element_setup.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/control/control_readers.h"

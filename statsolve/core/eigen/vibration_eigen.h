@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <span>
 
-#include "dynsolve/core/eigen/eigen_record.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/eigen/eigen_record.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
 

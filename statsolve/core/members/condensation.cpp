@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/members/band.h"
+#include "structure/log/message_log.h"
+#include "structure/members/band.h"
 
 namespace statsolve {
 

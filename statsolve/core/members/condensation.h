@@ -5,7 +5,7 @@
 //
 // Blocks (1-based, column by column):
 //   Kii  N internal equations, symmetric, band storage of the dynamic
-//        solver's members (dynsolve/core/members/band.h): LDA + 1 terms per
+//        solver's members (structure/members/band.h): LDA + 1 terms per
 //        equation r, term j = Kii(r, r + j) = Kii(r + j, r), j = 0..MU; every
 //        caller passes LDA = MU. MU = 0: one term per equation, the diagonal.
 //   Kie  R x 12 (R = N), the coupling of internal equation k with end

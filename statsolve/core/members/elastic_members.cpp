@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/log/message_log.h"
 
 namespace statsolve {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <span>
 
-#include "dynsolve/core/dampers/link_springs.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/dampers/link_springs.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "dynsolve/core/hysteresis/shear_sslip.h"
-#include "dynsolve/core/hysteresis/shear_trilinear.h"
-#include "dynsolve/core/hysteresis/spring_records.h"
+#include "structure/hysteresis/shear_sslip.h"
+#include "structure/hysteresis/shear_trilinear.h"
+#include "structure/hysteresis/spring_records.h"
 #include "statsolve/core/members/static_springs.h"
 
 namespace statsolve {

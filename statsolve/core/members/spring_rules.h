@@ -24,9 +24,9 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/dampers/link_springs.h"
-#include "dynsolve/core/elements/spring_elements.h"
-#include "dynsolve/core/model/ro_models.h"
+#include "structure/dampers/link_springs.h"
+#include "structure/elements/spring_elements.h"
+#include "structure/model/ro_models.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

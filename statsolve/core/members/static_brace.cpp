@@ -1,8 +1,8 @@
 // statsolve/core/members/static_brace.cpp
 #include "statsolve/core/members/static_brace.h"
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/members/brace.h"
+#include "structure/log/message_log.h"
+#include "structure/members/brace.h"
 
 namespace statsolve {
 

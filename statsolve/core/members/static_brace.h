@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/elements/spring_elements.h"
-#include "dynsolve/core/members/member_words.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/elements/spring_elements.h"
+#include "structure/members/member_words.h"
+#include "structure/model/model_records.h"
 
 namespace statsolve {
 

@@ -4,16 +4,16 @@
 #include <array>
 #include <new>
 
-#include "dynsolve/core/elements/chain_member.h"
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/elements/fibre_member.h"
-#include "dynsolve/core/elements/hinge_dispatch.h"
-#include "dynsolve/core/elements/hinge_tables.h"
-#include "dynsolve/core/elements/multispring_member.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/log/output_codes.h"
-#include "dynsolve/core/members/arbitrary_element.h"
-#include "dynsolve/core/members/section_fibre.h"
+#include "structure/elements/chain_member.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/elements/fibre_member.h"
+#include "structure/elements/hinge_dispatch.h"
+#include "structure/elements/hinge_tables.h"
+#include "structure/elements/multispring_member.h"
+#include "structure/log/message_log.h"
+#include "structure/log/output_codes.h"
+#include "structure/members/arbitrary_element.h"
+#include "structure/members/section_fibre.h"
 
 namespace statsolve {
 

@@ -19,8 +19,8 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/control/control_record.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/control/control_record.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "dynsolve/core/hysteresis/shear_modified.h"
-#include "dynsolve/core/hysteresis/spring_dispatch.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/log/output_codes.h"
+#include "structure/hysteresis/shear_modified.h"
+#include "structure/hysteresis/spring_dispatch.h"
+#include "structure/log/message_log.h"
+#include "structure/log/output_codes.h"
 
 namespace statsolve {
 

@@ -20,10 +20,10 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/elements/spring_family.h"
-#include "dynsolve/core/hysteresis/spring_records.h"
-#include "dynsolve/core/model/model_records.h"
-#include "dynsolve/core/model/ro_models.h"
+#include "structure/elements/spring_family.h"
+#include "structure/hysteresis/spring_records.h"
+#include "structure/model/model_records.h"
+#include "structure/model/ro_models.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 
 namespace statsolve {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "dynsolve/core/model/fibre_sections.h"
+#include "structure/model/fibre_sections.h"
 
 namespace statsolve {
 

@@ -4,7 +4,7 @@
 // reader met a spring that needs it.
 #pragma once
 
-#include "dynsolve/core/model/isolation_file.h"
+#include "structure/model/isolation_file.h"
 
 namespace statsolve {
 

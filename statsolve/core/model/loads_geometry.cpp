@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/model/mass_damping.h"
-#include "dynsolve/core/model/model_io.h"
-#include "dynsolve/core/setup/member_geometry.h"
-#include "dynsolve/core/setup/numbering.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/log/message_log.h"
+#include "structure/model/mass_damping.h"
+#include "structure/model/model_io.h"
+#include "structure/setup/member_geometry.h"
+#include "structure/setup/numbering.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_files.h"
 

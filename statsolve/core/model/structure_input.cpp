@@ -1,8 +1,8 @@
 #include "statsolve/core/model/structure_input.h"
 
-#include "dynsolve/core/model/scom_model.h"
-#include "dynsolve/core/model/structure_file.h"
-#include "dynsolve/core/setup/numbering.h"
+#include "structure/model/scom_model.h"
+#include "structure/model/structure_file.h"
+#include "structure/setup/numbering.h"
 
 namespace statsolve {
 

@@ -6,7 +6,7 @@
 // the second value of isolator elements (model type 5).
 #pragma once
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

@@ -1,6 +1,6 @@
 #include "statsolve/core/records/error_codes.h"
 
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 
 namespace statsolve {
 

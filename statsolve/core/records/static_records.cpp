@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/model/structure_file.h"
+#include "structure/log/message_log.h"
+#include "structure/model/structure_file.h"
 #include "platform/text/text.h"
 
 namespace statsolve {

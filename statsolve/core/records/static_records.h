@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 
 namespace statsolve {
 

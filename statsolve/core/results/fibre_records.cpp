@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/setup/element_families.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/model/fibre_input.h"

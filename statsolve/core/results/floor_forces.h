@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "dynsolve/core/log/message_log.h"
+#include "structure/log/message_log.h"
 
 namespace statsolve {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/results/result_layout.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/log/message_log.h"
+#include "structure/setup/element_families.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/results/state_runs.h"
 

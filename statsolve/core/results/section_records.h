@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/results/fibre_records.h"
 #include "statsolve/core/results/result_layout.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "dynsolve/core/members/section_fibre.h"
+#include "structure/members/section_fibre.h"
 
 namespace statsolve {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/model/fibre_sections.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/fibre_sections.h"
+#include "structure/model/model_records.h"
 
 namespace statsolve {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/output/node_records.h"
-#include "dynsolve/core/output/result_slots.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/log/message_log.h"
+#include "structure/output/node_records.h"
+#include "structure/output/result_slots.h"
 #include "statsolve/core/results/result_layout.h"
 
 namespace statsolve {

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
 

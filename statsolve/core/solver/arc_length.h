@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/model/model_records.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 
 namespace statsolve {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "dynsolve/core/output/node_records.h"
+#include "structure/output/node_records.h"
 
 namespace statsolve {
 

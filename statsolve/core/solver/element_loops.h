@@ -48,9 +48,9 @@
 
 #include <cstdint>
 
-#include "dynsolve/core/dampers/link_springs.h"
-#include "dynsolve/core/elements/spring_family.h"
-#include "dynsolve/core/model/model_records.h"
+#include "structure/dampers/link_springs.h"
+#include "structure/elements/spring_family.h"
+#include "structure/model/model_records.h"
 #include "platform/num/array.h"
 #include "statsolve/core/records/static_records.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dynsolve/core/elements/member_transforms.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/elements/member_transforms.h"
+#include "structure/log/message_log.h"
+#include "structure/skyline/skyline.h"
 #include "numeric/parallel_skyline.h"
 
 namespace statsolve {

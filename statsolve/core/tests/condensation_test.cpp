@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/condensation.h"
 

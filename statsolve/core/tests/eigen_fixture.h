@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynsolve/core/tests/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_fixture.h"
 
 namespace stateig {
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "dynsolve/core/tests/driver_fixture.h"
+#include "structure/tests/model/case_writer.h"
 #include "eigen_fixture.h"
 #include "stat_fixture.h"
 

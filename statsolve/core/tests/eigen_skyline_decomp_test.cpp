@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#include "dynsolve/core/eigen/eigen_assembly.h"
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/skyline/skyline.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
 #include "statsolve/core/tests/eigen_fixture.h"
 #include "statsolve/core/tests/stat_fixture.h"

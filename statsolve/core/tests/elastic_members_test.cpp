@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "structure/log/message_log.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/elastic_members.h"
 

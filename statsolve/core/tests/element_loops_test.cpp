@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/setup/element_setup.h"
-#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/setup/element_setup.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/static_member_families.h"

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <sstream>
 
-#include "dynsolve/core/elements/chain_member.h"
-#include "dynsolve/core/elements/hinge_tables.h"
-#include "dynsolve/core/members/hinge_yield.h"
-#include "dynsolve/core/members/section_fibre.h"
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/elements/chain_member.h"
+#include "structure/elements/hinge_tables.h"
+#include "structure/members/hinge_yield.h"
+#include "structure/members/section_fibre.h"
+#include "structure/setup/element_families.h"
 #include "statdrv_fixture.h"
 #include "statsolve/core/results/fibre_records.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "dynsolve/core/setup/member_geometry.h"
+#include "structure/setup/member_geometry.h"
 #include "stat_fixture.h"
 
 using namespace statfix;

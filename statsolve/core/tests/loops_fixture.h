@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/elements/elastic_beam.h"
-#include "dynsolve/core/setup/element_setup.h"
+#include "structure/elements/elastic_beam.h"
+#include "structure/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/solver/element_loops.h"
 #include "statsolve/core/solver/increment_region.h"

@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "dynsolve/core/elements/chain_member.h"
-#include "dynsolve/core/elements/fibre_member.h"
-#include "dynsolve/core/elements/multispring_member.h"
-#include "dynsolve/core/members/arbitrary_element.h"
-#include "dynsolve/core/tests/elements_chain_fixture.h"
+#include "structure/elements/chain_member.h"
+#include "structure/elements/fibre_member.h"
+#include "structure/elements/multispring_member.h"
+#include "structure/members/arbitrary_element.h"
+#include "structure/tests/elements/elements_chain_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
 
 namespace famfix {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dynsolve/core/skyline/skyline.h"
+#include "structure/skyline/skyline.h"
 #include "statsolve/core/solver/parallel_solver.h"
 #include "statsolve/core/tests/stat_fixture.h"
 

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "dynsolve/core/elements/hinge_tables.h"
-#include "dynsolve/core/log/message_log.h"
-#include "dynsolve/core/members/hinge_yield.h"
-#include "dynsolve/core/members/section_fibre.h"
-#include "dynsolve/core/setup/element_families.h"
+#include "structure/elements/hinge_tables.h"
+#include "structure/log/message_log.h"
+#include "structure/members/hinge_yield.h"
+#include "structure/members/section_fibre.h"
+#include "structure/setup/element_families.h"
 #include "statdrv_fixture.h"
 #include "statsolve/core/results/result_layout.h"
 

@@ -12,9 +12,9 @@
 #include <iterator>
 #include <vector>
 
-#include "dynsolve/core/hysteresis/slip_box.h"
-#include "dynsolve/core/hysteresis/slip_wood.h"
-#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "structure/hysteresis/slip_box.h"
+#include "structure/hysteresis/slip_wood.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/spring_rules.h"
 #include "statsolve/core/solver/element_loops.h"

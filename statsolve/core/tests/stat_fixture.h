@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "casehub/case_records.h"
-#include "dynsolve/core/casefiles/case_files.h"
-#include "dynsolve/core/tests/casefiles_fixture.h"
-#include "dynsolve/core/control/control_data.h"
-#include "dynsolve/core/log/message_log.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
+#include "structure/control/control_data.h"
+#include "structure/log/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"

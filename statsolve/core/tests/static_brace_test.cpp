@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "dynsolve/core/tests/members_fixture.h"
+#include "structure/tests/members/members_fixture.h"
 #include "statsolve/core/members/static_brace.h"
 
 namespace {

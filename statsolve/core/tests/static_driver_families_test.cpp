@@ -10,9 +10,9 @@
 
 #include "statdrv_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
-#include "dynsolve/core/elements/chain_member.h"
-#include "dynsolve/core/members/hinge_yield.h"
-#include "dynsolve/core/members/section_fibre.h"
+#include "structure/elements/chain_member.h"
+#include "structure/members/hinge_yield.h"
+#include "structure/members/section_fibre.h"
 #include "statsolve/core/results/result_layout.h"
 
 using namespace drvfix;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "dynsolve/core/elements/hinge_dispatch.h"
-#include "dynsolve/core/elements/hinge_tables.h"
-#include "dynsolve/core/members/section_fibre.h"
-#include "dynsolve/core/tests/members_fixture.h"
+#include "structure/elements/hinge_dispatch.h"
+#include "structure/elements/hinge_tables.h"
+#include "structure/members/section_fibre.h"
+#include "structure/tests/members/members_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/tests/member_families_fixture.h"
 

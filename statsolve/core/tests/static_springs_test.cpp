@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/static_springs.h"
 

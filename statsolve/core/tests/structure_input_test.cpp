@@ -1,6 +1,6 @@
 #include "statsolve/core/model/structure_input.h"
 
-#include "dynsolve/core/model/structure_file.h"
+#include "structure/model/structure_file.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/model/fibre_input.h"
 #include "statsolve/core/model/loads_geometry.h"

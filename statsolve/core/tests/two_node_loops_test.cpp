@@ -11,8 +11,8 @@
 #include <cmath>
 #include <vector>
 
-#include "dynsolve/core/elements/spring_elements.h"
-#include "dynsolve/core/tests/casefiles_fixture.h"
+#include "structure/elements/spring_elements.h"
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/static_springs.h"
 #include "statsolve/core/solver/increment_region.h"

@@ -1,0 +1,71 @@
+// display/structure_display.h, namespace dyn::disp
+// The structure file (kind 1 "struct") and the initial imperfection file
+// (kind 16 "inidis") read into the display model, in two calls around the
+// allocation: READ_STRUCT_COUNTS opens the file on unit 5 and reads up to the
+// counts line; READ_STRUCTURE_DISPLAY reads the rest (nodes, local systems,
+// boundary records, elements, members, rotations), centres the model,
+// applies the imperfection, computes the member axes and turns rigid zones
+// into fractions of the member length.
+//
+// Records are free-format. Failures become one line on the display log and
+// loading goes on, as each routine says; nothing stops the load. Every
+// number a record gives for a node, member or element is checked against
+// its table before it is used: a record that names one outside is skipped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "display/display_case.h"
+#include "display/display_model.h"
+
+namespace dyn::disp {
+
+inline constexpr int STRUCT_UNIT = 5;
+inline constexpr int INIDIS_UNIT = 59;
+// Largest count of any table the display accepts from a file: beyond it a
+// count is a damaged file, not a model, and would ask for gigabytes.
+inline constexpr std::int32_t MAX_DISPLAY_COUNT = 10'000'000;
+
+// Section positions of a layout kind (2, 4, 3, 5), 0 outside 1..4.
+int section_position_count(int layout_kind);
+
+// READ_STRUCT_COUNTS  Opens the structure file on unit 5, skips its titles
+// and reads the counts line. On a failure the counts are not written and
+// unit 5 is closed: " Structure file is unreadable state " when the file
+// does not open, a line naming the fault when the titles or counts cannot be
+// read or a count is negative or above MAX_DISPLAY_COUNT.
+void READ_STRUCT_COUNTS(const DisplayCase& c, int& n, int& e, int& m, int& b, int& l, int& r);
+
+// SKIP_STRUCT_TITLES  From the current position of unit 5: the title count T,
+// then T lines. status 0 read; 1 end of file or a malformed count (logged).
+void SKIP_STRUCT_TITLES(int& status);
+
+// READ_STRUCT_COUNTS_LINE  The counts line: N, E, M, B, L, R free-format; a
+// line of five values gives R = 0. status 0 read, outputs written; 1 the line
+// is missing, holds fewer than five integers, or a count is negative or
+// above MAX_DISPLAY_COUNT (logged; outputs unchanged).
+void READ_STRUCT_COUNTS_LINE(int& n, int& e, int& m, int& b, int& l, int& r, int& status);
+
+// READ_STRUCTURE_DISPLAY  Reads from the current position of unit 5 to the
+// end of the member rotations into `model` (allocated from its counts) and
+// closes unit 5.
+// origin_options          in  1 no option, 2 centre, per axis x, y, z.
+// imperfection_switch     in  0: the inidis file is never opened.
+// imperfection_amplitude  in  factor of the inidis offsets.
+void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& model, const std::array<int, 3>& origin_options,
+                            const int& imperfection_switch, const float& imperfection_amplitude);
+
+// READ_ELEMENTS_DISPLAY  The E element records on unit 5 (called by
+// READ_STRUCTURE_DISPLAY): model type, class, layout kind, section number
+// and capacities (Np, Mpy, Mpz, 1 when not positive) at the kind's positions;
+// default rigid zones (two floats per element, from 0) into `rigid`.
+// Section number: the extra record's as the type gives it, 0 for a type
+// without one. A type outside 1..100 gets layout kind 1. An arbitrary model's
+// list holds at most MAX_ELEMENT_LIST numbers (a longer or negative count is
+// a malformed record). End of file or a malformed record logs its line and
+// ends the pass.
+inline constexpr int MAX_ELEMENT_LIST = 1000;
+void READ_ELEMENTS_DISPLAY(DisplayModel& model, std::vector<float>& rigid);
+
+}  // namespace dyn::disp

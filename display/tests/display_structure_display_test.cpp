@@ -1,0 +1,246 @@
+// Structure and element data for display: the counts line, supports,
+// centring, imperfection, element records and members, and what each kind
+// of damaged file does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "display/display_log.h"
+#include "display/structure_display.h"
+#include "display/tests/display_fixture.h"
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+
+using namespace dyn::disp;
+
+namespace {
+
+struct Read {
+    DisplayCase c;
+    DisplayModel m;
+    std::string log;
+    int counts_read = 0;
+};
+
+// Writes `structure` (and `inidis` when given) as a case, loads it with the
+// given options and returns the model and the display log.
+Read read_structure(const std::string& structure, std::array<int, 3> options = {1, 1, 1}, int imperfection = 0,
+                    float amplitude = 0.0f, const std::string& inidis = "")
+{
+    const auto dir = testkit::scratch();
+    testkit::write_file(dir / "s.dat", structure);
+    std::vector<dfix::CaseFile> files{{"struct", "s.dat"}};
+    if (!inidis.empty()) {
+        testkit::write_file(dir / "i.dat", inidis);
+        files.push_back({"inidis", "i.dat"});
+    }
+    Read r;
+    r.c = dfix::load_case(dfix::write_case(dir, "S", files));
+    OPEN_DISPLAY_LOG(r.c);
+    int n = -1, e = -1, m = -1, b = -1, l = -1, rr = -1;
+    READ_STRUCT_COUNTS(r.c, n, e, m, b, l, rr);
+    r.counts_read = n >= 0;
+    r.m.node_count = std::max(n, 0);
+    r.m.element_count = std::max(e, 0);
+    r.m.member_count = std::max(m, 0);
+    r.m.boundary_count = std::max(b, 0);
+    r.m.local_count = std::max(l, 0);
+    r.m.rotation_count = std::max(rr, 0);
+    r.m.allocate();
+    if (r.counts_read) READ_STRUCTURE_DISPLAY(r.c, r.m, options, imperfection, amplitude);
+    recio::close(DISPLAY_LOG_UNIT);
+    r.log = testkit::read_file(dir / "DAMMY.dat");
+    EXPECT_FALSE(recio::opened(STRUCT_UNIT));
+    return r;
+}
+
+bool has(const std::string& log, const std::string& line)
+{
+    return log.find(line) != std::string::npos;
+}
+
+const std::string ONE_ELEMENT = "1 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n";
+
+}  // namespace
+
+TEST(StructureDisplay, SupportKindTable)
+{
+    struct Case { const char* codes; int kind; };
+    const Case cases[] = {
+        {"1 1 1 1 1 1", SUPPORT_FIXED},   {"1 1 1 0 0 0", SUPPORT_PINNED},  {"1 0 1 0 0 0", SUPPORT_ROLLER_X},
+        {"0 1 1 0 0 0", SUPPORT_ROLLER},  {"0 0 1 0 0 0", SUPPORT_ROLLER},  {"1 1 0 0 0 0", SUPPORT_PARTIAL},
+        {"1 1 1 1 0 0", SUPPORT_PARTIAL}, {"2 -1 3 9 9 9", SUPPORT_FIXED},
+    };
+    for (const Case& c : cases) {
+        const Read r = read_structure("0\n2 0 0 1 0 0\n1 0 0 0 0\n2 1 0 0 0\n1 " + std::string(c.codes) + "\n");
+        EXPECT_EQ(r.m.node_support_kind(1), c.kind) << c.codes;
+        EXPECT_EQ(r.m.node_support_kind(2), SUPPORT_NONE);
+    }
+}
+
+TEST(StructureDisplay, CountsLine)
+{
+    struct Case { const char* line; bool read; int r; };
+    const Case cases[] = {
+        {"1 0 0 0 0", true, 0},        // five values: R = 0
+        {"1 0 0 0 0 0", true, 0},
+        {"1,0,0,0,0,0", true, 0},
+        {"1 0 0", false, 0},           // too few values
+        {"1 0 0 0 -1 0", false, 0},    // a negative count
+        {"1 0 0 0 0 99999999", false, 0},
+        {"x 0 0 0 0", false, 0},
+    };
+    for (const Case& c : cases) {
+        const Read r = read_structure("0\n" + std::string(c.line) + "\n1 0 0 0 0\n");
+        EXPECT_EQ(r.counts_read, c.read) << c.line;
+        if (!c.read) {
+            EXPECT_TRUE(has(r.log, " 構造用データ（件数）")) << c.line;
+        }
+    }
+    const Read titles = read_structure("2\ntitle one\ntitle two\n1 0 0 0 0\n1 4 5 6 0\n");
+    EXPECT_EQ(titles.m.node_xyz(1, 1), 4.0f);
+    const Read no_file = [] {
+        Read r;
+        int n = -5, e = -5, m = -5, b = -5, l = -5, rr = -5;
+        READ_STRUCT_COUNTS(r.c, n, e, m, b, l, rr);
+        r.counts_read = n != -5;
+        return r;
+    }();
+    EXPECT_FALSE(no_file.counts_read);
+}
+
+TEST(StructureDisplay, NodesCentringAndImperfection)
+{
+    const std::string file = "0\n4 0 0 0 0 0\n"
+                             "3 10 5 2 0\n1 0 -5 2 0\n7 99 99 99 0\n2 4 1 2 0\n";
+    // Options (2, 1, 2): x spans 0..10, centred to -5..5; z spans 0..2 (node
+    // 4 has no record and keeps (0, 0, 0), which the search counts; node 7
+    // is beyond the table).
+    const Read r = read_structure(file, {2, 1, 2});
+    EXPECT_EQ(r.m.node_xyz(1, 3), 5.0f);
+    EXPECT_EQ(r.m.node_xyz(1, 1), -5.0f);
+    EXPECT_EQ(r.m.node_xyz(2, 1), -5.0f);    // y as read
+    EXPECT_EQ(r.m.node_xyz(3, 2), 1.0f);
+    EXPECT_EQ(r.m.node_xyz(1, 4), -5.0f);
+    EXPECT_EQ(r.m.node_xyz(3, 4), -1.0f);
+
+    // Beyond 1,000,000 along a centred axis: centred on (1e6 + largest) / 2.
+    const Read far = read_structure("0\n2 0 0 0 0 0\n1 2e6 0 0 0\n2 3e6 0 0 0\n", {2, 1, 1});
+    EXPECT_EQ(far.m.node_xyz(1, 2), 3e6f - 2e6f);
+
+    // The imperfection after centring; a record of a node outside is skipped.
+    const Read imp = read_structure(file, {2, 1, 1}, 1, 2.0f, "2\n1 1 0 0.5\n9 1 1 1\n");
+    EXPECT_EQ(imp.m.node_xyz(1, 1), -3.0f);  // -5 + 2 x 1
+    EXPECT_EQ(imp.m.node_xyz(3, 1), 3.0f);   // 2 + 2 x 0.5 (z not centred)
+    const Read off = read_structure(file, {1, 1, 1}, 0, 2.0f, "1\n1 1 0 0.5\n");
+    EXPECT_EQ(off.m.node_xyz(1, 1), 0.0f);   // switch 0: never opened
+    EXPECT_FALSE(has(off.log, "i.dat"));
+    // A short imperfection file applies nothing, not even the records read.
+    const Read shortf = read_structure(file, {1, 1, 1}, 1, 1.0f, "3\n1 1 0 0\n");
+    EXPECT_EQ(shortf.m.node_xyz(1, 1), 0.0f);
+    EXPECT_TRUE(has(shortf.log, " 構造用データ（初期不整）が不足している"));
+}
+
+TEST(StructureDisplay, DamagedNodeGroupSkipsTheRestOfIt)
+{
+    // A bad node record: no centring and no boundary records; the elements
+    // and members that follow are read from there on.
+    const Read r = read_structure("0\n2 1 1 1 0 0\n1 0 0 0 0\n2 x 0 0 0\n" + ONE_ELEMENT +
+                                      "1 1 2 1 0 3 0 0 0 0 0 0 0 0\n",
+                                  {2, 2, 2});
+    EXPECT_TRUE(has(r.log, " 構造用データ（座標）が間違っている。"));
+    EXPECT_EQ(r.m.node_support_kind(1), 0);
+    const Read eof = read_structure("0\n3 0 0 0 0 0\n1 0 0 0 0\n");
+    EXPECT_TRUE(has(eof.log, " 構造用データ（座標）が不足している"));
+}
+
+TEST(ElementsDisplay, TypesExtraRecordsAndCapacities)
+{
+    const std::string file = "0\n1 6 0 0 0 0\n1 0 0 0 0\n"
+                             "12 0 0 0 0 0 0 0 0 0 0 9 0 -4 0\n1 1 2 3 5 6 7\n"
+                             "11 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 30 40 1 8\n"
+                             "7 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n1 0 0 5 6\n"
+                             "55 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n4 3 7\n0 0\n"
+                             "60 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n3 0 0 0\n"
+                             "150 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n";
+    const Read r = read_structure(file);
+    const DisplayModel& m = r.m;
+    EXPECT_EQ(m.element_layout_kind(1), 3);
+    EXPECT_EQ(m.element_section_no(1), 7);
+    EXPECT_EQ(m.element_np(3, 1), 9.0f);
+    EXPECT_EQ(m.element_mpy(2, 1), 1.0f);    // 0 becomes 1
+    EXPECT_EQ(m.element_mpz(1, 1), 1.0f);    // -4 becomes 1
+    EXPECT_EQ(m.element_section_no(2), 8);
+    EXPECT_EQ(m.element_class(3), 2);        // M_TYPE 7
+    EXPECT_EQ(m.element_section_no(4), 7);   // list 3, 7, 0, 0: the last not 0
+    EXPECT_EQ(m.element_section_no(5), 0);   // list 0, 0, 0: the first
+    EXPECT_EQ(m.element_layout_kind(6), 1);  // M_TYPE beyond the table
+    EXPECT_EQ(m.element_model_type(6), 150);
+    EXPECT_FALSE(has(r.log, "要素"));
+
+    // Cut short: the end-of-file line once, the members still read.
+    const Read cut = read_structure("0\n2 2 1 0 0 0\n1 0 0 0 0\n2 1 0 0 0\n" + ONE_ELEMENT + "11 0 0\n");
+    EXPECT_TRUE(has(cut.log, " 構造用データ（要素）が"));
+    EXPECT_EQ(cut.m.element_model_type(1), 1);
+    // An arbitrary model's list of a negative or huge length is malformed.
+    const Read list = read_structure("0\n1 1 0 0 0 0\n1 0 0 0 0\n55 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n-2 1 1\n");
+    EXPECT_TRUE(has(list.log, " 構造用データ（要素）が間違っている。"));
+}
+
+TEST(MembersDisplay, GroupsRigidZonesAndRangeChecks)
+{
+    const std::string file = "0\n3 2 5 0 0 3\n1 0 0 0 0\n2 100 0 0 0\n3 100 0 0 0\n"
+                             "11 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 30 40 1 1\n"
+                             "12 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 0 1 1 1\n"
+                             "1 1 2 1 0 0 0 0 0 0 0 0 0\n"        // defaults (30, 40)
+                             "2 1 2 1 0 -3 0 0 0 0.5 0 0 0\n"     // its own (0.5, 0)
+                             "3 2 3 2 0 4 0 0 0 5 5 0 0\n"        // length 0: lengths stay
+                             "4 1 2 9 0 1 0 0 0 0 0 0 0\n"        // element beyond the table
+                             "9 1 2 1 0 1 0 0 0 0 0 0 0\n"        // member beyond: skipped
+                             "1 90\n17 45\n2 30\n";
+    const Read r = read_structure(file);
+    const DisplayModel& m = r.m;
+    EXPECT_EQ(m.member_group(1), 1);
+    EXPECT_EQ(m.member_group(2), 3);
+    EXPECT_EQ(m.member_group_max, 4);
+    EXPECT_FLOAT_EQ(m.member_rigid_ratio(1, 1), 0.3f);
+    EXPECT_FLOAT_EQ(m.member_rigid_ratio(2, 1), 0.4f);
+    EXPECT_FLOAT_EQ(m.member_clear_length(1, 1), 30.0f);
+    EXPECT_FLOAT_EQ(m.member_rigid_ratio(1, 2), 0.005f);
+    EXPECT_EQ(m.member_rigid_ratio(2, 2), 0.0f);
+    EXPECT_EQ(m.member_rigid_ratio(1, 3), 5.0f);
+    EXPECT_FLOAT_EQ(m.member_clear_length(1, 3), -5.0f);   // L/2 - ri of a zero length
+    EXPECT_FLOAT_EQ(m.member_clear_length(1, 4), 100.0f);
+    EXPECT_EQ(m.member_nodes(1, 5), 0);                     // no record for member 5
+    EXPECT_NEAR(m.member_axis_matrix(8, 1), 1.0f, 1e-6);    // rolled 90: local y up
+    EXPECT_NEAR(m.member_axis_matrix(5, 2), std::cos(30.0f * 3.14159265f / 180.0f), 1e-5);
+    EXPECT_FALSE(has(r.log, "部材"));
+
+    const Read cut = read_structure("0\n2 1 2 0 0 1\n1 0 0 0 0\n2 0 0 5 0\n" + ONE_ELEMENT +
+                                    "1 1 2 1 0 1 0 0 0 0 0 0 0 0\n2 1 2 1 0\n");
+    EXPECT_TRUE(has(cut.log, " 構造用データ（部材）が"));
+    EXPECT_EQ(cut.m.member_nodes(2, 1), 2);
+    EXPECT_NEAR(cut.m.member_axis_matrix(7, 1), 1.0f, 1e-6);   // the axes still computed
+}
+
+// The structure file the solvers read (the shipped example) is read whole by
+// the display: each member record is its number, eight integers and four
+// reals, and no record spills into the next.
+TEST(MembersDisplay, ReadsTheStructureFileTheSolversRead)
+{
+    std::ifstream in(std::string(VARDO_EXAMPLES) + "/frame3/struct.dat");
+    ASSERT_TRUE(in) << "example structure file";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Read r = read_structure(text);
+    EXPECT_FALSE(has(r.log, "間違っている")) << r.log;
+    const DisplayModel& m = r.m;
+    ASSERT_EQ(m.member_count, 39);
+    EXPECT_EQ(m.member_nodes(1, 1), 1);      // first column, node 1 to node 7
+    EXPECT_EQ(m.member_nodes(2, 1), 7);
+    EXPECT_EQ(m.member_element(7), 2);       // first beam, element 2
+    EXPECT_EQ(m.member_nodes(1, 39), 21);    // last beam, node 21 to node 24
+    EXPECT_EQ(m.member_nodes(2, 39), 24);
+}

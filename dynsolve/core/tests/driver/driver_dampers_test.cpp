@@ -1,0 +1,287 @@
+// A one-storey frame with a Maxwell damper brace run through the driver:
+// the column top (one unknown in X) with a horizontal damper to a fixed
+// point, under a sine ground motion, against an independent fine-step
+// Runge-Kutta integration of the two-state system written here
+//   m u'' + k u + F = -m a_g(t),   F'/k_d + F/c_d = u',
+// the energy balance closed with the damper's work, the implicit pass
+// against the linear one, and the damper models the set-up refuses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dynsolve/core/tests/driver/driver_fixture.h"
+
+namespace {
+
+using namespace drv;
+using namespace drv::column_1s;
+
+using DriverDampers = DriverTest;
+
+const double k_col = 12.0 * E * I / (L * L * L);
+// Damper: k_d = 2 k, c_d = k_d / ω (ω c / k = 1 at the column's frequency).
+const double k_d = 2.0 * k_col, c_d = k_d / (2.0 * std::numbers::pi);
+
+// The column of the driver tests with a damper member from node 3 (fixed,
+// 200 cm to the left at the top's height) to the top node 2, along X.
+Frame damper_frame(const std::string& damper_line)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\ndamper frame\n3 2 2 3 0 0\n";
+    s << "1 0 0 0 0\n2 0 0 " << L << " 0\n3 -200 0 " << L << " 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n3 -1 -1 -1 -1 -1 -1\n";
+    s << "1 " << E << " " << E / 2.6 << " 100 0 " << I << " " << I << " 0 0 0 0 0 0 0 0\n";
+    s << damper_line << "\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n2 3 2 2 0 0 0 0 0 0 0 0 0\n";
+    std::ostringstream m;
+    m << "1\n2 " << W << " " << W << "\n";
+    return {s.str(), m.str()};
+}
+
+// Maxwell form in the member's axial direction, relief far out of reach.
+std::string maxwell_line(int direction = 1)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "6 0 " << k_d << " " << c_d << " " << c_d << " " << c_d << " 1e9 1e9 0 0 0 0 0 0 " << direction;
+    return s.str();
+}
+
+// A sine ground wave of period 96 steps and peak 1 (sample 24 is the peak).
+constexpr int kWavePeriod = 96;
+void write_sine_wave(const fs::path& dir, float dt)
+{
+    std::ostringstream wave;
+    wave.precision(17);
+    wave << "sine ground motion\n4000 " << dt << "\n";
+    for (int k = 1; k <= 4000; ++k)
+        wave << std::sin(2.0 * std::numbers::pi * k / kWavePeriod) << (k % 10 == 0 ? "\n" : " ");
+    write_file(dir / "xeathf.dat", wave.str());
+}
+
+struct Reference {
+    std::vector<double> u;        // at every step time
+    double damper_work = 0.0;     // ∫ F u' dt to the last step
+    double u_end = 0.0, v_end = 0.0;
+};
+
+// Runge-Kutta 4 with 200 substeps per step of the state (u, v, F).
+Reference integrate(double a_peak, double dt, int steps)
+{
+    const double m = W / 980.0, wg = 2.0 * std::numbers::pi / (kWavePeriod * dt);
+    using S = std::array<double, 4>;   // u, v, F, damper work
+    auto f = [&](double t, const S& y) {
+        const double ag = a_peak * std::sin(wg * t);
+        return S{y[1], (-k_col * y[0] - y[2]) / m - ag, k_d * (y[1] - y[2] / c_d), y[2] * y[1]};
+    };
+    Reference r;
+    S y{};
+    const int sub = 200;
+    const double h = dt / sub;
+    double t = 0.0;
+    for (int s = 1; s <= steps; ++s) {
+        for (int q = 0; q < sub; ++q) {
+            const S k1 = f(t, y);
+            S y2, y3, y4;
+            for (int i = 0; i < 4; ++i) y2[i] = y[i] + 0.5 * h * k1[i];
+            const S k2 = f(t + 0.5 * h, y2);
+            for (int i = 0; i < 4; ++i) y3[i] = y[i] + 0.5 * h * k2[i];
+            const S k3 = f(t + 0.5 * h, y3);
+            for (int i = 0; i < 4; ++i) y4[i] = y[i] + h * k3[i];
+            const S k4 = f(t + h, y4);
+            for (int i = 0; i < 4; ++i) y[i] += h / 6.0 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+            t += h;
+        }
+        r.u.push_back(y[0]);
+    }
+    r.damper_work = y[3];
+    r.u_end = y[0];
+    r.v_end = y[1];
+    return r;
+}
+
+// Runs the frame; returns the top's X displacement of every step.
+std::vector<double> run_frame(const fs::path& dir, const Frame& frame, const Controls& c, int32_t implicit_on,
+                              int32_t* error = nullptr)
+{
+    reset_all();
+    fs::create_directories(dir);
+    const CaseFolder f = write_case(dir, frame, c);
+    write_sine_wave(dir, c.dt);
+    Window w;
+    w.setup(f, c.analysis);
+    if (error) *error = w.error;
+    if (w.error != 0) {
+        w.call(99);
+        return {};
+    }
+    w.implicit_on = implicit_on;
+    w.run(64);
+    EXPECT_EQ(w.error, 0);
+    EXPECT_EQ(w.finished, 1);
+    std::vector<double> top;
+    const auto disp = records_of(dir / "disp_d.dat");
+    for (std::size_t r = 1; r < disp.size(); r += 3) top.push_back(floats_of(disp[r])[0]);
+    return top;
+}
+
+TEST_F(DriverDampers, MaxwellBraceFollowsTheTwoStateSystem)
+{
+    Controls c;
+    c.steps = 384;   // 3 s at dt = 2^-7
+    c.ground = 100.0f;
+    const fs::path dir = scratch() / "maxwell";
+    const std::vector<double> top = run_frame(dir, damper_frame(maxwell_line()), c, 0);
+    ASSERT_EQ(top.size(), std::size_t(c.steps));
+    const Reference ref = integrate(c.ground, c.dt, c.steps);
+    double peak = 0.0;
+    for (double u : ref.u) peak = std::max(peak, std::abs(u));
+    ASSERT_GT(peak, 0.5);
+    // Average-acceleration Newmark and the trapezoidal damper at ω dt = 0.05
+    // against the continuous system: within 1 % of the peak over 3 s.
+    for (int s = 1; s <= c.steps; ++s) EXPECT_NEAR(top[s - 1], ref.u[s - 1], 1e-2 * peak) << "step " << s;
+
+    // Energy: balance = kinetic + elements, the damper's work among the
+    // elements: ½ k u² of the column plus ∫ F du of the damper.
+    std::istringstream in(read_file(dir / "engy_d.dat"));
+    std::vector<std::array<double, 7>> lines;
+    for (std::string l; std::getline(in, l);) {
+        std::array<double, 7> v{};
+        for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(16 * k, 16));
+        lines.push_back(v);
+    }
+    ASSERT_EQ(lines.size(), std::size_t(c.steps));
+    double largest_input = 0.0;
+    for (const auto& v : lines) {
+        largest_input = std::max(largest_input, std::abs(v[4]));
+        EXPECT_NEAR(v[6], v[1] + v[3], 2e-3 * largest_input + 0.5 * std::pow(c.ground * c.dt / 2, 2));
+    }
+    const auto& last = lines.back();
+    EXPECT_EQ(last[2], 0.0);   // no Rayleigh damping, and the damper is no dashpot here
+    const double elements_ref = 0.5 * k_col * ref.u_end * ref.u_end + ref.damper_work;
+    EXPECT_NEAR(last[3], elements_ref, 0.02 * ref.damper_work);
+    EXPECT_GT(ref.damper_work, 0.1 * largest_input);
+}
+
+TEST_F(DriverDampers, ImplicitPassMatchesTheLinearPass)
+{
+    // The same damper frame under analysis 9 solved by the implicit pass at
+    // every step, and under the linear analysis 7: one damping rule on both
+    // sides of the implicit pass gives the same motion.
+    Controls c;
+    c.steps = 200;
+    c.analysis = 7;
+    const fs::path base = scratch();
+    const std::vector<double> linear = run_frame(base / "linear", damper_frame(maxwell_line()), c, 0);
+    c.analysis = 9;
+    const std::vector<double> implicit = run_frame(base / "implicit", damper_frame(maxwell_line()), c, 1);
+    ASSERT_EQ(linear.size(), std::size_t(c.steps));
+    ASSERT_EQ(implicit.size(), linear.size());
+    double peak = 0.0;
+    for (double u : linear) peak = std::max(peak, std::abs(u));
+    for (std::size_t s = 0; s < linear.size(); ++s) EXPECT_NEAR(implicit[s], linear[s], 1e-5 * peak) << s;
+    const std::string log = read_file(base / "implicit" / "DOUTPUT");
+    EXPECT_NE(log.find("陰解法による非線形maxwellモデル"), std::string::npos);
+}
+
+TEST_F(DriverDampers, VoigtBraceIsADashpotAndSpring)
+{
+    // The Voigt form with spring k_d and dashpot c_d against the exact
+    // damped oscillator m u'' + c u' + (k + k_d) u = -m a_g, integrated here.
+    std::ostringstream line;
+    line.precision(17);
+    line << "6 0 " << k_d << " " << c_d << " 0 0 0 0 0 0 0 0 0 1 1";
+    Controls c;
+    c.steps = 256;
+    const std::vector<double> top = run_frame(scratch() / "voigt", damper_frame(line.str()), c, 0);
+    ASSERT_EQ(top.size(), std::size_t(c.steps));
+    const double m = W / 980.0, K = k_col + k_d, wg = 2.0 * std::numbers::pi / (kWavePeriod * c.dt);
+    double u = 0.0, v = 0.0, t = 0.0, peak = 0.0;
+    std::vector<double> ref;
+    const int sub = 200;
+    const double h = c.dt / sub;
+    auto acc = [&](double tt, double uu, double vv) { return (-K * uu - c_d * vv) / m - c.ground * std::sin(wg * tt); };
+    for (int s = 1; s <= c.steps; ++s) {
+        for (int q = 0; q < sub; ++q) {
+            const double a1 = acc(t, u, v);
+            const double u2 = u + 0.5 * h * v, v2 = v + 0.5 * h * a1, a2 = acc(t + 0.5 * h, u2, v2);
+            const double u3 = u + 0.5 * h * v2, v3 = v + 0.5 * h * a2, a3 = acc(t + 0.5 * h, u3, v3);
+            const double u4 = u + h * v3, v4 = v + h * a3, a4 = acc(t + h, u4, v4);
+            u += h / 6.0 * (v + 2 * v2 + 2 * v3 + v4);
+            v += h / 6.0 * (a1 + 2 * a2 + 2 * a3 + a4);
+            t += h;
+        }
+        ref.push_back(u);
+        peak = std::max(peak, std::abs(u));
+    }
+    for (int s = 1; s <= c.steps; ++s) EXPECT_NEAR(top[s - 1], ref[s - 1], 1e-2 * peak) << "step " << s;
+}
+
+TEST_F(DriverDampers, DamperModelsTheSetUpRefuses)
+{
+    struct Case { const char* what; std::string line; int analysis; int32_t code; };
+    const Case cases[] = {
+        {"direction 0", maxwell_line(0), 7, dyn::CODE_DAMPER_DATA},
+        {"direction 7", maxwell_line(7), 7, dyn::CODE_DAMPER_DATA},
+        {"no spring", "6 0 0 10 10 10 1e9 1e9 0 0 0 0 0 0 1", 7, dyn::CODE_DAMPER_DATA},
+    };
+    const fs::path base = scratch();
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        Controls c;
+        c.analysis = cs.analysis;
+        int32_t error = -1;
+        run_frame(base / cs.what, damper_frame(cs.line), c, 0, &error);
+        EXPECT_EQ(error, cs.code);
+    }
+}
+
+TEST_F(DriverDampers, LinkSpringRunsAsALinearSpring)
+{
+    // A type-8 spring in X (digit 0) of stiffness k_d under the linear and
+    // the geometric analysis (iterative method): the column oscillates at
+    // sqrt((k + k_d)/m), undamped, under a constant ground acceleration g
+    // from the first step: u = -(g/ω²)(1 - cos ωt), within the Newmark
+    // phase error (ω dt = 0.085: 1 % over 1 s). A small ground motion keeps
+    // the column's chord rotation, which the geometric analysis follows,
+    // below 1e-4.
+    std::ostringstream line;
+    line.precision(17);
+    line << "8 " << k_d << " 0 0 0 0 0 0 0 0 0 0 0 0 0";
+    const fs::path base = scratch();
+    for (int analysis : {7, 8}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis);
+        Controls c;
+        c.steps = 128;
+        c.analysis = analysis;
+        c.ground = 1.0f;
+        reset_all();
+        const fs::path dir = base / std::to_string(analysis);
+        fs::create_directories(dir);
+        const CaseFolder f = write_case(dir, damper_frame(line.str()), c);
+        Window w;
+        w.setup(f, c.analysis);
+        ASSERT_EQ(w.error, 0);
+        w.run(64);
+        ASSERT_EQ(w.finished, 1);
+        const double omega = std::sqrt((k_col + k_d) / (W / 980.0)), g = c.ground, dt = c.dt;
+        const double u_static = g / (omega * omega);
+        const auto disp = records_of(dir / "disp_d.dat");
+        ASSERT_EQ(disp.size(), 3u * c.steps);
+        for (int s = 1; s <= c.steps; ++s) {
+            const double t = s * dt;
+            // The ground acceleration ramps from 0 to g over the first step.
+            const double exact = -(g / (omega * omega)) *
+                                 (1.0 - (std::sin(omega * t) - std::sin(omega * (t - dt))) / (omega * dt));
+            EXPECT_NEAR(floats_of(disp[3 * (s - 1) + 1])[0], exact, 1e-2 * u_static) << "step " << s;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// The eigenvalue-only run: every method through the driver, against
+// LAPACK on the time-history set-up's matrices of the same case, the
+// closed form of a one-mass column, and its result codes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "structure/eigen/dense_path.h"
+#include "dynsolve/core/eigen/eigen_case.h"
+#include "dynsolve/core/eigen/eigen_driver.h"
+#include "dynsolve/core/tests/driver/driver_fixture.h"
+
+extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a,
+                       const int* lda, double* b, const int* ldb, double* w, double* work, const int* lwork,
+                       int* info);
+
+namespace {
+
+using namespace drv;
+
+struct EigenRun : testing::Test {
+    void SetUp() override { reset_all(); }
+    void TearDown() override { reset_all(); }
+};
+
+Controls with_deigen(int nmode, int method, int ntype, float factor = 4.0f)
+{
+    Controls c;
+    c.analysis = 6;
+    c.deigen_ints = {nmode, 200, method, 0, 0, ntype};
+    c.deigen_reals = {1.0e-9f, factor};
+    return c;
+}
+
+// The case with omeg_d and mode_d as result kinds of the run.
+CaseFolder eigen_case(const fs::path& dir, const Frame& frame, const Controls& c)
+{
+    const CaseFolder f = write_case(dir, frame, c);
+    std::string ctl = read_file(f.ctl);
+    std::vector<std::string> records;
+    for (std::size_t at = ctl.find('\n') + 1; at < ctl.size();) {
+        const std::size_t end = ctl.find('\n', at);
+        records.push_back(ctl.substr(at, end - at + 1));
+        at = end + 1;
+    }
+    for (std::string& r : records)
+        if (r.find("omeg_d") != std::string::npos) r = ctl_record("omeg_d", "omeg_d.dat", false, true);
+    records.push_back(ctl_record("mode_d", "mode_d.dat", false, true));
+    std::string out = std::to_string(records.size()) + "\n";
+    out.insert(0, 8 - (out.size() - 1), ' ');
+    for (const std::string& r : records) out += r;
+    write_file(f.ctl, out);
+    return f;
+}
+
+int32_t run_eigen(const CaseFolder& f, int32_t code = 6)
+{
+    dyn::SET_PROJECT_FOLDER(text::fixed(f.ctl.string(), dyn::PATH_WIDTH));
+    int32_t finished = 0, mode = 2, result = -1;
+    dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished, mode, result);
+    EXPECT_EQ(finished, result == 0 ? 1 : 0);
+    return result;
+}
+
+// ω of the mode records of omeg_d, block after block.
+std::vector<double> omegas_of(const fs::path& omeg)
+{
+    std::vector<double> out;
+    const std::string text = read_file(omeg);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        if (line.size() == 5 + 6 * 16) out.push_back(std::stod(line.substr(5, 16)));
+    }
+    return out;
+}
+
+// The lowest ω of the case from the time-history set-up's matrices (segment
+// 2 masses, which the fixture makes equal to segment 1's) by LAPACK.
+std::vector<double> reference(const fs::path& dir, const Frame& frame, int count)
+{
+    reset_all();
+    Controls c;
+    fs::create_directories(dir / "reference");
+    const CaseFolder f = write_case(dir / "reference", frame, c);
+    Window w;
+    w.setup(f, 7);
+    EXPECT_EQ(w.error, 0);
+    const dyn::ParameterC& p = dyn::Parameter_C;
+    const int n = p.n_unknown;
+    std::vector<double> K(n * n, 0.0), M(n, 0.0), Md(n * n, 0.0), lam(n), work(64 * n);
+    dyn::ASSEMBLE_DENSE_STIFFNESS(Mat1<double>(K, n, n), n, dyn::Member_data, p.memb, dyn::Run.Member_tangent);
+    dyn::ADD_NODE_MASS_VECTOR(2, M, dyn::Node_data, p.node, dyn::Run.NODE_MASS_COPY);
+    for (int i = 0; i < n; ++i) Md[i * n + i] = M[i];
+    const int itype = 1, lwork = 64 * n;
+    int info = 0;
+    dsygv_(&itype, "N", "U", &n, Md.data(), &n, K.data(), &n, lam.data(), work.data(), &lwork, &info);
+    std::vector<double> out;
+    for (int i = n - 1; i >= 0 && static_cast<int>(out.size()) < count; --i) out.push_back(1.0 / std::sqrt(lam[i]));
+    w.call(99);
+    reset_all();
+    return out;
+}
+
+TEST_F(EigenRun, EveryIterativeMethodMatchesLapack)
+{
+    const fs::path top = scratch();
+    const std::vector<double> ref = reference(top, portal(), 3);
+    struct Case { const char* what; int method, ntype; float factor; };
+    const Case cases[] = {
+        {"block iteration, pseudo-random", 0, 0, 0.0f}, {"block iteration, mass and ratios", 0, 1, 0.0f},
+        {"block iteration, block units", 0, 2, 0.0f},   {"Lanczos", 1, 0, 4.0f},
+        {"code 5 runs Lanczos with its own settings", 5, 0, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_all();
+        const fs::path dir = top / c.what;
+        fs::create_directories(dir);
+        const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, c.method, c.ntype, c.factor));
+        ASSERT_EQ(run_eigen(f), 0) << read_file(dir / "EOUTPUT").size();
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 6u);   // two segments of three modes
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-7 * ref[k % 3]) << k;
+        // mode_d: per segment three modes of a title and six node records.
+        const std::string modes = read_file(dir / "mode_d.dat");
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), '\n'), 2 * 3 * 7);
+        const std::string log = read_file(dir / "EOUTPUT");
+        EXPECT_NE(log.find(" ファイルのタイムスタンプ ok"), std::string::npos);
+        EXPECT_NE(read_file(f.ctl).find("20"), std::string::npos);   // a date stamp in the descriptions
+    }
+}
+
+// One mass on a cantilever column: ω² = (12 E I / L³) / (W / 980); the dense
+// path and Lanczos with one vector give it.
+TEST_F(EigenRun, DensePathMatchesTheOneMassColumn)
+{
+    const double E = 20500.0, I = 5000.0, L = 300.0, W = 98.0;
+    const double omega = std::sqrt(12.0 * E * I / (L * L * L) / (W / 980.0));
+    for (int method : {2, 1}) {
+        SCOPED_TRACE(method);
+        reset_all();
+        const fs::path dir = scratch();
+        const CaseFolder f = eigen_case(dir, column(E, I, L, W), with_deigen(1, method, 0, 1.0f));
+        ASSERT_EQ(run_eigen(f), 0);
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 2u);
+        for (double x : w) EXPECT_NEAR(x, omega, 1e-7 * omega);
+    }
+}
+
+// Members of every family enter with their initial matrices: a storey on a
+// type-2 shear spring (k1, m = 1: ω = √k1), a cantilever of one type-11
+// fibre member whose fibres give E I of the beam (ω² = 12 E I / L³ / m), both
+// closed forms; and the portal whose ground-storey columns are arbitrary
+// members of elastic internal elements has the frequencies of the portal of
+// elastic beams (the uncondensed model), and so has the portal whose
+// arbitrary columns end in elastic fibre elements.
+TEST_F(EigenRun, EveryMemberFamilyGivesTheElasticModelsFrequencies)
+{
+    using namespace drv::spring_storey;
+    using namespace drv::fibre_square;
+    const double spring_omega = std::sqrt(k1 / (W / 980.0));
+    const double fibre_omega = std::sqrt(12.0 * Ecol * Icol / (Lcol * Lcol * Lcol) / (Wcol / 980.0));
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "method " << method);
+        reset_all();
+        const fs::path spring_dir = scratch() / "spring";
+        fs::create_directories(spring_dir);
+        ASSERT_EQ(run_eigen(eigen_case(spring_dir, storey(2), with_deigen(1, method, 0, 1.0f))), 0);
+        for (double w : omegas_of(spring_dir / "omeg_d.dat")) EXPECT_NEAR(w, spring_omega, 1e-7 * spring_omega);
+
+        reset_all();
+        const fs::path fibre_dir = scratch() / "fibre";
+        fs::create_directories(fibre_dir);
+        const CaseFolder f = eigen_case(fibre_dir, fibre_column(11), with_deigen(1, method, 0, 1.0f));
+        add_case_file(f, "fiberm", "fiberm.dat", square_section(1.0e6));
+        ASSERT_EQ(run_eigen(f), 0) << read_file(fibre_dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(fibre_dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 2u);
+        for (double x : w) EXPECT_NEAR(x, fibre_omega, 1e-6 * fibre_omega);
+    }
+
+    const fs::path top = scratch();
+    const std::vector<double> ref = reference(top, portal(), 3);
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "arbitrary portal, method " << method);
+        reset_all();
+        const fs::path dir = top / ("arbitrary" + std::to_string(method));
+        fs::create_directories(dir);
+        const CaseFolder f = eigen_case(dir, arbitrary_portal(portal()), with_deigen(3, method, 1));
+        add_model_file(f, kElasticModel);
+        if (method == 2) {
+            // The dense path refuses the massless rotations of the portal.
+            EXPECT_EQ(run_eigen(f), 1001);
+            continue;
+        }
+        ASSERT_EQ(run_eigen(f), 0) << read_file(dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 6u);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-7 * ref[k % 3]) << k;
+    }
+    // Fibre elements at the column ends whose four fibres give the
+    // column's A, Iy and Iz: their sections come from the section file,
+    // and the frequencies stay the elastic portal's.
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "fibre-ended portal, method " << method);
+        reset_all();
+        const fs::path dir = top / ("fibre" + std::to_string(method));
+        fs::create_directories(dir);
+        const CaseFolder f = eigen_case(dir, arbitrary_portal(portal(), "3 1 0 1"), with_deigen(3, method, 1));
+        add_model_file(f, kFibreModel);
+        add_case_file(f, "fiberm", "fiberm.dat", fibre_section(1.0e6));
+        ASSERT_EQ(run_eigen(f), 0) << read_file(dir / "EOUTPUT");
+        const std::vector<double> w = omegas_of(dir / "omeg_d.dat");
+        ASSERT_EQ(w.size(), 6u);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(w[k], ref[k % 3], 1e-5 * ref[k % 3]) << k;
+    }
+}
+
+TEST_F(EigenRun, ResultCodes)
+{
+    Controls no_deigen;
+    no_deigen.analysis = 6;
+    Controls rayleigh = with_deigen(3, 0, 1);
+    rayleigh.damp_type = 3;   // reference modes 1 and 2 of the fixture's damp data
+    Controls too_far = with_deigen(1, 0, 1);
+    too_far.damp_type = 3;    // mode 2 is not computed
+    struct Case {
+        const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
+        bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
+        std::string section_file = {};  // written as the case's fiberm when not empty
+    };
+    const Case cases[] = {
+        {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
+        {"no deigen", portal(), no_deigen, 6, 4, false},
+        {"no modes", portal(), with_deigen(0, 0, 1), 6, 1000, false},
+        {"dense path with massless rotations", portal(), with_deigen(3, 2, 0), 6, 1001, false},
+        {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
+        {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
+        {"Rayleigh reference mode not computed", portal(), too_far, 6, 1003, false},
+        {"result file not opened", portal(), with_deigen(3, 0, 1), 6, 11, false, true},
+        {"fibre members without a section file", fibre_square::fibre_column(11), with_deigen(1, 1, 0, 1.0f), 6,
+         dyn::CODE_FIBERM_OPEN, false},
+        {"arbitrary members without their model file", arbitrary_portal(portal()), with_deigen(3, 0, 1), 6,
+         dyn::EIGEN_SCOM_FILE, false},
+        {"a fibre member whose section is not in the file", fibre_square::fibre_column(11),
+         with_deigen(1, 1, 0, 1.0f), 6, dyn::EIGEN_ELEMENT_SETUP, false, false, "SECTION2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_all();
+        const fs::path dir = scratch();
+        const CaseFolder f = eigen_case(dir, c.frame, c.c);
+        if (c.mode_d_blocked) fs::create_directories(dir / "mode_d.dat");
+        if (!c.section_file.empty()) {
+            std::string text = fibre_square::square_section(1.0e6);
+            text.replace(0, 4, "1\n2 ");   // the section is number 2; the member asks for 1
+            add_case_file(f, "fiberm", "fiberm.dat", text);
+        }
+        const std::string ctl_before = read_file(f.ctl);
+        EXPECT_EQ(run_eigen(f, c.code), c.result);
+        EXPECT_FALSE(recio::opened(76));
+        EXPECT_FALSE(recio::opened(17));
+        EXPECT_FALSE(recio::opened(18));
+        EXPECT_EQ(omegas_of(dir / "omeg_d.dat").size() == 6, c.omeg_written);
+        if (c.result != 0) {
+            EXPECT_EQ(read_file(f.ctl), ctl_before);   // no stamp for a failed run
+        }
+    }
+}
+
+}  // namespace

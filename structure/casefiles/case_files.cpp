@@ -1,0 +1,272 @@
+#include "structure/casefiles/case_files.h"
+
+#include <algorithm>
+
+#include "casehub/case_records.h"
+#include "casehub/file_kinds.h"
+#include "casehub/handoff.h"
+#include "structure/log/message_log.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+
+namespace dyn {
+
+CaseFileTableRecord CaseFileTable;
+
+namespace {
+
+const casehub::KindTable& dyn_kinds()
+{
+    return casehub::dynsolve_kind_table();
+}
+
+bool valid_kind(int kind)
+{
+    return kind >= 1 && kind <= KIND_COUNT;
+}
+
+}  // namespace
+
+std::string file_kind_text(int kind)
+{
+    return dyn_kinds().kind_field(kind);
+}
+
+int find_file_kind(std::string_view kind)
+{
+    return dyn_kinds().find(kind);
+}
+
+bool file_kind_shared(int kind)
+{
+    if (!valid_kind(kind)) return false;
+    const std::string text = file_kind_text(kind);
+    for (int k = 1; k <= KIND_COUNT; ++k)
+        if (k != kind && file_kind_text(k) == text) return true;
+    return false;
+}
+
+bool is_full_path(std::string_view name)
+{
+    return casehub::is_full_path(name);
+}
+
+void HANDOFF_FILE_PATH(std::string& path)
+{
+    // The case manager writes the file into the temporary folder named whole
+    // (blanks included); the reader takes the same folder so that both meet.
+    path = text::fixed(casehub::handoff_file_path(), PATH_WIDTH);
+    if (text::rtrim(path).size() != text::rtrim(casehub::handoff_file_path()).size())
+        path.assign(PATH_WIDTH, ' ');   // a folder too long for the field: no path at all
+}
+
+void READ_HANDOFF_FILE(std::string& control_path, int& analysis_type)
+{
+    std::string path;
+    HANDOFF_FILE_PATH(path);
+    control_path.assign(PATH_WIDTH, ' ');
+    int type = 0;
+    std::string ctl;
+    const recio::Result r =
+        casehub::read_handoff_file(std::string(text::rtrim(path)), type, ctl, HANDOFF_UNIT);
+    if (!r.ok()) throw recio::Error(HANDOFF_UNIT, std::string(text::rtrim(path)), 0, r.message);
+    control_path = text::fixed(ctl, PATH_WIDTH);
+    analysis_type = type;
+}
+
+void SET_PROJECT_FOLDER(const std::string& control_path)
+{
+    const std::string field = text::fixed(control_path, PATH_WIDTH);
+    const std::size_t slash = field.rfind('/');
+    if (slash == std::string::npos || slash + 1 > FOLDER_WIDTH) {
+        log_list("エラー ", field);
+        return;
+    }
+    CaseFileTable.folder_length = static_cast<std::int32_t>(slash + 1);
+    CaseFileTable.project_folder = text::fixed(std::string_view(field).substr(0, slash + 1), FOLDER_WIDTH);
+}
+
+namespace {
+
+void load_control_file(int& mode, const std::string& control_path, std::string& title,
+                       Vec1<std::int32_t> input_flags, int kind_count)
+{
+    CaseFileTableRecord& t = CaseFileTable;
+    for (int k = 1; k <= kind_count; ++k) {
+        t.file_name(k).assign(NAME_WIDTH, ' ');
+        t.input_flag(k) = -1;
+        t.output_flag(k) = -1;
+        t.source_record(k) = 0;
+    }
+    t.title.assign(NAME_WIDTH, ' ');
+    t.title_record = 0;
+    t.loaded = false;
+
+    const std::string path(text::rtrim(control_path));
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read =
+        casehub::read_case_control_file(path, records, casehub::RECORD_CAPACITY, CONTROL_UNIT);
+    if (!read.result.ok()) {
+        if (path.empty() || !recio::exists(path)) {
+            log_text(" エラー：コントロールファイルが存在しません。");
+        } else {
+            log_text(" エラー：コントロールファイルが読み取れません。");
+            log_list(read.result.message);
+        }
+        mode = -1;
+        return;
+    }
+    // Records lost from the end would silently drop the kinds they name.
+    if (read.short_file) {
+        log_text(" エラー：コントロールファイルが読み取れません。");
+        log_list(path + ": the count line says " + std::to_string(read.stated_count) + " records, the file holds " +
+                 std::to_string(records.size()));
+        mode = -1;
+        return;
+    }
+
+    t.record_count = read.stated_count;
+    t.stored_records = std::move(records);
+    for (std::size_t i = 1; i <= t.stored_records.size(); ++i) {
+        const std::string& record = t.stored_records[i - 1];
+        if (casehub::is_title_record(record)) {
+            t.title = casehub::record_name(record);
+            t.title_length = static_cast<std::int32_t>(NAME_WIDTH);
+            t.title_record = static_cast<std::int32_t>(i);
+            title = t.title;
+            continue;
+        }
+        if (casehub::record_name_blank(record)) continue;
+        const int k = dyn_kinds().find(casehub::record_kind(record), 1, kind_count);
+        if (k == 0) continue;
+        t.file_name(k) = casehub::record_name(record);
+        t.name_length(k) = static_cast<std::int32_t>(NAME_WIDTH);
+        t.input_flag(k) = casehub::record_flag_a(record);
+        t.output_flag(k) = casehub::record_flag_b(record);
+        t.description(k) = text::fixed(casehub::record_description(record), DESCRIPTION_WIDTH);
+        t.source_record(k) = static_cast<std::int32_t>(i);
+    }
+    t.loaded = true;
+    const int n = std::min<int>(kind_count, static_cast<int>(input_flags.size()));
+    for (int k = 1; k <= n; ++k) input_flags(k) = t.input_flag(k);
+}
+
+void rewrite_control_file(int& mode, const std::string& control_path)
+{
+    CaseFileTableRecord& t = CaseFileTable;
+    // A table that the last load did not fill would write blank names and
+    // refused flags over every entry of the case.
+    if (!t.loaded || t.stored_records.empty()) {
+        log_text(" エラー：コントロールファイルがオープンできません");
+        mode = -1;
+        return;
+    }
+    std::vector<std::string> records = t.stored_records;
+    for (std::size_t i = 1; i <= records.size(); ++i) {
+        std::string& record = records[i - 1];
+        const auto index = static_cast<std::int32_t>(i);
+        if (casehub::is_title_record(record)) {
+            if (t.title_record == 0 || t.title_record == index) casehub::set_record_title(record, t.title);
+            continue;
+        }
+        const int k = dyn_kinds().find(casehub::record_kind(record));
+        if (k == 0) continue;
+        // One entry per kind: a record of a kind whose entry came from another
+        // record (a second "dmm   ", a repeated kind) is written back as read,
+        // so that no record takes another one's name.
+        if (t.source_record(k) != 0 && t.source_record(k) != index) continue;
+        casehub::set_record_entry(record, t.file_name(k), t.input_flag(k) == 1 ? 1 : 0,
+                                  t.output_flag(k) == 1 ? 1 : 0, t.description(k));
+    }
+    const recio::Result r =
+        casehub::write_case_control_file(std::string(text::rtrim(control_path)), records, CONTROL_UNIT);
+    if (!r.ok()) {
+        log_text(" エラー：コントロールファイルがオープンできません");
+        mode = -1;
+        return;
+    }
+    t.stored_records = std::move(records);
+    t.record_count = static_cast<std::int32_t>(t.stored_records.size());
+}
+
+}  // namespace
+
+void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& title,
+                     Vec1<std::int32_t> input_flags, const int& kind_count)
+{
+    const int kinds = std::clamp(kind_count, 0, KIND_COUNT);
+    if (mode == 1)
+        rewrite_control_file(mode, control_path);
+    else
+        load_control_file(mode, control_path, title, input_flags, kinds);
+}
+
+void KIND_FILE_PATH(std::string& path, const int& kind)
+{
+    if (!valid_kind(kind)) {
+        path.assign(PATH_WIDTH, ' ');
+        return;
+    }
+    const CaseFileTableRecord& t = CaseFileTable;
+    const std::string folder = t.project_folder.substr(0, static_cast<std::size_t>(t.folder_length));
+    path = text::fixed(casehub::kind_file_path(folder, t.file_name(kind)), PATH_WIDTH);
+}
+
+void OPEN_KIND_FILE(const int& kind, const int& unit, int& error)
+{
+    const std::string name = valid_kind(kind) ? CaseFileTable.file_name(kind) : std::string(NAME_WIDTH, ' ');
+    if (!valid_kind(kind) || CaseFileTable.input_flag(kind) != 1) {
+        error = 1;
+        log_dashes();
+        log_format("(A,A)", name, " ファイルが入力許可されていない。--");
+        log_dashes();
+        return;
+    }
+    error = 0;
+    std::string path;
+    KIND_FILE_PATH(path, kind);
+    recio::OpenOptions options;
+    options.status = recio::Status::Old;
+    options.access = recio::Access::Read;
+    // A kind without a file name has no path: it is missing, never the folder.
+    if (!text::rtrim(path).empty() && recio::try_open(unit, path, options).ok()) {
+        log_section(" ファイルをオープンします。");
+        log_list(name, "--  Now this file was opened.");
+        return;
+    }
+    error = 2;
+    log_dashes();
+    log_list(name, "--  エラー：ファイルが存在しない。--");
+    log_dashes();
+}
+
+void DATE_TIME_STAMP(std::string& stamp)
+{
+    stamp = text::fixed(casehub::date_time_stamp(), STAMP_WIDTH);
+}
+
+void STAMP_OUTPUT_KINDS(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
+                        const int& analysis_code, int& stamped, const int& complex_flag)
+{
+    stamped = 0;
+    auto stamp_slot = [&](std::size_t slot) {
+        if (slot > opened.size() || slot > kinds.size() || opened(slot) != 1) return;
+        const int kind = kinds(slot);
+        if (!valid_kind(kind)) return;
+        DATE_TIME_STAMP(CaseFileTable.description(kind));
+        stamped = 1;
+    };
+    if (analysis_code == 6) {
+        if (complex_flag == 0) {
+            stamp_slot(7);
+            stamp_slot(8);
+        } else {
+            stamp_slot(18);
+        }
+        return;
+    }
+    for (std::size_t s = 1; s <= 17; ++s) stamp_slot(s);
+    for (std::size_t s = 20; s <= 22; ++s) stamp_slot(s);
+}
+
+}  // namespace dyn

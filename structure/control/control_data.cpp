@@ -1,0 +1,311 @@
+#include "structure/control/control_data.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "casehub/control_data.h"
+#include "structure/casefiles/case_files.h"
+#include "structure/log/message_log.h"
+#include "platform/num/convert.h"
+#include "platform/text/text.h"
+
+namespace dyn {
+
+ControlDataImages Control_data_images;
+
+namespace {
+
+// The failure lines of a control-data read: two empty lines, then the three
+// texts on one line, the kind in the middle.
+void log_kind_failure(const std::string& kind, const char* tail)
+{
+    log_format("(//3A)", " エラー：ファイル[ ", kind, tail);
+}
+
+// The steps every reader runs: find the kind, check its entry, read the file
+// into the slots. Returns 0 or the CTL_DATA_FILE_IO code; every failure is
+// logged and leaves the slots as they were.
+int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, std::span<float> reals)
+{
+    const std::string kind = text::fixed(kind_name, 6);
+    const int k = find_file_kind(kind);
+    if (k == 0) {
+        log_kind_failure(kind, " ]をオープンできません。");
+        return -1;
+    }
+    const CaseFileTableRecord& t = CaseFileTable;
+    if (text::rtrim(t.file_name(k)).empty() || t.input_flag(k) == -1) {
+        log_kind_failure(kind, " ]が存在しません。");
+        return -2;
+    }
+    if (t.input_flag(k) == 0) {
+        log_kind_failure(kind, " ]が入力可能状態になっていません。");
+        return -3;
+    }
+    std::string path;
+    KIND_FILE_PATH(path, k);
+    const casehub::ControlDataRead read =
+        casehub::read_control_data(std::string(text::rtrim(path)), ints, reals, CONTROL_UNIT);
+    if (!read.opened) {
+        log_kind_failure(kind, " ]をオープンできません。");
+        return -1;
+    }
+    if (!read.result.ok()) {
+        // Counts beyond the slots, or a record that is short or not numeric:
+        // nothing is taken from such a file.
+        log_kind_failure(kind, " ]の内容に誤りがあります。");
+        log_list(read.result.message);
+        return -1;
+    }
+    return 0;
+}
+
+// A bound reader reads into a copy of its image, so that a refused file
+// leaves the image as the last good read left it.
+std::optional<ControlDataImage> read_image(const char* kind_name, const ControlDataImage& image)
+{
+    ControlDataImage copy = image;
+    if (read_kind_file(kind_name, copy.i, copy.r) != 0) return std::nullopt;
+    return copy;
+}
+
+}  // namespace
+
+void CTL_DATA_FILE_IO(int& result, const std::string& kind_name, std::span<std::int32_t> ints,
+                      std::span<float> reals)
+{
+    result = read_kind_file(kind_name, ints, reals);
+}
+
+void READ_DCONTL(int& error, int& I1, double& R1, double& R2, Vec1<double> times, Vec1<double> values,
+                 Vec1<std::int32_t> shape_codes, Vec1<std::int32_t> static_switches, int& I32, double& R63)
+{
+    error = 0;
+    const std::optional<ControlDataImage> read = read_image("dcontl", Control_data_images.dcontl);
+    if (!read) {
+        error = 1;
+        return;
+    }
+    const ControlDataImage& m = Control_data_images.dcontl = *read;
+
+    I1 = m.I(1);
+    R1 = m.R(1);
+    R2 = m.R(2);
+    const double t1 = R2;
+    for (int d = 1; d <= 3; ++d) {
+        bool any_code = false;
+        for (int k = 1; k <= 10; ++k) {
+            const std::size_t e = static_cast<std::size_t>(10 * (d - 1) + k);
+            shape_codes(e) = m.I(10 * (d - 1) + 1 + k);
+            times(e) = m.R(20 * (d - 1) + 2 + k);
+            values(e) = m.R(20 * (d - 1) + 12 + k);
+            any_code = any_code || shape_codes(e) != 0;
+        }
+        if (t1 == 0.0) {
+            static_switches(static_cast<std::size_t>(d)) = 0;
+            continue;
+        }
+        static_switches(static_cast<std::size_t>(d)) = any_code ? 1 : 0;
+        // Breakpoints beyond the stage cannot be reached: logged and removed.
+        for (int k = 1; k <= 10; ++k) {
+            const std::size_t e = static_cast<std::size_t>(10 * (d - 1) + k);
+            if (times(e) > t1) {
+                log_format("(A,2I4,2F10.3,I4)", " static load errer ", d, k, times(e), values(e),
+                           shape_codes(e));
+                times(e) = 0.0;
+                values(e) = 0.0;
+                shape_codes(e) = 0;
+            }
+        }
+    }
+    I32 = m.I(32);
+    R63 = m.R(63);
+}
+
+void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int32_t> ground_switches,
+                 int& method, double& beta, double& R6, Vec1<double> ground_factors, int& I5, double& R7,
+                 int& I6, Vec1<double> filter, int& I7, double& R12)
+{
+    error = 0;
+    Control_data_images.dcalcl.r[12] = 0.0f;   // a file of 11 reals gives AN_KAKUDO 0
+    const std::optional<ControlDataImage> read = read_image("dcalcl", Control_data_images.dcalcl);
+    if (!read) {
+        error = 1;
+        return;
+    }
+    const ControlDataImage& m = Control_data_images.dcalcl = *read;
+
+    const double step = m.R(2) > 0.0 ? m.R(2) : static_cast<double>(0.005f);
+    const double steps = m.R(1) / step;
+    if (!(steps >= 0.0 && steps < 2147483647.0)) {
+        log_format("(//A,E16.6)", " エラー：ファイル[ dcalcl ]の解析時間が不正です。 t2 =", m.R(1));
+        error = 1;
+        return;
+    }
+    // Other codes define no beta; a guessed one would run a wrong integration.
+    double method_beta = 0.0;
+    switch (m.I(4)) {
+    case 1: method_beta = 0.0; break;
+    case 2: method_beta = 0.25; break;
+    case 3: method_beta = 1.0 / 6.0; break;
+    case 4: method_beta = 0.3025; break;
+    default:
+        log_format("(//A,I8)", " エラー：ファイル[ dcalcl ]の積分法の番号が不正です。", m.I(4));
+        error = 1;
+        return;
+    }
+
+    dt = step;
+    t2 = m.R(1);
+    n_steps = num::saturating_int32(steps);
+    for (int d = 1; d <= 3; ++d) {
+        const int wave_kind = KIND_XEATHF + d - 1;
+        ground_switches(static_cast<std::size_t>(d)) =
+            CaseFileTable.input_flag(wave_kind) == 1 ? m.I(d) : 0;
+        ground_factors(static_cast<std::size_t>(d)) = m.R(2 + d);
+    }
+    method = m.I(4);
+    beta = method_beta;
+    I5 = m.I(5);
+    R6 = m.R(6);
+    R7 = m.R(7);
+    I6 = m.I(6);
+    for (int j = 1; j <= 4; ++j) filter(static_cast<std::size_t>(j)) = m.R(7 + j);
+    I7 = m.I(7);
+    R12 = m.R(12);
+}
+
+void READ_DOUTCL(int& error, int& I1, double& R1, double& R2, Vec1<std::int32_t> selected, int& I13,
+                 int& I14, int& I15, int& I16, int& I17, int& strain_switch, int& I19, int& I20, int& I21,
+                 int& I22, int& I18)
+{
+    error = 0;
+    // A short file leaves the switches it does not reach at 0, not at the
+    // values of an earlier case.
+    std::fill_n(Control_data_images.doutcl.i.begin(), 24, 0);
+    const std::optional<ControlDataImage> read = read_image("doutcl", Control_data_images.doutcl);
+    if (!read) {
+        error = 1;
+        return;
+    }
+    // The step loop stores results on the steps that are multiples of the
+    // interval: an interval below 1 has no such steps and cannot be divided by.
+    if (read->I(1) < 1) {
+        log_format("(//A,I8)", " エラー：ファイル[ doutcl ]の出力間隔が不正です。", read->I(1));
+        error = 1;
+        return;
+    }
+    // The collapse limit ends the run once a step's largest displacement
+    // exceeds it: 0 or below (or a file without it) would end every run at
+    // its first moving step, its result files all but empty.
+    if (!(read->R(2) > 0.0)) {
+        log_format("(//A,E16.6)", " エラー：ファイル[ doutcl ]の崩壊判定変位が 0 以下か、ありません。",
+                   static_cast<double>(read->R(2)));
+        error = 1;
+        return;
+    }
+    const ControlDataImage& m = Control_data_images.doutcl = *read;
+
+    I1 = m.I(1);
+    R1 = m.R(1);
+    R2 = m.R(2);
+    std::int32_t count = 0;
+    for (int k = 2; k <= 12; ++k) {
+        if (m.I(k) == 0) continue;
+        ++count;
+        selected(static_cast<std::size_t>(count + 1)) = m.I(k);
+    }
+    selected(1) = count;
+    I13 = m.I(13);
+    I14 = m.I(14);
+    I15 = m.I(15);
+    I16 = m.I(16);
+    I17 = m.I(17);
+    strain_switch = 0;
+    I18 = m.I(18);
+    I19 = m.I(19);
+    I20 = m.I(20);
+    I21 = m.I(21);
+    I22 = m.I(22);
+}
+
+void READ_DAMP(int& error, int& eigen_switch, int& damp_type, int& mode1, int& mode2, int& count,
+               Vec1<double> first, Vec1<double> second)
+{
+    error = 0;
+    const std::optional<ControlDataImage> read = read_image("damp", Control_data_images.damp);
+    if (!read) {
+        error = 1;
+        return;
+    }
+    const ControlDataImage& m = Control_data_images.damp = *read;
+
+    const int type = m.I(2);
+    int n = count;
+    if (type == 4) {
+        n = m.I(3) < 1 ? 2 : m.I(3);
+        // The second coefficients start at R(6): a count above 5 would take
+        // the first ones of the second segment from the second list's place
+        // and reach past R(10).
+        const int room = static_cast<int>(std::min<std::size_t>(first.size(), second.size()));
+        if (n > DAMP_COEFFICIENTS || n > room) {
+            log_format("(//A,I8)", " エラー：ファイル[ damp   ]の減衰係数の数が多すぎます。", n);
+            error = 1;
+            return;
+        }
+    }
+
+    eigen_switch =
+        CaseFileTable.input_flag(KIND_MODE_D) == 1 && CaseFileTable.input_flag(KIND_OMEG_D) == 1 ? 1 : 0;
+    damp_type = type;
+    mode1 = m.I(4) < 1 ? 1 : m.I(4);
+    mode2 = m.I(5) < 1 ? 2 : m.I(5);
+    switch (type) {
+    case 1:
+    case 2:
+        first(1) = m.R(1);
+        first(2) = 0.0;
+        second(1) = m.R(6);
+        second(2) = 0.0;
+        count = 1;
+        break;
+    case 3:
+        first(1) = m.R(1);
+        first(2) = m.R(2);
+        second(1) = m.R(6);
+        second(2) = m.R(7);
+        count = 2;
+        break;
+    case 4:
+        for (int j = 1; j <= n; ++j) {
+            first(static_cast<std::size_t>(j)) = m.R(j);
+            second(static_cast<std::size_t>(j)) = m.R(j + 5);
+        }
+        count = n;
+        break;
+    default:
+        break;
+    }
+}
+
+void READ_DEIGEN(int& error, int& I1, int& I2, double& R1, int& I3, int& I4, int& I6, int& I5,
+                 double& R2)
+{
+    error = 0;
+    const std::optional<ControlDataImage> read = read_image("deigen", Control_data_images.deigen);
+    if (!read) {
+        error = 1;
+        return;
+    }
+    const ControlDataImage& m = Control_data_images.deigen = *read;
+    I1 = m.I(1);
+    I2 = m.I(2);
+    R1 = m.R(1);
+    I3 = m.I(3);
+    I4 = m.I(4);
+    I5 = m.I(5);
+    I6 = m.I(6);
+    R2 = m.R(2) == 0.0 ? 8.0 : m.R(2);
+}
+
+}  // namespace dyn

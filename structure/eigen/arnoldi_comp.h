@@ -1,0 +1,43 @@
+// structure/eigen/arnoldi_comp.h, namespace dyn
+// The lowest damped modes of (λ²M + λC + K)φ = 0 by an Arnoldi basis of the
+// first-order operator A(v; u) = (u; −K⁻¹(Mv + Cu)), whose eigenvalues μ
+// are 1/λ: the largest |μ| are the lowest modes. The orthogonalisation
+// (full modified Gram-Schmidt) and the basis norms run in quadruple
+// precision, so the basis stays orthogonal without a second pass; a pass
+// with too few converged modes restarts from its first mode pair.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// ARNOLDI_COMP
+// n, n_skyline     in      unknowns; stored terms of K and C.
+// mass_length      in      n (lumped M) or n_skyline (consistent M).
+// NC               in      basis vectors, even, >= 2.
+// K                in      stiffness, skyline; left factored.
+// M, C             in      mass (form of mass_kind) and damping (skyline).
+// D                in      skyline addresses.
+// lr, li           out     NC: 1..NMODE the λ of the listed modes, the rest
+//                          as the last pass sorted them.
+// Phi              out     n x NC: the last pass's mode shapes, column pairs.
+// nmode2           in      2 × NMODE.
+// epsj, n_iteration in     tolerance of the residual check; passes at most.
+// mass_kind        in      0 lumped, 1 consistent.
+// ierr             out     0 success; 1 NC above the masses (lumped),
+//                          a zero pivot of K, or no convergence within
+//                          n_iteration passes; hqr2's code when it failed
+//                          (each with its log line).
+// index            out     NC: 1..NMODE the start column of each listed
+//                          mode's pair in Phi; the rest the last flags.
+// d_re, d_im       out     NC: 1..NMODE the diagonal terms d_mm of [D].
+void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, const int& NC, Vec1<double> K,
+                  Vec1<const double> M, Vec1<const double> C, std::span<const int32_t> D, Vec1<double> lr,
+                  Vec1<double> li, Mat1<double> Phi, const int& nmode2, const double& epsj,
+                  const int& n_iteration, const int& mass_kind, int& ierr, Vec1<int> index, Vec1<double> d_re,
+                  Vec1<double> d_im);
+
+}  // namespace dyn

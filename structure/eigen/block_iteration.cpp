@@ -1,0 +1,276 @@
+#include "structure/eigen/block_iteration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/log/message_log.h"
+#include "structure/skyline/skyline.h"
+#include "numeric/eigen/block_products.h"
+#include "numeric/eigen/projected_jacobi.h"
+#include "numeric/eigen/start_vectors.h"
+#include "numeric/eigen/sturm_check.h"
+
+namespace dyn {
+
+namespace {
+
+constexpr int JACOBI_SWEEPS = 12;
+constexpr double JACOBI_EIG_TOL = static_cast<double>(1.0e-12f);
+constexpr double JACOBI_OFF_TOL = static_cast<double>(1.0e-24f);
+
+double dot(const double* a, const double* b, int n)
+{
+    double s = 0.0;
+#pragma omp simd reduction(+ : s)
+    for (int k = 0; k < n; ++k) s += a[k] * b[k];
+    return s;
+}
+
+void log_blank_lines(int count)
+{
+    for (int i = 0; i < count; ++i) log_text("");
+}
+
+}  // namespace
+
+void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
+                        std::span<const int32_t> D, Vec1<const double> lambda, Mat1<double> vectors,
+                        Vec1<double> work_vec, Vec1<double> ratio, Vec1<double> lambda_prev, const int& n,
+                        const int& n_skyline, const int& nroot, const int& mass_form, const bool& modal_table)
+{
+    for (int j = 1; j <= nroot && modal_table; ++j) {
+        double s = 0.0, big = 0.0;
+        for (int i = 1; i <= n; ++i)
+            if (std::abs(vectors(i, j)) > big) {
+                big = std::abs(vectors(i, j));
+                s = vectors(i, j);
+            }
+        if (s != 0.0)
+            for (int i = 1; i <= n; ++i) vectors(i, j) /= std::abs(s);
+    }
+    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+
+    if (modal_table) {
+        log_blank_lines(2);
+        log_text("   各次のモード質量とモード剛性 ");
+        log_text("  モード番号 　モード質量　　    モード剛性       固有角振動数");
+    }
+    for (int j = 1; j <= nroot; ++j) {
+        Vec1<const double> phi = vectors.col(j);
+        MULT_SKYLINE_VEC(stiffness, phi, work_vec, D, n);
+        double kk = 0.0, k = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            kk += work_vec(i) * work_vec(i);
+            k += phi(i) * work_vec(i);
+        }
+        MULT_MASS_VEC(mass_form, mass_matrix, phi, ratio, D, n);
+        double rr = 0.0, m = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            work_vec(i) -= lambda(j) * ratio(i);
+            rr += work_vec(i) * work_vec(i);
+            m += ratio(i) * phi(i);
+        }
+        if (modal_table) log_format("(I8,3E18.5)", j, m, k, std::sqrt(lambda(j)));
+        lambda_prev(j) = kk != 0.0 ? std::sqrt(rr) / std::sqrt(kk) : std::sqrt(rr);
+    }
+    log_blank_lines(2);
+    log_text("   ERROR NORMS ON THE EIGENVALUS ");
+    log_blank_lines(1);
+    for (int i = 1; i <= nroot; i += 5) {
+        const int count = std::min(5, nroot - i + 1);
+        log_format("(3X,5E22.14)", Vec1<const double>(lambda_prev.data() + i - 1, static_cast<std::size_t>(count)));
+    }
+}
+
+void JACOBI(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E, Vec1<double> P, const int& N,
+            int& result_code)
+{
+    const num::ProjectedJacobiEnd end =
+        num::generalized_jacobi_packed(A, B, X, E, P, N, JACOBI_EIG_TOL, JACOBI_OFF_TOL, JACOBI_SWEEPS);
+    switch (end.kind) {
+    case num::ProjectedJacobiEnd::NotPositiveAtStart:
+        log_text(" *** ERROR  SOLUTION STOP ");
+        log_text(" MATRICES NOT POSITIVE DEFINITE ");
+        log_format("(A,I4,A,E20.12,A,E20.12)", " II= ", end.where, "  A(II)= ", end.a, "  B(II)= ", end.b);
+        result_code = BLOCK_NOT_POSITIVE;
+        break;
+    case num::ProjectedJacobiEnd::NotPositiveAfterSweep:
+        log_text(" *** ERROR   SOLUTION STOP ");
+        log_text(" MATRIXES NOT POSITIVE DEFINITE ");
+        log_format("(A,I4,A,E20.12,A,E20.12)", " II= ", end.where, " A(II)= ", end.a, " B(II)= ", end.b);
+        result_code = BLOCK_NOT_POSITIVE;
+        break;
+    case num::ProjectedJacobiEnd::NegativeDiscriminant:
+        log_list(" Error:  Negative discriminant of the projected pair ", end.where, end.a, end.b);
+        result_code = BLOCK_NEGATIVE_DISCRIMINANT;
+        break;
+    default:
+        break;
+    }
+}
+
+void BLOCK_START_VECTORS(Mat1<double> vectors, Vec1<double> ratio, Vec1<const double> stiffness,
+                         Vec1<const double> mass_matrix, std::span<const int32_t> D, const int& n,
+                         const int& nc, const int& NTYPE, const int& consistent_mass)
+{
+    switch (NTYPE) {
+    case 0: num::start_pseudo_random(vectors, n, nc); break;
+    case 2: num::start_block_units(vectors, n, nc); break;
+    default: {
+        std::vector<double> mdiag(static_cast<std::size_t>(n)), kdiag(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            mdiag[i - 1] = consistent_mass == 0 ? mass_matrix(i) : mass_matrix(D[i]);
+            kdiag[i - 1] = stiffness(D[i]);
+        }
+        num::start_mass_and_ratios(vectors, ratio, mdiag, kdiag, n, nc);
+        break;
+    }
+    }
+}
+
+int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
+                std::span<const int32_t> D, const int& n, const int& n_skyline, const int& consistent_mass,
+                Vec1<const double> lambda, const int& found, const int& nroot, const double& tol,
+                Vec1<double> pivot_inv, Vec1<int32_t> col_start, Vec1<double> fact_work)
+{
+    if (nroot < 1 || n < 1) return 0;
+    const double shift = num::sturm_shift(lambda(nroot), tol);
+    const int below = num::count_below(lambda, found, shift);
+    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+    if (consistent_mass == 0) {
+        for (int i = 1; i <= n; ++i) stiffness(D[i]) -= shift * mass_matrix(i);
+    } else {
+        for (int k = 1; k <= n_skyline; ++k) stiffness(k) -= shift * mass_matrix(k);
+    }
+    int failed = 0, negative = 0;
+    Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, failed, negative);
+    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+    if (failed != 0 || negative <= below) return 0;
+    log_blank_lines(2);
+    log_format("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", negative - below, " EIGENVALUES MISSING BELOW", shift);
+    log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
+    return negative - below;
+}
+
+void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, std::span<const int32_t> D,
+                      Vec1<double> lambda, Mat1<double> vectors, Vec1<double> work_vec, Vec1<double> ratio,
+                      Vec1<double> AR, Vec1<double> BR, Mat1<double> ritz_coef, Vec1<double> lambda_prev,
+                      Vec1<double> rel_change, const int& n, const int& n_skyline, const int& nroot,
+                      const double& RTOL, const int& nc, const int& nnc, const int& max_iterations,
+                      const int& NTYPE, int& result_code, const int& consistent_mass, Vec1<double> pivot_inv,
+                      Vec1<int32_t> col_start, Vec1<double> fact_work, Vec1<double> rhs_copy,
+                      Vec1<double> stiff_copy)
+{
+    result_code = BLOCK_OK;
+    const int mass_form = consistent_mass != 0 ? 1 : 0;
+    std::fill_n(lambda.data(), nc, 0.0);
+    std::fill_n(vectors.data(), static_cast<std::size_t>(n) * nc, 0.0);
+    std::fill_n(work_vec.data(), n, 0.0);
+    std::fill_n(ratio.data(), n, 0.0);
+    std::fill_n(AR.data(), nnc, 0.0);
+    std::fill_n(BR.data(), nnc, 0.0);
+    std::fill_n(ritz_coef.data(), static_cast<std::size_t>(nc) * nc, 0.0);
+    std::fill_n(lambda_prev.data(), nc, 0.0);
+    std::fill_n(rel_change.data(), nc, 0.0);
+    std::copy_n(stiffness.data(), n_skyline, stiff_copy.data());
+
+    if (mass_form == 0) {
+        int count = 0;
+        for (int i = 1; i <= n; ++i)
+            if (mass_matrix(i) > 0.0) ++count;
+        if (nc > count) {
+            log_blank_lines(3);
+            log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, count);
+            result_code = BLOCK_TOO_FEW_MASSES;
+            return;
+        }
+    }
+    BLOCK_START_VECTORS(vectors, ratio, stiffness, mass_matrix, D, n, nc, NTYPE, mass_form);
+
+    int failed = 0;
+    Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, failed);
+    if (failed != 0) {
+        log_blank_lines(3);
+        log_text(" 剛性行列の分解エラー ");
+        result_code = failed;
+        return;
+    }
+
+    int pass = 0, phase = 0;
+    const std::size_t nz = static_cast<std::size_t>(n);
+    std::vector<double> product;   // the block times the Ritz coefficients
+    for (;;) {
+        ++pass;
+        int k = 0;
+        for (int j = 1; j <= nc; ++j) {
+            double* xj = vectors.data() + (j - 1) * nz;
+            std::copy_n(xj, n, rhs_copy.data());
+            solve_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, rhs_copy, work_vec);
+            for (int i = j; i <= nc; ++i) AR(++k) = dot(vectors.data() + (i - 1) * nz, work_vec.data(), n);
+            std::copy_n(work_vec.data(), n, xj);
+        }
+        k = 0;
+        for (int j = 1; j <= nc; ++j) {
+            Vec1<double> xj = vectors.col(j);
+            MULT_MASS_VEC(mass_form, mass_matrix, xj, work_vec, D, n);
+            for (int i = j; i <= nc; ++i) BR(++k) = dot(vectors.data() + (i - 1) * nz, work_vec.data(), n);
+            if (phase == 0) std::copy_n(work_vec.data(), n, xj.data());
+        }
+        JACOBI(AR, BR, ritz_coef, lambda, ratio, nc, result_code);
+        if (result_code == BLOCK_NOT_POSITIVE) {
+            // The projected pair is no eigenproblem: what it left is no
+            // result. K is given back for the caller.
+            std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
+            return;
+        }
+
+        for (bool exchanged = nc > 1; exchanged;) {
+            exchanged = false;
+            for (int i = 1; i <= nc - 1; ++i) {
+                if (!(lambda(i + 1) < lambda(i))) continue;
+                std::swap(lambda(i), lambda(i + 1));
+                for (int r = 1; r <= nc; ++r) std::swap(ritz_coef(r, i), ritz_coef(r, i + 1));
+                exchanged = true;
+            }
+        }
+        num::times_small_in_place(Mat1<double>(vectors.data(), nz, static_cast<std::size_t>(nc)),
+                                  Mat1<const double>(ritz_coef.data(), static_cast<std::size_t>(nc),
+                                                     static_cast<std::size_t>(nc)),
+                                  product);
+        if (phase != 0) break;
+
+        bool converged = true;
+        for (int i = 1; i <= nc; ++i) {
+            rel_change(i) = std::abs(lambda(i) - lambda_prev(i)) / lambda(i);
+            if (i <= nroot && !(rel_change(i) <= RTOL)) converged = false;
+        }
+        if (converged) {
+            log_blank_lines(2);
+            log_format("(A,E14.4)", "   CONVERGENCE REACHED FOR RTOL :", RTOL);
+            log_format("(A,I8)", "   NO. OF ITERATIONS            :", pass);
+            phase = 1;
+            continue;
+        }
+        if (pass < max_iterations) {
+            std::copy_n(lambda.data(), nc, lambda_prev.data());
+            continue;
+        }
+        log_blank_lines(3);
+        log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
+        log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
+        log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+        result_code = BLOCK_NO_CONVERGENCE;
+        phase = 2;
+    }
+
+    BLOCK_FINAL_TABLES(stiffness, stiff_copy, mass_matrix, D, lambda, vectors, work_vec, ratio, lambda_prev, n,
+                       n_skyline, nroot, mass_form, true);
+    if (result_code == BLOCK_OK &&
+        STURM_CHECK(stiffness, stiff_copy, mass_matrix, D, n, n_skyline, mass_form, lambda, nc, nroot, RTOL,
+                    pivot_inv, col_start, fact_work) > 0)
+        result_code = BLOCK_MODE_MISSED;
+}
+
+}  // namespace dyn

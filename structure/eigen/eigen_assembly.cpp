@@ -1,0 +1,154 @@
+#include "structure/eigen/eigen_assembly.h"
+
+#include <utility>
+
+#include "structure/elements/elastic_beam.h"
+#include "structure/log/message_log.h"
+
+namespace dyn {
+
+namespace {
+
+// First stored row of column c.
+inline int first_row(std::span<const int32_t> D, int c) { return c - (D[c] - D[c - 1]) + 1; }
+
+// Adds v at (r, c) of the symmetric skyline matrix; false (nothing added)
+// when the term is not stored.
+bool add_term(Vec1<double> A, std::span<const int32_t> D, int r, int c, double v)
+{
+    if (r > c) std::swap(r, c);
+    if (r < first_row(D, c)) return false;
+    A(D[c] - (c - r)) += v;
+    return true;
+}
+
+void refuse_member(int m, int& refused)
+{
+    ++refused;
+    log_format("(A,I8)", " エラー：スカイライン外の項を持つ部材:", m);
+}
+
+}  // namespace
+
+void MULT_MASS_VEC(const int& mass_form, Vec1<const double> M, Vec1<const double> x, Vec1<double> y,
+                   std::span<const int32_t> D, const int& n)
+{
+    if (mass_form == 0) {
+        for (int k = 1; k <= n; ++k) y(k) = M(k) * x(k);
+        return;
+    }
+    MULT_SKYLINE_VEC(M, x, y, D, n);
+}
+
+void MULT_SKYLINE_VEC(Vec1<const double> K, Vec1<const double> x, Vec1<double> y,
+                      std::span<const int32_t> D, const int& n)
+{
+    const double* a = K.data();
+    const double* xx = x.data() - 1;
+    double* yy = y.data() - 1;
+    for (int j = 1; j <= n; ++j) yy[j] = a[D[j] - 1] * xx[j];
+    for (int j = 2; j <= n; ++j) {
+        const int c = D[j] - D[j - 1] - 1;   // off-diagonal terms of column j
+        if (c <= 0) continue;
+        const double* col = a + D[j - 1];    // rows j - c .. j - 1
+        const int r0 = j - c;
+        const double xj = xx[j];
+        double s = 0.0;
+        for (int k = 0; k < c; ++k) {
+            yy[r0 + k] += col[k] * xj;
+            s += col[k] * xx[r0 + k];
+        }
+        yy[j] += s;
+    }
+}
+
+bool member_in_profile(const Fixed1<int32_t, 12>& dof, std::span<const int32_t> D)
+{
+    for (int i = 1; i <= 12; ++i) {
+        const int h = dof(i);
+        if (h <= 0) continue;
+        if (static_cast<std::size_t>(h) >= D.size()) return false;
+        for (int c = 1; c <= 12; ++c) {
+            const int k = dof(c);
+            if (k > 0 && k <= h && k < first_row(D, h)) return false;
+        }
+    }
+    return true;
+}
+
+void ASSEMBLE_ELEM_VECTORS(Vec1<double> S, const Array1<MemberData>& Member_data, const int& memb,
+                           const Array1<MemberMatrix>& matrices, std::span<const int32_t> D, int& refused)
+{
+    refused = 0;
+    for (int m = 1; m <= memb; ++m) {
+        if (!member_in_profile(Member_data(m).end_unknown, D)) {
+            refuse_member(m, refused);
+            continue;
+        }
+        ASSEMBLE_SKYLINE_1(S, Member_data(m).end_unknown, D, matrices(m));
+    }
+}
+
+void ASSEMBLE_NODE_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<NodeData>& Node_data,
+                              const int& node, Vec1<const double> node_masses, std::span<const int32_t> D,
+                              const int& skyline, int& refused)
+{
+    refused = 0;
+    const int pick = segment == 1 ? 1 : 2;
+    for (int i = 1; i <= node; ++i) {
+        const NodeData& nd = Node_data(i);
+        const double m = node_masses(2 * (i - 1) + pick);
+        for (int f = 1; f <= 3; ++f) {
+            const int u = nd.dof(f);
+            if (u <= 0) continue;
+            if (skyline == 0)
+                M(u) += m;
+            else
+                M(D[u]) += m;
+        }
+        if (skyline == 0 || nd.floor_group == 0) continue;
+        const int t = nd.dof(6);
+        if (t <= 0) continue;
+        const double a = nd.floor_offset(1), b = nd.floor_offset(2);
+        M(D[t]) += m * (a * a + b * b);
+        const int u = nd.dof(1), v = nd.dof(2);
+        if (u > 0 && !add_term(M, D, u, t, m * a)) {
+            ++refused;
+            log_format("(A,I8)", " エラー：スカイライン外の剛床質量項 節点:", i);
+        }
+        if (v > 0 && !add_term(M, D, v, t, m * b)) {
+            ++refused;
+            log_format("(A,I8)", " エラー：スカイライン外の剛床質量項 節点:", i);
+        }
+    }
+}
+
+void ASSEMBLE_MEMBER_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1<MemberData>& Member_data,
+                                const int& memb, const Array1<MemberMatrix>& mass_matrices,
+                                std::span<const int32_t> D, const Array1<ElementData>& Element_data,
+                                int& refused)
+{
+    refused = 0;
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        const ElementData& el = Element_data(mb.nm_element);
+        if ((segment == 1 ? el.AM1 : el.AM2) == 0.0) continue;
+        if (!member_in_profile(mb.end_unknown, D)) {
+            refuse_member(m, refused);
+            continue;
+        }
+        ASSEMBLE_SKYLINE_1(M, mb.end_unknown, D, mass_matrices(m));
+    }
+}
+
+void LUMPED_MASS_MIDCOURSE(Vec1<double> M, const Array1<NodeData>& Node_data, const int& node,
+                           Vec1<const double> node_masses)
+{
+    for (int i = 1; i <= node; ++i)
+        for (int f = 1; f <= 3; ++f) {
+            const int u = Node_data(i).dof(f);
+            if (u > 0) M(u) += node_masses(2 * (i - 1) + 2);
+        }
+}
+
+}  // namespace dyn

@@ -1,0 +1,69 @@
+// structure/eigen/lanczos.h, namespace dyn
+// Lowest natural modes of K x = λ M x by a Krylov reduction of K⁻¹M with full
+// (modified Gram-Schmidt) orthogonalisation: nc vectors give an nc x nc
+// upper Hessenberg H, whose eigenpairs (hqr2) inverted are estimates of the
+// structure's; a pass whose residual test finds fewer than nroot converged
+// restarts from the first estimated mode. Inner products, norms, factors,
+// the orthogonalisation updates and the back-transformation are summed in
+// quadruple precision and rounded to double for storage.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// LANCZOS_REAL
+// n_unknown, n_skyline  in      N and the stored terms of K.
+// mass_length           in      n_skyline (consistent M) or N (diagonal).
+// nc                    in      Krylov vectors, the order of H (>= 1).
+// K                     in      stiffness; destroyed (left factored).
+// M                     in      mass in the form of mass_kind.
+// D                     in      skyline addresses.
+// lambda                out     nc: on ierr 0 the first nroot are the
+//                               converged modes in ascending order (only
+//                               converged ones), the rest the others.
+// X                     out     N x nc: the mode shapes in the order of
+//                               lambda, largest |entry| ±1.
+// nroot, epsj, n_iteration      modes wanted, tolerance of the mean
+//                               absolute residual, passes at most.
+// mass_kind             in      0 diagonal, 1 skyline.
+// NTYPE                 in      not used.
+// ierr                  out     0 success; 1 too few masses, a zero pivot of
+//                               K, the Hessenberg QR without convergence,
+//                               no convergence within n_iteration passes,
+//                               or modes missed by the Sturm check (each
+//                               with its log line).
+void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_length, const int& nc,
+                  Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D, Vec1<double> lambda,
+                  Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
+                  const int& mass_kind, const int& NTYPE, int& ierr);
+
+// NORMALIZE_COMPLEX_VECTORS  Lists wr, wi and Z ("複素固有値 元データseiki",
+// "複素固有ベクトル 元データseiki"), scales each real vector (each pair by its
+// real column's factor) by the reciprocal of its largest entry in rows
+// 1 … n/2 (in all rows when that half is zero; a zero vector stays), lists
+// them again ("…後"). An incomplete pair in the last column is not scaled.
+void NORMALIZE_COMPLEX_VECTORS(const int& nm, const int& n, Vec1<const double> wr, Vec1<const double> wi,
+                               Mat1<double> Z);
+
+// EIGEN_ERROR_NORM  flags(i) = 1 when the mean |res(·, i)| (summed in
+// quadruple precision) is at most tol; ierr 1 when fewer than nreq
+// converged. worst out: the largest mean residual. Logs "err-norm:" per
+// column and the "エラーノルムのチェック" summary.
+void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
+                      const double& tol, double& worst, const int& ncheck, Vec1<int> flags);
+
+// KRYLOV_RITZ_VECTORS  X(:, c) = Q Z(:, c), c = 1 … nc (sums in quadruple
+// precision), each column then scaled to a largest entry of ±1 (a zero
+// column stays). Q is N x nc, Z nc x nc, X N x nc.
+void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc);
+
+// KRYLOV_ESTIMATE_LINES  The lines of the non-convergence listing: per
+// estimate its number, " (", its convergence flag, " )", λ, ω = √|λ|, f and
+// T = 2π / ω (2π in single precision; f, T 0 when ω is 0).
+void KRYLOV_ESTIMATE_LINES(const int& nc, Vec1<const double> lambda, Vec1<const int> flags);
+
+}  // namespace dyn

@@ -1,0 +1,495 @@
+// structure/hysteresis/fibre_fracture.cpp
+#include "structure/hysteresis/fibre_fracture.h"
+
+#include <cmath>
+
+#include "structure/hysteresis/fibre_steps.h"
+
+namespace dyn {
+
+using fibre_steps::branch;
+using fibre_steps::reversal;
+
+namespace {
+constexpr double FRACTURE_TANGENT = static_cast<double>(1e-9f);
+// Values of Wf and Yf once a side has fractured (besides 1.0 / 2.0 and
+// 3.0 / 4.0, the branch an unloading left).
+constexpr double TENSION_FRACTURED = 9.0;
+constexpr double COMPRESSION_FRACTURED = 10.0;
+
+// The reloading curve of code 17 at position x with the constants a, V
+// (a = 0: the straight line P x / V).
+double curve_17(double P, double x, double a, double V)
+{
+    if (a == 0.0) return P * x / V;
+    const double r = x / V;
+    return P * a * r / (1.0 + a - r);
+}
+}  // namespace
+
+void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K, const double& E3,
+                   const double& H, const double& F2, const double& G, const double& F, const double& Ec3,
+                   const double& Y, const double& Y2, double& g, double& stress, double& h1, double& h2,
+                   double& h3, double& eps0, double& slot9, double& slot8, const double& sigma0, double& h4,
+                   double& h5, double& h6)
+{
+    double &R = h1, &S = h2, &Q = h3, &Wf = h4, &Yf = h6;
+    const double L = -Y;
+    if (state < 0 || state > 10) {
+        R = H;
+        S = Q = L;
+        slot9 = H / J;
+        slot8 = L / G;
+        Wf = Yf = 0.0;
+        stress = sigma0;
+        if (sigma0 > 0.0) {
+            if (sigma0 < H) {
+                state = 0;
+                Et = J;
+                eps0 = sigma0 / J;
+            } else {
+                state = 1;
+                Et = K;
+                eps0 = (sigma0 - H) / K + H / J;
+            }
+        } else if (sigma0 < 0.0) {
+            if (sigma0 > L) {
+                state = 4;
+                Et = G;
+                eps0 = sigma0 / G;
+            } else {
+                state = 5;
+                Et = F;
+                eps0 = (sigma0 - L) / F + L / G;
+            }
+        } else if (g > 0.0) {
+            state = 0;
+            Et = J;
+        } else {
+            state = 4;
+            Et = G;
+        }
+    }
+    const double old = stress;
+    const double s = stress + Et * g;
+    const double eps = eps0 + g;
+    // Secant from the stress before the step to the compression point.
+    const auto secant = [&] { return (stress - S) / (eps0 - slot8); };
+    // Leaving a branch of tangent Et for a line of modulus Eu: the stress
+    // moves by |Et| g, the way an unloading goes even on a softening branch.
+    const auto unload = [&](double Eu) {
+        const double Et_old = std::abs(Et);
+        stress = old + Et_old * g;
+        if (Eu != 0.0) g = Et_old * g / Eu;
+        Et = Eu;
+    };
+    // The trial stress s stays; the overshoot beyond P is carried as strain
+    // on the new modulus X. A flat new branch (X = 0) carries no overshoot:
+    // the step ends at P, all its strain taken.
+    const auto restrain = [&](double P, double X) {
+        if (X != 0.0) {
+            g = g - (s - P) / Et + (s - P) / X;
+            stress = s;
+        } else {
+            stress = P;
+        }
+        Et = X;
+    };
+    // A side that has fractured stays fractured: reloading that reaches its
+    // point goes back onto the fracture tangent, never onto a branch that
+    // would regain stress.
+    const auto back_to_fracture = [&](int32_t fracture_state, double P) {
+        state = fracture_state;
+        branch(stress, Et, s, P, FRACTURE_TANGENT);
+    };
+    const auto leave_tension = [&](double flag) {   // states 1 and 2, g <= 0
+        const double a = secant();
+        state = 3;
+        Wf = flag;
+        h5 = a;
+        slot9 = eps0;
+        R = old;
+        unload(a);
+    };
+
+    switch (state) {
+    case 0:
+        if (g > 0.0) {
+            if (s >= H) {
+                state = 1;
+                branch(stress, Et, s, H, K);
+            } else {
+                stress = s;
+            }
+        } else if (s > 0.0) {
+            stress = s;
+        } else {
+            state = 4;
+            stress = G * s / Et;
+            Et = G;
+        }
+        break;
+    case 1:
+        if (g > 0.0) {
+            if (s >= F2) {
+                state = 2;
+                branch(stress, Et, s, F2, E3);
+                R = F2;
+            } else {
+                stress = s;
+            }
+        } else {
+            leave_tension(1.0);
+        }
+        break;
+    case 2:
+        if (g > 0.0) {
+            if (s > 0.0) {
+                stress = s;
+            } else {
+                state = 9;
+                stress = FRACTURE_TANGENT * s / Et;
+                Et = FRACTURE_TANGENT;
+            }
+        } else {
+            leave_tension(2.0);
+        }
+        break;
+    case 3:
+        if (g > 0.0) {
+            if (s < R) {
+                stress = s;
+            } else if (Wf == TENSION_FRACTURED) {
+                back_to_fracture(9, R);
+            } else if (Wf == 1.0) {
+                state = 1;
+                restrain(R, K);
+            } else if (Wf == 2.0) {
+                state = 2;
+                branch(stress, Et, s, R, E3);
+            } else {
+                stress = s;
+            }
+        } else if (s > S) {
+            stress = s;
+        } else if (Yf == COMPRESSION_FRACTURED) {
+            back_to_fracture(10, S);
+        } else if (S == 0.0) {
+            state = 7;
+            restrain(0.0, G);
+        } else {
+            state = 5;
+            restrain(Q, F);
+        }
+        break;
+    case 4:
+        if (g > 0.0) {
+            if (s < 0.0) {
+                stress = s;
+            } else {
+                state = 0;
+                stress = J * s / Et;
+                Et = J;
+            }
+        } else if (s > L) {
+            stress = s;
+        } else {
+            state = 5;
+            branch(stress, Et, s, L, F);
+        }
+        break;
+    case 5:
+        if (g > 0.0) {
+            state = 7;
+            Yf = 3.0;
+            Q = old;
+            reversal(stress, Et, g, old, G);
+        } else if (s > -Y2) {
+            stress = s;
+        } else {
+            state = 6;
+            branch(stress, Et, s, -Y2, Ec3);
+        }
+        break;
+    case 6:
+        if (g < 0.0) {
+            if (s < 0.0) {
+                stress = s;
+            } else {
+                state = 10;
+                stress = FRACTURE_TANGENT * s / Et;
+                Et = FRACTURE_TANGENT;
+            }
+        } else {
+            state = 7;
+            Yf = 4.0;
+            Q = old;
+            unload(G);
+        }
+        break;
+    case 7:
+        if (g > 0.0) {
+            if (s < 0.0) {
+                stress = s;
+            } else {
+                const double e0 = eps - s / Et;
+                state = 8;
+                S = 0.0;
+                slot8 = e0;
+                Et = (R - s) / (slot9 - e0);
+                stress = s;
+            }
+        } else if (s > Q) {
+            stress = s;
+        } else if (Yf == 3.0) {
+            state = 5;
+            branch(stress, Et, s, Q, F);
+        } else if (Yf == 4.0) {
+            state = 6;
+            branch(stress, Et, s, Q, Ec3);
+        } else {
+            stress = s;
+        }
+        break;
+    case 8:
+        if (g > 0.0) {
+            if (s < R) {
+                stress = s;
+            } else if (Wf == TENSION_FRACTURED) {
+                back_to_fracture(9, R);
+            } else if (F2 > R) {
+                state = 1;
+                restrain(R, K);
+            } else {
+                state = 2;
+                branch(stress, Et, s, R, E3);
+            }
+        } else if (s > S) {
+            stress = s;
+        } else if (Yf == COMPRESSION_FRACTURED) {
+            back_to_fracture(10, S);
+        } else {
+            state = 7;
+            restrain(S, G);
+        }
+        break;
+    case 9:
+        if (g > 0.0) {
+            stress = s;
+        } else {
+            const double a = secant();
+            state = 3;
+            Wf = TENSION_FRACTURED;
+            R = stress;
+            slot9 = eps0;
+            h5 = a;
+            reversal(stress, Et, g, old, a);
+        }
+        break;
+    default:  // 10
+        if (g < 0.0) {
+            stress = s;
+        } else {
+            state = 8;
+            Yf = COMPRESSION_FRACTURED;
+            S = stress;
+            slot8 = eps0;
+            Et = (R - stress) / (slot9 - eps0);
+            g = 0.0;
+        }
+        break;
+    }
+}
+
+void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2, const double& fy, double& g,
+                   double& stress, double& eps0, double& slot9, double& slot8, double& h1, double& h2,
+                   double& h3, double& h4, double& h5, double& h6, double& h7, double& h8, double& h9,
+                   double& h10, double& h11, double& h12, double& h13, double& h14)
+{
+    double &Pt = h1, &Pc = h2, &BT = h5, &BC = h12, &x_pos = h10, &offset = h11, &V = h13, &a = h14;
+    if (state < 0 || state > 6) {
+        state = 0;
+        Et = E;
+        stress = 0.0;
+        Pt = fy;
+        Pc = -fy;
+        BT = BC = 0.0;
+        slot9 = fy / E;
+        slot8 = -fy / E;
+    }
+    const double old = stress;
+    const double s = stress + Et * g;
+    const double eps = eps0 + g;
+    const auto W = [&](double P, double x) { return curve_17(P, x, a, V); };
+
+    // Entering a curve towards P after a reversal at strain er on the other
+    // side; the entry step lands on W(P, x) with x the strain past zero
+    // stress, and the curve then goes on from that stress.
+    const auto enter_curve = [&](double er, double P) {
+        const double x = old / E + g;
+        double S = E / -6.0 * std::log10(std::abs(er));
+        if (S > 0.0 && S < E) {
+            a = E / (S - E);
+        } else {
+            S = E;
+            a = 0.0;
+        }
+        Et = S;
+        V = P / S;
+        stress = offset = W(P, x);
+        x_pos = 0.0;
+    };
+    // Onto the yield branch E2 at P from a curve whose slope over the step
+    // was (W0 - W1) / g.
+    const auto yield_from_curve = [&](double P, double on_curve, double W0, double W1) {
+        const double slope = (W0 - W1) / g;
+        stress = slope != 0.0 ? P + E2 * (on_curve - P) / slope : P;
+        Et = E2;
+    };
+
+    switch (state) {
+    case 0:
+        if (g < 0.0) {
+            if (s <= Pc) {
+                state = 1;
+                branch(stress, Et, s, Pc, E2);
+            } else {
+                stress = s;
+            }
+        } else if (s >= Pt) {
+            state = 2;
+            branch(stress, Et, s, Pt, E2);
+        } else {
+            stress = s;
+        }
+        break;
+    case 1:
+        if (g < 0.0) {
+            stress = s;
+        } else {
+            state = 3;
+            Et = E;
+            stress = old + E * g;
+            Pc = old;
+            slot8 = eps0;
+        }
+        break;
+    case 2:
+        if (g > 0.0) {
+            stress = s;
+        } else {
+            state = 4;
+            Et = E;
+            stress = old + E * g;
+            Pt = old;
+            slot9 = eps0;
+        }
+        break;
+    case 3:
+        if (g < 0.0) {
+            if (BC == 0.0) {
+                if (s <= Pc) {
+                    state = 1;
+                    branch(stress, Et, s, Pc, E2);
+                } else {
+                    stress = s;
+                }
+            } else if (s > h4) {
+                stress = s;
+            } else {
+                // Back onto the compression curve: its position at the
+                // reversal (h7 - h8, negative) and the overshoot past h4.
+                state = 5;
+                const double x = (s - h4) / Et - std::abs(h8 - h7);
+                x_pos = x + g;
+                stress = offset + W(Pc, x);
+            }
+        } else if (s < 0.0) {
+            stress = s;
+        } else {
+            double P = Pt;
+            if (BT != 0.0) {
+                Pt = h3;
+                P = h3;
+            }
+            enter_curve(slot8, P);
+            h9 = eps;
+            state = 6;
+        }
+        break;
+    case 4:
+        if (g > 0.0) {
+            if (BT == 0.0) {
+                if (s >= Pt) {
+                    state = 2;
+                    branch(stress, Et, s, Pt, E2);
+                } else {
+                    stress = s;
+                }
+            } else if (s < h3) {
+                stress = s;
+            } else {
+                state = 6;
+                const double x = (s - h3) / Et + std::abs(h9 - h6);
+                x_pos = x + g;
+                stress = offset + W(Pt, x);
+            }
+        } else if (s > 0.0) {
+            stress = s;
+        } else {
+            double P = Pc;
+            if (BC != 0.0) {
+                Pc = h4;
+                P = h4;
+            }
+            enter_curve(slot9, P);
+            h8 = eps;
+            state = 5;
+        }
+        break;
+    case 5: {
+        const double W0 = W(Pc, x_pos), W1 = W(Pc, x_pos + std::abs(g));
+        x_pos += g;
+        h4 = W1 + offset;
+        if (g < 0.0) {
+            if (W0 + offset > Pc) {
+                stress = W0 + offset;
+            } else {
+                state = 1;
+                BC = 0.0;
+                yield_from_curve(Pc, W0 + offset, W0, W1);
+            }
+        } else {
+            state = 3;
+            Et = E;
+            BC = 1.0;
+            h7 = eps0;
+            stress = W1 + offset + E * g;
+        }
+        break;
+    }
+    default: {  // 6
+        const double W0 = W(Pt, x_pos), W1 = W(Pt, x_pos - std::abs(g));
+        x_pos += g;
+        h3 = W1 + offset;
+        if (g > 0.0) {
+            if (W0 + offset < Pt) {
+                stress = W0 + offset;
+            } else {
+                state = 2;
+                BT = 0.0;
+                yield_from_curve(Pt, W0 + offset, W0, W1);
+            }
+        } else {
+            state = 4;
+            Et = E;
+            BT = 1.0;
+            h6 = eps0;
+            stress = W1 + offset + E * g;
+        }
+        break;
+    }
+    }
+}
+
+}  // namespace dyn

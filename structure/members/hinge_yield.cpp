@@ -1,0 +1,288 @@
+#include "structure/members/hinge_yield.h"
+
+#include <cmath>
+
+#include "structure/log/message_log.h"
+#include "structure/model/fibre_sections.h"
+
+namespace dyn {
+
+namespace {
+
+// The hinge's forces, increments and material values, read once per call.
+struct Hinge {
+    double N, My, Mz;        // word 4 of s..s+2
+    double dN, dMy, dMz;     // word 1 of s..s+2
+    double KN, KMy, KMz;     // word 1 of m..m+2
+    double Np, Myp, Mzp;     // word 4 of m..m+2
+    double n, my, mz;
+};
+
+double share(double x, double p) { return p != 0.0 ? x / p : 0.0; }
+
+Hinge read_hinge(Vec1<double> mat, int m, Vec1<double> st, int s)
+{
+    Hinge h{};
+    h.N = state_word(st, s, 4);
+    h.My = state_word(st, s + 1, 4);
+    h.Mz = state_word(st, s + 2, 4);
+    h.dN = state_word(st, s, 1);
+    h.dMy = state_word(st, s + 1, 1);
+    h.dMz = state_word(st, s + 2, 1);
+    h.KN = fibre_slot(mat, m, 1);
+    h.KMy = fibre_slot(mat, m + 1, 1);
+    h.KMz = fibre_slot(mat, m + 2, 1);
+    h.Np = fibre_slot(mat, m, 4);
+    h.Myp = fibre_slot(mat, m + 1, 4);
+    h.Mzp = fibre_slot(mat, m + 2, 4);
+    h.n = share(h.N, h.Np);
+    h.my = share(h.My, h.Myp);
+    h.mz = share(h.Mz, h.Mzp);
+    return h;
+}
+
+// Flow ratio V and its denominator.
+void flow_ratio(const Hinge& h, double gN, double gMy, double gMz, double& V, double& den)
+{
+    const double num = h.dN * h.KN * gN + h.dMy * h.KMy * gMy + h.dMz * h.KMz * gMz;
+    den = h.KN * gN * gN + h.KMy * gMy * gMy + h.KMz * gMz * gMz;
+    V = den != 0.0 ? num / den : num;
+}
+
+void log_occurrence(int m, int s, double f, const Hinge& h)
+{
+    log_format("(A,3I4,8E12.4)", " 塑性発生", 2, m, s, f, h.N, h.My, h.Mz, h.Np, h.Myp, h.Mzp);
+}
+
+// The plastic branch of every check: 0 below the limit or against the flow,
+// 2 while the flow ratio (or multiplier) is within the tolerance.
+int32_t plastic_branch(int32_t state, double f, double limit, double ratio, double tol)
+{
+    if (f < limit || ratio < 0.0) state = PLASTIC_ELASTIC;
+    if (std::abs(ratio) < tol) state = PLASTIC_OCCURRENCE;
+    return state;
+}
+
+const char* state_text(int32_t state) { return state == 0 ? " 弾性復活" : " 塑性継続"; }
+
+// Function 11 at the normalised forces (break, cap centre, cap radius²).
+double yf11(double n, double mm, double brk, double centre, double radius2, int32_t& branch, double& limit)
+{
+    if (n > brk) {
+        branch = 1;
+        limit = 0.0;
+        return (n - centre) * (n - centre) - radius2 + mm;
+    }
+    if (n < -brk) {
+        branch = 2;
+        limit = 0.0;
+        return (n + centre) * (n + centre) - radius2 + mm;
+    }
+    branch = 0;
+    limit = 1.0;
+    return n * n + std::sqrt(mm);
+}
+
+// |n| of the point of the second form of function 11 whose moments give
+// mm = my² + mz²; negative when no such point exists (sqrt(mm) > 1).
+double surface_n_t19(double mm)
+{
+    const double cap_edge = YF_BREAK_T19 - YF_CAP_CENTRE_T19;
+    if (mm <= YF_CAP_RADIUS2_T19 - cap_edge * cap_edge) return YF_CAP_CENTRE_T19 + std::sqrt(YF_CAP_RADIUS2_T19 - mm);
+    const double r = std::sqrt(mm);
+    return r <= 1.0 ? std::sqrt(1.0 - r) : -1.0;
+}
+
+void check_12_13(Vec1<double> mat, int m, Vec1<double> st, int s, int32_t& out_state, double gN, double gMy,
+                 double gMz, bool absolute_n)
+{
+    const Hinge h = read_hinge(mat, m, st, s);
+    const double nterm = absolute_n ? std::abs(h.n) : h.n * h.n;
+    const double f = nterm + h.my * h.my + h.mz * h.mz;
+    int32_t state = plastic_state(st, s);
+    if (state == PLASTIC_ELASTIC) {
+        if (f >= 1.0) {
+            state = PLASTIC_OCCURRENCE;
+            set_plastic_state(st, s, state);
+            log_occurrence(m, s, f, h);
+        }
+        out_state = state;
+        return;
+    }
+    double V = 0.0, den = 0.0;
+    flow_ratio(h, gN, gMy, gMz, V, den);
+    state = plastic_branch(state, f, 1.0, V, YF_TOL_8);
+    set_plastic_state(st, s, state);
+    out_state = state;
+    log_format("(A,2I4,F10.5)", " member:plastic ", s, state, V);
+    log_format("(A,I4,9E12.4)", state_text(state), state, f, V, den, gN, gMy, gMz, h.dN, h.dMy, h.dMz);
+}
+
+}  // namespace
+
+int32_t plastic_state(Vec1<double> st, int s)
+{
+    int32_t first = 0, second = 0;
+    get_word_pair(state_word(st, s, 0), first, second);
+    return second;
+}
+
+void set_plastic_state(Vec1<double> st, int s, int32_t state)
+{
+    int32_t first = 0, second = 0;
+    get_word_pair(state_word(st, s, 0), first, second);
+    set_word_pair(state_word(st, s, 0), first, state);
+}
+
+void YIELD_CHECK_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, int32_t& out_state,
+                      const double& gN, const double& gMy, const double& gMz, int32_t& branch)
+{
+    const Hinge h = read_hinge(mat, m, st, s);
+    double limit = 1.0;
+    const double f = yf11(h.n, h.my * h.my + h.mz * h.mz, YF_BREAK, YF_CAP_CENTRE, YF_CAP_RADIUS2, branch, limit);
+    const double tol = branch == 1 ? YF_TOL_4 : YF_TOL_5;
+    state_word(st, s, 7) = f;
+    int32_t state = plastic_state(st, s);
+    if (state == PLASTIC_ELASTIC) {
+        if (f >= limit) {
+            set_plastic_state(st, s, PLASTIC_OCCURRENCE);
+            log_occurrence(m, s, f, h);
+        }
+        return;
+    }
+    double V = 0.0, den = 0.0;
+    flow_ratio(h, gN, gMy, gMz, V, den);
+    state = plastic_branch(state, f, limit, V, tol);
+    set_plastic_state(st, s, state);
+    out_state = state;
+    log_format("(A,I4,9E12.4)", state_text(state), state, f, V, gN, gMy, gMz, h.dN, h.dMy, h.dMz);
+}
+
+void YIELD_CHECK_YF12(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, int32_t& out_state,
+                      const double& gN, const double& gMy, const double& gMz)
+{
+    check_12_13(mat, m, st, s, out_state, gN, gMy, gMz, false);
+}
+
+void YIELD_CHECK_YF13(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, int32_t& out_state,
+                      const double& gN, const double& gMy, const double& gMz)
+{
+    check_12_13(mat, m, st, s, out_state, gN, gMy, gMz, true);
+}
+
+void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const int& s,
+                          int32_t& out_state, const double& gN, const double& gMy, const double& gMz,
+                          int32_t& branch, const double& lambda)
+{
+    Hinge h = read_hinge(mat, m, st, s);
+    const double nn = h.n * h.n, mm = h.my * h.my + h.mz * h.mz;
+    double limit = 1.0;
+    const double f = yf11(h.n, mm, YF_BREAK_T19, YF_CAP_CENTRE_T19, YF_CAP_RADIUS2_T19, branch, limit);
+    const double previous_f = state_word(st, s, 7);
+    state_word(st, s, 7) = f;
+    int32_t state = plastic_state(st, s);
+    if (state == PLASTIC_ELASTIC) {
+        if (f < limit) return;
+        const double an = std::abs(h.n);
+        double c = 1.0;            // factor on all three forces
+        double n_new = -1.0;       // |n| when only N moves
+        if (an <= YF_BREAK_T19) {
+            c = nn <= YF_TOL_4 ? 1.0 / std::sqrt(mm) : (std::sqrt(4.0 * nn + mm) - std::sqrt(mm)) / (2.0 * nn);
+        } else {
+            const double a2 = YF_CAP_CENTRE_T19 * YF_CAP_CENTRE_T19;
+            const double disc = a2 * nn - (a2 - YF_CAP_RADIUS2_T19) * (mm + nn);
+            if (disc >= 0.0) {
+                c = (YF_CAP_CENTRE_T19 * an + std::sqrt(disc)) / (mm + nn);
+            } else {
+                // The ray passes beside the cap: keep the moments, move N.
+                n_new = surface_n_t19(mm);
+                c = n_new >= 0.0 ? n_new / an : 1.0 / std::sqrt(mm);
+            }
+        }
+        log_format("(A,2F18.5/10F18.5)", " reset v ", c, h.n, h.N, h.My, h.Mz, h.Np, h.Myp, h.Mzp);
+        if (an > YF_BREAK_T19 && n_new < 0.0 && mm > 1.0) {
+            h.N = 0.0;   // the moments alone lie beyond the surface
+            h.My *= c;
+            h.Mz *= c;
+        } else if (n_new >= 0.0) {
+            h.N *= c;
+        } else {
+            h.N *= c;
+            h.My *= c;
+            h.Mz *= c;
+        }
+        state_word(st, s, 4) = h.N;
+        state_word(st, s + 1, 4) = h.My;
+        state_word(st, s + 2, 4) = h.Mz;
+        set_plastic_state(st, s, PLASTIC_OCCURRENCE);
+        log_occurrence(m, s, f, h);
+        return;
+    }
+    state = plastic_branch(state, f, limit, lambda, YF_TOL_5);
+    set_plastic_state(st, s, state);
+    out_state = state;
+    if (branch == 1) log_format("(A,I4,4F10.6)", " member:check_1 ", state, lambda, f, previous_f);
+    if (branch == 0) log_format("(A,I4,4F10.6)", " member:check_3 ", state, lambda, f, previous_f);
+    log_format("(A,I4,9E12.4)", state_text(state), state, f, lambda, gN, gMy, gMz, h.dN, h.dMy, h.dMz);
+}
+
+void YIELD_GRADIENT_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
+                         double& gMy, double& gMz, const int32_t& branch)
+{
+    gN = gMy = gMz = 0.0;
+    if (plastic_state(st, s) == PLASTIC_ELASTIC) return;
+    const Hinge h = read_hinge(mat, m, st, s);
+    if (branch == 1 || branch == 2) {
+        const double shift = branch == 1 ? -YF_CAP_CENTRE : YF_CAP_CENTRE;
+        gN = share(h.n + shift, YF_CAP_GRADIENT * h.Np);
+        gMy = share(h.My, YF_CAP_GRADIENT * h.Myp * h.Myp);
+        gMz = share(h.Mz, YF_CAP_GRADIENT * h.Mzp * h.Mzp);
+        return;
+    }
+    gN = share(2.0 * h.N, h.Np * h.Np);
+    const double D = std::sqrt(h.my * h.my + h.mz * h.mz);
+    if (D == 0.0) return;
+    gMy = share(h.My, h.Myp * h.Myp * D);
+    gMz = share(h.Mz, h.Mzp * h.Mzp * D);
+}
+
+void YIELD_GRADIENT_YF12(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
+                         double& gMy, double& gMz)
+{
+    gN = gMy = gMz = 0.0;
+    if (plastic_state(st, s) == PLASTIC_ELASTIC) return;
+    const Hinge h = read_hinge(mat, m, st, s);
+    gN = share(2.0 * h.N, h.Np * h.Np);
+    gMy = share(2.0 * h.My, h.Myp * h.Myp);
+    gMz = share(2.0 * h.Mz, h.Mzp * h.Mzp);
+}
+
+void YIELD_GRADIENT_YF13(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
+                         double& gMy, double& gMz)
+{
+    gN = gMy = gMz = 0.0;
+    if (plastic_state(st, s) == PLASTIC_ELASTIC) return;
+    const Hinge h = read_hinge(mat, m, st, s);
+    gN = h.N > 0.0 ? share(1.0, h.Np) : h.N < 0.0 ? -share(1.0, h.Np) : 0.0;
+    gMy = share(2.0 * h.My, h.Myp * h.Myp);
+    gMz = share(2.0 * h.Mz, h.Mzp * h.Mzp);
+}
+
+void PLASTIC_MULTIPLIER(double& lambda, const double& w1, const double& w2, const double& w3,
+                        const double& c1, const double& c2, const double& c3, Vec1<const double> d)
+{
+    const double d1 = d(7) - d(1), d2 = d(11) - d(5), d3 = d(12) - d(6);
+    const double den = w1 * c1 * c1 + w2 * c2 * c2 + w3 * c3 * c3;
+    lambda = den != 0.0 ? -(w1 * c1 * d1 + w2 * c2 * d2 + w3 * c3 * d3) / den : 0.0;
+}
+
+void UNLOADING_CHECK(int32_t& state, const double& a, const double& b)
+{
+    if (state == 0) return;
+    if ((a > 0.0 && b < 0.0) || (a <= 0.0 && b > 0.0)) {
+        log_format("(A,2F12.5)", " 除荷発生 ", a, b);
+        state = PLASTIC_OCCURRENCE;
+    }
+}
+
+}  // namespace dyn

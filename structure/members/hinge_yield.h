@@ -1,0 +1,107 @@
+// structure/members/hinge_yield.h, namespace dyn
+// Yield functions and the plastic state machine of a generalised plastic
+// hinge: a zero-length spring of the axial force N and the moments My, Mz,
+// normalised by the full-plastic values (n = N/Np, my = My/Myp, mz = Mz/Mzp).
+// YIELD_FUNCTION_CODE 12: f = n² + my² + mz²; 13: f = |n| + my² + mz²; any
+// other value 11: f = n² + sqrt(my² + mz²) inside |n| <= 0.95, spherical end
+// caps beyond (YIELD_CHECK_YF11_T19: break at 0.99, smaller caps).
+//
+// Records. A hinge is three FIBRE_RECORDs m, m+1, m+2 (N, My, Mz) of the
+// member's fibre table and three SPRING_STATE_RECORDs s, s+1, s+2 of the
+// state table; m and s are 1-based record numbers into the flat tables.
+//   FIBRE_RECORD word 0 (record m): YIELD_FUNCTION_CODE; word 1 elastic
+//     stiffness K; word 2 lower limit of the tangent; word 4 full-plastic P.
+//   SPRING_STATE_RECORD word 0 second integer (record s): PLASTIC_STATE
+//     (0 elastic, 2 plastic; 1 is never stored here); word 1 deformation
+//     increment of the step; word 4 the component's force; word 7 (record s)
+//     the last value of function 11.
+// A full-plastic value of 0 would make the normalised force infinite: such
+// a component counts as carrying no share of the yield function (its
+// normalised value and its gradient are 0), so that a hinge whose input
+// gave no capacity in one component still has a finite state.
+//
+// Single-precision constants widened to double, as the hinge's arithmetic
+// has always used them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/num/array.h"
+
+namespace dyn {
+
+inline constexpr double YF_BREAK = 0.949999988079071;           // 0.95
+inline constexpr double YF_CAP_CENTRE = 0.7647500038146973;     // 0.76475
+inline constexpr double YF_CAP_RADIUS2 = 0.043823656161239066;  // 0.209341²
+inline constexpr double YF_CAP_GRADIENT = 0.09749999642372131;  // 0.0975
+inline constexpr double YF_BREAK_T19 = 0.9900000095367432;      // 0.99
+inline constexpr double YF_CAP_CENTRE_T19 = 0.9506000280380249; // 0.9506
+inline constexpr double YF_CAP_RADIUS2_T19 = 0.0019485161972987997;  // 0.044142²
+inline constexpr double YF_TOL_4 = 9.999999747378752e-05;       // 1e-4
+inline constexpr double YF_TOL_5 = 9.999999747378752e-06;       // 1e-5
+inline constexpr double YF_TOL_8 = 9.99999993922529e-09;        // 1e-8
+
+inline constexpr int PLASTIC_ELASTIC = 0;
+inline constexpr int PLASTIC_OCCURRENCE = 2;
+
+// Word w (0..13) of SPRING_STATE_RECORD s of a flat state table.
+inline double& state_word(Vec1<double> st, int s, int w) { return st((s - 1) * 14 + w + 1); }
+// PLASTIC_STATE of the hinge whose N component is state record s.
+int32_t plastic_state(Vec1<double> st, int s);
+void set_plastic_state(Vec1<double> st, int s, int32_t state);
+
+// YIELD_CHECK_YF11  Function 11 and the state machine (below).
+// mat, m    in      fibre table and the hinge's first record.
+// st, s     in/out  state table and first record: PLASTIC_STATE, word 7 of s.
+// out_state out     the new state, copied only in the plastic branch.
+// gN..gMz   in      gradient of the previous step (flow direction).
+// branch    out     0 inner form, 1 cap at positive n, 2 cap at negative n.
+// State machine: an elastic hinge with f >= 1 (caps: f >= 0) becomes 2 and
+// logs " 塑性発生". A plastic hinge becomes 0 when f is below the limit or
+// the flow ratio V < 0, and 2 when |V| < tolerance (1e-4 on the positive
+// cap, 1e-5 elsewhere), whatever the first test gave; it logs " 弾性復活" or
+// " 塑性継続". V = ΣΔ·K·g / ΣK·g², the undivided numerator when the
+// denominator is 0.
+void YIELD_CHECK_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, int32_t& out_state,
+                      const double& gN, const double& gMy, const double& gMz, int32_t& branch);
+// YIELD_CHECK_YF12, YIELD_CHECK_YF13  Functions 12 and 13 (limit 1,
+// tolerance 1e-8); the new state is copied into out_state in both branches;
+// the plastic branch logs " member:plastic " first.
+void YIELD_CHECK_YF12(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, int32_t& out_state,
+                      const double& gN, const double& gMy, const double& gMz);
+void YIELD_CHECK_YF13(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, int32_t& out_state,
+                      const double& gN, const double& gMy, const double& gMz);
+// YIELD_CHECK_YF11_T19  The second form of function 11 of the generalised-
+// hinge member: break at |n| = 0.99, caps of radius 0.044142 about ±0.9506,
+// tolerance 1e-5; the plastic branch decides on the multiplier lambda in
+// place of V. On first yield the forces (word 4 of s..s+2) are brought back
+// onto the surface: scaled by c along the ray from the origin; where that
+// ray misses the end cap (|n| > 0.99 with a large moment ratio), N alone is
+// moved to the surface point of the same moments (My, Mz kept; moments
+// beyond the surface at N = 0 are scaled onto it). Logs " reset v " with c
+// and n, then the occurrence line with the forces after the return.
+void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const int& s,
+                          int32_t& out_state, const double& gN, const double& gMy, const double& gMz,
+                          int32_t& branch, const double& lambda);
+
+// Gradients at the current forces; all 0 for an elastic hinge. Function 11
+// takes the branch code of its check (0.95 constants in every case).
+void YIELD_GRADIENT_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
+                         double& gMy, double& gMz, const int32_t& branch);
+void YIELD_GRADIENT_YF12(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
+                         double& gMy, double& gMz);
+void YIELD_GRADIENT_YF13(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
+                         double& gMy, double& gMz);
+
+// PLASTIC_MULTIPLIER  lambda = -(w1 c1 Δ1 + w2 c2 Δ2 + w3 c3 Δ3) /
+// (w1 c1² + w2 c2² + w3 c3²), Δ1 = d7 - d1, Δ2 = d11 - d5, Δ3 = d12 - d6
+// of the hinge spring's 12 end increments d; 0 for a zero denominator.
+void PLASTIC_MULTIPLIER(double& lambda, const double& w1, const double& w2, const double& w3,
+                        const double& c1, const double& c2, const double& c3, Vec1<const double> d);
+
+// UNLOADING_CHECK  A plastic hinge (state not 0) whose two values a, b have
+// opposite signs (a > 0 > b, or a <= 0 < b) is set to 2 and logs
+// " 除荷発生 " with a, b; otherwise nothing.
+void UNLOADING_CHECK(int32_t& state, const double& a, const double& b);
+
+}  // namespace dyn

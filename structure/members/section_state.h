@@ -1,0 +1,121 @@
+// structure/members/section_state.h, namespace dyn
+// The state of fibre sections (types 11, 12, 15, 18) and multi-spring
+// sections (types 13, 14) after a converged step: each fibre or spring
+// takes its strain increment (Δε0 + Δφy z - Δφz y), runs the rule of its
+// FIBRE_MATERIAL_CODE (FIBRE_RULE_BY_CODE) in elasto-plastic analyses of a
+// member that may yield, or grows its stress elastically otherwise; the
+// section's SECTION_STATE_CODE is classified from the fibres that yielded,
+// and the section's sums are formed anew for the next stiffness rebuild.
+// Records as in section_fibre.h.
+//
+// SECTION_STATE_CODE (MemberModelWords::section_state, 1 i end, 2 j end,
+// 3 centre):
+//   sections in which no code-3 fibre ran a rule: share = count / fibres in
+//   single precision: 0 none, 2 at least 0.8 (single), 1 otherwise; set
+//   afresh at every update.
+//   fibre sections with a code-3 fibre: 11 another fibre yielded, 12 a
+//   code-3 fibre failed in compression (rule state 2 or 7), 13 both, in one
+//   step or in different steps; they only move forward to 13.
+//   multi-spring sections with a code-3 spring: m = count + 2 when a code-3
+//   spring failed, else count, taken at most 3 (a count of three or more
+//   yielded springs is already the combination's top); m = 0 keeps the code,
+//   m = 3 sets 3, a code 0 becomes m, a different code becomes 3.
+// Counting: a fibre counts once when its rule state says it yielded (table
+// in the source); every fibre counts at most once, so the share never
+// exceeds 1. Code-3 fibres are never counted; codes 9, 10, 18 to 20 have no
+// rule and are not counted.
+#pragma once
+
+#include <cstdint>
+
+#include "structure/control/control_record.h"
+#include "structure/hysteresis/fibre_records.h"
+#include "structure/members/member_words.h"
+#include "structure/model/model_records.h"
+#include "platform/num/array.h"
+
+namespace dyn {
+
+// The strain increments of one section and what the fibres did with them.
+struct SectionStep {
+    double axial = 0.0, curvature_y = 0.0, curvature_z = 0.0;   // Δε0, Δφy, Δφz
+    int yielded = 0;             // fibres counted as yielded
+    bool concrete = false;       // a code-3 fibre ran its rule
+    bool concrete_failed = false;  // ... and ended in state 2 or 7
+    bool switched = false;       // a code-3 fibre changed its stiffness branch
+};
+
+// ADVANCE_SECTION_FIBRES  Runs the n fibres F.. (state records S..) through
+// the step: strain increment per fibre, the rule when `plastic`, else
+// stress += word 7 x increment; word 12 := word 7 (code 3: p3 on switch 1,
+// the rule's alternative tangent on any other non-zero switch); strain +=
+// the increment as the rule left it. Fills yielded and the code-3 marks.
+// caller: FIBRE_RULE_BY_CODE's; the fibre internal elements of arbitrary
+// members (FIBRE_CALLER_ELEMENT) run code 19, which counts as yielded in a
+// rule state above 1.
+void ADVANCE_SECTION_FIBRES(Vec1<const double> fibres, const int& F, const int& n, Vec1<double> states,
+                            const int& S, const FibreHistories& histories, const bool& plastic,
+                            const int& IRC_NANKA_CL, SectionStep& step,
+                            const int& caller = FIBRE_CALLER_SECTION);
+
+// Whether a fibre of material code `code` whose rule left state s (and the
+// increment g; p6 = word 6 of its record) counts as yielded: 2, 6 states 4,
+// 5; 3 never; 4 state 0 when p6 > g, else any state but 3; 7 states 2 to 5;
+// 8 states 4 to 7; 15, 17 state 2; 16 states 1, 2, 5, 6, 8; 9, 10, 18 to 20
+// never; every other code any state but 0.
+bool fibre_counts_as_yielded(const int32_t& code, const int32_t& s, const double& g, const double& p6);
+
+// Classification of a fibre section (types 11, 12, 15, 18) and of a multi-
+// spring section (13, 14); `code` in/out.
+void classify_fibre_section(int32_t& code, const SectionStep& step, const int& n);
+void classify_spring_section(int32_t& code, const SectionStep& step, const int& n);
+
+// FIBRE_STATE_T11, FIBRE_STATE_T12, FIBRE_STATE_T18  One section sub-element
+// after a step. k: sub-element number (its chord values); section as in
+// FIBRE_SECTIONS_T11 / _T12 (type 18: slot 1; a number outside the type's
+// range changes nothing); L its length; d its 12 end increments. Δε0 =
+// (u_j - u_i)/L (plus CHORD_AXIAL_STRAIN when IANAL is 8 or 10), Δφ =
+// rotation difference / L; plane code 1 drops Δφz, 2 drops Δφy. Rules run
+// when IANAL > 8 and the member's elastic marker is not -1. The slot's
+// accumulators grow; its reals 1 to 8 are formed anew from word 7 with the
+// axial floor; notify := 1 when a code-3 fibre switched its stiffness.
+void FIBRE_STATE_T11(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
+                     const int& section, const double& L, const MemberData& member, MemberModelWords& words,
+                     const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
+                     Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
+                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify);
+void FIBRE_STATE_T12(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
+                     const int& section, const double& L, const MemberData& member, MemberModelWords& words,
+                     const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
+                     Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
+                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify);
+void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
+                     const double& L, const MemberData& member, MemberModelWords& words, const ElementData& element,
+                     Vec1<const int32_t> entry, Vec1<const double> fibres, Vec1<double> record,
+                     Vec1<double> states, const FibreHistories& histories, Vec1<const double> d);
+// FIBRE_STATE_T15  Both sections of a type-15 member over its length L,
+// with the end curvatures of the cubic bending field; then one set of sums
+// in slot 1 with each fibre's Et the mean of its i-end and j-end tangents
+// (the sections have matching fibres), no floor.
+void FIBRE_STATE_T15(const ControlRecord& control, const int& k, const int& IANAL, const int& unused1,
+                     const int& unused2, const double& L, const MemberData& member, MemberModelWords& words,
+                     const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
+                     Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
+                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify);
+
+// SECTION_STATE_T13, SECTION_STATE_T14  One multi-spring section after a
+// step: deformations u_j - u_i and the rotation differences (plane code as
+// above) grow the slot's accumulators and deform the springs; the code is
+// classified; words 2 to 8 of the slot := the sums of word 7; N := Σ A σ.
+// Section numbers: type 13 1 i end, 2 j end; type 14 1 i end, 2 centre,
+// 3 j end; any other changes nothing.
+void SECTION_STATE_T13(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
+                       MemberModelWords& words, const ElementData& element, Vec1<const int32_t> entries,
+                       Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
+                       const FibreHistories& histories, Vec1<const double> d, double& N);
+void SECTION_STATE_T14(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,
+                       MemberModelWords& words, const ElementData& element, Vec1<const int32_t> entries,
+                       Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
+                       const FibreHistories& histories, Vec1<const double> d, double& N);
+
+}  // namespace dyn

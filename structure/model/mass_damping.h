@@ -1,0 +1,41 @@
+// structure/model/mass_damping.h, namespace dyn
+// Nodal masses from the mass file (kind 2 "mass") and the Rayleigh damping
+// coefficients from the frequency table of an earlier eigenvalue run (kind
+// 43 "omeg_d"). The caller opens the file on unit 5 and closes it.
+#pragma once
+
+#include "structure/control/newmark_record.h"
+#include "structure/model/model_records.h"
+
+namespace dyn {
+
+// Get_mass  Reads the lumped masses: a count P, then P entries of a node
+// number and two weights (segments 1 and 2, kN); mass = weight / 980. Nodes
+// not listed have both masses 0; a node listed twice keeps the later entry.
+//
+// error        out     0 read; 1 a malformed count or entry, an end of file
+//                      before the count or the P-th entry, or a node number
+//                      outside 1..node (logged with the entry): output code 29.
+//                      The nodes read before the failure keep their masses.
+// Node_data    in/out  node_mass(1..2) of nodes 1..node.
+// Parameter_C  in      node.
+void Get_mass(int& error, Vec1<NodeData> Node_data, const ParameterC& Parameter_C);
+
+// SET_RAYLEIGH_DAMPING  Turns the damping ratios of Newmark_P into the mass
+// and stiffness coefficients of C = a M + b K for both analysis segments,
+// with the circular frequencies of modes n_damp_1 and n_damp_2 read from the
+// two frequency tables of unit 5 (table 1 segment 1, table 2 segment 2).
+// Damping ratio of the result at frequency w: a / (2 w) + b w / 2.
+//
+// Newmark_P  in/out  n_damp_type 1 mass-proportional (a = 2 h w1), 2
+//                    stiffness-proportional (b = 2 h / w1), 3 Rayleigh
+//                    through modes n_damp_1 and n_damp_2, any other value
+//                    leaves alf*_* alone. In: alf1_1, alf1_2, alf2_1, alf2_2
+//                    the ratios; out: a1, b1, a2, b2 of the two segments.
+// error      out     0 set; 1 a malformed table, a stiffness-proportional
+//                    damping with a zero frequency or a Rayleigh damping whose
+//                    two frequencies are equal: output code 32. A table that
+//                    ends early has no further modes (frequency 0).
+void SET_RAYLEIGH_DAMPING(NewmarkRecord& Newmark_P, int& error);
+
+}  // namespace dyn

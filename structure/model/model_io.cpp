@@ -1,0 +1,46 @@
+#include "structure/model/model_io.h"
+
+#include "platform/text/text.h"
+
+namespace dyn::model_io {
+
+int text_line(std::string& line, std::size_t width)
+{
+    std::string raw;
+    const int o = outcome(recio::try_read_line(kUnit, raw));
+    if (o == kRead) line = text::fixed(raw, width);
+    return o;
+}
+
+int counted_list(int32_t& n, std::vector<int32_t>& list, int32_t max_n)
+{
+    // The count decides how many values the entry holds, so the entry is
+    // gathered line by line until the count and all its values are there.
+    std::string acc;
+    bool have_count = false;
+    for (;;) {
+        std::string line;
+        const int o = outcome(recio::try_read_line(kUnit, line));
+        if (o != kRead) return o;
+        if (!acc.empty()) acc += '\n';
+        acc += line;
+        if (!have_count) {
+            int32_t count = 0;
+            const recio::Result r = recio::try_read_string(acc, "*", count);
+            if (r.end()) continue;
+            if (!r.ok()) return kBad;
+            if (count < 0 || count > max_n) return kBad;
+            n = count;
+            have_count = true;
+        }
+        int32_t count = 0;
+        std::vector<int32_t> values(static_cast<std::size_t>(n), 0);
+        const recio::Result r = recio::try_read_string(acc, "*", count, values);
+        if (r.end()) continue;
+        if (!r.ok()) return kBad;
+        list = std::move(values);
+        return kRead;
+    }
+}
+
+}  // namespace dyn::model_io

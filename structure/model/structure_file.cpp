@@ -1,0 +1,572 @@
+#include "structure/model/structure_file.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "structure/log/message_log.h"
+#include "structure/model/model_io.h"
+
+namespace dyn {
+
+namespace {
+
+using namespace model_io;
+
+// Extra entry of an element by its model type.
+enum class Extra { None, Spring, TwoSections, ThreeSections, List };
+
+Extra extra_of(int32_t m_type)
+{
+    switch (m_type) {
+    case 7: return Extra::Spring;
+    case 11: case 15: case 21: case 31: return Extra::TwoSections;
+    case 12: case 22: case 32: return Extra::ThreeSections;
+    default: return (m_type >= 51 && m_type <= 70) ? Extra::List : Extra::None;
+    }
+}
+
+// Largest element list an arbitrary member model can name: its internal
+// elements.
+constexpr int32_t kMaxList = SCompModel::kMaxInternal;
+
+struct Counts {
+    int32_t node = 0, nelem = 0, memb = 0, nrbound = 0, locod = 0, njiku = 0;
+};
+
+int read_counts(Counts& c)
+{
+    return entry(c.node, c.nelem, c.memb, c.nrbound, c.locod, c.njiku);
+}
+
+bool counts_valid(const Counts& c)
+{
+    return c.node >= 0 && c.nelem >= 0 && c.memb >= 0 && c.nrbound >= 0 && c.locod >= 0 &&
+           c.njiku >= 0;
+}
+
+// One element entry with its extra entry, as both passes read it.
+struct ElementEntry {
+    int32_t m_type = 0;
+    std::array<double, 13> r{};
+    int32_t closing = 0;
+    int32_t spring_code = 0;
+    std::array<double, 4> extra{};
+    std::array<int32_t, 3> sections{};
+    int32_t list_count = 0;
+    std::vector<int32_t> list;
+};
+
+int read_element(ElementEntry& e)
+{
+    e.extra.fill(0.0);
+    int o = entry(e.m_type, e.r, e.closing);
+    if (o != kRead) return o;
+    switch (extra_of(e.m_type)) {
+    case Extra::None: return kRead;
+    case Extra::Spring: return entry(e.spring_code, e.extra);
+    case Extra::TwoSections: {
+        int32_t s1 = 0, s2 = 0;
+        o = entry(e.extra, s1, s2);
+        e.sections = {s1, s2, e.sections[2]};
+        return o;
+    }
+    case Extra::ThreeSections: return entry(e.extra, e.sections);
+    case Extra::List: return counted_list(e.list_count, e.list, kMaxList);
+    }
+    return kRead;
+}
+
+void log_group_header(const char* text) { log_format("(///1X,A/)", text); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
+{
+    error = 0;
+    auto fail_control = [&] {
+        error = 1;
+        log_text(" 構造データファイルの制御データにエラーが存在する");
+    };
+    int32_t n_title = 0;
+    if (entry(n_title) != kRead) return fail_control();
+    for (int32_t k = 1; k <= n_title; ++k) {
+        std::string line;
+        if (text_line(line, 80) != kRead) return fail_control();
+    }
+    Counts c;
+    if (read_counts(c) != kRead || !counts_valid(c)) return fail_control();
+    p.node = c.node;
+    p.nelem = c.nelem;
+    p.memb = c.memb;
+    p.nrbound = c.nrbound;
+    p.locod = c.locod;
+    p.njiku = c.njiku;
+    p.n_free = 6;
+
+    if (echo == StructureEcho::static_solver) {
+        log_section(" 構造体：Parameter ");
+        const auto line = [](const char* label, int32_t value) {
+            std::string field(label);
+            field.resize(15, ' ');
+            log_list(field, value);
+        };
+        line("n_point", p.node);
+        line("n_element", p.nelem);
+        line("n_member", p.memb);
+        line("n_boundary_p", p.nrbound);
+        line("n_local_coord", p.locod);
+        line("n_rot_axis", p.njiku);
+        line("n_free", p.n_free);
+    } else {
+        log_section(" 構造体：Parameter_C");
+        log_echo(p.node, " =  node");
+        log_echo(p.nelem, " =  nelem");
+        log_echo(p.memb, " =  memb");
+        log_echo(p.nrbound, " =  nrbound");
+        log_echo(p.locod, " =  locod");
+        log_echo(p.njiku, " =  njiku");
+        log_echo(p.n_free, " =  n_free");
+    }
+
+    p.n_S_comp_model = 0;
+    p.nE_New_Element = 0;
+    auto fail_nodes = [&] {
+        error = 1;
+        log_text(" 構造データファイルの節点データにエラーが存在する");
+    };
+    // The caller reserves the model's arrays from these counts: a file that
+    // ends before the entries they announce is refused here, before any
+    // memory is taken for entries that do not exist.
+    auto short_file = [&](const char* text) {
+        error = 1;
+        log_text(text);
+        log_text(" 構造データファイルが制御データの個数より短い。");
+    };
+    for (int32_t k = 1; k <= c.node; ++k) {
+        int32_t n = 0, g = 0;
+        double x = 0, y = 0, z = 0;
+        const int o = entry(n, x, y, z, g);
+        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
+        if (o != kRead) return fail_nodes();
+    }
+    for (int32_t k = 1; k <= c.locod; ++k) {
+        int32_t n = 0;
+        std::array<double, 3> a{};
+        const int o = entry(n, a);
+        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
+        if (o != kRead) return fail_nodes();
+    }
+    for (int32_t k = 1; k <= c.nrbound; ++k) {
+        int32_t n = 0;
+        std::array<int32_t, 6> codes{};
+        const int o = entry(n, codes);
+        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
+        if (o != kRead) return fail_nodes();
+    }
+    for (int32_t k = 1; k <= c.nelem; ++k) {
+        ElementEntry e;
+        const int o = read_element(e);
+        if (o == kEnd) return short_file(" 構造データファイルの要素データにエラーが存在する");
+        if (o != kRead) {
+            error = 1;
+            log_text(" 構造データファイルの要素データにエラーが存在する");
+            return;
+        }
+        if (extra_of(e.m_type) == Extra::List) {
+            ++p.n_S_comp_model;
+            p.nE_New_Element += e.list_count;
+        }
+    }
+    // Members and rotations are not scanned: each takes one entry at least.
+    const long long rest = static_cast<long long>(c.memb) + c.njiku;
+    if (recio::count_records(kUnit, rest) < rest)
+        return short_file(" 構造データファイルの制御データにエラーが存在する");
+    log_list("Parameter_C.n_S_comp_model", p.n_S_comp_model);
+    log_list("Parameter_C.nE_New_Element", p.nE_New_Element);
+}
+
+// ---------------------------------------------------------------------------
+void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementData> elements,
+                   ParameterC& p, const int& IRC_SENDAN, ModelTypeTable& t, int& error,
+                   Vec1<const SCompModel> models, Vec1<NewElementEntry> new_elements,
+                   const int& second_stiffness_flag, StructureEcho echo)
+{
+    error = 0;
+    auto fail = [&](int code) {
+        error = code;
+        switch (code) {
+        case 11: log_format("(2A)", " タイトル及び制御データ", "にエラー、矛盾がある。"); break;
+        case 12: log_format("(2A)", " 節点データ、局所座標データ、", "境界条件にエラーがある。"); break;
+        case 13: log_text(" 要素データにエラーがある。"); break;
+        case 15: log_text(" 部材データにエラーがある。"); break;
+        case 17: log_text(" 主軸回転データにエラーがある。"); break;
+        case 18: log_text(" 構造データファイルが不足している。"); break;
+        default: break;
+        }
+    };
+    // A read's outcome as the group's code: end of file is always 18.
+    auto failed = [&](int o, int code) {
+        if (o == kRead) return false;
+        fail(o == kEnd ? 18 : code);
+        return true;
+    };
+
+    // 1. Titles.
+    int32_t n_title = 0;
+    if (failed(entry(n_title), 11)) return;
+    if (n_title != 0) log_format("(///A)", "     ----------- Title of dynamic analysis -----------");
+    for (int32_t k = 1; k <= n_title; ++k) {
+        std::string line;
+        if (failed(text_line(line, 80), 11)) return;
+        log_format("(10X,A)", line);
+    }
+
+    // 2. Counts: they must be the counts the arrays were sized from.
+    Counts c;
+    if (failed(read_counts(c), 11)) return;
+    log_format("(/2X,A,I8)", "   節点数 = ", c.node);
+    log_format("(2X,A,I8)", "   要素数 = ", c.nelem);
+    log_format("(2X,A,I8)", "   部材数 = ", c.memb);
+    log_format("(2X,A,I8)", "拘束節点数= ", c.nrbound);
+    log_format("(2X,A,I8)", "局所座標数= ", c.locod);
+    log_format("(2X,A,I8)", "回転部材数= ", c.njiku);
+    if (!counts_valid(c) || c.node != p.node || c.nelem != p.nelem || c.memb != p.memb ||
+        c.nrbound != p.nrbound || c.locod != p.locod || c.njiku != p.njiku ||
+        nodes.size() < static_cast<std::size_t>(c.node) ||
+        elements.size() < static_cast<std::size_t>(c.nelem) ||
+        members.size() < static_cast<std::size_t>(c.memb)) {
+        log_list(" 構造データファイルの件数が事前の読み込みと一致しない。");
+        return fail(11);
+    }
+    const int32_t node = c.node, nelem = c.nelem, memb = c.memb;
+    auto node_ok = [&](int32_t n) { return n >= 1 && n <= node; };
+    auto refuse_node = [&](const char* group, int32_t n) {
+        log_format("(A,A,I8)", group, " 節点番号が範囲外：", n);
+        fail(12);
+    };
+
+    // 3. Nodes.
+    log_group_header("     節点座標");
+    for (int32_t k = 1; k <= node; ++k) {
+        int32_t n = 0, g = 0;
+        double x = 0, y = 0, z = 0;
+        if (failed(entry(n, x, y, z, g), 12)) return;
+        if (!node_ok(n)) return refuse_node(" 節点データ：", n);
+        NodeData& d = nodes(n);
+        d.x = x;
+        d.y = y;
+        d.z = z;
+        d.floor_group = g;
+        log_format("(I4,3F12.3,I4)", n, x, y, z, g);
+    }
+    // Boundary codes are cleared for every read, so that a node without a
+    // boundary entry is free whatever the records held before.
+    for (int32_t n = 1; n <= node; ++n) {
+        NodeData& d = nodes(n);
+        d.local_system = 0;
+        d.local_angle.fill(0.0);
+        d.imperfection.fill(0.0);
+        d.dof.fill(0);
+    }
+
+    // 4. Local coordinate systems.
+    if (p.locod != 0) {
+        log_group_header("     局所座標");
+        for (int32_t k = 1; k <= c.locod; ++k) {
+            int32_t n = 0;
+            std::array<double, 3> a{};
+            if (failed(entry(n, a), 12)) return;
+            if (!node_ok(n)) return refuse_node(" 局所座標データ：", n);
+            nodes(n).local_angle = Fixed1<double, 3>{a};
+            nodes(n).local_system = k;
+            log_format("(I4,3F12.3)", n, a);
+        }
+    }
+
+    // 5. Boundary conditions.
+    if (p.nrbound != 0) {
+        log_group_header("     境界条件");
+        for (int32_t k = 1; k <= c.nrbound; ++k) {
+            int32_t n = 0;
+            std::array<int32_t, 6> codes{};
+            if (failed(entry(n, codes), 12)) return;
+            if (!node_ok(n)) return refuse_node(" 境界条件データ：", n);
+            nodes(n).dof = Fixed1<int32_t, 6>{codes};
+            log_format("(7I8)", n, codes);
+        }
+    }
+
+    // 6. Elements.
+    log_group_header("     要素モデルデータ");
+    int32_t used = 0;   // NEW_ELEMENT_TABLE entries taken by earlier elements
+    const auto table_size = static_cast<int32_t>(new_elements.size());
+    for (int32_t j = 1; j <= nelem; ++j) {
+        ElementEntry e;
+        int o = entry(e.m_type, e.r, e.closing);
+        if (failed(o, 13)) return;
+        log_format("(2I4,13E12.4,I4)", j, e.m_type, e.r, e.closing);
+        ElementData& d = elements(j);
+        d.N_SECTION(1) = 0;
+        if (IRC_SENDAN == 1 && (e.m_type == 1 || e.m_type > 10)) {
+            e.r[6] = 0.0;
+            e.r[7] = 0.0;
+        }
+        const Extra extra = extra_of(e.m_type);
+        if (extra == Extra::Spring) {
+            if (failed(entry(e.spring_code, e.extra), 13)) return;
+            d.spring_code() = e.spring_code;
+            log_format("(I2,4F12.4)", e.spring_code, e.extra);
+        }
+        if (e.m_type == 13 || e.m_type == 33) d.N_SECTION(1) = e.closing;
+        if (extra == Extra::TwoSections) {
+            int32_t s1 = 0, s2 = 0;
+            if (failed(entry(e.extra, s1, s2), 13)) return;
+            d.N_SECTION(1) = s1;
+            d.N_SECTION(2) = s2;
+            log_format("(4F12.4,2I4)", e.extra, s1, s2);
+        } else if (extra == Extra::ThreeSections) {
+            if (failed(entry(e.extra, e.sections), 13)) return;
+            for (int k = 1; k <= 3; ++k) d.N_SECTION(k) = e.sections[k - 1];
+            log_format("(4F12.4,3I4)", e.extra, e.sections);
+        } else if (extra == Extra::List) {
+            if (failed(counted_list(e.list_count, e.list, kMaxList), 13)) return;
+            const int32_t n = e.list_count;
+            const int32_t model = e.m_type - 50;
+            const int32_t expected = (model >= 1 && static_cast<std::size_t>(model) <= models.size())
+                                         ? models(model).n_internal : -1;
+            if (n != expected) log_list(" エレメント個数エラー　", e.m_type, n);
+            if (used + n > table_size) {
+                log_format("(A,I4,A)", " 要素：", j, "の要素リストが NEW_ELEMENT_TABLE を超える。");
+                return fail(13);
+            }
+            for (int32_t k = 1; k <= n; ++k) new_elements(used + k).section = e.list[k - 1];
+            d.new_element_start() = used + 1;
+            d.new_element_count() = n;
+            used += n;
+        }
+        d.M_TYPE = e.m_type;
+        for (int k = 1; k <= 13; ++k) d.place(k) = e.r[k - 1];
+        if (e.m_type == 1 || e.m_type > 10) {
+            d.AM1 /= 980.0;
+            d.AM2 /= 980.0;
+        }
+        d.coupled_damping = 0;
+        d.NM_TYPE = e.closing;
+        d.extra_real = Fixed1<double, 4>{e.extra};
+        if (e.m_type == 2 && (e.closing == 11 || e.closing == 12)) {
+            ++t.n_ro_spring;
+            d.ro_index() = t.n_ro_spring;
+        }
+        if (second_stiffness_flag == 1 && e.m_type == 5) d.G = d.RIX;
+    }
+
+    // 7. Model type of each element.
+    const int n_slot = (t.n_slot >= 1 && t.n_slot <= ModelTypeTable::kSlots) ? t.n_slot : ModelTypeTable::kSlots;
+    t.element_count.fill(0);
+    t.member_count.fill(0);
+    p.n_element_over_1000 = 0;
+    for (int32_t j = 1; j <= nelem; ++j) {
+        ElementData& d = elements(j);
+        const int32_t read_type = d.M_TYPE;
+        int slot = 0;
+        for (int s = 1; s <= n_slot; ++s) {
+            if (t.model_type(s) == read_type) {
+                slot = s;
+                break;
+            }
+        }
+        if (slot != 0) {
+            ++t.element_count(slot);
+            d.M_TYPE = slot;
+            d.coupled_damping = t.coupled_damping(slot);
+        } else {
+            error = 14;
+            log_format("(A,I4,A)", " 要素：", j, "のモデルタイプが存在しない。");
+        }
+        if (read_type > 1000) ++p.n_element_over_1000;
+    }
+    if (error == 14) {
+        log_text(" 要素データのモデルタイプにエラーがある。");
+        return;
+    }
+
+    // Internal elements of model m whose kind is not elastic.
+    auto inelastic = [&](int m) {
+        if (m < 1 || static_cast<std::size_t>(m) > models.size()) return 0;
+        const SCompModel& s = models(m);
+        int count = 0;
+        for (int k = 1; k <= s.n_internal && k <= SCompModel::kMaxInternal; ++k)
+            if (s.internal_kind(k) != 1) ++count;
+        return count;
+    };
+    // 8.
+    t.n_internal_element_inelastic = 0;
+    for (int m = 1; m <= 20; ++m)
+        if (t.element_count(50 + m) > 0) t.n_internal_element_inelastic += t.element_count(50 + m) * inelastic(m);
+
+    // 9. Ordinal of each element within its slot.
+    {
+        std::array<int32_t, ModelTypeTable::kSlots + 1> seen{};
+        log_section(" モデル別番号");
+        for (int32_t j = 1; j <= nelem; ++j) {
+            ElementData& d = elements(j);
+            d.model_ordinal = ++seen[static_cast<std::size_t>(d.M_TYPE)];
+            log_format("(A,2I4)", " element:", j, d.model_ordinal);
+        }
+    }
+
+    // 10. Members. Integers missing from a shortened entry keep the values
+    // of the entry before; the eighth and ninth fall back to 1 each time.
+    log_group_header("     部材データ");
+    int32_t m = 0, i = 0, jn = 0, e = 0, k5 = 1, k6 = 0, k7 = 0, k8 = 1, k9 = 1;
+    std::array<double, 4> r{};
+    p.n_internal_total = 0;
+    for (int32_t k = 1; k <= memb; ++k) {
+        if (failed(entry(m, i, jn, e, k5, k6, k7, k8, k9, r), 15)) return;
+        if (m < 1 || m > memb || !node_ok(i) || !node_ok(jn) || e < 1) {
+            log_format("(A,4I8)", " 部材データ範囲外：", m, i, jn, e);
+            return fail(15);
+        }
+        MemberData& md = members(m);
+        md.nm_element = e;
+        md.node_i = i;
+        md.node_j = jn;
+        md.member_code(5) = k5;
+        md.member_code(6) = k6;
+        md.member_code(7) = k7;
+        md.member_code(8) = k8;
+        md.stiffness_changed = 0;
+        md.nm_damp = 0;
+        md.preset_word(1) = 1;
+        md.preset_word(2) = 1;
+        md.rotation = 0.0;
+        k8 = 1;
+        k9 = 1;
+        std::array<double, 4> rr = r;
+        if (e <= nelem)
+            for (int q = 0; q < 4; ++q)
+                if (rr[q] < 0.0) rr[q] = elements(e).extra_real(q + 1);
+        md.rigid_i = rr[0];
+        md.rigid_j = rr[1];
+        md.member_real(3) = rr[2];
+        md.member_real(4) = rr[3];
+        if (e <= nelem) {
+            const int32_t slot = elements(e).M_TYPE;
+            md.element_type = slot;
+            md.inactive = (slot >= 71 && slot <= 100) ? 1 : 0;
+            if (slot >= 51 && slot <= 70) p.n_internal_total += elements(e).new_element_count();
+            const bool arbitrary = slot >= 51 && slot <= 70;
+            log_format("(6I8,I12,2I8,4F10.2,I3)", m, i, jn, e, k5, k6, k7, k8, k9, rr[0], rr[1],
+                       arbitrary ? 0.0 : rr[2], arbitrary ? 0.0 : rr[3], md.member_code(8));
+        } else {
+            md.inactive = 0;
+            log_format("(A,4I8)", " data err:", m, i, jn, e);
+        }
+        md.state_tail.fill(0.0);
+    }
+
+    // 11. Ordinal of each member among the members of its element record.
+    {
+        std::vector<int32_t> seen(static_cast<std::size_t>(nelem) + 1, 0);
+        for (int32_t q = 1; q <= memb; ++q) {
+            MemberData& md = members(q);
+            if (md.nm_element >= 1 && md.nm_element <= nelem)
+                md.n_element_type = ++seen[static_cast<std::size_t>(md.nm_element)];
+        }
+    }
+
+    // 12. Member check.
+    for (int32_t q = 1; q <= memb; ++q) {
+        MemberData& md = members(q);
+        if (md.nm_element > nelem || md.nm_element < 1) {
+            error = 16;
+            log_format("(A,I4,A)", " 部材：", md.nm_element, "　は要素データに適合しない。");
+            continue;
+        }
+        const int32_t slot = elements(md.nm_element).M_TYPE;
+        if (slot >= 1 && slot <= n_slot) {
+            md.n_model = slot;
+            ++t.member_count(slot);
+        } else {
+            error = 16;
+            log_format("(A,I4,A)", " 部材：", md.nm_element, "　の要素データはモデルタイプに適合しない。");
+        }
+    }
+    // 13.
+    t.n_internal_member_inelastic = 0;
+    for (int mm = 1; mm <= 20; ++mm)
+        if (t.member_count(50 + mm) > 0) t.n_internal_member_inelastic += t.member_count(50 + mm) * inelastic(mm);
+    if (error == 16) {
+        log_text(" 部材データに矛盾がある。");
+        return;
+    }
+
+    // 14. Ordinal of each member within its slot; start positions of the
+    // internal-element records for the arbitrary member models.
+    {
+        std::array<int32_t, ModelTypeTable::kSlots + 1> seen{};
+        for (int32_t q = 1; q <= memb; ++q) {
+            MemberData& md = members(q);
+            if (md.n_model >= 1 && md.n_model <= ModelTypeTable::kSlots && t.model_type(md.n_model) != 0)
+                md.n_model_type = ++seen[static_cast<std::size_t>(md.n_model)];
+        }
+        int32_t start = 0, previous_slot = 0;
+        for (int32_t q = 1; q <= memb; ++q) {
+            MemberData& md = members(q);
+            if (md.n_model < 51 || md.n_model > 70) continue;
+            start = previous_slot == 0 ? 1 : start + t.segment_count(previous_slot);
+            md.n_model_type = start;
+            previous_slot = md.n_model;
+        }
+    }
+
+    // 15. Member rotations.
+    if (p.njiku != 0) {
+        log_group_header("     部材主軸回転データ");
+        for (int32_t k = 1; k <= c.njiku; ++k) {
+            int32_t mm = 0;
+            double a = 0.0;
+            if (failed(entry(mm, a), 17)) return;
+            if (mm < 1 || mm > memb) {
+                log_format("(A,I8)", " 部材主軸回転データ：部材番号が範囲外：", mm);
+                return fail(17);
+            }
+            members(mm).rotation = a;
+            log_format("(I6,F12.2)", mm, a);
+        }
+    }
+    // Every member takes the local systems of its end nodes, with or without
+    // rotation entries.
+    for (int32_t q = 1; q <= memb; ++q) {
+        MemberData& md = members(q);
+        md.end_system_i = node_ok(md.node_i) ? nodes(md.node_i).local_system : 0;
+        md.end_system_j = node_ok(md.node_j) ? nodes(md.node_j).local_system : 0;
+    }
+
+    // 16. Damper numbering.
+    t.n_damp_total = 0;
+    int32_t dampers = 0;
+    if (echo == StructureEcho::static_solver) log_group_header("     部材データ");
+    else log_section(" 部材データ");
+    log_list("ii, nm_damp, nm_element, element_type", "n_model, n_model_type, n_element_type");
+    for (int32_t q = 1; q <= memb; ++q) {
+        MemberData& md = members(q);
+        if (elements(md.nm_element).coupled_damping != 0) {
+            ++dampers;
+            md.nm_damp = dampers;
+            t.n_damp_total = dampers;
+        }
+        log_format("(I4,6I5)", q, md.nm_damp, md.nm_element, md.element_type, md.n_model,
+                   md.n_model_type, md.n_element_type);
+    }
+    // 17.
+    p.n_coupled_damp = dampers;
+    p.cleared_word = 0;
+    if (echo == StructureEcho::static_solver)
+        log_format("(/,A,I4,/,A,/)", " 部材減衰の数 :", dampers, std::string(55, '-'));
+    else log_format("(A,I4)", " Total no. damp :", dampers);
+}
+
+}  // namespace dyn

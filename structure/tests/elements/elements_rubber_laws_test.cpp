@@ -1,0 +1,198 @@
+// Rubber-bearing laws: the property functions and their table lookup, the
+// modified bilinear rebuild against its closed forms, and the Kikuchi shape
+// parameter against a root found here by bisection.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "structure/elements/rubber_laws.h"
+
+namespace {
+
+using dyn::IsolationRecord;
+
+// A device of `category` whose property groups each hold one row, valid up
+// to the strain `breakpoint`, with the constant (or c1 + c2 γ) values given.
+IsolationRecord device(int category, std::initializer_list<std::pair<double, double>> groups, double breakpoint = 10.0)
+{
+    IsolationRecord t;
+    t.device_count = 1;
+    t.device_integer(1) = category;
+    int row = 0;
+    for (const auto& [c1, c2] : groups) {
+        ++row;
+        t.entry_switch(1, row) = 1;
+        t.active_list(1, row) = row;
+        t.entry_value(1, 1, row) = breakpoint;
+        t.entry_value(2, 1, row) = c1;
+        t.entry_value(3, 1, row) = c2;
+    }
+    t.entry_count(1) = row;
+    t.active_count(1) = row;
+    return t;
+}
+
+TEST(RubberLaws, StrainFunctionAndTableInterval)
+{
+    double v = 0;
+    dyn::STRAIN_FUNCTION(v, 2.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0);
+    EXPECT_EQ(v, 1 + 4 + 12 + 32 + 80 + 192);
+    dyn::STRAIN_FUNCTION(v, 4.0, 0.0, 3.0, 0.5, 9.0, 9.0, 9.0);   // c2 γ^c3
+    EXPECT_EQ(v, 6.0);
+    dyn::STRAIN_FUNCTION(v, 0.0, 0.0, 3.0, 0.5, 0.0, 0.0, 0.0);
+    EXPECT_EQ(v, 0.0);
+
+    // One group of three rows up to strains 1, 2, 3.
+    IsolationRecord t;
+    t.device_count = 1;
+    t.entry_count(1) = 3;
+    t.entry_switch(1, 1) = 3;
+    for (int e = 1; e <= 3; ++e) t.entry_value(1, 1, e) = e;
+    struct Case { double gamma; int row, beyond; };
+    const Case cases[] = {{0.5, 1, 0}, {1.0, 1, 0}, {1.0000001, 2, 0}, {3.0, 3, 0}, {3.5, 3, 1}};
+    for (const Case& c : cases) {
+        int row = 0, beyond = -1;
+        dyn::TABLE_INTERVAL(row, c.gamma, 1, t, 1, beyond);
+        EXPECT_EQ(row, c.row) << c.gamma;
+        EXPECT_EQ(beyond, c.beyond) << c.gamma;
+    }
+    t.entry_switch(1, 1) = 0;   // a group without rows: its start, beyond
+    int row = 0, beyond = 0;
+    dyn::TABLE_INTERVAL(row, 0.5, 1, t, 1, beyond);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(beyond, 1);
+}
+
+TEST(RubberLaws, ModifiedBilinearRebuildOfBothFamilies)
+{
+    const double pi = dyn::PI_RUBBER, Hr = 20.0, D = 100.0, sum_abs = 2.0, sum_cos2 = 2.0;
+    const double Keq = pi * 50.0 * 50.0 / Hr;   // Geq 1
+    struct Case { double heq, u, K1, K2; };
+    const Case cases[] = {
+        {0.2, 0.5, (1.0 - 0.5 * pi * 0.2) / (1.0 - pi * 0.2) * Keq, 0.5 * Keq},
+        {0.55, 0.9, 1.0 * Keq, 0.1 * Keq},   // K1 beyond 10 K2: held there
+    };
+    for (const Case& c : cases) {
+        const IsolationRecord t = device(11, {{1.0, 0.0}, {c.heq, 0.0}, {c.u, 0.0}});
+        double k1 = 0, k2 = 0, Qy = 0;
+        const double F_max = 300.0;
+        dyn::RUBBER_BILINEAR_PARAMETERS(k1, k2, Qy, t, Hr, D, 1, 5.0, F_max, 0, 0, 0, sum_abs, sum_cos2);
+        EXPECT_NEAR(k1, c.K1 / sum_cos2, 1e-9 * c.K1);
+        EXPECT_NEAR(k2, c.K2 / sum_cos2, 1e-9 * c.K2);
+        EXPECT_NEAR(Qy, c.u * F_max * c.K1 / (c.K1 - c.K2), 1e-9 * F_max);
+    }
+    // u0 with 2 u0 = π heq, too small for 2 % steps to leave the band:
+    // after 25 steps u = 1.5 u0.
+    const double u0 = 1e-4;
+    const IsolationRecord near = device(11, {{1.0, 0.0}, {2 * u0 / pi, 0.0}, {u0, 0.0}});
+    double k1 = 0, k2 = 0, Qy = 0;
+    dyn::RUBBER_BILINEAR_PARAMETERS(k1, k2, Qy, near, Hr, D, 1, 5.0, 300.0, 0, 0, 0, sum_abs, sum_cos2);
+    EXPECT_NEAR(k2, (1 - 1.5 * u0) * Keq / sum_cos2, 1e-6 * Keq);
+
+    // Lead plug: Ck = 1 + γ, Cq = 2 at γ = x_max / Hr = 0.25.
+    const IsolationRecord lead = device(21, {{1.0, 1.0}, {2.0, 0.0}});
+    const double Kd = 8.0, Qd = 40.0, ratio = 10.0;
+    dyn::RUBBER_BILINEAR_PARAMETERS(k1, k2, Qy, lead, Hr, D, 1, 5.0, 300.0, Kd, Qd, ratio, sum_abs, sum_cos2);
+    EXPECT_NEAR(k2, 1.25 * Kd / sum_cos2, 1e-12);
+    EXPECT_NEAR(k1, ratio * k2, 1e-12);
+    EXPECT_NEAR(Qy, k1 * (2.0 * Qd / sum_abs) / (k1 - k2), 1e-12);
+    // Other categories: nothing changes.
+    const IsolationRecord other = device(5, {{1.0, 0.0}});
+    k1 = 1;
+    k2 = 2;
+    Qy = 3;
+    dyn::RUBBER_BILINEAR_PARAMETERS(k1, k2, Qy, other, Hr, D, 1, 5.0, 300.0, Kd, Qd, ratio, sum_abs, sum_cos2);
+    EXPECT_EQ(k1 + 10 * k2 + 100 * Qy, 321.0);
+}
+
+TEST(RubberLaws, KikuchiShapeSolvesItsEquation)
+{
+    const double pi = dyn::PI_RUBBER;
+    // Independent root of 1 - e^(-2a) - β a on (0, 2/β] by bisection.
+    auto root = [](double beta) {
+        double lo = 1e-9, hi = 2.0 / beta + 1.0;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2;
+            (1 - std::exp(-2 * mid) - beta * mid > 0 ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2;
+    };
+    struct Case { double u, heq, start; };
+    const Case cases[] = {{0.5, 0.2, 8.0}, {0.6, 0.25, 15.0}, {0.4, 0.1, 30.0}, {0.3, 0.15, -5.0}};
+    for (const Case& c : cases) {
+        const double beta = (2 * c.u - pi * c.heq) / (2 * c.u);
+        double a = c.start;
+        dyn::KIKUCHI_SHAPE_A(a, c.u, c.heq);
+        SCOPED_TRACE(testing::Message() << "beta " << beta << " a " << a);
+        EXPECT_NEAR(1 - std::exp(-2 * a) - beta * a, 0.0, 1e-4 * (2 + beta));
+        EXPECT_NEAR(a, root(beta), 1e-4);
+    }
+}
+
+TEST(RubberLaws, KikuchiMainLoopTangentIsTheSlopeOfItsForce)
+{
+    // With n = 1, the loop scale u and the reference at the amplitude, the
+    // main-loop tangent (selector 1) is the derivative of the main-loop
+    // force (selector 3): checked by central differences.
+    const double xm = 4.0, Fm = 100.0, a = 6.0, b = 0.3, c = 2.0, u = 0.4, n = 1.0;
+    for (int branch : {1, 2}) {
+        for (double x : {-3.0, -0.5, 0.7, 3.5}) {
+            double K = 0, Fp = 0, Fm_ = 0;
+            const double h = 1e-5;
+            dyn::KIKUCHI_TANGENT(1, branch, K, x, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            dyn::KIKUCHI_TANGENT(3, branch, Fp, x + h, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            dyn::KIKUCHI_TANGENT(3, branch, Fm_, x - h, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            EXPECT_NEAR(K, (Fp - Fm_) / (2 * h), 1e-6 * std::abs(K)) << branch << " " << x;
+            // The offset form with no offset is the main form.
+            double K2 = 0;
+            dyn::KIKUCHI_TANGENT(2, branch, K2, x, xm, Fm, a, b, c, u, n, Fm, xm, u, 0.0);
+            EXPECT_EQ(K2, K);
+        }
+    }
+}
+
+TEST(RubberLaws, KikuchiSpringSettlesOnAStableDissipatingLoop)
+{
+    // High-damping device: row 1 c 1, γ0 2, γ1 0.1, γ2 0.2; Geq, heq 0.2, u
+    // 0.4, n 1 as constant groups 2 to 5. Hr 10: γ2 at 2 cm.
+    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
+    t.entry_value(3, 1, 1) = 2.0;
+    t.entry_value(4, 1, 1) = 0.1;
+    t.entry_value(5, 1, 1) = 0.2;
+    const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0;
+    dyn::KikuchiLoop r;
+    int32_t state = -1;
+    double x = 0.0;
+    // First step: the spring starts elastic from zero.
+    dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 0.1, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+    x += 0.1;
+    EXPECT_EQ(state, 0);
+    EXPECT_NEAR(r.force, k1 * 0.1, 1e-12);
+    // Cycles of ±6 cm in steps of 0.05 cm: the loop leaves the bilinear
+    // start, then repeats itself and encloses a positive area.
+    double peak[4] = {}, area[4] = {};
+    const double dx = 0.05;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        for (int leg = 0; leg < 4; ++leg) {
+            const double dir = (leg == 1 || leg == 2) ? -1.0 : 1.0;
+            for (int k = 0; k < 60; ++k) {
+                if (cycle == 0 && leg == 0 && k < 2) continue;   // the first 0.1 cm is done
+                const double F0 = r.force;
+                dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, dir * dx, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+                x += dir * dx;
+                ASSERT_TRUE(std::isfinite(r.force));
+                ASSERT_GE(state, 0);
+                ASSERT_LE(state, 10);
+                area[cycle] += (F0 + r.force) / 2 * dir * dx;
+                if (leg == 0 && k == 59) peak[cycle] = r.force;
+            }
+        }
+        EXPECT_NEAR(x, 0.0, 1e-9);
+    }
+    EXPECT_GE(state, 3);   // on the loop, no longer on the bilinear start
+    EXPECT_NEAR(peak[3], peak[2], 0.01 * std::abs(peak[2]));
+    EXPECT_GT(area[3], 0.0);
+    EXPECT_NEAR(area[3], area[2], 0.02 * area[2]);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// S-shaped slip rule with three break points of the shear spring element.
+#include "structure/hysteresis/shear_sslip3.h"
+
+#include "structure/tests/casefiles/casefiles_fixture.h"
+#include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
+
+using namespace springs;
+
+namespace {
+
+// K1 100 to Q1 10, K2 20 to Q2 30 (at 1.1), K3 5 to Q3 40 (at 3.1), K4 1;
+// slip Ks 0.5.
+constexpr double K1 = 100.0, K2 = 20.0, K3 = 5.0, K4 = 1.0, KS = 0.5;
+constexpr double Q1 = 10.0, Q2 = 30.0, Q3 = 40.0;
+
+double skeleton(double d)
+{
+    return d <= 3.1 ? trilinear(d, K1, Q1, K2, Q2, K3) : Q3 + K4 * (d - 3.1);
+}
+
+FormSpring spring(Form form = dyn::SHEAR_RULE_SSLIP3_Y)
+{
+    FormSpring s;
+    s.el = element({K1, K2, K3, Q1, Q2, 1000.0, 0.0, KS, Q3, K4});
+    s.form = form;
+    return s;
+}
+
+}  // namespace
+
+TEST(ShearSslip3, ProtocolsAgainstHandWorkedBranches)
+{
+    // Slip from (0.3, -2) on Ks to zero deformation: force -2.15 there, then
+    // the secant to the negative first peak (-0.1, -10).
+    const double fz = -2.0 - KS * 0.3;
+    expect_form_cases([] { return spring(); },
+                      {
+                          {"second slope", {0.5}, skeleton(0.5), 1, K2},
+                          {"fourth slope", {3.5}, skeleton(3.5), 7, K4},
+                          // Unloading from (0.5, 18) on K1 from the first step:
+                          // -2 at 0.3, past zero force: slip.
+                          {"unloading into slip", {0.5, 0.3}, 18.0 - K1 * 0.2, 4, KS},
+                          {"slip", {0.5, 0.1}, -2.0 - KS * 0.2, 4, KS},
+                          {"secant to the negative peak", {0.5, -0.05}, fz + (10.0 + fz) / 0.1 * -0.05, 5,
+                           (10.0 + fz) / 0.1},
+                          {"negative second slope", {0.5, -0.2}, -skeleton(0.2), 1, K2},
+                      },
+                      [](const FormSpring& s) { EXPECT_EQ(s.s.tangent(2), 0.0); });
+}
+
+TEST(ShearSslip3, BothSidesAreMirrorImages)
+{
+    // Unloading from the second slope, slip, reloading, the third slope and
+    // back: the negative protocol gives the negative forces step by step.
+    const std::vector<double> protocol = {0.5, 0.2, 0.7, -0.4, 1.6, -1.2, 0.3, -3.4, 0.6, 0.0};
+    std::vector<double> negative;
+    for (double t : protocol) negative.push_back(-t);
+    FormSpring a = spring(), b = spring();
+    Driven da = a.driven(), db = b.driven();
+    double xa = 0.0, xb = 0.0;
+    const std::vector<Point> pa = run(da, xa, protocol, 0.05);
+    const std::vector<Point> pb = run(db, xb, negative, 0.05);
+    ASSERT_EQ(pa.size(), pb.size());
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        EXPECT_NEAR(pb[i].x, -pa[i].x, 1e-12) << i;
+        EXPECT_NEAR(pb[i].F, -pa[i].F, 1e-9) << i;
+    }
+}
+
+TEST(ShearSslip3, LeavingTheSlipTowardThePositiveSideIsLogged)
+{
+    fixture::reset_all();
+    fixture::LogCapture log(fixture::scratch());
+    FormSpring s = spring();
+    Driven d = s.driven();
+    double x = 0.0;
+    run(d, x, {-0.5, 0.05}, 0.05);
+    const std::string text = log.text();
+    ASSERT_EQ(text.rfind("4-5       5", 0), 0u) << text;
+    EXPECT_EQ(text.find('\n'), 3u + 8u + 8u * 15u);
+    EXPECT_EQ(text.find("4-5", 1), std::string::npos);   // once per exit
+}
+
+TEST(ShearSslip3, Invariants)
+{
+    {
+        FormSpring s = spring();
+        Driven d = s.driven();
+        double x = 0.0;
+        expect_elastic_cycle(d, x, 0.05, K1, 0.01);
+    }
+    FormSpring s = spring(dyn::SHEAR_RULE_SSLIP3_YZ);
+    Driven d = s.driven();
+    double x = 0.0;
+    const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -3.5, 0.3, 0.0}, 0.05);
+    expect_passive(p, Q3 * 3.5);
+    expect_inside(p, skeleton);
+    expect_cycles_dissipate(d, x, 2.0, 0.05, false);
+}

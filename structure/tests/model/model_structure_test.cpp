@@ -1,0 +1,347 @@
+// The structure data file: the pre-scan's counts, the full read into the
+// records with its echo, and the output code of every malformed, short or
+// out-of-range entry.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "structure/model/model_records.h"
+#include "structure/model/structure_file.h"
+#include "structure/tests/model/model_fixture.h"
+
+namespace {
+
+using namespace mfix;
+
+// Four nodes, three element records (beam, fibre member, damper), three
+// members (the last shortened by a list terminator), one rotation.
+const char* kFrame =
+    "1\n"
+    "Two-storey test frame\n"
+    "4 3 3 2 1 1\n"
+    "1 0.0 0.0 0.0 0\n"
+    "2 0.0 0.0 300.0 1\n"
+    "3 500.0 0.0 0.0 0\n"
+    "4 500.0 0.0 300.0 1\n"
+    "2 10.0 20.0 30.0\n"
+    "1 -1 -1 -1 -1 -1 -1\n"
+    "3 -1 -1 -1 0 0 0\n"
+    "1 2.05e4 7.9e3 100.0 1000.0 2000.0 3000.0 50.0 60.0 980.0 1960.0 1.0 2.0 3.0 0\n"
+    "11 2.05e4 7.9e3 100.0 1000.0 2000.0 3000.0\n 50.0 60.0 980.0 1960.0 1.0 2.0 3.0 0\n"
+    "10.0 20.0 5.0 6.0 1 2\n"
+    "6 1.0 2.0 3.0 4.0 5.0 6.0 7.0 8.0 9.0 10.0 11.0 12.0 13.0 1\n"
+    "1 1 2 1 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
+    "2 3 4 2 -1 0 0 0 0 -1.0 -1.0 0.0 -1.0\n"
+    "3 2 4 3 /\n"
+    "3 45.0\n";
+
+struct Model {
+    dyn::ParameterC p;
+    dyn::ModelTypeTable t;
+    Array1<dyn::NodeData> nodes;
+    Array1<dyn::ElementData> elements;
+    Array1<dyn::MemberData> members;
+    Array1<dyn::MemberMatrix> matrices;
+    Array1<dyn::SCompModel> models;
+    Array1<dyn::NewElementEntry> news;
+    int pre_error = -1;
+    int error = -1;
+};
+
+// Pre-scan of `prescan` text, arrays from its counts, then the full read of
+// `text` (the same file unless a test makes the two readings differ).
+void read_structure(const fs::path& dir, const std::string& text, Model& m, int sendan = 0,
+                    const std::string* prescan = nullptr, int second_stiffness = 0)
+{
+    open_unit5(dir, "struct.dat", prescan ? *prescan : text);
+    dyn::READ_PARAMETER_C(m.p, m.pre_error);
+    recio::close(5);
+    if (m.pre_error != 0) return;
+    dyn::allocate_model_arrays(m.p, m.nodes, m.elements, m.members, m.matrices);
+    dyn::INIT_MODEL_TYPE_TABLE(m.t);
+    m.news.assign(static_cast<std::size_t>(m.p.nE_New_Element));
+    open_unit5(dir, "struct.dat", text);
+    dyn::Get_structure(m.nodes.view(), m.members.view(), m.elements.view(), m.p, sendan, m.t, m.error,
+                       m.models.view(), m.news.view(), second_stiffness);
+    recio::close(5);
+}
+
+std::string replace(std::string s, const std::string& from, const std::string& to)
+{
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
+TEST(ModelTypeTable, DefaultsPlaceEachModelTypeInItsSlot)
+{
+    dyn::ModelTypeTable t;
+    t.n_ro_spring = 7;
+    t.n_isolator_spring = 5;
+    dyn::INIT_MODEL_TYPE_TABLE(t);
+    EXPECT_EQ(t.n_slot, 100);
+    struct Row { int slot, type, segments, damping; };
+    const Row rows[] = {{1, 1, 1, 0}, {6, 6, 1, 1}, {7, 7, 1, 1}, {9, 9, 1, 1}, {10, 0, 0, 0},
+                        {12, 12, 7, 0}, {13, 21, 6, 0}, {18, 13, 3, 0}, {19, 33, 3, 0}, {20, 0, 0, 0},
+                        {21, 41, 1, 0}, {50, 1001, 1, 0}, {51, 0, 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.slot);
+        EXPECT_EQ(t.model_type(r.slot), r.type);
+        EXPECT_EQ(t.segment_count(r.slot), r.segments);
+        EXPECT_EQ(t.coupled_damping(r.slot), r.damping);
+    }
+    EXPECT_EQ(t.element_count(50), 1);
+    EXPECT_EQ(t.n_ro_spring, 0);
+    EXPECT_EQ(t.n_isolator_spring, 5);   // beyond what the defaults clear
+}
+
+TEST(ReadParameterC, CountsAndEcho)
+{
+    const fs::path dir = scratch();
+    LogCapture log(dir);
+    open_unit5(dir, "struct.dat", kFrame);
+    dyn::ParameterC p;
+    int error = -1;
+    dyn::READ_PARAMETER_C(p, error);
+    recio::close(5);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(p.node, 4);
+    EXPECT_EQ(p.nelem, 3);
+    EXPECT_EQ(p.memb, 3);
+    EXPECT_EQ(p.nrbound, 2);
+    EXPECT_EQ(p.locod, 1);
+    EXPECT_EQ(p.njiku, 1);
+    EXPECT_EQ(p.n_free, 6);
+    EXPECT_EQ(p.n_S_comp_model, 0);
+    const std::string text = log.text();
+    EXPECT_TRUE(has_line(text, " 構造体：Parameter_C"));
+    EXPECT_TRUE(has_line(text, list_line(4, " =  node")));
+    EXPECT_TRUE(has_line(text, list_line(6, " =  n_free")));
+    EXPECT_TRUE(has_line(text, list_line("Parameter_C.nE_New_Element", 0)));
+}
+
+TEST(ReadParameterC, FailuresNeverReportCountsTheyDidNotRead)
+{
+    struct Case { const char* name; std::string text; int error; const char* line; };
+    const std::string frame = kFrame;
+    const Case cases[] = {
+        {"empty file", "", 1, " 構造データファイルの制御データにエラーが存在する"},
+        {"end before counts", "1\nTitle\n", 1, " 構造データファイルの制御データにエラーが存在する"},
+        {"malformed counts", "0\n4 x 3 2 1 1\n", 1, " 構造データファイルの制御データにエラーが存在する"},
+        {"negative count", "0\n4 -3 3 2 1 1\n", 1, " 構造データファイルの制御データにエラーが存在する"},
+        {"malformed node", replace(frame, "3 500.0 0.0", "3 5x0.0 0.0"), 1,
+         " 構造データファイルの節点データにエラーが存在する"},
+        {"malformed element", replace(frame, "6 1.0 2.0", "6 1.0 q"), 1,
+         " 構造データファイルの要素データにエラーが存在する"},
+        // The caller reserves its arrays from the counts: a file that ends
+        // before the entries they announce is refused, also among the
+        // members, which the pre-scan does not read.
+        {"end inside elements", frame.substr(0, frame.find("6 1.0 2.0")), 1,
+         " 構造データファイルが制御データの個数より短い。"},
+        {"members beyond the file", replace(frame, "\n4 3 3 2 1 1\n", "\n4 3 99999999 2 1 1\n"), 1,
+         " 構造データファイルが制御データの個数より短い。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = scratch();
+        LogCapture log(dir);
+        open_unit5(dir, "struct.dat", c.text);
+        dyn::ParameterC p;
+        p.node = -7;
+        int error = -1;
+        dyn::READ_PARAMETER_C(p, error);
+        recio::close(5);
+        EXPECT_EQ(error, c.error);
+        const std::string text = log.text();
+        if (c.line) {
+            EXPECT_TRUE(has_line(text, c.line)) << text;
+        }
+        if (error == 0) {
+            EXPECT_EQ(p.node, 4);
+            EXPECT_FALSE(contains(text, "Parameter_C.n_S_comp_model"));   // no closing echo
+        }
+        if (std::string(c.name) == "end before counts" || std::string(c.name) == "empty file") {
+            EXPECT_EQ(p.node, -7);
+        }
+    }
+}
+
+TEST(GetStructure, ReadsEveryGroupIntoTheRecords)
+{
+    const fs::path dir = scratch();
+    LogCapture log(dir);
+    Model m;
+    read_structure(dir, kFrame, m);
+    ASSERT_EQ(m.pre_error, 0);
+    ASSERT_EQ(m.error, 0);
+
+    EXPECT_DOUBLE_EQ(m.nodes(2).z, 300.0);
+    EXPECT_EQ(m.nodes(2).floor_group, 1);
+    EXPECT_EQ(m.nodes(2).local_system, 1);
+    EXPECT_DOUBLE_EQ(m.nodes(2).local_angle(3), 30.0);
+    EXPECT_EQ(m.nodes(1).dof(6), -1);
+    EXPECT_EQ(m.nodes(3).dof(3), -1);
+    EXPECT_EQ(m.nodes(3).dof(4), 0);
+    EXPECT_EQ(m.nodes(4).dof(1), 0);
+
+    const dyn::ElementData& beam = m.elements(1);
+    EXPECT_EQ(beam.M_TYPE, 1);
+    EXPECT_DOUBLE_EQ(beam.AM1, 1.0);   // 980 / 980
+    EXPECT_DOUBLE_EQ(beam.AM2, 2.0);
+    EXPECT_DOUBLE_EQ(beam.ASY, 50.0);
+    EXPECT_DOUBLE_EQ(beam.AMPZ, 3.0);
+    const dyn::ElementData& fibre = m.elements(2);
+    EXPECT_EQ(fibre.M_TYPE, 11);
+    EXPECT_EQ(fibre.N_SECTION(1), 1);
+    EXPECT_EQ(fibre.N_SECTION(2), 2);
+    EXPECT_DOUBLE_EQ(fibre.extra_real(1), 10.0);
+    EXPECT_DOUBLE_EQ(fibre.extra_real(4), 6.0);
+    const dyn::ElementData& damper = m.elements(3);
+    EXPECT_EQ(damper.M_TYPE, 6);
+    EXPECT_EQ(damper.coupled_damping, 1);
+    EXPECT_DOUBLE_EQ(damper.AM1, 9.0);   // not a beam type: as read
+    EXPECT_EQ(damper.NM_TYPE, 1);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.elements(j).model_ordinal, 1);
+    EXPECT_EQ(m.t.element_count(11), 1);
+    EXPECT_EQ(m.t.element_count(50), 0);
+
+    const dyn::MemberData& m1 = m.members(1);
+    EXPECT_EQ(m1.node_i, 1);
+    EXPECT_EQ(m1.node_j, 2);
+    EXPECT_EQ(m1.end_system_i, 0);
+    EXPECT_EQ(m1.end_system_j, 1);
+    EXPECT_EQ(m1.preset_word(1), 1);
+    const dyn::MemberData& m2 = m.members(2);
+    EXPECT_EQ(m2.element_type, 11);
+    EXPECT_EQ(m2.member_code(5), -1);
+    EXPECT_DOUBLE_EQ(m2.rigid_i, 10.0);            // -1: the element's RDI
+    EXPECT_DOUBLE_EQ(m2.rigid_j, 20.0);
+    EXPECT_DOUBLE_EQ(m2.member_real(3), 0.0);      // 0 stays 0
+    EXPECT_DOUBLE_EQ(m2.member_real(4), 6.0);
+    const dyn::MemberData& m3 = m.members(3);      // "3 2 4 3 /"
+    EXPECT_EQ(m3.member_code(5), -1);              // repeated from member 2
+    EXPECT_EQ(m3.member_code(8), 1);               // the preset
+    EXPECT_DOUBLE_EQ(m3.rotation, 45.0);
+    EXPECT_EQ(m3.end_system_i, 1);
+    EXPECT_EQ(m3.nm_damp, 1);
+    EXPECT_EQ(m.p.n_coupled_damp, 1);
+    EXPECT_EQ(m.t.n_damp_total, 1);
+    for (int q = 1; q <= 3; ++q) {
+        EXPECT_EQ(m.members(q).n_model_type, 1);
+        EXPECT_EQ(m.members(q).n_element_type, 1);
+        EXPECT_EQ(m.members(q).n_model, m.members(q).element_type);
+    }
+
+    const std::string text = log.text();
+    EXPECT_TRUE(has_line(text, "     ----------- Title of dynamic analysis -----------"));
+    EXPECT_TRUE(has_line(text, "          Two-storey test frame"));
+    EXPECT_TRUE(has_line(text, "     節点数 =        4"));
+    EXPECT_TRUE(has_line(text, "  回転部材数=        1"));
+    EXPECT_TRUE(has_line(text, "      節点座標"));
+    EXPECT_TRUE(has_line(text, "   2       0.000       0.000     300.000   1"));
+    EXPECT_TRUE(has_line(text, "       3      -1      -1      -1       0       0       0"));
+    EXPECT_TRUE(has_line(text, " element:   3   1"));
+    EXPECT_TRUE(has_line(text, "     3       45.00"));
+    EXPECT_TRUE(has_line(text, list_line("ii, nm_damp, nm_element, element_type", "n_model, n_model_type, n_element_type")));
+    EXPECT_TRUE(has_line(text, "   3    1    3    6    6    1    1"));
+    EXPECT_TRUE(has_line(text, " Total no. damp :   1"));
+}
+
+TEST(GetStructure, ShearAreasAndSecondStiffnessSwitches)
+{
+    const fs::path dir = scratch();
+    Model m;
+    std::string text = replace(kFrame, "6 1.0 2.0 3.0 4.0", "5 1.0 2.0 3.0 4.0");
+    read_structure(dir, text, m, 1, nullptr, 1);
+    ASSERT_EQ(m.error, 0);
+    EXPECT_DOUBLE_EQ(m.elements(1).ASY, 0.0);
+    EXPECT_DOUBLE_EQ(m.elements(2).ASZ, 0.0);
+    EXPECT_DOUBLE_EQ(m.elements(3).ASY, 7.0);   // type 5 keeps its values
+    EXPECT_DOUBLE_EQ(m.elements(3).G, 4.0);     // second stiffness replaces the first
+    EXPECT_EQ(m.p.n_coupled_damp, 0);
+}
+
+TEST(GetStructure, EachFaultGivesItsCodeAndLog)
+{
+    struct Case { const char* name; std::string text; int error; const char* line; };
+    const std::string f = kFrame;
+    const Case cases[] = {
+        {"title count", replace(f, "1\nTwo-storey", "x\nTwo-storey"), 11, nullptr},
+        {"malformed node", replace(f, "2 0.0 0.0 300.0 1", "2 0.0 z 300.0 1"), 12,
+         " 節点データ、局所座標データ、境界条件にエラーがある。"},
+        {"node beyond node", replace(f, "4 500.0 0.0 300.0 1", "5 500.0 0.0 300.0 1"), 12,
+         " 節点データ、局所座標データ、境界条件にエラーがある。"},
+        {"node below 1", replace(f, "4 500.0 0.0 300.0 1", "0 500.0 0.0 300.0 1"), 12, nullptr},
+        {"local system node", replace(f, "2 10.0 20.0 30.0", "9 10.0 20.0 30.0"), 12, nullptr},
+        {"boundary node", replace(f, "3 -1 -1 -1 0 0 0", "-3 -1 -1 -1 0 0 0"), 12, nullptr},
+        {"malformed element", replace(f, "10.0 20.0 5.0 6.0 1 2", "10.0 20.0 5.0 6.0 1 b"), 13,
+         " 要素データにエラーがある。"},
+        {"model type in no slot", replace(f, "6 1.0 2.0", "99 1.0 2.0"), 14,
+         " 要素データのモデルタイプにエラーがある。"},
+        {"malformed member", replace(f, "2 3 4 2 -1", "2 3 4 2 q1"), 15, " 部材データにエラーがある。"},
+        {"member end node", replace(f, "2 3 4 2 -1", "2 3 7 2 -1"), 15, " 部材データにエラーがある。"},
+        {"member number", replace(f, "2 3 4 2 -1", "4 3 4 2 -1"), 15, nullptr},
+        {"element number below 1", replace(f, "2 3 4 2 -1", "2 3 4 0 -1"), 15, nullptr},
+        {"element beyond nelem", replace(f, "2 3 4 2 -1", "2 3 4 4 -1"), 16, " 部材データに矛盾がある。"},
+        {"rotation member", replace(f, "3 45.0", "8 45.0"), 17, " 主軸回転データにエラーがある。"},
+        {"malformed rotation", replace(f, "3 45.0", "3 4x5"), 17, " 主軸回転データにエラーがある。"},
+        {"end inside members", f.substr(0, f.find("3 2 4 3 /")), 18, " 構造データファイルが不足している。"},
+        {"end inside nodes", f.substr(0, f.find("3 500.0")), 18, " 構造データファイルが不足している。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = scratch();
+        LogCapture log(dir);
+        Model m;
+        read_structure(dir, c.text, m, 0, &f);
+        ASSERT_EQ(m.pre_error, 0);
+        EXPECT_EQ(m.error, c.error);
+        const std::string text = log.text();
+        if (c.line) {
+            EXPECT_TRUE(has_line(text, c.line)) << text;
+        }
+        if (c.error == 11) {
+            EXPECT_TRUE(has_line(text, " タイトル及び制御データにエラー、矛盾がある。"));
+        }
+    }
+}
+
+TEST(GetStructure, LinesNameTheElementAndTheMember)
+{
+    const fs::path dir = scratch();
+    LogCapture log(dir);
+    Model m;
+    const std::string f = replace(replace(kFrame, "6 1.0 2.0", "99 1.0 2.0"), "1 2.05e4", "0 2.05e4");
+    read_structure(dir, f, m);
+    EXPECT_EQ(m.error, 14);
+    std::string text = log.text();
+    EXPECT_TRUE(has_line(text, " 要素：   3のモデルタイプが存在しない。"));
+    EXPECT_FALSE(contains(text, " 要素：   1のモデルタイプ"));   // type 0 takes the free slot 10
+    EXPECT_EQ(m.elements(1).M_TYPE, 10);
+
+    const fs::path dir2 = scratch() / "b";
+    fs::create_directories(dir2);
+    LogCapture log2(dir2);
+    Model m2;
+    read_structure(dir2, replace(kFrame, "2 3 4 2 -1", "2 3 4 4 -1"), m2, 0);
+    EXPECT_EQ(m2.error, 16);
+    text = log2.text();
+    EXPECT_TRUE(has_line(text, " data err:       2       3       4       4")) << text;
+    EXPECT_TRUE(has_line(text, " 部材：   4　は要素データに適合しない。"));
+}
+
+TEST(GetStructure, CountsThatDifferFromThePrescanAreRefused)
+{
+    const fs::path dir = scratch();
+    LogCapture log(dir);
+    Model m;
+    const std::string prescan = replace(kFrame, "4 3 3 2 1 1", "4 3 2 2 1 1");
+    // The pre-scan sizes two members; the file read later lists three.
+    read_structure(dir, kFrame, m, 0, &prescan);
+    ASSERT_EQ(m.pre_error, 0);
+    EXPECT_EQ(m.error, 11);
+    EXPECT_EQ(m.members.size(), 2u);
+}
+
+}  // namespace
