@@ -7,7 +7,7 @@
 #include "structure/control/newmark_record.h"
 #include "structure/elements/chain_member.h"
 #include "structure/elements/hinge_tables.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/isolation_file.h"
 #include "structure/model/model_records.h"
 #include "structure/vibration/iir_filter.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/model/model_records.h"
 #include "structure/setup/element_setup.h"
 #include "structure/setup/member_geometry.h"

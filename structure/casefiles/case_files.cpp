@@ -5,7 +5,7 @@
 #include "casehub/case_records.h"
 #include "casehub/file_kinds.h"
 #include "casehub/handoff.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

@@ -5,7 +5,7 @@
 
 #include "casehub/control_data.h"
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/num/convert.h"
 #include "platform/text/text.h"
 

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "structure/globals.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/num/convert.h"
 
 namespace dyn {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "structure/control/control_record.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

@@ -1,12 +1,12 @@
 #include "structure/dampers/link_springs.h"
 
 #include "structure/dampers/link_patterns.h"
-#include "structure/elements/condensed_forces.h"
+#include "structure/beams/condensed_forces.h"
 #include "structure/hysteresis/shear_sslip.h"
 #include "structure/hysteresis/shear_trilinear.h"
 #include "structure/hysteresis/slip_box.h"
 #include "structure/hysteresis/slip_wood.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

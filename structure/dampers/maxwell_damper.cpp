@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "structure/dampers/link_patterns.h"
-#include "structure/elements/condensed_forces.h"
-#include "structure/log/message_log.h"
+#include "structure/beams/condensed_forces.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

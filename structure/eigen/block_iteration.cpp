@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/projected_jacobi.h"

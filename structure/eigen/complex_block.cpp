@@ -6,7 +6,7 @@
 
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/eigen/qz_projection.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/eigen/start_vectors.h"
 

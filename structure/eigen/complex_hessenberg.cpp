@@ -6,7 +6,7 @@
 
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/lanczos.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/eigen/hessenberg_qr.h"
 #include "numeric/eigen/hessenberg_reduce.h"
 

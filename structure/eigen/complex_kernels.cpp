@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/num/quad.h"
 
 namespace dyn {

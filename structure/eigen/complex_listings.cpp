@@ -5,7 +5,7 @@
 
 #include "structure/eigen/complex_kernels.h"
 #include "structure/eigen/complex_residuals.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

@@ -7,7 +7,7 @@
 #include "structure/eigen/complex_hessenberg.h"
 #include "structure/eigen/complex_kernels.h"
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "platform/num/quad.h"
 

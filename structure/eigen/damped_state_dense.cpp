@@ -1,6 +1,6 @@
 #include "structure/eigen/damped_state_dense.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

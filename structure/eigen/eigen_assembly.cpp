@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "structure/elements/elastic_beam.h"
-#include "structure/log/message_log.h"
+#include "structure/members/elastic_beam.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/eigen/general_matrix.h"
 #include "numeric/eigen/hessenberg_reduce.h"
 

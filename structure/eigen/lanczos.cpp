@@ -7,7 +7,7 @@
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/eigen/hessenberg_qr.h"
 #include "platform/num/quad.h"

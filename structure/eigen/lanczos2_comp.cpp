@@ -6,7 +6,7 @@
 
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "platform/num/quad.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/elements/member_transforms.h"
-#include "structure/log/message_log.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/output/node_records.h"
 #include "platform/recio/recio.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "structure/eigen/lanczos.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/eigen/hessenberg_reduce.h"
 #include "numeric/eigen/qz.h"
 

@@ -7,8 +7,8 @@
 
 #include "structure/elements/hinge_chain.h"
 #include "structure/elements/hinge_elements.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/band.h"
 #include "structure/members/condensation.h"
 #include "structure/members/division.h"

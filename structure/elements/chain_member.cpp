@@ -6,10 +6,10 @@
 #include <span>
 
 #include "structure/elements/fibre_member.h"
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/elements/typical_member.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/band.h"
 #include "structure/members/condensation.h"
 #include "structure/members/division.h"

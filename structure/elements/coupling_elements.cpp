@@ -4,7 +4,7 @@
 #include <span>
 
 #include "structure/elements/spring_elements.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

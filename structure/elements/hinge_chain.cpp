@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/band.h"
 #include "structure/members/condensation.h"
 #include "structure/members/division.h"

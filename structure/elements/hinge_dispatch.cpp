@@ -3,8 +3,8 @@
 
 #include "structure/elements/buckling_elements.h"
 #include "structure/elements/hinge_elements.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/division.h"
 
 namespace dyn {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 
 namespace dyn {
 

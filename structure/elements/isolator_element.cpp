@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "structure/elements/condensed_forces.h"
+#include "structure/beams/condensed_forces.h"
 #include "structure/elements/rubber_laws.h"
 #include "structure/elements/spring_elements.h"
 

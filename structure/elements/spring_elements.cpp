@@ -1,7 +1,7 @@
 // structure/elements/spring_elements.cpp
 #include "structure/elements/spring_elements.h"
 
-#include "structure/elements/condensed_forces.h"
+#include "structure/beams/condensed_forces.h"
 #include "structure/hysteresis/cable_rule.h"
 #include "structure/hysteresis/fibre_bilinear.h"
 #include "structure/hysteresis/spring_dispatch.h"

@@ -5,8 +5,8 @@
 
 #include "structure/elements/element_energy.h"
 #include "structure/elements/coupling_elements.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 
 namespace dyn {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/members/band.h"
 
 namespace dyn {

@@ -1,7 +1,7 @@
 // structure/hysteresis/shear_origin.cpp
 #include "structure/hysteresis/shear_origin.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

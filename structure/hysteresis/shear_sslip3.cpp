@@ -1,7 +1,7 @@
 // structure/hysteresis/shear_sslip3.cpp
 #include "structure/hysteresis/shear_sslip3.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

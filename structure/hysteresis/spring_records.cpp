@@ -1,7 +1,7 @@
 // structure/hysteresis/spring_records.cpp
 #include "structure/hysteresis/spring_records.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

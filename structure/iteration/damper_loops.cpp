@@ -2,7 +2,7 @@
 
 #include "structure/elements/element_energy.h"
 #include "structure/iteration/element_loops.h"
-#include "structure/elements/element_vectors.h"
+#include "structure/beams/element_vectors.h"
 
 namespace dyn {
 

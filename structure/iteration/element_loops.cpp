@@ -4,18 +4,18 @@
 
 #include "structure/dampers/link_springs.h"
 #include "structure/elements/element_energy.h"
-#include "structure/elements/member_transforms.h"
-#include "structure/elements/condensed_forces.h"
-#include "structure/elements/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/beams/condensed_forces.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/elements/fibre_member.h"
 #include "structure/elements/multispring_member.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/elements/hinge_dispatch.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/elements/coupling_elements.h"
-#include "structure/members/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/setup/element_setup.h"
-#include "structure/elements/element_vectors.h"
+#include "structure/beams/element_vectors.h"
 
 namespace dyn {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/member_transforms.h"
 
 namespace dyn {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

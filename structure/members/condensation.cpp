@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/members/band.h"
 
 namespace dyn {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/members/band.h"
 
 namespace dyn {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/fibre_sections.h"
 
 namespace dyn {

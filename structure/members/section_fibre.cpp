@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/division.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/members/subelement_matrices.h"

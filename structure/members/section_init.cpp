@@ -1,6 +1,6 @@
 #include "structure/members/section_init.h"
 
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/division.h"
 #include "structure/members/hinge_members.h"
 #include "structure/members/multispring_section.h"

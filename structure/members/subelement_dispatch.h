@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/division.h"
 #include "structure/members/subelement_matrices.h"
 #include "structure/model/model_records.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 
 namespace dyn {
 

@@ -8,7 +8,7 @@
 
 #include "structure/casefiles/case_files.h"
 #include "structure/control/static_load_history.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
 namespace dyn {

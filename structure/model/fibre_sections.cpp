@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
 namespace dyn {

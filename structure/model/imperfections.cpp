@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 #include "structure/vibration/iir_filter.h"
 

@@ -1,5 +1,5 @@
 #include "structure/model/model_records.h"
-#include "structure/globals.h"
+#include "structure/model/model_globals.h"
 
 namespace dyn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
 namespace dyn {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
 namespace dyn {

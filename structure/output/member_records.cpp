@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "structure/elements/member_transforms.h"
-#include "structure/elements/element_vectors.h"
-#include "structure/log/message_log.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/beams/element_vectors.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/output/result_slots.h"
 #include "platform/recio/recio.h"
 

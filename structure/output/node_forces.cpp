@@ -1,6 +1,6 @@
 #include "structure/output/node_forces.h"
 
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/output/node_records.h"
 #include "platform/recio/recio.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "structure/output/result_slots.h"
-#include "structure/elements/member_transforms.h"
-#include "structure/elements/element_vectors.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/beams/element_vectors.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/casefiles/case_files.h"
-#include "structure/members/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/fibre_sections.h"
 #include "structure/model/ro_models.h"
 #include "structure/setup/damper_setup.h"

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/elements/fibre_member.h"
 #include "structure/elements/hinge_dispatch.h"
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/elements/spring_family.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/elements/multispring_member.h"
 #include "structure/members/division.h"
-#include "structure/members/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/setup/member_geometry.h"
 #include "structure/setup/numbering.h"
 

@@ -11,7 +11,7 @@
 
 #include "structure/control/control_record.h"
 #include "structure/elements/chain_member.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/skyline.h"
 
 namespace dyn {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/model_records.h"
 
 namespace dyn {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/skyline.h"
 
 namespace dyn {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/num/constants.h"
 
 namespace dyn {

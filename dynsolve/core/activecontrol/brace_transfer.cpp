@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

@@ -12,8 +12,8 @@
 #include "dynsolve/core/activecontrol/control_limits.h"
 #include "dynsolve/core/activecontrol/control_step.h"
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

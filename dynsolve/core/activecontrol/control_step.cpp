@@ -7,7 +7,7 @@
 
 #include "dynsolve/core/activecontrol/brace_transfer.h"
 #include "dynsolve/core/activecontrol/semiactive.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 
 namespace dyn {

@@ -26,7 +26,7 @@
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "structure/globals.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/model_records.h"
 #include "dynsolve/core/results/result_files.h"
 #include "platform/recio/recio.h"

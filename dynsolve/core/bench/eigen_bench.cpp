@@ -19,7 +19,7 @@
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/eigen/lanczos.h"
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
 
 extern "C" void dsygvx_(const int* itype, const char* jobz, const char* range, const char* uplo, const int* n,

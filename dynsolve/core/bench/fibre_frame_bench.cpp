@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "structure/elements/chain_member.h"
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/iteration/element_loops.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/members/section_fibre.h"

@@ -9,7 +9,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "structure/globals.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_records.h"
 #include "structure/output/maxima_files.h"
 #include "structure/output/result_slots.h"

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "structure/members/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
 
 namespace dyn {

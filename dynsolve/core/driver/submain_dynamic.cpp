@@ -10,7 +10,7 @@
 #include "dynsolve/core/eigen/midcourse.h"
 #include "structure/globals.h"
 #include "dynsolve/core/results/result_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/output/member_display.h"
 #include "platform/num/array.h"
 

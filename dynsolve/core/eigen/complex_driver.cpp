@@ -10,7 +10,7 @@
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "structure/eigen/lanczos2_comp.h"
 #include "structure/eigen/qz_projection.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 

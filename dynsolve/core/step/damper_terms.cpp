@@ -1,7 +1,7 @@
 // dynsolve/core/step/damper_terms.cpp
 #include "dynsolve/core/step/damper_terms.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace dyn {
 
@@ -36,10 +36,10 @@ void DAMPER_DAMPING_LOAD(Vec1<double> rhs, const Array1<MemberData>& Member_data
 }  // namespace dyn
 
 #include "structure/dampers/maxwell_damper.h"
-#include "structure/elements/elastic_beam.h"
-#include "structure/elements/member_transforms.h"
+#include "structure/members/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/iteration/element_loops.h"
-#include "structure/elements/element_vectors.h"
+#include "structure/beams/element_vectors.h"
 #include "structure/setup/element_setup.h"
 #include "dynsolve/core/step/newmark_step.h"
 

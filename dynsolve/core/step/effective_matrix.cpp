@@ -1,7 +1,7 @@
 // dynsolve/core/step/effective_matrix.cpp
 #include "dynsolve/core/step/effective_matrix.h"
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/setup/element_setup.h"
 
 namespace dyn {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/setup/member_geometry.h"
 #include "dynsolve/core/step/effective_matrix.h"
 #include "dynsolve/core/step/newmark_step.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/member_transforms.h"
 
 namespace dyn {
 

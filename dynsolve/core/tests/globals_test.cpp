@@ -9,7 +9,7 @@
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
 #include "dynsolve/core/globals.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/isolation_file.h"
 #include "structure/model/model_records.h"
 #include "dynsolve/core/results/result_files.h"

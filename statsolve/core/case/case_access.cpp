@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

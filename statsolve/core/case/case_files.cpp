@@ -1,7 +1,7 @@
 #include "statsolve/core/case/case_files.h"
 
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 

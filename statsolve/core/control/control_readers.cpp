@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace statsolve {
 

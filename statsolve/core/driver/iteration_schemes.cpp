@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "statsolve/core/eigen/point_loads.h"
 #include "statsolve/core/solver/arc_length.h"
 #include "statsolve/core/solver/element_loops.h"

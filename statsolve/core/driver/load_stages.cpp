@@ -1,7 +1,7 @@
 // statsolve/core/driver/load_stages.cpp
 #include "statsolve/core/driver/load_stages.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace statsolve {
 

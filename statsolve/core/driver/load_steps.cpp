@@ -9,7 +9,7 @@
 
 #include <omp.h>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/output/node_forces.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"

@@ -1,7 +1,7 @@
 // statsolve/core/driver/model_files.cpp
 #include "statsolve/core/driver/model_files.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/setup/element_families.h"
 #include "statsolve/core/model/fibre_input.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/ro_models.h"
 #include "structure/setup/element_setup.h"

@@ -14,7 +14,7 @@
 
 #include "structure/control/control_record.h"
 #include "structure/dampers/link_springs.h"
-#include "structure/members/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/model/model_records.h"
 #include "structure/setup/element_families.h"
 #include "platform/num/array.h"

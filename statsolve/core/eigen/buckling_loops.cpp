@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "structure/elements/condensed_forces.h"
-#include "structure/elements/elastic_beam.h"
-#include "structure/elements/member_transforms.h"
+#include "structure/beams/condensed_forces.h"
+#include "structure/members/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/elements/spring_elements.h"
 #include "structure/iteration/element_loops.h"
 #include "structure/members/subelement_matrices.h"

@@ -8,8 +8,8 @@
 
 #include "structure/casefiles/case_files.h"
 #include "structure/eigen/eigen_assembly.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/model_records.h"
 #include "structure/setup/element_families.h"

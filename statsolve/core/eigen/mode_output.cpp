@@ -3,7 +3,7 @@
 #include <array>
 
 #include "structure/eigen/mode_tables.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 
 namespace statsolve {

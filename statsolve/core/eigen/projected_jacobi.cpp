@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/eigen/projected_jacobi.h"
 
 namespace statsolve {

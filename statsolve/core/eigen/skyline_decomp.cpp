@@ -1,6 +1,6 @@
 #include "statsolve/core/eigen/skyline_decomp.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "numeric/skyline.h"
 
 namespace statsolve {

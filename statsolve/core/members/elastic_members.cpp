@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "structure/elements/elastic_beam.h"
-#include "structure/elements/member_transforms.h"
-#include "structure/log/message_log.h"
+#include "structure/members/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/casefiles/message_log.h"
 
 namespace statsolve {
 

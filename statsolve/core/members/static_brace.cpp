@@ -1,7 +1,7 @@
 // statsolve/core/members/static_brace.cpp
 #include "statsolve/core/members/static_brace.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/members/brace.h"
 
 namespace statsolve {

@@ -5,14 +5,14 @@
 #include <new>
 
 #include "structure/elements/chain_member.h"
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/elements/fibre_member.h"
 #include "structure/elements/hinge_dispatch.h"
 #include "structure/elements/hinge_tables.h"
 #include "structure/elements/multispring_member.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
-#include "structure/members/arbitrary_element.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/members/section_fibre.h"
 
 namespace statsolve {

@@ -5,8 +5,8 @@
 
 #include "structure/hysteresis/shear_modified.h"
 #include "structure/hysteresis/spring_dispatch.h"
-#include "structure/log/message_log.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/casefiles/output_codes.h"
 
 namespace statsolve {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "structure/elements/member_transforms.h"
-#include "structure/log/message_log.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/mass_damping.h"
 #include "structure/model/model_io.h"
 #include "structure/setup/member_geometry.h"

@@ -1,6 +1,6 @@
 #include "statsolve/core/records/error_codes.h"
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace statsolve {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/structure_file.h"
 #include "platform/text/text.h"
 

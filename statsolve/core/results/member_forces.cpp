@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 
 namespace statsolve {
 

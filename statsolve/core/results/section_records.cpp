@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/setup/element_families.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/results/state_runs.h"

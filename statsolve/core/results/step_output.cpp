@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/elements/member_transforms.h"
-#include "structure/log/message_log.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/output/node_records.h"
 #include "structure/output/result_slots.h"
 #include "statsolve/core/results/result_layout.h"

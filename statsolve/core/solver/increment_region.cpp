@@ -3,7 +3,7 @@
 
 #include <omp.h>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "statsolve/core/solver/parallel_solver.h"
 
 namespace statsolve {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "structure/elements/member_transforms.h"
-#include "structure/log/message_log.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/parallel_skyline.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/condensation.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/elastic_members.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/setup/element_setup.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"

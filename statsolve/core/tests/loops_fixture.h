@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/solver/element_loops.h"

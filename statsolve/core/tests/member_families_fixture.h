@@ -15,7 +15,7 @@
 #include "structure/elements/chain_member.h"
 #include "structure/elements/fibre_member.h"
 #include "structure/elements/multispring_member.h"
-#include "structure/members/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_element.h"
 #include "structure/tests/elements/elements_chain_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
 

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "structure/elements/hinge_tables.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/members/section_fibre.h"
 #include "structure/setup/element_families.h"

@@ -15,7 +15,7 @@
 #include "structure/casefiles/case_files.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "structure/control/control_data.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"

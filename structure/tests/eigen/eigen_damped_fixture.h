@@ -18,7 +18,7 @@
 
 #include "structure/eigen/arnoldi_comp.h"
 #include "structure/eigen/complex_kernels.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/tests/eigen/eigen_fixture.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "numeric/beam.h"
 
 namespace {

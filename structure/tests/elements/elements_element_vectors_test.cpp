@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/elements/element_vectors.h"
+#include "structure/beams/element_vectors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "structure/elements/hinge_chain.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/band.h"
 #include "structure/members/subelement_matrices.h"
 #include "structure/tests/members/members_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "structure/elements/hinge_dispatch.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/tests/members/members_fixture.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "structure/elements/hinge_elements.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/hinge_members.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/model/fibre_sections.h"

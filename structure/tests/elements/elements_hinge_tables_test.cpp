@@ -6,7 +6,7 @@
 #include <string>
 
 #include "structure/elements/hinge_tables.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/tests/members/members_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "structure/control/control_record.h"
 #include "structure/elements/multispring_member.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/tests/elements/elements_chain_fixture.h"
 
 namespace {

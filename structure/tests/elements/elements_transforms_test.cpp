@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
-#include "structure/elements/member_transforms.h"
+#include "structure/members/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
 
 namespace {
 

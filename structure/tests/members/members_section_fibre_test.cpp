@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "structure/control/control_record.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/section_fibre.h"
 #include "structure/members/subelement_matrices.h"
 #include "structure/tests/members/members_fixture.h"

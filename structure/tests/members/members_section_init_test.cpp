@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "structure/control/control_record.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/members/hinge_members.h"
 #include "structure/members/section_fibre.h"
 #include "structure/members/section_init.h"

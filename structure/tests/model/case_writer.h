@@ -22,7 +22,7 @@
 #include "structure/control/control_data.h"
 #include "structure/control/control_record.h"
 #include "structure/control/newmark_record.h"
-#include "structure/log/output_codes.h"
+#include "structure/casefiles/output_codes.h"
 #include "structure/model/model_records.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/recio/recio.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "structure/casefiles/case_files.h"
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/model/model_records.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/recio/recio.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "structure/globals.h"
+#include "structure/model/model_globals.h"
 #include "structure/model/model_records.h"
 #include "structure/output/maxima_files.h"
 #include "structure/output/member_display.h"

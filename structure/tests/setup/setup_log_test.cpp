@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "structure/log/message_log.h"
+#include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "structure/setup/numbering.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"

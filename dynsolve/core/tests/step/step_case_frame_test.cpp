@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
+#include "structure/members/elastic_beam.h"
 #include "structure/model/mass_damping.h"
 #include "structure/model/model_records.h"
 #include "structure/model/structure_file.h"

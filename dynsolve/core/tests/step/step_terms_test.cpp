@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "structure/elements/elastic_beam.h"
-#include "structure/elements/member_transforms.h"
+#include "structure/members/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
 #include "structure/setup/element_setup.h"
 #include "dynsolve/core/step/damper_terms.h"
 #include "dynsolve/core/step/effective_matrix.h"

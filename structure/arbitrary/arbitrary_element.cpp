@@ -1,0 +1,445 @@
+// structure/arbitrary/arbitrary_element.cpp
+// Compiled without floating-point contraction, as band.cpp.
+#include "structure/arbitrary/arbitrary_element.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "structure/members/elastic_beam.h"
+#include "structure/beams/member_transforms.h"
+#include "structure/casefiles/message_log.h"
+#include "structure/model/model_globals.h"
+#include "structure/casefiles/output_codes.h"
+#include "structure/arbitrary/arbitrary_analogy.h"
+#include "structure/arbitrary/arbitrary_isolator.h"
+#include "structure/arbitrary/arbitrary_member.h"
+#include "structure/arbitrary/arbitrary_rc_spring.h"
+#include "structure/arbitrary/arbitrary_wood.h"
+#include "structure/members/band.h"
+#include "structure/members/condensation.h"
+#include "structure/members/section_fibre.h"
+#include "structure/members/subelement_matrices.h"
+#include "platform/num/quad.h"
+
+namespace dyn {
+
+namespace {
+
+using Mat12 = std::array<double, 144>;
+
+// One call's chain and blocks; nothing of it outlives the call.
+struct Chain {
+    int n = 0, N = 0, MU = 0;
+    std::vector<int32_t> map, kinds;
+    std::vector<double> lengths;
+    std::vector<quad> B, C, work;
+    std::array<quad, 144> E{};
+
+    std::span<const int32_t> entries(int k) const
+    {
+        return std::span<const int32_t>(map).subspan(6 * static_cast<std::size_t>(k - 1), 12);
+    }
+    Mat1<quad> end_block() { return Mat1<quad>(E.data(), 12, 12); }
+    Mat1<quad> coupling() { return Mat1<quad>(C.data(), std::size_t(N), 12); }
+};
+
+// Divides the member and allocates the cleared blocks; the division status.
+int divide(const MemberData& member, const ElementData& element, SCompModel& model, Chain& c)
+{
+    c.n = element.new_element_count();
+    const auto n = static_cast<std::size_t>(std::clamp(c.n, 0, ARBITRARY_MAX_INTERNAL));
+    c.map.assign(6 * (n + 1), 0);
+    c.kinds.assign(n, 0);
+    c.lengths.assign(n, 0.0);
+    int status = 0;
+    MEMBER_DIVISION_T51_70(c.map, c.N, c.n, c.MU, element, member, model, c.kinds, c.lengths, member.rigid_i,
+                           member.rigid_j, status);
+    if (status != DIVISION_OK) return status;
+    const auto N = static_cast<std::size_t>(c.N);
+    c.B.assign((static_cast<std::size_t>(c.MU) + 1) * N, quad(0));
+    c.C.assign(12 * N, quad(0));
+    c.work.assign(N, quad(0));
+    c.E.fill(quad(0));
+    return status;
+}
+
+void assemble(Chain& c, int k, const Mat12& S)
+{
+    ASSEMBLE_SUBELEMENT_BAND_16R(k, Mat1<const double>(S.data(), 12, 12), c.map, c.end_block(), c.B,
+                                 c.coupling(), c.MU, c.N);
+}
+
+double& word(Vec1<double> states, int k, int w)
+{
+    return states(static_cast<std::size_t>(k - 1) * INTERNAL_STATE_WORDS + w + 1);
+}
+
+// The records of a sectioned element k (empty for any other kind, or when
+// the tables do not hold them; the set-up has refused such a member).
+SectionedElement sectioned_of(const ArbitrarySections* sections, const MemberData& member, const ElementData& element,
+                              Vec1<double> states, int32_t kind, int k, bool& found)
+{
+    SectionedElement s;
+    s.tables = sections;
+    found = sections && sectioned_kind(kind) && internal_section(*sections, element, states, k, s.records);
+    s.record_number = int64_t(member.n_model_type) + k - 1;
+    if (found) s.axial_force = word(states, k, IE_AXIAL_FORCE);
+    return s;
+}
+
+bool isolator_spring(int32_t kind) { return kind == INTERNAL_ISOLATOR_SHEAR || kind == INTERNAL_ISOLATOR_MACRO; }
+
+IsolatorSubelement* isolator_of(const ArbitrarySections* sections, const MemberData& member, int k)
+{
+    return sections ? isolator_record(sections->isolators, int64_t(member.n_model_type) + k - 1) : nullptr;
+}
+
+// The shear springs of kinds 8 and 9 act at the deformed position of the
+// bearing, and its axial force works on their offset; the element's own
+// axial force (compression positive) is the one that loads it.
+void offset_isolator(Mat1<double> K, const MemberData& member, int32_t kind, const IsolatorSubelement& r,
+                     double axial_force)
+{
+    const double h = kind == INTERNAL_ISOLATOR_MACRO ? member.length / 2.0 : 0.0;
+    ISO_STIFF_OFFSET_TRANSFORM(K, h, r.acc_y, r.acc_z, -axial_force);
+}
+
+bool isolator_chain_kinds(const Chain& c)
+{
+    return std::any_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
+        return k == INTERNAL_ISOLATOR_SHEAR || k == INTERNAL_ISOLATOR_MACRO;
+    });
+}
+
+bool isolator_chain(const Chain& c)
+{
+    return std::any_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
+        return k == INTERNAL_ISOLATOR_ELASTIC || k == INTERNAL_ISOLATOR_MACRO;
+    });
+}
+
+// The tangent chain: each element's current matrix with its second-order
+// terms, assembled in chain order. keep: one matrix per element (the state
+// update's forces need them), else null.
+void tangent_chain(const int32_t IANAL, const MemberData& member, const ElementData& element, Chain& c,
+                   Vec1<double> states, const int32_t matrix_source, std::vector<Mat12>* keep,
+                   const ArbitrarySections* sections)
+{
+    const bool isolators = isolator_chain(c);
+    Mat12 S{};
+    for (int k = 1; k <= c.n; ++k) {
+        Mat12& K = keep ? (*keep)[static_cast<std::size_t>(k - 1)] : S;
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        const double L = c.lengths[static_cast<std::size_t>(k - 1)];
+        const Mat1<double> Km(K.data(), 12, 12);
+        bool found = false;
+        const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
+        TANGENT_SUBELEMENTS_T51_70(k, kind, Km, member, c.lengths, element, matrix_source, found ? &sec : nullptr);
+        if (isolator_spring(kind) && found) {
+            if (const IsolatorSubelement* r = isolator_of(sections, member, k))
+                offset_isolator(Km, member, kind, *r, word(states, k, IE_AXIAL_FORCE));
+        }
+        const bool geometric = isolators ? !isolator_spring(kind)
+                                         : (IANAL == 8 || IANAL == 10) && kind <= INTERNAL_MULTI_SPRING;
+        if (geometric) {
+            // Only the fibre kind has a section EA of its own (real 2 of
+            // its block); the other kinds take the element's.
+            const double EA = kind == INTERNAL_FIBRE && found ? sec.records.block(3) : element.E * element.A;
+            ADD_GEOM_STIFF(word(states, k, IE_AXIAL_FORCE), member, Km, L);
+            ADD_GEOM_STIFF_CHORD(Km, word(states, k, IE_CHORD_DV), word(states, k, IE_CHORD_DW), EA, L);
+        }
+        assemble(c, k, K);
+    }
+}
+
+// The condensed end block to double, through the rigid zones.
+void end_block_to(Chain& c, const MemberData& member, Mat1<double> K)
+{
+    for (int j = 1; j <= 12; ++j)
+        for (int i = 1; i <= 12; ++i) K(i, j) = num::to_double(c.E[static_cast<std::size_t>((i - 1) + 12 * (j - 1))]);
+    RIGID_ZONE_MATRIX(K, member.rigid_i, member.rigid_j);
+}
+
+int condense(Chain& c)
+{
+    int error = 0;
+    TYPICAL_MEMBER_MODEL_16R(c.B, Mat1<const quad>(c.C.data(), std::size_t(c.N), 12), c.end_block(), c.N, c.N,
+                             c.MU, c.MU, Vec1<quad>(c.work), error);
+    return error;
+}
+
+// The state routine of a sectioned element k after the step, with its
+// twelve increments d; the chords are still those before the step.
+void advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
+                       const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
+                       const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
+                       int32_t& changed)
+{
+    const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+    bool found = false;
+    const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
+    if (!found || !sections->control) return;
+    const ArbitrarySections& t = *sections;
+    const InternalSection& r = sec.records;
+    const int32_t position = model.internal_number(k);
+    switch (kind) {
+    case INTERNAL_FIBRE:
+        FIBRE_STATE_T51_70(*t.control, IANAL, c.lengths[static_cast<std::size_t>(k - 1)], member, element, r.range,
+                           t.fibres, r.block, t.states, t.histories, d, word(states, k, IE_CHORD_DV),
+                           word(states, k, IE_CHORD_DW), position, state_words, changed);
+        break;
+    case INTERNAL_MULTI_SPRING:
+        MULTI_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories, d, position,
+                           state_words, t.control->IRC_NANKA_CL);
+        break;
+    case INTERNAL_ANALOGY_HINGE:
+        if (r.range(2) >= 3)
+            ANALOGY_HINGE_STATE(IANAL, member, r.range(1), t.fibres, r.block.sub(1, SECTION_SUMS_WORDS), t.states,
+                                d, position, state_words);
+        break;
+    case INTERNAL_RC_SPRING: {
+        RcSpringRecords rc = rc_spring_records(t, r);
+        if (!rc_spring_records_valid(rc)) break;
+        std::array<double, 6> relative{};
+        int32_t stiffness_switch = 0;
+        RC_SPRING_STATE(t.control->segment_flag, IANAL, member, rc, d, position, state_words,
+                        t.control->IRC_NANKA_CL, stiffness_switch, Vec1<double>(relative.data(), 6));
+        // A column spring that switched to its third stiffness changes the
+        // member's matrix for the next iteration.
+        if (stiffness_switch != 0) changed = 1;
+        break;
+    }
+    case INTERNAL_ISOLATOR_SHEAR:
+    case INTERNAL_ISOLATOR_MACRO:
+        if (IsolatorSubelement* rec = isolator_of(sections, member, k)) {
+            std::array<double, 6> relative{};
+            const double own = kind == INTERNAL_ISOLATOR_MACRO ? c.lengths[static_cast<std::size_t>(k - 1)] : 0.0;
+            ISOLATOR_SUBELEMENT_STATE(IANAL, t.isolators->directions, own, *rec, d, Vec1<double>(relative.data(), 6),
+                                      *t.isolators->devices);
+        }
+        break;
+    default: {
+        std::array<double, 6> relative{};
+        WOOD_SPRING_STATE(IANAL, member, element, r.range, t.fibres, r.block, t.states, t.histories.LONG, d,
+                          Vec1<double>(relative.data(), 6));
+        break;
+    }
+    }
+}
+
+void refuse(int& status, int code, const int m, const char* what, const int value)
+{
+    status = code;
+    log_format("(A,I8,A,I8)", " エラー：任意静的縮合型モデルの部材：", m, what, value);
+}
+
+}  // namespace
+
+ArbitraryModels arbitrary_models_over(Vec1<SCompModel> models, FibreSectionTables& T,
+                                      const FibreHistories& histories, Vec1<double> own_states,
+                                      Vec1<const NewElementEntry> new_elements, const ControlRecord* control)
+{
+    const bool read = !T.INTERNAL_ELEMENT_RECORD.empty() && T.INTERNAL_ELEMENT_RECORD.size() >= own_states.size();
+    ArbitraryModels a{models, read ? Vec1<double>(T.INTERNAL_ELEMENT_RECORD) : own_states, 0, {}};
+    a.sections.new_elements = new_elements;
+    a.sections.ranges = Vec1<const int32_t>(T.ARB_SECTION_RANGES);
+    a.sections.records = Vec1<double>(T.ARB_SECTION_RECORD);
+    a.sections.fibres = Vec1<double>(T.FIBRE_TABLE);
+    a.sections.states = Vec1<double>(T.FIBRE_STATE_TABLE);
+    a.sections.histories = histories;
+    a.sections.control = control;
+    return a;
+}
+
+bool models_need_sections(Vec1<const SCompModel> models)
+{
+    for (std::size_t q = 1; q <= models.size(); ++q) {
+        const SCompModel& model = models(q);
+        for (int k = 1; k <= std::min(model.n_internal, int32_t(SCompModel::kMaxInternal)); ++k)
+            if (sectioned_kind(model.internal_kind(k))) return true;
+    }
+    return false;
+}
+
+Vec1<double> member_internal_states(const MemberData& member, const int& n, Vec1<double> internal_states)
+{
+    const int64_t first = member.n_model_type;
+    if (first < 1 || n < 1) return {};
+    const int64_t last_word = (first - 1 + n) * int64_t(INTERNAL_STATE_WORDS);
+    if (last_word > static_cast<int64_t>(internal_states.size())) return {};
+    return internal_states.sub(static_cast<std::size_t>((first - 1) * INTERNAL_STATE_WORDS) + 1,
+                               static_cast<std::size_t>(n) * INTERNAL_STATE_WORDS);
+}
+
+void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementData& element,
+                         ArbitraryModels& arbitrary, MemberMatrix& K, int& status)
+{
+    status = 0;
+    K.reset();
+    const int e = member.element_type - 50;
+    if (e < 1 || static_cast<std::size_t>(e) > arbitrary.models.size() || arbitrary.models(e).n_internal < 1)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　モデル定義がない。要素タイプ：", member.element_type);
+    SCompModel& model = arbitrary.models(e);
+    const int n = element.new_element_count();
+    if (n != model.n_internal)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　内部要素数がモデル定義と異なる：", n);
+    const Vec1<double> states = member_internal_states(member, n, arbitrary.internal_states);
+    if (states.size() == 0)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　内部要素の記録が範囲外。先頭：", member.n_model_type);
+    const double flexible = member.length - member.rigid_i - member.rigid_j;
+    if (!(flexible > 0.0))
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　剛域を除く長さがない。要素タイプ：", member.element_type);
+
+    Chain c;
+    if (const int d = divide(member, element, model, c); d != DIVISION_OK)
+        return refuse(status, CODE_MEMBER_CHAIN, m, "　自由度パターンが不正。コード：", d);
+    for (int k = 1; k <= n; ++k) {
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        if (!sectioned_kind(kind)) continue;
+        bool found = false;
+        sectioned_of(&arbitrary.sections, member, element, states, kind, k, found);
+        if (!found || !arbitrary.sections.control)
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　断面の記録がない内部要素：", k);
+        if (kind == INTERNAL_FIBRE && !(c.lengths[static_cast<std::size_t>(k - 1)] > 0.0))
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　長さのないファイバー要素：", k);
+    }
+    if (isolator_chain_kinds(c) && arbitrary.sections.isolators) {
+        ArbitraryIsolators& iso = *arbitrary.sections.isolators;
+        MULTI_SPRING_DIRECTIONS(Model_type_table.mss_spring_count, iso.directions);
+    }
+    for (int k = 1; k <= n; ++k)
+        for (int w = 1; w < INTERNAL_STATE_WORDS; ++w) word(states, k, w) = 0.0;
+    Mat12 S{};
+    for (int k = 1; k <= n; ++k) {
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        bool found = false;
+        const SectionedElement sec = sectioned_of(&arbitrary.sections, member, element, states, kind, k, found);
+        int st = 0;
+        INIT_SUBELEMENTS_T51_70(k, kind, Mat1<double>(S.data(), 12, 12), member, c.lengths, element,
+                                found ? &sec : nullptr, &st);
+        if (st == CODE_SECTION_AREA) {
+            status = st;
+            K.reset();
+            return;
+        }
+        switch (st) {
+        case 0: break;
+        case INIT_ANALOGY_COMPONENTS:
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　成分が３つない塑性ヒンジの内部要素：", k);
+        case INIT_ISOLATOR_SPRINGS:
+            return refuse(status, CODE_ARBITRARY_ISOLATOR, m, "　せん断バネまたは初期剛性のない免震要素：", k);
+        case INIT_ISOLATOR_DEVICE:
+            return refuse(status, CODE_ARBITRARY_ISOLATOR, m, "　免震データにない装置番号の免震要素：", k);
+        case INIT_ISOLATOR_LENGTH:
+            return refuse(status, CODE_ARBITRARY_ISOLATOR, m, "　長さのない免震マクロ要素：", k);
+        default:
+            if (kind == INTERNAL_WOOD_SPRING)
+                return refuse(status, CODE_ARBITRARY_SECTION, m, "　方向が１～６でない木造バネの内部要素：", k);
+            return refuse(status, CODE_ARBITRARY_SECTION, m, "　記録が表の範囲外の内部要素：", k);
+        }
+        assemble(c, k, S);
+    }
+    if (const int error = condense(c); error != 0)
+        return refuse(status, CODE_ARBITRARY_SINGULAR, m, "　内部剛性行列が特異。コード：", error);
+    end_block_to(c, member, mat12(K));
+}
+
+void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
+                              SCompModel& model, Vec1<double> states, Mat1<double> K, int& status,
+                              const int32_t& matrix_source, const ArbitrarySections* sections)
+{
+    Chain c;
+    status = divide(member, element, model, c);
+    if (status != DIVISION_OK || states.size() < static_cast<std::size_t>(c.n) * INTERNAL_STATE_WORDS) {
+        status = 10 + std::max(status, DIVISION_ARRAYS);
+        return;
+    }
+    tangent_chain(IANAL, member, element, c, states, matrix_source, nullptr, sections);
+    status = condense(c);
+    if (status != 0) return;
+    end_block_to(c, member, K);
+}
+
+void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
+                         SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
+                         int32_t& changed, int& status, const ArbitrarySections* sections,
+                         Vec1<int32_t> state_words)
+{
+    Chain c;
+    status = divide(member, element, model, c);
+    if (status != DIVISION_OK || states.size() < static_cast<std::size_t>(c.n) * INTERNAL_STATE_WORDS) {
+        status = 10 + std::max(status, DIVISION_ARRAYS);
+        return;
+    }
+    std::vector<Mat12> S(static_cast<std::size_t>(c.n));
+    const int32_t rebuild = 1;
+    tangent_chain(IANAL, member, element, c, states, rebuild, &S, sections);
+
+    // Ue is moved only once the solve has succeeded, so that a refused
+    // member leaves everything as it found it.
+    std::array<double, 12> u{};
+    for (int i = 1; i <= 12; ++i) u[static_cast<std::size_t>(i - 1)] = Ue(i);
+    const Vec1<double> uf(u.data(), 12);
+    RIGID_ZONE_DISP(uf, member.rigid_i, member.rigid_j);
+
+    const auto N = static_cast<std::size_t>(c.N);
+    std::vector<quad> X(N, quad(0)), Fi(N, quad(0));
+    std::array<quad, 12> Fq{};
+    const Mat1<const quad> C(c.C.data(), N, 12);
+    RECOVER_INTERNAL_DISP_16R(c.B, C, Vec1<const quad>(Fi), c.N, c.N, c.MU, c.MU, status,
+                              Vec1<const double>(u.data(), 12), Vec1<quad>(X));
+    if (status != 0) return;
+
+    for (int k = 1; k <= c.n; ++k) {
+        // An analogy hinge carries its component forces in its state
+        // records; every other kind keeps its forces elsewhere.
+        const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+        Vec1<double> records;
+        int32_t hinge = 0;
+        if (kind == INTERNAL_ANALOGY_HINGE) {
+            bool found = false;
+            const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
+            if (found && sec.records.range(2) >= 3) {
+                records = sections->states;
+                hinge = slot_state_index(sec.records.block.sub(1, SECTION_SUMS_WORDS));
+            }
+        }
+        ASSEMBLE_SUBELEMENT_FORCES_16R(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
+                                       c.entries(k), Vec1<const double>(u.data(), 12), Vec1<const quad>(X),
+                                       Vec1<quad>(Fq.data(), 12), Vec1<quad>(Fi), kind, records, hinge);
+    }
+    CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), C, Vec1<quad>(Fi), Vec1<quad>(Fq.data(), 12), c.N, c.N,
+                               c.MU, c.MU);
+    for (int i = 1; i <= 12; ++i) {
+        Fe(i) = num::to_double(Fq[static_cast<std::size_t>(i - 1)]);
+        Ue(i) = u[static_cast<std::size_t>(i - 1)];
+    }
+    RIGID_ZONE_FORCE(Fe, member.rigid_i, member.rigid_j);
+
+    for (int k = 1; k <= c.n; ++k) {
+        std::array<double, 12> d{};
+        const std::span<const int32_t> m = c.entries(k);
+        for (std::size_t j = 0; j < 12; ++j) {
+            const int32_t e = m[j];
+            if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
+            else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
+        }
+        advance_sectioned(IANAL, member, element, model, states, sections, c, k, Vec1<const double>(d.data(), 12),
+                          state_words, changed);
+        double dN = 0.0;
+        MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
+                           Vec1<const double>(d.data(), 12), dN);
+        word(states, k, IE_AXIAL_FORCE) += dN;
+        word(states, k, IE_CHORD_DV) += d[7] - d[1];
+        word(states, k, IE_CHORD_DW) += d[8] - d[2];
+        word(states, k, IE_END_ROTATION) += d[4];
+        word(states, k, IE_END_ROTATION + 1) += d[5];
+        word(states, k, IE_END_ROTATION + 2) += d[10];
+        word(states, k, IE_END_ROTATION + 3) += d[11];
+    }
+}
+
+}  // namespace dyn
