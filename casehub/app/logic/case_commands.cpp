@@ -1,0 +1,182 @@
+// casehub/app/logic/case_commands.cpp
+#include "casehub/app/logic/case_commands.h"
+
+#include <vector>
+
+#include "casehub/checks.h"
+#include "casehub/registry.h"
+
+namespace casehub::app {
+
+namespace {
+
+int registry_op(int op, const std::string& path)
+{
+    std::string title;
+    std::vector<int> flags(100, 0);
+    CTL_REGISTRY_OP(op, path, static_cast<int>(path.size()), title, flags, 100);
+    return op;
+}
+
+// Takes path P as the current control file.
+void take(CaseSession& s, const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    s.file_name = slash == std::string::npos ? path : path.substr(slash + 1);
+    s.case_folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    s.title = std::string(TITLE_PREFIX) + s.file_name;
+    CTL_SET_CASE_FOLDER(s.case_folder, static_cast<int>(s.case_folder.size()));
+    s.view->ctl_path = path;
+}
+
+std::string file_name_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string in_use_message(const std::string& path)
+{
+    return "エラー「" + path + "」は\n既に使用されています。他のコントロールファイルを指定してください";
+}
+
+}  // namespace
+
+void release_held_case(CaseSession& s)
+{
+    if (!s.held) return;
+    registry_op(0, s.held_path);
+    registry_op(4, s.held_path);
+    s.held = false;
+    s.held_path.clear();
+}
+
+bool open_case(CaseSession& s, const std::string& path, const Sink& message)
+{
+    if (registry_op(0, path) != 0) {
+        message(in_use_message(path), "");
+        return false;
+    }
+    take(s, path);
+    release_held_case(s);
+    registry_op(0, path);
+    if (registry_op(3, path) == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    s.view->ctl_state = 1;
+    message(path, "");
+    s.held = true;
+    s.held_path = path;
+    return true;
+}
+
+bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<bool(const std::string&)>& confirm,
+               const Sink& message)
+{
+    if (const CheckOutcome need = require_control_file(s.view->ctl_state); need.refused) {
+        message(need.message, need.caption);
+        return false;
+    }
+    const std::string source = s.view->ctl_path;
+    if (const CheckOutcome drive = check_case_drive(s.case_folder); drive.refused) {
+        message(drive.message, drive.caption);
+        return false;
+    }
+    if (request.new_name.empty()) {
+        message(MSG_BLANK_NAME, "");
+        message(" Error! Tthe file name is blank.", "");
+        return false;
+    }
+    if (request.new_name == s.file_name) {
+        message(" Two file names are same. Sorry! The copy cannot do.", "");
+        return false;
+    }
+    const std::string target = s.case_folder + request.new_name;
+    if (!confirm(target)) return false;
+
+    // The source as it stands, under its own marks; then the copy's table.
+    std::string title;
+    std::vector<int> flags(100, 0);
+    int mode = 0;
+    CTL_REGISTRY_LOAD(mode, source, static_cast<int>(source.size()), title, flags, 100);
+    if (mode == REGISTRY_UNREADABLE) {
+        message(CaseFileTable.error, "");
+        return false;
+    }
+    int set = 1, a = 0, b = 0, length = static_cast<int>(request.new_title.size());
+    std::string new_title = request.new_title, unused;
+    CTL_KIND_ENTRY(set, 0, a, new_title, length, b, unused);
+    CTL_SET_OUTPUT_EXTENSION(request.extension.substr(0, 3));
+    // The copy is held by this Casehub and no program runs on it.
+    CaseFileEntry& marks = CaseFileTable.entry(KIND_S_CONT);
+    marks.flag_a = 0;
+    marks.flag_b = 1;
+    int write = 1;
+    CTL_REGISTRY_LOAD(write, target, static_cast<int>(target.size()), title, flags, 100);
+    if (write == REGISTRY_WRITE_FAILED) {
+        message(rewrite_failed_message(CaseFileTable.error), "");
+        return false;
+    }
+    release_held_case(s);
+    take(s, target);
+    s.held = true;
+    s.held_path = target;
+    return true;
+}
+
+bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+              const std::function<void()>& run_editors, const Sink& message)
+{
+    if (const CheckOutcome blank = check_blank_name(file_name_of(path)); blank.refused) {
+        message(blank.message, blank.caption);
+        return false;
+    }
+    take(s, path);
+    message(path, "");
+    std::string title;
+    std::vector<int> flags(100, 0);
+    int mode = -1;
+    CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
+    if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
+    if (generate()) {
+        s.view->ctl_state = 1;
+        run_editors();
+    }
+    mode = 2;
+    CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
+    if (mode == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    registry_op(0, path);
+    // One case is held at a time: the one held before is let go.
+    if (s.held && s.held_path != path) release_held_case(s);
+    s.view->ctl_state = 1;
+    s.held = true;
+    s.held_path = path;
+    return true;
+}
+
+bool new_lumped_case(CaseSession& s, const std::string& path, const std::function<void()>& run_sequence,
+                     const Sink& message)
+{
+    if (const CheckOutcome blank = check_blank_name(file_name_of(path)); blank.refused) {
+        message(blank.message, blank.caption);
+        return false;
+    }
+    take(s, path);
+    std::string title;
+    std::vector<int> flags(100, 0);
+    int mode = 0;
+    CTL_REGISTRY_LOAD_C(mode, path, static_cast<int>(path.size()), title, flags, 100);
+    if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
+    s.view->ctl_state = 1;
+    run_sequence();
+    return true;
+}
+
+void rebuild_case(const std::string& path, const Sink& message)
+{
+    registry_op(0, path);
+    if (registry_op(4, path) == REGISTRY_WRITE_FAILED)
+        message("エラー：コントロールファイルの読み込み不可と\nモジュールの起動不可の開放ができませんでした。\n手動で変更してください", "");
+    else
+        message("起動再構築が成功しました。\n一旦、VARUVuziを終了した後、再度立ち上げてください", "");
+}
+
+}  // namespace casehub::app

@@ -1,0 +1,67 @@
+// casehub/app/logic/case_commands.h
+// The case file commands of the case manager as plain functions: open a
+// case control file (releasing the case held so far and marking the new
+// one held), copy it under a new name, and rebuild the start-up state of a
+// case whose marks were left set. The dialogs' answers come in as values;
+// messages go out through a sink.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "casehub/app/logic/editor_engine.h"
+
+namespace casehub::app {
+
+// The view's case state beyond what the editors use.
+struct CaseSession {
+    CaseView* view = nullptr;   // ctl_state, ctl_path, read_flags
+    std::string file_name;      // m_strCtlFileName: the file name part
+    std::string case_folder;    // g_strCaseFolder: ends with '/', "" before a case
+    std::string held_path;      // m_heldCtlPath
+    bool held = false;          // m_bCtlHeld
+    std::string title;          // the window title
+};
+
+using Sink = std::function<void(const std::string& text, const std::string& caption)>;
+
+inline constexpr const char* TITLE_PREFIX = "VARUVuzi Ver.4.10 - ";
+
+// OnOpenControlFile after the file dialog: refuses a case held by a
+// Casehub (the in-use message); otherwise takes it, releases the case held
+// so far, marks this one held and shows its path. True when opened.
+bool open_case(CaseSession& s, const std::string& path, const Sink& message);
+
+// OnCopyControlFile after the copy dialog. `confirm` shows the new path
+// and answers whether to go on. The copy becomes the current case, held by
+// this Casehub; the source is released, and the copy never inherits the
+// source's program-started mark. True when the copy was written.
+struct CopyRequest {
+    std::string new_name;    // in the case folder
+    std::string new_title;
+    std::string extension;   // up to 3 characters; "" leaves the result names' base
+};
+bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<bool(const std::string&)>& confirm,
+               const Sink& message);
+
+// OnRebuildStartup after its file dialog: both marks of `path` released.
+void rebuild_case(const std::string& path, const Sink& message);
+
+// OnNewControlFile after the save dialog: takes `path` (refusing an empty
+// name), loads or builds its table, asks `generate` (the confirmation
+// dialog: true for OK with its check box set) whether to run the nine
+// editors (`run_editors`), then marks the case held. The case held before
+// is released. True when the case was taken.
+bool new_case(CaseSession& s, const std::string& path, const std::function<bool()>& generate,
+              const std::function<void()>& run_editors, const Sink& message);
+
+// OnNewLumpedMassControlFile after the save dialog: takes `path`, loads
+// it or writes the lumped-mass defaults, and runs `run_sequence`. The case
+// is not marked held.
+bool new_lumped_case(CaseSession& s, const std::string& path, const std::function<void()>& run_sequence,
+                     const Sink& message);
+
+// Releases the held case (at exit and before another case is taken).
+void release_held_case(CaseSession& s);
+
+}  // namespace casehub::app

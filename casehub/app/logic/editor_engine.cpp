@@ -1,0 +1,329 @@
+// casehub/app/logic/editor_engine.cpp
+#include "casehub/app/logic/editor_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "casehub/checks.h"
+#include "casehub/control_data.h"
+#include "casehub/registry.h"
+#include "platform/text/text.h"
+
+namespace casehub::app {
+
+namespace {
+
+double slot_value(const SlotSpec& s, const SlotBuffers& b)
+{
+    return s.real ? static_cast<double>(b.reals.at(static_cast<std::size_t>(s.slot)))
+                  : static_cast<double>(b.integers.at(static_cast<std::size_t>(s.slot)));
+}
+
+void store_slot(const SlotSpec& s, double value, SlotBuffers& b)
+{
+    if (s.real)
+        b.reals.at(static_cast<std::size_t>(s.slot)) = static_cast<float>(value);
+    else
+        b.integers.at(static_cast<std::size_t>(s.slot)) = static_cast<std::int32_t>(std::lround(value));
+}
+
+// One slot value into its fields.
+void show_slot(const SlotSpec& s, double x, EditorState& state)
+{
+    switch (s.coding) {
+    case Coding::number:
+    case Coding::radio:
+    case Coding::combo:
+        state.values[s.control] = x;
+        break;
+    case Coding::number_zero_is_8:
+        state.values[s.control] = x == 0.0 ? 8.0 : x;
+        break;
+    case Coding::check:
+        state.values[s.control] = x == 1.0 ? 1.0 : 0.0;
+        break;
+    case Coding::radio_plus1:
+        state.values[s.control] = x - 1.0;
+        break;
+    case Coding::either_of_two:
+        state.values[s.control] = x == 1.0 ? 1.0 : 0.0;
+        state.values[s.control2] = x == 2.0 ? 1.0 : 0.0;
+        break;
+    case Coding::nested_two:
+        state.values[s.control] = x >= 1.0 ? 1.0 : 0.0;
+        state.values[s.control2] = x == 2.0 ? 1.0 : 0.0;
+        break;
+    }
+}
+
+// The fields of a slot as the slot's value.
+double take_slot(const SlotSpec& s, const EditorState& state)
+{
+    const double x = state.value(s.control);
+    switch (s.coding) {
+    case Coding::number:
+    case Coding::number_zero_is_8:
+    case Coding::radio:
+    case Coding::combo:
+        return x;
+    case Coding::check:
+        return x == 1.0 ? 1.0 : 0.0;
+    case Coding::radio_plus1:
+        return x + 1.0;
+    case Coding::either_of_two:
+        return state.value(s.control2) == 1.0 ? 2.0 : (x == 1.0 ? 1.0 : 0.0);
+    case Coding::nested_two:
+        return x != 1.0 ? 0.0 : (state.value(s.control2) == 1.0 ? 2.0 : 1.0);
+    }
+    return x;
+}
+
+bool two_boxes(const SlotSpec& s)
+{
+    return s.coding == Coding::either_of_two || s.coding == Coding::nested_two;
+}
+
+void message_of(const EditorHost& host, const CheckOutcome& out)
+{
+    if (out.message && host.message) host.message(out.message, out.caption);
+}
+
+bool uses_load_c(const EditorSpec& spec, Form form) { return form == Form::sequence && spec.seq_uses_load_c; }
+
+// Rewrites the case control file; false (reported) when it fails.
+bool rewrite(const EditorSpec& spec, Form form, CaseView& view, const EditorHost& host)
+{
+    int mode = 1;
+    registry_call(uses_load_c(spec, form), mode, view);
+    if (mode != REGISTRY_WRITE_FAILED) return true;
+    if (host.message) host.message(rewrite_failed_message(CaseFileTable.error), "");
+    return false;
+}
+
+struct EntryGet {
+    int flag_a = -1, flag_b = -1, length = 0;
+    std::string name, description;
+};
+EntryGet get_entry(int kind)
+{
+    EntryGet e;
+    int mode = 0;
+    CTL_KIND_ENTRY(mode, kind, e.flag_a, e.name, e.length, e.flag_b, e.description);
+    return e;
+}
+
+// The driver of both forms; the menu form's result is ignored.
+int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, const EditorHost& host)
+{
+    if (const CheckOutcome need = require_control_file(view.ctl_state); need.refused) {
+        message_of(host, need);
+        return -2;
+    }
+    int loaded = 0;
+    registry_call(uses_load_c(spec, form), loaded, view);
+
+    // Slots beyond a short file's counts keep the kind's own defaults
+    // rather than what another kind left in the shared buffers.
+    fill_with_defaults(spec, form, state, view.buffers);
+    int read = 0;
+    CTL_DATA_FILE_IO_CH(read, spec.kind, view.buffers.integers, view.buffers.reals);
+    if (form == Form::sequence) {
+        if (read != 0 && read != -1) {
+            message_of(host, report_file_state(read));
+            return -3;
+        }
+    } else if (read != -1 || spec.notice_new_file) {
+        const CheckOutcome out = report_file_state(read);
+        message_of(host, out);
+        if (out.refused) return -3;
+    }
+    if (read == 0)
+        slots_to_state(spec, view.buffers, state);
+    else
+        set_new_file_defaults(spec, form, state);
+    state.entries.resize(spec.entries.size());
+    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
+        const EntryGet e = get_entry(spec.entries[i].kind);
+        EntryField& f = state.entries[i];
+        f.read = e.flag_a == 1 ? 1 : 0;
+        f.name = e.name.substr(0, static_cast<std::size_t>(std::max(0, e.length)));
+        f.description = e.flag_a == -1 ? std::string() : std::string(text::rtrim(e.description));
+    }
+
+    int result = 0;
+    if (form == Form::menu) {
+        if (!host.show || host.show(spec, form, state) != 1) return 2;
+    } else {
+        result = view.silent ? -5 : (host.show ? host.show(spec, form, state) : 2);
+    }
+
+    CaseTable& table = CaseFileTable;
+    if (const CheckOutcome drive = check_case_drive(table.folder()); drive.refused) {
+        message_of(host, drive);
+        return -4;
+    }
+
+    state_to_slots(spec, state, view.buffers);
+    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
+        const EntryField& f = state.entries[i];
+        if (const CheckOutcome name = check_file_name(f.name); name.refused && !f.name.empty()) {
+            message_of(host, name);
+            return -3;
+        }
+        const int kind = spec.entries[i].kind;
+        EntryGet e = get_entry(kind);
+        int mode = 1, flag_a = f.read == 1 ? 1 : 0, length = static_cast<int>(f.name.size());
+        std::string name = f.name, unused;
+        CTL_KIND_ENTRY(mode, kind, flag_a, name, length, e.flag_b, unused);
+        view.read_flags.at(static_cast<std::size_t>(kind)) = flag_a;
+    }
+
+    int write = 1;
+    CTL_DATA_FILE_IO_CH(write, spec.kind, view.buffers.integers, view.buffers.reals);
+    if (write == -1) {
+        // The output flag is off: the user names a file that may be written.
+        const EntryGet e = get_entry(spec.kind);
+        const std::optional<std::string> typed =
+            host.rename ? host.rename(e.name.substr(0, static_cast<std::size_t>(std::max(0, e.length))))
+                        : std::nullopt;
+        if (!typed || typed->empty()) {
+            if (typed) message_of(host, check_blank_name(*typed));
+            return -2;
+        }
+        if (const CheckOutcome name = check_file_name(*typed); name.refused) {
+            message_of(host, name);
+            return -2;
+        }
+        int mode = 1, flag_a = e.flag_a, flag_b = 1, length = static_cast<int>(typed->size());
+        std::string name = *typed, unused;
+        CTL_KIND_ENTRY(mode, spec.kind, flag_a, name, length, flag_b, unused);
+        write = 1;
+        CTL_DATA_FILE_IO_CH(write, spec.kind, view.buffers.integers, view.buffers.reals);
+    }
+    if (write != 0 && write != 1) {
+        CheckOutcome out = report_write_state(write);
+        if (!out.message) out = {true, MSG_WRITE_FAILED, ""};
+        message_of(host, out);
+        return -3;
+    }
+    rewrite(spec, form, view, host);
+    return result;
+}
+
+}  // namespace
+
+void registry_call(bool load_c, int& mode, CaseView& view)
+{
+    std::string title;
+    std::vector<int> flags(100, 0);
+    const int length = static_cast<int>(view.ctl_path.size());
+    const int n = 100;
+    const bool rewriting = mode == 1;
+    if (load_c)
+        CTL_REGISTRY_LOAD_C(mode, view.ctl_path, length, title, flags, n);
+    else
+        CTL_REGISTRY_LOAD(mode, view.ctl_path, length, title, flags, n);
+    if (rewriting) return;
+    for (int k = 1; k <= 100; ++k)
+        view.read_flags.at(static_cast<std::size_t>(k)) = flags[static_cast<std::size_t>(k - 1)];
+}
+
+double EditorState::value(int control) const
+{
+    const auto it = values.find(control);
+    return it == values.end() ? 0.0 : it->second;
+}
+
+EditorState initial_state(const EditorSpec& spec, Form form)
+{
+    EditorState state;
+    for (const SlotSpec& s : spec.slot_specs) show_slot(s, form == Form::menu ? s.menu_initial : s.seq_initial, state);
+    state.entries.resize(spec.entries.size());
+    return state;
+}
+
+void set_new_file_defaults(const EditorSpec& spec, Form form, EditorState& state)
+{
+    for (const SlotSpec& s : spec.slot_specs) {
+        const FormValue& first = form == Form::menu ? s.menu_new : s.seq_new;
+        if (two_boxes(s)) {
+            const FormValue& second = form == Form::menu ? s.second_menu_new : s.second_seq_new;
+            if (!first.kept) state.values[s.control] = first.value;
+            if (!second.kept) state.values[s.control2] = second.value;
+        } else if (!first.kept) {
+            show_slot(s, first.value, state);
+        }
+    }
+}
+
+void SlotBuffers::set_counts(const EditorSpec& spec)
+{
+    integers[0] = spec.ni;
+    reals[0] = static_cast<float>(spec.nr) + 0.1f;
+}
+
+void slots_to_state(const EditorSpec& spec, SlotBuffers& buffers, EditorState& state)
+{
+    for (const SlotSpec& s : spec.slot_specs) {
+        const double x = slot_value(s, buffers);
+        show_slot(s, x, state);
+        if (s.coding == Coding::number_zero_is_8 && x == 0.0) store_slot(s, 8.0, buffers);
+    }
+}
+
+void state_to_slots(const EditorSpec& spec, const EditorState& state, SlotBuffers& buffers)
+{
+    for (const SlotSpec& s : spec.slot_specs) store_slot(s, take_slot(s, state), buffers);
+    buffers.set_counts(spec);
+}
+
+void fill_with_defaults(const EditorSpec& spec, Form form, const EditorState& state, SlotBuffers& buffers)
+{
+    EditorState fresh = state;
+    set_new_file_defaults(spec, form, fresh);
+    buffers = SlotBuffers{};
+    state_to_slots(spec, fresh, buffers);
+}
+
+bool control_disabled(const EditorSpec& spec, const EditorState& state, int control)
+{
+    for (const SlotSpec& s : spec.slot_specs)
+        if (s.control == control && s.disabled) return true;
+    // Damping: the second mode's fields take input only for the Rayleigh
+    // types (index 2 and 3 of the type group).
+    if (spec.kind == 13 && (control == 1012 || control == 1014 || control == 1019))
+        return state.value(1006) <= 1.0;
+    return false;
+}
+
+std::optional<RangeViolation> first_range_violation(const EditorSpec& spec, const EditorState& state)
+{
+    for (const SlotSpec& s : spec.slot_specs) {
+        if (!s.ranged || control_disabled(spec, state, s.control)) continue;
+        const double x = state.value(s.control);
+        const bool outside = s.real ? (static_cast<float>(x) < static_cast<float>(s.min) ||
+                                       static_cast<float>(x) > static_cast<float>(s.max))
+                                    : (x < s.min || x > s.max);
+        if (outside) return RangeViolation{s.control, !s.real, s.min, s.max};
+    }
+    return std::nullopt;
+}
+
+void run_menu_editor(const EditorSpec& spec, CaseView& view, EditorState& state, const EditorHost& host)
+{
+    run_editor(spec, Form::menu, view, state, host);
+}
+
+int run_step_editor(const EditorSpec& spec, CaseView& view, EditorState& state, const EditorHost& host)
+{
+    return run_editor(spec, Form::sequence, view, state, host);
+}
+
+std::string rewrite_failed_message(const std::string& reason)
+{
+    std::string m = " Sorry! The case control file can not be written.";
+    if (!reason.empty()) m += "\n" + reason;
+    return m;
+}
+
+}  // namespace casehub::app

@@ -1,0 +1,348 @@
+// casehub/app/logic/file_sets.cpp
+#include "casehub/app/logic/file_sets.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "casehub/checks.h"
+#include "casehub/registry.h"
+#include "platform/text/text.h"
+
+namespace casehub::app {
+
+namespace {
+
+const FileRow STRUCTURE_ROWS[] = {
+    {1, 1002, 1000, 1024, 1026, "構造ﾃﾞｰﾀﾌｧｲﾙ", "Structure data file"},
+    {2, 1003, 1001, 1025, 1027, "質量ﾃﾞｰﾀﾌｧｲﾙ", "Mass data file"},
+    {16, 1016, 1015, 1038, 1039, "初期変位ﾌｧｲﾙ", "Initial displacement file"},
+    {52, 1020, 1019, 1042, 1043, "初期応力ﾃﾞｰﾀ", "Initial stress file"},
+    {54, 1022, 1021, 1044, 1045, "ばね・ファイバー", "Fiber Section"},
+    {68, 1341, 1046, 1047, 1048, "免震用データ", "免震用データ"},
+    {53, 1018, 1017, 1040, 1041, "R-O履歴特性", "RO Section"},
+    {3, 1006, 1005, 1028, 1029, "荷重ﾌｧｲﾙ No.1 (S1)", "Load N0.1 file (S1)"},
+    {4, 1008, 1007, 1030, 1031, "荷重ﾌｧｲﾙ No.2 (S2)", "Load No.2 file (S2)"},
+    {5, 1010, 1009, 1032, 1033, "荷重ﾌｧｲﾙ No.1 (D1)", "Load No.1 file(D1)"},
+    {6, 1012, 1011, 1034, 1035, "荷重ﾌｧｲﾙ No.2 (D2)", "Load No.2  file(D2)"},
+    {7, 1014, 1013, 1036, 1037, "荷重ﾌｧｲﾙ No.3 (D3)", "Load No.3  file(D3)"},
+    {65, 1306, 1307, 1308, 1309, "静的縮合モデル設定", "静的縮合モデル設定"},
+    {66, 1310, 1311, 1312, 1313, "特殊断面設定", "特殊断面設定"},
+};
+
+const FileRow STATIC_CONTROL_ROWS[] = {
+    {8, 1030, 1036, 1033, 1039, "静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static control file"},
+    {9, 1031, 1037, 1034, 1040, "座屈ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Buckling control file"},
+    {10, 1032, 1038, 1035, 1041, "静的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Output control file"},
+};
+
+const FileRow DYNAMIC_CONTROL_ROWS[] = {
+    {11, 1052, 1053, 1054, 1055, "動的ｺﾝﾄﾛｰﾙﾃﾞｰﾀﾌｧｲﾙ", "Dynamic control file"},
+    {12, 1056, 1058, 1060, 1062, "解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀﾌｧｲﾙ", "Calculation control file"},
+    {13, 1057, 1059, 1061, 1063, "減衰ｺﾝﾄﾛｰﾙﾃﾞｰﾀﾌｧｲﾙ", "Damping control file"},
+    {14, 1065, 1064, 1066, 1067, "固有値ﾃﾞｰﾀﾌｧｲﾙ", "Eigen value problem"},
+    {15, 1069, 1068, 1070, 1071, "動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Output control file"},
+    {57, 1074, 1072, 1076, 1078, "X方向入力地震波", "Load of  X direction"},
+    {58, 1075, 1073, 1077, 1079, "Y方向入力地震波", "Load of  Y direction"},
+    {59, 1081, 1080, 1082, 1083, "UD方向入力地震波", "Load of  UD direction"},
+};
+
+const FileRow STATIC_RESULT_ROWS[] = {
+    {21, 1129, 1130, 1131, 1132, "部材応力によって計算された反力", "Nodal force calculated by members stress"},
+    {22, 1137, 1134, 1135, 1136, "節点変位", "Node displacement "},
+    {23, 1141, 1138, 1139, 1140, "不釣合力", "Unbalanced nodal force"},
+    {24, 1145, 1142, 1143, 1144, "部材断面ひずみ", "Inner node displacements in members"},
+    {25, 1149, 1146, 1147, 1148, "部材材端応力", "Stress of members"},
+    {26, 1153, 1150, 1151, 1152, "断面応力", "Section stress of members"},
+    {27, 1157, 1154, 1155, 1156, "座屈ﾓｰﾄﾞ", "Buckling modes"},
+    {28, 1161, 1158, 1159, 1160, "ひずみエネルギー", "Strain-energy obtained by buckling mode"},
+    {29, 1165, 1162, 1163, 1164, "部材座標系の部材両端変位", "Story shear stress"},
+    {30, 1133, 1166, 1167, 1168, "ファイバー・バネの応力と力", "Results of linear stress analysis"},
+    {31, 1169, 1170, 1171, 1172, "荷重-変位ﾃﾞｰﾀ", "Load-displacement relationship data"},
+    {32, 1173, 1174, 1175, 1176, "ファイバー・バネのひずみと変位", "Node data of Plastic hinges"},
+    {33, 1177, 1178, 1179, 1180, "Maximum node displacements", "Maximum node displacements"},
+    {34, 1181, 1182, 1183, 1184, "Axial stress at maximum load", "Axial stress at maximum load"},
+    {35, 1105, 1104, 1106, 1107, "Bending moment at maximum load", "Bending moment at maximum load"},
+};
+
+const FileRow DYNAMIC_RESULT_ROWS[] = {
+    {36, 1185, 1186, 1187, 1188, "部材応力により計算された反力", "Nodal force calculated by member stress "},
+    {37, 1189, 1190, 1191, 1192, "不釣合力", "Unbalanced nodal force"},
+    {38, 1193, 1194, 1195, 1196, "節点変位", "Node displacement"},
+    {39, 1197, 1198, 1199, 1200, "部材断面ひずみ", "Inner node displacements in members"},
+    {40, 1201, 1202, 1203, 1204, "部材材端応力", "Stress of members"},
+    {41, 1074, 1205, 1076, 1078, "断面応力", "Section stress of members"},
+    {42, 1109, 1108, 1110, 1111, "ﾓｰﾄﾞ変位", "Mode displacements"},
+    {43, 1075, 1073, 1077, 1206, "固有周期、振動数、減衰定数、刺激係数", "Natural frequency and period"},
+    {44, 1207, 1208, 1209, 1210, "部材座標系の部材両端変位", "Story shear stress"},
+    {45, 1113, 1112, 1114, 1115, "相対加速度", "Relative response-Acceleration "},
+    {46, 1117, 1116, 1118, 1119, "速度", "Relative response-Velocity "},
+    {47, 1085, 1084, 1086, 1087, "最大応答加速度、速度、変位", "Maximum response A., V. ,and D. "},
+    {48, 1089, 1088, 1090, 1091, "絶対加速度", "Absolute response-Acceleration "},
+    {49, 1094, 1092, 1096, 1098, "応答時の各エネルギー", "Energy  of motion "},
+    {50, 1095, 1093, 1097, 1099, "ファイバー・バネの応力と力", "Average displacements on response"},
+    {51, 1101, 1100, 1102, 1103, "最大ばね応力", "Maximum spring stress"},
+    {67, 1104, 1105, 1106, 1107, "ファイバー・バネのひずみと変位", "Fibre and spring strains and displacements"},
+    {69, 1120, 1121, 1122, 1123, "複素固有値・固有ベクトル", "Complex eigenvalues and eigenvectors"},
+    {70, 1124, 1125, 1126, 1127, "解析過程の固有値・固有ベクトル", "Eigenvalues and eigenvectors during the analysis"},
+};
+
+const FileRow PRESENTATION_ROWS[] = {
+    {17, 1064, 1066, 1068, 1070, "ﾊﾟｰｽﾍﾟｸﾃﾞｨﾌﾞｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Perspective Control File"},
+    {19, 1065, 1067, 1069, 1071, "ｲﾝﾌｫﾒｰｼｮﾝ用ﾃﾞｰﾀﾌｧｲﾙ", "Output File for Data"},
+};
+
+// The active vibration-control files, in the dialog's order; kinds 82 and
+// 83 are not shown.
+const FileRow ACTIVE_ROWS[] = {
+    {75, 1356, 1357, 1358, 1359, "センサー位置・仮想節点位置", nullptr},
+    {76, 1360, 1361, 1362, 1363, "アクティブ制御器位置ﾌｧｲﾙ", nullptr},
+    {74, 1384, 1385, 1386, 1387, "設計用低次元化モデル", nullptr},
+    {77, 1364, 1365, 1366, 1367, "アクティブ制御用低次元モデル", nullptr},
+    {78, 1368, 1369, 1370, 1371, "アクティブ制御解析用ファイル", nullptr},
+    {79, 1376, 1378, 1380, 1382, "アクティブ低次元モデル変位", nullptr},
+    {80, 1377, 1379, 1381, 1383, "アクティブ低次元モデル制御力", nullptr},
+    {81, 1388, 1389, 1390, 1391, "減衰定数と電流値", nullptr},
+};
+
+// The read and write boxes of the rows of `kinds` (all rows when empty),
+// less those of `except`.
+std::vector<int> boxes(std::span<const FileRow> rows, std::vector<int> except = {})
+{
+    std::vector<int> out;
+    for (const FileRow& r : rows)
+        if (std::find(except.begin(), except.end(), r.kind) == except.end()) out.push_back(r.read_box);
+    for (const FileRow& r : rows)
+        if (std::find(except.begin(), except.end(), r.kind) == except.end()) out.push_back(r.write_box);
+    return out;
+}
+
+std::vector<FileSetForm> build_forms()
+{
+    const char* st_ja = "形状ﾃﾞｰﾀのﾌｧｲﾙﾁｪｯｸ";
+    const char* st_en = "File Check of structure data";
+    const std::vector<int> loads = {3, 4, 5, 6, 7};
+    const std::vector<int> results_13_15 = {33, 34, 35};
+    std::vector<FileSetForm> f;
+    f.push_back({st_ja, st_en, 130, 32782, false, false, 0, true, STRUCTURE_ROWS, {}, {}, {}});
+    f.push_back({st_ja, st_en, 169, 0, true, true, -2, true, STRUCTURE_ROWS, {68, 65, 66}, {16, 52, 3, 4, 5, 6, 7}, {},
+                 true});
+    f.push_back({st_ja, st_en, 171, 0, true, true, -2, true, STRUCTURE_ROWS, {}, {5, 6, 7}, {}, true});
+    f.push_back({st_ja, st_en, 172, 0, true, true, -2, true, STRUCTURE_ROWS, {}, {3, 4}, {}, true});
+    f.push_back({"静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files", 133, 32784, false, false, 0, false, STATIC_CONTROL_ROWS,
+                 {}, {}, boxes(STATIC_CONTROL_ROWS)});
+    f.push_back({"静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files", 170, 0, true, false, -2, false, STATIC_CONTROL_ROWS,
+                 {}, {}, boxes(STATIC_CONTROL_ROWS)});
+    const std::vector<int> waves = {57, 58, 59};
+    f.push_back({"動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic control files", 139, 32785, false, false, 0, false,
+                 DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)});
+    FileSetForm dynamic_step{"動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Dynamic control files", 164, 0, true, true, -3,
+                             false, DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)};
+    dynamic_step.fixed_write_kinds = waves;
+    f.push_back(dynamic_step);
+    f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 141, 32808, false, false, 0, false,
+                 STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15)});
+    f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 173, 0, true, false, -2, false,
+                 STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15)});
+    f.push_back({"動的解析の結果ﾌｧｲﾙ", "Result files of dynamic analysis", 143, 32786, false, false, 0, false,
+                 DYNAMIC_RESULT_ROWS, {}, {}, boxes(DYNAMIC_RESULT_ROWS)});
+    f.push_back({"動的解析の結果ﾌｧｲﾙ", "Result files of dynamic analysis", 168, 0, true, true, -2, false,
+                 DYNAMIC_RESULT_ROWS, {}, {}, boxes(DYNAMIC_RESULT_ROWS, {44, 69, 70})});
+    f.push_back({"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files", 140, 32787, false, false, 0, false,
+                 PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
+    f.push_back({"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files", 167, 0, true, true, -2, false,
+                 PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
+    FileSetForm active{"アクティブ制御ファイル", nullptr, ACTIVE_DIALOG, ACTIVE_COMMAND, false, false, 0, false,
+                       ACTIVE_ROWS, {}, {}, boxes(ACTIVE_ROWS)};
+    active.group = "アクティブ制御用ファイル";
+    active.headings = {"読み込み可能にする　", "ファイル名", "書き込みを可能にする", "日付"};
+    f.push_back(active);
+    return f;
+}
+
+bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+void say(const FileSetHost& host, const CheckOutcome& out)
+{
+    if (out.message && host.message) host.message(out.message, out.caption);
+}
+
+// A CP932 lead byte: the character takes this byte and the next.
+bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+}  // namespace
+
+std::span<const FileSetForm> file_set_forms()
+{
+    static const std::vector<FileSetForm> forms = build_forms();
+    return forms;
+}
+
+const FileSetForm* find_file_set(int dialog)
+{
+    for (const FileSetForm& f : file_set_forms())
+        if (f.dialog == dialog) return &f;
+    return nullptr;
+}
+
+std::vector<const FileRow*> shown_rows(const FileSetForm& form)
+{
+    std::vector<const FileRow*> out;
+    for (const FileRow& r : form.rows)
+        if (!contains(form.hidden_kinds, r.kind)) out.push_back(&r);
+    return out;
+}
+
+bool row_disabled(const FileSetForm& form, int kind) { return contains(form.disabled_kinds, kind); }
+
+void check_all(const FileSetForm& form, FileSetState& state)
+{
+    const std::vector<const FileRow*> rows = shown_rows(form);
+    for (std::size_t i = 0; i < rows.size() && i < state.rows.size(); ++i) {
+        if (contains(form.check_all, rows[i]->read_box)) state.rows[i].read = 1;
+        if (contains(form.check_all, rows[i]->write_box)) state.rows[i].write = 1;
+    }
+}
+
+std::optional<int> first_too_long(const FileSetForm& form, const FileSetState& state)
+{
+    if (form.title && state.title.size() > NAME_LIMIT) return TITLE_EDIT;
+    const std::vector<const FileRow*> rows = shown_rows(form);
+    for (std::size_t i = 0; i < rows.size() && i < state.rows.size(); ++i)
+        if (state.rows[i].name.size() > NAME_LIMIT) return rows[i]->name_edit;
+    return std::nullopt;
+}
+
+int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, const FileSetHost& host)
+{
+    if (const CheckOutcome need = require_control_file(view.ctl_state); need.refused) {
+        say(host, need);
+        return form.no_case_result;
+    }
+    int mode = 0;
+    registry_call(form.load_c, mode, view);
+
+    auto get = [](int kind, RowField& row) {
+        int m = 0, fa = -1, fb = -1, length = 0;
+        std::string name, description;
+        CTL_KIND_ENTRY(m, kind, fa, name, length, fb, description);
+        row.kind = kind;
+        row.read = fa == 1 ? 1 : 0;
+        row.write = fb == 1 ? 1 : 0;
+        row.name = name.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(name.size()))));
+        row.date = description;
+    };
+    if (form.title) {
+        RowField t;
+        get(0, t);
+        state.title = t.name;
+    }
+    const std::vector<const FileRow*> rows = shown_rows(form);
+    state.rows.assign(rows.size(), RowField{});
+    for (std::size_t i = 0; i < rows.size(); ++i) get(rows[i]->kind, state.rows[i]);
+    const FileSetState loaded = state;
+
+    int result = 0;
+    if (!form.sequence) {
+        if (!host.show || host.show(form, state) != 1) return 2;
+    } else {
+        result = view.silent ? -5 : (host.show ? host.show(form, state) : 2);
+        if (result == 2 || result == -5) state = loaded;
+    }
+    if (const CheckOutcome drive = check_case_drive(CaseFileTable.folder()); drive.refused) {
+        say(host, drive);
+        return -4;
+    }
+
+    auto set = [](int kind, const std::string& name, int fa, int fb) {
+        int m = 1, a = fa, b = fb, length = static_cast<int>(name.size());
+        std::string n = name, unused;
+        CTL_KIND_ENTRY(m, kind, a, n, length, b, unused);
+    };
+    if (form.title) {
+        int fa = 0, fb = 0;
+        set(0, state.title, fa, fb);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // A disabled row cannot be changed by the user: what was loaded
+        // goes back.
+        const RowField& r = row_disabled(form, rows[i]->kind) ? loaded.rows[i] : state.rows[i];
+        const int write = contains(form.fixed_write_kinds, rows[i]->kind) ? loaded.rows[i].write : r.write;
+        set(rows[i]->kind, r.name, r.read == 1 ? 1 : 0, write == 1 ? 1 : 0);
+        view.read_flags.at(static_cast<std::size_t>(rows[i]->kind)) = r.read == 1 ? 1 : 0;
+    }
+    mode = 1;
+    registry_call(form.load_c, mode, view);
+    if (mode == -1 && host.message) host.message(rewrite_failed_message(CaseFileTable.error), "");
+    return result;
+}
+
+std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder)
+{
+    // The common part, a whole character at a time, and the last separator
+    // inside it.
+    std::size_t i = 0;
+    std::size_t cut = 0;
+    while (i < path.size() && i < case_folder.size()) {
+        const std::size_t width = lead_byte(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
+        if (path.compare(i, width, case_folder, i, width) != 0) break;
+        if (width == 1 && path[i] == '/') cut = i;
+        i += width;
+    }
+    // Nothing shared below the root (or a drive root "C:/"): the path whole.
+    const bool drive_root = cut == 2 && path.size() > 1 && path[1] == ':';
+    if (cut == 0 || drive_root) return path;
+
+    int up = 0;
+    for (std::size_t j = cut + 1; j < case_folder.size();) {
+        const unsigned char c = static_cast<unsigned char>(case_folder[j]);
+        if (lead_byte(c) && j + 1 < case_folder.size()) {
+            j += 2;
+            continue;
+        }
+        if (c == '/') ++up;
+        ++j;
+    }
+    std::string out;
+    for (int k = 0; k < up; ++k) out += "../";
+    out += path.substr(cut + 1);
+    if (out.size() > WAVE_PATH_LIMIT && path.size() <= WAVE_PATH_LIMIT) return path;
+    return out;
+}
+
+}  // namespace casehub::app
+
+namespace casehub::app {
+
+int wave_button(const FileSetForm& form, int kind)
+{
+    if (form.rows.data() != std::span<const FileRow>(DYNAMIC_CONTROL_ROWS).data()) return 0;
+    for (const WaveButton& w : WAVE_BUTTONS)
+        if (w.kind == kind) return w.button;
+    return 0;
+}
+
+std::optional<std::string> choose_wave_file(const std::string& case_folder, bool sequence_form,
+                                            const std::function<std::optional<std::string>()>& pick,
+                                            const std::function<void(const std::string&, const std::string&)>& message)
+{
+    std::optional<std::string> stored;
+    while (pick) {
+        const std::optional<std::string> path = pick();
+        if (!path) break;
+        if (path->empty()) continue;
+        std::string form = MakeCaseRelativePath(*path, case_folder);
+        if (form.size() > WAVE_PATH_LIMIT) {
+            if (message) message(sequence_form ? WAVE_TOO_LONG_STEP : WAVE_TOO_LONG, "VARDO");
+            continue;
+        }
+        stored = std::move(form);
+        break;
+    }
+    if (!case_folder.empty()) {
+        std::error_code ec;
+        std::filesystem::current_path(text::os_path(case_folder), ec);
+    }
+    return stored;
+}
+
+}  // namespace casehub::app

@@ -1,0 +1,53 @@
+// casehub/app/logic/output_lists.cpp
+#include "casehub/app/logic/output_lists.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "casehub/checks.h"
+#include "platform/text/text.h"
+
+namespace casehub::app {
+
+const char* output_list_name(int id)
+{
+    switch (id) {
+    case 32814: return "Soutput";
+    case 32815: return "Doutput";
+    case 32820: return "Eoutput";
+    case 32854: return "SEoutput";
+    case 32896: return "ACTOUTPUT";
+    default: return nullptr;
+    }
+}
+
+std::string output_list_path(int id, const std::string& case_folder)
+{
+    const char* name = output_list_name(id);
+    if (!name) return {};
+    const std::string listed = case_folder + name;
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string capitals = case_folder + upper;
+    auto exists = [](const std::string& p) {
+        std::error_code ec;
+        return std::filesystem::exists(text::os_path(p), ec);
+    };
+    if (!exists(listed) && exists(capitals)) return capitals;
+    return listed;
+}
+
+void show_output_list(int id, int case_state, const std::string& case_folder,
+                      const std::function<OpenResult(const std::string&)>& open,
+                      const std::function<void(const std::string&, const std::string&)>& message)
+{
+    if (const CheckOutcome need = require_control_file(case_state); need.refused) {
+        message(need.message, need.caption);
+        return;
+    }
+    const OpenResult r = open(output_list_path(id, case_folder));
+    if (!r.ok) message(r.message, "");
+}
+
+}  // namespace casehub::app

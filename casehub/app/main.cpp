@@ -1,0 +1,70 @@
+// casehub/app/main.cpp
+// Casehub: the case manager. A small single-document window whose menus
+// reach the control-data editors, the file-set checks, the data-entry
+// sequences and the start of every program of the suite on the open case.
+// The decisions live in logic/, the view and the dialogs in ui/; this file
+// builds the frame, opens the case of the hand-off file and runs.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "casehub/app/logic/shell_tables.h"
+#include "casehub/app/ui/casehub_view.h"
+#include "casehub/app/ui/screenshots.h"
+#include "casehub/handoff.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+
+using namespace casehub;
+using namespace casehub::app;
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "VARUVuzi");
+    const bool japanese = ui::language() == ui::Language::japanese;
+    static const std::vector<ui::MenuLine> menu = casehub_menu(japanese);
+    static std::vector<ui::Accelerator> keys;
+    for (const Accelerator& a : accelerator_table()) keys.push_back({a.keys, a.id});
+    ui::FrameSpec spec;
+    spec.title = INITIAL_TITLE;
+    spec.menu = menu;
+    spec.toolbar = toolbar_commands(japanese);
+    spec.prompts = tool_tips();
+    spec.accelerators = keys;
+    spec.status_bar = false;
+    ui::MainFrame frame(spec);
+    auto* view = new ui::View;
+    frame.set_view(view);
+    // A fixed strip below the menu bar: the toolbar with its small buttons
+    // and a thin band of the view.
+    if (auto* bar = frame.findChild<QToolBar*>()) {
+        bar->setIconSize(QSize(16, 16));
+        bar->setMovable(false);
+    }
+    frame.setFixedSize(CLIENT_WIDTH, frame.menuBar()->sizeHint().height() + CLIENT_HEIGHT);
+    CasehubView hub(frame);
+    hub.route(view->commands());
+    frame.commands().on(ui::ID_APP_ABOUT, show_about);
+    frame.on_close([&hub] {
+        hub.release_held();
+        return true;
+    });
+
+    // A case named by the hand-off file is opened at start-up, so that a
+    // desktop command can bring the case manager up on a case.
+    int mode = 0;
+    std::string ctl;
+    if (read_handoff_file(handoff_file_path(), mode, ctl)) {
+        while (!ctl.empty() && ctl.back() == ' ') ctl.pop_back();
+        if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
+    }
+
+    // Pictures: every editor in both forms and every file-set dialog.
+    CasehubPictures pictures(frame, hub);
+    const int code = app.run(frame, "Casehub");
+    hub.release_held();
+    return code;
+}

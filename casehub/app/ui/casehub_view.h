@@ -1,0 +1,69 @@
+// casehub/app/ui/casehub_view.h
+// The case manager's view: the open case, the records every editor and
+// file-set dialog works on, and the routing of the menu commands to the
+// decisions of logic/ (editor_engine.h, file_sets.h, sequence.h,
+// case_commands.h, casehub/launcher.h). The records live as long as the
+// program, so that a dialog opened again shows what was entered last.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "casehub/app/logic/case_commands.h"
+#include "casehub/app/logic/editor_engine.h"
+#include "casehub/app/logic/file_sets.h"
+#include "casehub/app/logic/sequence.h"
+
+namespace ui {
+class CommandMap;
+class MainFrame;
+}
+
+namespace casehub::app {
+
+class CasehubView {
+public:
+    explicit CasehubView(ui::MainFrame& frame);
+
+    // Every command of the menus, the toolbar and the keys onto `map`.
+    void route(ui::CommandMap& map);
+
+    // `tell_path`: the open command shows the path it took; the start-up
+    // open from the hand-off file shows only refusals.
+    bool open_case(const std::string& path, bool tell_path = true);
+
+    // Lets go of the case held by this program (on close and at exit).
+    void release_held();
+
+    CaseView& view() { return view_; }
+    EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
+    FileSetState& file_state(int dialog) { return file_states_[dialog]; }
+
+private:
+    void open_command();
+    Step editor_step(int kind);
+    Step file_step(int dialog);
+    bool need_case();
+    void sequence(std::vector<int> file_dialogs, std::vector<int> editors, std::vector<int> completion);
+    void frame_static();
+    void frame_dynamic();
+    void copy_command();
+    void new_command(bool lumped);
+    void rebuild_command();
+
+    ui::MainFrame& frame_;
+    int generate_ = 0;
+    CaseView view_;
+    CaseSession session_;   // its view is view_
+    std::map<std::pair<int, Form>, EditorState> editor_states_;
+    std::map<int, FileSetState> file_states_;
+    EditorHost editor_host_;
+    FileSetHost file_host_;
+};
+
+// The About box: the program's title and the free physical memory.
+void show_about();
+
+}  // namespace casehub::app
