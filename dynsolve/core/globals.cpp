@@ -1,8 +1,7 @@
 // dynsolve/core/globals.cpp
 #include "dynsolve/core/globals.h"
 
-#include "dynsolve/core/driver/driver_state.h"
-#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/results/result_files.h"
 
 namespace dyn {
@@ -11,11 +10,8 @@ void reset_globals()
 {
     reset_structure_globals();
     RESULT_SLOT.reset();
-    Driver.reset();
-    ENERGY_RECORD.reset();
     release_run_arrays();
-    Run.reset();
-    ALLOC_GROUP_DONE.fill(0);
+    Dynamic_run.reset();
 }
 
 }  // namespace dyn

@@ -1,8 +1,8 @@
 // dynsolve/core/globals.h, namespace dyn
 // reset_globals  Puts every process-wide record of the dynamic solver back to
 // its state at program start: the structure model's records
-// (reset_structure_globals) and the driver's own: its state, energies and run
-// arrays and the result slots. Tests call it before and after each case.
+// (reset_structure_globals), the driver's run record Dynamic_run with the
+// arrays it sized, and the result slots. Tests call it before and after each case.
 #pragma once
 
 #include "structure/globals.h"
