@@ -7,8 +7,8 @@
 // library below takes what it needs as arguments.
 //
 // The parts keep the names the driver's routines use for them (Driver,
-// ENERGY_RECORD, Run, ALLOC_GROUP_DONE): references bound to the record's
-// members, so a reset of the record is a reset of each of them.
+// ENERGY_RECORD, Run, ALLOC_GROUP_DONE, RESULT_SLOT): references bound to
+// the record's members, so a reset of the record is a reset of each of them.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 
 #include "dynsolve/core/driver/driver_state.h"
 #include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/results/result_files.h"
 
 namespace dyn {
 
@@ -24,6 +25,7 @@ struct DynamicRunRecord {
     EnergyRecord energy;                      // the energy sums of engy_d
     RunArrays arrays;                         // the seven allocation groups
     std::array<int32_t, 8> alloc_group_done{};   // (1..7): 1 once the set-up allocated the group
+    ResultSlotTables result_slots;            // the result files flcheck opened for the run
 
     // The state at program start. The model records the groups also sized
     // are released by release_run_arrays(), which reads alloc_group_done:
@@ -37,5 +39,6 @@ inline DriverState& Driver = Dynamic_run.driver;
 inline EnergyRecord& ENERGY_RECORD = Dynamic_run.energy;
 inline RunArrays& Run = Dynamic_run.arrays;
 inline std::array<int32_t, 8>& ALLOC_GROUP_DONE = Dynamic_run.alloc_group_done;
+inline ResultSlotTables& RESULT_SLOT = Dynamic_run.result_slots;
 
 }  // namespace dyn
