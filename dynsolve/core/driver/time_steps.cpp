@@ -554,7 +554,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                    int32_t& max_node, DynamicViews& views, int32_t& iter_max,
                    int32_t& implicit_count, const int32_t& implicit_on)
 {
-    DriverState& D = Driver;
+    DriverState& D = Dynamic_run.driver;
     // 1-3.
     SET_IANAL(Control, analysis_code);
     iter_max = 0;
@@ -579,11 +579,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
                                   c(Run.MEMBER_END_AXES), Spring_family_states, &Chain_tables,
                                   &member_status, &arbitrary);
-            if (member_status == 0) member_status = arbitrary.failure;
-            if (member_status != 0) {
-                error_code = member_status;
-                return;
-            }
+            if (members_failed(member_status, arbitrary, error_code)) return;
             if (member_chain_failed(error_code, S)) return;
             continue;
         }
