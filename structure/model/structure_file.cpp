@@ -188,14 +188,24 @@ void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
 }
 
 // ---------------------------------------------------------------------------
-void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementData> elements,
-                   ParameterC& p, const int& IRC_SENDAN, ModelTypeTable& t, int& error,
-                   Vec1<const SCompModel> models, Vec1<NewElementEntry> new_elements,
-                   const int& second_stiffness_flag, StructureEcho echo)
-{
-    error = 0;
-    auto fail = [&](int code) {
-        error = code;
+namespace {
+
+// The data pass of Get_structure: the records it fills, the counts of the
+// file, and its failures as output codes with their log lines. Each step
+// below returns 0 to go on, else the routine's error.
+struct StructureRead {
+    Vec1<NodeData> nodes;
+    Vec1<MemberData> members;
+    Vec1<ElementData> elements;
+    ParameterC& p;
+    ModelTypeTable& t;
+    Vec1<const SCompModel> models;
+    Vec1<NewElementEntry> new_elements;
+    Counts c;
+    int n_slot = 0;
+
+    int fail(int code) const
+    {
         switch (code) {
         case 11: log_format("(2A)", " タイトル及び制御データ", "にエラー、矛盾がある。"); break;
         case 12: log_format("(2A)", " 節点データ、局所座標データ、", "境界条件にエラーがある。"); break;
@@ -205,27 +215,44 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
         case 18: log_text(" 構造データファイルが不足している。"); break;
         default: break;
         }
-    };
+        return code;
+    }
     // A read's outcome as the group's code: end of file is always 18.
-    auto failed = [&](int o, int code) {
-        if (o == kRead) return false;
-        fail(o == kEnd ? 18 : code);
-        return true;
-    };
+    int failed(int o, int code) const { return o == kRead ? 0 : fail(o == kEnd ? 18 : code); }
+    bool node_ok(int32_t n) const { return n >= 1 && n <= c.node; }
+    int refuse_node(const char* group, int32_t n) const
+    {
+        log_format("(A,A,I8)", group, " 節点番号が範囲外：", n);
+        return fail(12);
+    }
+    // Internal elements of model m whose kind is not elastic.
+    int inelastic(int m) const
+    {
+        if (m < 1 || static_cast<std::size_t>(m) > models.size()) return 0;
+        const SCompModel& s = models(m);
+        int count = 0;
+        for (int k = 1; k <= s.n_internal && k <= SCompModel::kMaxInternal; ++k)
+            if (s.internal_kind(k) != 1) ++count;
+        return count;
+    }
+};
 
-    // 1. Titles.
+// 1-2. Titles and counts: the counts must be the counts the arrays were
+// sized from.
+int read_titles_and_counts(StructureRead& R)
+{
     int32_t n_title = 0;
-    if (failed(entry(n_title), 11)) return;
+    if (const int o = R.failed(entry(n_title), 11)) return o;
     if (n_title != 0) log_format("(///A)", "     ----------- Title of dynamic analysis -----------");
     for (int32_t k = 1; k <= n_title; ++k) {
         std::string line;
-        if (failed(text_line(line, 80), 11)) return;
+        if (const int o = R.failed(text_line(line, 80), 11)) return o;
         log_format("(10X,A)", line);
     }
 
-    // 2. Counts: they must be the counts the arrays were sized from.
-    Counts c;
-    if (failed(read_counts(c), 11)) return;
+    Counts& c = R.c;
+    const ParameterC& p = R.p;
+    if (const int o = R.failed(read_counts(c), 11)) return o;
     log_format("(/2X,A,I8)", "   節点数 = ", c.node);
     log_format("(2X,A,I8)", "   要素数 = ", c.nelem);
     log_format("(2X,A,I8)", "   部材数 = ", c.memb);
@@ -234,27 +261,25 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
     log_format("(2X,A,I8)", "回転部材数= ", c.njiku);
     if (!counts_valid(c) || c.node != p.node || c.nelem != p.nelem || c.memb != p.memb ||
         c.nrbound != p.nrbound || c.locod != p.locod || c.njiku != p.njiku ||
-        nodes.size() < static_cast<std::size_t>(c.node) ||
-        elements.size() < static_cast<std::size_t>(c.nelem) ||
-        members.size() < static_cast<std::size_t>(c.memb)) {
+        R.nodes.size() < static_cast<std::size_t>(c.node) ||
+        R.elements.size() < static_cast<std::size_t>(c.nelem) ||
+        R.members.size() < static_cast<std::size_t>(c.memb)) {
         log_list(" 構造データファイルの件数が事前の読み込みと一致しない。");
-        return fail(11);
+        return R.fail(11);
     }
-    const int32_t node = c.node, nelem = c.nelem, memb = c.memb;
-    auto node_ok = [&](int32_t n) { return n >= 1 && n <= node; };
-    auto refuse_node = [&](const char* group, int32_t n) {
-        log_format("(A,A,I8)", group, " 節点番号が範囲外：", n);
-        fail(12);
-    };
+    return 0;
+}
 
-    // 3. Nodes.
+// 3-5. Nodes, local coordinate systems, boundary conditions.
+int read_nodes(StructureRead& R)
+{
     log_group_header("     節点座標");
-    for (int32_t k = 1; k <= node; ++k) {
+    for (int32_t k = 1; k <= R.c.node; ++k) {
         int32_t n = 0, g = 0;
         double x = 0, y = 0, z = 0;
-        if (failed(entry(n, x, y, z, g), 12)) return;
-        if (!node_ok(n)) return refuse_node(" 節点データ：", n);
-        NodeData& d = nodes(n);
+        if (const int o = R.failed(entry(n, x, y, z, g), 12)) return o;
+        if (!R.node_ok(n)) return R.refuse_node(" 節点データ：", n);
+        NodeData& d = R.nodes(n);
         d.x = x;
         d.y = y;
         d.z = z;
@@ -263,51 +288,52 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
     }
     // Boundary codes are cleared for every read, so that a node without a
     // boundary entry is free whatever the records held before.
-    for (int32_t n = 1; n <= node; ++n) {
-        NodeData& d = nodes(n);
+    for (int32_t n = 1; n <= R.c.node; ++n) {
+        NodeData& d = R.nodes(n);
         d.local_system = 0;
         d.local_angle.fill(0.0);
         d.imperfection.fill(0.0);
         d.dof.fill(0);
     }
 
-    // 4. Local coordinate systems.
-    if (p.locod != 0) {
+    if (R.p.locod != 0) {
         log_group_header("     局所座標");
-        for (int32_t k = 1; k <= c.locod; ++k) {
+        for (int32_t k = 1; k <= R.c.locod; ++k) {
             int32_t n = 0;
             std::array<double, 3> a{};
-            if (failed(entry(n, a), 12)) return;
-            if (!node_ok(n)) return refuse_node(" 局所座標データ：", n);
-            nodes(n).local_angle = Fixed1<double, 3>{a};
-            nodes(n).local_system = k;
+            if (const int o = R.failed(entry(n, a), 12)) return o;
+            if (!R.node_ok(n)) return R.refuse_node(" 局所座標データ：", n);
+            R.nodes(n).local_angle = Fixed1<double, 3>{a};
+            R.nodes(n).local_system = k;
             log_format("(I4,3F12.3)", n, a);
         }
     }
 
-    // 5. Boundary conditions.
-    if (p.nrbound != 0) {
+    if (R.p.nrbound != 0) {
         log_group_header("     境界条件");
-        for (int32_t k = 1; k <= c.nrbound; ++k) {
+        for (int32_t k = 1; k <= R.c.nrbound; ++k) {
             int32_t n = 0;
             std::array<int32_t, 6> codes{};
-            if (failed(entry(n, codes), 12)) return;
-            if (!node_ok(n)) return refuse_node(" 境界条件データ：", n);
-            nodes(n).dof = Fixed1<int32_t, 6>{codes};
+            if (const int o = R.failed(entry(n, codes), 12)) return o;
+            if (!R.node_ok(n)) return R.refuse_node(" 境界条件データ：", n);
+            R.nodes(n).dof = Fixed1<int32_t, 6>{codes};
             log_format("(7I8)", n, codes);
         }
     }
+    return 0;
+}
 
-    // 6. Elements.
+// 6. Elements, each with the extra entry of its model type.
+int read_elements(StructureRead& R, const int& IRC_SENDAN, const int& second_stiffness_flag)
+{
     log_group_header("     要素モデルデータ");
     int32_t used = 0;   // NEW_ELEMENT_TABLE entries taken by earlier elements
-    const auto table_size = static_cast<int32_t>(new_elements.size());
-    for (int32_t j = 1; j <= nelem; ++j) {
+    const auto table_size = static_cast<int32_t>(R.new_elements.size());
+    for (int32_t j = 1; j <= R.c.nelem; ++j) {
         ElementEntry e;
-        int o = entry(e.m_type, e.r, e.closing);
-        if (failed(o, 13)) return;
+        if (const int o = R.failed(entry(e.m_type, e.r, e.closing), 13)) return o;
         log_format("(2I4,13E12.4,I4)", j, e.m_type, e.r, e.closing);
-        ElementData& d = elements(j);
+        ElementData& d = R.elements(j);
         d.N_SECTION(1) = 0;
         if (IRC_SENDAN == 1 && (e.m_type == 1 || e.m_type > 10)) {
             e.r[6] = 0.0;
@@ -315,33 +341,33 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
         }
         const Extra extra = extra_of(e.m_type);
         if (extra == Extra::Spring) {
-            if (failed(entry(e.spring_code, e.extra), 13)) return;
+            if (const int o = R.failed(entry(e.spring_code, e.extra), 13)) return o;
             d.spring_code() = e.spring_code;
             log_format("(I2,4F12.4)", e.spring_code, e.extra);
         }
         if (e.m_type == 13 || e.m_type == 33) d.N_SECTION(1) = e.closing;
         if (extra == Extra::TwoSections) {
             int32_t s1 = 0, s2 = 0;
-            if (failed(entry(e.extra, s1, s2), 13)) return;
+            if (const int o = R.failed(entry(e.extra, s1, s2), 13)) return o;
             d.N_SECTION(1) = s1;
             d.N_SECTION(2) = s2;
             log_format("(4F12.4,2I4)", e.extra, s1, s2);
         } else if (extra == Extra::ThreeSections) {
-            if (failed(entry(e.extra, e.sections), 13)) return;
+            if (const int o = R.failed(entry(e.extra, e.sections), 13)) return o;
             for (int k = 1; k <= 3; ++k) d.N_SECTION(k) = e.sections[k - 1];
             log_format("(4F12.4,3I4)", e.extra, e.sections);
         } else if (extra == Extra::List) {
-            if (failed(counted_list(e.list_count, e.list, kMaxList), 13)) return;
+            if (const int o = R.failed(counted_list(e.list_count, e.list, kMaxList), 13)) return o;
             const int32_t n = e.list_count;
             const int32_t model = e.m_type - 50;
-            const int32_t expected = (model >= 1 && static_cast<std::size_t>(model) <= models.size())
-                                         ? models(model).n_internal : -1;
+            const int32_t expected = (model >= 1 && static_cast<std::size_t>(model) <= R.models.size())
+                                         ? R.models(model).n_internal : -1;
             if (n != expected) log_list(" エレメント個数エラー　", e.m_type, n);
             if (used + n > table_size) {
                 log_format("(A,I4,A)", " 要素：", j, "の要素リストが NEW_ELEMENT_TABLE を超える。");
-                return fail(13);
+                return R.fail(13);
             }
-            for (int32_t k = 1; k <= n; ++k) new_elements(used + k).section = e.list[k - 1];
+            for (int32_t k = 1; k <= n; ++k) R.new_elements(used + k).section = e.list[k - 1];
             d.new_element_start() = used + 1;
             d.new_element_count() = n;
             used += n;
@@ -356,22 +382,29 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
         d.NM_TYPE = e.closing;
         d.extra_real = Fixed1<double, 4>{e.extra};
         if (e.m_type == 2 && (e.closing == 11 || e.closing == 12)) {
-            ++t.n_ro_spring;
-            d.ro_index() = t.n_ro_spring;
+            ++R.t.n_ro_spring;
+            d.ro_index() = R.t.n_ro_spring;
         }
         if (second_stiffness_flag == 1 && e.m_type == 5) d.G = d.RIX;
     }
+    return 0;
+}
 
-    // 7. Model type of each element.
-    const int n_slot = (t.n_slot >= 1 && t.n_slot <= ModelTypeTable::kSlots) ? t.n_slot : ModelTypeTable::kSlots;
+// 7-9. The model type of each element, the inelastic internal elements of
+// the arbitrary member models, the ordinal of each element within its slot.
+int resolve_model_types(StructureRead& R)
+{
+    ModelTypeTable& t = R.t;
+    R.n_slot = (t.n_slot >= 1 && t.n_slot <= ModelTypeTable::kSlots) ? t.n_slot : ModelTypeTable::kSlots;
     t.element_count.fill(0);
     t.member_count.fill(0);
-    p.n_element_over_1000 = 0;
-    for (int32_t j = 1; j <= nelem; ++j) {
-        ElementData& d = elements(j);
+    R.p.n_element_over_1000 = 0;
+    int error = 0;
+    for (int32_t j = 1; j <= R.c.nelem; ++j) {
+        ElementData& d = R.elements(j);
         const int32_t read_type = d.M_TYPE;
         int slot = 0;
-        for (int s = 1; s <= n_slot; ++s) {
+        for (int s = 1; s <= R.n_slot; ++s) {
             if (t.model_type(s) == read_type) {
                 slot = s;
                 break;
@@ -385,51 +418,44 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
             error = 14;
             log_format("(A,I4,A)", " 要素：", j, "のモデルタイプが存在しない。");
         }
-        if (read_type > 1000) ++p.n_element_over_1000;
+        if (read_type > 1000) ++R.p.n_element_over_1000;
     }
     if (error == 14) {
         log_text(" 要素データのモデルタイプにエラーがある。");
-        return;
+        return error;
     }
 
-    // Internal elements of model m whose kind is not elastic.
-    auto inelastic = [&](int m) {
-        if (m < 1 || static_cast<std::size_t>(m) > models.size()) return 0;
-        const SCompModel& s = models(m);
-        int count = 0;
-        for (int k = 1; k <= s.n_internal && k <= SCompModel::kMaxInternal; ++k)
-            if (s.internal_kind(k) != 1) ++count;
-        return count;
-    };
-    // 8.
     t.n_internal_element_inelastic = 0;
     for (int m = 1; m <= 20; ++m)
-        if (t.element_count(50 + m) > 0) t.n_internal_element_inelastic += t.element_count(50 + m) * inelastic(m);
+        if (t.element_count(50 + m) > 0) t.n_internal_element_inelastic += t.element_count(50 + m) * R.inelastic(m);
 
-    // 9. Ordinal of each element within its slot.
-    {
-        std::array<int32_t, ModelTypeTable::kSlots + 1> seen{};
-        log_section(" モデル別番号");
-        for (int32_t j = 1; j <= nelem; ++j) {
-            ElementData& d = elements(j);
-            d.model_ordinal = ++seen[static_cast<std::size_t>(d.M_TYPE)];
-            log_format("(A,2I4)", " element:", j, d.model_ordinal);
-        }
+    std::array<int32_t, ModelTypeTable::kSlots + 1> seen{};
+    log_section(" モデル別番号");
+    for (int32_t j = 1; j <= R.c.nelem; ++j) {
+        ElementData& d = R.elements(j);
+        d.model_ordinal = ++seen[static_cast<std::size_t>(d.M_TYPE)];
+        log_format("(A,2I4)", " element:", j, d.model_ordinal);
     }
+    return 0;
+}
 
-    // 10. Members. Integers missing from a shortened entry keep the values
-    // of the entry before; the eighth and ninth fall back to 1 each time.
+// 10-11. Members, and the ordinal of each among the members of its element
+// record. Integers missing from a shortened entry keep the values of the
+// entry before; the eighth and ninth fall back to 1 each time.
+int read_members(StructureRead& R)
+{
+    const int32_t memb = R.c.memb, nelem = R.c.nelem;
     log_group_header("     部材データ");
     int32_t m = 0, i = 0, jn = 0, e = 0, k5 = 1, k6 = 0, k7 = 0, k8 = 1, k9 = 1;
     std::array<double, 4> r{};
-    p.n_internal_total = 0;
+    R.p.n_internal_total = 0;
     for (int32_t k = 1; k <= memb; ++k) {
-        if (failed(entry(m, i, jn, e, k5, k6, k7, k8, k9, r), 15)) return;
-        if (m < 1 || m > memb || !node_ok(i) || !node_ok(jn) || e < 1) {
+        if (const int o = R.failed(entry(m, i, jn, e, k5, k6, k7, k8, k9, r), 15)) return o;
+        if (m < 1 || m > memb || !R.node_ok(i) || !R.node_ok(jn) || e < 1) {
             log_format("(A,4I8)", " 部材データ範囲外：", m, i, jn, e);
-            return fail(15);
+            return R.fail(15);
         }
-        MemberData& md = members(m);
+        MemberData& md = R.members(m);
         md.nm_element = e;
         md.node_i = i;
         md.node_j = jn;
@@ -447,16 +473,16 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
         std::array<double, 4> rr = r;
         if (e <= nelem)
             for (int q = 0; q < 4; ++q)
-                if (rr[q] < 0.0) rr[q] = elements(e).extra_real(q + 1);
+                if (rr[q] < 0.0) rr[q] = R.elements(e).extra_real(q + 1);
         md.rigid_i = rr[0];
         md.rigid_j = rr[1];
         md.member_real(3) = rr[2];
         md.member_real(4) = rr[3];
         if (e <= nelem) {
-            const int32_t slot = elements(e).M_TYPE;
+            const int32_t slot = R.elements(e).M_TYPE;
             md.element_type = slot;
             md.inactive = (slot >= 71 && slot <= 100) ? 1 : 0;
-            if (slot >= 51 && slot <= 70) p.n_internal_total += elements(e).new_element_count();
+            if (slot >= 51 && slot <= 70) R.p.n_internal_total += R.elements(e).new_element_count();
             const bool arbitrary = slot >= 51 && slot <= 70;
             log_format("(6I8,I12,2I8,4F10.2,I3)", m, i, jn, e, k5, k6, k7, k8, k9, rr[0], rr[1],
                        arbitrary ? 0.0 : rr[2], arbitrary ? 0.0 : rr[3], md.member_code(8));
@@ -467,26 +493,30 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
         md.state_tail.fill(0.0);
     }
 
-    // 11. Ordinal of each member among the members of its element record.
-    {
-        std::vector<int32_t> seen(static_cast<std::size_t>(nelem) + 1, 0);
-        for (int32_t q = 1; q <= memb; ++q) {
-            MemberData& md = members(q);
-            if (md.nm_element >= 1 && md.nm_element <= nelem)
-                md.n_element_type = ++seen[static_cast<std::size_t>(md.nm_element)];
-        }
-    }
-
-    // 12. Member check.
+    std::vector<int32_t> seen(static_cast<std::size_t>(nelem) + 1, 0);
     for (int32_t q = 1; q <= memb; ++q) {
-        MemberData& md = members(q);
-        if (md.nm_element > nelem || md.nm_element < 1) {
+        MemberData& md = R.members(q);
+        if (md.nm_element >= 1 && md.nm_element <= nelem)
+            md.n_element_type = ++seen[static_cast<std::size_t>(md.nm_element)];
+    }
+    return 0;
+}
+
+// 12-13. Each member against its element record and slot; the inelastic
+// internal elements of the arbitrary members.
+int check_members(StructureRead& R)
+{
+    ModelTypeTable& t = R.t;
+    int error = 0;
+    for (int32_t q = 1; q <= R.c.memb; ++q) {
+        MemberData& md = R.members(q);
+        if (md.nm_element > R.c.nelem || md.nm_element < 1) {
             error = 16;
             log_format("(A,I4,A)", " 部材：", md.nm_element, "　は要素データに適合しない。");
             continue;
         }
-        const int32_t slot = elements(md.nm_element).M_TYPE;
-        if (slot >= 1 && slot <= n_slot) {
+        const int32_t slot = R.elements(md.nm_element).M_TYPE;
+        if (slot >= 1 && slot <= R.n_slot) {
             md.n_model = slot;
             ++t.member_count(slot);
         } else {
@@ -494,66 +524,76 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
             log_format("(A,I4,A)", " 部材：", md.nm_element, "　の要素データはモデルタイプに適合しない。");
         }
     }
-    // 13.
     t.n_internal_member_inelastic = 0;
     for (int mm = 1; mm <= 20; ++mm)
-        if (t.member_count(50 + mm) > 0) t.n_internal_member_inelastic += t.member_count(50 + mm) * inelastic(mm);
+        if (t.member_count(50 + mm) > 0) t.n_internal_member_inelastic += t.member_count(50 + mm) * R.inelastic(mm);
     if (error == 16) {
         log_text(" 部材データに矛盾がある。");
-        return;
+        return error;
     }
+    return 0;
+}
 
-    // 14. Ordinal of each member within its slot; start positions of the
-    // internal-element records for the arbitrary member models.
-    {
-        std::array<int32_t, ModelTypeTable::kSlots + 1> seen{};
-        for (int32_t q = 1; q <= memb; ++q) {
-            MemberData& md = members(q);
-            if (md.n_model >= 1 && md.n_model <= ModelTypeTable::kSlots && t.model_type(md.n_model) != 0)
-                md.n_model_type = ++seen[static_cast<std::size_t>(md.n_model)];
-        }
-        int32_t start = 0, previous_slot = 0;
-        for (int32_t q = 1; q <= memb; ++q) {
-            MemberData& md = members(q);
-            if (md.n_model < 51 || md.n_model > 70) continue;
-            start = previous_slot == 0 ? 1 : start + t.segment_count(previous_slot);
-            md.n_model_type = start;
-            previous_slot = md.n_model;
-        }
+// 14. Ordinal of each member within its slot; start positions of the
+// internal-element records for the arbitrary member models.
+void number_members(StructureRead& R)
+{
+    const ModelTypeTable& t = R.t;
+    std::array<int32_t, ModelTypeTable::kSlots + 1> seen{};
+    for (int32_t q = 1; q <= R.c.memb; ++q) {
+        MemberData& md = R.members(q);
+        if (md.n_model >= 1 && md.n_model <= ModelTypeTable::kSlots && t.model_type(md.n_model) != 0)
+            md.n_model_type = ++seen[static_cast<std::size_t>(md.n_model)];
     }
+    int32_t start = 0, previous_slot = 0;
+    for (int32_t q = 1; q <= R.c.memb; ++q) {
+        MemberData& md = R.members(q);
+        if (md.n_model < 51 || md.n_model > 70) continue;
+        start = previous_slot == 0 ? 1 : start + t.segment_count(previous_slot);
+        md.n_model_type = start;
+        previous_slot = md.n_model;
+    }
+}
 
-    // 15. Member rotations.
-    if (p.njiku != 0) {
+// 15. Member rotations; every member takes the local systems of its end
+// nodes, with or without rotation entries.
+int read_rotations(StructureRead& R)
+{
+    const int32_t memb = R.c.memb;
+    if (R.p.njiku != 0) {
         log_group_header("     部材主軸回転データ");
-        for (int32_t k = 1; k <= c.njiku; ++k) {
+        for (int32_t k = 1; k <= R.c.njiku; ++k) {
             int32_t mm = 0;
             double a = 0.0;
-            if (failed(entry(mm, a), 17)) return;
+            if (const int o = R.failed(entry(mm, a), 17)) return o;
             if (mm < 1 || mm > memb) {
                 log_format("(A,I8)", " 部材主軸回転データ：部材番号が範囲外：", mm);
-                return fail(17);
+                return R.fail(17);
             }
-            members(mm).rotation = a;
+            R.members(mm).rotation = a;
             log_format("(I6,F12.2)", mm, a);
         }
     }
-    // Every member takes the local systems of its end nodes, with or without
-    // rotation entries.
     for (int32_t q = 1; q <= memb; ++q) {
-        MemberData& md = members(q);
-        md.end_system_i = node_ok(md.node_i) ? nodes(md.node_i).local_system : 0;
-        md.end_system_j = node_ok(md.node_j) ? nodes(md.node_j).local_system : 0;
+        MemberData& md = R.members(q);
+        md.end_system_i = R.node_ok(md.node_i) ? R.nodes(md.node_i).local_system : 0;
+        md.end_system_j = R.node_ok(md.node_j) ? R.nodes(md.node_j).local_system : 0;
     }
+    return 0;
+}
 
-    // 16. Damper numbering.
+// 16-17. Damper numbering.
+void number_dampers(StructureRead& R, StructureEcho echo)
+{
+    ModelTypeTable& t = R.t;
     t.n_damp_total = 0;
     int32_t dampers = 0;
     if (echo == StructureEcho::static_solver) log_group_header("     部材データ");
     else log_section(" 部材データ");
     log_list("ii, nm_damp, nm_element, element_type", "n_model, n_model_type, n_element_type");
-    for (int32_t q = 1; q <= memb; ++q) {
-        MemberData& md = members(q);
-        if (elements(md.nm_element).coupled_damping != 0) {
+    for (int32_t q = 1; q <= R.c.memb; ++q) {
+        MemberData& md = R.members(q);
+        if (R.elements(md.nm_element).coupled_damping != 0) {
             ++dampers;
             md.nm_damp = dampers;
             t.n_damp_total = dampers;
@@ -561,12 +601,31 @@ void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementD
         log_format("(I4,6I5)", q, md.nm_damp, md.nm_element, md.element_type, md.n_model,
                    md.n_model_type, md.n_element_type);
     }
-    // 17.
-    p.n_coupled_damp = dampers;
-    p.cleared_word = 0;
+    R.p.n_coupled_damp = dampers;
+    R.p.cleared_word = 0;
     if (echo == StructureEcho::static_solver)
         log_format("(/,A,I4,/,A,/)", " 部材減衰の数 :", dampers, std::string(55, '-'));
     else log_format("(A,I4)", " Total no. damp :", dampers);
+}
+
+}  // namespace
+
+void Get_structure(Vec1<NodeData> nodes, Vec1<MemberData> members, Vec1<ElementData> elements,
+                   ParameterC& p, const int& IRC_SENDAN, ModelTypeTable& t, int& error,
+                   Vec1<const SCompModel> models, Vec1<NewElementEntry> new_elements,
+                   const int& second_stiffness_flag, StructureEcho echo)
+{
+    error = 0;
+    StructureRead R{nodes, members, elements, p, t, models, new_elements, Counts{}, 0};
+    if ((error = read_titles_and_counts(R)) != 0) return;
+    if ((error = read_nodes(R)) != 0) return;
+    if ((error = read_elements(R, IRC_SENDAN, second_stiffness_flag)) != 0) return;
+    if ((error = resolve_model_types(R)) != 0) return;
+    if ((error = read_members(R)) != 0) return;
+    if ((error = check_members(R)) != 0) return;
+    number_members(R);
+    if ((error = read_rotations(R)) != 0) return;
+    number_dampers(R, echo);
 }
 
 }  // namespace dyn

@@ -1,7 +1,7 @@
 // dynsolve/core/driver/driver_modes.h, namespace dyn
 // The modes of SUBMAIN_DYNAMIC, one routine each; the dispatcher is
-// submain_dynamic.cpp. They share the persistent driver state (Driver), the
-// run arrays (Run) and the model's global records.
+// submain_dynamic.cpp. They share the run record Dynamic_run (run_record.h)
+// and the model's global records.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // dynsolve/core/driver/driver_state.h, namespace dyn
 // The persistent variables of the time-history driver: what SUBMAIN_DYNAMIC
-// keeps between its calls besides the run's arrays. Mode 0 sets them, the
-// mode-1 chunks read and advance them, mode 99 leaves them for the next
+// keeps between its calls besides the run's arrays, held in the run record
+// Dynamic_run (run_record.h) as Driver and ENERGY_RECORD. Mode 0 sets them,
+// the mode-1 chunks read and advance them, mode 99 leaves them for the next
 // mode 0. One analysis runs at a time (the window layer's analysis state
 // guarantees it), so nothing here is locked.
 #pragma once
@@ -58,7 +59,6 @@ struct DriverState {
     void reset() { *this = DriverState{}; }
     bool operator==(const DriverState&) const = default;
 };
-extern DriverState Driver;
 
 // ENERGY_RECORD: ten energy kinds of three values each, kind k at
 // 3(k-1)+1 .. 3(k-1)+3: the rate (or increment) of the previous step, the
@@ -73,6 +73,5 @@ struct EnergyRecord {
     void reset() { v.fill(0.0); }
     bool operator==(const EnergyRecord&) const = default;
 };
-extern EnergyRecord ENERGY_RECORD;
 
 }  // namespace dyn

@@ -1,5 +1,7 @@
 #include "dynsolve/core/driver/run_arrays.h"
 
+#include "dynsolve/core/driver/run_record.h"
+
 #include "structure/elements/chain_member.h"
 #include "structure/elements/spring_family.h"
 #include "structure/globals.h"
@@ -8,9 +10,6 @@
 #include <stdexcept>
 
 namespace dyn {
-
-RunArrays Run;
-std::array<int32_t, 8> ALLOC_GROUP_DONE{};
 
 namespace {
 

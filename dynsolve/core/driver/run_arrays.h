@@ -1,5 +1,6 @@
 // dynsolve/core/driver/run_arrays.h, namespace dyn
-// The arrays of a time-history run that the driver owns: the set-up (mode 0)
+// The arrays of a time-history run that the driver owns (Run and
+// ALLOC_GROUP_DONE of the run record, run_record.h): the set-up (mode 0)
 // allocates them in seven groups, each exactly sized from the counts found so
 // far, and the finishing work (mode 99) releases the groups that exist. The
 // model records themselves (Node_data, Member_data, Element_data,
@@ -49,11 +50,6 @@ struct RunArrays {
     void reset() { *this = RunArrays{}; }
     bool operator==(const RunArrays&) const = default;
 };
-extern RunArrays Run;
-
-// ALLOC_GROUP_DONE(1..7): 1 once the set-up allocated the group.
-extern std::array<int32_t, 8> ALLOC_GROUP_DONE;
-
 // Allocation of the groups from the counts as they stand. Each returns
 // false when memory could not be had; the group's flag is then left 0 and
 // the arrays it made so far stay for the release.

@@ -5,8 +5,7 @@
 
 #include "structure/control/control_data.h"
 #include "dynsolve/core/driver/driver_modes.h"
-#include "dynsolve/core/driver/driver_state.h"
-#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/eigen/midcourse.h"
 #include "structure/globals.h"
 #include "dynsolve/core/results/result_files.h"

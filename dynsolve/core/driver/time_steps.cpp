@@ -7,16 +7,16 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dynsolve/core/activecontrol/control_step.h"
 #include "dynsolve/core/activecontrol/control_tables.h"
 #include "structure/control/control_record.h"
 #include "structure/control/newmark_record.h"
 #include "dynsolve/core/driver/driver_modes.h"
-#include "dynsolve/core/driver/driver_state.h"
+#include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/driver/energy.h"
 #include "structure/elements/spring_family.h"
-#include "dynsolve/core/driver/run_arrays.h"
 #include "structure/elements/chain_member.h"
 #include "structure/elements/hinge_tables.h"
 #include "structure/dampers/link_springs.h"
@@ -188,30 +188,46 @@ bool member_chain_failed(int32_t& error_code, int32_t S)
     return true;
 }
 
-// One step S; its last action is the collapse check's log lines.
-StepEnd run_step(int32_t S, ChunkArgs& a)
-{
-    DriverState& D = Driver;
-    const ParameterC& p = Parameter_C;
-    const int32_t n = p.n_unknown;
-    const NewmarkRecord& nm = Newmark_P;
-    const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
-    const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
+// What the passes of one step share.
+struct StepRun {
+    int32_t S = 0;           // the step
+    double t = 0.0;          // its time [s]
+    int32_t K = 0;           // 0 on a step whose records are stored
+    int32_t s2 = 0;          // first step of segment 2
+    int32_t segment = 1;     // analysis segment the step's terms take
+    bool implicit = false;   // the implicit pass computes the step
+    // Control forces of the step, from the previous step's response (empty
+    // without active control). Formed once: the implicit pass that takes
+    // over a diverged step adds the same forces rather than advancing the
+    // controllers' delays a second time.
+    std::vector<double> control_load;
+};
 
-    // 1. Head.
-    a.time = S * nm.dt;
-    const double t = a.time;
-    const int32_t K = Control.IWSTP <= 1 ? 0 : S % Control.IWSTP;
+void add_control_forces(const StepRun& st)
+{
+    if (!st.control_load.empty()) ADD_VEC(Parameter_C.n_unknown, v(Run.rhs), c(st.control_load));
+}
+
+// 1. Head: time, storage index, the log line and the clocks.
+void step_head(DriverState& D, StepRun& st, ChunkArgs& a)
+{
+    a.time = st.S * Newmark_P.dt;
+    st.t = a.time;
+    st.K = Control.IWSTP <= 1 ? 0 : st.S % Control.IWSTP;
     const double now = sys::seconds_since_midnight();
-    log_format("(/,A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", S, "    Time：", t,
+    log_format("(/,A,I6,A,F10.3,A,F12.4,A,I4,A,F12.4)", " Step No,:", st.S, "    Time：", st.t,
                "sec.    Max. Disp.：", a.d_max_v, "    Node Number：", a.max_node, " times (s):",
                now - D.STEP_CLOCK);
     D.STEP_CLOCK = sys::seconds_since_midnight();
     Control.segment_flag = 0;
-    if (S == 1) D.MAIN_CPU_TIME = sys::cpu_seconds();
+    if (st.S == 1) D.MAIN_CPU_TIME = sys::cpu_seconds();
+}
 
-    // 2. The effective matrix at a segment start.
-    const int32_t s2 = nm.first_dynamic_step;
+// 2. The effective matrix at a segment start.
+StepEnd segment_start(DriverState& D, StepRun& st, ChunkArgs& a)
+{
+    const int32_t S = st.S, s2 = Newmark_P.first_dynamic_step;
+    st.s2 = s2;
     bool build = false;
     if (S == 1 && s2 == 1) {
         D.ANALYSIS_SEGMENT = 2;
@@ -240,137 +256,148 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         }
         log_format("(A,I4)", " -----------Decomp_sky ok", D.ANALYSIS_SEGMENT);
     }
-    int32_t segment = D.ANALYSIS_SEGMENT;
+    st.segment = D.ANALYSIS_SEGMENT;
+    return StepEnd::Done;
+}
 
-    // Control forces of the step, from the previous step's response. Formed
-    // once: the implicit pass that takes over a diverged step adds the same
-    // forces rather than advancing the controllers' delays a second time.
-    std::vector<double> control_load;
-    if (D.ACTIVE_CONTROL_ON == 1) {
-        control_load.assign(std::size_t(n), 0.0);
-        ACTIVE_CONTROL_FORCES(ACT_COUNTS, ACT, c(Run.disp_n), c(Run.vel_n), v(control_load), t, S);
-    }
-    auto add_control_forces = [&] {
-        if (!control_load.empty()) ADD_VEC(n, v(Run.rhs), c(control_load));
-    };
+// 3. The linear pass (IANAL 7): the step's load solved once with the
+// effective matrix of the segment.
+void linear_pass(const StepRun& st)
+{
+    const ParameterC& p = Parameter_C;
+    const NewmarkRecord& nm = Newmark_P;
+    const int32_t n = p.n_unknown, segment = st.segment;
+    ZERO_VEC(n, v(Run.rhs));
+    add_ground_and_load_terms(segment, st.t);
+    add_control_forces(st);
+    LOAD_NODE_MASS_DAMPING(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_n), c(Run.acc_n),
+                           c(Run.NODE_MASS_COPY), nm, p);
+    LOAD_MEMBER_MASS_DAMPING(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
+                             Run.MEMBER_MASS_MATRIX, nm, Element_data, Dynamic_load.load_mass);
+    DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n), Run.damper_matrix, nm,
+                        Model_type_table.n_damp_total);
+    MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
+                          c(Run.acc_n), Member_matrix, nm);
+    DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
+                          Node_data);
+    solve_for_acceleration(Run.rhs);
+}
 
-    // 3-6. The passes.
-    bool implicit = Control.IANAL != 7 && D.SOLUTION_METHOD == 2;
-    if (Control.IANAL == 7) {
-        ZERO_VEC(n, v(Run.rhs));
-        add_ground_and_load_terms(segment, t);
-        add_control_forces();
-        LOAD_NODE_MASS_DAMPING(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_n), c(Run.acc_n),
-                               c(Run.NODE_MASS_COPY), nm, p);
-        LOAD_MEMBER_MASS_DAMPING(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
-                                 Run.MEMBER_MASS_MATRIX, nm, Element_data, Dynamic_load.load_mass);
-        DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n), Run.damper_matrix, nm,
-                            Model_type_table.n_damp_total);
-        MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
-                              c(Run.acc_n), Member_matrix, nm);
-        DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
-                              Node_data);
-        solve_for_acceleration(Run.rhs);
-    } else if (!implicit) {
-        ZERO_VEC(n, v(Run.rhs));
-        NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
-        SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
-        add_ground_and_load_terms(segment, t);
-        add_control_forces();
-        MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
-        MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
-                            nm, Element_data, Dynamic_load.load_mass);
-        DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
-                            Run.damper_matrix_assembled, nm, Model_type_table.n_damp_total);
-        MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
-                              c(Run.acc_n), Member_matrix, nm);
-        DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
-                              Node_data);
-        const int start = 0;
-        NEWMARK_TRIAL_STATE(start, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp), c(Run.disp_n),
-                            c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new), c(Run.dacc),
-                            v(Run.acc_new), nm);
-        D.ITERATION_NO = 1;
-        bool converged = false;
-        while (nm.iroop >= 1 && D.ITERATION_NO <= nm.iroop) {
-            ZERO_VEC(n, v(Run.rhs_iter));
-            ADD_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.disp_trial), Member_matrix);
-            SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.ddisp), Run.Member_tangent);
-            ADD_VEC(n, v(Run.rhs_iter), c(Run.rhs));
-            solve_for_acceleration(Run.rhs_iter);
-            if (CHECK_CONVERGENCE(D.ITERATION_NO, p.node, Node_data, n, c(Run.disp_new), c(Run.disp_trial), nm) == 0) {
-                converged = true;
-                break;
-            }
-            NEWMARK_TRIAL_STATE(D.ITERATION_NO, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp),
-                                c(Run.disp_n), c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new),
-                                c(Run.dacc), v(Run.acc_new), nm);
-            ++D.ITERATION_NO;
+// 4-5. The iterative pass: the constant effective matrix and equilibrium
+// iteration. A step whose iteration does not settle within iroop turns to
+// the implicit pass (st.implicit) for this and the following step.
+void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
+{
+    const ParameterC& p = Parameter_C;
+    const NewmarkRecord& nm = Newmark_P;
+    const int32_t n = p.n_unknown, segment = st.segment;
+    ZERO_VEC(n, v(Run.rhs));
+    NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
+    SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
+    add_ground_and_load_terms(segment, st.t);
+    add_control_forces(st);
+    MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
+    MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
+                        nm, Element_data, Dynamic_load.load_mass);
+    DAMPER_DAMPING_LOAD(v(Run.rhs), Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
+                        Run.damper_matrix_assembled, nm, Model_type_table.n_damp_total);
+    MEMBER_STIFFNESS_LOAD(segment, v(Run.rhs), Member_data, p.memb, c(Run.disp_n), c(Run.vel_n),
+                          c(Run.acc_n), Member_matrix, nm);
+    DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
+                          Node_data);
+    const int start = 0;
+    NEWMARK_TRIAL_STATE(start, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp), c(Run.disp_n),
+                        c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new), c(Run.dacc),
+                        v(Run.acc_new), nm);
+    D.ITERATION_NO = 1;
+    bool converged = false;
+    while (nm.iroop >= 1 && D.ITERATION_NO <= nm.iroop) {
+        ZERO_VEC(n, v(Run.rhs_iter));
+        ADD_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.disp_trial), Member_matrix);
+        SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.ddisp), Run.Member_tangent);
+        ADD_VEC(n, v(Run.rhs_iter), c(Run.rhs));
+        solve_for_acceleration(Run.rhs_iter);
+        if (CHECK_CONVERGENCE(D.ITERATION_NO, p.node, Node_data, n, c(Run.disp_new), c(Run.disp_trial), nm) == 0) {
+            converged = true;
+            break;
         }
-        if (!converged) {
-            log_list("  収束エラー発生、陰解法処理開始");
-            D.SOLUTION_METHOD = 2;
-            a.iter_max = 9999;
-            D.IMPLICIT_STEPS_LEFT = 1;
-            ++a.implicit_count;
-            implicit = true;
-        }
+        NEWMARK_TRIAL_STATE(D.ITERATION_NO, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp),
+                            c(Run.disp_n), c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new),
+                            c(Run.dacc), v(Run.acc_new), nm);
+        ++D.ITERATION_NO;
     }
-    if (implicit) {
-        segment = D.ANALYSIS_SEGMENT = S < s2 ? 1 : 2;
-        int ierr = build_implicit_matrix(segment);
-        if (ierr != 0) {
-            decomposition_failed(a.error_code, " decomp_sky err", ierr);
-            return StepEnd::Failed;
-        }
-        ZERO_VEC(n, v(Run.rhs));
-        NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
-        SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
-        add_ground_and_load_terms(segment, t);
-        add_control_forces();
-        MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
-        MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
-                            nm, Element_data, Dynamic_load.load_mass);
-        SUBTRACT_COUPLED_DAMPING_FORCES(v(Run.rhs), Member_data, p.memb, Run.damper_matrix_assembled,
-                                        c(Run.vel_pred), Element_data, c(Run.MEMBER_END_AXES), Damper_state,
-                                        p.n_coupled_damp, Node_data, p);
-        SUBTRACT_STIFFNESS_DAMPING_FORCES(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred),
-                                          Member_matrix, nm);
-        SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs), Member_data, p.memb, c(Run.ddisp_pred), Run.Member_tangent);
-        SUBTRACT_MAXWELL_DAMPER_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb,
-                                       c(Run.MEMBER_END_AXES), Node_data);
-        solve_for_acceleration(Run.rhs);
-        if (D.IMPLICIT_STEPS_LEFT != -1) {
-            --D.IMPLICIT_STEPS_LEFT;
-            if (D.IMPLICIT_STEPS_LEFT == 0) {
-                D.SOLUTION_METHOD = 1;
-                ierr = build_effective_matrix(segment);
-                if (ierr != 0) {
-                    decomposition_failed(a.error_code, " decomp_sky err", ierr);
-                    return StepEnd::Failed;
-                }
-            }
-        }
+    if (!converged) {
+        log_list("  収束エラー発生、陰解法処理開始");
+        D.SOLUTION_METHOD = 2;
+        a.iter_max = 9999;
+        D.IMPLICIT_STEPS_LEFT = 1;
+        ++a.implicit_count;
+        st.implicit = true;
     }
+}
 
-    // A response that is not a number stops the run before anything of the
-    // step is written or folded into the maxima.
-    if (!finite_response()) {
-        a.error_code = CODE_RESPONSE_NOT_A_NUMBER;
-        log_format("(A,I8)", " エラー：応答が数値でなくなったため解析を中止します。Step:", S);
+// 6. The implicit pass: the effective matrix of the current tangents,
+// solved once; when its steps run out, the iterative method's matrix is
+// factored again for the next step.
+StepEnd implicit_pass(DriverState& D, StepRun& st, ChunkArgs& a)
+{
+    const ParameterC& p = Parameter_C;
+    const NewmarkRecord& nm = Newmark_P;
+    const int32_t n = p.n_unknown;
+    const int32_t segment = st.segment = D.ANALYSIS_SEGMENT = st.S < st.s2 ? 1 : 2;
+    int ierr = build_implicit_matrix(segment);
+    if (ierr != 0) {
+        decomposition_failed(a.error_code, " decomp_sky err", ierr);
         return StepEnd::Failed;
     }
+    ZERO_VEC(n, v(Run.rhs));
+    NEWMARK_PREDICT(n, v(Run.vel_pred), v(Run.ddisp_pred), nm, c(Run.vel_n), c(Run.acc_n));
+    SUBTRACT_MEMBER_END_FORCES(v(Run.rhs), Member_data, p.memb, p, Node_data);
+    add_ground_and_load_terms(segment, st.t);
+    add_control_forces(st);
+    MASS_DAMPING_NODE(segment, v(Run.rhs), Node_data, p.node, c(Run.vel_pred), c(Run.NODE_MASS_COPY), nm, p);
+    MASS_DAMPING_MEMBER(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred), Run.MEMBER_MASS_MATRIX,
+                        nm, Element_data, Dynamic_load.load_mass);
+    SUBTRACT_COUPLED_DAMPING_FORCES(v(Run.rhs), Member_data, p.memb, Run.damper_matrix_assembled,
+                                    c(Run.vel_pred), Element_data, c(Run.MEMBER_END_AXES), Damper_state,
+                                    p.n_coupled_damp, Node_data, p);
+    SUBTRACT_STIFFNESS_DAMPING_FORCES(segment, v(Run.rhs), Member_data, p.memb, c(Run.vel_pred),
+                                      Member_matrix, nm);
+    SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs), Member_data, p.memb, c(Run.ddisp_pred), Run.Member_tangent);
+    SUBTRACT_MAXWELL_DAMPER_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb,
+                                   c(Run.MEMBER_END_AXES), Node_data);
+    solve_for_acceleration(Run.rhs);
+    if (D.IMPLICIT_STEPS_LEFT != -1) {
+        --D.IMPLICIT_STEPS_LEFT;
+        if (D.IMPLICIT_STEPS_LEFT == 0) {
+            D.SOLUTION_METHOD = 1;
+            ierr = build_effective_matrix(segment);
+            if (ierr != 0) {
+                decomposition_failed(a.error_code, " decomp_sky err", ierr);
+                return StepEnd::Failed;
+            }
+        }
+    }
+    return StepEnd::Done;
+}
 
-    // 8. Common part.
+// 8, first part: the step's node records, the energy rates (only when
+// engy_d is written) and the node maxima.
+void node_results(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs& a)
+{
+    const ParameterC& p = Parameter_C;
+    const NewmarkRecord& nm = Newmark_P;
+    const int32_t n = p.n_unknown, segment = st.segment;
+    const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
+    const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
     if (D.ITERATION_NO > a.iter_max) a.iter_max = D.ITERATION_NO;
     VEC_DIFF(n, v(Run.ddisp), c(Run.disp_new), c(Run.disp_n));
-    D.GROUND_ACC = ground_acceleration(t);
+    D.GROUND_ACC = ground_acceleration(st.t);
     WRITE_NODE_STEP_RECORDS(Node_data, Member_data, p.node, p.memb, p, c(Run.disp_new), c(Run.vel_new),
                             c(Run.acc_new), c(Run.NODE_AXES), c(Run.MEMBER_END_AXES), flags, units,
-                            D.GROUND_ACC, K);
+                            D.GROUND_ACC, st.K);
     if (flags(SLOT_ENGY) != 0) {
-        const std::array<double, 3> f = load_history(t);
-        EnergyRecord& e = ENERGY_RECORD;
+        const std::array<double, 3> f = load_history(st.t);
         NODE_ENERGY_RATES(segment, e.cur(1), e.cur(2), e.cur(4), e.cur(5), p, c(Run.vel_new), Node_data,
                           p.node, c(Run.NODE_AXES), D.GROUND_ACC, c(Run.NODE_MASS_COPY), nm, f[0], f[1], f[2],
                           c(Run.load_pattern), n);
@@ -384,33 +411,54 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     }
     UPDATE_NODE_MAXIMA(v(Run.NODE_MAXIMA), p.node, Node_data, c(Run.disp_new), c(Run.vel_new),
                        c(Run.acc_new), a.d_max_v, a.max_node, D.GROUND_ACC, c(Run.NODE_AXES));
+}
+
+// A member that could not be condensed or solved in an element loop, by
+// its own status or its arbitrary chain's, ends the step with that code.
+bool members_failed(int32_t& member_status, const ArbitraryModels& arbitrary, int32_t& error_code)
+{
+    if (member_status == 0) member_status = arbitrary.failure;
+    if (member_status != 0) error_code = member_status;
+    return member_status != 0;
+}
+
+// 8, second part: the members' forces and states of the step.
+StepEnd member_forces(EnergyRecord& e, const StepRun& st, ChunkArgs& a)
+{
+    const ParameterC& p = Parameter_C;
     int member_status = 0;
     ArbitraryModels arbitrary = arbitrary_models();
-    // A member that could not be condensed or solved in a pass, by its own
-    // status or its arbitrary chain's, ends the step with that code.
-    auto members_failed = [&] {
-        if (member_status == 0) member_status = arbitrary.failure;
-        if (member_status != 0) a.error_code = member_status;
-        return member_status != 0;
-    };
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
                                   p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),
                                   Spring_family_states, &Chain_tables,
                                   &member_status, &arbitrary);
-    if (members_failed()) return StepEnd::Failed;
+    if (members_failed(member_status, arbitrary, a.error_code)) return StepEnd::Failed;
     ELEMENT_FORCES_ALL(Member_data, Node_data, p.memb, Model_type_table, Element_data, c(Run.disp_n),
                        c(Run.vel_n), c(Run.ddisp), c(Run.MEMBER_END_AXES), Run.Member_tangent, Control,
-                       ENERGY_RECORD.cur(3), Spring_family_states);
+                       e.cur(3), Spring_family_states);
     DAMPER_LINK_FORCES(Member_data, Node_data, p.memb, Element_data, c(Run.disp_n), c(Run.vel_new), c(Run.ddisp),
                        c(Run.MEMBER_END_AXES), Run.Member_tangent, Control.IANAL, Model_type_table.filter_ready,
-                       Damper_state, Link_spring_state, ENERGY_RECORD.cur(3));
+                       Damper_state, Link_spring_state, e.cur(3));
     UPDATE_ELEMENT_STATES(Control, Control.IANAL, Node_data, Run.Member_tangent, Member_data, p.memb,
                           Model_type_table, Element_data, c(Run.disp_n), c(Run.ddisp), c(Run.MEMBER_END_AXES),
                           Spring_family_states, &Chain_tables,
-                          &member_status, &arbitrary, &ENERGY_RECORD.cur(3));
-    if (members_failed()) return StepEnd::Failed;
-    if (member_chain_failed(a.error_code, S)) return StepEnd::Failed;
+                          &member_status, &arbitrary, &e.cur(3));
+    if (members_failed(member_status, arbitrary, a.error_code)) return StepEnd::Failed;
+    if (member_chain_failed(a.error_code, st.S)) return StepEnd::Failed;
+    return StepEnd::Done;
+}
+
+// 8, last part: member records and maxima, the step vectors advanced, the
+// nodal restoring forces (and their balance on hing_d), the energy
+// integrated, the control records.
+void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs& a)
+{
+    const ParameterC& p = Parameter_C;
+    const NewmarkRecord& nm = Newmark_P;
+    const int32_t n = p.n_unknown, segment = st.segment, K = st.K;
+    const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
+    const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
     const int step_records = 1;
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
@@ -424,11 +472,11 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);
     WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_NOFC),
                              units(SLOT_NOFC), K);
-    if (a.views.force_on == 1 && S == a.chunk_last && a.views.force_fits(p.node))
+    if (a.views.force_on == 1 && st.S == a.chunk_last && a.views.force_fits(p.node))
         COPY_NODE_FORCES_DISPLAY(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, a.views.force);
     if (flags(SLOT_HING) == 1 && K == 0) {
-        const std::array<double, 3> f = load_history(t);
-        const std::array<double, 3> g = ground_acceleration(t);
+        const std::array<double, 3> f = load_history(st.t);
+        const std::array<double, 3> g = ground_acceleration(st.t);
         Vec1<double> W = v(Run.NODE_FORCE_SUM);
         SUBTRACT_NODAL_LOADS(f, W, LOAD_POINT_TABLE, p.node, Node_data, c(Run.NODE_AXES));
         ADD_GROUND_INERTIA_NODES(segment, g, W, Node_data, p.node, c(Run.NODE_MASS_COPY), c(Run.NODE_AXES), p);
@@ -443,16 +491,51 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
         WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_HING),
                                  units(SLOT_HING), K);
     }
-    INTEGRATE_ENERGY(t, nm.dt, flags, units, K, ENERGY_RECORD);
+    INTEGRATE_ENERGY(st.t, nm.dt, flags, units, K, e);
     // The control records follow the output interval of the other results
     // (K = 0 on a stored step).
     if (D.ACTIVE_CONTROL_ON == 1)
         WRITE_CONTROL_OUTPUT(ACT_COUNTS, ACT, c(Run.disp_n), flags(SLOT_A_OUT1), units(SLOT_A_OUT1),
                              flags(SLOT_A_OUT2), units(SLOT_A_OUT2), K);
+}
+
+// One step S as its numbered parts; its last action is the collapse
+// check's log lines.
+StepEnd run_step(int32_t S, ChunkArgs& a)
+{
+    DynamicRunRecord& r = Dynamic_run;
+    DriverState& D = r.driver;
+    StepRun st;
+    st.S = S;
+    step_head(D, st, a);
+    if (segment_start(D, st, a) == StepEnd::Failed) return StepEnd::Failed;
+    if (D.ACTIVE_CONTROL_ON == 1) {
+        st.control_load.assign(std::size_t(Parameter_C.n_unknown), 0.0);
+        ACTIVE_CONTROL_FORCES(ACT_COUNTS, ACT, c(Run.disp_n), c(Run.vel_n), v(st.control_load), st.t, S);
+    }
+
+    // 3-6. The passes.
+    st.implicit = Control.IANAL != 7 && D.SOLUTION_METHOD == 2;
+    if (Control.IANAL == 7) linear_pass(st);
+    else if (!st.implicit) iterative_pass(D, st, a);
+    if (st.implicit && implicit_pass(D, st, a) == StepEnd::Failed) return StepEnd::Failed;
+
+    // A response that is not a number stops the run before anything of the
+    // step is written or folded into the maxima.
+    if (!finite_response()) {
+        a.error_code = CODE_RESPONSE_NOT_A_NUMBER;
+        log_format("(A,I8)", " エラー：応答が数値でなくなったため解析を中止します。Step:", S);
+        return StepEnd::Failed;
+    }
+
+    // 8. Common part.
+    node_results(D, r.energy, st, a);
+    if (member_forces(r.energy, st, a) == StepEnd::Failed) return StepEnd::Failed;
+    step_records(D, r.energy, st, a);
 
     // 9. Collapse check.
     log_format("(A,A)", "収束条件：istep,Newmark_P.nn_step :", "d_max_v,Control.collapse_maxdisp");
-    log_format("(2I6,2F12.4)", S, nm.nn_step, a.d_max_v, Control.collapse_maxdisp);
+    log_format("(2I6,2F12.4)", S, Newmark_P.nn_step, a.d_max_v, Control.collapse_maxdisp);
     return StepEnd::Done;
 }
 
@@ -471,7 +554,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                    int32_t& max_node, DynamicViews& views, int32_t& iter_max,
                    int32_t& implicit_count, const int32_t& implicit_on)
 {
-    DriverState& D = Driver;
+    DriverState& D = Dynamic_run.driver;
     // 1-3.
     SET_IANAL(Control, analysis_code);
     iter_max = 0;
@@ -496,11 +579,7 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
                                   c(Run.MEMBER_END_AXES), Spring_family_states, &Chain_tables,
                                   &member_status, &arbitrary);
-            if (member_status == 0) member_status = arbitrary.failure;
-            if (member_status != 0) {
-                error_code = member_status;
-                return;
-            }
+            if (members_failed(member_status, arbitrary, error_code)) return;
             if (member_chain_failed(error_code, S)) return;
             continue;
         }

@@ -10,7 +10,6 @@
 
 namespace dyn {
 
-ResultSlotTables RESULT_SLOT;
 
 ResultSlotSpec result_slot_spec(int slot)
 {

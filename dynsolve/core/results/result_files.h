@@ -13,7 +13,8 @@ namespace dyn {
 
 inline constexpr int RESULT_SLOTS = 29;   // slots 1..22 used, 23..29 always 0
 
-// RESULT_SLOT: the time-history driver's tables, filled by flcheck at set-up,
+// The slot tables of a run. The time-history driver's, RESULT_SLOT, are part
+// of its run record (driver/run_record.h), filled by flcheck at set-up and
 // cleared by the set-up before it; the eigenvalue drivers keep tables of
 // their own of this type.
 struct ResultSlotTables {
@@ -23,7 +24,6 @@ struct ResultSlotTables {
     void reset() { *this = ResultSlotTables{}; }
     bool operator==(const ResultSlotTables&) const = default;
 };
-extern ResultSlotTables RESULT_SLOT;
 
 // The fixed slot table: kind, unit and form of each slot 1..22 (kind 0 for
 // slots without a file).

@@ -4,6 +4,7 @@
 // The log must hold exactly the lines of these steps, and the case folder
 // only the log and the result files besides what it held.
 #include "structure/tests/casefiles/casefiles_fixture.h"
+#include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/results/result_files.h"
 
 #include <cmath>

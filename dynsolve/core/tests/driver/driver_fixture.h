@@ -3,8 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include "dynsolve/core/driver/driver_state.h"
-#include "dynsolve/core/driver/run_arrays.h"
+#include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/results/result_files.h"
 #include "structure/tests/model/case_writer.h"

@@ -1,6 +1,7 @@
 // Result file opening by slot: which kinds a run opens, on which units, and
 // what a failed open leaves behind.
 #include "structure/tests/casefiles/casefiles_fixture.h"
+#include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/results/result_files.h"
 
 #include <set>

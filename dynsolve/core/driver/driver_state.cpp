@@ -1,8 +1,0 @@
-#include "dynsolve/core/driver/driver_state.h"
-
-namespace dyn {
-
-DriverState Driver;
-EnergyRecord ENERGY_RECORD;
-
-}  // namespace dyn
