@@ -1,0 +1,153 @@
+// Natural modes by block iteration and the generalized Jacobi solution of
+// the projected pair, against LAPACK's dsygv on the same matrices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "consolesolvers/common/member_matrices.h"
+#include "consolesolvers/common/skyline.h"
+#include "consolesolvers/modesolve/block_iteration.h"
+#include "consolesolvers/modesolve/eigen_assembly.h"
+#include "consolesolvers/modesolve/full_jacobi.h"
+#include "consolesolvers/modesolve/mode_table.h"
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "consolesolvers/tests/test_support.h"
+
+using contest::block_iteration;
+using contest::BlockResult;
+using contest::dense_mass;
+using contest::m_inner;
+
+TEST(BlockIteration, LowestModesMatchLapackDsygv)
+{
+    struct Case { int bx, by, storeys, nroot, load_memb_mass; };
+    const Case cases[] = {{1, 1, 3, 4, 0}, {2, 1, 4, 6, 1}, {1, 2, 5, 12, 1}, {2, 2, 2, 5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << " mass " << c.load_memb_mass);
+        const contest::Model m = contest::frame(c.bx, c.by, c.storeys);
+        const int n = m.parameter.n_unknown;
+        const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
+        const BlockResult r = block_iteration(m, M, c.nroot, c.load_memb_mass);
+        ASSERT_EQ(r.status, 0);
+
+        std::vector<double> Kd = contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n);
+        std::vector<double> Md = dense_mass(m, M, c.load_memb_mass);
+        // K is definite and M may be singular (massless rotations): LAPACK
+        // solves M z = μ K z, and λ = 1/μ for the largest μ.
+        std::vector<double> mu, Z;
+        ASSERT_TRUE(contest::lapack_dsygv(n, Md, Kd, mu, Z));
+        for (int k = 1; k <= c.nroot; ++k) {
+            const double ref = 1.0 / mu[static_cast<std::size_t>(n - k)];
+            EXPECT_NEAR(r.lambda[k - 1], ref, 1e-8 * ref) << "mode " << k;
+            const double* phi = r.modes.data() + static_cast<std::size_t>(k - 1) * n;
+            const double* z = Z.data() + static_cast<std::size_t>(n - k) * n;
+            const double zz = m_inner(Md, n, z, z);
+            EXPECT_NEAR(m_inner(Md, n, phi, phi), 1.0, 1e-8) << "mode " << k;
+            EXPECT_NEAR(std::abs(m_inner(Md, n, phi, z)) / std::sqrt(zz), 1.0, 1e-6) << "mode " << k;
+        }
+    }
+}
+
+// Node local axes turn a node's unknowns by an orthogonal matrix; with the
+// same mass on every translation the eigenvalues cannot change.
+TEST(BlockIteration, NodeLocalAxesLeaveTheEigenvaluesUnchanged)
+{
+    const contest::Model plain = contest::frame(2, 1, 3);
+    const contest::Model turned = contest::frame(2, 1, 3, 1.0, false, 4);
+    ASSERT_EQ(turned.parameter.n_local_coord, 4);
+    const BlockResult a = block_iteration(plain, contest::mass_store(plain, 1, 0), 6, 0);
+    const BlockResult b = block_iteration(turned, contest::mass_store(turned, 1, 0), 6, 0);
+    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(b.status, 0);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(b.lambda[k], a.lambda[k], 1e-8 * a.lambda[k]) << "mode " << k + 1;
+}
+
+TEST(BlockIteration, IndefiniteStiffnessStopsTheSolution)
+{
+    contest::Model m = contest::frame(1, 1, 2);
+    for (auto& v : m.stiffness) v = -v;
+    const std::vector<double> M = contest::mass_store(m, 1, 0);
+    EXPECT_EQ(block_iteration(m, M, 2, 0).status, 1);
+}
+
+TEST(BlockIteration, IterationLimitReportsNoConvergence)
+{
+    const contest::Model m = contest::frame(1, 1, 3);
+    const std::vector<double> M = contest::mass_store(m, 1, 0);
+    EXPECT_EQ(block_iteration(m, M, 3, 0, 1e-12, 1).status, 2);
+}
+
+TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
+{
+    const int nc = 5, nnc = nc * (nc + 1) / 2;
+    std::vector<double> A(nc * nc), B(nc * nc);
+    for (int i = 0; i < nc; ++i)
+        for (int j = 0; j < nc; ++j) {
+            A[j * nc + i] = (i == j ? 10.0 + 3.0 * i : 0.0) + 1.0 / (1.0 + i + j);
+            B[j * nc + i] = (i == j ? 2.0 : 0.0) + 0.3 / (1.0 + std::abs(i - j));
+        }
+    std::vector<double> AR(nnc), BR(nnc), Q(nc * nc), lambda(nc), p(nc);
+    for (int j = 1; j <= nc; ++j)
+        for (int k = j; k <= nc; ++k) {
+            AR[con::packed(j, k, nc) - 1] = A[(k - 1) * nc + (j - 1)];
+            BR[con::packed(j, k, nc) - 1] = B[(k - 1) * nc + (j - 1)];
+        }
+    int status = 0;
+    con::GEN_JACOBI_CON(AR, BR, Mat1<double>(Q, nc, nc), lambda, p, nc, nnc, 1e-12, 12, status);
+    ASSERT_EQ(status, 0);
+    std::vector<double> sorted = lambda, ref, Z;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_TRUE(contest::lapack_dsygv(nc, A, B, ref, Z));
+    for (int k = 0; k < nc; ++k) EXPECT_NEAR(sorted[k], ref[k], 1e-10 * ref[k]);
+    // Qᵀ B Q = I.
+    for (int a = 0; a < nc; ++a)
+        for (int b = 0; b < nc; ++b) EXPECT_NEAR(m_inner(B, nc, &Q[a * nc], &Q[b * nc]), a == b ? 1.0 : 0.0, 1e-10);
+
+    AR[con::packed(3, 3, nc) - 1] = -1.0;
+    const std::string log = (testkit::scratch() / "log").string();
+    recio::open(76, log, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    con::GEN_JACOBI_CON(AR, BR, Mat1<double>(Q, nc, nc), lambda, p, nc, nnc, 1e-12, 12, status);
+    recio::close(76);
+    EXPECT_EQ(status, 3);
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(log));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " *** ERROR  SOLUTION STOP ");
+    EXPECT_EQ(lines[1], " MATRICES NOT POSITIVE DEFINITE ");
+    EXPECT_EQ(lines[2].substr(0, 9), " II=   10");
+    EXPECT_EQ(lines[2].substr(9, 9), "  A(II)= ");
+}
+
+// A frame symmetric in plan with equal floor masses has modes that the
+// start vectors do not reach: the iteration converges to the modes it can
+// see and the next one takes the place of the one it missed. The Sturm
+// sequence check refuses such a result; where nothing is missed the modes
+// are LAPACK's.
+TEST(BlockIteration, SturmCheckRefusesAMissedMode)
+{
+    contest::Model m = contest::frame(2, 2, 3, 1.0, false, 0);
+    for (int k = 1; k <= m.parameter.n_point; ++k) {
+        con::NodeData& nd = m.nodes(k);
+        nd.x = std::round(nd.x / 600.0) * 600.0;   // no skew
+        nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
+        if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
+    }
+    contest::finish(m);
+    const int n = m.parameter.n_unknown;
+    const std::vector<double> M = contest::mass_store(m, 1, 0);
+    // Reference: the diagonal mass is singular (no rotary mass), so LAPACK
+    // solves M x = μ K x and λ = 1/μ.
+    std::vector<double> mu, Z;
+    ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, 0),
+                                      contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n), mu, Z));
+    std::vector<double> ref;
+    for (double x : mu)
+        if (x > 1e-14) ref.push_back(1.0 / x);
+    std::sort(ref.begin(), ref.end());
+
+    const BlockResult missed = block_iteration(m, M, 8, 0, 1e-8);
+    EXPECT_EQ(missed.status, 4);
+    const BlockResult fine = block_iteration(m, M, 6, 0, 1e-8);
+    ASSERT_EQ(fine.status, 0);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fine.lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
+}

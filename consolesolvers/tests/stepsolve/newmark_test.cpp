@@ -1,0 +1,313 @@
+// Stepsolve's time stepping against exact single-degree-of-freedom
+// responses, and the response to ground motion whatever the nodes' own axes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "consolesolvers/common/records.h"
+#include "consolesolvers/stepsolve/dynamic_load.h"
+#include "consolesolvers/stepsolve/newmark.h"
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "consolesolvers/tests/test_support.h"
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+// Exact displacement of k u + c u' + m u'' = P r(t), r a ramp from 0 to 1
+// over tr and then held, from rest (superposed ramp responses).
+double ramp_hold_response(double t, double P, double k, double w, double zeta, double tr)
+{
+    const double wd = w * std::sqrt(1.0 - zeta * zeta);
+    auto ramp = [&](double s) {
+        if (s <= 0.0) return 0.0;
+        return P / k *
+               (s / tr - 2.0 * zeta / (w * tr) +
+                std::exp(-zeta * w * s) * (2.0 * zeta / (w * tr) * std::cos(wd * s) -
+                                           (1.0 - 2.0 * zeta * zeta) / (wd * tr) * std::sin(wd * s)));
+    };
+    return ramp(t) - ramp(t - tr);
+}
+
+// One mass on an axial spring along x: node 1 fixed, node 2 free in x only.
+struct Oscillator {
+    contest::Model base;
+    con::DynamicModel model;
+    con::StepState state;
+    con::NewmarkRecord p;
+    con::DynamicLoadRecord record;
+};
+
+void make_oscillator(Oscillator& o, double mass, double k, double P, double dt, double beta, double a0, double a1,
+                     double seconds)
+{
+    auto& b = o.base;
+    b.parameter.n_point = 2;
+    b.parameter.n_element = 1;
+    b.parameter.n_member = 1;
+    b.nodes.assign(2);
+    b.elements.assign(1);
+    b.members.assign(1);
+    b.nodes(2).x = 100.0;
+    b.nodes(1).dof = {-1, -1, -1, -1, -1, -1};
+    b.nodes(2).dof = {0, -1, -1, -1, -1, -1};
+    b.elements(1).M_TYPE = 2;
+    b.elements(1).E = 1.0;    // shear stiffness, restrained here
+    b.elements(1).RIZ = k;    // value 6: the axial spring
+    b.members(1).node_i = 1;
+    b.members(1).node_j = 2;
+    b.members(1).element = 1;
+    b.members(1).M_TYPE = 2;
+    contest::finish(b);
+    ASSERT_EQ(b.parameter.n_unknown, 1);
+
+    o.model = contest::dynamic_model(b);
+    con::DynamicModel& m = o.model;
+    m.node_mass_seg = {0.0, 0.0, mass, mass};
+    m.load_pattern = {P, 0.0, 0.0};
+
+    const double t1 = seconds + 1.0;   // all steps in period 1, no ground motion
+    con::SET_NEWMARK_P_CON(o.p, t1, 0.0, a0, a1, a0, a1, dt, beta, 0.0, 0, 0.0, 9, 1, 2);
+    o.p.n_step_total = static_cast<int>(seconds / dt + 0.5);
+    o.record.load_s = {1, 0, 0};
+    o.record.n_load_point = o.p.n_step_1;
+    o.record.dt_load_point = {dt, 0.0, 0.0};
+    m.load_point_curve.assign(3 * static_cast<std::size_t>(o.record.n_load_point), 0.0);
+    for (int k2 = 1; k2 <= o.record.n_load_point; ++k2) m.factors(o.record.n_load_point)(1, k2) = 1.0;
+    o.state.allocate(1, b.parameter.n_skyline, 2, 1);
+}
+
+}  // namespace
+
+TEST(NewmarkBeta, OscillatorUnderRampAndHoldLoadFollowsTheExactResponse)
+{
+    struct Case { double beta, zeta, dt, tolerance; };
+    const Case cases[] = {
+        {0.25, 0.0, 0.001, 2e-4},         // average acceleration, undamped
+        {0.25, 0.05, 0.001, 2e-4},        // with mass-proportional damping
+        {1.0 / 6.0, 0.02, 0.0005, 2e-4},  // linear acceleration
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "beta=" << c.beta << " zeta=" << c.zeta);
+        const double mass = 2.0, w = 2.0 * PI, k = mass * w * w, P = 30.0;
+        Oscillator o;
+        make_oscillator(o, mass, k, P, c.dt, c.beta, 2.0 * c.zeta * w, 0.0, 3.0);
+        int status = -1;
+        con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+        ASSERT_EQ(status, 0);
+        const con::ResultUnits none;
+        double worst = 0.0, peak = 0.0, max_disp = 0.0;
+        int node = 0;
+        for (int i = 1; i <= o.p.n_step_total; ++i) {
+            con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node);
+            const double exact = ramp_hold_response(i * c.dt, P, k, w, c.zeta, c.dt);
+            worst = std::max(worst, std::abs(o.state.d[0] - exact));
+            peak = std::max(peak, std::abs(exact));
+        }
+        EXPECT_LT(worst, c.tolerance * peak);
+        // The maxima table follows the response it has seen.
+        EXPECT_NEAR(o.state.node_extremes[24 + 0], peak, 2e-3 * peak);
+    }
+}
+
+TEST(NewmarkBeta, UndampedAmplitudeDoesNotGrowOverThousandsOfSteps)
+{
+    const double mass = 1.0, w = 2.0 * PI * 3.0, k = mass * w * w, P = 5.0, dt = 0.01;
+    Oscillator o;
+    make_oscillator(o, mass, k, P, dt, 0.25, 0.0, 0.0, 60.0);
+    int status = -1;
+    con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+    ASSERT_EQ(status, 0);
+    const con::ResultUnits none;
+    double max_disp = 0.0, top = 0.0;
+    int node = 0;
+    for (int i = 1; i <= o.p.n_step_total; ++i) {
+        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node);
+        top = std::max(top, std::abs(o.state.d[0] - P / k));
+    }
+    EXPECT_LT(top, 1.02 * P / k);   // oscillation about the static deflection, amplitude at most P/k
+}
+
+// The absolute acceleration of a state is its relative acceleration plus the
+// ground acceleration of the same instant. For an undamped oscillator on
+// moving ground the discrete equation of motion holds at every state, so
+// the absolute acceleration of the state at t is -ω² d(t) exactly: the
+// "absa_d" record of a step and the maxima must show that, not the relative
+// acceleration of t plus the ground acceleration one step later.
+TEST(NewmarkBeta, AbsoluteAccelerationPairsTheStateWithTheGroundMotionOfItsOwnTime)
+{
+    const double mass = 2.0, w = 2.0 * PI / 1.5, k = mass * w * w, dt = 0.01;
+    const int steps = 200;
+    Oscillator o;
+    make_oscillator(o, mass, k, 0.0, dt, 0.25, 0.0, 0.0, steps * dt);
+    con::SET_NEWMARK_P_CON(o.p, 0.0, steps * dt, 0.0, 0.0, 0.0, 0.0, dt, 0.25, 0.0, 0, 0.0, 9, 1, 2);
+    o.record.load_s = {0, 0, 0};
+    o.record.load_d = {1, 0, 0};
+    o.record.dt_load_dynamic = {dt, 0.0, 0.0};
+    o.record.n_load_dynamic = steps;
+    o.model.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int j = 1; j <= steps; ++j) o.model.waves(steps)(1, j) = 300.0 * std::sin(2.0 * PI * j * dt / 0.3);
+    int status = -1;
+    con::BUILD_EFFECTIVE_MATRIX_CON(2, o.model, o.state, o.base.parameter, o.p, o.record, status);
+    ASSERT_EQ(status, 0);
+
+    const std::string absa = (testkit::scratch() / "absa_d").string();
+    recio::open(23, absa, {recio::Status::Replace, recio::Form::Unformatted, recio::Access::Write, false});
+    con::ResultUnits units;
+    units.open[12] = 1;
+    units.kind[12] = 48;
+    units.unit[12] = 23;
+    std::vector<double> expected;   // -ω² d of the state each step starts from
+    double max_disp = 0.0, top = 0.0, bottom = 0.0;
+    int node = 0;
+    for (int i = 1; i <= steps; ++i) {
+        expected.push_back(-w * w * o.state.d[0]);
+        top = std::max(top, expected.back());
+        bottom = std::min(bottom, expected.back());
+        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, units, 1, max_disp, node);
+    }
+    recio::close(23);
+    ASSERT_GT(top, 1.0);   // the ground moves the mass
+
+    recio::open(23, absa, {recio::Status::Old, recio::Form::Unformatted, recio::Access::Read, false});
+    for (int i = 1; i <= steps; ++i) {
+        std::array<float, 3> fixed{}, moving{};
+        recio::read_record(23, fixed);
+        recio::read_record(23, moving);
+        EXPECT_NEAR(moving[0], expected[static_cast<std::size_t>(i - 1)], 1e-4 * top) << "step " << i;
+    }
+    recio::close(23);
+    EXPECT_NEAR(o.state.node_extremes[24 + 18], top, 1e-9 * top);
+    EXPECT_NEAR(o.state.node_extremes[24 + 21], bottom, 1e-9 * top);
+}
+
+TEST(NewmarkBeta, NegativeStiffnessIsRefused)
+{
+    Oscillator o;
+    make_oscillator(o, 1.0, -5000.0, 1.0, 0.1, 0.25, 0.0, 0.0, 1.0);   // m + beta dt² k < 0
+    int status = -1;
+    con::BUILD_EFFECTIVE_MATRIX_CON(1, o.model, o.state, o.base.parameter, o.p, o.record, status);
+    EXPECT_NE(status, 0);
+}
+
+namespace {
+
+// A frame of test_support set up for Stepsolve: node masses of both periods,
+// member masses and stiffness, all steps in period 2 under a ground motion
+// along X and Y (a sine of 0.7 s) with damping a0 M + a1 K.
+struct GroundRun {
+    contest::Model base;
+    con::DynamicModel model;
+    con::StepState state;
+    con::NewmarkRecord p;
+    con::DynamicLoadRecord record;
+};
+
+void make_ground_run(GroundRun& g, int local_systems, int load_mass, double a0, double a1, int steps)
+{
+    g.base = contest::frame(1, 1, 2, 1.0, false, local_systems);
+    const auto& b = g.base;
+    g.model = contest::dynamic_model(b);
+    con::DynamicModel& m = g.model;
+    const int n = b.parameter.n_unknown;
+
+    const double dt = 0.005;
+    con::SET_NEWMARK_P_CON(g.p, 0.0, steps * dt, a0, a1, a0, a1, dt, 0.25, 0.0, 0, 0.0, 9, 1, 2);
+    g.record.load_d = {1, 1, 0};
+    g.record.dt_load_dynamic = {0.01, 0.01, 0.0};
+    g.record.n_load_dynamic = steps;
+    g.record.load_mass = load_mass;
+    m.load_dynamic.assign(3 * static_cast<std::size_t>(steps), 0.0);
+    for (int k = 1; k <= steps; ++k) {
+        m.waves(steps)(1, k) = 300.0 * std::sin(2.0 * PI * 0.01 * k / 0.7);
+        m.waves(steps)(2, k) = -120.0 * std::sin(2.0 * PI * 0.01 * k / 0.45);
+    }
+    g.state.allocate(n, b.parameter.n_skyline, b.parameter.n_point, b.parameter.n_member);
+}
+
+// The translations of a node in global axes (turned with its R when it has
+// axes of its own).
+std::array<double, 3> global_translation(const GroundRun& g, int node)
+{
+    const con::NodeData& nd = g.model.nodes(node);
+    double local[3];
+    for (int c = 0; c < 3; ++c) {
+        const int u = nd.dof[static_cast<std::size_t>(c)];
+        local[c] = u > 0 ? g.state.d[static_cast<std::size_t>(u - 1)] : 0.0;
+    }
+    std::array<double, 3> out{local[0], local[1], local[2]};
+    if (g.base.parameter.n_local_coord != 0 && nd.local_coord != 0)
+        con::MAT3_VEC_CON(con::mat3(g.model.local_systems, nd.local_coord), local, out.data());
+    return out;
+}
+
+}  // namespace
+
+// Turning a node's axes renames its unknowns but must not change what the
+// structure does: the same frame with and without axes of their own at three
+// nodes gives the same displacements in global axes at every step, whatever
+// the damping and whether the members carry mass.
+TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
+{
+    struct Case { const char* what; int load_mass; double a0, a1; };
+    const Case cases[] = {
+        {"undamped", 0, 0.0, 0.0},
+        {"mass-proportional damping", 0, 1.2, 0.0},
+        {"stiffness-proportional damping", 0, 0.0, 0.004},
+        {"Rayleigh damping, member masses", 1, 0.9, 0.002},
+        {"mass-proportional damping, member masses with rotary inertia", 2, 1.5, 0.0},
+    };
+    const int steps = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroundRun plain, turned;
+        make_ground_run(plain, 0, c.load_mass, c.a0, c.a1, steps);
+        make_ground_run(turned, 3, c.load_mass, c.a0, c.a1, steps);
+        ASSERT_EQ(turned.base.parameter.n_unknown, plain.base.parameter.n_unknown);
+        for (GroundRun* g : {&plain, &turned}) {
+            int status = -1;
+            con::BUILD_EFFECTIVE_MATRIX_CON(2, g->model, g->state, g->base.parameter, g->p, g->record, status);
+            ASSERT_EQ(status, 0);
+        }
+        const con::ResultUnits none;
+        double peak = 0.0, worst = 0.0;
+        for (int i = 1; i <= steps; ++i) {
+            double max_disp[2] = {0.0, 0.0};
+            int max_node[2] = {0, 0};
+            for (int r = 0; r < 2; ++r) {
+                GroundRun* g = r == 0 ? &plain : &turned;
+                con::NEWMARK_STEP_CON(i, g->model, g->state, g->base.parameter, g->p, g->record, none, 1, max_disp[r],
+                                      max_node[r]);
+            }
+            ASSERT_NEAR(max_disp[1], max_disp[0], 1e-9 * max_disp[0] + 1e-300) << "step " << i;
+            ASSERT_EQ(max_node[1], max_node[0]) << "step " << i;
+            for (int node = 1; node <= plain.base.parameter.n_point; ++node) {
+                const auto x = global_translation(plain, node), y = global_translation(turned, node);
+                for (int k = 0; k < 3; ++k) {
+                    peak = std::max(peak, std::abs(x[static_cast<std::size_t>(k)]));
+                    worst = std::max(worst, std::abs(x[static_cast<std::size_t>(k)] - y[static_cast<std::size_t>(k)]));
+                }
+            }
+        }
+        EXPECT_GT(peak, 0.1);
+        EXPECT_LT(worst, 1e-9 * peak);
+        // The tables of maxima (displacement, velocity, relative and absolute
+        // acceleration) hold the same global extremes.
+        const std::size_t n_point = static_cast<std::size_t>(plain.base.parameter.n_point);
+        for (std::size_t group = 0; group < 4; ++group) {
+            double largest = 0.0;
+            for (std::size_t node = 0; node < n_point; ++node)
+                for (std::size_t comp = 0; comp < 6; ++comp)
+                    largest = std::max(largest, std::abs(plain.state.node_extremes[24 * node + 6 * group + comp]));
+            EXPECT_GT(largest, 0.0) << "group " << group;
+            for (std::size_t node = 0; node < n_point; ++node)
+                for (std::size_t comp = 0; comp < 6; ++comp) {
+                    const std::size_t at = 24 * node + 6 * group + comp;
+                    EXPECT_NEAR(turned.state.node_extremes[at], plain.state.node_extremes[at], 1e-9 * largest)
+                        << "node " << node + 1 << " group " << group << " value " << comp;
+                }
+        }
+    }
+}

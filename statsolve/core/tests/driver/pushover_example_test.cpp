@@ -1,0 +1,65 @@
+// The shipped static example end to end: the two-storey portal of
+// examples/pushover, copied into a scratch folder and run through the
+// driver as the console runner does, chunk by chunk, to its end.
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "statsolve/core/tests/stat_fixture.h"
+#include "statsolve/core/driver/static_console.h"
+#include "statsolve/core/driver/static_driver.h"
+#include "statsolve/core/driver/static_state.h"
+
+using namespace statfix;
+
+namespace {
+
+// VARDO_TEST_DATA is statsolve/core/tests/data, which need not exist: the
+// source root is found by name, not through it.
+const fs::path EXAMPLE =
+    fs::path(VARDO_TEST_DATA).parent_path().parent_path().parent_path().parent_path() / "examples" / "pushover";
+
+struct PushoverExample : StatTest {
+    void TearDown() override
+    {
+        statsolve::Static_run.reset();
+        StatTest::TearDown();
+    }
+};
+
+// Storey 2 (two springs of Q = 25 kN) carries 10 λ, storey 1 (Q = 40 kN)
+// 15 λ: storey 2 forms the mechanism at λ = 2 x 25 / 10 = 5 while storey 1
+// stays elastic (15 x 5 = 75 < 80); beyond it only the springs' hardening
+// (k3 = k / 1000 over the 6 cm pushed) raises the load, by less than 0.1.
+TEST_F(PushoverExample, RunsToItsEndAtTheSoftStoreyMechanism)
+{
+    const fs::path dir = scratch();
+    for (const auto& f : fs::directory_iterator(EXAMPLE)) fs::copy_file(f.path(), dir / f.path().filename());
+    setenv("TMP", dir.string().c_str(), 1);
+    std::ostringstream handoff;
+    handoff.width(8);
+    handoff << 3;   // static elasto-plastic analysis
+    write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
+
+    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(2);
+    ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT");
+    EXPECT_EQ(r.steps, 80);   // 20 load steps, 60 displacement steps
+    EXPECT_GT(r.s1, 5.0);
+    EXPECT_LT(r.s1, 5.1);
+    EXPECT_EQ(r.max_node, 5);   // the roof node that was pushed
+    EXPECT_FALSE(recio::opened(76));
+
+    // Written at the end of every chunk of 10 steps: 8 lines, the last S1.
+    const std::vector<std::string> pd = lines_of(read_file(dir / "pd_s.out"));
+    ASSERT_EQ(pd.size(), 8u);
+    EXPECT_NEAR(std::stod(pd.back().substr(28, 14)), r.s1, 1e-5 * r.s1);
+    EXPECT_NEAR(std::stod(pd[1].substr(28, 14)), 4.0, 1e-6);   // end of the load stage
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" Static analysis stop. No error."), std::string::npos);
+    // The result kinds the run wrote are stamped in the case control file.
+    EXPECT_EQ(read_file(dir / "pushover.ctl").find("Load factors"), std::string::npos);
+    EXPECT_GT(fs::file_size(dir / "disp_s.out"), 0u);
+    EXPECT_GT(fs::file_size(dir / "stsp_s.out"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The static Krylov solver: the lowest modes against LAPACK dsygv and a
+// closed form reached through a breakdown of the basis, the scaling of the
+// vectors, and the failures with their codes and lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "statsolve/core/eigen/lanczos.h"
+#include "statsolve/core/tests/eigen/eigen_fixture.h"
+#include "statsolve/core/tests/stat_fixture.h"
+
+namespace {
+
+using eigen_fixture::Problem;
+using statfix::LogCapture;
+using statfix::scratch;
+
+struct KrylovRun {
+    std::vector<double> lambda, X;
+    int ierr = -1;
+    std::string log;
+};
+
+KrylovRun run(Problem p, int nroot, int nc, double epsj = 1e-10, int n_iteration = 30)
+{
+    KrylovRun r;
+    r.lambda.assign(nc, -1.0);
+    r.X.assign(static_cast<std::size_t>(p.n) * nc, 0.0);
+    LogCapture log(scratch());
+    statsolve::LANCZOS_REAL_STATIC(p.n, p.n_skyline(), nc, p.K, p.M, p.diag, r.lambda,
+                                   Mat1<double>(r.X.data(), static_cast<std::size_t>(p.n), static_cast<std::size_t>(nc)),
+                                   nroot, epsj, n_iteration, 0, r.ierr);
+    r.log = log.text();
+    return r;
+}
+
+TEST(LanczosRealStatic, LowestModesMatchLapack)
+{
+    const Problem p = eigen_fixture::banded(40, 3, false);
+    const std::vector<double> ref = eigen_fixture::reference(p);
+    const KrylovRun r = run(p, 4, 16);
+    ASSERT_EQ(r.ierr, 0) << r.log;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(r.lambda[i], ref[i], 1e-8 * ref[i]) << i;
+        double big = 0.0;
+        for (int k = 0; k < p.n; ++k) big = std::max(big, std::abs(r.X[static_cast<std::size_t>(i) * p.n + k]));
+        EXPECT_DOUBLE_EQ(big, 1.0);
+    }
+}
+
+TEST(LanczosRealStatic, BreakdownOfTheBasisGoesOnWithAFreshDirection)
+{
+    // A free-free chain plus 0.5 on the diagonal, unit masses: the start
+    // vector of ones is itself a mode (β = 0 at once). λ_k = 0.5 + 2 −
+    // 2cos((k − 1)π/n). With nc = n the basis must span the whole space,
+    // which it does only if it goes on past the breakdown.
+    const int n = 12;
+    Problem p;
+    p.n = n;
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1) p.K.push_back(-1.0);
+        p.K.push_back((j == 1 || j == n ? 1.0 : 2.0) + 0.5);
+        p.diag.push_back(static_cast<int32_t>(p.K.size()));
+        p.M.push_back(1.0);
+    }
+    const KrylovRun r = run(p, 3, n);
+    ASSERT_EQ(r.ierr, 0) << r.log;
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_NEAR(r.lambda[k - 1], 2.5 - 2.0 * std::cos((k - 1) * std::numbers::pi / n), 1e-9) << k;
+}
+
+TEST(LanczosRealStatic, FailuresGiveCode1WithTheirLines)
+{
+    const Problem p = eigen_fixture::banded(12, 2, false);
+    Problem few = p;
+    for (int i = 5; i < 12; ++i) few.M[i] = 0.0;   // five masses for six vectors
+    const KrylovRun masses = run(few, 3, 6);
+    EXPECT_EQ(masses.ierr, 1);
+    EXPECT_NE(masses.log.find(" STOP, NC IS LAGER THEN THE NUMBER OF MASS DEGREES OF FREEDOM    6   5"),
+              std::string::npos);
+    EXPECT_EQ(masses.lambda, std::vector<double>(6, 0.0));
+    Problem singular = p;
+    singular.K[0] = 0.0;
+    const KrylovRun pivot = run(singular, 2, 4);
+    EXPECT_EQ(pivot.ierr, 1);
+    EXPECT_NE(pivot.log.find(" 剛性行列の分解エラー "), std::string::npos);
+    // One pass, a tolerance no pass meets: the report, code 1.
+    const KrylovRun once = run(p, 3, 4, 1e-300, 1);
+    EXPECT_EQ(once.ierr, 1);
+    EXPECT_NE(once.log.find(" エラー：収束しませんでした    1"), std::string::npos);
+    EXPECT_NE(once.log.find("モード数：       4"), std::string::npos);
+}
+
+}  // namespace
