@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "dynsolve/app/logic/solver_driver.h"
+#include "dynsolve/app/tests/example_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 
@@ -16,21 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace dyn::app;
 
-// The example case of the suite, copied into `dir` with its hand-off file
-// for analysis `code` (TMP points at it).
-fs::path example_case(const fs::path& dir, int code)
-{
-    fs::create_directories(dir);
-    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
-        fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
-    const fs::path ctl = dir / "frame3.ctl";
-    std::ostringstream handoff;
-    handoff.width(8);
-    handoff << code << "\n" << ctl.string() << "\n";
-    testkit::write_file(dir / "vardosys.xxx", handoff.str());
-    setenv("TMP", dir.string().c_str(), 1);
-    return ctl;
-}
+using dyn::app::test::example_case;
 
 // The window thread's side: the worker's end arrives as a posted message.
 struct Mailbox {
