@@ -2,7 +2,7 @@
 // What the graph and overlay drawings need of a drawing surface, in the
 // device context's terms (pixels, y down, a line leaves out its last pixel).
 // The drawings decide everything against this interface; the window layer
-// gives them a canvas over its device context (paint/dc_canvas.h), and the
+// gives them a canvas over its device context (appkit/ui/dc_canvas.h), and the
 // tests a recording one, so that layout and colours are checked without a
 // window.
 #pragma once

@@ -3,7 +3,7 @@
 // (three floats each, already in eye-near coordinates) into faces in a fixed
 // order, one normal per face from three of its points, and hands them to a
 // SolidEmitter. The OpenGL window's emitter turns a face into one polygon
-// (paint/solid_view.cpp); the tests record them.
+// (ui/solid_view.cpp); the tests record them.
 //
 // Point lists of an extruded section of n outline points: 0..n-1 the outline
 // at the first end, n..2n-1 the same outline at the second end.

@@ -4,7 +4,7 @@
 // and the parts of the scene (members, joints, walls, floors; undeformed
 // before the first chunk, at the drawn step after it, with the plastic
 // marks) as faces handed to a SolidEmitter. The OpenGL window sets up the
-// camera, lights and blending around them (paint/solid_view.h).
+// camera, lights and blending around them (ui/solid_view.h).
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // (0, -2, 0) looking at the origin with z up, one light fixed in eye
 // coordinates, the opaque members and joints, then the translucent walls and
 // floors blended over them. Every point is computed on the processor
-// (graphs/solid_scene.h) in the eye-near frame of the view's rotation.
+// (logic/solid_scene.h) in the eye-near frame of the view's rotation.
 //
 // The mouse goes through to the structure window beneath, whose drags
 // change the view this window reads at each paint.

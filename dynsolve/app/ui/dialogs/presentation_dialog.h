@@ -1,6 +1,6 @@
 // dynsolve/app/ui/dialogs/presentation_dialog.h, namespace dyn::app
 // Dialog 134: what a wireframe structure window shows. The fields go in and
-// out as one PresentationChoice (views/window_properties.h).
+// out as one PresentationChoice (logic/window_properties.h).
 #pragma once
 
 #include "dynsolve/app/logic/window_properties.h"
