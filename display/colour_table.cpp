@@ -117,7 +117,7 @@ void LOAD_OPENGL_COLOR_FILE(int& result, const std::string& path, const int& pat
 }
 
 void SAVE_OPENGL_COLOR_FILE(int& result, const std::string& path, const int& path_length,
-                            const SolidColourTable& table)
+                            const SolidColourTable& table, const int& version)
 {
     std::string p;
     if (!path_field(path, path_length, p)) {
@@ -126,12 +126,12 @@ void SAVE_OPENGL_COLOR_FILE(int& result, const std::string& path, const int& pat
     }
     SolidColourTable copy = table;
     SectionDrawSettings settings = table.section_draw_settings;
-    std::int32_t version = COLOUR_FILE_VERSION;
+    std::int32_t record_version = version;
     // Every value checked before the file is touched: a value that would
     // print as asterisks is refused, never written.
     bool fits = true;
     each_record(
-        copy, settings, version,
+        copy, settings, record_version,
         [&](auto& values) {
             for (float v : values) fits = fits && fits_field(v);
             return true;
@@ -152,7 +152,7 @@ void SAVE_OPENGL_COLOR_FILE(int& result, const std::string& path, const int& pat
     bool written = true;
     try {
         each_record(
-            copy, settings, version,
+            copy, settings, record_version,
             [](auto& values) {
                 recio::write(COLOUR_UNIT, REALS, values);
                 return true;

@@ -3,8 +3,8 @@
 // light, the materials, the background and the drawing-section settings, as
 // the presenters share them. Formatted text, one record per line, 82
 // records: reals in 12-column fields with 6 decimals, record 64 one integer
-// in 12 columns, record 82 the version in 6 columns (this program writes
-// 996 and reads any). A material group is three records: shininess and the
+// in 12 columns, record 82 the version in 6 columns (each program writes
+// its own version and reads any). A material group is three records: shininess and the
 // ambient-and-diffuse RGBA (5 values), the specular RGBA, the emission RGBA.
 //   1 light position x, y, z, w    2, 3, 4 light ambient, diffuse, specular
 //   5-28 materials 1, 2, 3, 4, 0, 7, 8, 9
@@ -56,7 +56,6 @@ struct SolidColourTable {
 };
 
 inline constexpr int COLOUR_FILE_RECORDS = 82;
-inline constexpr int COLOUR_FILE_VERSION = 996;
 inline constexpr int COLOUR_UNIT = 12;
 
 // Results of the three routines.
@@ -78,13 +77,16 @@ void LOAD_OPENGL_COLOR_FILE(int& result, const std::string& path, const int& pat
                             SolidColourTable& table, SectionDrawSettings& work);
 
 // SAVE_OPENGL_COLOR_FILE  Writes the 82 records from `table` (settings from
-// its section_draw_settings) and version 996, replacing the file atomically:
+// its section_draw_settings) and `version`, replacing the file atomically:
 // on any failure the old file stays as it was.
+// version in   the writing program's own number for record 82 (Dynsolve
+//              996; the presenters 997 and 998, the model builder 991), so
+//              that a reader can tell who wrote the file; 6 columns.
 // result  out  0 written; 1 the path cannot be opened for writing (or is
 //              longer than 550 bytes); 2 a value does not fit its 12-column
 //              field (not below -9999.999999, not above 99999.999999, not a
 //              NaN) or a record could not be written: nothing changed.
 void SAVE_OPENGL_COLOR_FILE(int& result, const std::string& path, const int& path_length,
-                            const SolidColourTable& table);
+                            const SolidColourTable& table, const int& version);
 
 }  // namespace dyn::disp

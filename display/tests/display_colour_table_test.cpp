@@ -66,7 +66,7 @@ TEST(ColourTable, WriteReadRoundTripOf82Lines)
     const std::string path = (dir / "colours.rgb").string();
     const SolidColourTable written = numbered_table();
     int result = -1;
-    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), written);
+    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), written, 996);
     ASSERT_EQ(result, COLOUR_DONE);
 
     const auto lines = testkit::lines_of(testkit::read_file(path));
@@ -92,13 +92,43 @@ TEST(ColourTable, WriteReadRoundTripOf82Lines)
     EXPECT_EQ(lines[60].substr(0, 12), f12_6(written.material(12).shininess));
 }
 
+TEST(ColourTable, EachProgramWritesItsOwnVersion)
+{
+    // Record 82 holds the writer's number right-aligned in 6 columns; the
+    // rest of the file and its reading do not depend on it.
+    struct Case { int version; const char* record; };
+    const Case cases[] = {
+        {991, "   991"},   // the model builder
+        {996, "   996"},   // Dynsolve
+        {997, "   997"},   // the presenters
+        {998, "   998"},
+    };
+    const auto dir = testkit::scratch();
+    const SolidColourTable written = numbered_table();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string path = (dir / ("colours" + std::to_string(c.version) + ".rgb")).string();
+        int result = -1;
+        SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), written, c.version);
+        ASSERT_EQ(result, COLOUR_DONE);
+        const auto lines = testkit::lines_of(testkit::read_file(path));
+        ASSERT_EQ(lines.size(), 82u);
+        EXPECT_EQ(lines[81], c.record);
+        SolidColourTable read;
+        SectionDrawSettings work{};
+        LOAD_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), read, work);
+        ASSERT_EQ(result, COLOUR_DONE);
+        expect_same(read, written, work);
+    }
+}
+
 TEST(ColourTable, ShortFileAndOtherVersion)
 {
     const auto dir = testkit::scratch();
     const std::string path = (dir / "colours.rgb").string();
     const SolidColourTable full = numbered_table();
     int result = -1;
-    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), full);
+    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), full, 996);
     ASSERT_EQ(result, COLOUR_DONE);
     auto lines = testkit::lines_of(testkit::read_file(path));
 
@@ -141,7 +171,7 @@ TEST(ColourTable, CaseFolderFile)
     c.folder = dir.string() + "/";
     const std::string path = (dir / "openglcolor.rgb").string();
     int result = -1;
-    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), numbered_table());
+    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), numbered_table(), 996);
     SolidColourTable read;
     SectionDrawSettings work{};
     READ_OPENGL_COLOR(result, c, read, work);
@@ -163,21 +193,21 @@ TEST(ColourTable, FailedWriteKeepsTheOldFileAndSaysSo)
         SolidColourTable t;
         t.section_draw_settings[10][11] = c.value;   // the last value written
         int result = -1;
-        SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), t);
+        SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), t, 996);
         EXPECT_EQ(result, COLOUR_STOPPED) << c.value;
         EXPECT_EQ(testkit::read_file(path), "the user's old table\n");
     }
     SolidColourTable edge;
     edge.background_colour = {99999.99f, -9999.99f, 0, 0};
     int result = -1;
-    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), edge);
+    SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), edge, 996);
     EXPECT_EQ(result, COLOUR_DONE);
 
     // A folder that does not exist, and a path longer than its field.
-    SAVE_OPENGL_COLOR_FILE(result, (dir / "no" / "such.rgb").string(), 300, edge);
+    SAVE_OPENGL_COLOR_FILE(result, (dir / "no" / "such.rgb").string(), 300, edge, 996);
     EXPECT_EQ(result, COLOUR_NOT_OPENED);
     const std::string long_path = dir.string() + "/" + std::string(600, 'a');
-    SAVE_OPENGL_COLOR_FILE(result, long_path, static_cast<int>(long_path.size()), edge);
+    SAVE_OPENGL_COLOR_FILE(result, long_path, static_cast<int>(long_path.size()), edge, 996);
     EXPECT_EQ(result, COLOUR_NOT_OPENED);
 }
 
@@ -191,7 +221,7 @@ TEST(ColourTable, UnwritableFolderAsOrdinaryUser)
                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     const int code = testkit::as_ordinary_user([&] {
         int result = -1;
-        SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), SolidColourTable{});
+        SAVE_OPENGL_COLOR_FILE(result, path, static_cast<int>(path.size()), SolidColourTable{}, 996);
         return result;
     });
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);

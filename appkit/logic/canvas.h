@@ -1,0 +1,35 @@
+// appkit/logic/canvas.h, namespace appkit
+// What the graph and overlay drawings need of a drawing surface, in the
+// device context's terms (pixels, y down, a line leaves out its last pixel).
+// The drawings decide everything against this interface; the window layer
+// gives them a canvas over its device context (appkit/ui/dc_canvas.h), and the
+// tests a recording one, so that layout and colours are checked without a
+// window.
+#pragma once
+
+#include <string_view>
+
+#include "platform/ui/dc.h"
+
+namespace appkit {
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    // Fills [left, right) x [top, bottom).
+    virtual void fill(int left, int top, int right, int bottom, ui::Colour colour) = 0;
+    // The pen of the lines, circles and inverted rectangles that follow.
+    virtual void pen(ui::Colour colour, int width) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    // Outline of the ellipse in the box, not filled.
+    virtual void ellipse(int left, int top, int right, int bottom) = 0;
+    // Outline of the rectangle mixed by NOT (pen XOR screen): drawn twice,
+    // the pixels are as before.
+    virtual void invert_rect(int left, int top, int right, int bottom) = 0;
+    // Text (CP932) with its top-left at (x, y); on `background` when
+    // opaque, else on what is there.
+    virtual void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
+                      ui::Colour background, bool opaque) = 0;
+};
+
+}  // namespace appkit

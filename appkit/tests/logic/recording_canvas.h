@@ -1,0 +1,61 @@
+// appkit/tests/logic/recording_canvas.h
+// A canvas that keeps what is drawn on it, each item with the pen of the
+// moment, so that tests read back lines, circles and texts of a drawing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+
+namespace appkit::test {
+
+struct Drawn {
+    enum Kind { fill, line, ellipse, invert, label } kind;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ui::Colour colour = 0;   // pen (lines, ellipses, inverted rectangles), fill or text colour
+    int width = 0;
+    std::string text;
+};
+
+class RecordingCanvas : public Canvas {
+public:
+    void fill(int l, int t, int r, int b, ui::Colour c) override { items.push_back({Drawn::fill, l, t, r, b, c, 0, {}}); }
+    void pen(ui::Colour c, int w) override { colour_ = c, width_ = w; }
+    void line(int x1, int y1, int x2, int y2) override
+    {
+        items.push_back({Drawn::line, x1, y1, x2, y2, colour_, width_, {}});
+    }
+    void ellipse(int l, int t, int r, int b) override { items.push_back({Drawn::ellipse, l, t, r, b, colour_, width_, {}}); }
+    void invert_rect(int l, int t, int r, int b) override
+    {
+        items.push_back({Drawn::invert, l, t, r, b, colour_, width_, {}});
+    }
+    void text(int x, int y, std::string_view s, const ui::Font&, ui::Colour c, ui::Colour, bool) override
+    {
+        items.push_back({Drawn::label, x, y, 0, 0, c, 0, std::string(s)});
+    }
+
+    std::vector<Drawn> of(Drawn::Kind k) const
+    {
+        std::vector<Drawn> out;
+        for (const Drawn& d : items)
+            if (d.kind == k) out.push_back(d);
+        return out;
+    }
+    std::vector<Drawn> lines_in(ui::Colour c) const
+    {
+        std::vector<Drawn> out;
+        for (const Drawn& d : items)
+            if (d.kind == Drawn::line && d.colour == c) out.push_back(d);
+        return out;
+    }
+
+    std::vector<Drawn> items;
+
+private:
+    ui::Colour colour_ = 0;
+    int width_ = 1;
+};
+
+}  // namespace appkit::test

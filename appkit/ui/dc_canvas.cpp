@@ -1,0 +1,76 @@
+// appkit/ui/dc_canvas.cpp, namespace appkit
+#include "appkit/ui/dc_canvas.h"
+
+namespace appkit {
+
+DcCanvas::DcCanvas(ui::DC& dc)
+    : dc_(dc), old_pen_(dc.pen()), old_brush_(dc.select(ui::Brush{ui::BrushStyle::null, 0})), old_font_(dc.font())
+{
+}
+
+// The context goes back to its caller as it came.
+DcCanvas::~DcCanvas()
+{
+    dc_.select(old_pen_);
+    dc_.select(old_brush_);
+    dc_.select(old_font_);
+}
+
+void DcCanvas::fill(int left, int top, int right, int bottom, ui::Colour colour)
+{
+    dc_.fill_rect({left, top, right, bottom}, {ui::BrushStyle::solid, colour});
+}
+
+void DcCanvas::pen(ui::Colour colour, int width)
+{
+    dc_.select(ui::Pen{ui::PenStyle::solid, width, colour});
+}
+
+void DcCanvas::line(int x1, int y1, int x2, int y2)
+{
+    dc_.move_to(x1, y1);
+    dc_.line_to(x2, y2);
+}
+
+void DcCanvas::ellipse(int left, int top, int right, int bottom)
+{
+    dc_.ellipse(left, top, right, bottom);
+}
+
+void DcCanvas::invert_rect(int left, int top, int right, int bottom)
+{
+    dc_.set_rop2(ui::R2_NOTXORPEN);
+    const ui::Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    dc_.polyline(corners);
+    dc_.set_rop2(ui::R2_COPYPEN);
+}
+
+void DcCanvas::text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
+                    ui::Colour background, bool opaque)
+{
+    const ui::Font old = dc_.select(font);
+    const ui::Colour old_colour = dc_.set_text_colour(colour);
+    const ui::Colour old_background = dc_.set_bk_colour(background);
+    const int old_mode = dc_.set_bk_mode(opaque ? ui::OPAQUE : ui::TRANSPARENT);
+    dc_.text_out(x, y, text);
+    dc_.set_bk_mode(old_mode);
+    dc_.set_bk_colour(old_background);
+    dc_.set_text_colour(old_colour);
+    dc_.select(old);
+}
+
+void paint_through_bitmap(ui::DC& dc, const std::function<void(Canvas&)>& draw)
+{
+    const ui::Size size = dc.size();
+    if (size.cx <= 0 || size.cy <= 0) return;
+    ui::Bitmap bitmap(size.cx, size.cy);
+    {
+        ui::DC memory(bitmap);
+        DcCanvas canvas(memory);
+        draw(canvas);
+    }
+    ui::DC memory(bitmap);
+    dc.bit_blt(0, 0, size.cx, size.cy, memory, 0, 0, ui::SRCCOPY);
+}
+
+}  // namespace appkit

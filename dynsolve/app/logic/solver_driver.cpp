@@ -1,0 +1,153 @@
+// dynsolve/app/logic/solver_driver.cpp, namespace dyn::app
+#include "dynsolve/app/logic/solver_driver.h"
+
+#include <utility>
+
+#include "structure/casefiles/case_files.h"
+#include "dynsolve/core/driver/submain_dynamic.h"
+#include "dynsolve/core/eigen/complex_driver.h"
+#include "dynsolve/core/eigen/eigen_driver.h"
+#include "platform/text/text.h"
+
+namespace dyn::app {
+
+SolverDriver::SolverDriver(int32_t analysis_type, std::string control_path, int32_t elements,
+                           DisplayBuffers& shared, std::function<void()> notify)
+    : analysis_type_(analysis_type), control_path_(std::move(control_path)), shared_(shared),
+      notify_(std::move(notify)), layout_(std::size_t(elements > 0 ? elements : 0), 0)
+{
+}
+
+SolverDriver::~SolverDriver() { wait(); }
+
+void SolverDriver::wait()
+{
+    if (thread_.joinable()) thread_.join();
+}
+
+void SolverDriver::call(int32_t mode, int32_t& chunk)
+{
+    dyn::DynamicViews views;
+    views.node_on = work_.node_on ? 1 : 0;
+    views.node = Vec1<float>(work_.node);
+    views.force_on = work_.force_on ? 1 : 0;
+    views.force = Vec1<float>(work_.force);
+    views.member_on = work_.member_on ? 1 : 0;
+    views.member.axial = Vec1<float>(work_.axial);
+    views.member.my = Vec1<float>(work_.my);
+    views.member.mz = Vec1<float>(work_.mz);
+    views.member.state = Vec1<int32_t>(work_.state);
+    views.member.ratio = Vec1<float>(work_.ratio);
+    views.member.layout = Vec1<int32_t>(layout_);
+    int32_t m = mode;
+    dyn::SUBMAIN_DYNAMIC(analysis_type_, finished_, m, error_, time_, spare_, chunk, start_step_, d_max_v_,
+                         max_node_, views, iter_max_, implicit_count_, implicit_on_);
+}
+
+int32_t SolverDriver::setup()
+{
+    wait();
+    dyn::SET_PROJECT_FOLDER(text::fixed(control_path_, dyn::PATH_WIDTH));
+    finished_ = 0;
+    error_ = 0;
+    time_ = 0.0;
+    implicit_count_ = 0;
+    work_ = shared_.snapshot();
+    int32_t chunk = 0;
+    call(0, chunk);
+    return error_;
+}
+
+void SolverDriver::finish()
+{
+    wait();
+    int32_t chunk = 0;
+    const int32_t error = error_;
+    call(99, chunk);
+    error_ = error;
+}
+
+int32_t SolverDriver::midcourse_eigen()
+{
+    wait();
+    error_ = 0;
+    int32_t chunk = 0;
+    call(98, chunk);
+    return error_;
+}
+
+bool SolverDriver::launch(std::function<void()> body)
+{
+    if (busy_.load()) return false;
+    wait();
+    busy_.store(true);
+    thread_ = std::thread([this, body = std::move(body)] {
+        body();
+        busy_.store(false);
+        if (notify_) notify_();
+    });
+    return true;
+}
+
+bool SolverDriver::start_chunk(int32_t steps, int32_t implicit_method)
+{
+    // The switches and sizes of the shared buffers as they stand between
+    // chunks; the values of the worker's own buffers carry on.
+    const DisplaySnapshot now = shared_.snapshot();
+    work_.node_on = now.node_on;
+    work_.force_on = now.force_on;
+    work_.member_on = now.member_on;
+    if (work_.node.size() != now.node.size()) work_.node = now.node;
+    if (work_.force.size() != now.force.size()) work_.force = now.force;
+    if (work_.axial.size() != now.axial.size()) {
+        work_.axial = now.axial;
+        work_.my = now.my;
+        work_.mz = now.mz;
+        work_.ratio = now.ratio;
+        work_.state = now.state;
+    }
+    implicit_on_ = implicit_method;
+    return launch([this, steps] {
+        int32_t chunk = steps;
+        error_ = 0;
+        call(1, chunk);
+        work_.drawn_step = start_step_ - 1;
+        work_.drawn_time = double(float(time_));
+        work_.analysis_time = time_;
+        shared_.publish(work_);
+        std::lock_guard<std::mutex> hold(result_lock_);
+        result_ = {error_, finished_, work_.drawn_step, work_.drawn_time, iter_max_};
+    });
+}
+
+bool SolverDriver::start_eigen(int32_t complex)
+{
+    if (busy_.load()) return false;
+    dyn::SET_PROJECT_FOLDER(text::fixed(control_path_, dyn::PATH_WIDTH));
+    return launch([this, complex] {
+        int32_t mode = 2, result = 0, code = 6;
+        if (complex != 0)
+            dyn::SUBMAIN_DYNAMIC_COMP(code, finished_, mode, result);
+        else
+            dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished_, mode, result);
+        std::lock_guard<std::mutex> hold(result_lock_);
+        result_ = RunResult{};
+        result_.error = result;
+        result_.finished = finished_;
+    });
+}
+
+RunResult SolverDriver::result() const
+{
+    std::lock_guard<std::mutex> hold(result_lock_);
+    return result_;
+}
+
+int32_t SolverDriver::complex_eigen_flag()
+{
+    int32_t flag = 0;
+    dyn::GET_COMPLEX_EIGEN_FLAG(flag);
+    return flag;
+}
+
+}  // namespace dyn::app

@@ -1,0 +1,41 @@
+// dynsolve/app/main.cpp
+// Dynsolve: the main frame loads the case for display, every window is a
+// DynsolveView whose registry slot decides what it shows, and the analysis
+// commands go to one AnalysisControl whose chunks run on a worker thread.
+// main owns the Program and hands it to the views and the scenarios.
+#include "dynsolve/app/ui/dynsolve_view.h"
+#include "dynsolve/app/ui/program.h"
+#include "dynsolve/app/ui/resources.h"
+#include "dynsolve/app/ui/screenshots.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
+
+int main(int argc, char** argv)
+{
+    using namespace dyn::app;
+    ui::Application app(argc, argv, "VARDO Dynsolve");
+    Program program;
+    program.startup = load_startup_case();
+
+    ui::FrameSpec spec;
+    spec.mdi = true;
+    spec.title = "VARDO Dynsolve";
+    spec.menu = menu_128();
+    spec.child_menu = menu_129();
+    spec.prompts = prompts();
+    spec.toolbar = toolbar_128();
+    spec.status_panes = {"CAP", "NUM", "SCRL"};
+    ui::MainFrame frame(spec);
+    program.frame = &frame;
+    program.start();
+    if (program.startup.status != 0) ui::message_box(program.startup.message, ui::MB_OK, "VARDO");
+
+    frame.set_view_factory([&program] { return new DynsolveView(program); });
+    frame.commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
+    frame.on_close([&program] { return program.control->can_close(); });
+    auto* first = static_cast<DynsolveView*>(frame.add_child(new DynsolveView(program), " New Window"));
+    first->structure().open();
+
+    add_screenshots(program, frame);
+    return app.run(frame, "Dynsolve");
+}

@@ -1,0 +1,195 @@
+// The example case run headless through the analysis commands, with the
+// real drivers on worker threads: the result files equal those of the
+// drivers called directly, chunk after chunk, on a copy of the same case.
+// Also the display buffers: what a worker publishes is one step, whole.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "dynsolve/app/logic/solver_driver.h"
+#include "dynsolve/app/tests/example_case.h"
+#include "dynsolve/core/eigen/eigen_driver.h"
+#include "dynsolve/core/tests/driver/driver_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dyn::app;
+
+using dyn::app::test::example_case;
+
+// The window thread's side: the worker's end arrives as a posted message.
+struct Mailbox {
+    std::mutex m;
+    std::condition_variable cv;
+    int posted = 0;
+    void post()
+    {
+        std::lock_guard<std::mutex> hold(m);
+        ++posted;
+        cv.notify_all();
+    }
+    void wait_one()
+    {
+        std::unique_lock<std::mutex> hold(m);
+        ASSERT_TRUE(cv.wait_for(hold, std::chrono::minutes(2), [&] { return posted > 0; }));
+        --posted;
+    }
+};
+
+struct Host : AnalysisHost {
+    std::vector<std::string> messages, status;
+    int redraws = 0;
+    void message(const std::string& text, bool) override { messages.push_back(text); }
+    bool confirm_setup() override { return true; }
+    std::optional<StopTimeChoice> confirm_run() override { return StopTimeChoice{}; }
+    std::optional<StopTimeChoice> confirm_resume(double) override { return StopTimeChoice{}; }
+    bool confirm_finish() override { return true; }
+    void status_text(const std::string& t) override { status.push_back(t); }
+    void broadcast_redraw() override { ++redraws; }
+};
+
+const char* const RESULTS[] = {"mode_d.out", "omeg_d.out", "disp_d.out", "stsp_d.out", "acc_d.out",
+                               "vel_d.out", "max_d.out", "absa_d.out", "beta_d.out", "frame3.ctl"};
+
+struct ExampleRun : testing::Test {
+    void SetUp() override { drv::reset_all(); }
+    void TearDown() override { drv::reset_all(); }
+};
+
+TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
+{
+    const fs::path root = testkit::scratch();
+    // The drivers called directly: eigenvalues, then the time history in
+    // chunks of 10 steps until it finishes.
+    const fs::path theirs = root / "direct";
+    {
+        dyn::SET_PROJECT_FOLDER(text::fixed(example_case(theirs, 6).string(), dyn::PATH_WIDTH));
+        int32_t code = 6, finished = 0, mode = 2, result = -1;
+        dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished, mode, result);
+        ASSERT_EQ(result, 0);
+        drv::reset_all();
+        const fs::path ctl = example_case(theirs, 7);
+        drv::Window w;
+        w.setup({theirs, ctl}, 7);
+        ASSERT_EQ(w.error, 0);
+        w.run(10);
+        ASSERT_EQ(w.error, 0);
+        ASSERT_EQ(w.finished, 1);
+        drv::reset_all();
+    }
+
+    const fs::path ours = root / "commands";
+    DisplayBuffers buffers;
+    Mailbox box;
+    Host host;
+    {
+        example_case(ours, 6);
+        SolverDriver driver(6, (ours / "frame3.ctl").string(), 0, buffers, [&] { box.post(); });
+        AnalysisControl control(driver, host, 6, false);
+        control.start();
+        box.wait_one();
+        control.on_done();
+        EXPECT_EQ(control.state(), 0);
+        ASSERT_EQ(host.messages.back(), "固有値解析は正常終了しました。");
+    }
+    drv::reset_all();
+    const fs::path ctl = example_case(ours, 7);
+    buffers.resize(24, 39);   // the example: 24 nodes, 39 members, 2 element records
+    buffers.switch_node(true);
+    SolverDriver driver(7, ctl.string(), 2, buffers, [&] { box.post(); });
+    AnalysisControl control(driver, host, 7, false);
+    control.start();
+    ASSERT_EQ(control.state(), 1) << (host.status.empty() ? "" : host.status.back());
+    int chunks = 0;
+    std::vector<int32_t> steps;
+    while (control.state() == 1 && chunks < 10000) {
+        box.wait_one();
+        // The finished chunk's picture, taken before on_done starts the next
+        // chunk, whose worker may publish again at any moment after it.
+        const DisplaySnapshot s = buffers.snapshot();
+        control.on_done();
+        ++chunks;
+        steps.push_back(s.drawn_step);
+        EXPECT_EQ(s.drawn_step, control.drawn_step());
+        EXPECT_NEAR(s.drawn_time, control.drawn_time(), 1e-6);
+    }
+    driver.wait();
+    EXPECT_EQ(control.state(), 0);
+    EXPECT_EQ(host.messages.back(), "動的解析は正常終了しました。");
+    ASSERT_GE(chunks, 2);
+    for (std::size_t k = 1; k + 1 < steps.size(); ++k) EXPECT_EQ(steps[k] - steps[k - 1], 10);
+    // The structure moved: some displacement in the buffer is not 0.
+    const DisplaySnapshot last = buffers.snapshot();
+    EXPECT_TRUE(std::any_of(last.node.begin(), last.node.end(), [](float v) { return v != 0.0f; }));
+
+    for (const char* name : RESULTS) {
+        SCOPED_TRACE(name);
+        const std::string a = testkit::read_file(theirs / name), b = testkit::read_file(ours / name);
+        EXPECT_FALSE(a.empty());
+        if (std::string(name) == "frame3.ctl") continue;   // stamps may carry the time
+        EXPECT_TRUE(a == b);
+    }
+}
+
+TEST_F(ExampleRun, ComplexSwitchRunsTheDampedAnalysis)
+{
+    // The real run writes the frequencies the damped one reads; with the
+    // complex switch of deigen set the same command runs the damped modes
+    // (two-sided Lanczos here) and ends normally.
+    const fs::path dir = testkit::scratch() / "complex";
+    const fs::path ctl = example_case(dir, 6);
+    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+    int32_t code = 6, finished = 0, mode = 2, result = -1;
+    dyn::SUBMAIN_DYNAMIC_EIGEN(code, finished, mode, result);
+    ASSERT_EQ(result, 0);
+    drv::reset_all();
+    drv::write_control_data(dir / "deigen.dat", {2, 300, 1, 0, 1, 0}, {1.0e-6f, 8.0f});
+    // The case as the program holds it after opening: its control file loaded.
+    dyn::SET_PROJECT_FOLDER(text::fixed(ctl.string(), dyn::PATH_WIDTH));
+    int load = 0;
+    std::string path = ctl.string();
+    dyn::CTL_REGISTRY_IO(load, path, dyn::CaseFileTable.title, dyn::CaseFileTable.input_flag.view(), dyn::KIND_COUNT);
+    ASSERT_EQ(load, 0);
+
+    DisplayBuffers buffers;
+    Mailbox box;
+    Host host;
+    SolverDriver driver(6, ctl.string(), 0, buffers, [&] { box.post(); });
+    ASSERT_EQ(driver.complex_eigen_flag(), 1);
+    AnalysisControl control(driver, host, 6, false);
+    control.start();
+    box.wait_one();
+    control.on_done();
+    EXPECT_EQ(control.state(), 0);
+    EXPECT_EQ(host.messages.front(), "複素固有値解析開始");
+    EXPECT_EQ(host.messages.back(), "固有値解析は正常終了しました。");
+    EXPECT_NE(testkit::read_file(dir / "EOUTPUT").find(" 複素固有値解析開始"), std::string::npos);
+}
+
+TEST(DisplayBuffersTest, PublishKeepsSwitchedOffAndMisSizedBuffers)
+{
+    DisplayBuffers b;
+    b.resize(2, 1);
+    DisplaySnapshot step;
+    step.node = {1, 2, 3, 4, 5, 6};
+    step.axial.assign(5, 7.0f);
+    step.my = step.mz = step.ratio = step.axial;
+    step.state.assign(5, 1);
+    step.drawn_step = 3;
+    step.drawn_time = 0.03;
+    b.publish(step);   // every switch off: only the step and time
+    DisplaySnapshot s = b.snapshot();
+    EXPECT_EQ(s.node, std::vector<float>(6, 0.0f));
+    EXPECT_EQ(s.drawn_step, 3);
+    b.switch_node(true);
+    b.switch_member(true);
+    step.axial.assign(10, 1.0f);   // sized for another model: kept
+    b.publish(step);
+    s = b.snapshot();
+    EXPECT_EQ(s.node, step.node);
+    EXPECT_EQ(s.axial, std::vector<float>(5, 0.0f));
+}
+
+}  // namespace

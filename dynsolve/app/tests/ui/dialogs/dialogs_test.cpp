@@ -1,0 +1,356 @@
+// Dialogs 132, 134, 143, 145 and 235 headless through the scripted asker: what they
+// give back untouched and after the script edits their controls.
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "dynsolve/app/ui/dialogs/about_dialog.h"
+#include "dynsolve/app/ui/dialogs/control_limits_dialog.h"
+#include "dynsolve/app/ui/dialogs/control_panel.h"
+#include "dynsolve/app/ui/dialogs/erase_info_dialog.h"
+#include "dynsolve/app/ui/dialogs/magnification_dialog.h"
+#include "dynsolve/app/ui/dialogs/member_draw_dialog.h"
+#include "dynsolve/app/logic/solid_scene.h"
+#include "dynsolve/app/ui/dialogs/node_dialog.h"
+#include "dynsolve/app/ui/dialogs/presentation_dialog.h"
+#include "dynsolve/app/ui/dialogs/run_dialogs.h"
+#include "dynsolve/app/ui/dialogs/semiactive_dialog.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dyn::app;
+
+TEST(Dialogs, NodeDialogUntouchedGivesNodeOneAlongZ)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    NodeDialog d;
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_EQ(d.choice().node, 1);
+    EXPECT_EQ(d.choice().direction, 3);
+    EXPECT_EQ(d.choice().value_kind, 0);
+
+    script.answer_dialog([](ui::Dialog& d2) {
+        d2.set_text(1005, "7");
+        d2.set_check(1001, 1);   // Y
+        d2.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    NodeDialog e;
+    ASSERT_EQ(ui::asker().dialog(e), ui::IDOK);
+    EXPECT_EQ(e.choice().node, 7);
+    EXPECT_EQ(e.choice().direction, 2);
+}
+
+// Dialog 143: a refused batch delay changes nothing and says why; a batch
+// force and a single delay on the double-clicked row reach the rows given
+// back; OK untouched gives the rows back as they came.
+TEST(Dialogs, ControlLimitsBatchAndSingleChanges)
+{
+    const std::vector<LimitController> rows{{1, 1, 0, 0, 0.0f, 0.0f}, {2, 1, 2, 1, 0.02f, 3.0f}};
+    const std::vector<LimitActuator> acts{{1, 1, 3, 4, 10.0f}, {2, 1, 5, 6, 20.0f}};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    ControlLimitsDialog same(rows, acts, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(same), ui::IDOK);
+    EXPECT_EQ(same.controllers()[1].delay_steps, 2);
+    EXPECT_EQ(same.controllers()[1].loss_time, 3.0f);
+    EXPECT_EQ(same.actuators()[1].limit, 20.0f);
+
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& c = static_cast<ControlLimitsDialog&>(d);
+        d.set_text(1053, "1");   // continuous delay with no steps: refused
+        d.set_text(1037, "0");
+        d.press(1039);
+        d.set_text(1038, "75");
+        d.press(1040);
+        c.choose_controller_row(0);
+        d.set_text(1054, "2");
+        d.set_text(1041, "3");
+        d.set_text(1052, "1.5");
+        d.press(1045);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ControlLimitsDialog d(rows, acts, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_NE(script.messages()[0].find("遅延ステップ数がゼロ"), std::string::npos);
+    EXPECT_EQ(d.actuators()[0].limit, 75.0f);
+    EXPECT_EQ(d.actuators()[1].limit, 75.0f);
+    EXPECT_EQ(d.controllers()[0].delay_type, 2);
+    EXPECT_EQ(d.controllers()[0].delay_steps, 3);
+    EXPECT_FLOAT_EQ(d.controllers()[0].delay_time, 0.03f);
+    EXPECT_EQ(d.controllers()[0].loss_time, 1.5f);
+    EXPECT_EQ(d.controllers()[1].delay_steps, 2);   // the other row as it came
+}
+
+// Dialog 235: untouched it gives the rows back; a wrong type number is
+// answered with a message; a double click, a type and its constant reset,
+// and set reach the chosen row only.
+TEST(Dialogs, SemiActiveChoiceTypeAndSet)
+{
+    SemiActiveRow amd, sa;
+    amd.setting = {1, 0, 0, 1};
+    sa.setting = {2, 1, 4, 0};
+    sa.coefficients = {1, 2, 3, 4, 5, 6, 7, 8};
+    sa.type_code = 0;
+    const std::vector<LimitController> list{{1, 1, 0, 0, 0.0f, 0.0f}, {2, 1, 0, 0, 0.0f, 0.0f}};
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    SemiActiveDialog same(list, {amd, sa}, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(same), ui::IDOK);
+    EXPECT_EQ(same.rows()[1].coefficients, sa.coefficients);
+    EXPECT_EQ(same.rows()[1].type_code, 0);
+
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& s = static_cast<SemiActiveDialog&>(d);
+        s.choose_row(1);
+        EXPECT_EQ(d.text(1061), "選択データを表示しました");
+        EXPECT_EQ(d.text(1063), "双線形評価関数");
+        EXPECT_EQ(d.text(1058), "1");
+        d.set_text(1058, "9");   // refused with the message
+        d.set_text(1058, "3");
+        EXPECT_EQ(d.text(1057), "SRβ型非線形制御");
+        d.press(1060);
+        d.press(1048);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    SemiActiveDialog d(list, {amd, sa}, 0.01f);
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "入力値が間違っています。記入しなおしてください");
+    EXPECT_EQ(d.rows()[1].type_code, 2);
+    // MR coefficients kept; the constants of type 3: 0, 0.55, 0, 10000.
+    EXPECT_EQ(d.rows()[1].coefficients, (std::array<float, 8>{1, 0, 3, 0.55f, 5, 0, 7, 10000}));
+    EXPECT_EQ(d.rows()[0].coefficients, (std::array<float, 8>{}));
+}
+
+TEST(Dialogs, PresentationAndMagnificationRoundTrip)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1016, 1);    // stress level
+        d.set_check(1170, 1);    // shear forces in Y and Z: graph kind 10
+        d.set_text(1099, "0.8");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    PresentationSettings s;
+    s.mass_marks = 1;
+    PresentationDialog d(presentation_choice(s, {}));
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_EQ(d.choice().colouring, 2);
+    EXPECT_EQ(d.choice().graph_kind, 10);
+    EXPECT_FLOAT_EQ(d.choice().level_high, 0.8f);
+    EXPECT_EQ(d.choice().mass_marks, 1);
+
+    script.answer_dialog([](ui::Dialog& m) {
+        m.set_text(1050, "25");
+        m.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    MagnificationDialog m({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0});
+    ASSERT_EQ(ui::asker().dialog(m), ui::IDOK);
+    EXPECT_FLOAT_EQ(m.values().circle, 25.0f);
+    EXPECT_FLOAT_EQ(m.values().displacement, 5.0f);
+}
+
+TEST(Dialogs, MemberDrawSlidersStoreAndRepaintOnlyWhileDrawingDirectly)
+{
+    int repaints = 0;
+    MemberDrawDialog d(default_solid_settings().table, 0, 0, [&] { ++repaints; });
+    d.create(nullptr);
+    // The opening shows the light position (1, 1, 1, 1).
+    EXPECT_EQ(d.positions_shown()[0], 177);
+    EXPECT_EQ(d.positions_shown()[3], 255);
+    // "材質", "鋼管", "環境": slider 1130 to 255 makes entry 1 red 1 and repaints.
+    d.press(1011);
+    d.set_slider(1130, 255);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[0], 1.0f);
+    EXPECT_EQ(repaints, 1);
+    // Direct drawing off: the slider changes the edit only; "設定" stores it.
+    d.press(1169);
+    EXPECT_FALSE(d.live());
+    d.set_slider(1132, 255);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[1], 0.0f);
+    EXPECT_EQ(repaints, 1);
+    d.set_text(1154, "120");
+    d.press(1129);
+    EXPECT_FLOAT_EQ(d.work().material(1).ambient_diffuse[1], 1.0f);
+    EXPECT_FLOAT_EQ(d.work().material(1).shininess, 120.0f);   // stored as typed
+    EXPECT_EQ(d.positions_shown()[4], 100);
+    d.destroy();
+}
+
+TEST(Dialogs, EraseInfoMessages)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(erase_info_messages(true, 0, false, 1), V{"制限情報ファイルが消去されました"});
+    EXPECT_EQ(erase_info_messages(true, 1, true, 0),
+              (V{"制限情報ファイルは存在しません", "セミアクティブ免震制御器情報ファイルが消去されました"}));
+    EXPECT_EQ(erase_info_messages(true, 1, true, 1),
+              (V{"制限情報ファイルは存在しません", "セミアクティブ免震制御器情報ファイルは存在しません",
+                 "消去処理を行いませんでした"}));
+    EXPECT_EQ(erase_info_messages(false, 1, false, 1), V{"消去処理を行いませんでした"});
+
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1059, 1);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    EraseInfoDialog d;
+    ASSERT_EQ(ui::asker().dialog(d), ui::IDOK);
+    EXPECT_FALSE(d.erase_limits());
+    EXPECT_TRUE(d.erase_semiactive());
+}
+
+TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
+{
+    PanelValues start;
+    start.analysis_type = 1;
+    start.kind_name = analysis_kind_name(1);
+    bool allow = false;
+    std::vector<PanelValues> taken;
+    ControlPanel panel(start, [&](const PanelValues& v) {
+        if (allow) taken.push_back(v);
+        return allow;
+    });
+    panel.create(nullptr);
+    panel.set_check(1002, 1);     // eigenvalue analysis
+    panel.set_text(1014, "20");
+    panel.press(1020);
+    EXPECT_TRUE(taken.empty());
+    EXPECT_EQ(panel.values().analysis_type, 1);   // still what the analysis uses
+    EXPECT_EQ(panel.values().drawing_interval, 10);
+    EXPECT_EQ(panel.values().message, "現在計算中です。計算を停止した後このコマンド実行してください。");
+
+    allow = true;
+    panel.set_check(1002, 1);
+    panel.set_text(1014, "20");
+    panel.press(1020);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].analysis_type, 0);
+    EXPECT_EQ(taken[0].drawing_interval, 20);
+    EXPECT_EQ(panel.values().message, "data set ok");
+    EXPECT_EQ(panel.values().kind_name, "固有値解析");
+    // Escape keeps the panel.
+    panel.on_cancel();
+    EXPECT_FALSE(panel.ended());
+
+    panel.refresh(1.25, 3, 0);
+    EXPECT_EQ(panel.values().current_time, "   1.250");
+    EXPECT_EQ(panel.values().message, "");
+    panel.destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, ControllerAndActuatorListsAlignRight)
+{
+    using namespace dyn::app;
+    const std::vector<LimitController> rows{{1, 1, 0, 0, 0.0f, 0.0f}};
+    const std::vector<LimitActuator> acts{{1, 1, 3, 4, 10.0f}};
+    ui::ScriptedAsker script;
+    int checked = 0;
+    script.answer_dialog([&checked](ui::Dialog& d) {
+        for (int id : {1043, 1044}) {
+            const QTreeWidgetItem* item = d.list_view(id).widget()->topLevelItem(0);
+            if (!item) continue;
+            for (int col = 0; col < item->columnCount(); ++col) {
+                EXPECT_EQ(int(Qt::Alignment(item->textAlignment(col)) & Qt::AlignHorizontal_Mask), int(Qt::AlignRight))
+                    << id << " column " << col;
+                ++checked;
+            }
+        }
+        return ui::IDCANCEL;
+    });
+    ControlLimitsDialog d(rows, acts, 0.01f);
+    ui::asker().dialog(d);
+    EXPECT_EQ(checked, 7 + 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, AboutBoxShowsTheFreeMemoryInWholeMillions)
+{
+    using namespace dyn::app;
+    struct Case { std::uint64_t bytes; const char* text; };
+    const Case cases[] = {{0, "0  M byte"}, {999999, "0  M byte"}, {1000000, "1  M byte"},
+                          {16'999'999'999ull, "16999  M byte"}};
+    for (const Case& c : cases) EXPECT_EQ(free_memory_text(c.bytes), c.text);
+    AboutDialog known(2'500'000'000ull);
+    EXPECT_EQ(known.text(1255), "2500  M byte");
+    AboutDialog unknown(std::nullopt);
+    EXPECT_EQ(unknown.text(1255), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogs, StopTimeEditOpensWithItsBoxAndAResumeRefusesATimeAlreadyReached)
+{
+    using namespace dyn::app;
+    ui::ScriptedAsker script;
+    // Dialog 234 at 1.5 s: the edit starts closed and opens with the box;
+    // 1.5 itself is refused with the box ticked and kept open, 2.0 taken.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(1032));
+        d.press(1031);
+        EXPECT_TRUE(d.enabled(1032));
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1032, "2.0");
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return ui::IDOK;
+    });
+    RunDialog resume(234, "計算の再開", "計算を再開します。", false);
+    resume.stop_time = resume.lower = 1.5;
+    ASSERT_EQ(ui::asker().dialog(resume), ui::IDOK);
+    EXPECT_EQ(resume.stop_set, 1);
+    EXPECT_DOUBLE_EQ(resume.stop_time, 2.0);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "解析中断時刻が不適切です");
+    EXPECT_EQ(script.shown()[1].caption, "VARDO");
+
+    // With the box clear any value is taken, and the box closes the edit again.
+    script.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1031);
+        d.press(1031);
+        EXPECT_FALSE(d.enabled(1032));
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    RunDialog again(234, "計算の再開", "計算を再開します。", false);
+    again.stop_time = again.lower = 1.5;
+    ASSERT_EQ(ui::asker().dialog(again), ui::IDOK);
+    EXPECT_EQ(again.stop_set, 0);
+    EXPECT_TRUE(script.messages().empty());
+
+    // Dialog 232 takes any stop time; it has a Cancel button.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.has_control(ui::IDCANCEL));
+        d.press(1031);
+        d.set_text(1032, "0.0");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    RunDialog run(232, "本計算実施確認", "予備計算が正常終了しました。", true);
+    ASSERT_EQ(ui::asker().dialog(run), ui::IDOK);
+    EXPECT_EQ(run.stop_set, 1);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+}  // namespace

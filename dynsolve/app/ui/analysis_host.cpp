@@ -1,0 +1,56 @@
+// dynsolve/app/ui/analysis_host.cpp, namespace dyn::app
+#include "dynsolve/app/ui/analysis_host.h"
+
+#include "dynsolve/app/logic/commands.h"
+#include "dynsolve/app/ui/dialogs/run_dialogs.h"
+#include "platform/ui/asker.h"
+
+namespace dyn::app {
+
+void WindowHost::message(const std::string& text, bool app_caption)
+{
+    ui::message_box(text, ui::MB_OK, app_caption ? std::string_view{} : std::string_view("VARDO"));
+}
+
+bool WindowHost::confirm_setup()
+{
+    TextDialog d(233, "予備計算確認", "予備計算を実施します。");
+    return ui::asker().dialog(d) == ui::IDOK;
+}
+
+std::optional<StopTimeChoice> WindowHost::confirm_run()
+{
+    RunDialog d(232, "本計算実施確認", "予備計算が正常終了しました。続いて逐次型の動的解析を実施します。", true);
+    if (ui::asker().dialog(d) != ui::IDOK) return std::nullopt;
+    return StopTimeChoice{d.stop_set != 0, d.stop_time};
+}
+
+std::optional<StopTimeChoice> WindowHost::confirm_resume(double time)
+{
+    RunDialog d(234, "計算の再開",
+                "計算を再開します。続いて、解析途中で固有値解析を実施する場合は、下のチェックマークをチェックしてください。",
+                false);
+    d.stop_time = time;
+    d.lower = time;
+    if (ui::asker().dialog(d) != ui::IDOK) return std::nullopt;
+    return StopTimeChoice{d.stop_set != 0, d.stop_time};
+}
+
+bool WindowHost::confirm_finish()
+{
+    TextDialog d(158, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", " Are you OK?"), " 計算を中止し、後処理を実行しますか？");
+    return ui::asker().dialog(d) == ui::IDOK;
+}
+
+void WindowHost::status_text(const std::string& text)
+{
+    if (p_.frame) p_.frame->set_status_text(0, text);
+}
+
+void WindowHost::broadcast_redraw()
+{
+    if (p_.panel) p_.panel->refresh(p_.control->drawn_time(), p_.control->shown_iterations(), 0);
+    p_.registry.broadcast([this](int n) { ui::send_message(p_.registry.handle(n), WM_RESULT_REDRAW, 0, n); });
+}
+
+}  // namespace dyn::app

@@ -1,0 +1,30 @@
+// dynsolve/app/ui/dialogs/run_dialogs.h, namespace dyn::app
+// The confirmations of the analysis commands: dialog 232 after the
+// preliminary calculation and dialog 234 before a resume, each with the
+// optional stop time at which the analysis pauses for a mid-course
+// eigenvalue run, and the plain texts of dialogs 233 and 158.
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+namespace dyn::app {
+
+// The stop-time edit is open only while its box is ticked. Dialog 234
+// (resume) refuses a ticked stop time not after `lower`, the time already
+// reached, which would stop the analysis at once; it has OK only.
+class RunDialog : public ui::Dialog {
+public:
+    RunDialog(int resource, const char* caption, const char* text, bool with_cancel);
+    bool on_init() override;
+    void on_ok() override;
+    int stop_set = 0;
+    double stop_time = 0.0, lower = 0.0;
+};
+
+// A text in static 1148 with OK and Cancel.
+class TextDialog : public ui::Dialog {
+public:
+    TextDialog(int resource, const char* caption, const char* text);
+};
+
+}  // namespace dyn::app

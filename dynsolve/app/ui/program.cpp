@@ -1,0 +1,59 @@
+// dynsolve/app/ui/program.cpp, namespace dyn::app
+#include "dynsolve/app/ui/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "dynsolve/app/logic/commands.h"
+#include "dynsolve/app/ui/analysis_host.h"
+#include "dynsolve/app/ui/dialogs/about_dialog.h"
+#include "platform/sys/sys.h"
+#include "platform/ui/asker.h"
+
+namespace dyn::app {
+
+void Program::start()
+{
+    buffers.resize(startup.model.node_count, startup.model.member_count);
+    window_host = std::make_unique<WindowHost>(*this);
+    host = window_host.get();
+    analysis_done = [this] { ui::post_message(notify_to.load(), WM_ANALYSIS_DONE); };
+    control.reset();
+    make_analysis(startup.analysis_type);
+    control->chunk_steps = startup.chunk_steps;
+}
+
+void open_control_panel(Program& p)
+{
+    if (p.panel) return;
+    const StartupCase& s = p.startup;
+    PanelValues v;
+    // Single-precision values shown with the digits they have.
+    const auto shown = [](float f) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", double(f));
+        return std::strtod(text, nullptr);
+    };
+    v.analysis_time = shown(float(s.plot_record_count + 1) * s.record_step);
+    v.analysis_type = p.analysis_type - 6;
+    v.kind_name = analysis_kind_name(v.analysis_type);
+    v.time_increment = shown(s.time_step);
+    v.drawing_interval = p.control->chunk_steps;
+    v.solution_method = p.control->implicit_method;
+    p.panel = std::make_unique<ControlPanel>(v, [&p](const PanelValues& taken) {
+        return p.take_panel_settings(taken.analysis_type, taken.drawing_interval, taken.solution_method);
+    });
+    p.panel->create(nullptr);
+    p.panel->move(0, 0);
+}
+
+void show_about()
+{
+    std::optional<std::uint64_t> available;
+    if (const auto m = sys::memory_status()) available = m->available_bytes;
+    AboutDialog d(available);
+    ui::asker().dialog(d);
+}
+
+}  // namespace dyn::app

@@ -1,0 +1,14 @@
+// dynsolve/app/ui/screenshots.h, namespace dyn::app
+// Dynsolve's screenshot scenarios: every window the program offers, made
+// through the program's own views and dialogs, registered with the window
+// layer's screenshot run (platform/ui/screenshot.h), which writes them only
+// when VARDO_SCREENSHOTS is set.
+#pragma once
+
+#include "dynsolve/app/ui/program.h"
+
+namespace dyn::app {
+
+void add_screenshots(Program& p, ui::MainFrame& frame);
+
+}  // namespace dyn::app

@@ -1,0 +1,94 @@
+// dynsolve/app/ui/wave_window.cpp, namespace dyn::app
+#include "dynsolve/app/ui/wave_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "appkit/ui/wave_paint.h"
+#include "display/wave_input.h"
+#include "dynsolve/app/ui/dialogs/node_dialog.h"
+#include "dynsolve/app/ui/dynsolve_view.h"
+#include "platform/ui/asker.h"
+
+namespace dyn::app {
+
+void WaveWindow::open_node_wave()
+{
+    if (p_.control->state() == 1) {
+        ui::message_box("現在計算中です。このコマンドは無視します。", ui::MB_OK, "VARDO");
+        return;
+    }
+    if (!p_.buffers.snapshot().node_on || p_.buffers.snapshot().drawn_step != 0) {
+        ui::message_box("Sorry! Now system cannot excute this option. ", ui::MB_OK, "VARDO");
+        return;
+    }
+    NodeDialog d;
+    if (ui::asker().dialog(d) != ui::IDOK) return;
+    const NodeChoice choice = d.choice();
+    if (choice.node < 1 || choice.node > p_.startup.model.node_count) {
+        ui::message_box("Error! Input node data error. ", ui::MB_OK, "VARDO");
+        return;
+    }
+    show_node_wave(choice.node, choice.direction);
+}
+
+void WaveWindow::show_node_wave(int node, int direction)
+{
+    if (!view_.take_slot(KIND_GRAPH)) return;
+    const NodeWaveLayout l = node_wave_layout(p_.timing());
+    if (graph_.PrepareNodeWave(l.capacity, l.points, node, direction, l.interval, 0) != 0)
+        ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
+    view_.set_title("  Displacement Wave of Node");
+    static const char* const axes[] = {"X", "Y", "Z"};
+    char text[96];
+    std::snprintf(text, sizeof text, " Displacement wave (Point No. %d  : %s direction)", node,
+                  axes[std::clamp(direction, 1, 3) - 1]);
+    view_.show_status(text);
+    view_.invalidate();
+}
+
+void WaveWindow::open_earthquake_wave(int direction)
+{
+    const StartupCase& s = p_.startup;
+    int n = 0, status = 1;
+    float dt = 0.0f;
+    std::string title;
+    disp::READ_WAVE_HEADER(s.files, direction, n, dt, s.wave_switches, status, title);
+    if (status != 0 || dt <= 0.0f) {
+        static const char* const texts[] = {"Sorry! System cannot open this X direction earthquake file.",
+                                            "Sorry! System cannot open this Y direction earthquake file.",
+                                            "Sorry! System cannot open this UD direction earthquake file."};
+        ui::message_box(texts[std::clamp(direction, 1, 3) - 1], ui::MB_OK, "VARDO");
+        return;
+    }
+    if (!view_.take_slot(KIND_GRAPH)) return;
+    const int q = int(s.lead_in / dt);
+    const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,
+                                               s.max_accelerations[std::size_t(direction - 1)]);
+    if (r == 1) ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
+    static const char* const names[] = {"  Earthquake Wave of X Direction", "  Earthquake Wave of Y Direction",
+                                        "  Earthquake Wave of UD Direction"};
+    view_.set_title(names[direction - 1]);
+    view_.show_status(title);
+    view_.invalidate();
+}
+
+void WaveWindow::draw(ui::DC& dc)
+{
+    paint_wave_buffered(graph_, dc);
+}
+
+void WaveWindow::redraw()
+{
+    const DisplaySnapshot s = p_.buffers.snapshot();
+    update_wave(graph_, *view_.get_dc(), float(s.drawn_time), s.node, p_.timing());
+}
+
+void WaveWindow::paint_into(ui::Bitmap& picture)
+{
+    ui::DC dc(picture);
+    paint_wave_buffered(graph_, dc);
+}
+
+}  // namespace dyn::app
