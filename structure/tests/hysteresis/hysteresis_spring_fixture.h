@@ -1,5 +1,6 @@
 // Shared drivers of the spring hysteresis tests: one spring pushed through a
-// deformation protocol step by step, with the invariants every rule keeps.
+// deformation protocol step by step, the invariants every rule keeps, and
+// each rule's driver with the parameters and skeleton its tests use.
 #pragma once
 
 #include <gtest/gtest.h>

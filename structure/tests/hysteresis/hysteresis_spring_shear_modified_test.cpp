@@ -7,7 +7,6 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
 using namespace springs::shear_modified;
 
 TEST(ShearModified, FirstCallAndZeroIncrement)

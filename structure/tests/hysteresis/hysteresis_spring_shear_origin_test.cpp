@@ -5,7 +5,6 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
 using namespace springs::shear_origin;
 
 TEST(ShearOrigin, ProtocolsAgainstHandWorkedBranches)

@@ -6,7 +6,6 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
 using namespace springs::shear_peak;
 
 namespace {

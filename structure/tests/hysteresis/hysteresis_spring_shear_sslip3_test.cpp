@@ -5,7 +5,6 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
 using namespace springs::shear_sslip3;
 
 TEST(ShearSslip3, ProtocolsAgainstHandWorkedBranches)

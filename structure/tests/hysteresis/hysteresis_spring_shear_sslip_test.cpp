@@ -4,7 +4,6 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
 using namespace springs::shear_sslip;
 
 namespace {

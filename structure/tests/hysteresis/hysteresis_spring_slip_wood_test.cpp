@@ -5,7 +5,6 @@
 #include "platform/testkit/testkit.h"
 
 using namespace springs;
-
 using namespace springs::slip_wood;
 
 TEST(SlipWood, ProtocolsAgainstHandWorkedBranches)
