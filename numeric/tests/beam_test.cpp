@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/beam.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -72,16 +73,6 @@ Dense condense(Dense K, const std::vector<int>& out)
     return K;
 }
 
-void expect_matrix_near(const Dense& got, const Dense& ref, double rel)
-{
-    double scale = 0.0;
-    for (double v : ref) scale = std::max(scale, std::abs(v));
-    for (int c = 1; c <= 12; ++c)
-        for (int r = 1; r <= 12; ++r)
-            EXPECT_NEAR(got[(r - 1) + 12 * (c - 1)], ref[(r - 1) + 12 * (c - 1)], rel * scale)
-                << "(" << r << "," << c << ")";
-}
-
 numeric::BeamSection section_of(const Section& s) { return {s.E, s.G, s.A, s.RIX, s.RIY, s.RIZ, s.ASY, s.ASZ}; }
 
 Dense stiffness(const Section& s, double L)
@@ -102,7 +93,7 @@ TEST(BeamStiffness, MatchesCantileverFlexibility)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "L=" << c.L << " ASY=" << c.s.ASY << " ASZ=" << c.s.ASZ);
-        expect_matrix_near(stiffness(c.s, c.L), reference_stiffness(c.s, c.L), 1e-12);
+        EXPECT_ALL_NEAR(stiffness(c.s, c.L), reference_stiffness(c.s, c.L), 1e-12);
     }
 }
 
@@ -140,7 +131,7 @@ TEST(ReleaseBeamEnd, ReleasedEndsAreCondensedOut)
         Dense K = stiffness(s, L);
         if (c.release_i) numeric::release_beam_end(Mat1<double>(K, 12, 12), 1);
         if (c.release_j) numeric::release_beam_end(Mat1<double>(K, 12, 12), 2);
-        expect_matrix_near(K, ref, 1e-12);
+        EXPECT_ALL_NEAR(K, ref, 1e-12);
     }
     // Closed form of the propped cantilever (j end pinned), and a beam pinned
     // at both ends keeps its axial stiffness alone.
@@ -211,7 +202,7 @@ TEST(ConsistentMass, MatchesIntegratedShapeFunctions)
         SCOPED_TRACE(testing::Message() << "mu=" << c.mu << " RIX=" << c.RIX << " rel=" << c.rel);
         Dense M(144, 7.0);
         numeric::consistent_mass(c.mu, c.L, c.A, c.RIX, c.RIY, c.RIZ, c.f, Mat1<double>(M, 12, 12));
-        expect_matrix_near(M, reference_mass(c.mu, c.L, c.A, c.RIX, c.RIY, c.RIZ), c.rel);
+        EXPECT_ALL_NEAR(M, reference_mass(c.mu, c.L, c.A, c.RIX, c.RIY, c.RIZ), c.rel);
         // A rigid translation carries the whole mass.
         const double Mt = c.mu * c.L;
         for (int d = 1; d <= 3; ++d)
@@ -223,7 +214,7 @@ TEST(ConsistentMass, MatchesIntegratedShapeFunctions)
     numeric::consistent_mass(0.0, 100, 1, 1, 1, 1, {}, Mat1<double>(M, 12, 12));
     for (double v : M) EXPECT_EQ(v, 0.0);
     numeric::consistent_mass(1.0, 100, 0.0, 5, 5, 5, {}, Mat1<double>(M, 12, 12));
-    expect_matrix_near(M, reference_mass(1.0, 100, 1.0, 0, 0, 0), 1e-13);
+    EXPECT_ALL_NEAR(M, reference_mass(1.0, 100, 1.0, 0, 0, 0), 1e-13);
 }
 
 }  // namespace

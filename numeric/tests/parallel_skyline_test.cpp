@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numeric/parallel_skyline.h"
+#include "platform/testkit/testkit.h"
 
 extern "C" {
 void dsysv_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b,
@@ -155,7 +156,7 @@ TEST(ParallelSkyline, ThreadCountsAgree)
             SCOPED_TRACE(testing::Message() << "n=" << n << " T=" << threads);
             const Factor f = factor(s, threads);
             ASSERT_EQ(f.status, 0);
-            for (int i = 0; i < n; ++i) ASSERT_NEAR(f.rpiv[i], serial.rpiv[i], 1e-13 * std::abs(serial.rpiv[i]));
+            for (int i = 0; i < n; ++i) ASSERT_REAL_NEAR(f.rpiv[i], serial.rpiv[i], 1e-13);
             const std::vector<double> x = solve(s, f, b, threads);
             for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], x1[i], 1e-11 * (1.0 + std::abs(x1[i])));
             EXPECT_EQ(num::count_negative_pivots(n, f.rpiv, threads, 100),
@@ -190,7 +191,7 @@ TEST(ParallelSkyline, SmallerTeamGivesTheSameResult)
     omp_set_max_active_levels(levels);
     ASSERT_EQ(lone.status, 0);
     for (int i = 0; i < n; ++i) {
-        ASSERT_NEAR(lone.rpiv[i], full.rpiv[i], 1e-13 * std::abs(full.rpiv[i])) << i;
+        ASSERT_REAL_NEAR(lone.rpiv[i], full.rpiv[i], 1e-13) << i;
         ASSERT_NEAR(x_lone[i], x_full[i], 1e-11 * (1.0 + std::abs(x_full[i]))) << i;
     }
     EXPECT_GE(team, 1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numeric/skyline.h"
+#include "platform/testkit/testkit.h"
 
 extern "C" {
 void dposv_(const char* uplo, const int* n, const int* nrhs, double* a, const int* lda, double* b,
@@ -181,7 +182,7 @@ TEST(FactorSkyline, InertiaAndDeterminantMatchClosedForm)
             }
             EXPECT_EQ(f.negative_pivots, c.below);
             EXPECT_EQ(f.negative_pivots, below);
-            EXPECT_NEAR(det, ref, 1e-10 * std::abs(ref));
+            EXPECT_REAL_NEAR(det, ref, 1e-10);
         }
     }
 }
@@ -276,7 +277,7 @@ TEST(FactorSkyline, BlockedEqualsColumnForm)
             for (std::size_t k = 0; k < ref.a.size(); ++k)
                 ASSERT_NEAR(blk.a[k], ref.a[k], 1e-11 * scale) << "term " << k;
             for (int k = 0; k < c.n; ++k)
-                ASSERT_NEAR(blk.rpiv[k], ref.rpiv[k], 1e-11 * std::abs(ref.rpiv[k])) << "pivot " << k;
+                ASSERT_REAL_NEAR(blk.rpiv[k], ref.rpiv[k], 1e-11) << "pivot " << k;
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -143,6 +145,51 @@ int run_in_folder(const fs::path& program, const fs::path& folder)
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+testing::AssertionResult real_near(const char* got_text, const char* want_text, const char* rel_text,
+                                   const char* abs_text, double got, double want, double rel, double abs)
+{
+    const double diff = std::abs(got - want), bound = rel * std::abs(want) + abs;
+    // A NaN on either side fails: no bound holds it.
+    if (diff <= bound) return testing::AssertionSuccess();
+    testing::AssertionResult r = testing::AssertionFailure();
+    r << got_text << " = " << testing::PrintToString(got) << " is not within " << rel_text << " = " << rel
+      << " of " << want_text << " = " << testing::PrintToString(want);
+    if (abs_text) r << " plus " << abs_text << " = " << abs;
+    r << ": the difference " << diff << " exceeds " << bound;
+    if (want != 0.0) r << " (relative " << diff / std::abs(want) << ")";
+    return r;
+}
+
+testing::AssertionResult real_near(const char* got_text, const char* want_text, const char* rel_text, double got,
+                                   double want, double rel)
+{
+    return real_near(got_text, want_text, rel_text, nullptr, got, want, rel, 0.0);
+}
+
+testing::AssertionResult all_near(const char* got_text, const char* want_text, const char* rel_text,
+                                  std::span<const double> got, std::span<const double> want, double rel)
+{
+    if (got.size() != want.size())
+        return testing::AssertionFailure() << got_text << " has " << got.size() << " terms, " << want_text << " "
+                                           << want.size();
+    double scale = 0.0;
+    for (double v : want) scale = std::max(scale, std::abs(v));
+    const double bound = rel * scale;
+    std::size_t off = 0;
+    testing::AssertionResult r = testing::AssertionFailure();
+    r << got_text << " differs from " << want_text << " by more than " << rel_text << " = " << rel
+      << " of its largest term " << scale << " (" << bound << ") at [0-based]:";
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (std::abs(got[i] - want[i]) <= bound) continue;
+        if (++off <= 8)
+            r << "\n  [" << i << "] " << testing::PrintToString(got[i]) << " vs "
+              << testing::PrintToString(want[i]);
+    }
+    if (off == 0) return testing::AssertionSuccess();
+    if (off > 8) r << "\n  ... " << off << " terms in all";
+    return r;
 }
 
 }  // namespace testkit

@@ -1,21 +1,25 @@
 // platform/testkit/testkit.h, namespace testkit
 // What the test programs of every folder need around the code under test:
 // folders of their own, environment variables set for one test, whole files
-// as bytes, UTF-8 literals as narrow strings, and bodies run in a child
-// process (as an ordinary user, or a program started in a folder). Linked by
-// test and benchmark programs only.
+// as bytes, UTF-8 literals as narrow strings, bodies run in a child process
+// (as an ordinary user, or a program started in a folder), and reals
+// compared within a stated accuracy. Linked by test and benchmark programs
+// only.
 #pragma once
 
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace testkit {
 
@@ -120,4 +124,30 @@ double seconds_per_call(F&& f, int repeats)
     return (double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec)) / repeats;
 }
 
+// Reals within a stated accuracy. `got` agrees with the reference `want`
+// when |got - want| <= rel * |want| + abs: `rel` is the relative accuracy
+// the test demands, `abs` the floor for a reference at or near zero. The
+// failure names both expressions, both values, the difference and the
+// bound. Used through EXPECT_REAL_NEAR and its kin.
+testing::AssertionResult real_near(const char* got_text, const char* want_text, const char* rel_text,
+                                   const char* abs_text, double got, double want, double rel, double abs);
+testing::AssertionResult real_near(const char* got_text, const char* want_text, const char* rel_text, double got,
+                                   double want, double rel);
+
+// Every got[i] within rel * scale of want[i], `scale` the largest |want[i]|
+// (for matrices and vectors whose small terms are rounding noise of the
+// large ones). Equal sizes required; the failure names the terms off (the
+// first few) and the scale. Used through EXPECT_ALL_NEAR.
+testing::AssertionResult all_near(const char* got_text, const char* want_text, const char* rel_text,
+                                  std::span<const double> got, std::span<const double> want, double rel);
+
 }  // namespace testkit
+
+// |got - want| <= rel * |want|
+#define EXPECT_REAL_NEAR(got, want, rel) EXPECT_PRED_FORMAT3(::testkit::real_near, got, want, rel)
+#define ASSERT_REAL_NEAR(got, want, rel) ASSERT_PRED_FORMAT3(::testkit::real_near, got, want, rel)
+// |got - want| <= rel * |want| + abs
+#define EXPECT_REAL_NEAR_ABS(got, want, rel, abs) EXPECT_PRED_FORMAT4(::testkit::real_near, got, want, rel, abs)
+#define ASSERT_REAL_NEAR_ABS(got, want, rel, abs) ASSERT_PRED_FORMAT4(::testkit::real_near, got, want, rel, abs)
+// Term by term within rel * max |want[i]|.
+#define EXPECT_ALL_NEAR(got, want, rel) EXPECT_PRED_FORMAT3(::testkit::all_near, got, want, rel)

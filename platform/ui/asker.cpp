@@ -1,6 +1,8 @@
 // platform/ui/asker.cpp
 #include "platform/ui/asker.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QColorDialog>
@@ -224,8 +226,50 @@ bool take(std::deque<T>& answers, T& out)
 
 }  // namespace
 
+namespace {
+
+ScriptFault fault_report = nullptr;
+
+void report_fault(const std::string& what)
+{
+    if (fault_report) {
+        fault_report(what);
+        return;
+    }
+    std::fprintf(stderr, "scripted asker: %s\n", what.c_str());
+    std::abort();
+}
+
+// "the message box "text"" and the like, for a fault's message.
+std::string no_answer_for(const char* what, std::string_view text)
+{
+    std::string out = std::string("no scripted answer for ") + what;
+    if (!text.empty()) out += " \"" + std::string(text) + "\"";
+    return out;
+}
+
+}  // namespace
+
+ScriptFault set_script_fault(ScriptFault report) { return std::exchange(fault_report, report); }
+
 ScriptedAsker::ScriptedAsker() : before_(set_asker(this)) {}
-ScriptedAsker::~ScriptedAsker() { set_asker(before_); }
+
+ScriptedAsker::~ScriptedAsker()
+{
+    set_asker(before_);
+    if (pending() == 0) return;
+    std::string what = "scripted answers left unused:";
+    const auto add = [&what](std::size_t n, const char* kind) {
+        if (n > 0) what += " " + std::to_string(n) + " " + kind;
+    };
+    add(messages_.size(), "message box(es)");
+    add(dialogs_.size(), "dialog(s)");
+    add(files_.size(), "file dialog(s)");
+    add(colours_.size(), "colour dialog(s)");
+    add(prints_.size(), "print dialog(s)");
+    add(popups_.size(), "popup menu(s)");
+    report_fault(what);
+}
 
 std::vector<std::string> ScriptedAsker::messages() const
 {
@@ -247,6 +291,7 @@ int ScriptedAsker::message(std::string_view text, std::string_view caption, unsi
     Shown s{Kind::message, std::string(text), std::string(caption), flags, first_button(flags), false};
     s.scripted = take(messages_, s.answer);
     shown_.push_back(s);
+    if (!s.scripted) report_fault(no_answer_for("the message box", text));
     return s.answer;
 }
 
@@ -262,6 +307,8 @@ int ScriptedAsker::dialog(Dialog& d)
     if (take(dialogs_, script)) {
         shown_[at].scripted = true;
         if (!d.ended()) r = script(d);
+    } else {
+        report_fault(no_answer_for("the dialog", d.caption()));
     }
     if (d.ended()) r = d.result_code();
     else d.end(r);
@@ -277,6 +324,7 @@ std::optional<std::string> ScriptedAsker::file(const FileRequest& request)
     s.scripted = take(files_, path);
     s.answer = path ? IDOK : IDCANCEL;
     shown_.push_back(s);
+    if (!s.scripted) report_fault(no_answer_for("the file dialog", request.title));
     return path;
 }
 
@@ -288,6 +336,7 @@ std::optional<Colour> ScriptedAsker::colour(Colour initial)
     s.scripted = take(colours_, c);
     s.answer = c ? IDOK : IDCANCEL;
     shown_.push_back(s);
+    if (!s.scripted) report_fault(no_answer_for("the colour dialog", {}));
     return c;
 }
 
@@ -303,6 +352,7 @@ bool ScriptedAsker::print_dialog(QPrinter& printer)
     s.scripted = take(prints_, ok);
     s.answer = ok ? IDOK : IDCANCEL;
     shown_.push_back(s);
+    if (!s.scripted) report_fault(no_answer_for("the print dialog", {}));
     return ok;
 }
 
@@ -315,6 +365,7 @@ int ScriptedAsker::popup(const PopupRequest& request)
     for (const PopupItem& item : request.items)
         if (item.kind == MenuKind::item && item.id == id && item.enabled) s.answer = id;
     shown_.push_back(s);
+    if (!s.scripted) report_fault(no_answer_for("the popup menu", {}));
     return s.answer;
 }
 

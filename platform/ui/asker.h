@@ -110,10 +110,22 @@ public:
     int popup(const PopupRequest& request) override;
 };
 
+// What a scripted asker does with a fault of its script: a question it has
+// no answer for, or answers left unused when it goes. The test programs
+// install one that fails the running test; without one the message goes to
+// the standard error and the program aborts, so no fault passes unseen.
+using ScriptFault = void (*)(const std::string& what);
+// Installs `report` (nullptr: the aborting one again); returns the one before.
+ScriptFault set_script_fault(ScriptFault report);
+
 // The asker of tests. Installed for its lifetime (the asker before comes
-// back when it goes). Answers are taken in order per kind; a question
-// without a scripted answer gets the first button, a cancelled dialog,
-// no file or no colour, and counts as unscripted.
+// back when it goes). Answers are taken in order per kind. A question
+// without a scripted answer is a fault of the script, reported when it is
+// asked; it gets the first button, a cancelled dialog, no file, no colour
+// or no command, and counts as unscripted. Answers still unused when the
+// asker goes are a fault too, reported by its destructor: a test states
+// every question its commands ask, no more and no fewer. Previews need no
+// answer.
 class ScriptedAsker : public Asker {
 public:
     enum class Kind { message, dialog, file, colour, print, preview, popup };

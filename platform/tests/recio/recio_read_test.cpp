@@ -2,6 +2,7 @@
 // and the values a Fortran compiler's run time read from it with the same
 // read statements, one read per row.
 #include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +119,8 @@ TEST_F(RecioRead, FormattedByColumns)
         double x = -1, y = -1;
         ASSERT_TRUE(recio::try_read(kUnit, "(I5,F8.3,E10.2,I3)", i, x, y, j).ok());
         EXPECT_EQ(i, r.i);
-        EXPECT_NEAR(x, r.x, 1e-12 * std::abs(r.x));
-        EXPECT_NEAR(y, r.y, 1e-12 * std::abs(r.y));
+        EXPECT_REAL_NEAR(x, r.x, 1e-12);
+        EXPECT_REAL_NEAR(y, r.y, 1e-12);
         EXPECT_EQ(j, r.j);
     }
     int i = -1;

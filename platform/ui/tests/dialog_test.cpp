@@ -145,6 +145,7 @@ TEST(DialogExchange, FailedCheckShowsTheMessageAndKeepsTheDialogOpen)
         ui::ScriptedAsker script;
         SettingsDialog d;
         const Settings before = d.s;
+        script.answer(ui::IDOK);   // the message of the failed check
         script.answer_dialog([&](ui::Dialog& dlg) {
             dlg.set_text(c.id, c.typed);
             dlg.press(ui::IDOK);
@@ -179,6 +180,7 @@ TEST(DialogExchange, FixedValueThenOkSucceeds)
 {
     ui::ScriptedAsker script;
     SettingsDialog d;
+    script.answer(ui::IDOK);   // the message of the failed check
     script.answer_dialog([](ui::Dialog& dlg) {
         dlg.set_text(IDC_STEPS, "-3");
         dlg.press(ui::IDOK);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
@@ -365,11 +366,12 @@ TEST(View, PrintCommandPrintsTheActiveViewToPdf)
     auto* v = new Drawn;
     f.add_child(v, "解析画面");
     const auto dir = testkit::scratch();
+    // On a machine with a printer the print dialog is asked instead.
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
     ui::ScriptedAsker script;
     script.answer_file((dir / "view.pdf").string());
-    script.answer_print(false);
     EXPECT_TRUE(f.run_command(ui::ID_FILE_PRINT));
-    if (script.file_requests().empty()) GTEST_SKIP() << "this machine has a printer";
+    ASSERT_EQ(script.file_requests().size(), 1u);
     EXPECT_EQ(script.file_requests()[0].name, "解析画面.pdf");
     EXPECT_EQ(v->printed, 1);
     EXPECT_GT(v->page.width(), 1000);

@@ -102,6 +102,7 @@ TEST(PrintToPdf, FailureIsShownAndLeavesNoFile)
     const std::string path = (dir / "no_such_folder" / "out.pdf").string();
     Pages doc(2);
     ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
     EXPECT_EQ(ui::print_to_pdf(doc, path), 0);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_NE(script.messages()[0].find(path), std::string::npos);
@@ -114,6 +115,7 @@ TEST(PrintToPdf, DocumentThatCancelsPrintsNothing)
     const fs::path dir = testkit::scratch();
     Pages doc(-1);   // prepare_printing says no
     ui::ScriptedAsker script;
+    script.answer(ui::IDOK);   // the file could not be written
     EXPECT_EQ(ui::print_to_pdf(doc, (dir / "x.pdf").string()), 0);
     EXPECT_FALSE(fs::exists(dir / "x.pdf"));
 }
@@ -139,14 +141,12 @@ TEST(PrintCommand, WithoutPrinterAsksForAPdfFile)
 {
     const fs::path dir = testkit::scratch();
     Pages doc(2);
+    // On a machine with a printer the print dialog is asked instead.
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
     ui::ScriptedAsker script;
     script.answer_file((dir / "page.pdf").string());
-    // On a machine with a printer the print dialog is asked instead.
-    script.answer_print(false);
     const int pages = ui::print(doc, "骨組の表示", ui::Orientation::landscape);
-    if (script.file_requests().empty()) {
-        GTEST_SKIP() << "this machine has a printer";
-    }
+    ASSERT_EQ(script.file_requests().size(), 1u);
     EXPECT_EQ(pages, 2);
     EXPECT_TRUE(script.file_requests()[0].save);
     EXPECT_EQ(script.file_requests()[0].default_ext, "pdf");
@@ -161,8 +161,10 @@ TEST(PrintCommand, CancelledFileQuestionPrintsNothing)
 {
     Pages doc(2);
     ui::ScriptedAsker script;
-    script.answer_file(std::nullopt);
-    script.answer_print(false);
+    // Without a printer the file question is cancelled, with one the print
+    // dialog.
+    if (QPrinterInfo::availablePrinters().isEmpty()) script.answer_file(std::nullopt);
+    else script.answer_print(false);
     EXPECT_EQ(ui::print(doc, "x"), 0);
     EXPECT_TRUE(doc.pages.empty());
 }
@@ -181,18 +183,20 @@ TEST(PrintPreview, DrawsThePagesItWouldPrint)
 TEST(PrintSetup, AskedOnAPrinterOrSaidToGoToPdf)
 {
     ui::ScriptedAsker script;
-    script.answer_print(false);
+    const bool no_printer = QPrinterInfo::availablePrinters().isEmpty();
+    // No printer: said once, and no print dialog. A printer: its dialog
+    // asked, cancelled, nothing said. The script fails the test when the
+    // other question is asked.
+    if (no_printer) script.answer(ui::IDOK);
+    else script.answer_print(false);
     EXPECT_FALSE(ui::print_setup());
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        // No printer: said once, and no print dialog.
+    if (no_printer) {
         ASSERT_EQ(script.messages().size(), 1u);
         EXPECT_NE(script.messages()[0].find("PDF"), std::string::npos);
-        EXPECT_EQ(script.pending(), 1u);
     } else {
-        // A printer: its dialog asked, cancelled, nothing said.
         EXPECT_TRUE(script.messages().empty());
-        EXPECT_EQ(script.pending(), 0u);
     }
+    EXPECT_EQ(script.pending(), 0u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // platform/ui/tests/ui_test_app.h
 // What every window-layer test program shares: one QApplication for the
-// whole program (created before the first test) and a way to let queued
-// events run until a condition holds.
+// whole program (created before the first test), scripted askers whose
+// faults fail the running test, and a way to let queued events run until a
+// condition holds.
 //
 // Test sources compile with -fexec-charset=CP932 like the rest. A check
 // macro turns its expression into a narrow string, so a character without
@@ -11,10 +12,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include "platform/ui/asker.h"
 
 namespace ui_test {
 
@@ -42,6 +46,11 @@ private:
 };
 
 inline const bool registered = (testing::AddGlobalTestEnvironment(new AppEnvironment), true);
+
+// A fault of a scripted asker's script (a question it has no answer for,
+// an answer left unused) fails the running test.
+inline void fail_running_test(const std::string& what) { ADD_FAILURE() << what; }
+inline const bool script_faults_fail = (ui::set_script_fault(&fail_running_test), true);
 
 // Runs queued events until `done` holds or `ms` milliseconds have passed;
 // whether it holds.

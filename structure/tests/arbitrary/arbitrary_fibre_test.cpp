@@ -20,6 +20,7 @@
 #include "structure/arbitrary/arbitrary_member.h"
 #include "structure/members/section_fibre.h"
 #include "structure/tests/elements/elements_chain_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -105,14 +106,6 @@ double largest(Vec1<const double> v)
     return m;
 }
 
-// scale 0: the largest term of b.
-void expect_near_all(Vec1<const double> a, Vec1<const double> b, double tolerance, const char* what,
-                     double scale = 0.0)
-{
-    if (scale == 0.0) scale = std::max(largest(b), 1e-30);
-    for (std::size_t i = 1; i <= a.size(); ++i) EXPECT_NEAR(a(i), b(i), tolerance * scale) << what << " " << i;
-}
-
 // A member bent in double curvature and stretched, forward past yield,
 // back through zero and beyond: the arbitrary twin must give the chain
 // member's set-up matrix, iteration matrices and end forces at every step.
@@ -135,7 +128,7 @@ TEST(ArbitraryFibre, SectionedChainRunsAsTheChainMemberOfItsSections)
         dyn::MemberMatrix K0;
         dyn::INIT_ELEMENT_T51_70(1, twin.member, twin.element, twin.tables, K0, status);
         ASSERT_EQ(status, 0);
-        expect_near_all(Vec1<const double>(K0.a.data(), 144), Vec1<const double>(Kr.data(), 144), 1e-10, "set-up");
+        EXPECT_ALL_NEAR(K0.a, Kr, 1e-10) << "set-up";
 
         // Increments per step: stretch, rotations of double curvature and
         // the sway that goes with them.
@@ -162,8 +155,7 @@ TEST(ArbitraryFibre, SectionedChainRunsAsTheChainMemberOfItsSections)
                 dyn::ELEMENT_STIFFNESS_T51_70(IANAL, twin.member, twin.element, twin.models[0], twin.own(),
                                               Mat1<double>(Ka.data(), 12, 12), status, source, &twin.tables.sections);
                 ASSERT_EQ(status, 0);
-                expect_near_all(Vec1<const double>(Ka.data(), 144), Vec1<const double>(Kr.data(), 144), 1e-9,
-                                "tangent");
+                EXPECT_ALL_NEAR(Ka, Kr, 1e-9) << "tangent";
                 softest = std::min(softest, Ka[0]);
             }
             std::array<double, 12> ur{}, ua{}, Fr{}, Fa{};
@@ -183,8 +175,8 @@ TEST(ArbitraryFibre, SectionedChainRunsAsTheChainMemberOfItsSections)
             }
             // The history returns through zero: forces against the peak.
             peak = std::max(peak, largest(Vec1<const double>(Fr_total.data(), 12)));
-            expect_near_all(Vec1<const double>(Fa_total.data(), 12), Vec1<const double>(Fr_total.data(), 12), 1e-9,
-                            "end forces", peak);
+            for (std::size_t i = 0; i < 12; ++i)
+                EXPECT_NEAR(Fa_total[i], Fr_total[i], 1e-9 * peak) << "end forces " << i + 1;
             if (type == 11) {
                 EXPECT_EQ(twin.state_words[0], ref.words.section_state(1));
                 EXPECT_EQ(twin.state_words[1], ref.words.section_state(2));

@@ -12,6 +12,7 @@
 #include "structure/arbitrary/arbitrary_member.h"
 #include "structure/members/subelement_matrices.h"
 #include "structure/tests/members/members_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST(IsolatorElasticMatrix, SecondMomentsAreTenThousandTimesTheirValue)
     dyn::ISOLATOR_ELASTIC_MATRIX(m, iso, m12(K), 3.0);
     dyn::ELASTIC_SEGMENT_MATRIX(m, beam, m12(R), 3.0);
     for (int c = 1; c <= 12; ++c)
-        for (int r = 1; r <= 12; ++r) EXPECT_NEAR(at(K, r, c), at(R, r, c), 1e-9 * std::abs(at(R, r, c)) + 1e-12);
+        for (int r = 1; r <= 12; ++r) EXPECT_REAL_NEAR_ABS(at(K, r, c), at(R, r, c), 1e-9, 1e-12);
     Mat12 none{};
     dyn::ISOLATOR_ELASTIC_MATRIX(m, iso, m12(none), 0.0);
     EXPECT_EQ(none, Mat12{});

@@ -16,6 +16,7 @@
 
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "structure/vibration/iir_filter.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(Damper, ReliefValveFollowsBilinearLawUnderSteadyVelocity)
         Drive d = drive(s, e, 1, nm, 2000, [&](double t) { return v * t; }, [&](double) { return v; }, &control);
         const double vr = F0 / C0;
         const double ref = std::abs(v) <= vr ? C0 * v : std::copysign(F0 + C1 * (std::abs(v) - vr), v);
-        EXPECT_NEAR(d.F.back(), ref, 1e-6 * std::abs(ref));
+        EXPECT_REAL_NEAR(d.F.back(), ref, 1e-6);
         EXPECT_EQ(s.state_code, std::abs(v) <= vr ? 0 : (v > 0 ? 1 : 2));
     }
 }

@@ -74,7 +74,7 @@ TEST(ModeTableComplex, FileReadsBackAsThePresenterReadsIt)
         const double omega = std::sqrt(4.01), T = static_cast<double>(6.283184f) / omega;
         const double want1[] = {1, -0.1, -2.0, omega, 1.0 / T, T, 0.1 / omega, 0.5, -0.25};
         for (int k = 0; k < 9; ++k)   // eight digits in the file
-            EXPECT_NEAR(mode[k], want1[k], 1e-7 * std::abs(want1[k])) << "field " << k;
+            EXPECT_REAL_NEAR(mode[k], want1[k], 1e-7) << "field " << k;
         recio::read(UNIT, "*", mode);
         const double want2[] = {2, 0, 0, 0, 0, 0, 0, 1.5, 0};   // λ = 0: no period, no damping ratio
         for (int k = 0; k < 9; ++k) EXPECT_EQ(mode[k], want2[k]) << "field " << k;

@@ -16,6 +16,7 @@
 #include "structure/members/hinge_yield.h"
 #include "structure/model/fibre_sections.h"
 #include "structure/tests/members/members_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -213,8 +214,8 @@ TEST(BucklingElements, Type15IsTheFibreBeam)
     };
     for (const Term& t : terms) {
         SCOPED_TRACE(testing::Message() << "K(" << t.r << "," << t.c << ")");
-        EXPECT_NEAR(at(K, t.r, t.c), t.v, 1e-9 * std::abs(t.v));
-        EXPECT_NEAR(at(K7, t.r, t.c), t.v, 1e-9 * std::abs(t.v));
+        EXPECT_REAL_NEAR(at(K, t.r, t.c), t.v, 1e-9);
+        EXPECT_REAL_NEAR(at(K7, t.r, t.c), t.v, 1e-9);
         EXPECT_NEAR(at(K8, t.r, t.c), t.v + t.geometric, 1e-9 * std::abs(t.v));
     }
 }

@@ -11,6 +11,7 @@
 #include "structure/elements/fibre_member.h"
 #include "structure/casefiles/output_codes.h"
 #include "structure/tests/elements/elements_chain_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(FibreMember, SmallAmplitudeIsTheElasticBeam)
         for (std::size_t r = 1; r <= residual.size(); ++r) EXPECT_NEAR(residual(r), 0.0, 1e-9);
         // Every fibre follows its elastic law.
         const double strain = dyn::state_word(c.s.S(), 1, 1), stress = dyn::state_word(c.s.S(), 1, 4);
-        EXPECT_NEAR(stress, c.element.E * strain, 1e-9 * std::abs(c.element.E * strain) + 1e-12);
+        EXPECT_REAL_NEAR_ABS(stress, c.element.E * strain, 1e-9, 1e-12);
         EXPECT_NE(strain, 0.0);
         EXPECT_EQ(c.words.section_state(1), 0);
     }

@@ -18,6 +18,7 @@
 #include "structure/members/hinge_yield.h"
 #include "structure/model/fibre_sections.h"
 #include "structure/tests/members/members_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST(HingeElements, StiffHingesGiveTheElasticBeam)
         };
         for (const Term& t : terms) {
             SCOPED_TRACE(testing::Message() << "K(" << t.r << "," << t.c << ")");
-            EXPECT_NEAR(at(K, t.r, t.c), t.v, 1e-5 * std::abs(t.v));
+            EXPECT_REAL_NEAR(at(K, t.r, t.c), t.v, 1e-5);
             EXPECT_EQ(at(K, t.r, t.c), at(K, t.c, t.r));
         }
         // The iteration matrix of the unloaded member is the set-up matrix.

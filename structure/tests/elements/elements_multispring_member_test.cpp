@@ -11,6 +11,7 @@
 #include "structure/elements/multispring_member.h"
 #include "structure/casefiles/output_codes.h"
 #include "structure/tests/elements/elements_chain_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST(MultiSpringMember, StepForcesFollowTheIterationMatrix)
         // springs' Σ σ A.
         double N = 0.0;
         for (int f = 1; f <= 24; ++f) N += dyn::fibre_slot(c.s.F(), f, 12) * dyn::state_word(c.s.S(), f, 4);
-        EXPECT_NEAR(c.words.seg_axial_force(1), N, 1e-9 * std::abs(N));
+        EXPECT_REAL_NEAR(c.words.seg_axial_force(1), N, 1e-9);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "structure/elements/rubber_laws.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(RubberLaws, KikuchiSpringSettlesOnAStableDissipatingLoop)
         EXPECT_NEAR(x, 0.0, 1e-9);
     }
     EXPECT_GE(state, 3);   // on the loop, no longer on the bilinear start
-    EXPECT_NEAR(peak[3], peak[2], 0.01 * std::abs(peak[2]));
+    EXPECT_REAL_NEAR(peak[3], peak[2], 0.01);
     EXPECT_GT(area[3], 0.0);
     EXPECT_NEAR(area[3], area[2], 0.02 * area[2]);
 }

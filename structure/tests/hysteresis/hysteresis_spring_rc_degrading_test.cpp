@@ -4,34 +4,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-struct Degrading {
-    bool asym = false;
-    double K1 = 100.0, K2 = 20.0, K3 = 1.0;
-    double Qc = 10.0, Qy = 30.0, Qc_d = 10.0, Qy_d = 30.0;   // rule 35: upper Qc, Qy; lower Qc_d, Qy_d
-    std::int32_t segment2 = 0;
-    double axial = 0.0;
-    std::int32_t state = -1;
-    double k = 0.0, Q = 0.0, delta = 0.0, h[11] = {}, s8 = 0.0, s9 = 0.0, s10 = 0.0, s11 = 0.0;
-    double step(double dx)
-    {
-        if (asym)
-            dyn::DEGRADING_TRILINEAR_ASYM_RULE(k, state, K1, K2, K3, h[1], h[2], h[3], Qc, Q, Qy, Qc_d, Qy_d, h[4],
-                                               h[5], h[6], h[7], h[8], s9, h[9], s8, dx, delta, h[10], s11, s10);
-        else
-            dyn::DEGRADING_TRILINEAR_RULE(k, state, K1, K2, K3, h[1], h[2], h[3], Qc, Q, Qy, h[4], h[5], h[6], h[7],
-                                          h[8], s9, h[9], s8, dx, delta, h[10], s11, segment2, axial, s10);
-        delta += dx;
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return Q; }, [this] { return k; }}; }
-};
-
-double skeleton(double d) { return trilinear(d, 100.0, 10.0, 20.0, 30.0, 1.0); }
-
-}  // namespace
+using namespace springs::rc_degrading;
 
 TEST(RcDegrading, FirstValuesAndTheDegradedUnloading)
 {
@@ -122,25 +95,5 @@ TEST(RcDegrading, AsymmetricBandAndReset)
         EXPECT_NEAR(s.s9, dy, 1e-15);
         EXPECT_NEAR(s.h[1], 36.0 / dy, 1e-12);
         EXPECT_EQ(s.h[6], 20.0);
-    }
-}
-
-TEST(RcDegrading, Invariants)
-{
-    {
-        Degrading s;
-        Driven d = s.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.05, 100.0, 0.01);
-    }
-    for (bool asym : {false, true}) {
-        Degrading s;
-        s.asym = asym;
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -2.5, 0.3, 2.0, 0.0}, 0.02);
-        expect_passive(p, 32.0 * 2.5);
-        expect_inside(p, skeleton);
-        expect_cycles_dissipate(d, x, 2.5, 0.02, false);
     }
 }

@@ -4,32 +4,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-struct Origin {
-    double K1 = 100.0, K2 = 20.0, K3 = 5.0, Qc = 10.0, Qy = 30.0, Qu = 40.0;
-    int irc = 0;
-    double k = 0.0, Q = 0.0, h1 = 0.0, h2 = 0.0, h3 = 0.0, delta = 0.0;
-    std::int32_t state = -1;
-    int switch_word = 0;
-    double step(double dx)
-    {
-        switch_word = 0;   // the caller clears it before each call
-        dyn::ORIGIN_ORIENTED_RULE(k, state, K1, K2, K3, Qc, Q, Qy, Qu, h1, h2, dx, delta, h3, irc, switch_word);
-        delta += dx;       // the caller adds the increment as returned
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return Q; }, [this] { return k; }}; }
-};
-
-// K1 100 to Qc 10, K2 20 to Qy 30 (at 1.1), K3 5 to Qu 40 (at 3.1), then flat.
-double skeleton(double d)
-{
-    return d <= 3.1 ? trilinear(d, 100.0, 10.0, 20.0, 30.0, 5.0) : 40.0 + dyn::RC_PLATEAU_STIFFNESS * (d - 3.1);
-}
-
-}  // namespace
+using namespace springs::rc_origin;
 
 TEST(RcOrigin, WorkedExamples)
 {
@@ -147,21 +122,4 @@ TEST(RcOrigin, UnloadingAtZeroDeformationStaysFinite)
     s.step(-0.1);
     EXPECT_EQ(s.state, 5);
     EXPECT_EQ(s.k, 100.0);
-}
-
-TEST(RcOrigin, Invariants)
-{
-    {
-        Origin s;
-        Driven d = s.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.05, 100.0, 0.01);
-    }
-    Origin s;
-    Driven d = s.driven();
-    double x = 0.0;
-    const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -3.5, 0.3, 0.0}, 0.05);
-    expect_passive(p, 40.0 * 3.5);
-    expect_inside(p, skeleton);
-    expect_cycles_dissipate(d, x, 3.5, 0.05);
 }

@@ -4,32 +4,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-struct Slip {
-    bool tension;   // rule 39, else 38
-    double K1, K2, K3, p4, p5;
-    std::int32_t state = -1;
-    double k = 0.0, Q = 0.0, delta = 0.0, h[5] = {};
-    double step(double dx)
-    {
-        if (tension)
-            dyn::ASYM_TENSION_SLIP_RULE(k, state, K1, K2, K3, p4, p5, dx, Q, delta, h[1], h[2], h[3], h[4]);
-        else
-            dyn::ASYM_COMP_SLIP_RULE(k, state, K1, K2, K3, p4, p5, dx, Q, delta, h[1], h[2], h[3], h[4]);
-        delta += dx;
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return Q; }, [this] { return k; }}; }
-};
-
-// 38: slip K1 1 over the clearance 0.5, contact K2 100 to Ny 40, then K3 5.
-Slip comp(double ny = 40.0) { return Slip{false, 1.0, 100.0, 5.0, 0.5, ny}; }
-// 39: elastic K1 100 between -Ny 40 and Nslip 20, slip K3 1, yield K2 5.
-Slip tension() { return Slip{true, 100.0, 5.0, 1.0, 40.0, 20.0}; }
-
-}  // namespace
+using namespace springs::rc_slip;
 
 TEST(RcSlip, Rule38WorkedExamples)
 {
@@ -92,16 +67,4 @@ TEST(RcSlip, Rule39WorkedExamples)
     s.step(-0.2);
     EXPECT_EQ(s.state, 0);
     EXPECT_NEAR(s.Q, 20.1, 1e-12);
-}
-
-TEST(RcSlip, Invariants)
-{
-    for (bool t : {false, true}) {
-        SCOPED_TRACE(t ? 39 : 38);
-        Slip s = t ? tension() : comp();
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.7, 0.3, -1.5, 0.9, -0.2, 0.0}, 0.01);
-        expect_passive(p, 50.0 * 1.5);
-    }
 }

@@ -4,41 +4,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-// 36: tension Kt_1 100 to Qt_1 10, then Kt_2 10; compression Kc_1 150 to
-// Qc_1 -15 (-1: no compression yielding), then Kc_2 5.
-struct Unloading {
-    double Qc_1 = -15.0;
-    std::int32_t state = -1;
-    double k = 0.0, Q = 0.0, delta = 0.0, h[7] = {}, s8 = 0.0, s9 = 0.0;
-    double step(double dx)
-    {
-        dyn::ELASTIC_UNLOADING_RULE(k, state, 100.0, 10.0, 10.0, Qc_1, 150.0, 5.0, h[1], h[2], h[3], s9, h[4], s8, Q,
-                                    delta, dx, h[5], h[6]);
-        delta += dx;
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return Q; }, [this] { return k; }}; }
-};
-
-// 37: K1 100 to Fb 10, then K2 20; crossing K4 30; compression Kc 150;
-// first Ka 40.
-struct Rule37 {
-    std::int32_t state = -1;
-    double k = 0.0, Q = 0.0, delta = 0.0, h[5] = {}, Ka = 0.0, s8 = 0.0, s9 = 0.0;
-    double step(double dx)
-    {
-        dyn::RC_SPRING_RULE_37(k, state, 100.0, 20.0, 30.0, 150.0, 10.0, dx, Q, h[1], h[2], h[3], Ka, h[4], delta,
-                               s9, s8, 40.0);
-        delta += dx;
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return Q; }, [this] { return k; }}; }
-};
-
-}  // namespace
+using namespace springs::rc_unloading;
 
 TEST(RcUnloading, Rule36WorkedExamples)
 {
@@ -142,31 +108,13 @@ TEST(RcUnloading, Rule37WorkedExamples)
     }
 }
 
-TEST(RcUnloading, Invariants)
+TEST(RcUnloading, SmallCyclesStayOnTheInitialStiffnessOfTheirSide)
 {
-    {
-        Unloading s;
-        Driven d = s.driven();
-        double x = 0.0;
-        // Tension and compression have stiffnesses of their own: a small
-        // cycle on the tension side stays on Kt_1, one in compression on Kc_1.
-        for (const Point& q : run(d, x, {0.05, 0.01, 0.05, 0.0}, 0.01)) EXPECT_NEAR(q.F, 100.0 * q.x, 1e-9);
-        for (const Point& q : run(d, x, {-0.05, -0.01, -0.05}, 0.01)) EXPECT_NEAR(q.F, 150.0 * q.x, 1e-9);
-    }
-    {
-        Unloading s;
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -2.5, 0.3, 0.0}, 0.02);
-        expect_passive(p, 150.0 * 2.5);
-        expect_cycles_dissipate(d, x, 2.0, 0.02, false);
-    }
-    {
-        Rule37 s;
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -2.5, 0.3, 0.0}, 0.02);
-        expect_passive(p, 150.0 * 2.5);
-        for (const Point& q : p) EXPECT_TRUE(std::isfinite(q.F));
-    }
+    Unloading s;
+    Driven d = s.driven();
+    double x = 0.0;
+    // Tension and compression have stiffnesses of their own: a small
+    // cycle on the tension side stays on Kt_1, one in compression on Kc_1.
+    for (const Point& q : run(d, x, {0.05, 0.01, 0.05, 0.0}, 0.01)) EXPECT_NEAR(q.F, 100.0 * q.x, 1e-9);
+    for (const Point& q : run(d, x, {-0.05, -0.01, -0.05}, 0.01)) EXPECT_NEAR(q.F, 150.0 * q.x, 1e-9);
 }

@@ -5,25 +5,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-// K1 100 to Q1 10, K2 20 to Q2 30 (at 1.1), K3 5 to Q3 40 (at 3.1), then flat.
-constexpr double K1 = 100.0, K2 = 20.0, K3 = 5.0, Q1 = 10.0, Q2 = 30.0, Q3 = 40.0;
-constexpr double KF = dyn::ORIGIN_FLAT_STIFFNESS;
-
-double skeleton(double d) { return d <= 3.1 ? trilinear(d, K1, Q1, K2, Q2, K3) : Q3 + KF * (d - 3.1); }
-
-FormSpring spring(Form form = dyn::SHEAR_RULE_7_Y, double q3 = Q3)
-{
-    FormSpring s;
-    s.el = element({K1, K2, K3, Q1, Q2, 1000.0, q3});
-    s.form = form;
-    s.s.state(1) = s.s.state(2) = -1;   // as the element set-up marks model 7
-    return s;
-}
-
-}  // namespace
+using namespace springs::shear_origin;
 
 TEST(ShearOrigin, ProtocolsAgainstHandWorkedBranches)
 {
@@ -80,21 +62,4 @@ TEST(ShearOrigin, UnloadingFromTheSecondSlopeIsLogged)
     double x = 0.0;
     run(d, x, {0.5, 0.45}, 0.05);
     EXPECT_EQ(log.text(), "     36.0000     -0.0500     -1.8000\n");
-}
-
-TEST(ShearOrigin, Invariants)
-{
-    {
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.05, K1, 0.01);
-    }
-    FormSpring s = spring(dyn::SHEAR_RULE_7_YZ);
-    Driven d = s.driven();
-    double x = 0.0;
-    const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -3.5, 0.3, 0.0}, 0.05);
-    expect_passive(p, Q3 * 3.5);
-    expect_inside(p, skeleton);
-    expect_cycles_dissipate(d, x, 3.5, 0.05);
 }

@@ -6,23 +6,9 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
+using namespace springs::shear_peak;
 
 namespace {
-
-// K1 100, K2 20, K3 5, Q1 10, Q2 30: Dc = 0.1, Dy = 1.1.
-constexpr double K1 = 100.0, K2 = 20.0, K3 = 5.0, Q1 = 10.0, Q2 = 30.0;
-
-double skeleton(double d) { return trilinear(d, K1, Q1, K2, Q2, K3); }
-
-FormSpring spring(Form form, double alfa = 0.0, double q2 = Q2)
-{
-    FormSpring s;
-    s.el = element({K1, K2, K3, Q1, q2, 1000.0, alfa});
-    s.form = form;
-    s.predict = true;
-    s.s.tangent(1) = s.s.tangent(2) = K1;
-    return s;
-}
 
 enum { DB = 1, FB, D0, F0, DMAX, FMAX, DMIN, FMIN, KN, KP };
 
@@ -113,23 +99,4 @@ TEST(ShearTakeda, UnloadingStiffnessGrowsWithThePeak)
     EXPECT_NEAR(s.s.tangent(1), e * std::sqrt(1.5 / 1.1), 1e-9);
     EXPECT_NEAR(s.s.memory(KP, 1), e * std::sqrt(1.5 / 1.1), 1e-9);
     EXPECT_EQ(s.s.memory(KN, 1), K1);
-}
-
-TEST(ShearPeakTakeda, Invariants)
-{
-    for (Form form : {dyn::SHEAR_RULE_PEAK_Y, dyn::SHEAR_RULE_TAKEDA_Y}) {
-        {
-            FormSpring s = spring(form);
-            Driven d = s.driven();
-            double x = 0.0;
-            expect_elastic_cycle(d, x, 0.05, K1, 0.01);
-        }
-        FormSpring s = spring(form, 0.4);
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -2.0, 0.3, 0.0}, 0.05);
-        expect_passive(p, Q2 * 2.0);
-        expect_inside(p, skeleton);
-        expect_cycles_dissipate(d, x, 2.0, 0.05, false);
-    }
 }

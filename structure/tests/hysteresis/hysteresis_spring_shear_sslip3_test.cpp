@@ -5,28 +5,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-// K1 100 to Q1 10, K2 20 to Q2 30 (at 1.1), K3 5 to Q3 40 (at 3.1), K4 1;
-// slip Ks 0.5.
-constexpr double K1 = 100.0, K2 = 20.0, K3 = 5.0, K4 = 1.0, KS = 0.5;
-constexpr double Q1 = 10.0, Q2 = 30.0, Q3 = 40.0;
-
-double skeleton(double d)
-{
-    return d <= 3.1 ? trilinear(d, K1, Q1, K2, Q2, K3) : Q3 + K4 * (d - 3.1);
-}
-
-FormSpring spring(Form form = dyn::SHEAR_RULE_SSLIP3_Y)
-{
-    FormSpring s;
-    s.el = element({K1, K2, K3, Q1, Q2, 1000.0, 0.0, KS, Q3, K4});
-    s.form = form;
-    return s;
-}
-
-}  // namespace
+using namespace springs::shear_sslip3;
 
 TEST(ShearSslip3, ProtocolsAgainstHandWorkedBranches)
 {
@@ -79,21 +58,4 @@ TEST(ShearSslip3, LeavingTheSlipTowardThePositiveSideIsLogged)
     ASSERT_EQ(text.rfind("4-5       5", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), 3u + 8u + 8u * 15u);
     EXPECT_EQ(text.find("4-5", 1), std::string::npos);   // once per exit
-}
-
-TEST(ShearSslip3, Invariants)
-{
-    {
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.05, K1, 0.01);
-    }
-    FormSpring s = spring(dyn::SHEAR_RULE_SSLIP3_YZ);
-    Driven d = s.driven();
-    double x = 0.0;
-    const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.5, -0.5, 0.8, -3.5, 0.3, 0.0}, 0.05);
-    expect_passive(p, Q3 * 3.5);
-    expect_inside(p, skeleton);
-    expect_cycles_dissipate(d, x, 2.0, 0.05, false);
 }

@@ -4,22 +4,9 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
+using namespace springs::shear_sslip;
 
 namespace {
-
-// AK_1 100, AK_2 10, slip AK_3 1, Q_1 10: first peaks (0.1, 10) each side.
-constexpr double K1 = 100.0, K2 = 10.0, K3 = 1.0, Q1 = 10.0;
-
-double skeleton(double d) { return d <= 0.1 ? K1 * d : Q1 + K2 * (d - 0.1); }
-
-FormSpring spring(Form form = dyn::SHEAR_RULE_SSLIP_Y, int axis = 2, double k2 = K2)
-{
-    FormSpring s;
-    s.el = element({K1, k2, K3, Q1, Q1, 1000.0});
-    s.form = form;
-    s.axis = axis;
-    return s;
-}
 
 enum { DP = 1, QP, DM, QM, FS };
 
@@ -89,23 +76,4 @@ TEST(ShearSslip, AxialComponentKeepsItsForceInTheAxialSlot)
     run(d, x, {0.3}, 0.05);
     EXPECT_NEAR(s.s.axial_force, skeleton(0.3), 1e-12);
     EXPECT_EQ(s.s.force(1), 0.0);
-}
-
-TEST(ShearSslip, Invariants)
-{
-    {
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.05, K1, 0.01);
-    }
-    {
-        FormSpring s = spring(dyn::SHEAR_RULE_SSLIP_YZ);
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.3, -0.3, 0.5, -0.1, 0.2, -0.6, 0.0}, 0.05);
-        expect_passive(p, Q1 * 0.6);
-        expect_inside(p, skeleton);
-        expect_cycles_dissipate(d, x, 0.6, 0.05);
-    }
 }

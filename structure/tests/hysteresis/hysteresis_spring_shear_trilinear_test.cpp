@@ -5,27 +5,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-// K1 100, K2 20, K3 5, Q1 10, Q2 30: D1 = 0.1, D2 = 0.1 + 20/20 = 1.1.
-constexpr double K1 = 100.0, K2 = 20.0, K3 = 5.0, Q1 = 10.0, Q2 = 30.0;
-
-double skeleton(double d) { return trilinear(d, K1, Q1, K2, Q2, K3); }
-
-FormSpring spring(Form form = dyn::SHEAR_RULE_TRILINEAR_Y, int axis = 2, double q2 = Q2)
-{
-    FormSpring s;
-    s.el = element({K1, K2, K3, Q1, q2, 1000.0});
-    s.form = form;
-    s.axis = axis;
-    s.predict = true;   // the end-force routine advances the force first
-    // As the element set-up leaves it: AK_1 in the tangents, states 0.
-    s.s.tangent(1) = s.s.tangent(2) = K1;
-    return s;
-}
-
-}  // namespace
+using namespace springs::shear_trilinear;
 
 TEST(ShearTrilinear, ProtocolsAgainstHandWorkedBranches)
 {
@@ -129,23 +109,4 @@ TEST(ShearTrilinear, BranchForceAndSign)
     EXPECT_EQ(dyn::INT_SIGN(-7), -1);
     EXPECT_EQ(dyn::INT_SIGN(0), 0);
     EXPECT_EQ(dyn::INT_SIGN(3), 1);
-}
-
-TEST(ShearTrilinear, Invariants)
-{
-    {
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.05, K1, 0.01);
-    }
-    {
-        FormSpring s = spring();
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.5, 1.5, -2.0, 0.4, -0.3, 2.5, 0.0}, 0.05);
-        expect_passive(p, Q2 * 2.5);
-        expect_inside(p, skeleton);
-        expect_cycles_dissipate(d, x, 2.0, 0.05);
-    }
 }

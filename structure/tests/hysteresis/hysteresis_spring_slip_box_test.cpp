@@ -5,50 +5,7 @@
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 
 using namespace springs;
-
-namespace {
-
-// 25: E_1 100 to Q_1 10, E_2 10 to Q_2 20 (at 1.1), then E_1 / SP = 1;
-// unloading E_3 50 with the break Q_3 5; peak-oriented E_4 50.
-struct Box {
-    double e3 = 50.0;
-    std::int32_t state = -1;
-    double K = 0.0, F = 0.0, x = 0.0, R[16] = {}, Xp = 0.0, Xm = 0.0;
-    double step(double dx)
-    {
-        dyn::SLIP_RULE_BOX(K, state, 100.0, 10.0, e3, 50.0, 10.0, 20.0, 5.0, dx, F, R[1], R[2], R[3], R[4], R[5],
-                           R[6], R[7], R[8], R[9], R[10], R[11], R[12], R[13], R[14], R[15], x, Xp, Xm, 100.0);
-        x += dx;
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return F; }, [this] { return K; }}; }
-};
-
-double box_skeleton(double d) { return d <= 1.1 ? trilinear(d, 100.0, 10.0, 10.0, 20.0, 1.0) : 20.0 + (d - 1.1); }
-
-// 26: E_1 100 to Q_1 10, then E_2 10; slip E_3 1; compression E_4 (Kc);
-// unloading E_5 50. 27: E_1 100, E_2 10 to Q_2 20, E_3 2; slip E_4 1;
-// unloading E_5 50; compression E_6 (Kc).
-struct CompElastic {
-    bool tri;
-    double kc;
-    std::int32_t state = -1;
-    double K = 0.0, F = 0.0, x = 0.0, Pp = 0.0, C = 0.0, Fs = 0.0, Ks = 0.0, code = 0.0, dp = 0.0, c = 0.0;
-    double step(double dx)
-    {
-        if (tri)
-            dyn::SLIP_RULE_COMP_ELASTIC_TRI(K, state, 100.0, 10.0, 2.0, 1.0, 50.0, 10.0, 20.0, kc, dx, F, Ks, Pp, C,
-                                            Fs, code, x, dp, c);
-        else
-            dyn::SLIP_RULE_COMP_ELASTIC_BI(K, state, 100.0, 10.0, 1.0, kc, 50.0, 10.0, dx, F, Pp, C, Fs, Ks, code,
-                                           x, dp, c);
-        x += dx;
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return F; }, [this] { return K; }}; }
-};
-
-}  // namespace
+using namespace springs::slip_box;
 
 TEST(SlipBox, ProtocolsAgainstHandWorkedBranches)
 {
@@ -164,45 +121,5 @@ TEST(SlipCompElastic, ProtocolsAgainstHandWorkedBranches)
         run(du, x, {-0.2}, 0.05);
         EXPECT_NEAR(u.C, 30.0, 1e-12);
         EXPECT_NEAR(u.c, 0.2, 1e-12);
-    }
-}
-
-TEST(SlipBoxCompElastic, Invariants)
-{
-    {
-        // Every unloading of the box rule runs on E_3; with E_3 = E_1 a cycle
-        // inside the elastic range (and inside U- = -Q_3) stays on E_1.
-        Box b;
-        b.e3 = 100.0;
-        Driven d = b.driven();
-        double x = 0.0;
-        expect_elastic_cycle(d, x, 0.03, 100.0, 0.01);
-    }
-    {
-        Box b;
-        Driven d = b.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.6, -0.9, 2.0, -2.0, 0.4, 0.0}, 0.01);
-        expect_passive(p, 22.0 * 2.0);
-        // The slip end e- = w + X- is set from the nominal forces (Q_2 - Q_3)
-        // / E_4, not from the force the slip line has there: the peak-oriented
-        // line that follows lands up to about 0.0065 beyond the skeleton
-        // with these parameters, whatever the step.
-        expect_inside(p, box_skeleton, 0.01);
-        expect_cycles_dissipate(d, x, 2.0, 0.01, false, 100.0 * 0.01 * 0.01);
-    }
-    for (bool tri : {false, true}) {
-        SCOPED_TRACE(tri ? 27 : 26);
-        CompElastic s{tri, 150.0};
-        Driven d = s.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.5, -0.3, 1.6, -0.9, 2.0, -0.5, 0.4, 0.0}, 0.01);
-        expect_passive(p, 150.0 * 2.0);
-        // Tension below its skeleton, compression on or inside Kc.
-        expect_inside(p, [tri](double r) {
-            return std::max(150.0 * r, tri ? trilinear(r, 100.0, 10.0, 10.0, 20.0, 2.0)
-                                           : (r <= 0.1 ? 100.0 * r : 10.0 + 10.0 * (r - 0.1)));
-        });
-        expect_cycles_dissipate(d, x, 1.0, 0.01, false, 150.0 * 0.01 * 0.01);
     }
 }

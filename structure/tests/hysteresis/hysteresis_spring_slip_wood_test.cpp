@@ -2,63 +2,10 @@
 #include "structure/hysteresis/slip_wood.h"
 
 #include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
+#include "platform/testkit/testkit.h"
 
 using namespace springs;
-
-namespace {
-
-// One wood spring with its records, as the wood-spring element keeps them.
-struct Wood {
-    int number;
-    double E[7] = {};          // E_1 .. E_6 at E[1] .. E[6]
-    double Q_1 = 0.0, Q_2 = 0.0;
-    std::int32_t state = -1;   // as the set-up leaves it
-    double K = 0.0, F = 0.0, x = 0.0;
-    double R[16] = {};         // rule memory R1 .. R15
-    double S8 = 0.0, S9 = 0.0, S10 = 0.0;
-
-    double step(double dx)
-    {
-        switch (number) {
-        case 21:
-            dyn::SLIP_RULE_S_BILINEAR(K, state, E[1], E[2], E[3], E[4], S10, Q_1, dx, F, R[1], R[2], R[3], R[4], x,
-                                      S9, S8);
-            break;
-        case 22:
-            dyn::SLIP_RULE_S_TRILINEAR(K, state, E[1], E[2], E[3], E[4], E[5], S10, Q_1, Q_2, dx, F, R[1], R[2],
-                                       R[3], R[4], R[5], R[6], x, S9, S8);
-            break;
-        case 23:
-            dyn::SLIP_RULE_BILINEAR(K, state, E[1], E[2], Q_1, dx, F, R[1], R[2], x, S9, S8);
-            break;
-        default:
-            dyn::SLIP_RULE_TRILINEAR(K, state, E[1], E[2], E[3], Q_1, Q_2, dx, F, R[1], R[2], x, S9, S8);
-            break;
-        }
-        x += dx;   // the element adds the increment the rule returned
-        return dx;
-    }
-    Driven driven() { return {[this](double dx) { return step(dx); }, [this] { return F; }, [this] { return K; }}; }
-};
-
-// 21: E_1 100 to Q_1 10, E_2 10; slip E_3 1; unloading E_4 50.
-Wood s_bilinear() { Wood w{21}; w.E[1] = 100; w.E[2] = 10; w.E[3] = 1; w.E[4] = 50; w.Q_1 = 10; return w; }
-// 22: E_1 100 to 10, E_2 10 to Q_2 20 (at 1.1), E_3 2; slip E_4 1; unloading E_5 50.
-Wood s_trilinear()
-{
-    Wood w{22};
-    w.E[1] = 100; w.E[2] = 10; w.E[3] = 2; w.E[4] = 1; w.E[5] = 50; w.Q_1 = 10; w.Q_2 = 20;
-    return w;
-}
-// 23: E_1 100 to 10, E_2 10.
-Wood bilinear() { Wood w{23}; w.E[1] = 100; w.E[2] = 10; w.Q_1 = 10; return w; }
-// 24: E_1 100 to 10, E_2 10 to 20 (at 1.1), E_3 2.
-Wood trilinear_slip() { Wood w{24}; w.E[1] = 100; w.E[2] = 10; w.E[3] = 2; w.Q_1 = 10; w.Q_2 = 20; return w; }
-
-double bi_skeleton(double d) { return d <= 0.1 ? 100.0 * d : 10.0 + 10.0 * (d - 0.1); }
-double tri_skeleton(double d) { return trilinear(d, 100.0, 10.0, 10.0, 20.0, 2.0); }
-
-}  // namespace
+using namespace springs::slip_wood;
 
 TEST(SlipWood, ProtocolsAgainstHandWorkedBranches)
 {
@@ -96,7 +43,7 @@ TEST(SlipWood, ProtocolsAgainstHandWorkedBranches)
         run(d, x, c.targets, 0.05);
         EXPECT_NEAR(w.F, c.F, 1e-9);
         EXPECT_EQ(w.state, c.state);
-        EXPECT_NEAR(w.K, c.K, 1e-12 * std::abs(c.K));
+        EXPECT_REAL_NEAR(w.K, c.K, 1e-12);
     }
 }
 
@@ -160,32 +107,5 @@ TEST(SlipWood, SecantsOutOfSlipAreMirrorImages)
             EXPECT_NEAR(pb[i].x, -pa[i].x, 1e-12) << a.number << " step " << i;
             EXPECT_NEAR(pb[i].F, -pa[i].F, 1e-9) << a.number << " step " << i;
         }
-    }
-}
-
-TEST(SlipWood, Invariants)
-{
-    struct Rule {
-        Wood (*make)();
-        double (*skeleton)(double);
-    };
-    for (const Rule& r : {Rule{s_bilinear, bi_skeleton}, Rule{s_trilinear, tri_skeleton}, Rule{bilinear, bi_skeleton},
-                          Rule{trilinear_slip, tri_skeleton}}) {
-        Wood w = r.make();
-        SCOPED_TRACE(w.number);
-        {
-            Wood e = r.make();
-            Driven de = e.driven();
-            double x = 0.0;
-            expect_elastic_cycle(de, x, 0.05, 100.0, 0.01);
-        }
-        Driven d = w.driven();
-        double x = 0.0;
-        const std::vector<Point> p = run(d, x, {0.3, -0.04, 0.5, -0.37, 1.6, -0.9, 2.0, -2.0, 0.0}, 0.01);
-        expect_passive(p, 20.0 * 2.0);
-        expect_inside(p, r.skeleton);
-        // Slip starts at zero force within a step: the trapezoid of that step
-        // misses up to E_1 h² / 2 on each of the two slip entries of a cycle.
-        expect_cycles_dissipate(d, x, 2.0, 0.01, false, 100.0 * 0.01 * 0.01);
     }
 }

@@ -13,6 +13,7 @@
 #include "structure/model/fibre_sections.h"
 #include "structure/model/model_records.h"
 #include "structure/tests/members/members_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST(HingeYieldGradient, MatchesCentralDifferencesOfTheFunction)
             xp[k] += e;
             xm[k] -= e;
             const double fd = (f(xp[0], xp[1], xp[2]) - f(xm[0], xm[1], xm[2])) / (2 * e);
-            EXPECT_NEAR(g[k], c.factor * fd, 1e-6 * std::abs(c.factor * fd) + 1e-9) << "component " << k + 1;
+            EXPECT_REAL_NEAR_ABS(g[k], c.factor * fd, 1e-6, 1e-9) << "component " << k + 1;
         }
     }
 }

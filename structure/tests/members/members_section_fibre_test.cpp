@@ -12,6 +12,7 @@
 #include "structure/members/subelement_matrices.h"
 #include "structure/tests/members/members_fixture.h"
 #include "structure/tests/members/members_section_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(FibreSectionMatrix, ElasticLimitIsTheElasticBeamSegment)
     dyn::ELASTIC_SEGMENT_MATRIX(m, e, m12(beam), L);
     for (int c = 1; c <= 12; ++c)
         for (int rr = 1; rr <= 12; ++rr)
-            EXPECT_NEAR(at(fibre, rr, c), at(beam, rr, c), 2e-4 * std::abs(at(beam, rr, c)) + 1e-9)
+            EXPECT_REAL_NEAR_ABS(at(fibre, rr, c), at(beam, rr, c), 2e-4, 1e-9)
                 << rr << "," << c;
     // The recompute path reads the section tangents: halve them all and the
     // matrix halves (no floor).

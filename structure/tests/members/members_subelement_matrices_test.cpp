@@ -10,6 +10,7 @@
 
 #include "structure/members/subelement_matrices.h"
 #include "structure/tests/members/members_fixture.h"
+#include "platform/testkit/testkit.h"
 
 extern "C" {
 void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
@@ -141,7 +142,7 @@ TEST(FibreSegmentMatrix, PlainSumsGiveTheFixedElasticSegment)
         dyn::FIBRE_SEGMENT_MATRIX(m12(F), 19.0, e.E * e.A, 0.0, 0.0, e.E * e.RIZ, e.E * e.RIY, 0.0, e.G,
                                   0.0, e.RIX, asy, 5.0);
         const Mat12 K = segment(1, 1, 19.0, asy, 5.0);
-        for (int k = 0; k < 144; ++k) EXPECT_NEAR(F[k], K[k], 1e-12 * std::fabs(K[k])) << k;
+        for (int k = 0; k < 144; ++k) EXPECT_REAL_NEAR(F[k], K[k], 1e-12) << k;
     }
 }
 

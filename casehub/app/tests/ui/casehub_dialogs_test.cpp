@@ -119,6 +119,7 @@ TEST_F(Dialogs, OutputIntervalNoteAndMemberReset)
     state.values[1275] = 3;
     state.values[1284] = 4;
     ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);   // the note on the interval
     asker.answer_dialog([](ui::Dialog& d) {
         d.set_text(1066, "1");
         d.set_text(1066, "10");

@@ -14,6 +14,7 @@
 #include "structure/members/hinge_yield.h"
 #include "structure/members/section_fibre.h"
 #include "statsolve/core/results/result_layout.h"
+#include "platform/testkit/testkit.h"
 
 using namespace drvfix;
 
@@ -107,7 +108,7 @@ TEST_F(DriverFamilies, TwoBarTrussMeetsItsStatics)
         // into radians by the system's single-precision 0.0174532: each bar
         // leans some 5e-6 rad off its chord, which moves the answer by 1e-5.
         EXPECT_NEAR(u[std::size_t(equation(3, 1) - 1)], ux, 1e-4 * std::abs(uz));
-        EXPECT_NEAR(u[std::size_t(equation(3, 3) - 1)], uz, 1e-4 * std::abs(uz));
+        EXPECT_REAL_NEAR(u[std::size_t(equation(3, 3) - 1)], uz, 1e-4);
         // The committed end forces at end i (the support): -N along the bar
         // from i to j, i.e. N times the unit vector from the apex to the support.
         const std::vector<double>& f = statsolve::Static_run.end_force;

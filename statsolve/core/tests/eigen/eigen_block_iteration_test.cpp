@@ -11,6 +11,7 @@
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
 #include "statsolve/core/tests/stat_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST(BlockIterationStatic, NegativeLoadFactorsMustConvergeToo)
     const double closest = 1.0 / mu.front();   // the largest |μ|: the smallest |λ|
     const BlockRun r = run(Form::buckling, p, 1, 2);
     ASSERT_EQ(r.ierr, 0) << r.log;
-    EXPECT_NEAR(r.eigv[0], closest, 1e-8 * std::abs(closest));
+    EXPECT_REAL_NEAR(r.eigv[0], closest, 1e-8);
     EXPECT_EQ(r.log.find("   NO. OF ITERATIONS            :   1"), std::string::npos);
 }
 

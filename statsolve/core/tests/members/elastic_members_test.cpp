@@ -132,7 +132,7 @@ TEST(RigidZoneMatrixStatic, EqualsOffsetKinematicsAndTouchesOnlyItsEnd)
         MemberMatrix K = K0;
         statsolve::RIGID_ZONE_MATRIX_STATIC(view(K), c.a, c.b);
         const auto ref = offset_transfer(K0, c.a, c.b);
-        for (int k = 0; k < 144; ++k) EXPECT_NEAR(K.a[k], ref[k], 1e-9 * std::abs(ref[k]) + 1e-9);
+        for (int k = 0; k < 144; ++k) EXPECT_REAL_NEAR_ABS(K.a[k], ref[k], 1e-9, 1e-9);
         if (c.a == 0.0 && c.b == 0.0) {
             EXPECT_EQ(K, K0);
         }

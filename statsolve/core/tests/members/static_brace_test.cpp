@@ -9,6 +9,7 @@
 
 #include "structure/tests/members/members_fixture.h"
 #include "statsolve/core/members/static_brace.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(BraceSetupT03Static, EachRuleCodeTakesItsForm)
             EXPECT_DOUBLE_EQ(b.compression_parameter, -m);
             EXPECT_DOUBLE_EQ(b.p(9), 1.0);
         } else {
-            EXPECT_NEAR(b.compression_parameter, c.s, 1e-12 * std::abs(c.s));
+            EXPECT_REAL_NEAR(b.compression_parameter, c.s, 1e-12);
             EXPECT_DOUBLE_EQ(b.p(9), std::abs(c.s / m));
         }
         for (int k = 1; k <= 5; ++k) {

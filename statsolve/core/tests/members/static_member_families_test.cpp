@@ -16,6 +16,7 @@
 #include "structure/tests/members/members_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/tests/member_families_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ double body(int type)
     case 12: return 3 * F03 + 2 * F455;
     default: return 1.0;
     }
-}
-
-void expect_matrix_near(const Mat12& K, const Mat12& ref, double rel)
-{
-    const double scale = famfix::largest(ref);
-    for (int j = 1; j <= 12; ++j)
-        for (int i = 1; i <= 12; ++i) EXPECT_NEAR(at(K, i, j), at(ref, i, j), rel * scale) << i << "," << j;
 }
 
 struct Families : testing::Test {
@@ -65,7 +59,7 @@ TEST_F(Families, ElasticChainsAreTheBeamThroughTheirRigidZones)
             int status = -1;
             const Mat12 K = f.tangent(0, code, status);
             ASSERT_EQ(status, 0);
-            expect_matrix_near(K, ref, 1e-9);
+            EXPECT_ALL_NEAR(K, ref, 1e-9);
             for (int i = 1; i <= 12; ++i)
                 for (int j = 1; j < i; ++j) EXPECT_NEAR(at(K, i, j), at(K, j, i), 1e-12 * famfix::largest(K));
         }
@@ -122,7 +116,7 @@ TEST_F(Families, ElasticArbitraryMemberIsTheSingleMember)
     statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, f.control, 7, 1, f.member, f.element, famfix::m12(K), f.tables,
                                                status);
     ASSERT_EQ(status, 0);
-    expect_matrix_near(K, ref, 1e-10);
+    EXPECT_ALL_NEAR(K, ref, 1e-10);
     Vec12 dU = famfix::small_increment(1e-4), U{}, F{};
     const Vec12 expected = famfix::times(ref, dU);
     bool replace = true;

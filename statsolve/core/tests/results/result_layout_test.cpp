@@ -1,6 +1,7 @@
 #include "statsolve/core/results/result_layout.h"
 
 #include "statsolve/core/tests/stat_fixture.h"
+#include "platform/testkit/testkit.h"
 
 using namespace statfix;
 
@@ -110,8 +111,7 @@ TEST_F(ResultLayout, SectionForcesRoundTripForEveryLayout)
             for (std::size_t r = 0; r < back[m].records.size(); ++r) {
                 EXPECT_EQ(back[m].records[r].code, members[m].records[r].code);
                 for (std::size_t k = 0; k < 7; ++k)
-                    EXPECT_NEAR(back[m].records[r].v[k], members[m].records[r].v[k],
-                                1e-6 * std::abs(members[m].records[r].v[k]));
+                    EXPECT_REAL_NEAR(back[m].records[r].v[k], members[m].records[r].v[k], 1e-6);
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "statsolve/core/solver/element_loops.h"
 #include "statsolve/core/tests/loops_fixture.h"
 #include "statsolve/core/tests/member_families_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(ElementLoopsFamilies, OneIncrementOfAFibreMember)
     for (int k = 0; k < 12; ++k) half_uKu += 0.5 * dU[static_cast<std::size_t>(k)] * KdU[static_cast<std::size_t>(k)];
     statsolve::CAL_STRESS_ONE_STATIC(1, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
                                      Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node, energy);
-    EXPECT_NEAR(energy, half_uKu, 1e-9 * std::abs(half_uKu));
+    EXPECT_REAL_NEAR(energy, half_uKu, 1e-9);
 
     // The state update recovers the chain on its own; the committed end
     // forces grow by the tangent times the increment.

@@ -336,7 +336,7 @@ TEST(ParallelMemberPasses, EqualTheSerialPasses)
     statsolve::CAL_STRESS_PA(parallel.n_members, parallel.members, parallel.nodes, parallel.elements,
                              Vec1<const double>(parallel.disp_total), Vec1<const double>(parallel.disp_step),
                              parallel.axes_view(), parallel.K, parallel.links, parallel.two_node, e_parallel);
-    EXPECT_NEAR(e_parallel, e_serial, 1e-12 * std::abs(e_serial));
+    EXPECT_REAL_NEAR(e_parallel, e_serial, 1e-12);
     int status = -1;
     for (int m = 1; m <= serial.n_members; ++m) {
         if (serial.members(m).member_code(5) == -1) continue;

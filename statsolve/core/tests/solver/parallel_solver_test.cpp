@@ -12,6 +12,7 @@
 #include "structure/skyline/skyline.h"
 #include "statsolve/core/solver/parallel_solver.h"
 #include "statsolve/core/tests/stat_fixture.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(DecompSkyPa, EqualsTheSerialRoutinesForAnyThreadCount)
             char line[64];
             std::snprintf(line, sizeof line, " Unstable number:%4d\n", negative);
             EXPECT_EQ(log.text(), line);
-            for (int i = 0; i < n; ++i) ASSERT_NEAR(s.rpiv[i], ref.rpiv[i], 1e-13 * std::abs(ref.rpiv[i]));
+            for (int i = 0; i < n; ++i) ASSERT_REAL_NEAR(s.rpiv[i], ref.rpiv[i], 1e-13);
             std::vector<double> b = b0;
             const std::vector<double> x = s.solve(b);
             for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], xref[i], 1e-11 * (1.0 + std::abs(xref[i])));

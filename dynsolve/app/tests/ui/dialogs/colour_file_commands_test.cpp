@@ -63,6 +63,7 @@ TEST(ColourFiles, FailuresAreNamedAndChangeNothing)
     // A folder that does not exist: nothing written, the path in the message.
     const std::string nowhere = (dir / "missing" / "c.rgb").string();
     script.answer_file(nowhere);
+    script.answer(ui::IDOK);   // the failure message
     EXPECT_FALSE(save_colour_file(coloured(), dir.string()));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_NE(script.messages()[0].find("ファイルに書き込めませんでした"), std::string::npos);
@@ -73,6 +74,7 @@ TEST(ColourFiles, FailuresAreNamedAndChangeNothing)
     SolidSettings s = coloured();
     script.clear();
     script.answer_file((dir / "none.rgb").string());
+    script.answer(ui::IDOK);   // the failure message
     EXPECT_FALSE(load_colour_file(s, dir.string()));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_NE(script.messages()[0].find("ファイルが開けませんでした"), std::string::npos);

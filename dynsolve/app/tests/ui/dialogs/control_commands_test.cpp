@@ -31,6 +31,8 @@ TEST(ControlCommands, RefusedWhileAChunkComputesAndWithoutControllers)
     AnalysisControl control(driver, host, 9, false);
     const StartupCase s = without_controllers();
     ui::ScriptedAsker script;
+    script.answer(ui::IDOK);   // the two messages that there are no controllers
+    script.answer(ui::IDOK);
 
     active_control_limits(control, s);
     semiactive_update(control, s);
@@ -54,6 +56,7 @@ TEST(ControlCommands, EraseCancelledIsSaid)
     AnalysisControl control(driver, host, 9, false);
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
+    script.answer(ui::IDOK);   // the message that it was cancelled
     erase_analysis_info(control);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0], "解析情報ファイルの消去処理はキャンセルされました");

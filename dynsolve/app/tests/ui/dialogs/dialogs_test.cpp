@@ -304,6 +304,7 @@ TEST(Dialogs, StopTimeEditOpensWithItsBoxAndAResumeRefusesATimeAlreadyReached)
     ui::ScriptedAsker script;
     // Dialog 234 at 1.5 s: the edit starts closed and opens with the box;
     // 1.5 itself is refused with the box ticked and kept open, 2.0 taken.
+    script.answer(ui::IDOK);   // the refusal
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_FALSE(d.enabled(1032));
         d.press(1031);
