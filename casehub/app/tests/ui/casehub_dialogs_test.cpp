@@ -4,8 +4,8 @@
 
 #include "casehub/registry.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,15 +13,7 @@
 using namespace casehub::app;
 
 namespace {
-struct Dialogs : testing::Test {
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "casehub_dialogs_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-};
+struct Dialogs : testing::Test {};
 }  // namespace
 
 TEST_F(Dialogs, DampingFactorOutsideItsRangeKeepsTheDialogOpen)

@@ -74,6 +74,7 @@ TEST_F(DynsolveProgram, NodeWaveNeedsAStructureWindowAndANodeOfTheModel)
 {
     ui::ScriptedAsker script;
     DynsolveView* v = new_view();
+    script.answer(ui::IDOK);
     v->commands().run(ID_NODE_WAVE);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].text, "Sorry! Now system cannot excute this option. ");
@@ -86,6 +87,7 @@ TEST_F(DynsolveProgram, NodeWaveNeedsAStructureWindowAndANodeOfTheModel)
         d.press(ui::IDOK);
         return ui::IDOK;
     });
+    script.answer(ui::IDOK);
     v->commands().run(ID_NODE_WAVE);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0], "Error! Input node data error. ");
