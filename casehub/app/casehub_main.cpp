@@ -20,7 +20,7 @@
 #include "casehub/app/sequence.h"
 #include "casehub/app/shell_tables.h"
 #include "casehub/checks.h"
-#include "casehub/handoff.h"
+#include "casehub/session.h"
 #include "casehub/launcher.h"
 #include "casehub/registry.h"
 #include "platform/ui/asker.h"
@@ -350,10 +350,9 @@ int main(int argc, char** argv)
 
     // A case named by the hand-off file is opened at start-up, so that a
     // desktop command can bring the case manager up on a case.
-    int mode = 0;
-    std::string ctl;
-    if (read_handoff_file(handoff_file_path(), mode, ctl)) {
-        while (!ctl.empty() && ctl.back() == ' ') ctl.pop_back();
+    casehub::Session handed;
+    if (handed.read_handoff()) {
+        const std::string& ctl = handed.control_path;
         if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
     }
 

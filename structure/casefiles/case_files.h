@@ -16,6 +16,8 @@
 #include "casehub/units.h"
 #include "platform/num/array.h"
 
+namespace casehub { struct Session; }
+
 namespace dyn {
 
 inline constexpr int KIND_COUNT = 100;
@@ -120,6 +122,10 @@ void SET_PROJECT_FOLDER(const std::string& control_path);
 // its old contents.
 void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& title,
                      Vec1<std::int32_t> input_flags, const int& kind_count);
+
+// The case session of CaseFileTable as it stands (folder, entries, the
+// stored records), for the routines of casehub/session.h.
+casehub::Session case_session();
 
 // KIND_FILE_PATH  Path of a kind: its file_name when that is a full path
 // (begins with '/' or holds ':'), else project_folder(1..folder_length)

@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "casehub/control_data.h"
+#include "casehub/dcalcl.h"
+#include "casehub/session.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
-#include "platform/num/convert.h"
 #include "platform/text/text.h"
 
 namespace dyn {
@@ -33,28 +34,23 @@ int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, s
         log_kind_failure(kind, " ]をオープンできません。");
         return -1;
     }
-    const CaseFileTableRecord& t = CaseFileTable;
-    if (text::rtrim(t.file_name(k)).empty() || t.input_flag(k) == -1) {
+    const casehub::ControlRead read = case_session().read_control(k, ints, reals, CONTROL_UNIT);
+    switch (read.status) {
+    case casehub::ControlStatus::read: break;
+    case casehub::ControlStatus::no_entry:
         log_kind_failure(kind, " ]が存在しません。");
         return -2;
-    }
-    if (t.input_flag(k) == 0) {
+    case casehub::ControlStatus::not_permitted:
         log_kind_failure(kind, " ]が入力可能状態になっていません。");
         return -3;
-    }
-    std::string path;
-    KIND_FILE_PATH(path, k);
-    const casehub::ControlDataRead read =
-        casehub::read_control_data(std::string(text::rtrim(path)), ints, reals, CONTROL_UNIT);
-    if (!read.opened) {
+    case casehub::ControlStatus::not_opened:
         log_kind_failure(kind, " ]をオープンできません。");
         return -1;
-    }
-    if (!read.result.ok()) {
+    case casehub::ControlStatus::malformed:
         // Counts beyond the slots, or a record that is short or not numeric:
         // nothing is taken from such a file.
         log_kind_failure(kind, " ]の内容に誤りがあります。");
-        log_list(read.result.message);
+        log_list(read.message);
         return -1;
     }
     return 0;
@@ -135,37 +131,31 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
     }
     const ControlDataImage& m = Control_data_images.dcalcl = *read;
 
-    const double step = m.R(2) > 0.0 ? m.R(2) : static_cast<double>(0.005f);
-    const double steps = m.R(1) / step;
-    if (!(steps >= 0.0 && steps < 2147483647.0)) {
+    casehub::DcalclStage<double> stage;
+    switch (casehub::dcalcl_stage(m.r[1], m.r[2], m.I(4), stage)) {
+    case casehub::DcalclFault::none: break;
+    case casehub::DcalclFault::duration:
         log_format("(//A,E16.6)", " エラー：ファイル[ dcalcl ]の解析時間が不正です。 t2 =", m.R(1));
         error = 1;
         return;
-    }
-    // Other codes define no beta; a guessed one would run a wrong integration.
-    double method_beta = 0.0;
-    switch (m.I(4)) {
-    case 1: method_beta = 0.0; break;
-    case 2: method_beta = 0.25; break;
-    case 3: method_beta = 1.0 / 6.0; break;
-    case 4: method_beta = 0.3025; break;
-    default:
+    case casehub::DcalclFault::method:
+        // Other codes define no beta; a guessed one would run a wrong integration.
         log_format("(//A,I8)", " エラー：ファイル[ dcalcl ]の積分法の番号が不正です。", m.I(4));
         error = 1;
         return;
     }
 
-    dt = step;
-    t2 = m.R(1);
-    n_steps = num::saturating_int32(steps);
+    dt = stage.dt;
+    t2 = stage.t2;
+    n_steps = stage.steps;
     for (int d = 1; d <= 3; ++d) {
         const int wave_kind = KIND_XEATHF + d - 1;
         ground_switches(static_cast<std::size_t>(d)) =
             CaseFileTable.input_flag(wave_kind) == 1 ? m.I(d) : 0;
         ground_factors(static_cast<std::size_t>(d)) = m.R(2 + d);
     }
-    method = m.I(4);
-    beta = method_beta;
+    method = stage.method;
+    beta = stage.beta;
     I5 = m.I(5);
     R6 = m.R(6);
     R7 = m.R(7);
