@@ -159,14 +159,15 @@ recio::Result Session::rewrite(const std::string& path, int unit)
             if (title_record == 0 || title_record == index) set_record_title(record, title);
             continue;
         }
-        // Each entry goes back to the record it came from only: a record
-        // that gave no entry (a blank name, an unknown kind, a second record
-        // of one kind text) stays byte for byte as read.
-        for (const SessionEntry& e : entries) {
-            if (e.record != index) continue;
-            set_record_entry(record, e.name, e.flag_a == 1 ? 1 : 0, e.flag_b == 1 ? 1 : 0, e.description);
-            break;
-        }
+        const int k = kinds->find(record_kind(record));
+        if (k == 0) continue;
+        // One entry per kind: a record of a kind whose entry came from
+        // another record (a second "dmm   ", a repeated kind) stays as read.
+        // A known kind passed over at load (blank name) comes back as its
+        // entry stands: blank and refused, unless the program named it.
+        const SessionEntry& e = entry(k);
+        if (e.record != 0 && e.record != index) continue;
+        set_record_entry(record, e.name, e.flag_a == 1 ? 1 : 0, e.flag_b == 1 ? 1 : 0, e.description);
     }
     const recio::Result r = write_case_control_file(file, out, unit);
     if (r) records = std::move(out);

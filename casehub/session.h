@@ -127,7 +127,8 @@ struct Session {
 
     // Rewrites the case control file from the records of the last load: the
     // title into its title record, each entry into the record it came from
-    // (every other record stays as read), replacing the
+    // (a second record of one kind text stays as read; a record of a known
+    // kind that gave no entry takes the entry as it stands), replacing the
     // file atomically. Refused when nothing was loaded, so that a failed load
     // never writes over a case.
     recio::Result rewrite(const std::string& path = "", int unit = CONTROL_UNIT);

@@ -194,21 +194,21 @@ void READ_DCALCL_DISPLAY(const DisplayCase& c, int& status, int& step_count, flo
 {
     ControlArrays<7, 12> a;
     if (!a.read(c, KIND_DCALCL, status)) return;
-    casehub::DcalclStage<float> stage;
-    if (casehub::dcalcl_stage(a.r[1], a.r[2], a.i[4], stage) != casehub::DcalclFault::none) {
+    const std::array<int, 3> waves{c.input_flag(KIND_XEATHF), c.input_flag(KIND_YEATHF), c.input_flag(KIND_ZEATHF)};
+    casehub::Dcalcl<float> d;
+    if (casehub::dcalcl_items<float>(a.i, a.r, waves, d) != casehub::DcalclFault::none) {
         status = 1;
         return;
     }
-    time_step = stage.dt;
-    step_count = stage.steps;
-    for (int k = 0; k < 3; ++k)
-        wave_switches[static_cast<std::size_t>(k)] = c.input_flag(KIND_XEATHF + k) == 1 ? a.i[static_cast<std::size_t>(k + 1)] : 0;
-    method = stage.method;
-    beta = stage.beta;
-    gamma = a.r[6];
-    for (std::size_t k = 0; k < 3; ++k) max_accelerations[k] = a.r[3 + k];
-    iterations = a.i[5];
-    bound = a.r[7];
+    step_count = d.steps;
+    time_step = d.dt;
+    wave_switches = d.ground;
+    method = d.method;
+    beta = d.beta;
+    gamma = d.gumma;
+    max_accelerations = d.factors;
+    iterations = d.iroop;
+    bound = d.eps_v;
 }
 
 void READ_DOUTCL_DISPLAY(const DisplayCase& c, int& status, int& output_interval, float& output_start,

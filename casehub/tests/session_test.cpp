@@ -104,7 +104,7 @@ TEST_F(SessionTest, ControlDataAndOpensByKind)
     EXPECT_EQ(s.open_kind(0, 5), casehub::KindOpen::not_permitted);
 }
 
-TEST_F(SessionTest, RewriteStampsOnlyTheEntriesOwnRecords)
+TEST_F(SessionTest, RewriteGivesEachEntryBackToItsRecord)
 {
     const std::string other = kind_record("zzzzzz", "kept.dat", '*', '*', "as it was          X");
     const std::string blank = kind_record("sload1", "", ' ', ' ', "blank name stays   Y");
@@ -125,7 +125,8 @@ TEST_F(SessionTest, RewriteStampsOnlyTheEntriesOwnRecords)
     EXPECT_EQ(text::rtrim(casehub::record_name(lines[1])), "New");
     EXPECT_EQ(casehub::record_description(lines[2]).substr(0, 18), "20261217 /10:00:00");
     EXPECT_EQ(lines[3], other);
-    EXPECT_EQ(lines[4], blank);
+    // A known kind passed over at load comes back blank and refused.
+    EXPECT_EQ(lines[4].substr(0, 66), kind_record("sload1", "", '*', '*').substr(0, 66));
     EXPECT_EQ(lines[5], kind_record("dmm", "first"));   // a record that gave no entry stays
     EXPECT_EQ(lines[6], second);                        // the entry written back unchanged
 }
@@ -194,6 +195,66 @@ TEST(DcalclStage, BothPrecisions)
         const float step = c.dt > 0.0f ? c.dt : 0.005f;
         EXPECT_EQ(d.dt, static_cast<double>(step));
         EXPECT_EQ(f.dt, step);
+    }
+}
+
+TEST(DcalclItems, EveryItemInItsPlace)
+{
+    const std::array<std::int32_t, 8> I{7, 1, 2, 3, 4, 11, 12, 13};
+    const std::array<float, 13> R{12.5f, 2.0f, 0.01f, 100.0f, 200.0f, 300.0f, 0.5f, 1e-4f, 1, 2, 3, 4, 30.0f};
+    casehub::Dcalcl<double> d;
+    ASSERT_EQ(casehub::dcalcl_items<double>(I, R, {1, 0, 1}, d), casehub::DcalclFault::none);
+    EXPECT_EQ(d.steps, 200);   // 2 s at 0.01 s
+    EXPECT_EQ(d.beta, 0.3025);
+    EXPECT_EQ(d.ground, (std::array<int, 3>{1, 0, 3}));   // Y's wave file is not read
+    EXPECT_EQ(d.factors, (std::array<double, 3>{100.0, 200.0, 300.0}));
+    EXPECT_EQ(d.gumma, 0.5);
+    EXPECT_EQ(d.eps_v, static_cast<double>(1e-4f));
+    EXPECT_EQ((std::array<int, 3>{d.iroop, d.member_mass, d.it_analys}), (std::array<int, 3>{11, 12, 13}));
+    EXPECT_EQ(d.filter, (std::array<double, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(d.an_kakudo, 30.0);
+
+    std::array<std::int32_t, 8> bad = I;
+    bad[4] = 7;
+    casehub::Dcalcl<float> f;
+    f.iroop = -3;
+    EXPECT_EQ(casehub::dcalcl_items<float>(bad, R, {1, 1, 1}, f), casehub::DcalclFault::method);
+    EXPECT_EQ(f.iroop, -3);
+}
+
+TEST(DampItems, TypesAndTheirRatios)
+{
+    struct Case {
+        int type, count_item, mode1_item, mode2_item;
+        bool taken;
+        int count, mode1, mode2;
+        std::array<double, 5> first;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, true, 1, 1, 2, {0.5, 0, 0, 0, 0}},      // modes below 1 take 1 and 2
+        {2, 9, 3, 4, true, 1, 3, 4, {0.5, 0, 0, 0, 0}},
+        {3, 0, 1, 2, true, 2, 1, 2, {0.5, 1, 0, 0, 0}},
+        {4, 0, 1, 2, true, 2, 1, 2, {0.5, 1, 0, 0, 0}},      // count below 1: two ratios
+        {4, 5, 1, 2, true, 5, 1, 2, {0.5, 1, 2, 3, 4}},
+        {4, 6, 1, 2, false, 0, 0, 0, {}},                    // the sixth would be the second set's first
+        {7, 3, 1, 2, true, 0, 1, 2, {0, 0, 0, 0, 0}},        // no ratios for an unknown type
+    };
+    const std::array<float, 11> R{10.1f, 0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " count " << c.count_item);
+        const std::array<std::int32_t, 6> I{5, 0, c.type, c.count_item, c.mode1_item, c.mode2_item};
+        casehub::Damp d;
+        d.mode1 = -9;
+        EXPECT_EQ(casehub::damp_items(I, R, d), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(d.mode1, -9);
+            continue;
+        }
+        EXPECT_EQ(d.type, c.type);
+        EXPECT_EQ(d.count, c.count);
+        EXPECT_EQ((std::array<int, 2>{d.mode1, d.mode2}), (std::array<int, 2>{c.mode1, c.mode2}));
+        EXPECT_EQ(d.first, c.first);
+        for (int j = 0; j < c.count; ++j) EXPECT_EQ(d.second[static_cast<std::size_t>(j)], 5.0 + j);   // R(j + 6)
     }
 }
 

@@ -298,4 +298,42 @@ TEST_F(Variants, DcalclReadByEveryProgram)
     }
 }
 
+// READ_DAMP of the dynamic solver and of the console programs on the same
+// "damp": both refuse a type-4 ratio count above 5, which would read the
+// second set's ratios as the first's.
+TEST_F(Variants, DampReadByBothSolvers)
+{
+    struct Case {
+        const char* what;
+        int type, count_item;
+        int fail, count;
+    };
+    const Case cases[] = {
+        {"Rayleigh", 3, 0, 0, 2},
+        {"table of five", 4, 5, 0, 5},
+        {"table of six", 4, 6, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_case({title_record("Same case"), kind_record("damp", "damp.dat")});
+        write_control(dir.path() / "damp.dat", {0, c.type, c.count_item, 1, 2},
+                      {0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
+        dyn::disp::DisplayCase shown;
+        load_all(shown);
+
+        int cfail = -1, files = 0, ctype = 0, d1 = 0, d2 = 0, ccount = -1;
+        std::array<double, 5> s1{}, s2{};
+        con::READ_DAMP_CON(cfail, files, ctype, d1, d2, ccount, s1, s2);
+        int dfail = -1, eigen = 0, dtype = 0, m1 = 0, m2 = 0, dcount = -1;
+        std::array<double, 5> f1{}, f2{};
+        dyn::READ_DAMP(dfail, eigen, dtype, m1, m2, dcount, Vec1<double>(f1), Vec1<double>(f2));
+        EXPECT_EQ((std::array<int, 2>{cfail, dfail}), (std::array<int, 2>{c.fail, c.fail}));
+        EXPECT_EQ((std::array<int, 2>{ccount, dcount}), (std::array<int, 2>{c.count, c.count}));
+        if (c.fail == 0) {
+            EXPECT_EQ(s1[1], f1[1]);
+            EXPECT_EQ(s2[c.count - 1], f2[c.count - 1]);
+        }
+    }
+}
+
 }  // namespace

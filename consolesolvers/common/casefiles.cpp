@@ -1,5 +1,6 @@
 #include "consolesolvers/common/casefiles.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "casehub/case_records.h"
@@ -197,11 +198,15 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         fail = 1;
         return;
     }
-    casehub::DcalclStage<double> stage;
-    switch (casehub::dcalcl_stage(c.R[1], c.R[2], c.i(4), stage)) {
+    const std::array<int, 3> waves{CaseFiles.kind(57).input_flag, CaseFiles.kind(58).input_flag,
+                                   CaseFiles.kind(59).input_flag};
+    casehub::Dcalcl<double> d;
+    switch (casehub::dcalcl_items(std::span<const int32_t, 8>(c.I.data(), 8), std::span<const float, 13>(c.R.data(), 13),
+                                  waves, d)) {
     case casehub::DcalclFault::none: break;
     case casehub::DcalclFault::duration:
-        log("(A,E16.6)", " dcalcl: t2 is negative or gives more steps than a 32-bit count:", c.r(1));
+        log_text(" err: 解析時間 t2 が負か、時間刻み dt に対して長すぎる。");
+        log("*", "t2, dt:", c.r(1), c.r(2));
         fail = 1;
         return;
     case casehub::DcalclFault::method:
@@ -209,20 +214,18 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         fail = 1;
         return;
     }
-    dt = stage.dt;
-    t2 = stage.t2;
-    step_count = stage.steps;
-    for (int d = 1; d <= 3; ++d) {
-        load_d[static_cast<std::size_t>(d - 1)] = CaseFiles.kind(56 + d).input_flag == 1 ? c.i(d) : 0;
-        amp_load_d[static_cast<std::size_t>(d - 1)] = c.r(2 + d);
-    }
-    method = stage.method;
-    beta = stage.beta;
-    gumma = c.r(6);
-    eps_v = c.r(7);
-    iroop = c.i(5);
-    member_mass = c.i(6);
-    IT_ANALYS = c.i(7);
+    step_count = d.steps;
+    t2 = d.t2;
+    dt = d.dt;
+    load_d = d.ground;
+    amp_load_d = d.factors;
+    method = d.method;
+    beta = d.beta;
+    gumma = d.gumma;
+    eps_v = d.eps_v;
+    iroop = d.iroop;
+    member_mass = d.member_mass;
+    IT_ANALYS = d.it_analys;
 }
 
 void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, int& n_damp_2,
@@ -234,33 +237,25 @@ void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, 
         fail = 1;
         return;
     }
-    mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
-    n_damp_type = c.i(2);
-    n_damp_1 = c.i(4) > 0 ? c.i(4) : 1;
-    n_damp_2 = c.i(5) > 0 ? c.i(5) : 2;
-    switch (n_damp_type) {
-    case 1:
-    case 2:
-        set1 = {c.r(1), 0.0, 0.0, 0.0, 0.0};
-        set2 = {c.r(6), 0.0, 0.0, 0.0, 0.0};
-        ratio_count = 1;
-        break;
-    case 3:
-        set1 = {c.r(1), c.r(2), 0.0, 0.0, 0.0};
-        set2 = {c.r(6), c.r(7), 0.0, 0.0, 0.0};
-        ratio_count = 2;
-        break;
-    case 4:
-        // The file holds five ratios per set; more are not read.
-        ratio_count = c.i(3) > 0 ? std::min(c.i(3), 5) : 2;
-        for (int j = 1; j <= ratio_count; ++j) {
-            set1[static_cast<std::size_t>(j - 1)] = c.r(j);
-            set2[static_cast<std::size_t>(j - 1)] = c.r(5 + j);
-        }
-        break;
-    default:
-        break;
+    casehub::Damp d;
+    if (!casehub::damp_items(std::span<const int32_t, 6>(c.I.data(), 6), std::span<const float, 11>(c.R.data(), 11), d)) {
+        log("(A,I8)", " damp: more than 5 ratios per set:", c.i(3));
+        fail = 1;
+        return;
     }
+    mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
+    n_damp_type = d.type;
+    n_damp_1 = d.mode1;
+    n_damp_2 = d.mode2;
+    if (d.count == 0) return;   // a type without ratios leaves them as they were
+    ratio_count = d.count;
+    if (d.type != 4) {
+        set1 = d.first;
+        set2 = d.second;
+        return;
+    }
+    std::copy_n(d.first.begin(), d.count, set1.begin());
+    std::copy_n(d.second.begin(), d.count, set2.begin());
 }
 
 void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int& eigen_solver)

@@ -100,6 +100,8 @@ void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<do
 void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::array<int, 3>& load_d,
                      int& method, double& beta, double& gumma, std::array<double, 3>& amp_load_d,
                      int& iroop, double& eps_v, int& member_mass, int& IT_ANALYS);
+// READ_DAMP_CON also fails for a type-4 ratio count above 5 (the file holds
+// five ratios per set).
 void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, int& n_damp_2,
                    int& ratio_count, std::array<double, 5>& set1, std::array<double, 5>& set2);
 void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int& eigen_solver);
