@@ -199,29 +199,25 @@ void KIND_FILE_PATH(std::string& path, const int& kind)
 void OPEN_KIND_FILE(const int& kind, const int& unit, int& error)
 {
     const std::string name = valid_kind(kind) ? CaseFileTable.file_name(kind) : std::string(NAME_WIDTH, ' ');
-    if (!valid_kind(kind) || CaseFileTable.input_flag(kind) != 1) {
+    switch (case_session().open_kind(kind, unit)) {
+    case casehub::KindOpen::opened:
+        error = 0;
+        log_section(" ファイルをオープンします。");
+        log_list(name, "--  Now this file was opened.");
+        return;
+    case casehub::KindOpen::not_permitted:
         error = 1;
         log_dashes();
         log_format("(A,A)", name, " ファイルが入力許可されていない。--");
         log_dashes();
         return;
-    }
-    error = 0;
-    std::string path;
-    KIND_FILE_PATH(path, kind);
-    recio::OpenOptions options;
-    options.status = recio::Status::Old;
-    options.access = recio::Access::Read;
-    // A kind without a file name has no path: it is missing, never the folder.
-    if (!text::rtrim(path).empty() && recio::try_open(unit, path, options).ok()) {
-        log_section(" ファイルをオープンします。");
-        log_list(name, "--  Now this file was opened.");
+    case casehub::KindOpen::failed:
+        error = 2;
+        log_dashes();
+        log_list(name, "--  エラー：ファイルが存在しない。--");
+        log_dashes();
         return;
     }
-    error = 2;
-    log_dashes();
-    log_list(name, "--  エラー：ファイルが存在しない。--");
-    log_dashes();
 }
 
 void DATE_TIME_STAMP(std::string& stamp)
