@@ -1,5 +1,6 @@
 #include "display/display_case.h"
 
+#include <tuple>
 #include <vector>
 
 #include "casehub/case_records.h"
@@ -200,15 +201,10 @@ void READ_DCALCL_DISPLAY(const DisplayCase& c, int& status, int& step_count, flo
         status = 1;
         return;
     }
-    step_count = d.steps;
-    time_step = d.dt;
+    std::tie(step_count, method, iterations) = std::tuple(d.steps, d.method, d.iroop);
+    std::tie(time_step, beta, gamma, bound) = std::tuple(d.dt, d.beta, d.gumma, d.eps_v);
     wave_switches = d.ground;
-    method = d.method;
-    beta = d.beta;
-    gamma = d.gumma;
     max_accelerations = d.factors;
-    iterations = d.iroop;
-    bound = d.eps_v;
 }
 
 void READ_DOUTCL_DISPLAY(const DisplayCase& c, int& status, int& output_interval, float& output_start,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "casehub/case_records.h"
 #include "casehub/control_data.h"
@@ -201,31 +202,23 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
     const std::array<int, 3> waves{CaseFiles.kind(57).input_flag, CaseFiles.kind(58).input_flag,
                                    CaseFiles.kind(59).input_flag};
     casehub::Dcalcl<double> d;
-    switch (casehub::dcalcl_items(std::span<const int32_t, 8>(c.I.data(), 8), std::span<const float, 13>(c.R.data(), 13),
-                                  waves, d)) {
-    case casehub::DcalclFault::none: break;
-    case casehub::DcalclFault::duration:
+    const casehub::DcalclFault fault = casehub::dcalcl_items(
+        std::span<const int32_t, 8>(c.I.data(), 8), std::span<const float, 13>(c.R.data(), 13), waves, d);
+    if (fault == casehub::DcalclFault::duration) {
         log_text(" err: 解析時間 t2 が負か、時間刻み dt に対して長すぎる。");
         log("*", "t2, dt:", c.r(1), c.r(2));
-        fail = 1;
-        return;
-    case casehub::DcalclFault::method:
+    } else if (fault == casehub::DcalclFault::method) {
         log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", c.i(4));
+    }
+    if (fault != casehub::DcalclFault::none) {
         fail = 1;
         return;
     }
-    step_count = d.steps;
-    t2 = d.t2;
-    dt = d.dt;
+    std::tie(step_count, method, iroop, member_mass, IT_ANALYS) =
+        std::tuple(d.steps, d.method, d.iroop, d.member_mass, d.it_analys);
+    std::tie(t2, dt, beta, gumma, eps_v) = std::tuple(d.t2, d.dt, d.beta, d.gumma, d.eps_v);
     load_d = d.ground;
     amp_load_d = d.factors;
-    method = d.method;
-    beta = d.beta;
-    gumma = d.gumma;
-    eps_v = d.eps_v;
-    iroop = d.iroop;
-    member_mass = d.member_mass;
-    IT_ANALYS = d.it_analys;
 }
 
 void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, int& n_damp_2,
