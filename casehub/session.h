@@ -4,8 +4,10 @@
 // gives the path of a kind, opens it, reads its control data, stamps the
 // entries a run wrote and rewrites the case control file. Casehub writes all
 // of these files; the programs' routines of their own names (the readers of
-// the hand-off file, the registry loaders, the control-data readers) are thin
-// wrappers over one session and keep only their own codes and log lines.
+// the hand-off file, the solvers' and the display's case-file loaders, the
+// control-data readers, the opens by kind) are thin wrappers over one
+// session and keep only their own codes and log lines. Casehub's own
+// editing table (casehub/registry.h) builds on the same record routines.
 //
 // A session shows nothing and logs nothing: every failure comes back as a
 // status and a message naming the file, for the wrapper to put in its words.

@@ -74,7 +74,8 @@ casehub::Session case_session();
 // record is missing or malformed (nothing is created; the log says why).
 void READ_HANDOFF_FILE_CON(std::string& path, int& code, int& status);
 
-// CTL_REGISTRY_IO_CON  mode 0 reads the case control file into CaseFiles
+// CTL_REGISTRY_IO_CON  Through the case session (casehub/session.h), file
+// names taken as they stand: mode 0 reads the case control file into CaseFiles
 // (records logged as read) and returns the title and the input flags of
 // kinds 1..count; mode 1 rewrites it from the stored records and the table,
 // replacing the file atomically. On return mode is -1 when the file cannot be

@@ -109,7 +109,8 @@ void HANDOFF_FILE_PATH(std::string& path);
 void SET_PROJECT_FOLDER(const std::string& control_path);
 
 // CTL_REGISTRY_IO  Loads (any mode but 1) or rewrites (mode 1) the case
-// control file.
+// control file through the case session (casehub/session.h), keeping the
+// entries in CaseFileTable.
 // mode          in/out  1 rewrite, else load; -1 on return after a failure
 //                       (file missing, unreadable or shorter than its count
 //                       line at load; not loaded or not writable at
