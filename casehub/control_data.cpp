@@ -2,6 +2,7 @@
 #include "casehub/control_data.h"
 
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "platform/text/text.h"
 
 #include <algorithm>
@@ -216,20 +217,20 @@ void CTL_DATA_FILE_IO_CH(int& mode, const int& kind, std::span<std::int32_t> int
         return;
     }
 
-    if (!known || table.entry(kind).flag_a == -1 || blank) {
-        mode = -2;
-        return;
+    Session session(*table.kinds);
+    session.folder = table.folder();
+    if (known) {
+        session.entry(kind).name = table.entry(kind).name;
+        session.entry(kind).flag_a = table.entry(kind).flag_a;
     }
-    if (table.entry(kind).flag_a == 0) {
-        mode = -3;
-        return;
-    }
-    const ControlDataRead r = read_control_data(table.file_path(kind), integers, reals);
-    if (r.result) return;
-    table.error = r.result.message;
-    if (r.opened) {
-        mode = -4;
-        return;
+    const ControlRead r = session.read_control(kind, integers, reals);
+    table.error = r.message;
+    switch (r.status) {
+    case ControlStatus::read: return;
+    case ControlStatus::no_entry: mode = -2; return;
+    case ControlStatus::not_permitted: mode = -3; return;
+    case ControlStatus::malformed: mode = -4; return;
+    case ControlStatus::not_opened: break;
     }
     // A missing file reads as zeros of the caller's counts, so that the
     // editor shows its defaults and the next write creates the file.

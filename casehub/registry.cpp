@@ -232,6 +232,28 @@ std::string CaseTable::file_path(int k) const
     return kind_file_path(folder(), entry(k).name);
 }
 
+namespace {
+
+// The load both loaders share: true when a file was loaded (the caller
+// completes it); false with `mode` set when the file is unreadable, or when
+// a new table was built and written (its title handed out).
+bool load_or_create(int& mode, CaseTable& t, const std::string& p, Loader loader, int kinds, bool all_flags,
+                    std::string& title)
+{
+    const int r = load(t, p, loader, kinds);
+    if (r == REGISTRY_UNREADABLE) {
+        mode = r;
+        return false;
+    }
+    if (r != REGISTRY_NEW_TABLE) return true;
+    new_table(t, loader, kinds, all_flags);
+    title = t.title;
+    mode = rewrite(t, p) == 0 ? REGISTRY_NEW_TABLE : REGISTRY_WRITE_FAILED;
+    return false;
+}
+
+}  // namespace
+
 void CTL_REGISTRY_LOAD(int& mode, const std::string& path, const int& path_length, std::string& title,
                        Vec1<int> flags, const int& n)
 {
@@ -245,17 +267,7 @@ void CTL_REGISTRY_LOAD(int& mode, const std::string& path, const int& path_lengt
         if (set_marks(t, p, 0, 1) != 0) mode = REGISTRY_WRITE_FAILED;
         return;
     }
-    const int r = load(t, p, Loader::Load, KIND_COUNT);
-    if (r == REGISTRY_UNREADABLE) {
-        mode = r;
-        return;
-    }
-    if (r == REGISTRY_NEW_TABLE) {
-        new_table(t, Loader::Load, KIND_COUNT, mode == -1);
-        title = t.title;
-        mode = rewrite(t, p) == 0 ? REGISTRY_NEW_TABLE : REGISTRY_WRITE_FAILED;
-        return;
-    }
+    if (!load_or_create(mode, t, p, Loader::Load, KIND_COUNT, mode == -1, title)) return;
     complete_defaults(t);
     title = t.title;
     copy_flags(t, flags, n);
@@ -271,17 +283,7 @@ void CTL_REGISTRY_LOAD_C(int& mode, const std::string& path, const int& path_len
         return;
     }
     const int kinds = std::clamp(n, 0, KIND_COUNT);
-    const int r = load(t, p, Loader::LoadC, kinds);
-    if (r == REGISTRY_UNREADABLE) {
-        mode = r;
-        return;
-    }
-    if (r == REGISTRY_NEW_TABLE) {
-        new_table(t, Loader::LoadC, kinds, false);
-        title = t.title;
-        mode = rewrite(t, p) == 0 ? REGISTRY_NEW_TABLE : REGISTRY_WRITE_FAILED;
-        return;
-    }
+    if (!load_or_create(mode, t, p, Loader::LoadC, kinds, false, title)) return;
     title = t.title;
     copy_flags(t, flags, kinds);
 }

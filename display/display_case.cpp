@@ -1,13 +1,14 @@
 #include "display/display_case.h"
 
-#include <cmath>
-#include <limits>
+#include <tuple>
 #include <vector>
 
 #include "casehub/case_records.h"
 #include "casehub/control_data.h"
 #include "casehub/file_kinds.h"
+#include "casehub/dcalcl.h"
 #include "casehub/handoff.h"
+#include "casehub/session.h"
 #include "display/display_log.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
@@ -31,6 +32,18 @@ bool valid_kind(int kind)
 }
 
 const std::string DASHES(50, '-');
+
+casehub::Session session_of(const DisplayCase& c)
+{
+    casehub::Session s(kinds());
+    s.folder = c.folder;
+    for (int k = 1; k <= CASE_KIND_COUNT; ++k) {
+        casehub::SessionEntry& e = s.entry(k);
+        e.name = c.names[static_cast<std::size_t>(k - 1)];
+        e.flag_a = c.input_flags[static_cast<std::size_t>(k - 1)];
+    }
+    return s;
+}
 
 }  // namespace
 
@@ -66,36 +79,30 @@ void load_case_from_handoff(const std::string& handoff_path, std::string& title,
     c = DisplayCase{};
     title.assign(DISPLAY_TITLE_WIDTH, '\0');
     message.clear();
-    int type = 0;
-    std::string ctl;
-    const recio::Result handoff = casehub::read_handoff_file(handoff_path, type, ctl, HANDOFF_UNIT);
+    casehub::Session s(kinds());
+    const recio::Result handoff = s.read_handoff(handoff_path, HANDOFF_UNIT);
     if (!handoff.ok()) {
         status = 1;
         message = "The hand-off file cannot be read: " + handoff.message;
         return;
     }
-    analysis_type = type;
-    const std::string path(text::rtrim(ctl));
-    c.folder = casehub::case_folder_of(path);
-
-    std::vector<std::string> records;
-    const casehub::CaseFileRead read = casehub::read_case_control_file(path, records);
-    if (!read.result.ok()) {
+    analysis_type = s.analysis_type;
+    const casehub::CaseLoad load = s.load();
+    c.folder = s.folder;
+    if (!load.result.ok()) {
         status = 2;
-        message = " エラー：コントロールファイルが存在しません。 " + read.result.message;
+        message = " エラー：コントロールファイルが存在しません。 " + load.result.message;
         return;
     }
-    for (const std::string& record : records) {
-        if (casehub::is_title_record(record)) {
-            const std::string t = text::fixed(casehub::record_name(record), CASE_NAME_WIDTH);
-            title.replace(0, t.size(), t);
-            continue;
-        }
-        if (casehub::record_name_blank(record)) continue;
-        const int k = kinds().find(casehub::record_kind(record));
-        if (k == 0) continue;
-        c.names[static_cast<std::size_t>(k - 1)] = text::fixed(casehub::record_name(record), CASE_NAME_WIDTH);
-        c.input_flags[static_cast<std::size_t>(k - 1)] = casehub::record_flag_a(record);
+    if (s.title_record != 0) {
+        const std::string t = text::fixed(s.title, CASE_NAME_WIDTH);
+        title.replace(0, t.size(), t);
+    }
+    for (int k = 1; k <= CASE_KIND_COUNT; ++k) {
+        const casehub::SessionEntry& e = s.entry(k);
+        if (e.record == 0) continue;
+        c.names[static_cast<std::size_t>(k - 1)] = e.name;
+        c.input_flags[static_cast<std::size_t>(k - 1)] = e.flag_a;
     }
     status = 0;
 }
@@ -118,47 +125,40 @@ void OPEN_DISPLAY_LOG(const DisplayCase& c)
 void OPEN_KIND_FILE(const DisplayCase& c, const int& kind, const int& unit, int& error)
 {
     const std::string name = c.name(kind);
-    if (c.input_flag(kind) != 1) {
-        error = 1;
-        log_line(DASHES);
-        log_line(name, " ファイルが入力許可されていない。--");
-        log_line(DASHES);
-        return;
-    }
-    const std::string path = c.path(kind);
-    recio::OpenOptions o;
-    o.status = recio::Status::Old;
-    o.access = recio::Access::Read;
-    if (!path.empty() && recio::try_open(unit, path, o).ok()) {
+    switch (session_of(c).open_kind(kind, unit)) {
+    case casehub::KindOpen::opened:
         error = 0;
         log_line("");
         log_line(" ファイルをオープンします。");
         log_line(name, "--  Now this file was opened.");
         return;
+    case casehub::KindOpen::not_permitted:
+        error = 1;
+        log_line(DASHES);
+        log_line(name, " ファイルが入力許可されていない。--");
+        log_line(DASHES);
+        return;
+    case casehub::KindOpen::failed:
+        error = 2;
+        log_line(DASHES);
+        log_line(name, "--  エラー：ファイルが存在しない。--");
+        log_line(DASHES);
+        return;
     }
-    error = 2;
-    log_line(DASHES);
-    log_line(name, "--  エラー：ファイルが存在しない。--");
-    log_line(DASHES);
 }
 
 int CTL_DATA_FILE_IO(const DisplayCase& c, int kind, std::span<std::int32_t> integers, std::span<float> reals)
 {
     const std::string head = " エラー：ファイル[ " + kind_text(kind) + " ]";
-    if (!valid_kind(kind) || c.input_flag(kind) == -1 || text::rtrim(c.name(kind)).empty()) {
-        log_line(head, "が登録されていません。");
-        return -2;
+    const casehub::ControlRead read = session_of(c).read_control(kind, integers, reals, CONTROL_UNIT);
+    switch (read.status) {
+    case casehub::ControlStatus::read: return 0;
+    case casehub::ControlStatus::no_entry: log_line(head, "が登録されていません。"); return -2;
+    case casehub::ControlStatus::not_permitted: log_line(head, "は入力許可されていません。"); return -3;
+    case casehub::ControlStatus::not_opened: log_line(head, "が存在しません。"); return -1;
+    case casehub::ControlStatus::malformed: log_line(head, "が読めません。 " + read.message); return -1;
     }
-    if (c.input_flag(kind) != 1) {
-        log_line(head, "は入力許可されていません。");
-        return -3;
-    }
-    const casehub::ControlDataRead read = casehub::read_control_data(c.path(kind), integers, reals, CONTROL_UNIT);
-    if (!read.result.ok()) {
-        log_line(head, read.opened ? "が読めません。 " + read.result.message : "が存在しません。");
-        return -1;
-    }
-    return 0;
+    return -1;
 }
 
 namespace {
@@ -195,30 +195,16 @@ void READ_DCALCL_DISPLAY(const DisplayCase& c, int& status, int& step_count, flo
 {
     ControlArrays<7, 12> a;
     if (!a.read(c, KIND_DCALCL, status)) return;
-    time_step = a.r[2] > 0.0f ? a.r[2] : 0.005f;
-    const float steps = a.r[1] / time_step;
-    // Held within int: a duration far beyond the time step has no int count.
-    if (std::isnan(steps))
-        step_count = 0;
-    else if (steps >= static_cast<float>(std::numeric_limits<int>::max()))
-        step_count = std::numeric_limits<int>::max();
-    else if (steps <= static_cast<float>(std::numeric_limits<int>::min()))
-        step_count = std::numeric_limits<int>::min();
-    else
-        step_count = static_cast<int>(steps);
-    for (int k = 0; k < 3; ++k)
-        wave_switches[static_cast<std::size_t>(k)] = c.input_flag(KIND_XEATHF + k) == 1 ? a.i[static_cast<std::size_t>(k + 1)] : 0;
-    method = a.i[4];
-    switch (method) {
-    case 1: beta = 0.0f; break;
-    case 3: beta = 1.0f / 6.0f; break;
-    case 4: beta = 0.3025f; break;
-    default: beta = 0.25f; break;
+    const std::array<int, 3> waves{c.input_flag(KIND_XEATHF), c.input_flag(KIND_YEATHF), c.input_flag(KIND_ZEATHF)};
+    casehub::Dcalcl<float> d;
+    if (casehub::dcalcl_items<float>(a.i, a.r, waves, d) != casehub::DcalclFault::none) {
+        status = 1;
+        return;
     }
-    gamma = a.r[6];
-    for (std::size_t k = 0; k < 3; ++k) max_accelerations[k] = a.r[3 + k];
-    iterations = a.i[5];
-    bound = a.r[7];
+    std::tie(step_count, method, iterations) = std::tuple(d.steps, d.method, d.iroop);
+    std::tie(time_step, beta, gamma, bound) = std::tuple(d.dt, d.beta, d.gumma, d.eps_v);
+    wave_switches = d.ground;
+    max_accelerations = d.factors;
 }
 
 void READ_DOUTCL_DISPLAY(const DisplayCase& c, int& status, int& output_interval, float& output_start,

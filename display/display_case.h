@@ -97,12 +97,14 @@ int CTL_DATA_FILE_IO(const DisplayCase& c, int kind, std::span<std::int32_t> int
 void READ_DCONTL_DISPLAY(const DisplayCase& c, int& status, int& imperfection_switch,
                          float& imperfection_amplitude, float& first_stage_time);
 
-// READ_DCALCL_DISPLAY  Time step R(2) (0.005 when not positive); step count
-// R(1) / time step truncated (held within int); wave switches I(1..3) where
-// the case lists the wave kind 57..59 for input, else 0; the method I(4) and
-// its beta (1: 0, 2: 1/4, 3: 1/6, 4: 0.3025, any other: 1/4, the average
-// acceleration); gamma R(6); maximum accelerations R(3..5); iterations I(5);
-// convergence bound R(7).
+// READ_DCALCL_DISPLAY  Time step R(2) (casehub::DEFAULT_TIME_STEP when not
+// positive); step count R(1) / time step truncated, in single precision;
+// wave switches I(1..3) where the case lists the wave kind 57..59 for input,
+// else 0; the method I(4) and its beta (casehub::newmark_beta); gamma R(6);
+// maximum accelerations R(3..5); iterations I(5); convergence bound R(7).
+// Refused (status 1, nothing handed out), as the solver refuses them: a
+// negative t2 or one that gives more steps than a 32-bit count holds, and a
+// method code without a beta.
 void READ_DCALCL_DISPLAY(const DisplayCase& c, int& status, int& step_count, float& time_step,
                          std::array<int, 3>& wave_switches, int& method, float& beta, float& gamma,
                          std::array<float, 3>& max_accelerations, int& iterations, float& bound);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/transforms.h"
+
 namespace dyn::disp {
 
 namespace {
@@ -22,17 +24,11 @@ MemberAngles member_angles(const Mat1<const float>& xyz, std::int32_t i, std::in
     if (node_in(xyz, i) && node_in(xyz, j))
         for (int k = 0; k < 3; ++k) d[k] = xyz(k + 1, j) - xyz(k + 1, i);
     MemberAngles a;
-    const float h2 = d[0] * d[0] + d[1] * d[1];
-    a.length = std::sqrt(h2 + d[2] * d[2]);
-    if (d[1] != 0.0f)
-        a.azimuth = ((d[1] > 0.0f ? HALF_PI_UP : -HALF_PI_UP) - std::atan(d[0] / d[1])) *
-                    DEG_PER_RAD_NUM / PI_SINGLE;
-    else
-        a.azimuth = d[0] < 0.0f ? 180.0f : 0.0f;
-    if (d[0] == 0.0f && d[1] == 0.0f)
-        a.elevation = d[2] > 0.0f ? -90.0f : 90.0f;
-    else
-        a.elevation = std::atan(d[2] / std::sqrt(h2)) * DEG_PER_RAD_NUM / -PI_SINGLE;
+    a.length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    const numeric::MemberDirection<float> dir =
+        numeric::member_direction(d[0], d[1], d[2], HALF_PI_UP, DEG_PER_RAD_NUM / PI_SINGLE);
+    a.azimuth = dir.azimuth;
+    a.elevation = dir.tilt;
     return a;
 }
 
@@ -46,19 +42,9 @@ void MEMBER_AXIS_MATRICES(const int& n, const int& /*unused*/, Mat1<float> axes,
         const std::size_t m = static_cast<std::size_t>(k);
         const MemberAngles a = member_angles(xyz, member_nodes(1, m), member_nodes(2, m));
         lengths(m) = a.length;
-        const float c1 = std::cos(a.azimuth * RAD_PER_DEG), s1 = std::sin(a.azimuth * RAD_PER_DEG);
-        const float c2 = std::cos(a.elevation * RAD_PER_DEG), s2 = std::sin(a.elevation * RAD_PER_DEG);
-        const float r = roll(m) * RAD_PER_DEG;
-        const float c3 = std::cos(r), s3 = std::sin(r);
-        axes(1, m) = c1 * c2;
-        axes(2, m) = c1 * s2 * s3 - s1 * c3;
-        axes(3, m) = c1 * s2 * c3 + s1 * s3;
-        axes(4, m) = s1 * c2;
-        axes(5, m) = s1 * s2 * s3 + c1 * c3;
-        axes(6, m) = s1 * s2 * c3 - c1 * s3;
-        axes(7, m) = -s2;
-        axes(8, m) = c2 * s3;
-        axes(9, m) = c2 * c3;
+        float T[9];
+        numeric::axes_from_angles(roll(m), a.elevation, a.azimuth, RAD_PER_DEG, T);
+        for (std::size_t e = 0; e < 9; ++e) axes(e + 1, m) = T[e];
     }
 }
 

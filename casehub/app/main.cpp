@@ -14,7 +14,7 @@
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/casehub_view.h"
 #include "casehub/app/ui/screenshots.h"
-#include "casehub/handoff.h"
+#include "casehub/session.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
 
@@ -55,10 +55,9 @@ int main(int argc, char** argv)
 
     // A case named by the hand-off file is opened at start-up, so that a
     // desktop command can bring the case manager up on a case.
-    int mode = 0;
-    std::string ctl;
-    if (read_handoff_file(handoff_file_path(), mode, ctl)) {
-        while (!ctl.empty() && ctl.back() == ' ') ctl.pop_back();
+    casehub::Session handed;
+    if (handed.read_handoff()) {
+        const std::string& ctl = handed.control_path;
         if (!ctl.empty() && std::filesystem::exists(ctl)) hub.open_case(ctl, false);
     }
 

@@ -1,12 +1,15 @@
 #include "consolesolvers/common/casefiles.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "casehub/case_records.h"
 #include "casehub/control_data.h"
+#include "casehub/dcalcl.h"
 #include "casehub/handoff.h"
+#include "casehub/session.h"
 #include "consolesolvers/common/log.h"
-#include "platform/num/convert.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -34,22 +37,39 @@ const casehub::KindTable& console_kinds()
     return table;
 }
 
+casehub::Session case_session()
+{
+    casehub::Session s(console_kinds(), casehub::NameBase::current_folder);
+    s.records = CaseFiles.records;
+    s.loaded = !CaseFiles.records.empty();
+    s.title = CaseFiles.title;
+    for (int k = 1; k <= KIND_COUNT; ++k) {
+        const CaseFileEntry& c = CaseFiles.kind(k);
+        casehub::SessionEntry& e = s.entry(k);
+        e.name = c.name;
+        e.flag_a = c.input_flag;
+        e.flag_b = c.output_flag;
+        e.description = c.description;
+        e.record = c.record;
+    }
+    return s;
+}
+
 void READ_HANDOFF_FILE_CON(std::string& path, int& code, int& status)
 {
     status = 0;
     path.assign(PATH_WIDTH, ' ');
     const std::string file = casehub::handoff_file_path();
-    int analysis = 0;
-    std::string ctl;
-    const recio::Result r = casehub::read_handoff_file(file, analysis, ctl, HANDOFF_UNIT);
+    casehub::Session session;
+    const recio::Result r = session.read_handoff(file, HANDOFF_UNIT);
     if (!r.ok()) {
         log("(A,A)", " hand-off file: ", file);
         log_text(" " + r.message);
         status = 1;
         return;
     }
-    code = analysis;
-    path = ctl;
+    code = session.analysis_type;
+    path = text::fixed(session.control_path, PATH_WIDTH);
     log("(A)", path);
 }
 
@@ -58,19 +78,8 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
 {
     const std::string file = trimmed(path);
     if (mode == 1) {
-        std::vector<std::string> records = CaseFiles.records;
-        for (std::size_t r = 0; r < records.size(); ++r) {
-            if (casehub::is_title_record(records[r])) {
-                casehub::set_record_title(records[r], CaseFiles.title);
-                continue;
-            }
-            for (int k = 1; k <= KIND_COUNT; ++k) {
-                const CaseFileEntry& e = CaseFiles.kind(k);
-                if (e.record != static_cast<int>(r) + 1) continue;
-                casehub::set_record_entry(records[r], e.name, e.input_flag, e.output_flag, e.description);
-            }
-        }
-        const recio::Result w = casehub::write_case_control_file(file, records, CONTROL_UNIT);
+        casehub::Session s = case_session();
+        const recio::Result w = s.rewrite(file, CONTROL_UNIT);
         if (!w.ok()) {
             log_text(" NFILE: open err ");
             log_text(" " + w.message);
@@ -81,43 +90,31 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
 
     CaseFiles.reset();
     title.assign(50, ' ');
-    std::vector<std::string> records;
-    const casehub::CaseFileRead read = casehub::read_case_control_file(file, records, RECORD_CAPACITY, CONTROL_UNIT);
-    if (!read.result.ok()) {
+    casehub::Session s(console_kinds(), casehub::NameBase::current_folder);
+    const casehub::CaseLoad load = s.load(file, KIND_COUNT, CONTROL_UNIT);
+    if (!load.result.ok()) {
         log_text(" NFILE: open err ");
-        log_text(" " + read.result.message);
+        log_text(" " + load.result.message);
         mode = -1;
         return;
     }
-    // Records lost from the end would silently drop the kinds they name
-    // (a run then writes nothing and looks complete).
-    if (read.short_file) {
-        log_text(" NFILE: open err ");
-        log_text(" " + file + ": the count line says " + std::to_string(read.stated_count) +
-                 " records, the file holds " + std::to_string(records.size()));
-        mode = -1;
-        return;
+    for (const std::string& rec : s.records) log("(A)", rec);
+    if (s.title_record != 0) {
+        CaseFiles.title = s.title;
+        title = CaseFiles.title;
     }
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        const std::string& rec = records[r];
-        log("(A)", rec);
-        if (casehub::is_title_record(rec)) {
-            CaseFiles.title = casehub::record_name(rec);
-            title = CaseFiles.title;
-            continue;
-        }
-        if (casehub::record_name_blank(rec)) continue;
-        const int k = console_kinds().find(casehub::record_kind(rec));
-        if (k == 0) continue;
-        CaseFileEntry& e = CaseFiles.kind(k);
-        e.name = casehub::record_name(rec);
-        e.name_length = 50;
-        e.record = static_cast<int>(r) + 1;
-        e.input_flag = casehub::record_flag_a(rec);
-        e.output_flag = casehub::record_flag_b(rec);
-        e.description = casehub::record_description(rec);
+    for (int k = 1; k <= KIND_COUNT; ++k) {
+        const casehub::SessionEntry& e = s.entry(k);
+        if (e.record == 0) continue;
+        CaseFileEntry& c = CaseFiles.kind(k);
+        c.name = e.name;
+        c.name_length = 50;
+        c.record = e.record;
+        c.input_flag = e.flag_a;
+        c.output_flag = e.flag_b;
+        c.description = e.description;
     }
-    CaseFiles.records = std::move(records);
+    CaseFiles.records = std::move(s.records);
     for (int k = 1; k <= count && k <= KIND_COUNT && static_cast<std::size_t>(k) <= flags.size(); ++k)
         flags(k) = CaseFiles.kind(k).input_flag;
 }
@@ -129,27 +126,20 @@ void CTL_DATA_FILE_IO_CON(int& status, const std::string& kind, std::span<int32_
         status = -1;
         return;
     }
-    const CaseFileEntry& e = CaseFiles.kind(k);
-    if (e.input_flag == -1 || trimmed(e.name).empty()) {
-        status = -2;
-        return;
-    }
-    if (e.input_flag == 0) {
-        status = -3;
-        return;
-    }
-    const casehub::ControlDataRead read = casehub::read_control_data(trimmed(e.name), I, R, CONTROL_UNIT);
-    if (!read.opened) {
-        log("(A,A)", " control data file cannot be opened: ", trimmed(e.name));
+    const casehub::ControlRead read = case_session().read_control(k, I, R, CONTROL_UNIT);
+    switch (read.status) {
+    case casehub::ControlStatus::read: status = 0; break;
+    case casehub::ControlStatus::no_entry: status = -2; break;
+    case casehub::ControlStatus::not_permitted: status = -3; break;
+    case casehub::ControlStatus::not_opened:
+        log("(A,A)", " control data file cannot be opened: ", trimmed(CaseFiles.kind(k).name));
         status = -1;
-        return;
-    }
-    if (!read.result.ok()) {
-        log_text(" " + read.result.message);
+        break;
+    case casehub::ControlStatus::malformed:
+        log_text(" " + read.message);
         status = -4;
-        return;
+        break;
     }
-    status = 0;
 }
 
 namespace {
@@ -209,27 +199,26 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         fail = 1;
         return;
     }
-    const int code = c.i(4);
-    if (code < 1 || code > 4) {
-        log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", code);
+    const std::array<int, 3> waves{CaseFiles.kind(57).input_flag, CaseFiles.kind(58).input_flag,
+                                   CaseFiles.kind(59).input_flag};
+    casehub::Dcalcl<double> d;
+    const casehub::DcalclFault fault = casehub::dcalcl_items(
+        std::span<const int32_t, 8>(c.I.data(), 8), std::span<const float, 13>(c.R.data(), 13), waves, d);
+    if (fault == casehub::DcalclFault::duration) {
+        log_text(" err: 解析時間 t2 が負か、時間刻み dt に対して長すぎる。");
+        log("*", "t2, dt:", c.r(1), c.r(2));
+    } else if (fault == casehub::DcalclFault::method) {
+        log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", c.i(4));
+    }
+    if (fault != casehub::DcalclFault::none) {
         fail = 1;
         return;
     }
-    dt = c.r(2) > 0.0 ? c.r(2) : static_cast<double>(0.005f);
-    t2 = c.r(1);
-    step_count = num::saturating_int32(c.r(1) / dt);
-    for (int d = 1; d <= 3; ++d) {
-        load_d[static_cast<std::size_t>(d - 1)] = CaseFiles.kind(56 + d).input_flag == 1 ? c.i(d) : 0;
-        amp_load_d[static_cast<std::size_t>(d - 1)] = c.r(2 + d);
-    }
-    method = code;
-    const double betas[4] = {0.0, 0.25, 1.0 / 6.0, 0.3025};
-    beta = betas[code - 1];
-    gumma = c.r(6);
-    eps_v = c.r(7);
-    iroop = c.i(5);
-    member_mass = c.i(6);
-    IT_ANALYS = c.i(7);
+    std::tie(step_count, method, iroop, member_mass, IT_ANALYS) =
+        std::tuple(d.steps, d.method, d.iroop, d.member_mass, d.it_analys);
+    std::tie(t2, dt, beta, gumma, eps_v) = std::tuple(d.t2, d.dt, d.beta, d.gumma, d.eps_v);
+    load_d = d.ground;
+    amp_load_d = d.factors;
 }
 
 void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, int& n_damp_2,
@@ -241,33 +230,25 @@ void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, 
         fail = 1;
         return;
     }
-    mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
-    n_damp_type = c.i(2);
-    n_damp_1 = c.i(4) > 0 ? c.i(4) : 1;
-    n_damp_2 = c.i(5) > 0 ? c.i(5) : 2;
-    switch (n_damp_type) {
-    case 1:
-    case 2:
-        set1 = {c.r(1), 0.0, 0.0, 0.0, 0.0};
-        set2 = {c.r(6), 0.0, 0.0, 0.0, 0.0};
-        ratio_count = 1;
-        break;
-    case 3:
-        set1 = {c.r(1), c.r(2), 0.0, 0.0, 0.0};
-        set2 = {c.r(6), c.r(7), 0.0, 0.0, 0.0};
-        ratio_count = 2;
-        break;
-    case 4:
-        // The file holds five ratios per set; more are not read.
-        ratio_count = c.i(3) > 0 ? std::min(c.i(3), 5) : 2;
-        for (int j = 1; j <= ratio_count; ++j) {
-            set1[static_cast<std::size_t>(j - 1)] = c.r(j);
-            set2[static_cast<std::size_t>(j - 1)] = c.r(5 + j);
-        }
-        break;
-    default:
-        break;
+    casehub::Damp d;
+    if (!casehub::damp_items(std::span<const int32_t, 6>(c.I.data(), 6), std::span<const float, 11>(c.R.data(), 11), d)) {
+        log("(A,I8)", " damp: more than 5 ratios per set:", c.i(3));
+        fail = 1;
+        return;
     }
+    mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
+    n_damp_type = d.type;
+    n_damp_1 = d.mode1;
+    n_damp_2 = d.mode2;
+    if (d.count == 0) return;   // a type without ratios leaves them as they were
+    ratio_count = d.count;
+    if (d.type != 4) {
+        set1 = d.first;
+        set2 = d.second;
+        return;
+    }
+    std::copy_n(d.first.begin(), d.count, set1.begin());
+    std::copy_n(d.second.begin(), d.count, set2.begin());
 }
 
 void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int& eigen_solver)
@@ -299,20 +280,14 @@ void READ_DOUTCL_CON(int& fail, int& first_integer, double& first_real, double& 
 
 void OPEN_KIND_FILE_CON(const int& kind, const int& unit, int& status)
 {
-    const CaseFileEntry& e = CaseFiles.kind(kind);
-    if (e.input_flag != 1) {
-        status = 1;
-        return;
-    }
-    const std::string name = trimmed(e.name);
-    const recio::Result r =
-        recio::try_open(unit, name, {recio::Status::Old, recio::Form::Formatted, recio::Access::Read, false});
-    if (!r.ok()) {
-        log("(A,A)", " cannot open: ", name);
+    switch (case_session().open_kind(kind, unit)) {
+    case casehub::KindOpen::opened: status = 0; break;
+    case casehub::KindOpen::not_permitted: status = 1; break;
+    case casehub::KindOpen::failed:
+        log("(A,A)", " cannot open: ", trimmed(CaseFiles.kind(kind).name));
         status = 2;
-        return;
+        break;
     }
-    status = 0;
 }
 
 void flcheck(ResultUnits& units, int& fail, const ControlRecord& control)

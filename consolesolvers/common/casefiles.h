@@ -19,6 +19,8 @@
 #include "consolesolvers/common/records.h"
 #include "platform/num/array.h"
 
+namespace casehub { struct Session; }
+
 namespace con {
 
 inline constexpr int KIND_COUNT = 100;
@@ -62,6 +64,9 @@ struct ResultUnits {
 };
 extern ResultUnits result_units;
 
+// The case session of CaseFiles as it stands, for casehub/session.h.
+casehub::Session case_session();
+
 // READ_HANDOFF_FILE_CON  The case control file path (550 bytes, blank-padded)
 // and the analysis code from the hand-off file in TMP (else TEMP, else the
 // current folder); the path is logged.
@@ -69,7 +74,8 @@ extern ResultUnits result_units;
 // record is missing or malformed (nothing is created; the log says why).
 void READ_HANDOFF_FILE_CON(std::string& path, int& code, int& status);
 
-// CTL_REGISTRY_IO_CON  mode 0 reads the case control file into CaseFiles
+// CTL_REGISTRY_IO_CON  Through the case session (casehub/session.h), file
+// names taken as they stand: mode 0 reads the case control file into CaseFiles
 // (records logged as read) and returns the title and the input flags of
 // kinds 1..count; mode 1 rewrites it from the stored records and the table,
 // replacing the file atomically. On return mode is -1 when the file cannot be
@@ -90,10 +96,13 @@ void CTL_DATA_FILE_IO_CON(int& status, const std::string& kind, std::span<int32_
 void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
                      Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
                      int& JIKUZERO, double& G_JIKUZERO_ALPH);
-// Also fails for a method code outside 1..4 (no beta is defined for it).
+// Also fails for a method code outside 1..4 (no beta is defined for it), and
+// for a t2 that is negative or gives more steps than a 32-bit count holds.
 void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::array<int, 3>& load_d,
                      int& method, double& beta, double& gumma, std::array<double, 3>& amp_load_d,
                      int& iroop, double& eps_v, int& member_mass, int& IT_ANALYS);
+// READ_DAMP_CON also fails for a type-4 ratio count above 5 (the file holds
+// five ratios per set).
 void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, int& n_damp_2,
                    int& ratio_count, std::array<double, 5>& set1, std::array<double, 5>& set2);
 void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int& eigen_solver);

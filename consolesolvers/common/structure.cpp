@@ -4,6 +4,7 @@
 #include <string>
 
 #include "consolesolvers/common/log.h"
+#include "numeric/transforms.h"
 #include "platform/num/constants.h"
 #include "platform/text/text.h"
 
@@ -317,38 +318,24 @@ void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nod
 void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta)
 {
     const double half_pi = static_cast<double>(1.5707963705062866f);
-    const double pi = num::FLOAT_PI;
-    const double deg = 180.0 / pi;
-    const double c = std::sqrt(dx * dx + dy * dy);
-    if (dy > 0.0) theta = (half_pi - std::atan(dx / dy)) * deg;
-    else if (dy < 0.0) theta = (-half_pi - std::atan(dx / dy)) * deg;
-    else theta = dx < 0.0 ? 180.0 : 0.0;
-    if (dx == 0.0 && dy == 0.0) phi = dz > 0.0 ? -90.0 : 90.0;
-    else phi = -std::atan(dz / c) * deg;
+    const numeric::MemberDirection<double> d = numeric::member_direction(dx, dy, dz, half_pi, 180.0 / num::FLOAT_PI);
+    theta = d.azimuth;
+    phi = d.tilt;
 }
 
 namespace {
-void axes_matrix(double factor, double gamma, double phi, double theta, Mat1<double> T)
-{
-    const double ct = std::cos(theta * factor), st = std::sin(theta * factor);
-    const double cp = std::cos(phi * factor), sp = std::sin(phi * factor);
-    const double cg = std::cos(gamma * factor), sg = std::sin(gamma * factor);
-    T(1, 1) = cp * ct;                    T(1, 2) = cp * st;                    T(1, 3) = -sp;
-    T(2, 1) = ct * sg * sp - cg * st;     T(2, 2) = st * sg * sp + cg * ct;     T(2, 3) = sg * cp;
-    T(3, 1) = sg * st + ct * cg * sp;     T(3, 2) = st * cg * sp - sg * ct;     T(3, 3) = cg * cp;
-}
 // Degrees to radians: the single-precision constant 0.0174532, widened.
 constexpr double DEGREE = static_cast<double>(0.0174532f);
 }  // namespace
 
 void AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T)
 {
-    axes_matrix(DEGREE, gamma, phi, theta, T);
+    numeric::axes_from_angles(gamma, phi, theta, DEGREE, T.data());
 }
 
 void NODE_AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T)
 {
-    axes_matrix(-DEGREE, gamma, phi, theta, T);
+    numeric::axes_from_angles(gamma, phi, theta, -DEGREE, T.data());
 }
 
 void MEMBER_AXES_CON(std::vector<double>& axes, const ParameterRecord& parameter,

@@ -281,7 +281,7 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         {"not_positive_definite", "Modesolve", 6, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "Unstable number:"},
         {"not_positive_definite_steps", "Stepsolve", 7, "struct.dat", "1 20500. 7900.", "1 -20500. 7900.", "decomp_sky err"},
         {"too_many_steps", "Stepsolve", 7, "dcalcl.dat", "    0.400000E+01    0.100000E-01",
-         "    0.400000E+21    0.100000E-01", "t1, t2, dt:"},
+         "    0.400000E+21    0.100000E-01", "時間刻み dt に対して長すぎる。"},
         {"negative_t1", "Stepsolve", 7, "dcontl.dat", "    0.000000E+00    0.100000E+01",
          "    0.000000E+00   -0.100000E+01", "t1, t2, dt:"},
         // The count line says more records than the file holds: kinds lost.

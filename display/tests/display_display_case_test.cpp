@@ -2,7 +2,6 @@
 // kind, and the control readers with their computed values.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -136,13 +135,17 @@ TEST(ReadDcalclDisplay, ComputedValues)
         int steps;
         float dt, beta;
         std::array<int, 3> waves;
+        int status = 0;   // 1: refused, nothing handed out
     };
     const Case cases[] = {
         {{{4, 4}}, {{1, 1.0f}, {2, 0.0f}}, 200, 0.005f, 0.3025f, {0, 0, 0}},       // dt 0: 0.005
         {{{4, 1}}, {{1, 1.0f}, {2, -0.01f}}, 200, 0.005f, 0.0f, {0, 0, 0}},
         {{{1, 1}, {2, 1}, {3, 1}, {4, 3}}, {{1, 2.0f}, {2, 0.01f}}, 200, 0.01f, 1.0f / 6.0f, {1, 0, 1}},
         {{{1, 2}, {4, 2}}, {{1, 3.0f}, {2, 0.1f}}, 30, 0.1f, 0.25f, {2, 0, 0}},     // the value passes through
-        {{{4, 9}}, {{1, 1e30f}, {2, 0.001f}}, INT_MAX, 0.001f, 0.25f, {0, 0, 0}},   // beyond int; unknown method
+        // Refused as the solver refuses them: no beta is guessed, no count held.
+        {{{4, 9}}, {{1, 1.0f}, {2, 0.001f}}, -1, -1, -1, {-1, -1, -1}, 1},          // unknown method
+        {{{4, 2}}, {{1, 1e30f}, {2, 0.001f}}, -1, -1, -1, {-1, -1, -1}, 1},         // beyond int
+        {{{4, 2}}, {{1, -1.0f}, {2, 0.001f}}, -1, -1, -1, {-1, -1, -1}, 1},         // negative duration
     };
     for (const Case& k : cases) {
         const auto dir = testkit::scratch();
@@ -151,7 +154,7 @@ TEST(ReadDcalclDisplay, ComputedValues)
         const DisplayCase c = dfix::load_case(dfix::write_case(
             dir, "Dcalcl", {{"dcalcl", "dcalcl.dat"}, {"xeathf", "x"}, {"yeathf", "y", '*'}, {"zeathf", "z"}}));
         const Dcalcl d = read_dcalcl(c);
-        EXPECT_EQ(d.status, 0);
+        EXPECT_EQ(d.status, k.status);
         EXPECT_EQ(d.steps, k.steps);
         EXPECT_FLOAT_EQ(d.dt, k.dt);
         EXPECT_FLOAT_EQ(d.beta, k.beta);

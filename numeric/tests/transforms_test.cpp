@@ -2,7 +2,9 @@
 // the whole 12 x 12 T written out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -110,5 +112,50 @@ TEST(Congruence6x6, EqualsDenseCongruence)
         for (int k = 0; k < 144; ++k) EXPECT_NEAR(R[k], ref[k], 1e-11) << "term " << k;
     }
 }
+
+// Member axes from a member's direction and roll, in both precisions: the
+// first row of T is the unit direction, the rows are orthonormal, and the
+// roll lifts local y out of the horizontal by its sine; checked against the
+// direction itself and closed-form angles, not the routine's own output.
+template <class Real>
+void check_axes(double tolerance)
+{
+    struct Case { double dx, dy, dz, roll, azimuth, tilt; };
+    const Case cases[] = {
+        {1, 0, 0, 0, 0, 0},          {-2, 0, 0, 0, 180, 0},    {0, 3, 0, 30, 90, 0},
+        {0, -1, 0, 0, -90, 0},       {1, 1, 0, 0, 45, 0},      {0, 0, 2, 0, 0, -90},
+        {0, 0, -1, 45, 0, 90},       {1, 0, 1, 0, 0, -45},     {1, 1, std::sqrt(2.0), 60, 45, -45},
+        {0, 0, 0, 0, 0, 90},         // coincident nodes: taken as pointing down
+    };
+    const Real half_pi = static_cast<Real>(std::numbers::pi / 2);
+    const Real deg = static_cast<Real>(180.0 / std::numbers::pi);
+    const Real rad = static_cast<Real>(std::numbers::pi / 180.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.dz << " roll " << c.roll);
+        const numeric::MemberDirection<Real> d = numeric::member_direction(
+            static_cast<Real>(c.dx), static_cast<Real>(c.dy), static_cast<Real>(c.dz), half_pi, deg);
+        EXPECT_NEAR(d.azimuth, c.azimuth, 1e3 * tolerance);
+        EXPECT_NEAR(d.tilt, c.tilt, 1e3 * tolerance);
+        std::array<Real, 9> T{};
+        numeric::axes_from_angles(static_cast<Real>(c.roll), d.tilt, d.azimuth, rad, T.data());
+        auto t = [&](int i, int j) { return static_cast<double>(T[static_cast<std::size_t>((i - 1) + 3 * (j - 1))]); };
+        const double length = std::sqrt(c.dx * c.dx + c.dy * c.dy + c.dz * c.dz);
+        const std::array<double, 3> along = length > 0 ? std::array<double, 3>{c.dx / length, c.dy / length, c.dz / length}
+                                                       : std::array<double, 3>{0, 0, -1};
+        for (int j = 1; j <= 3; ++j) EXPECT_NEAR(t(1, j), along[static_cast<std::size_t>(j - 1)], tolerance);
+        for (int a = 1; a <= 3; ++a)
+            for (int b = 1; b <= 3; ++b) {
+                double dot = 0;
+                for (int j = 1; j <= 3; ++j) dot += t(a, j) * t(b, j);
+                EXPECT_NEAR(dot, a == b ? 1.0 : 0.0, tolerance);
+            }
+        // Roll 0 keeps local y horizontal; a roll lifts it by sin(roll).
+        EXPECT_NEAR(t(2, 3), std::cos(c.tilt * std::numbers::pi / 180) * std::sin(c.roll * std::numbers::pi / 180),
+                    tolerance);
+    }
+}
+
+TEST(MemberAxes, DoublePrecision) { check_axes<double>(1e-12); }
+TEST(MemberAxes, SinglePrecision) { check_axes<float>(2e-6); }
 
 }  // namespace

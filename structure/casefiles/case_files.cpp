@@ -5,6 +5,7 @@
 #include "casehub/case_records.h"
 #include "casehub/file_kinds.h"
 #include "casehub/handoff.h"
+#include "casehub/session.h"
 #include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
@@ -65,13 +66,11 @@ void READ_HANDOFF_FILE(std::string& control_path, int& analysis_type)
     std::string path;
     HANDOFF_FILE_PATH(path);
     control_path.assign(PATH_WIDTH, ' ');
-    int type = 0;
-    std::string ctl;
-    const recio::Result r =
-        casehub::read_handoff_file(std::string(text::rtrim(path)), type, ctl, HANDOFF_UNIT);
+    casehub::Session session;
+    const recio::Result r = session.read_handoff(std::string(text::rtrim(path)), HANDOFF_UNIT);
     if (!r.ok()) throw recio::Error(HANDOFF_UNIT, std::string(text::rtrim(path)), 0, r.message);
-    control_path = text::fixed(ctl, PATH_WIDTH);
-    analysis_type = type;
+    control_path = text::fixed(session.control_path, PATH_WIDTH);
+    analysis_type = session.analysis_type;
 }
 
 void SET_PROJECT_FOLDER(const std::string& control_path)
@@ -84,6 +83,27 @@ void SET_PROJECT_FOLDER(const std::string& control_path)
     }
     CaseFileTable.folder_length = static_cast<std::int32_t>(slash + 1);
     CaseFileTable.project_folder = text::fixed(std::string_view(field).substr(0, slash + 1), FOLDER_WIDTH);
+}
+
+casehub::Session case_session()
+{
+    const CaseFileTableRecord& t = CaseFileTable;
+    casehub::Session s(dyn_kinds());
+    s.folder = t.project_folder.substr(0, static_cast<std::size_t>(std::max(t.folder_length, 0)));
+    s.records = t.stored_records;
+    s.loaded = t.loaded;
+    s.stated_count = t.record_count;
+    s.title = t.title;
+    s.title_record = t.title_record;
+    for (int k = 1; k <= KIND_COUNT; ++k) {
+        casehub::SessionEntry& e = s.entry(k);
+        e.name = t.file_name(k);
+        e.flag_a = t.input_flag(k);
+        e.flag_b = t.output_flag(k);
+        e.description = t.description(k);
+        e.record = t.source_record(k);
+    }
+    return s;
 }
 
 namespace {
@@ -102,49 +122,36 @@ void load_control_file(int& mode, const std::string& control_path, std::string& 
     t.title_record = 0;
     t.loaded = false;
 
-    const std::string path(text::rtrim(control_path));
-    std::vector<std::string> records;
-    const casehub::CaseFileRead read =
-        casehub::read_case_control_file(path, records, casehub::RECORD_CAPACITY, CONTROL_UNIT);
-    if (!read.result.ok()) {
-        if (path.empty() || !recio::exists(path)) {
+    casehub::Session s(dyn_kinds());
+    const casehub::CaseLoad load = s.load(std::string(text::rtrim(control_path)), kind_count, CONTROL_UNIT);
+    if (!load.result.ok()) {
+        if (load.missing) {
             log_text(" エラー：コントロールファイルが存在しません。");
         } else {
             log_text(" エラー：コントロールファイルが読み取れません。");
-            log_list(read.result.message);
+            log_list(load.result.message);
         }
-        mode = -1;
-        return;
-    }
-    // Records lost from the end would silently drop the kinds they name.
-    if (read.short_file) {
-        log_text(" エラー：コントロールファイルが読み取れません。");
-        log_list(path + ": the count line says " + std::to_string(read.stated_count) + " records, the file holds " +
-                 std::to_string(records.size()));
         mode = -1;
         return;
     }
 
-    t.record_count = read.stated_count;
-    t.stored_records = std::move(records);
-    for (std::size_t i = 1; i <= t.stored_records.size(); ++i) {
-        const std::string& record = t.stored_records[i - 1];
-        if (casehub::is_title_record(record)) {
-            t.title = casehub::record_name(record);
-            t.title_length = static_cast<std::int32_t>(NAME_WIDTH);
-            t.title_record = static_cast<std::int32_t>(i);
-            title = t.title;
-            continue;
-        }
-        if (casehub::record_name_blank(record)) continue;
-        const int k = dyn_kinds().find(casehub::record_kind(record), 1, kind_count);
-        if (k == 0) continue;
-        t.file_name(k) = casehub::record_name(record);
+    t.record_count = s.stated_count;
+    t.stored_records = std::move(s.records);
+    if (s.title_record != 0) {
+        t.title = s.title;
+        t.title_length = static_cast<std::int32_t>(NAME_WIDTH);
+        t.title_record = s.title_record;
+        title = t.title;
+    }
+    for (int k = 1; k <= kind_count; ++k) {
+        const casehub::SessionEntry& e = s.entry(k);
+        if (e.record == 0) continue;
+        t.file_name(k) = e.name;
         t.name_length(k) = static_cast<std::int32_t>(NAME_WIDTH);
-        t.input_flag(k) = casehub::record_flag_a(record);
-        t.output_flag(k) = casehub::record_flag_b(record);
-        t.description(k) = text::fixed(casehub::record_description(record), DESCRIPTION_WIDTH);
-        t.source_record(k) = static_cast<std::int32_t>(i);
+        t.input_flag(k) = e.flag_a;
+        t.output_flag(k) = e.flag_b;
+        t.description(k) = e.description;
+        t.source_record(k) = e.record;
     }
     t.loaded = true;
     const int n = std::min<int>(kind_count, static_cast<int>(input_flags.size()));
@@ -154,38 +161,15 @@ void load_control_file(int& mode, const std::string& control_path, std::string& 
 void rewrite_control_file(int& mode, const std::string& control_path)
 {
     CaseFileTableRecord& t = CaseFileTable;
+    casehub::Session s = case_session();
     // A table that the last load did not fill would write blank names and
-    // refused flags over every entry of the case.
-    if (!t.loaded || t.stored_records.empty()) {
+    // refused flags over every entry of the case: the session refuses it.
+    if (!s.rewrite(std::string(text::rtrim(control_path)), CONTROL_UNIT).ok()) {
         log_text(" エラー：コントロールファイルがオープンできません");
         mode = -1;
         return;
     }
-    std::vector<std::string> records = t.stored_records;
-    for (std::size_t i = 1; i <= records.size(); ++i) {
-        std::string& record = records[i - 1];
-        const auto index = static_cast<std::int32_t>(i);
-        if (casehub::is_title_record(record)) {
-            if (t.title_record == 0 || t.title_record == index) casehub::set_record_title(record, t.title);
-            continue;
-        }
-        const int k = dyn_kinds().find(casehub::record_kind(record));
-        if (k == 0) continue;
-        // One entry per kind: a record of a kind whose entry came from another
-        // record (a second "dmm   ", a repeated kind) is written back as read,
-        // so that no record takes another one's name.
-        if (t.source_record(k) != 0 && t.source_record(k) != index) continue;
-        casehub::set_record_entry(record, t.file_name(k), t.input_flag(k) == 1 ? 1 : 0,
-                                  t.output_flag(k) == 1 ? 1 : 0, t.description(k));
-    }
-    const recio::Result r =
-        casehub::write_case_control_file(std::string(text::rtrim(control_path)), records, CONTROL_UNIT);
-    if (!r.ok()) {
-        log_text(" エラー：コントロールファイルがオープンできません");
-        mode = -1;
-        return;
-    }
-    t.stored_records = std::move(records);
+    t.stored_records = std::move(s.records);
     t.record_count = static_cast<std::int32_t>(t.stored_records.size());
 }
 
@@ -215,29 +199,25 @@ void KIND_FILE_PATH(std::string& path, const int& kind)
 void OPEN_KIND_FILE(const int& kind, const int& unit, int& error)
 {
     const std::string name = valid_kind(kind) ? CaseFileTable.file_name(kind) : std::string(NAME_WIDTH, ' ');
-    if (!valid_kind(kind) || CaseFileTable.input_flag(kind) != 1) {
+    switch (case_session().open_kind(kind, unit)) {
+    case casehub::KindOpen::opened:
+        error = 0;
+        log_section(" ファイルをオープンします。");
+        log_list(name, "--  Now this file was opened.");
+        return;
+    case casehub::KindOpen::not_permitted:
         error = 1;
         log_dashes();
         log_format("(A,A)", name, " ファイルが入力許可されていない。--");
         log_dashes();
         return;
-    }
-    error = 0;
-    std::string path;
-    KIND_FILE_PATH(path, kind);
-    recio::OpenOptions options;
-    options.status = recio::Status::Old;
-    options.access = recio::Access::Read;
-    // A kind without a file name has no path: it is missing, never the folder.
-    if (!text::rtrim(path).empty() && recio::try_open(unit, path, options).ok()) {
-        log_section(" ファイルをオープンします。");
-        log_list(name, "--  Now this file was opened.");
+    case casehub::KindOpen::failed:
+        error = 2;
+        log_dashes();
+        log_list(name, "--  エラー：ファイルが存在しない。--");
+        log_dashes();
         return;
     }
-    error = 2;
-    log_dashes();
-    log_list(name, "--  エラー：ファイルが存在しない。--");
-    log_dashes();
 }
 
 void DATE_TIME_STAMP(std::string& stamp)

@@ -16,6 +16,8 @@
 #include "casehub/units.h"
 #include "platform/num/array.h"
 
+namespace casehub { struct Session; }
+
 namespace dyn {
 
 inline constexpr int KIND_COUNT = 100;
@@ -107,7 +109,8 @@ void HANDOFF_FILE_PATH(std::string& path);
 void SET_PROJECT_FOLDER(const std::string& control_path);
 
 // CTL_REGISTRY_IO  Loads (any mode but 1) or rewrites (mode 1) the case
-// control file.
+// control file through the case session (casehub/session.h), keeping the
+// entries in CaseFileTable.
 // mode          in/out  1 rewrite, else load; -1 on return after a failure
 //                       (file missing, unreadable or shorter than its count
 //                       line at load; not loaded or not writable at
@@ -120,6 +123,10 @@ void SET_PROJECT_FOLDER(const std::string& control_path);
 // its old contents.
 void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& title,
                      Vec1<std::int32_t> input_flags, const int& kind_count);
+
+// The case session of CaseFileTable as it stands (folder, entries, the
+// stored records), for the routines of casehub/session.h.
+casehub::Session case_session();
 
 // KIND_FILE_PATH  Path of a kind: its file_name when that is a full path
 // (begins with '/' or holds ':'), else project_folder(1..folder_length)

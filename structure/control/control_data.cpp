@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "casehub/control_data.h"
+#include "casehub/dcalcl.h"
+#include "casehub/session.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
-#include "platform/num/convert.h"
 #include "platform/text/text.h"
 
 namespace dyn {
@@ -33,28 +34,23 @@ int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, s
         log_kind_failure(kind, " ]をオープンできません。");
         return -1;
     }
-    const CaseFileTableRecord& t = CaseFileTable;
-    if (text::rtrim(t.file_name(k)).empty() || t.input_flag(k) == -1) {
+    const casehub::ControlRead read = case_session().read_control(k, ints, reals, CONTROL_UNIT);
+    switch (read.status) {
+    case casehub::ControlStatus::read: break;
+    case casehub::ControlStatus::no_entry:
         log_kind_failure(kind, " ]が存在しません。");
         return -2;
-    }
-    if (t.input_flag(k) == 0) {
+    case casehub::ControlStatus::not_permitted:
         log_kind_failure(kind, " ]が入力可能状態になっていません。");
         return -3;
-    }
-    std::string path;
-    KIND_FILE_PATH(path, k);
-    const casehub::ControlDataRead read =
-        casehub::read_control_data(std::string(text::rtrim(path)), ints, reals, CONTROL_UNIT);
-    if (!read.opened) {
+    case casehub::ControlStatus::not_opened:
         log_kind_failure(kind, " ]をオープンできません。");
         return -1;
-    }
-    if (!read.result.ok()) {
+    case casehub::ControlStatus::malformed:
         // Counts beyond the slots, or a record that is short or not numeric:
         // nothing is taken from such a file.
         log_kind_failure(kind, " ]の内容に誤りがあります。");
-        log_list(read.result.message);
+        log_list(read.message);
         return -1;
     }
     return 0;
@@ -135,44 +131,38 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
     }
     const ControlDataImage& m = Control_data_images.dcalcl = *read;
 
-    const double step = m.R(2) > 0.0 ? m.R(2) : static_cast<double>(0.005f);
-    const double steps = m.R(1) / step;
-    if (!(steps >= 0.0 && steps < 2147483647.0)) {
+    const std::array<int, 3> waves{CaseFileTable.input_flag(KIND_XEATHF), CaseFileTable.input_flag(KIND_YEATHF),
+                                   CaseFileTable.input_flag(KIND_ZEATHF)};
+    casehub::Dcalcl<double> d;
+    switch (casehub::dcalcl_items(std::span<const std::int32_t, 8>(m.i.data(), 8),
+                                  std::span<const float, 13>(m.r.data(), 13), waves, d)) {
+    case casehub::DcalclFault::none: break;
+    case casehub::DcalclFault::duration:
         log_format("(//A,E16.6)", " エラー：ファイル[ dcalcl ]の解析時間が不正です。 t2 =", m.R(1));
         error = 1;
         return;
-    }
-    // Other codes define no beta; a guessed one would run a wrong integration.
-    double method_beta = 0.0;
-    switch (m.I(4)) {
-    case 1: method_beta = 0.0; break;
-    case 2: method_beta = 0.25; break;
-    case 3: method_beta = 1.0 / 6.0; break;
-    case 4: method_beta = 0.3025; break;
-    default:
+    case casehub::DcalclFault::method:
+        // Other codes define no beta; a guessed one would run a wrong integration.
         log_format("(//A,I8)", " エラー：ファイル[ dcalcl ]の積分法の番号が不正です。", m.I(4));
         error = 1;
         return;
     }
-
-    dt = step;
-    t2 = m.R(1);
-    n_steps = num::saturating_int32(steps);
-    for (int d = 1; d <= 3; ++d) {
-        const int wave_kind = KIND_XEATHF + d - 1;
-        ground_switches(static_cast<std::size_t>(d)) =
-            CaseFileTable.input_flag(wave_kind) == 1 ? m.I(d) : 0;
-        ground_factors(static_cast<std::size_t>(d)) = m.R(2 + d);
+    n_steps = d.steps;
+    t2 = d.t2;
+    dt = d.dt;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        ground_switches(k) = d.ground[k - 1];
+        ground_factors(k) = d.factors[k - 1];
     }
-    method = m.I(4);
-    beta = method_beta;
-    I5 = m.I(5);
-    R6 = m.R(6);
-    R7 = m.R(7);
-    I6 = m.I(6);
-    for (int j = 1; j <= 4; ++j) filter(static_cast<std::size_t>(j)) = m.R(7 + j);
-    I7 = m.I(7);
-    R12 = m.R(12);
+    method = d.method;
+    beta = d.beta;
+    I5 = d.iroop;
+    R6 = d.gumma;
+    R7 = d.eps_v;
+    I6 = d.member_mass;
+    for (std::size_t k = 1; k <= 4; ++k) filter(k) = d.filter[k - 1];
+    I7 = d.it_analys;
+    R12 = d.an_kakudo;
 }
 
 void READ_DOUTCL(int& error, int& I1, double& R1, double& R2, Vec1<std::int32_t> selected, int& I13,
@@ -240,52 +230,28 @@ void READ_DAMP(int& error, int& eigen_switch, int& damp_type, int& mode1, int& m
     }
     const ControlDataImage& m = Control_data_images.damp = *read;
 
-    const int type = m.I(2);
-    int n = count;
-    if (type == 4) {
-        n = m.I(3) < 1 ? 2 : m.I(3);
-        // The second coefficients start at R(6): a count above 5 would take
-        // the first ones of the second segment from the second list's place
-        // and reach past R(10).
-        const int room = static_cast<int>(std::min<std::size_t>(first.size(), second.size()));
-        if (n > DAMP_COEFFICIENTS || n > room) {
-            log_format("(//A,I8)", " エラー：ファイル[ damp   ]の減衰係数の数が多すぎます。", n);
-            error = 1;
-            return;
-        }
+    casehub::Damp d;
+    const bool taken = casehub::damp_items(std::span<const std::int32_t, 6>(m.i.data(), 6),
+                                           std::span<const float, 11>(m.r.data(), 11), d);
+    const int room = static_cast<int>(std::min<std::size_t>(first.size(), second.size()));
+    if (!taken || (d.type == 4 && d.count > room)) {
+        log_format("(//A,I8)", " エラー：ファイル[ damp   ]の減衰係数の数が多すぎます。", m.I(3));
+        error = 1;
+        return;
     }
-
     eigen_switch =
         CaseFileTable.input_flag(KIND_MODE_D) == 1 && CaseFileTable.input_flag(KIND_OMEG_D) == 1 ? 1 : 0;
-    damp_type = type;
-    mode1 = m.I(4) < 1 ? 1 : m.I(4);
-    mode2 = m.I(5) < 1 ? 2 : m.I(5);
-    switch (type) {
-    case 1:
-    case 2:
-        first(1) = m.R(1);
-        first(2) = 0.0;
-        second(1) = m.R(6);
-        second(2) = 0.0;
-        count = 1;
-        break;
-    case 3:
-        first(1) = m.R(1);
-        first(2) = m.R(2);
-        second(1) = m.R(6);
-        second(2) = m.R(7);
-        count = 2;
-        break;
-    case 4:
-        for (int j = 1; j <= n; ++j) {
-            first(static_cast<std::size_t>(j)) = m.R(j);
-            second(static_cast<std::size_t>(j)) = m.R(j + 5);
-        }
-        count = n;
-        break;
-    default:
-        break;
+    damp_type = d.type;
+    mode1 = d.mode1;
+    mode2 = d.mode2;
+    if (d.count == 0) return;   // a type without ratios leaves them as they were
+    // Types 1 to 3 hand out two ratios per set (the second 0 for types 1, 2).
+    const std::size_t written = static_cast<std::size_t>(d.type == 4 ? d.count : 2);
+    for (std::size_t j = 1; j <= written; ++j) {
+        first(j) = d.first[j - 1];
+        second(j) = d.second[j - 1];
     }
+    count = d.count;
 }
 
 void READ_DEIGEN(int& error, int& I1, int& I2, double& R1, int& I3, int& I4, int& I6, int& I5,

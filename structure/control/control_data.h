@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "casehub/dcalcl.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -47,7 +48,7 @@ extern ControlDataImages Control_data_images;
 // Sizes of the hand-out arrays.
 inline constexpr int BREAKPOINTS = 30;        // 3 directions x 10, direction-major
 inline constexpr int SELECTED_LIST = 12;      // count, then up to 11 numbers
-inline constexpr int DAMP_COEFFICIENTS = 5;   // type 4 reaches R(1..5) and R(6..10)
+inline constexpr int DAMP_COEFFICIENTS = casehub::DAMP_RATIOS;   // type 4 reaches R(1..5) and R(6..10)
 
 // CTL_DATA_FILE_IO  Reads the control-data file of a kind into the caller's
 // arrays in the image layout.
@@ -74,7 +75,9 @@ void READ_DCONTL(int& error, int& I1, double& R1, double& R2, Vec1<double> times
                  Vec1<std::int32_t> shape_codes, Vec1<std::int32_t> static_switches, int& I32, double& R63);
 
 // READ_DCALCL  dcalcl (kind 12): the dynamic stage and the integration.
-// n_steps   t2 / dt truncated;  t2 R(1) [s];  dt R(2), 0.005f when not positive;
+// casehub::dcalcl_items in double precision:
+// n_steps   t2 / dt truncated;  t2 R(1) [s];  dt R(2), casehub::DEFAULT_TIME_STEP
+//   when not positive;
 // ground_switches (3): I(1..3), each 0 unless xeathf/yeathf/zeathf (57..59)
 //   is permitted for input; method I(4); beta from it (1: 0, 2: 1/4, 3: 1/6,
 //   4: 0.3025); R6 gumma; ground_factors (3) R(3..5); I5 iroop; R7 eps_v;

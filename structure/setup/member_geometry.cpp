@@ -3,29 +3,9 @@
 
 #include <cmath>
 
+#include "numeric/transforms.h"
+
 namespace dyn {
-
-namespace {
-
-// The entry formulas shared by member and node matrices, angles in radians:
-// T = Rx(-al) Ry(-be) Rz(-g).
-void direction_matrix(double al, double be, double g, double* T)
-{
-    const double cg = std::cos(g), sg = std::sin(g), cb = std::cos(be), sb = std::sin(be);
-    const double ca = std::cos(al), sa = std::sin(al);
-    auto t = [&](int i, int j) -> double& { return T[(i - 1) + 3 * (j - 1)]; };
-    t(1, 1) = cg * cb;
-    t(1, 2) = sg * cb;
-    t(1, 3) = -sb;
-    t(2, 1) = cg * sb * sa - sg * ca;
-    t(2, 2) = sg * sb * sa + cg * ca;
-    t(2, 3) = cb * sa;
-    t(3, 1) = sg * sa + cg * sb * ca;
-    t(3, 2) = sg * sb * ca - cg * sa;
-    t(3, 3) = cb * ca;
-}
-
-}  // namespace
 
 void MEMBER_LENGTHS(Array1<MemberData>& Member_data, const Array1<NodeData>& Node_data,
                     const ParameterC& Parameter_C)
@@ -42,7 +22,7 @@ void MEMBER_LENGTHS(Array1<MemberData>& Member_data, const Array1<NodeData>& Nod
 void MEMBER_AXES_FROM_ANGLES(const double& rotation, const double& tilt, const double& azimuth,
                              Vec1<double> T)
 {
-    direction_matrix(rotation * DEG_SINGLE, tilt * DEG_SINGLE, azimuth * DEG_SINGLE, T.data());
+    numeric::axes_from_angles(rotation, tilt, azimuth, DEG_SINGLE, T.data());
 }
 
 void SET_MEMBER_AXES(Vec1<double> MEMBER_AXES, const ParameterC& Parameter_C,
@@ -53,24 +33,15 @@ void SET_MEMBER_AXES(Vec1<double> MEMBER_AXES, const ParameterC& Parameter_C,
         const MemberData& mb = Member_data(m);
         const NodeData& a = Node_data(mb.node_i);
         const NodeData& b = Node_data(mb.node_j);
-        const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-        const double h = std::sqrt(dx * dx + dy * dy);
-        double c;
-        if (dy != 0.0)
-            c = dy > 0.0 ? (0.5 * PI_SINGLE_F - std::atan(dx / dy)) * to_deg
-                         : (-0.5 * PI_SINGLE_F - std::atan(dx / dy)) * to_deg;
-        else
-            c = dx < 0.0 ? 180.0 : 0.0;
-        double tilt;
-        if (dy != 0.0 || dx != 0.0) tilt = -std::atan(dz / h) * to_deg;
-        else tilt = dz > 0.0 ? -90.0 : 90.0;
-        MEMBER_AXES_FROM_ANGLES(mb.rotation, tilt, c, MEMBER_AXES.sub(9 * (m - 1) + 1, 9));
+        const numeric::MemberDirection<double> d =
+            numeric::member_direction(b.x - a.x, b.y - a.y, b.z - a.z, 0.5 * PI_SINGLE_F, to_deg);
+        MEMBER_AXES_FROM_ANGLES(mb.rotation, d.tilt, d.azimuth, MEMBER_AXES.sub(9 * (m - 1) + 1, 9));
     }
 }
 
 void NODE_AXES_FROM_ANGLES(const double& a1, const double& a2, const double& a3, Vec1<double> Q)
 {
-    direction_matrix(-a1 * DEG_SINGLE, -a2 * DEG_SINGLE, -a3 * DEG_SINGLE, Q.data());
+    numeric::axes_from_angles(-a1, -a2, -a3, DEG_SINGLE, Q.data());
 }
 
 void SET_NODE_LOCAL_AXES(Vec1<double> NODE_AXES, const ParameterC& Parameter_C,

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <new>
 
-#include "casehub/handoff.h"
+#include "casehub/dcalcl.h"
+#include "casehub/session.h"
 #include "structure/casefiles/case_files.h"
 #include "display/display_log.h"
 #include "display/structure_display.h"
@@ -59,7 +60,7 @@ void load_rest(StartupCase& s)
     std::array<float, 64> reals{};
     if (CTL_DATA_FILE_IO(s.files, disp::KIND_DCONTL, integers, reals) == 0) s.lead_in = std::max(0.0f, reals[3]);
 
-    const float dt = s.time_step > 0.0f ? s.time_step : 0.005f;
+    const float dt = s.time_step > 0.0f ? s.time_step : casehub::DEFAULT_TIME_STEP;
     s.record_step = float(s.output_interval) * dt;
     const int lead_in_records = s.record_step > 0.0f ? int(s.lead_in / s.record_step) : 0;
     const int records = int(double(s.step_count) / double(s.output_interval) + 1.0);
@@ -115,10 +116,8 @@ StartupCase load_startup_case(const std::string& handoff_path)
         s.status = 1;
         return s;
     }
-    int type = 0;
-    std::string ctl;
-    if (casehub::read_handoff_file(handoff_path, type, ctl).ok())
-        s.control_path = std::string(text::rtrim(ctl));
+    casehub::Session handed;
+    if (handed.read_handoff(handoff_path).ok()) s.control_path = handed.control_path;
     try {
         load_rest(s);
     } catch (const recio::Error& e) {
@@ -134,7 +133,7 @@ StartupCase load_startup_case(const std::string& handoff_path)
 
 StartupCase load_startup_case()
 {
-    return load_startup_case(casehub::handoff_file_path());
+    return load_startup_case(casehub::Session::handoff_path());
 }
 
 }  // namespace dyn::app

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "casehub/dcalcl.h"
 #include "dynsolve/core/activecontrol/actuator_display.h"
 #include "display/display_case.h"
 #include "display/display_model.h"
@@ -26,7 +27,7 @@ struct StartupCase {
     std::array<float, 3> eye{}, target{};
     float scale = 60.0f;
     std::array<float, 4> magnifications{};    // acceleration, velocity, displacement, mode
-    float time_step = 0.005f;
+    float time_step = casehub::DEFAULT_TIME_STEP;
     int step_count = 0;
     // The earthquake waves: direction switches and maximum accelerations
     // (gal) of the calculation control data, the lead-in time T (s) of the

@@ -1,5 +1,6 @@
 #include "statsolve/core/case/case_files.h"
 
+#include "casehub/session.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "platform/recio/recio.h"
@@ -48,26 +49,21 @@ void log_result_open_failure(int kind)
 
 void OPEN_KIND_FILE_STATIC(const int& kind, const int& unit, int& ierr)
 {
-    if (!valid_kind(kind) || dyn::CaseFileTable.input_flag(kind) != 1) {
+    switch (dyn::case_session().open_kind(kind, unit)) {
+    case casehub::KindOpen::opened:
+        ierr = 0;
+        dyn::log_list(dyn::CaseFileTable.file_name(kind), "--  Now this file was opened.");
+        return;
+    case casehub::KindOpen::not_permitted:
         ierr = 1;
         return;
-    }
-    ierr = 0;
-    const std::string& name = dyn::CaseFileTable.file_name(kind);
-    std::string path;
-    dyn::KIND_FILE_PATH(path, kind);
-    recio::OpenOptions o;
-    o.status = recio::Status::Old;
-    o.access = recio::Access::Read;
-    // A kind without a file name has no path: it is missing, never the folder.
-    if (!text::rtrim(name).empty() && recio::try_open(unit, path, o).ok()) {
-        dyn::log_list(name, "--  Now this file was opened.");
+    case casehub::KindOpen::failed:
+        ierr = 2;
+        dyn::log_dashes();
+        dyn::log_list(dyn::CaseFileTable.file_name(kind), "--  エラー：ファイルが存在しない。--");
+        dyn::log_dashes();
         return;
     }
-    ierr = 2;
-    dyn::log_dashes();
-    dyn::log_list(name, "--  エラー：ファイルが存在しない。--");
-    dyn::log_dashes();
 }
 
 void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int32_t> units,

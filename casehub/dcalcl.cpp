@@ -1,0 +1,38 @@
+// casehub/dcalcl.cpp
+#include "casehub/dcalcl.h"
+
+namespace casehub {
+
+std::optional<double> newmark_beta(int method)
+{
+    switch (method) {
+    case 1: return 0.0;
+    case 2: return 0.25;
+    case 3: return 1.0 / 6.0;
+    case 4: return 0.3025;
+    default: return std::nullopt;
+    }
+}
+
+bool damp_items(std::span<const std::int32_t, 6> I, std::span<const float, 11> R, Damp& out)
+{
+    Damp d;
+    d.type = I[2];
+    d.mode1 = I[4] < 1 ? 1 : I[4];
+    d.mode2 = I[5] < 1 ? 2 : I[5];
+    switch (d.type) {
+    case 1: case 2: d.count = 1; break;
+    case 3: d.count = 2; break;
+    case 4: d.count = I[3] < 1 ? 2 : I[3]; break;
+    default: d.count = 0; break;
+    }
+    if (d.count > DAMP_RATIOS) return false;
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(d.count); ++j) {
+        d.first[j - 1] = static_cast<double>(R[j]);
+        d.second[j - 1] = static_cast<double>(R[j + 5]);
+    }
+    out = d;
+    return true;
+}
+
+}  // namespace casehub

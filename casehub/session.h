@@ -1,0 +1,139 @@
+// casehub/session.h
+// The case session: how every program reaches its case. It reads the
+// hand-off file, loads the case control file into one entry per file kind,
+// gives the path of a kind, opens it, reads its control data, stamps the
+// entries a run wrote and rewrites the case control file. Casehub writes all
+// of these files; the programs' routines of their own names (the readers of
+// the hand-off file, the solvers' and the display's case-file loaders, the
+// control-data readers, the opens by kind) are thin wrappers over one
+// session and keep only their own codes and log lines. Casehub's own
+// editing table (casehub/registry.h) builds on the same record routines.
+//
+// A session shows nothing and logs nothing: every failure comes back as a
+// status and a message naming the file, for the wrapper to put in its words.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casehub/case_records.h"
+#include "casehub/file_kinds.h"
+#include "casehub/units.h"
+#include "platform/recio/recio.h"
+
+namespace casehub {
+
+// One kind of the loaded case. Fields are blank-padded to their widths.
+struct SessionEntry {
+    std::string name = std::string(NAME_WIDTH, ' ');
+    int flag_a = -1;   // 1 read permitted (column 3 blank), 0 not, -1 no record
+    int flag_b = -1;   // the same for writing (column 66)
+    std::string description = std::string(DESCRIPTION_WIDTH, ' ');
+    int record = 0;    // the stored record (1-based) that gave the entry; 0 none
+    bool operator==(const SessionEntry&) const = default;
+};
+
+// Where a relative file name of the case control file lies.
+enum class NameBase {
+    case_folder,      // joined to the case control file's folder
+    current_folder,   // used as it stands (the console programs run in the case folder)
+};
+
+// Why a kind's control data was not read.
+enum class ControlStatus {
+    read,
+    no_entry,        // the kind is outside 1..100, has no record, or its name is blank
+    not_permitted,   // its flag A is 0
+    not_opened,      // the file is missing or unreadable
+    malformed,       // not a control-data file of these arrays; arrays unchanged
+};
+struct ControlRead {
+    ControlStatus status = ControlStatus::read;
+    std::string message;   // names the file; "" when read
+};
+
+enum class KindOpen { opened, not_permitted, failed };
+
+struct CaseLoad {
+    recio::Result result;   // Ok, or Error with a message naming the file
+    bool missing = false;   // the case control file does not exist (or no path)
+};
+
+struct Session {
+    const KindTable* kinds = &FileKindTable;
+    NameBase base = NameBase::case_folder;
+
+    // From the hand-off file.
+    int analysis_type = 0;
+    std::string control_path;   // trimmed
+    // From the case control file.
+    std::string folder;         // ends with '/', "" when the path holds none
+    std::string title = std::string(NAME_WIDTH, ' ');
+    int title_record = 0;       // 1-based, 0 when the file has none
+    int stated_count = 0;
+    std::array<SessionEntry, KIND_COUNT> entries{};
+    std::vector<std::string> records;   // as read; the rewrite edits them
+    bool loaded = false;
+
+    Session() = default;
+    explicit Session(const KindTable& table, NameBase name_base = NameBase::case_folder)
+        : kinds(&table), base(name_base) {}
+
+    // Reads the hand-off file: analysis_type and control_path. Errors as
+    // read_handoff_file (missing, empty, record 2 missing or too long); the
+    // session is then unchanged.
+    recio::Result read_handoff(const std::string& file = handoff_path(), int unit = HANDOFF_UNIT);
+    static std::string handoff_path();
+
+    // Loads a case control file (control_path when `path` is empty): the
+    // title and the entries of kinds 1..kind_count whose records name a
+    // file. Refused, the entries and records cleared and loaded false: the
+    // file cannot be read as a case control file, or it ends before the
+    // records its count line gives (the kinds they named would silently be
+    // missing from the run).
+    CaseLoad load(const std::string& path = "", int kind_count = KIND_COUNT, int unit = CONTROL_UNIT);
+
+    // Hand-off file, then its case control file.
+    CaseLoad load_from_handoff(const std::string& file = handoff_path());
+
+    bool valid(int kind) const { return kind >= 1 && kind <= KIND_COUNT; }
+    const SessionEntry& entry(int kind) const;
+    SessionEntry& entry(int kind);
+    int flag_a(int kind) const { return valid(kind) ? entry(kind).flag_a : -1; }
+    // The kind's 50-byte name (blanks outside 1..100).
+    std::string name(int kind) const;
+    // The path of a kind: a full-path name as it stands, any other name by
+    // `base`; "" for a blank name or a kind outside 1..100.
+    std::string path(int kind) const;
+    // Kind number of a kind text among kinds first..last of the table; 0 none.
+    int find(std::string_view kind, int first = 1, int last = KIND_COUNT) const;
+
+    // Opens a kind's file for formatted reading on `unit` (left open for the
+    // caller on `opened`).
+    KindOpen open_kind(int kind, int unit) const;
+
+    // Reads a kind's control-data file into I[0..NI] and R[0..NR]
+    // (casehub/control_data.h). Every status but `read` leaves both arrays
+    // as they were.
+    ControlRead read_control(int kind, std::span<std::int32_t> integers, std::span<float> reals,
+                             int unit = CONTROL_UNIT) const;
+
+    // The description of a kind := the stamp (the Casehub date-time stamp
+    // when none is given). Nothing for a kind outside 1..100.
+    void stamp(int kind, std::string_view text);
+    void stamp(int kind);
+
+    // Rewrites the case control file from the records of the last load: the
+    // title into its title record, each entry into the record it came from
+    // (a second record of one kind text stays as read; a record of a known
+    // kind that gave no entry takes the entry as it stands), replacing the
+    // file atomically. Refused when nothing was loaded, so that a failed load
+    // never writes over a case.
+    recio::Result rewrite(const std::string& path = "", int unit = CONTROL_UNIT);
+};
+
+}  // namespace casehub
