@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,5 +119,18 @@ inline void write_control_data(const fs::path& p, const std::vector<std::int32_t
 }
 
 inline double widened(float f) { return static_cast<double>(f); }
+
+// Every record reset before and after each case-file test.
+struct CaseFiles : testing::Test {
+    void SetUp() override { reset_all(); }
+    void TearDown() override { reset_all(); }
+};
+
+// A description field holding a stamp: date, time and two blanks.
+inline bool is_stamp(const std::string& s)
+{
+    static const std::regex pattern("[0-9]{8} /[0-2][0-9]:[0-5][0-9]:[0-6][0-9]  ");
+    return s.size() == dyn::STAMP_WIDTH && std::regex_match(s, pattern);
+}
 
 }  // namespace fixture

@@ -2,27 +2,10 @@
 // control file, paths and opening by kind, stamps.
 #include "structure/tests/casefiles/casefiles_fixture.h"
 
-#include <regex>
-
 #include "casehub/handoff.h"
 #include "platform/sys/sys.h"
 
 using namespace fixture;
-
-namespace {
-
-struct CaseFiles : testing::Test {
-    void SetUp() override { reset_all(); }
-    void TearDown() override { reset_all(); }
-};
-
-bool is_stamp(const std::string& s)
-{
-    static const std::regex pattern("[0-9]{8} /[0-2][0-9]:[0-5][0-9]:[0-6][0-9]  ");
-    return s.size() == dyn::STAMP_WIDTH && std::regex_match(s, pattern);
-}
-
-}  // namespace
 
 TEST_F(CaseFiles, HandoffPathFollowsTmpThenTempThenCurrentFolder)
 {

@@ -1,26 +1,10 @@
 // The stamps of the dynamic result kinds a run opened, by analysis code.
 #include <algorithm>
-#include <regex>
 
 #include "dynsolve/core/results/result_files.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 
 using namespace fixture;
-
-namespace {
-
-struct CaseFiles : testing::Test {
-    void SetUp() override { reset_all(); }
-    void TearDown() override { reset_all(); }
-};
-
-bool is_stamp(const std::string& s)
-{
-    static const std::regex pattern("[0-9]{8} /[0-2][0-9]:[0-5][0-9]:[0-6][0-9]  ");
-    return s.size() == dyn::STAMP_WIDTH && std::regex_match(s, pattern);
-}
-
-}  // namespace
 
 TEST_F(CaseFiles, StampOutputKindsByAnalysisCode)
 {
