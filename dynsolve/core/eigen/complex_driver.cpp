@@ -8,6 +8,7 @@
 #include "structure/eigen/complex_mode_tables.h"
 #include "structure/eigen/damped_state_dense.h"
 #include "dynsolve/core/eigen/eigen_case.h"
+#include "dynsolve/core/step/effective_matrix.h"
 #include "structure/eigen/lanczos2_comp.h"
 #include "structure/eigen/qz_projection.h"
 #include "structure/casefiles/message_log.h"
@@ -125,14 +126,12 @@ int32_t krylov_method(EigenModel& m, const EigenRecord& e)
     const int mass_length = consistent != 0 ? S : N;
     std::vector<double> K(S), M(S), C(S, 0.0);
     if (const int32_t code = ASSEMBLE_EIGEN_SKYLINES(m, SEGMENT, K, M, consistent); code != EIGEN_OK) return code;
-    // C = alf2_1 M + alf2_2 K; a lumped M adds to the diagonal terms.
-    const double a = m.newmark.alf2_1, b = m.newmark.alf2_2;
-    for (int i = 1; i <= S; ++i) C[i - 1] = b * K[i - 1];
-    if (consistent != 0) {
-        for (int i = 1; i <= S; ++i) C[i - 1] += a * M[i - 1];
-    } else {
-        for (int i = 1; i <= N; ++i) C[m.diag[i] - 1] += a * M[i - 1];
-    }
+    // C = the coupled dampers' own matrices + alf2_1 M + alf2_2 K, where a
+    // damper member carries no stiffness-proportional share: the damping
+    // the time history steps with. A lumped M adds to the diagonal terms.
+    if (m.pc.n_coupled_damp != 0) ASSEMBLE_COUPLED_DAMPING_1(C, m.members, m.pc.memb, m.damper_matrix, m.diag);
+    ADD_STIFFNESS_DAMPING(K, C, S, m.newmark, m.pc.n_coupled_damp, m.members, m.pc.memb, m.stiffness, m.diag);
+    ADD_MASS_DAMPING(consistent, M, C, m.pc, S, m.newmark, m.diag);
 
     std::vector<double> wr(nc), wi(nc), Z(static_cast<std::size_t>(N) * nc), ddR(nc), ddI(nc);
     std::vector<int> columns(nc);

@@ -2,14 +2,17 @@
 // SUBMAIN_DYNAMIC_COMP: the complex (damped) eigenvalue run (analysis code
 // 6 with the complex switch of deigen set). It reads and sets up the case
 // as the real eigenvalue run does, takes the Rayleigh coefficients of
-// segment 2 (C = alf2_1 M + alf2_2 K) from the circular frequencies an
-// earlier real eigenvalue run wrote to omeg_d, solves
-// (λ²M + λC + K) x = 0 in its first-order form of order 2N and writes the
-// damped modes (λ, ω, f, T, h, modal d and the complex mode shapes) to
-// C_Eign and a trace of every stage to EOUTPUT. Methods (deigen's third
-// integer): 1 two-sided Lanczos, 2 the dense QZ solution of the whole pair
-// A = [−K 0; 0 M], B = [C M; M 0], any other value Arnoldi. Every unit it
-// opened is closed and every array released on every return.
+// segment 2 (alf2_1, alf2_2) from the circular frequencies an earlier real
+// eigenvalue run wrote to omeg_d, solves (λ²M + λC + K) x = 0 in its
+// first-order form of order 2N and writes the damped modes (λ, ω, f, T, h,
+// modal d and the complex mode shapes) to C_Eign and a trace of every stage
+// to EOUTPUT. Methods (deigen's third integer): 1 two-sided Lanczos, 2 the
+// dense QZ solution of the whole pair A = [−K 0; 0 M], B = [C M; M 0], any
+// other value Arnoldi. The Krylov methods damp with the coupled dampers'
+// matrices plus alf2_1 M + alf2_2 K, the dampers' own stiffness left out of
+// the last term; the dense method with C = alf2_1 M + alf2_2 K alone, M
+// being the translational nodal masses. Every unit it opened is closed and
+// every array released on every return.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "structure/model/scom_model.h"
 #include "structure/model/structure_file.h"
 #include "dynsolve/core/results/result_files.h"
+#include "structure/setup/damper_setup.h"
 #include "structure/setup/element_families.h"
 #include "structure/setup/element_setup.h"
 #include "structure/setup/member_geometry.h"
@@ -236,6 +237,15 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     }
 
     MEMBER_LENGTHS(m.members, m.nodes, m.pc);
+    if (complex_flag != 0) {
+        // The dampers damp the complex run only: a damper the time history
+        // would refuse has no damping matrix to give it either.
+        int32_t damper_status = 0;
+        check_damper_data(m.members, m.pc.memb, m.elements, damper_status);
+        if (damper_status != 0) return EIGEN_ELEMENT_SETUP;
+        m.dampers.assign(static_cast<std::size_t>(state_count(m.members, m.pc.memb, 6)));
+        SETUP_DAMPER_MEMBERS(m.elements, m.members, m.pc, m.newmark, m.dampers, m.types);
+    }
     SET_MEMBER_AXES(Vec1<double>(m.member_axes), m.pc, m.nodes, m.members);
     SET_NODE_LOCAL_AXES(Vec1<double>(m.node_axes), m.pc, m.nodes);
     COMBINE_NODE_LOCAL_AXES(Vec1<double>(m.end_axes), Vec1<const double>(m.member_axes),
@@ -263,6 +273,12 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
         return EIGEN_ELEMENT_SETUP;
     }
     INITIAL_STIFFNESS(m.pc, m.stiffness, Vec1<const double>(m.end_axes), m.nodes, m.members);
+    if (complex_flag != 0 && m.pc.n_coupled_damp != 0) {
+        m.damper_matrix.assign(static_cast<std::size_t>(m.pc.n_coupled_damp));
+        SETUP_COUPLED_DAMPERS(m.elements, m.members, m.pc, m.damper_matrix, m.dampers, Array1<LinkGrading>());
+        COUPLED_MATRICES_TO_GLOBAL_SINGLE(m.pc.memb, m.damper_matrix, Vec1<const double>(m.end_axes), m.members,
+                                          m.nodes, m.pc);
+    }
     COPY_NODE_MASS(m.nodes, m.pc, Vec1<double>(m.node_masses));
 
     // The result files. A file that cannot be opened stops the run before

@@ -14,6 +14,7 @@
 #include "structure/control/control_record.h"
 #include "structure/control/newmark_record.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
+#include "structure/dampers/maxwell_damper.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/model/model_records.h"
 #include "structure/model/scom_model.h"
@@ -52,6 +53,11 @@ struct EigenModel {
     Array1<SCompModel> scom;
     Array1<NewElementEntry> new_elements;
     ElementFamilyTables families;   // section, spring and arbitrary-member tables of the set-up
+    // The complex run's dampers: the type-6 members' coefficients (by
+    // n_model_type) and the coupled-damping matrices in node freedoms (by
+    // nm_damp), empty in a real run and in a model without dampers.
+    Array1<DamperState> dampers;
+    Array1<MemberMatrix> damper_matrix;
     std::vector<double> member_axes, end_axes, node_axes, node_masses, check_sums;
     std::vector<int32_t> diag, table;
     ResultSlotTables slots;
@@ -74,7 +80,10 @@ using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
 //                     file's code.
 // complex_flag   in   0 real run (mode_d, omeg_d); 1 complex run (C_Eign,
 //                     and the Rayleigh coefficients from omeg_d: code 29
-//                     when that file is missing, 30 when it is unusable).
+//                     when that file is missing, 30 when it is unusable;
+//                     the coupled dampers' matrices in damper_matrix, a
+//                     type-6 member the time history would refuse ending
+//                     the run with EIGEN_ELEMENT_SETUP).
 // result         out  EigenRunResult, 11 to 18 the structure reader's, the
 //                     element families' files (25, 26 sections; 35, 36
 //                     spring models; EIGEN_MENSIN), EIGEN_SCOM_DATA,

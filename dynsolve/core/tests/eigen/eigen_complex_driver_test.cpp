@@ -1,6 +1,7 @@
 // The complex eigenvalue run end to end: the damped modes of a shear chain
-// by the three methods against LAPACK dggev on the first-order pair built
-// here from the chain's closed-form matrices, and the run's result codes.
+// (with and without a damper to the ground) by the three methods against
+// LAPACK dggev on the first-order pair built here from the chain's
+// closed-form matrices, and the run's result codes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,19 +29,35 @@ const double I_COLUMN = K_STOREY * H * H * H / (12.0 * E);
 const double RATIO = static_cast<double>(0.05f);        // damping ratio at both reference modes, as read
 constexpr double W1 = 6.0, W2 = 18.0;                   // the fixture's omeg_d: modes 1 and 2
 
+// A Voigt damper (element type 6, form 1, direction 1: along the member)
+// from a fixed node 200 cm beside floor `floor` to that floor, along X: a
+// spring k [kN/cm] beside a dashpot c [kN s/cm]. floor 0: no damper.
+// maxwell: the Maxwell form instead (spring and dashpot in series).
+struct Dashpot {
+    int floor = 0;
+    double k = 0.0, c = 0.0;
+    bool maxwell = false;
+};
+
 // springs: every storey a type-2 shear spring of stiffness K_STOREY (rule
 // code 4, a yield force far beyond the modes' reach) instead of a column.
-Frame shear_chain(int n, bool springs = false)
+// The damper, when there is one, is member n + 1 on node n + 2.
+Frame shear_chain(int n, bool springs = false, const Dashpot& d = {})
 {
+    const int extra = d.floor != 0 ? 1 : 0, nodes = n + 1 + extra;
     std::ostringstream s;
     s.precision(17);
-    s << "1\nshear chain\n" << n + 1 << " 1 " << n << " " << n + 1 << " 0 0\n";
+    s << "1\nshear chain\n" << nodes << " " << 1 + extra << " " << n + extra << " " << nodes << " 0 0\n";
     for (int k = 1; k <= n + 1; ++k) s << k << " 0 0 " << (k - 1) * H << " 0\n";
+    if (extra != 0) s << n + 2 << " -200 0 " << d.floor * H << " 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n";
     for (int k = 2; k <= n + 1; ++k) s << k << " 0 -1 -1 -1 -1 -1\n";
+    if (extra != 0) s << n + 2 << " -1 -1 -1 -1 -1 -1\n";
     if (springs) s << "2 " << K_STOREY << " 0 " << K_STOREY / 10 << " 1e6 0 1000 0 0 0 0 0 0 0 4\n";
     else s << "1 " << E << " " << E / 2.6 << " 100 0 " << I_COLUMN << " " << I_COLUMN << " 0 0 0 0 0 0 0 0\n";
+    if (extra != 0) s << "6 0 " << d.k << " " << d.c << " 0 0 0 0 0 0 0 0 0 " << (d.maxwell ? 0 : 1) << " 1\n";
     for (int k = 1; k <= n; ++k) s << k << " " << k << " " << k + 1 << " 1 0 0 0 0 0 0 0 0 0\n";
+    if (extra != 0) s << n + 1 << " " << n + 2 << " " << d.floor + 1 << " 2 0 0 0 0 0 0 0 0 0\n";
     std::ostringstream m;
     m << n << "\n";
     for (int k = 2; k <= n + 1; ++k) m << k << " " << W << " " << W << "\n";
@@ -60,9 +77,10 @@ Controls complex_controls(int nmode, int method, float factor = 4.0f)
 }
 
 // The case with C_Eign as its result kind.
-CaseFolder complex_case(const fs::path& dir, int n, const Controls& c, bool c_eign = true, bool springs = false)
+CaseFolder complex_case(const fs::path& dir, int n, const Controls& c, bool c_eign = true, bool springs = false,
+                        const Dashpot& d = {})
 {
-    const CaseFolder f = write_case(dir, shear_chain(n, springs), c);
+    const CaseFolder f = write_case(dir, shear_chain(n, springs, d), c);
     std::string ctl = read_file(f.ctl);
     const std::size_t first = ctl.find('\n') + 1;
     std::string body = ctl.substr(first) + ctl_record("C_Eign", "C_Eign.dat", false, c_eign);
@@ -93,12 +111,29 @@ std::vector<cd> modes_of(const fs::path& file)
     return out;
 }
 
-// The damped modes of the chain from its own K, M = I and Rayleigh C, by
-// dggev on A = [−K 0; 0 M], B = [C M; M 0]: those with Im λ > 0, by
-// ascending Im λ.
-std::vector<cd> reference_modes(int n)
+// The line of each mode in C_Eign: i, Re λ, Im λ, ω, f, T, h, Re d, Im d.
+std::vector<std::vector<double>> mode_lines_of(const fs::path& file)
 {
-    const double a = 2.0 * RATIO * W1 * W2 / (W1 + W2), b = 2.0 * RATIO / (W1 + W2);
+    std::vector<std::vector<double>> out;
+    std::istringstream in(read_file(file));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() != 5 + 8 * 16) continue;
+        std::vector<double> v{std::stod(line.substr(0, 5))};
+        for (int k = 0; k < 8; ++k) v.push_back(std::stod(line.substr(5 + 16 * std::size_t(k), 16)));
+        out.push_back(v);
+    }
+    return out;
+}
+
+// The damped modes of the chain from its own K, M = I and Rayleigh C with
+// the given ratio at both reference modes, by dggev on A = [−K 0; 0 M],
+// B = [C M; M 0]: those with Im λ > 0, by ascending Im λ. A damper adds
+// its spring to K at its floor and, coupled, its dashpot to C there,
+// carrying no share of b K; not coupled, it is one more spring of b K.
+std::vector<cd> reference_modes(int n, const Dashpot& d = {}, bool coupled = true, double ratio = RATIO)
+{
+    const double a = 2.0 * ratio * W1 * W2 / (W1 + W2), b = 2.0 * ratio / (W1 + W2);
     const int L = 2 * n;
     std::vector<double> A(L * L, 0.0), B(L * L, 0.0);
     auto at = [L](int i, int j) { return j * L + i; };
@@ -112,6 +147,11 @@ std::vector<cd> reference_modes(int n)
         }
         A[at(n + i, n + i)] = 1.0;
         B[at(i, n + i)] = B[at(n + i, i)] = 1.0;
+    }
+    if (d.floor != 0) {
+        const int f = d.floor - 1;
+        A[at(f, f)] -= d.k;
+        B[at(f, f)] += coupled ? d.c : b * d.k;
     }
     std::vector<cd> out;
     for (const cd& l : damped_fixture::pencil_eigenvalues(A, B, L))
@@ -184,11 +224,48 @@ TEST_F(ComplexRun, ShearSpringChainGivesTheSameModes)
     }
 }
 
+// A Voigt damper from the ground to the top floor of a lightly damped
+// chain. The Krylov methods damp with its dashpot, and its spring carries
+// no share of b K: the damping ratios of the two lowest modes rise several
+// times over. The dense method keeps Rayleigh damping alone, where the
+// damper is one more spring.
+TEST_F(ComplexRun, CoupledDamperDampsTheKrylovModes)
+{
+    const int n = 20, nmode = 2;
+    const float ratio = 0.001f;
+    const Dashpot top{n, 2.0, 0.8};   // a fiftieth of a storey's spring; c of a few % at mode 1
+    const std::vector<cd> plain = reference_modes(n, {}, true, ratio);
+    struct Case { const char* what; int method; bool coupled; };
+    for (const Case c : {Case{"Arnoldi", 0, true}, Case{"two-sided Lanczos", 1, true}, Case{"dense QZ", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        reset_all();
+        const fs::path dir = scratch();
+        Controls ctl = complex_controls(nmode, c.method, 8.0f);
+        ctl.damp_ratio = ratio;
+        const CaseFolder f = complex_case(dir, n, ctl, true, false, top);
+        ASSERT_EQ(run_complex(f), 0) << read_file(dir / "EOUTPUT").size();
+        const std::vector<cd> ref = reference_modes(n, top, c.coupled, ratio);
+        const std::vector<std::vector<double>> got = mode_lines_of(dir / "C_Eign.dat");
+        ASSERT_EQ(got.size(), std::size_t(nmode));
+        for (int k = 0; k < nmode; ++k) {
+            SCOPED_TRACE(k + 1);
+            const double w = std::abs(ref[k]), h = -ref[k].real() / w;
+            const double h_plain = -plain[k].real() / std::abs(plain[k]);
+            EXPECT_NEAR(got[k][1], ref[k].real(), 1e-6 * w);
+            EXPECT_NEAR(std::abs(got[k][2]), ref[k].imag(), 1e-6 * w);
+            EXPECT_NEAR(got[k][3], w, 1e-6 * w);   // ω
+            EXPECT_NEAR(got[k][6], h, 2e-6);       // h
+            if (c.coupled) EXPECT_GT(h, 3.0 * h_plain);
+            else EXPECT_LT(h, 1.1 * h_plain);
+        }
+    }
+}
+
 TEST_F(ComplexRun, ResultCodes)
 {
     struct Case {
         const char* what; Controls c; int32_t code; int32_t result; const char* log_line;
-        bool drop_omeg_d = false; bool c_eign = true;
+        bool drop_omeg_d = false; bool c_eign = true; Dashpot damper{};
     };
     const Case cases[] = {
         {"analysis code", complex_controls(2, 2), 7, 999, " 解析コードが異なる"},
@@ -199,12 +276,15 @@ TEST_F(ComplexRun, ResultCodes)
         {"no modes, Krylov", complex_controls(0, 0), 6, 1000, "nroot:"},
         {"no modes, dense", complex_controls(0, 2), 6, 0, "モード数："},
         {"C_Eign not asked for", complex_controls(2, 2), 6, 0, " flcheck 0k", false, false},
+        // The time history's refusal: a Maxwell damper without its spring.
+        {"Maxwell damper without spring", complex_controls(2, 0), 6, 61, "ダンパーの剛性または減衰係数が正でない",
+         false, true, Dashpot{1, 0.0, 1.0, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset_all();
         const fs::path dir = scratch();
-        const CaseFolder f = complex_case(dir, 3, c.c, c.c_eign);
+        const CaseFolder f = complex_case(dir, 3, c.c, c.c_eign, false, c.damper);
         if (c.drop_omeg_d) fs::remove(dir / "omeg_d.dat");
         const std::string ctl_before = read_file(f.ctl);
         EXPECT_EQ(run_complex(f, c.code), c.result);
