@@ -226,14 +226,15 @@ TEST_F(ComplexRun, ShearSpringChainGivesTheSameModes)
 
 // A Voigt damper from the ground to the top floor of a lightly damped
 // chain. The Krylov methods damp with its dashpot, and its spring carries
-// no share of b K: the damping ratios of the two lowest modes rise several
-// times over. The dense method keeps Rayleigh damping alone, where the
-// damper is one more spring.
+// no share of b K: h of mode 1 rises from 0.0059 to 0.0436, of mode 2 from
+// 0.0021 to 0.0185 (ω from 0.766 to 0.877 and 2.29 to 2.34 with the
+// spring). The dense method keeps Rayleigh damping alone, where the damper
+// is one more spring (h 0.0052 and 0.0020).
 TEST_F(ComplexRun, CoupledDamperDampsTheKrylovModes)
 {
     const int n = 20, nmode = 2;
     const float ratio = 0.001f;
-    const Dashpot top{n, 2.0, 0.8};   // a fiftieth of a storey's spring; c of a few % at mode 1
+    const Dashpot top{n, 2.0, 0.8};   // a fiftieth of a storey's spring
     const std::vector<cd> plain = reference_modes(n, {}, true, ratio);
     struct Case { const char* what; int method; bool coupled; };
     for (const Case c : {Case{"Arnoldi", 0, true}, Case{"two-sided Lanczos", 1, true}, Case{"dense QZ", 2, false}}) {
