@@ -32,9 +32,11 @@ struct DampedMatrices {
 
 // krylov_too_few_masses  The Krylov solvers' lumped-mass check: with
 // mass_kind 0, true (and the " STOP, NC IS LAGER …" line with nc and the
-// count) when fewer than nc unknowns have a positive mass, since the basis
-// could not be independent. A consistent mass is not checked.
-bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind);
+// count) when nc exceeds per_mass times the unknowns with a positive mass,
+// since the basis could not be independent: per_mass 1 for K x = λ M x,
+// 2 for the first-order damped problem, where each such unknown carries a
+// displacement and a velocity. A consistent mass is not checked.
+bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind, int per_mass = 1);
 
 // log_matrix_rows  Rows 1..n of an n-column matrix, twelve values to a line
 // in E14.4; with numbered, the row number (I4) before each row's first line

@@ -259,8 +259,8 @@ inline void expect_failures(DampedSolver solve)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Damped d = damped_fixture::damped(12, 2, false, 0.01, 0.1);
-        if (c.nc == 8)
-            for (int k = 6; k < 12; ++k) d.p.M[k] = 0.0;   // six masses, eight vectors
+        if (c.nc == 8)   // three masses: six state directions, eight vectors
+            for (int k = 3; k < 12; ++k) d.p.M[k] = 0.0;
         if (c.what[2] == 's') {                              // "a singular stiffness": a free end
             std::fill(d.p.K.begin(), d.p.K.end(), 0.0);
         }
