@@ -34,12 +34,13 @@ struct Damped {
     std::vector<double> C, Cd;   // skyline and dense damping
 };
 
-// C = aK K plus dashpots `dash` on the diagonal of every third unknown
+// C = aK K plus dashpots `dash` on the diagonal of every third unknown of p
 // (0 keeps C stiffness-proportional).
-inline Damped damped(int n, int band, bool consistent, double aK, double dash)
+inline Damped with_damping(eigen_fixture::Problem p, double aK, double dash)
 {
     Damped d;
-    d.p = eigen_fixture::banded(n, band, consistent);
+    d.p = std::move(p);
+    const int n = d.p.n;
     d.C.resize(d.p.K.size());
     for (std::size_t i = 0; i < d.C.size(); ++i) d.C[i] = aK * d.p.K[i];
     d.Cd.resize(d.p.Kd.size());
@@ -51,22 +52,16 @@ inline Damped damped(int n, int band, bool consistent, double aK, double dash)
     return d;
 }
 
-// The clustered plane frame of eigen_fixture::frame_grid with C = aK K plus
-// dashpots `dash` on every third unknown.
+// The banded pair of eigen_fixture with that damping.
+inline Damped damped(int n, int band, bool consistent, double aK, double dash)
+{
+    return with_damping(eigen_fixture::banded(n, band, consistent), aK, dash);
+}
+
+// The clustered plane frame of eigen_fixture::frame_grid with that damping.
 inline Damped damped_frame(int lines, int storeys, double k_beam, double aK, double dash)
 {
-    Damped d;
-    d.p = eigen_fixture::frame_grid(lines, storeys, 100.0, k_beam);
-    const int n = d.p.n;
-    d.C.resize(d.p.K.size());
-    for (std::size_t i = 0; i < d.C.size(); ++i) d.C[i] = aK * d.p.K[i];
-    d.Cd.resize(d.p.Kd.size());
-    for (std::size_t i = 0; i < d.Cd.size(); ++i) d.Cd[i] = aK * d.p.Kd[i];
-    for (int j = 1; j <= n; j += 3) {
-        d.C[d.p.diag[j] - 1] += dash;
-        d.Cd[(j - 1) * n + (j - 1)] += dash;
-    }
-    return d;
+    return with_damping(eigen_fixture::frame_grid(lines, storeys, 100.0, k_beam), aK, dash);
 }
 
 // Every finite λ of the pencil A z = λ B z (dggev), N x N column-major.
