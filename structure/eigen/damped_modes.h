@@ -57,7 +57,8 @@ void log_matrix_rows(Mat1<const double> A, int n, bool numbered);
 // flags     out     nc: 1 at the start column of each converged pair.
 // pass, nroot2, epsj  in  listed pass number, 2 × modes wanted, tolerance.
 // hqr_err   out     hqr2's code; ≠ 0: nothing after the eigen-solution ran.
-// check     out     0 enough pairs passed, 1 not (set when hqr_err = 0).
+// check     out     0 the nroot2 / 2 lowest pairs all passed, 1 not (set
+//                   when hqr_err = 0).
 void damped_ritz_modes(const DampedMatrices& a, int nc, Mat1<double> T, Mat1<double> S, Vec1<double> wr,
                        Vec1<double> wi, Vec1<double> wr0, Vec1<double> wi0, Mat1<const double> Y,
                        Mat1<double> Phi, Mat1<double> W, Mat1<double> R, Vec1<int> flags, int pass, int nroot2,
