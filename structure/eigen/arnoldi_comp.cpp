@@ -5,6 +5,7 @@
 
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/lanczos.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "platform/num/quad.h"
@@ -42,7 +43,7 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
 {
     ierr = 0;
     for (int i = 1; i <= NC; ++i) lr(i) = li(i) = 0.0;
-    if (krylov_too_few_masses(n, M, NC, mass_kind)) {
+    if (krylov_too_few_masses(n, M, NC, mass_kind, 2)) {
         ierr = 1;
         return;
     }
@@ -113,14 +114,28 @@ void ARNOLDI_COMP(const int& n, const int& n_skyline, const int& mass_length, co
         if (check == 0) break;
         if (pass >= n_iteration) {
             log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, 0, epsj);
+            KRYLOV_UNCONVERGED_ADVICE(nmode2 / 2, index, 2, NC, 2 * n);
             ierr = 1;
             return;
         }
+        // The next basis starts from every wanted pair at once (their real
+        // and imaginary parts summed): a start from the first pair alone
+        // lies in that mode once it converged, and the basis then finds
+        // nothing new. The line lists the summed real and imaginary parts.
         log_format("(A,I5)", " 再計算　初期条件の計算", pass + 1);
+        const int wanted = std::min(nmode2, NC);
         for (int k = 1; k <= n; ++k) {
-            Um(k, 1) = Phi(k, 1) + Phi(k, 2);
-            Vm(k, 1) = Wm(k, 1) + Wm(k, 2);
-            log_format("(I4,4F14.4)", k, Wm(k, 1), Wm(k, 2), Phi(k, 1), Phi(k, 2));
+            quad w_re = 0, w_im = 0, p_re = 0, p_im = 0;
+            for (int c = 1; c + 1 <= wanted; c += 2) {
+                w_re += Wm(k, c);
+                w_im += Wm(k, c + 1);
+                p_re += Phi(k, c);
+                p_im += Phi(k, c + 1);
+            }
+            Um(k, 1) = num::to_double(p_re + p_im);
+            Vm(k, 1) = num::to_double(w_re + w_im);
+            log_format("(I4,4F14.4)", k, num::to_double(w_re), num::to_double(w_im), num::to_double(p_re),
+                       num::to_double(p_im));
         }
         normalise_start(Um.col(1), Vm.col(1), n);
     }

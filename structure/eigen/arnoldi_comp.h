@@ -4,7 +4,8 @@
 // are 1/λ: the largest |μ| are the lowest modes. The orthogonalisation
 // (full modified Gram-Schmidt) and the basis norms run in quadruple
 // precision, so the basis stays orthogonal without a second pass; a pass
-// with too few converged modes restarts from its first mode pair.
+// whose NMODE lowest modes did not all converge restarts from the sum of
+// those modes' pairs (real and imaginary parts).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace dyn {
 // ARNOLDI_COMP
 // n, n_skyline     in      unknowns; stored terms of K and C.
 // mass_length      in      n (lumped M) or n_skyline (consistent M).
-// NC               in      basis vectors, even, >= 2.
+// NC               in      basis vectors, even, 2 <= NC <= 2n (the order of
+//                          the first-order problem).
 // K                in      stiffness, skyline; left factored.
 // M, C             in      mass (form of mass_kind) and damping (skyline).
 // D                in      skyline addresses.
@@ -27,10 +29,11 @@ namespace dyn {
 // nmode2           in      2 × NMODE.
 // epsj, n_iteration in     tolerance of the residual check; passes at most.
 // mass_kind        in      0 lumped, 1 consistent.
-// ierr             out     0 success; 1 NC above the masses (lumped),
-//                          a zero pivot of K, or no convergence within
-//                          n_iteration passes; hqr2's code when it failed
-//                          (each with its log line).
+// ierr             out     0 success; 1 NC above twice the masses (lumped),
+//                          a zero pivot of K, or no convergence of the
+//                          NMODE lowest within n_iteration passes (with the
+//                          modes that failed and the advice); hqr2's code
+//                          when it failed (each with its log line).
 // index            out     NC: 1..NMODE the start column of each listed
 //                          mode's pair in Phi; the rest the last flags.
 // d_re, d_im       out     NC: 1..NMODE the diagonal terms d_mm of [D].

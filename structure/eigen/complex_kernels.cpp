@@ -166,7 +166,10 @@ void COMPLEX_ERROR_NORM(const int& pass, const int& n, const int& nroot, Mat1<co
         }
         log_format("(A,2I8,2E16.6)", "err-norm:", r, flags(r), num::to_double(e), epsj);
     }
-    if (count < nroot / 2) ierr = 1;
+    // The wanted modes are the lowest pairs: one higher pair that passed does
+    // not stand in for a lower one that did not.
+    for (int p = 1; p <= nroot / 2; ++p)
+        if (2 * p - 1 > ncol || flags(2 * p - 1) != 1) ierr = 1;
     log_format("(A,4I5)", "エラーノルムのチェック", pass, ierr, count, nroot);
 }
 

@@ -77,10 +77,11 @@ void COMPLEX_RESIDUAL_AT(const int& k, const int& n, Vec1<const double> xr, Vec1
 // e = √Σ(R² of both columns) / (2n) <= epsj (summed in quadruple
 // precision); then flags(2p − 1) = 1, every other flag 0.
 // pass   in   only listed.
-// nroot  in   modes wanted counted in columns: ierr = 1 when fewer than
-//             nroot / 2 pairs converged, else 0.
+// nroot  in   modes wanted counted in columns: ierr = 1 unless pairs
+//             1 … nroot / 2 (the lowest) all converged, else 0.
 // slot   in   not read.
-// Logs "err-norm:" per pair and the "エラーノルムのチェック" summary.
+// Logs "err-norm:" per pair and the "エラーノルムのチェック" summary with the
+// count of converged pairs.
 void COMPLEX_ERROR_NORM(const int& pass, const int& n, const int& nroot, Mat1<const double> R, int& ierr,
                         const double& epsj, const double& slot, const int& ncol, Vec1<int> flags);
 

@@ -13,12 +13,12 @@
 
 namespace dyn {
 
-bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind)
+bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind, int per_mass)
 {
     if (mass_kind != 0) return false;
     int n_mass = 0;
     for (int k = 1; k <= n; ++k)
-        if (M(k) > 0.0) ++n_mass;
+        if (M(k) > 0.0) n_mass += per_mass;
     if (n_mass >= nc) return false;
     for (int i = 0; i < 3; ++i) log_text("");
     log_format("(2A,2I4)", " STOP, NC IS LAGER THEN THE NUMBER ", "OF MASS DEGREES OF FREEDOM ", nc, n_mass);

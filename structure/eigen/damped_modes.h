@@ -32,9 +32,11 @@ struct DampedMatrices {
 
 // krylov_too_few_masses  The Krylov solvers' lumped-mass check: with
 // mass_kind 0, true (and the " STOP, NC IS LAGER …" line with nc and the
-// count) when fewer than nc unknowns have a positive mass, since the basis
-// could not be independent. A consistent mass is not checked.
-bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind);
+// count) when nc exceeds per_mass times the unknowns with a positive mass,
+// since the basis could not be independent: per_mass 1 for K x = λ M x,
+// 2 for the first-order damped problem, where each such unknown carries a
+// displacement and a velocity. A consistent mass is not checked.
+bool krylov_too_few_masses(int n, Vec1<const double> M, int nc, int mass_kind, int per_mass = 1);
 
 // log_matrix_rows  Rows 1..n of an n-column matrix, twelve values to a line
 // in E14.4; with numbered, the row number (I4) before each row's first line
@@ -55,7 +57,8 @@ void log_matrix_rows(Mat1<const double> A, int n, bool numbered);
 // flags     out     nc: 1 at the start column of each converged pair.
 // pass, nroot2, epsj  in  listed pass number, 2 × modes wanted, tolerance.
 // hqr_err   out     hqr2's code; ≠ 0: nothing after the eigen-solution ran.
-// check     out     0 enough pairs passed, 1 not (set when hqr_err = 0).
+// check     out     0 the nroot2 / 2 lowest pairs all passed, 1 not (set
+//                   when hqr_err = 0).
 void damped_ritz_modes(const DampedMatrices& a, int nc, Mat1<double> T, Mat1<double> S, Vec1<double> wr,
                        Vec1<double> wi, Vec1<double> wr0, Vec1<double> wi0, Mat1<const double> Y,
                        Mat1<double> Phi, Mat1<double> W, Mat1<double> R, Vec1<int> flags, int pass, int nroot2,

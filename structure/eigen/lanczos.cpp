@@ -106,7 +106,9 @@ void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<co
         if (!(ed <= worst)) worst = ed;
         log_format("(A,2I8,2E16.6)", "err-norm:", i, flags(i), ed, tol);
     }
-    if (count < nreq) ierr = 1;
+    if (nreq > ncheck) ierr = 1;
+    for (int i = 1; i <= std::min(nreq, ncheck); ++i)
+        if (flags(i) != 1) ierr = 1;
     log_format("(A,4I5)", "エラーノルムのチェック", iter, ierr, count, nreq);
 }
 
@@ -126,6 +128,38 @@ void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double
             for (int k = 1; k <= N; ++k) X(k, c) = num::to_double(X(k, c) * f);
         }
     }
+}
+
+void KRYLOV_RESTART_VECTOR(Mat1<const double> X, const int& N, const int& ncols, Vec1<double> q)
+{
+    quad norm2 = 0;
+    for (int k = 1; k <= N; ++k) {
+        quad s = 0;
+        for (int c = 1; c <= ncols; ++c) s += X(k, c);
+        q(k) = num::to_double(s);
+        norm2 += q(k) * q(k);
+    }
+    const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
+    for (int k = 1; k <= N; ++k) q(k) = num::to_double(q(k) * f);
+}
+
+void KRYLOV_UNCONVERGED_ADVICE(const int& nroot, Vec1<const int> flags, const int& stride, const int& nc,
+                               const int& limit)
+{
+    std::vector<int> failed;
+    for (int m = 1; m <= nroot; ++m) {
+        const std::size_t at = static_cast<std::size_t>(stride) * (m - 1) + 1;
+        if (at > flags.size() || flags(at) != 1) failed.push_back(m);
+    }
+    for (std::size_t i = 0; i < failed.size(); i += 15) {
+        const std::vector<int> part(failed.begin() + static_cast<std::ptrdiff_t>(i),
+                                    failed.begin() + static_cast<std::ptrdiff_t>(std::min(i + 15, failed.size())));
+        log_format("(A,15I5)", " 収束しなかったモード番号：", part);
+    }
+    if (nc < limit)
+        log_format("(A,I6)", " deigen の係数を大きくしてベクトル数を増やしてください。ベクトル数：", nc);
+    else
+        log_format("(A,I6)", " ベクトル数は上限です。反復回数か収束判定値を見直してください。ベクトル数：", nc);
 }
 
 void KRYLOV_ESTIMATE_LINES(const int& nc, Vec1<const double> lambda, Vec1<const int> flags)
@@ -234,14 +268,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             log_format("(A,I8)", "モード数：", nc);
             log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
             KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
+            KRYLOV_UNCONVERGED_ADVICE(nroot, Vec1<const int>(flags.data(), flags.size()), 1, nc, N);
             ierr = 1;
             return;
         }
-        {
-            const quad norm = sqrt(dot_q(X.col(1).data(), X.col(1).data(), N));
-            const quad s = norm != 0 ? 1 / norm : 0;
-            for (int k = 1; k <= N; ++k) Q[k - 1] = num::to_double(X(k, 1) * s);
-        }
+        KRYLOV_RESTART_VECTOR(X, N, std::min(nroot, nc), Qm.col(1));
     }
 
     // Converged modes first, in the order of the sort (ascending positive

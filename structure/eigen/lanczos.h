@@ -2,8 +2,10 @@
 // Lowest natural modes of K x = λ M x by a Krylov reduction of K⁻¹M with full
 // (modified Gram-Schmidt) orthogonalisation: nc vectors give an nc x nc
 // upper Hessenberg H, whose eigenpairs (hqr2) inverted are estimates of the
-// structure's; a pass whose residual test finds fewer than nroot converged
-// restarts from the first estimated mode. Inner products, norms, factors,
+// structure's; a pass whose residual test does not pass the nroot lowest
+// estimates restarts from the sum of those nroot estimated modes, so that the
+// next basis keeps every wanted direction and not only the one that
+// converged first. Inner products, norms, factors,
 // the orthogonalisation updates and the back-transformation are summed in
 // quadruple precision and rounded to double for storage.
 #pragma once
@@ -33,9 +35,10 @@ namespace dyn {
 // NTYPE                 in      not used.
 // ierr                  out     0 success; 1 too few masses, a zero pivot of
 //                               K, the Hessenberg QR without convergence,
-//                               no convergence within n_iteration passes,
-//                               or modes missed by the Sturm check (each
-//                               with its log line).
+//                               no convergence of the nroot lowest within
+//                               n_iteration passes (with the modes that
+//                               failed and the advice), or modes missed by
+//                               the Sturm check (each with its log line).
 void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_length, const int& nc,
                   Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D, Vec1<double> lambda,
                   Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,
@@ -50,9 +53,11 @@ void NORMALIZE_COMPLEX_VECTORS(const int& nm, const int& n, Vec1<const double> w
                                Mat1<double> Z);
 
 // EIGEN_ERROR_NORM  flags(i) = 1 when the mean |res(·, i)| (summed in
-// quadruple precision) is at most tol; ierr 1 when fewer than nreq
-// converged. worst out: the largest mean residual. Logs "err-norm:" per
-// column and the "エラーノルムのチェック" summary.
+// quadruple precision) is at most tol; ierr 1 unless columns 1 … nreq (the
+// lowest estimates) all converged: converged higher columns do not stand in
+// for a lower one. worst out: the largest mean residual. Logs "err-norm:"
+// per column and the "エラーノルムのチェック" summary with the count of
+// converged columns.
 void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
                       const double& tol, double& worst, const int& ncheck, Vec1<int> flags);
 
@@ -60,6 +65,22 @@ void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<co
 // precision), each column then scaled to a largest entry of ±1 (a zero
 // column stays). Q is N x nc, Z nc x nc, X N x nc.
 void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc);
+
+// KRYLOV_RESTART_VECTOR  q = Σ X(·, c) over c = 1 … ncols (the wanted
+// estimates, each scaled to a largest entry of ±1), then scaled to unit
+// length: sums, root and reciprocal in quadruple precision, the entries
+// rounded. A zero sum leaves q zero. X is N x (at least ncols).
+void KRYLOV_RESTART_VECTOR(Mat1<const double> X, const int& N, const int& ncols, Vec1<double> q);
+
+// KRYLOV_UNCONVERGED_ADVICE  After a run that ended without convergence:
+// the line " 収束しなかったモード番号：" with every mode m = 1 … nroot whose
+// flag flags(stride (m − 1) + 1) is 0 or lies beyond the flags (stride 1
+// for real estimates, 2 for the column pairs of damped modes), then the
+// advice the settings allow: while nc is below limit (the dimension the
+// basis can reach) a larger factor of deigen, else more passes or a looser
+// tolerance.
+void KRYLOV_UNCONVERGED_ADVICE(const int& nroot, Vec1<const int> flags, const int& stride, const int& nc,
+                               const int& limit);
 
 // KRYLOV_ESTIMATE_LINES  The lines of the non-convergence listing: per
 // estimate its number, " (", its convergence flag, " )", λ, ω = √|λ|, f and

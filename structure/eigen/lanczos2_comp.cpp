@@ -6,6 +6,7 @@
 
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/lanczos.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "platform/num/quad.h"
@@ -84,7 +85,7 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
     result = 0;
     blank(2);
     log_text(" Two-sided lanczos comp in");
-    if (krylov_too_few_masses(n, M, nc, consistent)) {
+    if (krylov_too_few_masses(n, M, nc, consistent, 2)) {
         result = 1;
         return;
     }
@@ -191,12 +192,23 @@ void TWO_SIDED_LANCZOS_COMP(const int& n, const int& n_skyline, const int& mass_
         if (check == 0) break;
         if (pass >= ITER) {
             log_format("(A,2I5,E14.4)", " エラー：収束しませんでした", pass, 0, EPSJ);
+            KRYLOV_UNCONVERGED_ADVICE(nmode2 / 2, index, 2, nc, n2);
             result = check;
             return;
         }
+        // Both next bases start from every wanted mode at once, real and
+        // imaginary parts summed: a start from the first mode alone lies in
+        // that mode once it converged, and the process then finds nothing
+        // new.
+        const int wanted = std::min(nmode2, nc);
         for (int t = 1; t <= n; ++t) {
-            Ym(t, 1) = Zm(t, 1) = Phi(t, 1);
-            Ym(n + t, 1) = Zm(n + t, 1) = Wm(t, 1);
+            quad phi = 0, w = 0;
+            for (int c = 1; c <= wanted; ++c) {
+                phi += Phi(t, c);
+                w += Wm(t, c);
+            }
+            Ym(t, 1) = Zm(t, 1) = num::to_double(phi);
+            Ym(n + t, 1) = Zm(n + t, 1) = num::to_double(w);
         }
     }
     damped_mode_report(a, nc, nmode2 / 2, lr, li, Phi, Wm, index, d_re, d_im, g_re, g_im);

@@ -6,7 +6,9 @@
 // θ = 1/λ, so the θ of largest modulus give the lowest modes. A right basis
 // Y, a left basis Z (Y_iᵀZ_j = δ_ij, kept by re-bi-orthogonalising every new
 // pair against all earlier ones) and a tridiagonal T of order nc; the Ritz
-// step and the mode report are those of damped_modes.h. Inner products and
+// step and the mode report are those of damped_modes.h. A pass whose NMODE
+// lowest modes did not all converge restarts both bases from the sum of
+// those modes (real and imaginary parts of φ and of λφ). Inner products and
 // scale factors are summed and formed in quadruple precision.
 #pragma once
 
@@ -35,8 +37,10 @@ inline constexpr int LANCZOS2_BREAKDOWN = 3;
 // Phi           out     n x nc: mode shapes of the last pass, column pairs.
 // nmode2, EPSJ, ITER  in  2 × NMODE, tolerance, passes at most.
 // consistent    in      1 skyline M, 0 lumped.
-// result        out     0 success; 1 NC above the positive masses, or ITER
-//                       passes without NMODE converged modes; Decomp_sky's
+// result        out     0 success; 1 NC above twice the positive masses,
+//                       or ITER passes without the NMODE lowest modes all
+//                       converged (with the modes that failed and the
+//                       advice); Decomp_sky's
 //                       code after a zero pivot; hqr2's code;
 //                       LANCZOS2_BREAKDOWN. Each with its log line; on
 //                       failure the output arrays hold what the last pass

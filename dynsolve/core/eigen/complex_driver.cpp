@@ -88,13 +88,14 @@ int32_t dense_method(EigenModel& m, const EigenRecord& e)
     return EIGEN_OK;
 }
 
-// Krylov dimension: NMODE × factor cut toward zero, at most N, then even.
-// An odd N caps it below N rather than above: with lumped masses the
-// solvers refuse a dimension above the N masses.
+// Krylov dimension: NMODE × factor cut toward zero, at most 2N (the order
+// of the first-order problem), then raised to even, which 2N leaves room
+// for. A cap of N would leave a basis of 2·NMODE = N vectors no room beyond
+// the wanted pairs, and no restart would converge.
 int krylov_dimension(int nmode, double factor, int n)
 {
-    int nc = std::min(lanczos_vectors(nmode, factor), n);
-    if (nc % 2 != 0) nc = nc + 1 <= n || nc == 1 ? nc + 1 : nc - 1;
+    int nc = std::min(lanczos_vectors(nmode, factor), 2 * n);
+    if (nc % 2 != 0) ++nc;
     return nc;
 }
 

@@ -162,12 +162,11 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
             dyn::log_format("(A,I8)", "モード数：", nc);
             dyn::log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
             dyn::KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
+            dyn::KRYLOV_UNCONVERGED_ADVICE(nroot, Vec1<const int>(flags.data(), flags.size()), 1, nc, N);
             ierr = 1;
             return;
         }
-        const quad norm = sqrt(dot_q(X.col(1).data(), X.col(1).data(), N));
-        const quad s = norm != 0 ? 1 / norm : 0;
-        for (int k = 1; k <= N; ++k) Q[static_cast<std::size_t>(k) - 1] = num::to_double(X(k, 1) * s);
+        dyn::KRYLOV_RESTART_VECTOR(X, N, nroot, Vec1<double>(Q.data(), nz));
     }
 }
 

@@ -3,9 +3,9 @@
 // K φ = λ M φ (λ = ω², M lumped) from an orthonormal Krylov basis of nc
 // vectors of K⁻¹M with full (modified Gram-Schmidt) orthogonalisation, the
 // Hessenberg eigenpairs of the projection, Ritz vectors checked by their
-// residuals, and restarts from the first Ritz vector. Dot products, norms
-// and scalings are accumulated in quadruple precision, vectors stored in
-// double. Every line goes to the message log.
+// residuals, and restarts from the sum of the nroot lowest Ritz vectors.
+// Dot products, norms and scalings are accumulated in quadruple precision,
+// vectors stored in double. Every line goes to the message log.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,8 @@ namespace statsolve {
 //                           and within epsj; 1 too few unknowns with mass
 //                           (or nc out of range), a zero pivot of K, or no
 //                           convergence within n_iteration passes (with the
-//                           report " エラー：収束しませんでした").
+//                           report " エラー：収束しませんでした", the modes
+//                           that failed and the advice).
 void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
                          Vec1<const double> M, std::span<const std::int32_t> maxa, Vec1<double> lambda,
                          Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,

@@ -38,6 +38,11 @@ TEST(ArnoldiComp, DiagonalFormsGiveTheEigenvalues)
     damped_fixture::expect_diagonal_forms(dyn::ARNOLDI_COMP);
 }
 
+TEST(ArnoldiComp, ClusteredFrameConvergesEveryWantedMode)
+{
+    damped_fixture::expect_clustered_frame(dyn::ARNOLDI_COMP);
+}
+
 TEST(ArnoldiComp, FailuresAreReported)
 {
     damped_fixture::expect_failures(dyn::ARNOLDI_COMP);

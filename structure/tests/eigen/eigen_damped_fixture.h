@@ -34,12 +34,13 @@ struct Damped {
     std::vector<double> C, Cd;   // skyline and dense damping
 };
 
-// C = aK K plus dashpots `dash` on the diagonal of every third unknown
+// C = aK K plus dashpots `dash` on the diagonal of every third unknown of p
 // (0 keeps C stiffness-proportional).
-inline Damped damped(int n, int band, bool consistent, double aK, double dash)
+inline Damped with_damping(eigen_fixture::Problem p, double aK, double dash)
 {
     Damped d;
-    d.p = eigen_fixture::banded(n, band, consistent);
+    d.p = std::move(p);
+    const int n = d.p.n;
     d.C.resize(d.p.K.size());
     for (std::size_t i = 0; i < d.C.size(); ++i) d.C[i] = aK * d.p.K[i];
     d.Cd.resize(d.p.Kd.size());
@@ -49,6 +50,18 @@ inline Damped damped(int n, int band, bool consistent, double aK, double dash)
         d.Cd[(j - 1) * n + (j - 1)] += dash;
     }
     return d;
+}
+
+// The banded pair of eigen_fixture with that damping.
+inline Damped damped(int n, int band, bool consistent, double aK, double dash)
+{
+    return with_damping(eigen_fixture::banded(n, band, consistent), aK, dash);
+}
+
+// The clustered plane frame of eigen_fixture::frame_grid with that damping.
+inline Damped damped_frame(int lines, int storeys, double k_beam, double aK, double dash)
+{
+    return with_damping(eigen_fixture::frame_grid(lines, storeys, 100.0, k_beam), aK, dash);
 }
 
 // Every finite λ of the pencil A z = λ B z (dggev), N x N column-major.
@@ -248,6 +261,43 @@ inline void expect_diagonal_forms(DampedSolver solve)
         EXPECT_NEAR(qi, -r.lambda(m).imag(), 1e-6 * std::abs(r.lambda(m))) << "mode " << m;
     }
 }
+// Passes a run took: its "エラーノルムのチェック" summaries.
+inline int passes_of(const std::vector<std::string>& lines)
+{
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("エラーノルムのチェック", 0) == 0;
+    }));
+}
+
+inline void expect_clustered_frame(DampedSolver solve)
+{
+    // Soft beams between shear chains: close damped modes. A restart from
+    // the first mode alone converges that one and then finds nothing new;
+    // the sum of the wanted modes converges them all within a few passes.
+    struct Case { int lines, storeys; double k_beam, aK, dash; int nmode, nc, passes; };
+    const Case cases[] = {
+        {4, 3, 2.0, 0.002, 0.0, 4, 16, 3},   // factor 4
+        {4, 3, 2.0, 0.0, 0.5, 4, 16, 3},     // dashpots only: non-proportional
+        {11, 9, 1.0, 0.002, 0.2, 5, 40, 3},  // factor 8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.storeys << " storeys, dash " << c.dash);
+        const Damped d = damped_frame(c.lines, c.storeys, c.k_beam, c.aK, c.dash);
+        const auto ref = lowest_modes(d, c.nmode);
+        ASSERT_EQ(static_cast<int>(ref.size()), c.nmode);
+        CapturedLog log;
+        const Result r = run_damped(solve, d, c.nmode, c.nc, 1e-8, 30);
+        const int passes = passes_of(log.lines());
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(passes, c.passes);
+        for (int m = 1; m <= c.nmode; ++m) {
+            EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, 1e-7 * std::abs(ref[m - 1]))
+                << "mode " << m;
+            EXPECT_LT(mode_residual(d, r.lambda(m), r.shape(m, d.p.n)), 1e-6) << "mode " << m;
+        }
+    }
+}
+
 inline void expect_failures(DampedSolver solve)
 {
     struct Case { const char* what; int nmode, nc; double epsj; int passes; int ierr; const char* line; };
@@ -259,8 +309,8 @@ inline void expect_failures(DampedSolver solve)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Damped d = damped_fixture::damped(12, 2, false, 0.01, 0.1);
-        if (c.nc == 8)
-            for (int k = 6; k < 12; ++k) d.p.M[k] = 0.0;   // six masses, eight vectors
+        if (c.nc == 8)   // three masses: six state directions, eight vectors
+            for (int k = 3; k < 12; ++k) d.p.M[k] = 0.0;
         if (c.what[2] == 's') {                              // "a singular stiffness": a free end
             std::fill(d.p.K.begin(), d.p.K.end(), 0.0);
         }
@@ -270,6 +320,12 @@ inline void expect_failures(DampedSolver solve)
         EXPECT_EQ(r.ierr, c.ierr);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [&](const std::string& l) { return l.rfind(c.line, 0) == 0; }));
+        if (c.epsj == 1e-300) {   // both wanted modes named, the advice a larger factor
+            const auto named = std::find(lines.begin(), lines.end(), " 収束しなかったモード番号：    1    2");
+            ASSERT_NE(named, lines.end());
+            ASSERT_NE(named + 1, lines.end());
+            EXPECT_EQ(named[1].rfind(" deigen の係数を大きくして", 0), 0u);
+        }
     }
 }
 }  // namespace damped_fixture

@@ -119,7 +119,7 @@ TEST(ComplexKernels, ResidualTouchesItsPairOnly)
     }
 }
 
-TEST(ComplexKernels, ErrorNormCountsPairs)
+TEST(ComplexKernels, ErrorNormNeedsTheLowestPairs)
 {
     // Two rows, two pairs: pair 1 residual (3, 4i) in row 1, e = 5 / 4;
     // pair 2 zero.
@@ -127,7 +127,9 @@ TEST(ComplexKernels, ErrorNormCountsPairs)
     const Case cases[] = {
         {1.25, 4, 4, 0, 1, 1},      // e equal to epsj converges
         {1.0, 4, 4, 1, 0, 1},
-        {1.0, 3, 4, 0, 0, 1},       // nroot / 2 rounds down
+        {1.0, 2, 4, 1, 0, 1},       // pair 2 passed, but the one wanted is pair 1
+        {1.0, 3, 4, 1, 0, 1},       // nroot / 2 rounds down to pair 1, which failed
+        {1.0, 1, 4, 0, 0, 1},       // nroot / 2 rounds down to no pair
         {1.0, 1, 0, 0, -1, -1},     // no pairs, none needed
         {1.0, 2, 0, 1, -1, -1},     // no pairs, one needed
     };

@@ -38,6 +38,11 @@ TEST(TwoSidedLanczosComp, DiagonalFormsGiveTheEigenvalues)
     damped_fixture::expect_diagonal_forms(dyn::TWO_SIDED_LANCZOS_COMP);
 }
 
+TEST(TwoSidedLanczosComp, ClusteredFrameConvergesEveryWantedMode)
+{
+    damped_fixture::expect_clustered_frame(dyn::TWO_SIDED_LANCZOS_COMP);
+}
+
 TEST(TwoSidedLanczosComp, FailuresAreReported)
 {
     damped_fixture::expect_failures(dyn::TWO_SIDED_LANCZOS_COMP);

@@ -4,6 +4,7 @@
 // independent reference.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -58,6 +59,56 @@ inline Problem banded(int n, int band, bool consistent)
         if (!consistent) p.M.push_back(at(p.Md, j, j));
     }
     return p;
+}
+
+// A plane frame of `lines` column lines and `storeys` storeys, one lateral
+// unknown per line and floor (unknown (s − 1) lines + l), unit lumped
+// masses: each line a shear chain of storey stiffness k_col on the ground,
+// neighbouring lines tied at every floor by beams of stiffness k_beam. A
+// soft k_beam splits every chain mode into `lines` close modes.
+inline Problem frame_grid(int lines, int storeys, double k_col, double k_beam)
+{
+    Problem p;
+    const int n = lines * storeys;
+    p.n = n;
+    p.Kd.assign(static_cast<std::size_t>(n) * n, 0.0);
+    p.Md.assign(static_cast<std::size_t>(n) * n, 0.0);
+    auto at = [n](std::vector<double>& a, int i, int j) -> double& { return a[(j - 1) * n + (i - 1)]; };
+    auto spring = [&](int i, int j, double k) {   // j = 0: the ground
+        at(p.Kd, i, i) += k;
+        if (j == 0) return;
+        at(p.Kd, j, j) += k;
+        at(p.Kd, i, j) -= k;
+        at(p.Kd, j, i) -= k;
+    };
+    for (int s = 1; s <= storeys; ++s)
+        for (int l = 1; l <= lines; ++l) {
+            const int i = (s - 1) * lines + l;
+            spring(i, s == 1 ? 0 : i - lines, k_col);
+            if (l < lines) spring(i, i + 1, k_beam);
+            at(p.Md, i, i) = 1.0;
+        }
+    for (int j = 1; j <= n; ++j) {
+        for (int i = std::max(1, j - lines); i <= j; ++i) p.K.push_back(at(p.Kd, i, j));
+        p.diag.push_back(static_cast<int32_t>(p.K.size()));
+        p.M.push_back(1.0);
+    }
+    return p;
+}
+
+// The closed form of frame_grid, ascending: λ = k_col a_p + k_beam b_q with
+// a_p = 2 − 2 cos((2p − 1)π / (2 storeys + 1)) (a chain fixed at its foot)
+// and b_q = 2 − 2 cos(qπ / lines), q = 0 … lines − 1 (a free chain).
+inline std::vector<double> frame_grid_eigenvalues(int lines, int storeys, double k_col, double k_beam)
+{
+    std::vector<double> out;
+    const double pi = std::acos(-1.0);
+    for (int p = 1; p <= storeys; ++p)
+        for (int q = 0; q < lines; ++q)
+            out.push_back(k_col * (2.0 - 2.0 * std::cos((2 * p - 1) * pi / (2 * storeys + 1))) +
+                          k_beam * (2.0 - 2.0 * std::cos(q * pi / lines)));
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // All eigenvalues of the dense pair, ascending (LAPACK dsygv), and the

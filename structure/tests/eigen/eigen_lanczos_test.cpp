@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/dense_path.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/eigen/lanczos.h"
+#include "structure/tests/eigen/eigen_damped_fixture.h"
 #include "structure/tests/eigen/eigen_fixture.h"
 
 namespace {
@@ -82,6 +85,88 @@ TEST(LanczosReal, FailuresAreReported)
     const Result missed = run_lanczos(chain, 2, 2);
     EXPECT_EQ(missed.ierr, 1);
     EXPECT_NEAR(missed.lambda[1], 2.0 - 2.0 * std::cos(3.0 * std::numbers::pi / 5.0), 1e-9);   // λ3 in place of λ2
+}
+
+// The "エラーノルムのチェック" summaries of a run: per pass its ierr and
+// the count of converged columns.
+struct PassCheck { int ierr, count; };
+std::vector<PassCheck> pass_checks(const std::vector<std::string>& lines)
+{
+    const std::string head = "エラーノルムのチェック";
+    std::vector<PassCheck> out;
+    for (const std::string& l : lines) {
+        if (l.rfind(head, 0) != 0) continue;
+        std::istringstream in(l.substr(head.size()));
+        int pass = 0, ierr = -1, count = -1;
+        in >> pass >> ierr >> count;
+        out.push_back({ierr, count});
+    }
+    return out;
+}
+
+TEST(LanczosReal, NonConvergenceNamesTheModesAndTheAdvice)
+{
+    // A tolerance no pass meets: every wanted mode is named, and the advice
+    // is a larger factor while the basis is smaller than the problem.
+    struct Case { int n, nroot, nc; const char* modes; const char* advice; };
+    const Case cases[] = {
+        {40, 3, 8, " 収束しなかったモード番号：    1    2    3", " deigen の係数を大きくしてベクトル数を増やしてください。ベクトル数：     8"},
+        {8, 2, 8, " 収束しなかったモード番号：    1    2", " ベクトル数は上限です。反復回数か収束判定値を見直してください。ベクトル数：     8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        damped_fixture::CapturedLog log;
+        EXPECT_EQ(run_lanczos(eigen_fixture::banded(c.n, 3, false), c.nroot, c.nc, 1e-30, 2).ierr, 1);
+        const auto lines = log.lines();
+        const auto at = std::find(lines.begin(), lines.end(), c.modes);
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(at[1], c.advice);
+    }
+}
+
+Result run_frame(int lines, int storeys, double k_beam, int nroot, double factor, std::vector<PassCheck>& checks)
+{
+    const Problem p = eigen_fixture::frame_grid(lines, storeys, 100.0, k_beam);
+    damped_fixture::CapturedLog log;
+    Result r = run_lanczos(p, nroot, dyn::lanczos_vectors(nroot, factor), 1e-9, 50);
+    checks = pass_checks(log.lines());
+    return r;
+}
+
+TEST(LanczosReal, ClusteredFrameConvergesEveryWantedModeInAFewPasses)
+{
+    // Soft beams between eleven shear chains of nine storeys: the lowest
+    // modes lie close together. A restart from the first Ritz vector alone
+    // converges that one and then learns nothing more; the sum of the
+    // wanted ones keeps them all in the next basis.
+    struct Case { double k_beam; int nroot; double factor; int passes; };
+    const Case cases[] = {{1.0, 5, 5.0, 1}, {1.0, 5, 4.0, 2}, {0.3, 8, 4.0, 1}, {3.0, 10, 4.0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "k_beam " << c.k_beam << ", nroot " << c.nroot << ", factor " << c.factor);
+        std::vector<PassCheck> checks;
+        const Result r = run_frame(11, 9, c.k_beam, c.nroot, c.factor, checks);
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_LE(static_cast<int>(checks.size()), c.passes);
+        const std::vector<double> ref = eigen_fixture::frame_grid_eigenvalues(11, 9, 100.0, c.k_beam);
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+    }
+}
+
+TEST(LanczosReal, ConvergedHigherColumnsDoNotEndTheRun)
+{
+    // Five modes with a basis of twenty: the first pass passes eleven
+    // columns, but not all of the five lowest; the run goes on to a pass
+    // that converges those five, and no higher mode stands in for them.
+    std::vector<PassCheck> checks;
+    const Result r = run_frame(11, 9, 1.0, 5, 4.0, checks);
+    ASSERT_EQ(r.ierr, 0);
+    ASSERT_GE(checks.size(), 2u);
+    EXPECT_EQ(checks[0].ierr, 1);
+    EXPECT_GE(checks[0].count, 5);
+    EXPECT_EQ(checks.back().ierr, 0);
+    const std::vector<double> ref = eigen_fixture::frame_grid_eigenvalues(11, 9, 100.0, 1.0);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
 }
 
 // One case, three methods, the same lowest eigenvalues.

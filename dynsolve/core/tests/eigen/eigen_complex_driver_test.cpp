@@ -203,6 +203,32 @@ TEST_F(ComplexRun, EveryMethodGivesTheLowestDampedModes)
     }
 }
 
+// Eight storeys, four modes and a factor of 4: a basis of sixteen, the
+// order of the first-order problem. Capped at the eight unknowns it would
+// hold the four wanted pairs and nothing more, and no restart converged.
+TEST_F(ComplexRun, KrylovBasisReachesTwiceTheUnknowns)
+{
+    const int n = 8, nmode = 4;
+    const std::vector<cd> ref = reference_modes(n);
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        reset_all();
+        const fs::path dir = scratch();
+        const CaseFolder f = complex_case(dir, n, complex_controls(nmode, method, 4.0f));
+        ASSERT_EQ(run_complex(f), 0);
+        const std::string log = read_file(dir / "EOUTPUT");
+        const std::size_t nc_at = log.find("nc:");
+        ASSERT_NE(nc_at, std::string::npos);
+        EXPECT_EQ(std::stoi(log.substr(nc_at + 3, 20)), 16);
+        const std::vector<cd> got = modes_of(dir / "C_Eign.dat");
+        ASSERT_EQ(got.size(), std::size_t(nmode));
+        for (int k = 0; k < nmode; ++k) {
+            EXPECT_NEAR(got[k].real(), ref[k].real(), 1e-6 * std::abs(ref[k]));
+            EXPECT_NEAR(std::abs(got[k].imag()), ref[k].imag(), 1e-6 * std::abs(ref[k]));
+        }
+    }
+}
+
 // The chain of shear springs has the matrices of the chain of columns: the
 // same damped modes.
 TEST_F(ComplexRun, ShearSpringChainGivesTheSameModes)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "statsolve/core/eigen/lanczos.h"
@@ -48,6 +49,28 @@ TEST(LanczosRealStatic, LowestModesMatchLapack)
         double big = 0.0;
         for (int k = 0; k < p.n; ++k) big = std::max(big, std::abs(r.X[static_cast<std::size_t>(i) * p.n + k]));
         EXPECT_DOUBLE_EQ(big, 1.0);
+    }
+}
+
+TEST(LanczosRealStatic, ClusteredFrameConvergesEveryWantedMode)
+{
+    // Eleven shear chains of nine storeys tied by soft beams: close lowest
+    // modes. Each restart starts from the sum of the wanted Ritz vectors, so
+    // that the basis keeps every one of them and not only the first.
+    struct Case { double k_beam; int nroot, nc, passes; };
+    const Case cases[] = {{1.0, 5, 25, 2}, {1.0, 5, 20, 3}, {3.0, 10, 40, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "nroot " << c.nroot << ", nc " << c.nc);
+        const Problem p = eigen_fixture::frame_grid(11, 9, 100.0, c.k_beam);
+        const std::vector<double> ref = eigen_fixture::frame_grid_eigenvalues(11, 9, 100.0, c.k_beam);
+        const KrylovRun r = run(p, c.nroot, c.nc, 1e-9, 50);
+        ASSERT_EQ(r.ierr, 0);
+        int passes = 0;
+        for (std::size_t at = r.log.find("エラーノルムのチェック"); at != std::string::npos;
+             at = r.log.find("エラーノルムのチェック", at + 1))
+            ++passes;
+        EXPECT_LE(passes, c.passes);
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
     }
 }
 
