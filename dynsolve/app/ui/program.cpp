@@ -27,7 +27,10 @@ void open_control_panel(Program& p)
     if (p.panel) return;
     const StartupCase& s = p.startup;
     PanelValues v;
-    v.analysis_time = float(s.plot_record_count + 1) * s.record_step;
+    // PLOT_DURATION = (PLOT_RECORD_COUNT + 1) p dt, rounded to single
+    // precision once, so that 52 records of 10 steps of 0.01 s read 5.2.
+    v.analysis_time =
+        float(double(s.plot_record_count + 1) * double(s.output_interval) * double(s.time_step));
     v.analysis_type = p.analysis_type - 6;
     v.kind_name = analysis_kind_name(v.analysis_type);
     v.time_increment = s.time_step;

@@ -31,6 +31,7 @@ public:
     // The graph of a client area of width x height for paper, in the print
     // palette; the window's own graph (its marker) is left as it is.
     ui::Bitmap printed_picture(int width, int height) const;
+    const CDynviewwave& graph() const { return graph_; }
 
 private:
     Program& p_;
