@@ -5,6 +5,8 @@
 // eigenvalue run, and the plain texts of dialogs 233 and 158.
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/dialog.h"
 
 namespace dyn::app {
@@ -21,6 +23,10 @@ public:
     int stop_set = 0;
     float stop_time = 0.0f, lower = 0.0f;
 };
+
+// Dialog 234 as the resume command shows it: the time reached as the stop
+// time and its lower bound, the box clear.
+std::unique_ptr<RunDialog> resume_dialog(double time);
 
 // A text in static 1148 with OK and Cancel.
 class TextDialog : public ui::Dialog {
