@@ -184,7 +184,9 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("quake-x-printed", [&p, &frame] {
         auto* v = new_view(p, frame);
-        v->resize(600, 400);
+        // A window smaller than the page, so the picture is laid on it
+        // enlarged, as on a printer's finer raster.
+        v->resize(400, 300);
         v->wave().open_earthquake_wave(1);
         return printed_page(v);
     });
