@@ -2,6 +2,7 @@
 #include "appkit/logic/wave_graph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -15,13 +16,32 @@ constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 
-// The level label format by level step.
-const char* level_format(float step)
+// Pixels of one character of the label font (half-width, 16 pixels high).
+constexpr int LABEL_CHAR_WIDTH = 8;
+// Characters the label column holds left of the value axis.
+constexpr int LABEL_COLUMN_CHARS = 5;
+
+// The decimals a level label shows: 2 below a step of 0.1, 1 below 1, 0
+// from 1 on, and more where the step has them (0.005, 0.0005), so that
+// no two levels read alike and none reads 0.
+int level_decimals(float step)
 {
-    if (step < 0.1f) return "%3.2f";
-    if (step < 1.0f) return "%3.1f";
-    if (step < 100.0f) return "%3.0f";
-    return "%5.0f";
+    int d = step < 0.1f ? 2 : (step < 1.0f ? 1 : 0);
+    if (step >= 100.0f) return 0;
+    for (int more = d; more <= 6; ++more) {
+        const double scaled = double(step) * std::pow(10.0, more);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-4 * std::max(1.0, scaled)) return std::max(d, more);
+    }
+    return 6;
+}
+
+// A level label: "%3.<d>f", or "%5.0f" from a step of 100 on.
+std::string level_label(float step, float value)
+{
+    char text[64];
+    if (step >= 100.0f) std::snprintf(text, sizeof text, "%5.0f", double(value));
+    else std::snprintf(text, sizeof text, "%3.*f", level_decimals(step), double(value));
+    return text;
 }
 
 // One number by a format that takes a double.
@@ -160,15 +180,28 @@ int CDynviewwave::PaintCurve(Canvas& c)
 {
     active_ = 1;
     c.pen(BLACK, 1);
-    w_ = width_ - 50;
+    // The level labels first: one wider than the label column moves the
+    // value axis right by what it needs, so that no label covers the plot.
+    float top = 0.0f, step = 0.0f;
+    dyn::disp::NICE_SCALE(maximum_, top, step);
+    const int levels = int(top / step + 0.01f);
+    std::vector<std::string> up, down;
+    std::size_t widest = 0;
+    for (int j = 1; j <= levels; ++j) {
+        up.push_back(level_label(step, float(j) * step));
+        down.push_back(level_label(step, -float(j) * step));
+        widest = std::max({widest, up.back().size(), down.back().size()});
+    }
+    const int wider = LABEL_CHAR_WIDTH * std::max(0, int(widest) - LABEL_COLUMN_CHARS);
+    w_ = width_ - 50 - wider;
     h_ = (height_ - 40) / 2;
+    x0_ = 40 + wider;
+    y0_ = h_ + 20;
     if (w_ < 1 || h_ < 1 || n_ <= 0) {
         active_ = 0;
         return active_;
     }
     const ui::Font label = graph_label_font();
-    x0_ = 40;
-    y0_ = h_ + 20;
     c.line(x0_, y0_, x0_ + w_, y0_);
     c.line(x0_, y0_ + h_, x0_, y0_ - h_);
     const float u = float(w_) * inv_n_;
@@ -190,16 +223,12 @@ int CDynviewwave::PaintCurve(Canvas& c)
         c.text(x - 16, y0_ + 2, format("%2.0f", double(j * s)), label, BLACK, GRAPH_BACKGROUND, true);
     }
 
-    float top = 0.0f, step = 0.0f;
-    dyn::disp::NICE_SCALE(maximum_, top, step);
-    const int levels = int(top / step + 0.01f);
     ppu_ = float(h_) / top;
-    const char* f = level_format(step);
     for (int j = 1; j <= levels; ++j) {
         const float d = step * ppu_ * float(j);
         const int yu = int(float(y0_) - d), yd = int(d + float(y0_));
-        c.text(x0_ - 35, yu, format(f, double(float(j) * step)), label, BLACK, GRAPH_BACKGROUND, true);
-        c.text(x0_ - 35, yd, format(f, double(-float(j) * step)), label, BLACK, GRAPH_BACKGROUND, true);
+        c.text(x0_ - 35 - wider, yu, up[std::size_t(j - 1)], label, BLACK, GRAPH_BACKGROUND, true);
+        c.text(x0_ - 35 - wider, yd, down[std::size_t(j - 1)], label, BLACK, GRAPH_BACKGROUND, true);
         c.line(x0_, yu, x0_ + w_, yu);
         c.line(x0_, yd, x0_ + w_, yd);
     }
@@ -221,10 +250,12 @@ int CDynviewwave::PaintCurve(Canvas& c)
     return active_;
 }
 
+// Below the plot, right of the label column: the lowest level's label
+// hangs below the plot's foot at the left and stays readable.
 void CDynviewwave::time_text(Canvas& c, float t)
 {
-    c.text(20, height_ - 20, format("Time:[%6.2f]sec.  ", t), graph_caption_font(), BLACK, GRAPH_BACKGROUND,
-           true);
+    c.text(x0_ + 10, y0_ + h_ + 1, format("Time:[%6.2f]sec.  ", t), graph_caption_font(), BLACK,
+           GRAPH_BACKGROUND, true);
 }
 
 void CDynviewwave::MoveTimeMarker(Canvas& c, int width, int height, float t)

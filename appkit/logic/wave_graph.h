@@ -9,7 +9,13 @@
 //   W = w - 50 pixels of time axis from x0 = 40; H = (h - 40) / 2 pixels
 //   above and below the zero line y0 = H + 20. Time labels every 1, 5 or
 //   10 s for a duration up to 13 s, up to 50 s and above (with whole-second
-//   ticks in the last two); value levels from NICE_SCALE of the maximum.
+//   ticks in the last two); value levels from NICE_SCALE of the maximum,
+//   labelled with the decimals their step needs (the smallest scale, of a
+//   graph without values, reads 0.0005 to 0.0020). The labels stand from
+//   x = 5 in a column of five 8-pixel characters; a wider label moves x0
+//   right and shortens W by its extra characters. The time text of the
+//   marker and of the node values stands below the plot at x0 + 10, clear
+//   of the lowest level's label.
 // The curve joins all n points, the last one included.
 //
 // Window thread only; the numbers come from the caller (the view copies

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appkit/logic/print_palette.h"
 #include "appkit/logic/wave_graph.h"
 #include "appkit/ui/dc_canvas.h"
 
@@ -38,6 +39,14 @@ ui::Bitmap picture_of(int width, int height, const std::function<void(Canvas&)>&
         draw(canvas);
     }
     return picture;
+}
+
+ui::Bitmap printed_picture_of(int width, int height, const std::function<void(Canvas&)>& draw)
+{
+    return picture_of(width, height, [&draw](Canvas& c) {
+        PrintCanvas paper(c);
+        draw(paper);
+    });
 }
 
 bool PicturePrint::prepare_printing(ui::PrintInfo& info)

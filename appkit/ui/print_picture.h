@@ -1,9 +1,10 @@
 // appkit/ui/print_picture.h, namespace appkit
-// A result window on paper: the window's picture as the screen shows it
-// (the wireframe, the solids or a wave graph, each of the window's client
-// size) laid on the page with one scale for both directions, so that
-// nothing is stretched, filling 80 percent of the page's drawing area in
-// the limiting direction and centred on it.
+// A result window on paper: the window's picture of its client size (the
+// wireframe, the solids or a wave graph), drawn for the paper in the print
+// palette (dark on white, appkit/logic/print_palette.h) by
+// printed_picture_of, laid on the page with one scale for both directions,
+// so that nothing is stretched, filling 80 percent of the page's drawing
+// area in the limiting direction and centred on it.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,8 @@ void print_picture(ui::DC& page, const ui::Rect& area, ui::Bitmap& picture);
 
 // The picture a canvas drawing makes in a memory bitmap of width x height.
 ui::Bitmap picture_of(int width, int height, const std::function<void(Canvas&)>& draw);
+// The same drawing made for paper: through PrintCanvas, dark on white.
+ui::Bitmap printed_picture_of(int width, int height, const std::function<void(Canvas&)>& draw);
 
 // A document of one page: the picture made when the page is printed.
 class PicturePrint : public ui::Printable {

@@ -2,6 +2,7 @@
 #include "platform/ui/dialog.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/qtext.h"
 
 namespace ui {
@@ -44,11 +46,35 @@ std::string replace_args(std::string s, const std::string& a1, const std::string
     return s;
 }
 
-std::string format_real(double v)
+// The shortest digits of v that read back to v in its own type (from
+// to_chars), laid out as %g lays them out: plain from 1e-5 up to 1e15,
+// with an exponent outside.
+template <class Real>
+std::string shortest_real(Real v)
 {
+    if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
+    const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+    const std::string_view sci(buf, static_cast<std::size_t>(end - buf));   // [-]d[.ddd]e[+-]xx
+    const std::size_t e_at = sci.find('e');
+    const bool negative = sci[0] == '-';
+    std::string digits;
+    for (char c : sci.substr(negative ? 1 : 0, e_at - (negative ? 1 : 0)))
+        if (c != '.') digits += c;
+    const int exponent = std::atoi(std::string(sci.substr(e_at + 1)).c_str());
+    const int n = static_cast<int>(digits.size());
+    std::string out = negative ? "-" : "";
+    if (exponent < -5 || exponent >= 15) {
+        out += digits[0];
+        if (n > 1) out += "." + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return out + tail;
+    }
+    if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent + 1 >= n) return out + digits + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
+    const std::size_t point = static_cast<std::size_t>(exponent + 1);
+    return out + digits.substr(0, point) + "." + digits.substr(point);
 }
 
 // The whole text as a number of the kind, blanks around allowed.
@@ -105,10 +131,18 @@ std::string message_integer_range(long long min, long long max)
     return replace_args(pick("%1 から %2 までの整数を入力してください。", "Please enter an integer between %1 and %2."),
                         std::to_string(min), std::to_string(max));
 }
+std::string real_text(double v) { return shortest_real(v); }
+std::string real_text(float v) { return shortest_real(v); }
+
 std::string message_number_range(double min, double max)
 {
     return replace_args(pick("%1 から %2 までの数値を入力してください。", "Please enter a number between %1 and %2."),
-                        format_real(min), format_real(max));
+                        real_text(min), real_text(max));
+}
+std::string message_number_range(float min, float max)
+{
+    return replace_args(pick("%1 から %2 までの数値を入力してください。", "Please enter a number between %1 and %2."),
+                        real_text(min), real_text(max));
 }
 std::string message_too_long(int max_chars)
 {
@@ -165,18 +199,16 @@ void ddx_int(DataExchange& dx, int id, int& value)
 
 namespace {
 
-// Reals shown with the digits their type carries (15 for double, 6 for
-// float); a typed value the type cannot hold is no number.
+// Reals shown in their shortest form that reads back to the same value of
+// their type; a typed value the type cannot hold is no number.
 template <class Real>
-void exchange_real(DataExchange& dx, int id, Real& value, int digits, double limit)
+void exchange_real(DataExchange& dx, int id, Real& value, double limit)
 {
     if (dx.failed()) return;
     dx.set_last_id(id);
     Dialog& d = dx.dialog();
     if (!dx.save()) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
-        d.set_text(id, buf);
+        d.set_text(id, real_text(value));
         return;
     }
     const auto r = parse_real(d.text(id));
@@ -189,8 +221,8 @@ void exchange_real(DataExchange& dx, int id, Real& value, int digits, double lim
 
 }  // namespace
 
-void ddx_real(DataExchange& dx, int id, double& value) { exchange_real(dx, id, value, DBL_DIG, DBL_MAX); }
-void ddx_real(DataExchange& dx, int id, float& value) { exchange_real(dx, id, value, FLT_DIG, FLT_MAX); }
+void ddx_real(DataExchange& dx, int id, double& value) { exchange_real(dx, id, value, DBL_MAX); }
+void ddx_real(DataExchange& dx, int id, float& value) { exchange_real(dx, id, value, FLT_MAX); }
 
 void ddx_check(DataExchange& dx, int id, int& value)
 {
@@ -250,7 +282,8 @@ void ddv_range(DataExchange& dx, double value, double min, double max)
 
 void ddv_range(DataExchange& dx, float value, float min, float max)
 {
-    ddv_range(dx, static_cast<double>(value), static_cast<double>(min), static_cast<double>(max));
+    if (!dx.save() || dx.failed()) return;
+    if (value < min || value > max) dx.fail(message_number_range(min, max));
 }
 
 void ddv_max_chars(DataExchange& dx, const std::string& value, int max_chars)
@@ -771,6 +804,10 @@ bool Dialog::create(QWidget* parent)
     on_init();
     show();
     open_ = true;
+    // The frame it is made over, or the program's, closes it with itself.
+    MainFrame* owner = parent ? dynamic_cast<MainFrame*>(parent->window()) : nullptr;
+    if (!owner) owner = main_frame();
+    if (owner) owner->adopt_modeless(this);
     return true;
 }
 

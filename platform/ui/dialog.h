@@ -60,14 +60,20 @@ std::string message_not_integer();
 std::string message_not_number();
 std::string message_integer_range(long long min, long long max);
 std::string message_number_range(double min, double max);
+std::string message_number_range(float min, float max);
 std::string message_too_long(int max_chars);
 
 // Text of an edit (CP932). Saving fails with a message when the typed text
 // has a character without a CP932 form.
 void ddx_text(DataExchange& dx, int id, std::string& value);
-// Numbers in edits: an integer, a real (shown with 15 significant digits,
-// a float with 6). Saving fails with the standard message when the text is
-// not a number of the kind.
+// A real as the dialogs show it: the shortest text that reads back to the
+// same value of its own type (a float 2.3f gives "2.3", the double nearest
+// 0.1 + 0.2 "0.30000000000000004"), plain from 1e-5 up to 1e15 and with an
+// exponent ("1e+15", "2.5e-06") outside.
+std::string real_text(double v);
+std::string real_text(float v);
+// Numbers in edits: an integer, a real shown by real_text. Saving fails
+// with the standard message when the text is not a number of the kind.
 void ddx_int(DataExchange& dx, int id, int& value);
 void ddx_real(DataExchange& dx, int id, double& value);
 void ddx_real(DataExchange& dx, int id, float& value);
@@ -221,6 +227,8 @@ public:
     void begin_modal();
 
     // Modeless: shown until destroy(); the object stays with its values.
+    // The frame it is made over (else main_frame()) closes it as the frame
+    // closes.
     bool create(QWidget* parent = nullptr);
     void destroy();
     bool is_open() const { return open_; }

@@ -19,6 +19,7 @@
 
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/screenshot.h"
@@ -27,6 +28,8 @@ namespace ui {
 namespace {
 
 Application* the_application = nullptr;
+// The frames that exist, in the order they were made.
+std::vector<MainFrame*> the_frames;
 
 unsigned keys_of(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
 {
@@ -206,6 +209,7 @@ void View::closeEvent(QCloseEvent* e)
 
 MainFrame::MainFrame(const FrameSpec& spec) : QMainWindow(nullptr), Window(this), spec_(spec)
 {
+    the_frames.push_back(this);
     install_font_substitutions();
     setWindowTitle(to_q(spec.title));
     if (const std::string bad = check_menu(spec.menu); !bad.empty())
@@ -278,6 +282,7 @@ MainFrame::MainFrame(const FrameSpec& spec) : QMainWindow(nullptr), Window(this)
 
 MainFrame::~MainFrame()
 {
+    std::erase(the_frames, this);
     // The child windows go after this object has stopped being a frame;
     // their last activation signals must not reach it.
     if (mdi_) QObject::disconnect(mdi_, nullptr, this, nullptr);
@@ -525,8 +530,27 @@ void MainFrame::closeEvent(QCloseEvent* e)
             return;
         }
     }
+    for (Dialog* d : open_modeless()) d->destroy();
+    modeless_.clear();
     e->accept();
 }
+
+void MainFrame::adopt_modeless(Dialog* d)
+{
+    if (!d) return;
+    std::erase_if(modeless_, [d](const QPointer<Dialog>& p) { return p.isNull() || p.data() == d; });
+    modeless_.emplace_back(d);
+}
+
+std::vector<Dialog*> MainFrame::open_modeless() const
+{
+    std::vector<Dialog*> out;
+    for (const QPointer<Dialog>& p : modeless_)
+        if (!p.isNull() && p->is_open()) out.push_back(p.data());
+    return out;
+}
+
+MainFrame* main_frame() { return the_frames.empty() ? nullptr : the_frames.back(); }
 
 // ================================================================ Application
 

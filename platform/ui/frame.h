@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/commands.h"
@@ -37,6 +38,7 @@ class QToolBar;
 
 namespace ui {
 
+class Dialog;
 struct PrintInfo;
 
 // Mouse input of a view. `keys` holds the key and button flags below.
@@ -162,6 +164,14 @@ public:
     // Asked before the frame closes; false keeps it open.
     void on_close(std::function<bool()> f) { can_close_ = std::move(f); }
 
+    // The modeless dialogs of the frame (Dialog::create gives them to the
+    // frame they are made over, or to main_frame()): when the frame closes
+    // it closes every one still open, so that no window of the program
+    // outlives its frame and keeps the process running, a panel that
+    // ignores its own close box included.
+    void adopt_modeless(Dialog* d);
+    std::vector<Dialog*> open_modeless() const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -184,7 +194,12 @@ private:
     std::function<View*()> factory_;
     std::function<bool()> can_close_;
     bool child_menu_shown_ = false;
+    std::vector<QPointer<Dialog>> modeless_;
 };
+
+// The program's main frame: the latest frame made that still exists;
+// nullptr before there is one.
+MainFrame* main_frame();
 
 // The application: one per process, before any window.
 class Application {

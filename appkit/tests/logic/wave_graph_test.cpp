@@ -68,13 +68,19 @@ TEST(WaveGraph, TimeLabelsAndTicksFollowTheDuration)
 
 TEST(WaveGraph, LevelLabelsTakeTheirFormatFromTheStep)
 {
-    // Node waves keep raw values: the maximum alone sets the levels.
-    struct Case { float maximum; std::string first_up, first_down; int levels; };
+    // Node waves keep raw values: the maximum alone sets the levels. A step
+    // finer than the format's decimals shows its own (the smallest table
+    // entry, a graph without values yet), and its labels move the value axis
+    // right by their characters beyond five.
+    struct Case { float maximum; std::string first_up, first_down, top_up; int levels, x0; };
     const Case cases[] = {
-        {0.0f, "0.00", "-0.00", 4},     // smallest table entry 0.002 by 0.0005: "%3.2f"
-        {0.35f, "0.1", "-0.1", 4},      // 0.4 by exactly 0.1: "%3.1f"
-        {45.0f, " 10", "-10", 5},       // 50 by 10: "%3.0f"
-        {250.0f, "  100", " -100", 3},  // 300 by 100: "%5.0f"
+        {0.0f, "0.0005", "-0.0005", "0.0020", 4, X0 + 16},   // 0.002 by 0.0005
+        {0.004f, "0.001", "-0.001", "0.005", 5, X0 + 8},      // 0.005 by 0.001
+        {0.03f, "0.005", "-0.005", "0.030", 6, X0 + 8},       // 0.03 by 0.005
+        {0.05f, "0.01", "-0.01", "0.05", 5, X0},              // 0.05 by 0.01: "%3.2f"
+        {0.35f, "0.1", "-0.1", "0.4", 4, X0},                 // 0.4 by exactly 0.1: "%3.1f"
+        {45.0f, " 10", "-10", " 50", 5, X0},                  // 50 by 10: "%3.0f"
+        {250.0f, "  100", " -100", "  300", 3, X0},           // 300 by 100: "%5.0f"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maximum);
@@ -85,15 +91,55 @@ TEST(WaveGraph, LevelLabelsTakeTheirFormatFromTheStep)
         g.AppendNodeValue(first, WIDTH, HEIGHT, 0.1f, u, {});
         RecordingCanvas canvas;
         g.PaintWave(canvas, WIDTH, HEIGHT);
+        EXPECT_EQ(g.x0(), c.x0);
+        EXPECT_EQ(g.plot_width(), W - (c.x0 - X0));
         std::vector<Drawn> labels;
         for (const Drawn& d : canvas.of(Drawn::label))
             if (d.x1 == X0 - 35) labels.push_back(d);
         ASSERT_EQ(int(labels.size()), 2 * c.levels);
         EXPECT_EQ(labels[0].text, c.first_up);
         EXPECT_EQ(labels[1].text, c.first_down);
+        EXPECT_EQ(labels[labels.size() - 2].text, c.top_up);
+        // Every label of the axis reads differently, and none is a zero.
+        std::vector<std::string> texts;
+        for (const Drawn& d : labels) {
+            texts.push_back(d.text);
+            EXPECT_NE(std::stod(d.text), 0.0) << d.text;
+            // The label column ends 5 pixels right of the value axis at most.
+            EXPECT_LE(d.x1 + 8 * int(d.text.size()), g.x0() + 5) << d.text;
+        }
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(std::unique(texts.begin(), texts.end()), texts.end());
         // The top level at the top of the plot, the bottom one at its foot.
         EXPECT_NEAR(labels[labels.size() - 2].y1, Y0 - H, 1);
         EXPECT_NEAR(labels.back().y1, Y0 + H, 1);
+    }
+}
+
+// The time text under the plot leaves the lowest level's label readable:
+// their boxes (8-pixel characters; 16 and 18 pixels high) do not meet,
+// before a run and with the widest labels alike.
+TEST(WaveGraph, TheTimeTextLeavesTheLowestLabelReadable)
+{
+    for (float maximum : {0.0f, 1.5f, 250.0f}) {
+        SCOPED_TRACE(maximum);
+        CDynviewwave g;
+        ASSERT_EQ(g.PrepareNodeWave(10, 10, 1, 1, 0.1f, 0), 0);
+        std::vector<float> u{maximum, 0, 0};
+        RecordingCanvas c;
+        g.AppendNodeValue(c, WIDTH, HEIGHT, 0.1f, u, {});
+        const std::vector<Drawn> texts = c.of(Drawn::label);
+        const Drawn& time = texts.back();
+        ASSERT_EQ(time.text, "Time:[  0.10]sec.  ");
+        const Drawn& lowest = texts[texts.size() - 2];   // the last level's negative label
+        ASSERT_EQ(lowest.y1, g.y0() + g.half_height());
+        const bool apart_x = time.x1 >= lowest.x1 + 8 * int(lowest.text.size()) ||
+                             lowest.x1 >= time.x1 + 8 * int(time.text.size());
+        const bool apart_y = time.y1 >= lowest.y1 + 16 || lowest.y1 >= time.y1 + 18;
+        EXPECT_TRUE(apart_x || apart_y) << lowest.text << " at " << lowest.x1 << "," << lowest.y1;
+        // Below the plot's foot, clear of its bottom level line.
+        EXPECT_GT(time.y1, g.y0() + g.half_height());
+        EXPECT_LE(time.y1 + 18, HEIGHT);
     }
 }
 
@@ -200,7 +246,7 @@ TEST(WaveGraph, NodeWaveCollectsOneValuePerRedrawAndRestartsAtTimeZero)
     EXPECT_FLOAT_EQ(g.curve()[0], -1.5f);
     EXPECT_FLOAT_EQ(g.curve()[1], -1.5f);
     EXPECT_FLOAT_EQ(g.maximum(), 1.5f);
-    EXPECT_EQ(texts_at_y(c, HEIGHT - 20).back(), "Time:[  0.20]sec.  ");
+    EXPECT_EQ(texts_at_y(c, Y0 + H + 1).back(), "Time:[  0.20]sec.  ");
     // A new run: the values go, 0 is stored at index 0, and the axis stays.
     g.AppendNodeValue(c, WIDTH, HEIGHT, 0.0f, u, timing);
     EXPECT_EQ(g.count(), 1);

@@ -33,7 +33,7 @@ struct ProgramState {
     // GROUP_LIST of the group display, the redraw interval of dialog 145 and
     // NODE_MASS_BUFFER (2 per node, empty until mass marks are asked for).
     std::array<int, 10> group_list{};
-    int redraw_interval_ms = 0;
+    int redraw_interval_ms = 4;
     std::vector<std::int32_t> mass_flags;
     // The questions of the analysis commands and the report of a worker's
     // end, both given by the window side before the first make_analysis.

@@ -52,13 +52,13 @@ void load_rest(StartupCase& s)
     if (status == 0 && drawing != 0) s.chunk_steps = drawing;
     s.output_interval = std::max(1, interval);
 
+    // The lead-in time T: the first (static loading) stage of the dynamic
+    // control data, R(2), which runs before the ground moves; the waves and
+    // the node graphs put it in front of the dynamic stage's records.
     int imperfection = 0;
     float amplitude = 0, first_stage = 0;
     READ_DCONTL_DISPLAY(s.files, status, imperfection, amplitude, first_stage);
-    // The lead-in time is the third real of the dynamic control data.
-    std::array<std::int32_t, 33> integers{};
-    std::array<float, 64> reals{};
-    if (CTL_DATA_FILE_IO(s.files, disp::KIND_DCONTL, integers, reals) == 0) s.lead_in = std::max(0.0f, reals[3]);
+    if (status == 0) s.lead_in = std::max(0.0f, first_stage);
 
     const float dt = s.time_step > 0.0f ? s.time_step : casehub::DEFAULT_TIME_STEP;
     s.record_step = float(s.output_interval) * dt;

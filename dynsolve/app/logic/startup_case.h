@@ -30,8 +30,8 @@ struct StartupCase {
     float time_step = casehub::DEFAULT_TIME_STEP;
     int step_count = 0;
     // The earthquake waves: direction switches and maximum accelerations
-    // (gal) of the calculation control data, the lead-in time T (s) of the
-    // dynamic control data.
+    // (gal) of the calculation control data, the lead-in time T (s): the
+    // first-stage time of the dynamic control data.
     std::array<int, 3> wave_switches{};
     std::array<float, 3> max_accelerations{};
     float lead_in = 0.0f;

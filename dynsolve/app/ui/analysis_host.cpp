@@ -27,13 +27,9 @@ std::optional<StopTimeChoice> WindowHost::confirm_run()
 
 std::optional<StopTimeChoice> WindowHost::confirm_resume(double time)
 {
-    RunDialog d(234, "計算の再開",
-                "計算を再開します。続いて、解析途中で固有値解析を実施する場合は、下のチェックマークをチェックしてください。",
-                false);
-    d.stop_time = time;
-    d.lower = time;
-    if (ui::asker().dialog(d) != ui::IDOK) return std::nullopt;
-    return StopTimeChoice{d.stop_set != 0, d.stop_time};
+    const std::unique_ptr<RunDialog> d = resume_dialog(time);
+    if (ui::asker().dialog(*d) != ui::IDOK) return std::nullopt;
+    return StopTimeChoice{d->stop_set != 0, d->stop_time};
 }
 
 bool WindowHost::confirm_finish()

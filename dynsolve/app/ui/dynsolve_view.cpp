@@ -101,7 +101,7 @@ void DynsolveView::on_mouse(const ui::MouseEvent& e)
 
 void DynsolveView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
-    ui::Bitmap picture = window_picture();
+    ui::Bitmap picture = printed_picture();
     print_picture(dc, info.draw_rect, picture);
 }
 
@@ -124,14 +124,13 @@ void DynsolveView::route(int id)
     if (p_.frame) p_.frame->update_commands();
 }
 
-ui::Bitmap DynsolveView::window_picture()
+ui::Bitmap DynsolveView::printed_picture()
 {
     const ui::Size sz = client_size();
     const int kind = p_.registry.kind(slot());
-    if (kind == KIND_STRUCTURE) return structure_.picture(sz.cx, sz.cy);
-    ui::Bitmap picture(std::max(1, sz.cx), std::max(1, sz.cy));
-    if (kind == KIND_GRAPH) wave_.paint_into(picture);
-    return picture;
+    if (kind == KIND_STRUCTURE) return structure_.printed_picture(sz.cx, sz.cy);
+    if (kind == KIND_GRAPH) return wave_.printed_picture(sz.cx, sz.cy);
+    return printed_picture_of(sz.cx, sz.cy, [&sz](Canvas& c) { c.fill(0, 0, sz.cx, sz.cy, 0); });
 }
 
 }  // namespace dyn::app

@@ -36,15 +36,15 @@ public:
     bool can_close() override;
     void on_activate(bool active) override;
     void on_mouse(const ui::MouseEvent& e) override;
-    // The print and print preview commands: the window's picture as the
-    // screen shows it, fitted on the page.
+    // The print and print preview commands: the window's picture drawn for
+    // paper (dark on white), fitted on the page.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_size(int width, int height) override;
 
 private:
     void route(int id);
-    // What the window shows, as a picture of its client size.
-    ui::Bitmap window_picture();
+    // What the window shows, as a picture of its client size for paper.
+    ui::Bitmap printed_picture();
 
     Program& p_;
     std::string status_text_;

@@ -1,8 +1,6 @@
 // dynsolve/app/ui/program.cpp, namespace dyn::app
 #include "dynsolve/app/ui/program.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "dynsolve/app/logic/commands.h"
@@ -29,16 +27,13 @@ void open_control_panel(Program& p)
     if (p.panel) return;
     const StartupCase& s = p.startup;
     PanelValues v;
-    // Single-precision values shown with the digits they have.
-    const auto shown = [](float f) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.6g", double(f));
-        return std::strtod(text, nullptr);
-    };
-    v.analysis_time = shown(float(s.plot_record_count + 1) * s.record_step);
+    // PLOT_DURATION = (PLOT_RECORD_COUNT + 1) p dt, rounded to single
+    // precision once, so that 52 records of 10 steps of 0.01 s read 5.2.
+    v.analysis_time =
+        float(double(s.plot_record_count + 1) * double(s.output_interval) * double(s.time_step));
     v.analysis_type = p.analysis_type - 6;
     v.kind_name = analysis_kind_name(v.analysis_type);
-    v.time_increment = shown(s.time_step);
+    v.time_increment = s.time_step;
     v.drawing_interval = p.control->chunk_steps;
     v.solution_method = p.control->implicit_method;
     p.panel = std::make_unique<ControlPanel>(v, [&p](const PanelValues& taken) {

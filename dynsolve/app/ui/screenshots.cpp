@@ -13,6 +13,7 @@
 #include "dynsolve/app/ui/dialogs/member_draw_dialog.h"
 #include "dynsolve/app/ui/dialogs/node_dialog.h"
 #include "dynsolve/app/ui/dialogs/presentation_dialog.h"
+#include "dynsolve/app/ui/dialogs/run_dialogs.h"
 #include "dynsolve/app/ui/dialogs/section_draw_dialog.h"
 #include "dynsolve/app/ui/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
@@ -46,6 +47,24 @@ QWidget* shown(D* d, ui::MainFrame& frame)
 {
     d->create(&frame);
     return d;
+}
+
+// The page the print command makes of a window, as an A4 page of 595 x 842
+// pixels.
+QWidget* printed_page(DynsolveView* v)
+{
+    ui::Bitmap page(595, 842);
+    {
+        ui::DC dc(page);
+        dc.set_printing(true);
+        ui::PrintInfo info;
+        info.draw_rect = {0, 0, 595, 842};
+        v->on_print(dc, info);
+    }
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(page.image()));
+    label->resize(595, 842);
+    return label;
 }
 
 }  // namespace
@@ -100,22 +119,9 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("structure-printed", [&p, &frame] {
-        // The page the print command makes of a structure window, as an
-        // A4 page of 595 x 842 pixels.
         auto* v = new_view(p, frame);
         v->structure().open();
-        ui::Bitmap page(595, 842);
-        {
-            ui::DC dc(page);
-            dc.set_printing(true);
-            ui::PrintInfo info;
-            info.draw_rect = {0, 0, 595, 842};
-            v->on_print(dc, info);
-        }
-        auto* label = new QLabel;
-        label->setPixmap(QPixmap::fromImage(page.image()));
-        label->resize(595, 842);
-        return static_cast<QWidget*>(label);
+        return printed_page(v);
     });
     ui::screenshot::add("solid", [&p, &frame] {
         auto* v = new_view(p, frame);
@@ -134,7 +140,8 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("magnification-dialog", [&p, &frame] {
         const auto& m = p.startup.magnifications;
-        return shown(new MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0}), frame);
+        return shown(new MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, p.redraw_interval_ms}),
+                     frame);
     });
     ui::screenshot::add("control-panel", [&p] {
         open_control_panel(p);
@@ -166,10 +173,22 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         d->choose_row(1);
         return static_cast<QWidget*>(d);
     });
+    ui::screenshot::add("resume-dialog", [&frame] {
+        // Stopped at 2.3 s of single-precision analysis time.
+        return shown(resume_dialog(double(2.3f)).release(), frame);
+    });
     ui::screenshot::add("quake-x", [&p, &frame] {
         auto* v = new_view(p, frame);
         v->wave().open_earthquake_wave(1);
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("quake-x-printed", [&p, &frame] {
+        auto* v = new_view(p, frame);
+        // A window smaller than the page, so the picture is laid on it
+        // enlarged, as on a printer's finer raster.
+        v->resize(400, 300);
+        v->wave().open_earthquake_wave(1);
+        return printed_page(v);
     });
 }
 

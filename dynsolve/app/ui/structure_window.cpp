@@ -259,7 +259,7 @@ void StructureWindow::repaint()
     else view_window_.invalidate();
 }
 
-ui::Bitmap StructureWindow::picture(int width, int height)
+ui::Bitmap StructureWindow::printed_picture(int width, int height)
 {
     if (solid_ && solid_mode_ != 0) {
         const QImage frame = solid_->read_frame();
@@ -267,7 +267,7 @@ ui::Bitmap StructureWindow::picture(int width, int height)
         if (!frame.isNull()) picture.image() = frame.convertToFormat(picture.image().format());
         return picture;
     }
-    return picture_of(width, height, [&](Canvas& c) { draw_on(c, width, height); });
+    return printed_picture_of(width, height, [&](Canvas& c) { draw_on(c, width, height); });
 }
 
 }  // namespace dyn::app

@@ -46,8 +46,9 @@ public:
     // After a chunk: the solids take the drawn time; false when the window
     // shows the wireframe (the view repaints it).
     bool redraw_solid();
-    // The picture of a client area of width x height, solids or wireframe.
-    ui::Bitmap picture(int width, int height);
+    // The picture of a client area of width x height for paper: the
+    // wireframe in the print palette, or the solids as the screen shows them.
+    ui::Bitmap printed_picture(int width, int height);
     void on_size(int width, int height);
     // Left drags turn, move and scale the view; a right click with Shift or
     // Ctrl in a wireframe names the member or node under the mouse. True

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "appkit/ui/print_picture.h"
 #include "appkit/ui/wave_paint.h"
 #include "display/wave_input.h"
 #include "dynsolve/app/ui/dialogs/node_dialog.h"
@@ -85,10 +86,10 @@ void WaveWindow::redraw()
     update_wave(graph_, *view_.get_dc(), float(s.drawn_time), s.node, p_.timing());
 }
 
-void WaveWindow::paint_into(ui::Bitmap& picture)
+ui::Bitmap WaveWindow::printed_picture(int width, int height) const
 {
-    ui::DC dc(picture);
-    paint_wave_buffered(graph_, dc);
+    CDynviewwave paper = graph_;
+    return printed_picture_of(width, height, [&](Canvas& c) { paper.PaintWave(c, width, height); });
 }
 
 }  // namespace dyn::app

@@ -28,7 +28,10 @@ public:
     void draw(ui::DC& dc);
     // After a chunk: the marker moves, or the node's value is appended.
     void redraw();
-    void paint_into(ui::Bitmap& picture);
+    // The graph of a client area of width x height for paper, in the print
+    // palette; the window's own graph (its marker) is left as it is.
+    ui::Bitmap printed_picture(int width, int height) const;
+    const CDynviewwave& graph() const { return graph_; }
 
 private:
     Program& p_;

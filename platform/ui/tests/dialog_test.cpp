@@ -1,6 +1,8 @@
 // platform/ui/tests/dialog_test.cpp
 #include "platform/ui/dialog.h"
 
+#include <cstdlib>
+
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -368,6 +370,72 @@ TEST(Grid, FixedHeadingsAreNotEditable)
     g.set_editable(false);
     EXPECT_FALSE(editable(2, 1));
     EXPECT_EQ(g.text(2, 1), "6.0");
+}
+
+}  // namespace
+
+namespace {
+
+// Reals in edits: the shortest text that reads back to the same value of
+// the member's own type, plain between 1e-5 and 1e15.
+TEST(DialogExchange, RealsShowTheirShortestFormOfTheirOwnType)
+{
+    struct DoubleCase { double value; const char* text; };
+    const DoubleCase doubles[] = {
+        {2.3, "2.3"},
+        {0.1 + 0.2, "0.30000000000000004"},     // 17 digits: 15 would read back as 0.3
+        {double(2.3f), "2.299999952316284"},    // a float widened keeps its own digits
+        {4.0, "4"},
+        {-0.5, "-0.5"},
+        {0.0, "0"},
+        {100000.0, "100000"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1e+15"},
+        {0.00001, "0.00001"},
+        {2.5e-6, "2.5e-06"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    struct FloatCase { float value; const char* text; };
+    const FloatCase floats[] = {
+        {2.3f, "2.3"},                     // not 2.29999995231628
+        {2.3000002f, "2.3000002"},         // the next float up stays apart
+        {0.01f, "0.01"},
+        {5.2f, "5.2"},
+        {16777216.0f, "16777216"},
+        {-1e-7f, "-1e-07"},
+        {3.4028235e38f, "3.4028235e+38"},
+    };
+    for (const DoubleCase& c : doubles) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ui::real_text(c.value), c.text);
+        EXPECT_EQ(std::strtod(c.text, nullptr), c.value);   // reads back to the value
+    }
+    for (const FloatCase& c : floats) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ui::real_text(c.value), c.text);
+        EXPECT_EQ(std::strtof(c.text, nullptr), c.value);
+    }
+
+    // Through a dialog's edits: shown so, taken back unchanged.
+    struct Reals {
+        double d = 0.1 + 0.2;
+        float f = 2.3f;
+    } r;
+    ui::Dialog dlg(1, "reals");
+    dlg.edit(10);
+    dlg.edit(11);
+    dlg.set_exchange([&r](ui::DataExchange& dx) {
+        ui::ddx_real(dx, 10, r.d);
+        ui::ddx_real(dx, 11, r.f);
+    });
+    ASSERT_TRUE(dlg.update_data(false));
+    EXPECT_EQ(dlg.text(10), "0.30000000000000004");
+    EXPECT_EQ(dlg.text(11), "2.3");
+    const Reals before = r;
+    r = {};
+    ASSERT_TRUE(dlg.update_data(true));
+    EXPECT_EQ(r.d, before.d);
+    EXPECT_EQ(r.f, before.f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -278,6 +279,47 @@ TEST(MainFrame, CloseRefusedWhileAViewRefuses)
     f.on_close([&] { asked = true; return true; });
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(asked);
+}
+
+// The frame closes the modeless dialogs made over it or, made without a
+// parent, over the program's main frame (the latest frame): one that
+// refuses its own close box included; a refused close leaves them open.
+TEST(MainFrame, ClosingTheFrameClosesItsModelessDialogs)
+{
+    class Panel : public ui::Dialog {
+    public:
+        Panel() : ui::Dialog(139, "panel") {}
+        void on_cancel() override {}   // Escape and the close box keep it
+    };
+    ui::MainFrame f(mdi_spec());
+    f.show();
+    EXPECT_EQ(ui::main_frame(), &f);
+    Panel loose, over;
+    loose.create(nullptr);
+    over.create(&f);
+    ui::Dialog closed(140, "closed");
+    closed.create(nullptr);
+    closed.destroy();
+    EXPECT_FALSE(loose.close());
+    EXPECT_TRUE(loose.isVisible());
+    EXPECT_EQ(f.open_modeless(), (std::vector<ui::Dialog*>{&loose, &over}));
+
+    f.on_close([] { return false; });
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(loose.is_open());
+    f.on_close({});
+    EXPECT_TRUE(f.close());
+    for (Panel* d : {&loose, &over}) {
+        EXPECT_FALSE(d->is_open());
+        EXPECT_FALSE(d->isVisible());
+    }
+    EXPECT_TRUE(f.open_modeless().empty());
+    // Gone before the frame: the frame forgets it.
+    {
+        Panel brief;
+        brief.create(nullptr);
+    }
+    EXPECT_TRUE(f.open_modeless().empty());
 }
 
 TEST(PopupMenu, ItemsWithTheirStatesAndTheChosenCommand)

@@ -56,11 +56,12 @@ TEST(StartupCase, TheExampleCaseLoadsForDisplay)
     EXPECT_GT(reach, 0.0f);
     EXPECT_GE(s.chunk_steps, 1);
     // Record timing from the control files: p and dt of the calculation and
-    // output data; the example has no lead-in (the dynamic data's third real is 0).
-    EXPECT_FLOAT_EQ(s.lead_in, 0.0f);
+    // output data; the lead-in is the dynamic data's first stage of 1 s.
+    EXPECT_FLOAT_EQ(s.lead_in, 1.0f);
     EXPECT_EQ(s.output_interval, 10);
     EXPECT_FLOAT_EQ(s.record_step, 0.1f);      // 10 steps of 0.01 s
-    EXPECT_EQ(s.plot_record_count, 41);   // 4 s in 400 steps: 41 records
+    // 4 s in 400 steps: 41 records, after 1 s / 0.1 s = 10 of lead-in.
+    EXPECT_EQ(s.plot_record_count, 51);
     EXPECT_FLOAT_EQ(s.max_accelerations[0], 300.0f);
 }
 

@@ -3,7 +3,12 @@
 // number on a view, every question answered by the scripted asker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
+
+#include <QApplication>
+#include <QTimer>
 
 #include "dynsolve/app/tests/example_case.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
@@ -11,6 +16,7 @@
 #include "dynsolve/app/ui/resources.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -128,6 +134,153 @@ TEST_F(DynsolveProgram, OneControlPanelWhoseSettingsTheProgramTakes)
     EXPECT_EQ(program.control->chunk_steps, 5);   // the panel's settings kept
     EXPECT_EQ(program.control->implicit_method, 1);
     EXPECT_TRUE(script.shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dyn::app;
+
+// The graphs of the example case on its time base: the ground moves after
+// the first (static) stage of 1 s, and 4 s of dynamic stage follow in
+// records of 0.1 s. The X wave (400 values of 0.01 s) starts after 100
+// zeros; the displacement axis spans the 51 records of lead-in and run,
+// (51 + 1) x 0.1 = 5.2 s, as the control panel's analysis time says.
+TEST_F(DynsolveProgram, GraphsRunOnTheCaseTimeBaseAfterTheFirstStage)
+{
+    ui::ScriptedAsker script;
+    DynsolveView* quake = new_view();
+    quake->commands().run(ID_QUAKE_X);
+    const CDynviewwave& wave = quake->wave().graph();
+    ASSERT_EQ(wave.point_count(), 500);
+    EXPECT_FLOAT_EQ(wave.duration(), 5.0f);
+    const std::span<const float> v = wave.curve();
+    EXPECT_TRUE(std::all_of(v.begin(), v.begin() + 100, [](float a) { return a == 0.0f; }));
+    // The record's second value (0.946 gal of a 2.563-gal third) is the
+    // first that moves: 1.01 s.
+    EXPECT_NE(v[101], 0.0f);
+    EXPECT_LT(wave.ValueAtTime(0.99f), 1e-6f);
+    EXPECT_GT(wave.ValueAtTime(1.01f), 0.0f);
+
+    DynsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    DynsolveView* node = new_view();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    node->commands().run(ID_NODE_WAVE);
+    const CDynviewwave& disp = node->wave().graph();
+    ASSERT_EQ(disp.kind(), 1);
+    EXPECT_EQ(disp.point_count(), 52);
+    EXPECT_NEAR(disp.duration(), 5.2f, 1e-5f);
+
+    node->commands().run(ID_CONTROL_PANEL);
+    ASSERT_NE(program.panel, nullptr);
+    EXPECT_EQ(program.panel->text(1008), "5.2");
+    EXPECT_EQ(program.panel->text(1013), "0.01");
+    EXPECT_TRUE(script.messages().empty());
+    program.panel->destroy();
+}
+
+// Exit with the control panel open (a panel its close box does not close):
+// the frame closes the panel with itself, so the application's event loop
+// ends. A guard ends a loop that would run on, and the test fails.
+TEST_F(DynsolveProgram, ExitEndsTheEventLoopWithTheControlPanelOpen)
+{
+    ui::ScriptedAsker script;
+    DynsolveView* v = new_view();
+    frame->show();
+    v->commands().run(ID_CONTROL_PANEL);
+    ASSERT_NE(program.panel, nullptr);
+    ASSERT_TRUE(program.panel->isVisible());
+    program.panel->close();   // its close box
+    EXPECT_TRUE(program.panel->isVisible());
+
+    bool guard_ended = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guard_ended = true;
+        QApplication::exit(1);
+    });
+    guard.start(10000);
+    QMetaObject::invokeMethod(
+        frame.get(), [this] { frame->run_command(ui::ID_APP_EXIT); }, Qt::QueuedConnection);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(guard_ended);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(program.panel->isVisible());
+    EXPECT_FALSE(program.panel->is_open());
+}
+
+// The share of a page's pixels that are white, and of those darker than
+// mid grey; whether a pixel of `colour` is on it.
+struct PageCount {
+    double white = 0, dark = 0;
+    bool has(const ui::Bitmap& page, ui::Colour colour) const
+    {
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) == colour) return true;
+        return false;
+    }
+};
+PageCount count(const ui::Bitmap& page)
+{
+    PageCount c;
+    const double all = double(page.width()) * page.height();
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            const int l = (299 * ui::red_of(p) + 587 * ui::green_of(p) + 114 * ui::blue_of(p)) / 1000;
+            c.white += p == ui::rgb(255, 255, 255) ? 1.0 / all : 0.0;
+            c.dark += l < 128 ? 1.0 / all : 0.0;
+        }
+    return c;
+}
+
+ui::Bitmap printed_page(DynsolveView* v)
+{
+    ui::Bitmap page(595, 842);
+    ui::DC dc(page);
+    dc.set_printing(true);
+    ui::PrintInfo info;
+    info.draw_rect = {0, 0, 595, 842};
+    v->on_print(dc, info);
+    return page;
+}
+
+// A structure window and a wave graph printed through the view's own print
+// command: white paper with dark lines, none of the screen's background, while
+// the screen keeps its colours.
+TEST_F(DynsolveProgram, PrintedWindowsAreDarkOnWhite)
+{
+    ui::ScriptedAsker script;
+    DynsolveView* structure = new_view();
+    structure->resize(400, 300);
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    DynsolveView* quake = new_view();
+    quake->resize(400, 300);
+    quake->commands().run(ID_QUAKE_X);
+    for (DynsolveView* v : {structure, quake}) {
+        SCOPED_TRACE(v->title());
+        const ui::Bitmap page = printed_page(v);
+        const PageCount c = count(page);
+        EXPECT_GT(c.white, 0.9);
+        EXPECT_GT(c.dark, 0.0005);   // lines, not a blank page
+        EXPECT_LT(c.dark, 0.1);      // and no dark block
+        EXPECT_FALSE(c.has(page, appkit::GRAPH_BACKGROUND));
+    }
+    // The screen's graph keeps its green background.
+    ui::Bitmap screen(400, 300);
+    {
+        ui::DC dc(screen);
+        quake->on_draw(dc);
+    }
+    EXPECT_EQ(screen.pixel(399, 150), appkit::GRAPH_BACKGROUND);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 }  // namespace

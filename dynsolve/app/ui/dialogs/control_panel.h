@@ -17,9 +17,9 @@ const char* analysis_kind_name(int index);
 
 struct PanelValues {
     std::string kind_name, error_text, message;
-    double analysis_time = 0.0;     // PLOT_DURATION, shown only
+    float analysis_time = 0.0f;     // PLOT_DURATION, shown only
     int analysis_type = 0;          // CASE_ANALYSIS_TYPE - 6
-    double time_increment = 0.0;    // shown only
+    float time_increment = 0.0f;    // shown only
     int drawing_interval = 10;      // CHUNK_STEPS
     std::string current_time;       // DRAWN_TIME "%8.3f"
     int iterations = 0, implicit_passes = 0;

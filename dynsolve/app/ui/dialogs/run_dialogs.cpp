@@ -45,6 +45,17 @@ void RunDialog::on_ok()
     end(ui::IDOK);
 }
 
+std::unique_ptr<RunDialog> resume_dialog(double time)
+{
+    auto d = std::make_unique<RunDialog>(
+        234, "計算の再開",
+        "計算を再開します。続いて、解析途中で固有値解析を実施する場合は、下のチェックマークをチェックしてください。",
+        false);
+    d->stop_time = float(time);
+    d->lower = float(time);
+    return d;
+}
+
 TextDialog::TextDialog(int resource, const char* caption, const char* text) : ui::Dialog(resource, caption)
 {
     label(text, 1148);
