@@ -423,38 +423,101 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
     }
 }
 
-NUMERIC_WIDE_VECTORS
-void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
-                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B)
+namespace {
+
+// W right-hand sides, interleaved row by row in T (n x W, row i at
+// T + (i - 1) W): every term of the factor is loaded once for the W of them,
+// and the updates run across the right-hand sides, W wide in the vector
+// registers. The forward sums run in two halves over the rows so that two
+// chains of additions per register hide their latency.
+template <int W>
+[[gnu::always_inline]] inline void solve_interleaved(int n, std::span<const std::int32_t> diag, const double* v,
+                                                     Vec1<const double> rpiv, Vec1<const std::int32_t> first,
+                                                     double* T)
 {
-    if (n <= 0) return;
-    assert(B.rows() >= static_cast<std::size_t>(n));
-    const double* v = a.data();
-    const std::size_t k = B.cols(), rows = B.rows();
-    double* b0 = B.data();
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
     for (int j = 2; j <= n; ++j) {
         const int f = first(j);
         if (f >= j) continue;
         const double* u = v + off(j) + f;
-        for (std::size_t c = 0; c < k; ++c) {
-            double* yc = b0 + c * rows;
-            yc[j - 1] -= dot(u, yc + (f - 1), j - f);
+        const double* y = T + static_cast<ptrdiff_t>(f - 1) * W;
+        const int h = j - f;
+        double s0[W] = {}, s1[W] = {};
+        int r = 0;
+        for (; r + 2 <= h; r += 2) {
+            const double u0 = u[r], u1 = u[r + 1];
+            for (int c = 0; c < W; ++c) {
+                s0[c] += u0 * y[r * W + c];
+                s1[c] += u1 * y[(r + 1) * W + c];
+            }
         }
+        if (r < h)
+            for (int c = 0; c < W; ++c) s0[c] += u[r] * y[r * W + c];
+        double* yj = T + static_cast<ptrdiff_t>(j - 1) * W;
+        for (int c = 0; c < W; ++c) yj[c] -= s0[c] + s1[c];
     }
-    for (std::size_t c = 0; c < k; ++c)
-        for (int i = 1; i <= n; ++i) b0[c * rows + static_cast<std::size_t>(i - 1)] *= rpiv(i);
+    for (int i = 1; i <= n; ++i) {
+        const double d = rpiv(i);
+        double* yi = T + static_cast<ptrdiff_t>(i - 1) * W;
+        for (int c = 0; c < W; ++c) yi[c] *= d;
+    }
     for (int i = n; i >= 2; --i) {
         const int f = first(i);
         if (f >= i) continue;
         const double* u = v + off(i) + f;
         const int h = i - f;
-        for (std::size_t c = 0; c < k; ++c) {
-            double* xc = b0 + c * rows;
-            const double xi = xc[i - 1];
-            double* xf = xc + (f - 1);
-            for (int r = 0; r < h; ++r) xf[r] -= u[r] * xi;
+        double xi[W];
+        for (int c = 0; c < W; ++c) xi[c] = T[static_cast<ptrdiff_t>(i - 1) * W + c];
+        double* x = T + static_cast<ptrdiff_t>(f - 1) * W;
+        for (int r = 0; r < h; ++r) {
+            const double ur = u[r];
+            for (int c = 0; c < W; ++c) x[r * W + c] -= ur * xi[c];
         }
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_interleaved_16(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                          Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<16>(n, diag, v, rpiv, first, T);
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_interleaved_4(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                         Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<4>(n, diag, v, rpiv, first, T);
+}
+
+}  // namespace
+
+void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B)
+{
+    if (n <= 0) return;
+    assert(B.rows() >= static_cast<std::size_t>(n));
+    const std::size_t k = B.cols(), rows = B.rows(), nz = static_cast<std::size_t>(n);
+    double* b0 = B.data();
+    // Groups of 16 columns while they last, then groups of 4, the last one
+    // padded with zero columns.
+    std::vector<double> T;
+    for (std::size_t c0 = 0; c0 < k;) {
+        const std::size_t width = k - c0 >= 16 ? 16 : 4, used = std::min(width, k - c0);
+        T.assign(nz * width, 0.0);
+        for (std::size_t c = 0; c < used; ++c) {
+            const double* bc = b0 + (c0 + c) * rows;
+            for (std::size_t i = 0; i < nz; ++i) T[i * width + c] = bc[i];
+        }
+        if (width == 16)
+            solve_interleaved_16(n, diag, a.data(), rpiv, first, T.data());
+        else
+            solve_interleaved_4(n, diag, a.data(), rpiv, first, T.data());
+        for (std::size_t c = 0; c < used; ++c) {
+            double* bc = b0 + (c0 + c) * rows;
+            for (std::size_t i = 0; i < nz; ++i) bc[i] = T[i * width + c];
+        }
+        c0 += used;
     }
 }
 
