@@ -365,12 +365,12 @@ TEST(FactorSkyline, FailingPivotStopsAtItsColumn)
 
 TEST(SolveSkylineBlock, EveryColumnAsTheSingleSolution)
 {
-    // Column counts that reach a group of sixteen, groups of four and a
-    // padded last group.
+    // Column counts that reach full groups of sixteen and padded last
+    // groups of every width.
     const int n = 90;
     Pair p = random_matrix(tops(Shape::ragged, n, 20, 4), true, 11);
     ASSERT_EQ(p.sky.blocked(small_panels(8)).status, SkylineStatus::factored);
-    for (const int k : {1, 5, 23}) {
+    for (const int k : {1, 5, 16, 28}) {
         SCOPED_TRACE(k);
         std::vector<double> B(static_cast<std::size_t>(n) * k);
         for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.7 * static_cast<double>(i));
