@@ -7,9 +7,7 @@
 
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
-#include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
-#include "structure/skyline/skyline.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/start_vectors.h"
 #include "statsolve/core/eigen/projected_jacobi.h"
