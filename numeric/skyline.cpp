@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "numeric/blas.h"
@@ -423,38 +424,131 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
     }
 }
 
-NUMERIC_WIDE_VECTORS
-void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
-                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B)
+namespace {
+
+// Four doubles of a row of the interleaved block (rows of 4, 8 or 16
+// doubles from a 32-byte boundary, so every lane is aligned).
+typedef double Lane __attribute__((vector_size(32)));
+
+// W = 4 V right-hand sides, interleaved row by row in T (n x W, row i at
+// T + (i - 1) W): every term of the factor is loaded once for the W of them,
+// and the updates run across the right-hand sides in V vector registers. The
+// forward sums run in two halves over the rows so that two chains of
+// additions per register hide their latency. Written with explicit vectors:
+// left to the loop vectoriser, the sums spill to memory at some
+// optimisation levels.
+template <int V>
+[[gnu::always_inline]] inline void solve_interleaved(int n, std::span<const std::int32_t> diag, const double* v,
+                                                     Vec1<const double> rpiv, Vec1<const std::int32_t> first,
+                                                     double* T)
 {
-    if (n <= 0) return;
-    assert(B.rows() >= static_cast<std::size_t>(n));
-    const double* v = a.data();
-    const std::size_t k = B.cols(), rows = B.rows();
-    double* b0 = B.data();
+    constexpr int W = 4 * V;
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
+    auto row = [&](int i) { return reinterpret_cast<Lane*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
     for (int j = 2; j <= n; ++j) {
         const int f = first(j);
         if (f >= j) continue;
         const double* u = v + off(j) + f;
-        for (std::size_t c = 0; c < k; ++c) {
-            double* yc = b0 + c * rows;
-            yc[j - 1] -= dot(u, yc + (f - 1), j - f);
+        const Lane* y = row(f);
+        const int h = j - f;
+        Lane s0[V], s1[V];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) s0[c] = s1[c] = Lane{0.0, 0.0, 0.0, 0.0};
+        int r = 0;
+        for (; r + 2 <= h; r += 2) {
+            const double u0 = u[r], u1 = u[r + 1];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) {
+                s0[c] += u0 * y[r * V + c];
+                s1[c] += u1 * y[(r + 1) * V + c];
+            }
         }
+        if (r < h) {
+            const double u0 = u[r];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) s0[c] += u0 * y[r * V + c];
+        }
+        Lane* yj = row(j);
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) yj[c] -= s0[c] + s1[c];
     }
-    for (std::size_t c = 0; c < k; ++c)
-        for (int i = 1; i <= n; ++i) b0[c * rows + static_cast<std::size_t>(i - 1)] *= rpiv(i);
+    for (int i = 1; i <= n; ++i) {
+        const double d = rpiv(i);
+        Lane* yi = row(i);
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) yi[c] *= d;
+    }
     for (int i = n; i >= 2; --i) {
         const int f = first(i);
         if (f >= i) continue;
         const double* u = v + off(i) + f;
         const int h = i - f;
-        for (std::size_t c = 0; c < k; ++c) {
-            double* xc = b0 + c * rows;
-            const double xi = xc[i - 1];
-            double* xf = xc + (f - 1);
-            for (int r = 0; r < h; ++r) xf[r] -= u[r] * xi;
+        Lane xi[V];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) xi[c] = row(i)[c];
+        Lane* x = row(f);
+        for (int r = 0; r < h; ++r) {
+            const double ur = u[r];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) x[r * V + c] -= ur * xi[c];
         }
+    }
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_interleaved_16(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                          Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<4>(n, diag, v, rpiv, first, T);
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_interleaved_8(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                         Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<2>(n, diag, v, rpiv, first, T);
+}
+
+NUMERIC_WIDE_VECTORS
+void solve_interleaved_4(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                         Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<1>(n, diag, v, rpiv, first, T);
+}
+
+}  // namespace
+
+void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
+                         Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B)
+{
+    if (n <= 0) return;
+    assert(B.rows() >= static_cast<std::size_t>(n));
+    const std::size_t k = B.cols(), rows = B.rows(), nz = static_cast<std::size_t>(n);
+    double* b0 = B.data();
+    // Groups of 16 columns while they last; the rest in one group of 16, 8
+    // or 4, padded with zero columns: a wide group with a few empty columns
+    // is quicker than narrow ones, which read the factor once more each.
+    auto group = [](std::size_t left) -> std::size_t { return left > 8 ? 16 : left > 4 ? 8 : 4; };
+    std::vector<double> store(nz * group(k) + 4);
+    double* const T = store.data() + (4 - (reinterpret_cast<std::uintptr_t>(store.data()) / sizeof(double)) % 4) % 4;
+    for (std::size_t c0 = 0; c0 < k;) {
+        const std::size_t width = group(k - c0), used = std::min(width, k - c0);
+        std::fill_n(T, nz * width, 0.0);
+        for (std::size_t c = 0; c < used; ++c) {
+            const double* bc = b0 + (c0 + c) * rows;
+            for (std::size_t i = 0; i < nz; ++i) T[i * width + c] = bc[i];
+        }
+        if (width == 16)
+            solve_interleaved_16(n, diag, a.data(), rpiv, first, T);
+        else if (width == 8)
+            solve_interleaved_8(n, diag, a.data(), rpiv, first, T);
+        else
+            solve_interleaved_4(n, diag, a.data(), rpiv, first, T);
+        for (std::size_t c = 0; c < used; ++c) {
+            double* bc = b0 + (c0 + c) * rows;
+            for (std::size_t i = 0; i < nz; ++i) bc[i] = T[i * width + c];
+        }
+        c0 += used;
     }
 }
 

@@ -124,8 +124,10 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
                    Vec1<double> y, Vec1<double> x);
 
 // solve_skyline_block  Solves A X = B for the k columns of B (n x k, column
-// by column, overwritten by X) reading the factor twice for all columns
-// instead of twice per column.
+// by column, overwritten by X), sixteen columns at a time (the last group of
+// 16, 8 or 4 padded): each group reads the factor twice, and every term read
+// serves the whole group in the vector registers. The sums run in another
+// order than solve_skyline's, so the two agree to rounding.
 void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const double> a,
                          Vec1<const double> rpiv, Vec1<const std::int32_t> first, Mat1<double> B);
 

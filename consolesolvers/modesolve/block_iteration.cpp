@@ -19,14 +19,6 @@ namespace {
 constexpr double PROJECTED_TOLERANCE = static_cast<double>(1.0e-12f);
 constexpr int PROJECTED_SWEEPS = 12;
 
-double dot_columns(Mat1<const double> R, int i, Vec1<const double> t, int n)
-{
-    const double* c = R.data() + static_cast<std::size_t>(i - 1) * R.rows();
-    double s = 0.0;
-    for (int k = 0; k < n; ++k) s += c[k] * t.data()[k];
-    return s;
-}
-
 // The message of the check on entry and, worded a little differently, of the
 // check after a sweep.
 void not_positive_definite(int ii, double a, double b, bool after_sweep)
@@ -136,23 +128,12 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
     int nite = 0, iconv = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
     std::vector<double> product;   // the block times the eigenvectors of the projected pair
+    const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M};
     for (;;) {
         ++nite;
-        // K X̄ = M X for the whole block, then AR(j, i) = (M x_i)ᵀ x̄_j.
-        std::copy(R.data(), R.data() + R.size(), X.data());
-        SKYLINE_SOLVE_BLOCK_CON(n, D, K, inv, mtop, X);
-        for (int j = 1; j <= nc; ++j) {
-            auto Xj = X.col(j);
-            for (int i = j; i <= nc; ++i) AR(packed(j, i, nc)) = dot_columns(R, i, Xj, n);
-        }
-        std::copy(X.data(), X.data() + X.size(), R.data());
-        // M X̄ for the whole block, then BR(j, i) = x̄_iᵀ M x̄_j.
-        MULT_MASS_BLOCK_CON(mass_mode, M, R, X, D, n);
-        for (int j = 1; j <= nc; ++j) {
-            auto Xj = X.col(j);
-            for (int i = j; i <= nc; ++i) BR(packed(j, i, nc)) = dot_columns(R, i, Xj, n);
-        }
-        if (iconv == 0) std::copy(X.data(), X.data() + X.size(), R.data());
+        // K X̄ = M X for the whole block, AR = Xᵀ X̄, BR = X̄ᵀ M X̄.
+        num::block_pass_projections(matrices, Mat1<double>(R.data(), nz, static_cast<std::size_t>(nc)), iconv == 0,
+                                    AR, BR, Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
         GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
         if (status == 3) return;
 

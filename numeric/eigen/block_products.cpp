@@ -1,10 +1,11 @@
 #include "numeric/eigen/block_products.h"
 
 #include <algorithm>
+#include <cassert>
 
-extern "C" void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
-                       const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
-                       const double* beta, double* c, const int* ldc);
+#include "numeric/blas.h"
+#include "numeric/eigen/projected_jacobi.h"
+#include "numeric/skyline.h"
 
 namespace num {
 
@@ -13,10 +14,48 @@ void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<doub
     const int n = static_cast<int>(X.rows()), nc = static_cast<int>(X.cols());
     if (n == 0 || nc == 0) return;
     work.resize(static_cast<std::size_t>(n) * nc);
-    const double one = 1.0, zero = 0.0;
-    const int ldq = static_cast<int>(Q.rows());
-    dgemm_("N", "N", &n, &nc, &nc, &one, X.data(), &n, Q.data(), &ldq, &zero, work.data(), &n);
+    numeric::blas::gemm('N', 'N', n, nc, nc, 1.0, X.data(), n, Q.data(), static_cast<int>(Q.rows()), 0.0,
+                        work.data(), n);
     std::copy(work.begin(), work.end(), X.data());
+}
+
+void packed_cross_products(Mat1<const double> X, Mat1<const double> Y, Vec1<double> P, std::vector<double>& work)
+{
+    const int n = static_cast<int>(X.rows()), nc = static_cast<int>(X.cols());
+    assert(Y.rows() == X.rows() && Y.cols() >= X.cols());
+    if (nc == 0) return;
+    const auto ncz = static_cast<std::size_t>(nc);
+    work.assign(ncz * ncz, 0.0);
+    if (n > 0)
+        numeric::blas::gemm('T', 'N', nc, nc, n, 1.0, X.data(), n, Y.data(), static_cast<int>(Y.rows()), 0.0,
+                            work.data(), nc);
+    // work(i, j) = xᵢᵀ yⱼ, column-major.
+    for (int j = 1; j <= nc; ++j)
+        for (int i = j; i <= nc; ++i)
+            P(packed_index(j, i, nc)) = work[static_cast<std::size_t>(j - 1) * ncz + static_cast<std::size_t>(i - 1)];
+}
+
+void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
+                            Vec1<double> BR, Mat1<double> solved)
+{
+    const int n = m.n;
+    const std::size_t nz = static_cast<std::size_t>(n), ncz = X.cols();
+    assert(X.rows() == nz && solved.rows() == nz && solved.cols() == ncz);
+    if (ncz == 0) return;
+    std::vector<double> small;
+    std::copy_n(X.data(), nz * ncz, solved.data());
+    numeric::solve_skyline_block(n, m.diag, m.factor, m.rpiv, m.first, solved);
+    packed_cross_products(X, solved, AR, small);
+
+    // X is free now: it takes M X̄.
+    if (m.mass_form == 0) {
+        for (std::size_t c = 1; c <= ncz; ++c)
+            for (int i = 1; i <= n; ++i) X(static_cast<std::size_t>(i), c) = m.mass(i) * solved(static_cast<std::size_t>(i), c);
+    } else {
+        numeric::skyline_product_block(n, m.diag, m.mass, solved, X);
+    }
+    packed_cross_products(solved, X, BR, small);
+    if (!keep_mass_product) std::copy_n(solved.data(), nz * ncz, X.data());
 }
 
 }  // namespace num

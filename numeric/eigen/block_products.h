@@ -1,9 +1,13 @@
 // numeric/eigen/block_products.h, namespace num
-// Products of a tall block of vectors (n x nc, column after column) with a
-// small matrix, through BLAS: the Ritz update of the block iterations, the
-// costliest product of a pass after the solutions.
+// Products of a tall block of vectors (n x nc, column after column) through
+// BLAS, and the solution and projections of one pass of the block (subspace)
+// iterations: a pass costs the solutions of K X̄ = M X and the products with
+// the block, and all of them go for the whole block at once, which reads the
+// factor of K twice per pass instead of twice per vector.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/num/array.h"
@@ -13,5 +17,35 @@ namespace num {
 // X := X Q for the n x nc block X and the nc x nc matrix Q. work is resized
 // to n nc and holds the product before it is copied back.
 void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<double>& work);
+
+// packed_cross_products  P(packed_index(j, i, nc)) = xᵢᵀ yⱼ for
+// 1 <= j <= i <= nc, the upper triangle of the packed nc x nc matrix, from
+// one matrix product Xᵀ Y. X and Y have n rows and nc columns each.
+// P     out   nc (nc + 1) / 2 terms.
+// work  work  resized to nc nc.
+void packed_cross_products(Mat1<const double> X, Mat1<const double> Y, Vec1<double> P,
+                           std::vector<double>& work);
+
+// The factor of K (numeric/skyline.h) and the mass matrix the pass reads.
+struct BlockPassMatrices {
+    int n = 0;                             // unknowns
+    std::span<const std::int32_t> diag;    // skyline addresses of K (and of a skyline M)
+    Vec1<const double> factor;             // factor_skyline's factor of K
+    Vec1<const double> rpiv;               // its reciprocal pivots
+    Vec1<const std::int32_t> first;        // its column tops
+    int mass_form = 0;                     // 0: M lumped (n terms); otherwise skyline M on diag
+    Vec1<const double> mass;
+};
+
+// block_pass_projections  The solution and projections of one pass:
+// X̄ = K⁻¹ X for the whole block, AR = Xᵀ X̄ (AR(j, i) = xᵢᵀ x̄ⱼ) and
+// BR = X̄ᵀ M X̄, both packed (upper triangle row by row, packed_index).
+// X           in/out  n x nc. In: the right-hand sides (M times the block of
+//                     the last pass, or the start block). Out: M X̄ when
+//                     keep_mass_product, else X̄.
+// AR, BR      out     nc (nc + 1) / 2 terms each.
+// solved      work    n x nc; out: X̄.
+void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,
+                            Vec1<double> BR, Mat1<double> solved);
 
 }  // namespace num

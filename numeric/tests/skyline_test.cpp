@@ -365,20 +365,25 @@ TEST(FactorSkyline, FailingPivotStopsAtItsColumn)
 
 TEST(SolveSkylineBlock, EveryColumnAsTheSingleSolution)
 {
-    const int n = 90, k = 5;
+    // Column counts that reach full groups of sixteen and padded last
+    // groups of every width.
+    const int n = 90;
     Pair p = random_matrix(tops(Shape::ragged, n, 20, 4), true, 11);
     ASSERT_EQ(p.sky.blocked(small_panels(8)).status, SkylineStatus::factored);
-    std::vector<double> B(static_cast<std::size_t>(n) * k);
-    for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.7 * static_cast<double>(i));
-    std::vector<double> X = B;
-    numeric::solve_skyline_block(n, p.sky.diag, p.sky.a, p.sky.rpiv, p.sky.first, Mat1<double>(X, n, k));
-    for (int c = 0; c < k; ++c) {
-        std::vector<double> ref(B.begin() + c * n, B.begin() + (c + 1) * n), dense = p.dense;
-        int one = 1, info = -1;
-        dposv_("U", &n, &one, dense.data(), &n, ref.data(), &n, &info);
-        ASSERT_EQ(info, 0);
-        for (int i = 0; i < n; ++i)
-            EXPECT_NEAR(X[static_cast<std::size_t>(c * n + i)], ref[i], 1e-11 * (1.0 + std::abs(ref[i])));
+    for (const int k : {1, 5, 16, 28}) {
+        SCOPED_TRACE(k);
+        std::vector<double> B(static_cast<std::size_t>(n) * k);
+        for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.7 * static_cast<double>(i));
+        std::vector<double> X = B;
+        numeric::solve_skyline_block(n, p.sky.diag, p.sky.a, p.sky.rpiv, p.sky.first, Mat1<double>(X, n, k));
+        for (int c = 0; c < k; ++c) {
+            std::vector<double> ref(B.begin() + c * n, B.begin() + (c + 1) * n), dense = p.dense;
+            int one = 1, info = -1;
+            dposv_("U", &n, &one, dense.data(), &n, ref.data(), &n, &info);
+            ASSERT_EQ(info, 0);
+            for (int i = 0; i < n; ++i)
+                EXPECT_NEAR(X[static_cast<std::size_t>(c * n + i)], ref[i], 1e-11 * (1.0 + std::abs(ref[i])));
+        }
     }
 }
 

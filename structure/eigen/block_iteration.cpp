@@ -20,14 +20,6 @@ constexpr int JACOBI_SWEEPS = 12;
 constexpr double JACOBI_EIG_TOL = static_cast<double>(1.0e-12f);
 constexpr double JACOBI_OFF_TOL = static_cast<double>(1.0e-24f);
 
-double dot(const double* a, const double* b, int n)
-{
-    double s = 0.0;
-#pragma omp simd reduction(+ : s)
-    for (int k = 0; k < n; ++k) s += a[k] * b[k];
-    return s;
-}
-
 void log_blank_lines(int count)
 {
     for (int i = 0; i < count; ++i) log_text("");
@@ -160,7 +152,7 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
                       Vec1<double> rel_change, const int& n, const int& n_skyline, const int& nroot,
                       const double& RTOL, const int& nc, const int& nnc, const int& max_iterations,
                       const int& NTYPE, int& result_code, const int& consistent_mass, Vec1<double> pivot_inv,
-                      Vec1<int32_t> col_start, Vec1<double> fact_work, Vec1<double> rhs_copy,
+                      Vec1<int32_t> col_start, Vec1<double> fact_work, Vec1<double> /*rhs_copy*/,
                       Vec1<double> stiff_copy)
 {
     result_code = BLOCK_OK;
@@ -200,24 +192,13 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, st
 
     int pass = 0, phase = 0;
     const std::size_t nz = static_cast<std::size_t>(n);
-    std::vector<double> product;   // the block times the Ritz coefficients
+    const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix};
+    // The solved block, then the block times the Ritz coefficients.
+    std::vector<double> product(nz * static_cast<std::size_t>(nc));
     for (;;) {
         ++pass;
-        int k = 0;
-        for (int j = 1; j <= nc; ++j) {
-            double* xj = vectors.data() + (j - 1) * nz;
-            std::copy_n(xj, n, rhs_copy.data());
-            solve_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, rhs_copy, work_vec);
-            for (int i = j; i <= nc; ++i) AR(++k) = dot(vectors.data() + (i - 1) * nz, work_vec.data(), n);
-            std::copy_n(work_vec.data(), n, xj);
-        }
-        k = 0;
-        for (int j = 1; j <= nc; ++j) {
-            Vec1<double> xj = vectors.col(j);
-            MULT_MASS_VEC(mass_form, mass_matrix, xj, work_vec, D, n);
-            for (int i = j; i <= nc; ++i) BR(++k) = dot(vectors.data() + (i - 1) * nz, work_vec.data(), n);
-            if (phase == 0) std::copy_n(work_vec.data(), n, xj.data());
-        }
+        num::block_pass_projections(matrices, Mat1<double>(vectors.data(), nz, static_cast<std::size_t>(nc)),
+                                    phase == 0, AR, BR, Mat1<double>(product, nz, static_cast<std::size_t>(nc)));
         JACOBI(AR, BR, ritz_coef, lambda, ratio, nc, result_code);
         if (result_code == BLOCK_NOT_POSITIVE) {
             // The projected pair is no eigenproblem: what it left is no

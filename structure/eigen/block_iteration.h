@@ -5,7 +5,8 @@
 // solved block X̄ = K⁻¹ M X, the generalized Jacobi solution of the
 // projected pair, ascending order, the new block, and after convergence one
 // final pass, the mode scaling, the modal table, the error norms and a
-// Sturm sequence check. Every line goes to the message log.
+// Sturm sequence check. Every line goes to the message log. A pass solves
+// and projects the whole block at once (num::block_pass_projections).
 //
 // Packed matrices (AR, BR): upper triangle row by row, term (i, j), i <= j,
 // at num::packed_index(i, j, nc). Blocks column after column.
@@ -55,7 +56,9 @@ enum BlockIterationCode : int {
 // result_code      out     BlockIterationCode.
 // consistent_mass  in      0 lumped, otherwise skyline M.
 // pivot_inv, col_start, fact_work  work  n each (the factorisation).
-// rhs_copy         work    n.
+// rhs_copy         -       not read (kept for the callers' argument list:
+//                          the passes solve the block as a whole in
+//                          storage of their own, n x nc).
 // stiff_copy       work    n_skyline: K as it came in.
 void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, std::span<const int32_t> diag_addr,
                       Vec1<double> lambda, Mat1<double> vectors, Vec1<double> work_vec, Vec1<double> ratio,

@@ -2,7 +2,8 @@
 // Lanczos solution of the dynamic solver against ARPACK's shift-invert
 // Lanczos driven with the same skyline factor, and LAPACK dsygvx (dense,
 // the smaller frame only), all in one run. Counters: seconds, the largest
-// error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, and the time ratio to
+// error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, the largest relative
+// eigenvalue error against ARPACK at tolerance 0, and the time ratio to
 // ARPACK on the same frame and mode count.
 #include <benchmark/benchmark.h>
 
@@ -140,10 +141,11 @@ double worst_error(const Frame& f, const std::vector<double>& lambda, const std:
 
 struct Outcome {
     double seconds = 0.0, error = 0.0;
-    int code = 0;   // the solver's status (0 solved)
+    int code = 0;                 // the solver's status (0 solved)
+    std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
 
-Outcome arpack(const Frame& f, int nroot)
+Outcome arpack_to(const Frame& f, int nroot, double tol)
 {
     const double t0 = now();
     std::vector<double> K = f.K, rpiv(f.n), work(f.n);
@@ -154,7 +156,6 @@ Outcome arpack(const Frame& f, int nroot)
     std::vector<double> resid(n), v(static_cast<std::size_t>(n) * ncv), workd(3 * n), workl(ncv * (ncv + 8));
     std::vector<double> y(n);
     a_int iparam[11] = {1, 0, 1000, 1, 0, 0, 3, 0, 0, 0, 0}, ipntr[11] = {}, ido = 0, info = 0;
-    const double tol = 1e-12;
     for (;;) {
         dsaupd_c(&ido, "G", n, "LM", nev, tol, resid.data(), ncv, v.data(), n, iparam, ipntr, workd.data(),
                  workl.data(), static_cast<a_int>(workl.size()), &info);
@@ -180,8 +181,12 @@ Outcome arpack(const Frame& f, int nroot)
     Outcome o;
     o.seconds = seconds_since(t0);
     o.error = worst_error(f, d, z, nroot);
+    o.lambda = d;
+    std::sort(o.lambda.begin(), o.lambda.end());
     return o;
 }
+
+Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
 
 Outcome block(const Frame& f, int nroot)
 {
@@ -197,6 +202,7 @@ Outcome block(const Frame& f, int nroot)
     o.seconds = seconds_since(t0);
     o.error = worst_error(f, lambda, X, nroot);
     o.code = code;
+    o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
     return o;
 }
 
@@ -211,6 +217,7 @@ Outcome lanczos(const Frame& f, int nroot)
     o.seconds = seconds_since(t0);
     o.error = worst_error(f, lambda, X, nroot);
     o.code = ierr;
+    o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
     return o;
 }
 
@@ -241,6 +248,7 @@ Outcome dense(const Frame& f, int nroot)
     Outcome o;
     o.seconds = seconds_since(t0);
     o.error = worst_error(f, lambda, X, nroot);
+    o.lambda = lambda;
     return o;
 }
 
@@ -250,6 +258,24 @@ const Outcome& arpack_reference(int size, int nroot)
     auto it = cache.find({size, nroot});
     if (it == cache.end()) it = cache.emplace(std::pair{size, nroot}, arpack(frame(size), nroot)).first;
     return it->second;
+}
+
+// The eigenvalues to machine precision (ARPACK at tolerance 0), untimed.
+const std::vector<double>& exact_eigenvalues(int size, int nroot)
+{
+    static std::map<std::pair<int, int>, std::vector<double>> cache;
+    auto it = cache.find({size, nroot});
+    if (it == cache.end()) it = cache.emplace(std::pair{size, nroot}, arpack_to(frame(size), nroot, 0.0).lambda).first;
+    return it->second;
+}
+
+// Largest |λ − λ_exact| / λ_exact over the wanted modes.
+double eigenvalue_error(const std::vector<double>& lambda, const std::vector<double>& exact)
+{
+    double worst = 0.0;
+    for (std::size_t j = 0; j < exact.size(); ++j)
+        worst = std::max(worst, j < lambda.size() ? std::abs(lambda[j] - exact[j]) / exact[j] : 1.0);
+    return worst;
 }
 
 template <Outcome (*Solve)(const Frame&, int)>
@@ -267,6 +293,7 @@ void run(benchmark::State& state)
     state.counters["seconds"] = o.seconds;
     state.counters["status"] = o.code;
     state.counters["error_norm"] = o.error;
+    state.counters["eigenvalue_error"] = eigenvalue_error(o.lambda, exact_eigenvalues(size, nroot));
     state.counters["arpack_seconds"] = peer.seconds;
     state.counters["arpack_error"] = peer.error;
     state.counters["ratio_to_arpack"] = o.seconds / peer.seconds;

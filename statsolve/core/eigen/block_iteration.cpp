@@ -7,9 +7,7 @@
 
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
-#include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
-#include "structure/skyline/skyline.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/start_vectors.h"
 #include "statsolve/core/eigen/projected_jacobi.h"
@@ -29,14 +27,6 @@ enum class Form { buckling, vibration };
 void blank(int count)
 {
     for (int i = 0; i < count; ++i) dyn::log_text("");
-}
-
-double dot(const double* a, const double* b, int n)
-{
-    double s = 0.0;
-#pragma omp simd reduction(+ : s)
-    for (int k = 0; k < n; ++k) s += a[k] * b[k];
-    return s;
 }
 
 // Every start column from the second on must excite an equation of its own:
@@ -96,7 +86,7 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, std::span<
                      Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev, Vec1<double> rtolv, int n,
                      int n_skyline, int nroot, double epsj, int nc, int nnc, int n_iteration, int method_type,
                      int& ierr, int b_storage, Vec1<double> rpiv, Vec1<std::int32_t> top_row, Vec1<double> work,
-                     Vec1<double> rhs, Vec1<double> a_copy)
+                     Vec1<double> /*rhs*/, Vec1<double> a_copy)
 {
     ierr = 0;
     // The recombination reads nc values of a row into tt (n long), and a
@@ -140,27 +130,16 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, std::span<
         dyn::log_text(" 剛性行列の分解エラー ");
         return;
     }
-    Vec1<const double> factor(A.data(), static_cast<std::size_t>(n_skyline));
+    const num::BlockPassMatrices matrices{n, maxa, Vec1<const double>(A.data(), static_cast<std::size_t>(n_skyline)),
+                                          rpiv, top_row, b_storage, B};
 
-    std::vector<double> product;
+    // The solved block, then the block times the Ritz coefficients.
+    std::vector<double> product(nz * ncz);
     int pass = 0, iconv = 0;
     for (;;) {
         ++pass;
-        int k = 0;
-        for (int j = 1; j <= nc; ++j) {
-            double* xj = eigvec.data() + (j - 1) * nz;
-            std::copy_n(xj, n, rhs.data());
-            dyn::SOLVE_SKY_TO(n_skyline, n, n, maxa, factor, rpiv, top_row, rhs, tt);
-            for (int i = j; i <= nc; ++i) AR(++k) = dot(eigvec.data() + (i - 1) * nz, tt.data(), n);
-            std::copy_n(tt.data(), n, xj);
-        }
-        k = 0;
-        for (int j = 1; j <= nc; ++j) {
-            Vec1<double> xj = eigvec.col(static_cast<std::size_t>(j));
-            dyn::MULT_MASS_VEC(b_storage, B, xj, tt, maxa, n);
-            for (int i = j; i <= nc; ++i) BR(++k) = dot(eigvec.data() + (i - 1) * nz, tt.data(), n);
-            if (iconv == 0) std::copy_n(tt.data(), n, xj.data());
-        }
+        num::block_pass_projections(matrices, Mat1<double>(eigvec.data(), nz, ncz), iconv == 0, AR, BR,
+                                    Mat1<double>(product, nz, ncz));
         int jacobi = 0;
         if (form == Form::vibration) {
             JACOBI_STATIC(AR, BR, Vec1<double>(vec.data(), ncz * ncz), eigv, w, nc, nnc, JACOBI_RTOL, JACOBI_SWEEPS,

@@ -33,7 +33,9 @@ namespace statsolve {
 // eigvec       out     n_unknown x nc by columns; columns 1 … nroot the
 //                      eigenvectors (vibration: scaled to a largest
 //                      component of ±1; buckling: φᵀ A φ = 1).
-// tt, w, rhs   work    n_unknown each.
+// tt, w        work    n_unknown each.
+// rhs          -       not read (the passes solve the whole block at once,
+//                      in storage of their own).
 // AR, BR       work    nnc: the projected matrices, packed by rows.
 // vec          work    nc x nc: the eigenvectors of the projected pair.
 // eig_prev     out     nc; on return (codes 0, 2) entries 1 … nroot hold the

@@ -1,0 +1,134 @@
+// The block products of the block iterations against plain loops over a
+// dense copy of the matrices: the pass's solution must satisfy K X̄ = X, and
+// its projections must be the sums a textbook writes down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "numeric/eigen/block_products.h"
+#include "numeric/eigen/projected_jacobi.h"
+#include "numeric/skyline.h"
+
+namespace {
+
+// A symmetric positive definite skyline matrix of random profile, and the
+// same matrix dense (column-major, both halves).
+struct Profile {
+    int n = 0;
+    std::vector<std::int32_t> diag{0};
+    std::vector<double> a, dense;
+};
+
+// like: the diagonal addresses of a profile to copy, or empty for a random
+// profile.
+Profile random_profile(int n, std::mt19937& rng, double diagonal, const std::vector<std::int32_t>& like = {})
+{
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::uniform_int_distribution<int> height(1, 6);
+    Profile p;
+    p.n = n;
+    p.dense.assign(static_cast<std::size_t>(n) * n, 0.0);
+    for (int c = 1; c <= n; ++c) {
+        const int h = like.empty() ? std::min(c, height(rng)) : like[c] - like[c - 1];
+        p.diag.push_back(p.diag.back() + h);
+        for (int r = c - h + 1; r <= c; ++r) {
+            const double v = r == c ? diagonal + u(rng) : u(rng);
+            p.a.push_back(v);
+            p.dense[static_cast<std::size_t>(c - 1) * n + (r - 1)] = v;
+            p.dense[static_cast<std::size_t>(r - 1) * n + (c - 1)] = v;
+        }
+    }
+    return p;
+}
+
+double dense_at(const Profile& p, int r, int c) { return p.dense[static_cast<std::size_t>(c - 1) * p.n + (r - 1)]; }
+
+TEST(BlockProducts, PackedCrossProductsHoldEveryColumnPair)
+{
+    const int n = 7, nc = 4;
+    std::vector<double> X(n * nc), Y(n * nc);
+    for (int k = 0; k < n * nc; ++k) {
+        X[k] = std::sin(1.0 + k);
+        Y[k] = std::cos(0.5 * k);
+    }
+    std::vector<double> P(nc * (nc + 1) / 2, -1.0), work;
+    num::packed_cross_products(Mat1<const double>(X, n, nc), Mat1<const double>(Y, n, nc), P, work);
+    for (int j = 1; j <= nc; ++j)
+        for (int i = j; i <= nc; ++i) {
+            double s = 0.0;
+            for (int r = 0; r < n; ++r) s += X[(i - 1) * n + r] * Y[(j - 1) * n + r];
+            EXPECT_NEAR(P[num::packed_index(j, i, nc) - 1], s, 1e-14) << j << ' ' << i;
+        }
+}
+
+TEST(BlockProducts, PassSolvesAndProjectsTheBlock)
+{
+    struct Case { int n, nc, mass_form; bool keep_mass_product; };
+    const Case cases[] = {{40, 6, 0, true}, {40, 6, 1, false}, {25, 1, 0, false}, {60, 9, 1, true}};
+    std::mt19937 rng(20261217);
+    for (const Case& t : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << t.n << " nc " << t.nc << " mass " << t.mass_form);
+        const int n = t.n, nc = t.nc;
+        const Profile K = random_profile(n, rng, 12.0);
+        // A skyline mass shares the profile of K.
+        Profile M = random_profile(n, rng, 8.0, K.diag);
+        // A lumped mass reads only the diagonal: the dense copy keeps just that.
+        std::vector<double> lumped(n);
+        for (int i = 1; i <= n; ++i) lumped[i - 1] = 1.0 + 0.1 * i;
+        if (t.mass_form == 0) {
+            std::fill(M.dense.begin(), M.dense.end(), 0.0);
+            for (int i = 1; i <= n; ++i) M.dense[static_cast<std::size_t>(i - 1) * n + (i - 1)] = lumped[i - 1];
+        }
+
+        std::vector<double> factor = K.a, rpiv(n);
+        std::vector<std::int32_t> first(n);
+        ASSERT_EQ(numeric::factor_skyline(n, K.diag, factor, rpiv, first).status, numeric::SkylineStatus::factored);
+        const num::BlockPassMatrices m{n,    K.diag, factor, rpiv, first, t.mass_form,
+                                       t.mass_form == 0 ? Vec1<const double>(lumped.data(), lumped.size())
+                                                        : Vec1<const double>(M.a.data(), M.a.size())};
+
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<double> X(static_cast<std::size_t>(n) * nc), solved(X.size());
+        for (double& v : X) v = u(rng);
+        const std::vector<double> X0 = X;
+        const int nnc = nc * (nc + 1) / 2;
+        std::vector<double> AR(nnc), BR(nnc);
+        num::block_pass_projections(m, Mat1<double>(X, n, nc), t.keep_mass_product, AR, BR,
+                                    Mat1<double>(solved, n, nc));
+
+        auto col = [n](const std::vector<double>& v, int j, int r) { return v[static_cast<std::size_t>(j - 1) * n + r - 1]; };
+        // K X̄ = X0, column by column.
+        for (int j = 1; j <= nc; ++j)
+            for (int r = 1; r <= n; ++r) {
+                double s = 0.0;
+                for (int c = 1; c <= n; ++c) s += dense_at(K, r, c) * col(solved, j, c);
+                EXPECT_NEAR(s, col(X0, j, r), 1e-12);
+            }
+        // M X̄ and the projections.
+        std::vector<double> MX(X.size());
+        for (int j = 1; j <= nc; ++j)
+            for (int r = 1; r <= n; ++r) {
+                double s = 0.0;
+                for (int c = 1; c <= n; ++c) s += dense_at(M, r, c) * col(solved, j, c);
+                MX[static_cast<std::size_t>(j - 1) * n + r - 1] = s;
+            }
+        for (int j = 1; j <= nc; ++j)
+            for (int i = j; i <= nc; ++i) {
+                double a = 0.0, b = 0.0;
+                for (int r = 1; r <= n; ++r) {
+                    a += col(X0, i, r) * col(solved, j, r);
+                    b += col(solved, i, r) * col(MX, j, r);
+                }
+                EXPECT_NEAR(AR[num::packed_index(j, i, nc) - 1], a, 1e-12 * (1.0 + std::abs(a)));
+                EXPECT_NEAR(BR[num::packed_index(j, i, nc) - 1], b, 1e-12 * (1.0 + std::abs(b)));
+            }
+        const std::vector<double>& expected = t.keep_mass_product ? MX : solved;
+        for (std::size_t k = 0; k < X.size(); ++k) EXPECT_NEAR(X[k], expected[k], 1e-12 * (1.0 + std::abs(expected[k])));
+    }
+}
+
+}  // namespace
