@@ -224,6 +224,28 @@ bool has_record(int kind)
 
 }  // namespace
 
+void fill_rows(const FileSetForm& form, FileSetState& state)
+{
+    auto get = [](int kind, RowField& row) {
+        int m = 0, fa = -1, fb = -1, length = 0;
+        std::string name, description;
+        CTL_KIND_ENTRY(m, kind, fa, name, length, fb, description);
+        row.kind = kind;
+        row.read = fa == 1 ? 1 : 0;
+        row.write = fb == 1 ? 1 : 0;
+        row.name = name.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(name.size()))));
+        row.date = description;
+    };
+    if (form.title) {
+        RowField t;
+        get(0, t);
+        state.title = t.name;
+    }
+    const std::vector<const FileRow*> rows = shown_rows(form);
+    state.rows.assign(rows.size(), RowField{});
+    for (std::size_t i = 0; i < rows.size(); ++i) get(rows[i]->kind, state.rows[i]);
+}
+
 std::optional<int> first_unrecorded_name(const FileSetForm& form, const FileSetState& loaded,
                                          const FileSetState& state)
 {
@@ -252,24 +274,8 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
     int mode = 0;
     registry_call(form.load_c, mode, view);
 
-    auto get = [](int kind, RowField& row) {
-        int m = 0, fa = -1, fb = -1, length = 0;
-        std::string name, description;
-        CTL_KIND_ENTRY(m, kind, fa, name, length, fb, description);
-        row.kind = kind;
-        row.read = fa == 1 ? 1 : 0;
-        row.write = fb == 1 ? 1 : 0;
-        row.name = name.substr(0, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(name.size()))));
-        row.date = description;
-    };
-    if (form.title) {
-        RowField t;
-        get(0, t);
-        state.title = t.name;
-    }
+    fill_rows(form, state);
     const std::vector<const FileRow*> rows = shown_rows(form);
-    state.rows.assign(rows.size(), RowField{});
-    for (std::size_t i = 0; i < rows.size(); ++i) get(rows[i]->kind, state.rows[i]);
     const FileSetState loaded = state;
 
     int result = 0;

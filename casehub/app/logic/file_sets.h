@@ -79,6 +79,9 @@ void check_all(const FileSetForm& form, FileSetState& state);
 // The first name (or the title) longer than the 50-byte field: its edit.
 std::optional<int> first_too_long(const FileSetForm& form, const FileSetState& state);
 
+// The title and the form's rows from the loaded case table.
+void fill_rows(const FileSetForm& form, FileSetState& state);
+
 // The case control file keeps only the records it was loaded with, so a
 // name typed into the row of a kind without a record would be lost at the
 // rewrite: the first row whose name the user changed (not empty) and whose

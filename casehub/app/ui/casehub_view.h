@@ -41,6 +41,7 @@ public:
     CaseView& view() { return view_; }
     EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
     FileSetState& file_state(int dialog) { return file_states_[dialog]; }
+    RenameNames& rename_names() { return rename_names_; }
 
 private:
     void open_command();
