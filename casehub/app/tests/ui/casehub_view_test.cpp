@@ -233,3 +233,26 @@ TEST_F(CasehubProgram, ExampleTakesEveryKindAndDatesAWriteCleanly)
 }
 
 }  // namespace
+
+namespace {
+
+// The frame dynamic data sequence on the example: its silent perscl step
+// finds the file, so the first thing shown is the first step's dialog, and
+// "OK" there ends the sequence with every file written back unasked.
+TEST_F(CasehubProgram, DynamicDataSequenceOpensOnItsFirstDialog)
+{
+    start();
+    open();
+    const std::string perscl = testkit::read_file(dir / "perscl.dat");
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1290);   // "OK"
+        return 99;
+    });
+    view->commands().run(ID_FRAME_DYNAMIC_SEQUENCE);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].kind, ui::ScriptedAsker::Kind::dialog);
+    EXPECT_EQ(testkit::read_file(dir / "perscl.dat"), perscl);   // the same values written back
+}
+
+}  // namespace
