@@ -285,8 +285,8 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         {"negative_t1", "Stepsolve", 7, "dcontl.dat", "    0.000000E+00    0.100000E+01",
          "    0.000000E+00   -0.100000E+01", "t1, t2, dt:"},
         // The count line says more records than the file holds: kinds lost.
-        {"case_file_shorter_than_its_count", "Modesolve", 6, "frame3.ctl", "      20\n", "      30\n",
-         "frame3.ctl: the count line says 30"},
+        {"case_file_shorter_than_its_count", "Modesolve", 6, "frame3.ctl", "     100\n", "     105\n",
+         "frame3.ctl: the count line says 105"},
         // Counts no file of this size can hold are refused before memory is
         // reserved for them (99,999,999 nodes would take gigabytes).
         {"far_too_many_nodes_modes", "Modesolve", 6, "struct.dat", "\n24 2 39 6 0 1\n", "\n99999999 2 39 6 0 1\n",

@@ -121,12 +121,7 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
     }
     int loaded = 0;
     registry_call(uses_load_c(spec, form), loaded, view);
-
-    // Slots beyond a short file's counts keep the kind's own defaults
-    // rather than what another kind left in the shared buffers.
-    fill_with_defaults(spec, form, state, view.buffers);
-    int read = 0;
-    CTL_DATA_FILE_IO_CH(read, spec.kind, view.buffers.integers, view.buffers.reals);
+    const int read = read_kind_file(spec, form, view, state);
     if (form == Form::sequence) {
         if (read != 0 && read != -1) {
             message_of(host, report_file_state(read));
@@ -137,18 +132,7 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         message_of(host, out);
         if (out.refused) return -3;
     }
-    if (read == 0)
-        slots_to_state(spec, view.buffers, state);
-    else
-        set_new_file_defaults(spec, form, state);
-    state.entries.resize(spec.entries.size());
-    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
-        const EntryGet e = get_entry(spec.entries[i].kind);
-        EntryField& f = state.entries[i];
-        f.read = e.flag_a == 1 ? 1 : 0;
-        f.name = e.name.substr(0, static_cast<std::size_t>(std::max(0, e.length)));
-        f.description = e.flag_a == -1 ? std::string() : std::string(text::rtrim(e.description));
-    }
+    take_kind_file(spec, form, view, state, read);
 
     int result = 0;
     if (form == Form::menu) {
@@ -211,6 +195,32 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
 }
 
 }  // namespace
+
+int read_kind_file(const EditorSpec& spec, Form form, CaseView& view, const EditorState& state)
+{
+    // Slots beyond a short file's counts keep the kind's own defaults
+    // rather than what another kind left in the shared buffers.
+    fill_with_defaults(spec, form, state, view.buffers);
+    int read = 0;
+    CTL_DATA_FILE_IO_CH(read, spec.kind, view.buffers.integers, view.buffers.reals);
+    return read;
+}
+
+void take_kind_file(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, int read)
+{
+    if (read == 0)
+        slots_to_state(spec, view.buffers, state);
+    else
+        set_new_file_defaults(spec, form, state);
+    state.entries.resize(spec.entries.size());
+    for (std::size_t i = 0; i < spec.entries.size(); ++i) {
+        const EntryGet e = get_entry(spec.entries[i].kind);
+        EntryField& f = state.entries[i];
+        f.read = e.flag_a == 1 ? 1 : 0;
+        f.name = e.name.substr(0, static_cast<std::size_t>(std::max(0, e.length)));
+        f.description = e.flag_a == -1 ? std::string() : std::string(text::rtrim(e.description));
+    }
+}
 
 void registry_call(bool load_c, int& mode, CaseView& view)
 {

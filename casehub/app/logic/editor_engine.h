@@ -104,6 +104,13 @@ struct EditorHost {
 // the view's read-flag copy. The routine's result is left in `mode`.
 void registry_call(bool load_c, int& mode, CaseView& view);
 
+// The two halves of taking a kind's file into its dialog, on the loaded
+// case: the read into the view's slot buffers (the CTL_DATA_FILE_IO_CH
+// result) and the fields and kind-entry rows from the buffers, or the
+// new-file values when the read found no file.
+int read_kind_file(const EditorSpec& spec, Form form, CaseView& view, const EditorState& state);
+void take_kind_file(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, int read);
+
 // The menu form: nothing returned.
 void run_menu_editor(const EditorSpec& spec, CaseView& view, EditorState& state, const EditorHost& host);
 // The sequence form: the StepResult (-1, 0, 1, 2, -2, -3, -4, -5).

@@ -212,15 +212,20 @@ std::optional<int> first_too_long(const FileSetForm& form, const FileSetState& s
     return std::nullopt;
 }
 
-int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, const FileSetHost& host)
-{
-    if (const CheckOutcome need = require_control_file(view.ctl_state); need.refused) {
-        say(host, need);
-        return form.no_case_result;
-    }
-    int mode = 0;
-    registry_call(form.load_c, mode, view);
+namespace {
 
+bool has_record(int kind)
+{
+    const CaseTable& t = CaseFileTable;
+    return std::any_of(t.records.begin(), t.records.end(), [&](const std::string& r) {
+        return !is_title_record(r) && t.kinds->find(record_kind(r)) == kind;
+    });
+}
+
+}  // namespace
+
+void fill_rows(const FileSetForm& form, FileSetState& state)
+{
     auto get = [](int kind, RowField& row) {
         int m = 0, fa = -1, fb = -1, length = 0;
         std::string name, description;
@@ -239,14 +244,52 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
     const std::vector<const FileRow*> rows = shown_rows(form);
     state.rows.assign(rows.size(), RowField{});
     for (std::size_t i = 0; i < rows.size(); ++i) get(rows[i]->kind, state.rows[i]);
+}
+
+std::optional<int> first_unrecorded_name(const FileSetForm& form, const FileSetState& loaded,
+                                         const FileSetState& state)
+{
+    const std::vector<const FileRow*> rows = shown_rows(form);
+    for (std::size_t i = 0; i < rows.size() && i < state.rows.size() && i < loaded.rows.size(); ++i) {
+        const std::string& name = state.rows[i].name;
+        if (row_disabled(form, rows[i]->kind) || name.empty() || name == loaded.rows[i].name) continue;
+        if (!has_record(rows[i]->kind)) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::string no_record_message(int kind, const std::string& name)
+{
+    return " Sorry! The case control file has no line for the file kind \"" +
+           std::string(text::rtrim(CaseFileTable.kinds->kind(kind))) + "\".\nThe file name \"" + name +
+           "\" can not be kept.";
+}
+
+int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, const FileSetHost& host)
+{
+    if (const CheckOutcome need = require_control_file(view.ctl_state); need.refused) {
+        say(host, need);
+        return form.no_case_result;
+    }
+    int mode = 0;
+    registry_call(form.load_c, mode, view);
+
+    fill_rows(form, state);
+    const std::vector<const FileRow*> rows = shown_rows(form);
     const FileSetState loaded = state;
 
     int result = 0;
-    if (!form.sequence) {
-        if (!host.show || host.show(form, state) != 1) return 2;
-    } else {
-        result = view.silent ? -5 : (host.show ? host.show(form, state) : 2);
-        if (result == 2 || result == -5) state = loaded;
+    for (;;) {
+        if (!form.sequence) {
+            if (!host.show || host.show(form, state) != 1) return 2;
+        } else {
+            result = view.silent ? -5 : (host.show ? host.show(form, state) : 2);
+            if (result == 2 || result == -5) state = loaded;
+        }
+        const std::optional<int> lost = first_unrecorded_name(form, loaded, state);
+        if (!lost) break;
+        const RowField& row = state.rows[static_cast<std::size_t>(*lost)];
+        if (host.message) host.message(no_record_message(row.kind, row.name), "");
     }
     if (const CheckOutcome drive = check_case_drive(CaseFileTable.folder()); drive.refused) {
         say(host, drive);

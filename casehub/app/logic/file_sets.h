@@ -79,6 +79,18 @@ void check_all(const FileSetForm& form, FileSetState& state);
 // The first name (or the title) longer than the 50-byte field: its edit.
 std::optional<int> first_too_long(const FileSetForm& form, const FileSetState& state);
 
+// The title and the form's rows from the loaded case table.
+void fill_rows(const FileSetForm& form, FileSetState& state);
+
+// The case control file keeps only the records it was loaded with, so a
+// name typed into the row of a kind without a record would be lost at the
+// rewrite: the first row whose name the user changed (not empty) and whose
+// kind has no record in the loaded case control file, or nothing.
+std::optional<int> first_unrecorded_name(const FileSetForm& form, const FileSetState& loaded,
+                                         const FileSetState& state);
+// The message that refuses such a name; the dialog then shows again.
+std::string no_record_message(int kind, const std::string& name);
+
 struct FileSetHost {
     // Shows the dialog; standard form 1 OK / 2 Cancel, sequence form -1,
     // 0, 1, 2.
@@ -87,6 +99,8 @@ struct FileSetHost {
 };
 
 // The standard form (result ignored) and the sequence form (StepResult).
+// A name without a record to go to is refused with its message and the
+// dialog shown again with what was typed.
 int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, const FileSetHost& host);
 
 // MakeCaseRelativePath: the form in which a chosen wave file is stored,

@@ -1,6 +1,7 @@
 // casehub/app/ui/casehub_view.cpp
 #include "casehub/app/ui/casehub_view.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
     };
     editor_host_.message = [](const std::string& text, const std::string& caption) {
         ui::message_box(text, ui::MB_OK, caption);
+    };
+    editor_host_.rename = [this](const std::string& current_name) -> std::optional<std::string> {
+        rename_names_.old_name = current_name;
+        rename_names_.new_name = current_name;
+        RenameDialog d(rename_names_);
+        if (d.do_modal() != ui::IDOK) return std::nullopt;
+        return rename_names_.new_name;
     };
     file_host_.show = [](const FileSetForm& form, FileSetState& state) {
         FileSetDialog d(form, state);

@@ -15,6 +15,7 @@
 #include "casehub/app/logic/editor_engine.h"
 #include "casehub/app/logic/file_sets.h"
 #include "casehub/app/logic/sequence.h"
+#include "casehub/app/ui/rename_dialog.h"
 
 namespace ui {
 class CommandMap;
@@ -40,6 +41,7 @@ public:
     CaseView& view() { return view_; }
     EditorState& editor_state(int kind, Form f) { return editor_states_[{kind, f}]; }
     FileSetState& file_state(int dialog) { return file_states_[dialog]; }
+    RenameNames& rename_names() { return rename_names_; }
 
 private:
     void open_command();
@@ -59,6 +61,7 @@ private:
     CaseSession session_;   // its view is view_
     std::map<std::pair<int, Form>, EditorState> editor_states_;
     std::map<int, FileSetState> file_states_;
+    RenameNames rename_names_;   // the rename dialog's values, kept between uses
     EditorHost editor_host_;
     FileSetHost file_host_;
 };

@@ -1,7 +1,8 @@
 // casehub/app/ui/screenshots.h
 // The case manager's windows for scripts/screenshots: every control-data
 // editor in both forms (<name>, <name>-step) and every file-set dialog
-// (files-<dialog>), each over the record the view keeps for it.
+// (files-<dialog>), each over the record the view keeps for it, filled
+// from the open case, and the rename prompt (rename).
 #pragma once
 
 #include <memory>

@@ -30,7 +30,8 @@ struct FileSets : CaseTest {
         write_file(view.ctl_path,
                    control_file({title_record("portal"), kind_record("dcontl", "dcontl.dat", ' ', ' '),
                                  kind_record("dcalcl", "dcalcl.dat", '*', ' ', "20260101 /10:00:00  "),
-                                 kind_record("sload1", "s1.dat", ' ', ' '), kind_record("xeathf", "x.dat", '*', '*')}));
+                                 kind_record("sload1", "s1.dat", ' ', ' '), kind_record("xeathf", "x.dat", '*', '*'),
+                                 kind_record("yeathf", "y0.dat", '*', '*')}));
         CTL_SET_CASE_FOLDER(dir.folder(), static_cast<int>(dir.folder().size()));
         host.message = [this](const std::string& t, const std::string&) { shown.push_back(t); };
     }

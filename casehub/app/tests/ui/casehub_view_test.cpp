@@ -1,0 +1,258 @@
+// Casehub's own wiring on a copy of the example case: the view of the
+// program with its command table, every question answered by the scripted
+// asker, the files on disk checked afterwards.
+#include "casehub/app/ui/casehub_view.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "casehub/app/logic/shell_tables.h"
+#include "casehub/app/ui/rename_dialog.h"
+#include "casehub/registry.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+using namespace casehub::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PERSCL = 17;
+constexpr int DCALCL_COMMAND = 32791;        // dynamic calculation control data
+constexpr int PRESENTATION_COMMAND = 32787;  // presentation control files
+constexpr int DYNAMIC_FILES_COMMAND = 32785; // dynamic control files
+constexpr int SECOND_STAGE_TIME = 1078;
+
+// The record of `kind` in a case control file ("" when it has none).
+std::string record_of(const fs::path& ctl, const std::string& kind)
+{
+    for (const std::string& line : testkit::lines_of(testkit::read_file(ctl)))
+        if (line.size() >= 11 && line.compare(5, 6, kind) == 0) return line;
+    return {};
+}
+
+// Column c (1-based) of a record, or '\0' past its end.
+char column(const std::string& record, std::size_t c) { return record.size() >= c ? record[c - 1] : '\0'; }
+
+struct CasehubProgram : testing::Test {
+    // A fresh copy of the example and a fresh program on it.
+    void start()
+    {
+        finish();
+        dir = testkit::scratch();
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+            fs::copy_file(e.path(), dir / e.path().filename());
+        ctl = dir / "frame3.ctl";
+        ui::FrameSpec spec;
+        spec.title = INITIAL_TITLE;
+        spec.status_bar = false;
+        frame = std::make_unique<ui::MainFrame>(spec);
+        view = new ui::View;
+        frame->set_view(view);
+        hub = std::make_unique<CasehubView>(*frame);
+        hub->route(view->commands());
+    }
+    void TearDown() override { finish(); }
+    void finish()
+    {
+        if (hub) hub->release_held();
+        hub.reset();
+        frame.reset();
+        casehub::reset_globals();
+    }
+    void open()
+    {
+        ui::ScriptedAsker quiet;
+        ASSERT_TRUE(hub->open_case(ctl.string(), false));
+        ASSERT_TRUE(quiet.shown().empty());
+    }
+    // The write flag of `kind` off in the case control file (column 66 "*").
+    void protect(const std::string& kind)
+    {
+        std::string bytes = testkit::read_file(ctl);
+        const std::size_t at = bytes.find("||" + kind);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t start = bytes.rfind('\n', at) + 1;
+        bytes[start + 65] = '*';
+        testkit::write_file(ctl, bytes);
+    }
+
+    fs::path dir, ctl;
+    std::unique_ptr<ui::MainFrame> frame;
+    ui::View* view = nullptr;
+    std::unique_ptr<CasehubView> hub;
+};
+
+// An edit of a control-data file whose write flag is off goes through the
+// rename prompt of the view: a new name writes the data under it and the
+// case control file names it, writable; Cancel and a blank name write
+// nothing.
+TEST_F(CasehubProgram, ProtectedControlFileIsWrittenUnderTheNameTheUserGives)
+{
+    struct Case {
+        const char* what;
+        int button;               // of the rename dialog
+        const char* new_name;
+        const char* message;      // shown after the rename dialog, nullptr: none
+        bool written;
+    };
+    const Case cases[] = {
+        {"renamed", ui::IDOK, "dcalcl2.dat", nullptr, true},
+        {"cancelled", ui::IDCANCEL, "dcalcl2.dat", nullptr, false},
+        {"blank name", ui::IDOK, "", " Error!!. file name is blank.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        protect("dcalcl");
+        open();
+        const std::string before = testkit::read_file(dir / "dcalcl.dat");
+
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(SECOND_STAGE_TIME), "4");
+            d.set_text(SECOND_STAGE_TIME, "6");
+            d.press(ui::IDOK);
+            return 99;
+        });
+        script.answer_dialog([&](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), RENAME_DIALOG);
+            EXPECT_EQ(d.text(RENAME_OLD), "dcalcl.dat");
+            EXPECT_EQ(d.text(RENAME_NEW), "dcalcl.dat");
+            d.set_text(RENAME_NEW, c.new_name);
+            d.press(c.button);
+            return c.button;
+        });
+        if (c.message) script.answer(ui::IDOK);
+        view->commands().run(DCALCL_COMMAND);
+
+        ASSERT_EQ(script.shown().size(), c.message ? 3u : 2u);
+        EXPECT_EQ(script.shown()[1].text, ui::pick("ﾌｧｲﾙ名の変更", "Rename of file "));
+        if (c.message) {
+            EXPECT_EQ(script.shown()[2].text, c.message);
+        }
+        EXPECT_EQ(testkit::read_file(dir / "dcalcl.dat"), before);   // the protected file stays
+        const std::string record = record_of(ctl, "dcalcl");
+        if (c.written) {
+            const std::string renamed = testkit::read_file(dir / "dcalcl2.dat");
+            ASSERT_FALSE(renamed.empty());
+            EXPECT_NE(renamed.find("0.600000E+01"), std::string::npos) << renamed;
+            EXPECT_EQ(record.substr(13, 11), "dcalcl2.dat");
+            EXPECT_EQ(column(record, 66), ' ');   // writable from now on
+        } else {
+            EXPECT_FALSE(fs::exists(dir / "dcalcl2.dat"));
+            EXPECT_EQ(record.substr(13, 11), "dcalcl.dat ");
+            EXPECT_EQ(column(record, 66), '*');
+        }
+    }
+}
+
+// A name typed into the row of a kind that has no record in the case
+// control file is refused with a message and shown again, never dropped;
+// a case of the full layout takes it.
+TEST_F(CasehubProgram, NameWithoutARecordIsRefusedNotDropped)
+{
+    start();
+    // A case control file of the title and the struct record only.
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+    testkit::write_file(ctl, "       2\n" + lines[1] + "\n" + record_of(ctl, "struct") + "\n");
+    open();
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1066, "perscl.dat");   // the perscl row's name
+        d.press(ui::IDOK);
+        return 99;
+    });
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1066), "perscl.dat");   // what was typed is still there
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    view->commands().run(PRESENTATION_COMMAND);
+    ASSERT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(script.shown()[1].text, no_record_message(PERSCL, "perscl.dat"));
+    EXPECT_EQ(script.shown()[1].text,
+              " Sorry! The case control file has no line for the file kind \"perscl\".\n"
+              "The file name \"perscl.dat\" can not be kept.");
+    EXPECT_EQ(testkit::lines_of(testkit::read_file(ctl)).size(), 3u);
+}
+
+// The example carries a record for every kind, a perscl file among them,
+// and a write of Casehub dates its record with nothing left over from the
+// description before.
+TEST_F(CasehubProgram, ExampleTakesEveryKindAndDatesAWriteCleanly)
+{
+    start();
+    // The records of a new case, kind by kind, as Casehub writes them.
+    const std::string fresh = (testkit::scratch() / "new.ctl").string();
+    std::string title;
+    std::vector<int> flags(100);
+    int mode = -1;
+    casehub::CTL_REGISTRY_LOAD(mode, fresh, static_cast<int>(fresh.size()), title, flags, 100);
+    ASSERT_EQ(mode, casehub::REGISTRY_NEW_TABLE);
+    const std::vector<std::string> made = testkit::lines_of(testkit::read_file(fresh));
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+    ASSERT_EQ(lines.size(), made.size());
+    EXPECT_EQ(lines[0], made[0]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(lines[i].substr(0, 11), made[i].substr(0, 3) == "||T" ? made[i].substr(0, 11)
+                                                                          : lines[i].substr(0, 5) + made[i].substr(5, 6));
+        EXPECT_EQ(lines[i].size(), 120u);
+        EXPECT_EQ(lines[i].substr(84, 2), "  ");   // a stamp's two blanks
+    }
+    EXPECT_EQ(record_of(ctl, "perscl").substr(13, 10), "perscl.dat");
+    ASSERT_TRUE(fs::exists(dir / "perscl.dat"));
+
+    open();
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(SECOND_STAGE_TIME, "6");
+        d.press(ui::IDOK);
+        return 99;
+    });
+    view->commands().run(DCALCL_COMMAND);   // writable: no rename prompt
+    ASSERT_EQ(script.shown().size(), 1u);
+
+    std::string date;
+    script.answer_dialog([&](ui::Dialog& d) {
+        date = d.text(1062);   // the dcalcl row's date
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    view->commands().run(DYNAMIC_FILES_COMMAND);
+    EXPECT_TRUE(std::regex_match(date, std::regex("[0-9]{8} /[0-9]{2}:[0-9]{2}:[0-9]{2}  "))) << '"' << date << '"';
+}
+
+}  // namespace
+
+namespace {
+
+// The frame dynamic data sequence on the example: its silent perscl step
+// finds the file, so the first thing shown is the first step's dialog, and
+// "OK" there ends the sequence with every file written back unasked.
+TEST_F(CasehubProgram, DynamicDataSequenceOpensOnItsFirstDialog)
+{
+    start();
+    open();
+    const std::string perscl = testkit::read_file(dir / "perscl.dat");
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1290);   // "OK"
+        return 99;
+    });
+    view->commands().run(ID_FRAME_DYNAMIC_SEQUENCE);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].kind, ui::ScriptedAsker::Kind::dialog);
+    EXPECT_EQ(testkit::read_file(dir / "perscl.dat"), perscl);   // the same values written back
+}
+
+}  // namespace
