@@ -135,7 +135,7 @@ int print(Printable& doc, std::string_view title, Orientation orientation)
     FileRequest request;
     request.save = true;
     request.title = pick("PDFファイルに印刷", "Print to PDF file");
-    request.name = std::string(text::rtrim(title)) + ".pdf";
+    request.name = std::string(text::trim(title)) + ".pdf";   // titles may be blank-padded either side
     request.filter = "PDF (*.pdf)|*.pdf|";
     request.default_ext = "pdf";
     const auto path = asker().file(request);

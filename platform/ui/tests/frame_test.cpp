@@ -406,7 +406,7 @@ TEST(View, PrintCommandPrintsTheActiveViewToPdf)
     };
     ui::MainFrame f(mdi_spec());
     auto* v = new Drawn;
-    f.add_child(v, "解析画面");
+    f.add_child(v, "  解析画面 ");   // window titles carry blanks the file name does not
     const auto dir = testkit::scratch();
     // On a machine with a printer the print dialog is asked instead.
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
