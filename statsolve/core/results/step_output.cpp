@@ -64,7 +64,7 @@ void MAX_NODE_DISP_STATIC(const int& n_point, const Array1<dyn::NodeData>& nodes
     for (int i = 1; i <= n_point; ++i)
         for (int k = 1; k <= 6; ++k) {
             const std::int32_t e = nodes(i).dof(k);
-            if (e == 0) continue;
+            if (e < 1 || static_cast<std::size_t>(e) > U.size()) continue;
             const double d = std::abs(U(static_cast<std::size_t>(e)));
             if (!(d < max_disp)) {
                 max_disp = d;

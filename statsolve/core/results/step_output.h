@@ -25,7 +25,7 @@ namespace statsolve {
 void WRITE_PD_RECORD_STATIC(const double& load_factor_s1, const double& load_factor_s2,
                             Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units, const int& skip);
 
-// MAX_NODE_DISP_STATIC  Over nodes 1..n_point and their equations e != 0 in
+// MAX_NODE_DISP_STATIC  Over nodes 1..n_point and their equations e (1..size of U) in
 // the order u v w θx θy θz: when |U(e)| is not below max_disp, max_disp =
 // |U(e)| and max_node = the node (so among equal values the last node
 // wins). Restrained freedoms never count.
