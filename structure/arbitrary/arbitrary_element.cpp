@@ -176,7 +176,7 @@ int condense(Chain& c)
 void advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
                        const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
                        const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
-                       int32_t& changed)
+                       int32_t& changed, const double* axial_before)
 {
     const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
     bool found = false;
@@ -206,7 +206,8 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
         std::array<double, 6> relative{};
         int32_t stiffness_switch = 0;
         RC_SPRING_STATE(t.control->segment_flag, IANAL, member, rc, d, position, state_words,
-                        t.control->IRC_NANKA_CL, stiffness_switch, Vec1<double>(relative.data(), 6));
+                        t.control->IRC_NANKA_CL, stiffness_switch, Vec1<double>(relative.data(), 6),
+                        axial_before);
         // A column spring that switched to its third stiffness changes the
         // member's matrix for the next iteration.
         if (stiffness_switch != 0) changed = 1;
@@ -243,7 +244,7 @@ ArbitraryModels arbitrary_models_over(Vec1<SCompModel> models, FibreSectionTable
                                       Vec1<const NewElementEntry> new_elements, const ControlRecord* control)
 {
     const bool read = !T.INTERNAL_ELEMENT_RECORD.empty() && T.INTERNAL_ELEMENT_RECORD.size() >= own_states.size();
-    ArbitraryModels a{models, read ? Vec1<double>(T.INTERNAL_ELEMENT_RECORD) : own_states, 0, {}};
+    ArbitraryModels a{models, read ? Vec1<double>(T.INTERNAL_ELEMENT_RECORD) : own_states, 0, {}, {}};
     a.sections.new_elements = new_elements;
     a.sections.ranges = Vec1<const int32_t>(T.ARB_SECTION_RANGES);
     a.sections.records = Vec1<double>(T.ARB_SECTION_RECORD);
@@ -366,7 +367,7 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                          SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
                          int32_t& changed, int& status, const ArbitrarySections* sections,
-                         Vec1<int32_t> state_words)
+                         Vec1<int32_t> state_words, const double* axial_before)
 {
     Chain c;
     status = divide(member, element, model, c);
@@ -428,7 +429,7 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
             else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
         }
         advance_sectioned(IANAL, member, element, model, states, sections, c, k, Vec1<const double>(d.data(), 12),
-                          state_words, changed);
+                          state_words, changed, axial_before);
         double dN = 0.0;
         MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
                            Vec1<const double>(d.data(), 12), dN);
@@ -440,6 +441,12 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
         word(states, k, IE_END_ROTATION + 2) += d[10];
         word(states, k, IE_END_ROTATION + 3) += d[11];
     }
+}
+
+const double* axial_before_of(const ArbitraryModels& arbitrary, const int& m)
+{
+    if (m < 1 || static_cast<std::size_t>(m) > arbitrary.axial_before.size()) return nullptr;
+    return &arbitrary.axial_before(static_cast<std::size_t>(m));
 }
 
 }  // namespace dyn

@@ -41,6 +41,10 @@ struct ArbitraryModels {
     // The section tables of the fibre, multi-spring and wood spring
     // elements; empty when no member has one.
     ArbitrarySections sections;
+    // Per member, on a step whose RC springs re-set their strengths: its
+    // i-end axial force (state_block(1)) as the last step left it, taken
+    // before the step's forces loop advances it; empty on other steps.
+    Vec1<const double> axial_before;
 };
 
 // arbitrary_models_over  The arbitrary members' view of one model's tables:
@@ -141,9 +145,16 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:
 //                  the caller stops the step with CODE_MEMBER_SINGULAR.
+// axial_before  in  the member's i-end axial force at the end of the last
+//                   step, for the RC springs' re-set (RC_SPRING_STATE);
+//                   null: state_block(1).
 void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const ElementData& element,
                          SCompModel& model, Vec1<double> states, Vec1<double> Ue, Vec1<double> Fe,
                          int32_t& changed, int& status, const ArbitrarySections* sections = nullptr,
-                         Vec1<int32_t> state_words = {});
+                         Vec1<int32_t> state_words = {}, const double* axial_before = nullptr);
+
+// The member's entry of ArbitraryModels::axial_before, null when none was
+// taken for it.
+const double* axial_before_of(const ArbitraryModels& arbitrary, const int& m);
 
 }  // namespace dyn

@@ -243,7 +243,8 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 
 int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const MemberData& member,
                     RcSpringRecords& r, Vec1<const double> u, const int& q, Vec1<int32_t> section_state,
-                    const int& IRC_NANKA_CL, int32_t& stiffness_switch, Vec1<double> out)
+                    const int& IRC_NANKA_CL, int32_t& stiffness_switch, Vec1<double> out,
+                    const double* axial_before)
 {
     for (int d = 1; d <= 6; ++d) out(d) = u(d + 6) - u(d);
     r.block(10) += out(1);
@@ -252,7 +253,7 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
     const bool elastic = IANAL <= 8 || member.member_code(5) == -1;
     const double a = member.member_real(3);
     const double m = a == 0.0 ? 1.0 : opening_strength(a);
-    const double N = -member.state_block(1);
+    const double N = -(axial_before ? *axial_before : member.state_block(1));
     const bool slot_recorded = q >= 1 && q <= 5;
 
     int v = 0;

@@ -78,10 +78,12 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 // direction. A cracking strength √(s10 (N + s10)) under a tension beyond
 // the tension term (N < -s10) is 0.
 // N, compression positive, is minus the member's accumulated i-end axial
-// force (state_block(1), tension positive). The forces loop of both
-// solvers advances it, arbitrary members included, before their state
-// update, so the re-set sees the member's axial force of the step; in a
-// chain it equals each internal element's own (IE_AXIAL_FORCE).
+// force (tension positive) at the end of the last step: the step that
+// opens the second segment takes the force the first segment ended with.
+// The forces loop of both solvers advances state_block(1) by the step's
+// prediction before the state update, so the solvers take the force
+// before that loop and hand it in as axial_before; null: state_block(1)
+// as it stands.
 // section_state  in/out  the member's five plastic-state words; word q
 //                (1..5) takes the larger of its value and this step's
 //                mark. Springs of 38 and 39 mark their current state, so
@@ -91,6 +93,7 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 // Returns the element's mark of the step (0, 1 or 2).
 int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const MemberData& member,
                     RcSpringRecords& r, Vec1<const double> u, const int& q, Vec1<int32_t> section_state,
-                    const int& IRC_NANKA_CL, int32_t& stiffness_switch, Vec1<double> out);
+                    const int& IRC_NANKA_CL, int32_t& stiffness_switch, Vec1<double> out,
+                    const double* axial_before = nullptr);
 
 }  // namespace dyn

@@ -348,7 +348,7 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
             UPDATE_STATE_T51_70(IANAL, md, ed, *model,
                                 member_internal_states(md, ed.new_element_count(), arbitrary->internal_states),
                                 Vec1<double>(L.data(), 12), Vec1<double>(R.data(), 12), changed, arb_status,
-                                &arbitrary->sections, state_words);
+                                &arbitrary->sections, state_words, axial_before_of(*arbitrary, m));
             if (arb_status != 0) return arbitrary_failed(*arbitrary, m, arb_status);
             md.stiffness_changed = changed;
             TRANSFORM_VEC12(to_global, Vec1<const double>(R.data(), 12), end_axes(member_end_axes, m, 0),

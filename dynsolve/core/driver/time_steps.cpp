@@ -4,6 +4,7 @@
 // matrix, equilibrium iteration) and the implicit pass (effective matrix of
 // the current tangents, solved once), which takes over a step whose
 // iteration does not settle.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -428,6 +429,15 @@ StepEnd member_forces(EnergyRecord& e, const StepRun& st, ChunkArgs& a)
     const ParameterC& p = Parameter_C;
     int member_status = 0;
     ArbitraryModels arbitrary = arbitrary_models();
+    // On the step that opens the second segment the RC springs re-set from
+    // the axial forces the first segment ended with: taken before the
+    // forces loop advances them by the step.
+    std::vector<double> axial_before;
+    if (Control.segment_flag == 1) {
+        axial_before.resize(static_cast<std::size_t>(std::max(p.memb, 0)));
+        for (int32_t m = 1; m <= p.memb; ++m) axial_before[static_cast<std::size_t>(m - 1)] = Member_data(m).state_block(1);
+        arbitrary.axial_before = Vec1<const double>(axial_before.data(), axial_before.size());
+    }
     if (Control.IRC_NANKA_CL == 1)
         ELEMENT_STIFFNESS_CHANGED(Control, Control.IANAL, Node_data, p, Run.Member_tangent, Member_data,
                                   p.memb, Model_type_table, Element_data, c(Run.disp_n), c(Run.MEMBER_END_AXES),

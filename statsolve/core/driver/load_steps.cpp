@@ -116,7 +116,8 @@ void sum_end_forces_at_nodes(StaticRunState& r)
     }
 }
 
-// The running extremes: the node envelope and the largest |displacement|.
+// The running extremes: the node envelope and the largest |displacement|,
+// whose node is the later one among equal magnitudes.
 void update_envelope(StaticRunState& r, double& max_disp, std::int32_t& max_disp_node)
 {
     for (int i = 1; i <= Parameter.node; ++i) {
@@ -124,15 +125,13 @@ void update_envelope(StaticRunState& r, double& max_disp, std::int32_t& max_disp
         for (int k = 1; k <= 6; ++k) {
             const std::int32_t e = node.dof(std::size_t(k));
             if (e < 1 || e > Parameter.n_unknown) continue;
-            const double u = std::abs(r.total_disp[std::size_t(e - 1)]);
             double& env = r.node_envelope[6 * std::size_t(i - 1) + std::size_t(k - 1)];
-            env = std::max(env, u);
-            if (u > max_disp) {
-                max_disp = u;
-                max_disp_node = i;
-            }
+            env = std::max(env, std::abs(r.total_disp[std::size_t(e - 1)]));
         }
     }
+    int node = max_disp_node;
+    MAX_NODE_DISP_STATIC(Parameter.node, r.nodes, Vec1<const double>(r.total_disp), max_disp, node);
+    max_disp_node = node;
 }
 
 // The pending fibre blocks, the stress file and the strain file on two
@@ -318,6 +317,11 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             const StaticLoadRecord& stage = Static_load.stage(std::size_t(r.current_stage));
             step_counter += 1;
             int skip = stage_step == last ? 0 : 1;
+            // The members' strengths follow their axial forces once: on the
+            // first step after the loading stage the case names.
+            Control.final_step =
+                r.reset_stage != 0 && r.current_stage == r.reset_stage + 1 && stage_step == 1 ? 1 : 0;
+            r.family_control.segment_flag = Control.final_step;
             dyn::log_format("(/,A,I5,A)", " Divided step number：", stage_step, "  --------------------------------------");
             // A member family keeps its first failure of the step here; the
             // step ends on it once the state and changed-members passes ran.
@@ -360,12 +364,22 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 ELEMENT_STIFFNESS_CHANGED_STATIC(Control, Control.type_analysis, r.nodes, Parameter, r.member_matrix,
                                                  r.members, Parameter.memb, Vec1<const double>(r.end_axes),
                                                  &r.elements);
+            // The re-set reads the axial forces the loading stage ended with,
+            // before the commit's forces pass advances them by this step.
+            std::vector<double> axial_before;
+            if (Control.final_step == 1) {
+                axial_before.resize(count(Parameter.memb));
+                for (int m = 1; m <= Parameter.memb; ++m)
+                    axial_before[std::size_t(m - 1)] = r.members(std::size_t(m)).state_block(1);
+            }
+            r.arbitrary.axial_before = Vec1<const double>(axial_before.data(), axial_before.size());
             double energy = 0.0;
             int status = 0;
             COMMIT_INCREMENT_STATIC(commit, Vec1<double>(r.total_disp), Vec1<const double>(r.disp_increment),
                                     Parameter.n_unknown, energy,
                                     [&] { write_step(r, skip, step_counter, max_disp, max_disp_node, displays); },
                                     r.threads, status);
+            r.arbitrary.axial_before = {};
             GATHER_FIBRE_STEP_VALUES(fibre_output_model(r), r.flags.view(), Control.concrete_stress_out,
                                      Control.bane_out, skip, Fibre_step_records);
             r.steps_done += 1;
@@ -400,6 +414,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             }
         }
     } catch (const recio::Error& error) {
+        r.arbitrary.axial_before = {};
         dyn::log_list(" エラー：", error.what());
         failure = SDRV_RECORD_IO;
     }

@@ -177,6 +177,7 @@ dyn::ControlRecord family_control_static(const ControlRecord& c)
     d.IRC_RCC_OUT = c.rcc_sendan;
     d.IRC_RCW_OUT = c.rcw_sendan;
     d.IRC_SHEAR_BANE = c.shear_bane;
+    d.segment_flag = c.final_step;
     return d;
 }
 
@@ -276,7 +277,7 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
             const Vec1<double> states =
                 dyn::member_internal_states(md, ed.new_element_count(), tables.arbitrary->internal_states);
             dyn::UPDATE_STATE_T51_70(ianal, md, ed, *model, states, dU, F, flag, shared, &tables.arbitrary->sections,
-                                     state_words);
+                                     state_words, dyn::axial_before_of(*tables.arbitrary, m));
             changed = flag;
             if (shared != 0) return refuse(tables, m, arbitrary_code(shared), shared, status);
         } else {

@@ -75,7 +75,8 @@ dyn::ModelTypeTable member_family_types_static(const dyn::ModelTypeTable& types)
 // The dynamic solver's control values the family routines read, from the
 // static Control: the analysis code (linear buckling, 5, takes the
 // geometric terms as 8 does), the axial-stiffness floor on the section's
-// initial axial stiffness, and the section switches.
+// initial axial stiffness, the section switches, and final_step as the
+// segment flag on which the RC springs re-set their strengths.
 dyn::ControlRecord family_control_static(const ControlRecord& control);
 
 // AXIAL_STIFF_FLOOR_STATIC  jikuzero 0: EA unchanged. Otherwise the floor is

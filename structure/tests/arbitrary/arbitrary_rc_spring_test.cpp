@@ -127,10 +127,12 @@ struct Step {
     std::array<double, 6> out{};
     std::array<int32_t, 5> words{};
     int32_t switch_word = 0;
-    int run(Element& e, const dyn::MemberData& m, int IANAL, int32_t segment2 = 0, int q = 1)
+    int run(Element& e, const dyn::MemberData& m, int IANAL, int32_t segment2 = 0, int q = 1,
+            const double* axial_before = nullptr)
     {
         return dyn::RC_SPRING_STATE(segment2, IANAL, m, e.r, Vec1<const double>(u.data(), 12), q,
-                                    Vec1<int32_t>(words.data(), 5), 0, switch_word, Vec1<double>(out.data(), 6));
+                                    Vec1<int32_t>(words.data(), 5), 0, switch_word, Vec1<double>(out.data(), 6),
+                                    axial_before);
     }
 };
 
@@ -238,6 +240,26 @@ TEST(RcSpringState, ReSetUnderCompressionByHand)
             EXPECT_EQ(e.S(0, 10), 10.0);   // a positive K2 is kept
         }
     }
+}
+
+// The step that opens the second segment has already advanced the
+// member's force by its own prediction (here to 45 in compression); the
+// re-set takes the 30 the first segment ended with, as the case above.
+TEST(RcSpringState, ReSetTakesTheForceTheLastStepEndedWith)
+{
+    members_fixture::Log log;
+    dyn::MemberData m = members_fixture::rigid_member(3.0);
+    m.state_block(1) = -45.0;
+    const double before = -30.0;
+    Element e(1);
+    e.spring(0, 34, 2.0, {100, 10, 1, 0.5, 20, 1.5, 0, 0.1, 2});
+    Mat12 K{};
+    dyn::DEGRADING_TRILINEAR_INIT(m12(K), m, e.r);
+    Step s;
+    s.run(e, m, 9, 1, 1, &before);
+    EXPECT_EQ(e.S(0, 6), 30.0);
+    EXPECT_NEAR(e.S(0, 2), 0.5 * 8, 1e-13);   // √(2 x 32) = 8
+    EXPECT_NEAR(e.S(0, 3), 23.0, 1e-13);      // 0.1 x 30 + 20
 }
 
 TEST(RcSpringRecords, RecordsOutsideTheirTablesAreFound)

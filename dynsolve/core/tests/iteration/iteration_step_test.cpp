@@ -267,7 +267,7 @@ TEST(ElementLoops, ArbitraryMemberForcesMatrixAndSingularChain)
             s.dof_map(f, 2) = -(f + 6);
         }
         std::vector<double> records(28, 0.0);
-        ArbitraryModels tables{models.view(), Vec1<double>(records), 0, {}};
+        ArbitraryModels tables{models.view(), Vec1<double>(records), 0, {}, {}};
         Array1<MemberMatrix> K(1);
         K(1).a.fill(3.0);
         const std::vector<double> axes = identity_axes(1);

@@ -333,6 +333,78 @@ TEST_F(DriverFamilies, FibreMemberWithUnpairedSectionsIsRefused)
 // with its own code and a log line naming the member; the step is not
 // taken for converged, and every later run call returns the same code.
 // Shown by taking the hinge tables away from a set-up portal.
+// A column of one arbitrary member: an elastic element and, at its top, a
+// zero-length RC spring element whose bending spring follows the
+// degrading trilinear rule with strengths that depend on the axial force
+// (Qy = s9 N (1 - s10 N) + My, Qc = s7 N + Mc); its other springs are
+// elastic.
+namespace rc_column {
+constexpr double L = 300.0, P = 100.0;
+constexpr double Mc = 10.0, My = 50.0, s7 = 0.02, s9 = 0.1, s10 = 0.001;
+std::string structure()
+{
+    std::ostringstream s;
+    s << "1\nrc column\n2 1 1 1 0 0\n1 0 0 0 0\n2 0 0 " << L << " 0\n1 -1 -1 -1 -1 -1 -1\n"
+      << "51 20500 7880 120 30000 20000 20000 0 0 0 0 5000 30000 30000 0\n2 0 1\n"
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+constexpr const char* kModel =
+    "1\nelastic column with an rc spring at its top\n1 51\ncolumn\n51 2\n1 6\n1.0 0.0\n"
+    "-1 -2 -3 -4 -5 -6\n1 1 1 1 1 1\n-7 -8 -9 -10 -11 -12\n1 2\n0 0 0 0 0 0\n";
+std::string sections()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 6 6";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    const double K[5] = {1.0e6, 1.0e6, 1.0e6, 1.0e8, 1.0e8};
+    for (int d = 1; d <= 5; ++d) s << d << " 21 0 " << d << " " << K[d - 1] << " 0 0 0 0 0 0\n";
+    s << "6 33 6 1e8 1e7 1e6 " << Mc << " " << My << " " << s7 << " " << s9 << " " << s10 << "\n";
+    return s.str();
+}
+}  // namespace rc_column
+
+// The column loaded in compression to P by stage 1, then further by stage
+// 2; the case names stage 1 as the loading stage after which the strengths
+// follow the axial force. The first step of stage 2 re-sets the bending
+// spring once, from the compression P that stage 1 ended with (not from
+// the 1.5 P the step itself reaches), as the dynamic run re-sets from the
+// force its first segment ended with.
+TEST_F(DriverFamilies, ArbitraryMemberRcSpringsReSetFromTheLoadingStagesAxialForce)
+{
+    const fs::path dir = scratch();
+    write_file(dir / "scom.dat", rc_column::kModel);
+    write_file(dir / "fiberm.dat", rc_column::sections());
+    StaticCase c;
+    c.structure = rc_column::structure();
+    c.sload1 = point_load(2, 3, -rc_column::P);
+    c.loads = {{1, 1.0}, {2, 0.5}};
+    c.extra = {{"Scom_M", "scom.dat"}, {"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    statsolve::Static_run.reset_stage = 1;
+    w.run(1);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.finished, 1);
+    EXPECT_NEAR(w.s1.back(), 2.0, 1e-6);
+    const std::string log = read_file(dir / "SOUTPUT");
+    const std::string title = "Degrading_Trilinear再設定  ";
+    const std::size_t at = log.find(title);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(title, at + 1), std::string::npos);   // once only
+    std::istringstream values(log.substr(at + title.size(), log.find('\n', at) - at - title.size()));
+    double Qc = 0.0, Qy = 0.0, N = 0.0;
+    values >> Qc >> Qy >> N;
+    using namespace rc_column;
+    EXPECT_NEAR(N, P, 0.005);
+    EXPECT_NEAR(Qy, s9 * P * (1.0 - s10 * P) + My, 0.005);   // 59
+    EXPECT_NEAR(Qc, s7 * P + Mc, 0.005);                     // 12
+}
+
 TEST_F(DriverFamilies, FamilyFailureInAStepStopsTheRun)
 {
     using namespace hinge_portal;

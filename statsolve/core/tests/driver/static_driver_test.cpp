@@ -117,6 +117,30 @@ TEST_F(StaticDriver, CantileverTipDeflectionIsPL3Over3EI)
     }
 }
 
+// Two equal cantilevers side by side, tips 2 and 4 under the same load:
+// both tips move P L³ / 3 E I, and the step line names the later of the
+// two equal tips.
+TEST_F(StaticDriver, EqualLargestDisplacementsNameTheLaterNode)
+{
+    const double tip = P * L * L * L / (3.0 * E * I);   // above the tip rotation P L² / 2 E I
+    StaticCase c;
+    c.structure = "1\ntwin cantilevers\n4 1 2 2 0 0\n1 0 0 0 0\n2 " + std::to_string(L) + " 0 0 0\n3 0 500 0 0\n4 "
+                  + std::to_string(L) + " 500 0 0\n1 -1 -1 -1 -1 -1 -1\n3 -1 -1 -1 -1 -1 -1\n" + beam_line(E, A, I)
+                  + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 3 4 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    c.sload1 = "2\n2 0 0 " + std::to_string(-P) + " 0 0 0\n4 0 0 " + std::to_string(-P) + " 0 0 0\n";
+    c.loads = {{1, 1.0}};
+    const fs::path dir = scratch();
+    write_static_case(dir, c, 1);
+    Window w(1);
+    w.setup(4);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1);
+    ASSERT_EQ(w.finished, 1);
+    EXPECT_NEAR(w.max_disp, tip, 1e-9 * tip);
+    EXPECT_EQ(w.max_node, 4);
+    EXPECT_NE(read_file(dir / "SOUTPUT").find("    Max. disp.(No. node:   4 ) :"), std::string::npos);
+}
+
 // A linear spring pulled by its node: every step moves it by the stage's
 // amount, and the load factor is k u / P exactly, linear or iterated.
 TEST_F(StaticDriver, SpringUnderDisplacementControlFollowsKUOverP)
@@ -503,12 +527,36 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
         EXPECT_EQ(w.start(1), 1);
         EXPECT_EQ(statsolve::Static_run.current_stage, 2);
         EXPECT_NEAR(w.s1.back(), 3.0 * static_cast<double>(0.1f), 1e-12);   // the control file's single precision
+        EXPECT_EQ(statsolve::Control.final_step, 0);
         w.run(1, 1);
         EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 1);   // the first call of stage 2
+        // Its first step re-sets the members' strengths, through the flag
+        // the shared member routines read.
+        EXPECT_EQ(statsolve::Control.final_step, 1);
+        EXPECT_EQ(statsolve::Static_run.family_control.segment_flag, 1);
         w.run(1, 1);
         EXPECT_EQ(w.finished, 1);
         EXPECT_EQ(w.counter, 5);
         EXPECT_NEAR(w.s1.back(), 1.3, 1e-6);   // the display's single precision
+    }
+    {
+        // One call over two steps of the stage after the named one: the
+        // re-set belongs to its first step only.
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c = cantilever_case(3, 0.1);
+        c.loads.push_back({2, 0.5});
+        c.loads.push_back({2, 0.5});
+        write_static_case(dir, c, 1);
+        Window w(1);
+        w.setup();
+        statsolve::Static_run.reset_stage = 1;
+        w.run(5, 1);
+        w.run(2, 1);
+        EXPECT_EQ(w.counter, 5);
+        EXPECT_EQ(statsolve::Static_run.hysteresis_reset_flag, 1);
+        EXPECT_EQ(statsolve::Control.final_step, 0);
+        EXPECT_EQ(statsolve::Static_run.family_control.segment_flag, 0);
     }
 }
 
