@@ -41,13 +41,14 @@ void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nod
             member_values_local(md, m, disp_n, nodes, member_end_axes, Vec1<double>(u, 12));
             member_values_local(md, m, vel_new, nodes, member_end_axes, Vec1<double>(v, 12));
             for (int k = 0; k < 12; ++k) u[k] += L[k];
+            const int32_t a = e.NM_TYPE;
             UPDATE_MAXWELL_FORCE(Vec1<const double>(u, 12), Vec1<const double>(v, 12), damper_state(md.n_model_type),
-                                 e, e.NM_TYPE, md, filter_ready, Vec1<double>(F, 12), Vec1<double>(dF, 12));
-            ADD_ELEMENT_ENERGY(energy_sum, Vec1<const double>(F, 12), Vec1<const double>(dF, 12),
-                               Vec1<const double>(L, 12));
-            continue;
-        }
-        if (t == 6) {
+                                 e, a, md, filter_ready, Vec1<double>(F, 12), Vec1<double>(dF, 12));
+            // End forces as every member's: -F at the i end, +F at the j end
+            // (F tension positive), so that the node forces carry the damper.
+            R[a - 1] = -md.state_block(a);
+            R[a + 5] = md.state_block(a);
+        } else if (t == 6) {
             // The spring of the Voigt form: section forces as every matrix member.
             for (int k = 1; k <= 6; ++k) F[k - 1] = -md.state_block(k);
             for (int k = 7; k <= 12; ++k) F[k - 1] = md.state_block(k);

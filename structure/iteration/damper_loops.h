@@ -28,8 +28,10 @@ namespace dyn {
 // energy_sum       in/out  the element energy of the step.
 // Type-6 Maxwell form: UPDATE_MAXWELL_FORCE with the end-of-step values.
 // Type-6 Voigt form: ELEM_FORCE_T6 (its spring; the dashpot is its damping
-// matrix). Type 8: ELEM_FORCE_T8. The Voigt and type-8 members then hold
-// their end forces in global axes in end_values, as every matrix member.
+// matrix). Type 8: ELEM_FORCE_T8. Every member then holds its end forces in
+// global axes in end_values, as every matrix member: the Maxwell form -F at
+// its direction's i-end freedom and +F at the j-end one, the Voigt form its
+// spring forces, type 8 its spring forces.
 void DAMPER_LINK_FORCES(Array1<MemberData>& members, const Array1<NodeData>& nodes, const int32_t& memb,
                         const Array1<ElementData>& elements, Vec1<const double> disp_n,
                         Vec1<const double> vel_new, Vec1<const double> ddisp,

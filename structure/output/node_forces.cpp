@@ -1,6 +1,7 @@
 #include "structure/output/node_forces.h"
 
 #include "structure/beams/member_transforms.h"
+#include "structure/dampers/maxwell_damper.h"
 #include "structure/output/node_records.h"
 #include "platform/recio/recio.h"
 
@@ -206,13 +207,15 @@ void ADD_MEMBER_INERTIA_DAMPING(const int32_t& segment, Vec1<double> W,
 }
 
 void ADD_COUPLED_DAMPING_FORCES(Vec1<double> W, const Array1<MemberData>& members,
-                                const int32_t& memb, Vec1<const double> vel,
-                                const Array1<MemberMatrix>& damper, const int32_t& coupled)
+                                const Array1<ElementData>& elements, const int32_t& memb,
+                                Vec1<const double> vel, const Array1<MemberMatrix>& damper,
+                                const int32_t& coupled)
 {
     if (coupled == 0) return;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
         if (md.nm_damp == 0) continue;
+        if (md.element_type == 6 && maxwell_form(elements(md.nm_element))) continue;
         std::array<double, 12> u{};
         for (int k = 1; k <= 12; ++k) u[k - 1] = at(vel, md.end_unknown(k));
         add_member_product(W, md, damper(md.nm_damp), u);

@@ -81,9 +81,12 @@ void ADD_MEMBER_INERTIA_DAMPING(const int32_t& segment, Vec1<double> W,
                                 const Array1<ElementData>& elements, const int32_t& load_mass);
 // ADD_COUPLED_DAMPING_FORCES  W += C v at the end nodes of every member
 // with a damper number (C its damper matrix); nothing when switch is 0.
+// A Maxwell-form type-6 damper adds nothing here: its whole force is in its
+// end_values, which the restoring forces already hold.
 void ADD_COUPLED_DAMPING_FORCES(Vec1<double> W, const Array1<MemberData>& members,
-                                const int32_t& memb, Vec1<const double> vel,
-                                const Array1<MemberMatrix>& damper, const int32_t& coupled);
+                                const Array1<ElementData>& elements, const int32_t& memb,
+                                Vec1<const double> vel, const Array1<MemberMatrix>& damper,
+                                const int32_t& coupled);
 // ADD_STIFFNESS_DAMPING_FORCES  W += β·K v at the end nodes of every member
 // without a damper number (β the stiffness-proportional factor of the
 // segment, K its Member_matrix); nothing when β is 0.

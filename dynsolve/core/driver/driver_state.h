@@ -43,6 +43,10 @@ struct DriverState {
     // The last step the run completed (0 until the first): the finishing
     // work stamps result files only of a run that computed steps.
     int32_t LAST_STEP_DONE = 0;
+    // True when a Maxwell-form damper took a new coefficient after the last
+    // factorisation of the iterative method's effective matrix: the next
+    // step of that method forms and factors the matrix again.
+    bool DAMPER_MATRICES_CHANGED = false;
     // Flags of the ten control kinds found by the controller set-up.
     std::array<int32_t, 10> CONTROL_KIND_USED{};
     // Path of the case control file (550 bytes) as the hand-off file gave

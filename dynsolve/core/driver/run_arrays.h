@@ -35,6 +35,10 @@ struct RunArrays {
     std::vector<double> NODE_AXES;
     // Group 2: damper matrices and the per-family tables of later element
     // families, kept as their 64-bit words (record words × count).
+    // damper_matrix keeps the set-up's matrices (first coefficients);
+    // damper_matrix_assembled the ones the iterative method's effective
+    // matrix holds, a Maxwell-form damper's with its current coefficient
+    // (REFRESH_DAMPER_MATRICES after every step).
     Array1<MemberMatrix> damper_matrix, damper_matrix_assembled;
     std::vector<double> RO_MODEL_TABLE, MSS_DEVICE, DAMPER_DEVICE;
     std::vector<double> ARB_SECTION_RECORD, INTERNAL_ELEMENT_RECORD;

@@ -100,11 +100,12 @@ void add_mass_terms(int32_t segment)
     }
 }
 
-// The effective matrix of the iterative and linear passes, decomposed.
-// Returns the decomposition's error word.
-int build_effective_matrix(int32_t segment)
+// The effective matrix of the iterative and linear passes, decomposed, with
+// the dampers' current matrices. Returns the decomposition's error word.
+int build_effective_matrix(DriverState& D, int32_t segment)
 {
     const ParameterC& p = Parameter_C;
+    D.DAMPER_MATRICES_CHANGED = false;
     CLEAR_VEC(v(Run.SKYLINE_MATRIX), p.n_skyline);
     add_mass_terms(segment);
     if (p.n_coupled_damp != 0)
@@ -248,9 +249,13 @@ StepEnd segment_start(DriverState& D, StepRun& st, ChunkArgs& a)
         D.ANALYSIS_SEGMENT = S > s2 && s2 > 0 ? 2 : 1;
         if (D.ANALYSIS_SEGMENT == 2) Control.segment_flag = 1;
         build = true;
+    } else if (D.DAMPER_MATRICES_CHANGED && !(Control.IANAL != 7 && D.SOLUTION_METHOD == 2)) {
+        // A damper changed its coefficient; the implicit pass forms its own
+        // matrix with it and leaves this one to its return.
+        build = true;
     }
     if (build) {
-        const int ierr = build_effective_matrix(D.ANALYSIS_SEGMENT);
+        const int ierr = build_effective_matrix(D, D.ANALYSIS_SEGMENT);
         if (ierr != 0) {
             decomposition_failed(a.error_code, " Decomp_sky err", ierr);
             return StepEnd::Failed;
@@ -372,7 +377,7 @@ StepEnd implicit_pass(DriverState& D, StepRun& st, ChunkArgs& a)
         --D.IMPLICIT_STEPS_LEFT;
         if (D.IMPLICIT_STEPS_LEFT == 0) {
             D.SOLUTION_METHOD = 1;
-            ierr = build_effective_matrix(segment);
+            ierr = build_effective_matrix(D, segment);
             if (ierr != 0) {
                 decomposition_failed(a.error_code, " decomp_sky err", ierr);
                 return StepEnd::Failed;
@@ -477,6 +482,11 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     // The dampers choose their state for the next step once the step's
     // records are written with the state they ran it in.
     UPDATE_DAMPER_STATES(Member_data, p.memb, Control, Element_data, Damper_state, nm);
+    bool damper_matrices_changed = false;
+    if (p.n_coupled_damp != 0)
+        REFRESH_DAMPER_MATRICES(Run.damper_matrix_assembled, Member_data, p.memb, Element_data,
+                                c(Run.MEMBER_END_AXES), Damper_state, Node_data, p, damper_matrices_changed);
+    if (damper_matrices_changed) D.DAMPER_MATRICES_CHANGED = true;
     ADVANCE_STEP_VECTORS(n, c(Run.disp_new), c(Run.vel_new), c(Run.acc_new), v(Run.disp_n), v(Run.vel_n),
                          v(Run.acc_n), v(Run.dacc));
     SUM_NODE_RESTORING_FORCES(v(Run.NODE_FORCE_SUM), Member_data, p.memb, Node_data, p.node);
@@ -496,7 +506,8 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
                                  c(Run.NODE_MASS_COPY), nm, p, c(Run.NODE_AXES));
         ADD_MEMBER_INERTIA_DAMPING(segment, W, Member_data, p.memb, c(Run.vel_n), c(Run.acc_n),
                                    Run.MEMBER_MASS_MATRIX, nm, Element_data, Dynamic_load.load_mass);
-        ADD_COUPLED_DAMPING_FORCES(W, Member_data, p.memb, c(Run.vel_n), Run.damper_matrix, p.n_coupled_damp);
+        ADD_COUPLED_DAMPING_FORCES(W, Member_data, Element_data, p.memb, c(Run.vel_n), Run.damper_matrix,
+                                   p.n_coupled_damp);
         ADD_STIFFNESS_DAMPING_FORCES(segment, W, Member_data, p.memb, c(Run.vel_n), Member_matrix, nm);
         WRITE_NODE_FORCE_RECORDS(c(Run.NODE_FORCE_SUM), Node_data, c(Run.NODE_AXES), p.node, flags(SLOT_HING),
                                  units(SLOT_HING), K);

@@ -135,6 +135,29 @@ void SUBTRACT_COUPLED_DAMPING_FORCES(Vec1<double> rhs, const Array1<MemberData>&
     }
 }
 
+void REFRESH_DAMPER_MATRICES(Array1<MemberMatrix>& damper_matrix_assembled, const Array1<MemberData>& Member_data,
+                             const int& memb, const Array1<ElementData>& Element_data,
+                             Vec1<const double> MEMBER_END_AXES, const Array1<DamperState>& damper_state,
+                             const Array1<NodeData>& Node_data, const ParameterC& Parameter_C, bool& changed)
+{
+    changed = false;
+    for (int m = 1; m <= memb; ++m) {
+        const MemberData& mb = Member_data(m);
+        if (mb.nm_damp == 0) continue;
+        const ElementData& e = Element_data(mb.nm_element);
+        if (!maxwell_member(mb, e)) continue;
+        MemberMatrix C;
+        implicit_damper_matrix(mb, m, e, damper_state, damper_matrix_assembled, MEMBER_END_AXES, Node_data,
+                               Parameter_C, C);
+        // The same alpha gives the same terms to the bit: only a new
+        // coefficient asks for a new factorisation.
+        MemberMatrix& held = damper_matrix_assembled(mb.nm_damp);
+        if (C == held) continue;
+        held = C;
+        changed = true;
+    }
+}
+
 void SUBTRACT_MAXWELL_DAMPER_FORCES(Vec1<double> rhs, const Array1<DamperState>& damper_state,
                                     const Array1<ElementData>& Element_data, const Array1<MemberData>& Member_data,
                                     const int& memb, Vec1<const double> MEMBER_END_AXES,

@@ -81,6 +81,19 @@ void SUBTRACT_COUPLED_DAMPING_FORCES(Vec1<double> rhs, const Array1<MemberData>&
                                      const Array1<DamperState>& Damper_state, const int& coupled_count,
                                      const Array1<NodeData>& Node_data, const ParameterC& Parameter_C);
 
+// REFRESH_DAMPER_MATRICES  After the dampers chose their state for the next
+// step: the damper_matrix_assembled record of every Maxwell-form member
+// takes its current alpha by the rule above, so that the effective matrix
+// and the damping load of the iterative method damp with the coefficient
+// the damper's own force follows (a relieving damper with C1, not C0).
+// changed  out  true when a record changed: the effective matrix that holds
+//               the old one must be formed again before the next step.
+void REFRESH_DAMPER_MATRICES(Array1<MemberMatrix>& damper_matrix_assembled,
+                             const Array1<MemberData>& Member_data, const int& memb,
+                             const Array1<ElementData>& Element_data, Vec1<const double> MEMBER_END_AXES,
+                             const Array1<DamperState>& Damper_state, const Array1<NodeData>& Node_data,
+                             const ParameterC& Parameter_C, bool& changed);
+
 // SUBTRACT_MAXWELL_DAMPER_FORCES  The history forces of the implicit pass:
 // the same terms as DAMPER_ELEMENT_FORCES.
 void SUBTRACT_MAXWELL_DAMPER_FORCES(Vec1<double> rhs, const Array1<DamperState>& Damper_state,

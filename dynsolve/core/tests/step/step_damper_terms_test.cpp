@@ -2,13 +2,15 @@
 // the same matrix into the effective matrix and into the right-hand side
 // (the Maxwell form its current alpha, the others their record, type 8
 // included), and the Maxwell history force lands in the freedoms of the
-// member's axis in node axes.
+// member's axis in node axes. The iterative method's damper records follow
+// the Maxwell form's current coefficient.
 #include "dynsolve/core/step/damper_terms.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "structure/dampers/maxwell_damper.h"
@@ -122,6 +124,56 @@ TEST(ImplicitDamperTerms, HistoryForceActsAlongTheMemberAxis)
     dyn::DAMPER_ELEMENT_FORCES(Vec1<double>(none), c.states, c.elements, c.members, 1, Vec1<const double>(c.axes),
                                c.nodes);
     for (double x : none) EXPECT_EQ(x, 0.0);
+}
+
+TEST(ImplicitDamperTerms, RecordsFollowTheCurrentCoefficient)
+{
+    fixture::LogCapture log{testkit::scratch()};
+    OneMember c(6, 0.0, kAlongY);
+    c.elements(1).place(4) = 1.0;   // C1 below C0: relief lowers alpha
+    dyn::NewmarkRecord nm;
+    nm.dt = 0.01;
+    dyn::SETUP_MAXWELL_DAMPER(c.elements(1), nm, c.states(1), 0);
+    dyn::DamperState& s = c.states(1);
+    // The pattern of a dashpot x along the member's axis, global Y: the
+    // i end's Y is freedom 2, the j end's freedom 8.
+    auto expect_pattern = [&](double x) {
+        for (int i = 1; i <= 12; ++i)
+            for (int j = 1; j <= 12; ++j) {
+                const bool on = (i == 2 || i == 8) && (j == 2 || j == 8);
+                const double ref = !on ? 0.0 : i == j ? x : -x;
+                EXPECT_NEAR(c.records(1)(i, j), ref, 1e-12) << i << "," << j;
+            }
+    };
+    struct Step { const char* what; double alpha; bool changed; };
+    const Step steps[] = {
+        {"a record of another matrix takes the first set", s.set_c0.alpha, true},
+        {"the same set again changes nothing", s.set_c0.alpha, false},
+        {"relief: the second set", s.set_c1.alpha, true},
+        {"back to the first set", s.set_c0.alpha, true},
+    };
+    ASSERT_GT(s.set_c0.alpha, 1.5 * s.set_c1.alpha);
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        s.alpha = st.alpha;
+        bool changed = !st.changed;
+        dyn::REFRESH_DAMPER_MATRICES(c.records, c.members, 1, c.elements, Vec1<const double>(c.axes), c.states,
+                                     c.nodes, c.p, changed);
+        EXPECT_EQ(changed, st.changed);
+        expect_pattern(st.alpha);
+    }
+
+    // The Voigt form and the other damper types keep their records.
+    for (const auto& [type, form] : {std::pair{6, 1.0}, std::pair{7, 0.0}, std::pair{9, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << "type " << type << " form " << form);
+        OneMember o(type, form, kAlongY);
+        const dyn::MemberMatrix before = o.records(1);
+        bool changed = true;
+        dyn::REFRESH_DAMPER_MATRICES(o.records, o.members, 1, o.elements, Vec1<const double>(o.axes), o.states,
+                                     o.nodes, o.p, changed);
+        EXPECT_FALSE(changed);
+        EXPECT_TRUE(o.records(1) == before);
+    }
 }
 
 }  // namespace
