@@ -198,10 +198,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     }
 
     std::vector<double> Q(nz * nc), H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
-    std::vector<double> R(nz * nc), w(nz), y(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
+    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
-    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc), Rm(R, nz, nc);
+    // Once the Ritz vectors are formed the basis is spent until the restart
+    // writes its first column: its storage takes the residuals.
+    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc), Rm(Q, nz, nc);
 
     {
         const quad s = 1 / sqrt(static_cast<quad>(N));

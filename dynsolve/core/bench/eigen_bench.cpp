@@ -262,14 +262,6 @@ Outcome dense(const Frame& f, int nroot)
     return o;
 }
 
-const Outcome& arpack_reference(int size, int nroot)
-{
-    static std::map<std::pair<int, int>, Outcome> cache;
-    auto it = cache.find({size, nroot});
-    if (it == cache.end()) it = cache.emplace(std::pair{size, nroot}, arpack(frame(size), nroot)).first;
-    return it->second;
-}
-
 // The eigenvalues to machine precision (ARPACK at tolerance 0), untimed.
 const std::vector<double>& exact_eigenvalues(int size, int nroot)
 {
@@ -293,11 +285,15 @@ void run(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
     const Frame& f = frame(size);
-    const Outcome& peer = arpack_reference(size, nroot);
-    Outcome o;
+    // ARPACK runs again right after each solution, so that on a shared
+    // machine the ratio compares two runs under the same load.
+    Outcome o, peer;
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);
+        state.PauseTiming();
+        peer = arpack(f, nroot);
+        state.ResumeTiming();
     }
     state.counters["unknowns"] = f.n;
     state.counters["seconds"] = o.seconds;

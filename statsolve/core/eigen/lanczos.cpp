@@ -70,11 +70,13 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         return;
     }
 
-    std::vector<double> Q(nz * ncz), H(ncz * ncz), Z(ncz * ncz), R(nz * ncz);
+    std::vector<double> Q(nz * ncz), H(ncz * ncz), Z(ncz * ncz);
     std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
     std::vector<std::int32_t> top(nz);
     std::vector<int> flags(ncz);
-    Mat1<double> Hm(H.data(), ncz, ncz), Zm(Z.data(), ncz, ncz), Rm(R.data(), nz, ncz);
+    // Once the Ritz vectors are formed the basis is spent until the restart
+    // writes its first column: its storage takes the residuals.
+    Mat1<double> Hm(H.data(), ncz, ncz), Zm(Z.data(), ncz, ncz), Rm(Q.data(), nz, ncz);
     Mat1<const double> Qb(Q.data(), nz, ncz);
     {
         const quad s = 1 / sqrt(static_cast<quad>(N));
