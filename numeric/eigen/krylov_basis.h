@@ -3,16 +3,16 @@
 // operator is made orthogonal to the basis so far before it is normalised
 // into the next column.
 //
-// Classical Gram-Schmidt over the whole basis at once (two BLAS
-// matrix-vector products a sweep), applied twice. One classical sweep in
-// double loses orthogonality in proportion to the cancellation
-// ‖w before‖ / ‖w after‖, which grows as the Ritz values converge; a second
-// sweep brings the new vector back to orthogonality at the level of the
-// rounding of double, whatever the cancellation ("twice is enough"). Two
-// sweeps read the basis four times, in long contiguous runs the memory
-// streams; a column-by-column modified sweep with extended-precision sums
-// reads it twice but cannot use the vector units nor keep its rounding of
-// the updated vector out of the basis.
+// Classical Gram-Schmidt over the whole basis at once (BLAS matrix-vector
+// products), applied twice. One classical sweep in double loses
+// orthogonality in proportion to the cancellation ‖w before‖ / ‖w after‖,
+// which grows as the Ritz values converge; a second sweep brings the new
+// vector back to orthogonality at the level of the rounding of double,
+// whatever the cancellation ("twice is enough"). The two sweeps read the
+// basis three times, in long contiguous runs the memory streams; a
+// column-by-column modified sweep with extended-precision sums reads it
+// twice but cannot use the vector units, and the rounding of the updated
+// vector after each projection stays in the basis.
 #pragma once
 
 #include "platform/num/array.h"
