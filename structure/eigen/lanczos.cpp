@@ -9,7 +9,10 @@
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/blas.h"
 #include "numeric/eigen/hessenberg_qr.h"
+#include "numeric/eigen/krylov_basis.h"
+#include "numeric/skyline.h"
 #include "platform/num/quad.h"
 
 namespace dyn {
@@ -27,14 +30,6 @@ void blank(int count)
 void log_eigenvalues(int n, Vec1<const double> wr, Vec1<const double> wi)
 {
     for (int i = 1; i <= n; ++i) log_format("(I4,2E14.4)", i, wr(i), wi(i));
-}
-
-// Σ a(k) b(k), the products in double, the sum in quadruple.
-quad dot_q(const double* a, const double* b, int n)
-{
-    quad s = 0;
-    for (int k = 0; k < n; ++k) s += a[k] * b[k];
-    return s;
 }
 
 }  // namespace
@@ -114,20 +109,34 @@ void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<co
 
 void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc)
 {
-    const auto nz = static_cast<std::size_t>(N);
+    if (N <= 0 || nc <= 0) return;
+    numeric::blas::gemm('N', 'N', N, nc, nc, 1.0, Q.data(), static_cast<int>(Q.rows()), Z.data(),
+                        static_cast<int>(Z.rows()), 0.0, X.data(), static_cast<int>(X.rows()));
     for (int c = 1; c <= nc; ++c) {
-        for (std::size_t k = 0; k < nz; ++k) {
-            quad s = 0;
-            for (int i = 1; i <= nc; ++i) s += Q.data()[(i - 1) * Q.rows() + k] * Z(i, c);
-            X(k + 1, c) = num::to_double(s);
-        }
         double m = 0.0;
         for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
-        if (m != 0.0) {
-            const quad f = 1 / static_cast<quad>(m);
-            for (int k = 1; k <= N; ++k) X(k, c) = num::to_double(X(k, c) * f);
-        }
+        if (m != 0.0)
+            for (int k = 1; k <= N; ++k) X(k, c) /= m;
     }
+}
+
+void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, std::span<const int32_t> D,
+                      Vec1<const double> factor, Vec1<const double> rpiv, Vec1<const int32_t> first,
+                      Mat1<const double> X, Vec1<const double> lambda, Mat1<double> R, const int& N, const int& nc)
+{
+    if (N <= 0 || nc <= 0) return;
+    const auto nz = static_cast<std::size_t>(N), ncz = static_cast<std::size_t>(nc);
+    Mat1<const double> Xb(X.data(), nz, ncz);
+    Mat1<double> Rb(R.data(), nz, ncz);
+    if (mass_form == 0) {
+        for (std::size_t c = 1; c <= ncz; ++c)
+            for (std::size_t k = 1; k <= nz; ++k) Rb(k, c) = M(k) * Xb(k, c);
+    } else {
+        numeric::skyline_product_block(N, D, M, Xb, Rb);
+    }
+    numeric::solve_skyline_block(N, D, factor, rpiv, first, Rb);
+    for (std::size_t c = 1; c <= ncz; ++c)
+        for (std::size_t k = 1; k <= nz; ++k) Rb(k, c) -= Xb(k, c) / lambda(c);
 }
 
 void KRYLOV_RESTART_VECTOR(Mat1<const double> X, const int& N, const int& ncols, Vec1<double> q)
@@ -189,10 +198,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     }
 
     std::vector<double> Q(nz * nc), H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
-    std::vector<double> R(nz * nc), w(nz), y(nz), zv(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
+    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
-    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc), Rm(R, nz, nc);
+    // Once the Ritz vectors are formed the basis is spent until the restart
+    // writes its first column: its storage takes the residuals.
+    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc), Rm(Q, nz, nc);
 
     {
         const quad s = 1 / sqrt(static_cast<quad>(N));
@@ -214,19 +225,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, Qm.col(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
-            for (int i = 1; i <= j; ++i) {
-                const double* qi = Q.data() + (i - 1) * nz;
-                const quad h = dot_q(qi, w.data(), N);
-                Hm(i, j) = num::to_double(h);
-                for (std::size_t k = 0; k < nz; ++k) w[k] = num::to_double(w[k] - h * qi[k]);
-            }
+            const double beta = num::orthogonalise_against_basis(Qm, j, w, Hm.col(j));
             if (j == nc) break;
-            const quad beta = sqrt(dot_q(w.data(), w.data(), N));
-            Hm(j + 1, j) = num::to_double(beta);
+            Hm(j + 1, j) = beta;
             double* qn = Q.data() + j * nz;
-            if (beta != 0) {
-                const quad s = 1 / beta;
-                for (std::size_t k = 0; k < nz; ++k) qn[k] = num::to_double(w[k] * s);
+            if (beta != 0.0) {
+                for (std::size_t k = 0; k < nz; ++k) qn[k] = w[k] / beta;
             } else {
                 std::fill_n(qn, nz, 0.0);
             }
@@ -253,11 +257,8 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         NORMALIZE_COMPLEX_VECTORS(nc, nc, lambda, Vec1<const double>(wi), Zm);
 
         KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, static_cast<std::size_t>(nc)), Zm, X, N, nc);
-        for (int c = 1; c <= nc; ++c) {
-            MULT_MASS_VEC(mass_form, M, X.col(c), y, D, N);
-            SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, zv);
-            for (int k = 1; k <= N; ++k) Rm(k, c) = zv[k - 1] - X(k, c) / lambda(c);
-        }
+        KRYLOV_RESIDUALS(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, Rm,
+                         N, nc);
         double worst = 0.0;
         EIGEN_ERROR_NORM(pass, N, nroot, Rm, ierr, epsj, worst, nc, Vec1<int>(flags));
         if (ierr == 0) break;

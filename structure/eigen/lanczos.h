@@ -1,13 +1,14 @@
 // structure/eigen/lanczos.h, namespace dyn
 // Lowest natural modes of K x = λ M x by a Krylov reduction of K⁻¹M with full
-// (modified Gram-Schmidt) orthogonalisation: nc vectors give an nc x nc
+// orthogonalisation: nc vectors give an nc x nc
 // upper Hessenberg H, whose eigenpairs (hqr2) inverted are estimates of the
 // structure's; a pass whose residual test does not pass the nroot lowest
 // estimates restarts from the sum of those nroot estimated modes, so that the
 // next basis keeps every wanted direction and not only the one that
-// converged first. Inner products, norms, factors,
-// the orthogonalisation updates and the back-transformation are summed in
-// quadruple precision and rounded to double for storage.
+// converged first. Each new vector is orthogonalised against the whole
+// basis by two classical Gram-Schmidt sweeps in double
+// (num::orthogonalise_against_basis), which keep the basis orthonormal to
+// the rounding of double however far the new vector cancels.
 #pragma once
 
 #include <cstdint>
@@ -61,10 +62,23 @@ void NORMALIZE_COMPLEX_VECTORS(const int& nm, const int& n, Vec1<const double> w
 void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
                       const double& tol, double& worst, const int& ncheck, Vec1<int> flags);
 
-// KRYLOV_RITZ_VECTORS  X(:, c) = Q Z(:, c), c = 1 … nc (sums in quadruple
-// precision), each column then scaled to a largest entry of ±1 (a zero
-// column stays). Q is N x nc, Z nc x nc, X N x nc.
+// KRYLOV_RITZ_VECTORS  X(:, c) = Q Z(:, c), c = 1 … nc (one BLAS product),
+// each column then scaled to a largest entry of ±1 (a zero column stays).
+// Q is N x nc, Z nc x nc, X N x nc.
 void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc);
+
+// KRYLOV_RESIDUALS  R(:, c) = K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, the
+// residuals the convergence test reads, solved for the whole block at once
+// (numeric::solve_skyline_block reads the factor twice per sixteen columns).
+// mass_form  in   0: M holds N diagonal terms; otherwise M is a skyline
+//                 matrix on D.
+// factor, rpiv, first  in  Decomp_sky's factor of K on D.
+// X          in   N x (at least nc) Ritz vectors.
+// lambda     in   nc eigenvalue estimates, none 0.
+// R          out  N x (at least nc); the first nc columns are written.
+void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, std::span<const int32_t> D,
+                      Vec1<const double> factor, Vec1<const double> rpiv, Vec1<const int32_t> first,
+                      Mat1<const double> X, Vec1<const double> lambda, Mat1<double> R, const int& N, const int& nc);
 
 // KRYLOV_RESTART_VECTOR  q = Σ X(·, c) over c = 1 … ncols (the wanted
 // estimates, each scaled to a largest entry of ±1), then scaled to unit

@@ -1,10 +1,10 @@
 // Lowest natural modes of generated 3-D frames: the block iteration and the
 // Lanczos solution of the dynamic solver against ARPACK's shift-invert
 // Lanczos driven with the same skyline factor, and LAPACK dsygvx (dense,
-// the smaller frame only), all in one run. Counters: seconds, the largest
-// error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted modes, the largest relative
-// eigenvalue error against ARPACK at tolerance 0, and the time ratio to
-// ARPACK on the same frame and mode count.
+// the smaller frame only), all in one run. Counters: seconds (wall and
+// process CPU), the largest error norm ‖Kφ − λMφ‖ / ‖Kφ‖ of the wanted
+// modes, the largest relative eigenvalue error against ARPACK at tolerance
+// 0, and the time ratios to ARPACK on the same frame and mode count.
 #include <benchmark/benchmark.h>
 
 #include <arpack/arpack.h>
@@ -119,6 +119,12 @@ double now()
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 double seconds_since(double t0) { return now() - t0; }
+double cpu_now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 // Largest ‖Kφ − λMφ‖ / ‖Kφ‖ over the wanted modes.
 double worst_error(const Frame& f, const std::vector<double>& lambda, const std::vector<double>& X, int nroot)
@@ -140,14 +146,14 @@ double worst_error(const Frame& f, const std::vector<double>& lambda, const std:
 }
 
 struct Outcome {
-    double seconds = 0.0, error = 0.0;
+    double seconds = 0.0, cpu_seconds = 0.0, error = 0.0;
     int code = 0;                 // the solver's status (0 solved)
     std::vector<double> lambda;   // the wanted eigenvalues, ascending
 };
 
 Outcome arpack_to(const Frame& f, int nroot, double tol)
 {
-    const double t0 = now();
+    const double t0 = now(), c0 = cpu_now();
     std::vector<double> K = f.K, rpiv(f.n), work(f.n);
     std::vector<int32_t> first(f.n);
     int failed = 0;
@@ -180,6 +186,7 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
              iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
     Outcome o;
     o.seconds = seconds_since(t0);
+    o.cpu_seconds = cpu_now() - c0;
     o.error = worst_error(f, d, z, nroot);
     o.lambda = d;
     std::sort(o.lambda.begin(), o.lambda.end());
@@ -190,7 +197,7 @@ Outcome arpack(const Frame& f, int nroot) { return arpack_to(f, nroot, 1e-12); }
 
 Outcome block(const Frame& f, int nroot)
 {
-    const double t0 = now();
+    const double t0 = now(), c0 = cpu_now();
     const int n = f.n, nsky = f.diag[n], nc = dyn::block_vectors(nroot), nnc = dyn::packed_terms(nc);
     std::vector<double> K = f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc), work(n), ratio(n), AR(nnc), BR(nnc);
     std::vector<double> ritz(nc * nc), prev(nc), change(nc), rpiv(n), fwork(n), rhs(n), copy(nsky);
@@ -200,6 +207,7 @@ Outcome block(const Frame& f, int nroot)
                           prev, change, n, nsky, nroot, 1e-10, nc, nnc, 500, 1, code, 0, rpiv, first, fwork, rhs, copy);
     Outcome o;
     o.seconds = seconds_since(t0);
+    o.cpu_seconds = cpu_now() - c0;
     o.error = worst_error(f, lambda, X, nroot);
     o.code = code;
     o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
@@ -208,13 +216,14 @@ Outcome block(const Frame& f, int nroot)
 
 Outcome lanczos(const Frame& f, int nroot)
 {
-    const double t0 = now();
+    const double t0 = now(), c0 = cpu_now();
     const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
     std::vector<double> K = f.K, lambda(nc), X(static_cast<std::size_t>(n) * nc);
     int ierr = 0;
     dyn::LANCZOS_REAL(n, f.diag[n], n, nc, K, f.M, f.diag, lambda, Mat1<double>(X, n, nc), nroot, 1e-9, 30, 0, 0, ierr);
     Outcome o;
     o.seconds = seconds_since(t0);
+    o.cpu_seconds = cpu_now() - c0;
     o.error = worst_error(f, lambda, X, nroot);
     o.code = ierr;
     o.lambda.assign(lambda.begin(), lambda.begin() + nroot);
@@ -225,7 +234,7 @@ Outcome lanczos(const Frame& f, int nroot)
 // largest μ = 1/λ.
 Outcome dense(const Frame& f, int nroot)
 {
-    const double t0 = now();
+    const double t0 = now(), c0 = cpu_now();
     const int n = f.n;
     std::vector<double> A(static_cast<std::size_t>(n) * n, 0.0), B(static_cast<std::size_t>(n) * n, 0.0);
     for (int c = 1; c <= n; ++c) {
@@ -247,17 +256,10 @@ Outcome dense(const Frame& f, int nroot)
     }
     Outcome o;
     o.seconds = seconds_since(t0);
+    o.cpu_seconds = cpu_now() - c0;
     o.error = worst_error(f, lambda, X, nroot);
     o.lambda = lambda;
     return o;
-}
-
-const Outcome& arpack_reference(int size, int nroot)
-{
-    static std::map<std::pair<int, int>, Outcome> cache;
-    auto it = cache.find({size, nroot});
-    if (it == cache.end()) it = cache.emplace(std::pair{size, nroot}, arpack(frame(size), nroot)).first;
-    return it->second;
 }
 
 // The eigenvalues to machine precision (ARPACK at tolerance 0), untimed.
@@ -283,11 +285,15 @@ void run(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
     const Frame& f = frame(size);
-    const Outcome& peer = arpack_reference(size, nroot);
-    Outcome o;
+    // ARPACK runs again right after each solution, so that on a shared
+    // machine the ratio compares two runs under the same load.
+    Outcome o, peer;
     for (auto _ : state) {
         o = Solve(f, nroot);
         state.SetIterationTime(o.seconds);
+        state.PauseTiming();
+        peer = arpack(f, nroot);
+        state.ResumeTiming();
     }
     state.counters["unknowns"] = f.n;
     state.counters["seconds"] = o.seconds;
@@ -297,15 +303,15 @@ void run(benchmark::State& state)
     state.counters["arpack_seconds"] = peer.seconds;
     state.counters["arpack_error"] = peer.error;
     state.counters["ratio_to_arpack"] = o.seconds / peer.seconds;
+    state.counters["cpu_seconds"] = o.cpu_seconds;
+    state.counters["cpu_ratio_to_arpack"] = o.cpu_seconds / peer.cpu_seconds;
 }
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7
 // columns, 68 storeys (19,992 unknowns).
 BENCHMARK(run<arpack>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(run<block>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-// Lanczos orthogonalises in quadruple precision, O(N nc²) software
-// operations: the larger cases take hours and are left out.
-BENCHMARK(run<lanczos>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(run<lanczos>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->Args({1, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(run<dense>)->Args({0, 20})->Args({0, 100})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "structure/eigen/lanczos.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/eigen/krylov_basis.h"
 #include "platform/num/quad.h"
 #include "statsolve/core/eigen/hessenberg_eigenpairs.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
@@ -22,46 +23,27 @@ void blank(int count)
     for (int i = 0; i < count; ++i) dyn::log_text("");
 }
 
-// Σ a(k) b(k), the products in double, the sum in quadruple.
-quad dot_q(const double* a, const double* b, int n)
-{
-    quad s = 0;
-    for (int k = 0; k < n; ++k) s += a[k] * b[k];
-    return s;
-}
-
-// w := w − Σ (qᵢ·w) qᵢ over the first j basis vectors, twice: the second
-// sweep recovers what cancellation lost in the first.
-void orthogonalise(std::vector<double>& w, const std::vector<double>& Q, int j, int n)
-{
-    const auto nz = static_cast<std::size_t>(n);
-    for (int sweep = 0; sweep < 2; ++sweep)
-        for (int i = 1; i <= j; ++i) {
-            const double* qi = Q.data() + (i - 1) * nz;
-            const quad h = dot_q(qi, w.data(), n);
-            for (std::size_t k = 0; k < nz; ++k) w[k] = num::to_double(w[k] - h * qi[k]);
-        }
-}
-
 // A breakdown (β = 0: the basis spans an invariant subspace) continues with
 // the unit vector that keeps most of itself after orthogonalisation, so
 // that the rest of the basis stays orthonormal and H decouples there.
-void fresh_direction(std::vector<double>& w, const std::vector<double>& Q, int j, int n)
+// Returns the length of w.
+double fresh_direction(std::vector<double>& w, Mat1<const double> Q, int j, int n)
 {
-    std::vector<double> best, trial(static_cast<std::size_t>(n));
-    quad best_norm = 0;
+    std::vector<double> trial(static_cast<std::size_t>(n)), h(static_cast<std::size_t>(j));
+    std::vector<double> best;
+    double best_norm = 0.0;
     for (int e = 1; e <= n; ++e) {
         std::fill(trial.begin(), trial.end(), 0.0);
         trial[static_cast<std::size_t>(e) - 1] = 1.0;
-        orthogonalise(trial, Q, j, n);
-        const quad norm = dot_q(trial.data(), trial.data(), n);
+        const double norm = num::orthogonalise_against_basis(Q, j, trial, h);
         if (norm > best_norm) {
             best_norm = norm;
             best = trial;
         }
-        if (best_norm > static_cast<quad>(0.5)) break;
+        if (best_norm * best_norm > 0.5) break;
     }
     w = best.empty() ? std::vector<double>(static_cast<std::size_t>(n), 0.0) : best;
+    return best_norm;
 }
 
 }  // namespace
@@ -88,11 +70,14 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         return;
     }
 
-    std::vector<double> Q(nz * ncz), H(ncz * ncz), Z(ncz * ncz), R(nz * ncz);
-    std::vector<double> w(nz), y(nz), z(nz), rpiv(nz), work(nz);
+    std::vector<double> Q(nz * ncz), H(ncz * ncz), Z(ncz * ncz);
+    std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
     std::vector<std::int32_t> top(nz);
     std::vector<int> flags(ncz);
-    Mat1<double> Hm(H.data(), ncz, ncz), Zm(Z.data(), ncz, ncz), Rm(R.data(), nz, ncz);
+    // Once the Ritz vectors are formed the basis is spent until the restart
+    // writes its first column: its storage takes the residuals.
+    Mat1<double> Hm(H.data(), ncz, ncz), Zm(Z.data(), ncz, ncz), Rm(Q.data(), nz, ncz);
+    Mat1<const double> Qb(Q.data(), nz, ncz);
     {
         const quad s = 1 / sqrt(static_cast<quad>(N));
         std::fill(Q.begin(), Q.begin() + static_cast<std::ptrdiff_t>(nz), num::to_double(s));
@@ -110,24 +95,15 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         for (int j = 1; j <= nc; ++j) {
             dyn::MULT_MASS_VEC(mass_form, M, Vec1<const double>(Q.data() + (j - 1) * nz, nz), y, maxa, N);
             dyn::SOLVE_SKY_TO(n_skyline, N, N, maxa, Kf, rpiv, top, y, w);
-            for (int i = 1; i <= j; ++i) {
-                const double* qi = Q.data() + (i - 1) * nz;
-                const quad h = dot_q(qi, w.data(), N);
-                for (std::size_t k = 0; k < nz; ++k) w[k] = num::to_double(w[k] - h * qi[k]);
-                Hm(i, j) = num::to_double(h);
-            }
+            const double beta = num::orthogonalise_against_basis(Qb, j, w, Hm.col(static_cast<std::size_t>(j)));
             if (j == nc) break;
-            const quad beta = sqrt(dot_q(w.data(), w.data(), N));
-            Hm(j + 1, j) = num::to_double(beta);
+            Hm(static_cast<std::size_t>(j) + 1, static_cast<std::size_t>(j)) = beta;
             double* next = Q.data() + j * nz;
-            if (beta != 0) {
-                const quad s = 1 / beta;
-                for (std::size_t k = 0; k < nz; ++k) next[k] = num::to_double(w[k] * s);
+            const double norm = beta != 0.0 ? beta : fresh_direction(w, Qb, j, N);
+            if (norm != 0.0) {
+                for (std::size_t k = 0; k < nz; ++k) next[k] = w[k] / norm;
             } else {
-                fresh_direction(w, Q, j, N);
-                const quad norm = sqrt(dot_q(w.data(), w.data(), N));
-                const quad s = norm != 0 ? 1 / norm : 0;
-                for (std::size_t k = 0; k < nz; ++k) next[k] = num::to_double(w[k] * s);
+                std::fill_n(next, nz, 0.0);
             }
         }
         std::fill(Z.begin(), Z.end(), 0.0);
@@ -137,11 +113,8 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         if (qr != 0) dyn::log_format("(A,I4)", "  hqr2:エラー", qr);
 
         dyn::KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, ncz), Zm, X, N, nc);
-        for (int c = 1; c <= nc; ++c) {
-            dyn::MULT_MASS_VEC(mass_form, M, X.col(c), y, maxa, N);
-            dyn::SOLVE_SKY_TO(n_skyline, N, N, maxa, Kf, rpiv, top, y, z);
-            for (int k = 1; k <= N; ++k) Rm(k, c) = z[k - 1] - X(k, c) / lambda(c);
-        }
+        dyn::KRYLOV_RESIDUALS(mass_form, M, maxa, Kf, Vec1<const double>(rpiv), Vec1<const std::int32_t>(top), X,
+                              lambda, Rm, N, nc);
         double worst = 0.0;
         dyn::EIGEN_ERROR_NORM(pass, N, nroot, Rm, ierr, epsj, worst, nc, Vec1<int>(flags));
         // The modes reported are the first nroot of the order: each of them

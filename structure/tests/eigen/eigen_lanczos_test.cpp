@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "numeric/eigen/krylov_basis.h"
+#include "platform/num/quad.h"
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/dense_path.h"
+#include "structure/eigen/eigen_assembly.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/eigen/lanczos.h"
+#include "structure/skyline/skyline.h"
 #include "structure/tests/eigen/eigen_damped_fixture.h"
 #include "structure/tests/eigen/eigen_fixture.h"
 
@@ -167,6 +171,94 @@ TEST(LanczosReal, ConvergedHigherColumnsDoNotEndTheRun)
     EXPECT_EQ(checks.back().ierr, 0);
     const std::vector<double> ref = eigen_fixture::frame_grid_eigenvalues(11, 9, 100.0, 1.0);
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+}
+
+// The Krylov basis of K⁻¹M (M lumped) from the start vector of ones, n x nc,
+// each new vector made orthogonal by orthogonalise(Q, j, w), which returns
+// its length.
+template <class Orthogonalise>
+std::vector<double> krylov_basis(const Problem& p, int nc, bool uniform, Orthogonalise orthogonalise)
+{
+    const int n = p.n;
+    const auto nz = static_cast<std::size_t>(n);
+    std::vector<double> K = p.K, rpiv(nz), work(nz), Q(nz * nc, 0.0), y(nz), w(nz);
+    std::vector<int32_t> first(nz);
+    int failed = 0;
+    dyn::Decomp_sky(p.n_skyline(), n, n, p.diag, K, rpiv, first, work, failed);
+    EXPECT_EQ(failed, 0);
+    double norm2 = 0.0;
+    for (std::size_t k = 0; k < nz; ++k) {
+        Q[k] = uniform ? 1.0 : 1.0 + 0.5 * std::sin(1.3 * static_cast<double>(k));
+        norm2 += Q[k] * Q[k];
+    }
+    for (std::size_t k = 0; k < nz; ++k) Q[k] /= std::sqrt(norm2);
+    for (int j = 1; j < nc; ++j) {
+        dyn::MULT_MASS_VEC(0, p.M, Vec1<const double>(Q.data() + (j - 1) * nz, nz), y, p.diag, n);
+        dyn::SOLVE_SKY_TO(p.n_skyline(), n, n, p.diag, K, rpiv, first, y, w);
+        const double beta = orthogonalise(Q, j, w);
+        for (std::size_t k = 0; k < nz; ++k) Q[j * nz + k] = beta != 0.0 ? w[k] / beta : 0.0;
+    }
+    return Q;
+}
+
+// Modified Gram-Schmidt with every inner product and update evaluated in
+// binary128 and the updated vector rounded to double: the reference form.
+double orthogonalise_binary128(const std::vector<double>& Q, int j, std::vector<double>& w)
+{
+    const std::size_t nz = w.size();
+    for (int i = 1; i <= j; ++i) {
+        const double* q = Q.data() + (i - 1) * nz;
+        quad h = 0;
+        for (std::size_t k = 0; k < nz; ++k) h += static_cast<quad>(q[k]) * w[k];
+        for (std::size_t k = 0; k < nz; ++k) w[k] = num::to_double(w[k] - h * q[k]);
+    }
+    quad s = 0;
+    for (double x : w) s += static_cast<quad>(x) * x;
+    return num::to_double(sqrt(s));
+}
+
+// max |qᵢᵀqⱼ − δᵢⱼ| over the basis, the products summed exactly enough
+// (binary128) that the figure is the basis's and not the measurement's.
+double departure_from_orthonormal(const std::vector<double>& Q, int n, int nc)
+{
+    double worst = 0.0;
+    for (int i = 0; i < nc; ++i)
+        for (int j = 0; j <= i; ++j) {
+            quad s = i == j ? -1 : 0;
+            for (int k = 0; k < n; ++k) s += static_cast<quad>(Q[i * n + k]) * Q[j * n + k];
+            worst = std::max(worst, std::abs(num::to_double(s)));
+        }
+    return worst;
+}
+
+TEST(LanczosReal, BasisOfClusteredFramesStaysOrthonormal)
+{
+    // Eleven shear chains of nine storeys tied by soft beams (closely
+    // spaced modes), with the bases of the clustered-frame runs and longer
+    // ones. From the uniform start the Krylov space closes after nine
+    // vectors (only the modes alike on every line are excited) and the
+    // basis goes on from rounding noise; from a skewed start the new
+    // vectors cancel ever more as the Ritz values converge. The reference
+    // form rounds the updated vector after each projection and leaves those
+    // roundings in the basis; two classical sweeps keep it orthonormal to
+    // the rounding of double, and never worse than the reference.
+    struct Case { double k_beam; int nc; bool uniform; };
+    const Case cases[] = {{1.0, 8, true},   {1.0, 25, true},  {0.3, 32, true},  {1.0, 20, false},
+                          {1.0, 25, false}, {0.3, 32, false}, {3.0, 40, false}, {1.0, 90, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "k_beam " << c.k_beam << ", nc " << c.nc << ", uniform " << c.uniform);
+        const Problem p = eigen_fixture::frame_grid(11, 9, 100.0, c.k_beam);
+        const std::vector<double> blocked = krylov_basis(p, c.nc, c.uniform, [&](const std::vector<double>& Q, int j,
+                                                                                 std::vector<double>& w) {
+            std::vector<double> h(static_cast<std::size_t>(j));
+            return num::orthogonalise_against_basis(Mat1<const double>(Q, static_cast<std::size_t>(p.n), c.nc), j,
+                                                    Vec1<double>(w), Vec1<double>(h));
+        });
+        const std::vector<double> binary128 = krylov_basis(p, c.nc, c.uniform, orthogonalise_binary128);
+        const double d_blocked = departure_from_orthonormal(blocked, p.n, c.nc);
+        EXPECT_LT(d_blocked, 1e-14);
+        EXPECT_LE(d_blocked, departure_from_orthonormal(binary128, p.n, c.nc));
+    }
 }
 
 // One case, three methods, the same lowest eigenvalues.
