@@ -25,11 +25,19 @@ inline constexpr float DEFAULT_TIME_STEP = 0.005f;
 // integration).
 std::optional<double> newmark_beta(int method);
 
+// The most steps a run takes, (t1 + t2) / dt: a 300 s record, longer than
+// any strong-motion record, at a tenth of the usual 0.01 s wave step is
+// 300 000 steps. A time step that asks for more is a slip (the two reals
+// swapped, a unit lost), and the run would fill the disk and size the load
+// tables by it before anything else is checked.
+inline constexpr double MAX_TIME_STEPS = 1.0e6;
+
 // Why a dcalcl stage is refused.
 enum class DcalclFault {
     none,
     duration,   // t2 negative or not a number, or t2 / dt past a 32-bit count
     method,     // no beta for the method code
+    time_step,  // (t1 + t2) / dt past MAX_TIME_STEPS, or t1 negative or not a number
 };
 
 template <class Real>
@@ -41,17 +49,21 @@ struct DcalclStage {
     Real beta = 0;
 };
 
-// dcalcl_stage  The stage of R(1), R(2) and I(4), in Real arithmetic. The
+// dcalcl_stage  The stage of R(1), R(2) and I(4), in Real arithmetic, after
+// a static stage of t1 seconds (R(2) of dcontl; 0 where there is none). The
 // step count is checked first: a count that does not fit 32 bits is refused,
-// never held at the largest one (the run would silently stop early).
+// never held at the largest one (the run would silently stop early); then
+// the whole run's count against MAX_TIME_STEPS.
 template <class Real>
-DcalclFault dcalcl_stage(float t2, float dt, int method, DcalclStage<Real>& out)
+DcalclFault dcalcl_stage(float t2, float dt, int method, DcalclStage<Real>& out, float t1 = 0.0f)
 {
     DcalclStage<Real> s;
     s.t2 = static_cast<Real>(t2);
     s.dt = dt > 0.0f ? static_cast<Real>(dt) : static_cast<Real>(DEFAULT_TIME_STEP);
     const Real steps = s.t2 / s.dt;
     if (!(steps >= Real(0) && steps < static_cast<Real>(2147483647.0))) return DcalclFault::duration;
+    const Real run_steps = (static_cast<Real>(t1) + s.t2) / s.dt;
+    if (!(t1 >= 0.0f) || !(run_steps <= static_cast<Real>(MAX_TIME_STEPS))) return DcalclFault::time_step;
     const std::optional<double> beta = newmark_beta(method);
     if (!beta) return DcalclFault::method;
     s.steps = static_cast<std::int32_t>(steps);
@@ -76,14 +88,15 @@ struct Dcalcl : DcalclStage<Real> {
 };
 
 // DCALCL_ITEMS  The items of I[0..7] and R[0..12] (slot 0 the counts, the
-// control-data image), the stage checked by dcalcl_stage; `out` unchanged on
-// a fault. wave_input: flag A of the wave kinds xeathf, yeathf, zeathf.
+// control-data image), the stage checked by dcalcl_stage after a static
+// stage of t1 seconds; `out` unchanged on a fault. wave_input: flag A of the
+// wave kinds xeathf, yeathf, zeathf.
 template <class Real>
 DcalclFault dcalcl_items(std::span<const std::int32_t, 8> I, std::span<const float, 13> R,
-                         const std::array<int, 3>& wave_input, Dcalcl<Real>& out)
+                         const std::array<int, 3>& wave_input, Dcalcl<Real>& out, float t1 = 0.0f)
 {
     Dcalcl<Real> d;
-    const DcalclFault fault = dcalcl_stage(R[1], R[2], I[4], static_cast<DcalclStage<Real>&>(d));
+    const DcalclFault fault = dcalcl_stage(R[1], R[2], I[4], static_cast<DcalclStage<Real>&>(d), t1);
     if (fault != DcalclFault::none) return fault;
     for (std::size_t k = 0; k < 3; ++k) {
         d.ground[k] = wave_input[k] == 1 ? I[k + 1] : 0;

@@ -177,6 +177,9 @@ TEST(DcalclStage, BothPrecisions)
         {-0.5f, 0.01f, 2, casehub::DcalclFault::duration, 0, 0},
         {1.0f, 0.01f, 5, casehub::DcalclFault::method, 0, 0},
         {-1.0f, 0.01f, 5, casehub::DcalclFault::duration, 0, 0},    // the duration is checked first
+        {10.0f, 1e-7f, 2, casehub::DcalclFault::time_step, 0, 0},   // 1e8 steps: past a million
+        {976.5625f, 0.0009765625f, 2, casehub::DcalclFault::none, 1000000, 1000000},   // 2^-10 s: a million exactly
+        {976.5634765625f, 0.0009765625f, 2, casehub::DcalclFault::time_step, 0, 0},       // one step more
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.t2 << " / " << c.dt << " method " << c.method);

@@ -207,6 +207,9 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
     if (fault == casehub::DcalclFault::duration) {
         log_text(" err: 解析時間 t2 が負か、時間刻み dt に対して長すぎる。");
         log("*", "t2, dt:", c.r(1), c.r(2));
+    } else if (fault == casehub::DcalclFault::time_step) {
+        log_text(" err: 時間刻み dt が解析時間に対して小さすぎる。");
+        log("*", "t2, dt:", c.r(1), c.r(2));
     } else if (fault == casehub::DcalclFault::method) {
         log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", c.i(4));
     }

@@ -96,8 +96,9 @@ void CTL_DATA_FILE_IO_CON(int& status, const std::string& kind, std::span<int32_
 void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
                      Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
                      int& JIKUZERO, double& G_JIKUZERO_ALPH);
-// Also fails for a method code outside 1..4 (no beta is defined for it), and
-// for a t2 that is negative or gives more steps than a 32-bit count holds.
+// Also fails for a method code outside 1..4 (no beta is defined for it), for
+// a t2 that is negative or gives more steps than a 32-bit count holds, and
+// for a dt that gives t2 more than casehub::MAX_TIME_STEPS steps.
 void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::array<int, 3>& load_d,
                      int& method, double& beta, double& gumma, std::array<double, 3>& amp_load_d,
                      int& iroop, double& eps_v, int& member_mass, int& IT_ANALYS);

@@ -76,6 +76,9 @@ int run_console_program(const char* program, const char* log_name, const std::fu
     } catch (const std::length_error&) {
         code = -1;
         reason = "the model's counts are too large for its arrays";
+    } catch (const std::exception& e) {
+        code = -1;
+        reason = e.what();
     }
     if (stopped) {
         close_result_files(result_units, false);

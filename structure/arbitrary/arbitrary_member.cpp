@@ -4,6 +4,7 @@
 #include "structure/arbitrary/arbitrary_member.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "structure/arbitrary/arbitrary_analogy.h"
 #include "structure/arbitrary/arbitrary_fibre.h"
@@ -29,8 +30,13 @@ int number_pattern(std::span<int32_t> map, const int n, int& N)
     for (int j = 0; j <= n; ++j) {
         for (int f = 0; f < 6; ++f) {
             int32_t& v = map[static_cast<std::size_t>(6 * j + f)];
-            if (v == 1) v = ++N;
-            else if (j > 0 && j < n) v = -v;
+            if (v == 1) {
+                v = ++N;
+            } else if (j > 0 && j < n) {
+                // The one word with no negative is no entry of a pattern.
+                if (v == std::numeric_limits<int32_t>::min()) return DIVISION_ENTRY;
+                v = -v;
+            }
         }
     }
     // Ties, in node and component order: a tie may only name an entry the

@@ -51,6 +51,15 @@ void log_section(std::string_view header)
     log_format("(//A)", header);
 }
 
+void log_fault(const std::exception& fault) noexcept
+{
+    try {
+        log_list(" エラー：", std::string_view(fault.what()));
+    } catch (...) {
+        // The log is what failed: nothing is left to carry the line.
+    }
+}
+
 void log_dashes()
 {
     static const std::string dashes(50, '-');

@@ -12,6 +12,7 @@
 // analysis (a test, a display-side check) never creates a stray file.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ void log_section(std::string_view header);
 using casehub::log_text;
 // A line of 50 "-", list-directed (the framing of file messages).
 void log_dashes();
+// The error line of what a driver caught from its routines: " エラー："
+// and the exception's text. A log that cannot take it stays silent (the
+// driver's code still carries the stop), and it throws nothing.
+void log_fault(const std::exception& fault) noexcept;
 // One list-directed line of the items in order (echoes: value, then label).
 using casehub::log_list;
 // One formatted record driven by an edit-descriptor string.

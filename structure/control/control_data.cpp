@@ -133,12 +133,19 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
 
     const std::array<int, 3> waves{CaseFileTable.input_flag(KIND_XEATHF), CaseFileTable.input_flag(KIND_YEATHF),
                                    CaseFileTable.input_flag(KIND_ZEATHF)};
+    // The static stage read from dcontl just before counts in the run's steps.
+    const float t1 = Control_data_images.dcontl.r[2];
     casehub::Dcalcl<double> d;
     switch (casehub::dcalcl_items(std::span<const std::int32_t, 8>(m.i.data(), 8),
-                                  std::span<const float, 13>(m.r.data(), 13), waves, d)) {
+                                  std::span<const float, 13>(m.r.data(), 13), waves, d, t1)) {
     case casehub::DcalclFault::none: break;
     case casehub::DcalclFault::duration:
         log_format("(//A,E16.6)", " エラー：ファイル[ dcalcl ]の解析時間が不正です。 t2 =", m.R(1));
+        error = 1;
+        return;
+    case casehub::DcalclFault::time_step:
+        log_format("(//A,E16.6,A,E16.6,A,E16.6)", " エラー：ファイル[ dcalcl ]の時間刻みが解析時間に対して小さすぎます。 dt =",
+                   m.R(2), "  t1 =", t1, "  t2 =", m.R(1));
         error = 1;
         return;
     case casehub::DcalclFault::method:

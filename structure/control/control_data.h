@@ -84,7 +84,9 @@ void READ_DCONTL(int& error, int& I1, double& R1, double& R2, Vec1<double> times
 // I6 load_mass; filter (4) R(8..11); I7 IT_ANALYS; R12 AN_KAKUDO (0 when the
 // file holds 11 reals).
 // Refused (error 1, logged): a method code outside 1..4, a t2 that is negative
-// or gives more steps than a 32-bit count holds.
+// or gives more steps than a 32-bit count holds, a dt that gives the whole
+// run (t1 of the dcontl read before it, plus t2) more than
+// casehub::MAX_TIME_STEPS steps. Nothing is sized before this read.
 void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int32_t> ground_switches,
                  int& method, double& beta, double& R6, Vec1<double> ground_factors, int& I5, double& R7,
                  int& I6, Vec1<double> filter, int& I7, double& R12);

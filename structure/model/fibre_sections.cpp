@@ -82,6 +82,8 @@ int read_header(SectionHeader& h)
 {
     int o = entry(h.number, h.n, h.params);
     if (o != kRead) return o;
+    // A section holds no negative count of parts.
+    if (h.n < 0) return kBad;
     if (h.param(14) == 1.0) {
         std::array<double, 20> second{};
         o = entry(second);

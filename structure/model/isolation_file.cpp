@@ -32,7 +32,7 @@ void READ_MENSIN(IsolationRecord& iso, int& status)
 
     int32_t devices = 0, springs = 0, header_switch = 0;
     float header_real = 0.0f;
-    if (outcome(recio::try_read(kUnit, "(2I10,F10.5,I10)", devices, springs, header_real, header_switch)) != kRead)
+    if (record("(2I10,F10.5,I10)", devices, springs, header_real, header_switch) != kRead)
         return fail(3, bad);
     if (devices < 0 || devices > IsolationRecord::kDevices) {
         log_format("(A,I8)", " エラー：免震要素数が範囲外：", devices);
@@ -60,7 +60,7 @@ void READ_MENSIN(IsolationRecord& iso, int& status)
         for (int e = 1; e <= entries; ++e) {
             int32_t sw = 0;
             std::array<double, 10> v{};
-            if (outcome(recio::try_read(kUnit, "(I4,10E14.6)", sw, v)) != kRead) return fail(3, bad);
+            if (record("(I4,10E14.6)", sw, v) != kRead) return fail(3, bad);
             iso.entry_switch(d, e) = sw;
             for (int k = 1; k <= IsolationRecord::kValues; ++k) iso.entry_value(k, d, e) = v[static_cast<std::size_t>(k - 1)];
         }

@@ -1,8 +1,17 @@
 #include "structure/model/model_io.h"
 
+#include "structure/casefiles/message_log.h"
 #include "platform/text/text.h"
 
 namespace dyn::model_io {
+
+int refuse_non_finite()
+{
+    const std::string path = recio::path_of(kUnit);
+    log_format("(3A,I8)", " エラー：有限でない実数：", text::trim(path), " レコード：",
+               static_cast<int>(recio::record_of(kUnit)));
+    return kBad;
+}
 
 int text_line(std::string& line, std::size_t width)
 {

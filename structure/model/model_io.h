@@ -4,8 +4,11 @@
 // file from a malformed value and neither from success.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/recio/recio.h"
@@ -23,10 +26,44 @@ inline int outcome(const recio::Result& r)
     return r.end() ? kEnd : kBad;
 }
 
-// One list-directed entry: starts on a new line, may run over several.
+// Magnitudes no structure has: a node coordinate beyond 10 000 km [cm], and
+// a stiffness, modulus or strength of an element beyond 1e20 in the file's
+// units. Values past them are typing slips that would swamp the matrices.
+inline constexpr double kMaxCoordinate = 1e9;
+inline constexpr double kMaxElementValue = 1e20;
+
+// True when every real of the item (a value or an array of values) is finite.
+template <class T> bool finite_item(const T& v)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(v);
+    } else if constexpr (requires { v.begin(); v.end(); }) {
+        for (const auto& x : v)
+            if (!finite_item(x)) return false;
+        return true;
+    } else {
+        return true;
+    }
+}
+
+// Logs that the last entry read on unit 5 holds a real that is not finite,
+// naming the file and the record, and returns kBad.
+int refuse_non_finite();
+
+// One record of unit 5 read by the edit descriptors of fmt ("*" is list-
+// directed), its reals checked as entry checks them.
+template <class... T> int record(std::string_view fmt, T&... items)
+{
+    const int o = outcome(recio::try_read(kUnit, fmt, items...));
+    if (o == kRead && !(finite_item(items) && ...)) return refuse_non_finite();
+    return o;
+}
+
+// One list-directed entry: starts on a new line, may run over several. A
+// NaN or an infinity read as a real is no datum: the entry is malformed.
 template <class... T> int entry(T&... items)
 {
-    return outcome(recio::try_read(kUnit, "*", items...));
+    return record("*", items...);
 }
 
 // One line as text, cut or blank-padded to `width` bytes.

@@ -1,6 +1,9 @@
 #include "structure/model/structure_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -279,6 +282,16 @@ int read_nodes(StructureRead& R)
         double x = 0, y = 0, z = 0;
         if (const int o = R.failed(entry(n, x, y, z, g), 12)) return o;
         if (!R.node_ok(n)) return R.refuse_node(" 節点データ：", n);
+        if (!(std::abs(x) <= kMaxCoordinate && std::abs(y) <= kMaxCoordinate && std::abs(z) <= kMaxCoordinate)) {
+            log_format("(A,I8)", " エラー：節点座標が大きすぎる。節点：", n);
+            return R.fail(12);
+        }
+        // A group number beyond the node count can name no floor of its own
+        // nodes, and it would size the floor tables.
+        if (g < -R.c.node || g > R.c.node) {
+            log_format("(A,I8,A,I12)", " エラー：剛床グループ番号が範囲外。節点：", n, "　グループ：", g);
+            return R.fail(12);
+        }
         NodeData& d = R.nodes(n);
         d.x = x;
         d.y = y;
@@ -316,6 +329,13 @@ int read_nodes(StructureRead& R)
             std::array<int32_t, 6> codes{};
             if (const int o = R.failed(entry(n, codes), 12)) return o;
             if (!R.node_ok(n)) return R.refuse_node(" 境界条件データ：", n);
+            // Below -(10 node + 6) a code ties to a node that does not exist.
+            const int64_t lowest = -(10 * static_cast<int64_t>(R.c.node) + 6);
+            for (const int32_t code : codes)
+                if (code < lowest) {
+                    log_format("(A,I8,A,I12)", " エラー：境界条件コードが範囲外。節点：", n, "　コード：", code);
+                    return R.fail(12);
+                }
             R.nodes(n).dof = Fixed1<int32_t, 6>{codes};
             log_format("(7I8)", n, codes);
         }
@@ -371,6 +391,11 @@ int read_elements(StructureRead& R, const int& IRC_SENDAN, const int& second_sti
             d.new_element_start() = used + 1;
             d.new_element_count() = n;
             used += n;
+        }
+        const auto too_large = [](double v) { return !(std::abs(v) <= kMaxElementValue); };
+        if (std::any_of(e.r.begin(), e.r.end(), too_large) || std::any_of(e.extra.begin(), e.extra.end(), too_large)) {
+            log_format("(A,I8)", " エラー：要素データの数値が大きすぎる。要素：", j);
+            return R.fail(13);
         }
         d.M_TYPE = e.m_type;
         for (int k = 1; k <= 13; ++k) d.place(k) = e.r[k - 1];

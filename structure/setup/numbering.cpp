@@ -16,9 +16,18 @@ void SET_RIGID_FLOORS(ParameterC& Parameter_C, Array1<NodeData>& Node_data)
     Parameter_C.rigid_floor_flag = 0;
     const int nodes = Parameter_C.node;
     if (nodes <= 0) return;
-    int groups = 0;
-    for (int i = 1; i <= nodes; ++i) groups = std::max(groups, std::abs(Node_data(i).floor_group));
-    if (groups == 0) return;
+    int64_t largest = 0;
+    for (int i = 1; i <= nodes; ++i)
+        largest = std::max(largest, std::abs(static_cast<int64_t>(Node_data(i).floor_group)));
+    if (largest == 0) return;
+    // The tables below are sized by the largest group; a group beyond the
+    // node count (the structure reader refuses one) would size them past
+    // any model, so no floor is formed and the log says why.
+    if (largest > nodes) {
+        log_format("(A,I12)", " エラー：剛床グループ番号が節点数を超える：", static_cast<int>(std::min<int64_t>(largest, INT32_MAX)));
+        return;
+    }
+    const int groups = static_cast<int>(largest);
     log_format("(//,A,I4)", "  剛床グループ数", groups);
     Parameter_C.rigid_floor_flag = 1;
     // 0: no node names the group; -1: members but no centre yet; c: centre node.
@@ -84,10 +93,13 @@ void NUMBER_NODE_UNKNOWNS(ParameterC& Parameter_C, Array1<NodeData>& Node_data, 
         for (int k = 1; k <= 6; ++k) {
             int32_t& w = Node_data(i).dof(k);
             if (w >= 0) continue;
-            const int d = -w;
+            const int64_t d = -static_cast<int64_t>(w);
             w = 0;
-            const int q = d / 10, f = d % 10;
-            if (q >= 1 && q <= nodes && f >= 1 && f <= 6 && Node_data(q).dof(f) > 0) w = Node_data(q).dof(f);
+            const int64_t q = d / 10, f = d % 10;
+            if (q >= 1 && q <= nodes && f >= 1 && f <= 6) {
+                const int32_t tied = Node_data(static_cast<int>(q)).dof(static_cast<int>(f));
+                if (tied > 0) w = tied;
+            }
         }
     log_format("(//,A,I5,A,I5)", " 節点未知番号表　未知数：", Parameter_C.n_unknown, " 解析状況：", IT_ANALYS);
     for (int i = 1; i <= nodes; ++i) {

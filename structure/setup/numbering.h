@@ -19,7 +19,9 @@ namespace dyn {
 // translations and the rotation about Z of every other node of the group to
 // it (dof codes -(10c + k)), stores the offsets y(c) - y(j), x(j) - x(c) in
 // floor_offset, leaves floor_group non-zero only on slave nodes, sets
-// rigid_floor_flag (1 when a group exists) and echoes the groups.
+// rigid_floor_flag (1 when a group exists) and echoes the groups. A group
+// number beyond the node count forms no floor at all (an error line on the
+// log); the structure reader refuses such a number before this runs.
 void SET_RIGID_FLOORS(ParameterC& Parameter_C, Array1<NodeData>& Node_data);
 
 // NUMBER_NODE_UNKNOWNS  Turns the boundary codes dof(1..6) of every node into

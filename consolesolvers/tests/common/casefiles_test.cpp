@@ -165,6 +165,19 @@ TEST_F(CaseFilesTest, ControlDataReadersTakeTheirValues)
     EXPECT_EQ(iroop, 7);
     EXPECT_EQ(it, 3);
 
+    // dt 1e-7 s over 5 s: fifty million steps, refused with its line.
+    control_file(folder_ / "dcalcl.dat", {1, 1, 0, 4, 7, 1, 3},
+                 {"0.500000E+01", "0.100000E-06", "0.100000E+03", "0.200000E+03", "0.0", "0.0", "0.100000E-02"});
+    steps = -5;
+    recio::open(con::LOG_UNIT, (folder_ / "log.txt").string(),
+                {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    con::READ_DCALCL_CON(fail, steps, t2, dt, load_d, method, beta, gumma, amp, iroop, eps, mm, it);
+    recio::close(con::LOG_UNIT);
+    EXPECT_EQ(fail, 1);
+    EXPECT_EQ(steps, -5);
+    const std::string dcalcl_log = read_file(folder_ / "log.txt");
+    EXPECT_NE(dcalcl_log.find(" err: 時間刻み dt が解析時間に対して小さすぎる。"), std::string::npos) << dcalcl_log;
+
     // damp type 4 with a ratio count of 0: two ratios per set.
     control_file(folder_ / "damp.dat", {0, 4, 0, 0, -1},
                  {"0.100000E-01", "0.200000E-01", "0.0", "0.0", "0.0", "0.300000E-01", "0.400000E-01", "0.0", "0.0", "0.0"});

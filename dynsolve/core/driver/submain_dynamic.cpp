@@ -67,6 +67,11 @@ void SUBMAIN_DYNAMIC(int32_t& DYN_ANALYSIS_CODE, int32_t& DYN_FINISHED, int32_t&
             }
         }
         if (!failed_log.empty()) text::print_err("Dynsolve: " + failed_log + "\n");
+    } catch (const std::exception& fault) {
+        // Memory that cannot be had or a size the library refuses, from any
+        // routine of the call.
+        error_code = CODE_ALLOCATION;
+        log_fault(fault);
     }
 }
 

@@ -341,6 +341,10 @@ void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& resu
         log_list(" エラー：", error.what());
         code = EIGEN_RECORD_IO;
         end_of_run(model, control_path, false, complex_flag);
+    } catch (const std::exception& fault) {
+        log_fault(fault);
+        code = EIGEN_SYSTEM_FAULT;
+        end_of_run(model, control_path, false, complex_flag);
     }
     result = code;
     if (recio::opened(MODEL_UNIT)) recio::close(MODEL_UNIT);

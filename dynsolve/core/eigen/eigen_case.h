@@ -32,6 +32,7 @@ inline constexpr int32_t EIGEN_ELEMENT_SETUP = 61;    // a member's set-up refus
 inline constexpr int32_t EIGEN_SCOM_DATA = 62;        // the data pass of the arbitrary models' file failed
 inline constexpr int32_t EIGEN_RECORD_IO = 1008;     // a case file ended early or held a malformed field
 inline constexpr int32_t EIGEN_NO_UNKNOWNS = 1009;   // the model has no free unknown
+inline constexpr int32_t EIGEN_SYSTEM_FAULT = 1010;  // a routine could not go on (memory, a size): log " エラー：" and what
 
 // Result slots of the eigenvalue runs and the lines of the slot table the
 // log lists after flcheck.

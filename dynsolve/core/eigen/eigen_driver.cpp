@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ int32_t table_code(int status)
     return status == MODE_TABLE_DAMP_MODE ? EIGEN_DAMP_MODE : EIGEN_NOT_POSITIVE;
 }
 
+// The first `modes` eigenvalues and their vectors (n terms each, stored one
+// after the other) are finite numbers. A mode that is not is no mode: the run
+// stops as a failed solution before the tables take it, with its log line.
+bool finite_modes(const std::vector<double>& lambda, const std::vector<double>& vectors, int modes, int n)
+{
+    const auto count = static_cast<std::size_t>(std::max(modes, 0));
+    const auto terms = std::min(vectors.size(), count * static_cast<std::size_t>(std::max(n, 0)));
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (std::all_of(lambda.begin(), lambda.begin() + std::min(count, lambda.size()), finite) &&
+        std::all_of(vectors.begin(), vectors.begin() + terms, finite))
+        return true;
+    log_text(" エラー：固有値または固有ベクトルが有限の数値でない。");
+    return false;
+}
+
 // Both segments on the skyline storage (block iteration or Lanczos).
 int32_t skyline_path(EigenModel& m, const EigenRecord& e)
 {
@@ -72,6 +88,7 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e)
             log_solver_error_lines();
             return EIGEN_SOLVER;
         }
+        if (!finite_modes(lambda, vectors, std::min(e.NMODE, nc), n)) return EIGEN_SOLVER;
         int status = 0;
         MODE_TABLE_REAL(s, n, m.pc, e, m.nodes, m.newmark, lambda, Mat1<double>(vectors, n, nc), omega, M, m.diag,
                         m.node_axes, m.check_sums, work, ratio, m.slots.opened(SLOT_MODE_D), m.slots.unit(SLOT_MODE_D),
@@ -105,6 +122,7 @@ int32_t dense_path(EigenModel& m, const EigenRecord& e)
         JACOBI_DENSE_EIGEN(Mat1<double>(C, n, n), n, lambda, Mat1<double>(V, n, n), w1, w2, w3, w4, converged);
         if (converged == 0) return EIGEN_JACOBI;
         MASS_SCALE_VECTORS(Mat1<double>(V, n, n), n, mass, w1, flag);
+        if (!finite_modes(lambda, V, n, n)) return EIGEN_SOLVER;
         int status = 0;
         MODE_TABLE_DENSE(s, n, m.pc, e, m.nodes, m.newmark, lambda, Mat1<double>(V, n, n), omega, mass, m.node_axes,
                          m.check_sums, w3, w4, m.slots.opened(SLOT_MODE_D), m.slots.unit(SLOT_MODE_D),

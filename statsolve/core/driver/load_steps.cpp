@@ -40,6 +40,18 @@ bool member_family_code(int status)
            || status == CODE_MEMBER_FAMILY_WORK_AREA;
 }
 
+// A step whose displacements or load factors are not finite numbers has no
+// response to write: its results would poison every later step.
+bool finite_response(const StaticRunState& r)
+{
+    const std::size_t n = count(Parameter.n_unknown);
+    const auto finite = [](double v) { return std::isfinite(v); };
+    return std::isfinite(r.carry.S1) && std::isfinite(r.carry.S2) &&
+           std::all_of(r.total_disp.begin(), r.total_disp.begin() + std::min(n, r.total_disp.size()), finite) &&
+           std::all_of(r.disp_increment.begin(), r.disp_increment.begin() + std::min(n, r.disp_increment.size()),
+                       finite);
+}
+
 // The flag stays set for exactly one run call, however it ends.
 struct RunningMark {
     explicit RunningMark(StaticRunState& r) : r_(r) { r_.running = true; }
@@ -348,6 +360,12 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 outcome = LOAD_INCREMENT_SCHEME(system, vectors, stage, r.carry);
             if (outcome == SCHEME_NO_ROOT) {
                 failure = SDRV_ARC_NO_ROOT;
+                break;
+            }
+            if (!finite_response(r)) {
+                dyn::log_format("(A,I6)", " エラー：応答が有限の数値でないため解析を中止します。ステップ：",
+                                step_counter);
+                failure = SDRV_NOT_A_NUMBER;
                 break;
             }
             bool stop = false;

@@ -4,6 +4,7 @@
 #include "statsolve/core/driver/static_driver.h"
 
 #include <algorithm>
+#include <exception>
 #include <array>
 #include <string>
 #include <vector>
@@ -539,21 +540,30 @@ void SUBMAIN_STATIC_PA(std::int32_t& analysis_type, std::int32_t& finished, std:
                        Fixed1<std::int32_t, 2>& start_step, double& max_disp, std::int32_t& max_disp_node,
                        StaticDisplays& displays, const std::int32_t& thread_count)
 {
-    switch (mode) {
-    case 1:
-        RUN_STATIC_STEPS(finished, error_code, step_counter, steps_per_call, start_step, max_disp, max_disp_node,
-                         displays);
-        return;
-    case 98:
-        midcourse_eigen(finished, mode, error_code, step_counter);
-        return;
-    case 99:
-        FINISH_STATIC_RUN(finished);
-        return;
-    default:
-        preliminary(analysis_type, error_code, steps_per_call, start_step, max_disp, max_disp_node, displays,
-                    thread_count);
-        return;
+    // What the routines cannot handle themselves (memory that cannot be
+    // had, a size the library refuses) ends the call with a code and a log
+    // line, never the program; the window layer then finishes the run.
+    try {
+        switch (mode) {
+        case 1:
+            RUN_STATIC_STEPS(finished, error_code, step_counter, steps_per_call, start_step, max_disp,
+                             max_disp_node, displays);
+            return;
+        case 98:
+            midcourse_eigen(finished, mode, error_code, step_counter);
+            return;
+        case 99:
+            FINISH_STATIC_RUN(finished);
+            return;
+        default:
+            preliminary(analysis_type, error_code, steps_per_call, start_step, max_disp, max_disp_node, displays,
+                        thread_count);
+            return;
+        }
+    } catch (const std::exception& fault) {
+        error_code = SDRV_SYSTEM_FAULT;
+        Static_run.running = false;
+        dyn::log_fault(fault);
     }
 }
 

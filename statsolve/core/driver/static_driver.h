@@ -56,8 +56,10 @@ enum StaticDriverCode : std::int32_t {
     SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
     SDRV_MEMBER_FAMILY_STEP = 46,// run: a member family could not form a member in a step (log names the member)
     SDRV_SECTION_RECORD = 47,    // a section listed for "stbm_s" has more fibres than one record holds (log names it)
+    SDRV_SYSTEM_FAULT = 48,      // a routine could not go on (memory not to be had, a size past the library's): log " エラー：" and what
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
+    SDRV_NOT_A_NUMBER = 102,     // run: a step's response is not a number or infinite; nothing of it is written
 };
 
 // Steps a run tolerates without convergence; the first step beyond stops

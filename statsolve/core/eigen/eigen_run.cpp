@@ -343,6 +343,10 @@ void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, s
         dyn::log_list(" エラー：", error.what());
         code = SEIGEN_RECORD_IO;
         end_of_run(model, false);
+    } catch (const std::exception& fault) {
+        dyn::log_fault(fault);
+        code = SEIGEN_SYSTEM_FAULT;
+        end_of_run(model, false);
     }
     if (code == SEIGEN_OK) finished = 1;
     result = code;

@@ -31,6 +31,7 @@ enum StaticEigenResult : std::int32_t {
     SEIGEN_ANALYSIS_TYPE = 999,  // the AnalysisType is not 5
     SEIGEN_NO_MODES = 1000,      // NMODE is 0
     SEIGEN_RECORD_IO = 1008,     // a case file ended early or held a malformed field
+    SEIGEN_SYSTEM_FAULT = 1010,  // a routine could not go on (memory, a size): log " エラー：" and what
 };
 
 // Eigen_s: the eigenvalue control of the eigen-only run, filled by

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,8 @@ TEST(MemberDivisionT5170, FaultyDefinitionsAreRefusedAndNothingIsKept)
         {"end freedom 13 on a face", {END_I, NEW, {-7, -8, -9, -10, -11, -13}}, 2, dyn::DIVISION_ENTRY},
         {"unknown beyond N on a face", {{-1, -2, -3, -4, -5, 9}, NEW, END_J}, 2, dyn::DIVISION_ENTRY},
         {"inner value naming no unknown", {END_I, {1, 1, 1, 1, 1, -9}, END_J}, 2, dyn::DIVISION_ENTRY},
+        {"inner value with no negative", {END_I, {1, 1, 1, 1, 1, std::numeric_limits<int32_t>::min()}, END_J}, 2,
+         dyn::DIVISION_ENTRY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -276,6 +276,35 @@ TEST_F(ControlData, DcalclRefusesWhatDefinesNoIntegration)
     }
 }
 
+// The whole run, dcontl's static stage of 2 s and dcalcl's t2, is at most
+// a million steps: a time step that asks for more is refused at the read,
+// before the load tables are sized from t1 / dt.
+TEST_F(ControlData, DcalclRefusesATimeStepPastTheRunsNeed)
+{
+    const std::string head = " エラー：ファイル[ dcalcl ]の時間刻みが解析時間に対して小さすぎます。 dt =";
+    struct Case { float t2, dt; int error; int n_steps; std::string line; };
+    const Case cases[] = {
+        {10.0f, 1e-7f, 1, -1, head + "    0.100000E-06  t1 =    0.200000E+01  t2 =    0.100000E+02"},
+        // t2 / dt fits 32 bits; only the static stage makes it 2e12 steps.
+        {1e-3f, 1e-12f, 1, -1, head + "    0.100000E-11  t1 =    0.200000E+01  t2 =    0.100000E-02"},
+        {98.0f, 5e-5f, 1, -1, head + "    0.500000E-04  t1 =    0.200000E+01  t2 =    0.980000E+02"},
+        {48.0f, 1e-4f, 0, 480000, ""},   // 500 000 steps in all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t2 " << c.t2 << " dt " << c.dt);
+        write_control_data(dir / "dcalcl.dat", {0, 0, 0, 2, 1, 0, 0}, {c.t2, c.dt, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0});
+        Dcontl t1;
+        t1.read();
+        ASSERT_EQ(t1.R2, 2.0);
+        LogCapture log(dir.parent_path());
+        Dcalcl d;
+        d.read();
+        EXPECT_EQ(d.error, c.error);
+        EXPECT_EQ(d.n_steps, c.n_steps);
+        EXPECT_EQ(log.text(), c.line.empty() ? std::string() : "\n\n" + c.line + "\n");
+    }
+}
+
 // The layout fixes the records: a repeated integer line would put the
 // integers where the reals belong (dt = 2e-6 s). Refused, nothing handed out.
 TEST_F(ControlData, DcalclWhoseRecordsDoNotMatchItsCountsIsRefused)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -436,6 +437,11 @@ TEST(ReadFiberm, ShortMalformedOrOversizedFilesFail)
                                                    component(1) + header(2, 3, 1.0) + component(5) +
                                                    component(11) + component(42), 0, 1},
         {"data pass ends early", good, good.substr(0, good.rfind("1 11")), 0, 1},
+        {"part count with no negative", "1\n" + header(1, std::numeric_limits<int32_t>::min(), 1.0), "", 1, -1},
+        {"negative part count", "1\n" + header(1, -1, 1.0), "", 1, -1},
+        {"fibre modulus of -inf", "1\n" + header(1, 1, 1.0) + component(1, {1, 2, 3, 4, -INFINITY, 6, 7, 8, 9}),
+         "", 1, -1},
+        {"section value not a number", "1\n" + header(1, 1, NAN) + component(1), "", 1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

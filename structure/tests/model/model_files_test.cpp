@@ -201,6 +201,14 @@ TEST(ReadMensin, DevicesEntriesAndActiveLists)
     EXPECT_TRUE(has_line(log.text(), " 免震要素数   2   0"));
 }
 
+std::string replace_first(std::string s, const std::string& from, const std::string& to)
+{
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
 TEST(ReadMensin, FailuresKeepTheDeviceCountZero)
 {
     struct Case { const char* name; std::string text; bool refused; int status_in; int status; };
@@ -213,6 +221,9 @@ TEST(ReadMensin, FailuresKeepTheDeviceCountZero)
         {"16 entries", mensin(1, 16), false, 0, 4},
         {"short file", good.substr(0, good.rfind("\n", good.size() - 2) + 1), false, 0, 3},
         {"malformed header", "        x1         0   0.00000         0\n", false, 0, 3},
+        {"entry value not a number", replace_first(good, "0.101000E+03", "         NaN"), false, 0, 3},
+        {"infinite header real", "         1         0       inf         0\n" + good.substr(good.find('\n') + 1),
+         false, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

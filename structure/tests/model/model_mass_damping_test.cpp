@@ -52,6 +52,8 @@ TEST(GetMass, FaultyFilesFailWithoutWritingOutsideTheNodes)
         {"malformed entry", "2\n1 980.0 0.0\n2 9x0.0 0.0\n", 1, 1.0},
         {"node beyond node", "2\n1 980.0 0.0\n4 980.0 0.0\n", 1, 1.0},
         {"node below 1", "1\n0 980.0 0.0\n", 1, 0.0},
+        {"infinite weight", "2\n1 980.0 0.0\n2 inf 0.0\n", 1, 1.0},
+        {"weight not a number", "1\n1 980.0 nan\n", 1, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

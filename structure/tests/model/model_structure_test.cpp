@@ -307,6 +307,58 @@ TEST(GetStructure, EachFaultGivesItsCodeAndLog)
     }
 }
 
+// Values no structure has are refused where they are read, with the log
+// naming the node, the element or the file and record; values at the edge
+// of what a structure can hold still read.
+TEST(GetStructure, NumbersNoStructureHasAreRefused)
+{
+    struct Case { const char* name; std::string text; int error; const char* part; };
+    const std::string f = kFrame;
+    const std::string node2 = "2 0.0 0.0 300.0 1", node4 = "4 500.0 0.0 300.0 1";
+    const Case cases[] = {
+        {"coordinate not a number", replace(f, node2, "2 0.0 NaN 300.0 1"), 12,
+         " エラー：有限でない実数："},
+        {"infinite coordinate", replace(f, node2, "2 0.0 0.0 -Infinity 1"), 12, " エラー：有限でない実数："},
+        {"coordinate 1e30 cm", replace(f, node2, "2 0.0 0.0 1e30 1"), 12,
+         " エラー：節点座標が大きすぎる。節点：       2"},
+        {"coordinate at 1e9 cm", replace(f, node2, "2 0.0 -1e9 300.0 1"), 0, nullptr},
+        {"floor group past the nodes", replace(f, node4, "4 500.0 0.0 300.0 2147483647"), 12,
+         " エラー：剛床グループ番号が範囲外。節点：       4"},
+        {"floor centre past the nodes", replace(f, node4, "4 500.0 0.0 300.0 -5"), 12,
+         "剛床グループ番号が範囲外"},
+        {"floor group of the last node's number", replace(f, node4, "4 500.0 0.0 300.0 -4"), 0, nullptr},
+        {"boundary code with no negative", replace(f, "3 -1 -1 -1 0 0 0", "3 -2147483648 -1 -1 0 0 0"), 12,
+         " エラー：境界条件コードが範囲外。節点：       3"},
+        {"boundary tie to the last freedom", replace(f, "3 -1 -1 -1 0 0 0", "3 -1 -1 -1 0 0 -46"), 0, nullptr},
+        {"boundary tie past the nodes", replace(f, "3 -1 -1 -1 0 0 0", "3 -1 -1 -1 0 0 -51"), 12,
+         "境界条件コードが範囲外"},
+        {"element stiffness 1e30", replace(f, "6 1.0 2.0 3.0", "6 1.0 2.0 1e30"), 13,
+         " エラー：要素データの数値が大きすぎる。要素：       3"},
+        {"element extra 1e21", replace(f, "10.0 20.0 5.0 6.0 1 2", "10.0 20.0 5.0 -1e21 1 2"), 13,
+         "要素データの数値が大きすぎる"},
+        {"element modulus -inf", replace(f, "1 2.05e4 7.9e3", "1 2.05e4 -inf"), 13, " エラー：有限でない実数："},
+        {"element stiffness 1e20", replace(f, "6 1.0 2.0 3.0", "6 1.0 2.0 1e20"), 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = scratch();
+        LogCapture log(dir);
+        Model m;
+        read_structure(dir, c.text, m, 0, &f);
+        ASSERT_EQ(m.pre_error, 0);
+        EXPECT_EQ(m.error, c.error);
+        if (c.part) {
+            EXPECT_TRUE(contains(log.text(), c.part)) << log.text();
+        }
+    }
+    // The non-finite value's line names the file and the record it is on.
+    const fs::path dir = scratch();
+    LogCapture log(dir);
+    Model m;
+    read_structure(dir, replace(f, node2, "2 0.0 NaN 300.0 1"), m, 0, &f);
+    EXPECT_TRUE(contains(log.text(), "struct.dat レコード：       5")) << log.text();
+}
+
 TEST(GetStructure, LinesNameTheElementAndTheMember)
 {
     const fs::path dir = scratch();

@@ -2,6 +2,7 @@
 // profile on small models whose numbers are counted by hand.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "structure/setup/numbering.h"
@@ -44,13 +45,15 @@ TEST(NumberNodeUnknowns, TiedCodesResolveThroughNumberedTargets)
     md.node(1, 0, 0, {-11, -12, 0, -14, -1, -31});   // tied to node 1 X, to a fixed Y, rx; rz to a later free X
     md.node(2, 0, 0, {0, 0, 0, 0, 0, -21});          // rz tied to node 2 X, itself tied but earlier
     md.node(3, 0, 0, {-91, -17, 0, 0, 0, 0});        // out-of-range node and freedom: fixed
-    md.P.node = 4;
+    md.node(4, 0, 0, {std::numeric_limits<int32_t>::min(), 0, 0, 0, 0, 0});   // no negative: fixed
+    md.P.node = 5;
     dyn::NUMBER_NODE_UNKNOWNS(md.P, md.nodes, 0);
-    EXPECT_EQ(md.P.n_unknown, 15);
+    EXPECT_EQ(md.P.n_unknown, 20);
     EXPECT_EQ(dofs(md.nodes(1)), (std::vector<int>{1, 0, 2, 3, 4, 5}));
     EXPECT_EQ(dofs(md.nodes(2)), (std::vector<int>{1, 0, 6, 3, 0, 7}));
     EXPECT_EQ(dofs(md.nodes(3)), (std::vector<int>{7, 8, 9, 10, 11, 1}));
     EXPECT_EQ(dofs(md.nodes(4)), (std::vector<int>{0, 0, 12, 13, 14, 15}));
+    EXPECT_EQ(dofs(md.nodes(5)), (std::vector<int>{0, 16, 17, 18, 19, 20}));
 }
 
 TEST(SetRigidFloors, CentresOffsetsAndTiedFreedoms)
@@ -104,6 +107,24 @@ TEST(SetRigidFloors, NoFloorWordLeavesTheFlagDown)
     md.P.rigid_floor_flag = 7;
     dyn::SET_RIGID_FLOORS(md.P, md.nodes);
     EXPECT_EQ(md.P.rigid_floor_flag, 0);
+}
+
+// Group numbers at the ends of the integer range form no floor and size
+// nothing: the freedoms keep their codes.
+TEST(SetRigidFloors, GroupsBeyondTheNodesFormNoFloor)
+{
+    for (const int32_t group : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 3}) {
+        SCOPED_TRACE(group);
+        dyn_test::Model md;
+        md.node(0, 0, 0);
+        md.node(100, 0, 0);
+        md.nodes(1).floor_group = 1;
+        md.nodes(2).floor_group = group;
+        md.P.node = 2;
+        dyn::SET_RIGID_FLOORS(md.P, md.nodes);
+        EXPECT_EQ(md.P.rigid_floor_flag, 0);
+        EXPECT_EQ(dofs(md.nodes(2)), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    }
 }
 
 TEST(SkylineStatistics, ColumnHeightsFromMemberCoupling)

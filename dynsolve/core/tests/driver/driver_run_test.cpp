@@ -755,6 +755,41 @@ TEST_F(DriverRun, ResponseThatIsNotANumberStopsBeforeAnythingIsWritten)
         for (float x : floats_of(r)) EXPECT_TRUE(std::isfinite(x));
 }
 
+// Damaged copies of the column case: a time step that asks for ten million
+// steps, and a rigid-floor group number no model of two nodes has. The
+// set-up stops at the read with the reader's code and its line, before any
+// table is sized or any result file opened.
+TEST_F(DriverRun, DamagedCasesStopAtTheirReadBeforeAnythingIsReserved)
+{
+    struct Case { const char* name; float dt; int steps; const char* from; const char* to; int code; const char* line; };
+    const Case cases[] = {
+        {"dt of 1e-7 s over 1 s", 1e-7f, 10000001, nullptr, nullptr, dyn::CODE_DCALCL,
+         " エラー：ファイル[ dcalcl ]の時間刻みが解析時間に対して小さすぎます。"},
+        {"floor group 2147483647", 0.0078125f, 25, "2 0 0 ", "2 0 0 300 2147483647\n", 12,
+         " エラー：剛床グループ番号が範囲外。節点：       2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = scratch();
+        Frame frame = column(E, I, L, W);
+        if (c.from) {
+            const std::size_t at = frame.structure.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            frame.structure.replace(at, frame.structure.find('\n', at) + 1 - at, c.to);
+        }
+        Controls controls;
+        controls.dt = c.dt;
+        controls.steps = c.steps;
+        const CaseFolder f = write_case(dir, frame, controls);
+        Window w;
+        w.setup(f, 7);
+        EXPECT_EQ(w.error, c.code);
+        EXPECT_FALSE(fs::exists(dir / "disp_d.dat"));
+        w.call(99);
+        EXPECT_NE(read_file(dir / "DOUTPUT").find(c.line), std::string::npos) << read_file(dir / "DOUTPUT");
+    }
+}
+
 // A cantilever column of n beams along Z, fixed at its base, its free top
 // (weight W) swaying in X with the rotation about Y, every node held in Z.
 // The axial area is small (0.01): the axial freedoms are held anyway, and

@@ -62,4 +62,47 @@ TEST_F(PushoverExample, RunsToItsEndAtTheSoftStoreyMechanism)
     EXPECT_GT(fs::file_size(dir / "stsp_s.out"), 0u);
 }
 
+// Damaged copies of the example: a value no structure has, in the load, the
+// structure or the rigid floors, stops the run at its read with the reader's
+// code and a log line that says what is wrong; no step runs.
+TEST_F(PushoverExample, DamagedCopiesStopAtTheReadWithTheirCode)
+{
+    struct Case { const char* name; const char* file; const char* from; const char* to; int code; const char* line; };
+    const Case cases[] = {
+        {"load not a number", "sload1.dat", "5 10.0", "5 NaN", statsolve::SDRV_LOAD_POINTS,
+         " エラー：有限でない実数："},
+        {"coordinate 1e30 cm", "struct.dat", "3 0.0 0.0 350.0 0", "3 0.0 0.0 1e30 0", 12,
+         " エラー：節点座標が大きすぎる。節点：       3"},
+        {"spring stiffness 1e30", "struct.dat", "8 80.0 80.0 0.08", "8 80.0 80.0 1e30", 13,
+         " エラー：要素データの数値が大きすぎる。要素：       2"},
+        {"floor group 2147483647", "struct.dat", "5 0.0 0.0 700.0 0", "5 0.0 0.0 700.0 2147483647", 12,
+         " エラー：剛床グループ番号が範囲外。節点：       5"},
+        {"boundary code -2147483648", "struct.dat", "2 -1 -1 -1 -1 -1 -1", "2 -2147483648 -1 -1 -1 -1 -1", 12,
+         " エラー：境界条件コードが範囲外。節点：       2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        statsolve::Static_run.reset();
+        const fs::path dir = scratch();
+        for (const auto& f : fs::directory_iterator(EXAMPLE)) fs::copy_file(f.path(), dir / f.path().filename());
+        std::string text = read_file(dir / c.file);
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        write_file(dir / c.file, text.replace(at, std::string(c.from).size(), c.to));
+        setenv("TMP", dir.string().c_str(), 1);
+        std::ostringstream handoff;
+        handoff.width(8);
+        handoff << 3;
+        write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
+
+        const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(2);
+        const std::string log = read_file(dir / "SOUTPUT");
+        EXPECT_EQ(r.code, c.code) << log;
+        EXPECT_EQ(r.steps, 0);
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_EQ(log.find(" Static analysis stop. No error."), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir / "disp_s.out"));
+    }
+}
+
 }  // namespace

@@ -748,6 +748,31 @@ TEST_F(StaticDriver, RunCodes)
     EXPECT_EQ(idle.error, statsolve::SDRV_NOT_READY);
 }
 
+// A response poisoned between two run calls: the next step is not finite,
+// and the run stops on it with its code and line before anything of it is
+// written; the steps before it stay on file.
+TEST_F(StaticDriver, AStepThatIsNotFiniteStopsTheRunBeforeItIsWritten)
+{
+    const fs::path dir = scratch();
+    StaticCase c = cantilever_case(4, 0.25);
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup(2);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 2);
+    ASSERT_EQ(w.error, 0);
+    statsolve::Static_run.total_disp[0] = std::nan("");
+    w.run(1, 1);
+    EXPECT_EQ(w.error, statsolve::SDRV_NOT_A_NUMBER);
+    EXPECT_EQ(w.counter, 3);
+    w.finish();
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" エラー：応答が有限の数値でないため解析を中止します。ステップ：     3"), std::string::npos) << log;
+    const std::vector<double> s1 = written_s1(dir / "pd_s.dat");
+    EXPECT_EQ(s1.size(), 2u);   // the two good steps only
+    for (double v : s1) EXPECT_TRUE(std::isfinite(v));
+}
+
 // No eigenvalue analysis reads the member matrices while a run call
 // rewrites them.
 TEST_F(StaticDriver, MidRunEigenvaluesWaitForTheRunCall)

@@ -168,6 +168,8 @@ TEST_F(LoadsGeometry, LoadFilesFirstFailureStandsAndNodesAreChecked)
         {"first missing, second read", false, "", true, good2, 2, 0, 1},
         {"node out of range", true, "1\n3 1.0 0 0 0 0 0\n", true, good2, 3, 1, 1},
         {"short file", true, "2\n1 1.0 0 0 0 0 0\n", true, good2, 3, 1, 1},
+        {"load not a number", true, "1\n1 NaN 0 0 0 0 0\n", true, good2, 3, 1, 1},
+        {"infinite moment", true, "1\n1 1.0 0 0 0 0 -inf\n", true, good2, 3, 1, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
