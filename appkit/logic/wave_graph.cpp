@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "appkit/logic/plot.h"
 #include "display/graph_scale.h"
 #include "display/wave_input.h"
 
@@ -26,13 +27,8 @@ constexpr int LABEL_COLUMN_CHARS = 5;
 // no two levels read alike and none reads 0.
 int level_decimals(float step)
 {
-    int d = step < 0.1f ? 2 : (step < 1.0f ? 1 : 0);
     if (step >= 100.0f) return 0;
-    for (int more = d; more <= 6; ++more) {
-        const double scaled = double(step) * std::pow(10.0, more);
-        if (std::fabs(scaled - std::round(scaled)) < 1e-4 * std::max(1.0, scaled)) return std::max(d, more);
-    }
-    return 6;
+    return tick_decimals(double(step), step < 0.1f ? 2 : (step < 1.0f ? 1 : 0));
 }
 
 // A level label: "%3.<d>f", or "%5.0f" from a step of 100 on.

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     spec.title = INITIAL_TITLE;
     spec.menu = menu;
     spec.toolbar = toolbar_commands(japanese);
+    spec.icons = toolbar_icons();
     spec.prompts = tool_tips();
     spec.accelerators = keys;
     spec.status_bar = false;

@@ -17,15 +17,7 @@ int main(int argc, char** argv)
     Program program;
     program.startup = load_startup_case();
 
-    ui::FrameSpec spec;
-    spec.mdi = true;
-    spec.title = "VARDO Dynsolve";
-    spec.menu = menu_128();
-    spec.child_menu = menu_129();
-    spec.prompts = prompts();
-    spec.toolbar = toolbar_128();
-    spec.status_panes = {"CAP", "NUM", "SCRL"};
-    ui::MainFrame frame(spec);
+    ui::MainFrame frame(frame_spec());
     program.frame = &frame;
     program.start();
     if (program.startup.status != 0) ui::message_box(program.startup.message, ui::MB_OK, "VARDO");

@@ -34,6 +34,31 @@ const char* pick(const char* japanese, const char* english)
     return english ? english : japanese;
 }
 
+Icon standard_icon(int id)
+{
+    switch (id) {
+    case ID_FILE_NEW: return Icon::new_file;
+    case ID_FILE_OPEN: return Icon::open_file;
+    case ID_FILE_SAVE: return Icon::save_file;
+    case ID_FILE_PRINT_SETUP: return Icon::print_setup;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT: return Icon::print;
+    case ID_FILE_PRINT_PREVIEW: return Icon::print_preview;
+    case ID_WINDOW_CASCADE: return Icon::cascade;
+    case ID_WINDOW_TILE_HORZ: return Icon::tile;
+    case ID_APP_ABOUT: return Icon::about;
+    case ID_APP_EXIT: return Icon::exit;
+    default: return Icon::none;
+    }
+}
+
+Icon icon_for(std::span<const CommandIcon> table, int id)
+{
+    for (const CommandIcon& c : table)
+        if (c.id == id) return c.icon;
+    return standard_icon(id);
+}
+
 PromptParts split_prompt(std::string_view text)
 {
     // '\n' cannot be the trail byte of a CP932 character, so a plain search

@@ -94,6 +94,35 @@ std::string check_menu(std::span<const MenuLine> lines);
 // A toolbar: command numbers in order, 0 for a gap.
 using ToolbarTable = std::span<const int>;
 
+// The picture of a toolbar button: a small set drawn by the layer
+// (platform/ui/icons.h), so that each command of a toolbar is told apart
+// at a glance. A program's table names the picture of each of its buttons;
+// the standard commands have theirs from the layer.
+enum class Icon {
+    none,
+    // files, printing, windows
+    new_file, open_file, save_file, copy_file, print, print_preview, print_setup, tile, cascade, about, exit,
+    new_window,
+    // running an analysis
+    control_panel, start, stop, resume, finish, magnification, toggle_solid, midcourse_eigen, act_limits,
+    semiact_update, clear_info,
+    // the case manager's data, modellers, solvers, presenters and reporter
+    new_shear_case, shear_data, static_data, dynamic_data, frame_modeler, new_model, edit_model, static_analysis,
+    dynamic_analysis, lumped_dynamic, parallel_static, parallel_dynamic, active_analysis, static_result,
+    dynamic_result, active_result, reporter,
+    count_
+};
+struct CommandIcon {
+    int id = 0;
+    Icon icon = Icon::none;
+};
+
+// The picture of a standard command (Icon::none for any other number).
+Icon standard_icon(int id);
+// The picture of command `id`: the program's table first, then the
+// standard commands'; Icon::none when neither names one.
+Icon icon_for(std::span<const CommandIcon> table, int id);
+
 // An accelerator: the keys in Qt's portable form ("Ctrl+C", "Shift+Insert",
 // "Alt+Backspace", "F6") and the command they give.
 struct Accelerator {

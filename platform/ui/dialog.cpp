@@ -77,7 +77,8 @@ std::string shortest_real(Real v)
     return out + digits.substr(0, point) + "." + digits.substr(point);
 }
 
-// The whole text as a number of the kind, blanks around allowed.
+}  // namespace
+
 std::optional<long long> parse_integer(const std::string& t)
 {
     const std::string_view v = text::trim(t);
@@ -102,6 +103,8 @@ std::optional<double> parse_real(const std::string& t)
     if (*end != '\0' || !std::isfinite(d)) return std::nullopt;
     return d;
 }
+
+namespace {
 
 std::optional<std::string> widget_text(QWidget* w)
 {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,10 @@ void ddx_text(DataExchange& dx, int id, std::string& value);
 // exponent ("1e+15", "2.5e-06") outside.
 std::string real_text(double v);
 std::string real_text(float v);
+// The whole text as a number of the kind, blanks around allowed; nullopt
+// when it is not one (or out of the type's range).
+std::optional<long long> parse_integer(const std::string& t);
+std::optional<double> parse_real(const std::string& t);
 // Numbers in edits: an integer, a real shown by real_text. Saving fails
 // with the standard message when the text is not a number of the kind.
 void ddx_int(DataExchange& dx, int id, int& value);

@@ -20,6 +20,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/glview.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/print.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/screenshot.h"
@@ -42,7 +44,7 @@ unsigned keys_of(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
     return k;
 }
 
-// A toolbar glyph for a command without an image of its own: the first
+// A toolbar glyph for a command whose table names no picture: the first
 // character of its tool tip on a tile coloured by the command number.
 QIcon glyph(int id, const QString& tip)
 {
@@ -86,13 +88,29 @@ View::View(QWidget* parent) : QWidget(parent), Window(this)
     setMinimumSize(40, 30);
 }
 
-View::~View() = default;
+View::~View()
+{
+    // The surface goes with the widget's children, after this object.
+    if (surface_) QObject::disconnect(surface_, nullptr, this, nullptr);
+}
 
 void View::on_draw(DC& dc) { (void)dc; }
 void View::on_print(DC& dc, PrintInfo& info)
 {
-    (void)info;
-    on_draw(dc);
+    if (!surface_shown()) {
+        on_draw(dc);
+        return;
+    }
+    const QImage frame = surface_->print_frame();
+    const Rect& area = info.draw_rect;
+    if (frame.isNull() || area.width() <= 0 || area.height() <= 0) return;
+    const double scale = std::min(double(area.width()) / frame.width(), double(area.height()) / frame.height());
+    const int w = int(frame.width() * scale), h = int(frame.height() * scale);
+    Bitmap picture(frame.width(), frame.height());
+    picture.image() = frame.convertToFormat(picture.image().format());
+    DC source(picture);
+    dc.stretch_blt(area.left + (area.width() - w) / 2, area.top + (area.height() - h) / 2, w, h, source, 0, 0,
+                   frame.width(), frame.height());
 }
 void View::on_mouse(const MouseEvent& e) { (void)e; }
 void View::on_size(int width, int height)
@@ -139,6 +157,21 @@ void View::set_title(std::string_view cp932)
     setWindowTitle(to_q(cp932));
 }
 
+void View::set_surface(GlView* gl)
+{
+    if (surface_ == gl) return;
+    delete surface_;
+    surface_ = gl;
+    if (!gl) return;
+    gl->setParent(this);
+    gl->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gl->setGeometry(rect());
+    gl->show();
+    QObject::connect(gl, &QObject::destroyed, this, [this] { surface_ = nullptr; });
+}
+
+bool View::surface_shown() const { return surface_ && !surface_->isHidden(); }
+
 void View::paintEvent(QPaintEvent*)
 {
     ensure_backing();
@@ -154,6 +187,7 @@ void View::paintEvent(QPaintEvent*)
 
 void View::resizeEvent(QResizeEvent*)
 {
+    if (surface_) surface_->setGeometry(rect());
     ensure_backing();
     on_size(width(), height());
 }
@@ -243,7 +277,10 @@ MainFrame::MainFrame(const FrameSpec& spec) : QMainWindow(nullptr), Window(this)
                 continue;
             }
             QAction* a = make_action(id, nullptr);
-            if (a->icon().isNull()) a->setIcon(glyph(id, a->toolTip()));
+            if (a->icon().isNull()) {
+                const Icon icon = icon_for(spec.icons, id);
+                a->setIcon(icon == Icon::none ? glyph(id, a->toolTip()) : icon_of(icon));
+            }
             toolbar_->addAction(a);
         }
     }

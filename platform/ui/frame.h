@@ -39,6 +39,7 @@ class QToolBar;
 namespace ui {
 
 class Dialog;
+class GlView;
 struct PrintInfo;
 
 // Mouse input of a view. `keys` holds the key and button flags below.
@@ -60,7 +61,9 @@ public:
 
     // Paints the whole client area; the default leaves it white.
     virtual void on_draw(DC& dc);
-    // Draws one printed page; the default draws on_draw onto the page.
+    // Draws one printed page; the default draws on_draw onto the page, or
+    // while the surface is shown its frame for paper, as large as the page
+    // takes it without stretching, centred.
     virtual void on_print(DC& dc, PrintInfo& info);
     virtual void on_mouse(const MouseEvent& e);
     virtual void on_size(int width, int height);
@@ -82,6 +85,13 @@ public:
     void set_title(std::string_view cp932);
     std::string title() const { return title_; }
 
+    // An OpenGL picture over the whole client area at every size (the view
+    // takes it; nullptr removes the one there is). The mouse goes through
+    // it to the view; hiding it shows what on_draw paints.
+    void set_surface(GlView* gl);
+    GlView* surface() const { return surface_; }
+    bool surface_shown() const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -100,6 +110,7 @@ private:
     QImage backing_;
     bool dirty_ = true;
     std::string title_;
+    GlView* surface_ = nullptr;
 };
 
 // What a frame is built from. Texts are CP932; spans must outlive the frame
@@ -114,6 +125,9 @@ struct FrameSpec {
     // Status-bar prompts and tool tips by command ("prompt\ntool tip").
     std::span<const CommandText> prompts;
     std::span<const int> toolbar;
+    // The pictures of the toolbar's buttons; the standard commands have
+    // theirs from the layer.
+    std::span<const CommandIcon> icons;
     std::span<const Accelerator> accelerators;
     bool status_bar = true;
     // Panes after the message pane (indicators such as "CAP", "NUM", "SCRL").

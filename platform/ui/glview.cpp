@@ -65,6 +65,17 @@ void GlView::make_current() { makeCurrent(); }
 void GlView::done() { doneCurrent(); }
 QImage GlView::read_frame() { return grabFramebuffer(); }
 
+QImage GlView::print_frame()
+{
+    // grabFramebuffer draws the frame afresh through paintGL.
+    printing_ = true;
+    QImage frame = grabFramebuffer();
+    printing_ = false;
+    // The screen's next paint draws in the screen's colours again.
+    update();
+    return frame;
+}
+
 void GlView::initializeGL() { gl_init(); }
 void GlView::resizeGL(int w, int h) { gl_resize(w, h); }
 void GlView::paintGL() { gl_paint(); }

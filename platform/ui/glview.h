@@ -4,6 +4,11 @@
 // are written (immediate mode, lights and materials, gluPerspective,
 // gluLookAt), and freeglut initialised once per process for its solids.
 // These windows need an X display (tests run them under xvfb-run).
+//
+// A GlView is shown as a window of the program by a View that takes it as
+// its surface (View::set_surface): the view keeps its commands, mouse,
+// printing and place among the MDI child windows, and the surface covers
+// its client area at every size.
 #pragma once
 
 #include <QImage>
@@ -43,6 +48,12 @@ public:
     // The last frame as drawn, read back from the frame buffer.
     QImage read_frame();
 
+    // The frame drawn once more for paper, at the window's size: gl_paint
+    // runs with printing() true, so that the program clears to white and
+    // darkens what would be too light on it; the screen keeps its colours.
+    QImage print_frame();
+    bool printing() const { return printing_; }
+
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
@@ -50,6 +61,7 @@ protected:
 
 private:
     CommandMap commands_;
+    bool printing_ = false;
 };
 
 }  // namespace ui

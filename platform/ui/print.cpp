@@ -68,6 +68,25 @@ int print_on(Printable& doc, QPrinter& printer, bool preview)
     return pages;
 }
 
+Bitmap print_to_bitmap(Printable& doc, int width, int height)
+{
+    Bitmap page(width, height);
+    PrintInfo info;
+    info.preview = true;
+    info.dpi = 72;
+    if (!doc.prepare_printing(info)) return page;
+    info.draw_rect = {0, 0, width, height};
+    info.current_page = info.min_page;
+    {
+        DC dc(page);
+        dc.set_printing(true);
+        doc.begin_printing(dc, info);
+        doc.print_page(dc, info);
+        doc.end_printing(dc, info);
+    }
+    return page;
+}
+
 namespace {
 
 QPageLayout::Orientation qt_orientation(Orientation o)

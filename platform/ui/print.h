@@ -49,6 +49,12 @@ int print_on(Printable& doc, QPrinter& printer, bool preview);
 // done. The number of pages; 0 and a message through the asker on failure.
 int print_to_pdf(Printable& doc, const std::string& path, Orientation orientation = Orientation::portrait);
 
+// The first page of `doc` drawn into a white bitmap of width x height
+// through a printing device context, as a printer of that page size would
+// draw it: the page a test reads the paper's pixels from, and a screenshot
+// shows. A document that cancels gives the white page.
+Bitmap print_to_bitmap(Printable& doc, int width, int height);
+
 // The print command: the print dialog for the system's printer, or where
 // there is none, the file dialog for a PDF file (A4 in `orientation`).
 // Pages printed; 0 when cancelled or failed (a failure is shown).

@@ -15,6 +15,14 @@ const int TOOLBAR_EN[] = {57601, 32809, 57600, 32843, 0,     32844, 0,     32804
 const int TOOLBAR_JA[] = {57601, 57600, 32809, 0,     32861, 32862, 32860, 0,     32773,
                           32845, 0,     32868, 32870, 0,     32777, 32778, 0,     32905,
                           32898, 0,     32833, 57664, 0,     32843, 32844, 32804, 32805};
+const ui::CommandIcon TOOLBAR_ICONS[] = {
+    {32809, ui::Icon::copy_file},         {32843, ui::Icon::new_shear_case},   {32844, ui::Icon::shear_data},
+    {32861, ui::Icon::static_data},       {32862, ui::Icon::dynamic_data},     {32860, ui::Icon::frame_modeler},
+    {32804, ui::Icon::new_model},         {32805, ui::Icon::edit_model},       {32773, ui::Icon::static_analysis},
+    {32800, ui::Icon::dynamic_analysis},  {32845, ui::Icon::lumped_dynamic},   {32868, ui::Icon::parallel_static},
+    {32870, ui::Icon::parallel_dynamic},  {32905, ui::Icon::active_analysis},  {32777, ui::Icon::static_result},
+    {32778, ui::Icon::dynamic_result},    {32898, ui::Icon::active_result},    {32833, ui::Icon::reporter},
+};
 
 // Only 32809, 57600 and 57601 reach the program's commands; print goes to
 // the empty view, and the editing keys have no handler.
@@ -165,6 +173,8 @@ const ui::CommandText TOOL_TIPS[] = {
 std::vector<ui::MenuLine> casehub_menu(bool japanese) { return japanese ? japanese_menu() : english_menu(); }
 
 std::span<const ui::CommandText> tool_tips() { return TOOL_TIPS; }
+
+std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
 
 std::span<const int> toolbar_commands(bool japanese)
 {

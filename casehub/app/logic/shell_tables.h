@@ -24,6 +24,8 @@ std::span<const ui::CommandText> tool_tips();
 
 // The toolbar of the language (0: a separator), as the resource orders it.
 std::span<const int> toolbar_commands(bool japanese);
+// The pictures of the toolbars' buttons (both languages).
+std::span<const ui::CommandIcon> toolbar_icons();
 
 // A key of the accelerator table, written as the window layer reads keys
 // ("Ctrl+C", "Shift+Ins", "F6").

@@ -105,11 +105,6 @@ void DynsolveView::on_print(ui::DC& dc, ui::PrintInfo& info)
     print_picture(dc, info.draw_rect, picture);
 }
 
-void DynsolveView::on_size(int width, int height)
-{
-    structure_.on_size(width, height);
-}
-
 void DynsolveView::route(int id)
 {
     AnalysisControl& c = *p_.control;

@@ -39,7 +39,6 @@ public:
     // The print and print preview commands: the window's picture drawn for
     // paper (dark on white), fitted on the page.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
-    void on_size(int width, int height) override;
 
 private:
     void route(int id);

@@ -82,6 +82,15 @@ const int TOOLBAR_128[] = {ID_CONTROL_PANEL, ui::ID_FILE_NEW, 0, ID_START_ANALYS
                            ui::ID_WINDOW_TILE_HORZ, ui::ID_WINDOW_CASCADE, 0, ID_ACT_LIMITS, ID_SEMIACT_UPDATE,
                            ID_TOGGLE_SOLID, 0, ID_MIDCOURSE_EIGEN, ID_CLEAR_INFO};
 
+const ui::CommandIcon TOOLBAR_ICONS[] = {
+    {ID_CONTROL_PANEL, ui::Icon::control_panel},     {ui::ID_FILE_NEW, ui::Icon::new_window},
+    {ID_START_ANALYSIS, ui::Icon::start},            {ID_STOP_ANALYSIS, ui::Icon::stop},
+    {ID_RESUME_ANALYSIS, ui::Icon::resume},          {ID_FINISH_PROCESSING, ui::Icon::finish},
+    {ID_MAGNIFICATION, ui::Icon::magnification},     {ID_ACT_LIMITS, ui::Icon::act_limits},
+    {ID_SEMIACT_UPDATE, ui::Icon::semiact_update},   {ID_TOGGLE_SOLID, ui::Icon::toggle_solid},
+    {ID_MIDCOURSE_EIGEN, ui::Icon::midcourse_eigen}, {ID_CLEAR_INFO, ui::Icon::clear_info},
+};
+
 const ui::CommandText PROMPTS[] = {
     {ID_START_ANALYSIS, "動的解析を始める（最初はここから始める）\n動的解析の開始", nullptr},
     {ID_MAGNIFICATION, "変位や応力の表示大きさを設定する\n変位・応力の表示大きさの設定", nullptr},
@@ -102,6 +111,21 @@ std::span<const ui::MenuLine> menu_128() { return MENU_128; }
 std::span<const ui::MenuLine> menu_129() { return MENU_129; }
 std::span<const ui::MenuLine> menu_133() { return MENU_133; }
 std::span<const int> toolbar_128() { return TOOLBAR_128; }
+std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
 std::span<const ui::CommandText> prompts() { return PROMPTS; }
+
+ui::FrameSpec frame_spec()
+{
+    ui::FrameSpec spec;
+    spec.mdi = true;
+    spec.title = "VARDO Dynsolve";
+    spec.menu = menu_128();
+    spec.child_menu = menu_129();
+    spec.prompts = prompts();
+    spec.toolbar = toolbar_128();
+    spec.icons = toolbar_icons();
+    spec.status_panes = {"CAP", "NUM", "SCRL"};
+    return spec;
+}
 
 }  // namespace dyn::app

@@ -53,14 +53,8 @@ QWidget* shown(D* d, ui::MainFrame& frame)
 // pixels.
 QWidget* printed_page(DynsolveView* v)
 {
-    ui::Bitmap page(595, 842);
-    {
-        ui::DC dc(page);
-        dc.set_printing(true);
-        ui::PrintInfo info;
-        info.draw_rect = {0, 0, 595, 842};
-        v->on_print(dc, info);
-    }
+    ui::PrintableView doc(*v);
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
     auto* label = new QLabel;
     label->setPixmap(QPixmap::fromImage(page.image()));
     label->resize(595, 842);
@@ -128,6 +122,12 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         v->structure().open();
         v->structure().toggle_solid();
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("solid-printed", [&p, &frame] {
+        auto* v = new_view(p, frame);
+        v->structure().open();
+        v->structure().toggle_solid();
+        return printed_page(v);
     });
     ui::screenshot::add("about-dialog", [&frame] {
         const auto memory = sys::memory_status();

@@ -66,12 +66,7 @@ private:
 
 }  // namespace
 
-SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs))
-{
-    // The structure window under it takes the drags and clicks, so that
-    // the solids turn with the same gestures as the wireframe.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs)) {}
 
 void SolidView::set_caption(std::string_view cp932)
 {
@@ -119,7 +114,8 @@ void SolidView::gl_paint()
     const disp::SolidColourTable& colours = inputs_.live ? *inputs_.live : settings.table;
     glShadeModel(GL_SMOOTH);
     glEnable(GL_DEPTH_TEST);
-    const disp::Rgba& bg = colours.background_colour;
+    // Paper is white whatever the screen's background.
+    const disp::Rgba bg = printing() ? disp::Rgba{1.0f, 1.0f, 1.0f, 1.0f} : colours.background_colour;
     glClearColor(bg[0], bg[1], bg[2], bg[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);

@@ -5,8 +5,10 @@
 // floors blended over them. Every point is computed on the processor
 // (logic/solid_scene.h) in the eye-near frame of the view's rotation.
 //
-// The mouse goes through to the structure window beneath, whose drags
-// change the view this window reads at each paint.
+// The window is the structure window's surface (ui::View::set_surface):
+// the mouse goes through to the view, whose drags change the view
+// parameters this window reads at each paint. On paper (printing()) the
+// ground is white.
 //
 // The window keeps one OpenGL context for its life; a new client size
 // only sets the projection and the model's fit again. The fit puts the

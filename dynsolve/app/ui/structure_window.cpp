@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "appkit/logic/print_palette.h"
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/print_picture.h"
 #include "display/colour_table.h"
@@ -183,11 +184,6 @@ void StructureWindow::save_colours()
     save_colour_file(solid_settings_, p_.startup.files.folder);
 }
 
-void StructureWindow::on_size(int width, int height)
-{
-    if (solid_) solid_->setGeometry(0, 0, width, height);
-}
-
 void StructureWindow::toggle_solid()
 {
     if (p_.registry.kind(view_window_.slot()) != KIND_STRUCTURE) return;
@@ -201,8 +197,8 @@ void StructureWindow::toggle_solid()
         in.target = view_.origin;
         in.displacement_magnification = st.magnifications[2] > 0 ? st.magnifications[2] : 1.0f;
         in.snapshot = [this] { return p_.buffers.snapshot(); };
-        solid_ = new SolidView(in, &view_window_);
-        solid_->setGeometry(0, 0, view_window_.width(), view_window_.height());
+        solid_ = new SolidView(in);
+        view_window_.set_surface(solid_);
     }
     if (solid_) solid_->setVisible(solid_mode_ != 0);
     view_window_.invalidate();
@@ -262,9 +258,21 @@ void StructureWindow::repaint()
 ui::Bitmap StructureWindow::printed_picture(int width, int height)
 {
     if (solid_ && solid_mode_ != 0) {
-        const QImage frame = solid_->read_frame();
+        // The solids drawn on a white ground, every other pixel through the
+        // print palette, as the wireframe's pens go: what is too light to
+        // read on paper comes out darker in its own hue.
+        const QImage frame = solid_->print_frame();
         ui::Bitmap picture(std::max(1, frame.width()), std::max(1, frame.height()));
-        if (!frame.isNull()) picture.image() = frame.convertToFormat(picture.image().format());
+        if (frame.isNull()) return picture;
+        picture.image() = frame.convertToFormat(picture.image().format());
+        QImage& img = picture.image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb q = img.pixel(x, y);
+                if ((q & 0xFFFFFF) == 0xFFFFFF) continue;
+                const ui::Colour c = appkit::print_colour(ui::rgb(qRed(q), qGreen(q), qBlue(q)));
+                img.setPixel(x, y, qRgb(ui::red_of(c), ui::green_of(c), ui::blue_of(c)));
+            }
         return picture;
     }
     return printed_picture_of(width, height, [&](Canvas& c) { draw_on(c, width, height); });

@@ -47,9 +47,8 @@ public:
     // shows the wireframe (the view repaints it).
     bool redraw_solid();
     // The picture of a client area of width x height for paper: the
-    // wireframe in the print palette, or the solids as the screen shows them.
+    // wireframe in the print palette, or the solids drawn for paper.
     ui::Bitmap printed_picture(int width, int height);
-    void on_size(int width, int height);
     // Left drags turn, move and scale the view; a right click with Shift or
     // Ctrl in a wireframe names the member or node under the mouse. True
     // when a right click asks for the window menu.
@@ -69,7 +68,7 @@ private:
     WindowMagnifications magnifications_;
     SolidSettings solid_settings_ = default_solid_settings();
     int solid_mode_ = 0;
-    SolidView* solid_ = nullptr;   // a child of the view, made by the first switch to solids
+    SolidView* solid_ = nullptr;   // the view's surface, made by the first switch to solids
     StructureDrag drag_;
     // The scale that sets the pace of scaling drags, and the point the view
     // is projected towards, both as the window opened.

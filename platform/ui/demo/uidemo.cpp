@@ -70,6 +70,12 @@ const ui::CommandText prompts[] = {
 const int toolbar[] = {ui::ID_FILE_NEW, 0, ID_DEMO_DRAWING, ID_DEMO_SOLID, ID_DEMO_SETTINGS, 0,
                        ui::ID_WINDOW_TILE_HORZ, ui::ID_WINDOW_CASCADE, 0, ui::ID_FILE_PRINT, ui::ID_APP_ABOUT};
 
+const ui::CommandIcon icons[] = {
+    {ID_DEMO_DRAWING, ui::Icon::frame_modeler},
+    {ID_DEMO_SOLID, ui::Icon::toggle_solid},
+    {ID_DEMO_SETTINGS, ui::Icon::control_panel},
+};
+
 const ui::Accelerator accelerators[] = {
     {"Ctrl+N", ui::ID_FILE_NEW},
     {"Ctrl+P", ui::ID_FILE_PRINT},
@@ -138,7 +144,10 @@ public:
     }
     void gl_paint() override
     {
-        glClearColor(0.52f, 0.62f, 0.62f, 1.0f);
+        // On paper the ground is white; the sphere and the lines are dark
+        // enough to stand on it as they are.
+        if (printing()) glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        else glClearColor(0.52f, 0.62f, 0.62f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLoadIdentity();
         gluLookAt(0.0, 1.5, 6.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
@@ -247,6 +256,7 @@ int main(int argc, char** argv)
     spec.menu = menu;
     spec.prompts = prompts;
     spec.toolbar = toolbar;
+    spec.icons = icons;
     spec.accelerators = accelerators;
     spec.status_panes = {"CAP", "NUM", "SCRL"};
     ui::MainFrame frame(spec);
@@ -258,12 +268,9 @@ int main(int argc, char** argv)
         frame.add_child(new DrawingView, ui::pick("描画ウィンドウ", "Drawing window"));
     });
     frame.commands().on(ID_DEMO_SOLID, [&] {
-        auto* holder = new ui::View;
-        auto* gl = new SolidView;
-        gl->setParent(holder);
-        frame.add_child(holder, ui::pick("ソリッド表示", "Solid display"));
-        gl->resize(holder->size());
-        gl->show();
+        auto* view = new ui::View;
+        view->set_surface(new SolidView);
+        frame.add_child(view, ui::pick("ソリッド表示", "Solid display"));
     });
     frame.commands().on(ID_DEMO_SETTINGS, [&] { settings.do_modal(); });
     frame.commands().on(ID_DEMO_GRID, [&] { table.do_modal(); });
@@ -285,10 +292,11 @@ int main(int argc, char** argv)
         return &table;
     });
     ui::screenshot::add("solid", []() -> QWidget* {
-        auto* gl = new SolidView;
-        gl->resize(480, 360);
-        gl->setWindowTitle(QStringLiteral(u"OpenGL"));
-        return gl;
+        auto* view = new ui::View;
+        view->set_surface(new SolidView);
+        view->resize(480, 360);
+        view->setWindowTitle(QStringLiteral(u"OpenGL"));
+        return view;
     });
     return app.run(frame, "Uidemo");
 }

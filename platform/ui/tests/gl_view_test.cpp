@@ -2,6 +2,7 @@
 // OpenGL windows need an X display: run under xvfb-run (label gl).
 #include "platform/ui/glview.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <GL/freeglut.h>
@@ -9,6 +10,9 @@
 #include <QOpenGLContext>
 #include <gtest/gtest.h>
 
+#include "platform/ui/dc.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -36,7 +40,8 @@ public:
     void gl_paint() override
     {
         ++paints;
-        glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+        if (printing()) glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        else glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor3f(1.0f, 0.0f, 0.0f);
         glBegin(GL_QUADS);
@@ -105,6 +110,63 @@ TEST(GlView, GlutOnceAndItsSolids)
     const QImage frame = s.read_frame();
     EXPECT_EQ(frame.pixelColor(32, 32).green(), 255);   // the sphere in the middle
     EXPECT_EQ(frame.pixelColor(1, 1).green(), 0);        // background at the corner
+}
+
+// A view whose surface is the OpenGL scene, as an MDI child window: the
+// picture covers the view whatever size tile and cascade give it, the mouse
+// reaches the view, and the view's print draws the scene for paper.
+TEST(GlView, AsTheSurfaceOfAnMdiView)
+{
+    if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    ui::FrameSpec spec;
+    spec.mdi = true;
+    spec.title = "gl";
+    ui::MainFrame frame(spec);
+    frame.resize(700, 500);
+    frame.show();
+    auto* view = new ui::View;
+    auto* scene = new Scene;
+    view->set_surface(scene);
+    frame.add_child(view, "solid");
+    frame.add_child(new ui::View, "other");
+    for (auto arrange : {&ui::MainFrame::tile, &ui::MainFrame::cascade, &ui::MainFrame::tile}) {
+        (frame.*arrange)();
+        ui_test::pump_for(30);
+        EXPECT_EQ(scene->geometry(), view->rect());
+    }
+    ASSERT_TRUE(ui_test::pump_until([&] { return scene->paints > 0; }));
+    EXPECT_EQ(view->childAt(view->width() / 2, view->height() / 2), nullptr);   // the mouse goes to the view
+
+    const QImage screen = scene->read_frame();
+    ASSERT_EQ(screen.size(), view->size());
+    ui::PrintableView doc(*view);
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 400, 400);
+    // The scene as large as the page takes it, centred: its ground white,
+    // the square red in the middle; the page outside the picture white too.
+    const double scale = std::min(400.0 / screen.width(), 400.0 / screen.height());
+    const int w = int(screen.width() * scale), h = int(screen.height() * scale);
+    EXPECT_TRUE(w >= 399 || h >= 399);
+    EXPECT_EQ(page.pixel(200, 200), ui::rgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(200, (400 - h) / 2 + 3), ui::rgb(255, 255, 255));
+    EXPECT_EQ(page.pixel((400 - w) / 2 + 3, 200), ui::rgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(1, 1), ui::rgb(255, 255, 255));
+    // No pixel of the screen's grey reaches the paper.
+    int grey = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            grey += ui::red_of(p) == ui::green_of(p) && std::abs(ui::red_of(p) - 128) <= 8;
+        }
+    EXPECT_EQ(grey, 0);
+    // The screen keeps its grey.
+    ui_test::pump_for(50);
+    EXPECT_NEAR(scene->read_frame().pixelColor(3, 3).red(), 128, 1);
+
+    // Hidden, the view's own drawing shows and prints.
+    scene->hide();
+    EXPECT_FALSE(view->surface_shown());
+    view->set_surface(nullptr);
+    EXPECT_EQ(view->surface(), nullptr);
 }
 
 }  // namespace

@@ -137,6 +137,24 @@ TEST(PrintToPdf, UnknownLengthRunsUntilTheDocumentStops)
     EXPECT_EQ(read_pdf(dir / "u.pdf").count, 4);
 }
 
+// The first page into a bitmap: drawn through a printing context on the
+// whole bitmap; a document that cancels leaves it white.
+TEST(PrintToBitmap, TheFirstPageOnWhite)
+{
+    Pages doc(3);
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 200, 300);
+    EXPECT_EQ(doc.pages, std::vector<int>{1});
+    EXPECT_TRUE(doc.printing);
+    EXPECT_EQ(doc.rect.right, 200);
+    EXPECT_EQ(doc.rect.bottom, 300);
+    EXPECT_EQ(page.pixel(0, 150), ui::rgb(0, 0, 0));          // the frame drawn
+    EXPECT_EQ(page.pixel(50, 50), ui::rgb(255, 255, 255));    // on white
+    Pages cancels(-1);
+    const ui::Bitmap blank = ui::print_to_bitmap(cancels, 20, 20);
+    EXPECT_TRUE(cancels.pages.empty());
+    EXPECT_EQ(blank.pixel(0, 10), ui::rgb(255, 255, 255));
+}
+
 TEST(PrintCommand, WithoutPrinterAsksForAPdfFile)
 {
     const fs::path dir = testkit::scratch();

@@ -17,6 +17,7 @@
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -30,14 +31,7 @@ struct DynsolveProgram : testing::Test {
         dyn::app::test::example_case(dir, 7);
         program.startup = load_startup_case((dir / "vardosys.xxx").string());
         ASSERT_EQ(program.startup.status, 0) << program.startup.message;
-        ui::FrameSpec spec;
-        spec.mdi = true;
-        spec.title = "VARDO Dynsolve";
-        spec.menu = menu_128();
-        spec.child_menu = menu_129();
-        spec.prompts = prompts();
-        spec.toolbar = toolbar_128();
-        frame = std::make_unique<ui::MainFrame>(spec);
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
         program.frame = frame.get();
         program.start();
         frame->set_view_factory([this] { return new DynsolveView(program); });
@@ -55,6 +49,13 @@ struct DynsolveProgram : testing::Test {
     Program program;
     std::unique_ptr<ui::MainFrame> frame;
 };
+
+// Start and stop, the four analysis commands, tile and cascade: each button
+// of the program's toolbar has a picture of its own.
+TEST_F(DynsolveProgram, EveryToolbarButtonHasItsOwnPicture)
+{
+    ui_test::expect_distinct_toolbar_pictures(*frame, toolbar_128(), toolbar_icons());
+}
 
 TEST_F(DynsolveProgram, StructureWindowsTakeSlotsInTurn)
 {
@@ -243,13 +244,8 @@ PageCount count(const ui::Bitmap& page)
 
 ui::Bitmap printed_page(DynsolveView* v)
 {
-    ui::Bitmap page(595, 842);
-    ui::DC dc(page);
-    dc.set_printing(true);
-    ui::PrintInfo info;
-    info.draw_rect = {0, 0, 595, 842};
-    v->on_print(dc, info);
-    return page;
+    ui::PrintableView doc(*v);
+    return ui::print_to_bitmap(doc, 595, 842);
 }
 
 // A structure window and a wave graph printed through the view's own print
