@@ -334,6 +334,7 @@ TEST_F(DynsolveEnglish, MenusPromptsAndDialogsAreEnglish)
     v->commands().run(ID_CONTROL_PANEL);
     ASSERT_NE(program.panel, nullptr);
     for (std::string& t : ui_test::japanese_texts(*program.panel)) japanese.push_back("panel: " + t);
+    EXPECT_EQ(program.panel->values().kind_name, "Linear analysis");   // the case's type 7
     AboutDialog about(std::uint64_t{1} << 30);
     for (std::string& t : ui_test::japanese_texts(about)) japanese.push_back("about: " + t);
     const std::unique_ptr<TextDialog> finish = finish_dialog();

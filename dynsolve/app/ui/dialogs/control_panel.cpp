@@ -11,7 +11,10 @@ const char* analysis_kind_name(int index)
 {
     static const char* const names[] = {"固有値解析", "線形解析", "幾何学的非線形弾性解析", "弾塑性解析",
                                         "幾何学的非線形弾塑性解析"};
-    return index >= 0 && index <= 4 ? names[index] : "";
+    static const char* const names_en[] = {"Eigenvalue analysis", "Linear analysis",
+                                           "Geometrically non-linear elastic analysis", "Elasto-plastic analysis",
+                                           "Geometrically non-linear elasto-plastic analysis"};
+    return index >= 0 && index <= 4 ? ui::pick(names[index], names_en[index]) : "";
 }
 
 ControlPanel::ControlPanel(const PanelValues& start, std::function<bool(const PanelValues&)> data_set)
