@@ -403,8 +403,9 @@ View* MainFrame::add_child(View* view, std::string_view title)
     QMdiSubWindow* sw = mdi_->addSubWindow(view);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     // A new window fits the client area and stays inside it, wherever the
-    // cascade of the windows before it would put it.
-    const QSize area = mdi_->viewport()->size();
+    // cascade of the windows before it would put it. Before the frame is
+    // shown the area has no size of its own yet.
+    const QSize area = mdi_->isVisible() ? mdi_->viewport()->size() : QSize();
     QSize size(std::max(view->width(), 420), std::max(view->height(), 300));
     if (!area.isEmpty()) size = size.boundedTo(area);
     sw->resize(size);

@@ -360,10 +360,16 @@ TEST_F(DynsolveProgram, GraphCommandsInTheMenuBarAndNewWindowsInsideTheFrame)
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     EXPECT_EQ(ui::check_menu(menu_129()), "");
 
-    frame->resize(800, 600);
-    frame->show();
+    // A window opened before the frame shows keeps its own size.
+    new_view();
     auto* area = frame->findChild<QMdiArea*>();
     ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_GE(area->subWindowList()[0]->width(), 420);
+    EXPECT_GE(area->subWindowList()[0]->height(), 300);
+
+    frame->resize(800, 600);
+    frame->show();
     for (int i = 0; i < 8; ++i) new_view();
     const QRect inside = area->viewport()->rect();
     for (QMdiSubWindow* w : area->subWindowList())
