@@ -1,6 +1,8 @@
 // platform/ui/frame.cpp
 #include "platform/ui/frame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -437,8 +439,19 @@ View* MainFrame::add_child(View* view, std::string_view title)
     else if (view->title().empty()) view->set_title(spec_.title);
     QMdiSubWindow* sw = mdi_->addSubWindow(view);
     sw->setAttribute(Qt::WA_DeleteOnClose);
-    sw->resize(std::max(view->width(), 420), std::max(view->height(), 300));
+    // A new window fits the client area and stays inside it, wherever the
+    // cascade of the windows before it would put it. Before the frame is
+    // shown the area has no size of its own yet.
+    const QSize area = mdi_->isVisible() ? mdi_->viewport()->size() : QSize();
+    QSize size(std::max(view->width(), 420), std::max(view->height(), 300));
+    if (!area.isEmpty()) size = size.boundedTo(area);
+    sw->resize(size);
     sw->show();
+    if (!area.isEmpty()) {
+        const QRect g = sw->geometry();
+        sw->move(std::clamp(g.x(), 0, std::max(0, area.width() - g.width())),
+                 std::clamp(g.y(), 0, std::max(0, area.height() - g.height())));
+    }
     mdi_->setActiveSubWindow(sw);
     child_changed();
     return view;

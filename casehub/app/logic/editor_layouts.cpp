@@ -119,7 +119,7 @@ void scontl(const EditorSpec& spec, L& l)
     l.check(1183, "第２境界条件を使用する", "Using second boundary condition ").row();
     l.group("第２境界条件", "Second boundary condition file").entry(spec.entries[1]).end();
 
-    l.group("変位増分時に増分する荷重");
+    l.group("変位増分時に増分する荷重", "Load increased with the displacement");
     l.radio(1258, "S1", nullptr, true).radio(1172, "S2").radio(1259, "S1+S2").end();
     l.group("解析種別", "Analysis Type");
     l.radio(1288, "3次元解析", "3 dimentions analysis", true);
@@ -132,12 +132,12 @@ void scontl(const EditorSpec& spec, L& l)
     l.edit(1292, "収束閾値", "Computable error bound for convergence ", 10).row();
     l.edit(1296, "弧長法の荷重スケールファクター", "Load Parameter of Arc Length Method").end();
     zero_axial_stiffness(l, 1302);
-    l.edit(1328, "部材耐力再計算：", nullptr, 6);
+    l.edit(1328, "部材耐力再計算：", "Recalculation of member strength:", 6);
 }
 
 void seigen(L& l)
 {
-    l.group("モード数の設定").edit(1074, "固有値解析で求めるﾓｰﾄﾞ数", "Required mode number").end();
+    l.group("モード数の設定", "Number of modes").edit(1074, "固有値解析で求めるﾓｰﾄﾞ数", "Required mode number").end();
     l.group("固有値解析法のﾊﾟﾗﾒｰﾀ", "Parameter of Jennings method");
     l.edit(1075, "最大反復回数", "Maximum iteration number of Jennings method").row();
     l.edit(1076, "固有値の収束判定用閾値", "Shift quantity of the origin of stiffness matrix", 10).end();
@@ -165,20 +165,25 @@ void soutcl(const EditorSpec& spec, L& l)
 
     l.group("断面応力の出力", "Output of section stress").label("部材番号", "No. member");
     for (int id : member_number_controls(spec.kind)) l.edit(id, "", "", 4);
-    l.row().button(RESET_MEMBERS_BUTTON, "部材番号リセット").end();
+    l.row().button(RESET_MEMBERS_BUTTON, "部材番号リセット", "Reset member numbers").end();
 
     l.group("SOUTPUT　に応力出力", "Output option of ").label("", "Stresess into SOUTPUT File");
     l.radio(1299, "出力なし", "No output", true).radio(1300, "出力", "Output").end();
 
     l.group("");
-    l.check(1324, "コンクリート圧縮軟化考慮解除").check(1325, "軟化増分剛性制御").row();
-    l.check(1326, "増分変位制御").check(1328, "せん断変形を考慮しない").row();
-    l.check(1329, "鉄骨・鉄筋の剛性第2勾配をゼロにする").check(1336, "鉄筋のバウシンガー効果を考慮する").row();
-    l.check(1330, "引張強度考慮解除").check(1331, "コンクリートのファイバー応力出力").row();
-    l.check(1333, "各種バネの応力出力").check(1334, "柱せん断剛性軟化考慮解除").row();
-    l.check(1335, "壁せん断j剛性軟化考慮解除").row();
-    l.combo(1340, "梁せん断耐力の値選択").row();
-    l.edit(1327, "最大倍率").end();
+    l.check(1324, "コンクリート圧縮軟化考慮解除", "No compression softening of concrete");
+    l.check(1325, "軟化増分剛性制御", "Control of softening incremental stiffness").row();
+    l.check(1326, "増分変位制御", "Control of incremental displacement");
+    l.check(1328, "せん断変形を考慮しない", "No shear deformation").row();
+    l.check(1329, "鉄骨・鉄筋の剛性第2勾配をゼロにする", "Zero second stiffness of steel and bars");
+    l.check(1336, "鉄筋のバウシンガー効果を考慮する", "Bauschinger effect of bars").row();
+    l.check(1330, "引張強度考慮解除", "No tensile strength of concrete");
+    l.check(1331, "コンクリートのファイバー応力出力", "Output of concrete fibre stresses").row();
+    l.check(1333, "各種バネの応力出力", "Output of spring stresses");
+    l.check(1334, "柱せん断剛性軟化考慮解除", "No shear stiffness softening of columns").row();
+    l.check(1335, "壁せん断j剛性軟化考慮解除", "No shear stiffness softening of walls").row();
+    l.combo(1340, "梁せん断耐力の値選択", "Shear capacity of beams").row();
+    l.edit(1327, "最大倍率", "Maximum ratio").end();
 }
 
 void dcontl(const EditorSpec& spec, L& l)
@@ -249,10 +254,12 @@ void dcalcl(const EditorSpec& spec, Form form, L& l)
     l.radio(1288, "３次元解析", "3 dimentions analysis", true);
     l.radio(step ? DCALCL_STEP_TYPE2 : 1289, "２次元解析（X-Z平面）", "2 dimentions x - z plan");
     l.radio(step ? DCALCL_STEP_TYPE3 : 1290, "２次元解析（Y-Z平面）", "2 dimentions y - z plan").end();
-    l.group("フィルタ（Maxwellモデルで使用）");
-    l.edit(1102, "①通過域のエッジ周波数").edit(1103, "②エッジ周波数の遷移域").row();
-    l.edit(1104, "③通過域の許容偏差").edit(1105, "④阻止域における減衰量").end();
-    l.edit(1337, "水平地震波入射角度", nullptr, 6).label("度");
+    l.group("フィルタ（Maxwellモデルで使用）", "Filter (for Maxwell models)");
+    l.edit(1102, "①通過域のエッジ周波数", "(1) Edge frequency of the pass band");
+    l.edit(1103, "②エッジ周波数の遷移域", "(2) Transition band of the edge frequency").row();
+    l.edit(1104, "③通過域の許容偏差", "(3) Allowed ripple of the pass band");
+    l.edit(1105, "④阻止域における減衰量", "(4) Attenuation of the stop band").end();
+    l.edit(1337, "水平地震波入射角度", "Incident angle of horizontal waves", 6).label("度", "deg.");
 }
 
 void damp(L& l)
@@ -279,22 +286,28 @@ void deigen(Form form, L& l)
     l.edit(1075, "固有値解析で求めるﾓｰﾄﾞ数", "Required mode number").row();
     l.edit(1076, "最大反復回数", "Maximum iteration number of Jennings method").row();
     l.edit(1077, "固有値の収束判定用閾値", "Computable error bound for convergence of Eigen values", 10).row();
-    l.group("固有値問題の選択");
-    l.radio(DEIGEN_MK, "MK型（実数固有値問題）", nullptr, true).radio(DEIGEN_MCK, "MCK型（複素固有値問題）").end();
-    l.group("固有値問題解析手法選択");
+    l.group("固有値問題の選択", "Eigenvalue problem");
+    l.radio(DEIGEN_MK, "MK型（実数固有値問題）", "MK (real eigenvalue problem)", true);
+    l.radio(DEIGEN_MCK, "MCK型（複素固有値問題）", "MCK (complex eigenvalue problem)").end();
+    l.group("固有値問題解析手法選択", "Method of the eigenvalue problem");
     const char* const* mk = deigen_method_labels(0).data();
-    l.radio(DEIGEN_METHOD1, "", "", true).label(mk[0], nullptr, DEIGEN_METHOD_LABELS[0]).row();
-    l.radio(DEIGEN_METHOD2, "", "").label(mk[1], nullptr, DEIGEN_METHOD_LABELS[1]).row();
-    l.radio(DEIGEN_METHOD3, "", "").label(mk[2], nullptr, DEIGEN_METHOD_LABELS[2]).end();
+    const char* const* mk_en = deigen_method_labels(0, false).data();
+    l.radio(DEIGEN_METHOD1, "", "", true).label(mk[0], mk_en[0], DEIGEN_METHOD_LABELS[0]).row();
+    l.radio(DEIGEN_METHOD2, "", "").label(mk[1], mk_en[1], DEIGEN_METHOD_LABELS[1]).row();
+    l.radio(DEIGEN_METHOD3, "", "").label(mk[2], mk_en[2], DEIGEN_METHOD_LABELS[2]).end();
     l.note(form == Form::menu ? "ヤコビ法とQZ法は、せん断型モデルにのみ使用して下さい。また、集中質量系のみ有効です。"
-                              : "一般化ヤコビ法とQZ法は、せん断型モデルにのみ使用して下さい。また、集中質量系のみ有効です。")
+                              : "一般化ヤコビ法とQZ法は、せん断型モデルにのみ使用して下さい。また、集中質量系のみ有効です。",
+           "Use the Jacobi and QZ methods for shear-type models with lumped masses only.")
         .row();
-    l.group("出発反復ベクトルの選択");
+    l.group("出発反復ベクトルの選択", "Starting vectors");
     l.radio(DEIGEN_START_VECTORS[0], "Jennings", nullptr, true).radio(DEIGEN_START_VECTORS[1], "Bathe");
-    l.radio(DEIGEN_START_VECTORS[2], "山本").end();
-    l.group("免震装置の剛性設定").check(1341, "激震時の固有周期を第2剛性より求める").end();
-    l.note("ランチョス法とアーノルディ法での打ち切り数（通常求めるモードの8倍を用いる)。").row();
-    l.edit(1351, "", "", 6).label("倍");
+    l.radio(DEIGEN_START_VECTORS[2], "山本", "Yamamoto").end();
+    l.group("免震装置の剛性設定", "Stiffness of isolators");
+    l.check(1341, "激震時の固有周期を第2剛性より求める", "Periods in strong motion from the second stiffness").end();
+    l.note("ランチョス法とアーノルディ法での打ち切り数（通常求めるモードの8倍を用いる)。",
+           "Truncation number of the Lanczos and Arnoldi methods (usually 8 times the modes required).")
+        .row();
+    l.edit(1351, "", "", 6).label("倍", "times");
 }
 
 void doutcl(const EditorSpec& spec, Form form, L& l)
@@ -306,22 +319,29 @@ void doutcl(const EditorSpec& spec, Form form, L& l)
     l.edit(1066, "動的解析における崩壊とみなす最大変位", "Error bound for maximum displacement", 10).row();
     l.group("断面応力の出力", "Output of section stress").label("部材番号", "No. member");
     for (int id : member_number_controls(spec.kind)) l.edit(id, "", "", 4);
-    l.row().button(RESET_MEMBERS_BUTTON, "部材番号リセット").end();
-    l.group("解析条件の変更");
-    l.check(1324, step ? "コンクリートの圧縮軟化を考慮しない" : "コンクリート圧縮軟化を考慮しない");
-    l.check(1325, "せん断変形を考慮しない").row();
-    l.check(1329, "鉄骨・鉄筋の剛性第2勾配をゼロにする").check(1330, "鉄筋のバウシンガー効果を考慮する").row();
-    l.check(1326, step ? "コンクリートの引張強度を考慮しない" : "コンクリート引張強度を考慮しない");
-    l.check(1327, "軟化増分剛性を制御する").row();
-    l.check(1334, "柱のせん断剛性軟化を考慮しない").check(1335, "壁のせん断剛性軟化を考慮しない").row();
-    l.combo(1340, "はりせん断耐力の値選択").end();
-    l.group("鉄骨・鉄筋コンクリート応力表示");
-    l.check(1331, "コンクリートのファイバー応力出力").row();
-    l.note("RC構造で、ここをチェックすると膨大な情報量がファイルに出力されるので注意されたい。").row();
-    l.check(1333, "各種バネの応力出力").end();
-    l.group("注意");
+    l.row().button(RESET_MEMBERS_BUTTON, "部材番号リセット", "Reset member numbers").end();
+    l.group("解析条件の変更", "Changes of analysis conditions");
+    l.check(1324, step ? "コンクリートの圧縮軟化を考慮しない" : "コンクリート圧縮軟化を考慮しない",
+             "No compression softening of concrete");
+    l.check(1325, "せん断変形を考慮しない", "No shear deformation").row();
+    l.check(1329, "鉄骨・鉄筋の剛性第2勾配をゼロにする", "Zero second stiffness of steel and bars");
+    l.check(1330, "鉄筋のバウシンガー効果を考慮する", "Bauschinger effect of bars").row();
+    l.check(1326, step ? "コンクリートの引張強度を考慮しない" : "コンクリート引張強度を考慮しない",
+             "No tensile strength of concrete");
+    l.check(1327, "軟化増分剛性を制御する", "Control of softening incremental stiffness").row();
+    l.check(1334, "柱のせん断剛性軟化を考慮しない", "No shear stiffness softening of columns");
+    l.check(1335, "壁のせん断剛性軟化を考慮しない", "No shear stiffness softening of walls").row();
+    l.combo(1340, "はりせん断耐力の値選択", "Shear capacity of beams").end();
+    l.group("鉄骨・鉄筋コンクリート応力表示", "Stresses of steel and reinforced concrete");
+    l.check(1331, "コンクリートのファイバー応力出力", "Output of concrete fibre stresses").row();
+    l.note("RC構造で、ここをチェックすると膨大な情報量がファイルに出力されるので注意されたい。",
+           "For RC structures this writes a very large amount of output.").row();
+    l.check(1333, "各種バネの応力出力", "Output of spring stresses").end();
+    l.group("注意", "Note");
     l.note("ファイバーの歪は結果ファイルの「ファイバー・バネのひずみと変位」の項目をチェックすることで出力される。"
-           "また、ひずみは応力と同じ条件で出力される。")
+           "また、ひずみは応力と同じ条件で出力される。",
+           "Fibre strains are written when the item \"Fibre and spring strains and displacements\" of the "
+           "result files is checked, under the same conditions as the stresses.")
         .end();
 }
 
@@ -380,10 +400,12 @@ std::string caption_of(const LayoutItem& item, bool japanese)
     return text ? std::string(text) : std::string();
 }
 
-std::span<const std::string> shear_capacity_items()
+std::span<const std::string> shear_capacity_items(bool japanese)
 {
     static const std::string items[] = {"せん断耐力最小値", "せん断耐力最大値", "せん断耐力平均値"};
-    return items;
+    static const std::string items_en[] = {"Minimum shear capacity", "Maximum shear capacity", "Mean shear capacity"};
+    if (japanese) return items;
+    return items_en;
 }
 
 std::span<const int> member_number_controls(int kind)
@@ -408,11 +430,14 @@ std::optional<std::string> interval_note(const std::string& typed)
     return std::string(" 注意：各段階のステップで、この出力間隔で割り切れない場合は、解析ステップ数を切り捨てます。");
 }
 
-std::span<const char* const> deigen_method_labels(int problem)
+std::span<const char* const> deigen_method_labels(int problem, bool japanese)
 {
     static const char* const mk[] = {"サブスペース法", "ランチョス法", "一般化ヤコビ法"};
     static const char* const mck[] = {"アーノルディ法", "双ランチョス法", "QZ法"};
-    return problem == 1 ? std::span<const char* const>(mck) : std::span<const char* const>(mk);
+    static const char* const mk_en[] = {"Subspace method", "Lanczos method", "Generalized Jacobi method"};
+    static const char* const mck_en[] = {"Arnoldi method", "Bi-Lanczos method", "QZ method"};
+    if (problem == 1) return japanese ? std::span<const char* const>(mck) : std::span<const char* const>(mck_en);
+    return japanese ? std::span<const char* const>(mk) : std::span<const char* const>(mk_en);
 }
 
 bool deigen_start_vectors_enabled(int problem, int method) { return problem == 0 && method == 0; }

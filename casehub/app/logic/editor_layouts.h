@@ -55,7 +55,7 @@ inline constexpr int DCALCL_STEP_TYPE2 = 11289, DCALCL_STEP_TYPE3 = 11290;
 std::string caption_of(const LayoutItem& item, bool japanese);
 
 // Items of the beam shear capacity combo (soutcl and doutcl).
-std::span<const std::string> shear_capacity_items();
+std::span<const std::string> shear_capacity_items(bool japanese = true);
 
 // The member-number edits that button 1339 clears (soutcl, doutcl); empty
 // for the other kinds.
@@ -76,7 +76,7 @@ inline constexpr int DEIGEN_MK = 1342, DEIGEN_MCK = 1343;
 inline constexpr int DEIGEN_METHOD1 = 1287, DEIGEN_METHOD2 = 1007, DEIGEN_METHOD3 = 1008;
 inline constexpr int DEIGEN_METHOD_LABELS[3] = {1347, 1348, 1349};
 inline constexpr int DEIGEN_START_VECTORS[3] = {1344, 1345, 1346};
-std::span<const char* const> deigen_method_labels(int problem);
+std::span<const char* const> deigen_method_labels(int problem, bool japanese = true);
 bool deigen_start_vectors_enabled(int problem, int method);
 
 // perscl: the scale (edit 1181) and its slider (1317, 0 to 100). The

@@ -18,15 +18,15 @@ const FileRow STRUCTURE_ROWS[] = {
     {16, 1016, 1015, 1038, 1039, "初期変位ﾌｧｲﾙ", "Initial displacement file"},
     {52, 1020, 1019, 1042, 1043, "初期応力ﾃﾞｰﾀ", "Initial stress file"},
     {54, 1022, 1021, 1044, 1045, "ばね・ファイバー", "Fiber Section"},
-    {68, 1341, 1046, 1047, 1048, "免震用データ", "免震用データ"},
+    {68, 1341, 1046, 1047, 1048, "免震用データ", nullptr},
     {53, 1018, 1017, 1040, 1041, "R-O履歴特性", "RO Section"},
     {3, 1006, 1005, 1028, 1029, "荷重ﾌｧｲﾙ No.1 (S1)", "Load N0.1 file (S1)"},
     {4, 1008, 1007, 1030, 1031, "荷重ﾌｧｲﾙ No.2 (S2)", "Load No.2 file (S2)"},
     {5, 1010, 1009, 1032, 1033, "荷重ﾌｧｲﾙ No.1 (D1)", "Load No.1 file(D1)"},
     {6, 1012, 1011, 1034, 1035, "荷重ﾌｧｲﾙ No.2 (D2)", "Load No.2  file(D2)"},
     {7, 1014, 1013, 1036, 1037, "荷重ﾌｧｲﾙ No.3 (D3)", "Load No.3  file(D3)"},
-    {65, 1306, 1307, 1308, 1309, "静的縮合モデル設定", "静的縮合モデル設定"},
-    {66, 1310, 1311, 1312, 1313, "特殊断面設定", "特殊断面設定"},
+    {65, 1306, 1307, 1308, 1309, "静的縮合モデル設定", nullptr},
+    {66, 1310, 1311, 1312, 1313, "特殊断面設定", nullptr},
 };
 
 const FileRow STATIC_CONTROL_ROWS[] = {
@@ -123,37 +123,74 @@ std::vector<FileSetForm> build_forms()
     const std::vector<int> loads = {3, 4, 5, 6, 7};
     const std::vector<int> results_13_15 = {33, 34, 35};
     std::vector<FileSetForm> f;
+    const std::vector<RowGroup> structure_groups = {
+        {"形状ﾃﾞｰﾀﾌｧｲﾙ", "Structure data files", {1, 2, 16, 52, 54, 53, 68}},
+        {"静的解析に用いる荷重", "Static load fliles", {3, 4}},
+        {"動的解析に用いる荷重", "Dynamic load files", {5, 6, 7}},
+        {"静的縮合モデル・特殊断面設定ファイル", nullptr, {65, 66}},
+    };
+    const std::vector<RowGroup> static_control_groups = {{"静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Data", {}}};
+    const std::vector<RowGroup> dynamic_control_groups = {
+        {"動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic control data", {11, 12, 13, 14, 15}},
+        {"入力地震波ﾌｧｲﾙ", "Earthquake files", {57, 58, 59}},
+    };
+    const std::vector<RowGroup> static_result_groups = {
+        {"静的解析の結果ﾃﾞｰﾀ", "Result data of static analysis", {}}};
+    const std::vector<RowGroup> dynamic_result_groups = {
+        {"動的解析の結果ﾃﾞｰﾀ", "Result data of dynamic analysis", {}}};
+    const std::vector<RowGroup> presentation_groups = {
+        {"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾃﾞｰﾀ", "Presentation Control Data", {}}};
+    const std::vector<int> static_result_order_ja = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13, 14, 15};
+    const std::vector<int> dynamic_result_order_ja = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 17, 12, 16, 18, 19};
+    const std::vector<int> dynamic_result_order_en = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 12, 16, 17, 18, 19};
     f.push_back({st_ja, st_en, 130, 32782, false, false, 0, true, STRUCTURE_ROWS, {}, {}, {}});
     f.push_back({st_ja, st_en, 169, 0, true, true, -2, true, STRUCTURE_ROWS, {68, 65, 66}, {16, 52, 3, 4, 5, 6, 7}, {},
                  true});
     f.push_back({st_ja, st_en, 171, 0, true, true, -2, true, STRUCTURE_ROWS, {}, {5, 6, 7}, {}, true});
     f.push_back({st_ja, st_en, 172, 0, true, true, -2, true, STRUCTURE_ROWS, {}, {3, 4}, {}, true});
+    for (FileSetForm& form : f) form.groups = structure_groups;
     f.push_back({"静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files", 133, 32784, false, false, 0, false, STATIC_CONTROL_ROWS,
-                 {}, {}, boxes(STATIC_CONTROL_ROWS)});
+                 {}, {}, boxes(STATIC_CONTROL_ROWS), false, static_control_groups});
     f.push_back({"静的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Static Control Files", 170, 0, true, false, -2, false, STATIC_CONTROL_ROWS,
-                 {}, {}, boxes(STATIC_CONTROL_ROWS)});
+                 {}, {}, boxes(STATIC_CONTROL_ROWS), false, static_control_groups});
     const std::vector<int> waves = {57, 58, 59};
     f.push_back({"動的解析ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Dynamic control files", 139, 32785, false, false, 0, false,
-                 DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)});
+                 DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves), false, dynamic_control_groups});
     FileSetForm dynamic_step{"動的解析条件の選択・出力ｺﾝﾄﾛｰﾙﾌｧイル", "Dynamic control files", 164, 0, true, true, -3,
-                             false, DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves)};
+                             false, DYNAMIC_CONTROL_ROWS, {}, {}, boxes(DYNAMIC_CONTROL_ROWS, waves), false,
+                             dynamic_control_groups};
     dynamic_step.fixed_write_kinds = waves;
     f.push_back(dynamic_step);
-    f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 141, 32808, false, false, 0, false,
-                 STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15)});
-    f.push_back({"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 173, 0, true, false, -2, false,
-                 STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15)});
-    f.push_back({"動的解析の結果ﾌｧｲﾙ", "Result files of dynamic analysis", 143, 32786, false, false, 0, false,
-                 DYNAMIC_RESULT_ROWS, {}, {}, boxes(DYNAMIC_RESULT_ROWS)});
-    f.push_back({"動的解析の結果ﾌｧｲﾙ", "Result files of dynamic analysis", 168, 0, true, true, -2, false,
-                 DYNAMIC_RESULT_ROWS, {}, {}, boxes(DYNAMIC_RESULT_ROWS, {44, 69, 70})});
+    FileSetForm static_result{"静的解析の結果ﾌｧｲﾙ", "Result Files of static analysis", 141, 32808, false, false, 0, false,
+                              STATIC_RESULT_ROWS, {}, results_13_15, boxes(STATIC_RESULT_ROWS, results_13_15), false,
+                              static_result_groups};
+    static_result.screen_order_ja = static_result_order_ja;
+    f.push_back(static_result);
+    static_result.dialog = 173;
+    static_result.command = 0;
+    static_result.sequence = true;
+    static_result.no_case_result = -2;
+    f.push_back(static_result);
+    FileSetForm dynamic_result{"動的解析の結果ﾌｧｲﾙ", "Result files of dynamic analysis", 143, 32786, false, false, 0,
+                               false, DYNAMIC_RESULT_ROWS, {}, {}, boxes(DYNAMIC_RESULT_ROWS), false,
+                               dynamic_result_groups};
+    dynamic_result.screen_order_ja = dynamic_result_order_ja;
+    dynamic_result.screen_order_en = dynamic_result_order_en;
+    f.push_back(dynamic_result);
+    dynamic_result.dialog = 168;
+    dynamic_result.command = 0;
+    dynamic_result.sequence = true;
+    dynamic_result.load_c = true;
+    dynamic_result.no_case_result = -2;
+    dynamic_result.check_all = boxes(DYNAMIC_RESULT_ROWS, {44, 69, 70});
+    f.push_back(dynamic_result);
     f.push_back({"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files", 140, 32787, false, false, 0, false,
-                 PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
+                 PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS), false, presentation_groups});
     f.push_back({"ﾌﾟﾚｾﾞﾝﾃｰｼｮﾝ用ｺﾝﾄﾛｰﾙﾌｧｲﾙ", "Presentation Control Files", 167, 0, true, true, -2, false,
-                 PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS)});
+                 PRESENTATION_ROWS, {}, {}, boxes(PRESENTATION_ROWS), false, presentation_groups});
     FileSetForm active{"アクティブ制御ファイル", nullptr, ACTIVE_DIALOG, ACTIVE_COMMAND, false, false, 0, false,
                        ACTIVE_ROWS, {}, {}, boxes(ACTIVE_ROWS)};
-    active.group = "アクティブ制御用ファイル";
+    active.groups = {{"アクティブ制御用ファイル", nullptr, {}}};
     active.headings = {"読み込み可能にする　", "ファイル名", "書き込みを可能にする", "日付"};
     f.push_back(active);
     return f;
@@ -193,6 +230,26 @@ std::vector<const FileRow*> shown_rows(const FileSetForm& form)
 }
 
 bool row_disabled(const FileSetForm& form, int kind) { return contains(form.disabled_kinds, kind); }
+
+std::vector<const FileRow*> screen_rows(const FileSetForm& form, bool japanese)
+{
+    const std::vector<int>& order = japanese ? form.screen_order_ja : form.screen_order_en;
+    if (order.empty()) return shown_rows(form);
+    std::vector<const FileRow*> out;
+    for (int n : order) {
+        if (n < 1 || static_cast<std::size_t>(n) > form.rows.size()) continue;
+        const FileRow& r = form.rows[static_cast<std::size_t>(n - 1)];
+        if (!contains(form.hidden_kinds, r.kind)) out.push_back(&r);
+    }
+    return out;
+}
+
+const RowGroup* group_of(const FileSetForm& form, int kind)
+{
+    for (const RowGroup& g : form.groups)
+        if (g.kinds.empty() || contains(g.kinds, kind)) return &g;
+    return nullptr;
+}
 
 void check_all(const FileSetForm& form, FileSetState& state)
 {

@@ -21,7 +21,15 @@ struct FileRow {
     int kind;
     int read_box, name_edit, write_box, date_edit;
     const char* label_ja;
-    const char* label_en;
+    const char* label_en;   // nullptr: the English form has no such row
+};
+
+// A group box around some rows of a form: its captions (en nullptr: the
+// Japanese one in both languages) and its kinds (empty: every row).
+struct RowGroup {
+    const char* ja;
+    const char* en;
+    std::vector<int> kinds;
 };
 
 struct FileSetForm {
@@ -38,13 +46,16 @@ struct FileSetForm {
     std::vector<int> disabled_kinds;   // rows shown but not changeable
     std::vector<int> check_all;        // the boxes button 1312 checks; empty: no button
     bool back_hidden = false;          // "<<" hidden (first step of a sequence)
-    const char* group = nullptr;       // the group box around the rows; none when nullptr
+    std::vector<RowGroup> groups{};    // the group boxes, top to bottom
     // Column headings over the read boxes, names, write boxes and dates;
     // nullptr: the common ones.
     std::array<const char*, 4> headings{};
     // Write boxes shown but not changeable; their rows store the write flag
     // as it was loaded.
     std::vector<int> fixed_write_kinds{};
+    // The rows from top to bottom as row numbers from 1 in `rows`, per
+    // language; empty: the stored order.
+    std::vector<int> screen_order_ja{}, screen_order_en{};
 };
 
 // The forms, by their dialog number; nullptr for none.
@@ -72,6 +83,11 @@ struct FileSetState {
 // The rows of a form (its shown kinds).
 std::vector<const FileRow*> shown_rows(const FileSetForm& form);
 bool row_disabled(const FileSetForm& form, int kind);
+// The shown rows from top to bottom as the form in that language places
+// them; reading and storing keep the order of shown_rows.
+std::vector<const FileRow*> screen_rows(const FileSetForm& form, bool japanese);
+// The group box a row of the form stands in; nullptr for none.
+const RowGroup* group_of(const FileSetForm& form, int kind);
 
 // Button 1312: checks every listed box that is clear; never clears one.
 void check_all(const FileSetForm& form, FileSetState& state);

@@ -158,7 +158,7 @@ std::vector<ui::MenuLine> english_menu()
 // toolbar's language.
 const ui::CommandText TOOL_TIPS[] = {
     {32845, "\nDynamic Analysis for Lumped mass model", "\nDynamic Analysis for Lumped mass model"},
-    {32843, "\n新規作成：せん断型ﾓﾃﾞﾙ", "\n新規作成：せん断型ﾓﾃﾞﾙ"},
+    {32843, "\n新規作成：せん断型ﾓﾃﾞﾙ", "\nNew control file for Lumped mass model"},
     {32861, "\n骨組静的解析ﾃﾞｰﾀ", "\n骨組静的解析ﾃﾞｰﾀ"},
     {32862, "\n骨組動的解析ﾃﾞｰﾀ", "\n骨組動的解析ﾃﾞｰﾀ"},
     {32860, "\n新規作成・変更", "\n新規作成・変更"},

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/form_layout.h"
 
 namespace casehub::app {
 
@@ -23,12 +24,14 @@ constexpr int NOTE_IDS = 20000;
 }  // namespace
 
 EditorDialog::EditorDialog(const EditorSpec& spec, Form form, EditorState& state)
-    : ui::Dialog(form == Form::menu ? spec.menu_dialog : spec.seq_dialog, ui::pick(spec.caption_ja, spec.caption_en)),
+    : ui::Dialog(form == Form::menu ? spec.menu_dialog : spec.seq_dialog,
+                 form == Form::menu ? ui::pick(spec.caption_ja, spec.caption_en) : spec.caption_ja),
       spec_(spec), form_(form), state_(state)
 {
     int notes = 0;
-    const bool japanese = ui::language() == ui::Language::japanese;
-    const std::span<const std::string> shear = shear_capacity_items();
+    // The sequence forms exist in Japanese only.
+    const bool japanese = form == Form::sequence || ui::language() == ui::Language::japanese;
+    const std::span<const std::string> shear = shear_capacity_items(japanese);
     for (const LayoutItem& it : editor_layout(spec, form)) {
         const std::string text = caption_of(it, japanese);
         switch (it.put) {
@@ -88,6 +91,7 @@ EditorDialog::EditorDialog(const EditorSpec& spec, Form form, EditorState& state
             if (auto* grid = qobject_cast<QGridLayout*>(l->parentWidget()->layout())) grid->setColumnStretch(1, 1);
     }
     live_handlers();
+    ui::scroll_when_larger(*this, ui::SCREEN_FIT_WIDTH, ui::SCREEN_FIT_HEIGHT);
 }
 
 void EditorDialog::live_handlers()
@@ -154,7 +158,7 @@ void EditorDialog::eigen_choice(int problem, int method)
     update_data(true);
     if (problem >= 0) {
         state_.values[DEIGEN_MK] = problem;
-        const std::span<const char* const> labels = deigen_method_labels(problem);
+        const std::span<const char* const> labels = deigen_method_labels(problem, japanese());
         for (int k = 0; k < 3; ++k) set_text(DEIGEN_METHOD_LABELS[k], labels[static_cast<std::size_t>(k)]);
     }
     const int p = static_cast<int>(state_.value(DEIGEN_MK));
@@ -162,6 +166,11 @@ void EditorDialog::eigen_choice(int problem, int method)
     const bool on = deigen_start_vectors_enabled(p, m);
     for (int id : DEIGEN_START_VECTORS) enable(id, on);
     update_data(false);
+}
+
+bool EditorDialog::japanese() const
+{
+    return form_ == Form::sequence || ui::language() == ui::Language::japanese;
 }
 
 void EditorDialog::step_button(int id, int code)
@@ -179,7 +188,8 @@ bool EditorDialog::on_init()
     if (spec_.kind == 14) {
         // The labels follow the problem read; the starting vectors open
         // enabled whatever the method.
-        const std::span<const char* const> labels = deigen_method_labels(static_cast<int>(state_.value(DEIGEN_MK)));
+        const std::span<const char* const> labels =
+            deigen_method_labels(static_cast<int>(state_.value(DEIGEN_MK)), japanese());
         for (int k = 0; k < 3; ++k) set_text(DEIGEN_METHOD_LABELS[k], labels[static_cast<std::size_t>(k)]);
         for (int id : DEIGEN_START_VECTORS) enable(id, true);
     }
@@ -258,39 +268,62 @@ void EditorDialog::exchange(ui::DataExchange& dx)
 }
 
 FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
-    : ui::Dialog(form.dialog, ui::pick(form.caption_ja, form.caption_en)), form_(form), state_(state)
+    : ui::Dialog(form.dialog, form.sequence ? form.caption_ja : ui::pick(form.caption_ja, form.caption_en)),
+      form_(form), state_(state)
 {
+    // The sequence forms exist in Japanese only.
+    const bool japanese = form.sequence || ui::language() == ui::Language::japanese;
+    const auto tr = [japanese](const char* ja, const char* en) { return japanese || !en ? ja : en; };
     if (form.title) {
-        edit(TITLE_EDIT, ui::pick("ﾀｲﾄﾙ", "Title"), 40);
+        edit(TITLE_EDIT, tr("ﾀｲﾄﾙ", "Title"), 40);
         next_row();
     }
-    if (form.group) begin_group(form.group);
-    const char* const common[] = {ui::pick("読み込み可能にする", "Read Available"), ui::pick("ﾌｧｲﾙ名", "File name"),
-                                  ui::pick("書き込み可能にする", "Write Available"), ui::pick("日付", "Create date")};
-    for (std::size_t k = 0; k < 4; ++k) label(form.headings[k] ? form.headings[k] : common[k]);
-    next_row();
+    const char* const common[] = {tr("読み込み可能にする", "Read Available"), tr("ﾌｧｲﾙ名", "File name"),
+                                  tr("書き込み可能にする", "Write Available"), tr("日付", "Create date")};
+    const auto headings = [&] {
+        for (std::size_t k = 0; k < 4; ++k) label(form.headings[k] ? form.headings[k] : common[k]);
+        next_row();
+    };
     // The wave rows pick their files through a button that carries the
     // row's label; the English standard form has no such buttons.
-    const bool wave_buttons = form.sequence || ui::language() == ui::Language::japanese;
-    for (const FileRow* r : shown_rows(form)) {
+    const bool wave_buttons = japanese;
+    const RowGroup* open_group = nullptr;
+    bool headed = false;
+    for (const FileRow* r : screen_rows(form, japanese)) {
+        // A row the English form lacks keeps its controls, hidden, so that
+        // its record goes back as it came.
+        const bool absent = !japanese && form.caption_en && !r->label_en;
+        const RowGroup* g = absent ? open_group : group_of(form, r->kind);
+        if (g != open_group) {
+            if (open_group) end_group();
+            if (g) begin_group(tr(g->ja, g->en));
+            open_group = g;
+        }
+        // The column headings stand once, over the first row.
+        if (!headed) headings();
+        headed = true;
         const int wave = wave_buttons ? wave_button(form, r->kind) : 0;
-        check(r->read_box, wave ? "" : ui::pick(r->label_ja, r->label_en));
+        check(r->read_box, wave || absent ? "" : tr(r->label_ja, r->label_en));
         edit(r->name_edit, {}, 30);
         check(r->write_box, "");
         edit(r->date_edit, {}, 20, true);
         if (wave) {
-            button(wave, ui::pick(r->label_ja, r->label_en));
+            button(wave, tr(r->label_ja, r->label_en));
             on_button(wave, [this, kind = r->kind] { pick_wave(kind); });
         }
         next_row();
+        if (absent)
+            for (int id : {r->read_box, r->name_edit, r->write_box, r->date_edit}) show_control(id, false);
         if (row_disabled(form, r->kind))
             for (int id : {r->read_box, r->name_edit, r->write_box}) enable(id, false);
         if (std::find(form.fixed_write_kinds.begin(), form.fixed_write_kinds.end(), r->kind) !=
             form.fixed_write_kinds.end())
             enable(r->write_box, false);
     }
-    if (form.group) end_group();
-    if (!form.check_all.empty()) {
+    if (open_group) end_group();
+    ui::align_group_columns(*this);
+    // The English standard forms have no check-all button.
+    if (!form.check_all.empty() && japanese) {
         button(CHECK_ALL_BUTTON, "すべてにチェック");
         on_button(CHECK_ALL_BUTTON, [this] {
             update_data(true);
@@ -310,6 +343,7 @@ FileSetDialog::FileSetDialog(const FileSetForm& form, FileSetState& state)
             });
         if (form.back_hidden) show_control(1289, false);
     }
+    ui::scroll_when_larger(*this, ui::SCREEN_FIT_WIDTH, ui::SCREEN_FIT_HEIGHT);
 }
 
 bool FileSetDialog::on_init() { return ui::Dialog::on_init(); }

@@ -18,6 +18,9 @@ public:
 
 private:
     void step_button(int id, int code);
+    // Whether the form shows its Japanese captions (the sequence forms have
+    // no others).
+    bool japanese() const;
     void live_handlers();
     void eigen_choice(int problem, int method);
     const EditorSpec& spec_;

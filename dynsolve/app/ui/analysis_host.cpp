@@ -34,8 +34,8 @@ std::optional<StopTimeChoice> WindowHost::confirm_resume(double time)
 
 bool WindowHost::confirm_finish()
 {
-    TextDialog d(158, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", " Are you OK?"), " 計算を中止し、後処理を実行しますか？");
-    return ui::asker().dialog(d) == ui::IDOK;
+    const std::unique_ptr<TextDialog> d = finish_dialog();
+    return ui::asker().dialog(*d) == ui::IDOK;
 }
 
 void WindowHost::status_text(const std::string& text)

@@ -1,6 +1,9 @@
 // dynsolve/app/ui/resources.cpp, namespace dyn::app
 #include "dynsolve/app/ui/resources.h"
 
+#include <iterator>
+#include <vector>
+
 #include "dynsolve/app/logic/kit.h"
 #include "appkit/logic/analysis_control.h"
 
@@ -44,15 +47,18 @@ const ui::MenuLine MENU_129[] = {
     {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
     {MenuKind::item, ID_CONTROL_PANEL, "Control Panael", "Control Panael"},
     {MenuKind::end},
-    {MenuKind::popup, 0, "操作", "操作"},
-    {MenuKind::item, ID_START_ANALYSIS, "動的解析開始", "動的解析開始"},
-    {MenuKind::item, ID_STOP_ANALYSIS, "計算停止", "計算停止"},
-    {MenuKind::item, ID_RESUME_ANALYSIS, "計算再開", "計算再開"},
-    {MenuKind::item, ID_MIDCOURSE_EIGEN, "途中固有値解析", "途中固有値解析"},
-    {MenuKind::item, ID_FINISH_PROCESSING, "計算終了処理", "計算終了処理"},
-    {MenuKind::item, ID_ACT_LIMITS, "アクティブ制御の制限条件の設定", "アクティブ制御の制限条件の設定"},
-    {MenuKind::item, ID_SEMIACT_UPDATE, "セミアクティブ免震の情報更新", "セミアクティブ免震の情報更新"},
+    {MenuKind::popup, 0, "操作", "&Operation"},
+    {MenuKind::item, ID_START_ANALYSIS, "動的解析開始", "Start Dynamic Analysis"},
+    {MenuKind::item, ID_STOP_ANALYSIS, "計算停止", "Stop Calculation"},
+    {MenuKind::item, ID_RESUME_ANALYSIS, "計算再開", "Resume Calculation"},
+    {MenuKind::item, ID_MIDCOURSE_EIGEN, "途中固有値解析", "Eigenvalue Analysis in Mid-course"},
+    {MenuKind::item, ID_FINISH_PROCESSING, "計算終了処理", "Finish Calculation"},
+    {MenuKind::item, ID_ACT_LIMITS, "アクティブ制御の制限条件の設定", "Limits of Active Control..."},
+    {MenuKind::item, ID_SEMIACT_UPDATE, "セミアクティブ免震の情報更新", "Update of Semi-active Isolation..."},
     {MenuKind::end},
+};
+
+const ui::MenuLine HELP_129[] = {
     {MenuKind::popup, 0, "ﾍﾙﾌﾟ(&H)", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "&About..."},
     {MenuKind::end},
@@ -92,23 +98,41 @@ const ui::CommandIcon TOOLBAR_ICONS[] = {
 };
 
 const ui::CommandText PROMPTS[] = {
-    {ID_START_ANALYSIS, "動的解析を始める（最初はここから始める）\n動的解析の開始", nullptr},
-    {ID_MAGNIFICATION, "変位や応力の表示大きさを設定する\n変位・応力の表示大きさの設定", nullptr},
-    {ID_STOP_ANALYSIS, "動的解析を途中で中断する\n動的解析の中断", nullptr},
-    {ID_RESUME_ANALYSIS, "中断した解析を再開する\n解析の再開", nullptr},
-    {ID_FINISH_PROCESSING, "解析を途中で中止する場合、このボタンを押し、後処理を行う\n解析の中止", nullptr},
-    {ID_CONTROL_PANEL, "解析制御パネルを表示する\n制御パネルの表示", nullptr},
-    {ID_TOGGLE_SOLID, "ワイヤフレーム表示とソリッド表示を反転する\nソリッド表示に変更", nullptr},
-    {ID_MIDCOURSE_EIGEN, "解析途中で固有周期並びに固有振動モードを求める\n解析途中の固有値解析", nullptr},
-    {ID_ACT_LIMITS, "アクティブ制御の制限条件を指定する\nアクティブ制御の制限条件の指定", nullptr},
-    {ID_SEMIACT_UPDATE, "セミアクティブ免震のj情報を更新する\nセミアクティブ免震の情報更新", nullptr},
-    {ID_CLEAR_INFO, "解析情報消去する\n解析情報の消去", nullptr},
+    {ID_START_ANALYSIS, "動的解析を始める（最初はここから始める）\n動的解析の開始",
+     "Start the dynamic analysis (begin here)\nStart dynamic analysis"},
+    {ID_MAGNIFICATION, "変位や応力の表示大きさを設定する\n変位・応力の表示大きさの設定",
+     "Set the drawn size of displacements and stresses\nMagnifications"},
+    {ID_STOP_ANALYSIS, "動的解析を途中で中断する\n動的解析の中断", "Stop the dynamic analysis on its way\nStop analysis"},
+    {ID_RESUME_ANALYSIS, "中断した解析を再開する\n解析の再開", "Resume the stopped analysis\nResume analysis"},
+    {ID_FINISH_PROCESSING, "解析を途中で中止する場合、このボタンを押し、後処理を行う\n解析の中止",
+     "End the analysis on its way and write its results\nFinish analysis"},
+    {ID_CONTROL_PANEL, "解析制御パネルを表示する\n制御パネルの表示", "Show the analysis control panel\nControl panel"},
+    {ID_TOGGLE_SOLID, "ワイヤフレーム表示とソリッド表示を反転する\nソリッド表示に変更",
+     "Switch between wireframe and solid drawing\nSolid drawing"},
+    {ID_MIDCOURSE_EIGEN, "解析途中で固有周期並びに固有振動モードを求める\n解析途中の固有値解析",
+     "Find the natural periods and modes on the way of the analysis\nEigenvalue analysis in mid-course"},
+    {ID_ACT_LIMITS, "アクティブ制御の制限条件を指定する\nアクティブ制御の制限条件の指定",
+     "Set the limits of the active control\nLimits of active control"},
+    {ID_SEMIACT_UPDATE, "セミアクティブ免震のj情報を更新する\nセミアクティブ免震の情報更新",
+     "Update the semi-active isolation controllers\nSemi-active isolation"},
+    {ID_CLEAR_INFO, "解析情報消去する\n解析情報の消去", "Erase the analysis information files\nErase analysis information"},
 };
 
 }  // namespace
 
 std::span<const ui::MenuLine> menu_128() { return MENU_128; }
-std::span<const ui::MenuLine> menu_129() { return MENU_129; }
+// The window popup of the right button also stands in the menu bar, so that
+// graph windows are found without knowing the mouse.
+std::span<const ui::MenuLine> menu_129()
+{
+    static const std::vector<ui::MenuLine> lines = [] {
+        std::vector<ui::MenuLine> out(std::begin(MENU_129), std::end(MENU_129));
+        out.insert(out.end(), std::begin(MENU_133), std::end(MENU_133));
+        out.insert(out.end(), std::begin(HELP_129), std::end(HELP_129));
+        return out;
+    }();
+    return lines;
+}
 std::span<const ui::MenuLine> menu_133() { return MENU_133; }
 std::span<const int> toolbar_128() { return TOOLBAR_128; }
 std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }

@@ -103,18 +103,20 @@ TEST(EditorLayouts, CaptionsAreTheSystemsOwnInBothLanguages)
     const Case cases[] = {
         {8, Form::menu, 1215, "荷重増分用の段階ﾟ数", "Step number for load    incremental method"},
         {8, Form::menu, 1288, "3次元解析", "3 dimentions analysis"},
-        {8, Form::menu, 1328, "部材耐力再計算：", "部材耐力再計算："},   // Japanese dialog only
+        {8, Form::menu, 1328, "部材耐力再計算：", "Recalculation of member strength:"},
         {9, Form::menu, 1076, "固有値の収束判定用閾値", "Shift quantity of the origin of stiffness matrix"},
-        {10, Form::menu, 1335, "壁せん断j剛性軟化考慮解除", "壁せん断j剛性軟化考慮解除"},
+        {10, Form::menu, 1335, "壁せん断j剛性軟化考慮解除", "No shear stiffness softening of walls"},
         {10, Form::menu, 1076, "X軸回りの回転", "Rotation of  X axis"},
         {11, Form::menu, 1101, "初期変位ﾌｧｲﾙを使用する", "Using of  initial displacement files"},
         {12, Form::menu, 1289, "２次元解析（X-Z平面）", "2 dimentions x - z plan"},
         {12, Form::sequence, DCALCL_STEP_TYPE3, "２次元解析（Y-Z平面）", "2 dimentions y - z plan"},
         {12, Form::menu, 1311, "部材回転慣性項の考慮", "Consideration of rotated  mass "},
         {13, Form::menu, 1008, "ﾚｰﾘｰ減衰", "Reyleigh damping"},
-        {14, Form::menu, 1343, "MCK型（複素固有値問題）", "MCK型（複素固有値問題）"},
-        {15, Form::menu, 1324, "コンクリート圧縮軟化を考慮しない", "コンクリート圧縮軟化を考慮しない"},
-        {15, Form::sequence, 1324, "コンクリートの圧縮軟化を考慮しない", "コンクリートの圧縮軟化を考慮しない"},
+        {14, Form::menu, 1343, "MCK型（複素固有値問題）", "MCK (complex eigenvalue problem)"},
+        {15, Form::menu, 1324, "コンクリート圧縮軟化を考慮しない", "No compression softening of concrete"},
+        // The sequence form shows its Japanese caption in both languages (the
+        // dialog decides); the layout carries the English one all the same.
+        {15, Form::sequence, 1324, "コンクリートの圧縮軟化を考慮しない", "No compression softening of concrete"},
         {15, Form::menu, 1066, "動的解析における崩壊とみなす最大変位", "Error bound for maximum displacement"},
         {17, Form::menu, 1007, "中央", "Center"},
         {17, Form::menu, 1266, "断面の歪", "Strain of Section"},

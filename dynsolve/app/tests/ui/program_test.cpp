@@ -8,6 +8,8 @@
 #include <span>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include "dynsolve/app/tests/example_case.h"
@@ -17,6 +19,10 @@
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "dynsolve/app/ui/dialogs/about_dialog.h"
+#include "dynsolve/app/ui/dialogs/run_dialogs.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/tests/japanese_text.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -277,6 +283,94 @@ TEST_F(DynsolveProgram, PrintedWindowsAreDarkOnWhite)
     }
     EXPECT_EQ(screen.pixel(399, 150), appkit::GRAPH_BACKGROUND);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// The English build: the program's menus and prompts, and every dialog
+// its commands show with an English form (presentation, magnification,
+// node, finish, about, control panel), carry no Japanese caption; the
+// Japanese build keeps its own.
+struct DynsolveEnglish : DynsolveProgram {
+    void SetUp() override
+    {
+        before = ui::language();
+        ui::set_language(ui::Language::english);
+        DynsolveProgram::SetUp();
+    }
+    void TearDown() override
+    {
+        DynsolveProgram::TearDown();
+        ui::set_language(before);
+    }
+    ui::Language before = ui::Language::english;
+};
+
+TEST_F(DynsolveEnglish, MenusPromptsAndDialogsAreEnglish)
+{
+    for (std::span<const ui::MenuLine> menu : {menu_128(), menu_129(), menu_133()})
+        for (const ui::MenuLine& l : ui::menu_for_language(menu))
+            if (const char* c = ui::pick(l.japanese, l.english)) {
+                EXPECT_FALSE(ui_test::contains_japanese(c)) << c;
+            }
+    for (const ui::CommandText& t : prompts())
+        EXPECT_FALSE(ui_test::contains_japanese(ui::pick(t.japanese, t.english))) << t.id;
+
+    ui::ScriptedAsker script;
+    std::vector<std::string> japanese;
+    const auto collect = [&japanese](ui::Dialog& d) {
+        for (std::string& t : ui_test::japanese_texts(d)) japanese.push_back(d.caption() + ": " + t);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    };
+    DynsolveView* v = new_view();
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    for (int i = 0; i < 3; ++i) script.answer_dialog(collect);
+    v->commands().run(ID_WINDOW_PROPERTIES);
+    v->commands().run(ID_MAGNIFICATION);
+    new_view()->commands().run(ID_NODE_WAVE);
+    v->commands().run(ID_CONTROL_PANEL);
+    ASSERT_NE(program.panel, nullptr);
+    for (std::string& t : ui_test::japanese_texts(*program.panel)) japanese.push_back("panel: " + t);
+    EXPECT_EQ(program.panel->values().kind_name, "Linear analysis");   // the case's type 7
+    AboutDialog about(std::uint64_t{1} << 30);
+    for (std::string& t : ui_test::japanese_texts(about)) japanese.push_back("about: " + t);
+    const std::unique_ptr<TextDialog> finish = finish_dialog();
+    EXPECT_EQ(finish->text(ui::IDCANCEL), "NO");
+    for (std::string& t : ui_test::japanese_texts(*finish)) japanese.push_back("finish: " + t);
+    for (std::string& t : ui_test::japanese_texts(*frame)) japanese.push_back("frame: " + t);
+    for (const std::string& t : japanese) ADD_FAILURE() << "Japanese caption in the English build: " << t;
+    EXPECT_EQ(script.unscripted(), 0);
+
+    ui::set_language(ui::Language::japanese);
+    const std::unique_ptr<TextDialog> ja = finish_dialog();
+    EXPECT_EQ(ja->caption(), "確認ﾀﾞｲｱﾛｸﾞ");
+    EXPECT_EQ(ja->text(ui::IDCANCEL), "ｷｬﾝｾﾙ");
+}
+
+// The window popup stands in the menu bar too, and windows opened one after
+// another stay inside the frame's client area.
+TEST_F(DynsolveProgram, GraphCommandsInTheMenuBarAndNewWindowsInsideTheFrame)
+{
+    std::vector<int> ids;
+    for (const ui::MenuLine& l : menu_129()) ids.push_back(l.id);
+    for (int id : {ID_WINDOW_PROPERTIES, ID_STRUCTURE_WINDOW, ID_QUAKE_X, ID_QUAKE_Y, ID_QUAKE_UD, ID_NODE_WAVE})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    EXPECT_EQ(ui::check_menu(menu_129()), "");
+
+    // A window opened before the frame shows keeps its own size.
+    new_view();
+    auto* area = frame->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_GE(area->subWindowList()[0]->width(), 420);
+    EXPECT_GE(area->subWindowList()[0]->height(), 300);
+
+    frame->resize(800, 600);
+    frame->show();
+    for (int i = 0; i < 8; ++i) new_view();
+    const QRect inside = area->viewport()->rect();
+    for (QMdiSubWindow* w : area->subWindowList())
+        EXPECT_TRUE(inside.contains(w->geometry())) << w->geometry().x() << "," << w->geometry().y() << " "
+                                                    << w->geometry().width() << "x" << w->geometry().height();
 }
 
 }  // namespace

@@ -3,47 +3,53 @@
 
 #include <cstdio>
 
+#include "platform/ui/commands.h"
+
 namespace dyn::app {
 
 const char* analysis_kind_name(int index)
 {
     static const char* const names[] = {"固有値解析", "線形解析", "幾何学的非線形弾性解析", "弾塑性解析",
                                         "幾何学的非線形弾塑性解析"};
-    return index >= 0 && index <= 4 ? names[index] : "";
+    static const char* const names_en[] = {"Eigenvalue analysis", "Linear analysis",
+                                           "Geometrically non-linear elastic analysis", "Elasto-plastic analysis",
+                                           "Geometrically non-linear elasto-plastic analysis"};
+    return index >= 0 && index <= 4 ? ui::pick(names[index], names_en[index]) : "";
 }
 
 ControlPanel::ControlPanel(const PanelValues& start, std::function<bool(const PanelValues&)> data_set)
-    : ui::Dialog(139, "制御パネル"), v_(start), data_set_(std::move(data_set))
+    : ui::Dialog(139, ui::pick("制御パネル", "Control Panel")), v_(start), data_set_(std::move(data_set))
 {
+    using ui::pick;
     edit(1023, {}, 24, true);
     next_row();
-    edit(1003, "エラー表示", 24, true);
+    edit(1003, pick("エラー表示", "Errors"), 24, true);
     next_row();
     edit(1012, {}, 24, true);
     next_row();
-    edit(1008, "解析時間", 10, true);
-    edit(1013, "増分時間", 10, true);
+    edit(1008, pick("解析時間", "Analysis time"), 10, true);
+    edit(1013, pick("増分時間", "Time increment"), 10, true);
     next_row();
-    begin_group({});
-    radio(1002, "固有値解析", true);
-    radio(1001, "線形解析");
-    radio(1007, "幾何学的非線形弾性解析");
+    begin_group(pick("解析の種類", "Kind of analysis"));
+    radio(1002, pick("固有値解析", "Eigenvalue analysis"), true);
+    radio(1001, pick("線形解析", "Linear analysis"));
+    radio(1007, pick("幾何学的非線形弾性解析", "Geometrically non-linear elastic analysis"));
     next_row();
-    radio(1011, "弾塑性解析");
-    radio(1021, "幾何学的非線形弾塑性解析");
+    radio(1011, pick("弾塑性解析", "Elasto-plastic analysis"));
+    radio(1021, pick("幾何学的非線形弾塑性解析", "Geometrically non-linear elasto-plastic analysis"));
     end_group();
     next_row();
-    edit(1014, "描画間隔", 6);
-    edit(1009, "現在時間", 10, true);
+    edit(1014, pick("描画間隔", "Drawing interval"), 6);
+    edit(1009, pick("現在時間", "Current time"), 10, true);
     next_row();
-    edit(1026, "反復回数", 6, true);
-    edit(1029, "陰解法\n使用回数", 6, true);
+    edit(1026, pick("反復回数", "Iterations"), 6, true);
+    edit(1029, pick("陰解法\n使用回数", "Implicit\npasses"), 6, true);
     next_row();
-    begin_group({});
-    radio(1027, "反復解法", true);
-    radio(1028, "陰解法");
+    begin_group(pick("解法", "Solution method"));
+    radio(1027, pick("反復解法", "Iterative method"), true);
+    radio(1028, pick("陰解法", "Implicit method"));
     end_group();
-    button(1020, "データセット");
+    button(1020, pick("データセット", "Data Set"));
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_text(dx, 1023, v_.kind_name);
         ui::ddx_text(dx, 1003, v_.error_text);

@@ -12,7 +12,8 @@
 
 namespace dyn::app {
 
-// The name of an analysis type index 0..4 (CASE_ANALYSIS_TYPE - 6); "" for others.
+// The name of an analysis type index 0..4 (CASE_ANALYSIS_TYPE - 6) in the
+// current language; "" for others.
 const char* analysis_kind_name(int index);
 
 struct PanelValues {

@@ -10,22 +10,23 @@ namespace dyn::app {
 MagnificationDialog::MagnificationDialog(const MagnificationValues& start)
     : ui::Dialog(145, ui::pick("倍率のﾌﾟﾛﾊﾟﾃｨ", "Magnification of displacements")), v_(start)
 {
-    edit(1103, "矢印", 8);
-    edit(1104, "ﾓｰﾒﾝﾄ", 8);
-    edit(1105, "せん断力", 8);
+    edit(1103, ui::pick("矢印", "Arrow"), 8);
+    edit(1104, ui::pick("ﾓｰﾒﾝﾄ", "Moment"), 8);
+    edit(1105, ui::pick("せん断力", "Shear force"), 8);
     next_row();
-    edit(1049, "加速度", 8);
-    edit(1045, "速度", 8);
-    edit(1046, "変位", 8);
+    edit(1049, ui::pick("加速度", "Acceleration"), 8);
+    edit(1045, ui::pick("速度", "Velocity"), 8);
+    edit(1046, ui::pick("変位", "Displacement"), 8);
     next_row();
-    edit(1047, "ﾓｰﾄﾞ", 8);
-    edit(1050, "ｸﾞﾗﾌの円", 8);
+    edit(1047, ui::pick("ﾓｰﾄﾞ", "Mode"), 8);
+    edit(1050, ui::pick("ｸﾞﾗﾌの円", "Circle of graph"), 8);
     next_row();
-    edit(1107, "歪", 8);
-    edit(1106, "応力", 8);
+    edit(1107, ui::pick("歪", "Strain"), 8);
+    edit(1106, ui::pick("応力", "Stress"), 8);
     next_row();
     edit(1048, {}, 8);
-    label("millisec.   再描画の間隔");
+    span_next(0);
+    label(ui::pick("millisec.   再描画の間隔", "millisec.   Interval of redrawing"));
     next_row();
     ok_cancel();
     // The Japanese form shows the redraw interval without letting it change.

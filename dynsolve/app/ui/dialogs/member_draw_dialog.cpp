@@ -51,19 +51,26 @@ MemberDrawDialog::MemberDrawDialog(const disp::SolidColourTable& window_table, i
         edit(EDITS[k], {}, 8);
         next_row();
     }
-    label("位置", 1172);
+    // The grid: its title, the column heads over the four columns, the row
+    // label before the first row.
+    begin_group({});
+    span_next(0);
     label("光源位置", 1177);
+    next_row();
+    label({});
     label("X", 1173);
     label("Y", 1174);
     label("Z", 1175);
     label("位置", 1176);
-    next_row();
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) edit(GRID[4 * r + c], {}, 7, true);
         next_row();
+        if (r == 0) label("位置", 1172);
+        else label({});
+        for (int c = 0; c < 4; ++c) edit(GRID[4 * r + c], {}, 7, true);
     }
-    edit(1168, "光沢", 7, true);
     next_row();
+    edit(1168, "光沢", 7, true);
+    end_group();
     begin_group({});
     radio(1136, "普通描画", true);
     radio(1137, "区別描画");

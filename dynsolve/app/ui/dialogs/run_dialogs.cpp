@@ -2,6 +2,7 @@
 #include "dynsolve/app/ui/dialogs/run_dialogs.h"
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 namespace dyn::app {
 
@@ -61,6 +62,15 @@ TextDialog::TextDialog(int resource, const char* caption, const char* text) : ui
     label(text, 1148);
     next_row();
     ok_cancel();
+}
+
+std::unique_ptr<TextDialog> finish_dialog()
+{
+    auto d = std::make_unique<TextDialog>(
+        158, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", " Are you OK?"),
+        ui::pick(" 計算を中止し、後処理を実行しますか？", " End the calculation and write its results?"));
+    d->set_text(ui::IDCANCEL, ui::pick("ｷｬﾝｾﾙ", "NO"));
+    return d;
 }
 
 }  // namespace dyn::app

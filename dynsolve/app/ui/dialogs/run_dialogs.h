@@ -34,4 +34,8 @@ public:
     TextDialog(int resource, const char* caption, const char* text);
 };
 
+// Dialog 158 as the finish command asks it; the English form answers OK
+// or NO.
+std::unique_ptr<TextDialog> finish_dialog();
+
 }  // namespace dyn::app

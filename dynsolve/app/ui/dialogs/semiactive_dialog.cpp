@@ -5,6 +5,7 @@
 
 #include "dynsolve/app/ui/dialogs/control_limits_dialog.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/form_layout.h"
 
 namespace dyn::app {
 
@@ -46,6 +47,9 @@ SemiActiveDialog::SemiActiveDialog(std::vector<LimitController> controllers, std
     edit(1058, "制御タイプ番号：", 4);
     edit(1057, {}, 18, true);
     button(1060, "初期値リセット");
+    // The label of the control type stands in one cell beside the column
+    // of its constants, one line per constant: only one label shows at a
+    // time, so the four share the cell.
     next_row();
     label("パラメータ\n入力なし", 1064);
     label("定数γ:\n\n電流制限値:", 1065);
@@ -56,6 +60,11 @@ SemiActiveDialog::SemiActiveDialog(std::vector<LimitController> controllers, std
     edit(1055, {}, 10);
     edit(1056, {}, 10);
     end_group();
+    for (int id : {1064, 1065, 1066, 1067}) ui::place_control(*this, id, 1, 0, 3, 1);
+    ui::place_control(*this, 1053, 1, 2);
+    ui::place_control(*this, 1054, 1, 1);
+    ui::place_control(*this, 1055, 2, 1);
+    ui::place_control(*this, 1056, 3, 1);
     next_row();
     label("制御タイプ番号を負にすると、MRダンパーを使わない直接制御となる");
     next_row();

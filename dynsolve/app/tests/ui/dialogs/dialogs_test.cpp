@@ -15,6 +15,7 @@
 #include "dynsolve/app/ui/dialogs/run_dialogs.h"
 #include "dynsolve/app/ui/dialogs/semiactive_dialog.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -238,7 +239,7 @@ TEST(Dialogs, ControlPanelDataSetIsTakenOnlyWhenTheProgramAllows)
     EXPECT_EQ(taken[0].analysis_type, 0);
     EXPECT_EQ(taken[0].drawing_interval, 20);
     EXPECT_EQ(panel.values().message, "data set ok");
-    EXPECT_EQ(panel.values().kind_name, "固有値解析");
+    EXPECT_EQ(panel.values().kind_name, ui::language() == ui::Language::japanese ? "固有値解析" : "Eigenvalue analysis");
     // Escape keeps the panel.
     panel.on_cancel();
     EXPECT_FALSE(panel.ended());
