@@ -3,6 +3,8 @@
 // closed form of a one-mass column, and its result codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -233,11 +235,17 @@ TEST_F(EigenRun, ResultCodes)
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
         std::string section_file = {};  // written as the case's fiberm when not empty
+        std::string deigen_text = {};   // written over the case's deigen when not empty
+        const char* log_line = nullptr; // a line the log must hold
     };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
         {"no deigen", portal(), no_deigen, 6, 4, false},
-        {"no modes", portal(), with_deigen(0, 0, 1), 6, 1000, false},
+        {"no modes", portal(), with_deigen(0, 0, 1), 6, 1000, false, false, {}, {}, "NMODE"},
+        // Blanks read as zeros: refused as a file without counts, not run
+        // as a request for no modes.
+        {"a deigen of blanks", portal(), with_deigen(3, 0, 1), 6, 4, false, false, {}, std::string(20, ' ') + "\n",
+         "deigen.dat"},
         {"dense path with massless rotations", portal(), with_deigen(3, 2, 0), 6, 1001, false},
         {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
@@ -261,16 +269,53 @@ TEST_F(EigenRun, ResultCodes)
             text.replace(0, 4, "1\n2 ");   // the section is number 2; the member asks for 1
             add_case_file(f, "fiberm", "fiberm.dat", text);
         }
+        if (!c.deigen_text.empty()) write_file(dir / "deigen.dat", c.deigen_text);
+        // A run that fails keeps the modes of the run before it.
+        write_file(dir / "omeg_d.dat", "earlier modes\n");
         const std::string ctl_before = read_file(f.ctl);
         EXPECT_EQ(run_eigen(f, c.code), c.result);
         EXPECT_FALSE(recio::opened(76));
         EXPECT_FALSE(recio::opened(17));
         EXPECT_FALSE(recio::opened(18));
-        EXPECT_EQ(omegas_of(dir / "omeg_d.dat").size() == 6, c.omeg_written);
-        if (c.result != 0) {
+        if (c.omeg_written) {
+            EXPECT_EQ(omegas_of(dir / "omeg_d.dat").size(), 6u);
+        } else {
+            EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
             EXPECT_EQ(read_file(f.ctl), ctl_before);   // no stamp for a failed run
         }
+        if (c.log_line) {
+            EXPECT_NE(read_file(dir / "EOUTPUT").find(c.log_line), std::string::npos) << c.log_line;
+        }
     }
+}
+
+// A case control file the run could not stamp at its end: refused before
+// any result file is opened, so the modes of the run before stay. The
+// superuser writes read-only files, so the run goes as another user.
+TEST_F(EigenRun, ACaseFileThatCannotBeRewrittenKeepsTheOldModes)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, 0, 1));
+    write_file(dir / "omeg_d.dat", "earlier modes\n");
+    const std::string ctl_before = read_file(f.ctl);
+    fs::permissions(f.ctl, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (chown(entry.path().c_str(), 65534, 65534) != 0) GTEST_SKIP();
+        if (chown(dir.c_str(), 65534, 65534) != 0) GTEST_SKIP();
+    }
+    const int code = testkit::as_ordinary_user([&] {
+        if (access(dir.c_str(), W_OK | X_OK) != 0) return 77;
+        const int32_t result = run_eigen(f);
+        recio::close_all();   // the child ends without the normal program end
+        return static_cast<int>(result);
+    });
+    if (code == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+    EXPECT_EQ(code, dyn::EIGEN_CASE_CONTROL);
+    EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
+    EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+    EXPECT_NE(read_file(dir / "EOUTPUT").find("cannot be rewritten"), std::string::npos);
 }
 
 }  // namespace
