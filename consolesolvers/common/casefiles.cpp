@@ -153,11 +153,13 @@ struct ControlData {
     double r(int j) const { return static_cast<double>(R[static_cast<std::size_t>(j)]); }
 };
 
-bool read_kind(const char* kind, ControlData& data)
+// The readers' fail value of a kind's read: 0 read, 2 the file is there
+// but refused (malformed), 1 any other failure.
+int read_kind(const char* kind, ControlData& data)
 {
     int status = 0;
     CTL_DATA_FILE_IO_CON(status, kind, data.I, data.R);
-    return status == 0;
+    return status == 0 ? 0 : status == -4 ? 2 : 1;
 }
 
 }  // namespace
@@ -168,10 +170,7 @@ void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<do
 {
     fail = 0;
     ControlData c;
-    if (!read_kind("dcontl", c)) {
-        fail = 1;
-        return;
-    }
+    if ((fail = read_kind("dcontl", c)) != 0) return;
     NINDIT = c.i(1);
     GINDIS = c.r(1);
     t1 = c.r(2);
@@ -195,10 +194,7 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
 {
     fail = 0;
     ControlData c;
-    if (!read_kind("dcalcl", c)) {
-        fail = 1;
-        return;
-    }
+    if ((fail = read_kind("dcalcl", c)) != 0) return;
     const std::array<int, 3> waves{CaseFiles.kind(57).input_flag, CaseFiles.kind(58).input_flag,
                                    CaseFiles.kind(59).input_flag};
     casehub::Dcalcl<double> d;
@@ -211,7 +207,7 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", c.i(4));
     }
     if (fault != casehub::DcalclFault::none) {
-        fail = 1;
+        fail = 2;
         return;
     }
     std::tie(step_count, method, iroop, member_mass, IT_ANALYS) =
@@ -226,14 +222,11 @@ void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, 
 {
     fail = 0;
     ControlData c;
-    if (!read_kind("damp", c)) {
-        fail = 1;
-        return;
-    }
+    if ((fail = read_kind("damp", c)) != 0) return;
     casehub::Damp d;
     if (!casehub::damp_items(std::span<const int32_t, 6>(c.I.data(), 6), std::span<const float, 11>(c.R.data(), 11), d)) {
         log("(A,I8)", " damp: more than 5 ratios per set:", c.i(3));
-        fail = 1;
+        fail = 2;
         return;
     }
     mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
@@ -255,10 +248,7 @@ void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int&
 {
     fail = 0;
     ControlData c;
-    if (!read_kind("deigen", c)) {
-        fail = 1;
-        return;
-    }
+    if ((fail = read_kind("deigen", c)) != 0) return;
     NMODE = c.i(1);
     n_iteration = c.i(2);
     eigen_solver = c.i(3);
@@ -269,10 +259,7 @@ void READ_DOUTCL_CON(int& fail, int& first_integer, double& first_real, double& 
 {
     fail = 0;
     ControlData c;
-    if (!read_kind("doutcl", c)) {
-        fail = 1;
-        return;
-    }
+    if ((fail = read_kind("doutcl", c)) != 0) return;
     first_integer = c.i(1);
     first_real = c.r(1);
     second_real = c.r(2);
@@ -349,8 +336,10 @@ void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& chan
     }
 }
 
-void ERROR_MESSAGE_BY_CODE_CON(const int& code)
+void ERROR_MESSAGE_BY_CODE_CON(const int& code, bool content_refused)
 {
+    // A control file that is there but refused is not a missing one.
+    const char* const control_file = content_refused ? "ファイルの内容に誤りがあります。" : "ファイルが存在しません。";
     log_blank(2);
     log_text(" ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊");
     auto one = [](const char* a) {
@@ -364,10 +353,10 @@ void ERROR_MESSAGE_BY_CODE_CON(const int& code)
     if (code == 100) one(" エラー：節点数、部材数が解析条件を超えている。");
     else if (code <= 1) one(" *** エラー：解析種別が間違っている。***");
     else if (code == 2) two(" コントロールファイルが存在しないので、", "存在するコントロールファイルを指定してください。");
-    else if (code == 3) two(" 動的解析ダイアログその１", "ファイルが存在しません。");
-    else if (code == 4) two(" 動的解析ダイアログその２", "ファイルが存在しません。");
-    else if (code == 5) two(" 解析結果の出力ダイアログ", "ファイルが存在しません。");
-    else if (code == 6) two(" 減衰ダイアログ", "ファイルが存在しません。");
+    else if (code == 3) two(" 動的解析ダイアログその１", control_file);
+    else if (code == 4) two(" 動的解析ダイアログその２", control_file);
+    else if (code == 5) two(" 解析結果の出力ダイアログ", control_file);
+    else if (code == 6) two(" 減衰ダイアログ", control_file);
     else if (code == 10) two("構造データファイルが存在しないか、", "オープンできない。");
     else if (code >= 11 && code <= 19) one("構造データファイル中に上記のエラーがある。");
     else if (code == 20) two("制震用セミアクティブダンパーのフィルターが、", "データに矛盾があって定義できなかった。");
