@@ -153,16 +153,19 @@ struct ControlData {
     double r(int j) const { return static_cast<double>(R[static_cast<std::size_t>(j)]); }
 };
 
-// The readers' fail value of a kind's read: 0 read, 2 the file is there
-// but refused (malformed), 1 any other failure.
-int read_kind(const char* kind, ControlData& data)
+// A kind's read for the readers: false when it failed, and then
+// control_file_refused says whether the file was there but malformed.
+bool read_kind(const char* kind, ControlData& data)
 {
     int status = 0;
     CTL_DATA_FILE_IO_CON(status, kind, data.I, data.R);
-    return status == 0 ? 0 : status == -4 ? 2 : 1;
+    control_file_refused = status == -4;
+    return status == 0;
 }
 
 }  // namespace
+
+bool control_file_refused = false;
 
 void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
                      Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
@@ -170,7 +173,10 @@ void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<do
 {
     fail = 0;
     ControlData c;
-    if ((fail = read_kind("dcontl", c)) != 0) return;
+    if (!read_kind("dcontl", c)) {
+        fail = 1;
+        return;
+    }
     NINDIT = c.i(1);
     GINDIS = c.r(1);
     t1 = c.r(2);
@@ -194,7 +200,10 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
 {
     fail = 0;
     ControlData c;
-    if ((fail = read_kind("dcalcl", c)) != 0) return;
+    if (!read_kind("dcalcl", c)) {
+        fail = 1;
+        return;
+    }
     const std::array<int, 3> waves{CaseFiles.kind(57).input_flag, CaseFiles.kind(58).input_flag,
                                    CaseFiles.kind(59).input_flag};
     casehub::Dcalcl<double> d;
@@ -207,7 +216,8 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", c.i(4));
     }
     if (fault != casehub::DcalclFault::none) {
-        fail = 2;
+        control_file_refused = true;
+        fail = 1;
         return;
     }
     std::tie(step_count, method, iroop, member_mass, IT_ANALYS) =
@@ -222,11 +232,15 @@ void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, 
 {
     fail = 0;
     ControlData c;
-    if ((fail = read_kind("damp", c)) != 0) return;
+    if (!read_kind("damp", c)) {
+        fail = 1;
+        return;
+    }
     casehub::Damp d;
     if (!casehub::damp_items(std::span<const int32_t, 6>(c.I.data(), 6), std::span<const float, 11>(c.R.data(), 11), d)) {
         log("(A,I8)", " damp: more than 5 ratios per set:", c.i(3));
-        fail = 2;
+        control_file_refused = true;
+        fail = 1;
         return;
     }
     mode_files = CaseFiles.kind(42).input_flag == 1 && CaseFiles.kind(43).input_flag == 1 ? 1 : 0;
@@ -248,7 +262,10 @@ void READ_DEIGEN_CON(int& fail, int& NMODE, int& n_iteration, double& epsj, int&
 {
     fail = 0;
     ControlData c;
-    if ((fail = read_kind("deigen", c)) != 0) return;
+    if (!read_kind("deigen", c)) {
+        fail = 1;
+        return;
+    }
     NMODE = c.i(1);
     n_iteration = c.i(2);
     eigen_solver = c.i(3);
@@ -259,7 +276,10 @@ void READ_DOUTCL_CON(int& fail, int& first_integer, double& first_real, double& 
 {
     fail = 0;
     ControlData c;
-    if ((fail = read_kind("doutcl", c)) != 0) return;
+    if (!read_kind("doutcl", c)) {
+        fail = 1;
+        return;
+    }
     first_integer = c.i(1);
     first_real = c.r(1);
     second_real = c.r(2);

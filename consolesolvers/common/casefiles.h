@@ -92,9 +92,11 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
 // the arrays hold (the log names the file).
 void CTL_DATA_FILE_IO_CON(int& status, const std::string& kind, std::span<int32_t> I, std::span<float> R);
 
-// The readers: fail = 1 when the file could not be read, 2 when it is there
-// but its content is refused (malformed, or a value out of range); outputs
-// untouched either way.
+// The readers: fail = 1 when the file could not be read (outputs
+// untouched); control_file_refused then says whether the file was there but
+// its content refused (malformed, or a value out of range), for the
+// headline of the error message.
+extern bool control_file_refused;
 void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
                      Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
                      int& JIKUZERO, double& G_JIKUZERO_ALPH);
