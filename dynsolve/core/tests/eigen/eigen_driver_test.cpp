@@ -3,12 +3,15 @@
 // closed form of a one-mass column, and its result codes.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/ordinary_user.h"
 #include "structure/eigen/dense_path.h"
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
@@ -299,11 +302,7 @@ TEST_F(EigenRun, ACaseFileThatCannotBeRewrittenKeepsTheOldModes)
     write_file(dir / "omeg_d.dat", "earlier modes\n");
     const std::string ctl_before = read_file(f.ctl);
     fs::permissions(f.ctl, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (geteuid() == 0) {
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (chown(entry.path().c_str(), 65534, 65534) != 0) GTEST_SKIP();
-        if (chown(dir.c_str(), 65534, 65534) != 0) GTEST_SKIP();
-    }
+    if (!testkit::hand_to_ordinary_user(dir)) GTEST_SKIP();
     const int code = testkit::as_ordinary_user([&] {
         if (access(dir.c_str(), W_OK | X_OK) != 0) return 77;
         const int32_t result = run_eigen(f);
@@ -316,6 +315,56 @@ TEST_F(EigenRun, ACaseFileThatCannotBeRewrittenKeepsTheOldModes)
     EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
     EXPECT_EQ(read_file(f.ctl), ctl_before);
     EXPECT_NE(read_file(dir / "EOUTPUT").find("cannot be rewritten"), std::string::npos);
+}
+
+// A full disk under omeg_d (a small file system of its own, named by a
+// full path): the run fails, the old file stays and keeps its stamp.
+TEST_F(EigenRun, AFullDiskFailsTheRunAndKeepsTheOldModes)
+{
+    const fs::path dir = scratch();
+    // A short path: the case control file's name field holds 50 bytes.
+    const fs::path disk = fs::path("/tmp") / ("vfulle" + std::to_string(getpid()));
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        fs::remove(disk);
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount()
+        {
+            umount(at.c_str());
+            std::error_code ignored;
+            fs::remove(at, ignored);
+        }
+    } unmount{disk};
+    write_file(disk / "omeg_d.dat", "earlier modes\n");
+    {
+        std::FILE* f = std::fopen((disk / "filler").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+    }
+    const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, 0, 1));
+    std::string ctl = read_file(f.ctl);
+    std::string full = (disk / "omeg_d.dat").string();
+    full.resize(50, ' ');
+    const std::size_t at = ctl.find("omeg_d.dat" + std::string(40, ' '));
+    ASSERT_NE(at, std::string::npos);
+    ctl.replace(at, 50, full);
+    write_file(f.ctl, ctl);
+    auto omeg_record = [&] {
+        const std::string text = read_file(f.ctl);
+        const std::size_t line = text.rfind('\n', text.find(full));
+        return text.substr(line + 1, text.find('\n', line + 1) - line - 1);
+    };
+    const std::string record_before = omeg_record();
+    EXPECT_EQ(run_eigen(f), dyn::EIGEN_RECORD_IO);
+    EXPECT_EQ(read_file(disk / "omeg_d.dat"), "earlier modes\n");
+    EXPECT_EQ(omeg_record(), record_before);
+    EXPECT_NE(read_file(dir / "EOUTPUT").find("omeg_d.dat"), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
 
 namespace fs = std::filesystem;
@@ -68,7 +69,7 @@ public:
     Outcome run(bool ordinary_user = false) const
     {
         std::string exe = std::string(VARDO_BIN_DIR) + "/Statrun";
-        const fs::path logs = ordinary_user ? fs::temp_directory_path() : folder_;
+        const fs::path logs = ordinary_user ? fs::path("/tmp") : folder_;
         const fs::path out_file = logs / (folder_.filename().string() + ".stdout"),
                        err_file = logs / (folder_.filename().string() + ".stderr");
         if (ordinary_user) {
@@ -100,6 +101,10 @@ public:
         });
         r.out = read_file(out_file);
         r.err = read_file(err_file);
+        if (ordinary_user) {
+            std::error_code ignored;
+            for (const fs::path& f : {out_file, err_file, fs::path(exe)}) fs::remove(f, ignored);
+        }
         return r;
     }
 
@@ -222,11 +227,7 @@ TEST(Statrun, ACaseControlFileThatCannotBeRewrittenStopsTheRunFirst)
     fs::permissions(c / "pushover.ctl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     // The superuser writes read-only files: the run goes as an ordinary
     // user, who must own the case folder.
-    if (geteuid() == 0) {
-        for (const auto& entry : fs::directory_iterator(c.folder()))
-            if (chown(entry.path().c_str(), 65534, 65534) != 0) GTEST_SKIP();
-        if (chown(c.folder().c_str(), 65534, 65534) != 0) GTEST_SKIP();
-    }
+    if (!testkit::hand_to_ordinary_user(c.folder())) GTEST_SKIP();
     const Outcome r = c.run(true);
     if (r.status == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
     EXPECT_EQ(r.status, 1);
@@ -263,7 +264,7 @@ TEST(Statrun, AFullDiskFailsTheRunAndKeepsTheOldFile)
 {
     PushoverCase c("statrun_full_disk");
     // A short path: the case control file's name field holds 50 bytes.
-    const fs::path disk = fs::temp_directory_path() / ("vfull" + std::to_string(getpid()));
+    const fs::path disk = fs::path("/tmp") / ("vfull" + std::to_string(getpid()));
     fs::create_directories(disk);
     if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
         fs::remove(disk);
