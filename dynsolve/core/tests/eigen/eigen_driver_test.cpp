@@ -3,14 +3,13 @@
 // closed form of a one-mass column, and its result codes.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/full_disk.h"
 #include "platform/testkit/ordinary_user.h"
 #include "structure/eigen/dense_path.h"
 #include "dynsolve/core/eigen/eigen_case.h"
@@ -322,31 +321,9 @@ TEST_F(EigenRun, ACaseFileThatCannotBeRewrittenKeepsTheOldModes)
 TEST_F(EigenRun, AFullDiskFailsTheRunAndKeepsTheOldModes)
 {
     const fs::path dir = scratch();
-    // A short path: the case control file's name field holds 50 bytes.
-    const fs::path disk = fs::path("/tmp") / ("vfulle" + std::to_string(getpid()));
-    fs::create_directories(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        fs::remove(disk);
-        GTEST_SKIP() << "no tmpfs can be mounted here";
-    }
-    struct Unmount {
-        fs::path at;
-        ~Unmount()
-        {
-            umount(at.c_str());
-            std::error_code ignored;
-            fs::remove(at, ignored);
-        }
-    } unmount{disk};
-    write_file(disk / "omeg_d.dat", "earlier modes\n");
-    {
-        std::FILE* f = std::fopen((disk / "filler").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        const std::string block(4096, 'x');
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
-        }
-        std::fclose(f);
-    }
+    const testkit::FullDisk full_disk("omeg_d.dat", "earlier modes\n");
+    if (!full_disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const fs::path disk = full_disk.path();
     const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, 0, 1));
     std::string ctl = read_file(f.ctl);
     std::string full = (disk / "omeg_d.dat").string();

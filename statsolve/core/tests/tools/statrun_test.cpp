@@ -4,7 +4,6 @@
 // it leaves of the results of the run before it.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/testkit/full_disk.h"
 #include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
 
@@ -263,32 +263,9 @@ TEST(Statrun, AReadOnlyCaseFolderIsRefusedBeforeAnyStep)
 TEST(Statrun, AFullDiskFailsTheRunAndKeepsTheOldFile)
 {
     PushoverCase c("statrun_full_disk");
-    // A short path: the case control file's name field holds 50 bytes.
-    const fs::path disk = fs::path("/tmp") / ("vfull" + std::to_string(getpid()));
-    fs::create_directories(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        fs::remove(disk);
-        GTEST_SKIP() << "no tmpfs can be mounted here";
-    }
-    struct Unmount {
-        fs::path at;
-        ~Unmount()
-        {
-            umount(at.c_str());
-            std::error_code ignored;
-            fs::remove(at, ignored);
-        }
-    } unmount{disk};
-    write_file(disk / "disp_s.out", "old disp_s.out\n");
-    {
-        // Fill the file system to its last block.
-        std::FILE* f = std::fopen((disk / "filler").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        const std::string block(4096, 'x');
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
-        }
-        std::fclose(f);
-    }
+    const testkit::FullDisk full_disk("disp_s.out", "old disp_s.out\n");
+    if (!full_disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const fs::path disk = full_disk.path();
     std::string full = (disk / "disp_s.out").string();
     full.resize(50, ' ');
     replace_in(c / "pushover.ctl", "disp_s.out" + std::string(40, ' '), full);
