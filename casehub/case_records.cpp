@@ -131,6 +131,11 @@ CaseFileRead read_case_control_file(const std::string& path, std::vector<std::st
                 line.resize(RECORD_WIDTH, ' ');
                 read.push_back(line);
             }
+            while (out.result && !out.short_file) {
+                r = recio::try_read_line(unit, line);
+                if (!r) break;
+                if (line.find_first_not_of(" \r\t") != std::string::npos) ++out.extra_records;
+            }
         }
     } catch (const recio::Error& e) {
         out.result = failed(e.what());

@@ -70,6 +70,7 @@ struct CaseFileRead {
     recio::Result result;        // Ok, or Error with a message that names the file
     int stated_count = 0;        // the count of the first line
     bool short_file = false;     // the file ended before stated_count records
+    int extra_records = 0;       // lines holding more than blanks after the stated_count records
 };
 
 // Reads a case control file: the count, read in free form, then up to that
@@ -81,7 +82,9 @@ struct CaseFileRead {
 //     a missing file from an unreadable one);
 //   - the first line holds no count, or a negative one;
 //   - the count exceeds `capacity`.
-// A file that ends before its count is no error: short_file is set.
+// A file that ends before its count is no error: short_file is set; nor is
+// one that goes on after it: extra_records counts the lines beyond the count
+// that are not blank (a record written twice), which stay unread.
 CaseFileRead read_case_control_file(const std::string& path, std::vector<std::string>& records,
                                     int capacity = RECORD_CAPACITY, int unit = CASE_FILE_UNIT);
 

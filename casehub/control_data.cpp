@@ -100,7 +100,18 @@ ControlDataRead read_control_data(const std::string& path, std::span<std::int32_
     std::vector<float> reals_read;
     try {
         std::int32_t ni = 0, nr = 0;
-        recio::Result r = recio::try_read(unit, "(2I10)", ni, nr);
+        std::string counts;
+        recio::Result r = recio::try_read_line(unit, counts);
+        if (r) {
+            if (!counts.empty() && counts.back() == '\r') counts.pop_back();
+            // A blank field reads as 0: a counts line of blanks would pass
+            // as a file of no data, and every switch of the kind as 0.
+            const std::string_view line(counts);
+            const bool blank_count = line.substr(0, 10).find_first_not_of(' ') == std::string_view::npos ||
+                                     line.substr(std::min<std::size_t>(10, line.size()), 10)
+                                             .find_first_not_of(' ') == std::string_view::npos;
+            r = blank_count ? failed("blank") : recio::try_read_string(counts, "(2I10)", ni, nr);
+        }
         if (!r) {
             out.result = failed(shown(path) + ": not a control-data file (" +
                                 (r.end() ? std::string("it is empty") : "no counts on its first line") + ")");

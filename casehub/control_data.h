@@ -41,7 +41,8 @@ struct ControlDataRead {
 };
 
 // Reads a control-data file into I and R (slot 0 and the values). Refused,
-// with I and R left exactly as they were, when record 1 holds no two counts,
+// with I and R left exactly as they were, when record 1 holds no two counts
+// (a count field of blanks included),
 // a count is negative, NI > I.size() - 1 or NR > R.size() - 1, or a value
 // record is missing, malformed or does not match the layout: bytes beyond
 // the record's fields, a real field without a decimal point, or a record

@@ -52,6 +52,14 @@ CaseLoad Session::load(const std::string& path, int kind_count, int unit)
                             " records, the file holds " + std::to_string(read_records.size()));
         return out;
     }
+    // Records beyond the count would be dropped by the rewrite, and the
+    // kinds they name taken from the wrong record: the count is not the
+    // file's.
+    if (read.extra_records > 0) {
+        out.result = failed(control_path + ": the count line says " + std::to_string(read.stated_count) +
+                            " records, the file holds " + std::to_string(read.extra_records) + " more after them");
+        return out;
+    }
     const int last = kind_count < KIND_COUNT ? kind_count : KIND_COUNT;
     for (std::size_t i = 1; i <= read_records.size(); ++i) {
         const std::string& record = read_records[i - 1];

@@ -92,9 +92,10 @@ struct Session {
     // Loads a case control file (control_path when `path` is empty): the
     // title and the entries of kinds 1..kind_count whose records name a
     // file. Refused, the entries and records cleared and loaded false: the
-    // file cannot be read as a case control file, or it ends before the
+    // file cannot be read as a case control file, it ends before the
     // records its count line gives (the kinds they named would silently be
-    // missing from the run).
+    // missing from the run), or it holds records beyond them (the rewrite
+    // would drop them).
     CaseLoad load(const std::string& path = "", int kind_count = KIND_COUNT, int unit = CONTROL_UNIT);
 
     // Hand-off file, then its case control file.

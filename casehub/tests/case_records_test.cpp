@@ -100,15 +100,19 @@ TEST_F(CaseRecords, ReadTakesTheRecordsAsTheyStand)
 TEST_F(CaseRecords, BadFilesAreReportedAndGiveNoRecords)
 {
     TempDir dir;
-    struct Case { const char* what; std::string content; bool ok; int kept; bool short_file; };
+    struct Case { const char* what; std::string content; bool ok; int kept; bool short_file; int extra; };
+    const std::string two = "       2\n" + title_record("t") + "\n" + kind_record("mass", "m.dat") + "\n";
     const Case cases[] = {
-        {"empty", "", false, 0, false},
-        {"no count", "abc\n" + title_record("t") + "\n", false, 0, false},
-        {"negative count", "      -1\n", false, 0, false},
-        {"count above capacity", "     107\n" + title_record("t") + "\n", false, 0, false},
-        {"short file", "      10\n" + title_record("t") + "\n" + kind_record("mass", "m.dat") + "\n", true, 2, true},
-        {"count 0", "       0\n", true, 0, false},
-        {"capacity exactly", control_file(std::vector<std::string>(106, title_record("t"))), true, 106, false},
+        {"empty", "", false, 0, false, 0},
+        {"no count", "abc\n" + title_record("t") + "\n", false, 0, false, 0},
+        {"negative count", "      -1\n", false, 0, false, 0},
+        {"count above capacity", "     107\n" + title_record("t") + "\n", false, 0, false, 0},
+        {"short file", "      10\n" + title_record("t") + "\n" + kind_record("mass", "m.dat") + "\n", true, 2, true, 0},
+        {"count 0", "       0\n", true, 0, false, 0},
+        {"capacity exactly", control_file(std::vector<std::string>(106, title_record("t"))), true, 106, false, 0},
+        // A record written twice: read up to the count, the rest counted.
+        {"record repeated", two + kind_record("mass", "m.dat") + "\n", true, 2, false, 1},
+        {"blank lines after the count", two + "\n   \r\n", true, 2, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,6 +126,7 @@ TEST_F(CaseRecords, BadFilesAreReportedAndGiveNoRecords)
         }
         EXPECT_EQ(static_cast<int>(records.size()), c.kept);
         EXPECT_EQ(r.short_file, c.short_file);
+        EXPECT_EQ(r.extra_records, c.extra);
         EXPECT_FALSE(recio::opened(CASE_FILE_UNIT));
     }
     std::vector<std::string> records;

@@ -136,6 +136,11 @@ TEST_F(ControlData, FilesThatDoNotFitAreRefusedWithoutTouchingTheArrays)
         {"integers in the reals' place", "         2         2\n       1       2\n       1       2\n", true},
         {"a value past the counts", "         2         0\n       1       2       3\n", true},
         {"a record past the counts", "         1         1\n       1\n    0.100000E+01\n       9\n", true},
+        // Blanks read as zeros: without the refusal, a file of blanks would
+        // be one of no data, every switch 0.
+        {"a file of blanks", "                    \n                    \n", true},
+        {"a counts line of blanks", "\n       1\n", true},
+        {"the real count blank", "         0          \n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,6 +56,19 @@ TEST_F(SessionTest, LoadTakesEntriesAndRefusesAShortFile)
     EXPECT_FALSE(s.loaded);
     EXPECT_EQ(s.entry(1).flag_a, -1);
 
+    // A record written twice after a count that was not raised: refused as
+    // the short file is, and nothing is rewritten.
+    text = control_file({title_record("Frame A"), kind_record("struct", "s.dat")});
+    text += kind_record("struct", "s.dat") + "\n";
+    write_file(dir.path() / "case.ctl", text);
+    const casehub::CaseLoad long_load = s.load(ctl());
+    EXPECT_FALSE(long_load.result);
+    EXPECT_FALSE(long_load.missing);
+    EXPECT_NE(long_load.result.message.find("case.ctl"), std::string::npos) << long_load.result.message;
+    EXPECT_FALSE(s.loaded);
+    EXPECT_FALSE(s.rewrite());
+    EXPECT_EQ(read_file(dir.path() / "case.ctl"), text);
+
     const casehub::CaseLoad missing = s.load((dir.path() / "none.ctl").string());
     EXPECT_FALSE(missing.result);
     EXPECT_TRUE(missing.missing);

@@ -153,14 +153,19 @@ struct ControlData {
     double r(int j) const { return static_cast<double>(R[static_cast<std::size_t>(j)]); }
 };
 
+// A kind's read for the readers: false when it failed, and then
+// control_file_refused says whether the file was there but malformed.
 bool read_kind(const char* kind, ControlData& data)
 {
     int status = 0;
     CTL_DATA_FILE_IO_CON(status, kind, data.I, data.R);
+    control_file_refused = status == -4;
     return status == 0;
 }
 
 }  // namespace
+
+bool control_file_refused = false;
 
 void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
                      Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
@@ -214,6 +219,7 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         log("(A,I8)", " dcalcl: Newmark method code must be 1 to 4:", c.i(4));
     }
     if (fault != casehub::DcalclFault::none) {
+        control_file_refused = true;
         fail = 1;
         return;
     }
@@ -236,6 +242,7 @@ void READ_DAMP_CON(int& fail, int& mode_files, int& n_damp_type, int& n_damp_1, 
     casehub::Damp d;
     if (!casehub::damp_items(std::span<const int32_t, 6>(c.I.data(), 6), std::span<const float, 11>(c.R.data(), 11), d)) {
         log("(A,I8)", " damp: more than 5 ratios per set:", c.i(3));
+        control_file_refused = true;
         fail = 1;
         return;
     }
@@ -352,8 +359,10 @@ void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& chan
     }
 }
 
-void ERROR_MESSAGE_BY_CODE_CON(const int& code)
+void ERROR_MESSAGE_BY_CODE_CON(const int& code, bool content_refused)
 {
+    // A control file that is there but refused is not a missing one.
+    const char* const control_file = content_refused ? "ファイルの内容に誤りがあります。" : "ファイルが存在しません。";
     log_blank(2);
     log_text(" ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊");
     auto one = [](const char* a) {
@@ -367,10 +376,10 @@ void ERROR_MESSAGE_BY_CODE_CON(const int& code)
     if (code == 100) one(" エラー：節点数、部材数が解析条件を超えている。");
     else if (code <= 1) one(" *** エラー：解析種別が間違っている。***");
     else if (code == 2) two(" コントロールファイルが存在しないので、", "存在するコントロールファイルを指定してください。");
-    else if (code == 3) two(" 動的解析ダイアログその１", "ファイルが存在しません。");
-    else if (code == 4) two(" 動的解析ダイアログその２", "ファイルが存在しません。");
-    else if (code == 5) two(" 解析結果の出力ダイアログ", "ファイルが存在しません。");
-    else if (code == 6) two(" 減衰ダイアログ", "ファイルが存在しません。");
+    else if (code == 3) two(" 動的解析ダイアログその１", control_file);
+    else if (code == 4) two(" 動的解析ダイアログその２", control_file);
+    else if (code == 5) two(" 解析結果の出力ダイアログ", control_file);
+    else if (code == 6) two(" 減衰ダイアログ", control_file);
     else if (code == 10) two("構造データファイルが存在しないか、", "オープンできない。");
     else if (code >= 11 && code <= 19) one("構造データファイル中に上記のエラーがある。");
     else if (code == 20) two("制震用セミアクティブダンパーのフィルターが、", "データに矛盾があって定義できなかった。");

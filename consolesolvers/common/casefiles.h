@@ -92,7 +92,11 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
 // the arrays hold (the log names the file).
 void CTL_DATA_FILE_IO_CON(int& status, const std::string& kind, std::span<int32_t> I, std::span<float> R);
 
-// The readers: fail = 1 when the file could not be read (outputs untouched).
+// The readers: fail = 1 when the file could not be read (outputs
+// untouched); control_file_refused then says whether the file was there but
+// its content refused (malformed, or a value out of range), for the
+// headline of the error message.
+extern bool control_file_refused;
 void READ_DCONTL_CON(int& fail, int& NINDIT, double& GINDIS, double& t1, Mat1<double> load_curve_time,
                      Mat1<double> load_curve_value, Mat1<int> load_curve_type, std::array<int, 3>& load_s,
                      int& JIKUZERO, double& G_JIKUZERO_ALPH);
@@ -130,8 +134,10 @@ void STAMP_OUTPUT_KINDS_CON(const ResultUnits& units, const int& code, int& chan
 // The stamp text of a moment (20 bytes).
 std::string stamp_text(int year, int month, int day, int hour, int minute, int second);
 
-// ERROR_MESSAGE_BY_CODE_CON  The error header and the text of a code.
-void ERROR_MESSAGE_BY_CODE_CON(const int& code);
+// ERROR_MESSAGE_BY_CODE_CON  The error header and the text of a code. For
+// the control-file codes 3 to 6, content_refused says the file is there but
+// refused, so that the text does not call it missing.
+void ERROR_MESSAGE_BY_CODE_CON(const int& code, bool content_refused = false);
 
 // Trims the blank padding of a fixed-width field.
 std::string trimmed(const std::string& field);

@@ -61,21 +61,21 @@ int run()
     std::array<int, 3> load_s{};
     READ_DCONTL_CON(fail, NINDIT, GINDIS, t1, Mat1<double>(m.curve_time, 10, 3), Mat1<double>(m.curve_value, 10, 3),
                     Mat1<int>(m.curve_type, 10, 3), load_s, JIKUZERO, G_JIKUZERO_ALPH);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DCONTL); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DCONTL, control_file_refused); failed = true; }
     int steps = 0, method = 0, iroop = 0, load_mass = 0, IT_ANALYS = 0;
     double t2 = 0.0, dt = 0.005, beta = 0.0, gumma = 0.0, eps_v = 0.0;
     std::array<int, 3> load_d{};
     std::array<double, 3> amp{};
     READ_DCALCL_CON(fail, steps, t2, dt, load_d, method, beta, gumma, amp, iroop, eps_v, load_mass, IT_ANALYS);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DCALCL); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DCALCL, control_file_refused); failed = true; }
     int IWSTP = 1;
     double SOUTSC = 0.0, DMAXCK = 0.0;
     READ_DOUTCL_CON(fail, IWSTP, SOUTSC, DMAXCK);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DOUTCL); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_DOUTCL, control_file_refused); failed = true; }
     int mode_files = 0, damp_type = 0, damp_1 = 1, damp_2 = 2, ratio_count = 0;
     std::array<double, 5> set1{}, set2{};
     READ_DAMP_CON(fail, mode_files, damp_type, damp_1, damp_2, ratio_count, set1, set2);
-    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_CONTROL_DATA); failed = true; }
+    if (fail) { ERROR_MESSAGE_BY_CODE_CON(STEP_CONTROL_DATA, control_file_refused); failed = true; }
     if (failed) return error_stop(STEP_CONTROL_DATA);
     // The periods run from 0 to t1 and on to t1 + t2, one step of dt at a
     // time; the step number must stay an int.

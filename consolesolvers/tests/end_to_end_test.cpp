@@ -287,6 +287,13 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         // The count line says more records than the file holds: kinds lost.
         {"case_file_shorter_than_its_count", "Modesolve", 6, "frame3.ctl", "     100\n", "     105\n",
          "frame3.ctl: the count line says 105"},
+        // A record beyond the count (one written twice) would be dropped by
+        // the rewrite: refused as the short file is.
+        {"case_file_longer_than_its_count", "Modesolve", 6, "frame3.ctl", "     100\n", "      99\n",
+         "frame3.ctl: the count line says 99"},
+        // Blank counts read as zeros: a control file of no data.
+        {"deigen_counts_blank", "Modesolve", 6, "deigen.dat", "         6         2\n", "                    \n",
+         "deigen.dat"},
         // Counts no file of this size can hold are refused before memory is
         // reserved for them (99,999,999 nodes would take gigabytes).
         {"far_too_many_nodes_modes", "Modesolve", 6, "struct.dat", "\n24 2 39 6 0 1\n", "\n99999999 2 39 6 0 1\n",
@@ -304,6 +311,11 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         {"repeated_dcalcl_line", "Stepsolve", 7, "dcalcl.dat", "       1       0       0       2      10       0       0\n",
          "       1       0       0       2      10       0       0\n       1       0       0       2      10       0       0\n",
          "does not match the layout"},
+        // The headline says what is wrong with a file that is there.
+        {"repeated_dcalcl_line_headline", "Stepsolve", 7, "dcalcl.dat",
+         "       1       0       0       2      10       0       0\n",
+         "       1       0       0       2      10       0       0\n       1       0       0       2      10       0       0\n",
+         "ファイルの内容に誤りがあります。"},
         // A hand-off path longer than its field is never cut to it.
         {"handoff_path_too_long", "Modesolve", 6, "vardosys.xxx", "", "", "too long"},
     };

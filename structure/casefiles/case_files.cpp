@@ -185,6 +185,16 @@ void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& ti
         load_control_file(mode, control_path, title, input_flags, kinds);
 }
 
+bool control_file_rewritable(const std::string& control_path, std::string* reason)
+{
+    const recio::Result w = casehub::can_write_case_control_file(std::string(text::rtrim(control_path)), CONTROL_UNIT);
+    if (w.ok()) return true;
+    if (reason) *reason = w.message;
+    log_text(" エラー：コントロールファイルに書き込めません。");
+    log_list(w.message);
+    return false;
+}
+
 void KIND_FILE_PATH(std::string& path, const int& kind)
 {
     if (!valid_kind(kind)) {

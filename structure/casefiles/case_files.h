@@ -124,6 +124,12 @@ void SET_PROJECT_FOLDER(const std::string& control_path);
 void CTL_REGISTRY_IO(int& mode, const std::string& control_path, std::string& title,
                      Vec1<std::int32_t> input_flags, const int& kind_count);
 
+// Whether the case control file can be rewritten now (its stamps follow a
+// run's results): a run checks it before it opens any result file. False,
+// with the log lines " エラー：コントロールファイルに書き込めません。" and
+// the reason, when it cannot; `reason` (when given) receives the reason.
+bool control_file_rewritable(const std::string& control_path, std::string* reason = nullptr);
+
 // The case session of CaseFileTable as it stands (folder, entries, the
 // stored records), for the routines of casehub/session.h.
 casehub::Session case_session();

@@ -545,11 +545,7 @@ int32_t open_results(const int32_t& analysis_code, DynamicRunRecord& r, DynamicV
     for (int slot = 1; slot <= RUN_SLOTS; ++slot) {
         const int kind = result_slot_spec(slot).kind;
         if (slot == SLOT_T_EIGN || kind == 0 || CaseFileTable.output_flag(kind) != 1) continue;
-        const recio::Result w =
-            casehub::can_write_case_control_file(std::string(text::rtrim(D.CONTROL_PATH)), CONTROL_UNIT);
-        if (w.ok()) break;
-        log_text(" エラー：コントロールファイルに書き込めません。");
-        log_list(w.message);
+        if (control_file_rewritable(D.CONTROL_PATH)) break;
         return refuse(CODE_CASE_CONTROL);
     }
     int open_error = 0;

@@ -28,6 +28,7 @@
 #include "structure/skyline/skyline.h"
 #include "dynsolve/core/step/effective_matrix.h"
 #include "platform/recio/recio.h"
+#include "platform/text/text.h"
 
 namespace dyn {
 
@@ -283,6 +284,9 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
 
     // The result files. A file that cannot be opened stops the run before
     // any mode is computed: modes written nowhere are no result.
+    // The modes are stamped at the end: a case control file that cannot be
+    // rewritten is found before any result file is opened.
+    if (!control_file_rewritable(control_path)) return EIGEN_CASE_CONTROL;
     int open_error = 0;
     flcheck(m.slots.opened.view(), m.slots.kind.view(), m.slots.unit.view(), open_error, EIGEN_ANALYSIS, complex_flag);
     log_list(" flcheck 0k", static_cast<int32_t>(open_error != 0 ? EIGEN_STRUCT_CONTROL : EIGEN_OK));
@@ -292,14 +296,27 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     return EIGEN_OK;
 }
 
-// Closes the result units the run opened, then stamps the written kinds in
-// the case control file (reloaded first, so that nothing changed meanwhile
-// is lost); failures of the registry are the registry's own lines.
-void end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int complex_flag)
+// Puts the result files of a run that solved every mode in place of the
+// old ones, then stamps the written kinds in the case control file
+// (reloaded first, so that nothing changed meanwhile is lost); failures of
+// the registry are the registry's own lines. Any other run drops its files
+// and the old ones stay. False when a file could not be completed: it
+// stays the old one, unstamped, and `reason` says why.
+bool end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int complex_flag, std::string& reason)
 {
-    for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot)
-        if (m.slots.opened(slot) == 1) (void)recio::try_close(m.slots.unit(slot));
-    if (!stamp) return;
+    bool whole = true;
+    for (int slot = 1; slot <= static_cast<int>(m.slots.opened.size()); ++slot) {
+        if (m.slots.opened(slot) != 1) continue;
+        const recio::Result closed =
+            recio::try_close(m.slots.unit(slot), stamp ? recio::Dispose::Keep : recio::Dispose::Delete);
+        if (stamp && !closed.ok()) {
+            m.slots.opened(slot) = 0;
+            whole = false;
+            if (reason.empty()) reason = closed.message;
+        }
+    }
+    if (!stamp) return true;
+    if (!whole) log_list(" エラー：", reason);
     log_list(" ファイルのクローズ ok");
     int mode = 0;
     CTL_REGISTRY_IO(mode, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
@@ -311,6 +328,7 @@ void end_of_run(EigenModel& m, const std::string& control_path, bool stamp, int 
         int rewrite = 1;
         CTL_REGISTRY_IO(rewrite, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
     }
+    return whole;
 }
 
 }  // namespace
@@ -324,31 +342,54 @@ void RUN_EIGEN_ANALYSIS(int32_t& analysis_code, int32_t& finished, int32_t& resu
     recio::OpenOptions log_options;
     log_options.status = recio::Status::Replace;
     log_options.access = recio::Access::Write;
-    if (!recio::try_open(LOG_UNIT, log_path, log_options).ok()) {
+    if (const recio::Result opened = recio::try_open(LOG_UNIT, log_path, log_options); !opened.ok()) {
+        text::print_err("the eigenvalue run cannot write its log " + std::string(text::rtrim(log_path)) + ": " +
+                        opened.message + "\n");
         result = EIGEN_CASE_CONTROL;
         return;
     }
 
     EigenModel model;
-    std::string control_path;
+    std::string control_path, reason;
     int32_t code = EIGEN_OK;
+    bool log_failed = false;
     try {
         code = read_case(analysis_code, model, control_path, complex_flag);
         if (code == EIGEN_OK) code = solve(model, Eigen_d);
-        if (code == EIGEN_OK) finished = 1;
-        end_of_run(model, control_path, code == EIGEN_OK, complex_flag);
+        if (!end_of_run(model, control_path, code == EIGEN_OK, complex_flag, reason)) code = EIGEN_RECORD_IO;
     } catch (const recio::Error& error) {
-        log_list(" エラー：", error.what());
+        reason = error.what();
         code = EIGEN_RECORD_IO;
-        end_of_run(model, control_path, false, complex_flag);
+        std::string ignored;
+        (void)end_of_run(model, control_path, false, complex_flag, ignored);
+        try {
+            log_list(" エラー：", reason);
+        } catch (const recio::Error&) {
+            log_failed = true;
+        }
     } catch (const std::exception& fault) {
-        log_fault(fault);
         code = EIGEN_SYSTEM_FAULT;
-        end_of_run(model, control_path, false, complex_flag);
+        std::string ignored;
+        (void)end_of_run(model, control_path, false, complex_flag, ignored);
+        try {
+            log_fault(fault);
+        } catch (const recio::Error&) {
+            log_failed = true;
+            reason = fault.what();
+        }
     }
+    if (code == EIGEN_OK) finished = 1;
     result = code;
     if (recio::opened(MODEL_UNIT)) recio::close(MODEL_UNIT);
-    (void)recio::try_close(LOG_UNIT);
+    if (const recio::Result closed = recio::try_close(LOG_UNIT); !closed.ok()) {
+        log_failed = true;
+        if (reason.empty()) reason = closed.message;
+    }
+    // A full disk takes the log with the results: the reason of a failed
+    // run then goes where it can still be read.
+    if (log_failed && code != EIGEN_OK)
+        text::print_err("the eigenvalue run failed (code " + std::to_string(code) + "): " + reason + "; its log " +
+                        std::string(text::rtrim(log_path)) + " cannot take the reason\n");
 }
 
 int32_t ASSEMBLE_EIGEN_SKYLINES(EigenModel& m, const int& s, Vec1<double> K, Vec1<double> M, const int& consistent)

@@ -72,9 +72,14 @@ struct EigenModel {
 using EigenSolve = std::function<int32_t(EigenModel&, const EigenRecord&)>;
 
 // RUN_EIGEN_ANALYSIS  One eigenvalue run with EOUTPUT open on unit 76: the
-// case is read and set up, then solve runs; on EIGEN_OK finished becomes 1
-// and the written kinds are stamped in the case control file (rewritten
-// when any was). Whatever the outcome, every result unit, unit 5 and the
+// case is read and set up (a case control file that cannot be rewritten
+// refused with EIGEN_CASE_CONTROL before any result file is opened), then
+// solve runs; on EIGEN_OK the result files replace the old ones, finished
+// becomes 1 and the written kinds are stamped in the case control file
+// (rewritten when any was). Any other outcome drops the result files, so
+// the old ones stay; a file that cannot be completed gives EIGEN_RECORD_IO.
+// A failed run whose log cannot take its reason puts the reason on
+// standard error. Whatever the outcome, every result unit, unit 5 and the
 // log are closed and every array released, so that a following run in the
 // same process starts clean.
 // analysis_code  in   must be 6 (999 otherwise); it overrules the hand-off

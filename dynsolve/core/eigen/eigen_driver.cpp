@@ -64,7 +64,10 @@ int32_t skyline_path(EigenModel& m, const EigenRecord& e)
     const int nc = lanczos ? lanczos_vectors(e.NMODE, m.factor) : block_vectors(e.NMODE);
     const int nnc = packed_terms(nc);
     log_solver_settings(lanczos, n, nsky, e, nc);
-    if (e.NMODE <= 0 || nc < 1) return EIGEN_NO_MODES;
+    if (e.NMODE <= 0 || nc < 1) {
+        log_list(" エラー：求める固有モードの数（deigen の NMODE）が 0 です。", e.NMODE);
+        return EIGEN_NO_MODES;
+    }
 
     std::vector<double> K(nsky), M(nsky), work(n), ratio(n), rhs(n), lambda(nc), vectors(static_cast<std::size_t>(n) * nc);
     std::vector<double> AR(nnc), BR(nnc), omega(nnc), ritz(static_cast<std::size_t>(nc) * nc), prev(nc), change(nc);

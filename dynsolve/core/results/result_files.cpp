@@ -45,6 +45,11 @@ void flcheck(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int3
         options.status = recio::Status::Replace;
         options.access = recio::Access::Write;
         options.form = spec.unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
+        // An eigenvalue run writes its modes in one call: they replace the
+        // old ones whole when the run keeps them, and a run that fails or
+        // dies leaves the old ones. A time-history run, written over many
+        // chunk calls and finished by its own driver, writes in place.
+        options.atomic = analysis_code == 6;
         const bool ok = !text::rtrim(path).empty() && recio::try_open(spec.unit, path, options).ok();
         if (!ok) {
             error = 1;

@@ -24,8 +24,10 @@ const char* special_file_name(int code)
     }
 }
 
-// Opens the file of a kind for writing from its start; false when the kind
-// has no path or the open fails.
+// Opens the file of a kind for writing from its start, aside: the old file
+// stays until the run closes the unit keeping it, so that a run that dies
+// or is dropped never leaves it cut short. False when the kind has no path
+// or the open fails.
 bool open_for_writing(int kind, int unit, bool unformatted)
 {
     std::string path;
@@ -35,6 +37,7 @@ bool open_for_writing(int kind, int unit, bool unformatted)
     o.status = recio::Status::Replace;
     o.access = recio::Access::Write;
     o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
+    o.atomic = true;
     return recio::try_open(unit, path, o).ok();
 }
 

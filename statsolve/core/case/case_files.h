@@ -43,8 +43,10 @@ inline constexpr int LOG_CODE_DISPLAY = -1;      // "DAMMY.dat"
 //              dashes).
 void OPEN_KIND_FILE_STATIC(const int& kind, const int& unit, int& ierr);
 
-// OPEN_RESULT_FILES_STATIC  Opens the result files of a run, each created
-// when missing and written from its start.
+// OPEN_RESULT_FILES_STATIC  Opens the result files of a run, each written
+// from its start aside from the old file, which it replaces only when its
+// unit is closed and kept (recio's whole-file replace); closing it with
+// Dispose::Delete, or a run that dies, leaves the old file as it was.
 // opened, kinds, units  out  16 entries, cleared first; entry i (1..12)
 //            for kind 20 + i when its flag B is 1: (1, kind, 10 + i); kinds
 //            27 "mode_s", 28 "engy_s" and 31 "pd_s" formatted, the others

@@ -250,20 +250,59 @@ void export_displays(StaticRunState& r, StaticDisplays& displays)
                                      Vec1<const std::int32_t>(r.model_sections));
 }
 
-void end_of_analysis(StaticRunState& r, std::int32_t& finished, StaticDisplays& displays)
+// The largest |displacement| the step would leave, from the increment
+// before it is committed (the sum the commit forms), over the freedoms the
+// envelope watches.
+double step_max_displacement(const StaticRunState& r)
 {
-    r.main_time = sys::cpu_seconds() - r.main_start;
-    const std::string dashes(34, '-');
-    dyn::log_format("(/,/,A,/,/)", dashes);
-    dyn::log_format("(A,F12.5,A)", " 予備計算時間：", r.prelim_time, " sec");
-    dyn::log_format("(A,F12.5,A)", " 主計算時間　：", r.main_time, " sec");
-    dyn::log_format("(A,F12.5,A)", " 総計算時間　：", r.prelim_time + r.main_time, " sec");
-    dyn::log_format("(/,/,A,/,/)", dashes);
+    double largest = 0.0;
+    for (int i = 1; i <= Parameter.node; ++i) {
+        const dyn::NodeData& node = r.nodes(std::size_t(i));
+        for (int k = 1; k <= 6; ++k) {
+            const std::int32_t e = node.dof(std::size_t(k));
+            if (e < 1 || e > Parameter.n_unknown) continue;
+            const std::size_t j = std::size_t(e - 1);
+            largest = std::max(largest, std::abs(r.total_disp[j] + r.disp_increment[j]));
+        }
+    }
+    return largest;
+}
+
+// The end of a run that ended by itself: timings, the last fibre block and
+// the finish. A log that cannot take its lines leaves the results whole;
+// a fibre block that cannot be written does not.
+void end_of_analysis(StaticRunState& r, std::int32_t& finished, std::int32_t& error_code, StaticDisplays& displays,
+                     double bound_reached = -1.0)
+{
+    try {
+        if (bound_reached >= 0.0)
+            dyn::log_format("(A,F12.4,A,F12.4)", " 最大変位が制限値を超えたため解析を終了します。最大変位：",
+                            bound_reached, "　制限値：", Control.collapse_maxdisp);
+        r.main_time = sys::cpu_seconds() - r.main_start;
+        const std::string dashes(34, '-');
+        dyn::log_format("(/,/,A,/,/)", dashes);
+        dyn::log_format("(A,F12.5,A)", " 予備計算時間：", r.prelim_time, " sec");
+        dyn::log_format("(A,F12.5,A)", " 主計算時間　：", r.main_time, " sec");
+        dyn::log_format("(A,F12.5,A)", " 総計算時間　：", r.prelim_time + r.main_time, " sec");
+        dyn::log_format("(/,/,A,/,/)", dashes);
+    } catch (const recio::Error& error) {
+        if (r.failure.empty()) r.failure = error.what();
+    }
     export_displays(r, displays);
-    // The block of the last recorded step, which no later step writes.
-    write_fibre_blocks(r.flags.view(), r.units.view());
-    dyn::log_list(" Static analysis stop. No error.");
-    FINISH_STATIC_RUN(finished);
+    try {
+        // The block of the last recorded step, which no later step writes.
+        write_fibre_blocks(r.flags.view(), r.units.view());
+        r.completed = true;
+        dyn::log_list(" Static analysis stop. No error.");
+    } catch (const recio::Error& error) {
+        if (!r.completed) {
+            r.failure = error.what();
+            error_code = r.stopped = SDRV_RECORD_IO;
+        } else if (r.failure.empty()) {
+            r.failure = error.what();
+        }
+    }
+    if (const std::int32_t code = FINISH_STATIC_RUN(finished); code != SDRV_OK) error_code = code;
 }
 
 }  // namespace
@@ -301,7 +340,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
     if (beyond || Static_load.stage(std::size_t(r.current_stage)).n_step == 0) {
         r.current_stage += 1;
         start_step(1) = 1;
-        FINISH_STATIC_RUN(finished);
+        if (const std::int32_t code = FINISH_STATIC_RUN(finished); code != SDRV_OK) error_code = code;
         return;
     }
     r.hysteresis_reset_flag =
@@ -368,6 +407,11 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 failure = SDRV_NOT_A_NUMBER;
                 break;
             }
+            // The step that passes the displacement bound ends the run: it
+            // is written, whatever its place in the chunk.
+            const double step_max = step_max_displacement(r);
+            const bool bound = std::max(step_max, max_disp) > Control.collapse_maxdisp;
+            if (bound) skip = 0;
             bool stop = false;
             if (outcome == SCHEME_NOT_CONVERGED) {
                 r.non_converged += 1;
@@ -421,8 +465,8 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 export_displays(r, displays);
                 break;
             }
-            if (max_disp > Control.collapse_maxdisp) {
-                end_of_analysis(r, finished, displays);
+            if (bound || max_disp > Control.collapse_maxdisp) {
+                end_of_analysis(r, finished, error_code, displays, max_disp);
                 return;
             }
             if (stage_step == stage.n_step) {
@@ -433,15 +477,20 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
         }
     } catch (const recio::Error& error) {
         r.arbitrary.axial_before = {};
-        dyn::log_list(" エラー：", error.what());
+        r.failure = error.what();
         failure = SDRV_RECORD_IO;
+        try {
+            dyn::log_list(" エラー：", error.what());
+        } catch (const recio::Error&) {
+            // The log itself failed: the console shows the reason kept above.
+        }
     }
     if (failure != SDRV_OK) {
         error_code = r.stopped = failure;
         return;
     }
     if (r.current_stage > Control.nn_step) {
-        end_of_analysis(r, finished, displays);
+        end_of_analysis(r, finished, error_code, displays);
         return;
     }
     if (chunk >= 1) start_step(1) += chunk;

@@ -32,9 +32,22 @@ struct StaticRunState;
 // The model tables of the run that the fibre step records read.
 FibreOutputModel fibre_output_model(StaticRunState& r);
 
-// FINISH_STATIC_RUN  Mode 99: result files closed, the result kinds of a run
-// that completed steps stamped in the case control file, arrays released,
-// message log closed; finished = 1.
-void FINISH_STATIC_RUN(std::int32_t& finished);
+// FINISH_STATIC_RUN  Mode 99: arrays released, message log closed,
+// finished = 1, and the result files, written aside during the run, put in
+// place of the old ones:
+//   - a run that ended by itself (its last stage, or the displacement
+//     bound): the files replace the old ones, then their kinds are stamped
+//     in the case control file;
+//   - a run stopped after some steps (no convergence, a failed step, mode
+//     99 before the end): the stamps of its kinds are cleared in the case
+//     control file first, then the files replace the old ones: the steps
+//     done stay viewable, and no stamp vouches for them;
+//   - a run with no step done, or whose result writing failed: the files
+//     are dropped; the old results and their stamps stay.
+// Returns SDRV_OK; SDRV_RESULT_WRITE when a file could not be completed
+// (that file stays the old one, unstamped); SDRV_CONTROL_REWRITE when the
+// case control file could not be rewritten (a stopped run's files are then
+// dropped). The reason goes to the log and to Static_run.failure.
+std::int32_t FINISH_STATIC_RUN(std::int32_t& finished);
 
 }  // namespace statsolve

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "casehub/case_records.h"
 #include "structure/casefiles/case_files.h"
 #include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/control/control_readers.h"
 #include "statsolve/core/driver/static_driver.h"
@@ -12,18 +14,66 @@
 
 namespace statsolve {
 
+const char* static_code_summary(std::int32_t code)
+{
+    switch (code) {
+    case SDRV_OK: return "the run ended by itself";
+    case SDRV_ANALYSIS_TYPE: return "the analysis type is not a static one (1 to 4)";
+    case SDRV_CASE_CONTROL: return "the case control file cannot be read";
+    case SDRV_SCONTL: return "the static control data (scontl) cannot be read or are refused";
+    case SDRV_SOUTCL: return "the output control data (soutcl) cannot be read, or its output interval is below 1";
+    case SDRV_MENSIN: return "the isolation device file cannot be read";
+    case SDRV_FIBERM_REOPEN: return "the section file cannot be opened a second time";
+    case SDRV_STRUCT_OPEN: return "the structure file cannot be opened";
+    case SDRV_PARAMETER: return "the structure file's counts are malformed";
+    case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+        return "the structure file holds an error (the log names it)";
+    case SDRV_SCOM: return "the static-condensation model file is missing or wrong";
+    case SDRV_ROMODL_OPEN: return "the RO spring model file cannot be opened";
+    case SDRV_ROMODL: return "the RO spring model file is malformed or short";
+    case SDRV_LOAD_POINTS: return "a load file of an active load case cannot be opened or read";
+    case SDRV_INIDIS: return "the imperfection file cannot be opened or read";
+    case SDRV_FIBERM: return "the section file cannot be opened or is malformed";
+    case SDRV_RESULT_OPEN: return "a result file cannot be created in the case folder";
+    case SDRV_ARC_NO_ROOT: return "the arc-length step has no real root; the run stopped";
+    case SDRV_NOT_CONVERGED: return "a step did not converge; the run stopped";
+    case SDRV_NOT_READY: return "the run was called without a completed set-up";
+    case SDRV_MEMBER_NOT_CARRIED: return "a member of a type or rule the static loops do not carry (the log names it)";
+    case SDRV_ELEMENT_SETUP: return "a member's set-up refused its data (the log names it)";
+    case SDRV_INITIAL_STRESS: return "the case names initial stresses, which the static run does not apply";
+    case SDRV_NO_UNKNOWNS: return "the model has no free freedom";
+    case SDRV_RECORD_IO: return "a file could not be read or written (the log says which and where)";
+    case SDRV_MEMBER_FAMILY_STEP: return "a member's state could not be found in a step; the run stopped";
+    case SDRV_SECTION_RECORD: return "a section listed for stbm_s has more fibres than one record holds";
+    case SDRV_CONTROL_REWRITE: return "the case control file cannot be rewritten, so results could not be stamped";
+    case SDRV_RESULT_WRITE: return "a result file could not be written to its end; the old file stays";
+    case SDRV_DECOMPOSITION: return "the tangent stiffness has a zero pivot; the run stopped";
+    case SDRV_STAGE_NODES: return "a displacement stage names a node or freedom that does not exist";
+    default: return "a code the static driver does not return";
+    }
+}
+
 ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
 {
     ConsoleRunResult out;
     std::int32_t type = 0;
     try {
         READ_HANDOFF_FILE_STATIC(out.case_path, type);
-    } catch (const recio::Error&) {
+    } catch (const recio::Error& error) {
         out.code = SDRV_RECORD_IO;
+        out.reason = error.what();
         return out;
     }
     SET_PROJECT_FOLDER_STATIC(out.case_path);
     out.case_path.erase(out.case_path.find_last_not_of(' ') + 1);
+    // Every step would be computed for results that cannot be written.
+    const std::string folder = casehub::case_folder_of(out.case_path);
+    if (const sys::FolderWritable w = sys::folder_writable(folder); w != sys::FolderWritable::Yes) {
+        out.code = SDRV_RESULT_OPEN;
+        out.reason = (folder.empty() ? std::string("the current folder") : "the case folder " + folder) +
+                     (w == sys::FolderWritable::Missing ? " does not exist" : " cannot take new files (read-only)");
+        return out;
+    }
 
     std::int32_t finished = 0, mode = 0, error = 0, counter = 0, chunk = 0, node = 0;
     Fixed1<std::int32_t, 2> start;
@@ -37,6 +87,7 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         mode = 99;
         SUBMAIN_STATIC_PA(type, finished, mode, error, counter, chunk, start, max_disp, node, displays, threads);
         out.code = setup_code;
+        out.reason = Static_run.failure;
         return out;
     }
     // The window layer's chunk: the output interval, on whose multiples every
@@ -56,11 +107,13 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         if (error != SDRV_OK) break;
     }
     if (finished == 0) {
-        std::int32_t finish_mode = 99, ignored = 0;
-        SUBMAIN_STATIC_PA(type, finished, finish_mode, ignored, counter, per_call, start, max_disp, node, displays,
-                          threads);
+        std::int32_t finish_mode = 99, finish_code = SDRV_OK;
+        SUBMAIN_STATIC_PA(type, finished, finish_mode, finish_code, counter, per_call, start, max_disp, node,
+                          displays, threads);
+        if (error == SDRV_OK) error = finish_code;
     }
     out.code = error != SDRV_OK ? error : setup_code;
+    out.reason = Static_run.failure;
     out.steps = counter;
     out.max_disp = max_disp;
     out.max_node = node;

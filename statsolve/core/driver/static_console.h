@@ -17,13 +17,23 @@ struct ConsoleRunResult {
     double max_disp = 0.0;       // largest |displacement| [cm]
     std::int32_t max_node = 0;
     std::string case_path;       // the case control file, trimmed
+    std::string reason;          // why the run failed, when the driver knows more than its code ("" else)
 };
+
+// What a StaticDriverCode means, in one line for the console (0: the run
+// ended by itself). Every code the driver returns has its text; a number
+// outside them gives a text that says so.
+const char* static_code_summary(std::int32_t code);
 
 // RUN_STATIC_CASE  Reads the hand-off file, takes the case folder from its
 // case control path, runs the preliminary calculation, then run calls of
 // the output interval of "soutcl" until the run finishes or stops, and
 // finishes a stopped run (mode 99). threads: the thread count of the run.
-// A hand-off file that cannot be read gives code SDRV_RECORD_IO.
+// A hand-off file that cannot be read gives code SDRV_RECORD_IO; a case
+// folder that cannot take the run's files (read-only or missing) gives
+// SDRV_RESULT_OPEN before anything is read or computed. A finish that
+// fails (a result file or the case control file not written) gives its
+// code even after a run that ended by itself.
 ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads);
 
 }  // namespace statsolve

@@ -18,6 +18,7 @@
 #include "structure/setup/numbering.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/control/control_readers.h"
 #include "statsolve/core/driver/load_steps.h"
@@ -82,6 +83,7 @@ void StaticRunState::reset()
     non_converged = 0;
     steps_done = 0;
     stopped = 0;
+    completed = false;
     carry = {};
     step_work.reset();
     prelim_time = main_time = main_start = 0.0;
@@ -326,6 +328,14 @@ std::int32_t set_up_families(StaticRunState& r)
     return SDRV_OK;
 }
 
+// The finish stamps the results into the case control file: a file that
+// cannot be rewritten is found before any result file is opened, so that
+// old results are never replaced by ones that cannot be stamped.
+std::int32_t check_case_rewrite(StaticRunState& r)
+{
+    return dyn::control_file_rewritable(r.case_path, &r.failure) ? SDRV_OK : SDRV_CONTROL_REWRITE;
+}
+
 // Steps 16 to 29: loads, imperfections, numbering, profile, member set-up.
 std::int32_t build_model(StaticRunState& r)
 {
@@ -439,9 +449,11 @@ void preliminary(std::int32_t& analysis_type, std::int32_t& error_code, std::int
                  StaticDisplays& displays, const std::int32_t& thread_count)
 {
     // A previous run left unfinished is released before this one starts:
-    // its result files and log closed, its arrays freed.
-    for (int i = 1; i < RESULT_ENTRIES; ++i)
-        if (Static_run.flags(std::size_t(i)) == 1) (void)recio::try_close(Static_run.units(std::size_t(i)));
+    // its result files dropped (they are no whole run, and the old ones
+    // stay), its log closed, its arrays freed.
+    for (int i = 1; i <= RESULT_ENTRIES; ++i)
+        if (Static_run.flags(std::size_t(i)) == 1)
+            (void)recio::try_close(Static_run.units(std::size_t(i)), recio::Dispose::Delete);
     (void)recio::try_close(LOG_UNIT);
     Static_run.reset();
     reset_static_records();
@@ -449,17 +461,24 @@ void preliminary(std::int32_t& analysis_type, std::int32_t& error_code, std::int
     StaticRunState& r = Static_run;
     r.prelim_time = sys::cpu_seconds();
     r.threads = std::max(thread_count, 1);
+    r.failure.clear();
     OPEN_MESSAGE_LOG_STATIC(LOG_CODE_STATIC);
     std::int32_t code = SDRV_OK;
     try {
         code = read_control(analysis_type, r);
+        if (code == SDRV_OK) code = check_case_rewrite(r);
         if (code == SDRV_OK) code = read_structure(r);
         if (code == SDRV_OK) code = build_model(r);
         if (code == SDRV_OK) code = open_results(r, displays);
     } catch (const recio::Error& error) {
-        dyn::log_list(" エラー：", error.what());
+        r.failure = error.what();
         (void)recio::try_close(INPUT_UNIT);
         code = SDRV_RECORD_IO;
+        try {
+            dyn::log_list(" エラー：", error.what());
+        } catch (const recio::Error&) {
+            // The log itself failed: the console shows the reason kept above.
+        }
     }
     error_code = code;
     if (code != SDRV_OK && code != SDRV_RESULT_OPEN) return;
@@ -492,10 +511,66 @@ void midcourse_eigen(std::int32_t& finished, std::int32_t& mode, std::int32_t& e
 
 }  // namespace
 
-void FINISH_STATIC_RUN(std::int32_t& finished)
+namespace {
+
+// A failure of the finish: kept for the console, and logged while the log
+// can take it.
+void note_failure(StaticRunState& r, const std::string& why)
+{
+    if (r.failure.empty()) r.failure = why;
+    try {
+        dyn::log_list(" エラー：", why);
+    } catch (const recio::Error&) {
+        // The log is what failed: the reason is kept above.
+    }
+}
+
+// Re-reads the case control file, stamps the result kinds the run wrote
+// (stamp) or clears their stamps (results that are not a whole run) and
+// rewrites it. False when the file could not be read or rewritten.
+bool restamp(StaticRunState& r, bool stamp)
+{
+    int op = 0;
+    std::string title(dyn::NAME_WIDTH, ' ');
+    std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
+    CTL_REGISTRY_IO_STATIC(op, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
+    if (op != 0) return false;
+    int changed = 0;
+    if (stamp) {
+        STAMP_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, changed);
+    } else {
+        for (int i = 1; i <= RESULT_ENTRIES; ++i) {
+            const std::int32_t kind = r.kinds(std::size_t(i));
+            if (r.flags(std::size_t(i)) != 1 || i == ENTRY_MODE_S || kind < 1 || kind > dyn::KIND_COUNT) continue;
+            dyn::CaseFileTable.description(kind).assign(dyn::DESCRIPTION_WIDTH, ' ');
+            changed = 1;
+        }
+    }
+    if (changed == 0) return true;
+    int rewrite = 1;
+    CTL_REGISTRY_IO_STATIC(rewrite, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
+    return rewrite != -1;
+}
+
+// restamp, a failure of the log on the way counted as a failure.
+bool restamp_or_note(StaticRunState& r, bool stamp)
+{
+    try {
+        return restamp(r, stamp);
+    } catch (const recio::Error& error) {
+        note_failure(r, error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+std::int32_t FINISH_STATIC_RUN(std::int32_t& finished)
 {
     StaticRunState& r = Static_run;
     finished = 1;
+    std::int32_t code = SDRV_OK;
+    bool written = r.stopped != SDRV_RECORD_IO;
     // A run stopped between recorded steps still owes the fibre block of
     // its last one: without it the fibre files would hold a step fewer than
     // the other step files.
@@ -503,36 +578,50 @@ void FINISH_STATIC_RUN(std::int32_t& finished)
         WRITE_FIBRE_STRESS_STEP(r.flags.view(), r.units.view(), Fibre_step_records);
         WRITE_FIBRE_STRAIN_STEP(r.flags.view(), r.units.view(), Fibre_step_records);
     } catch (const recio::Error& error) {
-        dyn::log_list(" エラー：", error.what());
+        note_failure(r, error.what());
+        written = false;
     }
-    for (int i = 1; i < RESULT_ENTRIES; ++i) {
+    // The result files replace the old ones only here, whole. A run that
+    // wrote no step, or whose writing failed, leaves the old results and
+    // their stamps. A run that ended by itself is stamped after its files
+    // are in place; one that stopped early (no convergence, a failed step,
+    // the user's stop) keeps the steps it did, viewable, but its kinds lose
+    // their stamps before the files are replaced, so that no stamp ever
+    // vouches for results that are not a whole run.
+    bool keep = written && r.set_up && r.steps_done > 0 && !r.case_path.empty();
+    const bool whole = keep && r.completed;
+    if (keep && !whole && !restamp_or_note(r, false)) {
+        note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten; "
+                                                                   "the old results stay");
+        keep = false;
+        code = SDRV_CONTROL_REWRITE;
+    }
+    for (int i = 1; i <= RESULT_ENTRIES; ++i) {
         if (r.flags(std::size_t(i)) != 1) continue;
-        const recio::Result closed = recio::try_close(r.units(std::size_t(i)));
-        // A file whose last records did not reach the disk gets no stamp.
-        if (!closed.ok()) {
-            dyn::log_list(" エラー：", closed.message);
+        const int unit = r.units(std::size_t(i));
+        if (!keep) {
+            (void)recio::try_close(unit, recio::Dispose::Delete);
             r.flags(std::size_t(i)) = 0;
+            continue;
+        }
+        // A file whose last records did not reach the disk stays the old
+        // one, and gets no stamp.
+        if (const recio::Result closed = recio::try_close(unit); !closed.ok()) {
+            note_failure(r, closed.message);
+            r.flags(std::size_t(i)) = 0;
+            code = SDRV_RESULT_WRITE;
         }
     }
-    if (r.set_up && r.steps_done > 0 && !r.case_path.empty()) {
-        try {
-            int op = 0;
-            std::string title(dyn::NAME_WIDTH, ' ');
-            std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
-            CTL_REGISTRY_IO_STATIC(op, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
-            int stamped = 0;
-            if (op == 0) STAMP_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, stamped);
-            if (stamped != 0) {
-                int rewrite = 1;
-                CTL_REGISTRY_IO_STATIC(rewrite, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
-            }
-        } catch (const recio::Error& error) {
-            dyn::log_list(" エラー：", error.what());
-        }
+    if (whole && !restamp_or_note(r, true)) {
+        note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten; "
+                                                                   "the results are not stamped");
+        code = SDRV_CONTROL_REWRITE;
     }
     r.reset();
     (void)recio::try_close(INPUT_UNIT);
-    (void)recio::try_close(LOG_UNIT);
+    if (const recio::Result closed = recio::try_close(LOG_UNIT); !closed.ok() && r.failure.empty())
+        r.failure = closed.message;
+    return code;
 }
 
 void SUBMAIN_STATIC_PA(std::int32_t& analysis_type, std::int32_t& finished, std::int32_t& mode,
@@ -553,7 +642,7 @@ void SUBMAIN_STATIC_PA(std::int32_t& analysis_type, std::int32_t& finished, std:
             midcourse_eigen(finished, mode, error_code, step_counter);
             return;
         case 99:
-            FINISH_STATIC_RUN(finished);
+            if (const std::int32_t code = FINISH_STATIC_RUN(finished); code != SDRV_OK) error_code = code;
             return;
         default:
             preliminary(analysis_type, error_code, steps_per_call, start_step, max_disp, max_disp_node, displays,
@@ -563,7 +652,11 @@ void SUBMAIN_STATIC_PA(std::int32_t& analysis_type, std::int32_t& finished, std:
     } catch (const std::exception& fault) {
         error_code = SDRV_SYSTEM_FAULT;
         Static_run.running = false;
-        dyn::log_fault(fault);
+        try {
+            dyn::log_fault(fault);
+        } catch (const recio::Error&) {
+            // A log that cannot take the line: the code tells the caller.
+        }
     }
 }
 

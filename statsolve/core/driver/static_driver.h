@@ -12,8 +12,9 @@
 //       passes the bound of the output control, the call finishes by itself;
 //   98  vibration eigenvalues with the current tangent (window thread,
 //       only between two run calls);
-//   99  finish: result files closed and stamped in the case control file,
-//       arrays released, message log closed.
+//   99  finish: result files put in place (or dropped) and stamped as
+//       FINISH_STATIC_RUN says (load_steps.h), arrays released, message log
+//       closed; a failure of the finish sets error_code.
 // Any other mode counts as 0. The model and the run's state live in
 // Static_run (static_state.h) between the calls.
 #pragma once
@@ -26,9 +27,9 @@ namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
 // preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
-// 41 to 45 and 47 (their own log lines); 100, 31 to 33 and 46 from a run
+// 41 to 45, 47 and 48 (their own log lines); 100, 31 to 33 and 46 from a run
 // call, which then returns without finishing: the caller ends the run with
-// mode 99.
+// mode 99. 48 and 49 also come from the finish, whichever call runs it.
 enum StaticDriverCode : std::int32_t {
     SDRV_OK = 0,
     SDRV_ANALYSIS_TYPE = 1,      // AnalysisType 5 or above (or below 1)
@@ -56,7 +57,10 @@ enum StaticDriverCode : std::int32_t {
     SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
     SDRV_MEMBER_FAMILY_STEP = 46,// run: a member family could not form a member in a step (log names the member)
     SDRV_SECTION_RECORD = 47,    // a section listed for "stbm_s" has more fibres than one record holds (log names it)
-    SDRV_SYSTEM_FAULT = 48,      // a routine could not go on (memory not to be had, a size past the library's): log " エラー：" and what
+    SDRV_CONTROL_REWRITE = 48,   // the case control file cannot be rewritten, so the results could not be
+                                 // stamped: found before any result file is opened, or at the finish (log: why)
+    SDRV_RESULT_WRITE = 49,      // finish: a result file could not be written to its end; its old file stays (log: why)
+    SDRV_SYSTEM_FAULT = 50,      // a routine could not go on (memory not to be had, a size past the library's): log " エラー：" and what
     SDRV_DECOMPOSITION = 100,    // run: the tangent has a zero pivot (log: " decomp_sky err")
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
     SDRV_NOT_A_NUMBER = 102,     // run: a step's response is not a number or infinite; nothing of it is written

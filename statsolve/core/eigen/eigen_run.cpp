@@ -236,6 +236,9 @@ std::int32_t solve(BucklingModel& m)
     dyn::INITIAL_STIFFNESS(m.pc, m.stiffness, Vec1<const double>(m.end_axes), m.nodes, m.members);
     PSEUDO_STATIC_LOAD_STATIC(m.load_table, m.pc, m.control, m.nodes, Vec1<double>(m.point_loads),
                               Vec1<const double>(m.node_axes));
+    // The modes are stamped at the end: a case control file that cannot be
+    // rewritten is found before any result file is opened.
+    if (!dyn::control_file_rewritable(m.control_path)) return SEIGEN_CASE_CONTROL;
     int open_error = 0;
     OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t>(m.opened.data(), m.opened.size()),
                              Vec1<std::int32_t>(m.kinds.data(), m.kinds.size()),
@@ -307,25 +310,36 @@ std::int32_t solve(BucklingModel& m)
     return SEIGEN_OK;
 }
 
-// Closes every result file the run opened and, after a run that wrote its
-// modes, stamps mode_s in the case control file (reloaded first, so that
-// nothing changed meanwhile is lost).
-void end_of_run(BucklingModel& m, bool stamp)
+// Puts the result files of a run that wrote its modes in place of the old
+// ones and stamps mode_s in the case control file (reloaded first, so that
+// nothing changed meanwhile is lost); any other run drops its files, and
+// the old ones stay. False when a file could not be completed (it stays
+// the old one, unstamped).
+bool end_of_run(BucklingModel& m, bool stamp)
 {
-    for (std::size_t e = 0; e < m.opened.size(); ++e)
-        if (m.opened[e] == 1) (void)recio::try_close(m.units[e]);
-    if (!stamp) return;
+    bool whole = true;
+    for (std::size_t e = 0; e < m.opened.size(); ++e) {
+        if (m.opened[e] != 1) continue;
+        const recio::Result closed = recio::try_close(m.units[e], stamp ? recio::Dispose::Keep : recio::Dispose::Delete);
+        if (stamp && !closed.ok()) {
+            dyn::log_list(" エラー：", closed.message);
+            m.opened[e] = 0;
+            whole = false;
+        }
+    }
+    if (!stamp) return true;
     int op = 0;
     std::string title(dyn::NAME_WIDTH, ' ');
     std::vector<std::int32_t> input_flags(dyn::KIND_COUNT, 0);
     CTL_REGISTRY_IO_STATIC(op, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
-    if (op != 0) return;
+    if (op != 0) return whole;
     int stamped = 0;
     STAMP_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t>(m.opened.data(), m.opened.size()),
                               Vec1<const std::int32_t>(m.kinds.data(), m.kinds.size()), BUCKLING_ANALYSIS, stamped);
-    if (stamped == 0) return;
+    if (stamped == 0) return whole;
     int rewrite = 1;
     CTL_REGISTRY_IO_STATIC(rewrite, m.control_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
+    return whole;
 }
 
 }  // namespace
@@ -338,7 +352,7 @@ void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, s
     try {
         code = read_case(analysis_type, model);
         if (code == SEIGEN_OK) code = solve(model);
-        end_of_run(model, code == SEIGEN_OK);
+        if (!end_of_run(model, code == SEIGEN_OK)) code = SEIGEN_RECORD_IO;
     } catch (const recio::Error& error) {
         dyn::log_list(" エラー：", error.what());
         code = SEIGEN_RECORD_IO;

@@ -18,7 +18,7 @@ namespace statsolve {
 // Result codes of SUBMAIN_EIGEN_STATIC.
 enum StaticEigenResult : std::int32_t {
     SEIGEN_OK = 0,
-    SEIGEN_CASE_CONTROL = 1,     // the case control file cannot be loaded
+    SEIGEN_CASE_CONTROL = 1,     // the case control file cannot be loaded, or cannot be rewritten
     SEIGEN_SCONTL = 2,           // scontl cannot be read (the last failing reader decides)
     SEIGEN_SEIGEN = 4,           // seigen, or soutcl, cannot be read
     SEIGEN_STRUCT = 10,          // the structure file cannot be opened or read
@@ -30,7 +30,8 @@ enum StaticEigenResult : std::int32_t {
     SEIGEN_SOLVER = 998,         // the block iteration failed
     SEIGEN_ANALYSIS_TYPE = 999,  // the AnalysisType is not 5
     SEIGEN_NO_MODES = 1000,      // NMODE is 0
-    SEIGEN_RECORD_IO = 1008,     // a case file ended early or held a malformed field
+    SEIGEN_RECORD_IO = 1008,     // a case file ended early or held a malformed field, or a result file
+                                 // could not be written to its end
     SEIGEN_SYSTEM_FAULT = 1010,  // a routine could not go on (memory, a size): log " エラー：" and what
 };
 

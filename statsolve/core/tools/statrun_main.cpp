@@ -1,7 +1,8 @@
 // statsolve/core/tools/statrun_main.cpp
 // Statrun: the static analysis of the case named by the hand-off file, run
-// to its end without windows; prints where it ended and exits with the
-// driver's code (0 when the run ended by itself).
+// to its end without windows. Prints where it ended with the driver's code
+// and its meaning, and the reason of a failure on standard error; exits 0
+// only when the run ended by itself with its results in place.
 #include <omp.h>
 
 #include <cstdio>
@@ -13,11 +14,13 @@
 int main()
 {
     const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(omp_get_max_threads());
-    char line[256];
-    std::snprintf(line, sizeof line, "Statrun: code %d after %d load steps; S1 = %.4f, S2 = %.4f; "
+    char line[512];
+    std::snprintf(line, sizeof line, "Statrun: code %d (%s) after %d load steps; S1 = %.4f, S2 = %.4f; "
                                      "largest displacement %.4f cm at node %d\n",
-                  r.code, r.steps, r.s1, r.s2, r.max_disp, r.max_node);
+                  r.code, statsolve::static_code_summary(r.code), r.steps, r.s1, r.s2, r.max_disp, r.max_node);
     text::print_out(r.case_path + "\n");
     text::print_out(line);
+    // The reason reaches the console even when the log could not take it.
+    if (!r.reason.empty()) text::print_err("Statrun: " + r.reason + "\n");
     return r.code == 0 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "platform/testkit/ordinary_user.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 
 namespace {
@@ -681,11 +682,7 @@ TEST_F(DriverRun, ACaseFileThatCannotBeRewrittenStopsTheSetUpFirst)
     const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
     write_file(dir / "disp_d.dat", "earlier results\n");
     fs::permissions(f.ctl, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (geteuid() == 0) {
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (chown(entry.path().c_str(), 65534, 65534) != 0) GTEST_SKIP();
-        if (chown(dir.c_str(), 65534, 65534) != 0) GTEST_SKIP();
-    }
+    if (!testkit::hand_to_ordinary_user(dir)) GTEST_SKIP();
     const int code = testkit::as_ordinary_user([&] {
         if (access(dir.c_str(), W_OK | X_OK) != 0) return 77;
         Window w;

@@ -3,10 +3,14 @@
 // closed form of a one-mass column, and its result codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/full_disk.h"
+#include "platform/testkit/ordinary_user.h"
 #include "structure/eigen/dense_path.h"
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
@@ -233,11 +237,17 @@ TEST_F(EigenRun, ResultCodes)
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
         std::string section_file = {};  // written as the case's fiberm when not empty
+        std::string deigen_text = {};   // written over the case's deigen when not empty
+        const char* log_line = nullptr; // a line the log must hold
     };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
         {"no deigen", portal(), no_deigen, 6, 4, false},
-        {"no modes", portal(), with_deigen(0, 0, 1), 6, 1000, false},
+        {"no modes", portal(), with_deigen(0, 0, 1), 6, 1000, false, false, {}, {}, "NMODE"},
+        // Blanks read as zeros: refused as a file without counts, not run
+        // as a request for no modes.
+        {"a deigen of blanks", portal(), with_deigen(3, 0, 1), 6, 4, false, false, {}, std::string(20, ' ') + "\n",
+         "deigen.dat"},
         {"dense path with massless rotations", portal(), with_deigen(3, 2, 0), 6, 1001, false},
         {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
@@ -261,16 +271,77 @@ TEST_F(EigenRun, ResultCodes)
             text.replace(0, 4, "1\n2 ");   // the section is number 2; the member asks for 1
             add_case_file(f, "fiberm", "fiberm.dat", text);
         }
+        if (!c.deigen_text.empty()) write_file(dir / "deigen.dat", c.deigen_text);
+        // A run that fails keeps the modes of the run before it.
+        write_file(dir / "omeg_d.dat", "earlier modes\n");
         const std::string ctl_before = read_file(f.ctl);
         EXPECT_EQ(run_eigen(f, c.code), c.result);
         EXPECT_FALSE(recio::opened(76));
         EXPECT_FALSE(recio::opened(17));
         EXPECT_FALSE(recio::opened(18));
-        EXPECT_EQ(omegas_of(dir / "omeg_d.dat").size() == 6, c.omeg_written);
-        if (c.result != 0) {
+        if (c.omeg_written) {
+            EXPECT_EQ(omegas_of(dir / "omeg_d.dat").size(), 6u);
+        } else {
+            EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
             EXPECT_EQ(read_file(f.ctl), ctl_before);   // no stamp for a failed run
         }
+        if (c.log_line) {
+            EXPECT_NE(read_file(dir / "EOUTPUT").find(c.log_line), std::string::npos) << c.log_line;
+        }
     }
+}
+
+// A case control file the run could not stamp at its end: refused before
+// any result file is opened, so the modes of the run before stay. The
+// superuser writes read-only files, so the run goes as another user.
+TEST_F(EigenRun, ACaseFileThatCannotBeRewrittenKeepsTheOldModes)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, 0, 1));
+    write_file(dir / "omeg_d.dat", "earlier modes\n");
+    const std::string ctl_before = read_file(f.ctl);
+    fs::permissions(f.ctl, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (!testkit::hand_to_ordinary_user(dir)) GTEST_SKIP();
+    const int code = testkit::as_ordinary_user([&] {
+        if (access(dir.c_str(), W_OK | X_OK) != 0) return 77;
+        const int32_t result = run_eigen(f);
+        recio::close_all();   // the child ends without the normal program end
+        return static_cast<int>(result);
+    });
+    if (code == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+    EXPECT_EQ(code, dyn::EIGEN_CASE_CONTROL);
+    EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
+    EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+    EXPECT_NE(read_file(dir / "EOUTPUT").find("cannot be rewritten"), std::string::npos);
+}
+
+// A full disk under omeg_d (a small file system of its own, named by a
+// full path): the run fails, the old file stays and keeps its stamp.
+TEST_F(EigenRun, AFullDiskFailsTheRunAndKeepsTheOldModes)
+{
+    const fs::path dir = scratch();
+    const testkit::FullDisk full_disk("omeg_d.dat", "earlier modes\n");
+    if (!full_disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const fs::path disk = full_disk.path();
+    const CaseFolder f = eigen_case(dir, portal(), with_deigen(3, 0, 1));
+    std::string ctl = read_file(f.ctl);
+    std::string full = (disk / "omeg_d.dat").string();
+    full.resize(50, ' ');
+    const std::size_t at = ctl.find("omeg_d.dat" + std::string(40, ' '));
+    ASSERT_NE(at, std::string::npos);
+    ctl.replace(at, 50, full);
+    write_file(f.ctl, ctl);
+    auto omeg_record = [&] {
+        const std::string text = read_file(f.ctl);
+        const std::size_t line = text.rfind('\n', text.find(full));
+        return text.substr(line + 1, text.find('\n', line + 1) - line - 1);
+    };
+    const std::string record_before = omeg_record();
+    EXPECT_EQ(run_eigen(f), dyn::EIGEN_RECORD_IO);
+    EXPECT_EQ(read_file(disk / "omeg_d.dat"), "earlier modes\n");
+    EXPECT_EQ(omeg_record(), record_before);
+    EXPECT_NE(read_file(dir / "EOUTPUT").find("omeg_d.dat"), std::string::npos);
 }
 
 }  // namespace

@@ -572,6 +572,9 @@ TEST_F(DriverFamilies, SectionRecordListRefusals)
         Window w(3);
         w.setup();
         EXPECT_EQ(w.error, row.error);
+        // The header is the set-up's; the file replaces the old one only
+        // after a run that did steps.
+        if (w.error == 0) w.run(1);
         w.finish();
         const std::string log = read_file(dir / "SOUTPUT");
         if (row.log) {

@@ -1,0 +1,297 @@
+// Statrun as a program on damaged copies of the shipped pushover example:
+// how a run ends (the displacement bound, refused input, a case it may not
+// write, a full disk, a log that cannot be written), what it says, and what
+// it leaves of the results of the run before it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/testkit/full_disk.h"
+#include "platform/testkit/ordinary_user.h"
+#include "platform/testkit/testkit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testkit::lines_of;
+using testkit::read_file;
+using testkit::write_file;
+
+// VARDO_TEST_DATA is statsolve/core/tests/data, which need not exist: the
+// source root is found by name, not through it.
+const fs::path EXAMPLE =
+    fs::path(VARDO_TEST_DATA).parent_path().parent_path().parent_path().parent_path() / "examples" / "pushover";
+
+// The example's result files, each written before a run as an "old" one.
+const char* const RESULTS[] = {"nofc_s.out", "disp_s.out", "stsp_s.out", "engy_s.out", "pd_s.out"};
+
+void replace_in(const fs::path& p, const std::string& from, const std::string& to)
+{
+    std::string text = read_file(p);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << p;
+    text.replace(at, from.size(), to);
+    write_file(p, text);
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// A copy of the example in a fresh folder, with old results, and Statrun
+// started there (TMP pointing at it) on the elasto-plastic analysis.
+class PushoverCase {
+public:
+    explicit PushoverCase(const std::string& name) : folder_(testkit::scratch() / name)
+    {
+        fs::create_directories(folder_);
+        for (const auto& entry : fs::directory_iterator(EXAMPLE))
+            fs::copy_file(entry.path(), folder_ / entry.path().filename());
+        for (const char* r : RESULTS) write_file(folder_ / r, std::string("old ") + r + "\n");
+        std::string path = (folder_ / "pushover.ctl").string();
+        path.resize(550, ' ');
+        write_file(folder_ / "vardosys.xxx", "       3\n" + path + "\n");
+    }
+    fs::path operator/(const std::string& name) const { return folder_ / name; }
+    const fs::path& folder() const { return folder_; }
+
+    // ordinary_user: run as user and group 65534 (status 77 when that is
+    // impossible or the folder cannot be reached then).
+    Outcome run(bool ordinary_user = false) const
+    {
+        std::string exe = std::string(VARDO_BIN_DIR) + "/Statrun";
+        const fs::path logs = ordinary_user ? fs::path("/tmp") : folder_;
+        const fs::path out_file = logs / (folder_.filename().string() + ".stdout"),
+                       err_file = logs / (folder_.filename().string() + ".stderr");
+        if (ordinary_user) {
+            // The build may lie in a folder private to its owner: the
+            // ordinary user runs a copy it can reach.
+            const fs::path copy = logs / (folder_.filename().string() + ".Statrun");
+            fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
+            fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            exe = copy.string();
+            for (const fs::path& f : {out_file, err_file}) {
+                write_file(f, "");
+                if (geteuid() == 0 && chown(f.c_str(), 65534, 65534) != 0) return Outcome{77, "", ""};
+            }
+        }
+        Outcome r;
+        r.status = testkit::in_child([&] {
+            if (ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+            if (chdir(folder_.c_str()) != 0) return ordinary_user ? 77 : 126;
+            setenv("TMP", folder_.c_str(), 1);
+            unsetenv("TEMP");
+            // Threads that sleep at the barriers: the run's team shares a
+            // busy machine with other tests.
+            setenv("OMP_WAIT_POLICY", "passive", 1);
+            if (!freopen(err_file.c_str(), "w", stderr)) return 77;
+            if (!freopen(out_file.c_str(), "w", stdout)) return 77;
+            execl(exe.c_str(), "Statrun", static_cast<char*>(nullptr));
+            return 77;
+        });
+        r.out = read_file(out_file);
+        r.err = read_file(err_file);
+        if (ordinary_user) {
+            std::error_code ignored;
+            for (const fs::path& f : {out_file, err_file, fs::path(exe)}) fs::remove(f, ignored);
+        }
+        return r;
+    }
+
+    std::map<std::string, std::string> results() const
+    {
+        std::map<std::string, std::string> m;
+        for (const char* r : RESULTS) m[r] = read_file(folder_ / r);
+        return m;
+    }
+    std::map<std::string, std::string> old_results() const
+    {
+        std::map<std::string, std::string> m;
+        for (const char* r : RESULTS) m[r] = std::string("old ") + r + "\n";
+        return m;
+    }
+
+private:
+    fs::path folder_;
+};
+
+// The record of a kind in a case control file ("" when none).
+std::string record_of(const std::string& ctl, const std::string& kind)
+{
+    for (const std::string& line : lines_of(ctl))
+        if (line.size() > 11 && line.substr(5, kind.size()) == kind) return line;
+    return "";
+}
+
+// Loads a hundred times the example's: the elastic first steps already pass
+// the 20 cm bound of soutcl. The step that passed it is the last on file,
+// the run counts as ended by itself, and the log says what ended it.
+TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
+{
+    PushoverCase c("statrun_bound");
+    replace_in(c / "sload1.dat", "3 5.0 ", "3 500.0 ");
+    replace_in(c / "sload1.dat", "5 10.0 ", "5 1000.0 ");
+    const Outcome r = c.run();
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 0 (the run ended by itself)"), std::string::npos) << r.out;
+    const std::string log = read_file(c / "SOUTPUT");
+    EXPECT_NE(log.find("最大変位が制限値を超えたため解析を終了します。"), std::string::npos);
+    // One line per written step: the bound falls inside the first chunk of
+    // ten steps, whose last step is never reached.
+    const std::vector<std::string> pd = lines_of(read_file(c / "pd_s.out"));
+    ASSERT_EQ(pd.size(), 1u);
+    EXPECT_GT(std::stod(pd[0].substr(28, 14)), 0.0);
+    for (const char* name : RESULTS) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(read_file(c / name), std::string("old ") + name + "\n");
+    }
+    // Every written kind stamped: the example's descriptions are gone.
+    const std::string ctl = read_file(c / "pushover.ctl");
+    EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
+    EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
+}
+
+// One iteration per step: the convergence test needs a second one, so the
+// first step does not converge and stops the run. That step stays viewable
+// in the result files, but the case control file no longer stamps them:
+// they are no whole run.
+TEST(Statrun, ARunStoppedOnNonConvergenceKeepsItsStepsUnstamped)
+{
+    PushoverCase c("statrun_not_converged");
+    replace_in(c / "scontl.dat", "\n       1      20       0", "\n       1       1       0");
+    const Outcome r = c.run();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("code 32 (a step did not converge; the run stopped)"), std::string::npos) << r.out;
+    const std::vector<std::string> pd = lines_of(read_file(c / "pd_s.out"));
+    EXPECT_EQ(pd.size(), 1u);   // the step that stopped the run, though not the last of its chunk
+    for (const char* name : RESULTS) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(read_file(c / name), std::string("old ") + name + "\n");
+        const std::string kind(name, std::string_view(name).find('.'));
+        const std::string record = record_of(read_file(c / "pushover.ctl"), kind);
+        ASSERT_GE(record.size(), 86u);
+        EXPECT_EQ(record.substr(66, 20), std::string(20, ' ')) << record;
+    }
+}
+
+// Input the run refuses: it stops before any result file is opened, says
+// the code with its meaning, and leaves the old results and the case
+// control file as they were.
+TEST(Statrun, RefusedInputLeavesTheOldResultsAndTheCaseAlone)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* from;
+        const char* to;
+        int code;
+    };
+    const std::string blank_counts = std::string(20, ' ') + "\n";
+    const Case cases[] = {
+        // A record written twice after a count that was not raised.
+        {"longer_case_file", "pushover.ctl", "      10\n", "       9\n", 2},
+        // Blanks read as zeros: a control file of no stages would run no
+        // step and empty every result.
+        {"scontl_counts_blank", "scontl.dat", "        53        38\n", blank_counts.c_str(), 3},
+        {"soutcl_counts_blank", "soutcl.dat", "        27         2\n", blank_counts.c_str(), 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PushoverCase c(std::string("statrun_") + k.name);
+        replace_in(c / k.file, k.from, k.to);
+        const std::string ctl_before = read_file(c / "pushover.ctl");
+        const Outcome r = c.run();
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("code " + std::to_string(k.code) + " ("), std::string::npos) << r.out;
+        EXPECT_EQ(c.results(), c.old_results());
+        EXPECT_EQ(read_file(c / "pushover.ctl"), ctl_before);
+    }
+}
+
+// The case control file may not be rewritten: the stamps could not follow
+// the results, so the run stops before it opens any of them.
+TEST(Statrun, ACaseControlFileThatCannotBeRewrittenStopsTheRunFirst)
+{
+    PushoverCase c("statrun_read_only_ctl");
+    const std::string ctl_before = read_file(c / "pushover.ctl");
+    fs::permissions(c / "pushover.ctl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The superuser writes read-only files: the run goes as an ordinary
+    // user, who must own the case folder.
+    if (!testkit::hand_to_ordinary_user(c.folder())) GTEST_SKIP();
+    const Outcome r = c.run(true);
+    if (r.status == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("code 48 (the case control file cannot be rewritten"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("after 0 load steps"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("cannot be rewritten"), std::string::npos) << r.err;
+    EXPECT_EQ(c.results(), c.old_results());
+    EXPECT_EQ(read_file(c / "pushover.ctl"), ctl_before);
+}
+
+// A case folder that cannot take new files: refused before any step is
+// computed, with the reason.
+TEST(Statrun, AReadOnlyCaseFolderIsRefusedBeforeAnyStep)
+{
+    PushoverCase c("statrun_read_only_folder");
+    // The folder stays the superuser's; the ordinary user reads it only.
+    fs::permissions(c.folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    if (geteuid() != 0) GTEST_SKIP() << "needs the superuser to run as another user";
+    const Outcome r = c.run(true);
+    if (r.status == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("code 26 (a result file cannot be created in the case folder) after 0 load steps"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("read-only"), std::string::npos) << r.err;
+    EXPECT_EQ(c.results(), c.old_results());
+}
+
+// A full disk under the displacements' file (a small file system of its
+// own, named by a full path): the run fails with its reason, the old file
+// stays, and its stamp is not renewed.
+TEST(Statrun, AFullDiskFailsTheRunAndKeepsTheOldFile)
+{
+    PushoverCase c("statrun_full_disk");
+    const testkit::FullDisk full_disk("disp_s.out", "old disp_s.out\n");
+    if (!full_disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    const fs::path disk = full_disk.path();
+    std::string full = (disk / "disp_s.out").string();
+    full.resize(50, ' ');
+    replace_in(c / "pushover.ctl", "disp_s.out" + std::string(40, ' '), full);
+    const std::string disp_record = record_of(read_file(c / "pushover.ctl"), "disp_s");
+    const Outcome r = c.run();
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_TRUE(r.out.find("code 45 (") != std::string::npos || r.out.find("code 49 (") != std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("disp_s.out"), std::string::npos) << r.err;
+    EXPECT_EQ(read_file(disk / "disp_s.out"), "old disp_s.out\n");
+    EXPECT_EQ(record_of(read_file(c / "pushover.ctl"), "disp_s"), disp_record);
+}
+
+// The log on a full disk: the reason of the failure reaches standard error.
+TEST(Statrun, ALogThatCannotBeWrittenGivesTheReasonOnStandardError)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    PushoverCase c("statrun_full_log");
+    fs::create_symlink("/dev/full", c / "SOUTPUT");
+    const std::string ctl_before = read_file(c / "pushover.ctl");
+    const Outcome r = c.run();
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("code 45 ("), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("SOUTPUT"), std::string::npos) << r.err;
+    EXPECT_EQ(c.results(), c.old_results());
+    EXPECT_EQ(read_file(c / "pushover.ctl"), ctl_before);
+}
+
+}  // namespace
