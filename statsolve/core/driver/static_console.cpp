@@ -9,6 +9,7 @@
 #include "statsolve/core/control/control_readers.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"
+#include "statsolve/core/eigen/eigen_run.h"
 
 namespace statsolve {
 
@@ -24,6 +25,15 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
     }
     SET_PROJECT_FOLDER_STATIC(out.case_path);
     out.case_path.erase(out.case_path.find_last_not_of(' ') + 1);
+    out.analysis_type = type;
+    if (type == BUCKLING_ANALYSIS) {
+        // The incremental driver takes no eigen-only case: its own run does
+        // it whole, as the window layer's worker calls it.
+        std::int32_t finished = 0, driver_mode = 2, result = 0;
+        SUBMAIN_EIGEN_STATIC(type, finished, driver_mode, result);
+        out.code = result;
+        return out;
+    }
 
     std::int32_t finished = 0, mode = 0, error = 0, counter = 0, chunk = 0, node = 0;
     Fixed1<std::int32_t, 2> start;
