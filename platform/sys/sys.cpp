@@ -202,4 +202,13 @@ FolderWritable folder_writable(const std::string& folder)
     return FolderWritable::Yes;
 }
 
+void restart_with_env_default(const char* name, const char* value, char** argv)
+{
+    if (std::getenv(name) != nullptr || argv == nullptr || argv[0] == nullptr) return;
+    if (setenv(name, value, 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // The restart failed: this process goes on with the default, and
+    // programs it starts inherit the setting.
+}
+
 }  // namespace sys

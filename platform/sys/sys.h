@@ -67,4 +67,13 @@ std::optional<MemoryStatus> parse_meminfo(std::string_view text);
 enum class FolderWritable { Yes, ReadOnly, Missing };
 FolderWritable folder_writable(const std::string& folder);
 
+// A setting the process's runtime libraries read only once, when they are
+// loaded (OpenMP's OMP_WAIT_POLICY is one): when `name` is unset, sets it to
+// `value` and starts the running executable again in place of this process,
+// with the same arguments (argv as main received it). Returns only when the
+// variable was already set (the user's choice stands, and a restarted
+// process finds it set) or the restart failed (the run goes on with the
+// library's default).
+void restart_with_env_default(const char* name, const char* value, char** argv);
+
 }  // namespace sys

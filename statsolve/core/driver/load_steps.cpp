@@ -148,9 +148,10 @@ void update_envelope(StaticRunState& r, double& max_disp, std::int32_t& max_disp
 
 // The pending fibre blocks, the stress file and the strain file on two
 // threads at once: as two tasks of the region the step's output runs in,
-// or in a region of their own after the last step. A write's failure is
-// carried out of its thread and raised here.
-void write_fibre_blocks(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units)
+// or in a region of their own after the last step (one after the other
+// when the run has one thread). A write's failure is carried out of its
+// thread and raised here.
+void write_fibre_blocks(Vec1<const std::int32_t> flags, Vec1<const std::int32_t> units, int threads)
 {
     std::exception_ptr failed[2];
     auto one = [&](int which) {
@@ -170,7 +171,7 @@ void write_fibre_blocks(Vec1<const std::int32_t> flags, Vec1<const std::int32_t>
         one(1);
 #pragma omp taskwait
     } else {
-#pragma omp parallel sections num_threads(2)
+#pragma omp parallel sections num_threads(2) if (threads > 1)
         {
 #pragma omp section
             one(0);
@@ -196,7 +197,7 @@ void write_step(StaticRunState& r, int skip, std::int32_t step_counter, double& 
                                status);
     WRITE_MEMBER_RESULTS_STATIC(r.section_header, fibre_output_model(r), flags, units, skip);
     // The fibre block gathered on the previous recorded step.
-    write_fibre_blocks(flags, units);
+    write_fibre_blocks(flags, units, r.threads);
     // Node vectors as every program writes them: turned into a node's own
     // axes where it has a local system; a rigid floor's horizontal forces
     // given at its master.
@@ -291,7 +292,7 @@ void end_of_analysis(StaticRunState& r, std::int32_t& finished, std::int32_t& er
     export_displays(r, displays);
     try {
         // The block of the last recorded step, which no later step writes.
-        write_fibre_blocks(r.flags.view(), r.units.view());
+        write_fibre_blocks(r.flags.view(), r.units.view(), r.threads);
         r.completed = true;
         dyn::log_list(" Static analysis stop. No error.");
     } catch (const recio::Error& error) {

@@ -11,6 +11,7 @@
 #include "statsolve/core/control/control_readers.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"
+#include "statsolve/core/eigen/eigen_run.h"
 
 namespace statsolve {
 
@@ -72,6 +73,15 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         out.code = SDRV_RESULT_OPEN;
         out.reason = (folder.empty() ? std::string("the current folder") : "the case folder " + folder) +
                      (w == sys::FolderWritable::Missing ? " does not exist" : " cannot take new files (read-only)");
+        return out;
+    }
+    out.analysis_type = type;
+    if (type == BUCKLING_ANALYSIS) {
+        // The incremental driver takes no eigen-only case: its own run does
+        // it whole, as the window layer's worker calls it.
+        std::int32_t finished = 0, driver_mode = 2, result = 0;
+        SUBMAIN_EIGEN_STATIC(type, finished, driver_mode, result);
+        out.code = result;
         return out;
     }
 

@@ -11,7 +11,9 @@
 namespace statsolve {
 
 struct ConsoleRunResult {
-    std::int32_t code = 0;       // a StaticDriverCode; 0 the run ended by itself
+    std::int32_t analysis_type = 0;   // the hand-off file's
+    std::int32_t code = 0;       // a StaticDriverCode, or for BUCKLING_ANALYSIS a
+                                 // StaticEigenResult; 0 the run ended by itself
     std::int32_t steps = 0;      // load steps run
     double s1 = 0.0, s2 = 0.0;   // load factors at the end
     double max_disp = 0.0;       // largest |displacement| [cm]
@@ -34,6 +36,9 @@ const char* static_code_summary(std::int32_t code);
 // SDRV_RESULT_OPEN before anything is read or computed. A finish that
 // fails (a result file or the case control file not written) gives its
 // code even after a run that ended by itself.
+// A case of BUCKLING_ANALYSIS runs SUBMAIN_EIGEN_STATIC instead (its load
+// factors go to "mode_s" and the log "SEOUTPUT"); only analysis_type, code
+// and case_path are set then.
 ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads);
 
 }  // namespace statsolve

@@ -13,6 +13,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/model/imperfections.h"
 #include "structure/model/ro_models.h"
+#include "structure/output/member_records.h"
 #include "structure/setup/element_setup.h"
 #include "structure/setup/member_geometry.h"
 #include "structure/setup/numbering.h"
@@ -104,6 +105,21 @@ std::int32_t refuse(std::int32_t code)
     ERROR_MESSAGE_BY_CODE_STATIC(code);
     return code;
 }
+
+}  // namespace
+
+void AXIAL_INITIAL_FORCES_STATIC(Array1<dyn::MemberData>& members, const std::int32_t& count)
+{
+    for (std::int32_t m = 1; m <= count; ++m) {
+        dyn::MemberData& md = members(std::size_t(m));
+        const std::int32_t t = md.element_type;
+        if (!(t <= 1 || t == 3 || t == 4)) continue;
+        md.state_block(7) = md.state_block(1);
+        md.state_block(9) = 0.0;
+    }
+}
+
+namespace {
 
 // Steps 3 to 8: the hand-off file, the case control file and the control
 // data into Control and the stage table.
@@ -351,15 +367,6 @@ std::int32_t build_model(StaticRunState& r)
     }
     if (const std::int32_t code_families = read_family_files(r); code_families != SDRV_OK) return code_families;
     if (const std::int32_t code_members = refuse_members_not_carried(r); code_members != SDRV_OK) return code_members;
-    int inistr = 0;
-    OPEN_KIND_FILE_STATIC(KIND_INISTR, INPUT_UNIT, inistr);
-    (void)recio::try_close(INPUT_UNIT);
-    if (inistr == 0) {
-        dyn::log_list(" エラー：初期応力はこの版の静的解析では扱えません。");
-        return SDRV_INITIAL_STRESS;
-    }
-    if (inistr != 1) return refuse(SDRV_STRUCT_OPEN);
-
     dyn::MEMBER_LENGTHS(r.members, r.nodes, Parameter);
     SET_MEMBER_AXES_STATIC(Vec1<double>(r.member_axes), Parameter, r.nodes, r.members);
     dyn::SET_NODE_LOCAL_AXES(Vec1<double>(r.node_axes), Parameter, r.nodes);
@@ -371,6 +378,7 @@ std::int32_t build_model(StaticRunState& r)
         dyn::log_list(" エラー：未知数がありません。");
         return SDRV_NO_UNKNOWNS;
     }
+    if (Parameter.n_unknown < SERIAL_MODEL_BELOW) r.threads = 1;
     for (auto* v : {&r.disp_increment, &r.iter_disp, &r.resid_disp, &r.total_disp, &r.unbalanced_force,
                     &r.unbalanced_force_2, &r.pivot_inv})
         v->assign(n, 0.0);
@@ -411,6 +419,12 @@ std::int32_t build_model(StaticRunState& r)
     std::fill(r.node_envelope.begin(), r.node_envelope.end(), 0.0);
     r.carry = SchemeCarry{};
     CLEAR_STEP_WORK(r.step_work);
+    // Step 29: the initial member forces, over the set-up's state.
+    const int inistr = with_kind_file(KIND_INISTR, [&] {
+        dyn::READ_INISTR(KIND_INISTR, INPUT_UNIT, r.members, Parameter.memb);
+    });
+    if (inistr == 0) AXIAL_INITIAL_FORCES_STATIC(r.members, Parameter.memb);
+    else if (inistr != 1) return refuse(SDRV_STRUCT_OPEN);
     return SDRV_OK;
 }
 

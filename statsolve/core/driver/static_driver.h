@@ -23,11 +23,15 @@
 
 #include "platform/num/array.h"
 
+namespace dyn {
+struct MemberData;
+}
+
 namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
 // preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
-// 41 to 45, 47 and 48 (their own log lines); 100, 31 to 33 and 46 from a run
+// 41, 42, 44, 45, 47 and 48 (their own log lines); 100, 31 to 33 and 46 from a run
 // call, which then returns without finishing: the caller ends the run with
 // mode 99. 48 and 49 also come from the finish, whichever call runs it.
 enum StaticDriverCode : std::int32_t {
@@ -38,7 +42,7 @@ enum StaticDriverCode : std::int32_t {
     SDRV_SOUTCL = 4,             // "soutcl" cannot be read, or its output interval is below 1 (no text)
     SDRV_MENSIN = 7,             // the isolation file is needed and cannot be read
     SDRV_FIBERM_REOPEN = 8,      // the section file opened for counting cannot be opened to be read (no text)
-    SDRV_STRUCT_OPEN = 10,       // the structure file cannot be opened
+    SDRV_STRUCT_OPEN = 10,       // the structure file cannot be opened, or the case's initial-stress file
     SDRV_PARAMETER = 11,         // the structure file's counts are malformed; 11 to 18 its reader's codes
     SDRV_SCOM = 19,              // the static-condensation model file is missing or wrong
     SDRV_ROMODL_OPEN = 21,       // the RO spring model file is needed and cannot be opened
@@ -52,7 +56,6 @@ enum StaticDriverCode : std::int32_t {
     SDRV_NOT_READY = 33,         // mode 1 or 98 without a completed set-up, or mode 98 during a run call
     SDRV_MEMBER_NOT_CARRIED = 41,// a member whose type or rule this build's loops do not carry (log names it)
     SDRV_ELEMENT_SETUP = 42,     // a member's set-up refused its data (log names it)
-    SDRV_INITIAL_STRESS = 43,    // the case names initial stresses, which this build does not apply
     SDRV_NO_UNKNOWNS = 44,       // the model has no free freedom
     SDRV_RECORD_IO = 45,         // a case file ended early or held a malformed field (log: " エラー：" and where)
     SDRV_MEMBER_FAMILY_STEP = 46,// run: a member family could not form a member in a step (log names the member)
@@ -65,6 +68,12 @@ enum StaticDriverCode : std::int32_t {
     SDRV_STAGE_NODES = 101,      // a displacement or arc-length stage names a node or freedom that does not exist
     SDRV_NOT_A_NUMBER = 102,     // run: a step's response is not a number or infinite; nothing of it is written
 };
+
+// A model of fewer unknowns runs on one thread whatever thread count it is
+// given: its step's work is done in less time than a team of threads takes
+// to wake and meet, and on a busy machine a team waits for its slowest
+// member at every meeting.
+inline constexpr int SERIAL_MODEL_BELOW = 2000;
 
 // Steps a run tolerates without convergence; the first step beyond stops
 // the run with SDRV_NOT_CONVERGED after the step has been written.
@@ -84,6 +93,21 @@ struct StaticDisplays {
     Fixed1<float, 2> load_factor;   // S1, S2 after the last run call
 };
 
+// AXIAL_INITIAL_FORCES_STATIC  The initial-stress file gives a member one
+// force, its axial force (tension positive), which READ_INISTR stores in
+// places 1 and 9 of the section forces (state_block). Beams (types 0 and
+// 1), trusses (3) and cables (4) keep their end forces in member axes
+// there, the axial force in places 1 (i end) and 7 (j end) and the j end's
+// z force in place 9: for them place 7 takes place 1's force and place 9 is
+// cleared, so that the member starts with the axial force at both ends and
+// no transverse force. Other members keep what the reader stored. Run once
+// after READ_INISTR, on the set-up's state (places 7 and 9 are 0 there).
+// From the first step's commit on, the forces take part in the equilibrium
+// of the iterating analyses (AnalysisType 2 to 4): a pre-stressed member
+// deforms the structure until its force is balanced. The linear analysis
+// solves each step once and adds the step's forces to them.
+void AXIAL_INITIAL_FORCES_STATIC(Array1<dyn::MemberData>& members, const std::int32_t& count);
+
 // SUBMAIN_STATIC_PA
 // analysis_type   in      AnalysisType; overrides the hand-off file's.
 // finished        out     1 after the finish, 0 after a run call that leaves steps.
@@ -97,7 +121,8 @@ struct StaticDisplays {
 // displays        in/out  the window layer's arrays.
 // thread_count    in      threads of every parallel region; the run keeps the
 //                         count of mode 0 (its work arrays are sized with it),
-//                         whatever later calls pass.
+//                         whatever later calls pass; 1 for a model of fewer
+//                         than SERIAL_MODEL_BELOW unknowns.
 void SUBMAIN_STATIC_PA(std::int32_t& analysis_type, std::int32_t& finished, std::int32_t& mode,
                        std::int32_t& error_code, std::int32_t& step_counter, std::int32_t& steps_per_call,
                        Fixed1<std::int32_t, 2>& start_step, double& max_disp, std::int32_t& max_disp_node,

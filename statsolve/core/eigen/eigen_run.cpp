@@ -38,7 +38,6 @@ dyn::EigenRecord Eigen_s;
 
 namespace {
 
-constexpr int BUCKLING_ANALYSIS = 5;
 constexpr int KIND_STRUCT = 1, KIND_INIDIS = 16;
 constexpr int MODE_S_ENTRY = 7;   // kind 27 "mode_s" among the result entries
 constexpr int START_STANDARD = 1;

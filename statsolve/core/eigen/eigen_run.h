@@ -15,6 +15,9 @@
 
 namespace statsolve {
 
+// The AnalysisType of the eigen-only run.
+inline constexpr std::int32_t BUCKLING_ANALYSIS = 5;
+
 // Result codes of SUBMAIN_EIGEN_STATIC.
 enum StaticEigenResult : std::int32_t {
     SEIGEN_OK = 0,

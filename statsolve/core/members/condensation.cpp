@@ -1,6 +1,8 @@
 // statsolve/core/members/condensation.cpp
 #include "statsolve/core/members/condensation.h"
 
+#include <omp.h>
+
 #include <cmath>
 
 #include "structure/casefiles/message_log.h"
@@ -108,7 +110,10 @@ void TYPICAL_MEMBER_MODEL_EX_STATIC(std::span<double> Kii, Mat1<const double> Ki
     IERR = invert_diagonal(Kii, N, LDA);
     if (IERR != dyn::BAND_OK) return;
     const int n = N, lda = LDA;
-#pragma omp parallel for schedule(static)
+    // Inside the run's regions, a team of one included, the rows stay on
+    // the calling thread: a nested team for at most twelve rows would cost
+    // more than the rows and take every core of the machine.
+#pragma omp parallel for schedule(static) if (omp_get_level() == 0)
     for (int j = 1; j <= m; ++j) diagonal_row(Kii, Kie, Kee, n, lda, m, j);
     mirror_upper(Kee, m);
 }

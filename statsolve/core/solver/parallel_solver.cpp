@@ -70,15 +70,10 @@ void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<co
 
 void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
                   Vec1<const double> sky_values, Vec1<const double> sky_pivot_inv,
-                  Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double> sky_block_sum,
-                  Vec1<double> b, Vec1<double> x, const int& n_threads)
+                  Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double>, Vec1<double> b,
+                  Vec1<double> x, const int&)
 {
-    if (neq <= SOLVE_PARALLEL_ABOVE) {
-        dyn::solve_sky(terms, n, neq, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work, b, x);
-        return;
-    }
-    num::solve_skyline_parallel(neq, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work,
-                                sky_block_sum, b, x, team(n_threads));
+    dyn::solve_sky(terms, n, neq, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work, b, x);
 }
 
 void DISP_TOTL_PA(Vec1<double> target, Vec1<const double> increment, const int& n, const int& n_threads)

@@ -15,12 +15,10 @@
 namespace statsolve {
 
 // Blocks of T columns are factored in parallel above this many equations,
-// the negative pivots counted in parallel from this many on, and systems
-// are solved in parallel above SOLVE_PARALLEL_ABOVE equations: below these
-// the threads cost more than they save.
+// and the negative pivots counted in parallel from this many on: below
+// these the threads cost more than they save.
 inline constexpr int DECOMP_PARALLEL_ABOVE = 100;
 inline constexpr int PIVOT_COUNT_PARALLEL_FROM = 100;
-inline constexpr int SOLVE_PARALLEL_ABOVE = 5000;
 // The vector kernels run their loop on the calling thread below this many
 // entries: a vector of a frame's unknowns sits in cache and is updated in a
 // few microseconds, less than waking a team costs. Every entry gets the
@@ -59,9 +57,12 @@ void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<co
                     Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
                     const int& n_threads);
 
-// SOLVE_SKY_PA  x = K⁻¹ b with the factor of DECOMP_SKY_PA. Up to
-// SOLVE_PARALLEL_ABOVE equations the serial solution (b(2..n) is left
-// holding the forward-reduced values); above it the parallel one (b kept).
+// SOLVE_SKY_PA  x = K⁻¹ b with the factor of DECOMP_SKY_PA, by the serial
+// solution at any thread count (b(2..n) is left holding the
+// forward-reduced values; sky_block_sum and n_threads are not read). One
+// right-hand side is a pass over the factor with two flops per term read:
+// memory-bound, it gains nothing from a team that meets at every block,
+// and on a busy machine it waits for the slowest member at each meeting.
 void SOLVE_SKY_PA(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,
                   Vec1<const double> sky_values, Vec1<const double> sky_pivot_inv,
                   Vec1<const std::int32_t> sky_first_row, Vec1<double> sky_work, Vec1<double> sky_block_sum,

@@ -3,21 +3,33 @@
 // to its end without windows. Prints where it ended with the driver's code
 // and its meaning, and the reason of a failure on standard error; exits 0
 // only when the run ended by itself with its results in place.
+// A linear buckling case (AnalysisType 5) runs the eigen-only run; its load
+// factors are in "mode_s" and in the log "SEOUTPUT".
 #include <omp.h>
 
 #include <cstdio>
 #include <string>
 
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "statsolve/core/driver/static_console.h"
+#include "statsolve/core/eigen/eigen_run.h"
 
-int main()
+int main(int, char** argv)
 {
+    // Threads that spin at the barriers take the cores from the rest of a
+    // busy machine and stall the run when one of them is descheduled: the
+    // team sleeps instead, unless the user chose otherwise.
+    sys::restart_with_env_default("OMP_WAIT_POLICY", "passive", argv);
     const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(omp_get_max_threads());
     char line[512];
-    std::snprintf(line, sizeof line, "Statrun: code %d (%s) after %d load steps; S1 = %.4f, S2 = %.4f; "
-                                     "largest displacement %.4f cm at node %d\n",
-                  r.code, statsolve::static_code_summary(r.code), r.steps, r.s1, r.s2, r.max_disp, r.max_node);
+    if (r.analysis_type == statsolve::BUCKLING_ANALYSIS)
+        std::snprintf(line, sizeof line, "Statrun: code %d, linear buckling\n", r.code);
+    else
+        std::snprintf(line, sizeof line,
+                      "Statrun: code %d (%s) after %d load steps; S1 = %.4f, S2 = %.4f; "
+                      "largest displacement %.4f cm at node %d\n",
+                      r.code, statsolve::static_code_summary(r.code), r.steps, r.s1, r.s2, r.max_disp, r.max_node);
     text::print_out(r.case_path + "\n");
     text::print_out(line);
     // The reason reaches the console even when the log could not take it.

@@ -607,36 +607,67 @@ TEST_F(StaticDriver, SectionFilesOfAModelWithoutSections)
     EXPECT_EQ(ints(read_file(dir / "stbm_s.dat")), (std::vector<std::int32_t>{4, 0, 4}));
 }
 
-// The pushover on 1 and on 8 threads: the same load factors and
-// displacements step by step.
+// A chain of n beams along x from a fixed node 1, every node free in all
+// six freedoms: 6 n unknowns; P pushes its far end in y.
+StaticCase chain_case(int n)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nchain\n" << n + 1 << " 1 " << n << " 1 0 0\n";
+    for (int k = 1; k <= n + 1; ++k) s << k << " " << 10.0 * (k - 1) << " 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n" << beam_line(E, A, I);
+    for (int m = 1; m <= n; ++m) s << m << " " << m << " " << m + 1 << " 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    StaticCase c;
+    c.structure = s.str();
+    c.sload1 = point_load(n + 1, 2, 1.0e-3 * P);
+    c.loads = {{3, 1.0}};
+    return c;
+}
+
+// The pushover portal and a chain of more than SERIAL_MODEL_BELOW unknowns
+// on 1 and on 8 threads: the same load factors and displacements step by
+// step; the portal runs on one thread whatever it is given, the chain on
+// the 8.
 TEST_F(StaticDriver, OneAndEightThreadsRunTheSameAnalysis)
 {
-    std::vector<double> s1[2];
-    std::vector<std::vector<double>> totals[2];
-    for (int t = 0; t < 2; ++t) {
-        reset_all();
-        const fs::path dir = scratch();
-        StaticCase c;
-        c.structure = portal(1.0e-3 * K_COL);
-        c.sload1 = point_load(3, 1, P);
-        c.loads = {{2, 1.0}};
-        c.disps = {{10, 3, 1, 0.1}};
-        c.plane = 1;
-        write_static_case(dir, c, 3);
-        Window w(3, t == 0 ? 1 : 8);
-        w.setup();
-        ASSERT_EQ(w.error, 0);
-        w.run(1, 11);
-        ASSERT_EQ(w.error, 0);
-        s1[t] = w.s1;
-        totals[t] = w.totals;
-        w.finish();
-    }
-    ASSERT_EQ(s1[0].size(), s1[1].size());
-    for (std::size_t s = 0; s < s1[0].size(); ++s) {
-        EXPECT_NEAR(s1[0][s], s1[1][s], 1e-12 * std::abs(s1[0][s]) + 1e-14);
-        for (std::size_t i = 0; i < totals[0][s].size(); ++i)
-            EXPECT_NEAR(totals[0][s][i], totals[1][s][i], 1e-12);
+    const int chain = statsolve::SERIAL_MODEL_BELOW / 6 + 1;
+    struct Row { const char* what; StaticCase c; int calls; int team_of_8; };
+    StaticCase portal_case;
+    portal_case.structure = portal(1.0e-3 * K_COL);
+    portal_case.sload1 = point_load(3, 1, P);
+    portal_case.loads = {{2, 1.0}};
+    portal_case.disps = {{10, 3, 1, 0.1}};
+    portal_case.plane = 1;
+    const Row rows[] = {{"portal", portal_case, 11, 1}, {"chain", chain_case(chain), 2, 8}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<double> s1[2];
+        std::vector<std::vector<double>> totals[2];
+        for (int t = 0; t < 2; ++t) {
+            reset_all();
+            const fs::path dir = scratch();
+            write_static_case(dir, row.c, 3);
+            Window w(3, t == 0 ? 1 : 8);
+            w.setup();
+            ASSERT_EQ(w.error, 0);
+            EXPECT_EQ(statsolve::Static_run.threads, t == 0 ? 1 : row.team_of_8);
+            w.run(1, row.calls);
+            ASSERT_EQ(w.error, 0);
+            s1[t] = w.s1;
+            totals[t] = w.totals;
+            w.finish();
+        }
+        // The factor's sums run in another order on a team: the long
+        // chain's stiffness spans about 1e8, so its rounding reaches 1e-10
+        // of the largest displacement.
+        ASSERT_EQ(s1[0].size(), s1[1].size());
+        for (std::size_t s = 0; s < s1[0].size(); ++s) {
+            EXPECT_NEAR(s1[0][s], s1[1][s], 1e-12 * std::abs(s1[0][s]) + 1e-14);
+            double largest = 0.0;
+            for (const double u : totals[0][s]) largest = std::max(largest, std::abs(u));
+            for (std::size_t i = 0; i < totals[0][s].size(); ++i)
+                EXPECT_NEAR(totals[0][s][i], totals[1][s][i], 1e-12 + 1e-9 * largest);
+        }
     }
 }
 
@@ -661,7 +692,7 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         {"arc-length stage node 9", 1, 101, " 増分変位法における節点番号が不適切("},
         {"load file missing", 1, 23, "荷重データにエラーがある。処理を中止します。"},
         {"all restrained", 1, 44, " エラー：未知数がありません。"},
-        {"initial stresses", 1, 43, " エラー：初期応力はこの版の静的解析では扱えません。"},
+        {"initial-stress file missing", 1, 10, "構造データファイルが存在しないか、オープンできない。"},
         {"condensation models missing", 1, 19, " 任意静的縮合型モデル用ファイルがありません "},
         {"section file missing", 1, 25, "ファイバーデータにエラーがある。処理を中止します。"},
     };
@@ -688,10 +719,7 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         if (what == "stage node 9" || what == "arc-length stage node 9") c.disps = {{2, 9, 1, 0.5}};
         if (what == "arc-length stage node 9") c.method = 1;
         if (what == "output interval 0") c.interval = 0;
-        if (what == "initial stresses") {
-            write_file(dir / "inistr.dat", "0\n");
-            c.extra = {{"inistr", "inistr.dat"}};
-        }
+        if (what == "initial-stress file missing") c.extra = {{"inistr", "inistr.dat"}};
         write_static_case(dir, c, cs.type);
         if (what == "scontl missing" || what == "both missing") fs::remove(dir / "scontl.dat");
         if (what == "soutcl missing" || what == "both missing") fs::remove(dir / "soutcl.dat");
@@ -709,6 +737,60 @@ TEST_F(StaticDriver, SetUpCodesAndTheirLogTexts)
         EXPECT_NE(log.find("i_calnum=,N_analysis"), std::string::npos);
         if (cs.text) EXPECT_NE(log.find(cs.text), std::string::npos) << log;
         else EXPECT_EQ(log.find(" ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊"), std::string::npos);
+    }
+}
+
+// A pre-stressed bar: beams 1-2 (k1 = E A1 / L1) and 2-3 (k2 = E A2 / L2)
+// in line along x, nodes 1 and 3 fixed, node 2 free in x only; beam 1
+// starts with the tension N0 of the initial-stress file, and P pulls node
+// 2 in +x, in 4 steps of P / 4. Node 2 balances P - N1 + N2 = 0 with
+// N1 = N0 + k1 u and N2 = -k2 u: u = (λ P - N0) / (k1 + k2). The iterating
+// analysis reaches that balance from the first step's commit on; the
+// linear one adds only the load's forces, u = λ P / (k1 + k2), N1 = N0 +
+// k1 u. Both beams keep no force across their axis.
+TEST_F(StaticDriver, InitialStressIsTheStartingAxialForce)
+{
+    constexpr double L1 = 200.0, L2 = 400.0, A1 = 10.0, A2 = 30.0, N0 = 100.0, Pull = 50.0;
+    const double k1 = E * A1 / L1, k2 = E * A2 / L2;
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\npre-stressed bar\n3 2 2 3 0 0\n1 0 0 0 0\n2 " << L1 << " 0 0 0\n3 " << L1 + L2
+      << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n3 -1 -1 -1 -1 -1 -1\n"
+      << beam_line(E, A1, I) << beam_line(E, A2, I)
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    struct Row { int type; bool balanced; };
+    for (const Row row : {Row{3, true}, Row{1, false}}) {
+        SCOPED_TRACE(row.type);
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = s.str();
+        c.sload1 = point_load(2, 1, Pull);
+        c.loads = {{4, 0.25}};   // λ grows by 1/4 a step
+        // Member 1 and twelve values, only the first of which is the force;
+        // member 7 does not exist and is passed over.
+        write_file(dir / "inistr.dat", "2\n1 " + std::to_string(N0) + " 0 0 0 0 0 0 0 0 0 0 0\n"
+                                       "7 5.0 0 0 0 0 0 0 0 0 0 0 0\n");
+        c.extra = {{"inistr", "inistr.dat"}};
+        write_static_case(dir, c, row.type);
+        Window w(row.type);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        w.run(3, 1);   // 3 of the 4 steps: the run's state stays for reading
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        ASSERT_EQ(w.finished, 0);
+        const double load = 0.75 * Pull;
+        const double u = row.balanced ? (load - N0) / (k1 + k2) : load / (k1 + k2);
+        const auto& r = statsolve::Static_run;
+        EXPECT_NEAR(r.total_disp[std::size_t(equation(2, 1) - 1)], u, 1e-9 * std::abs(u));
+        const dyn::MemberData& bar = r.members(1);
+        const dyn::MemberData& tie = r.members(2);
+        EXPECT_NEAR(bar.state_block(1), N0 + k1 * u, 1e-9 * N0);
+        EXPECT_NEAR(bar.state_block(7), N0 + k1 * u, 1e-9 * N0);
+        EXPECT_NEAR(tie.state_block(1), -k2 * u, 1e-9 * N0);
+        for (const dyn::MemberData* md : {&bar, &tie})
+            for (int k : {2, 3, 8, 9}) EXPECT_NEAR(md->state_block(k), 0.0, 1e-9 * N0) << k;
+        w.finish();
     }
 }
 

@@ -57,8 +57,9 @@ struct System {
     }
 };
 
-// Either side of both thresholds, parallel against the serial routines of
-// the dynamic core; only the serial route of the solution overwrites b.
+// Either side of the factorisation's threshold, parallel against the
+// serial routines of the dynamic core; the solution is the serial one at
+// every thread count, and overwrites b.
 TEST(DecompSkyPa, EqualsTheSerialRoutinesForAnyThreadCount)
 {
     for (int n : {100, 101, 5000, 5001}) {
@@ -83,7 +84,7 @@ TEST(DecompSkyPa, EqualsTheSerialRoutinesForAnyThreadCount)
             std::vector<double> b = b0;
             const std::vector<double> x = s.solve(b);
             for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], xref[i], 1e-11 * (1.0 + std::abs(xref[i])));
-            EXPECT_EQ(b == b0, n > statsolve::SOLVE_PARALLEL_ABOVE);
+            EXPECT_NE(b, b0);   // the serial route at every thread count
         }
     }
 }

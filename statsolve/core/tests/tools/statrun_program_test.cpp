@@ -1,0 +1,129 @@
+// The console runner as a user starts it: the program itself, in a copy of
+// a shipped example, its hand-off file beside the case.
+#include <cstdlib>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "statsolve/core/tests/stat_fixture.h"
+
+using namespace statfix;
+
+namespace {
+
+const fs::path EXAMPLES =
+    fs::path(VARDO_TEST_DATA).parent_path().parent_path().parent_path().parent_path() / "examples";
+const fs::path STATRUN = fs::path(VARDO_BIN_DIR) / "Statrun";
+
+struct RunOutcome {
+    int code = -1;
+    std::string err;   // standard error
+};
+
+// Copies examples/<name> into a scratch folder, writes the hand-off file
+// there for `analysis_type` and the case control file `ctl`, and runs
+// Statrun in it (TMP and TEMP unset: the hand-off file is looked for in the
+// current folder). wait_policy: OMP_WAIT_POLICY of the run, unset when
+// empty. OpenMP lists its settings on standard error at start.
+RunOutcome run_example(const std::string& name, const std::string& ctl, int analysis_type, fs::path& dir,
+                const std::optional<std::string>& wait_policy = std::nullopt)
+{
+    dir = scratch();
+    for (const auto& f : fs::directory_iterator(EXAMPLES / name)) fs::copy_file(f.path(), dir / f.path().filename());
+    char head[16];
+    std::snprintf(head, sizeof head, "%8d", analysis_type);
+    write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (dir / ctl).string() + "\n");
+    const fs::path err = dir / "stderr.txt";
+    RunOutcome r;
+    r.code = testkit::in_child([&] {
+        if (chdir(dir.c_str()) != 0 || std::freopen(err.c_str(), "w", stderr) == nullptr) return 126;
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) return 126;
+        unsetenv("TMP");
+        unsetenv("TEMP");
+        if (wait_policy) setenv("OMP_WAIT_POLICY", wait_policy->c_str(), 1);
+        else unsetenv("OMP_WAIT_POLICY");
+        setenv("OMP_DISPLAY_ENV", "verbose", 1);
+        execl(STATRUN.c_str(), "Statrun", static_cast<char*>(nullptr));
+        return 127;
+    });
+    r.err = read_file(err);
+    return r;
+}
+
+// The load factors of mode_s: the "(I8,F16.8)" head record of each mode.
+std::vector<double> factors_of(const fs::path& mode_s)
+{
+    std::vector<double> out;
+    for (const std::string& line : lines_of(read_file(mode_s)))
+        if (line.size() == 24) out.push_back(std::stod(line.substr(8)));
+    return out;
+}
+
+// The values OpenMP listed for a setting, in the order the processes started.
+std::vector<std::string> listed(const std::string& err, const std::string& setting)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines_of(err)) {
+        const std::string head = setting + " = '";
+        const std::size_t at = line.find(head);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + head.size();
+        out.push_back(line.substr(from, line.rfind('\'') - from));
+    }
+    return out;
+}
+
+// examples/buckling: a pinned column of 400 cm, E = 20500 kN/cm², I = 2000
+// cm⁴ about its weak axis and 4000 about the other, 10 kN at its top. Its
+// buckling loads are n² π² E I / L² about each axis: load factors 252.9
+// (weak, one half wave), 505.8 (strong, one) and 1011.6 (weak, two). The
+// column's 8 cubic beams lie above them by about 3e-5 for one half wave and
+// 5e-4 for two (four beams to a half wave).
+TEST(Statrun, BucklingExampleGivesTheEulerLoads)
+{
+    fs::path dir;
+    const RunOutcome r = run_example("buckling", "buckling.ctl", 5, dir);
+    ASSERT_EQ(r.code, 0) << read_file(dir / "SEOUTPUT") << r.err;
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    const double E = 20500.0, L = 400.0, I = 2000.0, P = 10.0;
+    const double weak = pi2 * E * I / (L * L) / P;
+    const std::vector<double> f = factors_of(dir / "mode_s.out");
+    ASSERT_EQ(f.size(), 3u);
+    const double want[] = {weak, 2.0 * weak, 4.0 * weak};
+    const double tolerance[] = {1e-4, 1e-4, 1e-3};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_GT(f[k], want[k]);
+        EXPECT_NEAR(f[k], want[k], tolerance[k] * want[k]);
+    }
+    // The buckling modes are stamped in the case control file.
+    EXPECT_EQ(read_file(dir / "buckling.ctl").find("Buckling modes"), std::string::npos);
+}
+
+// The runner sleeps its threads at the barriers unless the user chose
+// otherwise: started without OMP_WAIT_POLICY it starts again with the
+// passive policy (OpenMP reads it only as it loads, and then spins for 0
+// rounds); a policy the user set stands, and the program starts once.
+TEST(Statrun, SetsThePassiveWaitPolicyUnlessTheUserChoseOne)
+{
+    struct Row { std::optional<std::string> policy; std::vector<std::string> listed; std::string spin; };
+    const Row rows[] = {
+        {std::nullopt, {"PASSIVE", "PASSIVE"}, "0"},   // libgomp lists an unset policy as passive
+        {"active", {"ACTIVE"}, "30000000000"},
+        {"passive", {"PASSIVE"}, "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.policy.value_or("unset"));
+        fs::path dir;
+        const RunOutcome r = run_example("pushover", "pushover.ctl", 3, dir, row.policy);
+        ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+        EXPECT_EQ(listed(r.err, "OMP_WAIT_POLICY"), row.listed);
+        const std::vector<std::string> spin = listed(r.err, "GOMP_SPINCOUNT");
+        ASSERT_FALSE(spin.empty());
+        EXPECT_EQ(spin.back(), row.spin);
+    }
+}
+
+}  // namespace
