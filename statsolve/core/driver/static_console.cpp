@@ -41,15 +41,16 @@ const char* static_code_summary(std::int32_t code)
     case SDRV_NOT_READY: return "the run was called without a completed set-up";
     case SDRV_MEMBER_NOT_CARRIED: return "a member of a type or rule the static loops do not carry (the log names it)";
     case SDRV_ELEMENT_SETUP: return "a member's set-up refused its data (the log names it)";
-    case SDRV_INITIAL_STRESS: return "the case names initial stresses, which the static run does not apply";
     case SDRV_NO_UNKNOWNS: return "the model has no free freedom";
     case SDRV_RECORD_IO: return "a file could not be read or written (the log says which and where)";
     case SDRV_MEMBER_FAMILY_STEP: return "a member's state could not be found in a step; the run stopped";
     case SDRV_SECTION_RECORD: return "a section listed for stbm_s has more fibres than one record holds";
     case SDRV_CONTROL_REWRITE: return "the case control file cannot be rewritten, so results could not be stamped";
     case SDRV_RESULT_WRITE: return "a result file could not be written to its end; the old file stays";
+    case SDRV_SYSTEM_FAULT: return "the run could not go on (memory or a size past the library's; the log says which)";
     case SDRV_DECOMPOSITION: return "the tangent stiffness has a zero pivot; the run stopped";
     case SDRV_STAGE_NODES: return "a displacement stage names a node or freedom that does not exist";
+    case SDRV_NOT_A_NUMBER: return "a step's response is not a finite number; the run stopped before writing it";
     default: return "a code the static driver does not return";
     }
 }
