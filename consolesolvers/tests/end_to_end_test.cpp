@@ -22,19 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using testkit::read_file;
+using testkit::replace_in;
 using testkit::write_file;
 
 const fs::path EXAMPLE = fs::path(VARDO_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
 const fs::path CANTILEVER = fs::path(VARDO_TEST_DATA) / "cantilever";
-
-void replace_in(const fs::path& p, const std::string& from, const std::string& to)
-{
-    std::string text = read_file(p);
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << p;
-    text.replace(at, from.size(), to);
-    write_file(p, text);
-}
 
 struct Outcome {
     int status = -1;

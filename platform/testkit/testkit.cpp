@@ -116,6 +116,15 @@ void write_file(const fs::path& path, std::string_view bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void replace_in(const fs::path& path, const std::string& from, const std::string& to)
+{
+    std::string text = read_file(path);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << path;
+    text.replace(at, from.size(), to);
+    write_file(path, text);
+}
+
 std::vector<std::string> lines_of(const std::string& bytes)
 {
     std::vector<std::string> lines;

@@ -76,6 +76,9 @@ private:
 // A whole file as bytes ("" when it cannot be read); a file written whole.
 std::string read_file(const fs::path& path);
 void write_file(const fs::path& path, std::string_view bytes);
+// Replaces the first `from` in the file by `to`; a test failure when the
+// file does not hold it (a damaged copy that damages nothing tests nothing).
+void replace_in(const fs::path& path, const std::string& from, const std::string& to);
 
 // The lines of `bytes` without their '\n'; a last line without one counts.
 std::vector<std::string> lines_of(const std::string& bytes);

@@ -23,6 +23,7 @@ namespace {
 
 using testkit::lines_of;
 using testkit::read_file;
+using testkit::replace_in;
 using testkit::write_file;
 
 // VARDO_TEST_DATA is statsolve/core/tests/data, which need not exist: the
@@ -32,15 +33,6 @@ const fs::path EXAMPLE =
 
 // The example's result files, each written before a run as an "old" one.
 const char* const RESULTS[] = {"nofc_s.out", "disp_s.out", "stsp_s.out", "engy_s.out", "pd_s.out"};
-
-void replace_in(const fs::path& p, const std::string& from, const std::string& to)
-{
-    std::string text = read_file(p);
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << p;
-    text.replace(at, from.size(), to);
-    write_file(p, text);
-}
 
 struct Outcome {
     int status = -1;
