@@ -1,5 +1,6 @@
 // platform/ui/form_layout.cpp, namespace ui
 #include "platform/ui/form_layout.h"
+#include "platform/ui/form.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,16 +55,11 @@ void scroll_when_larger(Dialog& d, int max_width, int max_height)
     // that the scroll area shows; the controls keep their numbers.
     auto* page = new QWidget;
     page->setLayout(content);
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(page);
+    QScrollArea* area = scrolling(page, max_width, max_height);
     auto* outer = new QVBoxLayout(&d);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
-    const int bar = d.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize inner = page->sizeHint();
-    area->setMinimumSize(std::min(inner.width() + bar + 4, max_width), std::min(inner.height() + bar + 4, max_height));
+    area->setMinimumSize(area->size());
     d.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     d.resize(area->minimumSize());
 }
