@@ -1,6 +1,8 @@
 // numeric/skyline.cpp
 #include "numeric/skyline.h"
 
+#include <omp.h>
+
 #include <algorithm>
 #include <cassert>
 #include <climits>
@@ -254,20 +256,24 @@ struct Buffers {
     }
 };
 
-// The dense panel J: every column before j0 factored; the earlier dense
-// panels that J reaches still hold their rectangles.
-bool factor_dense_panel(Profile& p, std::vector<Panel>& panels, std::size_t q, Buffers& buffers,
-                        std::vector<double>& V, SkylineFactor& out)
+// The dense panel J, columns c_lo .. c_hi of its rectangle (taken, and V
+// sized, beforehand): the assembled terms, the updates from every earlier
+// panel, and V = D⁻¹ W over the rows above the panel. Every column before
+// j0 is factored and the earlier dense panels that J reaches still hold
+// their rectangles; nothing here reads another column of J, so slices of
+// columns may run on different threads at once.
+void dense_panel_updates(const Profile& p, std::vector<Panel>& panels, std::size_t q, std::vector<double>& V,
+                         int c_lo, int c_hi)
 {
     Panel& J = panels[q];
-    const int j0 = J.j0, j1 = J.j1, t = J.top, w = J.width(), ld = J.ld();
+    const int j0 = J.j0, t = J.top, w = c_hi - c_lo + 1, ld = J.ld();
+    if (w <= 0) return;
     std::vector<double>& W = J.u;
-    W = buffers.take(static_cast<std::size_t>(ld) * w);
     auto wat = [&](int r, int c) -> double& {
         return W[static_cast<std::size_t>(r - t) + static_cast<std::size_t>(ld) * (c - j0)];
     };
     // Column c: zeros above its top, its terms, zeros below its diagonal.
-    for (int c = j0; c <= j1; ++c) {
+    for (int c = c_lo; c <= c_hi; ++c) {
         const int f = p.first(c);
         std::fill(&wat(t, c), &wat(f, c), 0.0);
         std::copy(p.from(f, c), p.from(f, c) + (c - f + 1), &wat(f, c));
@@ -285,27 +291,50 @@ bool factor_dense_panel(Profile& p, std::vector<Panel>& panels, std::size_t q, B
             if (kk > 0)
                 blas::gemm('T', 'N', m, w, kk, -1.0,
                            P.u.data() + (kl - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0), ldp,
-                           &wat(kl, j0), ld, 1.0, &wat(s, j0), ld);
+                           &wat(kl, c_lo), ld, 1.0, &wat(s, c_lo), ld);
             blas::trsm('L', 'U', 'T', 'U', m, w, 1.0,
                        P.u.data() + (s - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0), ldp,
-                       &wat(s, j0), ld);
+                       &wat(s, c_lo), ld);
         } else {
             for (int r = s; r <= e; ++r) {
                 const int f = std::max(p.first(r), t);
                 if (f >= r) continue;
-                blas::gemv('T', r - f, w, -1.0, &wat(f, j0), ld, p.from(f, r), 1, 1.0, &wat(r, j0), ld);
+                blas::gemv('T', r - f, w, -1.0, &wat(f, c_lo), ld, p.from(f, r), 1, 1.0, &wat(r, c_lo), ld);
             }
         }
     }
 
-    // The diagonal block from the rows above it; those rows become U.
+    const int above = j0 - t;
+    for (int c = c_lo - j0; c <= c_hi - j0; ++c)
+        for (int r = 0; r < above; ++r)
+            V[static_cast<std::size_t>(r) + static_cast<std::size_t>(above) * c] =
+                W[static_cast<std::size_t>(r) + static_cast<std::size_t>(ld) * c] * p.rp[t + r - 1];
+}
+
+// The rectangle of the dense panel J and its V, sized for dense_panel_updates.
+void take_dense_panel(std::vector<Panel>& panels, std::size_t q, Buffers& buffers, std::vector<double>& V)
+{
+    Panel& J = panels[q];
+    J.u = buffers.take(static_cast<std::size_t>(J.ld()) * J.width());
+    V.resize(static_cast<std::size_t>(J.j0 - J.top) * J.width());
+}
+
+// The dense panel J once dense_panel_updates has run over all its columns:
+// the diagonal block from the rows above it (those rows become U), then the
+// block column by column, and the panel's terms back into the skyline. On a
+// failing pivot, the columns before it and the scaled terms of the failing
+// one go back.
+bool dense_panel_diagonal(Profile& p, std::vector<Panel>& panels, std::size_t q, std::vector<double>& V,
+                          SkylineFactor& out)
+{
+    Panel& J = panels[q];
+    const int j0 = J.j0, j1 = J.j1, t = J.top, w = J.width(), ld = J.ld();
+    std::vector<double>& W = J.u;
+    auto wat = [&](int r, int c) -> double& {
+        return W[static_cast<std::size_t>(r - t) + static_cast<std::size_t>(ld) * (c - j0)];
+    };
     const int above = j0 - t;
     if (above > 0) {
-        V.resize(static_cast<std::size_t>(above) * w);
-        for (int c = 0; c < w; ++c)
-            for (int r = 0; r < above; ++r)
-                V[static_cast<std::size_t>(r) + static_cast<std::size_t>(above) * c] =
-                    W[static_cast<std::size_t>(r) + static_cast<std::size_t>(ld) * c] * p.rp[t + r - 1];
         blas::gemm('T', 'N', w, w, above, -1.0, V.data(), above, W.data(), ld, 1.0, &wat(j0, j0), ld);
         for (int c = 0; c < w; ++c)
             std::copy(V.begin() + static_cast<ptrdiff_t>(above) * c,
@@ -313,8 +342,6 @@ bool factor_dense_panel(Profile& p, std::vector<Panel>& panels, std::size_t q, B
                       W.begin() + static_cast<ptrdiff_t>(ld) * c);
     }
 
-    // The diagonal block column by column. On a failing pivot, the columns
-    // before it and the scaled terms of the failing one go back.
     auto write_back = [&](int c_last, bool with_diagonal_of_last) {
         for (int c = j0; c <= c_last; ++c) {
             const int f = p.first(c);
@@ -345,6 +372,80 @@ bool factor_dense_panel(Profile& p, std::vector<Panel>& panels, std::size_t q, B
     }
     write_back(j1, true);
     return true;
+}
+
+// Rectangles no later panel than q reads are let go.
+void release_panels(std::vector<Panel>& panels, std::size_t q, Buffers& buffers)
+{
+    for (std::size_t i = 0; i <= q; ++i)
+        if (panels[i].last_user <= static_cast<int>(q) && !panels[i].u.empty()) buffers.give(panels[i].u);
+}
+
+// The BLAS calls made by several threads at once must each stay on their
+// caller's thread: OpenBLAS would otherwise start its own team under every
+// one of ours. Absent from a BLAS that has no threads of its own.
+extern "C" int openblas_get_num_threads() __attribute__((weak));
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
+
+class SerialBlas {
+public:
+    SerialBlas()
+    {
+        if (openblas_get_num_threads && openblas_set_num_threads) {
+            saved_ = openblas_get_num_threads();
+            openblas_set_num_threads(1);
+        }
+    }
+    ~SerialBlas()
+    {
+        if (saved_ > 0) openblas_set_num_threads(saved_);
+    }
+    SerialBlas(const SerialBlas&) = delete;
+    SerialBlas& operator=(const SerialBlas&) = delete;
+
+private:
+    int saved_ = 0;
+};
+
+// The panels on a team of threads that meets twice per dense panel: every
+// thread takes a contiguous slice of the panel's columns through the
+// updates from the earlier panels (the bulk of the products) and meets the
+// others; one thread then finishes the diagonal block, writes the panel
+// back and readies the next rectangle while the others wait. A column-form
+// stretch runs on one thread.
+void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, SkylineFactor& out)
+{
+    SerialBlas serial_blas;
+    Buffers buffers;
+    std::vector<double> V;
+    bool failed = false;
+    if (panels[0].dense) take_dense_panel(panels, 0, buffers, V);
+#pragma omp parallel num_threads(threads)
+    {
+        const int team = omp_get_num_threads(), me = omp_get_thread_num();
+        for (std::size_t q = 0; q < panels.size(); ++q) {
+            Panel& J = panels[q];
+            if (J.dense) {
+                const int w = J.width();
+                const int c_lo = J.j0 + static_cast<int>(static_cast<long long>(w) * me / team);
+                const int c_hi = J.j0 + static_cast<int>(static_cast<long long>(w) * (me + 1) / team) - 1;
+                dense_panel_updates(p, panels, q, V, c_lo, c_hi);
+#pragma omp barrier
+            }
+#pragma omp single
+            {
+                const bool ok = J.dense ? dense_panel_diagonal(p, panels, q, V, out)
+                                        : factor_column_range(p, J.j0, J.j1, out);
+                if (!ok) {
+                    failed = true;
+                } else {
+                    release_panels(panels, q, buffers);
+                    if (q + 1 < panels.size() && panels[q + 1].dense) take_dense_panel(panels, q + 1, buffers, V);
+                }
+            }
+            if (failed) break;
+        }
+    }
 }
 
 }  // namespace
@@ -379,15 +480,24 @@ SkylineFactor factor_skyline(int n, std::span<const std::int32_t> diag, Vec1<dou
     skyline_column_tops(n, diag, first);
     Profile p{a.data(), diag, first.data(), rpiv.data()};
     std::vector<Panel> panels = cut_panels(n, first.data(), blocking);
-    Buffers buffers;
-    std::vector<double> V;
-    for (std::size_t q = 0; q < panels.size(); ++q) {
-        const bool ok = panels[q].dense ? factor_dense_panel(p, panels, q, buffers, V, out)
-                                        : factor_column_range(p, panels[q].j0, panels[q].j1, out);
-        if (!ok) return out;
-        // Rectangles no later panel reads are let go.
-        for (std::size_t i = 0; i <= q; ++i)
-            if (panels[i].last_user <= static_cast<int>(q) && !panels[i].u.empty()) buffers.give(panels[i].u);
+    if (blocking.threads > 1) {
+        factor_panels_shared(p, panels, blocking.threads, out);
+        if (out.status != SkylineStatus::factored) return out;
+    } else {
+        Buffers buffers;
+        std::vector<double> V;
+        for (std::size_t q = 0; q < panels.size(); ++q) {
+            bool ok = true;
+            if (panels[q].dense) {
+                take_dense_panel(panels, q, buffers, V);
+                dense_panel_updates(p, panels, q, V, panels[q].j0, panels[q].j1);
+                ok = dense_panel_diagonal(p, panels, q, V, out);
+            } else {
+                ok = factor_column_range(p, panels[q].j0, panels[q].j1, out);
+            }
+            if (!ok) return out;
+            release_panels(panels, q, buffers);
+        }
     }
     count_negative(n, rpiv.data(), out);
     return out;

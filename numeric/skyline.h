@@ -85,6 +85,7 @@ struct SkylineBlocking {
     int min_panel = 16;          // a narrower stretch goes column by column
     double max_fill = 1.4;       // largest rectangle / profile terms of a panel
     long long min_terms = 200000;   // a smaller profile goes column by column
+    int threads = 1;             // the team that shares a dense panel's products
 };
 
 // factor_skyline  Factors a in place, A = Uᵀ D U, no pivoting and no scaling:
@@ -93,7 +94,11 @@ struct SkylineBlocking {
 // a soft structure, not a singular one. Stretches of columns whose profile
 // fills a rectangle closely are factored as dense panels through BLAS-3
 // calls; ragged stretches column by column. Both give the factor of
-// factor_skyline_columns to rounding.
+// factor_skyline_columns to rounding. With blocking.threads above 1 the
+// columns of a dense panel are split among a team for the products with
+// the earlier panels; the team meets twice a panel, and the BLAS runs on
+// one thread per caller meanwhile (OpenBLAS's own count is set to 1 and
+// restored).
 //
 // n      in      unknowns; n <= 0: nothing to do, factored.
 // diag   in      diagonal addresses (n + 1 entries).

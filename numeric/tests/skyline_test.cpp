@@ -282,6 +282,55 @@ TEST(FactorSkyline, BlockedEqualsColumnForm)
     }
 }
 
+// A team sharing the dense panels gives the column form's factor at every
+// team size: 64-column panels over ragged profiles whose columns reach
+// across one or more panel boundaries, n no multiple of 64, and a failing
+// pivot inside a shared panel stopping the team at its column.
+TEST(FactorSkyline, SharedPanelsEqualColumnForm)
+{
+    struct Case { Shape shape; int n, band; };
+    const Case cases[] = {
+        {Shape::ragged, 200, 100}, {Shape::ragged, 333, 150}, {Shape::banded, 257, 90},
+        {Shape::banded, 130, 129}, {Shape::podium, 517, 120}, {Shape::full, 70, 0},
+    };
+    numeric::SkylineBlocking blocking;
+    blocking.min_terms = 0;
+    for (const Case& c : cases) {
+        const std::vector<int> t = tops(c.shape, c.n, c.band, 4);
+        Pair p = random_matrix(t, true, 11u + c.n);
+        Sky ref = p.sky;
+        ASSERT_EQ(ref.columns().status, SkylineStatus::factored);
+        double scale = 0.0;
+        for (double v : ref.a) scale = std::max(scale, std::abs(v));
+        for (const int threads : {1, 2, 4, 8}) {
+            SCOPED_TRACE(testing::Message() << "shape=" << static_cast<int>(c.shape) << " n=" << c.n
+                                            << " threads=" << threads);
+            Sky team = p.sky;
+            blocking.threads = threads;
+            const numeric::SkylineFactor f = team.blocked(blocking);
+            ASSERT_EQ(f.status, SkylineStatus::factored);
+            EXPECT_EQ(f.negative_pivots, 0);
+            for (std::size_t k = 0; k < ref.a.size(); ++k)
+                ASSERT_NEAR(team.a[k], ref.a[k], 1e-11 * scale) << "term " << k;
+            for (int k = 0; k < c.n; ++k) ASSERT_REAL_NEAR(team.rpiv[k], ref.rpiv[k], 1e-11) << "pivot " << k;
+        }
+    }
+    // Column 100 lies inside the second 64-column panel of a banded matrix.
+    for (const int threads : {2, 4, 8}) {
+        SCOPED_TRACE(testing::Message() << "failing, threads=" << threads);
+        Pair p = random_matrix(tops(Shape::banded, 150, 40, 1), true, 9);
+        Sky probe = p.sky;
+        ASSERT_EQ(probe.columns().status, SkylineStatus::factored);
+        for (int k = 60; k < 100; ++k) p.sky.at(k, 100) = 0.0;
+        p.sky.at(100, 100) = 0.0;
+        blocking.threads = threads;
+        const numeric::SkylineFactor f = p.sky.blocked(blocking);
+        EXPECT_EQ(f.status, SkylineStatus::zero_pivot);
+        EXPECT_EQ(f.column, 100);
+        for (int k = 1; k < 100; ++k) EXPECT_NEAR(p.sky.rpiv[k - 1], probe.rpiv[k - 1], 1e-12);
+    }
+}
+
 TEST(FactorSkyline, SolvesAsLapackDoes)
 {
     for (const int n : {2, 7, 60, 300}) {

@@ -7,8 +7,10 @@
 // serial_ratio: the serial kernel's best time in this process divided by
 // its own time (above 1: faster than the serial kernel).
 //
-// The parallel runs meet once per stage (T columns, at least four), so a busy machine
-// (other builds) slows them far more than the serial kernel: run several
+// The decomposition's team meets twice per dense panel (at most 64 columns);
+// the factorisation also reports ratio_to_dpbtrf, its time over dpbtrf's at
+// the same thread count in this process. A busy machine (other builds)
+// slows the parallel runs more than the serial kernel: run several
 // repetitions and read the minimum and the spread, e.g.
 //   build/bench/statcore_parallel_solver_bench --benchmark_repetitions=5
 // Binding the threads (OMP_PROC_BIND=close) helps only on an idle machine:
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "structure/bench/frame_model.h"
@@ -81,6 +84,13 @@ double serial_solve_seconds()
     return best;
 }
 
+// Mean seconds of dpbtrf by thread count, for the decomposition's ratio.
+std::map<int, double>& dpbtrf_seconds()
+{
+    static std::map<int, double> s;
+    return s;
+}
+
 // serial_ratio from the mean real time of the iterations just run.
 void report_ratio(benchmark::State& state, double serial, double total_seconds)
 {
@@ -96,6 +106,7 @@ void BM_DecompSkyPa(benchmark::State& state)
     std::vector<int32_t> first(f.n);
     int ready = 0;
     const double serial = serial_decomp_seconds();
+    openblas_set_num_threads(1);   // one thread means one thread, BLAS included
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -111,6 +122,9 @@ void BM_DecompSkyPa(benchmark::State& state)
     }
     state.counters["unknowns"] = f.n;
     report_ratio(state, serial, total);
+    const auto peer = dpbtrf_seconds().find(T);
+    if (peer != dpbtrf_seconds().end() && state.iterations() > 0)
+        state.counters["ratio_to_dpbtrf"] = total / static_cast<double>(state.iterations()) / peer->second;
 }
 
 void BM_SerialDecompSky(benchmark::State& state)
@@ -153,6 +167,8 @@ void BM_Dpbtrf(benchmark::State& state)
         benchmark::DoNotOptimize(ab.data());
     }
     report_ratio(state, serial, total);
+    if (state.iterations() > 0)
+        dpbtrf_seconds()[static_cast<int>(state.range(0))] = total / static_cast<double>(state.iterations());
 }
 
 void BM_SolveSkyPa(benchmark::State& state)
@@ -236,8 +252,8 @@ void BM_DispTotlPa(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SerialDecompSky)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DecompSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dpbtrf)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecompSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SerialSolveSky)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SolveSkyPa)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddVec)->Unit(benchmark::kMicrosecond)->UseRealTime();

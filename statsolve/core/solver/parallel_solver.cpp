@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "structure/beams/member_transforms.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/parallel_skyline.h"
+#include "numeric/skyline.h"
 
 namespace statsolve {
 
@@ -18,6 +20,18 @@ int team(int n_threads) { return std::max(n_threads, 1); }
 // Σ|disp_total| at or below this (0.01 in single precision) counts as no
 // movement yet, and the norm falls back to the mean correction.
 constexpr double STILL_LIMIT = static_cast<double>(0.01f);
+
+// Where a failing column stands among the blocks of T columns that follow
+// a serial head: 0 in the head, 1 a block's first column, 2 a column
+// holding only its diagonal, 3 any other.
+int failure_place(int n, int threads, int column, std::span<const std::int32_t> diag)
+{
+    if (threads <= 1) return 0;
+    const num::SkylineSplit split = num::skyline_split(n, threads, DECOMP_PARALLEL_ABOVE);
+    if (column <= split.serial) return 0;
+    if ((column - split.serial - 1) % threads == 0) return 1;
+    return diag[column] - diag[column - 1] == 1 ? 2 : 3;
+}
 
 }  // namespace
 
@@ -34,29 +48,36 @@ void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_thr
 
 void DECOMP_SKY_PA(const int&, const int&, const int& neq, std::span<const std::int32_t> sky_diag,
                    Vec1<double> sky_values, Vec1<double> sky_pivot_inv, Vec1<std::int32_t> sky_first_row,
-                   Vec1<double> sky_work, Vec1<double> sky_block_sum, int& error, int& first_ready,
-                   const int& n_threads)
+                   Vec1<double>, Vec1<double>, int& error, int& first_ready, const int& n_threads)
 {
     error = 0;
     const int n = neq;
     if (n <= 0) return;
+    // The kernel derives the tops from the diagonal addresses; tops derived
+    // by an earlier decomposition are left as they are.
+    std::vector<std::int32_t> tops;
+    Vec1<std::int32_t> first = sky_first_row;
     if (first_ready == 0) {
-        num::skyline_first_rows(n, sky_diag, sky_first_row);
         first_ready = 1;
+    } else {
+        tops.resize(static_cast<std::size_t>(n));
+        first = Vec1<std::int32_t>(tops);
     }
-    num::PivotFailure failure;
-    if (num::decompose_skyline_parallel(n, sky_diag, sky_values, sky_pivot_inv, sky_first_row, sky_work,
-                                        sky_block_sum, team(n_threads), DECOMP_PARALLEL_ABOVE, failure) != 0) {
+    numeric::SkylineBlocking blocking;
+    blocking.threads = n > DECOMP_PARALLEL_ABOVE ? team(n_threads) : 1;
+    const numeric::SkylineFactor f = numeric::factor_skyline(n, sky_diag, sky_values, sky_pivot_inv, first, blocking);
+    if (f.status != numeric::SkylineStatus::factored) {
         error = 1;
+        // The log places a column as the blocks of T columns after a serial
+        // head place it: its block's own line first, as the callers read it.
+        const int place = failure_place(n, team(n_threads), f.column, sky_diag);
         static constexpr const char* block_lines[] = {"", " Near singular :", " Near singular:",
                                                       " Near singular: "};
-        if (failure.place != 0) dyn::log_format("(A,I4)", block_lines[failure.place], failure.column);
-        dyn::log_format("(A,I4)", " Near singular:", failure.column);
+        if (place != 0) dyn::log_format("(A,I4)", block_lines[place], f.column);
+        dyn::log_format("(A,I4)", " Near singular:", f.column);
         return;
     }
-    const int negative =
-        num::count_negative_pivots(n, sky_pivot_inv, team(n_threads), PIVOT_COUNT_PARALLEL_FROM);
-    dyn::log_format("(A,I4)", " Unstable number:", negative);
+    dyn::log_format("(A,I4)", " Unstable number:", f.negative_pivots);
 }
 
 void DECOMP_SKY_PAX(const int& terms, const int& n, const int& neq, std::span<const std::int32_t> sky_diag,

@@ -14,11 +14,9 @@
 
 namespace statsolve {
 
-// Blocks of T columns are factored in parallel above this many equations,
-// and the negative pivots counted in parallel from this many on: below
-// these the threads cost more than they save.
+// The threads share the factorisation's dense panels above this many
+// equations: below it they cost more than they save.
 inline constexpr int DECOMP_PARALLEL_ABOVE = 100;
-inline constexpr int PIVOT_COUNT_PARALLEL_FROM = 100;
 // The vector kernels run their loop on the calling thread below this many
 // entries: a vector of a frame's unknowns sits in cache and is updated in a
 // few microseconds, less than waking a team costs. Every entry gets the
@@ -34,9 +32,10 @@ void SET_SKY_ZERO_PA(Vec1<double> sky_values, const int& terms, const int& n_thr
 // sky_diag          in      n + 1 entries from 0.
 // sky_values        in/out  the matrix; out: U above the diagonal.
 // sky_pivot_inv     out     1/d(j).
-// sky_first_row     in/out  first(j); derived when first_ready is 0.
-// sky_work          out     n * T reals of scratch.
-// sky_block_sum     out     T reals of scratch.
+// sky_first_row     in/out  first(j); derived when first_ready is 0, left
+//                           alone otherwise.
+// sky_work          -       n * T reals, not used by the decomposition.
+// sky_block_sum     -       T reals, not used by the decomposition.
 // error             out     0 factored: the log gets " Unstable number:" and
 //                           the count of negative pivots (lost stability is
 //                           logged, not refused);
