@@ -11,9 +11,11 @@ void reset_dyn_error_code()
     DYN_ERROR_CODE = 0;
 }
 
-OutputCodeText output_code_text(int code)
+OutputCodeText output_code_text(int code, bool content_refused)
 {
-    static const char* const missing = "ファイルが存在しません。";
+    // A control file that is there but refused is not a missing one.
+    const char* const missing =
+        content_refused ? "ファイルの内容に誤りがあります。" : "ファイルが存在しません。";
     static const char* const structure = "構造データファイル中に上記のエラーがある。";
     switch (code) {
     case 1: return {" *** エラー：解析種別が間違っている。***", nullptr};
@@ -41,10 +43,10 @@ OutputCodeText output_code_text(int code)
     }
 }
 
-void ERROR_MESSAGE_BY_CODE(const int& code)
+void ERROR_MESSAGE_BY_CODE(const int& code, bool content_refused)
 {
     log_section(" ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊");
-    const OutputCodeText t = output_code_text(code);
+    const OutputCodeText t = output_code_text(code, content_refused);
     if (!t.first) return;
     log_format("(A,A/)", t.first, t.second ? t.second : "");
 }

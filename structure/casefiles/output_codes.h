@@ -122,19 +122,22 @@ enum OutputCode : std::int32_t {
 
 // Text of a code: first part and second part (nullptr when the code has no
 // second part; both nullptr when it has no text, e.g. 30 and above but
-// CODE_RESULT_OPEN).
+// CODE_RESULT_OPEN). content_refused: the control file of codes 3 to 7 is
+// there but what it holds was refused, which the second part then says
+// instead of calling the file missing.
 struct OutputCodeText {
     const char* first = nullptr;
     const char* second = nullptr;
 };
-OutputCodeText output_code_text(int code);
+OutputCodeText output_code_text(int code, bool content_refused = false);
 
 // ERROR_MESSAGE_BY_CODE  Writes on the message log the heading
 // " ＊＊＊＊＊＊　エラーメッセージ　＊＊＊＊＊" after two empty lines, then the
 // code's text (both parts on one line) followed by an empty line. Codes
 // without a text (30 and above but CODE_RESULT_OPEN, codes without a row)
 // write the heading only.
-// code  in  the output code just stored in DYN_ERROR_CODE.
-void ERROR_MESSAGE_BY_CODE(const int& code);
+// code             in  the output code just stored in DYN_ERROR_CODE.
+// content_refused  in  the control file of the code is there but refused.
+void ERROR_MESSAGE_BY_CODE(const int& code, bool content_refused = false);
 
 }  // namespace dyn

@@ -16,6 +16,9 @@ ControlDataImages Control_data_images;
 
 namespace {
 
+// Whether the last bound read failed on a file that is there but refused.
+bool last_read_refused = false;
+
 // The failure lines of a control-data read: two empty lines, then the three
 // texts on one line, the kind in the middle.
 void log_kind_failure(const std::string& kind, const char* tail)
@@ -28,6 +31,7 @@ void log_kind_failure(const std::string& kind, const char* tail)
 // logged and leaves the slots as they were.
 int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, std::span<float> reals)
 {
+    last_read_refused = false;
     const std::string kind = text::fixed(kind_name, 6);
     const int k = find_file_kind(kind);
     if (k == 0) {
@@ -51,6 +55,7 @@ int read_kind_file(const std::string& kind_name, std::span<std::int32_t> ints, s
         // nothing is taken from such a file.
         log_kind_failure(kind, " ]の内容に誤りがあります。");
         log_list(read.message);
+        last_read_refused = true;
         return -1;
     }
     return 0;
@@ -65,7 +70,19 @@ std::optional<ControlDataImage> read_image(const char* kind_name, const ControlD
     return copy;
 }
 
+// A file that was read but whose values the reader cannot take.
+void refuse_read(int& error)
+{
+    last_read_refused = true;
+    error = 1;
+}
+
 }  // namespace
+
+bool control_file_refused()
+{
+    return last_read_refused;
+}
 
 void CTL_DATA_FILE_IO(int& result, const std::string& kind_name, std::span<std::int32_t> ints,
                       std::span<float> reals)
@@ -141,17 +158,17 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
     case casehub::DcalclFault::none: break;
     case casehub::DcalclFault::duration:
         log_format("(//A,E16.6)", " エラー：ファイル[ dcalcl ]の解析時間が不正です。 t2 =", m.R(1));
-        error = 1;
+        refuse_read(error);
         return;
     case casehub::DcalclFault::time_step:
         log_format("(//A,E16.6,A,E16.6,A,E16.6)", " エラー：ファイル[ dcalcl ]の時間刻みが解析時間に対して小さすぎます。 dt =",
                    m.R(2), "  t1 =", t1, "  t2 =", m.R(1));
-        error = 1;
+        refuse_read(error);
         return;
     case casehub::DcalclFault::method:
         // Other codes define no beta; a guessed one would run a wrong integration.
         log_format("(//A,I8)", " エラー：ファイル[ dcalcl ]の積分法の番号が不正です。", m.I(4));
-        error = 1;
+        refuse_read(error);
         return;
     }
     n_steps = d.steps;
@@ -189,7 +206,7 @@ void READ_DOUTCL(int& error, int& I1, double& R1, double& R2, Vec1<std::int32_t>
     // interval: an interval below 1 has no such steps and cannot be divided by.
     if (read->I(1) < 1) {
         log_format("(//A,I8)", " エラー：ファイル[ doutcl ]の出力間隔が不正です。", read->I(1));
-        error = 1;
+        refuse_read(error);
         return;
     }
     // The collapse limit ends the run once a step's largest displacement
@@ -198,7 +215,7 @@ void READ_DOUTCL(int& error, int& I1, double& R1, double& R2, Vec1<std::int32_t>
     if (!(read->R(2) > 0.0)) {
         log_format("(//A,E16.6)", " エラー：ファイル[ doutcl ]の崩壊判定変位が 0 以下か、ありません。",
                    static_cast<double>(read->R(2)));
-        error = 1;
+        refuse_read(error);
         return;
     }
     const ControlDataImage& m = Control_data_images.doutcl = *read;
@@ -243,7 +260,7 @@ void READ_DAMP(int& error, int& eigen_switch, int& damp_type, int& mode1, int& m
     const int room = static_cast<int>(std::min<std::size_t>(first.size(), second.size()));
     if (!taken || (d.type == 4 && d.count > room)) {
         log_format("(//A,I8)", " エラー：ファイル[ damp   ]の減衰係数の数が多すぎます。", m.I(3));
-        error = 1;
+        refuse_read(error);
         return;
     }
     eigen_switch =

@@ -62,6 +62,10 @@ void CTL_DATA_FILE_IO(int& result, const std::string& kind_name, std::span<std::
                       std::span<float> reals);
 
 // The bound readers: error out, 0 read, 1 failed (logged; nothing handed out).
+// control_file_refused: whether the last failed bound read (or
+// CTL_DATA_FILE_IO) found its file but refused what it holds, so that the
+// caller's headline does not call a file missing that is there.
+bool control_file_refused();
 
 // READ_DCONTL  dcontl (kind 11): imperfection switch and amplitude, the
 // static loading stage t1 and its three breakpoint tables.

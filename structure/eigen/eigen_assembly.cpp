@@ -1,5 +1,7 @@
 #include "structure/eigen/eigen_assembly.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "structure/members/elastic_beam.h"
@@ -149,6 +151,18 @@ void LUMPED_MASS_MIDCOURSE(Vec1<double> M, const Array1<NodeData>& Node_data, co
             const int u = Node_data(i).dof(f);
             if (u > 0) M(u) += node_masses(2 * (i - 1) + 2);
         }
+}
+
+bool finite_modes(const std::vector<double>& lambda, const std::vector<double>& vectors, int modes, int n)
+{
+    const auto count = static_cast<std::size_t>(std::max(modes, 0));
+    const auto terms = std::min(vectors.size(), count * static_cast<std::size_t>(std::max(n, 0)));
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (std::all_of(lambda.begin(), lambda.begin() + std::min(count, lambda.size()), finite) &&
+        std::all_of(vectors.begin(), vectors.begin() + terms, finite))
+        return true;
+    log_text(" エラー：固有値または固有ベクトルが有限の数値でない。");
+    return false;
 }
 
 }  // namespace dyn

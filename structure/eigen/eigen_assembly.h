@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
@@ -57,5 +58,11 @@ void ASSEMBLE_MEMBER_MASS_EIGEN(const int& segment, Vec1<double> M, const Array1
 // unknowns of the diagonal M.
 void LUMPED_MASS_MIDCOURSE(Vec1<double> M, const Array1<NodeData>& Node_data, const int& node,
                            Vec1<const double> node_masses);
+
+// The first `modes` eigenvalues and their vectors (n terms each, stored one
+// after the other) are finite numbers. A mode that is not is no mode: the
+// caller stops the run as a failed solution before anything takes it; the
+// log line " エラー：固有値または固有ベクトルが有限の数値でない。" is written here.
+bool finite_modes(const std::vector<double>& lambda, const std::vector<double>& vectors, int modes, int n);
 
 }  // namespace dyn

@@ -50,10 +50,11 @@ namespace dyn {
 
 namespace {
 
-// Stops the sequence: the code, its text on the log.
-int32_t refuse(int32_t code)
+// Stops the sequence: the code, its text on the log. content_refused: the
+// code's control file is there but was refused.
+int32_t refuse(int32_t code, bool content_refused = false)
 {
-    ERROR_MESSAGE_BY_CODE(code);
+    ERROR_MESSAGE_BY_CODE(code, content_refused);
     return code;
 }
 
@@ -175,7 +176,7 @@ int32_t read_control_data(const int32_t& analysis_code, DynamicRunRecord& r, Set
     READ_DCONTL(e, NINDIT, GINDIS, t1, Vec1<double>(D.load_times.data(), 30),
                 Vec1<double>(D.load_values.data(), 30), Vec1<int32_t>(D.load_shapes.data(), 30),
                 Vec1<int32_t>(load_s.data(), 3), JIKUZERO, G_JIKUZERO_ALPH);
-    if (e != 0) code = refuse(CODE_DCONTL);
+    if (e != 0) code = refuse(CODE_DCONTL, control_file_refused());
 
     int n_steps = 0, method = 0, iroop = 0, load_mass = 0, IT_ANALYS = 0;
     double t2 = 0.0, dt = 0.0, beta = 0.0, gumma = 0.0, eps_v = 0.0, AN_KAKUDO = 0.0;
@@ -185,7 +186,7 @@ int32_t read_control_data(const int32_t& analysis_code, DynamicRunRecord& r, Set
     READ_DCALCL(e, n_steps, t2, dt, Vec1<int32_t>(load_d.data(), 3), method, beta, gumma,
                 Vec1<double>(amp_load_d.data(), 3), iroop, eps_v, load_mass,
                 Vec1<double>(in.filter.data(), 4), IT_ANALYS, AN_KAKUDO);
-    if (e != 0) code = refuse(CODE_DCALCL);
+    if (e != 0) code = refuse(CODE_DCALCL, control_file_refused());
 
     int IWSTP = 0, IRC_SENDAN = 0, IRC_STRAIN_OUT = 0, IRC_BANE_OUT = 0, IRC_NANKA_CL = 0;
     double SOUTSC = 0.0, collapse_maxdisp = 0.0;
@@ -194,14 +195,14 @@ int32_t read_control_data(const int32_t& analysis_code, DynamicRunRecord& r, Set
     READ_DOUTCL(e, IWSTP, SOUTSC, collapse_maxdisp, Vec1<int32_t>(D.stress_output_list.data(), 12),
                 in.IRC_NANKA, IRC_SENDAN, in.I15, in.I16, in.IRC_CONC_OUT_ST, IRC_STRAIN_OUT, IRC_BANE_OUT,
                 in.IRC_RCC_OUT, in.IRC_RCW_OUT, IRC_NANKA_CL, in.IRC_SHEAR_BANE);
-    if (e != 0) code = refuse(CODE_DOUTCL);
+    if (e != 0) code = refuse(CODE_DOUTCL, control_file_refused());
 
     int eigen_switch = 0, damp_type = 0, mode1 = 0, mode2 = 0, damp_count = 0;
     std::array<double, DAMP_COEFFICIENTS> first{}, second{};
     e = 0;
     READ_DAMP(e, eigen_switch, damp_type, mode1, mode2, damp_count,
               Vec1<double>(first.data(), first.size()), Vec1<double>(second.data(), second.size()));
-    if (e != 0) code = refuse(CODE_DAMP);
+    if (e != 0) code = refuse(CODE_DAMP, control_file_refused());
     if (code != 0) return code;
 
     const int in_switch = 0;

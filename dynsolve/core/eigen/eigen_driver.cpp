@@ -41,21 +41,6 @@ int32_t table_code(int status)
     return status == MODE_TABLE_DAMP_MODE ? EIGEN_DAMP_MODE : EIGEN_NOT_POSITIVE;
 }
 
-// The first `modes` eigenvalues and their vectors (n terms each, stored one
-// after the other) are finite numbers. A mode that is not is no mode: the run
-// stops as a failed solution before the tables take it, with its log line.
-bool finite_modes(const std::vector<double>& lambda, const std::vector<double>& vectors, int modes, int n)
-{
-    const auto count = static_cast<std::size_t>(std::max(modes, 0));
-    const auto terms = std::min(vectors.size(), count * static_cast<std::size_t>(std::max(n, 0)));
-    const auto finite = [](double v) { return std::isfinite(v); };
-    if (std::all_of(lambda.begin(), lambda.begin() + std::min(count, lambda.size()), finite) &&
-        std::all_of(vectors.begin(), vectors.begin() + terms, finite))
-        return true;
-    log_text(" エラー：固有値または固有ベクトルが有限の数値でない。");
-    return false;
-}
-
 // Both segments on the skyline storage (block iteration or Lanczos).
 int32_t skyline_path(EigenModel& m, const EigenRecord& e)
 {

@@ -300,6 +300,9 @@ std::int32_t solve(BucklingModel& m)
                                      Vec1<std::int32_t>(top_row), Vec1<double>(work), Vec1<double>(u),
                                      Vec1<double>(a_copy));
     if (ierr != 0) return SEIGEN_SOLVER;
+    // A load factor or mode that is not a number is no buckling mode: the
+    // run fails before mode_s takes it.
+    if (!dyn::finite_modes(eigv, eigvec, nroot, n)) return SEIGEN_SOLVER;
 
     const int flag = m.opened[MODE_S_ENTRY - 1];
     if (flag != 1) log_load_factors(Vec1<const double>(eigv), nroot);

@@ -30,7 +30,7 @@ enum StaticEigenResult : std::int32_t {
     SEIGEN_SCOM = 19,            // the arbitrary members' model file cannot be read
     SEIGEN_ELEMENT_SETUP = 63,   // a member's set-up refused its data (log: member, reason)
     SEIGEN_SINGULAR = 100,       // the elastic stiffness has an exactly zero pivot
-    SEIGEN_SOLVER = 998,         // the block iteration failed
+    SEIGEN_SOLVER = 998,         // the block iteration failed, or gave a load factor or mode that is not finite
     SEIGEN_ANALYSIS_TYPE = 999,  // the AnalysisType is not 5
     SEIGEN_NO_MODES = 1000,      // NMODE is 0
     SEIGEN_RECORD_IO = 1008,     // a case file ended early or held a malformed field, or a result file

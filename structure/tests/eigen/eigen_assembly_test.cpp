@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "structure/eigen/eigen_assembly.h"
@@ -26,6 +27,29 @@ TEST(EigenAssembly, SkylineProductsMatchTheDenseMatrix)
             EXPECT_NEAR(y[i], m, 1e-14 * (1.0 + std::abs(m)));
             EXPECT_NEAR(ky[i], k, 1e-13 * (1.0 + std::abs(k)));
         }
+    }
+}
+
+// Two modes of three terms are wanted out of three computed: a value that is
+// not finite among them fails the pair, one in the third mode (not taken)
+// does not.
+TEST(EigenAssembly, ModesThatAreNotFiniteAreNoModes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Row { const char* what; std::size_t lambda_at, vector_at; double bad; bool finite; };
+    const Row rows[] = {
+        {"all finite", 99, 99, 0.0, true},
+        {"second eigenvalue NaN", 1, 99, nan, false},
+        {"last term of the second mode infinite", 99, 5, -inf, false},
+        {"third eigenvalue NaN, not taken", 2, 99, nan, true},
+        {"first term of the third mode NaN, not taken", 99, 6, nan, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<double> lambda{1.0, 2.0, 3.0}, vectors(9, 0.5);
+        if (r.lambda_at < lambda.size()) lambda[r.lambda_at] = r.bad;
+        if (r.vector_at < vectors.size()) vectors[r.vector_at] = r.bad;
+        EXPECT_EQ(dyn::finite_modes(lambda, vectors, 2, 3), r.finite);
     }
 }
 

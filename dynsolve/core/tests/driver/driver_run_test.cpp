@@ -755,15 +755,20 @@ TEST_F(DriverRun, ResponseThatIsNotANumberStopsBeforeAnythingIsWritten)
 // Damaged copies of the column case: a time step that asks for ten million
 // steps, and a rigid-floor group number no model of two nodes has. The
 // set-up stops at the read with the reader's code and its line, before any
-// table is sized or any result file opened.
+// table is sized or any result file opened. The headline of a refused
+// control file says what is wrong with it, not that it is missing.
 TEST_F(DriverRun, DamagedCasesStopAtTheirReadBeforeAnythingIsReserved)
 {
-    struct Case { const char* name; float dt; int steps; const char* from; const char* to; int code; const char* line; };
+    struct Case {
+        const char* name; float dt; int steps; const char* from; const char* to; int code; const char* line;
+        const char* headline;
+    };
     const Case cases[] = {
         {"dt of 1e-7 s over 1 s", 1e-7f, 10000001, nullptr, nullptr, dyn::CODE_DCALCL,
-         " エラー：ファイル[ dcalcl ]の時間刻みが解析時間に対して小さすぎます。"},
+         " エラー：ファイル[ dcalcl ]の時間刻みが解析時間に対して小さすぎます。",
+         " 動的解析ダイアログその２ファイルの内容に誤りがあります。"},
         {"floor group 2147483647", 0.0078125f, 25, "2 0 0 ", "2 0 0 300 2147483647\n", 12,
-         " エラー：剛床グループ番号が範囲外。節点：       2"},
+         " エラー：剛床グループ番号が範囲外。節点：       2", "構造データファイル中に上記のエラーがある。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -783,7 +788,10 @@ TEST_F(DriverRun, DamagedCasesStopAtTheirReadBeforeAnythingIsReserved)
         EXPECT_EQ(w.error, c.code);
         EXPECT_FALSE(fs::exists(dir / "disp_d.dat"));
         w.call(99);
-        EXPECT_NE(read_file(dir / "DOUTPUT").find(c.line), std::string::npos) << read_file(dir / "DOUTPUT");
+        const std::string log = read_file(dir / "DOUTPUT");
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find(c.headline), std::string::npos) << log;
+        EXPECT_EQ(log.find("ファイルが存在しません。"), std::string::npos) << log;
     }
 }
 
