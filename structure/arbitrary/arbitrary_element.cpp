@@ -217,9 +217,12 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     case INTERNAL_ISOLATOR_MACRO:
         if (IsolatorSubelement* rec = isolator_of(sections, member, k)) {
             std::array<double, 6> relative{};
-            const double own = kind == INTERNAL_ISOLATOR_MACRO ? c.lengths[static_cast<std::size_t>(k - 1)] : 0.0;
-            ISOLATOR_SUBELEMENT_STATE(IANAL, t.isolators->directions, own, *rec, d, Vec1<double>(relative.data(), 6),
-                                      *t.isolators->devices);
+            const Vec1<double> out(relative.data(), 6);
+            if (kind == INTERNAL_ISOLATOR_MACRO)
+                ISOLATOR_SUBELEMENT_STATE(IANAL, t.isolators->directions, c.lengths[static_cast<std::size_t>(k - 1)],
+                                          *rec, d, out, *t.isolators->devices);
+            else
+                ISOLATOR_SUBELEMENT_STATE_PLAIN(IANAL, t.isolators->directions, *rec, d, out, *t.isolators->devices);
         }
         break;
     default: {

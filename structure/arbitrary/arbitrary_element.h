@@ -139,8 +139,8 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // MULTI_SPRING_STATE, ANALOGY_HINGE_STATE (whose three forces the force
 // assembly has advanced), WOOD_SPRING_STATE, RC_SPRING_STATE (the run's
 // segment flag and IRC_NANKA_CL; a switch to the third stiffness raises
-// `changed`) and ISOLATOR_SUBELEMENT_STATE (kind 8 without, kind 9 with its
-// length).
+// `changed`), ISOLATOR_SUBELEMENT_STATE_PLAIN (kind 8) and
+// ISOLATOR_SUBELEMENT_STATE (kind 9, with its length).
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:

@@ -171,4 +171,11 @@ void ISOLATOR_SUBELEMENT_STATE(const int32_t& IANAL, const MultiSpringDirections
     r.Fz = Fz;
 }
 
+void ISOLATOR_SUBELEMENT_STATE_PLAIN(const int32_t& IANAL, const MultiSpringDirections& d, IsolatorSubelement& r,
+                                     Vec1<const double> w, Vec1<double> out, const IsolationRecord& devices)
+{
+    const double no_length = 0.0;
+    ISOLATOR_SUBELEMENT_STATE(IANAL, d, no_length, r, w, out, devices);
+}
+
 }  // namespace dyn

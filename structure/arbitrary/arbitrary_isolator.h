@@ -113,4 +113,11 @@ void ISOLATOR_SUBELEMENT_STATE(const int32_t& IANAL, const MultiSpringDirections
                                const double& length, IsolatorSubelement& record, Vec1<const double> w,
                                Vec1<double> out, const IsolationRecord& devices);
 
+// ISOLATOR_SUBELEMENT_STATE_PLAIN  The same step for the isolator shear
+// spring, which has no length of its own: the shear increments are the
+// plain end differences Δy = w8 - w2, Δz = w9 - w3, free of the rotations.
+void ISOLATOR_SUBELEMENT_STATE_PLAIN(const int32_t& IANAL, const MultiSpringDirections& directions,
+                                     IsolatorSubelement& record, Vec1<const double> w, Vec1<double> out,
+                                     const IsolationRecord& devices);
+
 }  // namespace dyn

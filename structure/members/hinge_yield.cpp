@@ -4,6 +4,7 @@
 
 #include "structure/casefiles/message_log.h"
 #include "structure/model/fibre_sections.h"
+#include "structure/members/yield_surface.h"
 
 namespace dyn {
 
@@ -81,16 +82,6 @@ double yf11(double n, double mm, double brk, double centre, double radius2, int3
     branch = 0;
     limit = 1.0;
     return n * n + std::sqrt(mm);
-}
-
-// |n| of the point of the second form of function 11 whose moments give
-// mm = my² + mz²; negative when no such point exists (sqrt(mm) > 1).
-double surface_n_t19(double mm)
-{
-    const double cap_edge = YF_BREAK_T19 - YF_CAP_CENTRE_T19;
-    if (mm <= YF_CAP_RADIUS2_T19 - cap_edge * cap_edge) return YF_CAP_CENTRE_T19 + std::sqrt(YF_CAP_RADIUS2_T19 - mm);
-    const double r = std::sqrt(mm);
-    return r <= 1.0 ? std::sqrt(1.0 - r) : -1.0;
 }
 
 void check_12_13(Vec1<double> mat, int m, Vec1<double> st, int s, int32_t& out_state, double gN, double gMy,
@@ -175,7 +166,7 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
                           int32_t& branch, const double& lambda)
 {
     Hinge h = read_hinge(mat, m, st, s);
-    const double nn = h.n * h.n, mm = h.my * h.my + h.mz * h.mz;
+    const double mm = h.my * h.my + h.mz * h.mz;
     double limit = 1.0;
     const double f = yf11(h.n, mm, YF_BREAK_T19, YF_CAP_CENTRE_T19, YF_CAP_RADIUS2_T19, branch, limit);
     const double previous_f = state_word(st, s, 7);
@@ -183,34 +174,10 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
     int32_t state = plastic_state(st, s);
     if (state == PLASTIC_ELASTIC) {
         if (f < limit) return;
-        const double an = std::abs(h.n);
-        double c = 1.0;            // factor on all three forces
-        double n_new = -1.0;       // |n| when only N moves
-        if (an <= YF_BREAK_T19) {
-            c = nn <= YF_TOL_4 ? 1.0 / std::sqrt(mm) : (std::sqrt(4.0 * nn + mm) - std::sqrt(mm)) / (2.0 * nn);
-        } else {
-            const double a2 = YF_CAP_CENTRE_T19 * YF_CAP_CENTRE_T19;
-            const double disc = a2 * nn - (a2 - YF_CAP_RADIUS2_T19) * (mm + nn);
-            if (disc >= 0.0) {
-                c = (YF_CAP_CENTRE_T19 * an + std::sqrt(disc)) / (mm + nn);
-            } else {
-                // The ray passes beside the cap: keep the moments, move N.
-                n_new = surface_n_t19(mm);
-                c = n_new >= 0.0 ? n_new / an : 1.0 / std::sqrt(mm);
-            }
-        }
-        log_format("(A,2F18.5/10F18.5)", " reset v ", c, h.n, h.N, h.My, h.Mz, h.Np, h.Myp, h.Mzp);
-        if (an > YF_BREAK_T19 && n_new < 0.0 && mm > 1.0) {
-            h.N = 0.0;   // the moments alone lie beyond the surface
-            h.My *= c;
-            h.Mz *= c;
-        } else if (n_new >= 0.0) {
-            h.N *= c;
-        } else {
-            h.N *= c;
-            h.My *= c;
-            h.Mz *= c;
-        }
+        const Hinge before = h;
+        const double c = SCALE_TO_YIELD_SURFACE(11, h.N, h.My, h.Mz, h.Np, h.Myp, h.Mzp);
+        log_format("(A,2F18.5/10F18.5)", " reset v ", c, before.n, before.N, before.My, before.Mz, h.Np, h.Myp,
+                   h.Mzp);
         state_word(st, s, 4) = h.N;
         state_word(st, s + 1, 4) = h.My;
         state_word(st, s + 2, 4) = h.Mz;

@@ -20,6 +20,7 @@
 #include "structure/setup/element_setup.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
+#include "statsolve/core/members/static_isolator.h"
 #include "statsolve/core/members/static_springs.h"
 #include "statsolve/core/members/static_member_families.h"
 
@@ -417,8 +418,8 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         }
         if (t == 5) {
             static const dyn::IsolationRecord no_devices;
-            dyn::UPDATE_STATE_T05(md, e, two_node.isolator(md.n_model_type), c12(dU), c12(U), two_node.directions,
-                                  two_node.devices ? *two_node.devices : no_devices);
+            UPDATE_STATE_T05_STATIC(md, e, two_node.isolator(md.n_model_type), c12(dU), c12(U), two_node.directions,
+                                    two_node.devices ? *two_node.devices : no_devices);
         }
     }
     if (t == 8) {

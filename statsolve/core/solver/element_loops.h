@@ -176,7 +176,7 @@ void CAL_STRESS_PA(const int& count, Array1<dyn::MemberData>& members, const Arr
 // cable (UPDATE_STATE_T04) commit their elongation and, from type_analysis 9
 // on, their rule, and keep the accumulated elongation in section force 16
 // (truss) or 8 (cable), where the member-force records read it; the
-// isolator (UPDATE_STATE_T05) its springs from 9 on.
+// isolator (UPDATE_STATE_T05_STATIC) its springs from 9 on.
 // 6, 10, 20,
 // decades 2-4 and codes above 70 keep everything. Inactive members keep
 // everything. A member family runs UPDATE_STATE_FAMILY_STATIC with the

@@ -276,6 +276,61 @@ TEST_F(Springs, LinearCodesGiveK1TimesTheAccumulatedShear)
     }
 }
 
+// The shear spring has no length: its shear increments are the plain end
+// differences whatever the end rotations; the macro element's are less
+// half its length times the rotations.
+TEST_F(Springs, TheShearSpringTakesThePlainEndDifferences)
+{
+    SectionedMember a = bearing_member(dyn::INTERNAL_ISOLATOR_SHEAR);
+    dyn::MemberMatrix K;
+    ASSERT_EQ(a.init(K), 0);
+    // End increments: translations y 0.3 / 1.1, z -0.2 / 0.4, axial 0 /
+    // 0.05; rotations about x, y, z 0.01, 0.02, 0.03 at i and 0.04, -0.06,
+    // 0.09 at j.
+    const std::array<double, 12> w{0.0, 0.3, -0.2, 0.01, 0.02, 0.03, 0.05, 1.1, 0.4, 0.04, -0.06, 0.09};
+    const double ell = 8.0;
+    const dyn::IsolationRecord devices = lead_plug();
+    struct Case {
+        bool plain;
+        double dy, dz;   // hand values
+    };
+    const Case cases[] = {
+        {true, 0.8, 0.6},
+        {false, 0.8 - 0.06 * ell / 2.0, 0.6 - (-0.08) * ell / 2.0},
+    };
+    for (const Case& c : cases) {
+        dyn::IsolatorSubelement rec = a.isolators.records.at(1);
+        std::array<double, 6> out{};
+        for (const int32_t IANAL : {8, 9}) {
+            rec = a.isolators.records.at(1);
+            if (c.plain)
+                dyn::ISOLATOR_SUBELEMENT_STATE_PLAIN(IANAL, a.isolators.directions, rec,
+                                                     Vec1<const double>(w.data(), 12), Vec1<double>(out.data(), 6),
+                                                     devices);
+            else
+                dyn::ISOLATOR_SUBELEMENT_STATE(IANAL, a.isolators.directions, ell, rec,
+                                               Vec1<const double>(w.data(), 12), Vec1<double>(out.data(), 6), devices);
+            EXPECT_NEAR(out[0], 0.05, 1e-15);
+            EXPECT_NEAR(out[1], c.dy, 1e-14);
+            EXPECT_NEAR(out[2], c.dz, 1e-14);
+            EXPECT_NEAR(out[3], 0.03, 1e-15);
+            EXPECT_NEAR(out[4], -0.08, 1e-15);
+            EXPECT_NEAR(out[5], 0.06, 1e-15);
+            EXPECT_NEAR(rec.acc_y, c.dy, 1e-14);
+            EXPECT_NEAR(rec.acc_z, c.dz, 1e-14);
+            if (IANAL == 8) {
+                EXPECT_DOUBLE_EQ(rec.Fy, GK1 * rec.acc_y);
+            } else {
+                // Below the yield deformation (1.5) every spring is still on
+                // k1: the bearing's force is GK1 times the deformation, as
+                // nearly as the single-precision 2π of the directions allows.
+                EXPECT_NEAR(rec.Fy, GK1 * c.dy, 1e-6 * GK1);
+                EXPECT_NEAR(rec.Fz, GK1 * c.dz, 1e-6 * GK1);
+            }
+        }
+    }
+}
+
 TEST_F(Springs, ElementsTheSetUpCannotRunAreRefused)
 {
     struct Case {
