@@ -404,6 +404,16 @@ TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
     }
 }
 
+// The element of a strut: E, A and I about both axes, G = E / 2.6.
+dyn::ElementData strut_element(double E, double A, double I)
+{
+    dyn::ElementData element;
+    element.E = E; element.G = E / 2.6; element.A = A;
+    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
+    element.model_ordinal = 1;
+    return element;
+}
+
 // The tables of one strut of type 18 whose element has E, A and I about
 // both axes, its section four fibres of area A / 4 at (±r, ±r), r² = I / A
 // (so the section has I too), of modulus Ef and strength fy.
@@ -415,10 +425,7 @@ dyn::ElementData strut_tables(dyn::HingeSectionTables& t, double E, double A, do
     dyn::set_word_pair(t.fibre.work[idx][0], 1, 4);
     t.fibre.FIBRE_TABLE.assign(4 * 24, 0.0);
     t.fibre.FIBRE_STATE_TABLE.assign(4 * 14, 0.0);
-    dyn::ElementData element;
-    element.E = E; element.G = E / 2.6; element.A = A;
-    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
-    element.model_ordinal = 1;
+    const dyn::ElementData element = strut_element(E, A, I);
     const double a = std::sqrt(I / A);
     for (int k = 0; k < 4; ++k)
         elastic_fibre(t, k + 1, Ef, element.G, A / 4, k % 2 == 0 ? a : -a, k < 2 ? a : -a, fy);
@@ -525,10 +532,7 @@ TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
     const double k = 0.5 / (0.5 * L / (E * A) + 1.0 / kN);
     dyn::HingeSectionTables t = hinge_member(19, 1e9, 1e9);
     dyn::fibre_slot(Vec1<double>(t.fibre.FIBRE_TABLE), 1, 1) = kN;
-    dyn::ElementData element;
-    element.E = E; element.G = E / 2.6; element.A = A;
-    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
-    element.model_ordinal = 1;
+    const dyn::ElementData element = strut_element(E, A, I);
     dyn::MemberData member = strut_member(L);
     member.element_type = 19;
     dyn::ModelTypeTable types;
