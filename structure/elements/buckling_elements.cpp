@@ -23,9 +23,10 @@ namespace {
 
 
 bool t18_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
-               ChainWork& w, bool keep, int& status)
+               ChainWork& w, bool keep, int& status, const HalfChainForm* form)
 {
     return make_chain(w, model_types.segment_count(18), keep, [&](ChainWork& c) {
+        if (form) return form->divide18(c, member);
         int division = 0;
         MEMBER_DIVISION_T18(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, member.rigid_i,
                             member.rigid_j, division);
@@ -78,11 +79,11 @@ ChainPiece piece_t18(int& c, const MemberData& member, const ElementData& elemen
 
 void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, Mat1<double> K,
-                      const HingeMemberRecords& r, int& status)
+                      const HingeMemberRecords& r, int& status, const HalfChainForm* form)
 {
     ChainWork w;
     clear12(K);
-    if (!t18_chain(model_types, member, element, w, false, status)) return;
+    if (!t18_chain(model_types, member, element, w, false, status, form)) return;
     words.reset();
     int axis = 0;
     assemble_each(w, K, [&](int k, Mat1<double> S) {
@@ -105,17 +106,18 @@ void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_
     Fixed1<double, 10>& chord = along_y ? words.chord_dy : words.chord_dz;
     chord(1) = delta;
     if (w.n >= 2) chord(2) = delta / 2;
+    half_chain_offset(form, w, words);
     half_chain_shape(w, words);
     half_chain_spring(w, K, 12, status);
 }
 
 void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
-                           int& status, const HingeMemberRecords& r)
+                           int& status, const HingeMemberRecords& r, const HalfChainForm* form)
 {
     ChainWork w;
     clear12(K);
-    if (!t18_chain(model_types, member, element, w, false, status)) return;
+    if (!t18_chain(model_types, member, element, w, false, status, form)) return;
     int c = 0;
     const ChainPiece material = piece_t18(c, member, element, r, w);
     assemble_each(w, K, [&](int k, Mat1<double> S) {
@@ -134,11 +136,11 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
                       const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, const HingeMemberRecords& r, Vec1<double> du,
-                      Vec1<const double> ut, Vec1<double> dF, int& status)
+                      Vec1<const double> ut, Vec1<double> dF, int& status, const HalfChainForm* form)
 {
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
     ChainWork w;
-    if (!t18_chain(model_types, member, element, w, true, status)) return;
+    if (!t18_chain(model_types, member, element, w, true, status, form)) return;
     int c = 0;
     auto tangent = [&](int k, Mat1<double> Kk) {
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];

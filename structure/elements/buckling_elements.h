@@ -27,6 +27,8 @@
 
 namespace dyn {
 
+// form: a solver's own half chain (hinge_chain.h) for the three routines of
+// type 18; null, the shared one.
 // INIT_ELEMENT_T18  Words cleared, the fibres started, the initial offset
 // δ = 0.001 L f (f = OFFSET_FACTOR_T18 of the slenderness with the whole
 // length; plane code 1 the x-z plane, 2 the x-y plane, else the weaker
@@ -35,14 +37,14 @@ namespace dyn {
 // section of no area, logged).
 void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, Mat1<double> K,
-                      const HingeMemberRecords& r, int& status);
+                      const HingeMemberRecords& r, int& status, const HalfChainForm* form = nullptr);
 // ELEMENT_STIFFNESS_T18  K from the stored section sums; under IANAL 8 and
 // 10 every piece's tangent at the chain's stored position
 // (half_chain_tangent, hinge_elements.h) and the terms of the member's
 // chord and axial force (member_chord_terms).
 void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
-                           int& status, const HingeMemberRecords& r);
+                           int& status, const HingeMemberRecords& r, const HalfChainForm* form = nullptr);
 // UPDATE_STATE_T18  The half chain pulled by half the elongation of the
 // step, its fibres advanced, dF the i-end forces mirrored to the j end;
 // elongation, axial forces and chords of every sub-element advance. Under
@@ -53,7 +55,7 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
                       const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, const HingeMemberRecords& r, Vec1<double> du,
-                      Vec1<const double> ut, Vec1<double> dF, int& status);
+                      Vec1<const double> ut, Vec1<double> dF, int& status, const HalfChainForm* form = nullptr);
 
 // INIT_ELEMENT_T15  Both sections started, K the fibre element over the
 // whole length (axial-stiffness floor applied).

@@ -17,6 +17,9 @@
 
 namespace dyn {
 
+struct MemberData;
+struct MemberModelWords;
+
 struct ChainWork {
     int n = 0;    // sub-elements
     int N = 0;    // internal unknowns
@@ -39,6 +42,20 @@ struct ChainWork {
     Mat1<double> band_view() { return Mat1<double>(band.data(), static_cast<std::size_t>(MU) + 1, static_cast<std::size_t>(N)); }
     Mat1<double> coupling_view() { return Mat1<double>(coupling.data(), static_cast<std::size_t>(N), 12); }
     Mat1<double> matrix_of(int k) { return Mat1<double>(matrices.data() + 144 * static_cast<std::size_t>(k - 1), 12, 12); }
+};
+
+// HalfChainForm  A solver's own half-member chains of types 18 and 19 in
+// place of the shared tables (the shared routines run them unchanged
+// otherwise). divide18 and divide19 fill n, N, MU, the map, the kinds and
+// the lengths of w, whose arrays hold w.n sub-elements (the model table's
+// count), and return CHAIN_OK or a division code; segments is the count
+// they take. offset lays the initial offset of the set-up, given as its
+// rise at mid-length, into the chord words of that chain.
+struct HalfChainForm {
+    int segments = 0;
+    int (*divide18)(ChainWork& w, const MemberData& member) = nullptr;
+    int (*divide19)(ChainWork& w, const MemberData& member) = nullptr;
+    void (*offset)(const ChainWork& w, const double& rise, MemberModelWords& words) = nullptr;
 };
 
 // A 12 x 12 scratch matrix of a call.

@@ -2,6 +2,7 @@
 #include "structure/elements/hinge_dispatch.h"
 
 #include "structure/elements/buckling_elements.h"
+#include "structure/elements/hinge_chain.h"
 #include "structure/elements/hinge_elements.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/output_codes.h"
@@ -49,8 +50,13 @@ void set_up_hinge_family(const ControlRecord& control, const ModelTypeTable& mod
             return;
         }
     } else {
+        // A run's own half chain (types 18, 19) is checked against the
+        // count its division takes; the others against the shared tables.
+        const bool own = tables.half_chains && (t == 18 || t == 19);
+        const int nmax = model_types.segment_count(static_cast<std::size_t>(t));
+        const int tabled = own && nmax == tables.half_chains->segments ? chain_length_of_type(t) : nmax;
         int chain = 0;
-        check_chain_member(m, member, element, model_types.segment_count(static_cast<std::size_t>(t)), chain);
+        check_chain_member(m, member, element, tabled, chain);
         if (chain != CHAIN_OK) {
             status = CODE_MEMBER_CHAIN;
             return;
@@ -72,8 +78,8 @@ void set_up_hinge_family(const ControlRecord& control, const ModelTypeTable& mod
     case 15: INIT_ELEMENT_T15(control, member, *words, element, K, r, status); break;
     case 16: INIT_ELEMENT_T16(model_types, member, *words, element, K, r, status); break;
     case 17: INIT_ELEMENT_T17(model_types, member, *words, element, K, r, status); break;
-    case 18: INIT_ELEMENT_T18(control, model_types, member, *words, element, K, r, status); break;
-    default: INIT_ELEMENT_T19(model_types, member, *words, element, K, r, status); break;
+    case 18: INIT_ELEMENT_T18(control, model_types, member, *words, element, K, r, status, tables.half_chains); break;
+    default: INIT_ELEMENT_T19(model_types, member, *words, element, K, r, status, tables.half_chains); break;
     }
 }
 
@@ -89,8 +95,12 @@ void hinge_family_stiffness(const ControlRecord& control, const int& IANAL, cons
     case 15: ELEMENT_STIFFNESS_T15(control, IANAL, member, *words, element, K, r); break;
     case 16: ELEMENT_STIFFNESS_T16(IANAL, model_types, member, *words, element, K, status, r); break;
     case 17: ELEMENT_STIFFNESS_T17(IANAL, model_types, member, *words, element, K, status, r); break;
-    case 18: ELEMENT_STIFFNESS_T18(IANAL, model_types, member, *words, element, K, status, r); break;
-    default: ELEMENT_STIFFNESS_T19(IANAL, model_types, member, *words, element, K, status, r); break;
+    case 18:
+        ELEMENT_STIFFNESS_T18(IANAL, model_types, member, *words, element, K, status, r, tables.half_chains);
+        break;
+    default:
+        ELEMENT_STIFFNESS_T19(IANAL, model_types, member, *words, element, K, status, r, tables.half_chains);
+        break;
     }
 }
 
@@ -113,8 +123,13 @@ void hinge_family_state(const ControlRecord& control, const int& IANAL, const Mo
         break;
     case 16: UPDATE_STATE_T16(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
     case 17: UPDATE_STATE_T17(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
-    case 18: UPDATE_STATE_T18(control, IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
-    default: UPDATE_STATE_T19(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
+    case 18:
+        UPDATE_STATE_T18(control, IANAL, m, model_types, member, *words, element, r, du, ut, R, status,
+                         tables.half_chains);
+        break;
+    default:
+        UPDATE_STATE_T19(IANAL, m, model_types, member, *words, element, r, du, ut, R, status, tables.half_chains);
+        break;
     }
     if (status == 0 && (member.element_type == 18 || member.element_type == 19)) {
         member.state_block(16) = words->elongation;

@@ -55,9 +55,10 @@ bool twin_chain(const Twin& t, const ModelTypeTable& model_types, const MemberDa
 
 // The chain of a type-19 member.
 bool t19_chain(const ModelTypeTable& model_types, const MemberData& member, const ElementData& element,
-               ChainWork& w, bool keep, int& status)
+               ChainWork& w, bool keep, int& status, const HalfChainForm* form)
 {
     return make_chain(w, model_types.segment_count(19), keep, [&](ChainWork& c) {
+        if (form) return form->divide19(c, member);
         int division = 0;
         MEMBER_DIVISION_T19(c.map, c.N, c.n, c.MU, element, member, c.kinds, c.lengths, division);
         return division;
@@ -462,6 +463,16 @@ void half_chain_shape(const ChainWork& w, MemberModelWords& words)
     words.chain_disp = words.chain_shape;
 }
 
+void half_chain_offset(const HalfChainForm* form, const ChainWork& w, MemberModelWords& words)
+{
+    if (!form) return;
+    double rise = 0.0;
+    for (std::size_t k = 1; k <= words.chord_dz.size(); ++k) rise += words.chord_dy(k) + words.chord_dz(k);
+    words.chord_dy = Fixed1<double, 10>{};
+    words.chord_dz = Fixed1<double, 10>{};
+    form->offset(w, rise, words);
+}
+
 void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const ChainPiece& matrix, int k,
                         Mat1<double> K)
 {
@@ -619,11 +630,12 @@ void UPDATE_STATE_T17(const int& IANAL, const int& m, const ModelTypeTable& mode
 }
 
 void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
-                      const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status)
+                      const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status,
+                      const HalfChainForm* form)
 {
     ChainWork w;
     clear12(K);
-    if (!t19_chain(model_types, member, element, w, false, status)) return;
+    if (!t19_chain(model_types, member, element, w, false, status, form)) return;
     clear_chain_words(words);
     // The offset lies in the weaker plane of the hinge; a chain without a
     // hinge keeps the plane of the first flag.
@@ -633,17 +645,18 @@ void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& membe
                              Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states);
     });
     INITIAL_DEFLECTION_T19(member, element, axis, words);
+    half_chain_offset(form, w, words);
     half_chain_shape(w, words);
     half_chain_spring(w, K, 12, status);
 }
 
 void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
-                           int& status, const HingeMemberRecords& r)
+                           int& status, const HingeMemberRecords& r, const HalfChainForm* form)
 {
     ChainWork w;
     clear12(K);
-    if (!t19_chain(model_types, member, element, w, false, status)) return;
+    if (!t19_chain(model_types, member, element, w, false, status, form)) return;
     const double EA = element.E * element.A;
     int axis = 1;
     const ChainPiece material = [&](int k, Mat1<double> S) {
@@ -665,11 +678,12 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
 
 void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
-                      Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status)
+                      Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status,
+                      const HalfChainForm* form)
 {
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
     ChainWork w;
-    if (!t19_chain(model_types, member, element, w, true, status)) return;
+    if (!t19_chain(model_types, member, element, w, true, status, form)) return;
     const double EA = element.E * element.A;
     int axis = 1;
     auto tangent = [&](int k, Mat1<double> Kk) {

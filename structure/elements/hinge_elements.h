@@ -46,17 +46,21 @@
 namespace dyn {
 
 struct ChainWork;
+struct HalfChainForm;
 
 // INIT_ELEMENT_T16, _T17, _T19  Words cleared, every hinge elastic with zero
 // forces, increments, flow vector and accumulated deformations, K the
 // condensed matrix of the elastic chain. Type 19 also writes the member's
 // initial lateral offset into chord entry 1 (INITIAL_DEFLECTION_T19).
+// form (type 19): a solver's own half chain (hinge_chain.h); null, the
+// shared one.
 void INIT_ELEMENT_T16(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status);
 void INIT_ELEMENT_T17(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status);
 void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
-                      const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status);
+                      const ElementData& element, Mat1<double> K, const HingeMemberRecords& r, int& status,
+                      const HalfChainForm* form = nullptr);
 
 // ELEMENT_STIFFNESS_T16, _T17, _T19  K from the stored state: each hinge's
 // spring for its PLASTIC_STATE and flow vector; under IANAL 8 and 10 the
@@ -70,7 +74,7 @@ void ELEMENT_STIFFNESS_T17(const int& IANAL, const ModelTypeTable& model_types, 
                            int& status, const HingeMemberRecords& r);
 void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
-                           int& status, const HingeMemberRecords& r);
+                           int& status, const HingeMemberRecords& r, const HalfChainForm* form = nullptr);
 
 // UPDATE_STATE_T16, _T17, _T19  After a converged step.
 // m   in      member number (the hinges' log lines name it).
@@ -100,7 +104,8 @@ void UPDATE_STATE_T17(const int& IANAL, const int& m, const ModelTypeTable& mode
                       Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status);
 void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
-                      Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status);
+                      Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status,
+                      const HalfChainForm* form = nullptr);
 
 // half_chain_elongation  The elongation increment of an axial member of
 // clear length Lc from its end increments du and (IANAL 8 and 10) the
@@ -140,6 +145,11 @@ using ChainPiece = std::function<void(int, Mat1<double>)>;
 // set-up left (the offset): each chain row at the sum of the chords before
 // it, turned by the mean slope of its segments; section_force 0.
 void half_chain_shape(const ChainWork& w, MemberModelWords& words);
+
+// half_chain_offset  With a solver's own half chain (form not null): the
+// offset the set-up laid into the chord words, taken as its rise at
+// mid-length, cleared and laid again by form->offset. Null: nothing.
+void half_chain_offset(const HalfChainForm* form, const ChainWork& w, MemberModelWords& words);
 
 // half_chain_tangent  K := sub-element k's tangent at the chain's stored
 // position (bowed_forces with matrix(k)): an elastic segment's material

@@ -25,6 +25,8 @@
 
 namespace dyn {
 
+struct HalfChainForm;
+
 struct HingeSectionTables {
     FibreSectionTables fibre;
     std::vector<double> history_short, history_medium, history_long;
@@ -32,6 +34,8 @@ struct HingeSectionTables {
     // The status of the last element loop over these members: 0, or the
     // output code that stops the step (CODE_MEMBER_SINGULAR).
     int32_t step_error = 0;
+    // The run's own half-member chains (types 18, 19); null: the shared ones.
+    const HalfChainForm* half_chains = nullptr;
 
     FibreHistories histories();
     void reset() { *this = HingeSectionTables{}; }

@@ -29,6 +29,7 @@
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/spring_rules.h"
 #include "statsolve/core/members/static_brace.h"
+#include "statsolve/core/members/static_half_chain.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/members/static_springs.h"
 #include "statsolve/core/model/isolation_devices.h"
@@ -301,7 +302,7 @@ std::int32_t read_family_files(StaticRunState& r)
 std::int32_t set_up_families(StaticRunState& r)
 {
     r.family_control = family_control_static(Control);
-    dyn::ModelTypeTable family_types = member_family_types_static(Model_type_table);
+    r.families.hinge.half_chains = &half_chain_form_static();
     const Vec1<const dyn::NewElementEntry> internal(r.internal.view());
     // Before any member is set up: a type-15 member whose sections differ
     // in fibre count is a fault of the section file (code 25), not of the
@@ -309,7 +310,7 @@ std::int32_t set_up_families(StaticRunState& r)
     int pairing = 0;
     FIBRE_PAIRING_CHECK_T15_STATIC(r.families.hinge, r.members, Parameter.memb, r.elements, pairing);
     if (pairing != 0) return refuse(SDRV_FIBERM);
-    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(r.families, r.family_control, family_types,
+    if (const std::int32_t failed = dyn::SET_UP_ELEMENT_FAMILIES(r.families, r.family_control, Model_type_table,
                                                                  r.elements, r.members, Parameter, r.member_matrix,
                                                                  r.scom.view(), internal);
         failed != 0) {

@@ -31,8 +31,6 @@ const dyn::ModelTypeTable& model_types_of(const MemberFamilyTables& t)
     return t.model_types ? *t.model_types : Model_type_table;
 }
 
-constexpr int HALF_MEMBER_CHAIN = 3;
-
 // The analysis code the shared routines understand: linear buckling takes
 // the geometric terms of a geometrically non-linear analysis.
 std::int32_t shared_code(std::int32_t type_analysis) { return type_analysis == 5 ? 8 : type_analysis; }
@@ -120,7 +118,7 @@ void tangent(const int& selector, const ControlRecord& control, const std::int32
 {
     const dyn::ControlRecord dc = family_control_static(control);
     const int ianal = shared_code(type_analysis);
-    const dyn::ModelTypeTable types = member_family_types_static(model_types_of(tables));
+    const dyn::ModelTypeTable& types = model_types_of(tables);
     const std::int32_t t = md.element_type;
     int shared = 0;
     if (chain_type(t)) {
@@ -153,14 +151,6 @@ void tangent(const int& selector, const ControlRecord& control, const std::int32
 }  // namespace
 
 bool member_family_type(std::int32_t t) { return (t >= 11 && t <= 19) || arbitrary_type(t); }
-
-dyn::ModelTypeTable member_family_types_static(const dyn::ModelTypeTable& types)
-{
-    dyn::ModelTypeTable t = types;
-    t.segment_count(18) = HALF_MEMBER_CHAIN;
-    t.segment_count(19) = HALF_MEMBER_CHAIN;
-    return t;
-}
 
 dyn::ControlRecord family_control_static(const ControlRecord& c)
 {
@@ -241,7 +231,7 @@ void UPDATE_STATE_FAMILY_STATIC(const ControlRecord& control, const std::int32_t
     clear(F);
     const dyn::ControlRecord dc = family_control_static(control);
     const int ianal = shared_code(type_analysis);
-    const dyn::ModelTypeTable types = member_family_types_static(model_types_of(tables));
+    const dyn::ModelTypeTable& types = model_types_of(tables);
     const std::int32_t t = md.element_type;
     int shared = 0;
     try {

@@ -4,7 +4,9 @@
 // buckling members (15 to 19) and the arbitrary members (51 to 70). Their
 // chains, sections, hinges and condensation are the dynamic solver's
 // (elements/chain_member.h, elements/hinge_dispatch.h,
-// members/arbitrary_element.h); these are the static program's entries:
+// members/arbitrary_element.h), but for the half-member chains of types 18
+// and 19, which are the static program's own (static_half_chain.h); these
+// are the static program's entries:
 // its analysis codes, its axial-stiffness floor, its end-force increment
 // of an iteration, and a failure that stops the load step instead of
 // leaving an undefined matrix or force behind.
@@ -46,7 +48,10 @@ inline constexpr int SETUP_CODE_FIBRE_DATA = 25;
 // The tables of a static run that the member families reach, filled by
 // the driver's set-up (the section file, the arbitrary-model file) before
 // the first load step; null where the model has no member of the family.
-// The loops read them through Member_families.
+// The loops read them through Member_families. The hinge tables name the
+// static half chains of types 18 and 19 (half_chain_form_static) from the
+// set-up of these members on, so that the set-up and the steps run one
+// chain.
 struct MemberFamilyTables {
     dyn::ChainMemberTables* chains = nullptr;      // types 11 to 14
     dyn::HingeSectionTables* hinge = nullptr;      // types 15 to 19
@@ -62,15 +67,6 @@ extern MemberFamilyTables Member_families;
 
 // True for the element types of the member families (11 to 19, 51 to 70).
 bool member_family_type(std::int32_t element_type);
-
-// The model-type table the shared chain routines are given: the static
-// table with the half-member chains of types 18 and 19 (end i to
-// mid-length, the section or hinge last) in the shared routines' three
-// sub-elements, where the static table counts five for the same half
-// member, a count the shared division would take for a different chain.
-// The family routines use it; the set-up of these members must use it too,
-// so that the set-up and the steps run one chain.
-dyn::ModelTypeTable member_family_types_static(const dyn::ModelTypeTable& types);
 
 // The dynamic solver's control values the family routines read, from the
 // static Control: the analysis code (linear buckling, 5, takes the

@@ -4,6 +4,7 @@
 // chunk by chunk, as the window layer does.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -178,6 +179,37 @@ inline std::vector<double> written_s1(const fs::path& pd_s)
     for (const std::string& line : lines_of(read_file(pd_s)))
         if (line.size() >= 56) out.push_back(std::stod(line.substr(28, 14)));
     return out;
+}
+
+// The section file of a brace's one section (number 1): four fibres of
+// code 1 of area A / 4 at (±a, ±a), a² = I / A (so the section has A and I
+// about both axes), modulus E, E / 100 after fy, shear modulus G.
+inline std::string brace_section_file(double E, double G, double A, double I, double fy)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 4 1";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    const double a = std::sqrt(I / A);
+    int n = 0;
+    for (const double y : {-a, a})
+        for (const double z : {-a, a})
+            s << ++n << " 1 " << A / 4 << " " << y << " " << z << " " << E << " " << E / 100 << " " << fy << " " << G
+              << " 0 0\n";
+    return s.str();
+}
+
+// One brace (read type 13, the fibre buckling member of section 1) along x
+// of length L from the fixed node 1 to node 2, which moves in x only.
+inline std::string brace_structure(double E, double G, double A, double I, double L)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nbrace\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << "13 " << E << " " << G << " " << A << " 0 " << I << " " << I << " 0 0 0 0 200 50 50 1\n"
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
 }
 
 // The section file of one hinge section of yield function 12

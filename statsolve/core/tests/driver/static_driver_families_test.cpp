@@ -5,7 +5,9 @@
 // families equal on 1 and 8 threads.
 #include "statsolve/core/driver/static_driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "statsolve/core/tests/statdrv_fixture.h"
@@ -292,6 +294,46 @@ TEST_F(DriverFamilies, HingePortalReachesItsSwayMechanism)
     EXPECT_NEAR(w.s1[298], last, 0.005 * collapse);
     const std::string log = read_file(dir / "SOUTPUT");
     EXPECT_NE(log.find(" member:plastic "), std::string::npos);
+    w.finish();
+}
+
+// A pin-ended elastic brace (read type 13) shortened under displacement
+// control in a geometrically non-linear analysis: at first it is the axial
+// spring of its five parts in series, E A / L; its force then rises to the
+// Euler load π² E I / L² and does not pass it by more than a step's rise,
+// and as it bows on it holds that load.
+TEST_F(DriverFamilies, BracePushedThroughBucklingHoldsItsEulerLoad)
+{
+    const double E = 20500.0, G = 7880.0, A = 20.0, I = 50.0, L = 500.0, du = 0.005;
+    const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
+    const double k = 0.5 / (4.0 * 0.11999999731779099 * L / (E * A) + 0.019999999552965164 * L / (E * A));
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", brace_section_file(E, G, A, I, 1e6));
+    StaticCase c;
+    c.structure = brace_structure(E, G, A, I, L);
+    c.sload1 = point_load(2, 1, -1.0);
+    c.disps = {{200, 2, 1, -du}};
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 2);
+    Window w(2);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 199);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.s1.size(), 199u);
+    // The first step, well below the Euler load, is the elastic spring
+    // (the initial bow of the brace softens it by less than a per cent).
+    EXPECT_NEAR(w.s1[0], k * du, 0.01 * k * du);
+    double largest = 0.0;
+    for (const double P : w.s1) largest = std::max(largest, P);
+    // The step that passes the Euler load may carry its elastic rise.
+    EXPECT_LT(largest, Pcr + k * du);
+    EXPECT_GT(largest, 0.98 * Pcr);
+    // Shortened twenty times its elastic shortening at the Euler load, it
+    // still carries it.
+    EXPECT_NEAR(w.s1.back(), Pcr, 0.02 * Pcr);
+    // The steps are read in single precision.
+    EXPECT_NEAR(w.totals.back()[std::size_t(equation(2, 1) - 1)], -199 * du, 1e-6 * 199 * du);
     w.finish();
 }
 

@@ -5,15 +5,19 @@
 // failures that stop a load step.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "structure/elements/hinge_chain.h"
 #include "structure/elements/hinge_dispatch.h"
 #include "structure/elements/hinge_tables.h"
+#include "structure/members/division.h"
 #include "structure/members/section_fibre.h"
 #include "structure/tests/members/members_fixture.h"
+#include "statsolve/core/members/static_half_chain.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/tests/member_families_fixture.h"
 #include "platform/testkit/testkit.h"
@@ -282,23 +286,40 @@ std::size_t layout_of(int slot)
     return idx;
 }
 
-// Member 1 of the hinge tables t set up through the shared set-up (whose
-// half chains have three sub-elements, as the static routines run them),
-// and the tables made the run's, with the static model-type table.
+// Member 1 of the hinge tables t set up as the static run sets it up (the
+// static model-type table, the static half chains of types 18 and 19), and
+// the tables made the run's.
 statsolve::MemberFamilyTables hinge_run(dyn::HingeSectionTables& t, dyn::ModelTypeTable& types,
                                         const dyn::ElementData& element, const dyn::MemberData& member, int& status)
 {
     statsolve::INIT_MODEL_TYPE_TABLE_STATIC(types);
-    const dyn::ModelTypeTable half = statsolve::member_family_types_static(types);
-    EXPECT_EQ(half.segment_count(18), 3);
-    EXPECT_EQ(half.segment_count(19), 3);
-    EXPECT_EQ(types.segment_count(18), 5);
+    EXPECT_EQ(types.segment_count(18), statsolve::HALF_CHAIN_SEGMENTS);
+    EXPECT_EQ(types.segment_count(19), statsolve::HALF_CHAIN_SEGMENTS);
+    t.half_chains = &statsolve::half_chain_form_static();
     Mat12 K{};
-    dyn::set_up_hinge_family(dyn::ControlRecord{}, half, element, member, 1, famfix::m12(K), t, status);
+    dyn::set_up_hinge_family(dyn::ControlRecord{}, types, element, member, 1, famfix::m12(K), t, status);
     statsolve::MemberFamilyTables tables;
     tables.hinge = &t;
     tables.model_types = &types;
     return tables;
+}
+
+// One converged increment of member 1 of the run's tables under analysis
+// code: its end freedom dof (0 to 11) moves by step from U; U and the
+// member's end-force totals advance by it. Returns the increment's forces.
+Vec12 push_step(statsolve::MemberFamilyTables& tables, const statsolve::ControlRecord& control, std::int32_t code,
+                dyn::MemberData& member, const dyn::ElementData& element, std::size_t dof, double step, Vec12& U,
+                Vec12& total, int& status)
+{
+    Vec12 dU{}, F{};
+    dU[dof] = step;
+    bool replace = true;
+    int changed = -1;
+    statsolve::UPDATE_STATE_FAMILY_STATIC(control, code, 1, member, element, famfix::v12(dU), famfix::c12(U),
+                                          famfix::v12(F), replace, changed, tables, status);
+    U[dof] += step;
+    for (std::size_t k = 0; k < 12; ++k) total[k] += F[k];
+    return F;
 }
 
 // Tables of one plastic-hinge member (type 16: hinges at both ends; 17:
@@ -330,13 +351,14 @@ dyn::HingeSectionTables hinge_member(int type, double Np, double Mp)
 
 // Fibre r of the tables: code 1 of modulus E that does not yield (second
 // modulus E / 100, strength 1e9), shear modulus G, area A at (y, z).
-void elastic_fibre(dyn::HingeSectionTables& t, int r, double E, double G, double A, double y, double z)
+void elastic_fibre(dyn::HingeSectionTables& t, int r, double E, double G, double A, double y, double z,
+                   double fy = 1.0e9)
 {
     Vec1<double> f(t.fibre.FIBRE_TABLE);
     dyn::set_word_int(dyn::fibre_slot(f, r, 0), 1);
     dyn::fibre_slot(f, r, 1) = E;
     dyn::fibre_slot(f, r, 2) = E / 100;
-    dyn::fibre_slot(f, r, 4) = 1.0e9;
+    dyn::fibre_slot(f, r, 4) = fy;
     dyn::fibre_slot(f, r, 11) = G;
     dyn::fibre_slot(f, r, 12) = A;
     dyn::fibre_slot(f, r, 15) = y;
@@ -370,15 +392,8 @@ TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
         Vec12 total{}, U{};
         double largest = 0.0;
         for (int i = 0; i < 400; ++i) {
-            Vec12 dU{}, F{};
-            dU[11] = step;
-            bool replace = true;
-            int changed = -1;
-            statsolve::UPDATE_STATE_FAMILY_STATIC(control, 9, 1, member, element, famfix::v12(dU), famfix::c12(U),
-                                                  famfix::v12(F), replace, changed, tables, status);
+            const Vec12 F = push_step(tables, control, 9, member, element, 11, step, U, total, status);
             ASSERT_EQ(status, 0);
-            U[11] += step;
-            for (int k = 0; k < 12; ++k) total[static_cast<std::size_t>(k)] += F[static_cast<std::size_t>(k)];
             if (i == 0) {
                 EXPECT_NEAR(F[11], elastic * step, 1e-3 * elastic * step);
             }
@@ -389,6 +404,183 @@ TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
     }
 }
 
+// The element of a strut: E, A and I about both axes, G = E / 2.6.
+dyn::ElementData strut_element(double E, double A, double I)
+{
+    dyn::ElementData element;
+    element.E = E; element.G = E / 2.6; element.A = A;
+    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
+    element.model_ordinal = 1;
+    return element;
+}
+
+// The tables of one strut of type 18 whose element has E, A and I about
+// both axes, its section four fibres of area A / 4 at (±r, ±r), r² = I / A
+// (so the section has I too), of modulus Ef and strength fy.
+dyn::ElementData strut_tables(dyn::HingeSectionTables& t, double E, double A, double I, double Ef, double fy)
+{
+    const std::size_t idx = layout_of(18);
+    t.fibre.ranges[idx] = {1, 4};
+    t.fibre.work[idx].assign(74, 0.0);
+    dyn::set_word_pair(t.fibre.work[idx][0], 1, 4);
+    t.fibre.FIBRE_TABLE.assign(4 * 24, 0.0);
+    t.fibre.FIBRE_STATE_TABLE.assign(4 * 14, 0.0);
+    const dyn::ElementData element = strut_element(E, A, I);
+    const double a = std::sqrt(I / A);
+    for (int k = 0; k < 4; ++k)
+        elastic_fibre(t, k + 1, Ef, element.G, A / 4, k % 2 == 0 ? a : -a, k < 2 ? a : -a, fy);
+    // Each fibre's rule history (record r of the short table).
+    t.history_short.assign(4 * dyn::FIBRE_HISTORY_SHORT_WORDS, 0.0);
+    for (int r = 1; r <= 4; ++r)
+        dyn::set_word_pair(dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 0), r, 0);
+    t.words.assign(1);
+    return element;
+}
+
+dyn::MemberData strut_member(double L, double rigid_i = 0.0, double rigid_j = 0.0)
+{
+    dyn::MemberData member = members_fixture::rigid_member(L);
+    member.element_type = 18;
+    member.n_model_type = 1;
+    member.rigid_i = rigid_i;
+    member.rigid_j = rigid_j;
+    return member;
+}
+
+// The static chains of the buckling members: five sub-elements over half
+// the member in its x-z plane, end i held by its axial freedom, symmetry at
+// mid-length; a work area of another size is refused.
+TEST(StaticHalfChains, FiveSubElementsOverHalfTheMember)
+{
+    using Row = std::array<std::int32_t, 6>;
+    const dyn::MemberData member = strut_member(400.0, 30.0, 20.0);
+    const double Lc = 350.0, f12 = 0.11999999731779099, f02 = 0.019999999552965164;
+    struct Case {
+        const char* name;
+        int (*divide)(dyn::ChainWork&, const dyn::MemberData&);
+        std::array<double, 5> lengths;
+        Row last;
+        int N, MU;
+    };
+    const Case cases[] = {
+        {"type 18", statsolve::MEMBER_DIVISION_T18_STATIC, {f12 * Lc, f12 * Lc, f12 * Lc, f12 * Lc, f02 * Lc},
+         {0, 0, 14, 0, 0, 0}, 14, 5},
+        {"type 19", statsolve::MEMBER_INTEGRATION_POINTS_STATIC, {50.0, 50.0, 50.0, 50.0, 0.0},
+         {0, 0, 12, 0, 0, 0}, 13, 5},
+    };
+    const Row rows[5] = {{-1, 0, 0, 0, 1, 0}, {2, 0, 3, 0, 4, 0}, {5, 0, 6, 0, 7, 0}, {8, 0, 9, 0, 10, 0},
+                         {11, 0, 12, 0, 13, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dyn::ChainWork w;
+        ASSERT_TRUE(w.allocate_chain(5));
+        w.n = 5;
+        ASSERT_EQ(c.divide(w, member), dyn::CHAIN_OK);
+        EXPECT_EQ(w.N, c.N);
+        EXPECT_EQ(w.MU, c.MU);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(w.kinds[k], k < 4 ? dyn::KIND_ELASTIC_SEGMENT : dyn::KIND_SECTION);
+            EXPECT_DOUBLE_EQ(w.lengths[k], c.lengths[k]);
+        }
+        for (std::size_t r = 0; r <= 5; ++r)
+            for (std::size_t d = 0; d < 6; ++d) EXPECT_EQ(w.map[6 * r + d], r < 5 ? rows[r][d] : c.last[d]);
+        dyn::ChainWork three;
+        ASSERT_TRUE(three.allocate_chain(3));
+        three.n = 3;
+        EXPECT_EQ(c.divide(three, member), dyn::CHAIN_LENGTH_NOT_TABLED);
+    }
+}
+
+// The strut's axial spring under the analyses without geometric terms (7
+// and 9, elastic) is its parts in series, by hand: the half chain over the
+// clear length, four segments of 0.12 Lc at E A and the fibre segment of
+// 0.02 Lc at Ef A, and the member half the half chain's stiffness.
+TEST_F(Families, BraceAxialSpringIsItsFivePartsInSeries)
+{
+    const double E = 2.0e4, Ef = 3.0 * E, A = 10.0, I = 100.0, L = 400.0;
+    const double Lc = L - 30.0 - 20.0;
+    const double flexibility = 4.0 * 0.11999999731779099 * Lc / (E * A) + 0.019999999552965164 * Lc / (Ef * A);
+    const double k = 0.5 / flexibility;
+    dyn::HingeSectionTables t;
+    const dyn::ElementData element = strut_tables(t, E, A, I, Ef, 1.0e9);
+    dyn::ModelTypeTable types;
+    const dyn::MemberData member = strut_member(L, 30.0, 20.0);
+    int status = -1;
+    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+    ASSERT_EQ(status, 0);
+    statsolve::ControlRecord control;
+    for (const std::int32_t code : {7, 9}) {
+        SCOPED_TRACE(code);
+        Mat12 K{};
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, member, element, famfix::m12(K), tables,
+                                                   status);
+        ASSERT_EQ(status, 0);
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 12; ++c) {
+                const bool axial = (r == 1 || r == 7) && (c == 1 || c == 7);
+                const double expected = axial ? (r == c ? k : -k) : 0.0;
+                EXPECT_NEAR(at(K, r, c), expected, 1e-10 * k) << r << "," << c;
+            }
+    }
+}
+
+// The hinge strut (type 19) likewise: four segments of 0.125 L at E A and
+// the hinge's axial spring, of stiffness kN, in series.
+TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, kN = 2.0e3;
+    const double k = 0.5 / (0.5 * L / (E * A) + 1.0 / kN);
+    dyn::HingeSectionTables t = hinge_member(19, 1e9, 1e9);
+    dyn::fibre_slot(Vec1<double>(t.fibre.FIBRE_TABLE), 1, 1) = kN;
+    const dyn::ElementData element = strut_element(E, A, I);
+    dyn::MemberData member = strut_member(L);
+    member.element_type = 19;
+    dyn::ModelTypeTable types;
+    int status = -1;
+    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+    ASSERT_EQ(status, 0);
+    statsolve::ControlRecord control;
+    Mat12 K{};
+    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 9, 1, member, element, famfix::m12(K), tables, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(at(K, 1, 1), k, 1e-10 * k);
+    EXPECT_NEAR(at(K, 7, 7), k, 1e-10 * k);
+    EXPECT_NEAR(at(K, 1, 7), -k, 1e-10 * k);
+}
+
+// Pulled in an elasto-plastic analysis (9), the strut is elastic at the
+// stiffness of its parts until its fibres reach fy: its force then stands
+// at the yield load A fy and rises only with the fibres' second modulus
+// (Ef / 100 over the fibre segment, in series with the elastic segments).
+TEST_F(Families, BraceYieldsAtItsYieldLoad)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, fy = 30.0;
+    const double seg = 4.0 * 0.11999999731779099 * L / (E * A), sec = 0.019999999552965164 * L;
+    const double k = 0.5 / (seg + sec / (E * A)), k_after = 0.5 / (seg + sec / (0.01 * E * A));
+    const double Ny = A * fy, ey = Ny / k;
+    dyn::HingeSectionTables t;
+    const dyn::ElementData element = strut_tables(t, E, A, I, E, fy);
+    dyn::ModelTypeTable types;
+    dyn::MemberData member = strut_member(L);
+    int status = -1;
+    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+    ASSERT_EQ(status, 0);
+    statsolve::ControlRecord control;
+    control.type_analysis = 9;
+    const int steps = 300;
+    const double de = 3.0 * ey / steps;
+    Vec12 U{}, total{};
+    for (int i = 1; i <= steps; ++i) {
+        push_step(tables, control, 9, member, element, 6, de, U, total, status);
+        ASSERT_EQ(status, 0);
+        const double e = i * de;
+        const double expected = e <= ey ? k * e : Ny + k_after * (e - ey);
+        // The step that passes fy may carry its elastic part beyond it.
+        EXPECT_NEAR(total[6], expected, e <= ey ? 1e-9 * Ny : k * de) << "step " << i;
+        EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny);
+    }
+}
+
 // An elastic strut (type 18, the half-member chain with its fibre section
 // at mid-length) shortened under geometric non-linearity: its axial force
 // rises to the Euler load π²EI/L² of the pin-ended member and does not pass
@@ -396,25 +588,10 @@ TEST_F(Families, HingeMembersReachTheFullPlasticMoment)
 TEST_F(Families, BraceBucklesAtTheEulerLoad)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0;
-    const std::size_t idx = layout_of(18);
     dyn::HingeSectionTables t;
-    t.fibre.ranges[idx] = {1, 4};
-    t.fibre.work[idx].assign(74, 0.0);
-    dyn::set_word_pair(t.fibre.work[idx][0], 1, 4);
-    t.fibre.FIBRE_TABLE.assign(4 * 24, 0.0);
-    t.fibre.FIBRE_STATE_TABLE.assign(4 * 14, 0.0);
-    dyn::ElementData element;
-    element.E = E; element.G = E / 2.6; element.A = A;
-    element.RIX = 2 * I; element.RIY = I; element.RIZ = I;
-    element.model_ordinal = 1;
-    const double a = std::sqrt(I / A);
-    for (int k = 0; k < 4; ++k)
-        elastic_fibre(t, k + 1, E, element.G, A / 4, k % 2 == 0 ? a : -a, k < 2 ? a : -a);
-    t.words.assign(1);
+    const dyn::ElementData element = strut_tables(t, E, A, I, E, 1.0e9);
     dyn::ModelTypeTable types;
-    dyn::MemberData member = members_fixture::rigid_member(L);
-    member.element_type = 18;
-    member.n_model_type = 1;
+    dyn::MemberData member = strut_member(L);
     int status = -1;
     statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
     ASSERT_EQ(status, 0);
@@ -424,15 +601,8 @@ TEST_F(Families, BraceBucklesAtTheEulerLoad)
     Vec12 U{}, total{};
     double largest = 0.0;
     for (int i = 0; i < 400; ++i) {
-        Vec12 dU{}, F{};
-        dU[6] = -1e-3;
-        bool replace = true;
-        int changed = -1;
-        statsolve::UPDATE_STATE_FAMILY_STATIC(control, 8, 1, member, element, famfix::v12(dU), famfix::c12(U),
-                                              famfix::v12(F), replace, changed, tables, status);
+        push_step(tables, control, 8, member, element, 6, -1e-3, U, total, status);
         ASSERT_EQ(status, 0);
-        U[6] += -1e-3;
-        for (int k = 0; k < 12; ++k) total[static_cast<std::size_t>(k)] += F[static_cast<std::size_t>(k)];
         largest = std::max(largest, -total[6]);
     }
     EXPECT_LT(largest, 1.01 * Pcr);

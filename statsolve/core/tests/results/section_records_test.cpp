@@ -40,42 +40,16 @@ struct SectionRecords : StatTest {
     }
 };
 
-// A brace of four elastic steel fibres of area A/4 at (±a, ±a), a² = I/A.
+// A brace of four elastic steel fibres of area A/4 at (±a, ±a), a² = I/A,
+// along x from the fixed node 1 to node 2, free in x only.
 constexpr double E = 20500.0, G = 7880.0, A = 20.0, I = 50.0, L = 500.0, P = 10.0;
-
-std::string brace_sections()
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 4 1";
-    for (int k = 2; k <= 20; ++k) s << " 0";
-    s << "\n";
-    const double a = std::sqrt(I / A);
-    int n = 0;
-    for (const double y : {-a, a})
-        for (const double z : {-a, a})
-            s << ++n << " 1 " << A / 4 << " " << y << " " << z << " " << E << " " << E / 100 << " 1e6 " << G
-              << " 0 0\n";
-    return s.str();
-}
-
-// The brace along x from the fixed node 1 to node 2, free in x only.
-std::string brace_frame()
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\nbrace\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
-      << "13 " << E << " " << G << " " << A << " 0 " << I << " " << I << " 0 0 0 0 200 50 50 1\n"
-      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
-    return s.str();
-}
 
 TEST_F(SectionRecords, PulledBraceRecordsItsOwnSectionState)
 {
     const fs::path dir = scratch();
-    write_file(dir / "fiberm.dat", brace_sections());
+    write_file(dir / "fiberm.dat", brace_section_file(E, G, A, I, 1e6));
     StaticCase c;
-    c.structure = brace_frame();
+    c.structure = brace_structure(E, G, A, I, L);
     c.sload1 = point_load(2, 1, P);
     c.loads = {{3, 0.5}};   // the run stays open after two steps
     c.extra = {{"fiberm", "fiberm.dat"}};

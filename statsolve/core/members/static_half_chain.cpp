@@ -1,0 +1,81 @@
+// statsolve/core/members/static_half_chain.cpp
+#include "statsolve/core/members/static_half_chain.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+
+#include "structure/members/band.h"
+#include "structure/members/division.h"
+
+namespace statsolve {
+
+namespace {
+
+using Row = std::array<std::int32_t, 6>;
+using Rows = std::array<Row, HALF_CHAIN_SEGMENTS + 1>;
+using Fractions = std::array<double, HALF_CHAIN_SEGMENTS>;
+
+// The mid-length row of each chain: a free w (18), or w tied to node 4's
+// (19, the hinge having no length).
+constexpr Rows rows_of(std::int32_t last_w)
+{
+    return {Row{-1, 0, 0, 0, 1, 0}, Row{2, 0, 3, 0, 4, 0},   Row{5, 0, 6, 0, 7, 0},
+            Row{8, 0, 9, 0, 10, 0}, Row{11, 0, 12, 0, 13, 0}, Row{0, 0, last_w, 0, 0, 0}};
+}
+
+int fill(dyn::ChainWork& w, const Rows& rows, const Fractions& lengths, int N)
+{
+    const std::size_t n = HALF_CHAIN_SEGMENTS;
+    if (w.n != HALF_CHAIN_SEGMENTS || w.kinds.size() < n || w.lengths.size() < n || w.map.size() < 6 * (n + 1))
+        return dyn::CHAIN_LENGTH_NOT_TABLED;
+    for (std::size_t s = 0; s < n; ++s) {
+        w.kinds[s] = s + 1 < n ? dyn::KIND_ELASTIC_SEGMENT : dyn::KIND_SECTION;
+        w.lengths[s] = lengths[s];
+    }
+    for (std::size_t r = 0; r <= n; ++r)
+        for (std::size_t d = 0; d < 6; ++d) w.map[6 * r + d] = rows[r][d];
+    w.N = N;
+    dyn::MEMBER_DOF_BANDWIDTH(std::span<const std::int32_t>(w.map), w.n, w.MU);
+    return dyn::CHAIN_OK;
+}
+
+}  // namespace
+
+int MEMBER_DIVISION_T18_STATIC(dyn::ChainWork& w, const dyn::MemberData& member)
+{
+    const double Lc = member.length - member.rigid_i - member.rigid_j;
+    const double segment = static_cast<double>(0.12f) * Lc;
+    return fill(w, rows_of(14), {segment, segment, segment, segment, static_cast<double>(0.02f) * Lc}, 14);
+}
+
+int MEMBER_INTEGRATION_POINTS_STATIC(dyn::ChainWork& w, const dyn::MemberData& member)
+{
+    const double segment = 0.125 * member.length;
+    return fill(w, rows_of(12), {segment, segment, segment, segment, 0.0}, 13);
+}
+
+void HALF_CHAIN_OFFSET_STATIC(const dyn::ChainWork& w, const double& rise, dyn::MemberModelWords& words)
+{
+    double half = 0.0;
+    for (int k = 1; k <= w.n; ++k) half += w.lengths[static_cast<std::size_t>(k - 1)];
+    double x = 0.0, before = 0.0;
+    for (int k = 1; k <= w.n; ++k) {
+        x += w.lengths[static_cast<std::size_t>(k - 1)];
+        const double at = half > 0.0 ? rise * std::sin(0.5 * std::numbers::pi * x / half) : 0.0;
+        words.chord_dy(static_cast<std::size_t>(k)) = 0.0;
+        words.chord_dz(static_cast<std::size_t>(k)) = at - before;
+        before = at;
+    }
+}
+
+const dyn::HalfChainForm& half_chain_form_static()
+{
+    static const dyn::HalfChainForm form{HALF_CHAIN_SEGMENTS, MEMBER_DIVISION_T18_STATIC,
+                                         MEMBER_INTEGRATION_POINTS_STATIC, HALF_CHAIN_OFFSET_STATIC};
+    return form;
+}
+
+}  // namespace statsolve
