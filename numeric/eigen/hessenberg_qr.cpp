@@ -324,12 +324,30 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
         if (i < low || i > igh)
             for (int j = i; j <= n; ++j) z(i, j) = h(i, j);
 
-    for (int j = n; j >= low; --j) {
-        const int m = std::min(j, igh);
-        for (int i = low; i <= igh; ++i) {
-            double sum = 0.0;
-            for (int k = low; k <= m; ++k) sum += z(i, k) * h(k, j);
-            z(i, j) = sum;
+    // Z := Z · (the vectors of the Schur form), columns from the last down,
+    // so that each reads only columns not yet replaced. Each entry is summed
+    // over k in ascending order as a row-by-column product would; the sums
+    // run down whole columns, a block of columns at a time, so that every
+    // column of Z read serves the whole block.
+    constexpr int BLOCK = 4;
+    const int rows = igh - low + 1;
+    std::vector<double> sums(static_cast<std::size_t>(rows) * BLOCK);
+    for (int j_hi = n; j_hi >= low; j_hi -= BLOCK) {
+        const int j_lo = std::max(low, j_hi - BLOCK + 1);
+        std::fill(sums.begin(), sums.end(), 0.0);
+        const int k_hi = std::min(j_hi, igh);
+        for (int k = low; k <= k_hi; ++k) {
+            const double* zk = &z(low, k);
+            for (int j = std::max(j_lo, k); j <= j_hi; ++j) {
+                if (k > std::min(j, igh)) continue;
+                const double hkj = h(k, j);
+                double* sj = sums.data() + static_cast<std::size_t>(j_hi - j) * rows;
+                for (int i = 0; i < rows; ++i) sj[i] += zk[i] * hkj;
+            }
+        }
+        for (int j = j_lo; j <= j_hi; ++j) {
+            const double* sj = sums.data() + static_cast<std::size_t>(j_hi - j) * rows;
+            for (int i = 0; i < rows; ++i) z(low + i, j) = sj[i];
         }
     }
 }
