@@ -1,0 +1,104 @@
+// statsolve/app/ui/dialogs/control_panel.cpp, namespace statsolve::app
+#include "statsolve/app/ui/dialogs/control_panel.h"
+
+#include <cstdio>
+
+#include "platform/ui/commands.h"
+
+namespace statsolve::app {
+
+const char* analysis_method_title(int method)
+{
+    static const char* const names[] = {"線形解析", "幾何学的非線形弾性解析", "弾塑性解析",
+                                        "幾何学的非線形弾塑性解析", "固有値解析"};
+    static const char* const names_en[] = {"Linear analysis", "Geometrically non-linear elastic analysis",
+                                           "Elasto-plastic analysis",
+                                           "Geometrically non-linear elasto-plastic analysis", "Eigenvalue analysis"};
+    return method >= 0 && method <= 4 ? ui::pick(names[method], names_en[method]) : "";
+}
+
+ControlPanel::ControlPanel(const PanelFields& start, std::function<bool(const PanelFields&)> data_set)
+    : ui::Dialog(139, ui::pick("制御パネル", "Control Panel")), f_(start), data_set_(std::move(data_set))
+{
+    using ui::pick;
+    f_.title = analysis_method_title(f_.analysis_method);
+    edit(1023, {}, 28, true);
+    next_row();
+    edit(1003, pick("エラー表示", "Errors"), 28, true);
+    next_row();
+    edit(1012, {}, 28, true);
+    next_row();
+    edit(1008, "Max. Load No.", 10, true);
+    edit(1009, "Load No.", 10, true);
+    next_row();
+    begin_group(pick("解析の種類", "Kind of analysis"));
+    radio(1002, pick("線形解析", "Linear analysis"), true);
+    radio(1004, pick("幾何学的非線形弾性解析", "Geometrically non-linear elastic analysis"));
+    next_row();
+    radio(1005, pick("弾塑性解析", "Elasto-plastic analysis"));
+    radio(1006, pick("幾何学的非線形弾塑性解析", "Geometrically non-linear elasto-plastic analysis"));
+    next_row();
+    radio(1007, pick("線形座屈解析", "Linear buckling analysis"));
+    end_group();
+    next_row();
+    edit(1014, pick("描画間隔", "Drawing interval"), 6, true);
+    button(1020, pick("データセット", "Data Set"));
+    next_row();
+    ok_cancel();
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_text(dx, 1023, f_.title);
+        ui::ddx_real(dx, 1008, f_.max_load_number);
+        ui::ddx_text(dx, 1003, f_.error_text);
+        ui::ddx_text(dx, 1012, f_.status_text);
+        ui::ddx_text(dx, 1009, f_.load_number);
+        ui::ddx_int(dx, 1014, f_.drawing_interval);
+        ui::ddx_radio(dx, 1002, f_.analysis_method);
+    });
+    on_button(1020, [this] { apply_data_set(); });
+}
+
+void ControlPanel::apply_data_set()
+{
+    const PanelFields before = f_;
+    if (!update_data(true)) return;
+    if (!data_set_ || !data_set_(f_)) {
+        // Not taken: the panel keeps showing what the analysis uses.
+        f_ = before;
+        f_.status_text = ui::pick("現在計算中です。このコマンドは無視します。", "An analysis is under way; ignored.");
+    } else {
+        f_.status_text = "data ok";
+        f_.title = analysis_method_title(f_.analysis_method);
+    }
+    update_data(false);
+}
+
+void ControlPanel::show_load_number(int drawn_step)
+{
+    update_data(true);
+    char text[16];
+    std::snprintf(text, sizeof text, "%8d", drawn_step);
+    f_.load_number = text;
+    update_data(false);
+}
+
+void ControlPanel::reveal()
+{
+    if (!is_open()) create(nullptr);
+    show();
+    raise();
+}
+
+// The panel lives as long as the program: OK takes the fields as the data
+// set does and hides the panel, Cancel only hides it.
+void ControlPanel::on_ok()
+{
+    apply_data_set();
+    hide();
+}
+
+void ControlPanel::on_cancel()
+{
+    hide();
+}
+
+}  // namespace statsolve::app
