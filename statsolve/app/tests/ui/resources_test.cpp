@@ -1,0 +1,103 @@
+// Statsolve's frame of its own tables: every toolbar button shows a picture
+// of its own, in the order of toolbar 128; the menus are sound; the popup
+// menu 133 offers the windows a view can become; in English the frame and
+// the forms carry no Japanese caption.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/tests/japanese_text.h"
+#include "platform/ui/tests/toolbar_pictures.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statsolve/app/ui/dialogs/about_dialog.h"
+#include "statsolve/app/ui/dialogs/control_panel.h"
+#include "statsolve/app/ui/dialogs/run_dialogs.h"
+#include "statsolve/app/ui/resources.h"
+
+namespace {
+
+using namespace statsolve::app;
+
+TEST(StatsolveResources, EveryToolbarButtonHasItsOwnPicture)
+{
+    ui::MainFrame frame(frame_spec());
+    ui_test::expect_distinct_toolbar_pictures(frame, toolbar_128(), toolbar_icons());
+}
+
+TEST(StatsolveResources, ToolbarAndMenusAsTheProgramOffersThem)
+{
+    const std::vector<int> buttons = {ID_CONTROL_PANEL,     ui::ID_FILE_NEW,       ID_START_ANALYSIS,
+                                      ID_STOP_ANALYSIS,     ID_RESUME_ANALYSIS,    ID_FINISH_PROCESSING,
+                                      ID_MAGNIFICATION,     ui::ID_WINDOW_TILE_HORZ, ui::ID_WINDOW_CASCADE,
+                                      ID_TOGGLE_SOLID,      ID_MIDCOURSE_EIGEN,    ui::ID_APP_ABOUT};
+    std::vector<int> shown;
+    for (int id : toolbar_128())
+        if (id != 0) shown.push_back(id);
+    EXPECT_EQ(shown, buttons);
+    for (auto menu : {menu_128(), menu_129(), menu_133()}) EXPECT_EQ(ui::check_menu(menu), "");
+
+    std::vector<int> popup;
+    for (const ui::MenuLine& l : ui::first_popup(menu_133()))
+        if (l.kind == ui::MenuKind::item) popup.push_back(l.id);
+    EXPECT_EQ(popup, (std::vector<int>{ID_WINDOW_PROPERTIES, ID_STRUCTURE_WINDOW, ID_LOAD_DISPLACEMENT_WINDOW,
+                                       ID_NODE_DISPLACEMENT_WAVE, ID_CONTROL_PANEL}));
+    // The colour-file commands come from no menu or button of this program.
+    for (auto menu : {menu_128(), menu_129(), menu_133()})
+        for (const ui::MenuLine& l : menu) {
+            EXPECT_NE(l.id, ID_LOAD_GL_COLOURS);
+            EXPECT_NE(l.id, ID_SAVE_GL_COLOURS);
+        }
+}
+
+TEST(StatsolveResources, StartPromptAsTheStringTableGivesIt)
+{
+    int found = 0;
+    for (const ui::CommandText& t : prompts()) {
+        if (t.id != ID_START_ANALYSIS) continue;
+        ++found;
+        EXPECT_STREQ(t.japanese, "静的解析を始める（最初はここから始める）\n静的解析の開始");
+    }
+    EXPECT_EQ(found, 1);
+}
+
+struct English : testing::Test {
+    void SetUp() override
+    {
+        before = ui::language();
+        ui::set_language(ui::Language::english);
+    }
+    void TearDown() override { ui::set_language(before); }
+    ui::Language before = ui::Language::english;
+};
+
+TEST_F(English, FrameToolTipsAndFormsHaveNoJapaneseCaption)
+{
+    std::vector<std::string> japanese;
+    const auto note = [&japanese](const std::string& where, std::vector<std::string> texts) {
+        for (std::string& t : texts) japanese.push_back(where + ": " + t);
+    };
+    ui::MainFrame frame(frame_spec());
+    frame.set_view_factory([] { return new ui::View; });
+    frame.add_child(new ui::View);
+    note("frame", ui_test::japanese_texts(frame));
+    for (const ui::CommandText& t : prompts())
+        if (ui_test::contains_japanese(ui::pick(t.japanese, t.english)))
+            japanese.push_back("prompt " + std::to_string(t.id));
+
+    ControlPanel panel(PanelFields{}, nullptr);
+    note("panel 139", ui_test::japanese_texts(panel));
+    ThreadCountDialog threads(4);
+    note("dialog 233", ui_test::japanese_texts(threads));
+    for (int resource : {232, 234}) {
+        EigenStepDialog d(resource, 0, nullptr);
+        note("dialog " + std::to_string(resource), ui_test::japanese_texts(d));
+    }
+    AboutDialog about;
+    note("about", ui_test::japanese_texts(about));
+    for (const std::string& t : japanese) ADD_FAILURE() << "Japanese caption in the English build: " << t;
+}
+
+}  // namespace
