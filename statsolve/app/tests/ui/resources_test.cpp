@@ -92,7 +92,7 @@ TEST_F(English, FrameToolTipsAndFormsHaveNoJapaneseCaption)
     ThreadCountDialog threads(4);
     note("dialog 233", ui_test::japanese_texts(threads));
     for (int resource : {232, 234}) {
-        EigenStepDialog d(resource, 0, nullptr);
+        EigenStepDialog d(resource, 0);
         note("dialog " + std::to_string(resource), ui_test::japanese_texts(d));
     }
     AboutDialog about;

@@ -1,27 +1,14 @@
 // statsolve/app/ui/dialogs/control_panel.cpp, namespace statsolve::app
 #include "statsolve/app/ui/dialogs/control_panel.h"
 
-#include <cstdio>
-
 #include "platform/ui/commands.h"
 
 namespace statsolve::app {
 
-const char* analysis_method_title(int method)
-{
-    static const char* const names[] = {"線形解析", "幾何学的非線形弾性解析", "弾塑性解析",
-                                        "幾何学的非線形弾塑性解析", "固有値解析"};
-    static const char* const names_en[] = {"Linear analysis", "Geometrically non-linear elastic analysis",
-                                           "Elasto-plastic analysis",
-                                           "Geometrically non-linear elasto-plastic analysis", "Eigenvalue analysis"};
-    return method >= 0 && method <= 4 ? ui::pick(names[method], names_en[method]) : "";
-}
-
-ControlPanel::ControlPanel(const PanelFields& start, std::function<bool(const PanelFields&)> data_set)
+ControlPanel::ControlPanel(const PanelFields& start, DataSet data_set)
     : ui::Dialog(139, ui::pick("制御パネル", "Control Panel")), f_(start), data_set_(std::move(data_set))
 {
     using ui::pick;
-    f_.title = analysis_method_title(f_.analysis_method);
     edit(1023, {}, 28, true);
     next_row();
     edit(1003, pick("エラー表示", "Errors"), 28, true);
@@ -50,34 +37,34 @@ ControlPanel::ControlPanel(const PanelFields& start, std::function<bool(const Pa
         ui::ddx_real(dx, 1008, f_.max_load_number);
         ui::ddx_text(dx, 1003, f_.error_text);
         ui::ddx_text(dx, 1012, f_.status_text);
-        ui::ddx_text(dx, 1009, f_.load_number);
-        ui::ddx_int(dx, 1014, f_.drawing_interval);
-        ui::ddx_radio(dx, 1002, f_.analysis_method);
+        ui::ddx_text(dx, 1009, f_.load_number_text);
+        int interval = f_.drawing_interval, method = f_.method;
+        ui::ddx_int(dx, 1014, interval);
+        ui::ddx_radio(dx, 1002, method);
+        f_.drawing_interval = interval;
+        f_.method = method;
     });
     on_button(1020, [this] { apply_data_set(); });
 }
 
 void ControlPanel::apply_data_set()
 {
-    const PanelFields before = f_;
     if (!update_data(true)) return;
-    if (!data_set_ || !data_set_(f_)) {
-        // Not taken: the panel keeps showing what the analysis uses.
-        f_ = before;
-        f_.status_text = ui::pick("現在計算中です。このコマンドは無視します。", "An analysis is under way; ignored.");
+    const PanelDataSet d = data_set_ ? data_set_(f_.method, f_.drawing_interval) : PanelDataSet{};
+    f_.title = d.title;
+    if (d.taken) {
+        f_.status_text = d.status_text;
+        f_.error_text.clear();
     } else {
-        f_.status_text = "data ok";
-        f_.title = analysis_method_title(f_.analysis_method);
+        f_.error_text = d.error_text;
     }
     update_data(false);
 }
 
-void ControlPanel::show_load_number(int drawn_step)
+void ControlPanel::show_load_number(std::int32_t drawn_step)
 {
     update_data(true);
-    char text[16];
-    std::snprintf(text, sizeof text, "%8d", drawn_step);
-    f_.load_number = text;
+    f_.load_number_text = load_number_text(drawn_step);
     update_data(false);
 }
 

@@ -6,31 +6,23 @@
 // the control-panel command shows it again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 
 #include "platform/ui/dialog.h"
+#include "statsolve/app/logic/solver_dialogs.h"
 
 namespace statsolve::app {
 
-// The title of an analysis method 0..4 (AnalysisType - 1); "" for others.
-const char* analysis_method_title(int method);
-
-struct PanelFields {
-    std::string title, error_text, status_text, load_number;
-    float max_load_number = 0.0f;   // TOTAL_LOAD_STEPS, shown only
-    int drawing_interval = 1;       // CHUNK_STEPS, shown only
-    int analysis_method = 0;        // AnalysisType - 1
-};
-
 class ControlPanel : public ui::Dialog {
 public:
-    // `data_set` gets the fields of a data set and says whether the program
-    // took them (false: an analysis is under way; nothing changed).
-    ControlPanel(const PanelFields& start, std::function<bool(const PanelFields&)> data_set);
+    // `data_set` takes the method and drawing interval of a data set into
+    // the run and says what became of them.
+    using DataSet = std::function<PanelDataSet(std::int32_t method, std::int32_t drawing_interval)>;
+    ControlPanel(const PanelFields& start, DataSet data_set);
     const PanelFields& fields() const { return f_; }
-    // After a redraw: the load step the result windows show, "%8d".
-    void show_load_number(int drawn_step);
+    // After a redraw: the load step the result windows show.
+    void show_load_number(std::int32_t drawn_step);
     // The control-panel command: the panel made once, shown again after OK
     // or Cancel hid it.
     void reveal();
@@ -42,7 +34,7 @@ private:
     void apply_data_set();
 
     PanelFields f_;
-    std::function<bool(const PanelFields&)> data_set_;
+    DataSet data_set_;
 };
 
 }  // namespace statsolve::app

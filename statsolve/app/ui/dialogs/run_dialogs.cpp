@@ -3,6 +3,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "statsolve/app/logic/solver_dialogs.h"
 
 namespace statsolve::app {
 
@@ -22,10 +23,9 @@ ThreadCountDialog::ThreadCountDialog(int count)
     });
 }
 
-EigenStepDialog::EigenStepDialog(int resource, int opened, Refusal refusal)
-    : ui::Dialog(resource, resource == 234 ? ui::pick("本計算実施確認", "Resume Calculation")
-                                           : ui::pick("本計算実施確認", "Main Calculation")),
-      opened_step(opened), refusal_(std::move(refusal))
+EigenStepDialog::EigenStepDialog(int resource, std::int32_t step)
+    : ui::Dialog(resource, ui::pick("本計算実施確認", resource == 234 ? "Resume Calculation" : "Main Calculation")),
+      opened_at(step), step_(step)
 {
     using ui::pick;
     label(resource == 234 ? pick("計算を再開します。", "The calculation resumes.")
@@ -44,25 +44,24 @@ EigenStepDialog::EigenStepDialog(int resource, int opened, Refusal refusal)
         enable(1001, checked(1002) != 0);
     });
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_check(dx, 1002, choice.requested);
-        ui::ddx_int(dx, 1001, choice.step);
+        ui::ddx_check(dx, 1002, requested_);
+        ui::ddx_int(dx, 1001, step_);
     });
 }
 
 bool EigenStepDialog::on_init()
 {
     const bool ok = ui::Dialog::on_init();
-    enable(1001, choice.requested != 0);
+    enable(1001, requested_ != 0);
     return ok;
 }
 
 void EigenStepDialog::on_ok()
 {
     if (!update_data(true)) return;
-    if (refusal_) {
-        const std::string why = refusal_(choice, opened_step);
-        if (!why.empty()) {
-            ui::message_box(why, ui::MB_OK, "VARDO");
+    if (resource() == 234) {
+        if (const auto why = resume_dialog_refusal(requested_ != 0, step_, opened_at)) {
+            ui::message_box(*why, ui::MB_OK, "VARDO");
             return;
         }
     }

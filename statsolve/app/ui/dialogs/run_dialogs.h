@@ -5,10 +5,10 @@
 // at which the analysis pauses for a vibration eigenvalue run.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <cstdint>
 
 #include "platform/ui/dialog.h"
+#include "statsolve/app/logic/analysis_control.h"
 
 namespace statsolve::app {
 
@@ -19,27 +19,19 @@ public:
     int threads = 4;
 };
 
-// What dialogs 232 and 234 return on OK: the box 1002 and the step 1001.
-struct EigenStepChoice {
-    int requested = 0;   // 1: a vibration eigenvalue run at `step`
-    int step = 0;
-};
-
-// Dialogs 232 (`resource` 232, OK and Cancel) and 234 (OK only). The step
-// edit is open only while its box is ticked. On OK `refusal` (when given)
-// names what is wrong with the choice, the dialog then shows it and stays
-// open; dialog 234 gets the check of the step it opened with.
+// Dialogs 232 (OK and Cancel) and 234 (OK only): box 1002 and step 1001;
+// the step edit is open only while the box is ticked. Dialog 234 refuses a
+// ticked step not after the one it opened with, and stays open.
 class EigenStepDialog : public ui::Dialog {
 public:
-    using Refusal = std::function<std::string(const EigenStepChoice&, int opened_step)>;
-    EigenStepDialog(int resource, int opened_step, Refusal refusal);
+    EigenStepDialog(int resource, std::int32_t step);
     bool on_init() override;
     void on_ok() override;
-    EigenStepChoice choice;
-    int opened_step = 0;   // set by the view, not shown
+    EigenStepChoice choice() const { return {requested_ != 0, step_}; }
+    std::int32_t opened_at = 0;   // set by the view, not shown
 
 private:
-    Refusal refusal_;
+    int requested_ = 0, step_ = 0;
 };
 
 }  // namespace statsolve::app

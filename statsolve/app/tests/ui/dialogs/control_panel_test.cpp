@@ -1,13 +1,14 @@
-// The control panel 139: its data set hands the method and interval over
-// and names the method in its title; OK applies and hides it, Cancel only
-// hides it; the load number reads "%8d".
+// The control panel 139 over the run variables: its data set takes the
+// method and interval into the run and names the method in its title; OK
+// applies and hides it, Cancel only hides it; the load number reads "%8d".
+// Dialog 234 refuses a ticked step not after the one it opened with.
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/ui/dialogs/control_panel.h"
+#include "statsolve/app/ui/dialogs/run_dialogs.h"
 
 namespace {
 
@@ -18,59 +19,46 @@ struct Panel : testing::Test {
     {
         before = ui::language();
         ui::set_language(ui::Language::japanese);
+        vars.TOTAL_LOAD_STEPS = 170;
+        vars.CHUNK_STEPS = 10;
+        vars.AnalysisType = 3;
     }
     void TearDown() override { ui::set_language(before); }
+    ControlPanel make()
+    {
+        return ControlPanel(panel_fields(vars), [this](std::int32_t method, std::int32_t interval) {
+            return panel_data_set(vars, method, interval);
+        });
+    }
     ui::Language before = ui::Language::english;
+    RunVariables vars;
 };
 
 TEST_F(Panel, DataSetTakesTheMethodAndNamesItInTheTitle)
 {
-    std::vector<PanelFields> taken;
-    PanelFields start;
-    start.max_load_number = 170.0f;
-    start.drawing_interval = 10;
-    start.analysis_method = 2;
-    ControlPanel panel(start, [&taken](const PanelFields& f) {
-        taken.push_back(f);
-        return true;
-    });
+    ControlPanel panel = make();
     panel.create(nullptr);
     EXPECT_EQ(panel.text(1023), "弾塑性解析");
     EXPECT_EQ(panel.text(1008), "170");
+    EXPECT_EQ(panel.text(1014), "10");
     panel.press(1007);   // the fifth method: linear buckling
     panel.press(1020);
-    ASSERT_EQ(taken.size(), 1u);
-    EXPECT_EQ(taken[0].analysis_method, 4);
-    EXPECT_EQ(taken[0].drawing_interval, 10);
+    EXPECT_EQ(vars.AnalysisType, 5);
+    EXPECT_EQ(vars.CHUNK_STEPS, 10);
     EXPECT_EQ(panel.text(1012), "data ok");
     EXPECT_EQ(panel.text(1023), "固有値解析");
     panel.destroy();
 }
 
-TEST_F(Panel, RefusedDataSetKeepsWhatTheAnalysisUses)
-{
-    PanelFields start;
-    start.analysis_method = 0;
-    ControlPanel panel(start, [](const PanelFields&) { return false; });
-    panel.create(nullptr);
-    panel.press(1005);
-    panel.press(1020);
-    EXPECT_EQ(panel.fields().analysis_method, 0);
-    EXPECT_EQ(panel.checked(1002), 1);
-    EXPECT_EQ(panel.text(1012), "現在計算中です。このコマンドは無視します。");
-    panel.destroy();
-}
-
 TEST_F(Panel, OkAppliesAndHidesCancelOnlyHides)
 {
-    int data_sets = 0;
-    ControlPanel panel(PanelFields{}, [&data_sets](const PanelFields&) { return ++data_sets, true; });
+    ControlPanel panel = make();
     panel.reveal();
     EXPECT_TRUE(panel.isVisible());
     panel.press(1004);
     panel.press(ui::IDCANCEL);
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(data_sets, 0);
+    EXPECT_EQ(vars.AnalysisType, 3);
     EXPECT_TRUE(panel.is_open());
 
     panel.reveal();
@@ -78,12 +66,43 @@ TEST_F(Panel, OkAppliesAndHidesCancelOnlyHides)
     panel.press(1004);
     panel.press(ui::IDOK);
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(data_sets, 1);
-    EXPECT_EQ(panel.fields().analysis_method, 1);
+    EXPECT_EQ(vars.AnalysisType, 2);
 
     panel.show_load_number(42);
     EXPECT_EQ(panel.text(1009), "      42");
     panel.destroy();
+}
+
+// Opened at step 40 with the box ticked: 40 is refused with the message
+// and the dialog stays; 41 closes it with OK; with the box clear any step
+// closes it.
+TEST_F(Panel, ResumeDialogRefusesAStepNotAfterTheOneReached)
+{
+    struct Case { int tick; const char* step; bool closes; };
+    const Case cases[] = {{1, "40", false}, {1, "12", false}, {1, "41", true}, {0, "3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        ui::ScriptedAsker script;
+        EigenStepDialog d(234, 40);
+        bool ended = true;
+        script.answer_dialog([&](ui::Dialog& dlg) {
+            if (c.tick) dlg.press(1002);
+            dlg.set_text(1001, c.step);
+            dlg.press(ui::IDOK);
+            ended = dlg.ended();
+            return ui::IDCANCEL;
+        });
+        if (!c.closes) script.answer(ui::IDOK);
+        ui::asker().dialog(d);
+        EXPECT_EQ(ended, c.closes);
+        if (c.closes) {
+            EXPECT_TRUE(script.messages().empty());
+            EXPECT_EQ(d.choice().requested, c.tick != 0);
+        } else {
+            ASSERT_EQ(script.messages().size(), 1u);
+            EXPECT_EQ(script.messages()[0], "解析中断ステップが不適切です");
+        }
+    }
 }
 
 }  // namespace
