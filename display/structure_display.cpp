@@ -8,6 +8,7 @@
 
 #include "display/display_log.h"
 #include "display/member_axes.h"
+#include "display/static_display_model.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
@@ -79,14 +80,6 @@ recio::Result read_counted_list(int unit, std::int32_t& count, std::vector<std::
     return {};
 }
 
-int layout_kind_of(std::int32_t m_type)
-{
-    switch (m_type) {
-    case 12: case 13: case 22: case 32: case 33: return 3;
-    default: return 1;
-    }
-}
-
 void close_struct()
 {
     (void)recio::try_close(STRUCT_UNIT);
@@ -126,8 +119,7 @@ void apply_imperfection(const DisplayCase& c, DisplayModel& md, float amplitude)
 
 int section_position_count(int layout_kind)
 {
-    static constexpr int counts[5] = {0, 2, 4, 3, 5};
-    return layout_kind >= 1 && layout_kind <= 4 ? counts[layout_kind] : 0;
+    return section_points_of(layout_kind);
 }
 
 void SKIP_STRUCT_TITLES(int& status)
@@ -225,7 +217,7 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
         const std::size_t k = at(e);
         md.element_model_type(k) = m_type;
         md.element_class(k) = m_type >= 2 && m_type <= 10 ? 2 : 1;
-        md.element_layout_kind(k) = layout_kind_of(m_type);
+        md.element_layout_kind(k) = point_pattern_of(m_type);
         md.element_section_no(k) = section;
         const float np = values[10] > 0.0f ? values[10] : 1.0f;
         const float mpy = values[11] > 0.0f ? values[11] : 1.0f;
