@@ -1,0 +1,36 @@
+// statsolve/app/main.cpp
+// Statsolve: the main frame loads the case for display, every window is a
+// StatsolveView whose registry slot decides what it shows, and the
+// analysis commands go to one analysis control whose chunks run on a
+// worker thread. main owns the Program and hands it to the views and the
+// scenarios; closing the frame writes the case registry back.
+#include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
+#include "statsolve/app/ui/program.h"
+#include "statsolve/app/ui/resources.h"
+#include "statsolve/app/ui/screenshots.h"
+#include "statsolve/app/ui/statsolve_view.h"
+
+int main(int argc, char** argv)
+{
+    using namespace statsolve::app;
+    ui::Application app(argc, argv, "VARDO Statsolve");
+    Program program;
+    program.load();
+
+    ui::MainFrame frame(frame_spec());
+    program.frame = &frame;
+    program.start();
+    for (const std::string& m : program.startup.messages) ui::message_box(m, ui::MB_OK, "VARDO");
+
+    frame.set_view_factory([&program] { return new StatsolveView(program); });
+    frame.commands().on(ui::ID_APP_ABOUT, [] { show_about(); });
+    frame.on_close([&program] { return program.may_close(); });
+    auto* first = static_cast<StatsolveView*>(frame.add_child(new StatsolveView(program), " New Window"));
+    first->structure().open();
+
+    add_screenshots(program, frame);
+    const int code = app.run(frame, "Statsolve");
+    program.save_registry();
+    return code;
+}

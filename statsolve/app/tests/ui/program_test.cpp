@@ -1,0 +1,150 @@
+// Statsolve's own wiring on the example pushover: the main frame of the
+// program's own tables, the one Program its views share, commands run by
+// number on a view, every question answered by the scripted asker, the
+// chunks run by the real driver on its worker thread.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statsolve/app/ui/program.h"
+#include "statsolve/app/ui/resources.h"
+#include "statsolve/app/ui/statsolve_view.h"
+#include "statsolve/core/driver/static_console.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace statsolve::app;
+
+const fs::path EXAMPLE = fs::path(VARDO_EXAMPLES) / "pushover";
+
+// A copy of the example with the hand-off file of a static elasto-plastic
+// run (AnalysisType 3) in its folder, which is the temporary folder.
+fs::path pushover_copy()
+{
+    const fs::path dir = testkit::scratch();
+    for (const auto& f : fs::directory_iterator(EXAMPLE)) fs::copy_file(f.path(), dir / f.path().filename());
+    std::ostringstream handoff;
+    handoff.width(8);
+    handoff << 3;
+    testkit::write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
+    setenv("TMP", dir.string().c_str(), 1);
+    return dir;
+}
+
+struct StatsolveProgram : testing::Test {
+    void SetUp() override
+    {
+        dir = pushover_copy();
+        program = std::make_unique<Program>();
+        program->load();
+        ASSERT_TRUE(program->startup.messages.empty());
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program->frame = frame.get();
+        program->start();
+        frame->set_view_factory([this] { return new StatsolveView(*program); });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        program.reset();
+        (void)recio::try_close(76);
+        unsetenv("TMP");
+    }
+    StatsolveView* new_view()
+    {
+        return static_cast<StatsolveView*>(frame->add_child(new StatsolveView(*program), " New Window"));
+    }
+    bool idle() const { return program->run.ANALYSIS_STATE == STATE_IDLE && !program->driver->busy(); }
+
+    fs::path dir;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ui::MainFrame> frame;
+};
+
+// Dialog 233 answered with `threads`, dialog 232 with OK and no eigenvalue
+// step.
+void answer_start(ui::ScriptedAsker& script, const char* threads)
+{
+    script.answer_dialog([threads](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 233);
+        d.set_text(1001, threads);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 232);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+}
+
+// The user's round: a structure window and a load-displacement graph of
+// the pushed roof node, the start with four threads, the chunks on the
+// worker with the windows following each, the end; the result files and
+// the case control file equal those of the console run of the same case.
+TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    EXPECT_EQ(structure->title(), "  Structure Window");
+    StatsolveView* graph = new_view();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1005, "5");
+        d.press(1006);   // X: the roof is pushed along X
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    graph->commands().run(ID_LOAD_DISPLACEMENT_WINDOW);
+    ASSERT_GT(graph->slot(), 0);
+    EXPECT_EQ(graph->title(), "  Relationship of Load and Displacement");
+
+    answer_start(script, "4");
+    script.answer(ui::IDOK);   // "静的解析は正常終了しました。"
+    structure->commands().run(ID_START_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "静的解析は正常終了しました。");
+    EXPECT_EQ(program->run.THREAD_COUNT, 4);
+    EXPECT_EQ(program->run.DRAWN_STEP, 80);   // 20 load steps, 60 displacement steps
+
+    // The frame closes: the case registry is written back.
+    EXPECT_TRUE(program->may_close());
+    program->save_registry();
+
+    // The console run of a second copy.
+    const fs::path reference = pushover_copy();
+    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(4);
+    ASSERT_EQ(r.code, 0);
+    frame.reset();
+    program.reset();
+    std::vector<std::string> compared;
+    for (const auto& f : fs::directory_iterator(reference)) {
+        const std::string name = f.path().filename().string();
+        if (name.ends_with(".out") || name == "pushover.ctl") {
+            SCOPED_TRACE(name);
+            compared.push_back(name);
+            ASSERT_TRUE(fs::exists(dir / name));
+            EXPECT_TRUE(testkit::read_file(dir / name) == testkit::read_file(f.path()));
+        }
+    }
+    // The case control file, the load factors and the step records at least.
+    EXPECT_GE(compared.size(), 4u);
+    for (const char* name : {"pushover.ctl", "pd_s.out", "disp_s.out"})
+        EXPECT_NE(std::find(compared.begin(), compared.end(), name), compared.end()) << name;
+}
+
+}  // namespace

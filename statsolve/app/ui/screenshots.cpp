@@ -1,0 +1,153 @@
+// statsolve/app/ui/screenshots.cpp, namespace statsolve::app
+#include "statsolve/app/ui/screenshots.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "appkit/logic/member_draw_settings.h"
+#include "appkit/logic/solid_scene.h"
+#include "appkit/logic/window_properties.h"
+#include "appkit/ui/dialogs/magnification_dialog.h"
+#include "appkit/ui/dialogs/member_draw_dialog.h"
+#include "appkit/ui/dialogs/node_dialog.h"
+#include "appkit/ui/dialogs/presentation_dialog.h"
+#include "appkit/ui/dialogs/run_dialogs.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/screenshot.h"
+#include "statsolve/app/logic/commands.h"
+#include "statsolve/app/ui/analysis_host.h"
+#include "statsolve/app/ui/dialogs/about_dialog.h"
+#include "statsolve/app/ui/statsolve_view.h"
+
+namespace statsolve::app {
+namespace {
+
+// The node with the largest coordinate sum: the top corner of a frame.
+int top_node(const dyn::disp::DisplayModel& m)
+{
+    int node = 1;
+    for (int k = 2; k <= m.node_count; ++k)
+        if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
+            m.node_xyz(1, node) + m.node_xyz(2, node) + m.node_xyz(3, node))
+            node = k;
+    return node;
+}
+
+StatsolveView* new_view(Program& p, ui::MainFrame& frame)
+{
+    return static_cast<StatsolveView*>(frame.add_child(new StatsolveView(p)));
+}
+
+template <class D>
+QWidget* shown(D* d, ui::MainFrame& frame)
+{
+    d->create(&frame);
+    return d;
+}
+
+// The analysis run as the user runs it, up to `chunks` chunks: the start
+// with its dialogs answered, then each chunk's end handled as the window
+// thread handles it, so that every registered window follows.
+void run_chunks(Program& p, int chunks)
+{
+    if (p.run.ANALYSIS_STATE != STATE_IDLE || p.run.DRAWN_STEP != 0) return;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    for (int k = 0; k < 8; ++k) script.answer(ui::IDOK);
+    p.command(ID_START_ANALYSIS);
+    for (int k = 0; k < chunks && p.run.ANALYSIS_STATE == STATE_COMPUTING; ++k) {
+        p.driver->wait();
+        if (k + 1 == chunks) p.command(ID_STOP_ANALYSIS);
+        p.analysis_done();
+    }
+    p.driver->wait();
+    script.clear();
+}
+
+QWidget* printed_page(StatsolveView* v)
+{
+    ui::PrintableView doc(*v);
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(page.image()));
+    label->resize(595, 842);
+    return label;
+}
+
+}  // namespace
+
+void add_screenshots(Program& p, ui::MainFrame& frame)
+{
+    ui::screenshot::add("structure", [&p, &frame] {
+        auto* v = new_view(p, frame);
+        v->structure().open();
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("graph-load-displacement", [&p, &frame] {
+        // The graph of the roof node, then some chunks of the run: the
+        // curve grows by one point per chunk.
+        auto* v = new_view(p, frame);
+        v->graph().show(GraphWindow::load_displacement, top_node(p.model()), 1);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("graph-node-displacement", [&p, &frame] {
+        auto* v = new_view(p, frame);
+        v->graph().show(GraphWindow::node_displacement, top_node(p.model()), 1);
+        run_chunks(p, 4);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-results", [&p, &frame] {
+        // The step the run stopped at, members coloured by stress level
+        // with their plastic hinges.
+        auto* v = new_view(p, frame);
+        v->structure().open();
+        appkit::PresentationSettings s;
+        s.colouring = 2;
+        s.plastic_hinges = 1;
+        s.graph_kind = 1;
+        v->structure().set_presentation(s);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-printed", [&p, &frame] {
+        auto* v = new_view(p, frame);
+        v->structure().open();
+        return printed_page(v);
+    });
+    ui::screenshot::add("solid", [&p, &frame] {
+        auto* v = new_view(p, frame);
+        v->structure().open();
+        v->structure().toggle_solid();
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("control-panel", [&p] {
+        open_control_panel(p);
+        return static_cast<QWidget*>(p.panel.get());
+    });
+    ui::screenshot::add("about-dialog", [&frame] { return shown(new AboutDialog, frame); });
+    ui::screenshot::add("node-dialog", [&frame] { return shown(new appkit::NodeDialog, frame); });
+    ui::screenshot::add("presentation-dialog", [&frame] {
+        return shown(new appkit::PresentationDialog(appkit::presentation_choice(appkit::PresentationSettings{}, {})),
+                     frame);
+    });
+    ui::screenshot::add("magnification-dialog", [&p, &frame] {
+        const auto& m = p.magnifications();
+        return shown(new appkit::MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0}), frame);
+    });
+    ui::screenshot::add("member-draw-dialog", [&frame] {
+        return shown(new appkit::MemberDrawDialog(appkit::default_solid_settings().table, 0, 0, {}), frame);
+    });
+    ui::screenshot::add("thread-dialog", [&frame] { return shown(thread_dialog(4).release(), frame); });
+    ui::screenshot::add("run-dialog", [&frame] { return shown(run_dialog(232, 0).release(), frame); });
+    ui::screenshot::add("resume-dialog", [&frame] { return shown(run_dialog(234, 40).release(), frame); });
+    ui::screenshot::add("finish-dialog", [&frame] { return shown(appkit::finish_dialog().release(), frame); });
+}
+
+}  // namespace statsolve::app
