@@ -7,6 +7,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "display/colour_table.h"
 
@@ -71,5 +72,18 @@ ShapeFields shape_fields(const dyn::disp::SectionDrawSetting& r, int shape, Sect
 // words not listed keep their values.
 void store_shape_fields(dyn::disp::SectionDrawSetting& r, int shape, const std::array<float, 4>& values,
                         SectionShapes shapes = {});
+
+// The member models and section shapes a program's dialog 231 offers: model
+// k is radio 1265 + k and row k of the table (at most 10 rows, row 10 being
+// the joint's); shape k is the k-th of the radios 1276, 1277, 1278, 1279,
+// 1280, 1282, 1283. The default offers all of them.
+struct SectionForm {
+    std::vector<const char*> models{"弾性部材", "せん断部材", "トラス部材", "ケーブル部材", "免震部材",
+                                    "制震部材\n連結制振", "TMD・MTMD\nバネ部材", "アクティブ\nAMD・MAMD",
+                                    "セミアクティブ\n免震", "アクティブ\n制振・連結制振"};
+    std::vector<const char*> shapes{"鋼管", "角型鋼管", "H型鋼", "矩形", "円柱", "T型はり", "その他"};
+    int other_shape = 6;   // the shape that stores its index only
+    SectionShapes kinds() const { return {int(shapes.size()), other_shape}; }
+};
 
 }  // namespace appkit

@@ -97,6 +97,10 @@ struct Shape {
     int m = 0;                          // material and painter
     std::span<const float> record;      // words from the shape word on
     int special = -1;                   // special section number for m = 100
+    bool own = false;                   // the record is `words` (an element's member section)
+    std::array<float, 12> words{};
+    bool fibre = false;                 // the shape comes from the fibre section
+    std::span<const float> words_in_use() const { return own ? std::span<const float>(words) : record; }
 };
 
 Shape shape_of(const SolidScene& s, int i, int sec)
@@ -117,11 +121,24 @@ Shape shape_of(const SolidScene& s, int i, int sec)
     if (code > 100) {
         out.m = 100;
         out.special = dyn::disp::special_section_of(code);
+        out.fibre = true;
         return out;
     }
     if (code >= 1 && code <= 6) {
         out.m = code;
+        out.fibre = true;
         return out;
+    }
+    out.m = 0;
+    out.record = {};
+    if (s.rules.element_section_first && has_sec && sec <= int(model.member_sections.size())) {
+        const dyn::disp::MemberSection& own = model.member_sections[std::size_t(sec - 1)];
+        if (own.shape >= 1 && own.shape <= 6) {
+            out.m = own.shape;
+            out.own = true;
+            out.words = member_section_record(own);
+            return out;
+        }
     }
     // Drawn from the drawing-section setting of the member model.
     const dyn::disp::SectionDrawSetting* setting = nullptr;
@@ -135,11 +152,9 @@ Shape shape_of(const SolidScene& s, int i, int sec)
         else if (k == 2) setting = &settings[8];
         else if (k == 3 || k == 4) setting = &settings[9];
     }
-    out.m = 0;
-    out.record = {};
     if (setting) {
         const int shape = int((*setting)[0] + 1.0f);
-        if (shape >= 1 && shape <= 6) {
+        if (shape >= 1 && shape <= 6 && shape - 1 != s.rules.row_shapes.other) {
             out.m = shape;
             out.record = *setting;
         } else {
@@ -156,12 +171,12 @@ int outline_of(const SolidScene& s, const Shape& sh, float scale, int draw_type,
     int n = 0;
     std::span<float> out(buffer);
     switch (sh.m) {
-    case 1: dyn::disp::OUTLINE_PIPE(n, out, scale, sh.record, draw_type); break;
-    case 2: dyn::disp::OUTLINE_BOX_TUBE(n, out, scale, sh.record, draw_type); break;
-    case 3: dyn::disp::OUTLINE_H(n, out, scale, sh.record, draw_type); break;
-    case 4: dyn::disp::OUTLINE_BOX(n, out, scale, sh.record, draw_type); break;
-    case 5: dyn::disp::OUTLINE_CYLINDER(n, out, scale, sh.record, draw_type); break;
-    case 6: dyn::disp::OUTLINE_T(n, out, scale, sh.record, draw_type); break;
+    case 1: dyn::disp::OUTLINE_PIPE(n, out, scale, sh.words_in_use(), draw_type); break;
+    case 2: dyn::disp::OUTLINE_BOX_TUBE(n, out, scale, sh.words_in_use(), draw_type); break;
+    case 3: dyn::disp::OUTLINE_H(n, out, scale, sh.words_in_use(), draw_type); break;
+    case 4: dyn::disp::OUTLINE_BOX(n, out, scale, sh.words_in_use(), draw_type); break;
+    case 5: dyn::disp::OUTLINE_CYLINDER(n, out, scale, sh.words_in_use(), draw_type); break;
+    case 6: dyn::disp::OUTLINE_T(n, out, scale, sh.words_in_use(), draw_type); break;
     case 100:
         if (sh.special >= 0 && sh.special < int(s.model.special_headers.size()))
             dyn::disp::OUTLINE_SPECIAL(n, out, scale, sh.record, draw_type, s.model.special_headers[std::size_t(sh.special)],
@@ -213,6 +228,8 @@ void draw_members(SolidEmitter& e, const SolidScene& s)
         const int sec = i <= int(model.member_element.size()) ? model.member_element(std::size_t(i)) : 0;
         const int a1 = model.member_nodes(1, i), a2 = model.member_nodes(2, i);
         const Shape sh = shape_of(s, i, sec);
+        Shape mark_shape = sh;
+        if (s.rules.fibre_shaped_marks_only && !sh.fibre) mark_shape.m = 0;
         e.material(sh.m);
         const Point3 p1 = node_point(model, a1), p2 = node_point(model, a2);
         const Point3 u1 = f.displaced ? node_disp(s, a1) : Point3{}, u2 = f.displaced ? node_disp(s, a2) : Point3{};
@@ -241,7 +258,7 @@ void draw_members(SolidEmitter& e, const SolidScene& s)
                                    rigid ? model.member_rigid_ratio(1, i) : 0.0f,
                                    rigid ? model.member_rigid_ratio(2, i) : 0.0f);
             // 1.2 times the section about the axis, so it shows through the member.
-            solid_between(e, s, f, sh, i, a, b, {}, {}, 0.0f, 1.2f, dyn::disp::DRAW_CENTROID);
+            solid_between(e, s, f, mark_shape, i, a, b, {}, {}, 0.0f, 1.2f, dyn::disp::DRAW_CENTROID);
         }
     }
 }
@@ -370,6 +387,14 @@ void draw_floors(SolidEmitter& e, const SolidScene& s)
 }
 
 }  // namespace
+
+std::array<float, 12> member_section_record(const dyn::disp::MemberSection& section)
+{
+    std::array<float, 12> r{};
+    r[0] = float(section.shape);
+    for (int k = 3; k <= 10; ++k) r[std::size_t(k)] = section.word(k + 6);
+    return r;
+}
 
 void SetDefaultMaterials(dyn::disp::SolidColourTable& t)
 {

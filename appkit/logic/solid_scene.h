@@ -7,11 +7,13 @@
 // camera, lights and blending around them (ui/solid_view.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "appkit/logic/display_buffers.h"
+#include "appkit/logic/member_draw_settings.h"
 #include "appkit/logic/solid_painters.h"
 #include "display/colour_table.h"
 #include "display/display_model.h"
@@ -43,6 +45,28 @@ SolidSettings default_solid_settings();
 const dyn::disp::GlMaterial& material_in_use(const dyn::disp::SolidColourTable& view, const dyn::disp::SolidColourTable* live,
                                         int index);
 
+// How a program resolves a member's solid beyond its fibre section. The
+// defaults draw as the dynamic program does; a static program takes its
+// element's own member section first and draws hinge-mark pieces in the
+// member's shape only where that comes from the fibre section.
+struct SolidShapeRules {
+    // The element's member section (FL_member_danmen shape 1..5 with its own
+    // sizes) before the drawing-section row of its model type.
+    bool element_section_first = false;
+    // Hinge-mark pieces of a member whose solid does not come from its fibre
+    // section are lines.
+    bool fibre_shaped_marks_only = false;
+    // The drawing-section rows' shape indices: `other` draws a line.
+    SectionShapes row_shapes{};
+};
+
+// The outline record (word 0 the shape code) of a member section: word k
+// of the record is word k + 6 of FL_member_danmen, where the start-up
+// parse puts a pipe's diameter (3), a tube's or an H's width and depth
+// (5, 6), an H's web and flange (7, 8), a rectangle's width and depth
+// (6, 7) and a solid circle's radius (6).
+std::array<float, 12> member_section_record(const dyn::disp::MemberSection& section);
+
 struct SolidScene {
     const dyn::disp::DisplayModel& model;
     const SolidSettings& settings;
@@ -54,6 +78,7 @@ struct SolidScene {
     // Kind codes 1..4 of the control-device members M+1..D, [m - M - 1];
     // a member without one is drawn as a line.
     std::span<const float> device_kinds;
+    SolidShapeRules rules{};
 };
 
 // The kind fields of the model's control-device members M+1..D, as the

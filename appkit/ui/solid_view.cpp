@@ -133,7 +133,7 @@ void SolidView::gl_paint()
 
     const DisplaySnapshot step = inputs_.snapshot ? inputs_.snapshot() : DisplaySnapshot{};
     const SolidScene scene{*inputs_.model, settings, *inputs_.view, inputs_.target, fit_scale_, step,
-                           inputs_.displacement_magnification, device_kinds_of(*inputs_.model)};
+                           inputs_.displacement_magnification, device_kinds_of(*inputs_.model), inputs_.rules};
     GlEmitter emitter(inputs_, ui::init_glut_once());
     DrawSolidOpaque(emitter, scene);
     glEnable(GL_BLEND);

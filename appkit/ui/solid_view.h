@@ -38,6 +38,8 @@ struct SolidInputs {
     std::function<DisplaySnapshot()> snapshot;
     // The member drawing dialog's working table while it draws live.
     const dyn::disp::SolidColourTable* live = nullptr;
+    // The program's rules for a member's solid beyond its fibre section.
+    SolidShapeRules rules{};
 };
 
 class SolidView : public ui::GlView {

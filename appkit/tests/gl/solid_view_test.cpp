@@ -141,4 +141,57 @@ TEST(SolidView, AShiftDragTurnsTheColumnOnItsSide)
     EXPECT_EQ(w.caption(), "");
 }
 
+// The pixels of the hinge marks' colour 8 (yellow, lit by a white light).
+int yellow_pixels(const QImage& frame, int& lowest)
+{
+    int count = 0;
+    lowest = -1;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 230 && c.blue() < 60) ++count, lowest = std::max(lowest, y);
+        }
+    return count;
+}
+
+// A static program's scene: an H column of fibre section, plastic at its
+// first position, shows the yellow mark near its foot after the first load
+// step and none before.
+TEST(SolidView, HingeMarkInItsColourOnlyAfterTheFirstStep)
+{
+    if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    auto model = test::column(3, 11, 30.0f);
+    SolidSettings settings = default_solid_settings();
+    settings.show_plastic_marks = 1;
+    const auto view = fitted_view(model, {0, 0, 0}, {0, 0, 0}, 60.0f, 200, 200);
+    DisplaySnapshot step;
+    step.node_on = true;
+    step.node.assign(6, 0.0f);
+    step.state.assign(5, 0);
+    step.state[0] = 1;
+    SolidInputs in;
+    in.model = &model;
+    in.settings = &settings;
+    in.view = &view;
+    in.target = view.origin;
+    in.snapshot = [&step] { return step; };
+    in.rules = {true, true, {5, 4}};
+    SolidView w(in);
+    w.resize(200, 200);
+    w.show();
+    ASSERT_TRUE(ui_test::pump_until([&] { return w.resizes() > 0; }));
+    ui_test::pump_for(100);
+    int lowest = -1;
+    const Box column = drawn_box(w.read_frame());
+    ASSERT_GE(column.right, 0) << "nothing drawn";
+    EXPECT_EQ(yellow_pixels(w.read_frame(), lowest), 0);
+
+    step.drawn_step = 1;
+    w.update();
+    ui_test::pump_for(200);
+    EXPECT_GT(yellow_pixels(w.read_frame(), lowest), 20);
+    // At 0.10 to 0.15 of the height from the foot, in the lower half.
+    EXPECT_GT(lowest, (column.top + column.bottom) / 2);
+}
+
 }  // namespace

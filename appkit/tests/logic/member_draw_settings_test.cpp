@@ -23,6 +23,10 @@ TEST(MemberDrawSettings, SliderScales)
         {0.5f, 0, ITEM_MATERIAL, 127},
         {120.0f, 4, ITEM_MATERIAL, 100},        // shininess held at 100
         {-1.0f, 2, ITEM_BACKGROUND, 0},
+        {0.0f, 1, ITEM_LIGHT_POSITION, 127},    // 2.55 x 50 = 127.5, truncated
+        {0.0f, 1, ITEM_LIGHT, 0},
+        {1.2f, 0, ITEM_LIGHT, 255},             // a colour above 1 held at the end
+        {150.7f, 4, ITEM_MATERIAL, 100},
     };
     for (const Case& c : cases)
         EXPECT_EQ(value_to_slider(c.value, c.k, c.item), c.position) << c.value << " " << c.k;
@@ -116,6 +120,17 @@ TEST(MemberDrawSettings, ShapeFieldsGoWhereTheOutlinesReadThem)
     EXPECT_FLOAT_EQ(p[0], 6.0f);
     EXPECT_FLOAT_EQ(p[3], 20.0f);
     EXPECT_FALSE(shape_fields(p, -1).known);
+    // A program that offers five shapes, "その他" fourth: index 4 stores
+    // only itself and opens no edit, index 5 is none of its shapes.
+    const SectionShapes five{5, 4};
+    store_shape_fields(p, 4, {9, 9, 9, 9}, five);
+    EXPECT_FLOAT_EQ(p[0], 4.0f);
+    EXPECT_FLOAT_EQ(p[6], 5.0f);
+    EXPECT_FALSE(shape_fields(p, 4, five).enabled[0]);
+    EXPECT_STREQ(shape_fields(p, 4, five).labels[0], " ");
+    EXPECT_FALSE(shape_fields(p, 5, five).known);
+    store_shape_fields(p, 5, {9, 9, 9, 9}, five);
+    EXPECT_FLOAT_EQ(p[0], 4.0f);
 }
 
 }  // namespace

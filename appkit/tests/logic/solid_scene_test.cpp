@@ -9,6 +9,7 @@
 #include "appkit/logic/solid_scene.h"
 #include "appkit/logic/wireframe.h"
 #include "appkit/tests/logic/display_models.h"
+#include "appkit/tests/logic/recording_emitter.h"
 #include "display/solid_points.h"
 
 namespace {
@@ -16,21 +17,8 @@ namespace {
 using namespace appkit;
 using dyn::disp::Point3;
 
-struct Face {
-    int material;
-    Point3 normal;
-    std::vector<Point3> v;
-};
-
-class Recorder : public SolidEmitter {
-public:
-    void material(int index) override { current = index; }
-    void face(const Point3& n, std::span<const Point3> v) override { faces.push_back({current, n, {v.begin(), v.end()}}); }
-    void thick_line(const Point3& a, const Point3& b) override { lines.push_back({current, {}, {a, b}}); }
-    void sphere(const Point3& c, float r) override { spheres.push_back({current, {r, 0, 0}, {c}}); }
-    int current = -1;
-    std::vector<Face> faces, lines, spheres;
-};
+using test::Face;
+using Recorder = test::RecordingEmitter;
 
 // Points numbered by their index: point k = (k, k * k, 1), so a face's
 // vertices name the points they were taken from.

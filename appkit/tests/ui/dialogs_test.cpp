@@ -9,6 +9,7 @@
 #include "appkit/ui/dialogs/node_dialog.h"
 #include "appkit/ui/dialogs/presentation_dialog.h"
 #include "appkit/ui/dialogs/run_dialogs.h"
+#include "appkit/ui/dialogs/section_draw_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -213,6 +214,60 @@ TEST(Dialogs, StopStepAndCountFieldsAreTheProgramsOwn)
     setup.count = 2;
     ASSERT_EQ(ui::asker().dialog(setup), ui::IDOK);
     EXPECT_EQ(setup.count, 4);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace appkit;
+
+// Dialog 231 with a program's own form: seven models and the shapes pipe,
+// square pipe, H, rectangle and "その他" (index 4). An H stores B, D, TW,
+// TF in words 5, 6, 7, 8 and shows them again when its model is chosen
+// anew; "その他" stores only its index.
+TEST(Dialogs, SectionDrawingWithAProgramsOwnModelsAndShapes)
+{
+    SectionForm form;
+    form.models.resize(7);
+    form.shapes = {"鋼管", "角型鋼管", "H型鋼", "矩形", "その他"};
+    form.other_shape = 4;
+    SectionDrawDialog d(form);
+    d.set_table(default_solid_settings().table.section_draw_settings);
+    d.create(nullptr);
+    EXPECT_TRUE(d.has_control(1271));
+    EXPECT_FALSE(d.has_control(1272));
+    EXPECT_TRUE(d.has_control(1280));
+    EXPECT_FALSE(d.has_control(1282));
+
+    d.press(1267);   // "トラス部材", row 2
+    d.press(1278);   // H
+    d.set_text(1135, "200");
+    d.set_text(1136, "400");
+    d.set_text(1137, "12");
+    d.set_text(1138, "8");
+    d.press(1281);
+    const auto& row = d.table()[2];
+    EXPECT_FLOAT_EQ(row[0], 2.0f);
+    EXPECT_FLOAT_EQ(row[5], 200.0f);
+    EXPECT_FLOAT_EQ(row[6], 400.0f);
+    EXPECT_FLOAT_EQ(row[7], 8.0f);    // TW
+    EXPECT_FLOAT_EQ(row[8], 12.0f);   // TF
+
+    d.press(1265);
+    d.press(1267);
+    EXPECT_EQ(d.text(1100), "B:");
+    EXPECT_EQ(d.text(1102), "TF:");
+    EXPECT_EQ(d.text(1103), "TW:");
+    EXPECT_EQ(d.text(1137), "12");
+
+    d.press(1280);   // "その他"
+    EXPECT_FALSE(d.enabled(1135));
+    EXPECT_EQ(d.text(1100), " ");
+    d.press(1281);
+    EXPECT_FLOAT_EQ(d.table()[2][0], 4.0f);
+    EXPECT_FLOAT_EQ(d.table()[2][5], 200.0f);
+    d.destroy();
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// statsolve/app/logic/solid_scene.h, namespace statsolve::app
+// The solid scene of Statsolve's structure window: the kit's scene
+// (appkit/logic/solid_scene.h: members, joints, walls and slabs, undeformed
+// before the first load step and displaced after it, with the hinge marks)
+// under Statsolve's rules for a member's solid, the form of its section
+// drawing dialog and the caption over the picture.
+#pragma once
+
+#include <string>
+
+#include "appkit/logic/member_draw_settings.h"
+#include "appkit/logic/solid_scene.h"
+
+namespace statsolve::app {
+
+// A member whose fibre section names no solid takes its element's own
+// member section (shape 1..5 with its sizes) before the drawing-section row
+// of its model type; its hinge-mark pieces are lines, only a fibre-section
+// solid has marks of its own shape; row shape 4 ("その他") is a line.
+appkit::SolidShapeRules solid_shape_rules();
+
+// Dialog 231 as Statsolve offers it: member models 0..6 (rows 0..6 of the
+// table; 7..9 unused) and the shapes pipe, square pipe, H, rectangle and
+// "その他" (index 4).
+appkit::SectionForm section_form();
+
+// The scene of the drawn load step; `step.drawn_step` above 0 draws the
+// displaced geometry. Statsolve's model has no control-device members.
+appkit::SolidScene solid_scene(const dyn::disp::DisplayModel& model, const appkit::SolidSettings& settings,
+                               const dyn::disp::ViewParameters& view, const dyn::disp::Point3& target,
+                               float fit_scale, const appkit::DisplaySnapshot& step, float displacement_magnification);
+
+// PaintSolidWindow's caption at (10, 10): "Load No. : %5d " of the drawn
+// load step.
+std::string solid_caption(int drawn_step);
+
+}  // namespace statsolve::app
