@@ -1,6 +1,8 @@
 // statsolve/app/ui/screenshots.cpp, namespace statsolve::app
 #include "statsolve/app/ui/screenshots.h"
 
+#include <memory>
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -16,6 +18,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
 #include "statsolve/app/logic/commands.h"
+#include "statsolve/app/logic/solid_scene.h"
 #include "statsolve/app/ui/analysis_host.h"
 #include "statsolve/app/ui/dialogs/about_dialog.h"
 #include "statsolve/app/ui/statsolve_view.h"
@@ -61,7 +64,8 @@ void run_chunks(Program& p, int chunks)
         d.press(ui::IDOK);
         return ui::IDOK;
     });
-    for (int k = 0; k < 8; ++k) script.answer(ui::IDOK);
+    // The one message of the run's end or stop.
+    script.answer(ui::IDOK);
     p.command(ID_START_ANALYSIS);
     for (int k = 0; k < chunks && p.run.ANALYSIS_STATE == STATE_COMPUTING; ++k) {
         p.driver->wait();
@@ -91,19 +95,18 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         v->structure().open();
         return static_cast<QWidget*>(v);
     });
-    ui::screenshot::add("graph-load-displacement", [&p, &frame] {
-        // The graph of the roof node, then some chunks of the run: the
-        // curve grows by one point per chunk.
+    // Both graphs of the roof node follow four chunks of the run, which is
+    // then stopped; the structure windows after them show the step reached.
+    auto node_graph = std::make_shared<StatsolveView*>(nullptr);
+    ui::screenshot::add("graph-load-displacement", [&p, &frame, node_graph] {
         auto* v = new_view(p, frame);
         v->graph().show(GraphWindow::load_displacement, top_node(p.model()), 1);
-        return static_cast<QWidget*>(v);
-    });
-    ui::screenshot::add("graph-node-displacement", [&p, &frame] {
-        auto* v = new_view(p, frame);
-        v->graph().show(GraphWindow::node_displacement, top_node(p.model()), 1);
+        *node_graph = new_view(p, frame);
+        (*node_graph)->graph().show(GraphWindow::node_displacement, top_node(p.model()), 1);
         run_chunks(p, 4);
         return static_cast<QWidget*>(v);
     });
+    ui::screenshot::add("graph-node-displacement", [node_graph] { return static_cast<QWidget*>(*node_graph); });
     ui::screenshot::add("structure-results", [&p, &frame] {
         // The step the run stopped at, members coloured by stress level
         // with their plastic hinges.
@@ -142,7 +145,8 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         return shown(new appkit::MagnificationDialog({1, 1, m[0], m[1], m[2], m[3], 1, 1, 1, 1, 0}), frame);
     });
     ui::screenshot::add("member-draw-dialog", [&frame] {
-        return shown(new appkit::MemberDrawDialog(appkit::default_solid_settings().table, 0, 0, {}), frame);
+        return shown(new appkit::MemberDrawDialog(appkit::default_solid_settings().table, 0, 0, {}, section_form()),
+                     frame);
     });
     ui::screenshot::add("thread-dialog", [&frame] { return shown(thread_dialog(4).release(), frame); });
     ui::screenshot::add("run-dialog", [&frame] { return shown(run_dialog(232, 0).release(), frame); });

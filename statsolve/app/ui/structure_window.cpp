@@ -20,6 +20,7 @@
 #include "appkit/ui/solid_view.h"
 #include "platform/ui/asker.h"
 #include "statsolve/app/logic/analysis_texts.h"
+#include "statsolve/app/logic/solid_scene.h"
 #include "statsolve/app/ui/statsolve_view.h"
 
 namespace statsolve::app {
@@ -156,9 +157,12 @@ void StructureWindow::solid_properties()
 {
     SolidView* solid = s_->solid;
     SolidSettings& ss = s_->solid_settings;
-    MemberDrawDialog d(ss.table, ss.member_draw_type, ss.draw_joints, [solid] {
-        if (solid) solid->repaint();
-    });
+    MemberDrawDialog d(
+        ss.table, ss.member_draw_type, ss.draw_joints,
+        [solid] {
+            if (solid) solid->repaint();
+        },
+        section_form());
     if (solid) solid->set_live(&d.work());
     const int answer = ui::asker().dialog(d);
     if (solid) solid->set_live(nullptr);
@@ -210,6 +214,7 @@ void StructureWindow::toggle_solid()
         const float dm = p_.magnifications()[2];
         in.displacement_magnification = dm > 0 ? dm : 1.0f;
         in.snapshot = [this] { return p_.snapshot(); };
+        in.rules = solid_shape_rules();
         s_->solid = new SolidView(in);
         view_.set_surface(s_->solid);
     }
@@ -220,9 +225,7 @@ void StructureWindow::toggle_solid()
 void StructureWindow::redraw()
 {
     if (s_->solid && s_->solid_mode != 0) {
-        char text[32];
-        std::snprintf(text, sizeof text, "Load No. : %5d ", int(p_.run.DRAWN_STEP_DOUBLE));
-        s_->solid->set_caption(text);
+        s_->solid->set_caption(solid_caption(int(p_.run.DRAWN_STEP_DOUBLE)));
         s_->solid->update();
         return;
     }

@@ -147,4 +147,117 @@ TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
         EXPECT_NE(std::find(compared.begin(), compared.end(), name), compared.end()) << name;
 }
 
+// Commands 32789 and 32793 work only between the structure window's first
+// opening and the first chunk, and only on a node of the model's six.
+TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* v = new_view();
+    script.answer(ui::IDOK);
+    v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, "Sorry! Now system cannot excute this option. ");
+    EXPECT_EQ(script.shown()[0].caption, "VARDO");
+
+    new_view()->commands().run(ID_STRUCTURE_WINDOW);
+    script.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1005, "7");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "Error! Input node data error. ");
+    EXPECT_EQ(v->slot(), 0);
+
+    script.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1005, "5");
+        d.press(1001);   // Y
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    v->commands().run(ID_NODE_DISPLACEMENT_WAVE);
+    EXPECT_TRUE(script.messages().empty());
+    ASSERT_GT(v->slot(), 0);
+    EXPECT_EQ(program->registry.kind(v->slot()), appkit::KIND_GRAPH);
+    EXPECT_EQ(v->title(), "  Node Displacement for Load Steps");
+
+    // A right click on a graph opens the window menu whatever keys are held.
+    script.answer_popup(0);
+    v->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_SHIFT});
+    ASSERT_EQ(script.popups().size(), 1u);
+    EXPECT_EQ(script.popups()[0].size(), 5u);
+}
+
+// A stop lets the running chunk complete and is reported after it; while
+// stopped no window closes; the resume dialog proposes the step reached
+// and refuses it as an eigenvalue step; resumed, the run goes to its end.
+TEST_F(StatsolveProgram, StopResumeAndTheClosingGuard)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* v = new_view();
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    answer_start(script, "2");
+    v->commands().run(ID_START_ANALYSIS);
+    v->commands().run(ID_STOP_ANALYSIS);
+    EXPECT_EQ(program->run.ANALYSIS_STATE, STATE_STOPPED);
+    script.answer(ui::IDOK);   // the refusal to close
+    EXPECT_FALSE(v->can_close());
+    script.answer(ui::IDOK);   // "処理を中断します。"
+    ASSERT_TRUE(ui_test::pump_until([this] { return !program->driver->busy() && program->run.DRAWN_STEP > 0; }));
+    ASSERT_TRUE(ui_test::pump_until([&script] { return script.messages().size() == 2; }));
+    EXPECT_EQ(script.messages()[0], appkit::close_refusal_text());
+    EXPECT_EQ(script.messages()[1], "処理を中断します。");
+    const int reached = program->run.DRAWN_STEP;
+    EXPECT_EQ(reached, 10);   // one chunk of the output interval
+    EXPECT_EQ(program->run.EIGEN_REQUEST_STEP, reached);
+
+    script.clear();
+    script.answer_dialog([reached](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 234);
+        EXPECT_EQ(d.text(1001), std::to_string(reached));
+        d.press(1002);          // an eigenvalue run at the step reached: refused
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.press(1002);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);   // "解析中断ステップが不適切です"
+    script.answer(ui::IDOK);   // "静的解析は正常終了しました。"
+    v->commands().run(ID_RESUME_ANALYSIS);
+    ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 120000));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], "解析中断ステップが不適切です");
+    EXPECT_EQ(script.messages()[1], "静的解析は正常終了しました。");
+    EXPECT_EQ(program->run.DRAWN_STEP, 80);
+    EXPECT_TRUE(v->can_close());
+}
+
+// Command 32791 makes one panel and shows it again after OK or Cancel hid
+// it; its data set reaches the run.
+TEST_F(StatsolveProgram, OneControlPanelOverTheRun)
+{
+    ui::ScriptedAsker script;
+    StatsolveView* v = new_view();
+    v->commands().run(ID_CONTROL_PANEL);
+    ControlPanel* panel = program->panel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(program->run.PANEL_OPEN, 1);
+    EXPECT_EQ(panel->text(1008), "80");
+    EXPECT_EQ(panel->text(1014), "10");
+    panel->press(ui::IDCANCEL);
+    EXPECT_FALSE(panel->isVisible());
+    v->commands().run(ID_CONTROL_PANEL);
+    EXPECT_EQ(program->panel.get(), panel);
+    EXPECT_TRUE(panel->isVisible());
+    panel->press(1006);   // geometrically non-linear elasto-plastic
+    panel->press(ui::IDOK);
+    EXPECT_EQ(program->run.AnalysisType, 4);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 }  // namespace
