@@ -18,21 +18,6 @@ const char* const MSG_NOT_STARTED = "初期設定してください。このコ�
 const char* const MSG_ERROR_STOP = "エラーがありました。処理を中止します。";
 const char* const MSG_RUNNING_FINISH = "計算実行中です。計算を停止した後実行して下さい。";
 
-// The message after a mid-course vibration eigenvalue run; "" for a code
-// the eigen solution does not give.
-const char* midcourse_text(std::int32_t code)
-{
-    switch (code) {
-    case 0: return "解析途中の固有値解析は正常終了しました。";
-    case 1: return "動的固有値解析コントロールデータが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。";
-    case 2: return "質量データファイルが設定されていないか、あるいは、読み込みが不可となっています。処理を中止します。";
-    case 3: return "モード数の解析制限を超えていました。処理を中止します。";
-    case 4: return "収束エラーがありました。処理を中止します。";
-    case 5: return "動的固有値解析コントロールデータが複素固有値解析となっている。処理を中止します。";
-    default: return "";
-    }
-}
-
 }  // namespace
 
 StaticAnalysisControl::StaticAnalysisControl(StaticDriverPort& driver, StaticAnalysisHost& host, RunVariables& vars)
@@ -283,7 +268,9 @@ void StaticAnalysisControl::midcourse_eigen()
     vars_.RESULT_CODE = 0;
     vars_.ANALYSIS_STATE = STATE_MIDCOURSE;
     vars_.RESULT_CODE = driver_.midcourse_eigen();
-    const std::string text = midcourse_text(vars_.RESULT_CODE);
+    // Codes 0 to 5 are the eigen solution's; the driver's own refusals
+    // (not ready, a fault) get their status text.
+    const std::string text = vars_.RESULT_CODE <= 5 ? appkit::midcourse_result_text(vars_.RESULT_CODE) : "";
     if (!text.empty()) {
         host_.message(text, false);
     } else {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "appkit/logic/analysis_control.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/eigen/eigen_run.h"
 
@@ -13,30 +14,16 @@ const char* const GENERAL_ERROR_TEXT = "  重大なエラーが生じました�
 std::string analysis_error_text(std::int32_t code)
 {
     switch (code) {
-    case SDRV_ANALYSIS_TYPE: return "  エラー：解析種別が間違っている。解析種別の変更をしてください。";
-    case SDRV_CASE_CONTROL: return "  エラー：コントロールファイルが存在しません。";
-    case SDRV_SCONTL: return "  エラー：動的解析ダイアログその１ファイルが存在しません。";
-    case SDRV_SOUTCL: return "  エラー：動的解析ダイアログその２ファイルが存在しません。";
-    case 5: return "  エラー：解析結果の出力ダイアログファイルが存在しません。";
-    case 6: return "  エラー：減衰ダイアログファイルが存在しません。";
+    // The texts the window programs share, where the code means the same.
+    case SDRV_ANALYSIS_TYPE: case SDRV_CASE_CONTROL: case SDRV_SCONTL: case SDRV_SOUTCL: case 5: case 6:
+    case SDRV_STRUCT_OPEN: case SDRV_PARAMETER: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 20: case SDRV_LOAD_POINTS: case SDRV_INIDIS: case SDRV_FIBERM:
+        return appkit::analysis_error_text(code);
     case SDRV_MENSIN: return "  エラー：免震装置データファイルが存在しないか、読み込めない。";
     case SDRV_FIBERM_REOPEN: return "  エラー：ファイバー用データファイルを読み込み用に再オープンできない。";
-    case SDRV_STRUCT_OPEN: return "  エラー：構造データファイルが存在しないか、オープンできない。";
-    case SDRV_PARAMETER: return "  エラー： タイトル及び制御データにエラー、矛盾がある。";
-    case 12: return "  エラー： 節点データ、局所座標データ境界条件にエラーがある。";
-    case 13: return "  エラー： 要素データにエラーがある。";
-    case 14: return "  エラー： 要素データのモデルタイプにエラーがある。";
-    case 15: return "  エラー： 部材データにエラーがある。";
-    case 16: return "  エラー： 部材データに矛盾がある。";
-    case 17: return "  エラー： 主軸回転データにエラーがある。";
-    case 18: return "  エラー： 構造データファイルが不足している。";
     case SDRV_SCOM: return "  エラー：静的縮合モデルファイルが存在しないか、データにエラーがある。";
-    case 20: return "  エラー：制震用セミアクティブダンパーのフィルターが、データに矛盾があって定義できなかった。";
     case SDRV_ROMODL_OPEN: return "  エラー：修正ROモデルデータファイルが存在しないか、オープンできない。";
     case SDRV_ROMODL: return "  エラー：修正ROモデルデータにエラーがあるか、データが不足している。";
-    case SDRV_LOAD_POINTS: return "  エラー：静的荷重履歴のセットに失敗した。。";
-    case SDRV_INIDIS: return "  エラー：初期不整ファイルが存在しないか、オープンできない。";
-    case SDRV_FIBERM: return "  エラー：ファイバー用データファイルが存在しないか、オープンできない。";
     case SDRV_RESULT_OPEN: return "  エラー：解析結果ファイルを作成できない。";
     case 27: return "  エラー：質量ファイルが存在しないか、オープンできない。";
     case 28: return "  エラー：質量用データに矛盾あるいはエラーがある。";

@@ -18,6 +18,21 @@ void copy_into(const std::vector<T>& from, std::vector<T>& to)
 
 std::size_t count_of(std::int32_t per, std::int32_t items) { return std::size_t(per) * std::size_t(items > 0 ? items : 0); }
 
+// `count` zeros for the window's array and for the worker's; false when the
+// memory cannot be had (both then stay as they were).
+template <class T>
+bool zeroed_pair(std::size_t count, std::vector<T>& shown, std::vector<T>& spare)
+{
+    try {
+        std::vector<T> a(count, T{}), b(count, T{});
+        shown = std::move(a);
+        spare = std::move(b);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 statsolve::StaticDisplays DisplayArrays::view()
@@ -39,28 +54,14 @@ statsolve::StaticDisplays DisplayArrays::view()
 
 bool StaticDisplayBuffers::allocate_displacements(std::int32_t nodes)
 {
-    if (shown_.disp_on != 0) return true;
-    try {
-        std::vector<float> a(count_of(3, nodes), 0.0f), b(count_of(3, nodes), 0.0f);
-        shown_.disp = std::move(a);
-        spare_.disp = std::move(b);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (shown_.disp_on == 0 && !zeroed_pair(count_of(3, nodes), shown_.disp, spare_.disp)) return false;
     shown_.disp_on = 1;
     return true;
 }
 
 bool StaticDisplayBuffers::allocate_nodal_vectors(std::int32_t nodes)
 {
-    if (shown_.force_on != 0) return true;
-    try {
-        std::vector<float> a(count_of(3, nodes), 0.0f), b(count_of(3, nodes), 0.0f);
-        shown_.force = std::move(a);
-        spare_.force = std::move(b);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (shown_.force_on == 0 && !zeroed_pair(count_of(3, nodes), shown_.force, spare_.force)) return false;
     shown_.force_on = 1;
     return true;
 }
@@ -68,25 +69,12 @@ bool StaticDisplayBuffers::allocate_nodal_vectors(std::int32_t nodes)
 bool StaticDisplayBuffers::allocate_member_results(std::int32_t members)
 {
     if (shown_.member_on != 0) return true;
-    try {
-        DisplayArrays a, b;
-        for (DisplayArrays* s : {&a, &b}) {
-            for (std::vector<float>* v : {&s->ratio, &s->n, &s->my, &s->mz}) v->assign(count_of(5, members), 0.0f);
-            s->state.assign(count_of(5, members), 0);
-            s->kind.assign(count_of(1, members), 0);
-        }
-        for (DisplayArrays* s : {&shown_, &spare_}) {
-            DisplayArrays& from = s == &shown_ ? a : b;
-            s->ratio = std::move(from.ratio);
-            s->n = std::move(from.n);
-            s->my = std::move(from.my);
-            s->mz = std::move(from.mz);
-            s->state = std::move(from.state);
-            s->kind = std::move(from.kind);
-        }
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    const std::size_t five = count_of(5, members);
+    const bool all = zeroed_pair(five, shown_.ratio, spare_.ratio) && zeroed_pair(five, shown_.n, spare_.n)
+                     && zeroed_pair(five, shown_.my, spare_.my) && zeroed_pair(five, shown_.mz, spare_.mz)
+                     && zeroed_pair(five, shown_.state, spare_.state)
+                     && zeroed_pair(count_of(1, members), shown_.kind, spare_.kind);
+    if (!all) return false;
     shown_.member_on = 1;
     return true;
 }

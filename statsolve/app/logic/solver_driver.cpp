@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "platform/text/text.h"
 #include "statsolve/core/case/case_access.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/eigen/eigen_run.h"
+#include "structure/casefiles/case_files.h"
 
 namespace statsolve::app {
 
@@ -44,7 +46,7 @@ std::int32_t StaticSolverDriver::setup()
     wait();
     // The driver opens its message log in the case folder before it reads
     // the hand-off file.
-    statsolve::SET_PROJECT_FOLDER_STATIC(control_path_);
+    statsolve::SET_PROJECT_FOLDER_STATIC(text::fixed(control_path_, dyn::PATH_WIDTH));
     shared_.arm(work_);
     finished_ = 0;
     error_ = 0;
@@ -116,7 +118,7 @@ bool StaticSolverDriver::start_eigen(std::int32_t)
 {
     if (busy_.load()) return false;
     wait();
-    statsolve::SET_PROJECT_FOLDER_STATIC(control_path_);
+    statsolve::SET_PROJECT_FOLDER_STATIC(text::fixed(control_path_, dyn::PATH_WIDTH));
     return launch([this] {
         std::int32_t type = analysis_type_, mode = MODE_EIGEN_ONLY, result = 0, finished = finished_;
         statsolve::SUBMAIN_EIGEN_STATIC(type, finished, mode, result);
