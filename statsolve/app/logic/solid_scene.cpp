@@ -23,7 +23,7 @@ appkit::SectionForm section_form()
     return f;
 }
 
-appkit::SolidScene solid_scene(const dyn::disp::DisplayModel& model, const appkit::SolidSettings& settings,
+appkit::SolidScene solid_scene(const dyn::disp::StaticDisplayModel& model, const appkit::SolidSettings& settings,
                                const dyn::disp::ViewParameters& view, const dyn::disp::Point3& target,
                                float fit_scale, const appkit::DisplaySnapshot& step, float displacement_magnification)
 {
