@@ -31,6 +31,17 @@ appkit::SolidScene solid_scene(const dyn::disp::StaticDisplayModel& model, const
                               solid_shape_rules()};
 }
 
+appkit::SolidSettings scene_settings(const appkit::SolidSettings& solid,
+                                     const appkit::PresentationSettings& presentation)
+{
+    appkit::SolidSettings s = solid;
+    s.show_plastic_marks = presentation.plastic_hinges;
+    s.group_visible_flags.assign(1, presentation.group_display);
+    s.group_visible_flags.insert(s.group_visible_flags.end(), presentation.group_visible.begin(),
+                                 presentation.group_visible.end());
+    return s;
+}
+
 std::string solid_caption(int drawn_step)
 {
     char text[32];

@@ -322,4 +322,27 @@ TEST(StaticSolidScene, WallPanelMarksAfterTheFirstLoadStep)
     EXPECT_EQ(s.draw().faces.size(), before.faces.size());
 }
 
+// The hinge marks and the member filter follow the window's presentation.
+TEST(StaticSolidScene, HingeMarksAndMemberFilterOfThePresentation)
+{
+    Scene s(appkit::test::column(4));   // a solid rectangle of group 1
+    s.displaced();
+    s.step.state[0] = 1;
+    appkit::PresentationSettings p;
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 6u);    // the member alone
+    p.plastic_hinges = 1;
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 12u);   // and its mark
+    p.group_visible = {0};
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 12u);   // group flags count only with the switch
+    p.group_display = 1;
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_TRUE(s.draw().faces.empty());
+    p.group_visible = {1};
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 12u);
+}
+
 }  // namespace
