@@ -23,12 +23,23 @@ appkit::SectionForm section_form()
     return f;
 }
 
-appkit::SolidScene solid_scene(const dyn::disp::DisplayModel& model, const appkit::SolidSettings& settings,
+appkit::SolidScene solid_scene(const dyn::disp::StaticDisplayModel& model, const appkit::SolidSettings& settings,
                                const dyn::disp::ViewParameters& view, const dyn::disp::Point3& target,
                                float fit_scale, const appkit::DisplaySnapshot& step, float displacement_magnification)
 {
     return appkit::SolidScene{model, settings, view, target, fit_scale, step, displacement_magnification, {},
                               solid_shape_rules()};
+}
+
+appkit::SolidSettings scene_settings(const appkit::SolidSettings& solid,
+                                     const appkit::PresentationSettings& presentation)
+{
+    appkit::SolidSettings s = solid;
+    s.show_plastic_marks = presentation.plastic_hinges;
+    s.group_visible_flags.assign(1, presentation.group_display);
+    s.group_visible_flags.insert(s.group_visible_flags.end(), presentation.group_visible.begin(),
+                                 presentation.group_visible.end());
+    return s;
 }
 
 std::string solid_caption(int drawn_step)

@@ -10,6 +10,8 @@
 
 #include "appkit/logic/member_draw_settings.h"
 #include "appkit/logic/solid_scene.h"
+#include "appkit/logic/structure_drawing.h"
+#include "display/static_display_model.h"
 
 namespace statsolve::app {
 
@@ -25,10 +27,20 @@ appkit::SolidShapeRules solid_shape_rules();
 appkit::SectionForm section_form();
 
 // The scene of the drawn load step; `step.drawn_step` above 0 draws the
-// displaced geometry. Statsolve's model has no control-device members.
-appkit::SolidScene solid_scene(const dyn::disp::DisplayModel& model, const appkit::SolidSettings& settings,
+// displaced geometry (node displacements, all three components, and the
+// plastic states, 5 per member). The wall panels are the members whose
+// member_extra (element_display) word 1 is 1. Statsolve's model has no
+// control-device members.
+appkit::SolidScene solid_scene(const dyn::disp::StaticDisplayModel& model, const appkit::SolidSettings& settings,
                                const dyn::disp::ViewParameters& view, const dyn::disp::Point3& target,
                                float fit_scale, const appkit::DisplaySnapshot& step, float displacement_magnification);
+
+// The settings a solid window draws with: its own solid settings, with the
+// hinge-marks setting and the member filter (the visible-only switch and
+// the group flags) of the window's presentation, which the solid shows as
+// the wireframe does. The caller keeps them while the scene draws.
+appkit::SolidSettings scene_settings(const appkit::SolidSettings& solid,
+                                     const appkit::PresentationSettings& presentation);
 
 // PaintSolidWindow's caption at (10, 10): "Load No. : %5d " of the drawn
 // load step.

@@ -3,7 +3,9 @@
 // load step, the joints, and the hinge marks with their colours and their
 // place on the displaced member.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,9 +21,17 @@ using namespace statsolve::app;
 using appkit::test::Face;
 using dyn::disp::Point3;
 
+// The kit's small models as Statsolve's model type.
+dyn::disp::StaticDisplayModel as_static(dyn::disp::DisplayModel m)
+{
+    dyn::disp::StaticDisplayModel s;
+    static_cast<dyn::disp::DisplayModel&>(s) = std::move(m);
+    return s;
+}
+
 struct Scene {
-    explicit Scene(dyn::disp::DisplayModel m) : model(std::move(m)) {}
-    dyn::disp::DisplayModel model;
+    explicit Scene(dyn::disp::DisplayModel m) : model(as_static(std::move(m))) {}
+    dyn::disp::StaticDisplayModel model;
     appkit::SolidSettings settings = appkit::default_solid_settings();
     dyn::disp::ViewParameters view = appkit::opening_view({2000, 2000, 1000}, {0, 0, 150}, 1.0f);
     appkit::DisplaySnapshot step;
@@ -42,7 +52,8 @@ struct Scene {
         step.drawn_step = 1;
         step.node_on = true;
         step.node = {0, 0, 0, 5, 0, 0};
-        step.state.assign(5, 0);
+        step.node.resize(3 * std::size_t(model.node_count), 0.0f);
+        step.state.assign(5 * std::size_t(model.member_count), 0);
     }
 };
 
@@ -249,6 +260,89 @@ TEST(StaticSolidScene, HingeMarksOnTheDisplacedMember)
         for (const Face& f : undrawn.faces) EXPECT_NE(f.material, c.material);
         for (const Face& f : undrawn.lines) EXPECT_NE(f.material, c.material);
     }
+}
+
+// A wall of 500 by 300 between nodes 1, 2 (its foot) and 3, 4, member 1 of
+// element 1 whose member_extra marks it a panel with those corners and no
+// openings; its element's section-point pattern 3.
+dyn::disp::StaticDisplayModel wall()
+{
+    dyn::disp::StaticDisplayModel m;
+    m.node_count = 4;
+    m.element_count = 1;
+    m.member_count = 1;
+    m.allocate();
+    m.node_xyz(1, 2) = m.node_xyz(1, 3) = 500.0f;
+    m.node_xyz(3, 3) = m.node_xyz(3, 4) = 300.0f;
+    m.member_nodes(1, 1) = 1;
+    m.member_nodes(2, 1) = 2;
+    m.member_element(1) = 1;
+    const float axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int r = 1; r <= 9; ++r) m.member_axis_matrix(r, 1) = axes[r - 1];
+    const int extra[6] = {1, 1, 2, 3, 4, 0};
+    for (int w = 1; w <= 6; ++w) m.element_display(w, 1) = extra[w - 1];
+    m.element_model_type(1) = 3;
+    m.element_layout_kind(1) = 3;
+    return m;
+}
+
+// Plastic states of a wall: 1 at the cross mark (position 1) in colour 8, 2
+// at an end in colour 9, a state without a colour of its own (3) in the
+// colour then in force; none before the first load step.
+TEST(StaticSolidScene, WallPanelMarksAfterTheFirstLoadStep)
+{
+    Scene s(wall());
+    s.settings.show_plastic_marks = 1;
+    const auto before = s.draw();
+    ASSERT_FALSE(before.faces.empty());
+    for (const Face& f : before.faces) EXPECT_EQ(f.material, 11);   // the wall alone
+
+    s.displaced();
+    // Faces by material of the scene with the plastic states at positions
+    // 0 (end i), 1 (the cross) and 2 (end j).
+    const auto faces_of = [&s](std::array<int, 3> states) {
+        std::copy(states.begin(), states.end(), s.step.state.begin());
+        std::map<int, std::size_t> by_material;
+        for (const Face& f : s.draw().faces) ++by_material[f.material];
+        return by_material;
+    };
+    const auto cross = faces_of({0, 1, 0});
+    const auto end_i = faces_of({2, 0, 0});
+    ASSERT_GT(cross.at(8), 0u);
+    ASSERT_GT(end_i.at(9), 0u);
+    EXPECT_EQ(cross.size(), 2u);   // the wall and the cross
+    EXPECT_EQ(end_i.size(), 2u);
+    const auto all = faces_of({2, 1, 3});
+    EXPECT_EQ(all.at(11), before.faces.size());
+    EXPECT_EQ(all.at(9), end_i.at(9));
+    EXPECT_EQ(all.at(8), cross.at(8) + end_i.at(9));   // end j in the cross's colour
+    EXPECT_EQ(all.size(), 3u);
+    // Marks off: the wall alone again.
+    s.settings.show_plastic_marks = 0;
+    EXPECT_EQ(s.draw().faces.size(), before.faces.size());
+}
+
+// The hinge marks and the member filter follow the window's presentation.
+TEST(StaticSolidScene, HingeMarksAndMemberFilterOfThePresentation)
+{
+    Scene s(appkit::test::column(4));   // a solid rectangle of group 1
+    s.displaced();
+    s.step.state[0] = 1;
+    appkit::PresentationSettings p;
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 6u);    // the member alone
+    p.plastic_hinges = 1;
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 12u);   // and its mark
+    p.group_visible = {0};
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 12u);   // group flags count only with the switch
+    p.group_display = 1;
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_TRUE(s.draw().faces.empty());
+    p.group_visible = {1};
+    s.settings = scene_settings(appkit::default_solid_settings(), p);
+    EXPECT_EQ(s.draw().faces.size(), 12u);
 }
 
 }  // namespace
