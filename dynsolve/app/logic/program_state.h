@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "dynsolve/app/logic/kit.h"
 #include "appkit/logic/analysis_control.h"
+#include "appkit/logic/display_buffers.h"
 #include "appkit/logic/result_registry.h"
 #include "appkit/logic/wave_graph.h"
-#include "dynsolve/app/logic/display_buffers.h"
+#include "dynsolve/app/logic/kit.h"
 #include "dynsolve/app/logic/solver_driver.h"
 #include "dynsolve/app/logic/startup_case.h"
 

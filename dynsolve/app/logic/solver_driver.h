@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "dynsolve/app/logic/kit.h"
 #include "appkit/logic/analysis_control.h"
-#include "dynsolve/app/logic/display_buffers.h"
+#include "appkit/logic/display_buffers.h"
+#include "dynsolve/app/logic/kit.h"
 
 namespace dyn::app {
 

@@ -1,8 +1,8 @@
 // dynsolve/app/ui/analysis_host.cpp, namespace dyn::app
 #include "dynsolve/app/ui/analysis_host.h"
 
+#include "appkit/ui/dialogs/run_dialogs.h"
 #include "dynsolve/app/logic/commands.h"
-#include "dynsolve/app/ui/dialogs/run_dialogs.h"
 #include "platform/ui/asker.h"
 
 namespace dyn::app {

@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "appkit/ui/dialogs/magnification_dialog.h"
+#include "appkit/ui/dialogs/member_draw_dialog.h"
+#include "appkit/ui/dialogs/node_dialog.h"
+#include "appkit/ui/dialogs/presentation_dialog.h"
+#include "appkit/ui/dialogs/run_dialogs.h"
+#include "appkit/ui/dialogs/section_draw_dialog.h"
 #include "dynsolve/app/ui/dialogs/about_dialog.h"
 #include "dynsolve/app/ui/dialogs/control_limits_dialog.h"
 #include "dynsolve/app/ui/dialogs/erase_info_dialog.h"
-#include "dynsolve/app/ui/dialogs/magnification_dialog.h"
-#include "dynsolve/app/ui/dialogs/member_draw_dialog.h"
-#include "dynsolve/app/ui/dialogs/node_dialog.h"
-#include "dynsolve/app/ui/dialogs/presentation_dialog.h"
-#include "dynsolve/app/ui/dialogs/run_dialogs.h"
-#include "dynsolve/app/ui/dialogs/section_draw_dialog.h"
 #include "dynsolve/app/ui/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "platform/sys/sys.h"

@@ -6,20 +6,17 @@
 #include <span>
 #include <vector>
 
-#include <QImage>
-
-#include "appkit/logic/print_palette.h"
+#include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/colour_file_commands.h"
+#include "appkit/ui/dialogs/magnification_dialog.h"
+#include "appkit/ui/dialogs/member_draw_dialog.h"
+#include "appkit/ui/dialogs/presentation_dialog.h"
 #include "appkit/ui/print_picture.h"
+#include "appkit/ui/solid_view.h"
 #include "display/colour_table.h"
 #include "display/mass_flags.h"
-#include "dynsolve/app/logic/wireframe.h"
-#include "dynsolve/app/ui/dialogs/colour_file_commands.h"
-#include "dynsolve/app/ui/dialogs/magnification_dialog.h"
-#include "dynsolve/app/ui/dialogs/member_draw_dialog.h"
-#include "dynsolve/app/ui/dialogs/presentation_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
-#include "dynsolve/app/ui/solid_view.h"
 #include "platform/ui/asker.h"
 
 namespace dyn::app {
@@ -181,7 +178,7 @@ void StructureWindow::load_colours()
 void StructureWindow::save_colours()
 {
     if (solid_mode_ == 0) return;
-    save_colour_file(solid_settings_, p_.startup.files.folder);
+    save_colour_file(solid_settings_, p_.startup.files.folder, DYNSOLVE_COLOUR_FILE_VERSION);
 }
 
 void StructureWindow::toggle_solid()
@@ -257,24 +254,7 @@ void StructureWindow::repaint()
 
 ui::Bitmap StructureWindow::printed_picture(int width, int height)
 {
-    if (solid_ && solid_mode_ != 0) {
-        // The solids drawn on a white ground, every other pixel through the
-        // print palette, as the wireframe's pens go: what is too light to
-        // read on paper comes out darker in its own hue.
-        const QImage frame = solid_->print_frame();
-        ui::Bitmap picture(std::max(1, frame.width()), std::max(1, frame.height()));
-        if (frame.isNull()) return picture;
-        picture.image() = frame.convertToFormat(picture.image().format());
-        QImage& img = picture.image();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb q = img.pixel(x, y);
-                if ((q & 0xFFFFFF) == 0xFFFFFF) continue;
-                const ui::Colour c = appkit::print_colour(ui::rgb(qRed(q), qGreen(q), qBlue(q)));
-                img.setPixel(x, y, qRgb(ui::red_of(c), ui::green_of(c), ui::blue_of(c)));
-            }
-        return picture;
-    }
+    if (solid_ && solid_mode_ != 0) return printed_solid_picture(*solid_);
     return printed_picture_of(width, height, [&](Canvas& c) { draw_on(c, width, height); });
 }
 

@@ -8,18 +8,24 @@
 
 #include <string>
 
-#include "dynsolve/app/logic/solid_scene.h"
-#include "dynsolve/app/logic/structure_drawing.h"
-#include "dynsolve/app/logic/structure_mouse.h"
-#include "dynsolve/app/logic/window_properties.h"
+#include "appkit/logic/solid_scene.h"
+#include "appkit/logic/structure_drawing.h"
+#include "appkit/logic/structure_mouse.h"
+#include "appkit/logic/window_properties.h"
 #include "dynsolve/app/ui/program.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/frame.h"
 
+namespace appkit {
+class SolidView;
+}
+
 namespace dyn::app {
 
 class DynsolveView;
-class SolidView;
+
+// The version Dynsolve writes into record 82 of its colour table files.
+inline constexpr int DYNSOLVE_COLOUR_FILE_VERSION = 996;
 
 class StructureWindow {
 public:

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "appkit/ui/dialogs/node_dialog.h"
 #include "appkit/ui/print_picture.h"
 #include "appkit/ui/wave_paint.h"
 #include "display/wave_input.h"
-#include "dynsolve/app/ui/dialogs/node_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "platform/ui/asker.h"
 

@@ -12,16 +12,16 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "appkit/ui/dialogs/run_dialogs.h"
 #include "dynsolve/app/tests/example_case.h"
+#include "dynsolve/app/ui/dialogs/about_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "dynsolve/app/ui/program.h"
 #include "dynsolve/app/ui/resources.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
-#include "platform/ui/print.h"
-#include "dynsolve/app/ui/dialogs/about_dialog.h"
-#include "dynsolve/app/ui/dialogs/run_dialogs.h"
 #include "platform/ui/commands.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/japanese_text.h"
 #include "platform/ui/tests/toolbar_pictures.h"
 #include "platform/ui/tests/ui_test_app.h"

@@ -1,0 +1,75 @@
+// appkit/logic/member_draw_settings.h, namespace appkit
+// The decisions of the member drawing dialog of the solid display: which
+// vector of the working table an item, colour item and member kind edit,
+// the slider scales, the initial values and the read-only parameter grid.
+// Plain C++; dialogs/member_draw_dialog.h is the window over it.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "display/colour_table.h"
+
+namespace appkit {
+
+// Selected item: 0 light position, 1 light, 2 material, 3 background.
+enum DrawItem : int { ITEM_LIGHT_POSITION = 0, ITEM_LIGHT = 1, ITEM_MATERIAL = 2, ITEM_BACKGROUND = 3 };
+
+// The MATERIAL_INDEX a member kind 0..12 edits (1, 2, 3, 4, 5, 6, 10, 11,
+// 100, 0, 7, 8, 9); 0 for any other kind.
+int member_kind_entry(int member_kind);
+
+// The four components the dialog edits: light position; light ambient,
+// specular or diffuse by colour item 0, 1, 2; the entry's
+// ambient-and-diffuse, specular or emission; the background.
+std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, int colour_item, int member_kind);
+
+// Slider k 0..3 of the four rows, 4 the shininess. Light position x, y, z:
+// v = p / 50 - 2.55; colours and w: v = p / 255; shininess v = p.
+float slider_to_value(int position, int k, int item);
+// The inverse, truncated and held in 0..255 (0..100 for the shininess).
+int value_to_slider(float value, int k, int item);
+
+// Button "初期値": the initial materials, light and background; the
+// drawing sections are not touched.
+void member_draw_initial_values(dyn::disp::SolidColourTable& t);
+
+// The read-only grid: three rows of four and the shininess.
+struct ParameterGrid {
+    std::array<std::array<float, 4>, 3> rows{};
+    float shininess = 0.0f;
+};
+ParameterGrid parameter_grid(const dyn::disp::SolidColourTable& t, int item, int member_kind);
+
+// What the dialog exchanges with the window: materials 1..11, 0 and 100,
+// the light and the background (13, 14, 15 and 16 stay the window's).
+void copy_draw_colours(const dyn::disp::SolidColourTable& from, dyn::disp::SolidColourTable& to);
+
+// The drawing-section settings of the member models (dialog 231): by shape
+// index the four parameter labels, which of the edits 1135, 1136, 1137,
+// 1138 are open, and their values from the words the outline of that shape
+// reads. The shapes a program offers are 0..count-1, of which `other`
+// ("その他") stores its index only; the full set is 0..6 (pipe, square
+// pipe, H, rectangle, solid circle, T-beam, other), a program that offers
+// only pipe, square pipe, H, rectangle and other has count 5, other 4.
+// A T-beam's edits are the web width B, depth D, slab width B2 and slab
+// thickness T; they go to the web (w6), depth (w7), the slab beyond the web
+// on each side (w8 = w9 = (B2 - B) / 2, none when B2 < B) and its
+// thickness (w10), so the solid shows what was typed.
+struct SectionShapes {
+    int count = 7;
+    int other = 6;
+};
+struct ShapeFields {
+    bool known = false;                  // false for a shape index the program does not offer
+    std::array<const char*, 4> labels{};
+    std::array<bool, 4> enabled{};
+    std::array<float, 4> values{};
+};
+ShapeFields shape_fields(const dyn::disp::SectionDrawSetting& r, int shape, SectionShapes shapes = {});
+// "データ設定": w0 = the shape index and the values into their words;
+// words not listed keep their values.
+void store_shape_fields(dyn::disp::SectionDrawSetting& r, int shape, const std::array<float, 4>& values,
+                        SectionShapes shapes = {});
+
+}  // namespace appkit

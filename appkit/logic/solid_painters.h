@@ -1,0 +1,48 @@
+// appkit/logic/solid_painters.h, namespace appkit
+// The face painters of the solid display: each joins given solid points
+// (three floats each, already in eye-near coordinates) into faces in a fixed
+// order, one normal per face from three of its points, and hands them to a
+// SolidEmitter. The OpenGL window's emitter turns a face into one polygon
+// (ui/solid_view.cpp); the tests record them.
+//
+// Point lists of an extruded section of n outline points: 0..n-1 the outline
+// at the first end, n..2n-1 the same outline at the second end.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "display/geometry_types.h"
+
+namespace appkit {
+
+class SolidEmitter {
+public:
+    virtual ~SolidEmitter() = default;
+    // SetMaterialColor of MATERIAL_INDEX `index` for the faces that follow.
+    virtual void material(int index) = 0;
+    // One polygon with its normal, vertices in order.
+    virtual void face(const dyn::disp::Point3& normal, std::span<const dyn::disp::Point3> vertices) = 0;
+    // A member drawn as a line, three times the thinnest line width.
+    virtual void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) = 0;
+    // A joint sphere of 16 slices and stacks.
+    virtual void sphere(const dyn::disp::Point3& centre, float radius) = 0;
+};
+
+// Each painter reads `count` (where it takes one) and the points; a list
+// shorter than the painter needs draws nothing.
+void DrawSolidPipe(SolidEmitter& e, int n, std::span<const float> points);
+void DrawSolidBoxTube(SolidEmitter& e, std::span<const float> points);
+void DrawSolidHSection(SolidEmitter& e, std::span<const float> points);
+void DrawSolidBox(SolidEmitter& e, std::span<const float> points);
+void DrawSolidCylinder(SolidEmitter& e, int n, std::span<const float> points);
+void DrawSolidTSection(SolidEmitter& e, std::span<const float> points);
+void DrawSolidSpecialSection(SolidEmitter& e, int n, std::span<const float> points);
+void DrawMemberLine(SolidEmitter& e, std::span<const float> points);
+void DrawFloorSlab(SolidEmitter& e, int a, std::span<const float> points);
+void DrawPanelQuadPairStrip(SolidEmitter& e, std::span<const float> points);
+void DrawPanelQuadTriangle(SolidEmitter& e, std::span<const float> points);
+void DrawPanelQuadPair(SolidEmitter& e, std::span<const float> points);
+void DrawPanelTrianglePair(SolidEmitter& e, std::span<const float> points);
+
+}  // namespace appkit

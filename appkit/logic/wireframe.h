@@ -1,0 +1,42 @@
+// appkit/logic/wireframe.h, namespace appkit
+// The wireframe of a structure window as pixel segments: every member from
+// the projected position of its first node to that of its second, the
+// nodes moved by the displacements of the drawn step times the window's
+// displacement magnification along the chosen direction. The widget only
+// strokes the segments, so the geometry is tested without a window.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "display/display_model.h"
+#include "display/projection.h"
+
+namespace appkit {
+
+struct Segment {
+    int member = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The view a structure window opens with: the start-up eye and scale,
+// angles 0, projected towards `target`.
+dyn::disp::ViewParameters opening_view(const std::array<float, 3>& eye, const std::array<float, 3>& target,
+                                  float scale);
+
+// The view of a case that names no start-up view (eye on the target): an
+// oblique eye far out, and a scale that fits the model into `width` x
+// `height` pixels. Other cases keep their own view.
+dyn::disp::ViewParameters fitted_view(const dyn::disp::DisplayModel& model, const std::array<float, 3>& eye,
+                                 const std::array<float, 3>& target, float scale, int width, int height);
+
+// Members 1..member_count of `model` under `view` in a client area of
+// width x height. `displacements`: 3 per node, or empty for the undeformed
+// frame; `direction` as the projection kernels take it (0 all, 1 X, 2 Y, 3
+// Z, 4 none).
+std::vector<Segment> wireframe_segments(const dyn::disp::DisplayModel& model, const dyn::disp::ViewParameters& view,
+                                        int width, int height, std::span<const float> displacements,
+                                        float magnification, int direction);
+
+}  // namespace appkit

@@ -1,0 +1,53 @@
+// appkit/ui/dialogs/member_draw_dialog.h, namespace appkit
+// Dialog 230 "部材の描画": the light, the materials of the member kinds, the
+// background, the member drawing type and the joints of the solid display,
+// edited on a working copy. While direct drawing is on, every slider move
+// is stored into the working copy and `repaint` shows it in the window.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "appkit/logic/member_draw_settings.h"
+#include "appkit/ui/dialogs/section_draw_dialog.h"
+#include "platform/ui/dialog.h"
+
+namespace appkit {
+
+class MemberDrawDialog : public ui::Dialog {
+public:
+    // `section_form`: the model rows and shapes of the embedded dialog 231.
+    MemberDrawDialog(const dyn::disp::SolidColourTable& window_table, int draw_type, int joints,
+                     std::function<void()> repaint, SectionForm section_form = {});
+
+    // The working copy; while live() it is what the window draws.
+    const dyn::disp::SolidColourTable& work() const { return work_; }
+    bool live() const { return live_; }
+    int draw_type() const { return draw_type_; }
+    int joints() const { return joints_; }
+
+    // The slider positions as shown.
+    const std::array<int, 5>& positions_shown() const { return positions_; }
+
+    bool on_init() override;
+
+private:
+    void load();          // edits, sliders, labels and grid from the working copy
+    void select(int item);
+    void slider_moved(int k);
+    void set_values();    // button "設定"
+    std::span<float, 4> vector() { return selected_vector(work_, item_, colour_item_, member_kind_); }
+
+    dyn::disp::SolidColourTable work_;
+    std::function<void()> repaint_;
+    SectionForm sections_;
+    int item_ = ITEM_LIGHT_POSITION, colour_item_ = 0, member_kind_ = 0, draw_type_ = 0, joints_ = 0;
+    bool live_ = true;
+    std::array<float, 5> values_{};
+    std::array<int, 5> positions_{};
+    std::array<float, 13> grid_{};
+    std::string status_;
+};
+
+}  // namespace appkit

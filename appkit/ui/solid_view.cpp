@@ -1,0 +1,167 @@
+// appkit/ui/solid_view.cpp, namespace appkit
+#include "appkit/ui/solid_view.h"
+
+#include <algorithm>
+
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+#include "appkit/logic/print_palette.h"
+#include "platform/ui/qtext.h"
+
+namespace appkit {
+namespace {
+
+// The emitter of the OpenGL window: immediate-mode polygons with one
+// normal each, the front material of SetMaterialColor.
+class GlEmitter : public SolidEmitter {
+public:
+    GlEmitter(const SolidInputs& in, bool glut) : in_(in), glut_(glut) {}
+
+    void material(int index) override
+    {
+        const dyn::disp::GlMaterial& m = material_in_use(in_.settings->table, in_.live, index);
+        glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
+        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, m.ambient_diffuse.data());
+        glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular.data());
+        glMaterialfv(GL_FRONT, GL_EMISSION, m.emission.data());
+    }
+    void face(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v) override
+    {
+        glBegin(GL_POLYGON);
+        glNormal3f(n[0], n[1], n[2]);
+        for (const dyn::disp::Point3& p : v) glVertex3f(p[0], p[1], p[2]);
+        glEnd();
+    }
+    void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) override
+    {
+        GLfloat range[2] = {1.0f, 1.0f};
+        glGetFloatv(GL_LINE_WIDTH_RANGE, range);
+        glLineWidth(3.0f * range[0]);
+        glBegin(GL_LINES);
+        glVertex3f(a[0], a[1], a[2]);
+        glVertex3f(b[0], b[1], b[2]);
+        glEnd();
+    }
+    void sphere(const dyn::disp::Point3& c, float r) override
+    {
+        glTranslatef(c[0], c[1], c[2]);
+        if (glut_) {
+            glutSolidSphere(r, 16, 16);
+        } else {
+            // Without an X display for freeglut the same sphere through GLU.
+            GLUquadric* q = gluNewQuadric();
+            gluSphere(q, r, 16, 16);
+            gluDeleteQuadric(q);
+        }
+        glTranslatef(-c[0], -c[1], -c[2]);
+    }
+
+private:
+    const SolidInputs& in_;
+    bool glut_;
+};
+
+}  // namespace
+
+SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs)) {}
+
+void SolidView::set_caption(std::string_view cp932)
+{
+    caption_text_ = std::string(cp932);
+    if (caption_text_.empty()) {
+        if (caption_) caption_->hide();
+        return;
+    }
+    if (!caption_) {
+        caption_ = new QLabel(this);
+        caption_->setAutoFillBackground(true);
+        QPalette p = caption_->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black);
+        caption_->setPalette(p);
+        caption_->move(10, 10);
+    }
+    caption_->setText(ui::to_q(caption_text_));
+    caption_->adjustSize();
+    caption_->show();
+}
+
+void SolidView::gl_init() {}
+
+void SolidView::gl_resize(int width, int height)
+{
+    ++resizes_;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // A client area of no height keeps a finite aspect.
+    aspect_ = double(width) / double(std::max(1, height));
+    gluPerspective(40.0, aspect_, 1.0, 20.0);
+    glViewport(0, 0, width, height);
+    // The model's extent of +-1 about the target would overfill the 40-degree
+    // view from a distance of 2 (+-0.73 at the target): turned any way, a box
+    // of +-0.4 stays inside the smaller side of the window.
+    const float fit = inputs_.model && inputs_.view ? solid_fit_scale(*inputs_.model, *inputs_.view) : 0.003f;
+    fit_scale_ = fit * 0.4f * float(std::min(1.0, aspect_));
+}
+
+void SolidView::gl_paint()
+{
+    if (!inputs_.model || !inputs_.settings || !inputs_.view) return;
+    const SolidSettings& settings = *inputs_.settings;
+    const dyn::disp::SolidColourTable& colours = inputs_.live ? *inputs_.live : settings.table;
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    // Paper is white whatever the screen's background.
+    const dyn::disp::Rgba bg = printing() ? dyn::disp::Rgba{1.0f, 1.0f, 1.0f, 1.0f} : colours.background_colour;
+    glClearColor(bg[0], bg[1], bg[2], bg[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const dyn::disp::GlLight& light = colours.solid_light;
+    glLightfv(GL_LIGHT0, GL_AMBIENT, light.ambient.data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, light.diffuse.data());
+    glLightfv(GL_LIGHT0, GL_SPECULAR, light.specular.data());
+    glLightfv(GL_LIGHT0, GL_POSITION, light.position.data());
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    gluLookAt(0.0, -2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
+
+    const DisplaySnapshot step = inputs_.snapshot ? inputs_.snapshot() : DisplaySnapshot{};
+    const SolidScene scene{*inputs_.model, settings, *inputs_.view, inputs_.target, fit_scale_, step,
+                           inputs_.displacement_magnification, device_kinds_of(*inputs_.model)};
+    GlEmitter emitter(inputs_, ui::init_glut_once());
+    DrawSolidOpaque(emitter, scene);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawSolidTranslucent(emitter, scene);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFlush();
+}
+
+ui::Bitmap printed_solid_picture(SolidView& view)
+{
+    const QImage frame = view.print_frame();
+    ui::Bitmap picture(std::max(1, frame.width()), std::max(1, frame.height()));
+    if (frame.isNull()) return picture;
+    picture.image() = frame.convertToFormat(picture.image().format());
+    QImage& img = picture.image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb q = img.pixel(x, y);
+            if ((q & 0xFFFFFF) == 0xFFFFFF) continue;
+            const ui::Colour c = print_colour(ui::rgb(qRed(q), qGreen(q), qBlue(q)));
+            img.setPixel(x, y, qRgb(ui::red_of(c), ui::green_of(c), ui::blue_of(c)));
+        }
+    return picture;
+}
+
+}  // namespace appkit
