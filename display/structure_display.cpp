@@ -8,6 +8,7 @@
 
 #include "display/display_log.h"
 #include "display/member_axes.h"
+#include "display/static_display_model.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 
@@ -79,14 +80,6 @@ recio::Result read_counted_list(int unit, std::int32_t& count, std::vector<std::
     return {};
 }
 
-int layout_kind_of(std::int32_t m_type)
-{
-    switch (m_type) {
-    case 12: case 13: case 22: case 32: case 33: return 3;
-    default: return 1;
-    }
-}
-
 void close_struct()
 {
     (void)recio::try_close(STRUCT_UNIT);
@@ -122,12 +115,13 @@ void apply_imperfection(const DisplayCase& c, DisplayModel& md, float amplitude)
         for (std::size_t c3 = 1; c3 <= 3; ++c3) md.node_xyz(c3, j) += offsets[3 * (j - 1) + c3 - 1];
 }
 
+void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayModel* st);
+
 }  // namespace
 
 int section_position_count(int layout_kind)
 {
-    static constexpr int counts[5] = {0, 2, 4, 3, 5};
-    return layout_kind >= 1 && layout_kind <= 4 ? counts[layout_kind] : 0;
+    return section_points_of(layout_kind);
 }
 
 void SKIP_STRUCT_TITLES(int& status)
@@ -181,6 +175,14 @@ void READ_STRUCT_COUNTS(const DisplayCase& c, int& n, int& e, int& m, int& b, in
 
 void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
 {
+    read_elements(md, rigid, nullptr);
+}
+
+namespace {
+
+void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayModel* st)
+{
+    if (st) st->arb_list_length = 0;
     rigid.assign(2 * static_cast<std::size_t>(std::max(md.element_count, 0)), 0.0f);
     for (std::int32_t e = 1; e <= md.element_count; ++e) {
         std::int32_t m_type = 0, last = 0;
@@ -189,6 +191,7 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
         if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
 
         std::int32_t section = 0;
+        std::array<std::int32_t, 5> refs{};
         float ri = 0.0f, rj = 0.0f;
         if (m_type == 11 || m_type == 15 || m_type == 21 || m_type == 31 || m_type == 12 || m_type == 22 ||
             m_type == 32) {
@@ -202,7 +205,10 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
             if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
             ri = reals[2];
             rj = reals[3];
-            section = three ? ints[2] : ints[1];
+            // The static programs keep the first integer (the fibre section
+            // their solid scene reads); the dynamic one the last.
+            section = st ? ints[0] : (three ? ints[2] : ints[1]);
+            std::copy(ints.begin(), ints.end(), refs.begin());
         } else if (m_type == 7) {
             std::int32_t i1 = 0;
             std::array<float, 4> reals{};
@@ -215,6 +221,14 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
             std::vector<std::int32_t> list;
             r = read_counted_list(STRUCT_UNIT, count, list);
             if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
+            if (st) {
+                // The static programs hold an element's list in 100 numbers:
+                // a longer list is read whole and its first 100 kept.
+                if (list.size() > STATIC_ELEMENT_LIST) list.resize(STATIC_ELEMENT_LIST);
+                refs[0] = st->arb_list_length + 1;
+                refs[1] = count;
+                st->arb_list_length += count;
+            }
             section = list.empty() ? 0 : list.front();
             for (auto it = list.rbegin(); it != list.rend(); ++it)
                 if (*it != 0) {
@@ -225,8 +239,12 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
         const std::size_t k = at(e);
         md.element_model_type(k) = m_type;
         md.element_class(k) = m_type >= 2 && m_type <= 10 ? 2 : 1;
-        md.element_layout_kind(k) = layout_kind_of(m_type);
+        md.element_layout_kind(k) = point_pattern_of(m_type);
         md.element_section_no(k) = section;
+        if (st) {
+            st->elem_model_no(k) = last;
+            for (std::size_t w = 1; w <= 5; ++w) st->section_refs(w, k) = refs[w - 1];
+        }
         const float np = values[10] > 0.0f ? values[10] : 1.0f;
         const float mpy = values[11] > 0.0f ? values[11] : 1.0f;
         const float mpz = values[12] > 0.0f ? values[12] : 1.0f;
@@ -240,15 +258,9 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& md, std::vector<float>& rigid)
     }
 }
 
-void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
-                            const int& imperfection_switch, const float& imperfection_amplitude)
+void read_structure(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
+                    const int& imperfection_switch, const float& imperfection_amplitude, StaticDisplayModel* st)
 {
-    // Arrays not sized from the counts yet are sized here, so that no record
-    // is ever stored past them.
-    if (md.node_xyz.cols() != static_cast<std::size_t>(std::max(md.node_count, 0)) ||
-        md.member_nodes.cols() < static_cast<std::size_t>(std::max(md.member_count, 0)) ||
-        md.element_model_type.size() != static_cast<std::size_t>(std::max(md.element_count, 0)))
-        md.allocate();
     const std::int32_t n = md.node_count, mc = md.member_count;
     // Steps 1 to 4; a failure skips the rest of them.
     [&] {
@@ -296,7 +308,7 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::a
     if (imperfection_switch != 0) apply_imperfection(c, md, imperfection_amplitude);
 
     std::vector<float> rigid;
-    READ_ELEMENTS_DISPLAY(md, rigid);
+    read_elements(md, rigid, st);
 
     std::vector<float> roll(static_cast<std::size_t>(std::max(mc, 0)), 0.0f);
     md.member_group_max = 0;
@@ -317,6 +329,10 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::a
             md.member_group_max = std::max(md.member_group_max, md.member_group(k));
             md.member_rigid_ratio(1, k) = r[0];
             md.member_rigid_ratio(2, k) = r[1];
+            if (st) {
+                st->member_code(k) = v[5];
+                st->member_output(k) = v[6];
+            }
             for (std::size_t w = 1; w <= 6; ++w) md.element_display(w, k) = 0;
         }
         for (std::int32_t i = 1; i <= md.rotation_count; ++i) {
@@ -337,7 +353,9 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::a
         const std::int32_t e = md.member_element(k);
         const bool element_known = in_range(e, md.element_count);
         float ri = md.member_rigid_ratio(1, k), rj = md.member_rigid_ratio(2, k);
-        if (ri == 0.0f && rj == 0.0f && element_known) {
+        // The dynamic program gives a member without rigid zones of its own
+        // its element's; the static programs keep the member record's.
+        if (!st && ri == 0.0f && rj == 0.0f && element_known) {
             ri = rigid[2 * (at(e) - 1)];
             rj = rigid[2 * (at(e) - 1) + 1];
         }
@@ -350,7 +368,35 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::a
         }
         md.member_rigid_ratio(1, k) = len != 0.0f ? ri / len : ri;
         md.member_rigid_ratio(2, k) = len != 0.0f ? rj / len : rj;
+        if (st) st->member_length(k) = len;
     }
+}
+
+}  // namespace
+
+void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::array<int, 3>& origin_options,
+                            const int& imperfection_switch, const float& imperfection_amplitude)
+{
+    // Arrays not sized from the counts yet are sized here, so that no record
+    // is ever stored past them.
+    if (md.node_xyz.cols() != static_cast<std::size_t>(std::max(md.node_count, 0)) ||
+        md.member_nodes.cols() < static_cast<std::size_t>(std::max(md.member_count, 0)) ||
+        md.element_model_type.size() != static_cast<std::size_t>(std::max(md.element_count, 0)))
+        md.allocate();
+    read_structure(c, md, origin_options, imperfection_switch, imperfection_amplitude, nullptr);
+}
+
+void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, const std::array<int, 3>& axis_keep,
+                               const int& init_imperfection, const float& amp_imperfection)
+{
+    const auto fits = [](std::size_t size, std::int32_t count) {
+        return size >= static_cast<std::size_t>(std::max(count, 0));
+    };
+    if (md.node_xyz.cols() != static_cast<std::size_t>(std::max(md.node_count, 0)) ||
+        !fits(md.member_nodes.cols(), md.member_count) || !fits(md.member_code.size(), md.member_count) ||
+        !fits(md.element_model_type.size(), md.element_count) || !fits(md.elem_model_no.size(), md.element_count))
+        md.allocate();
+    read_structure(c, md, axis_keep, init_imperfection, amp_imperfection, &md);
 }
 
 }  // namespace dyn::disp

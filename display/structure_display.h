@@ -18,6 +18,7 @@
 
 #include "display/display_case.h"
 #include "display/display_model.h"
+#include "display/static_display_model.h"
 
 namespace dyn::disp {
 
@@ -67,5 +68,23 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& model, const std
 // ends the pass.
 inline constexpr int MAX_ELEMENT_LIST = 1000;
 void READ_ELEMENTS_DISPLAY(DisplayModel& model, std::vector<float>& rigid);
+
+// READ_SOLVER_DISPLAY_MODEL  The static programs' read of the same records,
+// from the same position of unit 5, into a StaticDisplayModel (sized from
+// its counts when it is not yet), closing unit 5. What differs:
+// - section_no of types 11, 15, 21, 31, 12, 22, 32 is the sub-record's first
+//   integer (the fibre section); section_refs keeps the sub-record's
+//   integers, or for types 51..70 the list's place in arb_list (slot 1 from
+//   1) and length (slot 2); elem_model_no the record's closing integer;
+// - an arbitrary model's list is held in STATIC_ELEMENT_LIST numbers: a
+//   longer one is read whole and its section chosen from the first 100;
+// - a member whose record gives no rigid zones keeps zero ones;
+// - member_code, member_output and member_length are kept.
+// axis_keep  in  per axis x, y, z: 1 the axis is not centred.
+// Elements 1..element_count are read; the section-file entries behind
+// them stay cleared.
+inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
+void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& model, const std::array<int, 3>& axis_keep,
+                               const int& init_imperfection, const float& amp_imperfection);
 
 }  // namespace dyn::disp

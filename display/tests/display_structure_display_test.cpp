@@ -244,3 +244,125 @@ TEST(MembersDisplay, ReadsTheStructureFileTheSolversRead)
     EXPECT_EQ(m.member_nodes(1, 39), 21);    // last beam, node 21 to node 24
     EXPECT_EQ(m.member_nodes(2, 39), 24);
 }
+
+namespace {
+
+// The static programs' read of a structure file into their model.
+StaticDisplayModel read_static(const std::string& structure, std::array<int, 3> axis_keep = {0, 0, 0},
+                               int section_entries = 0)
+{
+    const auto dir = testkit::scratch();
+    testkit::write_file(dir / "s.dat", structure);
+    const DisplayCase c = dfix::load_case(dfix::write_case(dir, "S", {{"struct", "s.dat"}}));
+    StaticDisplayModel m;
+    READ_STRUCT_COUNTS(c, m.node_count, m.element_count, m.member_count, m.boundary_count, m.local_count,
+                       m.rotation_count);
+    m.section_entry_count = section_entries;
+    m.allocate();
+    READ_SOLVER_DISPLAY_MODEL(c, m, axis_keep, 0, 0.0f);
+    EXPECT_FALSE(recio::opened(STRUCT_UNIT));
+    return m;
+}
+
+std::string list_of(int count, int nonzero_at)
+{
+    std::string s = std::to_string(count);
+    for (int k = 1; k <= count; ++k) s += k == nonzero_at ? " 9" : " 0";
+    return s + "\n";
+}
+
+}  // namespace
+
+TEST(StaticStructureDisplay, SectionsListsAndCapacities)
+{
+    const std::string file = "0\n3 8 0 0 0 0\n1 0 0 0 0\n2 0 0 0 0\n3 0 0 0 0\n"
+                             "11 0 0 0 0 0 0 0 0 0 0 1 1 1 21\n0.1 0.2 0.3 0.4 7 9\n"
+                             "12 0 0 0 0 0 0 0 0 0 0 2 3 -5 22\n0.1 0.2 0.3 0.4 3 5 8\n"
+                             "55 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n4 4 0 6 0\n"
+                             "55 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n2 0 0\n"
+                             "55 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0\n"
+                             "56 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n" + list_of(105, 103) +
+                             "7 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n3 0 0 0 0\n"
+                             "1 0 0 0 0 0 0 0 0 0 0 4 0 -5 0\n";
+    const StaticDisplayModel m = read_static(file, {1, 1, 1}, 12);
+    struct Row { int element, m_type, pattern, section; };
+    const Row rows[] = {
+        {1, 11, 1, 7},   // four reals and two integers: the first
+        {2, 12, 3, 3},   // three integers: the first
+        {3, 55, 1, 6},   // 4 0 6 0: the last not 0
+        {4, 55, 1, 0},   // 0 0: the first
+        {5, 55, 1, 0},   // an empty list: no earlier list's value
+        {6, 56, 1, 0},   // 105 numbers: chosen from the first 100 only
+        {7, 7, 1, 0},
+        {8, 1, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.element);
+        const auto e = static_cast<std::size_t>(r.element);
+        EXPECT_EQ(m.element_model_type(e), r.m_type);
+        EXPECT_EQ(m.element_layout_kind(e), r.pattern);
+        EXPECT_EQ(m.element_section_no(e), r.section);
+    }
+    EXPECT_EQ(m.elem_model_no(1), 21);
+    EXPECT_EQ(m.section_refs(2, 1), 9);
+    EXPECT_EQ(m.section_refs(3, 2), 8);
+    EXPECT_EQ(m.section_refs(1, 3), 1);     // first list from place 1, 4 long
+    EXPECT_EQ(m.section_refs(2, 3), 4);
+    EXPECT_EQ(m.section_refs(1, 4), 5);
+    EXPECT_EQ(m.arb_list_length, 4 + 2 + 0 + 105);
+    // M_TYPE 12: three equal section points, Mzp -5 stored as 1; M_TYPE 1: two.
+    for (std::size_t p = 1; p <= 3; ++p) {
+        EXPECT_EQ(m.element_np(p, 2), 2.0f);
+        EXPECT_EQ(m.element_mpy(p, 2), 3.0f);
+        EXPECT_EQ(m.element_mpz(p, 2), 1.0f);
+    }
+    EXPECT_EQ(m.element_np(4, 2), 0.0f);
+    EXPECT_EQ(m.element_np(2, 8), 4.0f);
+    EXPECT_EQ(m.element_mpy(2, 8), 1.0f);
+    EXPECT_EQ(m.element_np(3, 8), 0.0f);
+    // The section file's entries behind the 8 elements stay cleared.
+    EXPECT_EQ(m.element_model_type.size(), 20u);
+    EXPECT_EQ(m.element_model_type(9), 0);
+    EXPECT_EQ(m.element_np(1, 20), 0.0f);
+}
+
+TEST(StaticStructureDisplay, FlexibleLengthsRigidZonesAndCentring)
+{
+    // Members of length 400 along x from node 1 (z 50) to node 2; zones 20/30.
+    const std::string file = "0\n3 2 4 1 0 0\n1 100 200 50 0\n2 500 200 50 0\n3 100 300 50 0\n"
+                             "1 1 1 1 1 1 1\n"
+                             "12 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 0 0 1 1 1\n"
+                             "11 0 0 0 0 0 0 0 0 0 0 1 1 1 0\n0 0 60 70 1 1\n"
+                             "1 1 2 1 0 0 5 1 0 20 30 0 0\n"     // pattern 3
+                             "2 1 2 2 0 -2 6 0 0 20 30 0 0\n"    // pattern 1
+                             "3 1 2 2 0 0 0 0 0 0 0 0 0\n"       // no zones: none from the element
+                             "4 1 1 1 0 1 0 0 0 5 5 0 0\n";      // coincident nodes
+    const StaticDisplayModel m = read_static(file, {0, 0, 1});
+    struct Row { int member; float flex1, flex2, ratio1, ratio2; };
+    const Row rows[] = {
+        {1, 180.0f, 170.0f, 0.05f, 0.075f},   // 400/2 - 20, 400/2 - 30
+        {2, 350.0f, 350.0f, 0.05f, 0.075f},   // 400 - 20 - 30
+        {3, 400.0f, 400.0f, 0.0f, 0.0f},
+        {4, -5.0f, -5.0f, 5.0f, 5.0f},        // length 0: the zones stay lengths
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.member);
+        const auto k = static_cast<std::size_t>(r.member);
+        EXPECT_FLOAT_EQ(m.member_clear_length(1, k), r.flex1);
+        EXPECT_FLOAT_EQ(m.member_clear_length(2, k), r.flex2);
+        EXPECT_FLOAT_EQ(m.member_rigid_ratio(1, k), r.ratio1);
+        EXPECT_FLOAT_EQ(m.member_rigid_ratio(2, k), r.ratio2);
+    }
+    EXPECT_FLOAT_EQ(m.member_length(1), 400.0f);
+    EXPECT_EQ(m.member_length(4), 0.0f);
+    EXPECT_EQ(m.member_code(1), 5);
+    EXPECT_EQ(m.member_output(1), 1);
+    EXPECT_EQ(m.member_group(2), 2);
+    EXPECT_EQ(m.member_group_max, 2);
+    // AXIS_KEEP (0, 0, 1): x about (100 + 500)/2, y about (200 + 300)/2, z kept.
+    EXPECT_EQ(m.node_xyz(1, 1), -200.0f);
+    EXPECT_EQ(m.node_xyz(2, 3), 50.0f);
+    EXPECT_EQ(m.node_xyz(3, 1), 50.0f);
+    EXPECT_EQ(m.node_support_kind(1), SUPPORT_FIXED);
+    EXPECT_EQ(m.node_support_kind(2), SUPPORT_NONE);
+}
