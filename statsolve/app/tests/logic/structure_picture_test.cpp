@@ -238,6 +238,29 @@ TEST(StructurePicture, StressGradeWhiteBelowPlRedFromPh)
     }
 }
 
+TEST(StructurePicture, HingeMarksByPlasticStateWhenChosen)
+{
+    // Marks at fractions of the projected member: pattern 1 points (0.1,
+    // 0.2), (0.8, 0.9); pattern 3 (0.1, 0.2), (0.45, 0.55), (0.8, 0.9).
+    // States 1 and 11 yellow, 2 and 12 red, two pixels; 0 nothing.
+    Frame f;
+    f.arrays.state = {0, 11, 0, 0, 0, 12, 1, 0, 0, 0};
+    f.settings.plastic_hinges = 1;
+    const RecordingCanvas canvas = f.draw();
+    std::vector<Drawn> marks;
+    for (const Drawn& d : canvas.of(Drawn::line))
+        if (d.width == 2) marks.push_back(d);
+    // Column (200, 150)-(200, 45): 150 - 84 = 66 to 150 - 94.5 = 55.5.
+    // Beam (200, 45)-(412, 45): 221.2 to 242.4 and 295.4 to 316.6.
+    EXPECT_EQ(lines(marks), (std::vector<Line>{{200, 66, 200, 55}, {221, 45, 242, 45}, {295, 45, 316, 45}}));
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].colour, YELLOW);
+    EXPECT_EQ(marks[1].colour, RED);
+    EXPECT_EQ(marks[2].colour, YELLOW);
+    f.settings.plastic_hinges = 0;
+    EXPECT_EQ(f.draw().of(Drawn::line).size(), 2u);
+}
+
 struct Circle {
     int x, y, r;
     ui::Colour pen;
