@@ -95,30 +95,30 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         v->structure().open();
         return static_cast<QWidget*>(v);
     });
-    // Both graphs of the roof node follow four chunks of the run, which is
-    // then stopped; the structure windows after them show the step reached.
+    // Both graphs of the roof node and a structure window with its member
+    // results (stress-level colours, hinges, plastic-function circles, the
+    // displacements drawn twenty times) follow four chunks of the run,
+    // which is then stopped.
     auto node_graph = std::make_shared<StatsolveView*>(nullptr);
-    ui::screenshot::add("graph-load-displacement", [&p, &frame, node_graph] {
+    auto results = std::make_shared<StatsolveView*>(nullptr);
+    ui::screenshot::add("graph-load-displacement", [&p, &frame, node_graph, results] {
         auto* v = new_view(p, frame);
         v->graph().show(GraphWindow::load_displacement, top_node(p.model()), 1);
         *node_graph = new_view(p, frame);
         (*node_graph)->graph().show(GraphWindow::node_displacement, top_node(p.model()), 1);
-        run_chunks(p, 4);
-        return static_cast<QWidget*>(v);
-    });
-    ui::screenshot::add("graph-node-displacement", [node_graph] { return static_cast<QWidget*>(*node_graph); });
-    ui::screenshot::add("structure-results", [&p, &frame] {
-        // The step the run stopped at, members coloured by stress level
-        // with their plastic hinges.
-        auto* v = new_view(p, frame);
-        v->structure().open();
+        *results = new_view(p, frame);
+        (*results)->structure().open();
         appkit::PresentationSettings s;
         s.colouring = 2;
         s.plastic_hinges = 1;
         s.graph_kind = 1;
-        v->structure().set_presentation(s);
+        (*results)->structure().set_presentation(s);
+        p.magnifications()[2] = 20.0f;
+        run_chunks(p, 4);
         return static_cast<QWidget*>(v);
     });
+    ui::screenshot::add("graph-node-displacement", [node_graph] { return static_cast<QWidget*>(*node_graph); });
+    ui::screenshot::add("structure-results", [results] { return static_cast<QWidget*>(*results); });
     ui::screenshot::add("structure-printed", [&p, &frame] {
         auto* v = new_view(p, frame);
         v->structure().open();

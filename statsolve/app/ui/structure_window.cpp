@@ -21,6 +21,7 @@
 #include "platform/ui/asker.h"
 #include "statsolve/app/logic/analysis_texts.h"
 #include "statsolve/app/logic/solid_scene.h"
+#include "statsolve/app/logic/structure_picture.h"
 #include "statsolve/app/ui/statsolve_view.h"
 
 namespace statsolve::app {
@@ -243,10 +244,11 @@ StructureScene StructureWindow::make_scene(const DisplaySnapshot& s, int width, 
 // frame alone; otherwise the drawn step with its results.
 void StructureWindow::draw_on(Canvas& c, int width, int height)
 {
-    const DisplaySnapshot s = p_.snapshot();
-    const StructureScene scene = make_scene(s, width, height);
-    if (s.drawn_step <= 0 || s_->drag.dragging) PaintStructureWindowBuffered(c, scene);
-    else DrawStructureWireframe(c, scene);
+    const float dm = p_.magnifications()[2];
+    const StructurePicture picture{p_.model(), s_->view, width, height, s_->settings, p_.run.displays.shown(),
+                                   s_->drag.dragging ? 0 : p_.run.DRAWN_STEP, dm > 0 ? dm : 1.0f,
+                                   s_->magnifications};
+    PaintStructureWindow(c, picture);
 }
 
 void StructureWindow::draw(ui::DC& dc)

@@ -189,7 +189,11 @@ TEST_F(StatsolveProgram, GraphCommandsNeedAStructureWindowAndANodeOfTheModel)
     script.answer_popup(0);
     v->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_SHIFT});
     ASSERT_EQ(script.popups().size(), 1u);
-    EXPECT_EQ(script.popups()[0].size(), 5u);
+    std::vector<int> offered;
+    for (const ui::PopupItem& item : script.popups()[0])
+        if (item.kind == ui::MenuKind::item) offered.push_back(item.id);
+    EXPECT_EQ(offered, (std::vector<int>{ID_WINDOW_PROPERTIES, ID_STRUCTURE_WINDOW, ID_LOAD_DISPLACEMENT_WINDOW,
+                                         ID_NODE_DISPLACEMENT_WAVE, ID_CONTROL_PANEL}));
 }
 
 // A stop lets the running chunk complete and is reported after it; while
