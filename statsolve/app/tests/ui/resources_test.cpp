@@ -14,7 +14,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/ui/dialogs/about_dialog.h"
 #include "statsolve/app/ui/dialogs/control_panel.h"
-#include "statsolve/app/ui/dialogs/run_dialogs.h"
+#include "statsolve/app/ui/analysis_host.h"
 #include "statsolve/app/ui/resources.h"
 
 namespace {
@@ -89,12 +89,9 @@ TEST_F(English, FrameToolTipsAndFormsHaveNoJapaneseCaption)
 
     ControlPanel panel(PanelFields{}, nullptr);
     note("panel 139", ui_test::japanese_texts(panel));
-    ThreadCountDialog threads(4);
-    note("dialog 233", ui_test::japanese_texts(threads));
-    for (int resource : {232, 234}) {
-        EigenStepDialog d(resource, 0);
-        note("dialog " + std::to_string(resource), ui_test::japanese_texts(d));
-    }
+    note("dialog 233", ui_test::japanese_texts(*thread_dialog(4)));
+    for (int resource : {232, 234}) note("dialog " + std::to_string(resource), ui_test::japanese_texts(*run_dialog(resource, 0)));
+    note("dialog 158", ui_test::japanese_texts(*appkit::finish_dialog()));
     AboutDialog about;
     note("about", ui_test::japanese_texts(about));
     for (const std::string& t : japanese) ADD_FAILURE() << "Japanese caption in the English build: " << t;

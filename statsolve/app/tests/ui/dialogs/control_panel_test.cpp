@@ -8,7 +8,7 @@
 #include "platform/ui/commands.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statsolve/app/ui/dialogs/control_panel.h"
-#include "statsolve/app/ui/dialogs/run_dialogs.h"
+#include "statsolve/app/ui/analysis_host.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(Panel, ResumeDialogRefusesAStepNotAfterTheOneReached)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         ui::ScriptedAsker script;
-        EigenStepDialog d(234, 40);
+        const auto d = run_dialog(234, 40);
         bool ended = true;
         script.answer_dialog([&](ui::Dialog& dlg) {
             if (c.tick) dlg.press(1002);
@@ -93,11 +93,11 @@ TEST_F(Panel, ResumeDialogRefusesAStepNotAfterTheOneReached)
             return ui::IDCANCEL;
         });
         if (!c.closes) script.answer(ui::IDOK);
-        ui::asker().dialog(d);
+        ui::asker().dialog(*d);
         EXPECT_EQ(ended, c.closes);
         if (c.closes) {
             EXPECT_TRUE(script.messages().empty());
-            EXPECT_EQ(d.choice().requested, c.tick != 0);
+            EXPECT_EQ(d->stop_set, c.tick);
         } else {
             ASSERT_EQ(script.messages().size(), 1u);
             EXPECT_EQ(script.messages()[0], "解析中断ステップが不適切です");
