@@ -13,30 +13,17 @@
 
 #include "appkit/logic/display_buffers.h"
 #include "appkit/logic/result_registry.h"
-#include "display/display_case.h"
 #include "display/projection.h"
 #include "display/static_display_model.h"
 #include "statsolve/app/logic/analysis_control.h"
 #include "statsolve/app/logic/run_variables.h"
 #include "statsolve/app/logic/solver_driver.h"
+#include "statsolve/app/logic/startup_case.h"
 
 namespace statsolve::app {
 
-// What the windows read of the case the main frame loads at start.
-struct CaseAtStart {
-    dyn::disp::DisplayCase files;
-    dyn::disp::StaticDisplayModel model;
-    std::string title;          // the case title, 50 bytes with its trailing blanks
-    std::string control_path;   // the case control file
-    std::array<float, 3> eye{}, target{};
-    float scale = 60.0f;
-    std::array<float, 4> magnifications{};   // acceleration, velocity, displacement, mode
-    // Messages of the loading, to be shown once the frame exists.
-    std::vector<std::string> messages;
-};
-
 struct ProgramState {
-    CaseAtStart startup;
+    StartupCase startup;
     RunVariables run;
     appkit::ResultRegistry registry;
     std::unique_ptr<StaticSolverDriver> driver;
