@@ -16,6 +16,7 @@
 #include "display/projection.h"
 #include "display/static_display_model.h"
 #include "statsolve/app/logic/analysis_control.h"
+#include "statsolve/app/logic/load_graphs.h"
 #include "statsolve/app/logic/run_variables.h"
 #include "statsolve/app/logic/solver_driver.h"
 #include "statsolve/app/logic/startup_case.h"
@@ -25,6 +26,9 @@ namespace statsolve::app {
 struct ProgramState {
     StartupCase startup;
     RunVariables run;
+    // The load factors the load-displacement graphs collect, kept for the
+    // process once a graph has been opened.
+    LoadFactorSeries load_factors;
     appkit::ResultRegistry registry;
     std::unique_ptr<StaticSolverDriver> driver;
     std::unique_ptr<StaticAnalysisControl> control;
