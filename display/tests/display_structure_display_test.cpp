@@ -366,3 +366,19 @@ TEST(StaticStructureDisplay, FlexibleLengthsRigidZonesAndCentring)
     EXPECT_EQ(m.node_support_kind(1), SUPPORT_FIXED);
     EXPECT_EQ(m.node_support_kind(2), SUPPORT_NONE);
 }
+
+TEST(StaticStructureDisplay, UnnamedNodesTakePartInTheCentring)
+{
+    // Three node records for nodes 1, 3 and 9 (outside, passed over): node 2
+    // keeps (0, 0, 0) and the x range is 0..300, centred about 150.
+    const StaticDisplayModel m = read_static("0\n3 0 0 1 0 0\n1 100 0 0 0\n3 300 0 0 0\n9 900 0 0 0\n"
+                                             "1 1 1 1 0 0 0\n",
+                                             {0, 1, 1});
+    EXPECT_EQ(m.node_xyz(1, 2), -150.0f);
+    EXPECT_EQ(m.node_xyz(1, 1), -50.0f);
+    EXPECT_EQ(m.node_xyz(1, 3), 150.0f);
+    // A node without a boundary record: kind 0, six zero flags.
+    EXPECT_EQ(m.node_support_kind(2), SUPPORT_NONE);
+    for (std::size_t k = 1; k <= 6; ++k) EXPECT_EQ(m.node_restraints(k, 2), 0);
+    EXPECT_EQ(m.node_support_kind(1), SUPPORT_PINNED);   // 1 1 1 0 0 0
+}
