@@ -5,16 +5,17 @@
 // and the case's result files left as they were.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <numbers>
 #include <sstream>
 
+#include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
 
 namespace fs = std::filesystem;
@@ -60,32 +61,9 @@ public:
     // process cannot become them or reach the folder then).
     Outcome run(const char* program, bool ordinary_user = false) const
     {
-        const fs::path err = folder_ / "stderr.txt";
-        std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
-        if (ordinary_user) {
-            // The build may lie in a folder private to its owner: the
-            // ordinary user runs a copy inside the case folder it reaches.
-            const fs::path copy = folder_ / (std::string(program) + ".bin");
-            fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
-            fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-            exe = copy.string();
-        }
-        if (ordinary_user) write_file(err, "");
-        if (ordinary_user && geteuid() == 0 && chown(err.c_str(), 65534, 65534) != 0) return Outcome{77, ""};
-        Outcome r;
-        r.status = testkit::in_child([&] {
-            if (ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
-            if (chdir(folder_.c_str()) != 0) return ordinary_user ? 77 : 126;
-            setenv("TMP", folder_.c_str(), 1);
-            unsetenv("TEMP");
-            if (!freopen(err.c_str(), "w", stderr)) return 126;
-            if (!freopen("/dev/null", "w", stdout)) return 126;
-            execl(exe.c_str(), program, static_cast<char*>(nullptr));
-            return 127;
-        });
-        r.err = read_file(err);
-        return r;
+        const testkit::ProgramRun r =
+            testkit::run_in_case(fs::path(VARDO_BIN_DIR) / program, program, folder_, ordinary_user);
+        return Outcome{r.status, r.err};
     }
 
 private:
@@ -390,9 +368,7 @@ TEST(EndToEnd, CaseFileThatCannotBeRewrittenKeepsTheOldResults)
         fs::permissions(c / "frame3.ctl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         // The superuser writes read-only files: the run goes as an ordinary
         // user, who must own the case folder (and reach it).
-        for (const auto& entry : fs::directory_iterator(c.folder()))
-            if (chown(entry.path().c_str(), 65534, 65534) != 0 && geteuid() == 0) GTEST_SKIP();
-        if (geteuid() == 0 && chown(c.folder().c_str(), 65534, 65534) != 0) GTEST_SKIP();
+        if (!testkit::hand_to_ordinary_user(c.folder())) GTEST_SKIP();
         const Outcome r = c.run(program, true);
         if (r.status == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
         EXPECT_EQ(r.status, 1) << r.err;
