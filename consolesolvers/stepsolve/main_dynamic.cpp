@@ -195,7 +195,8 @@ int run()
                 return error_stop(CODE_DECOMPOSITION);
             }
         }
-        NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node);
+        NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node,
+                         DMAXCK);
         if (max_disp > DMAXCK) {
             log("(A,I8,A,F12.4,A,I6)", " 最大変位が DMAXCK を超えたので解析を終了する。Step No,:", i, "  Max. Disp.:",
                 max_disp, "  Node Number:", max_node);

@@ -283,7 +283,7 @@ void ADVANCE_STATE_CON(StepState& s)
 
 void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const ParameterRecord& parameter,
                       const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
-                      const int& iwstp, double& max_disp, int& max_node)
+                      const int& iwstp, double& max_disp, int& max_node, const double& limit)
 {
     const int n = parameter.n_unknown;
     const int period = step_period(i, p);
@@ -314,10 +314,13 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     const double t_state = (i - 1) * p.dt;
     for (int d = 1; d <= 3; ++d)
         ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t_state, d, model, record, p.t1);
-    const int skip = i % iwstp;
+    // The step whose starting state passes the displacement limit is the
+    // run's last: its records are written whatever its place in the output
+    // interval, so that the files end with the state that ended the run.
+    UPDATE_NODE_MAXIMA_CON(s, model, parameter, ag, max_disp, max_node);
+    const int skip = max_disp > limit ? 0 : i % iwstp;
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
-    UPDATE_NODE_MAXIMA_CON(s, model, parameter, ag, max_disp, max_node);
     UPDATE_MEMBER_FORCES_CON(s, model, parameter);
     if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
     MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);

@@ -147,6 +147,60 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     EXPECT_NE(read_file(c / "DOUTPUT").find(" Dynamic analysis start :"), std::string::npos);
 }
 
+// The displacement limit passed before the first output step (every 10th):
+// the run ends normally at the limit, and the step that passed it is on
+// file, one output step of each kind, whose largest displacement is above
+// the limit and stamped in the case control file.
+TEST(EndToEnd, StepPassingTheDisplacementLimitIsWrittenOffTheOutputInterval)
+{
+    CaseFolder c(EXAMPLE, "limit_before_first_output", "frame3.ctl");
+    c.handoff(6);
+    ASSERT_EQ(c.run("Modesolve").status, 0);
+    const std::string ctl_before = read_file(c / "frame3.ctl");
+    c.handoff(7);
+    ASSERT_EQ(c.run("Stepsolve").status, 0);
+    // 500 steps written every 10th: a 50th of each file is one output step.
+    const char* const files[] = {"disp_d.out", "vel_d.out", "acc_d.out", "absa_d.out", "stsp_d.out"};
+    std::map<std::string, std::uintmax_t> one_step;
+    for (const char* f : files) {
+        ASSERT_EQ(fs::file_size(c / f) % 50u, 0u) << f;
+        one_step[f] = fs::file_size(c / f) / 50u;
+    }
+
+    const double limit = 1e-4;   // cm: passed within the first few steps of the example's ground motion
+    replace_in(c / "doutcl.dat", "    0.000000E+00    0.100000E+03", "    0.000000E+00    0.100000E-03");
+    write_file(c / "frame3.ctl", ctl_before);   // without the stamps of the full run
+    const Outcome r = c.run("Stepsolve");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = read_file(c / "DOUTPUT");
+    const auto line = log.find(" DMAXCK ");
+    ASSERT_NE(line, std::string::npos);
+    const auto step_at = log.find("Step No,:", line);
+    ASSERT_NE(step_at, std::string::npos);
+    const int step = std::stoi(log.substr(step_at + 9, 8));
+    EXPECT_GE(step, 2);   // the state at the start of step 1 is at rest
+    EXPECT_LT(step, 10);
+    for (const char* f : files) EXPECT_EQ(fs::file_size(c / f), one_step[f]) << f;
+
+    // disp_d: 24 node records of three 4-byte reals framed by their lengths.
+    const std::string disp = read_file(c / "disp_d.out");
+    ASSERT_EQ(disp.size(), 24u * 20u);
+    float largest = 0.0f;
+    for (std::size_t k = 0; k < 24; ++k) {
+        for (std::size_t q = 0; q < 3; ++q) {
+            float x = 0.0f;
+            std::memcpy(&x, disp.data() + 20 * k + 4 + 4 * q, 4);
+            largest = std::max(largest, std::abs(x));
+        }
+    }
+    EXPECT_GT(largest, limit);
+
+    const std::string ctl = read_file(c / "frame3.ctl");
+    const auto disp_line = [](const std::string& text) { return text.substr(text.find("||disp_d||"), 118); };
+    EXPECT_NE(disp_line(ctl), disp_line(ctl_before));
+    EXPECT_EQ(disp_line(ctl).find("Displacements"), std::string::npos);
+}
+
 // Hand-written cantilever: three beam parts of 100 cm, a tip mass of 1 (pass
 // 1) and 2 (pass 2), shear areas 20 (y) and 50 (z).
 TEST(EndToEnd, CantileverPeriodAndPulseResponseMatchTheirReferences)
