@@ -233,12 +233,16 @@ TEST_F(EigenRun, ResultCodes)
     rayleigh.damp_type = 3;   // reference modes 1 and 2 of the fixture's damp data
     Controls too_far = with_deigen(1, 0, 1);
     too_far.damp_type = 3;    // mode 2 is not computed
+    Controls tiny_step = with_deigen(3, 0, 1);
+    tiny_step.dt = 1e-7f;     // 1 s in ten million steps: dcalcl is there but refused
+    tiny_step.steps = 10000001;
     struct Case {
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
         std::string section_file = {};  // written as the case's fiberm when not empty
         std::string deigen_text = {};   // written over the case's deigen when not empty
         const char* log_line = nullptr; // a line the log must hold
+        const char* removed = nullptr;  // a case file removed before the run
     };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
@@ -250,6 +254,12 @@ TEST_F(EigenRun, ResultCodes)
          "deigen.dat"},
         {"dense path with massless rotations", portal(), with_deigen(3, 2, 0), 6, 1001, false},
         {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
+        // The headline of a control file says whether it is missing or
+        // there but refused.
+        {"a dcalcl that is refused", portal(), tiny_step, 6, 3, false, false, {}, {},
+         " 動的解析ダイアログその２ファイルの内容に誤りがあります。"},
+        {"no damp file", portal(), with_deigen(3, 0, 1), 6, 5, false, false, {}, {},
+         " 減衰データダイアログファイルが存在しません。", "damp.dat"},
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
         {"Rayleigh reference mode not computed", portal(), too_far, 6, 1003, false},
         {"result file not opened", portal(), with_deigen(3, 0, 1), 6, 11, false, true},
@@ -272,6 +282,7 @@ TEST_F(EigenRun, ResultCodes)
             add_case_file(f, "fiberm", "fiberm.dat", text);
         }
         if (!c.deigen_text.empty()) write_file(dir / "deigen.dat", c.deigen_text);
+        if (c.removed) fs::remove(dir / c.removed);
         // A run that fails keeps the modes of the run before it.
         write_file(dir / "omeg_d.dat", "earlier modes\n");
         const std::string ctl_before = read_file(f.ctl);
