@@ -3,9 +3,12 @@
 // closed form of a one-mass column, and its result codes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -353,6 +356,48 @@ TEST_F(EigenRun, AFullDiskFailsTheRunAndKeepsTheOldModes)
     EXPECT_EQ(read_file(disk / "omeg_d.dat"), "earlier modes\n");
     EXPECT_EQ(omeg_record(), record_before);
     EXPECT_NE(read_file(dir / "EOUTPUT").find("omeg_d.dat"), std::string::npos);
+}
+
+// What no routine handles itself, here memory that cannot be had, ends the
+// run with a code and the fault on the log, the old modes kept: the dense
+// path of 6000 unknowns asks for two matrices of 288 MB each under an
+// address-space limit of 128 MB above what the process holds. The limit
+// goes with a child process. Not under the address sanitizer, whose shadow
+// memory needs address space no such limit leaves.
+TEST_F(EigenRun, MemoryThatCannotBeHadEndsTheRunWithASystemFault)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer does not run under an address-space limit";
+#else
+    const int nodes = 1001;   // node 1 held, 1000 free nodes: 6000 unknowns
+    std::ostringstream s;
+    s << "1\nloose nodes\n" << nodes << " 1 1 " << nodes << " 0 0\n";
+    for (int k = 1; k <= nodes; ++k) s << k << " " << 10 * (k - 1) << " 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n";
+    for (int k = 2; k <= nodes; ++k) s << k << " 0 0 0 0 0 0\n";
+    s << "1 20500 7880 100 0 1000 1000 0 0 0 0 0 0 0 0\n1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    const fs::path dir = scratch();
+    const CaseFolder f = eigen_case(dir, Frame{s.str(), "1\n2 490 490\n"}, with_deigen(3, 2, 0));
+    write_file(dir / "omeg_d.dat", "earlier modes\n");
+    const std::string ctl_before = read_file(f.ctl);
+    const int code = testkit::in_child([&] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(128) << 20);
+        const rlimit limit{room, room};
+        if (pages <= 0 || setrlimit(RLIMIT_AS, &limit) != 0) return 77;
+        dyn::SET_PROJECT_FOLDER(text::fixed(f.ctl.string(), dyn::PATH_WIDTH));
+        int32_t analysis = 6, finished = 0, mode = 2, result = -1;
+        dyn::SUBMAIN_DYNAMIC_EIGEN(analysis, finished, mode, result);
+        return result == dyn::EIGEN_SYSTEM_FAULT && finished == 0 ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "no address-space limit can be set here";
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(read_file(dir / "EOUTPUT").find("bad_alloc"), std::string::npos);
+    EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
+    EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
+#endif
 }
 
 }  // namespace
