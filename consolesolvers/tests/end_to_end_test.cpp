@@ -326,6 +326,10 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
          "records present:"},
         {"far_too_many_samples", "Stepsolve", 7, "groundx.wav", "400 0.010", "99999999 0.010", "values present:"},
         {"wave_one_sample_short", "Stepsolve", 7, "groundx.wav", "400 0.010", "401 0.010", "values present:"},
+        // A load that is not finite: the first step's response is not a
+        // number, and the run stops before it writes it.
+        {"load_not_finite", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
+         "20 10.0 0.0 0.0 0.0 0.0 -inf", "Step No,:       1"},
         // A displacement limit of 0 would end the run after its first step.
         {"collapse_limit_zero", "Stepsolve", 7, "doutcl.dat", "    0.000000E+00    0.100000E+03",
          "    0.000000E+00    0.000000E+00", "DMAXCK:"},
