@@ -119,6 +119,29 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
 }
 
+// The second loading stage given no steps: the loading ends after the
+// first stage's 20 steps, a run that ended by itself, whose results are
+// written and stamped.
+TEST(Statrun, AnEmptyStageEndsTheRunWithItsResultsStamped)
+{
+    PushoverCase c("statrun_empty_stage");
+    replace_in(c / "scontl.dat", "      60       0       0       0       5\n", "       0       0       0       0       5\n");
+    const Outcome r = c.run();
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 0 (the run ended by itself) after 20 load steps"), std::string::npos) << r.out;
+    EXPECT_EQ(lines_of(read_file(c / "pd_s.out")).size(), 2u);   // every 10th step: 10 and 20
+    const std::string ctl = read_file(c / "pushover.ctl");
+    for (const char* name : RESULTS) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(read_file(c / name), std::string("old ") + name + "\n");
+        const std::string kind(name, std::string_view(name).find('.'));
+        const std::string record = record_of(ctl, kind);
+        ASSERT_GE(record.size(), 86u);
+        EXPECT_NE(record.substr(66, 20), std::string(20, ' ')) << record;
+    }
+    EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
+}
+
 // One iteration per step: the convergence test needs a second one, so the
 // first step does not converge and stops the run. That step stays viewable
 // in the result files, but the case control file no longer stamps them:
