@@ -3,15 +3,14 @@
 // closed form of a one-mass column, and its result codes.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/address_limit.h"
 #include "platform/testkit/full_disk.h"
 #include "platform/testkit/ordinary_user.h"
 #include "structure/eigen/dense_path.h"
@@ -360,15 +359,11 @@ TEST_F(EigenRun, AFullDiskFailsTheRunAndKeepsTheOldModes)
 
 // What no routine handles itself, here memory that cannot be had, ends the
 // run with a code and the fault on the log, the old modes kept: the dense
-// path of 6000 unknowns asks for two matrices of 288 MB each under an
-// address-space limit of 128 MB above what the process holds. The limit
-// goes with a child process. Not under the address sanitizer, whose shadow
-// memory needs address space no such limit leaves.
+// path of 6000 unknowns asks for two matrices of 288 MB each with room for
+// 128 MB more than the process holds.
 TEST_F(EigenRun, MemoryThatCannotBeHadEndsTheRunWithASystemFault)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer does not run under an address-space limit";
-#else
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
     const int nodes = 1001;   // node 1 held, 1000 free nodes: 6000 unknowns
     std::ostringstream s;
     s << "1\nloose nodes\n" << nodes << " 1 1 " << nodes << " 0 0\n";
@@ -380,12 +375,7 @@ TEST_F(EigenRun, MemoryThatCannotBeHadEndsTheRunWithASystemFault)
     const CaseFolder f = eigen_case(dir, Frame{s.str(), "1\n2 490 490\n"}, with_deigen(3, 2, 0));
     write_file(dir / "omeg_d.dat", "earlier modes\n");
     const std::string ctl_before = read_file(f.ctl);
-    const int code = testkit::in_child([&] {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(128) << 20);
-        const rlimit limit{room, room};
-        if (pages <= 0 || setrlimit(RLIMIT_AS, &limit) != 0) return 77;
+    const int code = testkit::with_address_room(std::size_t(128) << 20, [&] {
         dyn::SET_PROJECT_FOLDER(text::fixed(f.ctl.string(), dyn::PATH_WIDTH));
         int32_t analysis = 6, finished = 0, mode = 2, result = -1;
         dyn::SUBMAIN_DYNAMIC_EIGEN(analysis, finished, mode, result);
@@ -397,7 +387,6 @@ TEST_F(EigenRun, MemoryThatCannotBeHadEndsTheRunWithASystemFault)
     EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
     EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
     EXPECT_EQ(read_file(f.ctl), ctl_before);
-#endif
 }
 
 }  // namespace
