@@ -1,6 +1,8 @@
 // casehub/registry.cpp
 #include "casehub/registry.h"
 
+#include "casehub/session.h"
+
 #include "platform/text/text.h"
 
 #include <algorithm>
@@ -124,15 +126,19 @@ int load(CaseTable& t, const std::string& path, Loader loader, int n)
     else
         return REGISTRY_NEW_TABLE;
 
-    std::vector<std::string> records;
-    const CaseFileRead read = read_case_control_file(source, records);
+    // The case's one reader: a file with records after its count, which a
+    // rewrite would drop, is refused as every program refuses it. A file
+    // that ends before its count is taken: the rewrite writes the records
+    // it holds under their own count, which is how such a file is mended.
+    Session session(*t.kinds);
+    const CaseLoad read = session.load(source, KIND_COUNT, CASE_FILE_UNIT, true);
     if (!read.result) {
         t.records.clear();
         t.loaded = false;
         t.error = read.result.message;
         return REGISTRY_UNREADABLE;
     }
-    t.records = std::move(records);
+    t.records = std::move(session.records);
     t.loaded = true;
     take_records(t, loader, loader == Loader::LoadC ? n : KIND_COUNT);
     return 0;

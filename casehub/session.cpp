@@ -28,7 +28,7 @@ recio::Result Session::read_handoff(const std::string& file, int unit)
     return r;
 }
 
-CaseLoad Session::load(const std::string& path, int kind_count, int unit)
+CaseLoad Session::load(const std::string& path, int kind_count, int unit, bool take_short_file)
 {
     if (!path.empty()) control_path = std::string(text::rtrim(path));
     folder = case_folder_of(control_path);
@@ -47,7 +47,7 @@ CaseLoad Session::load(const std::string& path, int kind_count, int unit)
         out.missing = control_path.empty() || !recio::exists(control_path);
         return out;
     }
-    if (read.short_file) {
+    if (read.short_file && !take_short_file) {
         out.result = failed(control_path + ": the count line says " + std::to_string(read.stated_count) +
                             " records, the file holds " + std::to_string(read_records.size()));
         return out;

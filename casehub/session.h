@@ -95,8 +95,11 @@ struct Session {
     // file cannot be read as a case control file, it ends before the
     // records its count line gives (the kinds they named would silently be
     // missing from the run), or it holds records beyond them (the rewrite
-    // would drop them).
-    CaseLoad load(const std::string& path = "", int kind_count = KIND_COUNT, int unit = CONTROL_UNIT);
+    // would drop them). take_short_file: a file that ends before its count
+    // is taken with the records it holds, for the case editor, whose
+    // rewrite then writes the count they make and loses nothing.
+    CaseLoad load(const std::string& path = "", int kind_count = KIND_COUNT, int unit = CONTROL_UNIT,
+                  bool take_short_file = false);
 
     // Hand-off file, then its case control file.
     CaseLoad load_from_handoff(const std::string& file = handoff_path());

@@ -223,6 +223,9 @@ TEST_F(Registry, BadFilesAreNeverOverwritten)
         {"no count", "case title\n" + title_record("x") + "\n"},
         {"empty", ""},
         {"count above capacity", "     107\n" + title_record("x") + "\n"},
+        // A record written twice after the counted ones: a rewrite would drop it.
+        {"a record after the count", "       2\n" + title_record("x") + "\n" + kind_record("mass", "m.dat") + "\n" +
+                                         kind_record("mass", "m.dat") + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -96,7 +96,7 @@ void BM_Newmark2000Steps(benchmark::State& st)
         state.allocate(parameter.n_unknown, parameter.n_skyline, parameter.n_point, parameter.n_member);
         con::BUILD_EFFECTIVE_MATRIX_CON(2, m, state, parameter, p, record, status);
         for (int i = 1; i <= p.n_step_total; ++i)
-            con::NEWMARK_STEP_CON(i, m, state, parameter, p, record, none, 1, max_disp, node);
+            con::NEWMARK_STEP_CON(i, m, state, parameter, p, record, none, 1, max_disp, node, status);
     }
     st.counters["unknowns"] = parameter.n_unknown;
     st.counters["steps"] = p.n_step_total;

@@ -33,6 +33,9 @@ enum OutputCode : int {
     STEP_MASS_DATA = 28,
     STEP_OMEG_OPEN = 29,
     STEP_RAYLEIGH = 30,
+    // A step's response is not finite or beyond the 4-byte reals of the
+    // result files; the log names the step.
+    STEP_RESPONSE_NOT_A_NUMBER = 102,
 
     // Modesolve
     MODE_HANDOFF = 1,

@@ -195,7 +195,13 @@ int run()
                 return error_stop(CODE_DECOMPOSITION);
             }
         }
-        NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node);
+        int step_status = 0;
+        NEWMARK_STEP_CON(i, m, state, Parameter, Newmark_P, Dynamic_load, result_units, IWSTP, max_disp, max_node,
+                         step_status, DMAXCK);
+        if (step_status != 0) {
+            log("(A,I8)", " エラー：応答が有限の数値でないか結果ファイルの実数に収まらないため解析を中止します。Step No,:", i);
+            return error_stop(STEP_RESPONSE_NOT_A_NUMBER);
+        }
         if (max_disp > DMAXCK) {
             log("(A,I8,A,F12.4,A,I6)", " 最大変位が DMAXCK を超えたので解析を終了する。Step No,:", i, "  Max. Disp.:",
                 max_disp, "  Node Number:", max_node);

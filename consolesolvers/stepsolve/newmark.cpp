@@ -1,5 +1,6 @@
 #include "consolesolvers/stepsolve/newmark.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "consolesolvers/common/log.h"
@@ -55,6 +56,15 @@ void subtract_product(const MemberData& mb, Mat1<const double> G, const double x
         for (int q = 1; q <= 12; ++q) s += G(p, q) * x[q - 1];
         r[static_cast<std::size_t>(u - 1)] -= s;
     }
+}
+
+// The new state goes into the result files as 4-byte reals: a value that
+// is not finite, or beyond their range, would be written as one that is not.
+bool recordable_state(const StepState& s)
+{
+    const auto fits = [](double x) { return std::abs(x) <= double(std::numeric_limits<float>::max()); };
+    return std::all_of(s.d_new.begin(), s.d_new.end(), fits) && std::all_of(s.v_new.begin(), s.v_new.end(), fits) &&
+           std::all_of(s.a_new.begin(), s.a_new.end(), fits);
 }
 
 }  // namespace
@@ -283,8 +293,9 @@ void ADVANCE_STATE_CON(StepState& s)
 
 void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const ParameterRecord& parameter,
                       const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
-                      const int& iwstp, double& max_disp, int& max_node)
+                      const int& iwstp, double& max_disp, int& max_node, int& status, const double& limit)
 {
+    status = 0;
     const int n = parameter.n_unknown;
     const int period = step_period(i, p);
     const double t = i * p.dt;
@@ -306,6 +317,10 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
 
     SKYLINE_SOLVE_CON(n, model.D, s.skyline, s.inv, s.mtop, s.y, s.r, s.a_new);
     NEWMARK_UPDATE_CON(s, p);
+    if (!recordable_state(s)) {
+        status = 1;
+        return;
+    }
     DISPLACEMENT_INCREMENT_CON(s);
 
     // The records and maxima of this step show the state it started from
@@ -314,10 +329,13 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     const double t_state = (i - 1) * p.dt;
     for (int d = 1; d <= 3; ++d)
         ag[static_cast<std::size_t>(d - 1)] = GROUND_ACCELERATION_CON(t_state, d, model, record, p.t1);
-    const int skip = i % iwstp;
+    // The step whose starting state passes the displacement limit is the
+    // run's last: its records are written whatever its place in the output
+    // interval, so that the files end with the state that ended the run.
+    UPDATE_NODE_MAXIMA_CON(s, model, parameter, ag, max_disp, max_node);
+    const int skip = max_disp > limit ? 0 : i % iwstp;
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
-    UPDATE_NODE_MAXIMA_CON(s, model, parameter, ag, max_disp, max_node);
     UPDATE_MEMBER_FORCES_CON(s, model, parameter);
     if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
     MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);

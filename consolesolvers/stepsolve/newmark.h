@@ -5,6 +5,8 @@
 // first step of period 2; every step solves it once for the new acceleration.
 #pragma once
 
+#include <limits>
+
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/records.h"
 #include "consolesolvers/stepsolve/dynamic_model.h"
@@ -24,14 +26,21 @@ void BUILD_EFFECTIVE_MATRIX_CON(const int& period, DynamicModel& model, StepStat
                                 const DynamicLoadRecord& record, int& status);
 
 // NEWMARK_STEP_CON  Step i (time t = i dt) with the decomposed matrix of its
-// period: right-hand side, new acceleration, Newmark update, the node records
-// when i is a multiple of iwstp, node maxima, member forces and their output
-// and envelope, and the advance of the state.
+// period: right-hand side, new acceleration, Newmark update, node maxima,
+// the node records when i is a multiple of iwstp, member forces and their
+// output and envelope, and the advance of the state.
 // max_disp, max_node out: the largest |displacement| of the state at the
 // start of the step and its node (node unchanged when all are 0).
+// status out: 0; 1 the new state holds a value that is not finite or that
+// no 4-byte real of the result files holds: nothing of the step is written
+// or folded into the maxima, and the state is not advanced.
+// limit in: the displacement limit of the run (DMAXCK). A step whose
+// max_disp exceeds it ends the run, so its records are written even off the
+// output interval; infinity for none.
 void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& state, const ParameterRecord& parameter,
                       const NewmarkRecord& p, const DynamicLoadRecord& record, const ResultUnits& units,
-                      const int& iwstp, double& max_disp, int& max_node);
+                      const int& iwstp, double& max_disp, int& max_node, int& status,
+                      const double& limit = std::numeric_limits<double>::infinity());
 
 // The parts of a step, in the order NEWMARK_STEP_CON calls them.
 // ASSEMBLE_NODE_MASS_CON  scale x node mass of the period on the diagonal of

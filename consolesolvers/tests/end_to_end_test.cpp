@@ -5,16 +5,17 @@
 // and the case's result files left as they were.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <numbers>
 #include <sstream>
 
+#include "platform/testkit/ordinary_user.h"
 #include "platform/testkit/testkit.h"
 
 namespace fs = std::filesystem;
@@ -60,32 +61,9 @@ public:
     // process cannot become them or reach the folder then).
     Outcome run(const char* program, bool ordinary_user = false) const
     {
-        const fs::path err = folder_ / "stderr.txt";
-        std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
-        if (ordinary_user) {
-            // The build may lie in a folder private to its owner: the
-            // ordinary user runs a copy inside the case folder it reaches.
-            const fs::path copy = folder_ / (std::string(program) + ".bin");
-            fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
-            fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-            exe = copy.string();
-        }
-        if (ordinary_user) write_file(err, "");
-        if (ordinary_user && geteuid() == 0 && chown(err.c_str(), 65534, 65534) != 0) return Outcome{77, ""};
-        Outcome r;
-        r.status = testkit::in_child([&] {
-            if (ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
-            if (chdir(folder_.c_str()) != 0) return ordinary_user ? 77 : 126;
-            setenv("TMP", folder_.c_str(), 1);
-            unsetenv("TEMP");
-            if (!freopen(err.c_str(), "w", stderr)) return 126;
-            if (!freopen("/dev/null", "w", stdout)) return 126;
-            execl(exe.c_str(), program, static_cast<char*>(nullptr));
-            return 127;
-        });
-        r.err = read_file(err);
-        return r;
+        const testkit::ProgramRun r =
+            testkit::run_in_case(fs::path(VARDO_BIN_DIR) / program, program, folder_, ordinary_user);
+        return Outcome{r.status, r.err};
     }
 
 private:
@@ -167,6 +145,60 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     const std::string maxima = read_file(c / "max_d.out");
     EXPECT_NE(maxima.find("***** MAXIMUM DISPLACEMENT *****"), std::string::npos);
     EXPECT_NE(read_file(c / "DOUTPUT").find(" Dynamic analysis start :"), std::string::npos);
+}
+
+// The displacement limit passed before the first output step (every 10th):
+// the run ends normally at the limit, and the step that passed it is on
+// file, one output step of each kind, whose largest displacement is above
+// the limit and stamped in the case control file.
+TEST(EndToEnd, StepPassingTheDisplacementLimitIsWrittenOffTheOutputInterval)
+{
+    CaseFolder c(EXAMPLE, "limit_before_first_output", "frame3.ctl");
+    c.handoff(6);
+    ASSERT_EQ(c.run("Modesolve").status, 0);
+    const std::string ctl_before = read_file(c / "frame3.ctl");
+    c.handoff(7);
+    ASSERT_EQ(c.run("Stepsolve").status, 0);
+    // 500 steps written every 10th: a 50th of each file is one output step.
+    const char* const files[] = {"disp_d.out", "vel_d.out", "acc_d.out", "absa_d.out", "stsp_d.out"};
+    std::map<std::string, std::uintmax_t> one_step;
+    for (const char* f : files) {
+        ASSERT_EQ(fs::file_size(c / f) % 50u, 0u) << f;
+        one_step[f] = fs::file_size(c / f) / 50u;
+    }
+
+    const double limit = 1e-4;   // cm: passed within the first few steps of the example's ground motion
+    replace_in(c / "doutcl.dat", "    0.000000E+00    0.100000E+03", "    0.000000E+00    0.100000E-03");
+    write_file(c / "frame3.ctl", ctl_before);   // without the stamps of the full run
+    const Outcome r = c.run("Stepsolve");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = read_file(c / "DOUTPUT");
+    const auto line = log.find(" DMAXCK ");
+    ASSERT_NE(line, std::string::npos);
+    const auto step_at = log.find("Step No,:", line);
+    ASSERT_NE(step_at, std::string::npos);
+    const int step = std::stoi(log.substr(step_at + 9, 8));
+    EXPECT_GE(step, 2);   // the state at the start of step 1 is at rest
+    EXPECT_LT(step, 10);
+    for (const char* f : files) EXPECT_EQ(fs::file_size(c / f), one_step[f]) << f;
+
+    // disp_d: 24 node records of three 4-byte reals framed by their lengths.
+    const std::string disp = read_file(c / "disp_d.out");
+    ASSERT_EQ(disp.size(), 24u * 20u);
+    float largest = 0.0f;
+    for (std::size_t k = 0; k < 24; ++k) {
+        for (std::size_t q = 0; q < 3; ++q) {
+            float x = 0.0f;
+            std::memcpy(&x, disp.data() + 20 * k + 4 + 4 * q, 4);
+            largest = std::max(largest, std::abs(x));
+        }
+    }
+    EXPECT_GT(largest, limit);
+
+    const std::string ctl = read_file(c / "frame3.ctl");
+    const auto disp_line = [](const std::string& text) { return text.substr(text.find("||disp_d||"), 118); };
+    EXPECT_NE(disp_line(ctl), disp_line(ctl_before));
+    EXPECT_EQ(disp_line(ctl).find("Displacements"), std::string::npos);
 }
 
 // Hand-written cantilever: three beam parts of 100 cm, a tip mass of 1 (pass
@@ -294,6 +326,10 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
          "records present:"},
         {"far_too_many_samples", "Stepsolve", 7, "groundx.wav", "400 0.010", "99999999 0.010", "values present:"},
         {"wave_one_sample_short", "Stepsolve", 7, "groundx.wav", "400 0.010", "401 0.010", "values present:"},
+        // A load that is not finite: the first step's response is not a
+        // number, and the run stops before it writes it.
+        {"load_not_finite", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
+         "20 10.0 0.0 0.0 0.0 0.0 -inf", "Step No,:       1"},
         // A displacement limit of 0 would end the run after its first step.
         {"collapse_limit_zero", "Stepsolve", 7, "doutcl.dat", "    0.000000E+00    0.100000E+03",
          "    0.000000E+00    0.000000E+00", "DMAXCK:"},
@@ -390,9 +426,7 @@ TEST(EndToEnd, CaseFileThatCannotBeRewrittenKeepsTheOldResults)
         fs::permissions(c / "frame3.ctl", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         // The superuser writes read-only files: the run goes as an ordinary
         // user, who must own the case folder (and reach it).
-        for (const auto& entry : fs::directory_iterator(c.folder()))
-            if (chown(entry.path().c_str(), 65534, 65534) != 0 && geteuid() == 0) GTEST_SKIP();
-        if (geteuid() == 0 && chown(c.folder().c_str(), 65534, 65534) != 0) GTEST_SKIP();
+        if (!testkit::hand_to_ordinary_user(c.folder())) GTEST_SKIP();
         const Outcome r = c.run(program, true);
         if (r.status == 77) GTEST_SKIP() << "the case folder cannot be reached as an ordinary user";
         EXPECT_EQ(r.status, 1) << r.err;

@@ -1,4 +1,5 @@
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +47,37 @@ ScratchFolders& scratch_folders()
 }
 
 }  // namespace
+
+ProgramRun run_in_case(const fs::path& program, const char* name, const fs::path& folder, bool ordinary_user,
+                       const std::vector<std::pair<std::string, std::string>>& env)
+{
+    // The scratch folder is open to every user: the ordinary user creates
+    // the output files and reaches the copy of the program there.
+    const fs::path outputs = scratch();
+    const fs::path out_file = outputs / "stdout.txt", err_file = outputs / "stderr.txt";
+    fs::path exe = program;
+    if (ordinary_user) {
+        exe = outputs / program.filename();
+        fs::copy_file(program, exe, fs::copy_options::overwrite_existing);
+        fs::permissions(exe, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    }
+    ProgramRun r;
+    r.status = in_child([&] {
+        if (ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        if (chdir(folder.c_str()) != 0) return ordinary_user ? 77 : 126;
+        setenv("TMP", folder.c_str(), 1);
+        unsetenv("TEMP");
+        for (const auto& [variable, value] : env) setenv(variable.c_str(), value.c_str(), 1);
+        if (!std::freopen(err_file.c_str(), "w", stderr)) return 126;
+        if (!std::freopen(out_file.c_str(), "w", stdout)) return 126;
+        execl(exe.c_str(), name, static_cast<char*>(nullptr));
+        return 127;
+    });
+    r.out = read_file(out_file);
+    r.err = read_file(err_file);
+    return r;
+}
 
 fs::path reachable_base()
 {

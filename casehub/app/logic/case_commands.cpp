@@ -53,7 +53,12 @@ void release_held_case(CaseSession& s)
 
 bool open_case(CaseSession& s, const std::string& path, const Sink& message)
 {
-    if (registry_op(0, path) != 0) {
+    const int loaded = registry_op(0, path);
+    if (loaded == REGISTRY_UNREADABLE) {
+        message(CaseFileTable.error, "");
+        return false;
+    }
+    if (loaded != 0) {
         message(in_use_message(path), "");
         return false;
     }

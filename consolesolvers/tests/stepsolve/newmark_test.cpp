@@ -101,7 +101,9 @@ TEST(NewmarkBeta, OscillatorUnderRampAndHoldLoadFollowsTheExactResponse)
         double worst = 0.0, peak = 0.0, max_disp = 0.0;
         int node = 0;
         for (int i = 1; i <= o.p.n_step_total; ++i) {
-            con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node);
+            con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node,
+                                  status);
+            ASSERT_EQ(status, 0);
             const double exact = ramp_hold_response(i * c.dt, P, k, w, c.zeta, c.dt);
             worst = std::max(worst, std::abs(o.state.d[0] - exact));
             peak = std::max(peak, std::abs(exact));
@@ -124,7 +126,8 @@ TEST(NewmarkBeta, UndampedAmplitudeDoesNotGrowOverThousandsOfSteps)
     double max_disp = 0.0, top = 0.0;
     int node = 0;
     for (int i = 1; i <= o.p.n_step_total; ++i) {
-        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node);
+        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, none, 1, max_disp, node, status);
+        ASSERT_EQ(status, 0);
         top = std::max(top, std::abs(o.state.d[0] - P / k));
     }
     EXPECT_LT(top, 1.02 * P / k);   // oscillation about the static deflection, amplitude at most P/k
@@ -166,7 +169,9 @@ TEST(NewmarkBeta, AbsoluteAccelerationPairsTheStateWithTheGroundMotionOfItsOwnTi
         expected.push_back(-w * w * o.state.d[0]);
         top = std::max(top, expected.back());
         bottom = std::min(bottom, expected.back());
-        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, units, 1, max_disp, node);
+        con::NEWMARK_STEP_CON(i, o.model, o.state, o.base.parameter, o.p, o.record, units, 1, max_disp, node,
+                              status);
+        ASSERT_EQ(status, 0);
     }
     recio::close(23);
     ASSERT_GT(top, 1.0);   // the ground moves the mass
@@ -276,10 +281,12 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
         for (int i = 1; i <= steps; ++i) {
             double max_disp[2] = {0.0, 0.0};
             int max_node[2] = {0, 0};
+            int status = -1;
             for (int r = 0; r < 2; ++r) {
                 GroundRun* g = r == 0 ? &plain : &turned;
                 con::NEWMARK_STEP_CON(i, g->model, g->state, g->base.parameter, g->p, g->record, none, 1, max_disp[r],
-                                      max_node[r]);
+                                      max_node[r], status);
+                ASSERT_EQ(status, 0);
             }
             ASSERT_NEAR(max_disp[1], max_disp[0], 1e-9 * max_disp[0] + 1e-300) << "step " << i;
             ASSERT_EQ(max_node[1], max_node[0]) << "step " << i;

@@ -55,6 +55,15 @@ int32_t stop(int32_t code)
     return code;
 }
 
+// A control file that failed its read: the run's own result code, the
+// headline of the time history's code for that file on the log (it says
+// whether the file is missing or there but refused).
+int32_t refused(int32_t result, int32_t message_code)
+{
+    ERROR_MESSAGE_BY_CODE(message_code, control_file_refused());
+    return result;
+}
+
 // The Rayleigh coefficients of the damped problem from the circular
 // frequencies of an earlier real eigenvalue run of the case (omeg_d). Both
 // failures are worded here: the mass texts of codes 29 and 30 would send the
@@ -99,7 +108,7 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     std::array<int32_t, 30> load_shapes{};
     READ_DCONTL(e, NINDIT, GINDIS, t1, Vec1<double>(load_times.data(), 30), Vec1<double>(load_values.data(), 30),
                 Vec1<int32_t>(load_shapes.data(), 30), Vec1<int32_t>(load_s.data(), 3), JIKUZERO, G_JIKUZERO_ALPH);
-    if (e != 0) result = EIGEN_DCONTL;
+    if (e != 0) result = refused(EIGEN_DCONTL, CODE_DCONTL);
 
     int n_steps = 0, method = 0, iroop = 0, IT_ANALYS = 0;
     double t2 = 0.0, dt = 0.0, beta = 0.0, gumma = 0.0, eps_v = 0.0, AN_KAKUDO = 0.0;
@@ -110,7 +119,7 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     READ_DCALCL(e, n_steps, t2, dt, Vec1<int32_t>(load_d.data(), 3), method, beta, gumma,
                 Vec1<double>(amp_load_d.data(), 3), iroop, eps_v, m.load_mass, Vec1<double>(filter.data(), 4),
                 IT_ANALYS, AN_KAKUDO);
-    if (e != 0) result = EIGEN_DCALCL;
+    if (e != 0) result = refused(EIGEN_DCALCL, CODE_DCALCL);
 
     int IWSTP = 0, IRC_NANKA = 0, IRC_SENDAN = 0, I15 = 0, I16 = 0, IRC_CONC_OUT_ST = 0;
     int IRC_STRAIN_OUT = 0, IRC_BANE_OUT = 0, IRC_RCC_OUT = 0, IRC_RCW_OUT = 0, IRC_NANKA_CL = 0;
@@ -127,7 +136,7 @@ int32_t read_case(int32_t& analysis_code, EigenModel& m, std::string& control_pa
     e = 0;
     READ_DAMP(e, eigen_switch, damp_type, mode1, mode2, damp_count, Vec1<double>(first.data(), first.size()),
               Vec1<double>(second.data(), second.size()));
-    if (e != 0) result = EIGEN_DAMP;
+    if (e != 0) result = refused(EIGEN_DAMP, CODE_DAMP);
 
     int nmode = 0, iterations = 0, eigen_method = 0, isolator = 0, ntype = 0, complex = 0;
     double epsj = 0.0;

@@ -341,6 +341,9 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
     if (beyond || Static_load.stage(std::size_t(r.current_stage)).n_step == 0) {
         r.current_stage += 1;
         start_step(1) = 1;
+        // The loading ends at its first empty stage: a run with steps behind
+        // it ended by itself, and its results are whole.
+        if (r.steps_done > 0) r.completed = true;
         if (const std::int32_t code = FINISH_STATIC_RUN(finished); code != SDRV_OK) error_code = code;
         return;
     }

@@ -78,7 +78,7 @@ struct StaticRunState {
     std::int32_t steps_done = 0;       // steps completed by the run calls
     std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
                                        // every later run call returns it at once
-    bool completed = false;            // the run ended by itself: last stage or the displacement bound
+    bool completed = false;            // the run ended by itself: last or an empty stage, or the displacement bound
     // Why the run failed, for a console when the log could not take it.
     // Kept by reset(), so that it outlives the finish; mode 0 clears it.
     std::string failure;

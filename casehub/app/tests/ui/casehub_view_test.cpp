@@ -185,6 +185,27 @@ TEST_F(CasehubProgram, NameWithoutARecordIsRefusedNotDropped)
     EXPECT_EQ(testkit::lines_of(testkit::read_file(ctl)).size(), 3u);
 }
 
+// A case control file with a record after the counted ones (one written
+// twice), which a rewrite would drop, is refused at the open with the case
+// reader's message, and nothing is written to it: no hold mark, no record
+// dropped.
+TEST_F(CasehubProgram, CaseFileLongerThanItsCountIsRefusedAtTheOpen)
+{
+    start();
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(ctl));
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\n";
+    bytes += lines.back() + "\n";
+    testkit::write_file(ctl, bytes);
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(hub->open_case(ctl.string()));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text,
+              ctl.string() + ": the count line says 100 records, the file holds 1 more after them");
+    EXPECT_EQ(testkit::read_file(ctl), bytes);
+}
+
 // The example carries a record for every kind, a perscl file among them,
 // and a write of Casehub dates its record with nothing left over from the
 // description before.

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "platform/testkit/address_limit.h"
 #include "platform/testkit/ordinary_user.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 
@@ -793,6 +794,36 @@ TEST_F(DriverRun, DamagedCasesStopAtTheirReadBeforeAnythingIsReserved)
         EXPECT_NE(log.find(c.headline), std::string::npos) << log;
         EXPECT_EQ(log.find("ファイルが存在しません。"), std::string::npos) << log;
     }
+}
+
+// Memory that cannot be had ends the set-up with its code and its line on
+// the log, before any result file is opened: a star of 1500 members from
+// one free hub node couples every unknown to the hub's, a profile of
+// 18 n² terms (324 MB), with room for 128 MB more than the process holds.
+TEST_F(DriverRun, MemoryThatCannotBeHadEndsTheSetUpWithItsCode)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    const int nodes = 1501;
+    std::ostringstream s;
+    s << "1\nstar\n" << nodes << " 1 " << nodes - 1 << " 0 0 0\n";
+    for (int k = 1; k <= nodes; ++k) s << k << " " << 10 * (k - 1) << " " << (k % 7) * 10 << " 100 0\n";
+    s << "1 20500 7880 100 0 1000 1000 0 0 0 0 0 0 0 0\n";
+    for (int k = 2; k <= nodes; ++k) s << k - 1 << " 1 " << k << " 1 0 0 0 0 0 0 0 0 0\n";
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, Frame{s.str(), "1\n2 490 490\n"}, Controls{});
+    const int code = testkit::with_address_room(std::size_t(128) << 20, [&] {
+        Window w;
+        w.setup(f, 7);
+        const int32_t error = w.error;
+        w.call(99);
+        // The child ends without the process's exit: the log goes to disk here.
+        if (recio::opened(76)) recio::close(76);
+        return error == dyn::CODE_ALLOCATION ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "no address-space limit can be set here";
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(read_file(dir / "DOUTPUT").find(" エラー：解析用の配列を確保できない。"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "disp_d.dat"));
 }
 
 // A cantilever column of n beams along Z, fixed at its base, its free top

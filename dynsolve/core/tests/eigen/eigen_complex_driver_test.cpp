@@ -294,8 +294,12 @@ TEST_F(ComplexRun, ResultCodes)
         const char* what; Controls c; int32_t code; int32_t result; const char* log_line;
         bool drop_omeg_d = false; bool c_eign = true; Dashpot damper{};
     };
+    Controls tiny_step = complex_controls(2, 2);
+    tiny_step.dt = 1e-7f;   // 1 s in ten million steps: dcalcl is there but refused
+    tiny_step.steps = 10000001;
     const Case cases[] = {
         {"analysis code", complex_controls(2, 2), 7, 999, " 解析コードが異なる"},
+        {"a dcalcl that is refused", tiny_step, 6, 3, " 動的解析ダイアログその２ファイルの内容に誤りがあります。"},
         {"no omeg_d", complex_controls(2, 2), 6, 29, "omeg_d", true},
         {"no omeg_d, Krylov", complex_controls(2, 0), 6, 29, "omeg_d", true},
         {"more modes than unknowns, dense", complex_controls(4, 2), 6, 68, "未知数の数を越えている"},

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/address_limit.h"
 #include "platform/testkit/full_disk.h"
 #include "platform/testkit/ordinary_user.h"
 #include "structure/eigen/dense_path.h"
@@ -233,12 +235,16 @@ TEST_F(EigenRun, ResultCodes)
     rayleigh.damp_type = 3;   // reference modes 1 and 2 of the fixture's damp data
     Controls too_far = with_deigen(1, 0, 1);
     too_far.damp_type = 3;    // mode 2 is not computed
+    Controls tiny_step = with_deigen(3, 0, 1);
+    tiny_step.dt = 1e-7f;     // 1 s in ten million steps: dcalcl is there but refused
+    tiny_step.steps = 10000001;
     struct Case {
         const char* what; Frame frame; Controls c; int32_t code; int32_t result; bool omeg_written;
         bool mode_d_blocked = false;   // a folder where mode_d should be: its open fails
         std::string section_file = {};  // written as the case's fiberm when not empty
         std::string deigen_text = {};   // written over the case's deigen when not empty
         const char* log_line = nullptr; // a line the log must hold
+        const char* removed = nullptr;  // a case file removed before the run
     };
     const Case cases[] = {
         {"analysis code", portal(), with_deigen(3, 0, 1), 7, 999, false},
@@ -250,6 +256,12 @@ TEST_F(EigenRun, ResultCodes)
          "deigen.dat"},
         {"dense path with massless rotations", portal(), with_deigen(3, 2, 0), 6, 1001, false},
         {"too many vectors for the masses", portal(), with_deigen(7, 0, 1), 6, 998, false},
+        // The headline of a control file says whether it is missing or
+        // there but refused.
+        {"a dcalcl that is refused", portal(), tiny_step, 6, 3, false, false, {}, {},
+         " 動的解析ダイアログその２ファイルの内容に誤りがあります。"},
+        {"no damp file", portal(), with_deigen(3, 0, 1), 6, 5, false, false, {}, {},
+         " 減衰データダイアログファイルが存在しません。", "damp.dat"},
         {"Rayleigh reference modes computed", portal(), rayleigh, 6, 0, true},
         {"Rayleigh reference mode not computed", portal(), too_far, 6, 1003, false},
         {"result file not opened", portal(), with_deigen(3, 0, 1), 6, 11, false, true},
@@ -272,6 +284,7 @@ TEST_F(EigenRun, ResultCodes)
             add_case_file(f, "fiberm", "fiberm.dat", text);
         }
         if (!c.deigen_text.empty()) write_file(dir / "deigen.dat", c.deigen_text);
+        if (c.removed) fs::remove(dir / c.removed);
         // A run that fails keeps the modes of the run before it.
         write_file(dir / "omeg_d.dat", "earlier modes\n");
         const std::string ctl_before = read_file(f.ctl);
@@ -342,6 +355,38 @@ TEST_F(EigenRun, AFullDiskFailsTheRunAndKeepsTheOldModes)
     EXPECT_EQ(read_file(disk / "omeg_d.dat"), "earlier modes\n");
     EXPECT_EQ(omeg_record(), record_before);
     EXPECT_NE(read_file(dir / "EOUTPUT").find("omeg_d.dat"), std::string::npos);
+}
+
+// What no routine handles itself, here memory that cannot be had, ends the
+// run with a code and the fault on the log, the old modes kept: the dense
+// path of 6000 unknowns asks for two matrices of 288 MB each with room for
+// 128 MB more than the process holds.
+TEST_F(EigenRun, MemoryThatCannotBeHadEndsTheRunWithASystemFault)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    const int nodes = 1001;   // node 1 held, 1000 free nodes: 6000 unknowns
+    std::ostringstream s;
+    s << "1\nloose nodes\n" << nodes << " 1 1 " << nodes << " 0 0\n";
+    for (int k = 1; k <= nodes; ++k) s << k << " " << 10 * (k - 1) << " 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n";
+    for (int k = 2; k <= nodes; ++k) s << k << " 0 0 0 0 0 0\n";
+    s << "1 20500 7880 100 0 1000 1000 0 0 0 0 0 0 0 0\n1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    const fs::path dir = scratch();
+    const CaseFolder f = eigen_case(dir, Frame{s.str(), "1\n2 490 490\n"}, with_deigen(3, 2, 0));
+    write_file(dir / "omeg_d.dat", "earlier modes\n");
+    const std::string ctl_before = read_file(f.ctl);
+    const int code = testkit::with_address_room(std::size_t(128) << 20, [&] {
+        dyn::SET_PROJECT_FOLDER(text::fixed(f.ctl.string(), dyn::PATH_WIDTH));
+        int32_t analysis = 6, finished = 0, mode = 2, result = -1;
+        dyn::SUBMAIN_DYNAMIC_EIGEN(analysis, finished, mode, result);
+        return result == dyn::EIGEN_SYSTEM_FAULT && finished == 0 ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "no address-space limit can be set here";
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(read_file(dir / "EOUTPUT").find("bad_alloc"), std::string::npos);
+    EXPECT_EQ(read_file(dir / "omeg_d.dat"), "earlier modes\n");
+    EXPECT_FALSE(fs::exists(dir / "mode_d.dat"));
+    EXPECT_EQ(read_file(f.ctl), ctl_before);
 }
 
 }  // namespace

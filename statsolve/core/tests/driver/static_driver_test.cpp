@@ -12,6 +12,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/testkit/address_limit.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
 
 using namespace drvfix;
@@ -470,6 +471,38 @@ TEST_F(StaticDriver, ChunksWriteTheirLastStepOnly)
     const std::string ctl = read_file(dir / "case.ctl");
     EXPECT_EQ(ctl.find("desc-pd_s"), std::string::npos);
     EXPECT_NE(ctl.find("desc-struct"), std::string::npos);
+}
+
+// What no routine handles itself, here memory that cannot be had, ends the
+// set-up with its code and the fault on the log: a star of 1500 members
+// from one free hub node couples every unknown to the hub's, a profile of
+// 18 n² terms (324 MB), with room for 128 MB more than the process holds.
+TEST_F(StaticDriver, MemoryThatCannotBeHadEndsTheCallWithASystemFault)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    const int nodes = 1501;
+    std::ostringstream s;
+    s << "1\nstar\n" << nodes << " 1 " << nodes - 1 << " 0 0 0\n";
+    for (int k = 1; k <= nodes; ++k) s << k << " " << 10 * (k - 1) << " " << (k % 7) * 10 << " 100 0\n";
+    s << beam_line(E, A, I);
+    for (int k = 2; k <= nodes; ++k) s << k - 1 << " 1 " << k << " 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    StaticCase c = cantilever_case(1, 0.1);
+    c.structure = s.str();
+    const fs::path dir = scratch();
+    write_static_case(dir, c, 1);
+    const int code = testkit::with_address_room(std::size_t(128) << 20, [&] {
+        Window w(1);
+        w.setup();
+        const std::int32_t error = w.error;
+        w.finish();
+        // The child ends without the process's exit: the log goes to disk here.
+        if (recio::opened(76)) recio::close(76);
+        return error == statsolve::SDRV_SYSTEM_FAULT ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "no address-space limit can be set here";
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(read_file(dir / "SOUTPUT").find("bad_alloc"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "disp_s.dat"));
 }
 
 // Where a run ends or turns: a displacement bound of 0 ends it after the

@@ -57,47 +57,13 @@ public:
     const fs::path& folder() const { return folder_; }
 
     // ordinary_user: run as user and group 65534 (status 77 when that is
-    // impossible or the folder cannot be reached then).
+    // impossible or the folder cannot be reached then). Threads that sleep
+    // at the barriers: the run's team shares a busy machine with other tests.
     Outcome run(bool ordinary_user = false) const
     {
-        std::string exe = std::string(VARDO_BIN_DIR) + "/Statrun";
-        const fs::path logs = ordinary_user ? fs::path("/tmp") : folder_;
-        const fs::path out_file = logs / (folder_.filename().string() + ".stdout"),
-                       err_file = logs / (folder_.filename().string() + ".stderr");
-        if (ordinary_user) {
-            // The build may lie in a folder private to its owner: the
-            // ordinary user runs a copy it can reach.
-            const fs::path copy = logs / (folder_.filename().string() + ".Statrun");
-            fs::copy_file(exe, copy, fs::copy_options::overwrite_existing);
-            fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-            exe = copy.string();
-            for (const fs::path& f : {out_file, err_file}) {
-                write_file(f, "");
-                if (geteuid() == 0 && chown(f.c_str(), 65534, 65534) != 0) return Outcome{77, "", ""};
-            }
-        }
-        Outcome r;
-        r.status = testkit::in_child([&] {
-            if (ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
-            if (chdir(folder_.c_str()) != 0) return ordinary_user ? 77 : 126;
-            setenv("TMP", folder_.c_str(), 1);
-            unsetenv("TEMP");
-            // Threads that sleep at the barriers: the run's team shares a
-            // busy machine with other tests.
-            setenv("OMP_WAIT_POLICY", "passive", 1);
-            if (!freopen(err_file.c_str(), "w", stderr)) return 77;
-            if (!freopen(out_file.c_str(), "w", stdout)) return 77;
-            execl(exe.c_str(), "Statrun", static_cast<char*>(nullptr));
-            return 77;
-        });
-        r.out = read_file(out_file);
-        r.err = read_file(err_file);
-        if (ordinary_user) {
-            std::error_code ignored;
-            for (const fs::path& f : {out_file, err_file, fs::path(exe)}) fs::remove(f, ignored);
-        }
-        return r;
+        const testkit::ProgramRun r = testkit::run_in_case(fs::path(VARDO_BIN_DIR) / "Statrun", "Statrun", folder_,
+                                                           ordinary_user, {{"OMP_WAIT_POLICY", "passive"}});
+        return Outcome{r.status, r.out, r.err};
     }
 
     std::map<std::string, std::string> results() const
@@ -151,6 +117,29 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     const std::string ctl = read_file(c / "pushover.ctl");
     EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
+}
+
+// The second loading stage given no steps: the loading ends after the
+// first stage's 20 steps, a run that ended by itself, whose results are
+// written and stamped.
+TEST(Statrun, AnEmptyStageEndsTheRunWithItsResultsStamped)
+{
+    PushoverCase c("statrun_empty_stage");
+    replace_in(c / "scontl.dat", "      60       0       0       0       5\n", "       0       0       0       0       5\n");
+    const Outcome r = c.run();
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 0 (the run ended by itself) after 20 load steps"), std::string::npos) << r.out;
+    EXPECT_EQ(lines_of(read_file(c / "pd_s.out")).size(), 2u);   // every 10th step: 10 and 20
+    const std::string ctl = read_file(c / "pushover.ctl");
+    for (const char* name : RESULTS) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(read_file(c / name), std::string("old ") + name + "\n");
+        const std::string kind(name, std::string_view(name).find('.'));
+        const std::string record = record_of(ctl, kind);
+        ASSERT_GE(record.size(), 86u);
+        EXPECT_NE(record.substr(66, 20), std::string(20, ' ')) << record;
+    }
+    EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
 }
 
 // One iteration per step: the convergence test needs a second one, so the
