@@ -141,6 +141,19 @@ std::vector<std::string> lines_of(const std::string& bytes)
     return lines;
 }
 
+std::vector<std::string> omp_listed(const std::string& err, const std::string& setting)
+{
+    std::vector<std::string> out;
+    const std::string head = setting + " = '";
+    for (const std::string& line : lines_of(err)) {
+        const std::size_t at = line.find(head);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + head.size();
+        out.push_back(line.substr(from, line.rfind('\'') - from));
+    }
+    return out;
+}
+
 int run_in_folder(const fs::path& program, const fs::path& folder)
 {
     const pid_t pid = fork();

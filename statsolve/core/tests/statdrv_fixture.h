@@ -264,4 +264,24 @@ inline std::vector<float> float_records(const fs::path& p)
     return out;
 }
 
+// A lead-rubber bearing of the bilinear law: first shear stiffness GK1,
+// second GK2, yield force QY (yield deformation 1.5 cm), axial E A over its
+// height L.
+namespace bearing {
+constexpr double GK1 = 20.0, GK2 = 2.0, QY = 30.0, E = 400.0, A = 1000.0, L = 20.0;
+
+// The bearing (type 5, law 1) alone: node 1 fixed, node 2 at height L free
+// in x only.
+inline std::string alone()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nbearing\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << L << " 0\n"
+      << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << "5 " << E << " " << GK1 << " " << A << " " << GK2 << " " << QY << " 0 0 0 0 0 0 0 0 1\n"
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+}  // namespace bearing
+
 }  // namespace drvfix
