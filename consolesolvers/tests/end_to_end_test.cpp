@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <numbers>
 #include <sstream>
 
@@ -57,8 +59,10 @@ public:
     }
 
     // ordinary_user: the program runs as user and group 65534 (77 when the
-    // process cannot become them or reach the folder then).
-    Outcome run(const char* program, bool ordinary_user = false) const
+    // process cannot become them or reach the folder then). environment:
+    // called in the child just before the program starts.
+    Outcome run(const char* program, bool ordinary_user = false,
+                const std::function<void()>& environment = {}) const
     {
         const fs::path err = folder_ / "stderr.txt";
         std::string exe = std::string(VARDO_BIN_DIR) + "/" + program;
@@ -81,6 +85,7 @@ public:
             unsetenv("TEMP");
             if (!freopen(err.c_str(), "w", stderr)) return 126;
             if (!freopen("/dev/null", "w", stdout)) return 126;
+            if (environment) environment();
             execl(exe.c_str(), program, static_cast<char*>(nullptr));
             return 127;
         });
@@ -424,6 +429,38 @@ TEST(EndToEnd, LogThatCannotBeWrittenLeavesTheReasonOnStandardError)
         const Outcome r = c.run(program);
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    }
+}
+
+// Both programs sleep their threads at the barriers unless the user chose
+// otherwise: started without OMP_WAIT_POLICY they start again with the
+// passive policy (OpenMP reads it only as it loads, and lists an unset
+// policy as passive, then spins for 0 rounds); a policy the user set stands,
+// and the program starts once.
+TEST(EndToEnd, ProgramsSetThePassiveWaitPolicyUnlessTheUserChoseOne)
+{
+    struct Row { std::optional<std::string> policy; std::vector<std::string> listed; std::string spin; };
+    const Row rows[] = {
+        {std::nullopt, {"PASSIVE", "PASSIVE"}, "0"},
+        {"active", {"ACTIVE"}, "30000000000"},
+        {"passive", {"PASSIVE"}, "0"},
+    };
+    CaseFolder c(EXAMPLE, "wait_policy", "frame3.ctl");
+    for (const char* program : {"Modesolve", "Stepsolve"}) {
+        c.handoff(std::string(program) == "Modesolve" ? 6 : 7);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << program << ", " << row.policy.value_or("unset"));
+            const Outcome r = c.run(program, false, [&] {
+                if (row.policy) setenv("OMP_WAIT_POLICY", row.policy->c_str(), 1);
+                else unsetenv("OMP_WAIT_POLICY");
+                setenv("OMP_DISPLAY_ENV", "verbose", 1);
+            });
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(testkit::omp_listed(r.err, "OMP_WAIT_POLICY"), row.listed);
+            const std::vector<std::string> spin = testkit::omp_listed(r.err, "GOMP_SPINCOUNT");
+            ASSERT_FALSE(spin.empty());
+            EXPECT_EQ(spin.back(), row.spin);
+        }
     }
 }
 
