@@ -156,4 +156,23 @@ TEST(Statrun, BearingPastYieldFollowsItsSecondStiffness)
     }
 }
 
+// The two-bearing case of each device law run by Statrun: it reads the
+// isolation file, runs the 80 steps of the history to its end, and until
+// the first spring yields (x below 1.18 cm) the load factor is the two
+// bearings' 2 GK1 x.
+TEST(Statrun, IsolatorElementBesideTheBearingRunsToItsEnd)
+{
+    for (const int code : {42, 43}) {
+        SCOPED_TRACE(testing::Message() << "law code " << code);
+        reset_all();
+        const fs::path dir = scratch();
+        bearing::write_two_bearing_case(dir, code);
+        const RunOutcome r = run_statrun(dir);
+        ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+        const std::vector<double> F = written_s1(dir / "pd_s.dat");
+        ASSERT_EQ(F.size(), 80u);
+        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(F[std::size_t(k - 1)], 2.0 * bearing::GK1 * 0.25 * k, 1e-4 * bearing::QY);
+    }
+}
+
 }  // namespace
