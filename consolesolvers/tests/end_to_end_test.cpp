@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <numbers>
 #include <sstream>
 
@@ -58,11 +59,13 @@ public:
     }
 
     // ordinary_user: the program runs as user and group 65534 (77 when the
-    // process cannot become them or reach the folder then).
-    Outcome run(const char* program, bool ordinary_user = false) const
+    // process cannot become them or reach the folder then). env: variables
+    // set (or, without a value, unset) for the program.
+    Outcome run(const char* program, bool ordinary_user = false,
+                const std::vector<std::pair<std::string, std::optional<std::string>>>& env = {}) const
     {
         const testkit::ProgramRun r =
-            testkit::run_in_case(fs::path(VARDO_BIN_DIR) / program, program, folder_, ordinary_user);
+            testkit::run_in_case(fs::path(VARDO_BIN_DIR) / program, program, folder_, ordinary_user, env);
         return Outcome{r.status, r.err};
     }
 
@@ -458,6 +461,35 @@ TEST(EndToEnd, LogThatCannotBeWrittenLeavesTheReasonOnStandardError)
         const Outcome r = c.run(program);
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    }
+}
+
+// Both programs sleep their threads at the barriers unless the user chose
+// otherwise: started without OMP_WAIT_POLICY they start again with the
+// passive policy (OpenMP reads it only as it loads, and lists an unset
+// policy as passive, then spins for 0 rounds); a policy the user set stands,
+// and the program starts once.
+TEST(EndToEnd, ProgramsSetThePassiveWaitPolicyUnlessTheUserChoseOne)
+{
+    struct Row { std::optional<std::string> policy; std::vector<std::string> listed; std::string spin; };
+    const Row rows[] = {
+        {std::nullopt, {"PASSIVE", "PASSIVE"}, "0"},
+        {"active", {"ACTIVE"}, "30000000000"},
+        {"passive", {"PASSIVE"}, "0"},
+    };
+    CaseFolder c(EXAMPLE, "wait_policy", "frame3.ctl");
+    for (const char* program : {"Modesolve", "Stepsolve"}) {
+        c.handoff(std::string(program) == "Modesolve" ? 6 : 7);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << program << ", " << row.policy.value_or("unset"));
+            const Outcome r =
+                c.run(program, false, {{"OMP_WAIT_POLICY", row.policy}, {"OMP_DISPLAY_ENV", "verbose"}});
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(testkit::omp_listed(r.err, "OMP_WAIT_POLICY"), row.listed);
+            const std::vector<std::string> spin = testkit::omp_listed(r.err, "GOMP_SPINCOUNT");
+            ASSERT_FALSE(spin.empty());
+            EXPECT_EQ(spin.back(), row.spin);
+        }
     }
 }
 

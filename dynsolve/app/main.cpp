@@ -9,9 +9,11 @@
 #include "dynsolve/app/ui/screenshots.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/sys/sys.h"
 
 int main(int argc, char** argv)
 {
+    sys::restart_with_env_default("OMP_WAIT_POLICY", "passive", argv);   // sleeping teams on a busy machine
     using namespace dyn::app;
     ui::Application app(argc, argv, "VARDO Dynsolve");
     Program program;

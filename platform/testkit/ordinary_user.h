@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,8 @@ struct ProgramRun {
 };
 
 // Runs `program` without arguments (argument 0 `name`) with `folder` as its
-// current folder and TMP, TEMP unset and `env` set, and waits for it; its
+// current folder and TMP, TEMP unset and `env` set (a variable without a
+// value is unset), and waits for it; its
 // standard output and error are kept in a scratch folder of their own, so
 // that nothing is written into the case folder. ordinary_user: the run goes
 // as user and group 65534 (when the process is the superuser), from a copy
@@ -43,6 +45,6 @@ struct ProgramRun {
 // -1 when it did not exit normally.
 ProgramRun run_in_case(const std::filesystem::path& program, const char* name,
                        const std::filesystem::path& folder, bool ordinary_user,
-                       const std::vector<std::pair<std::string, std::string>>& env = {});
+                       const std::vector<std::pair<std::string, std::optional<std::string>>>& env = {});
 
 }  // namespace testkit

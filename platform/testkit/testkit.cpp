@@ -49,7 +49,7 @@ ScratchFolders& scratch_folders()
 }  // namespace
 
 ProgramRun run_in_case(const fs::path& program, const char* name, const fs::path& folder, bool ordinary_user,
-                       const std::vector<std::pair<std::string, std::string>>& env)
+                       const std::vector<std::pair<std::string, std::optional<std::string>>>& env)
 {
     // The scratch folder is open to every user: the ordinary user creates
     // the output files and reaches the copy of the program there.
@@ -68,7 +68,10 @@ ProgramRun run_in_case(const fs::path& program, const char* name, const fs::path
         if (chdir(folder.c_str()) != 0) return ordinary_user ? 77 : 126;
         setenv("TMP", folder.c_str(), 1);
         unsetenv("TEMP");
-        for (const auto& [variable, value] : env) setenv(variable.c_str(), value.c_str(), 1);
+        for (const auto& [variable, value] : env) {
+            if (value) setenv(variable.c_str(), value->c_str(), 1);
+            else unsetenv(variable.c_str());
+        }
         if (!std::freopen(err_file.c_str(), "w", stderr)) return 126;
         if (!std::freopen(out_file.c_str(), "w", stdout)) return 126;
         execl(exe.c_str(), name, static_cast<char*>(nullptr));
@@ -172,6 +175,19 @@ std::vector<std::string> lines_of(const std::string& bytes)
         start = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> omp_listed(const std::string& err, const std::string& setting)
+{
+    std::vector<std::string> out;
+    const std::string head = setting + " = '";
+    for (const std::string& line : lines_of(err)) {
+        const std::size_t at = line.find(head);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + head.size();
+        out.push_back(line.substr(from, line.rfind('\'') - from));
+    }
+    return out;
 }
 
 int run_in_folder(const fs::path& program, const fs::path& folder)

@@ -83,6 +83,11 @@ void replace_in(const fs::path& path, const std::string& from, const std::string
 // The lines of `bytes` without their '\n'; a last line without one counts.
 std::vector<std::string> lines_of(const std::string& bytes);
 
+// The values OpenMP listed for `setting` (OMP_DISPLAY_ENV set) in the
+// standard error `err` of a program, in the order its processes started:
+// one value per start.
+std::vector<std::string> omp_listed(const std::string& err, const std::string& setting);
+
 // A u8"" literal as the narrow string the system's UTF-8 edge expects.
 inline std::string u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 

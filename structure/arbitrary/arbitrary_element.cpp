@@ -312,7 +312,8 @@ void INIT_ELEMENT_T51_70(const int& m, const MemberData& member, const ElementDa
     }
     if (isolator_chain_kinds(c) && arbitrary.sections.isolators) {
         ArbitraryIsolators& iso = *arbitrary.sections.isolators;
-        MULTI_SPRING_DIRECTIONS(Model_type_table.mss_spring_count, iso.directions);
+        MULTI_SPRING_DIRECTIONS(iso.spring_count > 0 ? iso.spring_count : Model_type_table.mss_spring_count,
+                                iso.directions);
     }
     for (int k = 1; k <= n; ++k)
         for (int w = 1; w < INTERNAL_STATE_WORDS; ++w) word(states, k, w) = 0.0;

@@ -46,11 +46,16 @@ struct IsolatorSubelement {
 // ArbitraryIsolators: the isolator elements of the run's arbitrary members,
 // keyed by INTERNAL_ELEMENT_STATE record number (member.n_model_type + k -
 // 1), with the spring directions and the device tables they share. The
-// element set-up (serial) creates and restarts the records; the iteration
-// only reads them; the state pass advances each member's own.
+// element set-up (serial) creates and restarts the records and lays the
+// directions out for spring_count springs (0: the count of the dynamic
+// model-type table, Model_type_table); the iteration only reads them; the
+// state pass advances each member's own. A run with its own model-type
+// table and isolation record (the static run) sets spring_count and
+// devices to its own before the set-up.
 struct ArbitraryIsolators {
     std::unordered_map<int64_t, IsolatorSubelement> records;
     MultiSpringDirections directions;
+    int32_t spring_count = 0;
     const IsolationRecord* devices = &Isolation_data;
     void reset() { *this = ArbitraryIsolators{}; }
 };

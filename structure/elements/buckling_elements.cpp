@@ -62,16 +62,34 @@ double slenderness_t18(const MemberData& member, const ElementData& element)
     return std::max(of(element.RIZ), of(element.RIY));
 }
 
-// The material matrices of the chain under IANAL 8 and 10, without
-// geometric terms: the chain adds those from where each piece is. c counts
-// the sections as TANGENT_SUBELEMENTS_T18 wants.
-ChainPiece piece_t18(int& c, const MemberData& member, const ElementData& element, const HingeMemberRecords& r,
-                     const ChainWork& w)
+// Sub-element k's material matrix S, c counting the sections as
+// TANGENT_SUBELEMENTS_T18 does; between steps a run's own form of the fibre
+// segment takes the stored section's place when it gives one.
+void tangent_t18(int k, int& c, Mat1<double> S, const MemberData& member, const ElementData& element,
+                 const HingeMemberRecords& r, const ChainWork& w, const HalfChainForm* between_steps)
 {
-    return [&](int k, Mat1<double> S) {
+    const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
+    const Vec1<const double> lengths(w.lengths);
+    if (kind != KIND_SECTION || !between_steps || !between_steps->section18) {
+        TANGENT_SUBELEMENTS_T18(k, c, kind, S, member, lengths, 0, element, r.entries, r.fibres, r.record, r.states);
+        return;
+    }
+    ++c;
+    clear12(S);
+    between_steps->section18(S, lengths(static_cast<std::size_t>(k)), member, element, r.entries, r.fibres, r.record,
+                             r.states);
+}
+
+// The material matrices of the chain under IANAL 8 and 10, without
+// geometric terms: the chain adds those from where each piece is.
+// between_steps: the run's form when the chain is formed for the tangent
+// between steps, null after a step.
+ChainPiece piece_t18(int& c, const MemberData& member, const ElementData& element, const HingeMemberRecords& r,
+                     const ChainWork& w, const HalfChainForm* between_steps)
+{
+    return [&c, &member, &element, &r, &w, between_steps](int k, Mat1<double> S) {
         if (k == 1) c = 0;
-        TANGENT_SUBELEMENTS_T18(k, c, w.kinds[static_cast<std::size_t>(k - 1)], S, member,
-                                Vec1<const double>(w.lengths), 0, element, r.entries, r.fibres, r.record, r.states);
+        tangent_t18(k, c, S, member, element, r, w, between_steps);
     };
 }
 
@@ -119,12 +137,11 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
     clear12(K);
     if (!t18_chain(model_types, member, element, w, false, status, form)) return;
     int c = 0;
-    const ChainPiece material = piece_t18(c, member, element, r, w);
+    const ChainPiece material = piece_t18(c, member, element, r, w, form);
     assemble_each(w, K, [&](int k, Mat1<double> S) {
         if (IANAL == 8 || IANAL == 10) return half_chain_tangent(w, words, material, k, S);
         const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
-        TANGENT_SUBELEMENTS_T18(k, c, kind, S, member, Vec1<const double>(w.lengths), 0, element, r.entries,
-                                r.fibres, r.record, r.states);
+        tangent_t18(k, c, S, member, element, r, w, form);
         geometric(IANAL, k, kind, S, member, words, axial_rigidity(kind, element, r.record),
                   w.lengths[static_cast<std::size_t>(k - 1)]);
     });
@@ -154,7 +171,7 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
         int cs = 0;
         const Fixed1<double, 12> before = words.section_force;
         std::array<double, 12> step{};
-        if (!solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w), du, ut, words, de, dF,
+        if (!solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w, nullptr), du, ut, words, de, dF,
                               Vec1<double>(step.data(), 12), status))
             return;
         MIRROR_END_FORCES(dF);

@@ -38,7 +38,8 @@ namespace dyn {
 void INIT_ELEMENT_T18(const ControlRecord& control, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, Mat1<double> K,
                       const HingeMemberRecords& r, int& status, const HalfChainForm* form = nullptr);
-// ELEMENT_STIFFNESS_T18  K from the stored section sums; under IANAL 8 and
+// ELEMENT_STIFFNESS_T18  K from the stored section sums, or the form's own
+// fibre segment (form->section18) when it gives one; under IANAL 8 and
 // 10 every piece's tangent at the chain's stored position
 // (half_chain_tangent, hinge_elements.h) and the terms of the member's
 // chord and axial force (member_chord_terms).

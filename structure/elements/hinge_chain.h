@@ -17,6 +17,7 @@
 
 namespace dyn {
 
+struct ElementData;
 struct MemberData;
 struct MemberModelWords;
 
@@ -50,12 +51,19 @@ struct ChainWork {
 // the lengths of w, whose arrays hold w.n sub-elements (the model table's
 // count), and return CHAIN_OK or a division code; segments is the count
 // they take. offset lays the initial offset of the set-up, given as its
-// rise at mid-length, into the chord words of that chain.
+// rise at mid-length, into the chord words of that chain. section18, when
+// given, forms the type-18 fibre segment's matrix of length L for the
+// tangent between steps (the state update after a step keeps the stored
+// section sums); entries, fibres, record and states are the member's
+// section records (section_fibre.h).
 struct HalfChainForm {
     int segments = 0;
     int (*divide18)(ChainWork& w, const MemberData& member) = nullptr;
     int (*divide19)(ChainWork& w, const MemberData& member) = nullptr;
     void (*offset)(const ChainWork& w, const double& rise, MemberModelWords& words) = nullptr;
+    void (*section18)(Mat1<double> K, const double& L, const MemberData& member, const ElementData& element,
+                      Vec1<const int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
+                      Vec1<const double> states) = nullptr;
 };
 
 // A 12 x 12 scratch matrix of a call.

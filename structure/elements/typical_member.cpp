@@ -10,6 +10,10 @@ namespace dyn {
 
 namespace {
 
+// Internal unknowns from which the uncoupled condensation spreads its rows
+// over a team (an estimate: a team's start against 12 rows of N products).
+constexpr int PARALLEL_ROWS_FROM = 4096;
+
 // Reciprocals of an uncoupled internal matrix, each tested against the
 // pivot tolerance of the band solver first, so that a member whose inner
 // node has no stiffness in some direction is refused the same way whether
@@ -94,8 +98,11 @@ void TYPICAL_MEMBER_MODEL_EX(std::span<double> Kii, Mat1<const double> Kie, Mat1
     const int last = NE < 1 ? 0 : NE > 12 ? 12 : NE;
     if (MU == 0) {
         if (!invert_diagonal(Kii, N, MUD, IERR)) return;
-        // Each row is one thread's: no two threads write one entry.
-#pragma omp parallel for schedule(static)
+        // Each row is one thread's: no two threads write one entry. At most
+        // 12 rows of O(N) work: below PARALLEL_ROWS_FROM internal unknowns a
+        // team costs more to start than the rows take, and the run stays on
+        // the calling thread.
+#pragma omp parallel for schedule(static) if (N >= PARALLEL_ROWS_FROM)
         for (int i = 1; i <= last; ++i) uncoupled_row(Kii, Kie, Kee, N, MUD, i, last);
         for (int i = 1; i <= last; ++i)
             for (int j = i + 1; j <= last; ++j) Kee(j, i) = Kee(i, j);

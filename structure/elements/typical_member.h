@@ -39,8 +39,8 @@ void TYPICAL_MEMBER_MODEL(std::span<double> Kii, Mat1<const double> Kie, Mat1<do
 // and then mirrors the lower triangle of the whole 12 x 12 onto its upper;
 // the uncoupled case condenses the block's upper triangle as a parallel loop
 // over its rows (static schedule: every entry is summed by one thread in a
-// fixed order, so any thread count gives the same bits) and mirrors the
-// block only. Entries outside the block keep their assembled values.
+// fixed order, so any thread count gives the same bits; a member of few
+// internal unknowns stays on the calling thread) and mirrors the block only. Entries outside the block keep their assembled values.
 void TYPICAL_MEMBER_MODEL_EX(std::span<double> Kii, Mat1<const double> Kie, Mat1<double> Kee, const int& N,
                              const int& LDB, const int& MU, const int& MUD, const int& NE, Vec1<double> WORK,
                              int& IERR);

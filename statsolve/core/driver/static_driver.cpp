@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/imperfections.h"
@@ -302,6 +303,11 @@ std::int32_t read_family_files(StaticRunState& r)
 std::int32_t set_up_families(StaticRunState& r)
 {
     r.family_control = family_control_static(Control);
+    // The isolator elements of arbitrary members take this run's spring
+    // count and isolation devices, not the dynamic program's tables.
+    dyn::Arbitrary_isolators.reset();
+    dyn::Arbitrary_isolators.spring_count = Model_type_table.mss_spring_count;
+    if (Parameter.isolation_data_flag == 1) dyn::Arbitrary_isolators.devices = &r.families.devices;
     r.families.hinge.half_chains = &half_chain_form_static();
     const Vec1<const dyn::NewElementEntry> internal(r.internal.view());
     // Before any member is set up: a type-15 member whose sections differ

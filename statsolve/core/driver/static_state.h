@@ -69,8 +69,10 @@ struct StaticRunState {
     std::int32_t threads = 1;          // mode 0's thread count, kept for the whole run
     std::int32_t reset_stage = 0;      // scontl integer 53
     // 1 through the first run call of stage reset_stage + 1 (reset_stage not
-    // 0), else 0: the section hysteresis rules re-set their origin-oriented
-    // and degrading-trilinear states while it is 1.
+    // 0), else 0. The members read Control.final_step instead, which marks
+    // the first step of that call only: a re-set on every step of the call
+    // would take each step's axial force again, and a call's length is the
+    // window's choice, not the case's.
     std::int32_t hysteresis_reset_flag = 0;
     std::int32_t log_switch = 0;       // soutcl integer 16: tables on the log
     std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches

@@ -1,14 +1,19 @@
 // statsolve/core/members/static_half_chain.cpp
 #include "statsolve/core/members/static_half_chain.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <span>
+#include <vector>
 
+#include "statsolve/core/members/static_member_families.h"
 #include "structure/members/band.h"
 #include "structure/members/division.h"
+#include "structure/members/section_fibre.h"
+#include "structure/model/fibre_sections.h"
 
 namespace statsolve {
 
@@ -71,10 +76,48 @@ void HALF_CHAIN_OFFSET_STATIC(const dyn::ChainWork& w, const double& rise, dyn::
     }
 }
 
+void FIBRE_SECTION_T18_STATIC(const ControlRecord& control, Mat1<double> K, const double& L,
+                              const dyn::MemberData& member, const dyn::ElementData& element,
+                              Vec1<const std::int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
+                              Vec1<const double> states, const int& after_step)
+{
+    if (control.tangent_update != 1 || after_step == 1) {
+        const int unused = 0;
+        dyn::FIBRE_SECTION_T18(unused, K, L, member, element, unused, unused, record);
+        return;
+    }
+    const int F = entries(1), n = entries(2);
+    const int S = dyn::slot_state_index(dyn::section_slot(record, 1));
+    // A softened fibre adds nothing to the section's stiffness.
+    std::vector<double> tangents(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        tangents[static_cast<std::size_t>(i)] =
+            std::max(states(static_cast<std::size_t>((S + i - 1) * dyn::SPRING_STATE_RECORD_WORDS + 7 + 1)), 0.0);
+    dyn::SectionValues sums;
+    int area = 0;
+    dyn::FIBRE_SECTION_SUMS_OF(fibres, F, n, Vec1<const double>(tangents), sums, area);
+    dyn::SECTION_AXIAL_FLOOR(family_control_static(control), sums.EA, fibres, F, n);
+    dyn::section_segment_matrix(K, L, sums, element);
+}
+
+namespace {
+
+// The fibre segment between steps, under the run's Control.
+void section_between_steps(Mat1<double> K, const double& L, const dyn::MemberData& member,
+                           const dyn::ElementData& element, Vec1<const std::int32_t> entries,
+                           Vec1<const double> fibres, Vec1<double> record, Vec1<const double> states)
+{
+    const int between = 0;
+    FIBRE_SECTION_T18_STATIC(Control, K, L, member, element, entries, fibres, record, states, between);
+}
+
+}  // namespace
+
 const dyn::HalfChainForm& half_chain_form_static()
 {
     static const dyn::HalfChainForm form{HALF_CHAIN_SEGMENTS, MEMBER_DIVISION_T18_STATIC,
-                                         MEMBER_INTEGRATION_POINTS_STATIC, HALF_CHAIN_OFFSET_STATIC};
+                                         MEMBER_INTEGRATION_POINTS_STATIC, HALF_CHAIN_OFFSET_STATIC,
+                                         section_between_steps};
     return form;
 }
 

@@ -11,6 +11,9 @@
 // spring of half the half chain's condensed stiffness.
 #pragma once
 
+#include <cstdint>
+
+#include "statsolve/core/records/static_records.h"
 #include "structure/elements/hinge_chain.h"
 #include "structure/members/member_words.h"
 #include "structure/model/model_records.h"
@@ -42,7 +45,23 @@ int MEMBER_INTEGRATION_POINTS_STATIC(dyn::ChainWork& w, const dyn::MemberData& m
 // sub-element k, chord_dy stays 0.
 void HALF_CHAIN_OFFSET_STATIC(const dyn::ChainWork& w, const double& rise, dyn::MemberModelWords& words);
 
-// The form the static run gives its hinge tables.
+// FIBRE_SECTION_T18_STATIC  The fibre segment of a type-18 member over
+// length L. With control.tangent_update 1 and after_step not 1 (the tangent
+// between steps): the section sums formed afresh from its fibres' rule
+// tangents (state word 7; a negative tangent counts as 0), the axial
+// stiffness raised to the static floor, not stored back; otherwise the sums
+// stored in the member's section record.
+// entries  in  the element's (first fibre, count) pair of the section.
+// fibres, states  in  the FIBRE_RECORD and SPRING_STATE_RECORD tables.
+// record   in  the member's section record; slot 1 names the section's
+//              first state record.
+void FIBRE_SECTION_T18_STATIC(const ControlRecord& control, Mat1<double> K, const double& L,
+                              const dyn::MemberData& member, const dyn::ElementData& element,
+                              Vec1<const std::int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
+                              Vec1<const double> states, const int& after_step);
+
+// The form the static run gives its hinge tables: its chains, its offset
+// and, between steps, FIBRE_SECTION_T18_STATIC with the run's Control.
 const dyn::HalfChainForm& half_chain_form_static();
 
 }  // namespace statsolve

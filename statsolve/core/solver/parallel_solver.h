@@ -1,6 +1,6 @@
 // statsolve/core/solver/parallel_solver.h, namespace statsolve
 // The algebra of the static solver's load steps: the global tangent in
-// skyline storage (see numeric/parallel_skyline.h for the layout), its
+// skyline storage (see numeric/skyline.h for the layout), its
 // parallel LDLᵀ and solution, and the vector kernels of an iteration.
 // T (n_threads) is the thread count the driver passes last to every kernel
 // ending in _PA; loops split into T equal contiguous ranges.

@@ -264,4 +264,91 @@ inline std::vector<float> float_records(const fs::path& p)
     return out;
 }
 
+// A lead-rubber bearing: first shear stiffness GK1, second GK2, yield
+// force QY (yield deformation 1.5 cm), axial E A over its height L; its
+// device data: Hr, D, Kd, Qd and device 1 of the isolation file.
+namespace bearing {
+constexpr double GK1 = 20.0, GK2 = 2.0, QY = 30.0, E = 400.0, A = 1000.0, L = 20.0;
+constexpr double Hr = 2.0, D = 50.0, Kd = 8.0, Qd = 20.0;
+
+// Node 1 fixed, node 2 at height L free in x only; member 1 between them
+// is the type-5 bearing of `law` (2 modified bilinear, 3 Kikuchi), member 2
+// beside it an arbitrary member (model 51) of one isolator shear spring.
+inline std::string structure(int law)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\ntwo bearings side by side\n2 2 2 2 0 0\n1 0 0 0 0\n2 0 0 " << L << " 0\n"
+      << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << "5 " << E << " " << GK1 << " " << A << " " << GK2 << " " << QY << " 1 " << Hr << " " << D << " " << Kd
+      << " " << Qd << " 0 0 0 " << law << "\n"
+      << "51 " << E << " " << GK1 << " " << A << " 100 100 100 0 0 0 0 0 0 0 0\n1 1\n"
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 1 2 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// The bearing of the bilinear law (1) alone between nodes 1 and 2.
+inline std::string alone()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nbearing\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << L << " 0\n"
+      << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
+      << "5 " << E << " " << GK1 << " " << A << " " << GK2 << " " << QY << " 0 0 0 0 0 0 0 0 1\n"
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// Model 51: one isolator shear spring (kind 8, no length) between the
+// member's ends.
+inline constexpr const char* kModel =
+    "1\nisolator shear spring\n1 51\nbearing\n51 1\n8\n0.0\n"
+    "-1 -2 -3 -4 -5 -6\n-7 -8 -9 -10 -11 -12\n1\n0 0 0 0 0 0\n";
+
+// Section 9 carries the rubber thickness Hr (header code 99) for the
+// isolator springs read after it; section 1 is the bearing's spring of law
+// code 42 or 43: K1, K2, QY, device 1, D, Kd, Qd.
+inline std::string sections(int code)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "2\n9 0 99 " << Hr;
+    for (int k = 3; k <= 20; ++k) s << " 0";
+    s << "\n1 1 0";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n1 " << code << " 0 " << GK1 << " " << GK2 << " " << QY << " 1 0 " << D << " " << Kd << " " << Qd
+      << "\n";
+    return s.str();
+}
+
+// The isolation file: device 1, a lead plug (category 21), with the
+// strain limits and the factors Ck = 1 + γ, Cq = 1 its laws rebuild from.
+inline std::string devices()
+{
+    std::string s = recio::format("(2I10,F10.5,I10)", 1, 0, 0.0f, 0) + "\n" + text::fixed("lead plug", 50) + "\n";
+    s += recio::format("(2I10)", 2, 21) + "\n" + text::fixed("LRB", 30) + "\n";
+    s += recio::format("(I4,10E14.6)", 1, 10.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+    s += recio::format("(I4,10E14.6)", 1, 10.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+    return s;
+}
+
+// The two-bearing case of `code` (42 modified bilinear, 43 Kikuchi) in
+// `dir`: node 2 driven in x by displacement to +4 cm, to -4 cm and back to
+// +4 cm (2.7 times the yield deformation), 0.25 cm a step, the run's load
+// factor the multiple of a unit load at node 2.
+inline void write_two_bearing_case(const fs::path& dir, int code)
+{
+    write_file(dir / "scom.dat", kModel);
+    write_file(dir / "fiberm.dat", sections(code));
+    write_file(dir / "mensin.dat", devices());
+    StaticCase c;
+    c.structure = structure(code - 40);
+    c.sload1 = point_load(2, 1, 1.0);
+    c.disps = {{16, 2, 1, 0.25}, {32, 2, 1, -0.25}, {32, 2, 1, 0.25}};
+    c.extra = {{"Scom_M", "scom.dat"}, {"fiberm", "fiberm.dat"}, {"mensin", "mensin.dat"}};
+    write_static_case(dir, c, 3);
+}
+
+}  // namespace bearing
+
 }  // namespace drvfix

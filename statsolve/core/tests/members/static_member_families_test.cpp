@@ -494,7 +494,8 @@ TEST(StaticHalfChains, FiveSubElementsOverHalfTheMember)
 // The strut's axial spring under the analyses without geometric terms (7
 // and 9, elastic) is its parts in series, by hand: the half chain over the
 // clear length, four segments of 0.12 Lc at E A and the fibre segment of
-// 0.02 Lc at Ef A, and the member half the half chain's stiffness.
+// 0.02 Lc at Ef A, and the member half the half chain's stiffness; the
+// fibre segment's Ef A follows the fibres' rule tangents when asked.
 TEST_F(Families, BraceAxialSpringIsItsFivePartsInSeries)
 {
     const double E = 2.0e4, Ef = 3.0 * E, A = 10.0, I = 100.0, L = 400.0;
@@ -522,6 +523,39 @@ TEST_F(Families, BraceAxialSpringIsItsFivePartsInSeries)
                 EXPECT_NEAR(at(K, r, c), expected, 1e-10 * k) << r << "," << c;
             }
     }
+    // Between steps, with Control's fresh-tangent switch on (tangent_update
+    // 1), the fibre segment sums its section from the fibres' rule tangents,
+    // a negative tangent counting as 0: two opposite fibres of a quarter of
+    // the area at Ef / 4 and the other two softened below 0 leave Ef A / 8
+    // (the section stays centred), which the axial floor (jikuzero 2: half
+    // the section's initial Ef A) may raise. With the switch off the
+    // section record's sums stand.
+    const auto spring = [&](double EAf) {
+        return 0.5 / (4.0 * 0.11999999731779099 * Lc / (E * A) + 0.019999999552965164 * Lc / EAf);
+    };
+    const double rule_tangent[4] = {Ef / 4, -Ef, Ef / 4, -Ef / 2};   // fibres at (a, a), (-a, a), (-a, -a), (a, -a)
+    for (int r = 1; r <= 4; ++r)
+        dyn::state_word(Vec1<double>(t.fibre.FIBRE_STATE_TABLE), r, 7) = rule_tangent[r - 1];
+    struct Row { int tangent_update, jikuzero; double alpha, EAf; };
+    const Row rows[] = {
+        {0, 0, 0.0, Ef * A},         // the stored sums of the set-up
+        {1, 0, 0.0, Ef * A / 8},     // (Ef/4 + Ef/4 + 0 + 0) A/4
+        {1, 2, 0.5, Ef * A / 2},     // raised to half the initial Ef A
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "tangent_update " << row.tangent_update << " jikuzero " << row.jikuzero);
+        statsolve::Control.reset();
+        statsolve::Control.tangent_update = row.tangent_update;
+        statsolve::Control.jikuzero = row.jikuzero;
+        statsolve::Control.jikuzero_alph = row.alpha;
+        Mat12 K{};
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, statsolve::Control, 7, 1, member, element, famfix::m12(K),
+                                                   tables, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_NEAR(at(K, 1, 1), spring(row.EAf), 1e-10 * spring(row.EAf));
+        EXPECT_NEAR(at(K, 1, 7), -spring(row.EAf), 1e-10 * spring(row.EAf));
+    }
+    statsolve::Control.reset();
 }
 
 // The hinge strut (type 19) likewise: four segments of 0.125 L at E A and

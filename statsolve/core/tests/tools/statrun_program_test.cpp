@@ -1,15 +1,17 @@
 // The console runner as a user starts it: the program itself, in a copy of
-// a shipped example, its hand-off file beside the case.
+// a shipped example or a case the test writes, its hand-off file beside the
+// case.
 #include <cstdlib>
 #include <cstdio>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
-#include "statsolve/core/tests/stat_fixture.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
 
-using namespace statfix;
+using namespace drvfix;
 
 namespace {
 
@@ -22,19 +24,12 @@ struct RunOutcome {
     std::string err;   // standard error
 };
 
-// Copies examples/<name> into a scratch folder, writes the hand-off file
-// there for `analysis_type` and the case control file `ctl`, and runs
-// Statrun in it (TMP and TEMP unset: the hand-off file is looked for in the
-// current folder). wait_policy: OMP_WAIT_POLICY of the run, unset when
-// empty. OpenMP lists its settings on standard error at start.
-RunOutcome run_example(const std::string& name, const std::string& ctl, int analysis_type, fs::path& dir,
-                const std::optional<std::string>& wait_policy = std::nullopt)
+// Runs Statrun in `dir`, which holds a case and its hand-off file (TMP and
+// TEMP unset: the hand-off file is looked for in the current folder).
+// wait_policy: OMP_WAIT_POLICY of the run, unset when empty. OpenMP lists
+// its settings on standard error at start.
+RunOutcome run_statrun(const fs::path& dir, const std::optional<std::string>& wait_policy = std::nullopt)
 {
-    dir = scratch();
-    for (const auto& f : fs::directory_iterator(EXAMPLES / name)) fs::copy_file(f.path(), dir / f.path().filename());
-    char head[16];
-    std::snprintf(head, sizeof head, "%8d", analysis_type);
-    write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (dir / ctl).string() + "\n");
     const fs::path err = dir / "stderr.txt";
     RunOutcome r;
     r.code = testkit::in_child([&] {
@@ -52,26 +47,26 @@ RunOutcome run_example(const std::string& name, const std::string& ctl, int anal
     return r;
 }
 
+// Copies examples/<name> into a scratch folder, writes the hand-off file
+// there for `analysis_type` and the case control file `ctl`, and runs
+// Statrun in it.
+RunOutcome run_example(const std::string& name, const std::string& ctl, int analysis_type, fs::path& dir,
+                       const std::optional<std::string>& wait_policy = std::nullopt)
+{
+    dir = scratch();
+    for (const auto& f : fs::directory_iterator(EXAMPLES / name)) fs::copy_file(f.path(), dir / f.path().filename());
+    char head[16];
+    std::snprintf(head, sizeof head, "%8d", analysis_type);
+    write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (dir / ctl).string() + "\n");
+    return run_statrun(dir, wait_policy);
+}
+
 // The load factors of mode_s: the "(I8,F16.8)" head record of each mode.
 std::vector<double> factors_of(const fs::path& mode_s)
 {
     std::vector<double> out;
     for (const std::string& line : lines_of(read_file(mode_s)))
         if (line.size() == 24) out.push_back(std::stod(line.substr(8)));
-    return out;
-}
-
-// The values OpenMP listed for a setting, in the order the processes started.
-std::vector<std::string> listed(const std::string& err, const std::string& setting)
-{
-    std::vector<std::string> out;
-    for (const std::string& line : lines_of(err)) {
-        const std::string head = setting + " = '";
-        const std::size_t at = line.find(head);
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + head.size();
-        out.push_back(line.substr(from, line.rfind('\'') - from));
-    }
     return out;
 }
 
@@ -119,10 +114,64 @@ TEST(Statrun, SetsThePassiveWaitPolicyUnlessTheUserChoseOne)
         fs::path dir;
         const RunOutcome r = run_example("pushover", "pushover.ctl", 3, dir, row.policy);
         ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
-        EXPECT_EQ(listed(r.err, "OMP_WAIT_POLICY"), row.listed);
-        const std::vector<std::string> spin = listed(r.err, "GOMP_SPINCOUNT");
+        EXPECT_EQ(testkit::omp_listed(r.err, "OMP_WAIT_POLICY"), row.listed);
+        const std::vector<std::string> spin = testkit::omp_listed(r.err, "GOMP_SPINCOUNT");
         ASSERT_FALSE(spin.empty());
         EXPECT_EQ(spin.back(), row.spin);
+    }
+}
+
+// A type-5 bearing of the bilinear law alone in a plane frame, so that it
+// has four shear springs (at 0, 45, 90 and 135 degrees: Σcos² = 2,
+// Σ|cos| = 1 + √2), driven past yield. Each spring has k1 = GK1 / Σcos²,
+// k2 = GK2 / Σcos², Qy = QY / Σ|cos| and yields at dy = Qy / k1 of its own
+// deformation x |cos|. The bearing gives GK1 x until the first spring
+// yields (x = dy = 1.24 cm); once every spring that x loads has yielded
+// (x = dy √2 = 1.76 cm) each gives Qy + k2 (x |cos| - dy), which sums to
+// QY + GK2 (x - QY / GK1): the second stiffness from the yield point.
+TEST(Statrun, BearingPastYieldFollowsItsSecondStiffness)
+{
+    using namespace bearing;
+    reset_all();
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = alone();
+    c.sload1 = point_load(2, 1, 1.0);
+    c.plane = 1;
+    c.disps = {{16, 2, 1, 0.25}};
+    write_static_case(dir, c, 3);
+    const RunOutcome r = run_statrun(dir);
+    ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+    const std::vector<double> F = written_s1(dir / "pd_s.dat");
+    ASSERT_EQ(F.size(), 16u);
+    const double dy = QY * 2.0 / (GK1 * (1.0 + std::sqrt(2.0)));
+    for (int k = 1; k <= 16; ++k) {
+        SCOPED_TRACE(k);
+        const double x = 0.25 * k;
+        if (x < dy) {
+            EXPECT_NEAR(F[std::size_t(k - 1)], GK1 * x, 1e-5 * QY);
+        } else if (x > dy * std::sqrt(2.0)) {
+            EXPECT_NEAR(F[std::size_t(k - 1)], QY + GK2 * (x - QY / GK1), 1e-5 * QY);
+        }
+    }
+}
+
+// The two-bearing case of each device law run by Statrun: it reads the
+// isolation file, runs the 80 steps of the history to its end, and until
+// the first spring yields (x below 1.18 cm) the load factor is the two
+// bearings' 2 GK1 x.
+TEST(Statrun, IsolatorElementBesideTheBearingRunsToItsEnd)
+{
+    for (const int code : {42, 43}) {
+        SCOPED_TRACE(testing::Message() << "law code " << code);
+        reset_all();
+        const fs::path dir = scratch();
+        bearing::write_two_bearing_case(dir, code);
+        const RunOutcome r = run_statrun(dir);
+        ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+        const std::vector<double> F = written_s1(dir / "pd_s.dat");
+        ASSERT_EQ(F.size(), 80u);
+        for (int k = 1; k <= 4; ++k) EXPECT_NEAR(F[std::size_t(k - 1)], 2.0 * bearing::GK1 * 0.25 * k, 1e-4 * bearing::QY);
     }
 }
 
