@@ -2,14 +2,12 @@
 #include "statsolve/app/ui/graph_window.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "appkit/logic/result_registry.h"
 #include "appkit/ui/dialogs/node_dialog.h"
 #include "appkit/ui/print_picture.h"
 #include "appkit/ui/dc_canvas.h"
-#include "appkit/ui/wave_paint.h"
-#include "display/graph_scale.h"
+#include "statsolve/app/logic/graph_painters.h"
 #include "statsolve/app/logic/load_graphs.h"
 #include "platform/ui/asker.h"
 #include "statsolve/app/logic/analysis_texts.h"
@@ -17,13 +15,11 @@
 
 namespace statsolve::app {
 
-// The node's displacement over the load steps is the kit's node wave with
-// a load step for a second: one point per chunk of CHUNK_STEPS steps.
 struct GraphWindow::State {
     Kind kind = node_displacement;
     LoadDisplacementGraph load_graph;
-    appkit::CDynviewwave graph;
-    appkit::RecordTiming timing;
+    NodeStepGraph node_graph;
+    float step = 0.0f;   // the step the node graph reached
 };
 
 GraphWindow::GraphWindow(Program& p, StatsolveView& view) : p_(p), view_(view), s_(std::make_unique<State>()) {}
@@ -63,67 +59,6 @@ bool GraphWindow::show(Kind kind, int node, int direction)
     return true;
 }
 
-namespace {
-
-// The load-displacement graph's caption, frame and, after a step, its S1
-// (red) and S2 (blue) curves: displacement across, load factor up.
-void paint_load_displacement(appkit::Canvas& c, int width, int height, const LoadDisplacementGraph& g,
-                             const LoadFactorSeries& loads, bool curves)
-{
-    const ui::Font font = appkit::graph_caption_font();
-    const ui::Colour ground = appkit::GRAPH_BACKGROUND, black = ui::rgb(0, 0, 0), white = ui::rgb(255, 255, 255);
-    c.fill(0, 0, width, height, ground);
-    c.text(20, 0, g.caption(), font, black, ground, true);
-    const int hw = (width - 50) / 2, hh = (height - 50) / 2;
-    if (hw < 1 || hh < 1 || g.capacity() == 0) return;
-    const int ox = hw + 25, oy = hh + 25;
-    char label[32];
-    float top = 0.0f, tick = 0.0f;
-    dyn::disp::NICE_SCALE(g.max_displacement(), top, tick);
-    const float sx = top > 0.0f ? float(hw) / top : 0.0f;
-    c.pen(white, 1);
-    for (int k = 1; tick > 0.0f && k <= int(top / tick + 0.01f); ++k) {
-        for (int side : {1, -1}) {
-            const int x = ox + side * int(float(k) * tick * sx);
-            c.line(x, oy - hh, x, oy + hh);
-            std::snprintf(label, sizeof label, tick_format(tick), double(side * float(k) * tick));
-            c.text(x - 16, oy + 5, label, font, black, ground, true);
-        }
-    }
-    c.text(ox + 10, oy - hh + 4, "S1,S2", font, black, ground, true);
-    load_axis_scale(g.max_load(), top, tick);
-    const float sy = float(hh) / top;
-    c.text(ox - 35, oy, "0", font, black, ground, true);
-    for (int k = 1; k <= int(top / tick + 0.01f); ++k) {
-        for (int side : {1, -1}) {
-            const int y = oy - side * int(float(k) * tick * sy);
-            c.line(ox - hw, y, ox + hw, y);
-            std::snprintf(label, sizeof label, tick_format(tick), double(side * float(k) * tick));
-            c.text(ox - 35, y, label, font, black, ground, true);
-        }
-    }
-    c.text(ox + hw - 48, oy - 16, "Disp.", font, black, ground, true);
-    c.text(ox - hw + 30, oy + hh - 40, ": S1 - Disp.", font, black, ground, true);
-    c.text(ox - hw + 30, oy + hh - 25, ": S2 - Disp.", font, black, ground, true);
-    c.pen(black, 1);
-    c.line(ox - hw, oy, ox + hw, oy);
-    c.line(ox, oy + hh, ox, oy - hh);
-    if (!curves) return;
-    const std::span<const float> d = g.curve();
-    const struct { const std::vector<float>& values; ui::Colour colour; int legend; } series[] = {
-        {loads.s1, ui::rgb(255, 0, 0), 35}, {loads.s2, ui::rgb(0, 0, 220), 20}};
-    for (const auto& sr : series) {
-        c.pen(sr.colour, 1);
-        c.line(ox - hw + 10, oy + hh - sr.legend, ox - hw + 20, oy + hh - sr.legend);
-        const int n = std::min({g.point_count(), int(d.size()), int(sr.values.size())});
-        for (int j = 1; j < n; ++j)
-            c.line(ox + int(d[std::size_t(j - 1)] * sx), oy - int(sr.values[std::size_t(j - 1)] * sy),
-                   ox + int(d[std::size_t(j)] * sx), oy - int(sr.values[std::size_t(j)] * sy));
-    }
-}
-
-}  // namespace
-
 bool GraphWindow::prepare(Kind kind, int node, int direction)
 {
     const int chunk = std::max(1, p_.run.CHUNK_STEPS);
@@ -137,10 +72,10 @@ bool GraphWindow::prepare(Kind kind, int node, int direction)
         }
         return true;
     }
-    s_->timing = {chunk, float(chunk), total / chunk + 1, chunk};
-    const appkit::NodeWaveLayout l = appkit::node_wave_layout(s_->timing);
-    if (s_->graph.PrepareNodeWave(l.capacity, l.points, node, direction, l.interval, 0) != 0) {
-        ui::message_box(appkit::graph_memory_text(), ui::MB_OK, "VARDO");
+    s_->step = 0.0f;
+    if (s_->node_graph.Prepare(GraphSteps{total, std::max(1, p_.startup.output_interval), chunk}, node, direction) !=
+        0) {
+        ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");
         return false;
     }
     return true;
@@ -148,11 +83,13 @@ bool GraphWindow::prepare(Kind kind, int node, int direction)
 
 void GraphWindow::draw(ui::DC& dc)
 {
+    const ui::Size sz = dc.size();
     if (s_->kind == node_displacement) {
-        appkit::paint_wave_buffered(s_->graph, dc);
+        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+            paint_node_steps(c, sz.cx, sz.cy, s_->node_graph, s_->step, std::max(1, p_.run.CHUNK_STEPS));
+        });
         return;
     }
-    const ui::Size sz = dc.size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         paint_load_displacement(c, sz.cx, sz.cy, s_->load_graph, p_.load_factors, s_->load_graph.point_count() > 0);
     });
@@ -160,16 +97,16 @@ void GraphWindow::draw(ui::DC& dc)
 
 void GraphWindow::redraw()
 {
+    const GraphSteps steps{std::max(0, p_.run.TOTAL_LOAD_STEPS), std::max(1, p_.startup.output_interval),
+                           std::max(1, p_.run.CHUNK_STEPS)};
     if (s_->kind == load_displacement) {
-        const GraphSteps steps{std::max(0, p_.run.TOTAL_LOAD_STEPS), std::max(1, p_.startup.output_interval),
-                               std::max(1, p_.run.CHUNK_STEPS)};
         s_->load_graph.Step(p_.run.DRAWN_STEP_FLOAT, steps, p_.run.displays.shown().disp, p_.run.LOAD_FACTORS[0],
                             p_.run.LOAD_FACTORS[1], p_.load_factors);
-        view_.invalidate();
-        return;
+    } else {
+        s_->step = p_.run.DRAWN_STEP_FLOAT;
+        s_->node_graph.Step(s_->step, steps, p_.run.displays.shown().disp);
     }
-    const DisplayArrays& a = p_.run.displays.shown();
-    appkit::update_wave(s_->graph, *view_.get_dc(), float(p_.run.DRAWN_STEP), a.disp, s_->timing);
+    view_.invalidate();
 }
 
 ui::Bitmap GraphWindow::printed_picture(int width, int height) const
@@ -178,8 +115,9 @@ ui::Bitmap GraphWindow::printed_picture(int width, int height) const
         return appkit::printed_picture_of(width, height, [&](appkit::Canvas& c) {
             paint_load_displacement(c, width, height, s_->load_graph, p_.load_factors, true);
         });
-    appkit::CDynviewwave paper = s_->graph;
-    return appkit::printed_picture_of(width, height, [&](appkit::Canvas& c) { paper.PaintWave(c, width, height); });
+    return appkit::printed_picture_of(width, height, [&](appkit::Canvas& c) {
+        paint_node_steps(c, width, height, s_->node_graph, s_->step, std::max(1, p_.run.CHUNK_STEPS));
+    });
 }
 
 }  // namespace statsolve::app

@@ -91,6 +91,18 @@ void answer_start(ui::ScriptedAsker& script, const char* threads)
     });
 }
 
+// A case control file's text with the date-time stamp of each record
+// (columns 67 to 86 of a record that holds one) blanked.
+std::string without_stamps(const std::string& text)
+{
+    std::string out;
+    for (std::string line : testkit::lines_of(text)) {
+        if (line.size() >= 86) line.replace(66, 20, 20, ' ');
+        out += line + "\n";
+    }
+    return out;
+}
+
 // The user's round: a structure window and a load-displacement graph of
 // the pushed roof node, the start with four threads, the chunks on the
 // worker with the windows following each, the end; the result files and
@@ -138,7 +150,11 @@ TEST_F(StatsolveProgram, PushoverRunsToItsEndAsTheConsoleRunDoes)
             SCOPED_TRACE(name);
             compared.push_back(name);
             ASSERT_TRUE(fs::exists(dir / name));
-            EXPECT_TRUE(testkit::read_file(dir / name) == testkit::read_file(f.path()));
+            std::string mine = testkit::read_file(dir / name), theirs = testkit::read_file(f.path());
+            // Each run stamps what it wrote with its own time: the case
+            // control file's records compare with their stamps apart.
+            if (name == "pushover.ctl") mine = without_stamps(mine), theirs = without_stamps(theirs);
+            EXPECT_TRUE(mine == theirs);
         }
     }
     // The case control file, the load factors and the step records at least.

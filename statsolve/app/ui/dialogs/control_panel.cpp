@@ -5,6 +5,29 @@
 
 namespace statsolve::app {
 
+namespace {
+
+// The panel's title and error texts come from the run's logic in the
+// program's own (Japanese) words; an English user interface shows them in
+// English.
+std::string shown_text(const std::string& text)
+{
+    static const struct { const char* japanese; const char* english; } texts[] = {
+        {"線形解析", "Linear analysis"},
+        {"幾何学的非線形弾性解析", "Geometrically non-linear elastic analysis"},
+        {"弾塑性解析", "Elasto-plastic analysis"},
+        {"幾何学的非線形弾塑性解析", "Geometrically non-linear elasto-plastic analysis"},
+        {"固有値解析", "Eigenvalue analysis"},
+        {"描画間隔は１以上にしてください。", "The drawing interval must be 1 or more."},
+        {"解析種別を選択してください。", "Choose the kind of analysis."},
+    };
+    for (const auto& t : texts)
+        if (text == t.japanese) return ui::pick(t.japanese, t.english);
+    return text;
+}
+
+}  // namespace
+
 ControlPanel::ControlPanel(const PanelFields& start, DataSet data_set)
     : ui::Dialog(139, ui::pick("制御パネル", "Control Panel")), f_(start), data_set_(std::move(data_set))
 {
@@ -33,9 +56,11 @@ ControlPanel::ControlPanel(const PanelFields& start, DataSet data_set)
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_text(dx, 1023, f_.title);
+        // Title and errors are read-only: shown, never taken back.
+        std::string title = shown_text(f_.title), errors = shown_text(f_.error_text);
+        ui::ddx_text(dx, 1023, title);
         ui::ddx_real(dx, 1008, f_.max_load_number);
-        ui::ddx_text(dx, 1003, f_.error_text);
+        ui::ddx_text(dx, 1003, errors);
         ui::ddx_text(dx, 1012, f_.status_text);
         ui::ddx_text(dx, 1009, f_.load_number_text);
         int interval = f_.drawing_interval, method = f_.method;

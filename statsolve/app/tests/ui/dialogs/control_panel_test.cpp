@@ -50,6 +50,23 @@ TEST_F(Panel, DataSetTakesTheMethodAndNamesItInTheTitle)
     panel.destroy();
 }
 
+// An English user interface names the method and the refusal in English.
+TEST_F(Panel, EnglishPanelShowsItsTextsInEnglish)
+{
+    ui::set_language(ui::Language::english);
+    ControlPanel panel = make();
+    panel.create(nullptr);
+    EXPECT_EQ(panel.text(1023), "Elasto-plastic analysis");
+    panel.press(1007);
+    panel.press(1020);
+    EXPECT_EQ(panel.text(1023), "Eigenvalue analysis");
+    panel.set_text(1014, "0");
+    panel.press(1020);
+    EXPECT_EQ(panel.text(1003), "The drawing interval must be 1 or more.");
+    EXPECT_EQ(vars.CHUNK_STEPS, 10);
+    panel.destroy();
+}
+
 TEST_F(Panel, OkAppliesAndHidesCancelOnlyHides)
 {
     ControlPanel panel = make();

@@ -1,0 +1,121 @@
+// statsolve/app/logic/graph_painters.cpp, namespace statsolve::app
+#include "statsolve/app/logic/graph_painters.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "appkit/logic/wave_graph.h"
+#include "display/graph_scale.h"
+
+namespace statsolve::app {
+
+// The load-displacement graph's caption, frame and, after a step, its S1
+// (red) and S2 (blue) curves: displacement across, load factor up.
+void paint_load_displacement(appkit::Canvas& c, int width, int height, const LoadDisplacementGraph& g,
+                             const LoadFactorSeries& loads, bool curves)
+{
+    const ui::Font font = appkit::graph_caption_font();
+    const ui::Colour ground = appkit::GRAPH_BACKGROUND, black = ui::rgb(0, 0, 0), white = ui::rgb(255, 255, 255);
+    c.fill(0, 0, width, height, ground);
+    c.text(20, 0, g.caption(), font, black, ground, true);
+    const int hw = (width - 50) / 2, hh = (height - 50) / 2;
+    if (hw < 1 || hh < 1 || g.capacity() == 0) return;
+    const int ox = hw + 25, oy = hh + 25;
+    char label[32];
+    float top = 0.0f, tick = 0.0f;
+    dyn::disp::NICE_SCALE(g.max_displacement(), top, tick);
+    const float sx = top > 0.0f ? float(hw) / top : 0.0f;
+    c.pen(white, 1);
+    for (int k = 1; tick > 0.0f && k <= int(top / tick + 0.01f); ++k) {
+        for (int side : {1, -1}) {
+            const int x = ox + side * int(float(k) * tick * sx);
+            c.line(x, oy - hh, x, oy + hh);
+            std::snprintf(label, sizeof label, tick_format(tick), double(side * float(k) * tick));
+            c.text(x - 16, oy + 5, label, font, black, ground, true);
+        }
+    }
+    c.text(ox + 10, oy - hh + 4, "S1,S2", font, black, ground, true);
+    load_axis_scale(g.max_load(), top, tick);
+    const float sy = float(hh) / top;
+    c.text(ox - 35, oy, "0", font, black, ground, true);
+    for (int k = 1; k <= int(top / tick + 0.01f); ++k) {
+        for (int side : {1, -1}) {
+            const int y = oy - side * int(float(k) * tick * sy);
+            c.line(ox - hw, y, ox + hw, y);
+            std::snprintf(label, sizeof label, tick_format(tick), double(side * float(k) * tick));
+            c.text(ox - 35, y, label, font, black, ground, true);
+        }
+    }
+    c.text(ox + hw - 48, oy - 16, "Disp.", font, black, ground, true);
+    // The legend's lines stand a caption font's height apart (the font is
+    // taller than the 15 pixels between them on the original layout).
+    c.text(ox - hw + 30, oy + hh - 45, ": S1 - Disp.", font, black, ground, true);
+    c.text(ox - hw + 30, oy + hh - 25, ": S2 - Disp.", font, black, ground, true);
+    c.pen(black, 1);
+    c.line(ox - hw, oy, ox + hw, oy);
+    c.line(ox, oy + hh, ox, oy - hh);
+    if (!curves) return;
+    const std::span<const float> d = g.curve();
+    const struct { const std::vector<float>& values; ui::Colour colour; int legend; } series[] = {
+        {loads.s1, ui::rgb(255, 0, 0), 40}, {loads.s2, ui::rgb(0, 0, 220), 20}};
+    for (const auto& sr : series) {
+        c.pen(sr.colour, 1);
+        c.line(ox - hw + 10, oy + hh - sr.legend, ox - hw + 20, oy + hh - sr.legend);
+        const int n = std::min({g.point_count(), int(d.size()), int(sr.values.size())});
+        for (int j = 1; j < n; ++j)
+            c.line(ox + int(d[std::size_t(j - 1)] * sx), oy - int(sr.values[std::size_t(j - 1)] * sy),
+                   ox + int(d[std::size_t(j)] * sx), oy - int(sr.values[std::size_t(j)] * sy));
+    }
+}
+
+// The node displacement graph's caption, frame, step labels and curve:
+// load steps across, the node's displacement up. Only the points the run
+// has reached are drawn: the steps not yet run have no displacement, and
+// a line down to zero would show the node coming back.
+void paint_node_steps(appkit::Canvas& c, int width, int height, const NodeStepGraph& g, float step,
+                      int chunk_steps)
+{
+    const ui::Font font = appkit::graph_caption_font();
+    const ui::Colour ground = appkit::GRAPH_BACKGROUND, black = ui::rgb(0, 0, 0), white = ui::rgb(255, 255, 255);
+    c.fill(0, 0, width, height, ground);
+    char label[48];
+    std::snprintf(label, sizeof label, " Maximum Displacement:[%6.1f]cm ", double(g.maximum()));
+    c.text(20, 0, label, font, black, ground, true);
+    const int w = width - 50, hh = (height - 40) / 2;
+    if (w < 1 || hh < 1 || g.range() < 1) return;
+    const int ox = 40, oy = hh + 20;
+    c.pen(black, 1);
+    c.line(ox, oy, ox + w, oy);
+    c.line(ox, oy + hh, ox, oy - hh);
+    const int range = g.range(), interval = step_label_interval(range);
+    c.pen(white, 1);
+    for (int k = 1; k <= range / interval; ++k) {
+        const int x = ox + int(std::int64_t(k) * interval * w / range);
+        c.line(x, oy + hh, x, oy - hh);
+        std::snprintf(label, sizeof label, "%2d", k * interval);
+        c.text(x - 16, oy + 2, label, font, black, ground, true);
+    }
+    float top = 0.0f, tick = 0.0f;
+    dyn::disp::NICE_SCALE(g.maximum(), top, tick);
+    const float sy = top > 0.0f ? float(hh) / top : 0.0f;
+    for (int k = 1; tick > 0.0f && k <= int(top / tick + 0.01f); ++k) {
+        for (int side : {1, -1}) {
+            const int y = oy - side * int(float(k) * tick * sy);
+            c.line(ox, y, ox + w, y);
+            std::snprintf(label, sizeof label, tick_format(tick), double(side * float(k) * tick));
+            c.text(ox - 35, y, label, font, black, ground, true);
+        }
+    }
+    const std::span<const float> d = g.curve();
+    const int points = std::min(g.point_count(), int(d.size()));
+    c.pen(ui::rgb(0, 0, 220), 1);
+    for (int k = 1; k < points; ++k)
+        c.line(ox + int(std::int64_t(k - 1) * chunk_steps * w / range), oy - int(d[std::size_t(k - 1)] * sy),
+               ox + int(std::int64_t(k) * chunk_steps * w / range), oy - int(d[std::size_t(k)] * sy));
+    // Below the plot, right of the level labels, whose lowest one hangs
+    // below the plot's foot at the left.
+    c.text(ox + 10, oy + hh + 1, NodeStepGraph::step_text(step), font, black, ground, true);
+}
+
+}  // namespace statsolve::app
