@@ -149,7 +149,11 @@ void StructureWindow::properties()
     }
     s_->settings = out.settings;
     s_->group_list = out.group_list;
+    // The solid shows the hinge marks and the member filter the wireframe
+    // shows.
+    s_->solid_settings = scene_settings(s_->solid_settings, s_->settings);
     view_.invalidate();
+    if (s_->solid) s_->solid->update();
 }
 
 // The properties of a solid window: dialog 230 on a working copy that the
@@ -207,6 +211,7 @@ void StructureWindow::toggle_solid()
     if (p_.registry.kind(view_.slot()) != KIND_STRUCTURE) return;
     s_->solid_mode = s_->solid_mode != 0 ? 0 : 1;
     if (s_->solid_mode != 0 && !s_->solid) {
+        s_->solid_settings = scene_settings(s_->solid_settings, s_->settings);
         SolidInputs in;
         in.model = &p_.model();
         in.settings = &s_->solid_settings;
