@@ -4,6 +4,8 @@
 // through one cyclic history.
 #include "statsolve/core/driver/static_driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "statsolve/core/tests/statdrv_fixture.h"
@@ -25,6 +27,30 @@ struct DriverArbitrary : StatTest {
 // springs and devices and takes the whole history. Until the first spring
 // yields (x below QY Σcos² / (GK1 Σ|cos|) = 1.18 cm with the 16 springs of
 // a 3-D run) both bearings carry GK1 x, and the load factor is their sum.
+//
+// Past yield the type-5 bearing of the modified bilinear law (42) is held
+// to its loop worked by hand spring by spring: 16 springs at 22.5°, k1 =
+// GK1 / Σcos² = 2.5, k2 = GK2 / Σcos² = 0.25, Qy = QY / Σ|cos| = 2.9837,
+// spring i carrying x cos θi. At x = 1.25 only the springs along x (cos ±1)
+// have passed Qy / k1 = 1.1935: F = GK1 x - 2 (k1 - k2)(x - Qy / k1). At
+// x = 4 every inclined spring yields: F = QY (1 - GK2 / GK1) + GK2 x = 35.
+// The reversal step runs on with the tangent it started with (k2), so
+// F = 35 - GK2 0.25. There each spring's loop is rebuilt from the device at
+// γ = 4 |cos θi| / Hr: Ck = 1 + γ, Cq = 1, k2 = Ck Kd / Σcos², k1 =
+// (GK1 / GK2) k2, Qy = k1 (Cq Qd / Σ|cos|) / (k1 - k2), the band 2 Qy wide
+// below the reversal force; past it the springs run on the rebuilt k2, so
+// the bearing's slope to -4 cm is Σ Ck Kd cos² / Σcos² = 21.59 kN/cm, and
+// the second reversal (|x| not beyond the amplitude) keeps those values.
+struct HandLoopPoint {
+    int step;
+    double force;
+};
+constexpr HandLoopPoint kModifiedBilinearLoop[] = {
+    {5, 24.745634},    {6, 27.021300},    {16, 35.0},         {17, 34.5},        {18, -6.440732},
+    {19, -14.439595},  {20, -21.239059},  {24, -42.824471},   {32, -85.995297},  {48, -172.336947},
+    {49, -166.940593}, {50, -129.931130}, {51, -122.207989},  {64, -50.852016},
+};
+
 TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLaws)
 {
     for (const int code : {42, 43}) {
@@ -40,6 +66,14 @@ TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLa
             w.run(1, 1);
             ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
             ++steps;
+            if (code == 42) {
+                for (const HandLoopPoint& p : kModifiedBilinearLoop) {
+                    if (p.step != step) continue;
+                    SCOPED_TRACE(testing::Message() << "step " << step);
+                    const double f = statsolve::Static_run.end_force[6];
+                    EXPECT_NEAR(f, p.force, 1e-5 * std::max(std::abs(p.force), 10.0));
+                }
+            }
             if (step > 4) continue;
             SCOPED_TRACE(testing::Message() << "step " << step);
             const std::vector<double>& f = statsolve::Static_run.end_force;
