@@ -33,4 +33,14 @@ void DisplayModel::allocate()
     element_mpz.assign(5, e);
 }
 
+int top_corner_node(const DisplayModel& m)
+{
+    int node = 1;
+    for (int k = 2; k <= m.node_count; ++k)
+        if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
+            m.node_xyz(1, node) + m.node_xyz(2, node) + m.node_xyz(3, node))
+            node = k;
+    return node;
+}
+
 }  // namespace dyn::disp

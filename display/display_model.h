@@ -119,4 +119,8 @@ struct DisplayModel {
     void reset() { *this = DisplayModel{}; }
 };
 
+// The node with the largest coordinate sum x + y + z (the top corner of a
+// frame; the first such node on a tie); 1 for a model without nodes.
+int top_corner_node(const DisplayModel& m);
+
 }  // namespace dyn::disp

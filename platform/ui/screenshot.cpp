@@ -1,6 +1,10 @@
 // platform/ui/screenshot.cpp
 #include "platform/ui/screenshot.h"
 
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/print.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -9,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -81,6 +86,22 @@ int render_all(std::string_view program, MainFrame* frame)
     }
     settle();
     return failed;
+}
+
+QWidget* shown(Dialog* d, MainFrame& frame)
+{
+    d->create(&frame);
+    return d;
+}
+
+QWidget* printed_page(View& v)
+{
+    PrintableView doc(v);
+    const Bitmap page = print_to_bitmap(doc, 595, 842);
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(page.image()));
+    label->resize(595, 842);
+    return label;
 }
 
 }  // namespace ui::screenshot

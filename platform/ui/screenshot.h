@@ -26,7 +26,9 @@
 class QWidget;
 
 namespace ui {
+class Dialog;
 class MainFrame;
+class View;
 }
 
 namespace ui::screenshot {
@@ -39,6 +41,13 @@ bool requested();
 // Writes the frame and every added window into the folder; the number of
 // pictures that could not be written (0: all written), as the exit code.
 int render_all(std::string_view program, MainFrame* frame);
+
+// A program's dialog shown modeless over the frame, for its picture.
+QWidget* shown(Dialog* d, MainFrame& frame);
+
+// The page the print command makes of a view, as an A4 page of 595 x 842
+// pixels.
+QWidget* printed_page(View& v);
 
 // Writes one widget (shown first if needed) to `path` (UTF-8); false when
 // the file could not be written.

@@ -3,9 +3,6 @@
 
 #include <optional>
 
-#include <QLabel>
-#include <QPixmap>
-
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "appkit/ui/dialogs/member_draw_dialog.h"
 #include "appkit/ui/dialogs/node_dialog.h"
@@ -18,47 +15,17 @@
 #include "dynsolve/app/ui/dialogs/semiactive_dialog.h"
 #include "dynsolve/app/ui/dynsolve_view.h"
 #include "platform/sys/sys.h"
-#include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
 
 namespace dyn::app {
 namespace {
 
-// The node with the largest coordinate sum: the top corner of a frame.
-int top_node(const disp::DisplayModel& m)
-{
-    int node = 1;
-    for (int k = 2; k <= m.node_count; ++k)
-        if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
-            m.node_xyz(1, node) + m.node_xyz(2, node) + m.node_xyz(3, node))
-            node = k;
-    return node;
-}
+using ui::screenshot::shown;
 
 // A new window of the program, as the new-window command makes it.
 DynsolveView* new_view(Program& p, ui::MainFrame& frame)
 {
     return static_cast<DynsolveView*>(frame.add_child(new DynsolveView(p)));
-}
-
-// A dialog of the program shown modeless over the frame.
-template <class D>
-QWidget* shown(D* d, ui::MainFrame& frame)
-{
-    d->create(&frame);
-    return d;
-}
-
-// The page the print command makes of a window, as an A4 page of 595 x 842
-// pixels.
-QWidget* printed_page(DynsolveView* v)
-{
-    ui::PrintableView doc(*v);
-    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(page.image()));
-    label->resize(595, 842);
-    return label;
 }
 
 }  // namespace
@@ -74,7 +41,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         // A wave graph half way through the analysis: the drivers run
         // chunk after chunk here, as the worker would.
         auto* v = new_view(p, frame);
-        v->wave().show_node_wave(top_node(p.startup.model), 1);
+        v->wave().show_node_wave(dyn::disp::top_corner_node(p.startup.model), 1);
         SolverDriver& d = *p.driver;
         p.buffers.switch_member(true);
         p.buffers.switch_force(true);
@@ -115,7 +82,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     ui::screenshot::add("structure-printed", [&p, &frame] {
         auto* v = new_view(p, frame);
         v->structure().open();
-        return printed_page(v);
+        return ui::screenshot::printed_page(*v);
     });
     ui::screenshot::add("solid", [&p, &frame] {
         auto* v = new_view(p, frame);
@@ -127,7 +94,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         auto* v = new_view(p, frame);
         v->structure().open();
         v->structure().toggle_solid();
-        return printed_page(v);
+        return ui::screenshot::printed_page(*v);
     });
     ui::screenshot::add("about-dialog", [&frame] {
         const auto memory = sys::memory_status();
@@ -188,7 +155,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         // enlarged, as on a printer's finer raster.
         v->resize(400, 300);
         v->wave().open_earthquake_wave(1);
-        return printed_page(v);
+        return ui::screenshot::printed_page(*v);
     });
 }
 

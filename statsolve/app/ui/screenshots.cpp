@@ -3,9 +3,6 @@
 
 #include <memory>
 
-#include <QLabel>
-#include <QPixmap>
-
 #include "appkit/logic/member_draw_settings.h"
 #include "appkit/logic/solid_scene.h"
 #include "appkit/logic/window_properties.h"
@@ -15,7 +12,6 @@
 #include "appkit/ui/dialogs/presentation_dialog.h"
 #include "appkit/ui/dialogs/run_dialogs.h"
 #include "platform/ui/asker.h"
-#include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
 #include "statsolve/app/logic/commands.h"
 #include "statsolve/app/logic/solid_scene.h"
@@ -26,27 +22,11 @@
 namespace statsolve::app {
 namespace {
 
-// The node with the largest coordinate sum: the top corner of a frame.
-int top_node(const dyn::disp::DisplayModel& m)
-{
-    int node = 1;
-    for (int k = 2; k <= m.node_count; ++k)
-        if (m.node_xyz(1, k) + m.node_xyz(2, k) + m.node_xyz(3, k) >
-            m.node_xyz(1, node) + m.node_xyz(2, node) + m.node_xyz(3, node))
-            node = k;
-    return node;
-}
+using ui::screenshot::shown;
 
 StatsolveView* new_view(Program& p, ui::MainFrame& frame)
 {
     return static_cast<StatsolveView*>(frame.add_child(new StatsolveView(p)));
-}
-
-template <class D>
-QWidget* shown(D* d, ui::MainFrame& frame)
-{
-    d->create(&frame);
-    return d;
 }
 
 // The analysis run as the user runs it, up to `chunks` chunks: the start
@@ -76,16 +56,6 @@ void run_chunks(Program& p, int chunks)
     script.clear();
 }
 
-QWidget* printed_page(StatsolveView* v)
-{
-    ui::PrintableView doc(*v);
-    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(page.image()));
-    label->resize(595, 842);
-    return label;
-}
-
 }  // namespace
 
 void add_screenshots(Program& p, ui::MainFrame& frame)
@@ -103,9 +73,9 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     auto results = std::make_shared<StatsolveView*>(nullptr);
     ui::screenshot::add("graph-load-displacement", [&p, &frame, node_graph, results] {
         auto* v = new_view(p, frame);
-        v->graph().show(GraphWindow::load_displacement, top_node(p.model()), 1);
+        v->graph().show(GraphWindow::load_displacement, dyn::disp::top_corner_node(p.model()), 1);
         *node_graph = new_view(p, frame);
-        (*node_graph)->graph().show(GraphWindow::node_displacement, top_node(p.model()), 1);
+        (*node_graph)->graph().show(GraphWindow::node_displacement, dyn::disp::top_corner_node(p.model()), 1);
         *results = new_view(p, frame);
         (*results)->structure().open();
         appkit::PresentationSettings s;
@@ -122,7 +92,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     ui::screenshot::add("structure-printed", [&p, &frame] {
         auto* v = new_view(p, frame);
         v->structure().open();
-        return printed_page(v);
+        return ui::screenshot::printed_page(*v);
     });
     ui::screenshot::add("solid", [&p, &frame] {
         auto* v = new_view(p, frame);
