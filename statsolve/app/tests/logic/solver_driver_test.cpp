@@ -19,6 +19,7 @@
 #include "statsolve/core/driver/static_console.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/records/static_records.h"
+#include "statsolve/core/tests/stat_fixture.h"
 #include "structure/casefiles/case_files.h"
 
 namespace {
@@ -26,12 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace statsolve::app;
 
+// The static core's process-wide state as at program start, the run's
+// state included.
 void reset_all()
 {
-    recio::close_all();
-    dyn::CaseFileTable.reset();
-    statsolve::Static_control_images.reset();
-    statsolve::reset_static_records();
+    statfix::reset_all();
     statsolve::Static_run.reset();
 }
 
