@@ -171,17 +171,39 @@ int condense(Chain& c)
     return error;
 }
 
+// The end forces of an isolator element whose springs left their tangents
+// in the step: the springs' shear force increments less those of the
+// tangents they started with, acting where the springs act (h along the
+// member, as in the element's matrix) and carried to its two ends.
+// g: the element's 12 force increments, added to.
+void isolator_force_defect(const MultiSpringDirections& directions, const IsolatorSubelement& before,
+                           const IsolatorSubelement& after, const double dy, const double dz, const double h,
+                           std::array<double, 12>& g)
+{
+    double yy = 0.0, yz = 0.0, zz = 0.0;
+    isolator_shear_tangents(directions, before, yy, yz, zz);
+    const double fy = (after.Fy - before.Fy) - (yy * dy + yz * dz);
+    const double fz = (after.Fz - before.Fz) - (yz * dy + zz * dz);
+    // Tᵀ of ISO_STIFF_OFFSET_TRANSFORM on the shear forces at the springs.
+    g[1] -= fy, g[7] += fy;
+    g[2] -= fz, g[8] += fz;
+    g[5] -= h * fy, g[11] -= h * fy;
+    g[4] += h * fz, g[10] += h * fz;
+}
+
 // The state routine of a sectioned element k after the step, with its
-// twelve increments d; the chords are still those before the step.
-void advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
+// twelve increments d; the chords are still those before the step. An
+// isolator element of a run whose springs give the forces adds its force
+// defect to `defect` and reports true.
+bool advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
                        const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
                        const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
-                       int32_t& changed, const double* axial_before)
+                       int32_t& changed, const double* axial_before, std::array<double, 12>& defect)
 {
     const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
     bool found = false;
     const SectionedElement sec = sectioned_of(sections, member, element, states, kind, k, found);
-    if (!found || !sections->control) return;
+    if (!found || !sections->control) return false;
     const ArbitrarySections& t = *sections;
     const InternalSection& r = sec.records;
     const int32_t position = model.internal_number(k);
@@ -216,13 +238,20 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
     case INTERNAL_ISOLATOR_SHEAR:
     case INTERNAL_ISOLATOR_MACRO:
         if (IsolatorSubelement* rec = isolator_of(sections, member, k)) {
+            const ArbitraryIsolators& iso = *t.isolators;
             std::array<double, 6> relative{};
             const Vec1<double> out(relative.data(), 6);
+            const IsolatorSubelement before = *rec;
             if (kind == INTERNAL_ISOLATOR_MACRO)
-                ISOLATOR_SUBELEMENT_STATE(IANAL, t.isolators->directions, c.lengths[static_cast<std::size_t>(k - 1)],
-                                          *rec, d, out, *t.isolators->devices);
+                ISOLATOR_SUBELEMENT_STATE(IANAL, iso.directions, c.lengths[static_cast<std::size_t>(k - 1)], *rec, d,
+                                          out, *iso.devices, iso.spring_law);
             else
-                ISOLATOR_SUBELEMENT_STATE_PLAIN(IANAL, t.isolators->directions, *rec, d, out, *t.isolators->devices);
+                ISOLATOR_SUBELEMENT_STATE_PLAIN(IANAL, iso.directions, *rec, d, out, *iso.devices, iso.spring_law);
+            if (iso.springs_give_forces) {
+                const double h = kind == INTERNAL_ISOLATOR_MACRO ? member.length / 2.0 : 0.0;
+                isolator_force_defect(iso.directions, before, *rec, relative[1], relative[2], h, defect);
+                return true;
+            }
         }
         break;
     default: {
@@ -232,6 +261,7 @@ void advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
         break;
     }
     }
+    return false;
 }
 
 void refuse(int& status, int code, const int m, const char* what, const int value)
@@ -424,6 +454,12 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     }
     RIGID_ZONE_FORCE(Fe, member.rigid_i, member.rigid_j);
 
+    // Force defects of isolator springs that left their tangents: at the
+    // internal nodes they are balanced through the chain (F_e -= Cᵀ B⁻¹ F_i,
+    // the condensation of the forces above), at the ends they add.
+    std::vector<quad> defect_i(N, quad(0));
+    std::array<quad, 12> defect_e{};
+    bool defects = false;
     for (int k = 1; k <= c.n; ++k) {
         std::array<double, 12> d{};
         const std::span<const int32_t> m = c.entries(k);
@@ -432,8 +468,16 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
             if (e > 0) d[j] = num::to_double(X[static_cast<std::size_t>(e - 1)]);
             else if (e < 0) d[j] = u[static_cast<std::size_t>(-e - 1)];
         }
-        advance_sectioned(IANAL, member, element, model, states, sections, c, k, Vec1<const double>(d.data(), 12),
-                          state_words, changed, axial_before);
+        std::array<double, 12> g{};
+        if (advance_sectioned(IANAL, member, element, model, states, sections, c, k,
+                              Vec1<const double>(d.data(), 12), state_words, changed, axial_before, g)) {
+            defects = true;
+            for (std::size_t j = 0; j < 12; ++j) {
+                const int32_t e = m[j];
+                if (e > 0) defect_i[static_cast<std::size_t>(e - 1)] += quad(g[j]);
+                else if (e < 0) defect_e[static_cast<std::size_t>(-e - 1)] += quad(g[j]);
+            }
+        }
         double dN = 0.0;
         MEMBER_AXIAL_FORCE(Mat1<const double>(S[static_cast<std::size_t>(k - 1)].data(), 12, 12),
                            Vec1<const double>(d.data(), 12), dN);
@@ -444,6 +488,15 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
         word(states, k, IE_END_ROTATION + 1) += d[5];
         word(states, k, IE_END_ROTATION + 2) += d[10];
         word(states, k, IE_END_ROTATION + 3) += d[11];
+    }
+    if (defects) {
+        CONDENSE_MEMBER_FORCES_16R(std::span<const quad>(c.B), C, Vec1<quad>(defect_i), Vec1<quad>(defect_e.data(), 12),
+                                   c.N, c.N, c.MU, c.MU);
+        std::array<double, 12> g{};
+        for (std::size_t i = 0; i < 12; ++i) g[i] = num::to_double(defect_e[i]);
+        const Vec1<double> gv(g.data(), 12);
+        RIGID_ZONE_FORCE(gv, member.rigid_i, member.rigid_j);
+        for (int i = 1; i <= 12; ++i) Fe(i) += gv(i);
     }
 }
 

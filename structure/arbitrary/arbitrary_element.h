@@ -140,7 +140,10 @@ void ELEMENT_STIFFNESS_T51_70(const int32_t& IANAL, const MemberData& member, co
 // assembly has advanced), WOOD_SPRING_STATE, RC_SPRING_STATE (the run's
 // segment flag and IRC_NANKA_CL; a switch to the third stiffness raises
 // `changed`), ISOLATOR_SUBELEMENT_STATE_PLAIN (kind 8) and
-// ISOLATOR_SUBELEMENT_STATE (kind 9, with its length).
+// ISOLATOR_SUBELEMENT_STATE (kind 9, with its length; the springs' law of
+// the run's ArbitraryIsolators). When that table asks for forces from the
+// springs, what an isolator element's springs carry beyond their starting
+// tangents is condensed through the chain and added to Fe.
 // status   out     0 done; otherwise the internal matrix could not be
 //                  divided or solved (RECOVER_INTERNAL_DISP_16R's code, with
 //                  its log line) and nothing of the member was changed:

@@ -93,18 +93,25 @@ void MSS_STIFFNESS_SUMS(Mat1<double> K, const MemberData& member, const ElementD
     pair(K, 5, 11, bending);
     pair(K, 6, 12, bending);
     double yy = 0.0, yz = 0.0, zz = 0.0;
-    for (int i = 1; i <= d.n; ++i) {
-        const double k = tangent_of(r, i);
-        yy += k * d.c(i) * d.c(i);
-        yz += k * d.c(i) * d.s(i);
-        zz += k * d.s(i) * d.s(i);
-    }
+    isolator_shear_tangents(d, r, yy, yz, zz);
     const double B[2][2] = {{yy, yz}, {yz, zz}};
     for (int a = 0; a < 2; ++a) {
         for (int b = 0; b < 2; ++b) {
             K(2 + a, 2 + b) = K(8 + a, 8 + b) = B[a][b];
             K(2 + a, 8 + b) = K(8 + a, 2 + b) = -B[a][b];
         }
+    }
+}
+
+void isolator_shear_tangents(const MultiSpringDirections& d, const IsolatorSubelement& r, double& yy, double& yz,
+                             double& zz)
+{
+    yy = yz = zz = 0.0;
+    for (int i = 1; i <= d.n; ++i) {
+        const double k = tangent_of(r, i);
+        yy += k * d.c(i) * d.c(i);
+        yz += k * d.c(i) * d.s(i);
+        zz += k * d.s(i) * d.s(i);
     }
 }
 
@@ -145,7 +152,7 @@ void ISO_STIFF_OFFSET_TRANSFORM(Mat1<double> K, const double& h, const double& p
 
 void ISOLATOR_SUBELEMENT_STATE(const int32_t& IANAL, const MultiSpringDirections& d, const double& length,
                                IsolatorSubelement& r, Vec1<const double> w, Vec1<double> out,
-                               const IsolationRecord& devices)
+                               const IsolationRecord& devices, IsolatorSpringLaw law)
 {
     const double axial = w(7) - w(1);
     const double tx = w(10) - w(4), ty = w(11) - w(5), tz = w(12) - w(6);
@@ -161,7 +168,8 @@ void ISOLATOR_SUBELEMENT_STATE(const int32_t& IANAL, const MultiSpringDirections
         r.Fz = r.K1 * r.acc_z;
         return;
     }
-    ISOLATOR_SPRING_STATES(r.law, r.springs, dy, dz, y0, z0, d, devices, r.Hr, r.D, r.device, r.Kd, r.Qd, r.ratio);
+    if (law) law(r, d, devices, dy, dz, y0, z0);
+    else ISOLATOR_SPRING_STATES(r.law, r.springs, dy, dz, y0, z0, d, devices, r.Hr, r.D, r.device, r.Kd, r.Qd, r.ratio);
     double Fy = 0.0, Fz = 0.0;
     for (int i = 1; i <= d.n; ++i) {
         Fy += r.springs.spring(i).force * d.c(i);
@@ -172,10 +180,11 @@ void ISOLATOR_SUBELEMENT_STATE(const int32_t& IANAL, const MultiSpringDirections
 }
 
 void ISOLATOR_SUBELEMENT_STATE_PLAIN(const int32_t& IANAL, const MultiSpringDirections& d, IsolatorSubelement& r,
-                                     Vec1<const double> w, Vec1<double> out, const IsolationRecord& devices)
+                                     Vec1<const double> w, Vec1<double> out, const IsolationRecord& devices,
+                                     IsolatorSpringLaw law)
 {
     const double no_length = 0.0;
-    ISOLATOR_SUBELEMENT_STATE(IANAL, d, no_length, r, w, out, devices);
+    ISOLATOR_SUBELEMENT_STATE(IANAL, d, no_length, r, w, out, devices, law);
 }
 
 }  // namespace dyn

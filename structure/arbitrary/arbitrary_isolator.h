@@ -43,6 +43,14 @@ struct IsolatorSubelement {
     int device = 0;
 };
 
+// IsolatorSpringLaw  Every spring of one isolator element through a
+// converged step: the shear increments (dy, dz) from the accumulated shears
+// (y, z) at the step's start, by the element's law; each spring's force and
+// tangent are left in its loop record.
+using IsolatorSpringLaw = void (*)(IsolatorSubelement& record, const MultiSpringDirections& directions,
+                                   const IsolationRecord& devices, const double& dy, const double& dz,
+                                   const double& y, const double& z);
+
 // ArbitraryIsolators: the isolator elements of the run's arbitrary members,
 // keyed by INTERNAL_ELEMENT_STATE record number (member.n_model_type + k -
 // 1), with the spring directions and the device tables they share. The
@@ -51,12 +59,18 @@ struct IsolatorSubelement {
 // model-type table, Model_type_table); the iteration only reads them; the
 // state pass advances each member's own. A run with its own model-type
 // table and isolation record (the static run) sets spring_count and
-// devices to its own before the set-up.
+// devices to its own before the set-up, and with them its own spring forms:
+// spring_law (null: ISOLATOR_SPRING_STATES) and springs_give_forces, which
+// makes a member's end forces follow its isolator springs' forces instead
+// of its tangent times the step (a spring that yields inside a step would
+// otherwise carry the force of the tangent it started with).
 struct ArbitraryIsolators {
     std::unordered_map<int64_t, IsolatorSubelement> records;
     MultiSpringDirections directions;
     int32_t spring_count = 0;
     const IsolationRecord* devices = &Isolation_data;
+    IsolatorSpringLaw spring_law = nullptr;
+    bool springs_give_forces = false;
     void reset() { *this = ArbitraryIsolators{}; }
 };
 extern ArbitraryIsolators Arbitrary_isolators;   // defined in arbitrary_isolator.cpp
@@ -113,16 +127,23 @@ void ISO_STIFF_OFFSET_TRANSFORM(Mat1<double> K, const double& h, const double& p
 // its law from du = Δy c_i + Δz s_i, starting at the accumulated deformation
 // before the step, and Fy = Σ F_i c_i, Fz = Σ F_i s_i; under any other code
 // the springs keep their start and Fy, Fz = K1 times the accumulated
-// shears.
+// shears. law: the springs' step in place of ISOLATOR_SPRING_STATES (null:
+// that one).
 void ISOLATOR_SUBELEMENT_STATE(const int32_t& IANAL, const MultiSpringDirections& directions,
                                const double& length, IsolatorSubelement& record, Vec1<const double> w,
-                               Vec1<double> out, const IsolationRecord& devices);
+                               Vec1<double> out, const IsolationRecord& devices,
+                               IsolatorSpringLaw law = nullptr);
 
 // ISOLATOR_SUBELEMENT_STATE_PLAIN  The same step for the isolator shear
 // spring, which has no length of its own: the shear increments are the
 // plain end differences Δy = w8 - w2, Δz = w9 - w3, free of the rotations.
 void ISOLATOR_SUBELEMENT_STATE_PLAIN(const int32_t& IANAL, const MultiSpringDirections& directions,
                                      IsolatorSubelement& record, Vec1<const double> w, Vec1<double> out,
-                                     const IsolationRecord& devices);
+                                     const IsolationRecord& devices, IsolatorSpringLaw law = nullptr);
+
+// isolator_shear_tangents  The element's shear block Σ k_i (c_i, s_i)ᵀ
+// (c_i, s_i) from its springs' current tangents: yy, yz, zz.
+void isolator_shear_tangents(const MultiSpringDirections& directions, const IsolatorSubelement& record,
+                             double& yy, double& yz, double& zz);
 
 }  // namespace dyn

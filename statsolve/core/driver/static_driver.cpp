@@ -31,6 +31,7 @@
 #include "statsolve/core/members/spring_rules.h"
 #include "statsolve/core/members/static_brace.h"
 #include "statsolve/core/members/static_half_chain.h"
+#include "statsolve/core/members/static_isolator.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "statsolve/core/members/static_springs.h"
 #include "statsolve/core/model/isolation_devices.h"
@@ -304,9 +305,13 @@ std::int32_t set_up_families(StaticRunState& r)
 {
     r.family_control = family_control_static(Control);
     // The isolator elements of arbitrary members take this run's spring
-    // count and isolation devices, not the dynamic program's tables.
+    // count and isolation devices, not the dynamic program's tables, and
+    // the static forms of the springs' laws, as the type-5 bearing does:
+    // the members' forces are their springs'.
     dyn::Arbitrary_isolators.reset();
     dyn::Arbitrary_isolators.spring_count = Model_type_table.mss_spring_count;
+    dyn::Arbitrary_isolators.spring_law = &ISOLATOR_SUBELEMENT_LAW_STATIC;
+    dyn::Arbitrary_isolators.springs_give_forces = true;
     if (Parameter.isolation_data_flag == 1) dyn::Arbitrary_isolators.devices = &r.families.devices;
     r.families.hinge.half_chains = &half_chain_form_static();
     const Vec1<const dyn::NewElementEntry> internal(r.internal.view());

@@ -106,6 +106,46 @@ void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Q
     ISO_BILINEAR_UPDATE(k1, k2, Qy, du, force, x, upper_force, upper_def, lower_force, lower_def, tangent, state);
 }
 
+void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& s, const double& dy, const double& dz,
+                             const double& y, const double& z, const dyn::MultiSpringDirections& d,
+                             const dyn::IsolationRecord& devices, const double& Hr, const double& D, const int& device,
+                             const double& Kd, const double& Qd, const double& ratio, double& Fy, double& Fz)
+{
+    const dyn::MultiSpringProperties& p = s.props;
+    Fy = 0.0;
+    Fz = 0.0;
+    for (int i = 1; i <= d.n; ++i) {
+        double step = dy * d.c(i) + dz * d.s(i);
+        double x = y * d.c(i) + z * d.s(i);
+        dyn::SpringLoopRecord& r = s.spring(i);
+        if (law == 3) {
+            dyn::KikuchiLoop& k = s.kikuchi(i);
+            dyn::KIKUCHI_SPRING_STEP(s.state(i), p.k1, p.k2, p.Qy, step, x, k, devices, Hr, D, device, Kd, Qd, ratio,
+                                     d.sum_abs_cos, d.sum_cos2);
+            r.force = k.force;
+            r.tangent = k.tangent;
+        } else if (law == 2) {
+            ISO_HYSTERESIS_STEP(p.k1, p.k2, p.Qy, r.k1, r.k2, r.Qy, r.amplitude, r.amplitude_force, step, r.force, x,
+                                r.upper_force, r.upper_def, r.lower_force, r.lower_def, r.tangent, s.state(i),
+                                devices, Hr, D, device, Kd, Qd, ratio, d.sum_abs_cos, d.sum_cos2);
+        } else {
+            ISO_BILINEAR_UPDATE(p.k1, p.k2, p.Qy, step, r.force, x, r.upper_force, r.upper_def, r.lower_force,
+                                r.lower_def, r.tangent, s.state(i));
+        }
+        Fy += r.force * d.c(i);
+        Fz += r.force * d.s(i);
+    }
+}
+
+void ISOLATOR_SUBELEMENT_LAW_STATIC(dyn::IsolatorSubelement& r, const dyn::MultiSpringDirections& d,
+                                    const dyn::IsolationRecord& devices, const double& dy, const double& dz,
+                                    const double& y, const double& z)
+{
+    double Fy = 0.0, Fz = 0.0;
+    ISOLATOR_SPRINGS_STATIC(r.law, r.springs, dy, dz, y, z, d, devices, r.Hr, r.D, r.device, r.Kd, r.Qd, r.ratio, Fy,
+                            Fz);
+}
+
 void UPDATE_STATE_T05_STATIC(dyn::MemberData& member, const dyn::ElementData& e, dyn::IsolatorState& s,
                              Vec1<const double> du, Vec1<const double> u, const dyn::MultiSpringDirections& d,
                              const dyn::IsolationRecord& devices)
@@ -116,29 +156,8 @@ void UPDATE_STATE_T05_STATIC(dyn::MemberData& member, const dyn::ElementData& e,
     const int device = static_cast<int>(e.RIZ + 0.5);
     const double dy = du(8) - du(2), dz = du(9) - du(3);
     const double y = u(8) - u(2), z = u(9) - u(3);
-    const dyn::MultiSpringProperties& p = s.props;
     double Fy = 0.0, Fz = 0.0;
-    for (int i = 1; i <= d.n; ++i) {
-        double step = dy * d.c(i) + dz * d.s(i);
-        double x = y * d.c(i) + z * d.s(i);
-        dyn::SpringLoopRecord& r = s.spring(i);
-        if (e.NM_TYPE == 3) {
-            dyn::KikuchiLoop& k = s.kikuchi(i);
-            dyn::KIKUCHI_SPRING_STEP(s.state(i), p.k1, p.k2, p.Qy, step, x, k, devices, e.ASY, e.ASZ, device, e.AM1,
-                                     e.AM2, ratio, d.sum_abs_cos, d.sum_cos2);
-            r.force = k.force;
-            r.tangent = k.tangent;
-        } else if (e.NM_TYPE == 2) {
-            ISO_HYSTERESIS_STEP(p.k1, p.k2, p.Qy, r.k1, r.k2, r.Qy, r.amplitude, r.amplitude_force, step, r.force, x,
-                                r.upper_force, r.upper_def, r.lower_force, r.lower_def, r.tangent, s.state(i),
-                                devices, e.ASY, e.ASZ, device, e.AM1, e.AM2, ratio, d.sum_abs_cos, d.sum_cos2);
-        } else {
-            ISO_BILINEAR_UPDATE(p.k1, p.k2, p.Qy, step, r.force, x, r.upper_force, r.upper_def, r.lower_force,
-                                r.lower_def, r.tangent, s.state(i));
-        }
-        Fy += r.force * d.c(i);
-        Fz += r.force * d.s(i);
-    }
+    ISOLATOR_SPRINGS_STATIC(e.NM_TYPE, s, dy, dz, y, z, d, devices, e.ASY, e.ASZ, device, e.AM1, e.AM2, ratio, Fy, Fz);
     member.state_block(2) = member.state_block(8) = Fy;
     member.state_block(3) = member.state_block(9) = Fz;
 }

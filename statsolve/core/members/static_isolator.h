@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/elements/isolator_element.h"
 #include "structure/model/isolation_file.h"
 #include "structure/model/model_records.h"
@@ -71,6 +72,24 @@ void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Q
                          double& tangent, int32_t& state, const dyn::IsolationRecord& devices, const double& Hr,
                          const double& D, const int& device, const double& Kd, const double& Qd,
                          const double& ratio, const double& sum_abs_cos, const double& sum_cos2);
+
+// ISOLATOR_SPRINGS_STATIC  Every spring i of one multi-spring bearing
+// through a converged step: du = dy c_i + dz s_i from the start x = y c_i +
+// z s_i by `law` (2 ISO_HYSTERESIS_STEP, 3 the Kikuchi model, any other
+// ISO_BILINEAR_UPDATE) with the bearing's device values; Fy, Fz out: the
+// springs' resultant Σ F_i (c_i, s_i).
+void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& state, const double& dy, const double& dz,
+                             const double& y, const double& z, const dyn::MultiSpringDirections& directions,
+                             const dyn::IsolationRecord& devices, const double& Hr, const double& D, const int& device,
+                             const double& Kd, const double& Qd, const double& ratio, double& Fy, double& Fz);
+
+// ISOLATOR_SUBELEMENT_LAW_STATIC  ISOLATOR_SPRINGS_STATIC for an isolator
+// element of an arbitrary member, with its record's law and values: the
+// springs' law the static run gives its arbitrary members
+// (dyn::IsolatorSpringLaw).
+void ISOLATOR_SUBELEMENT_LAW_STATIC(dyn::IsolatorSubelement& record, const dyn::MultiSpringDirections& directions,
+                                    const dyn::IsolationRecord& devices, const double& dy, const double& dz,
+                                    const double& y, const double& z);
 
 // UPDATE_STATE_T05_STATIC  The bearing after a converged step of an
 // elasto-plastic static run: every spring i takes du = Δy c_i + Δz s_i

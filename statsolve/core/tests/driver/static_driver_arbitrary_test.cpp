@@ -41,6 +41,13 @@ struct DriverArbitrary : StatTest {
 // below the reversal force; past it the springs run on the rebuilt k2, so
 // the bearing's slope to -4 cm is Σ Ck Kd cos² / Σcos² = 21.59 kN/cm, and
 // the second reversal (|x| not beyond the amplitude) keeps those values.
+// The arbitrary member's isolator spring of the same law and values follows
+// the same loop: its springs step by the same law and its end forces are
+// theirs. Its axial stiffness E A / (L / 1000) = 2e7 is a thousand times
+// the type-5 bearing's, and through the member axes (8.4e-6 rad off the
+// vertical at this node pair) it adds 2e7 (8.4e-6)² = 0.0014 kN/cm to the
+// member's shear stiffness: its force may differ from the hand loop by
+// 0.002 |x| beyond the bearing's tolerance.
 struct HandLoopPoint {
     int step;
     double force;
@@ -50,6 +57,15 @@ constexpr HandLoopPoint kModifiedBilinearLoop[] = {
     {19, -14.439595},  {20, -21.239059},  {24, -42.824471},   {32, -85.995297},  {48, -172.336947},
     {49, -166.940593}, {50, -129.931130}, {51, -122.207989},  {64, -50.852016},
 };
+
+// |x| at node 2 after `step` steps of 0.25 cm: up to 4, down to -4, up again.
+double x_of(int step)
+{
+    const double up = 0.25 * step;
+    if (step <= 16) return up;
+    if (step <= 48) return std::abs(4.0 - 0.25 * (step - 16));
+    return std::abs(-4.0 + 0.25 * (step - 48));
+}
 
 TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLaws)
 {
@@ -70,10 +86,17 @@ TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLa
                 for (const HandLoopPoint& p : kModifiedBilinearLoop) {
                     if (p.step != step) continue;
                     SCOPED_TRACE(testing::Message() << "step " << step);
-                    const double f = statsolve::Static_run.end_force[6];
-                    EXPECT_NEAR(f, p.force, 1e-5 * std::max(std::abs(p.force), 10.0));
+                    const std::vector<double>& f = statsolve::Static_run.end_force;
+                    const double tolerance = 1e-5 * std::max(std::abs(p.force), 10.0);
+                    EXPECT_NEAR(f[6], p.force, tolerance);                      // the type-5 bearing
+                    EXPECT_NEAR(f[18], p.force, tolerance + 0.002 * x_of(step));   // the arbitrary member
                 }
             }
+            if (w.finished != 0) continue;   // the run has released its forces
+            // Under either law the two bearings carry one force at every step.
+            EXPECT_NEAR(statsolve::Static_run.end_force[18], statsolve::Static_run.end_force[6],
+                        1e-6 * bearing::QY + 0.002 * x_of(step))
+                << "step " << step;
             if (step > 4) continue;
             SCOPED_TRACE(testing::Message() << "step " << step);
             const std::vector<double>& f = statsolve::Static_run.end_force;
