@@ -351,4 +351,121 @@ inline void write_two_bearing_case(const fs::path& dir, int code)
 
 }  // namespace bearing
 
+// A one-storey frame of two bays, B wide and h high: steel columns at
+// x = 0 and 2B, a wall panel at x = B, stiff beams along the top (nodes 4,
+// 5, 6). The bases are clamped; the top nodes move in x only, so every
+// column is clamped at both ends. The wall (member 2, nodes 2 to 5) is an
+// arbitrary member of model 51: an elastic element of its height and, at
+// its top, a zero-length RC spring element with stiff elastic springs
+// (code 21) on the axial and torsion freedoms, rotational springs kr on the
+// bending freedoms and wall springs with openings (code 31, opening ratios
+// a and c in the member's record) on both shear freedoms, their strengths
+// far above the loads.
+namespace wall_frame {
+constexpr double B = 400.0, h = 300.0, E = 20500.0, Ic = 20000.0, Ac = 100.0;
+constexpr double Ew = 2100.0, Gw = Ew / 2.3, tw = 15.0, bw = 300.0;   // concrete; thickness and width of the panel
+constexpr double Aw = tw * bw, Iw = tw * bw * bw * bw / 12.0;
+constexpr double K0 = 30000.0;   // the shear springs' initial stiffness [kN/cm]
+constexpr double a = 0.5, c = 0.2;
+constexpr double P = 100.0;
+
+// The stiffness factor of a wall with openings: D = 1 - 1.25 c.
+constexpr double opening_stiffness_factor() { return 1.0 - 1.25 * c; }
+
+// The wall's lateral stiffness with its shear spring k: the elastic element
+// clamped at the base, its top rotation held by kr (the top node's
+// rotation is fixed), 12 EI/h³ - (6 EI/h²)² / (4 EI/h + kr), in series
+// with k.
+inline double wall_stiffness(double k, double kr)
+{
+    const double EI = Ew * Iw;
+    const double bending = 12.0 * EI / (h * h * h) - std::pow(6.0 * EI / (h * h), 2) / (4.0 * EI / h + kr);
+    return 1.0 / (1.0 / bending + 1.0 / k);
+}
+
+// The frame with the wall's element line `wall` (element 3).
+inline std::string structure(const std::string& wall)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nframe with a wall\n6 3 5 6 0 0\n"
+      << "1 0 0 0 0\n2 " << B << " 0 0 0\n3 " << 2 * B << " 0 0 0\n"
+      << "4 0 0 " << h << " 0\n5 " << B << " 0 " << h << " 0\n6 " << 2 * B << " 0 " << h << " 0\n";
+    for (int n = 1; n <= 3; ++n) s << n << " -1 -1 -1 -1 -1 -1\n";
+    for (int n = 4; n <= 6; ++n) s << n << " 0 -1 -1 -1 -1 -1\n";
+    s << beam_line(E, Ac, Ic)                   // 1 columns
+      << beam_line(E, 1.0e4 * Ac, 1.0e4 * Ic)   // 2 beams, stiff
+      << wall                                   // 3 the wall
+      << "1 1 4 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n"
+      << "2 2 5 3 0 0 0 1 1 0.0 0.0 " << a << " " << c << "\n"
+      << "3 3 6 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n"
+      << "4 4 5 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n5 5 6 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// Element 3 as the arbitrary member: type 51, its chain's sections 0 (the
+// elastic element) and 1 (the spring element).
+inline std::string arbitrary_wall()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "51 " << Ew << " " << Gw << " " << Aw << " " << 2 * Iw << " " << Iw << " " << Iw
+      << " 0 0 0 0 0 0 0 0\n2 0 1\n";
+    return s.str();
+}
+
+// Element 3 as a plain beam of the wall's section whose shear deformation
+// stands for the shear spring K0: G As / h = K0.
+inline std::string plain_wall()
+{
+    std::ostringstream s;
+    s.precision(17);
+    const double As = K0 * h / Gw;
+    s << "1 " << Ew << " " << Gw << " " << Aw << " " << 2 * Iw << " " << Iw << " " << Iw << " " << As << " " << As
+      << " 0 0 0 0 0 0\n";
+    return s.str();
+}
+
+inline constexpr const char* kModel =
+    "1\nwall panel: elastic element and RC springs\n1 51\nwall\n51 2\n1 6\n1.0 0.0\n"
+    "-1 -2 -3 -4 -5 -6\n1 1 1 1 1 1\n-7 -8 -9 -10 -11 -12\n1 2\n0 0 0 0 0 0\n";
+
+// Section 1: the spring element's six springs.
+inline std::string sections(double kr)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 6 6";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    for (int d : {1, 4}) s << d << " 21 0 " << d << " 1e15 0 0 0 0 0 0\n";
+    for (int d : {5, 6}) s << d << " 21 0 " << d << " " << kr << " 0 0 0 0 0 0\n";
+    for (int d : {2, 3}) s << d << " 31 " << d << " " << K0 << " " << 0.1 * K0 << " " << 0.01 * K0 << " 1e6 2e6 3e6 0 0\n";
+    return s.str();
+}
+
+// The case in `dir` for `analysis`: with the arbitrary wall (its model and
+// section files beside it) or the plain one; P at node 4 in two steps of
+// P / 2 and a third that keeps the run open, or, with `drive` > 0, node 5
+// driven in x by `drive` a step for two steps under a unit load there.
+inline void write_case(const fs::path& dir, int analysis, double kr, bool plain, double drive = 0.0)
+{
+    StaticCase sc;
+    sc.structure = structure(plain ? plain_wall() : arbitrary_wall());
+    if (drive > 0.0) {
+        sc.sload1 = point_load(5, 1, 1.0);
+        sc.disps = {{2, 5, 1, drive}};
+    } else {
+        sc.sload1 = point_load(4, 1, P);
+        sc.loads = {{3, 0.5}};
+    }
+    if (!plain) {
+        write_file(dir / "scom.dat", kModel);
+        write_file(dir / "fiberm.dat", sections(kr));
+        sc.extra = {{"Scom_M", "scom.dat"}, {"fiberm", "fiberm.dat"}};
+    }
+    write_static_case(dir, sc, analysis);
+}
+}  // namespace wall_frame
+
 }  // namespace drvfix

@@ -111,4 +111,53 @@ TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLa
     }
 }
 
+// The wall panel in its frame under P at the top, in two equal steps. Per
+// step the frame and the wall stand in parallel: each column 12 E Ic / h³,
+// the wall its elastic element, clamped at the base and held at its top by
+// the rotational spring kr of the spring element, in series with the shear
+// spring. A linear run keeps the spring's initial stiffness K0 (the wall
+// rule, which reduces it for the openings, never runs); an elasto-plastic
+// run takes K0 in its first step and the reduced D K0 from the rule's first
+// call on. Rows with kr far above the wall's 4 E I / h are checked once more
+// against the same frame with a plain beam for the wall whose shear
+// deformation stands for the spring (G As / h = K0).
+TEST_F(DriverArbitrary, WallPanelInAFrameTakesItsShareOfTheLateralLoad)
+{
+    using namespace wall_frame;
+    struct Row { int analysis; double kr; bool plain; };
+    const Row rows[] = {{1, 1.0e9, false}, {3, 1.0e9, false}, {1, 1.0e15, true}};
+    const double column = 12.0 * E * Ic / (h * h * h);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "analysis " << row.analysis << " kr " << row.kr);
+        const double second = row.analysis == 1 ? K0 : opening_stiffness_factor() * K0;
+        const double k1 = wall_stiffness(K0, row.kr), k2 = wall_stiffness(second, row.kr);
+        const double du1 = 0.5 * P / (2.0 * column + k1), du2 = 0.5 * P / (2.0 * column + k2);
+        const double u = du1 + du2, shear = k1 * du1 + k2 * du2;
+        double top = 0.0;
+        for (const bool plain : {false, true}) {
+            if (plain && !row.plain) continue;
+            reset_all();
+            const fs::path dir = scratch();
+            write_case(dir, row.analysis, row.kr, plain);
+            Window w(row.analysis);
+            w.setup();
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            w.run(1, 2);
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            ASSERT_EQ(w.totals.size(), 2u);
+            const double u5 = w.totals.back()[std::size_t(equation(5, 1) - 1)];
+            if (!plain) {
+                top = u5;
+                EXPECT_NEAR(w.totals.front()[std::size_t(equation(5, 1) - 1)], du1, 1e-4 * du1);
+                EXPECT_NEAR(u5, u, 1e-4 * u);
+                // The wall's shear at its top, in global x.
+                EXPECT_NEAR(std::abs(statsolve::Static_run.end_force[12 + 6]), shear, 1e-4 * shear);
+            } else {
+                EXPECT_NEAR(top, u5, 1e-5 * u5);
+            }
+            w.finish();
+        }
+    }
+}
+
 }  // namespace

@@ -175,4 +175,28 @@ TEST(Statrun, IsolatorElementBesideTheBearingRunsToItsEnd)
     }
 }
 
+// The wall panel in its frame, run by Statrun in an elasto-plastic run
+// with the wall's top driven 0.004 cm a step: the load at the driven node
+// is the frame's two columns and the wall side by side, the wall with its
+// shear spring's initial stiffness K0 in the first step and the stiffness
+// the openings reduce, D K0, in the second (the hand values of the driver's
+// test of the same frame).
+TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
+{
+    using namespace wall_frame;
+    reset_all();
+    const fs::path dir = scratch();
+    const double step = 0.004, kr = 1.0e9;
+    write_case(dir, 3, kr, false, step);
+    const RunOutcome r = run_statrun(dir);
+    ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+    const std::vector<double> F = written_s1(dir / "pd_s.dat");
+    ASSERT_EQ(F.size(), 2u);
+    const double frame = 2.0 * 12.0 * E * Ic / (h * h * h);
+    const double F1 = (frame + wall_stiffness(K0, kr)) * step;
+    const double F2 = F1 + (frame + wall_stiffness(opening_stiffness_factor() * K0, kr)) * step;
+    EXPECT_NEAR(F[0], F1, 1e-4 * F1);
+    EXPECT_NEAR(F[1], F2, 1e-4 * F2);
+}
+
 }  // namespace
