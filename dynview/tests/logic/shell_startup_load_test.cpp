@@ -265,6 +265,18 @@ TEST_F(StartupCase, CaseControlFileIsWrittenBackByteForByte)
     EXPECT_TRUE(s.store.model.node_xyz.cols() == 0);
 }
 
+TEST_F(StartupCase, HandOffFileOfATemporaryFolderWithABlank)
+{
+    dir = testkit::scratch() / "temp folder";
+    fs::create_directories(dir);
+    folder = drv::write_case(dir, drv::portal(), controls);   // TMP is the folder
+    DynStartup s = dynview::load_startup_case();
+    ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+    EXPECT_EQ(s.analysis_type, 7);
+    EXPECT_EQ(s.store.node_count, 6);
+    EXPECT_EQ(s.c.handoff_path, (dir / "vardosys.xxx").string());
+}
+
 TEST_F(StartupCase, CaseWithoutStructureFileOpensEmpty)
 {
     write();
