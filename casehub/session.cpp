@@ -175,7 +175,12 @@ recio::Result Session::rewrite(const std::string& path, int unit)
         // entry stands: blank and refused, unless the program named it.
         const SessionEntry& e = entry(k);
         if (e.record != 0 && e.record != index) continue;
-        set_record_entry(record, e.name, e.flag_a == 1 ? 1 : 0, e.flag_b == 1 ? 1 : 0, e.description);
+        // A record that gave no entry keeps its own description (the
+        // dashes Casehub writes) until the program stamps one: a run that
+        // changed nothing gives the file back as it was.
+        const bool no_description = e.record == 0 && text::rtrim(e.description).empty();
+        set_record_entry(record, e.name, e.flag_a == 1 ? 1 : 0, e.flag_b == 1 ? 1 : 0,
+                         no_description ? record_description(record) : e.description);
     }
     const recio::Result r = write_case_control_file(file, out, unit);
     if (r) records = std::move(out);

@@ -138,8 +138,8 @@ TEST_F(SessionTest, RewriteGivesEachEntryBackToItsRecord)
     EXPECT_EQ(text::rtrim(casehub::record_name(lines[1])), "New");
     EXPECT_EQ(casehub::record_description(lines[2]).substr(0, 18), "20261217 /10:00:00");
     EXPECT_EQ(lines[3], other);
-    // A known kind passed over at load comes back blank and refused.
-    EXPECT_EQ(lines[4].substr(0, 66), kind_record("sload1", "", '*', '*').substr(0, 66));
+    // A known kind passed over at load comes back refused, its description as read.
+    EXPECT_EQ(lines[4], kind_record("sload1", "", '*', '*', "blank name stays   Y"));
     EXPECT_EQ(lines[5], kind_record("dmm", "first"));   // a record that gave no entry stays
     EXPECT_EQ(lines[6], second);                        // the entry written back unchanged
 }
@@ -275,3 +275,19 @@ TEST(DampItems, TypesAndTheirRatios)
 }
 
 }  // namespace
+
+TEST_F(SessionTest, RewriteOfAnUntouchedCaseGivesTheFileBackByteForByte)
+{
+    // Casehub's filler records: blank names, refused, their descriptions
+    // dashes; no record of those kinds gives an entry.
+    const std::string text =
+        control_file({title_record("Frame"), kind_record("struct", "struct.dat", ' ', ' ', "Structure data"),
+                      kind_record("dmm", "", '*', '*', "------------------"),
+                      kind_record("dmm", "", '*', '*', "------------------"),
+                      kind_record("sload1", "", '*', '*', "------------------")});
+    write_file(dir.path() / "case.ctl", text);
+    casehub::Session s;
+    ASSERT_TRUE(s.load(ctl()).result);
+    ASSERT_TRUE(s.rewrite());
+    EXPECT_EQ(read_file(dir.path() / "case.ctl"), text);
+}
