@@ -334,6 +334,9 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         // writes it.
         {"response_beyond_result_reals", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
          "20 1e300 0.0 0.0 0.0 0.0 0.0", "結果ファイルの実数に収まらないため解析を中止します。Step No,:"},
+        // A time step longer than the run: no output step would be written.
+        {"shorter_than_one_output_interval", "Stepsolve", 7, "dcalcl.dat", "    0.400000E+01    0.100000E-01",
+         "    0.400000E+01   90.100000E-01", "t1, t2, dt, IWSTP:"},
         // A displacement limit of 0 would end the run after its first step.
         {"collapse_limit_zero", "Stepsolve", 7, "doutcl.dat", "    0.000000E+00    0.100000E+03",
          "    0.000000E+00    0.000000E+00", "DMAXCK:"},
