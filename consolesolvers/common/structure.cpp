@@ -1,8 +1,11 @@
 #include "consolesolvers/common/structure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "casehub/input_values.h"
 #include "consolesolvers/common/log.h"
 #include "numeric/transforms.h"
 #include "platform/num/constants.h"
@@ -20,11 +23,16 @@ void section_header(const char* text)
 }
 
 // One list-directed read from unit 5; false on a malformed record or end of
-// file, with `end` telling which.
+// file, with `end` telling which. A real that is not finite is no datum: the
+// record is malformed, and the log names it.
 template <class... T> bool read_values(bool& end, T&... items)
 {
     const recio::Result r = recio::try_read(INPUT_UNIT, "*", items...);
     end = r.end();
+    if (r.ok() && !casehub::all_finite(items...)) {
+        casehub::log_non_finite(INPUT_UNIT);
+        return false;
+    }
     return r.ok();
 }
 
@@ -42,6 +50,8 @@ void out_of_range(const char* what, int number, int count)
 {
     log("(A,A,I8,A,I8)", " data err: ", what, number, "  count:", count);
 }
+
+bool within_element_limit(double v) { return std::abs(v) <= casehub::kMaxElementValue; }
 
 bool valid_restraint(int code, int n_point)
 {
@@ -93,6 +103,12 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
         if (!read_values(end, n, x, y, z, extra)) { error = fail_with(12, end, NODE_ERROR); return; }
         log("(I4,3F12.3,I4)", n, x, y, z, extra);
         if (n < 1 || n > n_point) { out_of_range("node", n, n_point); error = fail_with(12, false, NODE_ERROR); return; }
+        if (!(std::abs(x) <= casehub::kMaxCoordinate && std::abs(y) <= casehub::kMaxCoordinate &&
+              std::abs(z) <= casehub::kMaxCoordinate)) {
+            log("(A,I8)", " エラー：節点座標が大きすぎる。節点：", n);
+            error = fail_with(12, false, NODE_ERROR);
+            return;
+        }
         nodes(n).x = x;
         nodes(n).y = y;
         nodes(n).z = z;
@@ -142,6 +158,11 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
             return;
         }
         log("(2I4,13E12.4,I4)", j, e.M_TYPE, Vec1<const double>(v, 13), e.NM_TYPE);
+        if (!std::all_of(std::begin(v), std::end(v), within_element_limit)) {
+            log("(A,I8)", " エラー：要素データの数値が大きすぎる。要素：", j);
+            error = fail_with(13, false, ELEMENT_ERROR);
+            return;
+        }
         e.E = v[0]; e.G = v[1]; e.A = v[2]; e.RIX = v[3]; e.RIY = v[4]; e.RIZ = v[5];
         e.ASY = v[6]; e.ASZ = v[7]; e.AM1 = v[8]; e.AM2 = v[9];
         e.ANP = v[10]; e.AMPY = v[11]; e.AMPZ = v[12];
@@ -156,6 +177,11 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
             const bool ok = sections == 2 ? read_values(end, c[0], c[1], c[2], c[3], s[0], s[1])
                                           : read_values(end, c[0], c[1], c[2], c[3], s[0], s[1], s[2]);
             if (!ok) { error = fail_with(13, end, ELEMENT_ERROR); return; }
+            if (!std::all_of(std::begin(c), std::end(c), within_element_limit)) {
+                log("(A,I8)", " エラー：要素データの数値が大きすぎる。要素：", j);
+                error = fail_with(13, false, ELEMENT_ERROR);
+                return;
+            }
             log("(4F12.4,3I4)", c[0], c[1], c[2], c[3], Vec1<const int32_t>(s, static_cast<std::size_t>(sections)));
             e.continuation = {c[0], c[1], c[2], c[3]};
             e.N_SECTION = {s[0], s[1], s[2]};
@@ -237,6 +263,7 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
 void READ_MASS_CON(int& fail, Array1<NodeData>& nodes, const ParameterRecord& parameter)
 {
     fail = 0;
+    bool end = false;
     for (int k = 1; k <= parameter.n_point; ++k) nodes(k).node_mass = {0.0, 0.0};
     int32_t count = 0;
     if (!recio::try_read(INPUT_UNIT, "*", count).ok() || count < 0) {
@@ -248,7 +275,7 @@ void READ_MASS_CON(int& fail, Array1<NodeData>& nodes, const ParameterRecord& pa
     for (int k = 1; k <= count; ++k) {
         int32_t j = 0;
         double w1 = 0.0, w2 = 0.0;
-        if (!recio::try_read(INPUT_UNIT, "*", j, w1, w2).ok()) {
+        if (!read_values(end, j, w1, w2)) {
             fail = 1;
             return;
         }

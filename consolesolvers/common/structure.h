@@ -18,17 +18,20 @@ namespace con {
 // record. The arrays are sized by the counts of `parameter`.
 // error  out  0 read; 11 title or counts, 12 node, local coordinate or
 //             boundary record, 13 element record, 15 member record, 17
-//             rotation record: malformed, or a node, element or member
-//             number (or a tied degree of freedom) outside its count;
-//             18 the file ended early. The log holds the section's message
-//             and, for a number out of range, a line naming it.
+//             rotation record: malformed (a real that is not finite counts
+//             as malformed), or a node, element or member number (or a tied
+//             degree of freedom) outside its count, a coordinate beyond
+//             casehub::kMaxCoordinate or an element value beyond
+//             casehub::kMaxElementValue; 18 the file ended early. The log
+//             holds the section's message and a line naming the number out
+//             of range or the record not finite.
 void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
                         Array1<ElementData>& elements, const ParameterRecord& parameter, int& error);
 
 // READ_MASS_CON  Reads the mass file open on unit 5: the count, then per
 // record node number and two weights (further values ignored); masses are
-// weights / 980. fail out: 0 read; 1 malformed, ended early, or a node number
-// outside 1..n_point (the log names it).
+// weights / 980. fail out: 0 read; 1 malformed (a weight that is not finite
+// too), ended early, or a node number outside 1..n_point (the log names it).
 void READ_MASS_CON(int& fail, Array1<NodeData>& nodes, const ParameterRecord& parameter);
 
 // NUMBER_UNKNOWNS_CON  Numbers the free degrees of freedom node by node and

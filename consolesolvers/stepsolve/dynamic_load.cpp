@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "casehub/input_values.h"
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
@@ -53,6 +54,10 @@ bool read_wave_head(int32_t& n, double& dt)
     std::string title;
     if (!recio::try_read_line(INPUT_UNIT, title).ok()) return false;
     if (!recio::try_read(INPUT_UNIT, "*", n, dt).ok()) return false;
+    if (!std::isfinite(dt)) {
+        casehub::log_non_finite(INPUT_UNIT);
+        return false;
+    }
     return n >= 1 && dt > 0.0;
 }
 
@@ -132,6 +137,10 @@ void READ_EARTHQUAKE_WAVES_CON(const int& mode, DynamicModel& model, DynamicLoad
         if (ok) {
             values.assign(static_cast<std::size_t>(n), 0.0);
             ok = recio::try_read(INPUT_UNIT, "*", values).ok();
+            if (ok && !casehub::all_finite(values)) {
+                casehub::log_non_finite(INPUT_UNIT);
+                ok = false;
+            }
         }
         recio::close(INPUT_UNIT);
         if (!ok) {
@@ -174,6 +183,11 @@ void READ_NODAL_LOADS_CON(DynamicModel& model, const ParameterRecord& parameter,
             double f[6] = {0, 0, 0, 0, 0, 0};
             ok = recio::try_read(INPUT_UNIT, "*", node, f[0], f[1], f[2], f[3], f[4], f[5]).ok();
             if (!ok) break;
+            if (!casehub::all_finite(f)) {
+                casehub::log_non_finite(INPUT_UNIT);
+                ok = false;
+                break;
+            }
             log("(I4,6F12.4)", node, Vec1<const double>(f, 6));
             if (node < 1 || node > parameter.n_point) {
                 log("(A,I8,A,I8)", " data err: 節点番号", node, "  節点数:", parameter.n_point);
@@ -406,7 +420,9 @@ void READ_DAMPING_FREQUENCIES_CON(const int& n_damp_type, const int& n_damp_1, c
         for (int k = 1; k <= count; ++k) {
             int32_t mode = 0;
             double v[6] = {0, 0, 0, 0, 0, 0};
-            if (!recio::try_read(INPUT_UNIT, "*", mode, v[0], v[1], v[2], v[3], v[4], v[5]).ok()) {
+            const bool read = recio::try_read(INPUT_UNIT, "*", mode, v[0], v[1], v[2], v[3], v[4], v[5]).ok();
+            if (read && !casehub::all_finite(v)) casehub::log_non_finite(INPUT_UNIT);
+            if (!read || !casehub::all_finite(v)) {
                 log_text(" err: omeg_d の読み込みエラー");
                 fail = 1;
                 return;

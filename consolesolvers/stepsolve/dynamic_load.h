@@ -22,13 +22,14 @@ void SET_DYNAMIC_LOAD_CON(DynamicLoadRecord& record, const std::array<int, 3>& l
 // model.load_dynamic (3 x n_load_dynamic, sized by the caller).
 // fail out: 1 when a file of a switched-on direction cannot be opened (the
 // direction is switched off), or holds a malformed or missing title, count,
-// time step (must be > 0) or value (the log names the file).
+// time step (must be > 0) or value; a time step or value that is not finite
+// is malformed (the log names the file).
 void READ_EARTHQUAKE_WAVES_CON(const int& mode, DynamicModel& model, DynamicLoadRecord& record, int& fail);
 
 // READ_NODAL_LOADS_CON  Reads "dload1".."dload3" of the switched-on
 // directions into model.node_load. fail out: 0 read; 1 a file could not be
-// opened (its direction switched off), or a record is malformed or names a
-// node outside 1..n_point.
+// opened (its direction switched off), or a record is malformed (a load
+// that is not finite too) or names a node outside 1..n_point.
 void READ_NODAL_LOADS_CON(DynamicModel& model, const ParameterRecord& parameter, DynamicLoadRecord& record,
                           int& fail);
 
@@ -73,7 +74,7 @@ void MEMBER_GROUND_LOAD_CON(const int& period, const double& agX, const double& 
 
 // READ_DAMPING_FREQUENCIES_CON  The circular frequencies of the damping
 // modes from the two mode tables of "omeg_d" (open on unit 5). fail out: 1 on
-// a malformed record, or a damping mode outside the table's modes (the log
+// a malformed record (a value that is not finite too), or a damping mode outside the table's modes (the log
 // names it).
 void READ_DAMPING_FREQUENCIES_CON(const int& n_damp_type, const int& n_damp_1, const int& n_damp_2,
                                   double& OMG1_1, double& OMG1_2, double& OMG2_1, double& OMG2_2, int& fail);

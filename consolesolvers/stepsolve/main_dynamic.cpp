@@ -94,6 +94,13 @@ int run()
     }
     // An output interval below 1 step would never write nor report.
     if (IWSTP < 1) IWSTP = 1;
+    // A run shorter than one output interval would write no step at all and
+    // stamp empty results as complete.
+    if ((t1 + t2) / dt + 1.0 < IWSTP) {
+        log_text(" err: 解析時間が出力間隔に満たないため、結果が１ステップも書かれない。");
+        log("*", "t1, t2, dt, IWSTP:", t1, t2, dt, IWSTP);
+        return error_stop(STEP_DCALCL);
+    }
 
     const int zero = 0;
     SET_CONTROL_CON(Control, code, NINDIT, GINDIS, IWSTP, SOUTSC, DMAXCK, zero, zero, IT_ANALYS, JIKUZERO,

@@ -329,10 +329,14 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
          "records present:"},
         {"far_too_many_samples", "Stepsolve", 7, "groundx.wav", "400 0.010", "99999999 0.010", "values present:"},
         {"wave_one_sample_short", "Stepsolve", 7, "groundx.wav", "400 0.010", "401 0.010", "values present:"},
-        // A load that is not finite: the first step's response is not a
-        // number, and the run stops before it writes it.
-        {"load_not_finite", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
-         "20 10.0 0.0 0.0 0.0 0.0 -inf", "Step No,:       1"},
+        // A load no 4-byte real of the result files can follow: the first
+        // step's response is beyond them, and the run stops before it
+        // writes it.
+        {"response_beyond_result_reals", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
+         "20 1e300 0.0 0.0 0.0 0.0 0.0", "結果ファイルの実数に収まらないため解析を中止します。Step No,:"},
+        // A time step longer than the run: no output step would be written.
+        {"shorter_than_one_output_interval", "Stepsolve", 7, "dcalcl.dat", "    0.400000E+01    0.100000E-01",
+         "    0.400000E+01   90.100000E-01", "t1, t2, dt, IWSTP:"},
         // A displacement limit of 0 would end the run after its first step.
         {"collapse_limit_zero", "Stepsolve", 7, "doutcl.dat", "    0.000000E+00    0.100000E+03",
          "    0.000000E+00    0.000000E+00", "DMAXCK:"},
@@ -393,6 +397,90 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
         if (*k.log_text) {
             EXPECT_NE(read_file(c / log_name).find(k.log_text), std::string::npos) << k.log_text;
         }
+    }
+}
+
+// A number that is not finite, or a magnitude no structure has, is refused
+// by the reader of its file with that reader's code, and the log names the
+// file and the record; the old results and the case control file stay.
+TEST(EndToEnd, NonFiniteAndOversizedInputNumbersAreRefusedWhereTheyAreRead)
+{
+    struct Case {
+        const char* name;
+        const char* program;
+        const char* file;
+        const char* from;
+        const char* to;
+        int code;                // the reader's code, in the log's stop line
+        const char* log_text;    // in the log
+    };
+    const char* const NON_FINITE = "有限でない実数：";
+    const Case cases[] = {
+        {"coordinate_nan", "Modesolve", "struct.dat", "\n7 0.0 0.0 350.0 0", "\n7 nan 0.0 350.0 0", 12, NON_FINITE},
+        {"coordinate_inf_steps", "Stepsolve", "struct.dat", "\n7 0.0 0.0 350.0 0", "\n7 0.0 inf 350.0 0", 12,
+         NON_FINITE},
+        {"coordinate_beyond_a_structure", "Modesolve", "struct.dat", "\n7 0.0 0.0 350.0 0", "\n7 0.0 0.0 1e30 0", 12,
+         "節点座標が大きすぎる。節点：       7"},
+        {"coordinate_exponent_overflow", "Stepsolve", "struct.dat", "\n7 0.0 0.0 350.0 0", "\n7 0.0 0.0 1.0E+400 0",
+         12, "節点データ、局所座標データ、境界条件にエラーがある。"},
+        {"modulus_minus_inf", "Modesolve", "struct.dat", "1 20500. 7900. 218.7", "1 20500. -inf 218.7", 13, NON_FINITE},
+        {"stiffness_beyond_a_structure", "Stepsolve", "struct.dat", "1 20500. 7900. 218.7", "1 1e30 7900. 218.7", 13,
+         "要素データの数値が大きすぎる。要素：       1"},
+        {"member_real_nan", "Modesolve", "struct.dat", "\n7 7 8 2 1 0 0 1 1 0. 0. 0. 0.",
+         "\n7 7 8 2 1 0 0 1 1 0. nan 0. 0.", 15, "部材データにエラーがある。"},
+        {"rotation_inf", "Modesolve", "struct.dat", "\n1 90.0", "\n1 inf", 17, "主軸回転データにエラーがある。"},
+        {"node_weight_inf", "Modesolve", "mass.dat", "\n7 200.0 240.0", "\n7 inf 240.0", 30, NON_FINITE},
+        {"node_weight_nan_steps", "Stepsolve", "mass.dat", "\n7 200.0 240.0", "\n7 200.0 NaN", 28, NON_FINITE},
+        {"nodal_load_minus_inf", "Stepsolve", "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
+         "20 10.0 0.0 0.0 0.0 0.0 -inf", 22, NON_FINITE},
+        {"nodal_load_nan", "Stepsolve", "dload1.dat", "20 10.0 0.0", "20 nan 0.0", 22, "dload1.dat"},
+        {"wave_value_nan", "Stepsolve", "groundx.wav", "    0.000     0.946", "    0.000     nan", 21, NON_FINITE},
+        {"wave_step_inf", "Stepsolve", "groundx.wav", "400 0.010", "400 inf", 21, NON_FINITE},
+        {"frequency_inf", "Stepsolve", "omeg_d.out", "", "", 30, NON_FINITE},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CaseFolder c(EXAMPLE, std::string("not_finite_") + k.name, "frame3.ctl");
+        c.handoff(6);
+        ASSERT_EQ(c.run("Modesolve").status, 0);
+        const bool steps = std::string(k.program) == "Stepsolve";
+        if (steps) {
+            c.handoff(7);
+            ASSERT_EQ(c.run("Stepsolve").status, 0);
+        } else {
+            c.handoff(6);
+        }
+        if (std::string(k.file) == "omeg_d.out") {
+            // The first frequency of the first table: the second field of its
+            // third line.
+            std::string text = read_file(c / k.file);
+            std::size_t at = 0;
+            for (int line = 0; line < 2; ++line) at = text.find('\n', at) + 1;
+            const std::size_t b = text.find_first_not_of(' ', text.find(' ', text.find_first_not_of(' ', at)));
+            const std::size_t e = text.find(' ', b);
+            text.replace(b, e - b, "Infinity");
+            write_file(c / k.file, text);
+        } else {
+            ASSERT_NE(read_file(c / k.file).find(k.from), std::string::npos) << k.from;
+            replace_in(c / k.file, k.from, k.to);
+        }
+        const char* const results[] = {"mode_d.out", "omeg_d.out", "disp_d.out", "max_d.out"};
+        std::map<std::string, std::string> before;
+        for (const char* r : results) before[r] = read_file(c / r);
+        const std::string ctl_before = read_file(c / "frame3.ctl");
+        c.handoff(steps ? 7 : 6);
+        const Outcome r = c.run(k.program);
+        EXPECT_EQ(r.status, 1);
+        const std::string log = read_file(c / (steps ? "DOUTPUT" : "EOUTPUT"));
+        char stop_line[64];
+        std::snprintf(stop_line, sizeof stop_line, "%6d", k.code);
+        EXPECT_NE(log.find(std::string("計算を中止しました。エラーコード:") + stop_line), std::string::npos) << k.code;
+        EXPECT_NE(log.find(k.log_text), std::string::npos) << k.log_text;
+        if (std::string(k.log_text) == NON_FINITE) {
+            EXPECT_NE(log.find(k.file), std::string::npos) << "file named";
+        }
+        for (const char* name : results) EXPECT_EQ(read_file(c / name), before[name]) << name;
+        EXPECT_EQ(read_file(c / "frame3.ctl"), ctl_before);
     }
 }
 

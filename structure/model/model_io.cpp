@@ -7,9 +7,7 @@ namespace dyn::model_io {
 
 int refuse_non_finite()
 {
-    const std::string path = recio::path_of(kUnit);
-    log_format("(3A,I8)", " エラー：有限でない実数：", text::trim(path), " レコード：",
-               static_cast<int>(recio::record_of(kUnit)));
+    casehub::log_non_finite(kUnit);
     return kBad;
 }
 

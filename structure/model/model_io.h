@@ -4,13 +4,12 @@
 // file from a malformed value and neither from success.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
+#include "casehub/input_values.h"
 #include "platform/recio/recio.h"
 
 namespace dyn::model_io {
@@ -26,25 +25,9 @@ inline int outcome(const recio::Result& r)
     return r.end() ? kEnd : kBad;
 }
 
-// Magnitudes no structure has: a node coordinate beyond 10 000 km [cm], and
-// a stiffness, modulus or strength of an element beyond 1e20 in the file's
-// units. Values past them are typing slips that would swamp the matrices.
-inline constexpr double kMaxCoordinate = 1e9;
-inline constexpr double kMaxElementValue = 1e20;
-
-// True when every real of the item (a value or an array of values) is finite.
-template <class T> bool finite_item(const T& v)
-{
-    if constexpr (std::is_floating_point_v<T>) {
-        return std::isfinite(v);
-    } else if constexpr (requires { v.begin(); v.end(); }) {
-        for (const auto& x : v)
-            if (!finite_item(x)) return false;
-        return true;
-    } else {
-        return true;
-    }
-}
+using casehub::finite_item;
+using casehub::kMaxCoordinate;
+using casehub::kMaxElementValue;
 
 // Logs that the last entry read on unit 5 holds a real that is not finite,
 // naming the file and the record, and returns kBad.

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <sstream>
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/testkit/address_limit.h"
@@ -844,6 +846,88 @@ Frame cantilever_column(double modulus, double inertia, double length, double we
     std::ostringstream m;
     m << "1\n" << n + 1 << " " << weight << " " << weight << "\n";
     return {s.str(), m.str()};
+}
+
+// Memory refused in the middle of a run: a column of 20,000 members whose
+// ground motion starts at step 9 (t1 = 8 dt). The step that opens the second
+// segment reserves 160 kB by the member count. From step 5 on the address
+// space may not grow; every block of 4 kB or more is mapped on its own and
+// the heap keeps no spare top, so that no memory freed earlier can serve
+// it. The call ends with the allocation code and the reason on the log; the
+// finishing then closes and stamps what the run completed, the result file
+// holding whole steps, and the case control file keeps every record.
+TEST_F(DriverRun, MemoryRefusedDuringAStepEndsTheCallWithItsCode)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    const int members = 20000;
+    const fs::path dir = scratch();
+    Controls controls;
+    controls.steps = 40;
+    const CaseFolder f = write_case(dir, cantilever_column(E, I, L, W, members), controls);
+    std::vector<float> dcontl(63, 0.0f);
+    dcontl[1] = 8 * controls.dt;   // t1
+    fixture::write_control_data(dir / "dcontl.dat", std::vector<int32_t>(32, 0), dcontl);
+    const std::string ctl_before = read_file(f.ctl);
+
+    struct Outcome { int32_t first_error, error, finished; };
+    Outcome* out = static_cast<Outcome*>(
+        mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(out, MAP_FAILED);
+    *out = Outcome{-1, -1, -1};
+    const int code = testkit::in_child([&] {
+        mallopt(M_MMAP_THRESHOLD, 4096);
+        mallopt(M_TOP_PAD, 0);
+        Window w;
+        w.setup(f, 7);
+        w.chunk = 4;
+        w.call(1);
+        out->first_error = w.error;
+        malloc_trim(0);
+        if (!testkit::limit_address_room(0)) return 77;
+        w.chunk = 10;
+        w.call(1);
+        testkit::lift_address_limit();
+        out->error = w.error;
+        w.call(99);
+        out->finished = w.finished;
+        return 0;
+    });
+    const Outcome got = *out;
+    munmap(out, sizeof(Outcome));
+    if (code == 77) GTEST_SKIP() << "no address-space limit can be set here";
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(got.first_error, 0);
+    EXPECT_EQ(got.error, dyn::CODE_ALLOCATION);
+    EXPECT_EQ(got.finished, 1);
+    const std::string log = read_file(dir / "DOUTPUT");
+    EXPECT_NE(log.find(" エラー：std::bad_alloc"), std::string::npos);
+
+    // Whole steps: every node's record of a step, for 8 or 9 steps (the
+    // failing step may have written its displacements before it failed).
+    const std::size_t nodes = members + 1;
+    const auto disp = records_of(dir / "disp_d.dat");
+    EXPECT_EQ(disp.size() % nodes, 0u);
+    EXPECT_GE(disp.size() / nodes, 8u);
+    EXPECT_LE(disp.size() / nodes, 9u);
+    for (const auto& r : disp) EXPECT_EQ(r.size(), disp.front().size());
+
+    // The case control file: the same records, the result kinds written now
+    // stamped.
+    const std::string ctl = read_file(f.ctl);
+    std::istringstream before(ctl_before), after(ctl);
+    std::string a, b;
+    int records = 0;
+    while (std::getline(before, b)) {
+        ASSERT_TRUE(std::getline(after, a)) << "record " << records << " lost";
+        ++records;
+        if (b.size() < 86 || b.substr(5, 6) != "disp_d") {
+            EXPECT_EQ(a.substr(0, 66), b.substr(0, 66));
+            continue;
+        }
+        EXPECT_EQ(a.substr(0, 66), b.substr(0, 66));
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(a[66]))) << a;
+    }
+    EXPECT_FALSE(std::getline(after, a));
 }
 
 TEST_F(DriverRun, GeometricStiffnessLowersTheLateralStiffnessTowardsTheEulerLoad)
