@@ -15,6 +15,26 @@ namespace {
 
 using appkit::Canvas;
 
+// Selects a pen only when it differs from the one the loop selected last:
+// a device context makes a new pen object on every selection, which would
+// cost more than the line itself on a frame of thousands of members.
+class PenMemo {
+public:
+    explicit PenMemo(Canvas& c) : c_(c) {}
+    void use(ui::Colour colour, int width)
+    {
+        if (set_ && colour == colour_ && width == width_) return;
+        c_.pen(colour, width);
+        set_ = true, colour_ = colour, width_ = width;
+    }
+
+private:
+    Canvas& c_;
+    bool set_ = false;
+    ui::Colour colour_ = 0;
+    int width_ = 0;
+};
+
 std::size_t z(int v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
 
 template <class T>
@@ -122,11 +142,12 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
         c.pen(BLACK, 1);
         node_circles(c, s, xy, 1);
     }
+    PenMemo memo(c);
     for (int p = 0; p < s.model.members; ++p) {
         if (!member_selected(s, p)) continue;
         const bool highlight = s.settings.optionGroupColouring == 1 &&
                                at(s.model.member_groups, z(p)) == s.settings.optionGroupNumber;
-        c.pen(highlight ? RED : pen, 1);
+        memo.use(highlight ? RED : pen, 1);
         member_line(c, s, xy, p, step, may_curve, tables);
     }
     if (s.settings.optionBoundaries == 1) {
@@ -297,6 +318,7 @@ void DrawColouredMembers(Canvas& c, const FrameScene& s, std::span<const float> 
         node_circles(c, s, xy, 1);
     }
     const MemberResultArrays& v = s.results.member_values;
+    PenMemo memo(c);
     for (int p = 0; p < s.model.members; ++p) {
         if (!member_selected(s, p)) continue;
         const int e = element_of(s, p), L = layout_of(s, e);
@@ -325,7 +347,7 @@ void DrawColouredMembers(Canvas& c, const FrameScene& s, std::span<const float> 
             }
             pen = high ? RED : (low ? WHITE : COLOURED_BASE_BLUE);
         }
-        c.pen(pen, 1);
+        memo.use(pen, 1);
         member_line(c, s, xy, p, step, true, &tables);
     }
 }
@@ -334,6 +356,7 @@ void DrawHingeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, i
 {
     if (step < 1) return;
     const int n = std::clamp(s.settings.memberDivisions, MEMBER_DIVISIONS_MIN, MEMBER_DIVISIONS_MAX);
+    PenMemo memo(c);
     for (int p = 0; p < s.model.members; ++p) {
         if (!member_selected(s, p)) continue;
         const int e = element_of(s, p), L = layout_of(s, e);
@@ -344,11 +367,11 @@ void DrawHingeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, i
             const int state = at(s.results.plastic_states, (z(step - 1) * z(s.model.members) + z(p)) * 5 + z(k));
             switch (state) {
             case 1:
-            case 11: c.pen(YELLOW, 2); break;
+            case 11: memo.use(YELLOW, 2); break;
             case 2:
-            case 12: c.pen(RED, 2); break;
+            case 12: memo.use(RED, 2); break;
             case 3:
-            case 13: c.pen(RED, 3); break;
+            case 13: memo.use(RED, 3); break;
             default: continue;
             }
             float ax = 0, ay = 0, bx = 0, by = 0;
