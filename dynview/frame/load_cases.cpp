@@ -4,22 +4,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "casehub/registry.h"
 #include "platform/num/array.h"
+#include "structure/casefiles/case_files.h"
 #include "structure/control/control_data.h"
 
 namespace dynview {
 
 namespace {
 
+// The control-data readers read through the dynamic case's table: the
+// flags and names come from the same table.
 bool present(int kind)
 {
-    return casehub::CaseFileTable.entry(kind).flag_a == 1;
+    return dyn::CaseFileTable.input_flag(static_cast<std::size_t>(kind)) == 1;
 }
 
 std::string padded_name(int kind)
 {
-    std::string name = casehub::CaseFileTable.entry(kind).name.substr(0, 50);
+    std::string name = dyn::CaseFileTable.file_name(static_cast<std::size_t>(kind)).substr(0, 50);
     name.resize(60, ' ');
     return name;
 }

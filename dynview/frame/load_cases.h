@@ -24,7 +24,7 @@ struct LoadCaseSummary {
 inline constexpr int LOAD_CASES_DCALCL_UNREADABLE = 1;
 inline constexpr int LOAD_CASES_DCONTL_UNREADABLE = 2;
 
-// GET_LOAD_CASES  From the CaseFileTable and the control data of kinds
+// GET_LOAD_CASES  From the dynamic case's CaseFileTable (structure/casefiles) and the control data of kinds
 // "dcontl" (integer 1 the initial-displacement switch, real 1 its
 // coefficient) and "dcalcl" (reals 3..5 the waves' maximum accelerations in
 // gal), read through READ_DCONTL and READ_DCALCL:
