@@ -92,6 +92,9 @@ struct FrameScene {
     float print_scale = 1.0f;
     bool print = false;
     bool print_in_colour = false;
+    // The print line widths of the page ("Line width for members", "Line
+    // width for other graph").
+    int members_line_width = 3, other_line_width = 3;
 };
 
 // The response array and magnification of a responseKind.

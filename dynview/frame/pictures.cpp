@@ -37,6 +37,24 @@ private:
 
 std::size_t z(int v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
 
+struct PenChoice {
+    ui::Colour colour;
+    int width;
+};
+
+// The print pens of the page: the black pens A to E by the member and
+// other line widths, the coloured pens by the other line width; a layer
+// that offers two takes the black one unless the page prints in colour.
+PenChoice black_a(const FrameScene& s) { return {ui::rgb(0, 0, 0), s.members_line_width + 1}; }
+PenChoice black_c(const FrameScene& s) { return {ui::rgb(0, 0, 0), s.other_line_width + 3}; }
+PenChoice print_black(const FrameScene& s) { return {ui::rgb(0, 0, 0), s.other_line_width}; }
+PenChoice print_red(const FrameScene& s) { return {ui::rgb(255, 0, 0), s.other_line_width}; }
+PenChoice print_red_wide(const FrameScene& s) { return {ui::rgb(255, 0, 0), s.other_line_width + 1}; }
+PenChoice print_yellow(const FrameScene& s) { return {ui::rgb(255, 255, 0), s.other_line_width + 1}; }
+PenChoice print_yellow_narrow(const FrameScene& s) { return {ui::rgb(255, 255, 0), s.other_line_width}; }
+PenChoice print_white(const FrameScene& s) { return {ui::rgb(255, 255, 255), s.other_line_width}; }
+PenChoice either(const FrameScene& s, PenChoice black, PenChoice colour) { return s.print_in_colour ? colour : black; }
+
 template <class T>
 T at(std::span<const T> a, std::size_t i, T fallback = T{})
 {
@@ -125,47 +143,115 @@ void member_line(Canvas& c, const FrameScene& s, std::span<const float> xy, int 
     line(c, x, y, e.x2, e.y2);
 }
 
-void node_circles(Canvas& c, const FrameScene& s, std::span<const float> xy, int row)
+void node_circles(Canvas& c, const FrameScene& s, std::span<const float> xy, int row, int r = 5)
 {
     const std::size_t n = z(s.model.nodes);
     for (std::size_t k = 0; k < n && 2 * k + 1 < xy.size(); ++k)
         if (at(s.model.mass_flags, z(row) * n + k) != 0)
-            circle(c, static_cast<int>(xy[2 * k]), static_cast<int>(xy[2 * k + 1]), 5);
+            circle(c, static_cast<int>(xy[2 * k]), static_cast<int>(xy[2 * k + 1]), r);
 }
 
-// Steps 1 to 9 of the member-line layers; may_curve for the displaced form.
+void use(Canvas& c, PenChoice p) { c.pen(p.colour, p.width); }
+
+// trunc(x) of the print scale; 1 on screen.
+int print_unit(const FrameScene& s) { return s.print ? static_cast<int>(s.print_scale) : 1; }
+
+// The strokes of a support symbol with the pen selected.
+void draw_support_strokes(Canvas& c, int code, int x, int y, int t)
+{
+    const int a = 5 * t;
+    auto triangle = [&] {
+        c.line(x, y - a, x - a, y + a);
+        c.line(x - a, y + a, x + a, y + a);
+        c.line(x + a, y + a, x, y - a);
+    };
+    switch (code) {
+    case 1:
+        c.line(x - a, y - a, x + a, y - a);
+        c.line(x + a, y - a, x + a, y + a);
+        c.line(x + a, y + a, x - a, y + a);
+        c.line(x - a, y + a, x - a, y - a);
+        break;
+    case 2: triangle(); break;
+    case 3:
+        triangle();
+        c.line(x - a, y + 8 * t, x + a, y + 8 * t);
+        break;
+    case 4:
+        triangle();
+        c.line(x - a, y + 8 * t, x + a, y + 8 * t);
+        c.line(x - a, y + 11 * t, x + a, y + 11 * t);
+        break;
+    case 5: circle(c, x, y, a); break;
+    default: break;
+    }
+}
+
+// Steps 1 to 9 of the member-line layers; may_curve for the displaced form
+// (its print form differs from the straight one's in pens and mark sizes).
 void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int step, bool may_curve,
                   StationTables* tables)
 {
-    const ui::Colour pen = plain_member_pen(s.settings);
+    const int t = print_unit(s);
+    PenChoice pen{plain_member_pen(s.settings), 1}, highlight{RED, 1};
+    bool every_member_highlighted = false;
+    if (s.print) {
+        const int width = may_curve ? s.members_line_width : s.other_line_width;
+        pen = s.print_in_colour ? PenChoice{WHITE, width} : PenChoice{BLACK, 1};
+        highlight = may_curve ? either(s, print_black(s), print_red(s)) : either(s, black_c(s), print_red(s));
+        every_member_highlighted = may_curve && s.settings.optionGroupColouring == 0;
+    }
     if (s.settings.massVisible == 1) {
-        c.pen(BLACK, 1);
-        node_circles(c, s, xy, 1);
+        if (s.print) {
+            use(c, either(s, may_curve ? black_a(s) : black_c(s), print_yellow_narrow(s)));
+            node_circles(c, s, xy, 1, may_curve ? 5 * t : static_cast<int>(5 * s.print_scale));
+        } else {
+            c.pen(BLACK, 1);
+            node_circles(c, s, xy, 1);
+        }
     }
     PenMemo memo(c);
     for (int p = 0; p < s.model.members; ++p) {
         if (!member_selected(s, p)) continue;
-        const bool highlight = s.settings.optionGroupColouring == 1 &&
-                               at(s.model.member_groups, z(p)) == s.settings.optionGroupNumber;
-        memo.use(highlight ? RED : pen, 1);
+        const bool lit = every_member_highlighted ||
+                         (s.settings.optionGroupColouring == 1 &&
+                          at(s.model.member_groups, z(p)) == s.settings.optionGroupNumber);
+        const PenChoice chosen = lit ? highlight : pen;
+        memo.use(chosen.colour, chosen.width);
         member_line(c, s, xy, p, step, may_curve, tables);
     }
     if (s.settings.optionBoundaries == 1) {
         for (int k = 0; k < s.model.nodes && 2 * z(k) + 1 < xy.size(); ++k) {
             const int code = at(s.model.support_codes, z(k));
-            DrawSupportSymbol(c, code, static_cast<int>(xy[2 * z(k)]), static_cast<int>(xy[2 * z(k) + 1]), 1);
+            if (code < 1 || code > 5) continue;
+            const int x = static_cast<int>(xy[2 * z(k)]), y = static_cast<int>(xy[2 * z(k) + 1]);
+            if (!s.print) {
+                DrawSupportSymbol(c, code, x, y, t);
+                continue;
+            }
+            use(c, code == 1 ? either(s, black_c(s), print_red_wide(s))
+                             : (code == 5 ? either(s, black_a(s), print_yellow(s))
+                                          : either(s, black_a(s), print_red_wide(s))));
+            draw_support_strokes(c, code, x, y, t);
         }
     }
     if (s.settings.optionStaticLoad >= 1 && s.settings.optionStaticLoad <= 3) {
-        c.pen(RED, 1);
+        if (s.print)
+            use(c, either(s, black_a(s), print_red(s)));
+        else
+            c.pen(RED, 1);
         for (int k = 0; k < s.model.nodes; ++k)
             for (int d = 0; d < 3; ++d) DrawStaticLoadArrow(c, s, k, d, s.settings.optionStaticLoad);
     }
     if (s.settings.optionMemberAxes != 0)
-        for (int p = 0; p < s.model.members; ++p) DrawMemberAxes(c, s, p);
+        for (int p = 0; p < s.model.members; ++p)
+            if (!s.print || s.settings.cuttingOn == 0 || at(s.settings.cuttingFilter, z(p)) != 0) DrawMemberAxes(c, s, p);
     if (s.settings.optionMass == 1 || s.settings.optionMass == 2) {
-        c.pen(s.settings.optionMass == 1 ? RED : BLACK, 1);
-        node_circles(c, s, xy, s.settings.optionMass - 1);
+        if (s.print)
+            use(c, either(s, black_a(s), s.settings.optionMass == 1 ? print_red(s) : print_black(s)));
+        else
+            c.pen(s.settings.optionMass == 1 ? RED : BLACK, 1);
+        node_circles(c, s, xy, s.settings.optionMass - 1, 5 * t);
     }
 }
 
@@ -314,21 +400,31 @@ void DrawColouredMembers(Canvas& c, const FrameScene& s, std::span<const float> 
                          StationTables& tables)
 {
     if (s.settings.massVisible == 1) {
-        c.pen(YELLOW, 1);
-        node_circles(c, s, xy, 1);
+        if (s.print) {
+            use(c, either(s, black_a(s), print_yellow_narrow(s)));
+            node_circles(c, s, xy, 1, 5 * print_unit(s));
+        } else {
+            c.pen(YELLOW, 1);
+            node_circles(c, s, xy, 1);
+        }
     }
+    const PenChoice base = !s.print ? PenChoice{COLOURED_BASE_BLUE, 1}
+                                    : (s.print_in_colour ? PenChoice{COLOURED_BASE_BLUE, s.other_line_width}
+                                                         : PenChoice{BLACK, 1});
     const MemberResultArrays& v = s.results.member_values;
     PenMemo memo(c);
     for (int p = 0; p < s.model.members; ++p) {
         if (!member_selected(s, p)) continue;
         const int e = element_of(s, p), L = layout_of(s, e);
-        ui::Colour pen = COLOURED_BASE_BLUE;
+        PenChoice pen = base;
         if (s.settings.memberColouring == 1) {
             const int q = (L == 2 || L == 4) ? 2 : 1;
             int level = 50;
             STRESS_COLOUR_LEVEL(level, p, step, v.N, q, s.model.members, s.results.loaded_steps,
                                 at(capacities(s.model.np, e), z(q - 1)));
-            pen = ui::scale_colour(level);
+            pen = !s.print ? PenChoice{ui::scale_colour(level), 1}
+                           : (s.print_in_colour ? PenChoice{ui::scale_colour(level), s.members_line_width}
+                                                : print_black(s));
         } else if (s.settings.memberColouring == 2) {
             float a[3] = {0, 0, 0};
             int count = 2;
@@ -345,9 +441,10 @@ void DrawColouredMembers(Canvas& c, const FrameScene& s, std::span<const float> 
                 high = high || a[k] >= s.settings.gradeUpper;
                 low = low && a[k] <= s.settings.gradeLower;
             }
-            pen = high ? RED : (low ? WHITE : COLOURED_BASE_BLUE);
+            if (high) pen = s.print ? either(s, print_black(s), print_red(s)) : PenChoice{RED, 1};
+            else if (low) pen = s.print ? either(s, print_black(s), print_white(s)) : PenChoice{WHITE, 1};
         }
-        memo.use(pen, 1);
+        memo.use(pen.colour, pen.width);
         member_line(c, s, xy, p, step, true, &tables);
     }
 }
@@ -367,11 +464,19 @@ void DrawHingeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, i
             const int state = at(s.results.plastic_states, (z(step - 1) * z(s.model.members) + z(p)) * 5 + z(k));
             switch (state) {
             case 1:
-            case 11: memo.use(YELLOW, 2); break;
+            case 11:
+                if (!s.print) memo.use(YELLOW, 2);
+                else if (s.print_in_colour) memo.use(YELLOW, s.members_line_width + 1);
+                else memo.use(BLACK, s.other_line_width + 8);
+                break;
             case 2:
-            case 12: memo.use(RED, 2); break;
+            case 12:
             case 3:
-            case 13: memo.use(RED, 3); break;
+            case 13:
+                if (!s.print) memo.use(RED, state == 3 || state == 13 ? 3 : 2);
+                else if (s.print_in_colour) memo.use(RED, s.members_line_width + 1);
+                else memo.use(BLACK, s.other_line_width + 15);
+                break;
             default: continue;
             }
             float ax = 0, ay = 0, bx = 0, by = 0;
@@ -396,33 +501,8 @@ void DrawHingeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, i
 
 void DrawSupportSymbol(Canvas& c, int code, int x, int y, int t)
 {
-    const int a = 5 * t;
     c.pen(code == 5 ? YELLOW : RED, 1);
-    auto triangle = [&] {
-        c.line(x, y - a, x - a, y + a);
-        c.line(x - a, y + a, x + a, y + a);
-        c.line(x + a, y + a, x, y - a);
-    };
-    switch (code) {
-    case 1:
-        c.line(x - a, y - a, x + a, y - a);
-        c.line(x + a, y - a, x + a, y + a);
-        c.line(x + a, y + a, x - a, y + a);
-        c.line(x - a, y + a, x - a, y - a);
-        break;
-    case 2: triangle(); break;
-    case 3:
-        triangle();
-        c.line(x - a, y + 8 * t, x + a, y + 8 * t);
-        break;
-    case 4:
-        triangle();
-        c.line(x - a, y + 8 * t, x + a, y + 8 * t);
-        c.line(x - a, y + 11 * t, x + a, y + 11 * t);
-        break;
-    case 5: circle(c, x, y, a); break;
-    default: break;
-    }
+    draw_support_strokes(c, code, x, y, t);
 }
 
 void DrawMemberAxes(Canvas& c, const FrameScene& s, int p)
@@ -650,7 +730,8 @@ void DrawModeDecompositionFrame(Canvas& c, const FrameScene& s, int step, const 
     const std::span<const float> u = s.results.response[0];
     const float mag = s.view.magnifications[2];
     FrameSettings st = s.settings;
-    const FrameScene plain{s.model, s.results, st, s.view, s.frame, s.print_scale, s.print, s.print_in_colour};
+    const FrameScene plain{s.model, s.results, st, s.view, s.frame, s.print_scale, s.print, s.print_in_colour,
+                           s.members_line_width, s.other_line_width};
     if (s.settings.arrowKind != 0) {
         project_displaced(s, step, u, mag, xy);
         st.memberColouring = 0;
