@@ -649,9 +649,8 @@ void DrawMemberStressDiagrams(Canvas& c, const FrameScene& s, std::span<const fl
     }
 }
 
-void DrawResponseFrame(Canvas& c, const FrameScene& s, int step, std::vector<float>& xy, StationTables& tables)
+void DrawResponseLayers(Canvas& c, const FrameScene& s, int step, std::vector<float>& xy, StationTables& tables)
 {
-    FillWindowBackground(c, s);
     xy.resize(2 * z(s.model.nodes));
     const int kind = s.settings.responseKind;
     project_displaced(s, step, response_array(s, kind), response_magnification(s, kind), xy);
@@ -661,6 +660,12 @@ void DrawResponseFrame(Canvas& c, const FrameScene& s, int step, std::vector<flo
         DrawColouredMembers(c, s, xy, step, tables);
     if (s.settings.hingeDisplay == 1) DrawHingeMarks(c, s, xy, step, tables);
     if (s.settings.graphKind != 0 || s.settings.arrowKind != 0) DrawMemberStressDiagrams(c, s, xy, step);
+}
+
+void DrawResponseFrame(Canvas& c, const FrameScene& s, int step, std::vector<float>& xy, StationTables& tables)
+{
+    FillWindowBackground(c, s);
+    DrawResponseLayers(c, s, step, xy, tables);
 }
 
 float SinFactor(double omega, double t, float a)
@@ -721,25 +726,30 @@ void DrawMaxDisplacementFrame(Canvas& c, const FrameScene& s, int step, std::vec
     }
 }
 
-void DrawModeDecompositionFrame(Canvas& c, const FrameScene& s, int step, const DecompositionSet& set,
-                                std::vector<float>& xy, StationTables& tables)
+void DrawDecompositionLayers(Canvas& c, const FrameScene& s, int step, const DecompositionSet& set,
+                             std::vector<float>& xy, StationTables& tables)
 {
-    FillWindowBackground(c, s);
     xy.resize(2 * z(s.model.nodes));
     const FrameModel& md = s.model;
     const std::span<const float> u = s.results.response[0];
     const float mag = s.view.magnifications[2];
+    // The overlay and the diagrams change one setting each for their call.
     FrameSettings st = s.settings;
-    const FrameScene plain{s.model, s.results, st, s.view, s.frame, s.print_scale, s.print, s.print_in_colour,
-                           s.members_line_width, s.other_line_width};
+    const FrameScene held{s.model, s.results, st, s.view, s.frame, s.print_scale, s.print, s.print_in_colour,
+                          s.members_line_width, s.other_line_width};
     if (s.settings.arrowKind != 0) {
         project_displaced(s, step, u, mag, xy);
         st.memberColouring = 0;
-        DrawMemberLines(c, plain, xy);
+        DrawMemberLines(c, held, xy);
         st.memberColouring = s.settings.memberColouring;
     }
-    PROJECT_DECOMPOSED_NODES(step, u, md.coordinates, md.nodes, s.view.transform, xy, s.frame, mag, s.view.origin,
-                             s.settings.displacementDirection, set.shapes, set.factors, set.modes, set.selection);
+    if (s.print)
+        PROJECT_DECOMPOSED_NODES_PRINT(step, u, md.coordinates, md.nodes, s.view.transform, xy, s.frame, mag,
+                                       s.view.origin, s.settings.displacementDirection, set.shapes, set.factors,
+                                       set.modes, set.selection, s.print_scale);
+    else
+        PROJECT_DECOMPOSED_NODES(step, u, md.coordinates, md.nodes, s.view.transform, xy, s.frame, mag, s.view.origin,
+                                 s.settings.displacementDirection, set.shapes, set.factors, set.modes, set.selection);
     if (s.settings.memberColouring == 0)
         DrawDisplacedMembers(c, s, xy, step, tables);
     else
@@ -747,8 +757,15 @@ void DrawModeDecompositionFrame(Canvas& c, const FrameScene& s, int step, const 
     if (s.settings.hingeDisplay == 1) DrawHingeMarks(c, s, xy, step, tables);
     if (s.settings.graphKind != 0) {
         st.arrowKind = 0;
-        DrawMemberStressDiagrams(c, plain, xy, step);
+        DrawMemberStressDiagrams(c, held, xy, step);
     }
+}
+
+void DrawModeDecompositionFrame(Canvas& c, const FrameScene& s, int step, const DecompositionSet& set,
+                                std::vector<float>& xy, StationTables& tables)
+{
+    FillWindowBackground(c, s);
+    DrawDecompositionLayers(c, s, step, set, xy, tables);
 }
 
 }  // namespace dynview

@@ -96,6 +96,10 @@ void DrawUnbalancedForceArrow(appkit::Canvas& c, const FrameScene& s, int i, int
 // arrowKind. The step is limited to the loaded steps; nothing below 1.
 void DrawMemberStressDiagrams(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int step);
 
+// The layers of the time-response picture, screen or print by the scene:
+// the projection into xy, the members, hinges, diagrams and arrows.
+void DrawResponseLayers(appkit::Canvas& c, const FrameScene& s, int step, std::vector<float>& xy,
+                        StationTables& tables);
 // The screen pictures: background, projection into xy, layers.
 void DrawResponseFrame(appkit::Canvas& c, const FrameScene& s, int step, std::vector<float>& xy,
                        StationTables& tables);
@@ -126,6 +130,10 @@ struct DecompositionSet {
     std::span<const float> shapes, factors;
     std::span<const std::int32_t> selection;
 };
+// The layers of the mode-decomposition picture, screen or print by the
+// scene.
+void DrawDecompositionLayers(appkit::Canvas& c, const FrameScene& s, int step, const DecompositionSet& set,
+                             std::vector<float>& xy, StationTables& tables);
 // The mode-decomposition picture: with arrowKind not 0 the actual frame in
 // the plain pen under it; the decomposed frame with members, hinges and
 // diagrams (never arrows).

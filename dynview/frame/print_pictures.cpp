@@ -171,18 +171,7 @@ float PrintResponseFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLa
     DrawPrintFrame(c, layout, frame);
     if (scene.settings.graphKind != 0 || scene.settings.memberColouring != 0)
         DrawPlasticLegend(c, layout, scene.settings.graphKind, anchor);
-    const FrameScene p = print_scene(scene, layout, frame, s);
-    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
-    const int kind = p.settings.responseKind;
-    PROJECT_DISPLACED_NODES_PRINT(step, response_array(p, kind), p.model.coordinates, p.model.nodes,
-                                  p.view.transform, xy, frame, response_magnification(p, kind), p.view.origin,
-                                  p.settings.displacementDirection, s);
-    if (p.settings.memberColouring == 0)
-        DrawDisplacedMembers(c, p, xy, step, tables);
-    else
-        DrawColouredMembers(c, p, xy, step, tables);
-    if (p.settings.hingeDisplay == 1) DrawHingeMarks(c, p, xy, step, tables);
-    if (p.settings.graphKind != 0 || p.settings.arrowKind != 0) DrawMemberStressDiagrams(c, p, xy, step);
+    DrawResponseLayers(c, print_scene(scene, layout, frame, s), step, xy, tables);
     return s;
 }
 
@@ -227,34 +216,7 @@ float PrintModeDecompositionFrame(appkit::Canvas& c, const FrameScene& scene, Pr
         c.text(C + 6 * h + entries[k].first * 4 * h, top + step_h * static_cast<int>(line_of[k]), entries[k].second,
                text_font(h), TEXT_BLACK, PAPER, false);
     DrawPrintFrame(c, layout, frame);
-    const FrameScene base = print_scene(scene, layout, frame, s);
-    // The layers read the settings through the scene; the overlay and the
-    // diagrams change two of them for one call each.
-    FrameSettings st = scene.settings;
-    const FrameScene p{base.model, base.results, st, base.view, base.frame, base.print_scale, true,
-                       base.print_in_colour, base.members_line_width, base.other_line_width};
-    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
-    const std::span<const float> u = p.results.response[0];
-    const float mag = p.view.magnifications[2];
-    if (scene.settings.arrowKind != 0) {
-        PROJECT_DISPLACED_NODES_PRINT(step, u, p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, mag,
-                                      p.view.origin, st.displacementDirection, s);
-        st.memberColouring = 0;
-        DrawMemberLines(c, p, xy);
-        st.memberColouring = scene.settings.memberColouring;
-    }
-    PROJECT_DECOMPOSED_NODES_PRINT(step, u, p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, mag,
-                                   p.view.origin, st.displacementDirection, set.shapes, set.factors, set.modes,
-                                   set.selection, s);
-    if (st.memberColouring == 0)
-        DrawDisplacedMembers(c, p, xy, step, tables);
-    else
-        DrawColouredMembers(c, p, xy, step, tables);
-    if (st.hingeDisplay == 1) DrawHingeMarks(c, p, xy, step, tables);
-    if (st.graphKind != 0) {
-        st.arrowKind = 0;
-        DrawMemberStressDiagrams(c, p, xy, step);
-    }
+    DrawDecompositionLayers(c, print_scene(scene, layout, frame, s), step, set, xy, tables);
     return s;
 }
 
