@@ -48,6 +48,10 @@ struct FrameResults {
     // component magnitude.
     std::array<std::span<const float>, 3> static_loads;
     std::array<float, 3> static_load_max{};
+    // Member maxima of the run: axial force maximum and minimum (2 per
+    // member), the moments (20 per member: per position My max, My min, Mz
+    // max, Mz min) and the plastic function (4 per member, positions 1..4).
+    std::span<const float> axial_extremes, moment_extremes, plastic_maxima;
 };
 
 // StructureDisplaySettings and the window's fields the pictures read.
@@ -72,6 +76,11 @@ struct FrameSettings {
     float arrowMagnification = 1.0f;
     float stressLowerLimit = 0.0f;
     int maximumKind = 1;            // 1 displacement, 2 velocity, 3, 4 accelerations
+    // The maximum-stress picture: 0 plastic function, 1 axial force, 2, 3
+    // bending about Y, Z; side 0 maxima, 1 minima; limit mode 0 all, 1 above
+    // low, 2 below low, 3 between low and high.
+    int maxStressKind = 0, maxStressSide = 0, stressLimitMode = 0;
+    float stressLimitLow = 0.0f, stressLimitHigh = 0.0f;
 };
 
 // The window's view and magnifications.

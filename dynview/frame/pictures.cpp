@@ -187,6 +187,25 @@ void draw_support_strokes(Canvas& c, int code, int x, int y, int t)
     }
 }
 
+// Both halves of the maxima of maximumKind, each as the frame displaced by
+// it times the kind's magnification, in black.
+void maximum_envelope(Canvas& c, const FrameScene& s, std::vector<float>& xy)
+{
+    const FrameModel& md = s.model;
+    const int kind = std::clamp(s.settings.maximumKind, 1, 4);
+    const std::span<const float> maxima = s.results.maxima[z(kind - 1)];
+    const float mag = response_magnification(s, kind - 1);
+    c.pen(BLACK, 1);
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::size_t offset = half * 3 * z(md.nodes);
+        const std::span<const float> v = offset <= maxima.size() ? maxima.subspan(offset) : std::span<const float>{};
+        PROJECT_VECTOR_NODES(v, md.coordinates, md.nodes, s.view.transform, xy, s.frame, mag, s.view.origin,
+                             s.settings.displacementDirection);
+        for (int p = 0; p < md.members; ++p)
+            if (member_selected(s, p)) member_line(c, s, xy, p, 0, false, nullptr);
+    }
+}
+
 // Steps 1 to 9 of the member-line layers; may_curve for the displaced form
 // (its print form differs from the straight one's in pens and mark sizes).
 void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int step, bool may_curve,
@@ -219,6 +238,11 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
         const PenChoice chosen = lit ? highlight : pen;
         memo.use(chosen.colour, chosen.width);
         member_line(c, s, xy, p, step, may_curve, tables);
+    }
+    if (s.settings.displayMode == 3) DrawMaxStressCircles(c, s, xy);
+    if (s.settings.displayMode == 4 && !s.print) {
+        std::vector<float> envelope(xy.size());
+        maximum_envelope(c, s, envelope);
     }
     if (s.settings.optionBoundaries == 1) {
         for (int k = 0; k < s.model.nodes && 2 * z(k) + 1 < xy.size(); ++k) {
@@ -623,6 +647,52 @@ void moment_diagram(Canvas& c, const FrameScene& s, int p, int step)
 
 }  // namespace
 
+void DrawMaxStressCircles(Canvas& c, const FrameScene& s, std::span<const float> xy)
+{
+    const FrameSettings& st = s.settings;
+    const int code = st.maxStressKind == 1 ? 0 : (st.maxStressKind == 2 ? 1 : (st.maxStressKind == 3 ? 2 : 3));
+    const int side = st.maxStressSide == 0 ? 0 : 1;
+    const float scale = s.print ? s.print_scale : 1.0f;
+    const PenChoice white = !s.print ? PenChoice{WHITE, 1}
+                                     : (s.print_in_colour ? PenChoice{WHITE, s.other_line_width + 1}
+                                                          : PenChoice{BLACK, s.members_line_width + 1});
+    const PenChoice red = !s.print ? PenChoice{RED, 1}
+                                   : (s.print_in_colour ? PenChoice{RED, s.other_line_width}
+                                                        : PenChoice{BLACK, s.other_line_width + 3});
+    const FrameResults& r = s.results;
+    for (int p = 0; p < s.model.members; ++p) {
+        const Ends e = member_ends(s, xy, p);
+        const int el = element_of(s, p), L = layout_of(s, el);
+        if (!e.ok || el < 1) continue;
+        const auto np = capacities(s.model.np, el), my = capacities(s.model.myp, el), mz = capacities(s.model.mzp, el);
+        const bool two = L == 1 || L == 2;
+        float v[3] = {0, 0, 0};
+        if (two)
+            dyn::disp::MEMBER_END_RATIO2(code, L, v[0], v[1], side, p + 1, r.axial_extremes, r.moment_extremes,
+                                         r.plastic_maxima, np, my, mz);
+        else
+            dyn::disp::MEMBER_END_RATIO3(code, L, v[0], v[1], v[2], st.stressLimitLow, st.stressLimitHigh,
+                                         st.stressLimitMode, 0, side, p + 1, r.axial_extremes, r.moment_extremes,
+                                         r.plastic_maxima, np, my, mz);
+        auto draw = [&](float f, float value, PenChoice pen) {
+            if (!std::isfinite(value)) return;   // no capacity: nothing to compare with
+            const int radius = std::abs(static_cast<int>(value * s.view.circle * scale));
+            if (radius == 0) return;
+            use(c, pen);
+            circle(c, static_cast<int>(e.x1 + f * (e.x2 - e.x1)), static_cast<int>(e.y1 + f * (e.y2 - e.y1)), radius);
+        };
+        if (code == 0) {
+            draw(0.5f, v[0], v[0] > 0.0f ? white : red);
+            continue;
+        }
+        const float two_f[2] = {0.3f, 0.7f}, three_f[3] = {0.2f, 0.5f, 0.8f};
+        for (int k = 0; k < (two ? 2 : 3); ++k) {
+            const PenChoice pen = code == 3 ? (v[k] >= 1.0f ? red : white) : (v[k] > 0.0f ? red : white);
+            draw(two ? two_f[k] : three_f[k], v[k], pen);
+        }
+    }
+}
+
 void DrawMemberStressDiagrams(Canvas& c, const FrameScene& s, std::span<const float> xy, int step)
 {
     step = std::min(step, s.results.loaded_steps);
@@ -703,18 +773,7 @@ void DrawMaxDisplacementFrame(Canvas& c, const FrameScene& s, int step, std::vec
     FillWindowBackground(c, s);
     xy.resize(2 * z(s.model.nodes));
     const FrameModel& md = s.model;
-    const int kind = std::clamp(s.settings.maximumKind, 1, 4);
-    const std::span<const float> maxima = s.results.maxima[z(kind - 1)];
-    const float mag = response_magnification(s, kind - 1);
-    for (std::size_t half = 0; half < 2; ++half) {
-        const std::size_t offset = half * 3 * z(md.nodes);
-        const std::span<const float> v = offset <= maxima.size() ? maxima.subspan(offset) : std::span<const float>{};
-        PROJECT_VECTOR_NODES(v, md.coordinates, md.nodes, s.view.transform, xy, s.frame, mag, s.view.origin,
-                             s.settings.displacementDirection);
-        c.pen(BLACK, 1);
-        for (int p = 0; p < md.members; ++p)
-            if (member_selected(s, p)) member_line(c, s, xy, p, step, false, nullptr);
-    }
+    maximum_envelope(c, s, xy);
     const int rk = s.settings.responseKind;
     project_displaced(s, step, response_array(s, rk), response_magnification(s, rk), xy);
     for (int p = 0; p < md.members; ++p) {

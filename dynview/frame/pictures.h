@@ -51,8 +51,9 @@ ui::Colour plain_member_pen(const FrameSettings& settings);
 
 // Member layers on the projected positions xy.
 // DrawMemberLines: straight members with the option symbols (second-mass
-// circles when masses are visible, group highlight in red, supports, static
-// load arrows, member axes, option masses).
+// circles when masses are visible, group highlight in red, the maximum
+// stress circles in displayMode 3 and on screen the maximum envelope in
+// displayMode 4, supports, static load arrows, member axes, option masses).
 void DrawMemberLines(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy);
 // DrawDisplacedMembers: the same, members curved through the deflected
 // stations of PROJECT_DEFLECTED_MEMBERS where curves are on and the element
@@ -100,6 +101,15 @@ void DrawMemberStressDiagrams(appkit::Canvas& c, const FrameScene& s, std::span<
 // the projection into xy, the members, hinges, diagrams and arrows.
 void DrawResponseLayers(appkit::Canvas& c, const FrameScene& s, int step, std::vector<float>& xy,
                         StationTables& tables);
+// DrawMaxStressCircles (print: PrintMaxStressCircles by the scene): the
+// circles of the run's largest (or smallest) nondimensional member force at
+// the member's stations, radius trunc(value x circle magnification [x print
+// scale]); plastic function white, red from 1.0; axial force one circle at
+// mid-member, white in tension, red in compression; moments red positive,
+// white negative. Three-station members drop values outside the limit
+// mode's bounds. A value against a zero capacity draws no circle.
+void DrawMaxStressCircles(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy);
+
 // The screen pictures: background, projection into xy, layers.
 void DrawResponseFrame(appkit::Canvas& c, const FrameScene& s, int step, std::vector<float>& xy,
                        StationTables& tables);

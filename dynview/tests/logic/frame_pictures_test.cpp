@@ -186,6 +186,44 @@ TEST(FramePictures, DecompositionOfTheActualDisplacementAloneIsTheResponseFrame)
     EXPECT_EQ(xa, xb);
 }
 
+TEST(FramePictures, MaximumStressCirclesOverTheUndeformedFrame)
+{
+    Fixture f;
+    f.settings.displayMode = 3;
+    f.view.circle = 10.0f;
+    // Axial extremes (max, min) per member; the beam's element has no axial
+    // capacity.
+    const std::vector<float> axial = {50.0f, -150.0f, 80.0f, -80.0f};
+    std::vector<float> moments(40, 0.0f), plastic(8, 0.0f);
+    plastic[0] = 1.0f, plastic[1] = 0.45f;   // column, positions 1 and 2
+    for (std::size_t k = 5; k < 10; ++k) f.np[k] = 0.0f;
+    struct Case { int kind, side; std::vector<std::array<int, 4>> circles; };   // x, y, r, red
+    const Case cases[] = {
+        {1, 0, {{100, 35, 5, 0}}},                  // 50 / 100 in tension: white, mid-member
+        {1, 1, {{100, 35, 15, 1}}},                 // -150 / 100: red, radius of the magnitude
+        {0, 1, {{100, 41, 10, 1}, {100, 29, 4, 0}}},   // plastic function at 0.3 and 0.7, red from 1.0
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.kind << " " << k.side);
+        f.settings.maxStressKind = k.kind, f.settings.maxStressSide = k.side;
+        FrameScene s = f.scene();
+        f.results.axial_extremes = axial, f.results.moment_extremes = moments, f.results.plastic_maxima = plastic;
+        std::vector<float> xy(6);
+        PROJECT_NODES(f.X, 3, f.view.transform, xy, s.frame, f.view.origin);
+        RecordingCanvas c;
+        DrawMemberLines(c, s, xy);
+        const auto circles = c.of(Drawn::ellipse);
+        ASSERT_EQ(circles.size(), k.circles.size());
+        for (std::size_t i = 0; i < circles.size(); ++i) {
+            const auto [x, y, r, red] = k.circles[i];
+            EXPECT_EQ(circles[i].x1, x - r);
+            EXPECT_EQ(circles[i].y1, y - r);
+            EXPECT_EQ(circles[i].x2, x + r);
+            EXPECT_EQ(circles[i].colour, red ? RED : WHITE);
+        }
+    }
+}
+
 TEST(FramePictures, ModeFactorsAtTimeZero)
 {
     // A single-vector mode at t = 0 is the undeformed frame; a damped mode
