@@ -104,6 +104,9 @@ struct FrameScene {
     // The print line widths of the page ("Line width for members", "Line
     // width for other graph").
     int members_line_width = 3, other_line_width = 3;
+    // The page's line height and the user's "Color printing" choice.
+    int line_height = 0;
+    bool colour_printing = false;
 };
 
 // The response array and magnification of a responseKind.
