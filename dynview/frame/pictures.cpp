@@ -523,6 +523,57 @@ void DrawHingeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, i
     }
 }
 
+namespace {
+
+bool in_shown_group(const FrameScene& s, int p)
+{
+    if (at(s.settings.groupFilter, 0) != 1) return true;
+    const int g = at(s.model.member_groups, z(p));
+    return g >= 1 && at(s.settings.groupFilter, z(g)) == 1;
+}
+
+void plain_members(Canvas& c, const FrameScene& s, std::span<const float> xy, bool with_cutting)
+{
+    c.pen(plain_member_pen(s.settings), 1);
+    for (int p = 0; p < s.model.members; ++p) {
+        const bool shown = with_cutting ? member_selected(s, p) : in_shown_group(s, p);
+        if (shown) member_line(c, s, xy, p, 0, false, nullptr);
+    }
+}
+
+void node_mark(Canvas& c, std::span<const float> xy, int node)
+{
+    if (node < 1 || 2 * z(node) > xy.size()) return;
+    circle(c, static_cast<int>(xy[2 * z(node - 1)]), static_cast<int>(xy[2 * z(node - 1) + 1]), 5);
+}
+
+}  // namespace
+
+void DrawPickMark(Canvas& c, const FrameScene& s, std::span<const float> xy, int member, int node, int node_flag)
+{
+    plain_members(c, s, xy, true);
+    c.pen(RED, 2);
+    if (node_flag != 0)
+        node_mark(c, xy, node);
+    else if (member >= 1 && member <= s.model.members)
+        member_line(c, s, xy, member - 1, 0, false, nullptr);
+}
+
+void DrawMemberMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> members)
+{
+    plain_members(c, s, xy, false);
+    c.pen(RED, 2);
+    for (const std::int32_t m : members)
+        if (m >= 1 && m <= s.model.members) member_line(c, s, xy, m - 1, 0, false, nullptr);
+}
+
+void DrawNodeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> nodes)
+{
+    plain_members(c, s, xy, false);
+    c.pen(RED, 2);
+    for (const std::int32_t n : nodes) node_mark(c, xy, n);
+}
+
 void DrawSupportSymbol(Canvas& c, int code, int x, int y, int t)
 {
     c.pen(code == 5 ? YELLOW : RED, 1);

@@ -74,6 +74,20 @@ void DrawColouredMembers(appkit::Canvas& c, const FrameScene& s, std::span<const
 // the straight member (MEMBER_MARK_POINTS).
 void DrawHingeMarks(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int step,
                     StationTables& tables);
+// Marks over the undeformed frame xy: every member in the plain member pen
+// (the pick mark skips members hidden by the cutting or the group filter,
+// the memory marks only those of hidden groups), then with a 2-pixel red
+// pen the picked member's line, or a circle of radius 5 about the picked
+// node when node_flag is set; a pick of 0 (no pick) adds nothing.
+void DrawPickMark(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int member, int node,
+                  int node_flag);
+// The members (from 1) of the member memory as red lines, or the nodes of
+// the node memory as red circles, over the plain members.
+void DrawMemberMarks(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy,
+                     std::span<const std::int32_t> members);
+void DrawNodeMarks(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy,
+                   std::span<const std::int32_t> nodes);
+
 // Support symbol of a node at its truncated position, t = trunc(print
 // scale) on paper and 1 on screen.
 void DrawSupportSymbol(appkit::Canvas& c, int code, int x, int y, int t);

@@ -224,6 +224,36 @@ TEST(FramePictures, MaximumStressCirclesOverTheUndeformedFrame)
     }
 }
 
+TEST(FramePictures, PickAndMemoryMarks)
+{
+    Fixture f;
+    const std::vector<std::int32_t> filter = {1, 0, 1};   // group 1 hidden
+    f.settings.groupFilter = filter;
+    const FrameScene s = f.scene();
+    std::vector<float> xy(6);
+    PROJECT_NODES(f.X, 3, f.view.transform, xy, s.frame, f.view.origin);
+    struct Case { int member, node, flag; std::size_t blue, red_lines, circles; };
+    const Case cases[] = {{2, 0, 0, 1, 1, 0}, {0, 0, 0, 1, 0, 0}, {1, 3, 1, 1, 0, 1}};
+    for (const Case& k : cases) {
+        RecordingCanvas c;
+        DrawPickMark(c, s, xy, k.member, k.node, k.flag);
+        EXPECT_EQ(c.lines_in(PLAIN_MEMBER_BLUE).size(), k.blue);   // the column's group is hidden
+        EXPECT_EQ(c.lines_in(RED).size(), k.red_lines);
+        EXPECT_EQ(c.of(Drawn::ellipse).size(), k.circles);
+    }
+    RecordingCanvas c;
+    const std::vector<std::int32_t> memory = {2, 1};
+    DrawMemberMarks(c, s, xy, memory);
+    const auto red = c.lines_in(RED);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0].x2, 140);   // memory order: the beam first
+    EXPECT_EQ(red[0].width, 2);
+    RecordingCanvas d;
+    DrawNodeMarks(d, s, xy, std::vector<std::int32_t>{3});
+    ASSERT_EQ(d.of(Drawn::ellipse).size(), 1u);
+    EXPECT_EQ(d.of(Drawn::ellipse)[0].x1, 135);
+}
+
 TEST(FramePictures, ModeFactorsAtTimeZero)
 {
     // A single-vector mode at t = 0 is the undeformed frame; a damped mode
