@@ -254,4 +254,38 @@ float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout
     return s;
 }
 
+float PrintMaxStressFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout,
+                          const PrintContext& in, std::vector<float>& xy)
+{
+    if (layout.colourPrinting != 0) layout.printInColour = 1;
+    const FrameSettings& st = scene.settings;
+    const int kind = std::clamp(st.maxStressKind, 0, 3);
+    const char* titles[4] = {"Maximum Plastic Functions", "Maximum Axial Force", "Maximum Bending Moment with Y axis",
+                             "Maximum Bending Moment with Z axis"};
+    const char* sides[2][4] = {
+        {" Maximum Plastic Functions", " Maximum Axial Force      :   Compresson",
+         " Maximum Bending Moment   :   +Bendinng with Y axis", " Maximum Bending Moment   :   +Bendinng with Z axis"},
+        {" Maximum Plastic Functions", " Maximum Axial Force      :   Tension",
+         " Maximum Bending Moment   :   =Bendinng with Y axis", " Maximum Bending Moment   :   -Bendinng with Z axis"},
+    };
+    std::vector<CaptionLine> right = {{sides[st.maxStressSide == 0 ? 0 : 1][kind], ""}};
+    const char* lower = "Lower limit value of stresses shown in Fig.";
+    const char* upper = "Upper limit value of stresses shown in Fig.";
+    if (st.stressLimitMode == 1) right.push_back({lower, format(": %10.2f", st.stressLimitLow)});
+    if (st.stressLimitMode == 2) right.push_back({upper, format(": %10.2f", st.stressLimitLow)});
+    if (st.stressLimitMode == 3) {
+        right.push_back({lower, format(": %10.2f", st.stressLimitLow)});
+        right.push_back({upper, format(": %10.2f", st.stressLimitHigh)});
+    }
+    FrameRect frame{};
+    const float s = write_captions(c, layout, titles[kind], load_case_lines(in.loads, false, in.time), right,
+                                   in.client_width, in.client_height, frame);
+    DrawPrintFrame(c, layout, frame);
+    const FrameScene p = print_scene(scene, layout, frame, s);
+    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
+    PROJECT_NODES_PRINT(p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, p.view.origin, s);
+    DrawMemberLines(c, p, xy);
+    return s;
+}
+
 }  // namespace dynview

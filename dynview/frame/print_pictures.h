@@ -74,6 +74,14 @@ float PrintModeDecompositionFrame(appkit::Canvas& c, const FrameScene& scene, Pr
 float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout, const PrintContext& in,
                      const ModeShape& mode, int mode_number, double omega, std::vector<float>& xy);
 
+// CDynviewView::PrintMaxStressFrame  With "Color printing" the page prints
+// in colour. The title and side caption of maxStressKind and maxStressSide,
+// the load cases without the time, the limit lines of the limit mode; the
+// print frame, then the undeformed frame with its members and the maximum
+// stress circles.
+float PrintMaxStressFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout,
+                          const PrintContext& in, std::vector<float>& xy);
+
 // The direction caption of the time-response print.
 const char* direction_caption(int displacementDirection);
 

@@ -150,6 +150,48 @@ TEST(FramePrintPictures, DecompositionPrintListsTheModesFiveToALine)
     EXPECT_FLOAT_EQ(xy[2], 2520.0f + 21.12f * 10.0f);
 }
 
+TEST(FramePrintPictures, MaxStressPrintCaptionsAndCircles)
+{
+    struct Case { int mode, side, kind; std::vector<std::string> right; };
+    const Case cases[] = {
+        {0, 0, 1, {" Maximum Axial Force      :   Compresson"}},
+        {2, 1, 2, {" Maximum Bending Moment   :   =Bendinng with Y axis", "Upper limit value of stresses shown in Fig."}},
+        {3, 1, 0, {" Maximum Plastic Functions", "Lower limit value of stresses shown in Fig.",
+                   "Upper limit value of stresses shown in Fig."}},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        f.settings.displayMode = 3;
+        f.settings.stressLimitMode = k.mode, f.settings.maxStressSide = k.side, f.settings.maxStressKind = k.kind;
+        f.settings.stressLimitLow = 0.25f, f.settings.stressLimitHigh = 0.75f;
+        const std::vector<float> axial = {50, -150, 80, -80};
+        f.results.axial_extremes = axial;
+        PrintPageLayout layout = page_geometry(0, 0, 4800, 6800).layout;
+        layout.colourPrinting = 1;
+        RecordingCanvas c;
+        std::vector<float> xy;
+        PrintContext in = context();
+        const float s = PrintMaxStressFrame(c, f.scene(), layout, in, xy);
+        EXPECT_EQ(layout.printInColour, 1);
+        // Left: static load 1, wave X and its acceleration, no time line.
+        EXPECT_EQ(text_at(c, "Time"), nullptr);
+        EXPECT_EQ(layout.print_area[1], 510 + static_cast<int>(std::max<std::size_t>(3, k.right.size())) * 66);
+        for (std::size_t i = 0; i < k.right.size(); ++i) {
+            const Drawn* t = text_at(c, k.right[i]);
+            ASSERT_NE(t, nullptr) << k.right[i];
+            EXPECT_EQ(t->y1, 510 + 66 * static_cast<int>(i + 1));
+        }
+        if (k.kind == 1) {
+            // The column's 0.5 in tension at mid-member, radius trunc(0.5 x 1 x s), in the white role.
+            const auto circles = c.of(Drawn::ellipse);
+            ASSERT_FALSE(circles.empty());
+            const int r = static_cast<int>(0.5f * s);
+            EXPECT_EQ(circles[0].x2 - circles[0].x1, 2 * r);
+            EXPECT_EQ(circles[0].colour, ui::rgb(255, 255, 255));
+        }
+    }
+}
+
 TEST(FramePrintPictures, ModePrintCaptionBlockIsAtLeastFourLines)
 {
     Fixture f;
