@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/frame/frame_scene.h"
 
 namespace dynview::test {
@@ -57,5 +59,22 @@ struct Fixture {
     // Member 2 (beam) values at step 2, position k (from 1).
     std::size_t at2(int member, int k) const { return static_cast<std::size_t>((2 + member - 1) * 5 + k - 1); }
 };
+
+// Whether the canvas holds the line (x1, y1)-(x2, y2) in that pen.
+inline bool has_line(const appkit::test::RecordingCanvas& c, int x1, int y1, int x2, int y2, ui::Colour colour,
+                     int width)
+{
+    for (const appkit::test::Drawn& d : c.of(appkit::test::Drawn::line))
+        if (d.x1 == x1 && d.y1 == y1 && d.x2 == x2 && d.y2 == y2 && d.colour == colour && d.width == width) return true;
+    return false;
+}
+
+// The first text item reading `text`, or nullptr.
+inline const appkit::test::Drawn* text_at(const appkit::test::RecordingCanvas& c, const std::string& text)
+{
+    for (const appkit::test::Drawn& d : c.items)
+        if (d.kind == appkit::test::Drawn::label && d.text == text) return &d;
+    return nullptr;
+}
 
 }  // namespace dynview::test

@@ -18,6 +18,8 @@ using appkit::test::Drawn;
 using appkit::test::RecordingCanvas;
 using namespace dynview;
 using dynview::test::Fixture;
+using dynview::test::has_line;
+using dynview::test::text_at;
 
 std::string field(const std::string& name)
 {
@@ -37,20 +39,6 @@ PrintContext context()
     in.loads.flags = {1, 0, 0, 1, 0, 0, 0};
     in.loads.values = {0, 0, 0, 300, 0, 0, 0};
     return in;
-}
-
-const Drawn* text_at(const RecordingCanvas& c, const std::string& text)
-{
-    for (const Drawn& d : c.items)
-        if (d.kind == Drawn::label && d.text == text) return &d;
-    return nullptr;
-}
-
-bool has_line(const RecordingCanvas& c, int x1, int y1, int x2, int y2, ui::Colour colour, int width)
-{
-    for (const Drawn& d : c.of(Drawn::line))
-        if (d.x1 == x1 && d.y1 == y1 && d.x2 == x2 && d.y2 == y2 && d.colour == colour && d.width == width) return true;
-    return false;
 }
 
 TEST(FramePrintPictures, ResponsePrintCaptionsFitAndPens)
