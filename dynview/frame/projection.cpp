@@ -80,6 +80,38 @@ void EYE_ANGLES(float& roll, float& elevation, float& azimuth, const Point3& B, 
     disp::VIEW_ANGLES_FROM_EYE(roll, elevation, azimuth, B, A, distance);
 }
 
+namespace {
+// The display's rotation builders fill three rows of four floats whose flat
+// order is the column-by-column order of the 4 x 4 array: its first three
+// rows are M's first twelve floats.
+template <class Build>
+void rotate_into(const float& theta, ViewTransform& M, Build build)
+{
+    disp::RowMatrix r{};
+    for (std::size_t i = 0; i < 3; ++i) r[i] = M[i];
+    build(theta, r);
+    for (std::size_t i = 0; i < 3; ++i) M[i] = r[i];
+}
+}  // namespace
+
+void ROTATION_X(const float& theta, ViewTransform& M) { rotate_into(theta, M, disp::ROT_MATRIX_X); }
+void ROTATION_Y(const float& theta, ViewTransform& M) { rotate_into(theta, M, disp::ROT_MATRIX_Y); }
+void ROTATION_Z(const float& theta, ViewTransform& M) { rotate_into(theta, M, disp::ROT_MATRIX_Z); }
+
+void ROTATION_MATRIX(const std::array<float, 3>& angles, std::array<float, 9>& R)
+{
+    // Stored column by column, each builder's rows hold the transpose of its
+    // rotation, so the row product X Y Z holds (Rz Ry Rx) transposed: its
+    // row j is column j of R.
+    disp::RowMatrix x{}, y{}, zr{}, out{};
+    disp::ROT_MATRIX_X(angles[0], x);
+    disp::ROT_MATRIX_Y(angles[1], y);
+    disp::ROT_MATRIX_Z(angles[2], zr);
+    disp::MAT3_TRIPLE_PRODUCT(x, y, zr, out);
+    for (std::size_t j = 0; j < 3; ++j)
+        for (std::size_t i = 0; i < 3; ++i) R[i + 3 * j] = out[j][i];
+}
+
 void SET_VIEW_PARAMETER(const int& mode, const float& value, std::array<float, 3>& angles, float& scale)
 {
     disp::SET_VIEW_PARAM(mode, value, angles, scale);

@@ -50,6 +50,17 @@ void SET_PROJECTION(const Point3& A, const Point3& B, const float& p, ViewTransf
 void EYE_ANGLES(float& roll, float& elevation, float& azimuth, const Point3& B, const Point3& A,
                 float& distance);
 
+// ROTATION_X / _Y / _Z  Rx, Ry, Rz of theta (Rx and Rz with +sin above the
+// diagonal, Ry with +sin in row 1, column 3) into M(1..3, 1..3) of a 4 x 4
+// array stored column by column; row 4 and column 4 stay as they were.
+void ROTATION_X(const float& theta, ViewTransform& M);
+void ROTATION_Y(const float& theta, ViewTransform& M);
+void ROTATION_Z(const float& theta, ViewTransform& M);
+
+// ROTATION_MATRIX  R = Rz(angle 3) Ry(angle 2) Rx(angle 1), nine floats
+// column by column.
+void ROTATION_MATRIX(const std::array<float, 3>& angles, std::array<float, 9>& R);
+
 // SET_VIEW_PARAMETER  mode 1..3: angle = value; 4: scale -= value, ignored
 // as a whole when the result would be 1e-6 or below; other modes nothing.
 void SET_VIEW_PARAMETER(const int& mode, const float& value, std::array<float, 3>& angles, float& scale);

@@ -346,6 +346,35 @@ TEST(FrameProjection, SectionPrismFrontFaceThenBackFace)
     }
 }
 
+TEST(FrameProjection, RotationsAgainstTheirClosedForms)
+{
+    const float t = 0.3f, c = std::cos(t), s = std::sin(t);
+    struct Case { void (*rotate)(const float&, ViewTransform&); std::array<float, 9> m; };   // column by column
+    const Case cases[] = {
+        {dynview::ROTATION_X, {1, 0, 0, 0, c, -s, 0, s, c}},
+        {dynview::ROTATION_Y, {c, 0, -s, 0, 1, 0, s, 0, c}},
+        {dynview::ROTATION_Z, {c, -s, 0, s, c, 0, 0, 0, 1}},
+    };
+    for (const Case& k : cases) {
+        ViewTransform M{};
+        for (auto& row : M) row.fill(9.0f);
+        k.rotate(t, M);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(flat(M, i + 4 * j), k.m[static_cast<std::size_t>(i + 3 * j)], 1e-6);
+        for (int i : {3, 7, 11, 12, 13, 14, 15}) EXPECT_EQ(flat(M, i), 9.0f);   // row and column 4 untouched
+    }
+    const double a1 = 0.2, a2 = -0.5, a3 = 1.1;
+    std::array<float, 9> R{};
+    dynview::ROTATION_MATRIX({0.2f, -0.5f, 1.1f}, R);
+    const double ref[9] = {
+        std::cos(a2) * std::cos(a3), -std::cos(a2) * std::sin(a3), -std::sin(a2),
+        std::cos(a1) * std::sin(a3) - std::sin(a1) * std::sin(a2) * std::cos(a3),
+        std::cos(a1) * std::cos(a3) + std::sin(a1) * std::sin(a2) * std::sin(a3), -std::sin(a1) * std::cos(a2),
+        std::sin(a1) * std::sin(a3) + std::cos(a1) * std::sin(a2) * std::cos(a3),
+        std::sin(a1) * std::cos(a3) - std::cos(a1) * std::sin(a2) * std::sin(a3), std::cos(a1) * std::cos(a2)};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(R[i], ref[i], 1e-6) << i;
+}
+
 TEST(FrameProjection, ViewParameterChanges)
 {
     std::array<float, 3> angles{0.1f, 0.2f, 0.3f};
