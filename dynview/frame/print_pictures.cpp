@@ -288,4 +288,70 @@ float PrintMaxStressFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageL
     return s;
 }
 
+float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout,
+                                const PrintContext& in, int step, const std::array<float, 8>& extremes,
+                                std::vector<float>& xy)
+{
+    if (layout.colourPrinting != 0) layout.printInColour = 1;
+    const int rk = scene.settings.responseKind;
+    const char* titles[5] = {"Maximum Displacement of Structure", "Maximum Velocity of Structure",
+                             "Maximum Relative Acceleration of Structure", "Maximum Absolute Acceleration of Structure",
+                             "Maximum Absolute Displacement of Structure"};
+    std::vector<CaptionLine> left = load_case_lines(in.loads, true, in.time);
+    // The initial displacement's two lines come after the range line.
+    std::vector<CaptionLine> initial;
+    if (in.loads.flags[6] == 1) {
+        initial.assign(left.end() - 2, left.end());
+        left.resize(left.size() - 2);
+    }
+    const struct { const char* label; const char* unit; } ranges[4] = {
+        {" Maximum Displacement ", ": %10.2f  - %10.2f cm "},
+        {" Maximum Velocity ", ": %10.2f  - %10.2f kine "},
+        {" Maximum Relative Acceleration ", ": %10.2f  - %10.2f gal "},
+        {" Maximum Absolute Acceleration ", ": %10.2f  - %10.2f gal "}};
+    if (rk >= 0 && rk <= 3)
+        left.push_back({ranges[rk].label, format(ranges[rk].unit, extremes[static_cast<std::size_t>(rk)],
+                                                 extremes[static_cast<std::size_t>(rk + 4)])});
+    left.insert(left.end(), initial.begin(), initial.end());
+    std::vector<CaptionLine> right;
+    if (in.memberListShown != 0) {
+        const std::vector<CaptionLine> list = settings_lines(scene, in);
+        right.assign(list.end() - 2, list.end());
+    }
+    FrameRect frame{};
+    const float s = write_captions(c, layout, titles[rk >= 0 && rk <= 4 ? rk : 0], left, right, in.client_width,
+                                   in.client_height, frame);
+    DrawPrintFrame(c, layout, frame);
+    const FrameScene p = print_scene(scene, layout, frame, s);
+    const FrameModel& md = p.model;
+    xy.resize(2 * static_cast<std::size_t>(std::max(md.nodes, 0)));
+    const int kind = std::clamp(p.settings.maximumKind, 1, 4);
+    const std::span<const float> maxima = p.results.maxima[static_cast<std::size_t>(kind - 1)];
+    const float mag = response_magnification(p, kind - 1);
+    auto members = [&](ui::Colour colour, int width) {
+        c.pen(colour, width);
+        for (int m = 0; m < md.members; ++m) {
+            if (!member_selected(p, m)) continue;
+            const int i = md.member_ends[2 * static_cast<std::size_t>(m)], j = md.member_ends[2 * static_cast<std::size_t>(m) + 1];
+            if (i < 1 || j < 1 || i > md.nodes || j > md.nodes) continue;
+            c.line(static_cast<int>(xy[2 * static_cast<std::size_t>(i - 1)]), static_cast<int>(xy[2 * static_cast<std::size_t>(i - 1) + 1]),
+                   static_cast<int>(xy[2 * static_cast<std::size_t>(j - 1)]), static_cast<int>(xy[2 * static_cast<std::size_t>(j - 1) + 1]));
+        }
+    };
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::size_t offset = half * 3 * static_cast<std::size_t>(std::max(md.nodes, 0));
+        const std::span<const float> v = offset <= maxima.size() ? maxima.subspan(offset) : std::span<const float>{};
+        PROJECT_VECTOR_NODES_PRINT(v, md.coordinates, md.nodes, p.view.transform, xy, frame, mag, p.view.origin, s,
+                                   p.settings.displacementDirection);
+        members(p.print_in_colour ? WHITE : BLACK, 1);
+    }
+    PROJECT_DISPLACED_NODES_PRINT(step, response_array(p, rk), md.coordinates, md.nodes, p.view.transform, xy, frame,
+                                  response_magnification(p, rk), p.view.origin, p.settings.displacementDirection, s);
+    if (p.print_in_colour)
+        members(RED, p.other_line_width);
+    else
+        members(BLACK, 1);
+    return s;
+}
+
 }  // namespace dynview

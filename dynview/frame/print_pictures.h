@@ -82,6 +82,18 @@ float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout
 float PrintMaxStressFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout,
                           const PrintContext& in, std::vector<float>& xy);
 
+// CDynviewView::PrintMaxDisplacementFrame  With "Color printing" the page
+// prints in colour. Title by responseKind; the time and load cases, then
+// the range line of the kind with extremes (e, e + 4) of the eight
+// MaximumExtremes (none for the absolute displacement), then the initial
+// displacement; on the right the maximum window's member list when shown.
+// The print frame, both envelope halves (white in colour, else black), the
+// current step's frame over them (red of the other line width in colour,
+// else 1-pixel black).
+float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout,
+                                const PrintContext& in, int step, const std::array<float, 8>& extremes,
+                                std::vector<float>& xy);
+
 // The direction caption of the time-response print.
 const char* direction_caption(int displacementDirection);
 

@@ -180,6 +180,42 @@ TEST(FramePrintPictures, MaxStressPrintCaptionsAndCircles)
     }
 }
 
+TEST(FramePrintPictures, MaxDisplacementPrintRangeLineEnvelopesAndFrame)
+{
+    Fixture f;
+    f.settings.displayMode = 4;
+    std::vector<float> maxima(18, 0.0f);
+    maxima[3] = 2.0f;       // first half: node 2 by 2 in x
+    maxima[9 + 3] = -1.0f;  // second half: node 2 by -1 in x
+    f.results.maxima[0] = maxima;
+    const std::array<float, 8> extremes = {1.5f, 0, 0, 0, -2.25f, 0, 0, 0};
+    PrintPageLayout layout = page_geometry(0, 0, 4800, 6800).layout;
+    PrintContext in = context();
+    in.loads.flags[6] = 1;
+    in.loads.names[3] = field("inidis.dat");
+    RecordingCanvas c;
+    std::vector<float> xy;
+    const float s = PrintMaxDisplacementFrame(c, f.scene(), layout, in, 2, extremes, xy);
+    ASSERT_NE(text_at(c, "Maximum Displacement of Structure"), nullptr);
+    // Left: time, static load, wave and acceleration, range, I.D. and coefficient.
+    const Drawn* range = text_at(c, ":       1.50  -      -2.25 cm ");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->y1, 510 + 5 * 66);
+    EXPECT_EQ(text_at(c, "Initial displacement(I.D.) ")->y1, 510 + 6 * 66);
+    EXPECT_EQ(layout.print_area[1], 510 + 7 * 66);
+    // Envelopes: node 2 at x = 10 x 2 and 10 x -1 model units; the current
+    // step's frame at 10 x 1.
+    const float cx = 2520.0f;
+    const auto lines = c.of(Drawn::line);
+    std::vector<int> node2_x;
+    for (const Drawn& d : lines)
+        if (d.x1 == static_cast<int>(cx) && d.width == 1 && d.colour == ui::rgb(0, 0, 0) && d.y1 != d.y2) node2_x.push_back(d.x2);
+    ASSERT_EQ(node2_x.size(), 3u);
+    EXPECT_EQ(node2_x[0], static_cast<int>(cx + s * 20.0f));
+    EXPECT_EQ(node2_x[1], static_cast<int>(cx - s * 10.0f));
+    EXPECT_EQ(node2_x[2], static_cast<int>(cx + s * 10.0f));
+}
+
 TEST(FramePrintPictures, ModePrintCaptionBlockIsAtLeastFourLines)
 {
     Fixture f;
