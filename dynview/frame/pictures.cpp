@@ -751,7 +751,7 @@ void DrawMemberStressDiagrams(Canvas& c, const FrameScene& s, std::span<const fl
     const int kind = s.settings.graphKind;
     for (int p = 0; p < s.model.members; ++p) {
         if (kind == 0) break;
-        if (at(s.settings.groupFilter, 0) == 1 && !member_selected(s, p)) continue;
+        if (!in_shown_group(s, p)) continue;
         const Ends e = member_ends(s, xy, p);
         if (!e.ok) continue;
         if (kind >= 1 && kind <= 4)

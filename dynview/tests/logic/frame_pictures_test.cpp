@@ -158,6 +158,30 @@ TEST(FramePictures, LargestStaticLoadDrawsAThousandUnitShaftTimesTheMagnificatio
     EXPECT_TRUE(has_line(c, 100, 50, 100, 45, RED, 1));
 }
 
+TEST(FramePictures, ForceArrowsFollowTheDisplacedNodes)
+{
+    Fixture f;
+    f.settings.arrowKind = 1;
+    f.view.arrow = 0.01f;
+    std::vector<float> forces(18, 0.0f);
+    forces[9 + 3] = 40.0f;   // step 2, node 2, x: the largest
+    f.results.nodal_forces = forces;
+    f.results.nodal_force_max = 40.0f;
+    for (int colouring : {0, 1}) {
+        f.settings.memberColouring = colouring;
+        const ui::Colour pen = colouring ? YELLOW : RED;
+        RecordingCanvas c;
+        std::vector<float> xy;
+        DrawResponseFrame(c, f.scene(), 2, xy, f.tables);
+        // Node 2 displaced to (110, 20); shaft 5 x 300 x 0.01 = 15 back in x.
+        EXPECT_TRUE(has_line(c, 110, 20, 95, 20, pen, 1)) << colouring;
+        EXPECT_TRUE(has_line(c, 110, 20, 107, 23, pen, 1));
+        RecordingCanvas none;
+        DrawMemberStressDiagrams(none, f.scene(), xy, 0);   // no step: no arrows
+        EXPECT_TRUE(none.items.empty());
+    }
+}
+
 TEST(FramePictures, DecompositionOfTheActualDisplacementAloneIsTheResponseFrame)
 {
     Fixture f;
