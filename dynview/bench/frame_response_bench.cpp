@@ -6,7 +6,10 @@
 // same 10,000 segments into the same bitmap.
 //   DrawLinesAlone  one QPainter::drawLines of the projected members;
 //   ResponseFrame   DrawResponseFrame: background, projection, coloured
-//                   members, hinge marks.
+//                   members, hinge marks;
+//   ResponseFrameDecisions  the same picture against a canvas that only
+//                   counts its calls: the picture's own share (projection,
+//                   colour levels, hinge stretches) without the strokes.
 // ResponseFrame reports frame_ms (target: under 16 ms, one frame at 60 per
 // second) and ratio_to_draw_lines, its time over DrawLinesAlone's in this
 // process. Run both in one process, DrawLinesAlone first:
@@ -145,8 +148,34 @@ void BM_ResponseFrame(benchmark::State& state)
     if (draw_lines_seconds > 0.0) state.counters["ratio_to_draw_lines"] = per_frame / draw_lines_seconds;
 }
 
+// A canvas that counts what it is asked to draw.
+class CountingCanvas : public appkit::Canvas {
+public:
+    void fill(int, int, int, int, ui::Colour) override { ++calls; }
+    void pen(ui::Colour, int) override { ++calls; }
+    void line(int, int, int, int) override { ++calls; }
+    void ellipse(int, int, int, int) override { ++calls; }
+    void invert_rect(int, int, int, int) override { ++calls; }
+    void text(int, int, std::string_view, const ui::Font&, ui::Colour, ui::Colour, bool) override { ++calls; }
+    long calls = 0;
+};
+
+void BM_ResponseFrameDecisions(benchmark::State& state)
+{
+    GeneratedFrame& f = frame();
+    CountingCanvas canvas;
+    std::vector<float> xy;
+    const FrameScene scene = f.scene();
+    for (auto _ : state) {
+        DrawResponseFrame(canvas, scene, 2, xy, f.tables);
+        benchmark::DoNotOptimize(canvas.calls);
+    }
+    state.counters["calls_per_frame"] = static_cast<double>(canvas.calls) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_DrawLinesAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResponseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResponseFrameDecisions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
