@@ -39,6 +39,8 @@ struct FrameResults {
     std::span<const float> end_steps;               // [step][member][12]
     std::span<const std::int32_t> plastic_states;   // [step][member][5]
     MemberResultArrays member_values;               // [step][member][5]
+    // Shear forces of the hinge-section members, y and z, [step][member][5].
+    std::span<const float> shear_y, shear_z;
     std::span<const float> nodal_forces, unbalanced_forces;   // [step][node][3]
     float nodal_force_max = 0.0f, unbalanced_force_max = 0.0f;
     // Maxima by maximumKind - 1: 6 n floats, the first triples of every

@@ -696,6 +696,84 @@ void moment_diagram(Canvas& c, const FrameScene& s, int p, int step)
     }
 }
 
+void shear_diagram(Canvas& c, const FrameScene& s, int p, int step)
+{
+    const int el = element_of(s, p), L = layout_of(s, el);
+    if (el < 1 || L < 1 || L > 4) return;
+    const std::size_t block = z(step - 1) * z(s.model.members) * 5;
+    auto part = [&](std::span<const float> a) { return block < a.size() ? a.subspan(block) : std::span<const float>{}; };
+    const bool hinge_section = at(s.model.element_model_flags, z(el - 1)) == 1;
+    // A hinge-section member's shear is one value per axis at its hinge
+    // station, drawn over the whole member: a record whose first two
+    // positions hold it gives that rectangle.
+    std::array<float, 5> ry{}, rz{};
+    std::span<const float> my = part(s.results.member_values.My), mz = part(s.results.member_values.Mz);
+    int layout = L, member = p + 1;
+    if (hinge_section) {
+        const int station = (L == 2 || L == 4) ? 2 : 1;
+        const std::size_t i = block + z(p) * 5 + z(station - 1);
+        ry[0] = ry[1] = at(s.results.shear_y, i);
+        rz[0] = rz[1] = at(s.results.shear_z, i);
+        my = ry, mz = rz, layout = 1, member = 1;
+    }
+    const std::size_t nb = z(step - 1) * 3 * z(s.model.nodes);
+    const std::span<const float> resp = response_array(s, s.settings.responseKind);
+    dyn::disp::NodeVectorSets sets;
+    sets.v1 = nb < resp.size() ? resp.subspan(nb) : std::span<const float>{};
+    std::array<float, 36> offsets{}, base{};
+    std::array<std::int32_t, 2> exceed{};
+    int sign_of_z = 0, sign_of_y = 0;   // the z and the y diagram's first value is not positive
+    const Mat1<const float> xyz(s.model.coordinates.data(), 3, s.model.coordinates.size() / 3);
+    const Mat1<const float> axes(s.model.member_axes.data(), 9, s.model.member_axes.size() / 9);
+    if (hinge_section) {
+        // The member's own axes, its displaced ends: a one-member view.
+        std::array<float, 9> own{};
+        const std::span<const float, 9> a = axes_of(s, p);
+        std::copy(a.begin(), a.end(), own.begin());
+        const Mat1<const float> one(own.data(), 9, 1);
+        dyn::disp::SHEAR_DIAGRAM_FROM_VALUES(layout, at(s.model.member_ends, 2 * z(p)), at(s.model.member_ends, 2 * z(p) + 1),
+                                             xyz, offsets, base, member, my, mz, one, 0,
+                                             response_magnification(s, s.settings.responseKind), sets, exceed,
+                                             s.settings.stressLowerLimit, s.settings.displacementDirection, 0.0f,
+                                             0.0f, sign_of_y, sign_of_z);
+    } else {
+        dyn::disp::SHEAR_DIAGRAM_FROM_VALUES(layout, at(s.model.member_ends, 2 * z(p)), at(s.model.member_ends, 2 * z(p) + 1),
+                                             xyz, offsets, base, member, my, mz, axes, 0,
+                                             response_magnification(s, s.settings.responseKind), sets, exceed,
+                                             s.settings.stressLowerLimit, s.settings.displacementDirection, 0.0f,
+                                             0.0f, sign_of_y, sign_of_z);
+    }
+    std::array<float, 24> w{};
+    if (s.print)
+        PROJECT_STRESS_DIAGRAM_PRINT(offsets, base, 12, s.view.transform, w, s.frame, s.view.shear, s.view.origin,
+                                     s.print_scale);
+    else
+        PROJECT_STRESS_DIAGRAM(offsets, base, 12, s.view.transform, w, s.frame, s.view.shear, s.view.origin);
+    const int kind = s.settings.graphKind;
+    const bool group_filter = at(s.settings.groupFilter, 0) == 1;
+    for (std::size_t d = 0; d < 2; ++d) {
+        const bool wanted = d == 0 ? (kind == 10 || kind == 12) : (kind == 10 || kind == 11);
+        if (!wanted || exceed[d] != 1) continue;
+        const bool sign = (d == 0 ? sign_of_z : sign_of_y) != 0;
+        PenChoice pen{s.settings.memberColouring != 0 ? GREEN : BLACK, 1};
+        if (group_filter) pen = {sign ? GREEN : COLOURED_BASE_BLUE, 1};
+        if (s.print) {
+            const PenChoice thin{BLACK, s.members_line_width + 1};
+            if (s.print_in_colour)
+                pen = group_filter ? PenChoice{sign ? ui::rgb(0, 220, 0) : COLOURED_BASE_BLUE, s.other_line_width}
+                                   : PenChoice{sign ? RED : ui::rgb(0, 220, 0), s.other_line_width};
+            else
+                pen = !sign ? thin
+                            : PenChoice{BLACK, group_filter ? s.other_line_width + 3 : s.members_line_width + 2};
+        }
+        use(c, pen);
+        for (std::size_t k = 0; k < 5; ++k) {
+            const std::size_t a = 2 * (6 * d + k);
+            line(c, w[a], w[a + 1], w[a + 2], w[a + 3]);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawMaxStressCircles(Canvas& c, const FrameScene& s, std::span<const float> xy)
@@ -758,6 +836,8 @@ void DrawMemberStressDiagrams(Canvas& c, const FrameScene& s, std::span<const fl
             member_circles(c, s, e, p, step);
         else if (kind >= 5 && kind <= 7)
             moment_diagram(c, s, p, step);
+        else if (kind >= 10 && kind <= 12)
+            shear_diagram(c, s, p, step);
     }
     if (s.settings.arrowKind == 1) {
         c.pen(s.settings.memberColouring != 0 ? YELLOW : RED, 1);

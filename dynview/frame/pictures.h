@@ -107,8 +107,10 @@ void DrawUnbalancedForceArrow(appkit::Canvas& c, const FrameScene& s, int i, int
 // DrawMemberStressDiagrams: for graphKind 1, 3, 4 circles of the
 // nondimensional values at the stations (0.3, 0.7 or 0.2, 0.5, 0.8 of the
 // member), 2 one axial circle at mid-member, 5 to 7 the moment diagrams of
-// the hinge-section members beyond stressLowerLimit; then the arrows of
-// arrowKind. The step is limited to the loaded steps; nothing below 1.
+// the hinge-section members beyond stressLowerLimit, 10 to 12 the shear
+// diagrams (hinge-section members: a rectangle of the shear at the hinge
+// station; others: the shear reported in the y and z components, a step at
+// mid-member for three positions); then the arrows of arrowKind. The step is limited to the loaded steps; nothing below 1.
 void DrawMemberStressDiagrams(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int step);
 
 // The layers of the time-response picture, screen or print by the scene:

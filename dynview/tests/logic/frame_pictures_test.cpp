@@ -158,6 +158,24 @@ TEST(FramePictures, LargestStaticLoadDrawsAThousandUnitShaftTimesTheMagnificatio
     EXPECT_TRUE(has_line(c, 100, 50, 100, 45, RED, 1));
 }
 
+TEST(FramePictures, ShearDiagramOfAHingeSectionMemberIsARectangle)
+{
+    Fixture f;
+    f.settings.graphKind = 11;   // y shear, along the local z axis
+    f.view.shear = 2.0f;
+    std::vector<float> qy(20, 0.0f), qz(20, 0.0f);
+    qy[(2 + 1) * 5 + 0] = 5.0f;   // step 2, beam, hinge station 1 (layout 3)
+    f.results.shear_y = qy, f.results.shear_z = qz;
+    RecordingCanvas c;
+    std::vector<float> xy;
+    DrawResponseFrame(c, f.scene(), 2, xy, f.tables);
+    // The beam from (110, 20) to (140, 20); ordinates 5 x 2 upwards.
+    const std::vector<std::array<int, 4>> expected = {
+        {110, 20, 110, 10}, {110, 10, 125, 10}, {125, 10, 125, 10}, {125, 10, 140, 10}, {140, 10, 140, 20}};
+    for (const auto& [x1, y1, x2, y2] : expected) EXPECT_TRUE(has_line(c, x1, y1, x2, y2, BLACK, 1)) << x1 << "," << y1;
+    EXPECT_EQ(c.lines_in(BLACK).size(), 5u);   // the column's shear is 0: within the limit, not drawn
+}
+
 TEST(FramePictures, ForceArrowsFollowTheDisplacedNodes)
 {
     Fixture f;
