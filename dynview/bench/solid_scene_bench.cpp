@@ -91,6 +91,7 @@ ResponseSceneInput scene_input()
     const float c = std::cos(0.4f), s = std::sin(0.4f);
     in.view = {{{c, -s, 0, 0}, {s, c, 0, 0}, {0, 0, 1, 0}}};
     in.step = 1;
+    in.curved = true;
     in.divisions = 10;
     in.tables = &frame().tables;
     in.magnification = 50.0f;

@@ -1,10 +1,13 @@
 // dynview/solid/response_members.h, namespace dynview
 // The members of the time-step scene as solids: each member's outline by
-// its shape code, placed straight between its nodes while no step is
-// current (step 0 or below: the undeformed frame), or as rings along the
-// member deflected by its end values at the step, and emitted with the
-// member's material (its draw kind: the shape code, 100 for a special
-// section, 0 for a line).
+// its shape code, emitted with the member's material (its draw kind: the
+// shape code, 100 for a special section, 0 for a line). While no step is
+// current (step 0 or below) the frame is undeformed; at a step a member
+// runs straight between its end nodes moved by their values, or, in the
+// curved drawing, as rings along the member deflected by its end values.
+// With the plastic display on, each plastic hinge position of a member
+// gets a piece of its section, 1.2 times as large, over the position's
+// zone, in the material of its state.
 #pragma once
 
 #include <array>
@@ -24,8 +27,12 @@ struct SolidMemberInput {
     std::span<const float> record;          // section record or drawing-section row
     std::array<float, 9> axes{};
     Point3 end_i{}, end_j{};
-    std::array<float, 12> end_values{};     // local end values at the step
+    std::array<float, 12> end_values{};     // local end values at the step (curved)
+    Point3 values_i{}, values_j{};          // end nodes' values at the step (straight)
     float length = 1.0f;
+    std::array<float, 2> rigid_zones{};     // fractions of the length at end i, end j
+    int hinge_class = 0;                    // 1 ... 4, else no hinge positions
+    std::span<const std::int32_t> hinge_states;   // per position at the step
 };
 
 struct ResponseSceneInput {
@@ -34,9 +41,13 @@ struct ResponseSceneInput {
     float scale = 1.0f;                      // m_scale x m_extentScale
     dyn::disp::RowMatrix view{};
     std::int32_t step = 0;                   // current step, 0 = none
+    bool curved = false;                     // follow the member end values
     std::int32_t divisions = 10;
     const StationTables* tables = nullptr;   // filled for `divisions`
-    float magnification = 1.0f;
+    float magnification = 1.0f;              // of the end values (curved)
+    float result_magnification = 1.0f;      // of the node values (straight)
+    int direction = 0;                       // filter of the node values (panels.h)
+    bool show_plastic_zones = false;
     int draw_type = 0;
     float section_scale = 1.0f, rebar_scale = 1.0f;
     bool transparent = false;
@@ -48,6 +59,7 @@ struct ResponseSceneInput {
 // them and a repaint allocates only when either grows.
 struct ResponseWork {
     std::vector<float> outline, points, world;
+    StationTables zone_tables;               // the member's tables with a zone's two stations
     void fit(std::size_t outline_points, std::int32_t divisions);
 };
 

@@ -90,6 +90,7 @@ ResponseSceneInput scene(const Portal& p, std::int32_t step, std::int32_t divisi
     in.members = p.members;
     for (std::size_t r = 0; r < 3; ++r) in.view[r][r] = 1.0f;
     in.step = step;
+    in.curved = true;
     in.divisions = divisions;
     in.tables = &p.tables;
     in.draw_type = 2;
@@ -184,4 +185,78 @@ TEST(ResponseMembers, LinesAndMissingSpecialSections)
     ASSERT_EQ(r.lines.size(), 10u);   // five segments each
     EXPECT_EQ(r.lines[0].material, 0);
     EXPECT_EQ(r.lines[4].v[1], r.lines[4].v[1]);
+}
+
+TEST(ResponseMembers, StraightDrawingMovesTheEndsByTheirFilteredValues)
+{
+    Portal p = portal();
+    p.members.resize(1);   // the box column from (0, 0, 0) to (0, 0, 3)
+    p.members[0].values_i = {0.01f, 0.02f, 0.03f};
+    p.members[0].values_j = {0.04f, 0.05f, 0.06f};
+    ResponseWork work;
+    struct Case { int direction; Point3 di, dj; };
+    const Case cases[] = {{0, {0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}}, {2, {0, 0.2f, 0}, {0, 0.5f, 0}},
+                          {4, {0, 0, 0}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        ResponseSceneInput in = scene(p, 3, 4);
+        in.curved = false;
+        in.result_magnification = 10.0f;
+        in.direction = c.direction;
+        RecordingEmitter r;
+        DrawSolidResponseMembers(r, in, work);
+        ASSERT_EQ(r.faces.size(), 4u);
+        // The box tube's first face starts at outline point 0, (b, h) =
+        // (0.1, 0.15) at end i: world (-h, b, 0) plus the moved end.
+        const Point3 first = r.faces[0].v[0];
+        EXPECT_NEAR(first[0], -0.15f + c.di[0], 1e-6);
+        EXPECT_NEAR(first[1], 0.1f + c.di[1], 1e-6);
+        EXPECT_NEAR(first[2], c.di[2], 1e-6);
+        // Its third vertex lies at end j.
+        EXPECT_NEAR(r.faces[0].v[2][2], 3.0f + c.dj[2], 1e-6);
+    }
+}
+
+TEST(ResponseMembers, PlasticZonesInTheMaterialOfTheirState)
+{
+    Portal p = portal();
+    p.members.resize(1);
+    const std::vector<std::int32_t> states = {1, 7};
+    p.members[0].hinge_class = 1;
+    p.members[0].hinge_states = states;
+    p.members[0].rigid_zones = {0.1f, 0.1f};
+    p.members[0].end_values = {};
+    ResponseWork work;
+    ResponseSceneInput in = scene(p, 1, 4);
+    in.curved = false;
+    in.show_plastic_zones = true;
+    RecordingEmitter r;
+    DrawSolidResponseMembers(r, in, work);
+    // The solid, then a zone for each position: state 1 member plastic, and
+    // the state 7 the tables do not name in the same material.
+    ASSERT_EQ(r.faces.size(), 12u);
+    EXPECT_EQ(r.faces[4].material, 8);
+    EXPECT_EQ(r.faces[8].material, 8);
+    // Straight zone of class 1, position 0: 0.10 ... 0.15 of the flexible
+    // 0.8 after the rigid 0.1, i.e. 0.18 ... 0.22 of the 3 m column, drawn
+    // 1.2 times as wide and exactly between its ends.
+    EXPECT_NEAR(r.faces[4].v[0][2], 0.18f * 3.0f, 1e-5);
+    EXPECT_NEAR(r.faces[4].v[2][2], 0.22f * 3.0f, 1e-5);
+    EXPECT_NEAR(r.faces[4].v[0][1], 0.12f, 1e-6);
+    EXPECT_NEAR(r.faces[8].v[0][2], (0.1f + 0.85f * 0.8f) * 3.0f, 1e-5);
+
+    // Curved: the end zones move to 0.05 ... 0.10 and 0.90 ... 0.95.
+    EQUAL_STATION_SHAPES(4, p.tables);
+    in.curved = true;
+    RecordingEmitter bent;
+    DrawSolidResponseMembers(bent, in, work);
+    ASSERT_EQ(bent.faces.size(), 16u + 8u);
+    EXPECT_NEAR(bent.faces[16].v[0][2], (0.1f + 0.05f * 0.8f) * 3.0f, 1e-5);
+    EXPECT_NEAR(bent.faces[16].v[2][2], (0.1f + 0.10f * 0.8f) * 3.0f, 1e-5);
+
+    // Step 0 shows the undeformed frame without zones.
+    in.step = 0;
+    RecordingEmitter still;
+    DrawSolidResponseMembers(still, in, work);
+    EXPECT_EQ(still.faces.size(), 4u);
 }
