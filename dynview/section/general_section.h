@@ -28,6 +28,13 @@ using SectionQuad = std::array<SectionPoint, 4>;
 // P1 ... P10: values 5 ... 14 of the section shape record.
 using TableParameters = std::array<float, 10>;
 
+// TABLE_ZONE_CELLS  The cells of zone `zone` alone with parameters P1 ...
+// P(p.size()), written as TABLE_SECTION_CELLS writes them (the origin
+// subtracted). False, nothing written, for a term beyond 3 or a parameter
+// outside 1 ... p.size(), or cells that do not fit.
+bool TABLE_ZONE_CELLS(std::span<SectionQuad> cells, std::span<const float> p, const SectionPoint& origin,
+                      const dyn::disp::SpecialSectionPart& zone, std::int32_t& cell_count);
+
 // Extent of a table without zones.
 inline constexpr float NO_ZONE_EXTENT = 2000000.0f;
 

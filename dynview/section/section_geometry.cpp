@@ -144,7 +144,7 @@ void write_cells(std::int32_t count, std::span<SectionCell> cells, std::int32_t&
 template <class Gen>
 std::int32_t write_quads(std::int32_t count, std::span<float> quads, Gen gen)
 {
-    if (!room(quads.size(), static_cast<std::int64_t>(count) * QUAD_FLOATS)) return 0;
+    if (!room(quads.size(), static_cast<std::int64_t>(count) * QUAD_FLOATS)) return -1;
     QuadWriter w{quads};
     gen(w);
     return count;
@@ -245,7 +245,8 @@ void RING_EDGE_PAIRS(std::span<OutlineEdge> edges, const std::int32_t& ring_size
 
 std::int32_t PIPE_FACE_QUADS(const float& d, const float& t, const std::int32_t& n, std::span<float> quads)
 {
-    if (n < 1 || !room(quads.size(), static_cast<std::int64_t>(n) * QUAD_FLOATS)) return 0;
+    if (n < 1) return 0;
+    if (!room(quads.size(), static_cast<std::int64_t>(n) * QUAD_FLOATS)) return -1;
     const float r = d / 2.0f, ri = r - t;
     const float delta = TWO_PI_PIPE / static_cast<float>(n);
     QuadWriter w{quads};

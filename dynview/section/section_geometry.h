@@ -46,7 +46,8 @@ struct Spoke {
 // Face quads are four float triples (x, y, z) per cell; the routines write
 // y = h and z = v of the corners top-left, top-right, bottom-right,
 // bottom-left (the pipe: outer start, outer end, inner end, inner start) and
-// leave x, the position along the member, to the caller.
+// leave x, the position along the member, to the caller. They return the
+// quads written, or -1, writing nothing, when `quads` is too short.
 inline constexpr int QUAD_FLOATS = 12;
 
 // ---- pipe ----
@@ -61,7 +62,6 @@ void RING_SECTION_POINTS(const float& d, const float& t, const std::int32_t& n, 
 void RING_EDGE_PAIRS(std::span<OutlineEdge> edges, const std::int32_t& ring_size, std::int32_t& edge_count,
                      const std::int32_t& m);
 // PIPE_FACE_QUADS  n quads; quad k spans (k - 2.5) 2pi/n ... (k - 1.5) 2pi/n.
-// Returns the quad count written.
 std::int32_t PIPE_FACE_QUADS(const float& d, const float& t, const std::int32_t& n, std::span<float> quads);
 
 // ---- box tube ----

@@ -211,7 +211,7 @@ TEST(SectionBuffers, ShortBuffersAreRefusedWhole)
     EXPECT_EQ(n, 0);
     EXPECT_FLOAT_EQ(cells[0].left, 7.0f);
     std::vector<float> quads(13 * QUAD_FLOATS - 1, 7.0f);
-    EXPECT_EQ(GRID_SECTION_FACE_QUADS(1, 1, 13, 1, 0.0f, quads), 0);
+    EXPECT_EQ(GRID_SECTION_FACE_QUADS(1, 1, 13, 1, 0.0f, quads), -1);
     EXPECT_EQ(quads[1], 7.0f);
     std::vector<Spoke> spokes(71);
     std::vector<OutlineEdge> edges(200);
