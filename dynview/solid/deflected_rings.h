@@ -74,20 +74,4 @@ bool DEFLECTED_SEGMENT_RINGS(const DeflectedMember& member, const std::int32_t& 
 void STATION_PLACEMENT(std::span<const StationState> states, const std::int32_t& m, const float& station,
                        const float& length, std::span<const float> group, std::span<float> out);
 
-// PLACE_FIBRE_SECTIONS  The fibre-cell layers of a fibre member's two or
-// three sections (groups of counts[i] points, in section order) at
-// ri + 0.015 w, ri + 0.985 w and ri + 0.5 w of the member (w = 1 - ri - rj),
-// x of every point set to 0 first. points in/out (view coordinates out),
-// world out. Returns false, writing nothing, for more than three groups, a
-// negative count, counts summing beyond the arrays, or refused states.
-bool PLACE_FIBRE_SECTIONS(const DeflectedMember& member, std::span<float> points, const MemberFrame& frame,
-                          std::span<const std::int32_t> counts, const std::array<float, 2>& rigid_zones,
-                          std::span<float> world);
-
-// PLACE_ARB_FIBRE_SECTIONS  The same for the fibre internal elements of an
-// arbitrary member model, group j at p_j w + ri (p_j from `stations`).
-bool PLACE_ARB_FIBRE_SECTIONS(const DeflectedMember& member, std::span<float> points, const MemberFrame& frame,
-                              std::span<const std::int32_t> counts, std::span<const float> stations,
-                              const std::array<float, 2>& rigid_zones, std::span<float> world);
-
 }  // namespace dynview

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dynview/solid/deflected_rings.h"
+#include "dynview/solid/item_placement.h"
 #include "dynview/solid/station_states.h"
 
 using namespace dynview;
