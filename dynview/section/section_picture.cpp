@@ -125,6 +125,19 @@ void draw_outline_edges(appkit::Canvas& c, std::span<const OutlineEdge> edges, s
     draw(0, g, ui::rgb(255, 255, 255));
 }
 
+PictureFit fit_section_picture(int left, int top, int right, int bottom, float width, float depth)
+{
+    PictureFit f;
+    f.half_width = (right - left - 50) / 2;
+    f.half_height = (bottom - top - 40) / 2;
+    if (f.half_width <= 0 || f.half_height <= 0 || !(width > 0.0f) || !(depth > 0.0f)) return f;
+    f.origin_x = static_cast<float>(left + 25 + f.half_width);
+    f.origin_y = static_cast<float>(top + 20 + f.half_height);
+    f.scale = std::min(2.0f * static_cast<float>(f.half_height) / depth, 2.0f * static_cast<float>(f.half_width) / width);
+    f.shown = true;
+    return f;
+}
+
 void fill_section_background(appkit::Canvas& c, int left, int top, int right, int bottom, int kind)
 {
     c.fill(left, top, right, bottom, kind == 1 ? ui::rgb(0, 20, 60) : ui::rgb(160, 200, 160));

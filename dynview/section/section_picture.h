@@ -79,6 +79,19 @@ StressArrow stress_arrow(float stress, float arrow_scale, float x, float y, floa
 void draw_outline_edges(appkit::Canvas& c, std::span<const OutlineEdge> edges, std::int32_t first_group,
                         std::span<const WindowPoint> points, WindowPoint offset);
 
+// The colour map's fit into the window: half sizes (client - 50) / 2 and
+// (client - 40) / 2, the origin 25 and 20 pixels in from the left and top
+// plus those halves, and the scale at which a picture `width` by `depth`
+// touches the plot area in its tighter direction. `shown` is false (the
+// picture is not drawn) for a window without plot area or a section of no
+// size.
+struct PictureFit {
+    int half_width = 0, half_height = 0;
+    float origin_x = 0, origin_y = 0, scale = 0;
+    bool shown = false;
+};
+PictureFit fit_section_picture(int left, int top, int right, int bottom, float width, float depth);
+
 // The window's background: kind 1 dark (0, 20, 60), any other light
 // (160, 200, 160).
 void fill_section_background(appkit::Canvas& c, int left, int top, int right, int bottom, int kind);

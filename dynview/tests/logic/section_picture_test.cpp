@@ -98,3 +98,18 @@ TEST(SectionPaint, RingCellsArrowsEdgesAndBackground)
     fill_section_background(c, 0, 0, 10, 10, 0);
     EXPECT_EQ(c.of(Drawn::fill).back().colour, ui::rgb(160, 200, 160));
 }
+
+TEST(SectionPaint, PictureFitsItsTighterDirection)
+{
+    // 450 x 340 client: halves 200 and 150; a 60 x 10 spring fits by width.
+    const PictureFit spring = fit_section_picture(0, 0, 450, 340, 60.0f, 10.0f);
+    ASSERT_TRUE(spring.shown);
+    EXPECT_EQ(spring.half_width, 200);
+    EXPECT_EQ(spring.half_height, 150);
+    EXPECT_FLOAT_EQ(spring.origin_x, 225.0f);
+    EXPECT_FLOAT_EQ(spring.origin_y, 170.0f);
+    EXPECT_FLOAT_EQ(spring.scale, 400.0f / 60.0f);
+    EXPECT_FLOAT_EQ(fit_section_picture(0, 0, 450, 340, 10.0f, 60.0f).scale, 300.0f / 60.0f);
+    EXPECT_FALSE(fit_section_picture(0, 0, 50, 340, 60.0f, 10.0f).shown);   // no plot area
+    EXPECT_FALSE(fit_section_picture(0, 0, 450, 340, 0.0f, 10.0f).shown);   // no size: no infinite scale
+}
