@@ -73,12 +73,19 @@ void read_file(int& result, const std::string& path, SolidColourTable& table, Se
         return;
     }
     std::int32_t version = 0;
+    // Nothing reads the version, so a file whose settings are all there but
+    // whose version line is missing or unreadable is taken whole.
+    bool only_version_missing = false;
     const bool complete = each_record(
         table, work, version,
         [](auto& values) { return recio::try_read(COLOUR_UNIT, REALS, values).ok(); },
-        [](std::int32_t& v, const char* fmt) { return recio::try_read(COLOUR_UNIT, fmt, v).ok(); });
+        [&](std::int32_t& v, const char* fmt) {
+            const bool read = recio::try_read(COLOUR_UNIT, fmt, v).ok();
+            only_version_missing = !read && &v == &version;
+            return read;
+        });
     (void)recio::try_close(COLOUR_UNIT);
-    result = complete ? COLOUR_DONE : COLOUR_STOPPED;
+    result = complete || only_version_missing ? COLOUR_DONE : COLOUR_STOPPED;
 }
 
 // Largest magnitudes F12.6 can show: 5 digits before the point, 4 when a

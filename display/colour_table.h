@@ -56,6 +56,12 @@ struct SolidColourTable {
 };
 
 inline constexpr int COLOUR_FILE_RECORDS = 82;
+
+// The versions the programs write into record 82.
+inline constexpr int COLOUR_VERSION_MODELWORK = 991;
+inline constexpr int COLOUR_VERSION_DYNSOLVE = 996;
+inline constexpr int COLOUR_VERSION_STATVIEW = 997;
+inline constexpr int COLOUR_VERSION_DYNVIEW = 998;
 inline constexpr int COLOUR_UNIT = 12;
 
 // Results of the three routines.
@@ -67,8 +73,10 @@ inline constexpr int COLOUR_STOPPED = 2;
 // materials, background and COLOUR_FILE_INT go into `table` as they are
 // read; the drawing-section settings (records 29-38, then 71-81 over them)
 // into `work`, which the caller takes only on result 0.
-// result  out  0 done; 1 not opened (nothing changed); 2 a record was
-//              missing or unreadable: what was read before stays.
+// result  out  0 done (also when only the version record 82 is missing or
+//              unreadable: no reader looks at it); 1 not opened (nothing
+//              changed); 2 a settings record was missing or unreadable: what
+//              was read before stays.
 void READ_OPENGL_COLOR(int& result, const DisplayCase& c, SolidColourTable& table, SectionDrawSettings& work);
 
 // LOAD_OPENGL_COLOR_FILE  The same from the first path_length bytes of

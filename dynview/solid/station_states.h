@@ -1,0 +1,75 @@
+// dynview/solid/station_states.h, namespace dynview
+// The deflected member of the time-step scene: the cubic beam shape that a
+// member's twelve end values (u, v, w, thx, thy, thz at end i, then at end
+// j, local axes) define, sampled at stations along the member. Axial
+// displacement and twist run linearly, the two lateral displacements as
+// cubic Hermite curves, the slopes from the same cubics' derivatives.
+// Single precision values, sums of products in double.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "display/geometry_types.h"
+
+namespace dynview {
+
+using dyn::disp::Point3;
+
+// ROTATION_MATRIX  The rotation Rx(a) Ry(-b) Rz(c) of angles (a, b, c) as
+// nine floats row by row: c2c3, -c2s3, -s2, c1s3 - s1s2c3, c1c3 + s1s2s3,
+// -s1c2, s1s3 + c1s2c3, s1c3 - c1s2s3, c1c2; a point p turns into
+// p'_r = sum_k m[3r + k] p_k.
+void ROTATION_MATRIX(const std::array<float, 3>& angles, std::array<float, 9>& m);
+
+// m p, m as ROTATION_MATRIX writes it.
+Point3 rotate(const std::array<float, 9>& m, const Point3& p);
+
+// The shape values of the stations: ten columns N1, N2, H1, H2, H3, H4, H1',
+// H2', H3', H4' of 100 entries, entry k (1-based) at index k - 1. Entries
+// 1 ... m-1 hold the equal stations k/m of m divisions, entries m+1 and m+2
+// the two ends of a drawn segment.
+enum StationColumn { N1, N2, H1, H2, H3, H4, D1, D2, D3, D4 };
+struct StationTables {
+    std::array<std::array<float, 100>, 10> column{};
+    float at(StationColumn c, std::int32_t k) const { return column[c][static_cast<std::size_t>(k - 1)]; }
+};
+
+// The most divisions the tables hold beside a segment's two entries.
+inline constexpr std::int32_t MAX_STATION_DIVISIONS = 98;
+
+// STATION_SHAPE_VALUES  Writes the ten shape values at x into entry k:
+// N1 = 1 - x, N2 = x, H1 = 1 - 3x^2 + 2x^3, H2 = x - 2x^2 + x^3,
+// H3 = 3x^2 - 2x^3, H4 = x^3 - x^2 and their derivatives in x.
+// k outside 1 ... 100 writes nothing.
+void STATION_SHAPE_VALUES(StationTables& tables, const std::int32_t& k, const double& x);
+
+// EQUAL_STATION_SHAPES  Entries 1 ... m-1 at x = k/m. Nothing for m < 2 or
+// m > MAX_STATION_DIVISIONS (the segment entries m+1, m+2 must still fit).
+void EQUAL_STATION_SHAPES(const std::int32_t& m, StationTables& tables);
+
+// One station: distance from end i along local x, displacement (local x, y,
+// z) and rotation (twist, dw/dx, dv/dx), the angles of ROTATION_MATRIX.
+struct StationState {
+    float position = 0.0f;
+    Point3 displacement{};
+    std::array<float, 3> rotation{};
+};
+
+// MEMBER_STATION_STATES  Stations 0 ... m: 0 and m from the end values
+// (rotation (thx, -thy, thz)), 1 ... m-1 from table entries 1 ... m-1.
+// Displacements and all three rotation components are multiplied by the
+// magnification: the drawn axis is the magnified one, and its rings stay
+// square to it only when its slopes are magnified alike.
+// states  out  m + 1 entries; fewer, or m < 1, or m > MAX_STATION_DIVISIONS,
+//              or length <= 0: nothing is written and false is returned.
+bool MEMBER_STATION_STATES(std::span<StationState> states, const std::int32_t& m, const StationTables& tables,
+                           const std::array<float, 12>& end_values, const float& length, const float& magnification);
+
+// SEGMENT_STATION_STATES  The two stations of table entries m+1 and m+2,
+// with the same magnification rule. The same refusals.
+bool SEGMENT_STATION_STATES(std::array<StationState, 2>& states, const std::int32_t& m, const StationTables& tables,
+                            const std::array<float, 12>& end_values, const float& length, const float& magnification);
+
+}  // namespace dynview
