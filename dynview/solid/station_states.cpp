@@ -36,22 +36,6 @@ bool usable(std::int32_t m, float length)
 
 }  // namespace
 
-void ROTATION_MATRIX(const std::array<float, 3>& angles, std::array<float, 9>& m)
-{
-    const double s1 = std::sin(angles[0]), c1 = std::cos(angles[0]);
-    const double s2 = std::sin(angles[1]), c2 = std::cos(angles[1]);
-    const double s3 = std::sin(angles[2]), c3 = std::cos(angles[2]);
-    m = {f(c2 * c3),
-         f(-c2 * s3),
-         f(-s2),
-         f(c1 * s3 - s1 * s2 * c3),
-         f(c1 * c3 + s1 * s2 * s3),
-         f(-s1 * c2),
-         f(s1 * s3 + c1 * s2 * c3),
-         f(s1 * c3 - c1 * s2 * s3),
-         f(c1 * c2)};
-}
-
 Point3 rotate(const std::array<float, 9>& m, const Point3& p)
 {
     Point3 q{};

@@ -12,18 +12,14 @@
 #include <span>
 
 #include "display/geometry_types.h"
+#include "dynview/frame/projection.h"
 
 namespace dynview {
 
 using dyn::disp::Point3;
 
-// ROTATION_MATRIX  The rotation Rx(a) Ry(-b) Rz(c) of angles (a, b, c) as
-// nine floats row by row: c2c3, -c2s3, -s2, c1s3 - s1s2c3, c1c3 + s1s2s3,
-// -s1c2, s1s3 + c1s2c3, s1c3 - c1s2s3, c1c2; a point p turns into
-// p'_r = sum_k m[3r + k] p_k.
-void ROTATION_MATRIX(const std::array<float, 3>& angles, std::array<float, 9>& m);
-
-// m p, m as ROTATION_MATRIX writes it.
+// m p, m as ROTATION_MATRIX writes it (the rotation Rx(a) Ry(-b) Rz(c) of a
+// station's angles (a, b, c): p'_r = sum_k m[3r + k] p_k).
 Point3 rotate(const std::array<float, 9>& m, const Point3& p);
 
 // The shape values of the stations: ten columns N1, N2, H1, H2, H3, H4, H1',
