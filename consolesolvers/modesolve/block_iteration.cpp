@@ -176,23 +176,32 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const i
         for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
     }
 
-    // Error norms with the undecomposed K from the scratch file.
+    // Error norms with the undecomposed K from the scratch file. K and M
+    // multiply all the wanted modes in one read each; K R goes to the
+    // block's storage, free once the iteration has ended.
     recio::rewind(SCRATCH_UNIT);
     Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
     recio::read_record(SCRATCH_UNIT, Kfull);
-    for (int i = 1; i <= nroot; ++i) {
-        auto phi = R.col(i);
-        MULT_MASS_VEC_CON(1, K, phi, t, D, n);
-        double v = 0.0;
-        for (int k = 1; k <= n; ++k) v += t(k) * t(k);
-        v = std::sqrt(v);
-        MULT_MASS_VEC_CON(mass_mode, M, phi, work, D, n);
-        double e = 0.0;
-        for (int k = 1; k <= n; ++k) {
-            t(k) -= lambda(i) * work(k);
-            e += t(k) * t(k);
+    if (nroot >= 1) {
+        const auto wanted = static_cast<std::size_t>(nroot);
+        const Mat1<const double> modes(R.data(), nz, wanted);
+        const Mat1<double> KR(X.data(), nz, wanted);
+        std::vector<double> mr(nz * wanted);
+        const Mat1<double> MR(mr, nz, wanted);
+        MULT_MASS_BLOCK_CON(1, K, modes, KR, D, n);
+        MULT_MASS_BLOCK_CON(mass_mode, M, modes, MR, D, n);
+        for (int i = 1; i <= nroot; ++i) {
+            const auto c = static_cast<std::size_t>(i);
+            double v = 0.0;
+            for (int k = 1; k <= n; ++k) v += KR(k, c) * KR(k, c);
+            v = std::sqrt(v);
+            double e = 0.0;
+            for (int k = 1; k <= n; ++k) {
+                const double residual = KR(k, c) - lambda(i) * MR(k, c);
+                e += residual * residual;
+            }
+            Dv(i) = v != 0.0 ? std::sqrt(e) / v : std::sqrt(e);
         }
-        Dv(i) = v != 0.0 ? std::sqrt(e) / v : std::sqrt(e);
     }
     log_blank(2);
     log_text("   ERROR NORMS ON THE EIGENVALUS ");

@@ -49,7 +49,9 @@ inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 // scratch_unit out     77: the unformatted scratch file that keeps the
 //                      undecomposed K; the caller closes it with Delete.
 // inv, mtop, work, b  work  n each (decomposition and solution).
-// X            work    n x nc: the block solved at once in each iteration.
+// X            work    n x nc: the block solved at once in each iteration;
+//                      after the iteration, K times the nroot modes for
+//                      their error norms.
 void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D,
                          Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
                          Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,

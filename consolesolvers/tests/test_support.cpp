@@ -233,6 +233,7 @@ BlockResult block_iteration(const Model& m, const std::vector<double>& M, int nr
                              static_cast<int>(M.size()), nroot, epsj, nc, nnc, limit, 1, r.status,
                              load_memb_mass, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
     recio::close(unit, recio::Dispose::Delete);
+    r.error_norms.assign(Dv.begin(), Dv.begin() + nroot);
     return r;
 }
 

@@ -70,6 +70,7 @@ struct BlockResult {
     int status = -1;
     std::vector<double> lambda;
     std::vector<double> modes;   // n x nc
+    std::vector<double> error_norms;   // nroot: ‖K φ − λ M φ‖ / ‖K φ‖ as the solver reports them
 };
 BlockResult block_iteration(const Model& m, const std::vector<double>& M, int nroot, int load_memb_mass,
                             double epsj = 1e-10, int limit = 200);

@@ -45,6 +45,20 @@ TEST(BlockIteration, LowestModesMatchLapackDsygv)
             const double zz = m_inner(Md, n, z, z);
             EXPECT_NEAR(m_inner(Md, n, phi, phi), 1.0, 1e-8) << "mode " << k;
             EXPECT_NEAR(std::abs(m_inner(Md, n, phi, z)) / std::sqrt(zz), 1.0, 1e-6) << "mode " << k;
+            // The reported error norm, against the dense products.
+            double kk = 0.0, rr = 0.0;
+            for (int i = 0; i < n; ++i) {
+                double kp = 0.0, mp = 0.0;
+                for (int j = 0; j < n; ++j) {
+                    kp += Kd[static_cast<std::size_t>(j) * n + i] * phi[j];
+                    mp += Md[static_cast<std::size_t>(j) * n + i] * phi[j];
+                }
+                kk += kp * kp;
+                rr += (kp - r.lambda[k - 1] * mp) * (kp - r.lambda[k - 1] * mp);
+            }
+            const double norm = std::sqrt(rr / kk);
+            EXPECT_NEAR(r.error_norms[k - 1], norm, 1e-3 * norm + 1e-13) << "mode " << k;
+            EXPECT_LT(r.error_norms[k - 1], 1e-6) << "mode " << k << " norm " << norm;
         }
     }
 }
