@@ -7,6 +7,7 @@
 #include <span>
 
 #include "appkit/logic/wave_graph.h"
+#include "dynview/graphs/step_marker.h"
 
 namespace dynview {
 namespace {
@@ -131,18 +132,12 @@ void CDynviewload::OnStep(appkit::Canvas& c, int width, int height, float t, boo
         Draw(c, width, height);
         if (marker_on == 0) return;
     }
-    c.pen(ui::rgb(255, 0, 0), 3);
-    if (!restart && marker_time != -1.0f) {
-        const int x = static_cast<int>(marker_time * scale_x + static_cast<float>(origin_x));
-        const int y = static_cast<int>(static_cast<float>(origin_y) - marker_value * scale_y);
-        c.invert_rect(x - 2, y - 2, x + 2, y + 2);
-    }
-    const float v = LoadFactorAt(t);
-    marker_value = v;
+    const MarkerPlace place{origin_x, origin_y, scale_x, scale_y};
+    marker_pen(c);
+    if (!restart && marker_time != -1.0f) invert_marker(c, place, marker_time, marker_value);
+    marker_value = LoadFactorAt(t);
     marker_time = t;
-    const int x = static_cast<int>(t * scale_x + static_cast<float>(origin_x));
-    const int y = static_cast<int>(static_cast<float>(origin_y) - v * scale_y);
-    c.invert_rect(x - 2, y - 2, x + 2, y + 2);
+    invert_marker(c, place, t, marker_value);
     c.text(20, height - 20, format("Time:[%6.2f]sec  ", t), appkit::graph_caption_font(), ui::rgb(0, 0, 0),
            LOAD_BACKGROUND, true);
     if (t >= end_time) marker_on = 0;

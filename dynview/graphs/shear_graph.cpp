@@ -7,6 +7,7 @@
 #include <string>
 
 #include "appkit/logic/wave_graph.h"
+#include "dynview/graphs/step_marker.h"
 #include "dynview/section/axis_range.h"
 
 namespace dynview {
@@ -184,20 +185,15 @@ void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bo
         Draw(c, width, height);
         if (marker_on == 0) return;
     }
-    c.pen(ui::rgb(255, 0, 0), 3);
-    if (!restart && marker_shown != -1) {
-        const int x = static_cast<int>(marker_drift * scale_x + static_cast<float>(origin_x));
-        const int y = static_cast<int>(static_cast<float>(origin_y) - marker_shear * scale_y);
-        c.invert_rect(x - 2, y - 2, x + 2, y + 2);
-    }
+    const MarkerPlace place{origin_x, origin_y, scale_x, scale_y};
+    marker_pen(c);
+    if (!restart && marker_shown != -1) invert_marker(c, place, marker_drift, marker_shear);
     const int i = story_marker_pair(t, inv_time_step, step_count);
     if (i < 0 || history_.size() < 2 * static_cast<std::size_t>(i) + 2) return;
     marker_shear = history_[2 * static_cast<std::size_t>(i)];
     marker_drift = history_[2 * static_cast<std::size_t>(i) + 1];
     marker_shown = 0;
-    const int x = static_cast<int>(marker_drift * scale_x + static_cast<float>(origin_x));
-    const int y = static_cast<int>(static_cast<float>(origin_y) - marker_shear * scale_y);
-    c.invert_rect(x - 2, y - 2, x + 2, y + 2);
+    invert_marker(c, place, marker_drift, marker_shear);
     if (t >= 0.0f)
         c.text(20, height - 20,
                format("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", t, marker_shear, marker_drift),

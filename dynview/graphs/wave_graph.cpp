@@ -7,6 +7,7 @@
 #include <new>
 
 #include "display/display_case.h"
+#include "dynview/graphs/step_marker.h"
 #include "dynview/section/axis_range.h"
 
 namespace dynview {
@@ -402,18 +403,12 @@ void CDynviewwave::StepMarkerTime(appkit::Canvas& c, int width, int height, floa
         paint_by_kind(c, width, height);
         if (marker_on == 0) return;
     }
-    c.pen(RED, 3);
-    if (!restart && marker_time != -1.0f) {
-        const int x = static_cast<int>(marker_time * scale_x + static_cast<float>(origin_x));
-        const int y = static_cast<int>(static_cast<float>(origin_y) - marker_x * scale_y);
-        c.invert_rect(x - 2, y - 2, x + 2, y + 2);
-    }
-    const float v = ValueAtTime(t);
-    marker_x = v;
+    const MarkerPlace place{origin_x, origin_y, scale_x, scale_y};
+    marker_pen(c);
+    if (!restart && marker_time != -1.0f) invert_marker(c, place, marker_time, marker_x);
+    marker_x = ValueAtTime(t);
     marker_time = t;
-    const int x = static_cast<int>(t * scale_x + static_cast<float>(origin_x));
-    const int y = static_cast<int>(static_cast<float>(origin_y) - v * scale_y);
-    c.invert_rect(x - 2, y - 2, x + 2, y + 2);
+    invert_marker(c, place, t, marker_x);
     const ui::Colour back = graph_kind == 2 ? STRESS_BACKGROUND : graph_kind >= 9 ? DEVICE_BACKGROUND : WAVE_BACKGROUND;
     c.text(20, height - 20, format("Time:[%6.2f]sec.  ", t), appkit::graph_caption_font(), BLACK, back, true);
     if (t >= duration) marker_on = 0;
