@@ -18,9 +18,7 @@ constexpr ui::Colour CURVES[3] = {ui::rgb(255, 0, 0), ui::rgb(255, 255, 0), ui::
 
 std::string format(const char* f, double v)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, f, v);
-    return text;
+    return graph_text(f, v);
 }
 
 }  // namespace
@@ -127,13 +125,8 @@ int CDynviewload::draw_graph(appkit::Canvas& c, int width, int height)
 
 void CDynviewload::OnStep(appkit::Canvas& c, int width, int height, float t, bool restart)
 {
-    if (marker_on == 0) return;
-    if (restart) {
-        Draw(c, width, height);
-        if (marker_on == 0) return;
-    }
+    if (!begin_step(c, marker_on, restart, [&] { Draw(c, width, height); })) return;
     const MarkerPlace place{origin_x, origin_y, scale_x, scale_y};
-    marker_pen(c);
     if (!restart && marker_time != -1.0f) invert_marker(c, place, marker_time, marker_value);
     marker_value = LoadFactorAt(t);
     marker_time = t;

@@ -7,6 +7,7 @@
 
 #include "appkit/logic/wave_graph.h"
 #include "dynview/graphs/mode_numbers.h"
+#include "dynview/graphs/step_marker.h"
 
 namespace dynview {
 namespace {
@@ -17,9 +18,7 @@ constexpr ui::Colour SERIES[3] = {ui::rgb(255, 0, 0), ui::rgb(255, 255, 0), ui::
 
 std::string format(const char* f, double v)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, f, v);
-    return text;
+    return graph_text(f, v);
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour STORY_PENS[5] = {BLACK, BLACK, BLACK, ui::rgb(0, 0, 255), ui::rgb(0, 160, 0)};
 constexpr int STORY_WIDTHS[5] = {3, 2, 1, 1, 1};
 
-std::string format(const char* f, double a, double b, double c)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, f, a, b, c);
-    return text;
-}
-
 int ticks_of(float top, float step)
 {
     if (!(step > 0.0f)) return 0;
@@ -180,13 +173,8 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
 
 void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bool restart)
 {
-    if (marker_on == 0) return;
-    if (restart) {
-        Draw(c, width, height);
-        if (marker_on == 0) return;
-    }
+    if (!begin_step(c, marker_on, restart, [&] { Draw(c, width, height); })) return;
     const MarkerPlace place{origin_x, origin_y, scale_x, scale_y};
-    marker_pen(c);
     if (!restart && marker_shown != -1) invert_marker(c, place, marker_drift, marker_shear);
     const int i = story_marker_pair(t, inv_time_step, step_count);
     if (i < 0 || history_.size() < 2 * static_cast<std::size_t>(i) + 2) return;
@@ -196,7 +184,8 @@ void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bo
     invert_marker(c, place, marker_drift, marker_shear);
     if (t >= 0.0f)
         c.text(20, height - 20,
-               format("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", t, marker_shear, marker_drift),
+               graph_text("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", double(t), double(marker_shear),
+                          double(marker_drift)),
                appkit::graph_label_font(), BLACK, WHITE, true);
 }
 

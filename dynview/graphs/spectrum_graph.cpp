@@ -11,6 +11,7 @@
 #include "appkit/logic/wave_graph.h"
 #include "dynview/graphs/axis_ticks.h"
 #include "dynview/graphs/spectrum_numbers.h"
+#include "dynview/graphs/step_marker.h"
 #include "dynview/section/axis_range.h"
 
 namespace dynview {
@@ -35,11 +36,7 @@ void DrawSpectrumGraph(appkit::Canvas& c, int width, int height, const SpectrumV
     c.fill(0, 0, width, height, SPECTRUM_BACKGROUND);
     const ui::Font font = appkit::graph_label_font();
     auto label = [&](int x, int y, const std::string& t) { c.text(x, y, t, font, TEXT, SPECTRUM_BACKGROUND, true); };
-    auto text_of = [](const char* f, double v) {
-        char t[32];
-        std::snprintf(t, sizeof t, f, v);
-        return std::string(t);
-    };
+    auto text_of = [](const char* f, double v) { return graph_text(f, v); };
     const int x0 = 15, y0 = height - 20, W = width - 30, H = height - 30;
     const float fW = static_cast<float>(W), fH = static_cast<float>(H);
     std::vector<float> ticks(AXIS_TICKS_MAX, 0.0f);

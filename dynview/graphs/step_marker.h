@@ -4,6 +4,9 @@
 // it a second time at the same place restores the graph under it.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 #include "appkit/logic/canvas.h"
 
 namespace dynview {
@@ -17,6 +20,28 @@ struct MarkerPlace {
 inline void marker_pen(appkit::Canvas& c)
 {
     c.pen(ui::rgb(255, 0, 0), 3);
+}
+
+// The start of a step update: false while the marker is off; a restart
+// repaints the whole graph first (a paint without room switches it off),
+// then the marker pen is selected.
+template <class Repaint> bool begin_step(appkit::Canvas& c, const int& marker_on, bool restart, Repaint repaint)
+{
+    if (marker_on == 0) return false;
+    if (restart) {
+        repaint();
+        if (marker_on == 0) return false;
+    }
+    marker_pen(c);
+    return true;
+}
+
+// A label of the graphs, formatted as their printf formats say.
+template <class... T> std::string graph_text(const char* format, T... values)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
 }
 
 inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value, float y_value)

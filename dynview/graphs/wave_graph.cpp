@@ -21,9 +21,7 @@ constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
 
 std::string format(const char* f, double v)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, f, v);
-    return text;
+    return graph_text(f, v);
 }
 
 // The label format of an axis step from the value-axis table; `wide` the
@@ -398,13 +396,8 @@ int CDynviewwave::paint_by_kind(appkit::Canvas& c, int width, int height)
 
 void CDynviewwave::StepMarkerTime(appkit::Canvas& c, int width, int height, float t, bool restart)
 {
-    if (marker_on == 0) return;
-    if (restart) {
-        paint_by_kind(c, width, height);
-        if (marker_on == 0) return;
-    }
+    if (!begin_step(c, marker_on, restart, [&] { paint_by_kind(c, width, height); })) return;
     const MarkerPlace place{origin_x, origin_y, scale_x, scale_y};
-    marker_pen(c);
     if (!restart && marker_time != -1.0f) invert_marker(c, place, marker_time, marker_x);
     marker_x = ValueAtTime(t);
     marker_time = t;
