@@ -67,6 +67,14 @@ ui::Font graph_label_font()
     return f;
 }
 
+TimeLabels time_labels(float duration)
+{
+    const int whole = duration > 0.0f ? int(duration) : 0;
+    if (duration > 50.0f) return {10, whole / 10, true};
+    if (duration > 13.0f) return {5, whole / 5, true};
+    return {1, whole, false};
+}
+
 NodeWaveLayout node_wave_layout(const RecordTiming& t)
 {
     const int p = std::max(1, t.output_interval);
@@ -205,10 +213,9 @@ int CDynviewwave::PaintCurve(Canvas& c)
 
     c.pen(WHITE, 1);
     const int whole = int(duration_);
-    int s = 1, labels = whole;
-    if (duration_ > 50.0f) s = 10, labels = whole / 10;
-    else if (duration_ > 13.0f) s = 5, labels = whole / 5;
-    if (s > 1)
+    const TimeLabels t = time_labels(duration_);
+    const int s = t.step, labels = t.count;
+    if (t.second_ticks)
         for (int i = 1; i <= whole; ++i) {
             const int x = int(float(i) * pps_ + float(x0_));
             c.line(x, y0_ + 10, x, y0_ - 10);

@@ -63,6 +63,16 @@ struct NodeWaveLayout {
 };
 NodeWaveLayout node_wave_layout(const RecordTiming& t);
 
+// The time labels of a graph `duration` seconds long: one every `step`
+// seconds (10 above 50 s, 5 above 13 s, else 1), `count` of them, and short
+// ticks at the whole seconds when the step is above 1.
+struct TimeLabels {
+    int step = 1;
+    int count = 0;
+    bool second_ticks = false;
+};
+TimeLabels time_labels(float duration);
+
 // The print frame the suite's graph classes draw their print forms into.
 struct PrintFrame {
     int left = 0, right = 0, top = 0, bottom = 0;

@@ -1,0 +1,173 @@
+// dynview/graphs/story_shear.cpp, namespace dynview
+#include "dynview/graphs/story_shear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "appkit/logic/plot.h"
+#include "display/member_axes.h"
+
+namespace dynview {
+
+MemberCode split_member_code(std::int32_t code)
+{
+    MemberCode c;
+    const std::int64_t a = std::llabs(static_cast<std::int64_t>(code));
+    if (a < 100000) return c;
+    switch (code / 10000000) {
+    case 0: c.kind = 5; break;
+    case 1: c.kind = 2; break;
+    case 2: c.kind = 3; break;
+    case -1: c.kind = 1; break;
+    case -2: c.kind = 4; break;
+    case -3: c.kind = 6; break;
+    case -4: c.kind = 7; break;
+    default: c.kind = 8; break;
+    }
+    c.story = static_cast<int>((a % 10000000) / 100000);
+    c.grid_a = static_cast<int>((a % 100000) / 1000);
+    c.grid_b = static_cast<int>((a % 1000) / 10);
+    c.last_digit = static_cast<int>(a % 10);
+    return c;
+}
+
+void SPLIT_PACKED_NUMBER(const std::int32_t& code, int& result, const int& mode, const int& grid_b,
+                         const int& grid_a, const int& story)
+{
+    const MemberCode c = split_member_code(code);
+    if (mode == 1) result = c.grid_b == grid_b ? 1 : 0;
+    else if (mode == 2) result = c.grid_a == grid_a ? 1 : 0;
+    else result = c.story == story ? 1 : 0;
+}
+
+namespace {
+
+bool kind_fits(int kind, int member_class)
+{
+    const bool column = kind == 1;
+    const bool bearing = kind == 4 || kind == 5 || kind == 6 || kind == 7;
+    if (member_class == 0) return column;
+    if (member_class == 1) return bearing;
+    if (member_class == 2) return column || bearing;
+    return false;
+}
+
+}  // namespace
+
+void SELECT_STORY_MEMBERS(int& mode_count, const int& member_count, std::span<const std::int32_t> codes,
+                          std::span<std::int32_t> list, const int& member_class, const int& direction,
+                          const int& grid_line, const int& story)
+{
+    const bool write = mode_count == 1;
+    int found = 0;
+    const int members = std::min<int>(member_count, static_cast<int>(codes.size()));
+    for (int m = 1; m <= members; ++m) {
+        const MemberCode c = split_member_code(codes[m - 1]);
+        if (c.kind == 0 || c.story != story || !kind_fits(c.kind, member_class)) continue;
+        if (grid_line != 0) {
+            const bool on_line = (direction == 0 && c.grid_b == grid_line) || (direction == 1 && c.grid_a == grid_line);
+            if (!on_line) continue;
+        }
+        if (write && found < static_cast<int>(list.size())) list[found] = c.last_digit == 1 ? m : -m;
+        ++found;
+    }
+    mode_count = found;
+}
+
+void CAL_STORY_SHEAR_DRIFT(std::span<float> history, float& max_drift, float& max_shear, const int& n,
+                           const int& ns, const StoryResultData& d, const StoryListing& listing,
+                           std::span<const std::int32_t> list, const int& direction, const int& drift_form)
+{
+    std::fill(history.begin(), history.end(), 0.0f);
+    max_drift = 0.0f;
+    max_shear = 0.0f;
+    if (n < 2 || ns < 1) return;
+    const std::size_t blocks = std::min<std::size_t>(ns, history.size() / (2 * static_cast<std::size_t>(n)));
+    const int comp = direction == 1 ? 1 : 0;
+    const std::size_t nodes = d.node_count > 0 ? static_cast<std::size_t>(d.node_count) : 0;
+    const std::size_t members = d.member_count > 0 ? static_cast<std::size_t>(d.member_count) : 0;
+    const std::size_t disp_steps = nodes ? d.displacement.size() / (nodes * 3) : 0;
+    auto stress_steps = [&](std::span<const float> f) { return members ? f.size() / (members * 5) : 0; };
+    const std::size_t force_steps =
+        std::min({stress_steps(d.f1), stress_steps(d.f2), stress_steps(d.f3), stress_steps(d.f5), stress_steps(d.f6)});
+    auto height = [&](std::size_t node) { return d.coordinates[3 * node + 2]; };
+
+    for (int t = 1; t < n; ++t) {
+        const std::size_t step = static_cast<std::size_t>(t - 1);
+        int start = 0;
+        for (int k = 0; k < listing.listed && k < 5; ++k) {
+            const int end = listing.ends[k];
+            if (end == 0) continue;
+            const int r = listing.ordinal[k];
+            const int from = start;
+            start = end;
+            if (r < 1 || static_cast<std::size_t>(r) > blocks || step >= disp_steps) continue;
+            float drift = 0.0f, shear = 0.0f;
+            int counted = 0;
+            for (int e = from; e < end && e < static_cast<int>(list.size()); ++e) {
+                const std::size_t m = static_cast<std::size_t>(std::abs(list[e]));
+                if (m < 1 || m > members || 2 * m > d.end_nodes.size()) continue;
+                const std::size_t i = static_cast<std::size_t>(d.end_nodes[2 * (m - 1)]);
+                const std::size_t j = static_cast<std::size_t>(d.end_nodes[2 * (m - 1) + 1]);
+                if (i < 1 || j < 1 || i > nodes || j > nodes) continue;
+                const float* u = d.displacement.data() + step * nodes * 3;
+                const float delta = u[3 * (i - 1) + comp] - u[3 * (j - 1) + comp];
+                const bool i_upper = height(j - 1) <= height(i - 1);
+                drift += i_upper ? delta : -delta;
+                if (list[e] <= 0) continue;
+                ++counted;
+                if (step >= force_steps) continue;
+                const std::size_t at = (step * members + (m - 1)) * 5;   // slot 1
+                const std::size_t element = static_cast<std::size_t>(d.element_of[m - 1]);
+                const bool fibre = element >= 1 && element <= d.model_flag.size() && d.model_flag[element - 1] == 2;
+                dyn::disp::Point3 f{i_upper ? -d.f1[at] : d.f1[at], fibre ? d.f2[at] : d.f5[at],
+                                    fibre ? d.f3[at] : d.f6[at]};
+                dyn::disp::Point3 g{};
+                dyn::disp::MULT_MAT3_VEC(std::span<const float, 9>(d.directions.data() + 9 * (m - 1), 9), f, g);
+                shear += g[comp];
+            }
+            if (counted == 0) continue;
+            float* pair = history.data() + 2 * ((static_cast<std::size_t>(r) - 1) * n + t);
+            pair[0] += shear;
+            pair[1] += drift / static_cast<float>(counted);
+        }
+    }
+    if (drift_form == 1) {
+        for (int k = 0; k < listing.listed && k < 5; ++k) {
+            const int r = listing.ordinal[k];
+            const float h = listing.height[k];
+            if (listing.ends[k] == 0 || r < 1 || static_cast<std::size_t>(r) > blocks || !(h > 0.0f)) continue;
+            float* block = history.data() + 2 * (static_cast<std::size_t>(r) - 1) * n;
+            for (int t = 0; t < n; ++t) block[2 * t + 1] /= h;
+        }
+    }
+    for (std::size_t s = 0; s < blocks; ++s)
+        for (int t = 0; t < n; ++t) {
+            const float* pair = history.data() + 2 * (s * n + t);
+            max_shear = std::max(max_shear, std::fabs(pair[0]));
+            max_drift = std::max(max_drift, std::fabs(pair[1]));
+        }
+}
+
+int story_marker_pair(float time, float inv_dt, int n)
+{
+    if (n < 1) return -1;
+    const float q = time * inv_dt;
+    if (!(q > 0.0f)) return 0;
+    if (q >= static_cast<float>(n - 1)) return n - 1;
+    return static_cast<int>(q);
+}
+
+std::string story_tick_label(float value, float step)
+{
+    const int at_least = step < 0.1f ? 2 : step < 1.0f ? 1 : 0;
+    const int decimals = appkit::tick_decimals(step, at_least);
+    const int width = step >= 100.0f ? 5 : 3;
+    char text[64];
+    std::snprintf(text, sizeof text, "%*.*f", width, decimals, static_cast<double>(value));
+    return text;
+}
+
+}  // namespace dynview
