@@ -61,8 +61,8 @@ void draw_plastic_zones(appkit::SolidEmitter& e, const ResponseSceneInput& in, c
         if (n < 1) continue;
         if (curved) {
             work.zone_tables = *in.tables;
-            STATION_SHAPE_VALUES(work.zone_tables, in.divisions + 1, s0);
-            STATION_SHAPE_VALUES(work.zone_tables, in.divisions + 2, s1);
+            HERMITE_SHAPE(s0, in.divisions + 1, work.zone_tables);
+            HERMITE_SHAPE(s1, in.divisions + 2, work.zone_tables);
             const MemberFrame frame{m.axes, m.end_i, in.centre, in.scale, in.view};
             const DeflectedMember member{m.end_values, m.length, in.magnification, in.divisions, &work.zone_tables};
             if (!DEFLECTED_SEGMENT_RINGS(member, n, work.points, frame, work.world)) continue;

@@ -44,30 +44,6 @@ Point3 rotate(const std::array<float, 9>& m, const Point3& p)
     return q;
 }
 
-void STATION_SHAPE_VALUES(StationTables& tables, const std::int32_t& k, const double& x)
-{
-    if (k < 1 || k > 100) return;
-    const std::size_t i = static_cast<std::size_t>(k - 1);
-    const double x2 = x * x, x3 = x2 * x;
-    const double v[10] = {1.0 - x,
-                          x,
-                          1.0 - 3.0 * x2 + 2.0 * x3,
-                          x - 2.0 * x2 + x3,
-                          3.0 * x2 - 2.0 * x3,
-                          x3 - x2,
-                          6.0 * x2 - 6.0 * x,
-                          1.0 - 4.0 * x + 3.0 * x2,
-                          6.0 * x - 6.0 * x2,
-                          3.0 * x2 - 2.0 * x};
-    for (std::size_t c = 0; c < 10; ++c) tables.column[c][i] = f(v[c]);
-}
-
-void EQUAL_STATION_SHAPES(const std::int32_t& m, StationTables& tables)
-{
-    if (m < 2 || m > MAX_STATION_DIVISIONS) return;
-    for (std::int32_t k = 1; k < m; ++k) STATION_SHAPE_VALUES(tables, k, static_cast<double>(k) / m);
-}
-
 bool MEMBER_STATION_STATES(std::span<StationState> states, const std::int32_t& m, const StationTables& tables,
                            const std::array<float, 12>& d, const float& length, const float& magnification)
 {

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "display/geometry_types.h"
+#include "dynview/frame/member_shape.h"
 #include "dynview/frame/projection.h"
 
 namespace dynview {
@@ -22,28 +23,15 @@ using dyn::disp::Point3;
 // station's angles (a, b, c): p'_r = sum_k m[3r + k] p_k).
 Point3 rotate(const std::array<float, 9>& m, const Point3& p);
 
-// The shape values of the stations: ten columns N1, N2, H1, H2, H3, H4, H1',
-// H2', H3', H4' of 100 entries, entry k (1-based) at index k - 1. Entries
-// 1 ... m-1 hold the equal stations k/m of m divisions, entries m+1 and m+2
-// the two ends of a drawn segment.
-enum StationColumn { N1, N2, H1, H2, H3, H4, D1, D2, D3, D4 };
-struct StationTables {
-    std::array<std::array<float, 100>, 10> column{};
-    float at(StationColumn c, std::int32_t k) const { return column[c][static_cast<std::size_t>(k - 1)]; }
-};
+// The columns of the station tables (dynview/frame/member_shape.h) by the
+// names of the shape values they hold, numbered as the tables' `at` counts
+// them: N1 = 1 - x, N2 = x, H1 ... H4 the cubic Hermite values, D1 ... D4
+// their derivatives in x. Entries 1 ... m-1 hold the equal stations k/m of
+// m divisions, entries m+1 and m+2 the two ends of a drawn segment.
+enum StationColumn { N1 = 1, N2, H1, H2, H3, H4, D1, D2, D3, D4 };
 
 // The most divisions the tables hold beside a segment's two entries.
 inline constexpr std::int32_t MAX_STATION_DIVISIONS = 98;
-
-// STATION_SHAPE_VALUES  Writes the ten shape values at x into entry k:
-// N1 = 1 - x, N2 = x, H1 = 1 - 3x^2 + 2x^3, H2 = x - 2x^2 + x^3,
-// H3 = 3x^2 - 2x^3, H4 = x^3 - x^2 and their derivatives in x.
-// k outside 1 ... 100 writes nothing.
-void STATION_SHAPE_VALUES(StationTables& tables, const std::int32_t& k, const double& x);
-
-// EQUAL_STATION_SHAPES  Entries 1 ... m-1 at x = k/m. Nothing for m < 2 or
-// m > MAX_STATION_DIVISIONS (the segment entries m+1, m+2 must still fit).
-void EQUAL_STATION_SHAPES(const std::int32_t& m, StationTables& tables);
 
 // One station: distance from end i along local x, displacement (local x, y,
 // z) and rotation (twist, dw/dx, dv/dx), the angles of ROTATION_MATRIX.

@@ -69,9 +69,9 @@ TEST(StationShapes, DerivativeColumnsMatchFiniteDifferences)
     const double h = 1e-3;
     for (double x : {0.1, 0.37, 0.5, 0.81}) {
         StationTables t;
-        STATION_SHAPE_VALUES(t, 1, x - h);
-        STATION_SHAPE_VALUES(t, 2, x + h);
-        STATION_SHAPE_VALUES(t, 3, x);
+        HERMITE_SHAPE(static_cast<float>(x - h), 1, t);
+        HERMITE_SHAPE(static_cast<float>(x + h), 2, t);
+        HERMITE_SHAPE(static_cast<float>(x), 3, t);
         for (int c = 0; c < 4; ++c) {
             const auto shape = static_cast<StationColumn>(H1 + c), slope = static_cast<StationColumn>(D1 + c);
             const double fd = (double(t.at(shape, 2)) - t.at(shape, 1)) / (2 * h);
@@ -95,7 +95,7 @@ TEST(StationStates, ReproduceCubicDeflectionsExactly)
     for (std::int32_t m : {1, 4, 10, 30}) {
         SCOPED_TRACE(m);
         StationTables t;
-        EQUAL_STATION_SHAPES(m, t);
+        build_station_tables(m, t);
         std::vector<StationState> s(static_cast<std::size_t>(m) + 1);
         ASSERT_TRUE(MEMBER_STATION_STATES(s, m, t, d, length, 2.0f));
         for (std::int32_t k = 0; k <= m; ++k) {
@@ -112,8 +112,8 @@ TEST(StationStates, ReproduceCubicDeflectionsExactly)
     }
     // The segment routine agrees at its two entries.
     StationTables t;
-    STATION_SHAPE_VALUES(t, 11, 0.25);
-    STATION_SHAPE_VALUES(t, 12, 0.6);
+    HERMITE_SHAPE(static_cast<float>(0.25), 11, t);
+    HERMITE_SHAPE(static_cast<float>(0.6), 12, t);
     std::array<StationState, 2> seg;
     ASSERT_TRUE(SEGMENT_STATION_STATES(seg, 10, t, d, length, 1.0f));
     EXPECT_NEAR(seg[0].position, 1.0, 1e-6);
@@ -167,7 +167,7 @@ TEST(DeflectedRings, DrawingTypesPlaceTheEndRings)
 {
     const std::int32_t m = 4;
     StationTables t;
-    EQUAL_STATION_SHAPES(m, t);
+    build_station_tables(m, t);
     const DeflectedMember member{{}, 3.0f, 1.0f, m, &t};
     const MemberFrame f = frame();
     struct Case { int type; float first_x, last_x; };
@@ -195,7 +195,7 @@ TEST(DeflectedRings, RingsStaySquareToTheMagnifiedAxis)
     std::array<float, 12> d{};
     d[5] = float(v.slope(0)), d[7] = float(v.at(length)), d[11] = float(v.slope(length));
     StationTables t;
-    EQUAL_STATION_SHAPES(m, t);
+    build_station_tables(m, t);
     const DeflectedMember member{d, length, magnification, m, &t};
     MemberFrame f;
     f.axes = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -220,7 +220,7 @@ TEST(DeflectedRings, ZeroDeflectionIsTheStraightMemberAndRefusals)
 {
     const std::int32_t m = 3;
     StationTables t;
-    EQUAL_STATION_SHAPES(m, t);
+    build_station_tables(m, t);
     const DeflectedMember member{{}, 3.0f, 5.0f, m, &t};
     const MemberFrame f = frame();
     std::vector<float> points = square(-0.0f, m), world(points.size());
