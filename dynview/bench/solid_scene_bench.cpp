@@ -61,7 +61,7 @@ const Frame& frame()
         f.records[4][6] = 0.3f;                                                            // solid circle
         f.records[5][6] = 0.4f, f.records[5][7] = 0.8f, f.records[5][8] = 1.0f, f.records[5][9] = 1.0f,
         f.records[5][10] = 0.15f;                                                          // T-beam
-        build_station_tables(10, f.tables);
+        HERMITE_TABLE(10, f.tables);
         const std::array<float, 9> column{0, 0, -1, 0, 1, 0, 1, 0, 0};
         const std::array<float, 9> along_x{1, 0, 0, 0, 1, 0, 0, 0, 1};
         const std::array<float, 9> along_y{0, -1, 0, 1, 0, 0, 0, 0, 1};

@@ -122,7 +122,7 @@ void HERMITE_SHAPE_VALUES(const float& xi, const int& k, StationTables& tables)
     shape_values(static_cast<double>(xi), k, tables, 6);
 }
 
-void build_station_tables(const int& n, StationTables& tables)
+void HERMITE_TABLE(const int& n, StationTables& tables)
 {
     if (n < 2 || n > 98) return;
     for (int k = 1; k < n; ++k) HERMITE_SHAPE(static_cast<float>(k) / static_cast<float>(n), k, tables);

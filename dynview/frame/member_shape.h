@@ -41,8 +41,9 @@ inline constexpr int MEMBER_DIVISIONS_MAX = 30;
 void HERMITE_SHAPE(const float& xi, const int& k, StationTables& tables);
 // HERMITE_SHAPE_VALUES  The first six tables only.
 void HERMITE_SHAPE_VALUES(const float& xi, const int& k, StationTables& tables);
-// Places 1..n-1 with xi = k / n (n from 2 to 98; others write nothing).
-void build_station_tables(const int& n, StationTables& tables);
+// HERMITE_TABLE  Places 1..n-1 with xi = k / n, the tables of a member
+// divided into n (n from 2 to 98; others write nothing).
+void HERMITE_TABLE(const int& n, StationTables& tables);
 
 // MEMBER_DEFLECTED_SHAPE  positions (n - 1) and points (3 (n - 1)) of places
 // 1..n-1; n <= 1 writes nothing.

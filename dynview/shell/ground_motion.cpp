@@ -163,29 +163,6 @@ void ABSOLUTE_DISPLACEMENT_HISTORY(std::span<const float> relative, std::span<fl
     }
 }
 
-void HERMITE_TABLE(const int& n, std::span<float> N1, std::span<float> N2, std::span<float> H1,
-                   std::span<float> H2, std::span<float> H3, std::span<float> H4, std::span<float> D1,
-                   std::span<float> D2, std::span<float> D3, std::span<float> D4)
-{
-    if (n < 2) return;
-    std::size_t room = N1.size();
-    for (const auto& a : {N2, H1, H2, H3, H4, D1, D2, D3, D4}) room = std::min(room, a.size());
-    for (int i = 1; i < n && std::size_t(i) <= room; ++i) {
-        const float x = float(i) / float(n), x2 = x * x, x3 = x2 * x;
-        const std::size_t k = std::size_t(i - 1);
-        N1[k] = 1.0f - x;
-        N2[k] = x;
-        H1[k] = 1.0f - 3.0f * x2 + 2.0f * x3;
-        H2[k] = x - 2.0f * x2 + x3;
-        H3[k] = 3.0f * x2 - 2.0f * x3;
-        H4[k] = x3 - x2;
-        D1[k] = 6.0f * x2 - 6.0f * x;
-        D2[k] = 1.0f - 4.0f * x + 3.0f * x2;
-        D3[k] = 6.0f * x - 6.0f * x2;
-        D4[k] = 3.0f * x2 - 2.0f * x;
-    }
-}
-
 void TRIM_TEXT(std::string& text, const int& length)
 {
     const std::size_t len = std::min(text.size(), std::size_t(std::max(length, 0)));

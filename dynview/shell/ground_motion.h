@@ -77,15 +77,6 @@ void ABSOLUTE_DISPLACEMENT_HISTORY(std::span<const float> relative, std::span<fl
                                    const std::array<GroundWave, 3>& waves, const float& low_cut,
                                    const float& incidence_degrees);
 
-// HERMITE_TABLE  For i = 1 .. n − 1 and ξ = i/n (entry i at index i − 1):
-// N1 = 1 − ξ, N2 = ξ, the cubic Hermite functions H1 = 1 − 3ξ² + 2ξ³,
-// H2 = ξ − 2ξ² + ξ³, H3 = 3ξ² − 2ξ³, H4 = ξ³ − ξ², and their derivatives
-// D1 .. D4 with respect to ξ. Nothing for n below 2; each array holds at
-// least n − 1 values.
-void HERMITE_TABLE(const int& n, std::span<float> N1, std::span<float> N2, std::span<float> H1,
-                   std::span<float> H2, std::span<float> H3, std::span<float> H4, std::span<float> D1,
-                   std::span<float> D2, std::span<float> D3, std::span<float> D4);
-
 // TRIM_TEXT  Puts a NUL after the last non-blank byte of a blank-padded
 // text of `length` bytes when there is room for it.
 void TRIM_TEXT(std::string& text, const int& length);

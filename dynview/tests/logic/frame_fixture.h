@@ -42,7 +42,7 @@ struct Fixture {
         view.transform[2] = {0, 0, 1, 0};
         view.transform[3] = {0, 0, 0, 1};
         view.magnifications = {1, 1, 10, 1};
-        build_station_tables(10, tables);
+        HERMITE_TABLE(10, tables);
     }
     FrameScene scene()
     {

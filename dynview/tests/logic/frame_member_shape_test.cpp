@@ -45,7 +45,7 @@ std::array<float, 12> ends_with(std::initializer_list<std::pair<int, float>> val
 TEST(FrameMemberShape, DeflectionFollowsTheCubicBeamShape)
 {
     StationTables t;
-    dynview::build_station_tables(10, t);
+    dynview::HERMITE_TABLE(10, t);
     const float L = 5.0f, r = 0.01f;
     // Slot order: end i u v w thx thy thz (0..5), end j (6..11).
     struct Case { std::array<float, 12> E; int comp; double sign; };
@@ -66,7 +66,7 @@ TEST(FrameMemberShape, DeflectionFollowsTheCubicBeamShape)
     }
     // n = 2: one point at mid-span, 0.125 L r = 0.00625.
     StationTables two;
-    dynview::build_station_tables(2, two);
+    dynview::HERMITE_TABLE(2, two);
     std::vector<float> x(1), d(3);
     dynview::MEMBER_DEFLECTED_SHAPE(x, d, 2, two, ends_with({{5, r}}), L);
     EXPECT_NEAR(d[1], 0.00625, 1e-8);
@@ -112,7 +112,7 @@ TEST(FrameMemberShape, ProjectedCurveBendsWithTheEndRotation)
     OneMember m;
     m.step2()[5] = 0.01f;   // thz_i at step 2
     StationTables t;
-    dynview::build_station_tables(10, t);
+    dynview::HERMITE_TABLE(10, t);
     const ViewTransform T = plan_view();
     struct Case { int dir; double factor; };
     for (const Case& c : {Case{0, 1.0}, Case{2, 1.0}, Case{1, 0.0}, Case{4, 0.0}}) {
@@ -145,7 +145,7 @@ TEST(FrameMemberShape, RigidBodyMotionDrawsAStraightMember)
     e[1] = 0.2f, e[7] = 0.2f + L * r;
     e[5] = e[11] = r;
     StationTables t;
-    dynview::build_station_tables(30, t);
+    dynview::HERMITE_TABLE(30, t);
     std::vector<float> out(58);
     dynview::PROJECT_DEFLECTED_MEMBERS(2, m.in(), plan_view(), out, {0, 0, 0, 0}, 10.0f, {0, 0, 0}, 0, 0, 30, t, L, m.R);
     // Ends at (1, -2) and (6, -2 - 10 L r): every point on that line.
@@ -162,7 +162,7 @@ TEST(FrameMemberShape, StretchEndsLieOnTheDeflectedCurve)
     OneMember m;
     m.step2()[5] = 0.01f;
     StationTables t;
-    dynview::build_station_tables(10, t);
+    dynview::HERMITE_TABLE(10, t);
     const StationTables before = t;
     float xa = 0, ya = 0, xb = 0, yb = 0;
     // Layout 4, position 2: the stretch 0.45 .. 0.55 of the member.

@@ -80,7 +80,7 @@ TEST(FramePictures, CurvedMemberRunsThroughItsDeflectedStations)
     // thy = -0.01, which lifts the span (w = -L N2 thy).
     f.end_steps[36 + 0] = 1.0f;
     f.end_steps[36 + 4] = -0.01f;
-    build_station_tables(4, f.tables);
+    HERMITE_TABLE(4, f.tables);
     std::vector<float> xy;
     RecordingCanvas d;
     DrawResponseFrame(d, f.scene(), 2, xy, f.tables);

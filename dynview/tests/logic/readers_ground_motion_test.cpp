@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dynview/frame/member_shape.h"
 #include "dynview/shell/ground_motion.h"
 
 namespace {
@@ -129,12 +130,12 @@ TEST(AbsoluteDisplacement, GroundAddedAfterTheFirstStepAndTurnedByDegrees)
 
 TEST(HermiteTable, QuarterPointsMatchTheCubics)
 {
-    std::array<std::vector<float>, 10> t;
-    for (auto& a : t) a.assign(3, -1.0f);
-    dynview::HERMITE_TABLE(4, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]);
+    dynview::StationTables t;
+    for (auto& a : t.t) a.fill(-1.0f);
+    dynview::HERMITE_TABLE(4, t);
     // ξ = 0.5: N 0.5 0.5; H 0.5 0.125 0.5 −0.125; D −1.5 −0.25 1.5 −0.25.
     const float mid[10] = {0.5f, 0.5f, 0.5f, 0.125f, 0.5f, -0.125f, -1.5f, -0.25f, 1.5f, -0.25f};
-    for (int k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(t[std::size_t(k)][1], mid[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(t.at(k + 1, 2), mid[k]) << k;
     // The derivatives are those of the functions: central differences at ξ = 0.25.
     auto h = [](int k, double x) {
         switch (k) {
@@ -145,11 +146,11 @@ TEST(HermiteTable, QuarterPointsMatchTheCubics)
         }
     };
     for (int k = 0; k < 4; ++k)
-        EXPECT_NEAR(t[std::size_t(6 + k)][0], (h(k, 0.25 + 1e-4) - h(k, 0.25 - 1e-4)) / 2e-4, 1e-5) << k;
-    std::vector<float> untouched(3, -1.0f);
-    dynview::HERMITE_TABLE(1, untouched, untouched, untouched, untouched, untouched, untouched, untouched,
-                           untouched, untouched, untouched);
-    EXPECT_EQ(untouched[0], -1.0f);
+        EXPECT_NEAR(t.at(7 + k, 1), (h(k, 0.25 + 1e-4) - h(k, 0.25 - 1e-4)) / 2e-4, 1e-5) << k;
+    dynview::StationTables untouched;
+    for (auto& a : untouched.t) a.fill(-1.0f);
+    dynview::HERMITE_TABLE(1, untouched);
+    EXPECT_EQ(untouched.at(1, 1), -1.0f);
 }
 
 TEST(TrimText, NulAfterTheLastNonBlank)

@@ -35,7 +35,7 @@ struct Member {
         sections.push_back(r);
         parts[3 * 6] = 0.0004f, parts[3 * 7] = 0.0004f;
         values[0] = 100.0f, values[1] = -50.0f;
-        build_station_tables(4, tables);
+        HERMITE_TABLE(4, tables);
     }
     FibreModel model() const { return FibreModel{sections, parts, {}, {}, {}, {}}; }
     MemberInterior interior(std::int32_t type) const

@@ -123,7 +123,7 @@ TEST(ItemPlacement, EqualEndValuesShiftEverything)
 TEST(ItemPlacement, DeflectedAgreesWithChordWithoutBending)
 {
     StationTables tables;
-    build_station_tables(8, tables);
+    HERMITE_TABLE(8, tables);
     const MemberFrame f = frame();
     // A rigid translation of the whole member: local values equal at both
     // ends, no rotations; the chord gets the same values at its nodes.

@@ -121,7 +121,7 @@ TEST(ResponseMembers, StraightAndCurvedFacesPerShape)
     DrawSolidResponseMembers(straight, scene(p, 0, 4), work);
     EXPECT_EQ(faces_per_material(straight, materials), (std::vector<int>{4, 18, 36, 12, 12}));
 
-    build_station_tables(4, p.tables);
+    HERMITE_TABLE(4, p.tables);
     RecordingEmitter curved;
     DrawSolidResponseMembers(curved, scene(p, 1, 4), work);
     // Per segment: box 4 sides; H 12 plus 6 ends; pipe 36; T 8 plus 4 ends;
@@ -133,7 +133,7 @@ TEST(ResponseMembers, StraightAndCurvedFacesPerShape)
     }
 
     // More divisions on the same buffers.
-    build_station_tables(30, p.tables);
+    HERMITE_TABLE(30, p.tables);
     RecordingEmitter fine;
     DrawSolidResponseMembers(fine, scene(p, 1, 30), work);
     EXPECT_EQ(faces_per_material(fine, materials), (std::vector<int>{120, 366, 1080, 244, 244}));
@@ -144,7 +144,7 @@ TEST(ResponseMembers, BoxStripVertexOrderAndNormal)
     Portal p = portal();
     p.members.resize(1);
     p.members[0].end_values = {};
-    build_station_tables(4, p.tables);
+    HERMITE_TABLE(4, p.tables);
     ResponseWork work;
     RecordingEmitter r;
     ResponseSceneInput in = scene(p, 1, 4);
@@ -177,7 +177,7 @@ TEST(ResponseMembers, LinesAndMissingSpecialSections)
     p.members[0].shape_code = 0;      // no drawable section: a line
     p.members[1].shape_code = 105;    // a special section the model lacks
     p.members.resize(2);
-    build_station_tables(5, p.tables);
+    HERMITE_TABLE(5, p.tables);
     ResponseWork work;
     RecordingEmitter r;
     DrawSolidResponseMembers(r, scene(p, 2, 5), work);
@@ -246,7 +246,7 @@ TEST(ResponseMembers, PlasticZonesInTheMaterialOfTheirState)
     EXPECT_NEAR(r.faces[8].v[0][2], (0.1f + 0.85f * 0.8f) * 3.0f, 1e-5);
 
     // Curved: the end zones move to 0.05 ... 0.10 and 0.90 ... 0.95.
-    build_station_tables(4, p.tables);
+    HERMITE_TABLE(4, p.tables);
     in.curved = true;
     RecordingEmitter bent;
     DrawSolidResponseMembers(bent, in, work);

@@ -95,7 +95,7 @@ TEST(StationStates, ReproduceCubicDeflectionsExactly)
     for (std::int32_t m : {1, 4, 10, 30}) {
         SCOPED_TRACE(m);
         StationTables t;
-        build_station_tables(m, t);
+        HERMITE_TABLE(m, t);
         std::vector<StationState> s(static_cast<std::size_t>(m) + 1);
         ASSERT_TRUE(MEMBER_STATION_STATES(s, m, t, d, length, 2.0f));
         for (std::int32_t k = 0; k <= m; ++k) {
@@ -167,7 +167,7 @@ TEST(DeflectedRings, DrawingTypesPlaceTheEndRings)
 {
     const std::int32_t m = 4;
     StationTables t;
-    build_station_tables(m, t);
+    HERMITE_TABLE(m, t);
     const DeflectedMember member{{}, 3.0f, 1.0f, m, &t};
     const MemberFrame f = frame();
     struct Case { int type; float first_x, last_x; };
@@ -195,7 +195,7 @@ TEST(DeflectedRings, RingsStaySquareToTheMagnifiedAxis)
     std::array<float, 12> d{};
     d[5] = float(v.slope(0)), d[7] = float(v.at(length)), d[11] = float(v.slope(length));
     StationTables t;
-    build_station_tables(m, t);
+    HERMITE_TABLE(m, t);
     const DeflectedMember member{d, length, magnification, m, &t};
     MemberFrame f;
     f.axes = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -220,7 +220,7 @@ TEST(DeflectedRings, ZeroDeflectionIsTheStraightMemberAndRefusals)
 {
     const std::int32_t m = 3;
     StationTables t;
-    build_station_tables(m, t);
+    HERMITE_TABLE(m, t);
     const DeflectedMember member{{}, 3.0f, 5.0f, m, &t};
     const MemberFrame f = frame();
     std::vector<float> points = square(-0.0f, m), world(points.size());
