@@ -235,28 +235,54 @@ void DATE_TIME_STAMP(std::string& stamp)
     stamp = text::fixed(casehub::date_time_stamp(), STAMP_WIDTH);
 }
 
+namespace {
+
+// The slots a run stamps at its end, in the order of STAMP_OUTPUT_KINDS:
+// each opened one with a valid kind goes to `take`.
+template <class Take>
+void each_stamped_kind(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds, int analysis_code,
+                       int complex_flag, Take take)
+{
+    auto slot_kind = [&](std::size_t slot) {
+        if (slot > opened.size() || slot > kinds.size() || opened(slot) != 1) return;
+        const int kind = kinds(slot);
+        if (valid_kind(kind)) take(kind);
+    };
+    if (analysis_code == 6) {
+        if (complex_flag == 0) {
+            slot_kind(7);
+            slot_kind(8);
+        } else {
+            slot_kind(18);
+        }
+        return;
+    }
+    for (std::size_t s = 1; s <= 17; ++s) slot_kind(s);
+    for (std::size_t s = 20; s <= 22; ++s) slot_kind(s);
+}
+
+}  // namespace
+
 void STAMP_OUTPUT_KINDS(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
                         const int& analysis_code, int& stamped, const int& complex_flag)
 {
     stamped = 0;
-    auto stamp_slot = [&](std::size_t slot) {
-        if (slot > opened.size() || slot > kinds.size() || opened(slot) != 1) return;
-        const int kind = kinds(slot);
-        if (!valid_kind(kind)) return;
+    each_stamped_kind(opened, kinds, analysis_code, complex_flag, [&](int kind) {
         DATE_TIME_STAMP(CaseFileTable.description(kind));
         stamped = 1;
-    };
-    if (analysis_code == 6) {
-        if (complex_flag == 0) {
-            stamp_slot(7);
-            stamp_slot(8);
-        } else {
-            stamp_slot(18);
-        }
-        return;
-    }
-    for (std::size_t s = 1; s <= 17; ++s) stamp_slot(s);
-    for (std::size_t s = 20; s <= 22; ++s) stamp_slot(s);
+    });
+}
+
+void CLEAR_OUTPUT_STAMPS(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
+                         const int& analysis_code, int& cleared, const int& complex_flag)
+{
+    cleared = 0;
+    each_stamped_kind(opened, kinds, analysis_code, complex_flag, [&](int kind) {
+        std::string& description = CaseFileTable.description(kind);
+        if (text::rtrim(description).empty()) return;
+        description.assign(DESCRIPTION_WIDTH, ' ');
+        cleared = 1;
+    });
 }
 
 }  // namespace dyn

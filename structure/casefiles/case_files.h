@@ -165,6 +165,15 @@ void DATE_TIME_STAMP(std::string& stamp);
 void STAMP_OUTPUT_KINDS(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
                         const int& analysis_code, int& stamped, const int& complex_flag);
 
+// CLEAR_OUTPUT_STAMPS  Blanks description(kind) of the slots that
+// STAMP_OUTPUT_KINDS would stamp: a run clears them before it empties their
+// files, so that no stamp vouches for results a failed or killed run leaves
+// behind.
+// cleared  out  1 when any description was not blank (and is now), else 0.
+// The other arguments as STAMP_OUTPUT_KINDS.
+void CLEAR_OUTPUT_STAMPS(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
+                         const int& analysis_code, int& cleared, const int& complex_flag);
+
 // True when a 50-byte file name is a full path ('/' first, or a ':' anywhere).
 bool is_full_path(std::string_view name);
 

@@ -534,11 +534,29 @@ int32_t prepare_start(DynamicRunRecord& r)
     return 0;
 }
 
+// Opening a result file empties it: the stamps of the kinds the run is to
+// open are cleared first, in the case control file this set-up read, so
+// that a run that fails before its end stamps them, or is killed, leaves no
+// stamp on emptied files. False when the file could not be rewritten (it
+// keeps its old contents).
+bool clear_result_stamps(const std::string& control_path, Vec1<const int32_t> opened, Vec1<const int32_t> kinds,
+                         int32_t analysis_code)
+{
+    if (control_path.empty()) return true;
+    int cleared = 0;
+    const int complex_flag = 0;
+    CLEAR_OUTPUT_STAMPS(opened, kinds, analysis_code, cleared, complex_flag);
+    if (cleared == 0) return true;
+    int rewrite = 1;
+    CTL_REGISTRY_IO(rewrite, control_path, CaseFileTable.title, CaseFileTable.input_flag.view(), KIND_COUNT);
+    return rewrite == 1;
+}
+
 // 44-48. The result files, their header records, the output list, the
 // fibre headers and the first picture of the nodes. The case control file
-// takes the files' stamps at the end: one that cannot be rewritten is
-// refused before any result file is opened (and so emptied), as is a
-// result file that cannot be opened.
+// loses the files' stamps before they are opened and takes them again at
+// the end: one that cannot be rewritten is refused before any result file
+// is opened (and so emptied), as is a result file that cannot be opened.
 int32_t open_results(const int32_t& analysis_code, DynamicRunRecord& r, DynamicViews& views)
 {
     DriverState& D = r.driver;
@@ -551,8 +569,14 @@ int32_t open_results(const int32_t& analysis_code, DynamicRunRecord& r, DynamicV
     }
     int open_error = 0;
     const int complex_flag = 0;
+    bool stamps_cleared = true;
+    const BeforeOpening clear_stamps = [&](Vec1<const int32_t> opened, Vec1<const int32_t> kinds) {
+        stamps_cleared = clear_result_stamps(D.CONTROL_PATH, opened, kinds, analysis_code);
+        return stamps_cleared;
+    };
     flcheck(RESULT_SLOT.opened.view(), RESULT_SLOT.kind.view(), RESULT_SLOT.unit.view(), open_error,
-            analysis_code, complex_flag);
+            analysis_code, complex_flag, clear_stamps);
+    if (!stamps_cleared) return refuse(CODE_CASE_CONTROL);
     if (open_error != 0) return refuse(CODE_RESULT_OPEN);
 
     const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();

@@ -26,7 +26,7 @@ ResultSlotSpec result_slot_spec(int slot)
 }
 
 void flcheck(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int32_t> units, int& error,
-             const int& analysis_code, const int& complex_flag)
+             const int& analysis_code, const int& complex_flag, const BeforeOpening& before_opening)
 {
     error = 0;
     for (std::size_t s = 1; s <= static_cast<std::size_t>(RESULT_SLOTS); ++s) {
@@ -108,6 +108,17 @@ void flcheck(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int3
     bool all = true;
     for (int slot : to_open) all = can_open(slot) && all;
     if (!all) return;
+    if (before_opening) {
+        ResultSlotTables planned;
+        for (int slot : to_open) {
+            planned.opened(static_cast<std::size_t>(slot)) = 1;
+            planned.kind(static_cast<std::size_t>(slot)) = result_slot_spec(slot).kind;
+        }
+        if (!before_opening(planned.opened.view(), planned.kind.view())) {
+            error = 1;
+            return;
+        }
+    }
 
     if (analysis_code == 6) {
         if (complex_flag == 0) {

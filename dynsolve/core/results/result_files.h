@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/num/array.h"
 
@@ -52,8 +53,14 @@ ResultSlotSpec result_slot_spec(int slot);
 //                     (every result kind whose output_flag is 1, and T_Eign
 //                     always).
 // complex_flag   in   see analysis_code.
+// before_opening in  when given, called once every file has passed the
+//                     check and before the first is opened (and so
+//                     emptied), with the slot tables the opens are to fill
+//                     (opened flag and kind); false opens nothing and gives
+//                     error 1.
 // For code 6 the output_flag of a kind not opened is set to 0.
+using BeforeOpening = std::function<bool(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds)>;
 void flcheck(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int32_t> units, int& error,
-             const int& analysis_code, const int& complex_flag);
+             const int& analysis_code, const int& complex_flag, const BeforeOpening& before_opening = {});
 
 }  // namespace dyn

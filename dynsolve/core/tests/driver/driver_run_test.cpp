@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 #include <malloc.h>
@@ -699,8 +700,9 @@ TEST_F(DriverRun, ACaseFileThatCannotBeRewrittenStopsTheSetUpFirst)
     EXPECT_NE(read_file(dir / "DOUTPUT").find("cannot be rewritten"), std::string::npos);
 }
 
-// A set-up that completed but ran no step writes no results: its files are
-// not stamped as written.
+// A set-up that completed but ran no step writes no results: its emptied
+// files are not stamped as written, and keep no earlier description; the
+// other records (T_Eign is never stamped) stay as they were.
 TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
 {
     const fs::path dir = scratch();
@@ -711,7 +713,19 @@ TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
     ASSERT_EQ(w.error, 0);
     w.call(99);
     EXPECT_EQ(w.finished, 1);
-    EXPECT_EQ(read_file(f.ctl), ctl_before);
+    std::istringstream before(ctl_before), after(read_file(f.ctl));
+    int cleared = 0;
+    for (std::string b, a; std::getline(before, b);) {
+        ASSERT_TRUE(std::getline(after, a));
+        if (b.size() < 86 || b[2] != '*' || b.substr(5, 6) == "T_Eign") {
+            EXPECT_EQ(a, b);
+            continue;
+        }
+        EXPECT_EQ(a.substr(0, 66), b.substr(0, 66));
+        EXPECT_EQ(a.substr(66, 20), std::string(20, ' ')) << a;
+        ++cleared;
+    }
+    EXPECT_EQ(cleared, 15);
 }
 
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
@@ -732,6 +746,102 @@ TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)
     EXPECT_FALSE(recio::opened(13));
     EXPECT_TRUE(records_of(dir / "disp_d.dat").empty());
     EXPECT_NE(read_file(dir / "DOUTPUT").find(" Decomp_sky err"), std::string::npos);
+}
+
+// A run that fails at its first step, after a whole earlier run: the set-up
+// empties the result files, so their kinds lose the earlier stamps there and
+// then (also for a run killed after it); every other record of the case
+// control file stays as it was. A whole run stamps them again.
+TEST_F(DriverRun, ARunThatFailsAtItsFirstStepLeavesNoStampOnItsEmptiedFiles)
+{
+    const fs::path dir = scratch();
+    const CaseFolder f = write_case(dir, column(E, I, L, W), Controls{});
+    // Descriptions of kinds the time history does not stamp: an input kind
+    // and T_Eign.
+    std::string ctl = read_file(f.ctl);
+    for (const char* kind : {"omeg_d", "T_Eign"}) {
+        const std::size_t at = ctl.find(std::string(kind) + "||");
+        ASSERT_NE(at, std::string::npos);
+        ctl.replace(at + 61, 20, text::fixed("20240101 /00:00:00", 20));
+    }
+    write_file(f.ctl, ctl);
+    const std::set<std::string> stamped_kinds = {"nofc_d", "hing_d", "disp_d", "dibm_d", "stsp_d",
+                                                 "stbm_d", "shar_d", "acc_d ", "vel_d ", "max_d ",
+                                                 "absa_d", "engy_d", "ave_d ", "beta_d", "Stra_D"};
+    // Per record: the kind text (blank for the count and title) and whether
+    // column 67 begins a stamp.
+    auto records = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        std::istringstream in(read_file(f.ctl));
+        for (std::string l; std::getline(in, l);) out.emplace_back(l.size() >= 86 ? l.substr(5, 6) : "", l);
+        return out;
+    };
+    auto is_stamp = [](const std::string& record) {
+        return std::isdigit(static_cast<unsigned char>(record[66])) != 0;
+    };
+
+    {
+        Window w;
+        w.setup(f, 7);
+        ASSERT_EQ(w.error, 0);
+        w.run(100);
+        ASSERT_EQ(w.finished, 1);
+    }
+    const auto whole = records();
+    int stamps = 0;
+    for (const auto& [kind, record] : whole)
+        if (stamped_kinds.count(kind) != 0) stamps += is_stamp(record) ? 1 : 0;
+    ASSERT_EQ(stamps, int(stamped_kinds.size()));
+    ASSERT_FALSE(records_of(dir / "disp_d.dat").empty());
+
+    // The second run: a freedom with nothing on its diagonal, a zero pivot
+    // at step 1.
+    reset_all();
+    write_file(dir / "struct.dat", column(E, I, L, W, true).structure);
+    Window w;
+    w.setup(f, 7);
+    ASSERT_EQ(w.error, 0);
+    auto expect_unstamped = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto now = records();
+        ASSERT_EQ(now.size(), whole.size());
+        for (std::size_t k = 0; k < now.size(); ++k) {
+            const auto& [kind, record] = now[k];
+            if (stamped_kinds.count(kind) == 0) {
+                EXPECT_EQ(record, whole[k].second);
+                continue;
+            }
+            EXPECT_EQ(record.substr(0, 66), whole[k].second.substr(0, 66));
+            EXPECT_EQ(record.substr(66, 20), std::string(20, ' ')) << record;
+            EXPECT_EQ(record.substr(86), whole[k].second.substr(86));
+        }
+    };
+    expect_unstamped("after the set-up");
+    w.chunk = 10;
+    w.call(1);
+    EXPECT_EQ(w.error, dyn::CODE_DECOMPOSITION);
+    w.call(99);
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_TRUE(records_of(dir / "disp_d.dat").empty());
+    expect_unstamped("after the failed run");
+
+    // A whole run again: its kinds stamped, the rest as before.
+    reset_all();
+    write_file(dir / "struct.dat", column(E, I, L, W).structure);
+    Window again;
+    again.setup(f, 7);
+    ASSERT_EQ(again.error, 0);
+    again.run(100);
+    ASSERT_EQ(again.finished, 1);
+    const auto restamped = records();
+    ASSERT_EQ(restamped.size(), whole.size());
+    for (std::size_t k = 0; k < restamped.size(); ++k) {
+        const auto& [kind, record] = restamped[k];
+        if (stamped_kinds.count(kind) == 0)
+            EXPECT_EQ(record, whole[k].second);
+        else
+            EXPECT_TRUE(is_stamp(record)) << record;
+    }
 }
 
 TEST_F(DriverRun, ResponseThatIsNotANumberStopsBeforeAnythingIsWritten)
