@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
@@ -104,6 +105,44 @@ void append_line(std::vector<QRect>& runs, int x0, int y0, int x1, int y1)
             y0 += sy;
         }
     }
+}
+
+// Writes the runs in `colour` straight into the scan lines of `image`, the
+// device `painter` draws on, where that gives the very pixels the painter's
+// fillRect would: a raster painter with no transform and no opacity, an
+// opaque colour drawn over (an opaque source over anything is the source),
+// and a 32-bit image whose pixels hold the colour as it stands. The runs are
+// clipped to the image and to the painter's clip. False, and nothing drawn,
+// anywhere else; the painter then draws the runs itself.
+bool write_runs(QPainter& painter, QImage& image, const std::vector<QRect>& runs, const QColor& colour)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (colour.alpha() != 255 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1.0 || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster ||
+        !painter.deviceTransform().isIdentity() || !painter.combinedTransform().isIdentity() ||
+        image.devicePixelRatio() != 1.0 || !image.isDetached())
+        return false;
+    const QRgb pixel = colour.rgb();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto fill = [&](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* const line = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(line + r.left(), line + r.right() + 1, pixel);
+        }
+    };
+    if (!painter.hasClipping()) {
+        const QRect bounds = image.rect();
+        for (const QRect& run : runs) fill(run.intersected(bounds));
+        return true;
+    }
+    const QRegion clip = painter.clipRegion().intersected(image.rect());
+    for (const QRect& run : runs)
+        for (const QRect& c : clip) fill(run.intersected(c));
+    return true;
 }
 
 // Angle on the screen (y down), counter-clockwise from the x axis, degrees.
@@ -318,19 +357,20 @@ int DC::set_rop2(int mode)
 
 bool DC::thin_solid() const { return pen_.style == PenStyle::solid && pen_.width <= 1; }
 
-void DC::draw_runs(const std::vector<QRect>& runs)
+void DC::draw_runs()
 {
     const QColor c = painter_->pen().color();
-    for (const QRect& r : runs) painter_->fillRect(r, c);
+    if (!image_ || !write_runs(*painter_, *image_, runs_, c))
+        for (const QRect& r : runs_) painter_->fillRect(r, c);
+    runs_.clear();
 }
 
 void DC::line_to(int x, int y)
 {
     apply_rop(true);
     if (thin_solid()) {
-        std::vector<QRect> runs;
-        append_line(runs, pos_.x, pos_.y, x, y);
-        draw_runs(runs);
+        append_line(runs_, pos_.x, pos_.y, x, y);
+        draw_runs();
     } else if (pen_.style != PenStyle::null) {
         painter_->drawLine(pos_.x, pos_.y, x, y);
     }
@@ -342,10 +382,9 @@ void DC::polyline(std::span<const Point> points)
     if (points.size() < 2) return;
     apply_rop(true);
     if (thin_solid()) {
-        std::vector<QRect> runs;
         for (std::size_t i = 1; i < points.size(); ++i)
-            append_line(runs, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-        draw_runs(runs);
+            append_line(runs_, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        draw_runs();
         return;
     }
     painter_->drawPolyline(qpolygon(points));
@@ -373,13 +412,13 @@ void DC::rectangle(int left, int top, int right, int bottom)
     }
     if (border && thin_solid()) {
         // The four sides as runs: every border pixel exactly once.
-        std::vector<QRect> sides{QRect(left, top, w, 1)};
-        if (h > 1) sides.emplace_back(left, bottom - 1, w, 1);
+        runs_.emplace_back(left, top, w, 1);
+        if (h > 1) runs_.emplace_back(left, bottom - 1, w, 1);
         if (h > 2) {
-            sides.emplace_back(left, top + 1, 1, h - 2);
-            if (w > 1) sides.emplace_back(right - 1, top + 1, 1, h - 2);
+            runs_.emplace_back(left, top + 1, 1, h - 2);
+            if (w > 1) runs_.emplace_back(right - 1, top + 1, 1, h - 2);
         }
-        draw_runs(sides);
+        draw_runs();
     } else if (border) {
         painter_->save();
         painter_->setBrush(Qt::NoBrush);

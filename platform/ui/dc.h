@@ -238,7 +238,8 @@ private:
     void apply_brush();
     void apply_rop(bool for_pen);
     bool thin_solid() const;
-    void draw_runs(const std::vector<QRect>& runs);
+    // Fills the gathered runs_ with the pen's colour and empties them.
+    void draw_runs();
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_ = nullptr;
@@ -255,6 +256,7 @@ private:
     int align_ = TA_LEFT | TA_TOP;
     int rop2_ = R2_COPYPEN;
     Point pos_;
+    std::vector<QRect> runs_;   // pixels of the thin strokes being drawn, kept to save allocations
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // platform/ui/tests/dc_test.cpp
 #include "platform/ui/dc.h"
 
+#include <vector>
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,91 @@ TEST(MemoryBitmap, LinesLeaveOutTheirEndInEveryDirection)
         const int length = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
         EXPECT_EQ(count_not(b, white), length);   // one pixel per step along the longer axis
     }
+}
+
+// Thin solid strokes land on the same pixels whatever the image they are
+// drawn on: the 24-bit image takes the painter's own filling, the 32-bit
+// ones their scan lines written directly. Under XOR a pixel is inverted by
+// the pen's colour once for each part of the stroke that covers it.
+TEST(MemoryBitmap, ThinStrokesDrawTheSamePixelsOnEveryImage)
+{
+    struct Case {
+        const char* name;
+        std::vector<ui::Point> points;   // two points: move_to and line_to; more: a polyline
+    };
+    const Case cases[] = {
+        {"horizontal", {{3, 7}, {40, 7}}},
+        {"horizontal reversed", {{40, 9}, {3, 9}}},
+        {"vertical", {{12, 2}, {12, 30}}},
+        {"vertical reversed", {{14, 30}, {14, 2}}},
+        {"diagonal", {{2, 2}, {30, 30}}},
+        {"diagonal reversed", {{30, 2}, {2, 30}}},
+        {"shallow", {{1, 3}, {45, 17}}},
+        {"shallow reversed", {{45, 17}, {1, 4}}},
+        {"steep", {{5, 1}, {17, 33}}},
+        {"steep reversed", {{17, 33}, {6, 1}}},
+        {"crossing the left and top borders", {{-10, -6}, {25, 20}}},
+        {"crossing the right and bottom borders", {{30, 20}, {60, 45}}},
+        {"wholly outside", {{-20, 5}, {-2, 30}}},
+        {"zero length", {{9, 9}, {9, 9}}},
+        {"polyline", {{2, 30}, {20, 3}, {38, 30}, {46, 10}, {-5, 12}}},
+        {"polyline turning back on itself", {{5, 5}, {40, 5}, {5, 5}, {5, 30}}},
+    };
+    const ui::Colour pen = ui::rgb(0x35, 0xA0, 0xE1);
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                      QImage::Format_ARGB32_Premultiplied};
+    const auto draw = [](QImage& image, const Case& c, ui::Colour colour, int rop2, bool clipped) {
+        ui::DC dc(&image);
+        dc.set_rop2(rop2);
+        dc.select(ui::Pen{ui::PenStyle::solid, 1, colour});
+        if (clipped) {
+            ui::Region clip = ui::Region::rect({4, 4, 20, 26});
+            clip.combine(ui::Region::rect({24, 0, 36, 12}), ui::RGN_OR);
+            dc.select_clip(clip);
+        }
+        if (c.points.size() == 2) {
+            dc.move_to(c.points[0].x, c.points[0].y);
+            dc.line_to(c.points[1].x, c.points[1].y);
+        } else {
+            dc.polyline(c.points);
+        }
+    };
+    ui::Bitmap background(48, 36);
+    pattern(background);
+    for (const Case& c : cases)
+        for (const bool clipped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (clipped ? ", clipped" : ""));
+            // How many parts of the stroke cover each pixel, each part drawn
+            // alone black on white.
+            std::vector<int> cover(48 * 36, 0);
+            for (std::size_t i = 1; i < c.points.size(); ++i) {
+                QImage mask(48, 36, QImage::Format_RGB888);
+                mask.fill(Qt::white);
+                draw(mask, Case{"part", {c.points[i - 1], c.points[i]}}, black, ui::R2_COPYPEN, clipped);
+                for (int y = 0; y < 36; ++y)
+                    for (int x = 0; x < 48; ++x) cover[static_cast<std::size_t>(y * 48 + x)] += mask.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            }
+            QImage reference = background.image().convertToFormat(QImage::Format_RGB888);
+            draw(reference, c, pen, ui::R2_COPYPEN, clipped);
+            for (const QImage::Format format : formats) {
+                SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format));
+                QImage copied = background.image().convertToFormat(format);
+                draw(copied, c, pen, ui::R2_COPYPEN, clipped);
+                EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+                          reference.convertToFormat(QImage::Format_RGB32));
+                QImage xored = background.image().convertToFormat(format);
+                draw(xored, c, pen, ui::R2_XORPEN, clipped);
+                int wrong = 0;
+                for (int y = 0; y < 36; ++y)
+                    for (int x = 0; x < 48; ++x) {
+                        const QRgb before = background.image().pixel(x, y) & 0xFFFFFF;
+                        const QRgb inverted = before ^ (qRgb(0x35, 0xA0, 0xE1) & 0xFFFFFF);
+                        const bool odd = cover[static_cast<std::size_t>(y * 48 + x)] % 2 == 1;
+                        wrong += (xored.pixel(x, y) & 0xFFFFFF) != (odd ? inverted : before) ? 1 : 0;
+                    }
+                EXPECT_EQ(wrong, 0);
+            }
+        }
 }
 
 TEST(MemoryBitmap, BlitCopiesAtAnOffset)
