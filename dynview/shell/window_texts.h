@@ -25,7 +25,7 @@ std::string CutTitleAtBlanks(std::string_view text);
 struct StatusValues {
     int member = 0, a = 0, b = 0;
     float value = 0.0f;
-    std::string_view text;
+    std::string_view text = {};
     float incidence_angle = 0.0f;   // indices 5 and 6: the input wave's horizontal angle, degrees
 };
 
