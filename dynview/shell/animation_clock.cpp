@@ -1,6 +1,8 @@
 // dynview/shell/animation_clock.cpp, namespace dynview
 #include "dynview/shell/animation_clock.h"
 
+#include "appkit/logic/result_registry.h"
+
 namespace dynview {
 
 namespace {
@@ -27,6 +29,19 @@ bool ClockTick(AnimationClock& c, float dt, float end_time)
         return !passes_end(c.current_time, 0.0, dt, end_time, 0.1);
     }
     c.current_time += ROTATION_PER_TICK;
+    return true;
+}
+
+void BroadcastStep(const appkit::ResultRegistry& registry, const std::function<void(int slot)>& send)
+{
+    registry.broadcast(send);
+}
+
+bool ClockTickAndBroadcast(AnimationClock& c, float dt, float end_time, const appkit::ResultRegistry& registry,
+                           const std::function<void(int slot)>& send)
+{
+    if (!ClockTick(c, dt, end_time)) return false;
+    BroadcastStep(registry, send);
     return true;
 }
 

@@ -7,6 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+namespace appkit {
+class ResultRegistry;
+}
 
 namespace dynview {
 
@@ -45,6 +50,15 @@ bool ClockTenStepsForward(AnimationClock& c, float dt, float end_time);
 // "Ten backward step": mode 2 even when refused; refused while running or at
 // step 1; below step 1 it lands on step 1 at time dt.
 bool ClockTenStepsBackward(AnimationClock& c, float dt);
+
+// Sends the clock's step to every registered window: send(slot) for each
+// slot in use with a positive kind, in slot order, the count read again
+// after each send (a receiver may open or close windows).
+void BroadcastStep(const appkit::ResultRegistry& registry, const std::function<void(int slot)>& send);
+// One timer tick and its broadcast; false when the tick passed the end
+// (nothing sent: the caller stops the timer).
+bool ClockTickAndBroadcast(AnimationClock& c, float dt, float end_time, const appkit::ResultRegistry& registry,
+                           const std::function<void(int slot)>& send);
 
 // The start commands: false while running (nothing changes); otherwise the
 // clock is marked running with its mode, owner and start values, and the

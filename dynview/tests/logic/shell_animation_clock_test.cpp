@@ -1,6 +1,10 @@
 // The animation clock's ticks, step commands, starts and stops.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
+#include "appkit/logic/result_registry.h"
 #include "dynview/shell/animation_clock.h"
 
 namespace {
@@ -114,6 +118,36 @@ TEST(AnimationClock, StartsStopsAndAFailedTimer)
     ASSERT_TRUE(ClockStartRotateChosen(c));
     EXPECT_EQ(c.mode, CLOCK_ROTATE_CHOSEN);
     EXPECT_EQ(c.timer_window, 9u);             // the chosen rotation's timer is another window's
+}
+
+}  // namespace
+
+namespace {
+
+// A run of the time animation to its end: every registered window gets
+// every step once and in order, a window closed on the way gets no more,
+// and the tick past the end sends nothing.
+TEST(AnimationClock, EachWindowGetsEachStepOnceInOrder)
+{
+    appkit::ResultRegistry registry;
+    registry.register_window(0, 1, 11);
+    registry.register_window(0, 2, 12);
+    registry.register_window(0, 1, 13);
+    AnimationClock c;
+    ASSERT_TRUE(ClockStartTime(c, 11));
+    std::map<int, std::vector<int>> seen;   // slot -> steps received
+    int ticks = 0;
+    // dt 0.01, end 0.04: steps 1 to 4, the fifth tick passes the end.
+    while (ClockTickAndBroadcast(c, 0.01f, 0.04f, registry, [&](int slot) {
+        seen[slot].push_back(c.current_step);
+        if (slot == 2 && c.current_step == 2) registry.release(12);   // closed while it draws
+    }))
+        ++ticks;
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(seen[1], (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(seen[2], (std::vector<int>{1, 2}));
+    EXPECT_EQ(seen[3], (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 }  // namespace

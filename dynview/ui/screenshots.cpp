@@ -1,0 +1,25 @@
+// dynview/ui/screenshots.cpp, namespace dynview
+#include "dynview/ui/screenshots.h"
+
+#include <memory>
+
+#include "dynview/ui/dialogs/progress_dialog.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/program.h"
+#include "platform/ui/screenshot.h"
+
+namespace dynview {
+
+void add_screenshots(Program& p, CMainFrame& frame)
+{
+    // The loading dialog as it stands at 40 percent of the displacements.
+    ui::screenshot::add("progress", [&p, &frame] {
+        static std::unique_ptr<CProgressDlg> dlg;
+        dlg = std::make_unique<CProgressDlg>(0, p.store.stored_step_count, StepReader{});
+        QWidget* w = ui::screenshot::shown(dlg.get(), frame);
+        dlg->set_progress(IDC_PROGRESS_BAR, 40);
+        return w;
+    });
+}
+
+}  // namespace dynview
