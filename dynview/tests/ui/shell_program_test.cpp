@@ -1,0 +1,138 @@
+// Dynview's own wiring: the main frame of the program's tables, the one
+// Program its views share, commands run by number on a view, every
+// question answered by the scripted asker.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dynview/shell/commands.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/resources.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/toolbar_pictures.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dynview;
+
+struct DynviewProgram : testing::Test {
+    void SetUp() override { frame = std::make_unique<CMainFrame>(program); }
+    void TearDown() override { frame.reset(); }
+    CDynviewView* new_view() { return open_new_window(program); }
+
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(DynviewProgram, EveryToolbarButtonHasItsOwnPicture)
+{
+    ui_test::expect_distinct_toolbar_pictures(*frame, toolbar_128(), toolbar_icons());
+    EXPECT_TRUE(ui::check_menu(menu_129()).empty());
+    EXPECT_TRUE(ui::check_menu(menu_133()).empty());
+}
+
+TEST_F(DynviewProgram, NewWindowHasNoKindUntilACommandGivesOne)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    v->on_activate(true);
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_EQ(v->title(), " New Window");
+    EXPECT_EQ(frame->status_text(PANE_PROMPT), " No Window Title ");
+
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_EQ(v->slot(), 1);
+    EXPECT_EQ(program.registry.kind(1), KIND_STRUCTURE);
+    EXPECT_EQ(program.registry.subkind(1), SUB_OPTION);
+    EXPECT_EQ(v->title(), "   Option Window");
+    EXPECT_EQ(frame->status_text(PANE_PROMPT),
+              "  Please push the right button and select properties, finally select options.");
+    // A second window takes the next slot; closing the first frees its slot
+    // for the next window.
+    CDynviewView* w = new_view();
+    frame->activate(w);
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_EQ(w->slot(), 2);
+    EXPECT_TRUE(v->can_close());
+    EXPECT_EQ(program.registry.kind(1), -1);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DynviewProgram, StructureWindowWithoutResultsSaysSoAndStaysUntyped)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_EQ(v->display_mode, 0);
+    EXPECT_FALSE(program.loaded.displacements);
+}
+
+TEST_F(DynviewProgram, MemoryCommandsBelongToStructureWindows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_MEMORY_MEMBERS));
+    EXPECT_EQ(script.messages().back(), "Sorry! You try again this option after changing focus at structure window. ");
+    EXPECT_EQ(v->structure().memory_mode(), MEMORY_NONE);
+    // Clearing asks first and empties on OK only.
+    program.node_memory.count = 3;
+    script.answer(ui::IDCANCEL);
+    EXPECT_TRUE(frame->run_command(ID_MEMORY_CLEAR_NODES));
+    EXPECT_EQ(script.messages().back(), " Now the number of nodes in memory are：3. ");
+    EXPECT_EQ(program.node_memory.count, 3);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_MEMORY_CLEAR_NODES));
+    EXPECT_EQ(program.node_memory.count, 0);
+}
+
+// The step commands through the view: the clock moves by hand while no
+// timer runs, within the stored time axis; starting the animation marks it
+// running until it is stopped.
+TEST_F(DynviewProgram, StepCommandsMoveTheClockWithinTheTimeAxis)
+{
+    ui::ScriptedAsker script;
+    program.store.stored_step_interval = 0.02f;   // 500 steps, 9.98 s
+    program.store.stored_step_count = 500;
+    program.store.end_time = 9.98f;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    frame->run_command(ID_TEN_STEPS_FORWARD);
+    frame->run_command(ID_STEP_FORWARD);
+    EXPECT_EQ(program.clock.current_step, 11);
+    EXPECT_NEAR(program.clock.current_time, 0.22f, 1e-5);
+    frame->run_command(ID_TEN_STEPS_BACKWARD);
+    frame->run_command(ID_TEN_STEPS_BACKWARD);
+    EXPECT_EQ(program.clock.current_step, 1);
+    EXPECT_NEAR(program.clock.current_time, 0.02f, 1e-6);
+
+    frame->run_command(ID_DYNAMIC_START);
+    EXPECT_EQ(program.clock.running, 1);
+    EXPECT_EQ(frame->command_state(ID_DYNAMIC_START).check, 1);
+    EXPECT_EQ(program.clock.current_step, 0);
+    frame->run_command(ID_STEP_FORWARD);   // refused while the timer runs
+    EXPECT_EQ(program.clock.current_step, 0);
+    frame->run_command(ID_DYNAMIC_STOP);
+    EXPECT_EQ(program.clock.running, 0);
+    EXPECT_EQ(frame->command_state(ID_DYNAMIC_START).check, 0);
+    // Closing the window of a running timer leaves the clock idle.
+    frame->run_command(ID_ROTATE_ALL);
+    EXPECT_EQ(program.clock.running, 1);
+    EXPECT_EQ(program.clock.mode, CLOCK_ROTATE_ALL);
+    EXPECT_TRUE(v->can_close());
+    EXPECT_EQ(program.clock.running, 0);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+}  // namespace
