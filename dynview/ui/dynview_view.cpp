@@ -24,8 +24,9 @@ CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
     c.on(ID_MEMORY_CLEAR_NODES, [this] { structure_.memory_clear(MEMORY_NODES); });
     wire_animation(p_, *this);
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
-    // A section window takes what its structure window sends; the section
-    // picture that loads it draws nothing yet.
+    on_message(WM_SECTION_MEMBER, [this](std::uintptr_t w, std::intptr_t l) { return on_section_member(w, l); });
+    on_message(WM_SECTION_POSITION, [this](std::uintptr_t w, std::intptr_t l) { return on_section_position(w, l); });
+    on_message(WM_SECTION_VIEW, [this](std::uintptr_t w, std::intptr_t l) { return on_section_view(w, l); });
     on_message(WM_SOLID_REDRAW, [this](std::uintptr_t, std::intptr_t) {
         invalidate();
         return std::intptr_t(1);
@@ -74,6 +75,47 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
         return 0;
     structure_.step_frame(p_.registry.subkind(slot_number));
     return 0;
+}
+
+std::intptr_t CDynviewView::on_section_member(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    section.loaded_steps = p_.store.loaded_step_count;
+    const SectionMemberWords w = DecodeSectionMember(wparam, lparam);
+    section.member = w.member;
+    section.position = ClampSectionPosition(w.position, section.count);
+    section.point = w.point;
+    if (!w.member_form) {
+        section.point_class = w.point_class;
+        if (!p_.store.fibre_strain_allocated) section.fibre_display_mode = 1;
+    }
+    set_status(w.member_form ? 40 : 41, {.member = section.member, .a = section.position, .b = section.point});
+    invalidate();
+    return 1;
+}
+
+std::intptr_t CDynviewView::on_section_position(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    section.loaded_steps = p_.store.loaded_step_count;
+    const SectionPositionWords w = DecodeSectionPosition(wparam, lparam);
+    section.position = w.position;
+    if (w.fibre) section.fibre_display_mode = w.fibre_display_mode;
+    else section.item = w.section_item;
+    set_status(w.fibre ? 41 : 40, {.member = section.member, .a = section.position, .b = section.point});
+    invalidate();
+    return 1;
+}
+
+std::intptr_t CDynviewView::on_section_view(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    section.loaded_steps = p_.store.loaded_step_count;
+    const SectionViewWords w = DecodeSectionView(wparam, lparam, p_.store.fibre_strain_allocated);
+    if (w.section) {
+        section.position = w.position;
+        section.item = w.section_item;
+    } else {
+        section.fibre_display_mode = w.fibre_display_mode;
+    }
+    return 1;
 }
 
 bool CDynviewView::can_close()

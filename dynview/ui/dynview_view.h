@@ -47,10 +47,29 @@ public:
     // when this window started it.
     std::uint64_t rotate_window = 0;
 
+    // What a section window shows, as the section messages set it.
+    struct SectionFields {
+        int table_index = -1;     // bound entry of a section table; -1 none
+        int member = 0;
+        int position = 0;         // along the member, from 0
+        int point = 0;            // fibre, from 1; 0 none
+        int item = 0;             // 0 stress colours, 3 stress arrows in 3-D
+        int count = 2;            // section positions of the member
+        int fibre_display_mode = 2;
+        int point_class = 0;
+        int loaded_steps = 0;
+    };
+    SectionFields section;
+
 private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it
     // drew nothing.
     std::intptr_t on_step_changed(int slot_number);
+    // WM_SECTION_MEMBER, WM_SECTION_POSITION, WM_SECTION_VIEW: the member,
+    // position, point and picture a section window shows.
+    std::intptr_t on_section_member(std::uintptr_t wparam, std::intptr_t lparam);
+    std::intptr_t on_section_position(std::uintptr_t wparam, std::intptr_t lparam);
+    std::intptr_t on_section_view(std::uintptr_t wparam, std::intptr_t lparam);
 
     Program& p_;
     std::string caption_text_;
