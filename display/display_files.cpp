@@ -27,8 +27,8 @@ std::int32_t none_below_zero(std::int32_t n)
     return std::max<std::int32_t>(n, 0);
 }
 
-// Values read past after a part of material code c (header value 8 and the
-// part's ninth real choose some counts).
+}  // namespace
+
 int material_values(std::int32_t code, float header8, float ninth)
 {
     switch (code) {
@@ -43,8 +43,6 @@ int material_values(std::int32_t code, float header8, float ninth)
     default: return (code >= 51 && code <= 102) || code >= 111 ? 2 : 0;
     }
 }
-
-}  // namespace
 
 void READ_FIBERM_HEADER(const DisplayCase& c, int& count, int& ierr)
 {

@@ -216,6 +216,7 @@ void read_elements(DisplayModel& md, std::vector<float>& rigid, StaticDisplayMod
             if (failed(r, ELEM_SHORT, ELEM_WRONG)) return;
             ri = reals[2];
             rj = reals[3];
+            refs[0] = i1;
         } else if (m_type >= 51 && m_type <= 70) {
             std::int32_t count = 0;
             std::vector<std::int32_t> list;
@@ -384,6 +385,71 @@ void READ_STRUCTURE_DISPLAY(const DisplayCase& c, DisplayModel& md, const std::a
         md.element_model_type.size() != static_cast<std::size_t>(std::max(md.element_count, 0)))
         md.allocate();
     read_structure(c, md, origin_options, imperfection_switch, imperfection_amplitude, nullptr);
+}
+
+void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& md, int& status)
+{
+    status = 1;
+    if (c.input_flag(KIND_STRUCT) != 1) return;
+    int error = 0;
+    OPEN_KIND_FILE(c, KIND_STRUCT, STRUCT_UNIT, error);
+    if (error != 0) {
+        status = 2;
+        return;
+    }
+    std::fill(md.arb_list.begin(), md.arb_list.end(), 0);
+    [&] {
+        int n = 0, e = 0, m = 0, b = 0, l = 0, r = 0, head = 0;
+        SKIP_STRUCT_TITLES(head);
+        if (head == 0) READ_STRUCT_COUNTS_LINE(n, e, m, b, l, r, head);
+        if (head != 0) return;
+        for (int i = 1; i <= n; ++i) {
+            std::int32_t node = 0, extra = 0;
+            std::array<float, 3> x{};
+            if (failed(recio::try_read(STRUCT_UNIT, "*", node, x, extra), COORD_SHORT, COORD_WRONG)) return;
+        }
+        for (int i = 1; i <= l; ++i) {
+            std::int32_t number = 0;
+            std::array<float, 3> v{};
+            if (failed(recio::try_read(STRUCT_UNIT, "*", number, v), COORD_SHORT, COORD_WRONG)) return;
+        }
+        for (int i = 1; i <= b; ++i) {
+            std::int32_t node = 0;
+            std::array<std::int32_t, 6> code{};
+            if (failed(recio::try_read(STRUCT_UNIT, "*", node, code), COORD_SHORT, COORD_WRONG)) return;
+        }
+        std::size_t at_list = 0;
+        for (int k = 1; k <= e; ++k) {
+            std::int32_t m_type = 0, last = 0;
+            std::array<float, 13> values{};
+            if (failed(recio::try_read(STRUCT_UNIT, "*", m_type, values, last), ELEM_SHORT, ELEM_WRONG)) return;
+            recio::Result res;
+            if (m_type == 7) {
+                std::int32_t i1 = 0;
+                std::array<float, 4> reals{};
+                res = recio::try_read(STRUCT_UNIT, "*", i1, reals);
+            } else if (m_type == 11 || m_type == 15 || m_type == 21 || m_type == 31) {
+                std::array<float, 4> reals{};
+                std::array<std::int32_t, 2> ints{};
+                res = recio::try_read(STRUCT_UNIT, "*", reals, ints);
+            } else if (m_type == 12 || m_type == 22 || m_type == 32) {
+                std::array<float, 4> reals{};
+                std::array<std::int32_t, 3> ints{};
+                res = recio::try_read(STRUCT_UNIT, "*", reals, ints);
+            } else if (m_type >= 51 && m_type <= 70) {
+                std::int32_t count = 0;
+                std::vector<std::int32_t> list;
+                res = read_counted_list(STRUCT_UNIT, count, list);
+                // The list holds what the first pass counted; a file that
+                // changed in between gives no more than that.
+                for (std::size_t q = 0; res.ok() && q < list.size() && at_list < md.arb_list.size(); ++q)
+                    md.arb_list[at_list++] = list[q];
+            }
+            if (failed(res, ELEM_SHORT, ELEM_WRONG)) return;
+        }
+        status = 0;
+    }();
+    close_struct();
 }
 
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& md, const std::array<int, 3>& axis_keep,

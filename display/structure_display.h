@@ -74,8 +74,9 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& model, std::vector<float>& rigid);
 // its counts when it is not yet), closing unit 5. What differs:
 // - section_no of types 11, 15, 21, 31, 12, 22, 32 is the sub-record's first
 //   integer (the fibre section); section_refs keeps the sub-record's
-//   integers, or for types 51..70 the list's place in arb_list (slot 1 from
-//   1) and length (slot 2); elem_model_no the record's closing integer;
+//   integers (for type 7 its one integer in slot 1), or for types 51..70 the
+//   list's place in arb_list (slot 1 from 1) and length (slot 2);
+//   elem_model_no the record's closing integer;
 // - an arbitrary model's list is held in STATIC_ELEMENT_LIST numbers: a
 //   longer one is read whole and its section chosen from the first 100;
 // - a member whose record gives no rigid zones keeps zero ones;
@@ -84,6 +85,16 @@ void READ_ELEMENTS_DISPLAY(DisplayModel& model, std::vector<float>& rigid);
 // Elements 1..element_count are read; the section-file entries behind
 // them stay cleared.
 inline constexpr std::size_t STATIC_ELEMENT_LIST = 100;
+// READ_ARBITRARY_ITEM_LISTS  A second pass over the structure file: the
+// item lists of the arbitrary-model elements (types 51..70), whole and in
+// element order, into model.arb_list (sized from arb_list_length by the
+// first pass; a list beyond it is cut there). Unit 5 is opened and closed
+// here.
+// status  out  0 read; 1 the case lists no structure file for input, or its
+//              head or a record before the end of the element records is
+//              missing or malformed (logged; what was read stays); 2 the
+//              file does not open.
+void READ_ARBITRARY_ITEM_LISTS(const DisplayCase& c, StaticDisplayModel& model, int& status);
 void READ_SOLVER_DISPLAY_MODEL(const DisplayCase& c, StaticDisplayModel& model, const std::array<int, 3>& axis_keep,
                                const int& init_imperfection, const float& amp_imperfection);
 

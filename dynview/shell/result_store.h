@@ -50,17 +50,30 @@ inline int section_points_per_kind(SECTION_POINT_KIND kind)
 // use slots 0..19 of 30).
 inline constexpr int ARBITRARY_MODEL_SLOTS = 30;
 
-// The fibre-model tables of the fibre section file: P section records of 22
-// reals (twice) and Q part records of 3 and 2 integers.
+// The fibre section models of the fibre section file, beyond the section
+// heads the display model keeps (model.fibre_sections: the part count then
+// the 20 section reals; model.fibre_extra: the second block of 20 reals).
+// Parts are numbered through all sections in file order.
 struct FibreModelTables {
-    std::int32_t section_count = 0;   // P
-    std::int32_t part_count = 0;      // Q
-    std::int32_t fibre_count_1 = 0;   // F1, fibres of the largest section
-    std::int32_t fibre_count_2 = 0;   // F2, fibres of the largest second-part set
-    std::vector<std::array<float, 22>> sections;        // [P]
-    std::vector<std::array<float, 22>> section_extras;  // [P]
-    std::vector<std::array<std::int32_t, 3>> parts;     // [Q]
-    std::vector<std::array<std::int32_t, 2>> part_links;// [Q]
+    std::int32_t fibre_section_count = 0;                   // P
+    std::int32_t fibre_part_total = 0;                      // Q
+    std::array<std::int32_t, 2> fibre_group_max{};          // F1, F2: largest first and second group
+    std::vector<std::array<float, 3>> fibre_part_values;    // [Q] q1, q2 (y), q3 (z)
+    std::vector<std::array<float, 2>> fibre_part_limits;    // [Q] tension, compression limit
+};
+
+// The arbitrary member models of the description file, row = model number
+// - 51 (models 51..70), internal elements 0..99.
+inline constexpr int ARBITRARY_MODEL_ROWS = 20;
+inline constexpr int ARBITRARY_MODEL_ITEMS = 100;
+struct ArbitraryModelTables {
+    // Internal element kinds (7 stored as 1, 8 as 6).
+    std::array<std::array<std::int32_t, ARBITRARY_MODEL_ITEMS>, ARBITRARY_MODEL_ROWS> arbitrary_model_kinds{};
+    std::array<std::array<float, ARBITRARY_MODEL_ITEMS>, ARBITRARY_MODEL_ROWS> arbitrary_model_fractions{};
+    // Kinds by position along the member, then by output item.
+    std::array<std::array<std::int32_t, ARBITRARY_MODEL_ITEMS>, ARBITRARY_MODEL_ROWS> arbitrary_model_layout{};
+    std::array<std::array<std::int32_t, 5>, ARBITRARY_MODEL_ROWS> arbitrary_model_outputs{};
+    std::array<std::int32_t, ARBITRARY_MODEL_ROWS> arbitrary_model_output_count{};
 };
 
 // The time functions of the three dynamic basic loads: nine rows of ten
@@ -104,15 +117,20 @@ struct DynResultStore {
     Matrix1<std::int32_t> node_window_position;
 
     // Arbitrary models (the description file "Scom_M"), slot = M_TYPE - 51.
-    std::array<std::int32_t, ARBITRARY_MODEL_SLOTS> arbitrary_model_point_kind{};   // default 1
+    std::array<std::int32_t, ARBITRARY_MODEL_SLOTS> arbitrary_model_point_kind = [] {
+        std::array<std::int32_t, ARBITRARY_MODEL_SLOTS> a{};
+        a.fill(1);
+        return a;
+    }();
     std::array<std::int32_t, ARBITRARY_MODEL_SLOTS> arbitrary_model_first_output{};
-    std::array<std::int32_t, ARBITRARY_MODEL_SLOTS> arbitrary_model_kind2_count{};
-    std::int32_t arbitrary_kind2_max = 3;    // largest kind-2 item count of one model (K)
+    ArbitraryModelTables arbitrary;
+    std::int32_t arbitrary_fibre_max = 3;    // largest fibre item count of one model (K), never below 3
 
     // Fibre models and the members' offsets into the fibre results
     // (FL_steel_st_1: four integers per member, (4, M)).
     FibreModelTables fibre;
-    Matrix1<std::int32_t> member_fibre_offset;
+    Matrix1<std::int32_t> member_fibre_offset;   // first, second, third offset, split flag
+    std::int32_t fibre_result_total = 0;          // length of a fibre result row
 
     // Scratch sizes of the solid drawing (sizes 1..5, index 0 unused).
     std::array<std::int32_t, 6> solid_buffer_sizes{};
