@@ -4,10 +4,13 @@
 // CDynviewView whose registry slot decides what it shows, and the result
 // files are read on demand under the progress dialog. main owns the Program
 // and hands it to the frame, the views and the scenarios.
+#include <string>
+
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/screenshots.h"
+#include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
 
 int main(int argc, char** argv)
@@ -15,8 +18,16 @@ int main(int argc, char** argv)
     using namespace dynview;
     ui::Application app(argc, argv, "VARDO Dynview");
     Program program;
+    program.startup = load_startup_case();
     CMainFrame frame(program);
+    for (const std::string& m : program.startup.messages) ui::message_box(m);
     open_new_window(program);
     add_screenshots(program, frame);
-    return app.run(frame, "Dynview");
+    const int code = app.run(frame, "Dynview");
+
+    int status = 0;
+    std::string message;
+    close_startup_case(program.startup, status, message);
+    if (status != 0) ui::message_box(message);
+    return code;
 }

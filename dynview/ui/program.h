@@ -6,12 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "appkit/logic/result_registry.h"
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/result_loading.h"
 #include "dynview/shell/result_store.h"
+#include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
 
 namespace ui {
@@ -21,7 +23,10 @@ class MainFrame;
 namespace dynview {
 
 struct Program {
-    DynResultStore store;
+    // The case, its model and the time axis the start-up loaded; the
+    // results go into its store as the windows ask for them.
+    DynStartup startup;
+    DynResultStore& store = startup.store;
     LoadedResults loaded;
     appkit::ResultRegistry registry;
     AnimationClock clock;
@@ -29,7 +34,6 @@ struct Program {
     PickMemory node_memory;
     std::unique_ptr<StepFiles> files;
     ui::MainFrame* frame = nullptr;
-    std::string case_title;
 };
 
 }  // namespace dynview

@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "dynview/shell/commands.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
+#include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "platform/ui/screenshot.h"
@@ -12,6 +14,15 @@ namespace dynview {
 
 void add_screenshots(Program& p, CMainFrame& frame)
 {
+    // A structure window halfway through the response: the displacements
+    // loaded under the progress dialog, the clock stepped by hand.
+    ui::screenshot::add("structure", [&p] {
+        CDynviewView* v = open_new_window(p);
+        v->structure().open();
+        for (int k = 0; k < p.store.loaded_step_count / 20; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
+        v->invalidate();
+        return static_cast<QWidget*>(v);
+    });
     // The loading dialog as it stands at 40 percent of the displacements.
     ui::screenshot::add("progress", [&p, &frame] {
         static std::unique_ptr<CProgressDlg> dlg;

@@ -78,7 +78,7 @@ void StructureWindow::open()
     if (!view_window_.take_slot(KIND_STRUCTURE, SUB_TIME_RESPONSE)) return;
     reset_perspective();
     view_window_.set_caption(1);
-    view_window_.set_status(1, {.text = p_.case_title});
+    view_window_.set_status(1, {.text = p_.startup.c.title});
     view_window_.invalidate();
 }
 

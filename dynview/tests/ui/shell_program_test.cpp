@@ -165,3 +165,62 @@ TEST_F(DynviewProgram, SectionMessagesSetWhatTheWindowShows)
 }
 
 }  // namespace
+
+namespace {
+
+// Two members in a row: nodes (0,0,0), (500,0,0), (1000,0,0).
+void two_members(DynResultStore& s)
+{
+    dyn::disp::DisplayModel& m = s.model;
+    s.node_count = m.node_count = 3;
+    s.member_count = m.member_count = 2;
+    m.node_xyz = Matrix1<float>(3, 3);
+    for (std::size_t k = 1; k <= 3; ++k) m.node_xyz(1, k) = 500.0f * float(k - 1);
+    m.member_nodes = Matrix1<std::int32_t>(2, 2);
+    m.member_nodes(1, 1) = 1, m.member_nodes(2, 1) = 2;
+    m.member_nodes(1, 2) = 2, m.member_nodes(2, 2) = 3;
+    m.member_group = Array1<std::int32_t>(2, 1);
+    m.member_group_max = 1;
+    s.view_point_1 = {0.0f, -5000.0f, 0.0f};
+}
+
+// Memory input by the mouse in a structure window: Shift adds the member
+// under the mouse once, Ctrl removes it, a plain right click ends the input.
+TEST_F(DynviewProgram, MembersAreMemorisedByTheMouse)
+{
+    ui::ScriptedAsker script;
+    two_members(program.store);
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    ASSERT_TRUE(frame->run_command(ID_MEMORY_MEMBERS));
+    EXPECT_EQ(v->structure().memory_mode(), MEMORY_MEMBERS);
+    const auto right = [v](unsigned keys) {
+        v->on_mouse({ui::MouseEvent::right_down, 40, 40, keys | ui::MK_RBUTTON, 0});
+    };
+    right(ui::MK_SHIFT);
+    ASSERT_EQ(program.member_memory.count, 1);
+    const int member = program.member_memory.items[0];
+    EXPECT_TRUE(member == 1 || member == 2);
+    script.answer(ui::IDOK);
+    right(ui::MK_SHIFT);
+    EXPECT_EQ(script.messages().back(), "This point exists in memory. Sorry! No acceptance.  ");
+    EXPECT_EQ(program.member_memory.count, 1);
+    right(ui::MK_CONTROL);
+    EXPECT_EQ(program.member_memory.count, 0);
+    script.answer(ui::IDOK);
+    right(ui::MK_CONTROL);
+    EXPECT_EQ(script.messages().back(),
+              "This point does not exist in the memory. Sorry! System ignore this option. ");
+    right(ui::MK_SHIFT);
+    script.answer(ui::IDOK);
+    right(0);
+    EXPECT_EQ(script.messages().back(), " Stop memory in. Total members：1 ");
+    EXPECT_EQ(v->structure().memory_mode(), MEMORY_NONE);
+    // Without memory input a plain right click opens the window menu.
+    script.answer_popup(ID_OPTION_WINDOW);
+    right(0);
+    EXPECT_EQ(script.popups().size(), 1u);
+}
+
+}  // namespace
