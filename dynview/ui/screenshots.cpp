@@ -1,8 +1,6 @@
 // dynview/ui/screenshots.cpp, namespace dynview
 #include "dynview/ui/screenshots.h"
 
-#include <memory>
-
 #include "dynview/shell/commands.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
@@ -18,16 +16,16 @@ void add_screenshots(Program& p, CMainFrame& frame)
     // loaded under the progress dialog, the clock stepped by hand.
     ui::screenshot::add("structure", [&p] {
         CDynviewView* v = open_new_window(p);
-        v->structure().open();
+        if (p.files) v->structure().open();
         for (int k = 0; k < p.store.loaded_step_count / 20; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
         v->invalidate();
         return static_cast<QWidget*>(v);
     });
     // The loading dialog as it stands at 40 percent of the displacements.
     ui::screenshot::add("progress", [&p, &frame] {
-        static std::unique_ptr<CProgressDlg> dlg;
-        dlg = std::make_unique<CProgressDlg>(0, p.store.stored_step_count, StepReader{});
-        QWidget* w = ui::screenshot::shown(dlg.get(), frame);
+        // Shown over the frame, which owns it from then on.
+        auto* dlg = new CProgressDlg(0, p.store.stored_step_count, StepReader{});
+        QWidget* w = ui::screenshot::shown(dlg, frame);
         dlg->set_progress(IDC_PROGRESS_BAR, 40);
         return w;
     });
