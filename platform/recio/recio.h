@@ -235,6 +235,17 @@ template <class... T> void write_record(int unit, const T&... items);
 template <class... T> void read_record(int unit, T&... items);
 template <class... T> [[nodiscard]] Result try_read_record(int unit, T&... items);
 
+// A run of consecutive records of equal length, each holding per_record
+// 32-bit reals, read in one pass into `values` (records one after
+// another; values.size() / per_record records asked for): the step files of
+// the presenters hold thousands of such records per step. records_read gets
+// the whole records read. Ok: all read. End: the file ended before all were
+// read (at a record boundary; records_read may be 0). Error: a record of
+// another length or a torn record; the unit is left at the start of that
+// record, so that a record-by-record read can take it up.
+[[nodiscard]] Result try_read_record_run(int unit, std::span<float> values, std::size_t per_record,
+                                         std::size_t& records_read);
+
 // ---- the untyped entry points the templates call -------------------------
 void read_items(int unit, std::string_view fmt, std::span<const Item> items);
 Result try_read_items(int unit, std::string_view fmt, std::span<const Item> items);

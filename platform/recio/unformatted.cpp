@@ -4,6 +4,7 @@
 // kind of record.
 #include "platform/recio/recio_units.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -243,6 +244,63 @@ void backspace(int unit)
     fseeko(u->file, start, SEEK_SET);
     u->at_end = false;
     if (u->record > 0) --u->record;
+}
+
+}  // namespace recio
+
+namespace recio {
+
+Result try_read_record_run(int unit, std::span<float> values, std::size_t per_record, std::size_t& records_read)
+{
+    records_read = 0;
+    auto u = detail::find_unit(unit);
+    if (!u) return Result{IoStat::Error, Error(unit, "", 0, "an open unit (unit " + std::to_string(unit) + " is not open)").what()};
+    std::lock_guard<std::mutex> g(u->m);
+    try {
+        need_unformatted(*u);
+        u->to_read();
+        if (per_record == 0) return {};
+        const std::size_t want = values.size() / per_record;
+        const std::size_t payload = 4 * per_record;
+        const std::size_t framed = payload + 8;
+        // A bounded buffer: a run of any length is read in slices of it.
+        constexpr std::size_t SLICE = 1 << 20;
+        const std::size_t per_slice = std::max<std::size_t>(1, SLICE / framed);
+        thread_local std::vector<unsigned char> buf;
+        while (records_read < want) {
+            const std::size_t n = std::min(per_slice, want - records_read);
+            buf.resize(n * framed);
+            const off_t at = ftello(u->file);
+            const std::size_t got = std::fread(buf.data(), 1, n * framed, u->file);
+            const std::size_t whole = got / framed;
+            for (std::size_t r = 0; r < whole; ++r) {
+                const unsigned char* p = buf.data() + r * framed;
+                if (get_marker(p) != payload || get_marker(p + 4 + payload) != payload) {
+                    records_read += r;
+                    std::clearerr(u->file);
+                    fseeko(u->file, at + static_cast<off_t>(r * framed), SEEK_SET);
+                    return Result{IoStat::Error, Error(unit, u->path, u->record + 1,
+                                                       std::to_string(payload) + " bytes in the record").what()};
+                }
+                std::memcpy(values.data() + (records_read + r) * per_record, p + 4, payload);
+                ++u->record;
+            }
+            records_read += whole;
+            if (whole < n) {
+                std::clearerr(u->file);
+                fseeko(u->file, at + static_cast<off_t>(whole * framed), SEEK_SET);
+                if (got == whole * framed) {
+                    u->hit_end = true;
+                    u->at_end = true;
+                    return Result{IoStat::End, Error(unit, u->path, u->record + 1, "a record (end of file)").what()};
+                }
+                return Result{IoStat::Error, Error(unit, u->path, u->record + 1, "a complete record").what()};
+            }
+        }
+    } catch (const Error& e) {
+        return Result{IoStat::Error, e.what()};
+    }
+    return {};
 }
 
 }  // namespace recio

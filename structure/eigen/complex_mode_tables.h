@@ -18,9 +18,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "structure/eigen/eigen_record.h"
 #include "structure/model/model_records.h"
+#include "structure/casefiles/result_case.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -40,5 +42,25 @@ void MODE_TABLE_COMPLEX_PAIRS(const int& L, const ParameterC& Parameter_C, const
                               const Array1<NodeData>& Node_data, Vec1<const double> lr, Vec1<const double> li,
                               Mat1<const double> vectors, Vec1<const double> d_re, Vec1<const double> d_im,
                               const int& flag, const int& unit);
+
+// ---- Readers of C_Eign (unit 20, list-directed) ---------------------------
+
+// READ_COMPLEX_MODE  Mode q: its circular frequency (third real of its mode
+// line) and damping ratio (sixth), and the real and imaginary parts of its
+// nodes' translations, re and im [nodes][3].
+// status out 0 read; 1 not available, q outside 1..N, a damaged or short
+// file, or arrays shorter than the file's nodes.
+void READ_COMPLEX_MODE(const ResultCase& c, int& status, const int& q, float& omega, float& damping,
+                       std::span<float> re, std::span<float> im);
+
+// READ_COMPLEX_EIGEN  detail 0: the node count M and mode count N only.
+// detail 1: also the eigenvalues (lr, li [N]), the mode shapes (shape_re,
+// shape_im [N][M][6], six components per node) and the normalisation
+// factors (d_re, d_im [N]), in arrays the caller sized from the counts.
+// status out 0 read; -1 C_Eign not listed for reading; 1 the open failed,
+// the file is damaged or short, or an array is shorter than the counts.
+void READ_COMPLEX_EIGEN(const ResultCase& c, const int& detail, int& M, int& N, int& status,
+                        std::span<double> lr, std::span<double> li, std::span<double> shape_re,
+                        std::span<double> shape_im, std::span<double> d_re, std::span<double> d_im);
 
 }  // namespace dyn

@@ -18,10 +18,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "structure/control/newmark_record.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/model/model_records.h"
+#include "structure/casefiles/result_case.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -102,5 +104,62 @@ void MODE_NODE_VECTOR(const ParameterC& Parameter_C, const NodeData& node, Vec1<
 // NORMALISE_MODES  Columns 1 … nmode divided by their largest magnitude
 // (sign pattern kept); a zero column stays.
 void NORMALISE_MODES(Mat1<double> vectors, const int& n, const int& nmode);
+
+// ---- Readers of omeg_d, mode_d and T_Eign ---------------------------------
+// omeg_d holds one or more tables, each a line with its row count (I6) and
+// the node count, a heading and its rows; the rows of the last table are
+// read list-directed (mode, ω, T, h, βx, βy, βz). The first line's count is
+// the number of modes. mode_d holds per mode a heading and one line per node
+// (I5 node, then u, v, w and the rotations, F10.5). Both on unit 20.
+
+// READ_MODE_COUNT  count out: the number of modes of omeg_d's first line,
+// -1 when the file is not available or not readable.
+void READ_MODE_COUNT(const ResultCase& c, int& count);
+
+// READ_MODE_TABLE  The first mode_count rows into five blocks of mode_count
+// reals (block b, mode i at (b − 1)·mode_count + i − 1):
+//   participation 0: f = ω/6.283185, T, h in blocks 1 to 3;
+//   otherwise:       |βx|, |βy|, |βz| in blocks 1 to 3, f and T in 4 and 5.
+// extremes  out  6: 1 to 3 the largest of blocks 1 to 3 (from 0); with
+//                participation exactly 1, 4 the largest of 1 to 3 and 0, 5
+//                and 6 the largest of blocks 4 and 5.
+// status    out  0; 1 mode_count below 1; -1 not available, or a table with
+//                fewer rows than mode_count, or a table shorter than 5·count.
+void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,
+                     const int& participation, std::span<float> extremes);
+
+// READ_MODE_SHAPE  The circular frequency of mode `mode` (its row in
+// omeg_d) and its shape [nodes][3] (u, v, w, node lines in file order).
+// status out 0 read; 1 mode below 1, no such row, a file not available or
+// shorter than the mode, or a shape array below 3·node_count.
+void READ_MODE_SHAPE(const ResultCase& c, std::span<float> shape, const int& node_count, float& omega,
+                     const int& mode, int& status);
+
+// READ_SELECTED_MODE_SHAPES  Shapes of the modes selected[0 .. n−1] into
+// shapes [n][nodes][3], each scaled to unit length (a zero shape stays).
+// A mode listed twice goes to its first slot.
+// status out 0 read; 1 omeg_d or mode_d not available; 2 mode_d did not open
+// or a selected mode was not found (or the file is damaged).
+void READ_SELECTED_MODE_SHAPES(const ResultCase& c, const int& n, std::span<const int32_t> selected,
+                               std::span<float> shapes, int& status, const int& node_count);
+
+// T_Eign: blocks, one per mid-course analysis, each a 22-byte label then
+// the mode count and node count (2I6), a heading, the mode lines (I10, ω
+// first), then per mode a title line and its node lines (I6, 6F14.5).
+inline constexpr int MODE_BLOCK_LABELS = 50;
+inline constexpr int MODE_LABEL_WIDTH = 22;
+
+// READ_TRANS_EIGEN
+// mode 0 (scan): mode_number out the number of blocks (at most 50); labels
+//   out 50·22 bytes, the blocks' labels then blanks; frequency out the ω of
+//   the last mode line read. Status 0.
+// mode 1 (read): block `block`, mode mode_number: frequency its ω, shape
+//   [nodes][3] the translations of its nodes. Status 0 read; 1 the block
+//   lacks the mode, the file ends before it or is damaged, or shape is
+//   shorter than the block's nodes.
+// status out 1 also when T_Eign is not available. The labels of the last
+// scan are kept between calls; a read renews those of the blocks it passes.
+void READ_TRANS_EIGEN(const ResultCase& c, int& status, const int& mode, int& mode_number, const int& block,
+                      float& frequency, std::span<float> shape, std::string& labels);
 
 }  // namespace dyn

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "structure/model/model_records.h"
+#include "structure/casefiles/result_case.h"
 
 namespace dyn {
 
@@ -156,5 +158,31 @@ struct FibreSectionTables {
     std::array<SectionTypeArrays, 9> type_arrays();
     void reset() { *this = FibreSectionTables{}; }
 };
+
+// ---- The presenter's reading of the section file -------------------------
+// READ_FIBRE_SECTION_MODEL  One fibre section model of "fiberm" (kind 54,
+// unit 7, read list-directed, each read from a new line): its 20 header
+// values, its fibres' positions (y, z) and their stress limits for positive
+// and negative stresses (absolute values, from the fibre's material code and
+// parameters, the extra material lines consumed by code), as the section
+// window colours a section by stress.
+// model      in   the model number wanted (the stbm_d header's C[T]).
+// header     out  20 values.
+// positions  out  [fibres][2]; limits out [fibres][2]; the fibres of models
+//                 read before the wanted one pass through them too.
+// indices    in/out [fibres] position indices: position mode 1 sets them
+//                 from the fibres' third value (rounded) and puts the fibres
+//                 on the position table; mode 2 takes the fibres there from
+//                 the indices as they stand; any other mode leaves both.
+//                 The table (y, z): 0 (0, 0); 1 (−20, 2.5); 2 (0, 2.5);
+//                 3 (20, 2.5); 4 (−20, −2.5); 5 (0, −2.5); 6 (20, −2.5); an
+//                 index outside it leaves the fibre where the file puts it.
+// status     out  0 found; 2 no models or not this one; 1 the kind is not
+//                 listed for reading; 3 the file did not open or is damaged;
+//                 4 the wanted model has more fibres than the arrays hold.
+//                 Fibres beyond the arrays are read and not stored.
+void READ_FIBRE_SECTION_MODEL(const ResultCase& c, int& status, const int& model, std::span<float> header,
+                              std::span<float> positions, std::span<float> limits, std::span<int32_t> indices,
+                              const int& position_mode);
 
 }  // namespace dyn

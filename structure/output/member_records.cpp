@@ -234,6 +234,28 @@ void WRITE_FIBRE_HEADERS(Vec1<const int32_t> flags, Vec1<const int32_t> units,
     if (flags(SLOT_STRA) != 0) recio::write_record(units(SLOT_STRA), value);
 }
 
+void WRITE_STBM_D_STEP(const StbmHeader& header, Vec1<const float> stress, Vec1<const float> section_values,
+                       Vec1<const float> strain, Vec1<const int32_t> flags, Vec1<const int32_t> units)
+{
+    if (flags(SLOT_STBM) == 0) return;
+    const int unit = units(SLOT_STBM);
+    std::size_t at = 0;
+    for (int k = 1; k <= header[1]; ++k) {
+        const std::size_t d = std::size_t(std::max(header[74 + k - 1], 0));
+        recio::write_record(unit, std::span<const float>(stress.data() + at, d));
+        recio::write_record(unit, std::span<const float>(section_values.data() + 3 * std::size_t(k - 1), 3),
+                            std::span<const float>(strain.data() + at, d));
+        at += d;
+    }
+}
+
+void WRITE_FIBRE_STEP(const int& slot, Vec1<const float> values, Vec1<const int32_t> flags,
+                      Vec1<const int32_t> units)
+{
+    if (flags(slot) == 0) return;
+    for (std::size_t i = 1; i <= values.size(); ++i) recio::write_record(units(slot), values(i));
+}
+
 void READ_INISTR(const int32_t&, const int32_t& unit, Array1<MemberData>& members, const int32_t& memb)
 {
     int32_t count = 0;

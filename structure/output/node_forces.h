@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "structure/control/newmark_record.h"
 #include "structure/model/model_records.h"
+#include "structure/casefiles/result_case.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -94,5 +96,13 @@ void ADD_STIFFNESS_DAMPING_FORCES(const int32_t& segment, Vec1<double> W,
                                   const Array1<MemberData>& members, const int32_t& memb,
                                   Vec1<const double> vel, const Array1<MemberMatrix>& stiffness,
                                   const NewmarkRecord& newmark);
+
+// READ_STEP_RECORD2  The reader of nofc_d (selector 5) and hing_d (6), any
+// other selector disp_d, with the status codes of READ_STEP_RECORD
+// (node_records.h); an open clears nothing, and at the end of the file the
+// step count is not touched. largest  in/out: raised to the largest absolute
+// component read (the caller sets it to 0 before a load).
+void READ_STEP_RECORD2(const ResultCase& c, const int& selector, std::span<float> array, int& status,
+                       const int& step, const int& node_count, float& largest);
 
 }  // namespace dyn

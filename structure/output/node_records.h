@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "structure/model/model_records.h"
+#include "structure/casefiles/result_case.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -65,5 +67,32 @@ void UPDATE_NODE_MAXIMA(Vec1<double> node_maxima, const int32_t& node,
 void EXPORT_NODE_VIEW(const int32_t& mode, const int32_t& node, Vec1<const double> disp,
                       Vec1<float> node_view, const Array1<NodeData>& nodes,
                       Vec1<const double> node_axes, const ParameterC& parameter);
+
+
+// ---- Readers of the node and member step files -----------------------------
+// The presenters load disp_d, vel_d, acc_d, absa_d and shar_d one stored step
+// per call, so that a progress dialog can show each step and stop after any.
+// Every call takes the status in and gives it back:
+//   status in   0  open the file (unformatted, status old) on unit 20;
+//              -1  close it (nothing when it is not open);
+//   any other      read the stored step `step` (counted from 0) into its slot.
+// After an open: 0 opened, 1 not available (flag A not 1, or the open
+// failed; the array is then untouched). After a read: unchanged, or -1 when
+// the step could not be read whole (end of the file, a damaged record, or a
+// step past the array's end), the unit then closed and step_count set to
+// `step`, so that the steps before it count as loaded. Records of the step
+// read before the end keep their values.
+// array  [step][item][n] reals from index 0, sized by the caller for
+//        step_count steps; an open clears step_count slots (as far as the
+//        array reaches).
+
+// READ_STEP_RECORD  selector 1 disp_d, 2 vel_d, 3 acc_d, 4 absa_d; another
+// selector is not available. Three reals per node.
+void READ_STEP_RECORD(const ResultCase& c, const int& selector, std::span<float> array, int& status,
+                      const int& step, const int& node_count, int& step_count);
+
+// READ_SHAR_D  shar_d: twelve reals per member.
+void READ_SHAR_D(const ResultCase& c, std::span<float> array, int& status, const int& step,
+                 const int& member_count, int& step_count);
 
 }  // namespace dyn

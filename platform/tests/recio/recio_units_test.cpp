@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -151,6 +153,46 @@ TEST_F(RecioUnits, BackspaceFormatted)
     EXPECT_EQ(line, "newer");
     recio::close(14);
     EXPECT_EQ(read_file(p), "newer\n");
+}
+
+// A run of equal records read in one pass: whole runs, a run cut by the end
+// of the file at a record boundary, a record of another length (left for a
+// record-by-record read) and a torn last record.
+TEST_F(RecioUnits, RecordRunsReadWholeRecordsOnly)
+{
+    const std::string p = at("run.bin");
+    recio::open(16, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+    for (int k = 0; k < 5; ++k) recio::write_record(16, std::array<float, 3>{float(k), k + 0.5f, -float(k)});
+    recio::write_record(16, std::array<float, 2>{7.0f, 8.0f});
+    recio::write_record(16, std::array<float, 3>{9.0f, 9.0f, 9.0f});
+    recio::close(16);
+
+    recio::open(16, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    std::vector<float> v(4 * 3, -1.0f);
+    std::size_t got = 9;
+    ASSERT_TRUE(recio::try_read_record_run(16, std::span<float>(v).first(6), 3, got).ok());
+    EXPECT_EQ(got, 2u);
+    EXPECT_EQ(v[4], 1.5f);
+    const recio::Result r = recio::try_read_record_run(16, v, 3, got);
+    EXPECT_EQ(r.stat, recio::IoStat::Error);   // the fourth record holds two reals
+    EXPECT_EQ(got, 3u);
+    EXPECT_EQ(v[6], 4.0f);
+    EXPECT_EQ(recio::record_of(16), 5);
+    std::array<float, 2> two{};
+    recio::read_record(16, two);   // the record by itself
+    EXPECT_EQ(two[1], 8.0f);
+    EXPECT_EQ(recio::try_read_record_run(16, v, 3, got).stat, recio::IoStat::End);
+    EXPECT_EQ(got, 1u);
+    EXPECT_EQ(v[0], 9.0f);
+    recio::close(16);
+
+    // A file cut inside its last record: the whole records before it are read.
+    const std::string bytes = read_file(p);
+    write_file(p, bytes.substr(0, 2 * 20 + 7));
+    recio::open(16, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    EXPECT_EQ(recio::try_read_record_run(16, v, 3, got).stat, recio::IoStat::Error);
+    EXPECT_EQ(got, 2u);
+    recio::close(16);
 }
 
 TEST_F(RecioUnits, UnformattedFraming)

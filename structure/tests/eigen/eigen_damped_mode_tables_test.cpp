@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "structure/eigen/complex_mode_tables.h"
+#include "structure/casefiles/result_case.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -109,6 +110,73 @@ TEST(ModeTableComplex, FlagAndModeCount)
     const auto lines = testkit::lines_of(testkit::read_file(write_file(m, true, 1)));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3], recio::format("(A,I5)", " 振動モード", 1));
+}
+
+// The presenter's readers take what the table wrote: a mode's ω (third real)
+// and damping ratio (sixth), its translations' real and imaginary parts, the
+// whole file for the frequency response; refusals as status.
+TEST(ModeTableComplex, PresenterReadersTakeModesAndShapes)
+{
+    const Model m;
+    const std::string path = write_file(m, true, 1);
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_C_EIGN, path);
+    auto at = [&](int row, int col) { return m.vec[std::size_t((col - 1) * 3 + row - 1)]; };
+    int status = -1;
+    float omega = 0, h = 0;
+    std::vector<float> re(6, -1.0f), im(6, -1.0f);
+    dyn::READ_COMPLEX_MODE(c, status, 1, omega, h, re, im);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(omega, std::sqrt(4.01), 1e-6);
+    EXPECT_NEAR(h, 0.1 / std::sqrt(4.01), 1e-7);
+    const float want_re[] = {float(at(1, 1)), 0, float(at(3, 1)), 0, 0, 0};   // node 2 restrained
+    const float want_im[] = {float(at(1, 2)), 0, float(at(3, 2)), 0, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(re[std::size_t(k)], want_re[k], 1e-5) << k;
+        EXPECT_NEAR(im[std::size_t(k)], want_im[k], 1e-5) << k;
+    }
+    dyn::READ_COMPLEX_MODE(c, status, 2, omega, h, re, im);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(re[0], at(1, 3), 1e-5);
+    for (int q : {0, 3}) {
+        dyn::READ_COMPLEX_MODE(c, status, q, omega, h, re, im);
+        EXPECT_EQ(status, 1) << q;
+    }
+    std::vector<float> small(3);
+    dyn::READ_COMPLEX_MODE(c, status, 1, omega, h, small, small);   // two nodes, room for one
+    EXPECT_EQ(status, 1);
+
+    int M = 0, N = 0;
+    dyn::READ_COMPLEX_EIGEN(c, 0, M, N, status, {}, {}, {}, {}, {}, {});
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(M, 2);
+    EXPECT_EQ(N, 2);
+    std::vector<double> lr(2), li(2), sr(24), si(24), dr(2), di(2);
+    dyn::READ_COMPLEX_EIGEN(c, 1, M, N, status, lr, li, sr, si, dr, di);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(lr[0], -0.1, 1e-9);
+    EXPECT_NEAR(li[0], -2.0, 1e-9);
+    EXPECT_NEAR(dr[1], 1.5, 1e-9);
+    EXPECT_NEAR(di[0], -0.25, 1e-9);
+    EXPECT_NEAR(sr[12 + 5], at(2, 3), 1e-6);   // mode 2, node 1, θz
+    EXPECT_NEAR(si[12 + 2], at(3, 4), 1e-6);   // mode 2, node 1, w imaginary
+    dyn::READ_COMPLEX_EIGEN(c, 1, M, N, status, lr, li, std::span<double>(sr).first(20), si, dr, di);
+    EXPECT_EQ(status, 1);
+
+    // A file cut inside the second mode's nodes.
+    const auto lines = testkit::lines_of(testkit::read_file(path));
+    std::string cut;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) cut += lines[k] + "\n";
+    testkit::write_file(path, cut);
+    dyn::READ_COMPLEX_MODE(c, status, 2, omega, h, re, im);
+    EXPECT_EQ(status, 1);
+    dyn::READ_COMPLEX_EIGEN(c, 1, M, N, status, lr, li, sr, si, dr, di);
+    EXPECT_EQ(status, 1);
+    c.flag_a[dyn::RESULT_C_EIGN - 1] = 0;
+    dyn::READ_COMPLEX_EIGEN(c, 0, M, N, status, {}, {}, {}, {}, {}, {});
+    EXPECT_EQ(status, -1);
+    dyn::READ_COMPLEX_MODE(c, status, 1, omega, h, re, im);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace

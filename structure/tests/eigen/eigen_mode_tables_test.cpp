@@ -3,6 +3,7 @@
 // omeg_d read back by the Rayleigh damping set-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "structure/eigen/dense_path.h"
 #include "structure/eigen/mode_tables.h"
 #include "structure/model/mass_damping.h"
+#include "structure/casefiles/result_case.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 
@@ -188,6 +190,157 @@ TEST(ModeTables, RefusalsWriteNothing)
         EXPECT_EQ(text.empty(), c.status != 0);
         EXPECT_EQ(text.find("NaN"), std::string::npos);
     }
+}
+
+// omeg_d and mode_d as the presenter reads them back: the frequency table
+// (f = ω/2π, T, h or the participation factors), a mode's ω and shape, and
+// selected shapes at unit length, against the table's own ω and the vectors
+// it normalised.
+struct WrittenModes {
+    testkit::TempDir dir;
+    Building b = building(3, 1.0, 500.0, 200.0);
+    TableRun t;
+    dyn::ResultCase c;
+    WrittenModes()
+    {
+        recio::open(18, dir.file("omeg_d"), {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+        recio::open(19, dir.file("mode_d"), {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+        dyn::EigenRecord e;
+        e.NMODE = b.n;
+        t.omega.assign(std::size_t(b.n), 0.0);
+        t.sums.assign(9 * std::size_t(b.floors), 0.0);
+        std::vector<double> w1(std::size_t(b.n)), w2(std::size_t(b.n));
+        const std::vector<double> axes;
+        dyn::MODE_TABLE_REAL(1, b.n, b.pc, e, b.nodes, dyn::NewmarkRecord{}, b.lambda,
+                             Mat1<double>(b.vectors, b.n, b.n), t.omega, b.M, b.diag, axes, t.sums, w1, w2, 1, 19, 1,
+                             18, b.table, t.status);
+        recio::close(18);
+        recio::close(19);
+        c.set(dyn::RESULT_OMEG_D, dir.file("omeg_d"));
+        c.set(dyn::RESULT_MODE_D, dir.file("mode_d"));
+    }
+    // Mode i's (u, v, w) at every node, as normalised by the table.
+    std::vector<double> shape(int i) const
+    {
+        std::vector<double> v;
+        for (int p = 1; p <= b.floors; ++p) {
+            v.push_back(b.vectors[std::size_t((i - 1) * b.n + 2 * p - 2)]);
+            v.push_back(b.vectors[std::size_t((i - 1) * b.n + 2 * p - 1)]);
+            v.push_back(0.0);
+        }
+        return v;
+    }
+};
+
+TEST(ModeTables, PresenterReadsTheFrequencyTableAndShapes)
+{
+    WrittenModes w;
+    ASSERT_EQ(w.t.status, 0);
+    int count = 0;
+    dyn::READ_MODE_COUNT(w.c, count);
+    EXPECT_EQ(count, 6);
+    std::vector<float> table(5 * 6, -1.0f), ext(6, -1.0f);
+    int status = -1;
+    dyn::READ_MODE_TABLE(w.c, table, 6, status, 0, ext);
+    ASSERT_EQ(status, 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(table[std::size_t(i)], w.t.omega[std::size_t(i)] / (2 * std::numbers::pi), 1e-6 * w.t.omega[std::size_t(i)]);
+        EXPECT_NEAR(table[std::size_t(6 + i)], 2 * std::numbers::pi / w.t.omega[std::size_t(i)], 1e-5);
+    }
+    EXPECT_FLOAT_EQ(ext[0], table[5]);   // the highest frequency
+    dyn::READ_MODE_TABLE(w.c, table, 6, status, 1, ext);
+    ASSERT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(ext[4], *std::max_element(table.begin() + 18, table.begin() + 24));
+    EXPECT_GE(ext[3], ext[0]);
+    dyn::READ_MODE_TABLE(w.c, table, 0, status, 0, ext);
+    EXPECT_EQ(status, 1);
+    dyn::READ_MODE_TABLE(w.c, table, 7, status, 0, ext);   // six rows on file
+    EXPECT_EQ(status, -1);
+
+    std::vector<float> shape(9, -1.0f);
+    float omega = 0.0f;
+    dyn::READ_MODE_SHAPE(w.c, shape, 3, omega, 2, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(omega, w.t.omega[1], 1e-6 * w.t.omega[1]);
+    const auto ref = w.shape(2);
+    for (std::size_t k = 0; k < 9; ++k) EXPECT_NEAR(shape[k], ref[k], 1e-5) << k;
+    for (int mode : {0, 7}) {
+        dyn::READ_MODE_SHAPE(w.c, shape, 3, omega, mode, status);
+        EXPECT_EQ(status, 1) << mode;
+    }
+
+    // Modes 3 and 1 into slots 1 and 2, each of unit length.
+    std::vector<float> shapes(18, -1.0f);
+    const std::vector<int32_t> selected{3, 1};
+    dyn::READ_SELECTED_MODE_SHAPES(w.c, 2, selected, shapes, status, 3);
+    ASSERT_EQ(status, 0);
+    for (int j = 0; j < 2; ++j) {
+        const auto r = w.shape(selected[std::size_t(j)]);
+        double norm = 0.0;
+        for (double x : r) norm += x * x;
+        for (std::size_t k = 0; k < 9; ++k) EXPECT_NEAR(shapes[9 * std::size_t(j) + k], r[k] / std::sqrt(norm), 2e-5);
+    }
+    const std::vector<int32_t> missing{7, 1};
+    dyn::READ_SELECTED_MODE_SHAPES(w.c, 2, missing, shapes, status, 3);
+    EXPECT_EQ(status, 2);
+    dyn::ResultCase no_modes = w.c;
+    no_modes.flag_a[dyn::RESULT_MODE_D - 1] = 0;
+    dyn::READ_SELECTED_MODE_SHAPES(no_modes, 2, selected, shapes, status, 3);
+    EXPECT_EQ(status, 1);
+}
+
+// Two mid-course tables in T_Eign: the scan lists both labels, a read takes
+// a mode's ω and translations of the block asked for; a mode the block lacks
+// and a file cut short both fail.
+TEST(ModeTables, MidcourseBlocksScanAndRead)
+{
+    const testkit::TempDir dir;
+    Building b = building(2, 1.0, 400.0, 100.0);
+    dyn::EigenRecord e;
+    e.NMODE = b.n;
+    std::vector<double> omega(std::size_t(b.n)), w1(std::size_t(b.n)), w2(std::size_t(b.n));
+    const std::string path = dir.file("T_Eign");
+    recio::open(21, path, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    for (double time : {1.5, 3.25}) {
+        dyn::MidcourseHeading heading;
+        heading.time = time;
+        dyn::MODE_TABLE_MIDCOURSE_AT(b.n, b.pc, e, b.nodes, b.lambda, Mat1<double>(b.vectors, b.n, b.n), omega, b.M,
+                                     b.diag, {}, w1, w2, 1, 21, b.table, heading);
+    }
+    recio::close(21);
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_T_EIGN, path);
+    int status = -1, blocks = 0;
+    float frequency = 0.0f;
+    std::string labels;
+    std::vector<float> shape(6, -1.0f);
+    dyn::READ_TRANS_EIGEN(c, status, 0, blocks, 0, frequency, shape, labels);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(blocks, 2);
+    ASSERT_EQ(labels.size(), 50u * 22u);
+    EXPECT_EQ(labels.substr(0, 22), recio::format("(A,F12.3)", "解析時刻：", 1.5));
+    EXPECT_EQ(labels.substr(22, 22), recio::format("(A,F12.3)", "解析時刻：", 3.25));
+    EXPECT_EQ(labels.substr(44), std::string(48 * 22, ' '));
+
+    int mode = 3;
+    dyn::READ_TRANS_EIGEN(c, status, 1, mode, 2, frequency, shape, labels);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(frequency, omega[2], 1e-3);   // three decimals on file
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_NEAR(shape[std::size_t(3 * p)], b.vectors[std::size_t(2 * b.n + 2 * p)], 1e-5);
+        EXPECT_NEAR(shape[std::size_t(3 * p + 1)], b.vectors[std::size_t(2 * b.n + 2 * p + 1)], 1e-5);
+    }
+    mode = 5;   // four modes per block
+    dyn::READ_TRANS_EIGEN(c, status, 1, mode, 1, frequency, shape, labels);
+    EXPECT_EQ(status, 1);
+    mode = 1;
+    dyn::READ_TRANS_EIGEN(c, status, 1, mode, 3, frequency, shape, labels);   // two blocks only
+    EXPECT_EQ(status, 1);
+    const std::string whole = testkit::read_file(path);
+    testkit::write_file(path, whole.substr(0, whole.size() - 95));
+    mode = 4;
+    dyn::READ_TRANS_EIGEN(c, status, 1, mode, 2, frequency, shape, labels);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// Loading a long displacement history: 10,000 stored steps of 5,000 nodes
+// (a 1 GB disp_d) through the step reader one step per call, as the progress
+// dialog drives it, against a plain read of the same bytes in 1 MB blocks.
+// The loop's counter ratio_to_plain is its time over the plain read's,
+// measured in the same run (target: within 1.5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dynview/shell/step_loading.h"
+#include "structure/output/node_records.h"
+#include "platform/recio/recio.h"
+
+namespace {
+
+constexpr int STEPS = 10000;
+constexpr int NODES = 5000;
+
+// The file, written once per run with the unformatted framing (a 4-byte
+// length before and after each record of three 32-bit reals).
+const std::string& history_file()
+{
+    static const std::string path = [] {
+        const auto p = std::filesystem::temp_directory_path() / "vardo_readers_load_bench_disp_d";
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::vector<unsigned char> step(std::size_t(NODES) * 20);
+        for (int s = 0; s < STEPS; ++s) {
+            for (int n = 0; n < NODES; ++n) {
+                unsigned char* r = step.data() + std::size_t(n) * 20;
+                const std::uint32_t len = 12;
+                const float v[3] = {float(s), float(n), float(s + n)};
+                std::memcpy(r, &len, 4);
+                std::memcpy(r + 4, v, 12);
+                std::memcpy(r + 16, &len, 4);
+            }
+            std::fwrite(step.data(), 1, step.size(), f);
+        }
+        std::fclose(f);
+        return p.string();
+    }();
+    return path;
+}
+
+double plain_read()
+{
+    std::vector<unsigned char> block(1 << 20);
+    std::FILE* f = std::fopen(history_file().c_str(), "rb");
+    std::size_t total = 0, got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
+    std::fclose(f);
+    return double(total);
+}
+
+void BM_PlainRead(benchmark::State& st)
+{
+    double bytes = 0;
+    for (auto _ : st) benchmark::DoNotOptimize(bytes = plain_read());
+    st.counters["bytes"] = bytes;
+}
+
+void BM_StepReaderLoop(benchmark::State& st)
+{
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_DISP_D, history_file());
+    std::vector<float> array(std::size_t(STEPS) * NODES * 3);
+    int step_count = STEPS;
+    const dynview::StepReader read = [&](int& status, int step) {
+        dyn::READ_STEP_RECORD(c, 1, array, status, step, NODES, step_count);
+    };
+    dynview::StepLoad load;
+    for (auto _ : st) load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
+    // The same run's plain read of the bytes, for the ratio.
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    benchmark::DoNotOptimize(plain_read());
+    const double plain = std::chrono::duration<double>(clock::now() - t0).count();
+    const auto t1 = clock::now();
+    load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
+    const double steps = std::chrono::duration<double>(clock::now() - t1).count();
+    st.counters["loaded"] = load.loaded;
+    st.counters["last_value"] = array.back();
+    st.counters["ratio_to_plain"] = steps / plain;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StepReaderLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+// numeric/spectral/spectral.h, namespace num
+// The frequency-domain kernel of the presenters: the transform length, the
+// radix-2 FFT, the one-sided Fourier amplitude spectrum of a block of a
+// sampled record and its smoothing by a spectral window. Arithmetic is single
+// precision, as the spectra the engineers compare against were computed; the
+// amplitudes alone use a double-precision modulus. Arrays are 1-based views.
+//
+// Units: an amplitude is |X(f)|·Δt, the record's unit times seconds (cm/s for
+// an acceleration record in gal). Point j (1 .. N/2 + 1) of a spectrum of N
+// samples lies at the frequency (j − 1)/(N·Δt) Hz.
+#pragma once
+
+#include <complex>
+
+#include "platform/num/array.h"
+
+namespace num {
+
+// Single-precision constants of the kernel: π one unit in the last place
+// below the nearest float (the value the transforms were tuned with), its
+// half, and the Parzen window's band constant 280/151 and amplitude factor.
+inline constexpr float PI_SINGLE = 3.1415925f;
+inline constexpr float HALF_PI_SINGLE = 1.570796f;
+inline constexpr float PARZEN_BAND = 1.854305f;
+inline constexpr float PARZEN_AMPLITUDE = 0.75f;
+// Longest transform: records beyond it are cut by the caller's use of N.
+inline constexpr int FFT_LONGEST = 262144;
+// Weights of the Parzen window beyond its centre, at most.
+inline constexpr int PARZEN_MAX_WEIGHTS = 200;
+
+// SpectralWindowKind, read modulo 10 (11 acts as 1); any other remainder
+// smooths nothing.
+enum SpectralWindowKind : int { WINDOW_NONE = 0, WINDOW_PARZEN = 1, WINDOW_HANNING = 2, WINDOW_HAMMING = 3 };
+
+// FFT_LENGTH  N = the smallest of 128, 256, ..., 262144 not below n;
+// 262144 when n is larger (the caller then uses the first 262144 values).
+void FFT_LENGTH(const int& n, int& N);
+
+// FFT_RADIX2  In-place discrete Fourier transform of N values,
+// X(k) = Σ x(m)·exp(sign·i·2π·(m−1)(k−1)/N), m, k = 1..N, unscaled: the
+// caller scales (by Δt for a spectrum, by 1/N for a round trip).
+// N     in      a power of two; nothing is done for N < 2.
+// x     in/out  N complex values.
+// sign  in      −1 forward, +1 backward.
+// Twiddle factors are evaluated afresh for each one, not by recurrence, so
+// that long transforms keep their accuracy in single precision.
+void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign);
+
+// WAVE_FOURIER_SPECTRUM  The amplitude spectrum of samples start ..
+// start + N − 1 of a record (zeros past its end), raw and smoothed.
+// dt            in      time step [s].
+// n             in      samples in the record.
+// start         in/out  1-based first sample; below 1 it is set to 1.
+// N             in      transform length (a power of two, from FFT_LENGTH).
+// nfreq         out     N/2 + 1.
+// record        in      n values, multiplied by scale before the transform.
+// raw, smoothed out     nfreq values each: |X|·Δt, and the same smoothed by
+//                       the window (a refused Parzen band leaves it raw).
+// window_kind   in      SpectralWindowKind (modulo 10).
+// band          in      Parzen: band width [Hz]; Hanning and Hamming: the
+//                       number of three-point passes, rounded; 0 smooths
+//                       nothing.
+// max_amplitude out     the largest raw amplitude (0 for an all-zero block).
+// scale         in      factor of the record's values.
+// The work arrays live for the call.
+void WAVE_FOURIER_SPECTRUM(const float& dt, const int& n, int& start, const int& N, int& nfreq,
+                           Vec1<const float> record, Vec1<float> raw, Vec1<float> smoothed,
+                           const int& window_kind, const float& band, float& max_amplitude,
+                           const float& scale);
+
+// PARZEN_SPECTRAL_WINDOW  Smooths an amplitude spectrum in place with the
+// Parzen window W(f) = 0.75·u·[sin(πuf/2)/(πuf/2)]⁴, u = 1.854305/band,
+// cut at its first zero (L points each side) and sampled at Δf = 1/T; what
+// spreads below zero frequency or beyond the last point is folded back.
+// n             in      points of A.
+// band          in      band width [Hz]; 0 leaves A unchanged (status 0).
+// A             in/out  n amplitudes; unchanged unless status is 0.
+// T             in      record length N·Δt [s].
+// work1, work2  work    at least n + 4L values each.
+// status        out     0 smoothed (or band 0); 1 band too narrow for the
+//                       frequency step (u·Δf > 0.5); 2 band too wide (more
+//                       than 200 weights beyond the centre) or work arrays
+//                       shorter than n + 4L.
+void PARZEN_SPECTRAL_WINDOW(const int& n, const float& band, Vec1<float> A, const float& T,
+                            Vec1<float> work1, Vec1<float> work2, int& status);
+
+}  // namespace num

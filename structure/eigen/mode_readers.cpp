@@ -1,0 +1,278 @@
+// The readers of omeg_d, mode_d and T_Eign (mode_tables.h).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "structure/eigen/mode_tables.h"
+#include "platform/recio/recio.h"
+
+namespace dyn {
+
+namespace {
+
+constexpr int UNIT = STEP_READ_UNIT;
+constexpr float TWO_PI_FREQUENCY = 6.283185f;
+
+struct OmegRow {
+    int32_t mode = 0;
+    float omega = 0, period = 0, damping = 0;
+    std::array<float, 3> beta{};
+};
+
+// Every line of a formatted file of a kind; false when not available.
+bool lines_of(const ResultCase& c, int kind, std::vector<std::string>& lines)
+{
+    lines.clear();
+    if (!open_result_file(c, kind, UNIT, false)) return false;
+    std::string line;
+    while (recio::try_read_line(UNIT, line).ok()) lines.push_back(line);
+    recio::try_close(UNIT);
+    return true;
+}
+
+// omeg_d: the mode count of line 1 and the rows of the last table.
+bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows)
+{
+    std::vector<std::string> lines;
+    if (!lines_of(c, RESULT_OMEG_D, lines) || lines.empty()) return false;
+    int32_t m = 0;
+    if (!recio::try_read_string(lines[0], "(I6)", m).ok()) return false;
+    count = m;
+    std::size_t at = 0;
+    bool any = false;
+    while (at < lines.size()) {
+        int32_t n = 0;
+        if (!recio::try_read_string(lines[at], "(I6)", n).ok() || n < 0) break;
+        std::vector<OmegRow> table;
+        for (std::size_t i = at + 2; i < at + 2 + std::size_t(n) && i < lines.size(); ++i) {
+            OmegRow r;
+            if (!recio::try_read_string(lines[i], "*", r.mode, r.omega, r.period, r.damping, r.beta[0], r.beta[1],
+                                        r.beta[2]).ok())
+                break;
+            table.push_back(r);
+        }
+        rows = std::move(table);
+        any = true;
+        at += 2 + std::size_t(n);
+    }
+    return any;
+}
+
+}  // namespace
+
+void READ_MODE_COUNT(const ResultCase& c, int& count)
+{
+    count = -1;
+    if (!open_result_file(c, RESULT_OMEG_D, UNIT, false)) return;
+    int32_t m = 0;
+    if (recio::try_read(UNIT, "(I6)", m).ok()) count = m;
+    recio::try_close(UNIT);
+}
+
+void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,
+                     const int& participation, std::span<float> extremes)
+{
+    if (mode_count < 1) {
+        status = 1;
+        return;
+    }
+    status = -1;
+    int count = 0;
+    std::vector<OmegRow> rows;
+    const std::size_t n = std::size_t(mode_count);
+    if (!read_omeg(c, count, rows) || rows.size() < n || table.size() < 5 * n || extremes.size() < 6) return;
+    auto block = [&](int b, std::size_t i) -> float& { return table[std::size_t(b - 1) * n + i]; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const OmegRow& r = rows[i];
+        const float f = r.omega / TWO_PI_FREQUENCY;
+        if (participation == 0) {
+            block(1, i) = f;
+            block(2, i) = r.period;
+            block(3, i) = r.damping;
+        } else {
+            for (int b = 1; b <= 3; ++b) block(b, i) = std::abs(r.beta[std::size_t(b - 1)]);
+            block(4, i) = f;
+            block(5, i) = r.period;
+        }
+    }
+    auto largest = [&](int b) {
+        float e = 0.0f;
+        for (std::size_t i = 0; i < n; ++i) e = std::max(e, block(b, i));
+        return e;
+    };
+    for (int b = 1; b <= 3; ++b) extremes[std::size_t(b - 1)] = largest(b);
+    if (participation == 1) {
+        extremes[3] = std::max({extremes[0], extremes[1], extremes[2], 0.0f});
+        extremes[4] = largest(4);
+        extremes[5] = largest(5);
+    }
+    status = 0;
+}
+
+namespace {
+
+// Reads node_count node lines of mode_d into shape [nodes][3]; false on a
+// short or damaged file.
+bool read_shape_lines(int node_count, std::span<float> shape)
+{
+    for (int j = 0; j < node_count; ++j) {
+        int32_t node = 0;
+        std::array<float, 3> v{};
+        if (!recio::try_read(UNIT, "(I5,3F10.5)", node, v).ok()) return false;
+        if (!shape.empty()) std::copy(v.begin(), v.end(), shape.begin() + std::ptrdiff_t(3 * j));
+    }
+    return true;
+}
+
+}  // namespace
+
+void READ_MODE_SHAPE(const ResultCase& c, std::span<float> shape, const int& node_count, float& omega,
+                     const int& mode, int& status)
+{
+    status = 1;
+    int count = 0;
+    std::vector<OmegRow> rows;
+    if (mode < 1 || node_count < 0 || shape.size() < 3 * std::size_t(node_count) || !read_omeg(c, count, rows)) return;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const OmegRow& r) { return r.mode == mode; });
+    if (row == rows.end()) return;
+    omega = row->omega;
+    if (!open_result_file(c, RESULT_MODE_D, UNIT, false)) return;
+    std::string heading;
+    for (int d = 1; d <= mode; ++d)
+        if (!recio::try_read_line(UNIT, heading).ok() || !read_shape_lines(node_count, shape))
+            return void(recio::try_close(UNIT));
+    recio::try_close(UNIT);
+    status = 0;
+}
+
+void READ_SELECTED_MODE_SHAPES(const ResultCase& c, const int& n, std::span<const int32_t> selected,
+                               std::span<float> shapes, int& status, const int& node_count)
+{
+    const std::size_t wanted = std::size_t(std::clamp(n, 0, int(selected.size())));
+    const std::size_t per = 3 * std::size_t(std::max(node_count, 0));
+    std::vector<bool> missing(wanted, true);
+    status = 1;
+    int M = 0;
+    READ_MODE_COUNT(c, M);
+    if (M < 0) return;
+    if (c.flag(RESULT_MODE_D) != 1) return;
+    status = 2;
+    if (shapes.size() < wanted * per || !open_result_file(c, RESULT_MODE_D, UNIT, false)) return;
+    std::size_t found = 0;
+    std::string heading;
+    for (int d = 1; d <= M && found < wanted; ++d) {
+        if (!recio::try_read_line(UNIT, heading).ok()) break;
+        const auto slot = std::find(selected.begin(), selected.begin() + std::ptrdiff_t(wanted), d);
+        if (slot == selected.begin() + std::ptrdiff_t(wanted)) {
+            if (!read_shape_lines(node_count, {})) break;
+            continue;
+        }
+        const std::size_t j = std::size_t(slot - selected.begin());
+        const std::span<float> shape = shapes.subspan(j * per, per);
+        if (!read_shape_lines(node_count, shape)) break;
+        double sum = 0.0;
+        for (float v : shape) sum += double(v) * double(v);
+        if (sum != 0.0) {
+            const float scale = float(1.0 / std::sqrt(sum));
+            for (float& v : shape) v *= scale;
+        }
+        missing[j] = false;
+        ++found;
+    }
+    recio::try_close(UNIT);
+    if (std::none_of(missing.begin(), missing.end(), [](bool b) { return b; })) status = 0;
+}
+
+namespace {
+
+std::array<std::string, MODE_BLOCK_LABELS> mode_block_labels = [] {
+    std::array<std::string, MODE_BLOCK_LABELS> a;
+    a.fill(std::string(MODE_LABEL_WIDTH, ' '));
+    return a;
+}();
+
+// One T_Eign block head: its label, mode count and node count. 0 read, -1
+// end of file, 1 damaged.
+int block_head(std::string& label, int32_t& modes, int32_t& nodes)
+{
+    std::string line;
+    const recio::Result r = recio::try_read_line(UNIT, line);
+    if (r.end()) return -1;
+    if (!r.ok()) return 1;
+    std::string l(MODE_LABEL_WIDTH, ' ');
+    if (!recio::try_read_string(line, "(A22,2I6)", l, modes, nodes).ok() || modes < 0 || nodes < 0) return 1;
+    label = l;
+    return 0;
+}
+
+bool skip_lines(long n)
+{
+    std::string line;
+    for (long k = 0; k < n; ++k)
+        if (!recio::try_read_line(UNIT, line).ok()) return false;
+    return true;
+}
+
+}  // namespace
+
+void READ_TRANS_EIGEN(const ResultCase& c, int& status, const int& mode, int& mode_number, const int& block,
+                      float& frequency, std::span<float> shape, std::string& labels)
+{
+    status = 1;
+    if (!open_result_file(c, RESULT_T_EIGN, UNIT, false)) return;
+    auto done = [&](int s) {
+        recio::try_close(UNIT);
+        status = s;
+    };
+    auto mode_line = [&](float& w) {
+        int32_t i = 0;
+        return recio::try_read(UNIT, "(I10,F18.3)", i, w).ok();
+    };
+    if (mode == 0) {
+        for (auto& l : mode_block_labels) l.assign(MODE_LABEL_WIDTH, ' ');
+        int k = 0;
+        while (k < MODE_BLOCK_LABELS) {
+            int32_t nm = 0, nn = 0;
+            std::string label;
+            if (block_head(label, nm, nn) != 0) break;
+            mode_block_labels[std::size_t(k)] = label;
+            ++k;
+            if (!skip_lines(1)) break;
+            bool whole = true;
+            for (int i = 1; i <= nm && whole; ++i) whole = mode_line(frequency);
+            for (int i = 1; i <= nm && whole; ++i) whole = skip_lines(1 + long(nn));
+            if (!whole) break;
+        }
+        labels.clear();
+        for (const auto& l : mode_block_labels) labels += l;
+        mode_number = k;
+        return done(0);
+    }
+    for (int k = 1; k <= block && k <= MODE_BLOCK_LABELS; ++k) {
+        int32_t nm = 0, nn = 0;
+        if (block_head(mode_block_labels[std::size_t(k - 1)], nm, nn) != 0 || !skip_lines(1)) return done(1);
+        for (int i = 1; i <= nm; ++i) {
+            float w = 0.0f;
+            if (!mode_line(w)) return done(1);
+            if (k == block && i == mode_number) frequency = w;
+        }
+        if (k == block && (mode_number < 1 || mode_number > nm || shape.size() < 3 * std::size_t(nn))) return done(1);
+        for (int i = 1; i <= nm; ++i) {
+            if (!skip_lines(1)) return done(1);
+            if (k == block && i == mode_number) {
+                for (int j = 0; j < nn; ++j) {
+                    int32_t node = 0;
+                    std::array<float, 3> v{};
+                    if (!recio::try_read(UNIT, "(I6,3F14.5)", node, v).ok()) return done(1);
+                    std::copy(v.begin(), v.end(), shape.begin() + std::ptrdiff_t(3 * j));
+                }
+                return done(0);
+            }
+            if (!skip_lines(nn)) return done(1);
+        }
+    }
+    done(1);
+}
+
+}  // namespace dyn
