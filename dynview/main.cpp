@@ -6,6 +6,7 @@
 // and hands it to the frame, the views and the scenarios.
 #include <string>
 
+#include "dynview/shell/case_step_files.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     ui::Application app(argc, argv, "VARDO Dynview");
     Program program;
     program.startup = load_startup_case();
+    program.files = case_step_files(program.startup);
     CMainFrame frame(program);
     for (const std::string& m : program.startup.messages) ui::message_box(m);
     open_new_window(program);

@@ -26,23 +26,22 @@ const ProgressKind* FindProgressKind(int kind)
 
 int RunStepLoad(int n, const StepReader& read, const ProgressHooks& hooks)
 {
-    int i = 0;
-    while (i < n) {
-        // Checked before the read as well, so that a cancel never costs a
-        // step that is then not counted.
-        if (hooks.cancelled()) break;
-        int status = 1;
-        read(status, i);
-        if (status == -1) break;
-        ++i;
-        if (hooks.cancelled()) break;
-        hooks.bar(percent(double(i - 1), n));
-        hooks.pass_message();
-    }
-    int close = -1;
-    read(close, 0);
+    // The caller has opened the file: the loop's open call finds it open.
+    const StepReader opened = [&read](int& status, int step) {
+        if (status != 0) read(status, step);
+    };
+    // Before each step after the first: the bar shows the steps read so
+    // far and one window message goes through, so the close box works.
+    const auto cancelled = [&](int k) {
+        if (k > 0) {
+            hooks.bar(percent(double(k - 1), n));
+            hooks.pass_message();
+        }
+        return hooks.cancelled();
+    };
+    const StepLoad load = drive_step_reader(opened, n, cancelled);
     hooks.bar(100);
-    return i;
+    return load.loaded;
 }
 
 void RunChunkLoad(int n, const ChunkReader& read, const ProgressHooks& hooks)

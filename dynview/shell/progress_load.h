@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "dynview/shell/step_loading.h"
+
 namespace dynview {
 
 // What the dialog loads: the kinds of result, the command each posts to the
@@ -27,9 +29,8 @@ struct ProgressHooks {
     std::function<bool()> cancelled;
 };
 
-// A step reader: status 1 in; reads step `index` (0-based) and leaves 1,
-// or sets -1 at the end of the file. Called with status -1 it closes.
-using StepReader = std::function<void(int& status, int index)>;
+// The step readers are drive_step_reader's (step_loading.h); the file is
+// open already when the dialog starts, so the loop makes no open call.
 // A chunk reader: status 1 in; reads the values at positions first to
 // first + length (1-based) and leaves 0, or -1 at the end of the file.
 // Called with status -1 it closes.

@@ -2,6 +2,7 @@
 #include "dynview/ui/screenshots.h"
 
 #include "dynview/shell/commands.h"
+#include "structure/casefiles/result_case.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
@@ -16,7 +17,9 @@ void add_screenshots(Program& p, CMainFrame& frame)
     // loaded under the progress dialog, the clock stepped by hand.
     ui::screenshot::add("structure", [&p] {
         CDynviewView* v = open_new_window(p);
-        if (p.files) v->structure().open();
+        // Only a case that lets its displacements be read shows them (the
+        // example marks its result files not to be read).
+        if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) v->structure().open();
         for (int k = 0; k < p.store.loaded_step_count / 20; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
         v->invalidate();
         return static_cast<QWidget*>(v);

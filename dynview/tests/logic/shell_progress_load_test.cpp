@@ -49,7 +49,7 @@ TEST(ProgressLoad, EachStepOnceInOrderThenClosed)
     EXPECT_EQ(r.bars.front(), 0);
     EXPECT_EQ(r.bars[30], 30);
     EXPECT_EQ(r.bars.back(), 100);
-    EXPECT_EQ(r.passed, 100);   // one message let through per step
+    EXPECT_EQ(r.passed, 99);    // one message let through between steps
 }
 
 TEST(ProgressLoad, ShortFileAndNothingToRead)
