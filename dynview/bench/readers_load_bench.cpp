@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,13 +22,14 @@ namespace {
 
 constexpr int STEPS = 10000;
 constexpr int NODES = 5000;
+constexpr const char* NAME = "vardo_readers_load_bench_disp_d";
 
-// The file, written once per run with the unformatted framing (a 4-byte
+// The file, written once per run (and removed at exit) with the unformatted framing (a 4-byte
 // length before and after each record of three 32-bit reals).
 const std::string& history_file()
 {
     static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / "vardo_readers_load_bench_disp_d";
+        const auto p = std::filesystem::temp_directory_path() / NAME;
         std::FILE* f = std::fopen(p.c_str(), "wb");
         std::vector<unsigned char> step(std::size_t(NODES) * 20);
         for (int s = 0; s < STEPS; ++s) {
@@ -42,6 +44,7 @@ const std::string& history_file()
             std::fwrite(step.data(), 1, step.size(), f);
         }
         std::fclose(f);
+        std::atexit([] { std::filesystem::remove(std::filesystem::temp_directory_path() / NAME); });
         return p.string();
     }();
     return path;
@@ -73,16 +76,21 @@ void BM_StepReaderLoop(benchmark::State& st)
     const dynview::StepReader read = [&](int& status, int step) {
         dyn::READ_STEP_RECORD(c, 1, array, status, step, NODES, step_count);
     };
-    dynview::StepLoad load;
-    for (auto _ : st) load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
-    // The same run's plain read of the bytes, for the ratio.
+    // Each iteration also reads the bytes plainly (outside the timed part),
+    // so that the ratio compares runs made under the same machine load.
     using clock = std::chrono::steady_clock;
-    const auto t0 = clock::now();
-    benchmark::DoNotOptimize(plain_read());
-    const double plain = std::chrono::duration<double>(clock::now() - t0).count();
-    const auto t1 = clock::now();
-    load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
-    const double steps = std::chrono::duration<double>(clock::now() - t1).count();
+    double steps = 0.0, plain = 0.0;
+    dynview::StepLoad load;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const auto p0 = clock::now();
+        benchmark::DoNotOptimize(plain_read());
+        plain += std::chrono::duration<double>(clock::now() - p0).count();
+        st.ResumeTiming();
+        const auto s0 = clock::now();
+        load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
+        steps += std::chrono::duration<double>(clock::now() - s0).count();
+    }
     st.counters["loaded"] = load.loaded;
     st.counters["last_value"] = array.back();
     st.counters["ratio_to_plain"] = steps / plain;
@@ -91,6 +99,6 @@ void BM_StepReaderLoop(benchmark::State& st)
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StepReaderLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StepReaderLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

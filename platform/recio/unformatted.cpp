@@ -250,6 +250,30 @@ void backspace(int unit)
 
 namespace recio {
 
+namespace {
+
+// Copies the payloads of `count` framed records of `payload` bytes to out;
+// returns the records copied before the first whose markers differ.
+template <std::size_t PAYLOAD> std::size_t copy_run(const unsigned char* p, std::size_t count, float* out)
+{
+    for (std::size_t r = 0; r < count; ++r, p += PAYLOAD + 8) {
+        if (get_marker(p) != PAYLOAD || get_marker(p + 4 + PAYLOAD) != PAYLOAD) return r;
+        std::memcpy(reinterpret_cast<unsigned char*>(out) + r * PAYLOAD, p + 4, PAYLOAD);
+    }
+    return count;
+}
+
+std::size_t copy_run_any(const unsigned char* p, std::size_t count, std::size_t payload, float* out)
+{
+    for (std::size_t r = 0; r < count; ++r, p += payload + 8) {
+        if (get_marker(p) != payload || get_marker(p + 4 + payload) != payload) return r;
+        std::memcpy(reinterpret_cast<unsigned char*>(out) + r * payload, p + 4, payload);
+    }
+    return count;
+}
+
+}  // namespace
+
 Result try_read_record_run(int unit, std::span<float> values, std::size_t per_record, std::size_t& records_read)
 {
     records_read = 0;
@@ -273,17 +297,19 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
             const off_t at = ftello(u->file);
             const std::size_t got = std::fread(buf.data(), 1, n * framed, u->file);
             const std::size_t whole = got / framed;
-            for (std::size_t r = 0; r < whole; ++r) {
-                const unsigned char* p = buf.data() + r * framed;
-                if (get_marker(p) != payload || get_marker(p + 4 + payload) != payload) {
-                    records_read += r;
-                    std::clearerr(u->file);
-                    fseeko(u->file, at + static_cast<off_t>(r * framed), SEEK_SET);
-                    return Result{IoStat::Error, Error(unit, u->path, u->record + 1,
-                                                       std::to_string(payload) + " bytes in the record").what()};
-                }
-                std::memcpy(values.data() + (records_read + r) * per_record, p + 4, payload);
-                ++u->record;
+            float* out = values.data() + records_read * per_record;
+            // The step files' records of three and twelve reals copy with a
+            // fixed length, which the compiler turns into plain moves.
+            const std::size_t good = per_record == 3    ? copy_run<12>(buf.data(), whole, out)
+                                     : per_record == 12 ? copy_run<48>(buf.data(), whole, out)
+                                                        : copy_run_any(buf.data(), whole, payload, out);
+            u->record += static_cast<long>(good);
+            if (good < whole) {
+                records_read += good;
+                std::clearerr(u->file);
+                fseeko(u->file, at + static_cast<off_t>(good * framed), SEEK_SET);
+                return Result{IoStat::Error, Error(unit, u->path, u->record + 1,
+                                                   std::to_string(payload) + " bytes in the record").what()};
             }
             records_read += whole;
             if (whole < n) {
