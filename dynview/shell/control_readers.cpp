@@ -8,6 +8,7 @@
 #include "display/display_case.h"
 #include "display/mass_flags.h"
 #include "platform/recio/recio.h"
+#include "platform/text/text.h"
 
 namespace dynview {
 
@@ -126,6 +127,34 @@ void READ_PERSCL(const DynCase& c, std::array<std::int32_t, 3>& axis_flags, std:
     int ox = axis_flags[0], oy = axis_flags[1], oz = axis_flags[2];
     dyn::disp::READ_PERSCL(c.files, ox, oy, oz, point1, point2, scale, factors1, factors2);
     axis_flags = {ox, oy, oz};
+}
+
+void READ_DCALCL_DETAILS(const DynCase& c, DcalclDetails& d)
+{
+    ControlIntegers i{};
+    ControlReals r{};
+    (void)read_list(c, "dcalcl", i, r);
+    const auto present = [&](int kind) { return c.files.input_flag(kind) == 1 ? 1 : 0; };
+    const auto name60 = [&](int kind) { return text::fixed(c.files.name(kind), 60); };
+    const std::array<int, 7> flag_kinds = {5, 6, 7, 57, 58, 59, 1};
+    for (std::size_t k = 0; k < 7; ++k) d.present[k] = present(flag_kinds[k]);
+    d.values[0] = d.values[1] = d.values[2] = 0.0f;
+    for (std::size_t w = 0; w < 3; ++w)
+        if (d.present[3 + w] == 1) d.values[3 + w] = r[3 + w];
+    const std::array<int, 7> name_kinds = {5, 6, 7, 1, 57, 58, 59};
+    for (std::size_t k = 0; k < 7; ++k)
+        if (present(name_kinds[k]) == 1) d.names[k] = name60(name_kinds[k]);
+}
+
+void MODE_FILE_NAMES(const DynCase& c, std::string& mode_name, std::string& omega_name,
+                     std::array<std::int32_t, 2>& present)
+{
+    const std::array<int, 2> kinds = {42, 43};
+    std::array<std::string*, 2> names = {&mode_name, &omega_name};
+    for (std::size_t k = 0; k < 2; ++k) {
+        present[k] = c.files.input_flag(kinds[k]) == 1 ? 1 : 0;
+        *names[k] = present[k] == 1 ? text::fixed(c.files.name(kinds[k]), 60) : std::string(60, ' ');
+    }
 }
 
 void READ_MASS_POSITIONS(const DynCase& c, const int& node_count, Vec1<std::int32_t> flags, int& status)

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dynview/shell/case_access.h"
@@ -66,6 +67,32 @@ void READ_DOUTCL_VIEW(const DynCase& c, int& status, std::int32_t& interval, std
 void READ_PERSCL(const DynCase& c, std::array<std::int32_t, 3>& axis_flags, std::array<float, 3>& point1,
                  std::array<float, 3>& point2, float& scale, std::array<float, 4>& factors1,
                  std::array<float, 6>& factors2);
+
+// The input files the structure-shape drawing lists: the dynamic load
+// files D1..D3 (kinds 5..7), the structure file (1) and the X, Y and
+// up-down waves (57..59).
+struct DcalclDetails {
+    // 60-byte names, in the order D1, D2, D3, structure, X, Y, up-down;
+    // blank for a kind that is not present.
+    std::array<std::string, 7> names;
+    // 1 present (flag A 1), else 0, in the order D1, D2, D3, X, Y, up-down,
+    // structure.
+    std::array<std::int32_t, 7> present{};
+    // [0..2] 0; [3..5] the maximum accelerations R(3..5) of the waves that
+    // are present (left as they were for the others).
+    std::array<float, 6> values{};
+    DcalclDetails() { names.fill(std::string(60, ' ')); }
+};
+
+// READ_DCALCL_DETAILS  Fills `d` from the case's table and "dcalcl" (a file
+// that cannot be read gives 0 accelerations for the present waves).
+void READ_DCALCL_DETAILS(const DynCase& c, DcalclDetails& d);
+
+// MODE_FILE_NAMES  The 60-byte names of "mode_d" (kind 42) and "omeg_d"
+// (kind 43) where present (flag A 1, present 1), blank with present 0
+// otherwise.
+void MODE_FILE_NAMES(const DynCase& c, std::string& mode_name, std::string& omega_name,
+                     std::array<std::int32_t, 2>& present);
 
 // READ_MASS_POSITIONS  flags(j) = 1 where the mass file gives node j a
 // non-zero first value, flags(N + j) = 1 for a non-zero second ([2][N]).

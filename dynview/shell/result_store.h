@@ -107,7 +107,9 @@ struct DynResultStore {
     // node flags of the information file = model.node_display_flag; the
     // list of arbitrary-model items = model.arb_list (arbitrary_item_total
     // = model.arb_list_length); the information-file and special-section
-    // tables as the display model holds them.
+    // tables as the display model holds them. model.element_count counts
+    // the structure file's element records only; model.element_all_count()
+    // is E.
     dyn::disp::StaticDisplayModel model;
     // The last section number of a fibre, MS or hinge model, the extra
     // record's integer of a type 7 element, or the chosen item of an

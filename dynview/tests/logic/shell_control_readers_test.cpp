@@ -197,6 +197,30 @@ TEST_F(ControlCase, MassAndLoadFiles)
     }
 }
 
+TEST_F(ControlCase, InputFileListsOfTheDrawings)
+{
+    // X wave on with 300 gal; omeg_d is listed for input, mode_d not.
+    drv::write_control_data(dir / "dcalcl.dat", {1, 0, 0, 2, 10, 0, 0},
+                            {12.0f, 0.02f, 300, 200, 100, 0.5f, 1e-7f, 0, 0, 0, 0, 0});
+    drv::add_case_file(folder, "dload2", "dload2.dat", "0\n");
+    const dynview::DynCase c = load_case();
+    dynview::DcalclDetails d;
+    d.values = {9, 9, 9, 9, 9, 9};
+    dynview::READ_DCALCL_DETAILS(c, d);
+    EXPECT_EQ(d.present, (std::array<std::int32_t, 7>{0, 1, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(d.values, (std::array<float, 6>{0, 0, 0, 300, 9, 9}));
+    EXPECT_EQ(d.names[1], text::fixed("dload2.dat", 60));
+    EXPECT_EQ(d.names[3], text::fixed("struct.dat", 60));
+    EXPECT_EQ(d.names[4], text::fixed("xeathf.dat", 60));
+    EXPECT_EQ(d.names[0], std::string(60, ' '));
+    std::string mode, omega;
+    std::array<std::int32_t, 2> present{};
+    dynview::MODE_FILE_NAMES(c, mode, omega, present);
+    EXPECT_EQ(present, (std::array<std::int32_t, 2>{0, 1}));
+    EXPECT_EQ(omega, text::fixed("omeg_d.dat", 60));
+    EXPECT_EQ(mode, std::string(60, ' '));
+}
+
 // Point kinds and layouts of the largest position along the member.
 TEST(ShellArbitraryLayout, LargestPositionGivesThePointKind)
 {

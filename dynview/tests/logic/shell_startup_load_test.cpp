@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "dynview/shell/startup_load.h"
@@ -175,6 +176,78 @@ TEST_F(StartupCase, SectionDataEntriesBecomeElementsOfTheirMembers)
     EXPECT_EQ(m.element_model_type(5), 0);
 }
 
+TEST_F(StartupCase, ArbitraryItemListsAndMainSections)
+{
+    dir = testkit::scratch();
+    // The portal's ground-storey columns on model 51 with the items 4, 0, 6;
+    // its beams on a type 7 element whose extra record names section 5.
+    drv::Frame frame = drv::arbitrary_portal(drv::portal(), "3 4 0 6");
+    std::string& st = frame.structure;
+    const std::size_t beam = st.find("1 20500 7880 80 ");
+    st.replace(beam, 2, "7 ");
+    st.insert(st.find('\n', beam) + 1, "5 0 0 0 0\n");
+    folder = drv::write_case(dir, frame, controls);
+    // Model 51 with output item 3 (a fibre element).
+    std::string model = drv::kFibreModel;
+    model.replace(model.rfind("0 0 0 0 0 0"), 11, "1 3 0 0 0 0");
+    drv::add_model_file(folder, model);
+    DynStartup s = load();
+    ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+    const auto& m = s.store.model;
+    ASSERT_EQ(s.store.element_count, 3);
+    EXPECT_EQ(m.element_model_type(3), 51);
+    EXPECT_EQ(m.arb_list_length, 3);
+    EXPECT_EQ(m.arb_list, (std::vector<std::int32_t>{4, 0, 6}));
+    EXPECT_EQ(m.section_refs(1, 3), 1);
+    EXPECT_EQ(m.section_refs(2, 3), 3);
+    // Main sections: the type 7 element's integer, item 3 of the list.
+    EXPECT_EQ(s.store.element_main_section(1), 0);
+    EXPECT_EQ(s.store.element_main_section(2), 5);
+    EXPECT_EQ(s.store.element_main_section(3), 6);
+    EXPECT_EQ(m.element_class(2), 2);
+    EXPECT_EQ(s.store.arbitrary_model_first_output[0], 3);
+    EXPECT_EQ(s.store.arbitrary.arbitrary_model_output_count[0], 1);
+    EXPECT_EQ(s.store.arbitrary.arbitrary_model_layout[0][0], 2);
+    EXPECT_EQ(m.element_layout_kind(3), 1);
+}
+
+TEST_F(StartupCase, ShippedExampleCase)
+{
+    dir = testkit::scratch();
+    for (const auto& f : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+        fs::copy_file(f.path(), dir / f.path().filename());
+    testkit::write_file(dir / "vardosys.xxx", "       7\n" + (dir / "frame3.ctl").string() + "\n");
+    const std::string before = testkit::read_file(dir / "frame3.ctl");
+    DynStartup s = load();
+    ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+    // The counts line of the structure file.
+    std::istringstream in(testkit::read_file(dir / "struct.dat"));
+    std::string line;
+    int titles = 0;
+    in >> titles;
+    std::getline(in, line);
+    for (int k = 0; k < titles; ++k) std::getline(in, line);
+    int n = 0, e = 0, mc = 0;
+    in >> n >> e >> mc;
+    EXPECT_EQ(s.store.node_count, n);
+    EXPECT_EQ(s.store.member_count, mc);
+    EXPECT_GT(s.store.stored_step_count, 0);
+    EXPECT_GT(s.store.end_time, 0.0f);
+    int status = -1;
+    std::string message;
+    dynview::close_startup_case(s, status, message);
+    EXPECT_EQ(status, 0) << message;
+    // Every record that names a file comes back as it was, in its place.
+    const std::vector<std::string> was = testkit::lines_of(before);
+    const std::vector<std::string> now = testkit::lines_of(testkit::read_file(dir / "frame3.ctl"));
+    ASSERT_EQ(now.size(), was.size());
+    for (std::size_t i = 0; i < was.size(); ++i) {
+        if (was[i].size() < 63 || !std::string(text::rtrim(was[i].substr(13, 50))).empty()) {
+            EXPECT_EQ(now[i], was[i]) << "record " << i;
+        }
+    }
+}
+
 TEST_F(StartupCase, CaseControlFileIsWrittenBackByteForByte)
 {
     write("111");
@@ -190,6 +263,18 @@ TEST_F(StartupCase, CaseControlFileIsWrittenBackByteForByte)
     EXPECT_EQ(testkit::read_file(folder.ctl), before);
     EXPECT_EQ(s.store.node_count, 0);
     EXPECT_TRUE(s.store.model.node_xyz.cols() == 0);
+}
+
+TEST_F(StartupCase, HandOffFileOfATemporaryFolderWithABlank)
+{
+    dir = testkit::scratch() / "temp folder";
+    fs::create_directories(dir);
+    folder = drv::write_case(dir, drv::portal(), controls);   // TMP is the folder
+    DynStartup s = dynview::load_startup_case();
+    ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+    EXPECT_EQ(s.analysis_type, 7);
+    EXPECT_EQ(s.store.node_count, 6);
+    EXPECT_EQ(s.c.handoff_path, (dir / "vardosys.xxx").string());
 }
 
 TEST_F(StartupCase, CaseWithoutStructureFileOpensEmpty)
