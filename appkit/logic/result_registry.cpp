@@ -46,6 +46,23 @@ int32_t ResultRegistry::subkind(int n) const
     return n >= 1 && n <= count_ ? slots_[n - 1].subkind : 0;
 }
 
+void ResultRegistry::set_rotation(int which, int32_t value, Handle handle)
+{
+    for (int i = 0; i < count_; ++i) {
+        if (which != -1) {
+            slots_[i].spare2 = value;
+        } else if (slots_[i].in_use == 1 && handles_[i] == handle) {
+            slots_[i].spare2 = value;
+            return;
+        }
+    }
+}
+
+int32_t ResultRegistry::rotation(int n) const
+{
+    return n >= 1 && n <= count_ ? slots_[n - 1].spare2 : 0;
+}
+
 bool ResultRegistry::release_dead(int n, const std::function<bool(Handle)>& is_window)
 {
     if (n < 1 || n > count_) return false;

@@ -36,6 +36,12 @@ public:
     Handle handle(int n) const;
     int32_t kind(int n) const;
     int32_t subkind(int n) const;
+    // SetResultWindowRotation: the rotation word (the fifth) of the first
+    // slot in use that holds `handle` when `which` is -1, else of every
+    // counted slot, in use or not. A presenter's structure windows turn
+    // while theirs is 1.
+    void set_rotation(int which, int32_t value, Handle handle);
+    int32_t rotation(int n) const;
     // ReleaseDeadResultWindow (1-based here): true while the window lives;
     // otherwise clears the slot.
     bool release_dead(int n, const std::function<bool(Handle)>& is_window);

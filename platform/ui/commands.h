@@ -110,6 +110,10 @@ enum class Icon {
     new_shear_case, shear_data, static_data, dynamic_data, frame_modeler, new_model, edit_model, static_analysis,
     dynamic_analysis, lumped_dynamic, parallel_static, parallel_dynamic, active_analysis, static_result,
     dynamic_result, active_result, reporter,
+    // a presenter's animation, pick memories and solid pictures
+    step_forward, ten_steps_forward, ten_steps_backward, memorise_nodes, clear_nodes, memorise_members,
+    clear_members, memorise_fibres, clear_fibres, member_end_results, perspective_cut, cut_forward, cut_back,
+    rotate_all, see_through, fibre_stresses, fibre_setting,
     count_
 };
 struct CommandIcon {

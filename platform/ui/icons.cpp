@@ -16,7 +16,7 @@ enum class Base {
     page, pages, folder, disk, printer, tiled, cascaded, info, door, window, sliders, play, pause, resume, halt,
     magnifier, cube, mode, band, refresh, eraser, table, frame, shear, chips, monitor, report
 };
-enum class Badge { none, plus, pencil, arrow, wave, gear, lens, loop, masses };
+enum class Badge { none, plus, minus, pencil, arrow, wave, gear, lens, loop, masses };
 
 std::pair<Base, Badge> parts_of(Icon icon)
 {
@@ -63,6 +63,23 @@ std::pair<Base, Badge> parts_of(Icon icon)
     case Icon::dynamic_result: return {Base::monitor, Badge::wave};
     case Icon::active_result: return {Base::monitor, Badge::loop};
     case Icon::reporter: return {Base::report, Badge::none};
+    case Icon::step_forward: return {Base::play, Badge::arrow};
+    case Icon::ten_steps_forward: return {Base::play, Badge::plus};
+    case Icon::ten_steps_backward: return {Base::resume, Badge::minus};
+    case Icon::memorise_nodes: return {Base::table, Badge::plus};
+    case Icon::clear_nodes: return {Base::table, Badge::minus};
+    case Icon::memorise_members: return {Base::frame, Badge::plus};
+    case Icon::clear_members: return {Base::frame, Badge::minus};
+    case Icon::memorise_fibres: return {Base::chips, Badge::plus};
+    case Icon::clear_fibres: return {Base::chips, Badge::minus};
+    case Icon::member_end_results: return {Base::frame, Badge::lens};
+    case Icon::perspective_cut: return {Base::cube, Badge::lens};
+    case Icon::cut_forward: return {Base::cube, Badge::plus};
+    case Icon::cut_back: return {Base::cube, Badge::minus};
+    case Icon::rotate_all: return {Base::cube, Badge::loop};
+    case Icon::see_through: return {Base::monitor, Badge::lens};
+    case Icon::fibre_stresses: return {Base::chips, Badge::lens};
+    case Icon::fibre_setting: return {Base::chips, Badge::gear};
     }
     return {Base::page, Badge::none};
 }
@@ -377,6 +394,10 @@ void draw_badge(QPainter& p, Badge b)
     case Badge::plus:
         p.setPen(pen(go, 2.2));
         p.drawLine(QPointF(16.5, 13.5), QPointF(16.5, 19.5));
+        p.drawLine(QPointF(13.5, 16.5), QPointF(19.5, 16.5));
+        break;
+    case Badge::minus:
+        p.setPen(pen(halt_red, 2.2));
         p.drawLine(QPointF(13.5, 16.5), QPointF(19.5, 16.5));
         break;
     case Badge::pencil:

@@ -50,3 +50,30 @@ TEST(ResultRegistry, NoSlotBeyondTheHundredth)
 }
 
 }  // namespace
+
+namespace {
+
+// The rotation word: one window's by its handle, or every counted slot's;
+// a new registration clears it.
+TEST(ResultRegistry, RotationWordOfOneWindowOrOfAll)
+{
+    ResultRegistry r;
+    r.register_window(0, 1, 201);
+    r.register_window(0, 1, 202);
+    r.register_window(0, 1, 202);   // a second slot of the same window
+    r.set_rotation(-1, 1, 202);
+    EXPECT_EQ(r.rotation(1), 0);
+    EXPECT_EQ(r.rotation(2), 1);
+    EXPECT_EQ(r.rotation(3), 0);    // only the first slot of the window
+    r.set_rotation(0, 1, 0);
+    EXPECT_EQ(r.rotation(1), 1);
+    EXPECT_EQ(r.rotation(3), 1);
+    r.register_window(1, 2, 201);
+    EXPECT_EQ(r.rotation(1), 0);
+    r.set_rotation(-1, 1, 999);     // no such window: nothing changes
+    EXPECT_EQ(r.rotation(1), 0);
+    EXPECT_EQ(r.rotation(0), 0);
+    EXPECT_EQ(r.rotation(4), 0);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// dynview/main.cpp
+// Dynview: the start-up loads the case named by the hand-off file, its
+// model and the time axis of its results into the store; every window is a
+// CDynviewView whose registry slot decides what it shows, and the result
+// files are read on demand under the progress dialog. main owns the Program
+// and hands it to the frame, the views and the scenarios.
+#include <string>
+
+#include "dynview/shell/case_step_files.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/screenshots.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
+
+int main(int argc, char** argv)
+{
+    using namespace dynview;
+    ui::Application app(argc, argv, "VARDO Dynview");
+    Program program;
+    program.startup = load_startup_case();
+    program.files = case_step_files(program.startup);
+    CMainFrame frame(program);
+    for (const std::string& m : program.startup.messages) ui::message_box(m);
+    open_new_window(program);
+    add_screenshots(program, frame);
+    const int code = app.run(frame, "Dynview");
+
+    int status = 0;
+    std::string message;
+    close_startup_case(program.startup, status, message);
+    if (status != 0) ui::message_box(message);
+    return code;
+}

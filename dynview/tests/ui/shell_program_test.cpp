@@ -1,0 +1,226 @@
+// Dynview's own wiring: the main frame of the program's tables, the one
+// Program its views share, commands run by number on a view, every
+// question answered by the scripted asker.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dynview/shell/commands.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/resources.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/toolbar_pictures.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dynview;
+
+struct DynviewProgram : testing::Test {
+    void SetUp() override { frame = std::make_unique<CMainFrame>(program); }
+    void TearDown() override { frame.reset(); }
+    CDynviewView* new_view() { return open_new_window(program); }
+
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(DynviewProgram, EveryToolbarButtonHasItsOwnPicture)
+{
+    ui_test::expect_distinct_toolbar_pictures(*frame, toolbar_128(), toolbar_icons());
+    EXPECT_TRUE(ui::check_menu(menu_129()).empty());
+    EXPECT_TRUE(ui::check_menu(menu_133()).empty());
+}
+
+TEST_F(DynviewProgram, NewWindowHasNoKindUntilACommandGivesOne)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    v->on_activate(true);
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_EQ(v->title(), " New Window");
+    EXPECT_EQ(frame->status_text(PANE_PROMPT), " No Window Title ");
+
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_EQ(v->slot(), 1);
+    EXPECT_EQ(program.registry.kind(1), KIND_STRUCTURE);
+    EXPECT_EQ(program.registry.subkind(1), SUB_OPTION);
+    EXPECT_EQ(v->title(), "   Option Window");
+    EXPECT_EQ(frame->status_text(PANE_PROMPT),
+              "  Please push the right button and select properties, finally select options.");
+    // A second window takes the next slot; closing the first frees its slot
+    // for the next window.
+    CDynviewView* w = new_view();
+    frame->activate(w);
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_EQ(w->slot(), 2);
+    EXPECT_TRUE(v->can_close());
+    EXPECT_EQ(program.registry.kind(1), -1);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DynviewProgram, StructureWindowWithoutResultsSaysSoAndStaysUntyped)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_EQ(v->display_mode, 0);
+    EXPECT_FALSE(program.loaded.displacements);
+}
+
+TEST_F(DynviewProgram, MemoryCommandsBelongToStructureWindows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_MEMORY_MEMBERS));
+    EXPECT_EQ(script.messages().back(), "Sorry! You try again this option after changing focus at structure window. ");
+    EXPECT_EQ(v->structure().memory_mode(), MEMORY_NONE);
+    // Clearing asks first and empties on OK only.
+    program.node_memory.count = 3;
+    script.answer(ui::IDCANCEL);
+    EXPECT_TRUE(frame->run_command(ID_MEMORY_CLEAR_NODES));
+    EXPECT_EQ(script.messages().back(), " Now the number of nodes in memory are：3. ");
+    EXPECT_EQ(program.node_memory.count, 3);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_MEMORY_CLEAR_NODES));
+    EXPECT_EQ(program.node_memory.count, 0);
+}
+
+// The step commands through the view: the clock moves by hand while no
+// timer runs, within the stored time axis; starting the animation marks it
+// running until it is stopped.
+TEST_F(DynviewProgram, StepCommandsMoveTheClockWithinTheTimeAxis)
+{
+    ui::ScriptedAsker script;
+    program.store.stored_step_interval = 0.02f;   // 500 steps, 9.98 s
+    program.store.stored_step_count = 500;
+    program.store.end_time = 9.98f;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    frame->run_command(ID_TEN_STEPS_FORWARD);
+    frame->run_command(ID_STEP_FORWARD);
+    EXPECT_EQ(program.clock.current_step, 11);
+    EXPECT_NEAR(program.clock.current_time, 0.22f, 1e-5);
+    frame->run_command(ID_TEN_STEPS_BACKWARD);
+    frame->run_command(ID_TEN_STEPS_BACKWARD);
+    EXPECT_EQ(program.clock.current_step, 1);
+    EXPECT_NEAR(program.clock.current_time, 0.02f, 1e-6);
+
+    frame->run_command(ID_DYNAMIC_START);
+    EXPECT_EQ(program.clock.running, 1);
+    EXPECT_EQ(frame->command_state(ID_DYNAMIC_START).check, 1);
+    EXPECT_EQ(program.clock.current_step, 0);
+    frame->run_command(ID_STEP_FORWARD);   // refused while the timer runs
+    EXPECT_EQ(program.clock.current_step, 0);
+    frame->run_command(ID_DYNAMIC_STOP);
+    EXPECT_EQ(program.clock.running, 0);
+    EXPECT_EQ(frame->command_state(ID_DYNAMIC_START).check, 0);
+    // Closing the window of a running timer leaves the clock idle.
+    frame->run_command(ID_ROTATE_ALL);
+    EXPECT_EQ(program.clock.running, 1);
+    EXPECT_EQ(program.clock.mode, CLOCK_ROTATE_ALL);
+    EXPECT_TRUE(v->can_close());
+    EXPECT_EQ(program.clock.running, 0);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The section messages as a structure window sends them to a section window.
+TEST_F(DynviewProgram, SectionMessagesSetWhatTheWindowShows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    ui::send_message(v->handle(), WM_SECTION_VIEW, 3, 10001);
+    EXPECT_EQ(v->section.position, 1);
+    EXPECT_EQ(v->section.item, 3);
+    ui::send_message(v->handle(), WM_SECTION_MEMBER, 1232, 1502);   // the point form
+    EXPECT_EQ(v->section.member, 123);
+    EXPECT_EQ(v->section.point_class, 2);
+    EXPECT_EQ(v->section.point, 15);
+    EXPECT_EQ(v->section.position, 0);                               // 2 is past the member's 2 positions
+    EXPECT_EQ(v->section.fibre_display_mode, 1);                     // no strains loaded
+    EXPECT_EQ(frame->status_text(PANE_PROMPT), " 応力ー歪　部材：123  要素位置：0　ファイバー番号：15");
+    ui::send_message(v->handle(), WM_SECTION_MEMBER, 57, 1000001);  // the member form
+    EXPECT_EQ(v->section.member, 57);
+    EXPECT_EQ(v->section.position, 1);
+    EXPECT_EQ(frame->status_text(PANE_PROMPT), " 断面応力　部材：57  要素位置：1");
+    ui::send_message(v->handle(), WM_SECTION_POSITION, 1, 200);
+    EXPECT_EQ(v->section.fibre_display_mode, 2);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two members in a row: nodes (0,0,0), (500,0,0), (1000,0,0).
+void two_members(DynResultStore& s)
+{
+    dyn::disp::DisplayModel& m = s.model;
+    s.node_count = m.node_count = 3;
+    s.member_count = m.member_count = 2;
+    m.node_xyz = Matrix1<float>(3, 3);
+    for (std::size_t k = 1; k <= 3; ++k) m.node_xyz(1, k) = 500.0f * float(k - 1);
+    m.member_nodes = Matrix1<std::int32_t>(2, 2);
+    m.member_nodes(1, 1) = 1, m.member_nodes(2, 1) = 2;
+    m.member_nodes(1, 2) = 2, m.member_nodes(2, 2) = 3;
+    m.member_group = Array1<std::int32_t>(2, 1);
+    m.member_group_max = 1;
+    s.view_point_1 = {0.0f, -5000.0f, 0.0f};
+}
+
+// Memory input by the mouse in a structure window: Shift adds the member
+// under the mouse once, Ctrl removes it, a plain right click ends the input.
+TEST_F(DynviewProgram, MembersAreMemorisedByTheMouse)
+{
+    ui::ScriptedAsker script;
+    two_members(program.store);
+    CDynviewView* v = new_view();
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    ASSERT_TRUE(frame->run_command(ID_MEMORY_MEMBERS));
+    EXPECT_EQ(v->structure().memory_mode(), MEMORY_MEMBERS);
+    const auto right = [v](unsigned keys) {
+        v->on_mouse({ui::MouseEvent::right_down, 40, 40, keys | ui::MK_RBUTTON, 0});
+    };
+    right(ui::MK_SHIFT);
+    ASSERT_EQ(program.member_memory.count, 1);
+    const int member = program.member_memory.items[0];
+    EXPECT_TRUE(member == 1 || member == 2);
+    script.answer(ui::IDOK);
+    right(ui::MK_SHIFT);
+    EXPECT_EQ(script.messages().back(), "This point exists in memory. Sorry! No acceptance.  ");
+    EXPECT_EQ(program.member_memory.count, 1);
+    right(ui::MK_CONTROL);
+    EXPECT_EQ(program.member_memory.count, 0);
+    script.answer(ui::IDOK);
+    right(ui::MK_CONTROL);
+    EXPECT_EQ(script.messages().back(),
+              "This point does not exist in the memory. Sorry! System ignore this option. ");
+    right(ui::MK_SHIFT);
+    script.answer(ui::IDOK);
+    right(0);
+    EXPECT_EQ(script.messages().back(), " Stop memory in. Total members：1 ");
+    EXPECT_EQ(v->structure().memory_mode(), MEMORY_NONE);
+    // Without memory input a plain right click opens the window menu.
+    script.answer_popup(ID_OPTION_WINDOW);
+    right(0);
+    EXPECT_EQ(script.popups().size(), 1u);
+}
+
+}  // namespace

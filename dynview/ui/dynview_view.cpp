@@ -1,0 +1,173 @@
+// dynview/ui/dynview_view.cpp, namespace dynview
+#include "dynview/ui/dynview_view.h"
+
+#include <cstdio>
+
+#include "dynview/shell/commands.h"
+#include "dynview/shell/section_messages.h"
+#include "dynview/ui/animation.h"
+#include "dynview/ui/resources.h"
+#include "platform/ui/asker.h"
+
+namespace dynview {
+
+CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
+{
+    auto& c = commands();
+    c.on(ID_STRUCTURE_WINDOW, [this] { structure_.open(); });
+    c.on(ID_OPTION_WINDOW, [this] { structure_.open_option(); });
+    c.on(ID_CHANGE_WINDOW_COLOUR, [this] { structure_.change_colour(); });
+    c.on(ID_PROPERTIES_OF_WINDOW, [this] { structure_.properties(); });
+    c.on(ID_MEMORY_MEMBERS, [this] { structure_.memory_input(MEMORY_MEMBERS); });
+    c.on(ID_MEMORY_NODES, [this] { structure_.memory_input(MEMORY_NODES); });
+    c.on(ID_MEMORY_CLEAR_MEMBERS, [this] { structure_.memory_clear(MEMORY_MEMBERS); });
+    c.on(ID_MEMORY_CLEAR_NODES, [this] { structure_.memory_clear(MEMORY_NODES); });
+    wire_animation(p_, *this);
+    on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
+    on_message(WM_SECTION_MEMBER, [this](std::uintptr_t w, std::intptr_t l) { return on_section_member(w, l); });
+    on_message(WM_SECTION_POSITION, [this](std::uintptr_t w, std::intptr_t l) { return on_section_position(w, l); });
+    on_message(WM_SECTION_VIEW, [this](std::uintptr_t w, std::intptr_t l) { return on_section_view(w, l); });
+    on_message(WM_SOLID_REDRAW, [this](std::uintptr_t, std::intptr_t) {
+        invalidate();
+        return std::intptr_t(1);
+    });
+}
+
+int CDynviewView::kind() const { return slot() > 0 ? p_.registry.kind(slot()) : -1; }
+
+bool CDynviewView::take_slot(int32_t kind_value, int32_t subkind)
+{
+    const int n = p_.registry.register_window(slot(), kind_value, handle());
+    if (n == 0) {
+        ui::message_box(appkit::registry_full_text());
+        return false;
+    }
+    if (n != slot()) set_user_data(n);
+    if (subkind != 0) p_.registry.set_subkind(n, subkind);
+    return true;
+}
+
+void CDynviewView::set_caption(int index)
+{
+    caption_text_ = GetWindowCaption(index);
+    set_title(caption_text_);
+}
+
+void CDynviewView::set_status(int index, const StatusValues& v)
+{
+    status_text_ = StatusText(index, v);
+    if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, status_text_);
+}
+
+void CDynviewView::on_draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    if (kind() == KIND_STRUCTURE) structure_.draw(dc);
+    else dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+}
+
+std::intptr_t CDynviewView::on_step_changed(int slot_number)
+{
+    if (!p_.registry.release_dead(slot_number, ui::is_window) || minimised()) return 1;
+    const int k = p_.registry.kind(slot_number);
+    if (k != KIND_STRUCTURE) return 0;
+    if (p_.clock.mode != CLOCK_TIME && p_.clock.mode != CLOCK_ROTATE_ALL && p_.clock.mode != CLOCK_ROTATE_CHOSEN)
+        return 0;
+    structure_.step_frame(p_.registry.subkind(slot_number));
+    return 0;
+}
+
+std::intptr_t CDynviewView::on_section_member(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    section.loaded_steps = p_.store.loaded_step_count;
+    const SectionMemberWords w = DecodeSectionMember(wparam, lparam);
+    section.member = w.member;
+    section.position = ClampSectionPosition(w.position, section.count);
+    section.point = w.point;
+    if (!w.member_form) {
+        section.point_class = w.point_class;
+        if (!p_.store.fibre_strain_allocated) section.fibre_display_mode = 1;
+    }
+    set_status(w.member_form ? 40 : 41, {.member = section.member, .a = section.position, .b = section.point});
+    invalidate();
+    return 1;
+}
+
+std::intptr_t CDynviewView::on_section_position(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    section.loaded_steps = p_.store.loaded_step_count;
+    const SectionPositionWords w = DecodeSectionPosition(wparam, lparam);
+    section.position = w.position;
+    if (w.fibre) section.fibre_display_mode = w.fibre_display_mode;
+    else section.item = w.section_item;
+    set_status(w.fibre ? 41 : 40, {.member = section.member, .a = section.position, .b = section.point});
+    invalidate();
+    return 1;
+}
+
+std::intptr_t CDynviewView::on_section_view(std::uintptr_t wparam, std::intptr_t lparam)
+{
+    section.loaded_steps = p_.store.loaded_step_count;
+    const SectionViewWords w = DecodeSectionView(wparam, lparam, p_.store.fibre_strain_allocated);
+    if (w.section) {
+        section.position = w.position;
+        section.item = w.section_item;
+    } else {
+        section.fibre_display_mode = w.fibre_display_mode;
+    }
+    return 1;
+}
+
+bool CDynviewView::can_close()
+{
+    // The clock never stays marked running without the window of its timer.
+    if (p_.clock.running == 1 && (p_.clock.timer_window == handle() || rotate_window == handle()))
+        p_.clock.running = 0;
+    p_.registry.release(handle());
+    p_.registry.any_alive(ui::is_window);
+    return true;
+}
+
+void CDynviewView::on_activate(bool active)
+{
+    if (!active || !p_.frame) return;
+    if (slot() > 0) {
+        p_.frame->set_status_text(PANE_PROMPT, status_text_);
+        set_title(caption_text_);
+    } else {
+        p_.frame->set_status_text(PANE_PROMPT, " No Window Title ");
+        set_title(" New Window");
+    }
+}
+
+void CDynviewView::on_mouse(const ui::MouseEvent& e)
+{
+    using K = ui::MouseEvent::Kind;
+    if (p_.frame) {
+        if (e.kind == K::move) {
+            char text[48];
+            std::snprintf(text, sizeof text, "x = %d  y = %d", e.x, e.y);
+            p_.frame->set_status_text(PANE_MOUSE, text);
+        }
+        if (e.kind == K::left_down || e.kind == K::left_up)
+            p_.frame->set_status_text(PANE_LEFT, e.kind == K::left_down ? "LEFT" : "");
+        if (e.kind == K::right_down || e.kind == K::right_up)
+            p_.frame->set_status_text(PANE_RIGHT, e.kind == K::right_down ? "RIGHT" : "");
+    }
+    if (kind() == KIND_STRUCTURE) {
+        structure_.on_left(e);
+        if (e.kind == K::right_down && !structure_.on_right_click(e.x, e.y, e.keys)) return;
+    }
+    if (e.kind != K::right_down || !p_.frame) return;
+    const ui::CommandChain chain = p_.frame->chain();
+    const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
+    if (id != 0) ui::route_command(chain, id);
+}
+
+CDynviewView* open_new_window(Program& p)
+{
+    if (!p.frame) return nullptr;
+    return static_cast<CDynviewView*>(p.frame->add_child(new CDynviewView(p), " this is test "));
+}
+
+}  // namespace dynview

@@ -1,0 +1,83 @@
+// dynview/ui/dynview_view.h, namespace dynview
+// CDynviewView: every result window of Dynview. A new window has no kind;
+// a window-kind command registers it (its 1-based registry slot in the
+// window's user data) and gives it a caption and a status text. The view
+// wires the commands and messages of its window to the pieces that own
+// each kind (StructureWindow) and to the animation clock, and keeps the
+// slot, the caption and the status text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dynview/shell/window_texts.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/structure_window.h"
+#include "platform/ui/frame.h"
+
+namespace dynview {
+
+class CDynviewView : public ui::View {
+public:
+    explicit CDynviewView(Program& p);
+
+    int slot() const { return int(user_data()); }
+    // The registry's kind of this window; -1 without a slot.
+    int kind() const;
+    // Set-up steps of a window-kind command: registers the window as `kind`
+    // (its slot kept or a new one); false when all slots are in use (the
+    // message shown). A structure subkind other than 0 is stored.
+    bool take_slot(int32_t kind, int32_t subkind = 0);
+    // The caption of `index`, also the window's title.
+    void set_caption(int index);
+    // The status text of `index`, shown in pane 0 at once.
+    void set_status(int index, const StatusValues& v);
+    const std::string& caption_text() const { return caption_text_; }
+    const std::string& status_text() const { return status_text_; }
+
+    StructureWindow& structure() { return structure_; }
+    int display_mode = 0;
+
+    void on_draw(ui::DC& dc) override;
+    bool can_close() override;
+    void on_activate(bool active) override;
+    void on_mouse(const ui::MouseEvent& e) override;
+
+    // The window that owns the timer of the rotation of chosen windows,
+    // when this window started it.
+    std::uint64_t rotate_window = 0;
+
+    // What a section window shows, as the section messages set it.
+    struct SectionFields {
+        int table_index = -1;     // bound entry of a section table; -1 none
+        int member = 0;
+        int position = 0;         // along the member, from 0
+        int point = 0;            // fibre, from 1; 0 none
+        int item = 0;             // 0 stress colours, 3 stress arrows in 3-D
+        int count = 2;            // section positions of the member
+        int fibre_display_mode = 2;
+        int point_class = 0;
+        int loaded_steps = 0;
+    };
+    SectionFields section;
+
+private:
+    // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it
+    // drew nothing.
+    std::intptr_t on_step_changed(int slot_number);
+    // WM_SECTION_MEMBER, WM_SECTION_POSITION, WM_SECTION_VIEW: the member,
+    // position, point and picture a section window shows.
+    std::intptr_t on_section_member(std::uintptr_t wparam, std::intptr_t lparam);
+    std::intptr_t on_section_position(std::uintptr_t wparam, std::intptr_t lparam);
+    std::intptr_t on_section_view(std::uintptr_t wparam, std::intptr_t lparam);
+
+    Program& p_;
+    std::string caption_text_;
+    std::string status_text_;
+    StructureWindow structure_;
+};
+
+// Command 32829: a new window without a kind.
+CDynviewView* open_new_window(Program& p);
+
+}  // namespace dynview

@@ -1,0 +1,316 @@
+// dynview/ui/structure_window.cpp, namespace dynview
+#include "dynview/ui/structure_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "appkit/logic/structure_mouse.h"
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/shell/commands.h"
+#include "dynview/shell/pick_memory.h"
+#include "dynview/ui/dialogs/presentation_dialog.h"
+#include "dynview/ui/dialogs/progress_dialog.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/resources.h"
+#include "platform/ui/asker.h"
+
+namespace dynview {
+
+namespace {
+
+const char* const NOT_OPENED = " Sorry! System did not open this file.";
+const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
+constexpr int CANCELLED = -1;
+constexpr int NOT_OPEN = -2;
+
+}  // namespace
+
+StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
+{
+    reset_perspective();
+}
+
+void StructureWindow::reset_perspective()
+{
+    const DynResultStore& s = p_.store;
+    view_.eye = {s.view_point_1[0], s.view_point_1[1], s.view_point_1[2]};
+    view_.angles = {0.0f, 0.0f, 0.0f};
+    view_.scale = s.picture_scale;
+    const dyn::disp::Point3 target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
+    dyn::disp::SET_PROJECTION(view_.eye, target, view_.scale, view_.transform, view_.angles);
+}
+
+int StructureWindow::load_steps(int kind, int n)
+{
+    if (!p_.files || !p_.files->open(kind)) return NOT_OPEN;
+    CProgressDlg dlg(kind, n, p_.files->reader(kind));
+    if (dlg.do_modal() != ui::IDOK) return CANCELLED;
+    return dlg.loaded_step_count();
+}
+
+void StructureWindow::open()
+{
+    DynResultStore& s = p_.store;
+    if (!p_.loaded.displacements) {
+        try {
+            s.node_displacement.assign(s.step_count_size() * s.node_step_size(), 0.0f);
+        } catch (const std::exception&) {
+            s.node_displacement = {};
+            ui::message_box(NO_MEMORY);
+            return;
+        }
+        s.displacement_allocated = true;
+        choices_.response_kind = 0;
+        const int n = load_steps(0, s.stored_step_count);
+        if (n < 0) {
+            view_window_.display_mode = 0;
+            loaded_steps_ = 0;
+            // Loading again starts from the first step.
+            if (n == NOT_OPEN) ui::message_box(NOT_OPENED);
+            return;
+        }
+        s.loaded_step_count = n;
+        p_.loaded.displacements = true;
+    }
+    loaded_steps_ = s.loaded_step_count;
+    view_window_.display_mode = 1;
+    if (!view_window_.take_slot(KIND_STRUCTURE, SUB_TIME_RESPONSE)) return;
+    reset_perspective();
+    view_window_.set_caption(1);
+    view_window_.set_status(1, {.text = p_.startup.c.title});
+    view_window_.invalidate();
+}
+
+void StructureWindow::open_option()
+{
+    if (!view_window_.take_slot(KIND_STRUCTURE, SUB_OPTION)) return;
+    reset_perspective();
+    view_window_.display_mode = 0;
+    view_window_.set_caption(0);
+    view_window_.set_status(0, {});
+    view_window_.invalidate();
+}
+
+bool StructureWindow::load_result(OnDemand r)
+{
+    DynResultStore& s = p_.store;
+    if (r == OnDemand::absolute_displacement) return p_.files && p_.files->absolute_displacements() != 1;
+    if (r == OnDemand::member_end) {
+        // Every step the displacements hold, so that any window's steps fit.
+        if (s.loaded_step_count <= 0) return false;
+        const int n = load_steps(ProgressKindOf(r), s.loaded_step_count);
+        if (n >= 0) p_.loaded.member_end_steps = s.loaded_step_count;
+        return n >= 0;
+    }
+    return load_steps(ProgressKindOf(r), s.stored_step_count) >= 0;
+}
+
+void StructureWindow::properties()
+{
+    if (view_window_.kind() != KIND_STRUCTURE) return;
+    CDlg_Pstruct dlg;
+    dlg.choices = choices_;
+    dlg.displacement_direction = settings_.displacement_direction;
+    if (dlg.do_modal() != ui::IDOK) return;
+    choices_ = dlg.choices;
+    settings_.displacement_direction = dlg.displacement_direction;
+    for (OnDemand r : ResultsNeeded(choices_, p_.loaded)) {
+        LoadEnd end = LoadEnd::loaded;
+        if (r == OnDemand::absolute_displacement && !p_.loaded.displacements) end = LoadEnd::not_available;
+        else if (!AllocateResult(p_.store, r)) end = LoadEnd::no_memory;
+        else if (!load_result(r)) end = LoadEnd::failed;
+        const LoadVerdict v = AfterLoad(r, end, choices_, p_.loaded);
+        if (v.message) ui::message_box(v.message);
+        if (v.end_command) return;
+    }
+    if (choices_.mass_visible != 0 && !p_.loaded.mass_flags) {
+        bool allocated = true;
+        int status = -1;
+        try {
+            p_.loaded.node_mass_flags.assign(2 * std::size_t(std::max(0, p_.store.node_count)), 0);
+        } catch (const std::exception&) {
+            allocated = false;
+        }
+        if (allocated && p_.files) status = p_.files->mass_flags(p_.loaded.node_mass_flags);
+        if (const char* m = AfterMassFlags(allocated, status, choices_.mass_visible, p_.loaded)) ui::message_box(m);
+    }
+    settings_.mass_marks = choices_.mass_visible;
+    settings_.displacement_kind = std::min(choices_.response_kind, 3);
+    view_window_.invalidate();
+}
+
+appkit::DisplaySnapshot StructureWindow::snapshot() const
+{
+    appkit::DisplaySnapshot s;
+    const DynResultStore& st = p_.store;
+    const int step = p_.clock.current_step;
+    if (view_window_.display_mode != 1 || step < 1 || step > loaded_steps_) return s;
+    const std::vector<float>* source = &st.node_displacement;
+    switch (choices_.response_kind) {
+    case 1: source = &st.node_velocity; break;
+    case 2: source = &st.node_relative_acceleration; break;
+    case 3: source = &st.node_absolute_acceleration; break;
+    case 4: source = &st.node_absolute_displacement; break;
+    default: break;
+    }
+    const std::size_t size = st.node_step_size();
+    const std::size_t first = std::size_t(step - 1) * size;
+    if (first + size > source->size()) return s;
+    s.node_on = true;
+    s.node.assign(source->begin() + std::ptrdiff_t(first), source->begin() + std::ptrdiff_t(first + size));
+    s.drawn_step = step;
+    s.drawn_time = p_.clock.current_time;
+    return s;
+}
+
+void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angle_factor)
+{
+    dyn::disp::ViewParameters v = view_;
+    if (angle_factor != 0.0f) {
+        for (float& a : v.angles) a *= 1.0f + angle_factor * p_.clock.current_time;
+        const DynResultStore& s = p_.store;
+        const dyn::disp::Point3 target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
+        dyn::disp::SET_PROJECTION(v.eye, target, v.scale, v.transform, v.angles);
+    }
+    const appkit::DisplaySnapshot step = snapshot();
+    const appkit::WindowMagnifications magnifications;
+    std::span<const std::int32_t> second_mass;
+    const std::size_t n = std::size_t(std::max(0, p_.store.node_count));
+    if (p_.loaded.mass_flags && p_.loaded.node_mass_flags.size() >= 2 * n)
+        second_mass = std::span<const std::int32_t>(p_.loaded.node_mass_flags).subspan(n);
+    const std::array<float, 4>& f = p_.store.display_factors_1;
+    const appkit::StructureScene scene{p_.store.model, v,     width,    height, step, settings_, magnifications,
+                                       {f[0] > 0 ? f[0] : 1.0f, f[1] > 0 ? f[1] : 1.0f, f[2] > 0 ? f[2] : 1.0f},
+                                       second_mass};
+    appkit::DrawStructureWireframe(c, scene);
+}
+
+void StructureWindow::draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    const int sub = p_.registry.subkind(view_window_.slot());
+    // A time response never shows a step it has not loaded.
+    if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_)
+        p_.clock.current_step = loaded_steps_;
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, 0.0f); });
+}
+
+void StructureWindow::step_frame(int subkind)
+{
+    const ui::Size sz = view_window_.client_size();
+    auto dc = view_window_.get_dc();
+    const float factor = p_.clock.mode == CLOCK_ROTATE_CHOSEN ? 0.01f : 0.2f;
+    const bool turning = p_.clock.mode != CLOCK_TIME || subkind == SUB_OPTION;
+    if (p_.clock.mode == CLOCK_ROTATE_CHOSEN && p_.registry.rotation(view_window_.slot()) != 1) return;
+    if (p_.clock.mode == CLOCK_TIME && subkind != SUB_OPTION && p_.clock.current_step > loaded_steps_) return;
+    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });
+    if (p_.clock.mode != CLOCK_TIME) return;
+    char label[64];
+    std::snprintf(label, sizeof label, TimeLabelFormat(), double(p_.clock.current_time));
+    dc->set_text_colour(ui::rgb(255, 255, 255));
+    dc->set_bk_mode(ui::TRANSPARENT);
+    dc->text_out(10, 10, label);
+}
+
+void StructureWindow::pick(int x, int y, int& member, int& node)
+{
+    const ui::Size sz = view_window_.client_size();
+    const appkit::DisplaySnapshot none;
+    const appkit::WindowMagnifications magnifications;
+    const appkit::StructureScene scene{p_.store.model, view_, sz.cx, sz.cy, none, settings_, magnifications,
+                                       {1.0f, 1.0f, 1.0f}, {}};
+    const appkit::StructurePick picked = appkit::pick_structure(scene, x, y);
+    member = picked.member;
+    node = picked.node;
+}
+
+void StructureWindow::memory_input(int mode)
+{
+    if (view_window_.kind() != KIND_STRUCTURE) {
+        ui::message_box("Sorry! You try again this option after changing focus at structure window. ");
+        return;
+    }
+    memory_mode_ = mode;
+}
+
+void StructureWindow::memory_clear(int mode)
+{
+    PickMemory& m = mode == MEMORY_MEMBERS ? p_.member_memory : p_.node_memory;
+    char text[100];
+    std::snprintf(text, sizeof text,
+                  mode == MEMORY_MEMBERS ? " Now the number of members in memory are：%d. "
+                                         : " Now the number of nodes in memory are：%d. ",
+                  m.count);
+    if (ui::message_box(text, ui::MB_OKCANCEL) != ui::IDOK) return;
+    m.count = 0;
+    memory_mode_ = MEMORY_NONE;
+}
+
+bool StructureWindow::on_right_click(int x, int y, unsigned keys)
+{
+    const bool shift = (keys & ui::MK_SHIFT) != 0, ctrl = (keys & ui::MK_CONTROL) != 0;
+    const int mode = RightButtonMode(shift, ctrl, memory_mode_, false, false);
+    int member = 0, node = 0;
+    switch (mode) {
+    case 0:
+    case 1: {
+        pick(x, y, member, node);
+        char text[64];
+        if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);
+        else std::snprintf(text, sizeof text, " Number of Member : %d ", member);
+        ui::message_box(text);
+        return false;
+    }
+    case 3:
+        pick(x, y, member, node);
+        switch (MemorizeMember(p_.member_memory, 1, member)) {
+        case 1: ui::message_box("This point exists in memory. Sorry! No acceptance.  "); break;
+        case 2: ui::message_box("Full memory. Memory capacity is 50 members.  "); break;
+        default: break;
+        }
+        return false;
+    case 4:
+        pick(x, y, member, node);
+        if (MemorizeNode(p_.node_memory, 1, node) == 2) ui::message_box("Full memory. Memory capacity is 50 nodes.  ");
+        return false;
+    case 5:
+    case 6: {
+        pick(x, y, member, node);
+        const int r = mode == 5 ? MemorizeMember(p_.member_memory, 0, member) : MemorizeNode(p_.node_memory, 0, node);
+        if (r == 1) ui::message_box("This point does not exist in the memory. Sorry! System ignore this option. ");
+        return false;
+    }
+    case 7: {
+        const PickMemory& m = memory_mode_ == MEMORY_MEMBERS ? p_.member_memory : p_.node_memory;
+        ui::message_box(EndMemoryInputText(memory_mode_, m.count));
+        memory_mode_ = MEMORY_NONE;
+        return false;
+    }
+    default: return true;
+    }
+}
+
+void StructureWindow::on_left(const ui::MouseEvent& e)
+{
+    using K = ui::MouseEvent::Kind;
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    if (e.kind == K::left_down || e.kind == K::left_double) {
+        drag_mode_ = LeftButtonMode(shift, ctrl, e.kind == K::left_double);
+        dragging_ = true;
+        last_x_ = e.x;
+        last_y_ = e.y;
+    } else if (e.kind == K::left_up) {
+        dragging_ = false;
+    } else if (e.kind == K::move && dragging_) {
+        const int dx = last_x_ - e.x, dy = last_y_ - e.y;
+        last_x_ = e.x;
+        last_y_ = e.y;
+        const DynResultStore& s = p_.store;
+        const dyn::disp::Point3 target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
+        dyn::disp::drag_view(view_, drag_mode_, dx, dy, s.picture_scale, target);
+        view_window_.invalidate();
+    }
+}
+
+}  // namespace dynview

@@ -1,0 +1,87 @@
+// dynview/ui/structure_window.h, namespace dynview
+// The structure window of a view: its commands (structure and option
+// window, window colour, properties with the results they load), its
+// perspective, its picture at the clock's step and the mouse on it (drags
+// that turn, move and scale; picks that name members and nodes or fill
+// the pick memories).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "appkit/logic/display_buffers.h"
+#include "appkit/logic/structure_drawing.h"
+#include "display/projection.h"
+#include "dynview/shell/result_loading.h"
+#include "dynview/ui/program.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/frame.h"
+
+namespace dynview {
+
+class CDynviewView;
+
+class StructureWindow {
+public:
+    StructureWindow(Program& p, CDynviewView& view);
+
+    // Command 32776: the displacements loaded once under the progress
+    // dialog, then the time response at the clock's step.
+    void open();
+    // Command 32802: the option listing; no results needed.
+    void open_option();
+    // Command 32844: the grey background on or off; shown at the next paint.
+    void change_colour() { grey_background_ = grey_background_ == 0 ? 1 : 0; }
+    // Command 32780: dialog 135, then the results its choices need.
+    void properties();
+
+    int loaded_steps() const { return loaded_steps_; }
+    int grey_background() const { return grey_background_; }
+    const ResultChoices& choices() const { return choices_; }
+    int memory_mode() const { return memory_mode_; }
+
+    // The picture at the clock's step, through a memory bitmap.
+    void draw(ui::DC& dc);
+    // WM_STEP_CHANGED in a structure window: the frame of the clock's step
+    // (the turned picture while a rotation runs) and the time label.
+    void step_frame(int subkind);
+
+    // Commands 32807 and 32809: memory input of members or nodes by the
+    // mouse; 32808 and 32810: the memory emptied after a confirmation.
+    void memory_input(int mode);
+    void memory_clear(int mode);
+    // A right click in a structure window: picks, memory input and its end.
+    // True when the window menu is asked for.
+    bool on_right_click(int x, int y, unsigned keys);
+    // A left drag: turns, moves or scales the view.
+    void on_left(const ui::MouseEvent& e);
+
+    const dyn::disp::ViewParameters& view() const { return view_; }
+
+private:
+    // Set-up step 3: the perspective of the start values.
+    void reset_perspective();
+    // Runs the progress dialog over the file of progress kind `kind`,
+    // opened first; the steps read, -1 when the file did not open or the
+    // load was cancelled.
+    int load_steps(int kind, int n);
+    bool load_result(OnDemand r);
+    void paint(appkit::Canvas& c, int width, int height, float angle_factor);
+    appkit::DisplaySnapshot snapshot() const;
+    // The member or node under (x, y) of the undeformed picture.
+    void pick(int x, int y, int& member, int& node);
+
+    Program& p_;
+    CDynviewView& view_window_;
+    dyn::disp::ViewParameters view_;
+    appkit::PresentationSettings settings_;
+    ResultChoices choices_;
+    int loaded_steps_ = 0;
+    int grey_background_ = 0;
+    int memory_mode_ = 0;
+    bool dragging_ = false;
+    int drag_mode_ = -1;
+    int last_x_ = 0, last_y_ = 0;
+};
+
+}  // namespace dynview
