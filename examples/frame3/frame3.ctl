@@ -36,20 +36,20 @@
 ||*||moment||moment.dat                                        ||*------------------                                    
 ||*||nofc_d||nofc_d.dat                                        ||*------------------                                    
 ||*||hing_d||unbf_d.dat                                        ||*------------------                                    
-||*||disp_d||disp_d.out                                        || Displacements                                         
+|| ||disp_d||disp_d.out                                        || Displacements                                         
 ||*||dibm_d||strn_d.dat                                        ||*------------------                                    
-||*||stsp_d||stsp_d.out                                        || Member forces                                         
+|| ||stsp_d||stsp_d.out                                        || Member forces                                         
 ||*||stbm_d||stbm_d.dat                                        ||*------------------                                    
 || ||mode_d||mode_d.out                                        || Mode shapes                                           
 || ||omeg_d||omeg_d.out                                        || Frequencies                                           
 ||*||shar_d||dis6_d.dat                                        ||*------------------                                    
-||*||acc_d ||acc_d.out                                         || Rel. accelerations                                    
-||*||vel_d ||vel_d.out                                         || Velocities                                            
-||*||max_d ||max_d.out                                         || Node maxima                                           
-||*||absa_d||absa_d.out                                        || Abs. accelerations                                    
+|| ||acc_d ||acc_d.out                                         || Rel. accelerations                                    
+|| ||vel_d ||vel_d.out                                         || Velocities                                            
+|| ||max_d ||max_d.out                                         || Node maxima                                           
+|| ||absa_d||absa_d.out                                        || Abs. accelerations                                    
 ||*||engy_d||engy_d.dat                                        ||*------------------                                    
 ||*||ave_d ||strf_d.dat                                        ||*------------------                                    
-||*||beta_d||beta_d.out                                        || Member maxima                                         
+|| ||beta_d||beta_d.out                                        || Member maxima                                         
 ||*||inistr||inistr.dat                                        ||*------------------                                    
 ||*||romodl||romodl.dat                                        ||*------------------                                    
 ||*||fiberm||fiberm.dat                                        ||*------------------                                    
