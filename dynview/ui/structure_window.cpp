@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "appkit/logic/structure_mouse.h"
+#include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/shell/commands.h"
 #include "dynview/shell/pick_memory.h"
@@ -33,12 +34,17 @@ StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_w
 
 void StructureWindow::reset_perspective()
 {
+    // The presentation data's view point; where it names no direction (both
+    // points alike, as a case without one has them) the frame is fitted to
+    // the window, centred on the box of its nodes, as the solver shows it.
     const DynResultStore& s = p_.store;
-    view_.eye = {s.view_point_1[0], s.view_point_1[1], s.view_point_1[2]};
-    view_.angles = {0.0f, 0.0f, 0.0f};
-    view_.scale = s.picture_scale;
-    const dyn::disp::Point3 target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
-    dyn::disp::SET_PROJECTION(view_.eye, target, view_.scale, view_.transform, view_.angles);
+    const std::array<float, 3> eye{s.view_point_1[0], s.view_point_1[1], s.view_point_1[2]};
+    const std::array<float, 3> target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
+    const ui::Size size = view_window_.client_size();
+    view_ = appkit::fitted_view(s.model, eye, target, s.picture_scale, size.cx > 0 ? size.cx : 600,
+                                size.cy > 0 ? size.cy : 400);
+    drag_reference_ = view_.scale;
+    target_ = eye != target ? dyn::disp::Point3{target[0], target[1], target[2]} : view_.origin;
 }
 
 int StructureWindow::load_steps(int kind, int n)
@@ -169,9 +175,7 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     dyn::disp::ViewParameters v = view_;
     if (angle_factor != 0.0f) {
         for (float& a : v.angles) a *= 1.0f + angle_factor * p_.clock.current_time;
-        const DynResultStore& s = p_.store;
-        const dyn::disp::Point3 target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
-        dyn::disp::SET_PROJECTION(v.eye, target, v.scale, v.transform, v.angles);
+        dyn::disp::SET_PROJECTION(v.eye, target_, v.scale, v.transform, v.angles);
     }
     const appkit::DisplaySnapshot step = snapshot();
     const appkit::WindowMagnifications magnifications;
@@ -306,9 +310,7 @@ void StructureWindow::on_left(const ui::MouseEvent& e)
         const int dx = last_x_ - e.x, dy = last_y_ - e.y;
         last_x_ = e.x;
         last_y_ = e.y;
-        const DynResultStore& s = p_.store;
-        const dyn::disp::Point3 target{s.view_point_2[0], s.view_point_2[1], s.view_point_2[2]};
-        dyn::disp::drag_view(view_, drag_mode_, dx, dy, s.picture_scale, target);
+        dyn::disp::drag_view(view_, drag_mode_, dx, dy, drag_reference_, target_);
         view_window_.invalidate();
     }
 }

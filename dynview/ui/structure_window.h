@@ -74,6 +74,8 @@ private:
     Program& p_;
     CDynviewView& view_window_;
     dyn::disp::ViewParameters view_;
+    dyn::disp::Point3 target_{};     // the point the view turns about
+    float drag_reference_ = 60.0f;   // the scale the drags zoom from
     appkit::PresentationSettings settings_;
     ResultChoices choices_;
     int loaded_steps_ = 0;
