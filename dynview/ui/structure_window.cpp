@@ -167,6 +167,7 @@ appkit::DisplaySnapshot StructureWindow::snapshot() const
     s.node.assign(source->begin() + std::ptrdiff_t(first), source->begin() + std::ptrdiff_t(first + size));
     s.drawn_step = step;
     s.drawn_time = p_.clock.current_time;
+    s.analysis_time = p_.clock.current_time;
     return s;
 }
 
@@ -208,13 +209,9 @@ void StructureWindow::step_frame(int subkind)
     const bool turning = p_.clock.mode != CLOCK_TIME || subkind == SUB_OPTION;
     if (p_.clock.mode == CLOCK_ROTATE_CHOSEN && p_.registry.rotation(view_window_.slot()) != 1) return;
     if (p_.clock.mode == CLOCK_TIME && subkind != SUB_OPTION && p_.clock.current_step > loaded_steps_) return;
+    // The picture writes the time label at (10, 10) itself, from the step
+    // it shows: a second label over it would smear the two.
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });
-    if (p_.clock.mode != CLOCK_TIME) return;
-    char label[64];
-    std::snprintf(label, sizeof label, TimeLabelFormat(), double(p_.clock.current_time));
-    dc->set_text_colour(ui::rgb(255, 255, 255));
-    dc->set_bk_mode(ui::TRANSPARENT);
-    dc->text_out(10, 10, label);
 }
 
 void StructureWindow::pick(int x, int y, int& member, int& node)
