@@ -57,7 +57,7 @@ TEST(BlockIteration, LowestModesMatchLapackDsygv)
                 rr += (kp - r.lambda[k - 1] * mp) * (kp - r.lambda[k - 1] * mp);
             }
             const double norm = std::sqrt(rr / kk);
-            EXPECT_NEAR(r.error_norms[k - 1], norm, 1e-3 * norm + 1e-13) << "mode " << k;
+            EXPECT_NEAR(r.error_norms[k - 1], norm, 1e-3 * norm + 1e-10) << "mode " << k;   // both rounding below 1e-10
             EXPECT_LT(r.error_norms[k - 1], 1e-6) << "mode " << k << " norm " << norm;
         }
     }
