@@ -7,6 +7,7 @@
 #include "dynview/shell/section_messages.h"
 #include "dynview/ui/animation.h"
 #include "dynview/ui/resources.h"
+#include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 
 namespace dynview {
@@ -14,15 +15,19 @@ namespace dynview {
 CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
 {
     auto& c = commands();
-    c.on(ID_STRUCTURE_WINDOW, [this] { structure_.open(); });
-    c.on(ID_OPTION_WINDOW, [this] { structure_.open_option(); });
-    c.on(ID_CHANGE_WINDOW_COLOUR, [this] { structure_.change_colour(); });
     c.on(ID_PROPERTIES_OF_WINDOW, [this] { structure_.properties(); });
     c.on(ID_MEMORY_MEMBERS, [this] { structure_.memory_input(MEMORY_MEMBERS); });
     c.on(ID_MEMORY_NODES, [this] { structure_.memory_input(MEMORY_NODES); });
     c.on(ID_MEMORY_CLEAR_MEMBERS, [this] { structure_.memory_clear(MEMORY_MEMBERS); });
     c.on(ID_MEMORY_CLEAR_NODES, [this] { structure_.memory_clear(MEMORY_NODES); });
     wire_animation(p_, *this);
+    wire_structure_commands(p_, *this);
+    wire_solid_commands(p_, *this);
+    wire_section_commands(p_, *this);
+    wire_wave_commands(p_, *this);
+    wire_stress_commands(p_, *this);
+    wire_mode_commands(p_, *this);
+    wire_output_commands(p_, *this);
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
     on_message(WM_SECTION_MEMBER, [this](std::uintptr_t w, std::intptr_t l) { return on_section_member(w, l); });
     on_message(WM_SECTION_POSITION, [this](std::uintptr_t w, std::intptr_t l) { return on_section_position(w, l); });
@@ -63,14 +68,30 @@ void CDynviewView::on_draw(ui::DC& dc)
 {
     const ui::Size sz = dc.size();
     if (kind() == KIND_STRUCTURE) structure_.draw(dc);
+    else if (piece_) piece_->draw(dc);
     else dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+}
+
+void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
+{
+    if (kind() != KIND_STRUCTURE && piece_) piece_->print(dc, info);
+    else ui::View::on_print(dc, info);
+}
+
+void CDynviewView::set_piece(std::unique_ptr<WindowPiece> piece)
+{
+    piece_ = std::move(piece);
+    invalidate();
 }
 
 std::intptr_t CDynviewView::on_step_changed(int slot_number)
 {
     if (!p_.registry.release_dead(slot_number, ui::is_window) || minimised()) return 1;
     const int k = p_.registry.kind(slot_number);
-    if (k != KIND_STRUCTURE) return 0;
+    if (k != KIND_STRUCTURE) {
+        if (piece_) piece_->step_frame();
+        return 0;
+    }
     if (p_.clock.mode != CLOCK_TIME && p_.clock.mode != CLOCK_ROTATE_ALL && p_.clock.mode != CLOCK_ROTATE_CHOSEN)
         return 0;
     structure_.step_frame(p_.registry.subkind(slot_number));
@@ -157,6 +178,8 @@ void CDynviewView::on_mouse(const ui::MouseEvent& e)
     if (kind() == KIND_STRUCTURE) {
         structure_.on_left(e);
         if (e.kind == K::right_down && !structure_.on_right_click(e.x, e.y, e.keys)) return;
+    } else if (piece_ && piece_->on_mouse(e)) {
+        return;
     }
     if (e.kind != K::right_down || !p_.frame) return;
     const ui::CommandChain chain = p_.frame->chain();

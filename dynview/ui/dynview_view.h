@@ -8,11 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "dynview/shell/window_texts.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_window.h"
+#include "dynview/ui/window_piece.h"
 #include "platform/ui/frame.h"
 
 namespace dynview {
@@ -38,7 +40,14 @@ public:
     StructureWindow& structure() { return structure_; }
     int display_mode = 0;
 
+    // What the window shows when it is not a structure window; replaced by
+    // the command that gives the window its kind (nullptr: a white window).
+    WindowPiece* piece() const { return piece_.get(); }
+    void set_piece(std::unique_ptr<WindowPiece> piece);
+
     void on_draw(ui::DC& dc) override;
+    // The printed page: the structure picture's print form or the piece's.
+    void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     bool can_close() override;
     void on_activate(bool active) override;
     void on_mouse(const ui::MouseEvent& e) override;
@@ -75,6 +84,7 @@ private:
     std::string caption_text_;
     std::string status_text_;
     StructureWindow structure_;
+    std::unique_ptr<WindowPiece> piece_;
 };
 
 // Command 32829: a new window without a kind.

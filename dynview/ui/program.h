@@ -34,6 +34,23 @@ struct Program {
     PickMemory node_memory;
     std::unique_ptr<StepFiles> files;
     ui::MainFrame* frame = nullptr;
+
+    // State the groups of result windows share across windows, each group
+    // its own (window_parts.h); one line a group, kept apart.
+
+    // structure pictures and printing:
+
+    // solid display:
+
+    // section windows:
+
+    // wave and energy graphs:
+
+    // member-stress graphs:
+
+    // mode and spectrum graphs:
+
+    // data output and window settings:
 };
 
 }  // namespace dynview

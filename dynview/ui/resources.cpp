@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dynview/shell/commands.h"
+#include "dynview/ui/window_parts.h"
 
 namespace dynview {
 
@@ -65,15 +66,29 @@ const ui::MenuLine MENU_129[] = {
     {MenuKind::end},
 };
 
-// The window popup: the kinds a window can take and its properties.
-const ui::MenuLine MENU_133[] = {
+// The window popup: the window's properties, then the kinds a window can
+// take and the commands on them, group by group (window_parts.h).
+const ui::MenuLine MENU_133_HEAD[] = {
     {MenuKind::popup, 0, "画面", "Window"},
     {MenuKind::item, ID_PROPERTIES_OF_WINDOW, "Properties of Window", "Properties of Window"},
-    {MenuKind::item, ID_STRUCTURE_WINDOW, "Structure Window", "Structure Window"},
-    {MenuKind::item, ID_OPTION_WINDOW, "Option Window", "Option Window"},
-    {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "Change of Window Color", "Change of Window Color"},
+};
+const ui::MenuLine MENU_133_END[] = {
     {MenuKind::end},
 };
+
+const std::vector<ui::MenuLine>& menu_133_lines()
+{
+    static const std::vector<ui::MenuLine> lines = [] {
+        std::vector<ui::MenuLine> out(std::begin(MENU_133_HEAD), std::end(MENU_133_HEAD));
+        for (std::span<const ui::MenuLine> part :
+             {structure_menu_lines(), solid_menu_lines(), section_menu_lines(), wave_menu_lines(),
+              stress_menu_lines(), mode_menu_lines(), output_menu_lines()})
+            out.insert(out.end(), part.begin(), part.end());
+        out.insert(out.end(), std::begin(MENU_133_END), std::end(MENU_133_END));
+        return out;
+    }();
+    return lines;
+}
 
 const ui::MenuLine WINDOW_129[] = {
     {MenuKind::popup, 0, "ｳｨﾝﾄﾞｳ(&W)", "&Windows"},
@@ -169,13 +184,13 @@ std::span<const ui::MenuLine> menu_129()
 {
     static const std::vector<ui::MenuLine> lines = [] {
         std::vector<ui::MenuLine> out(std::begin(MENU_129), std::end(MENU_129));
-        out.insert(out.end(), std::begin(MENU_133), std::end(MENU_133));
+        out.insert(out.end(), menu_133_lines().begin(), menu_133_lines().end());
         out.insert(out.end(), std::begin(WINDOW_129), std::end(WINDOW_129));
         return out;
     }();
     return lines;
 }
-std::span<const ui::MenuLine> menu_133() { return MENU_133; }
+std::span<const ui::MenuLine> menu_133() { return menu_133_lines(); }
 std::span<const int> toolbar_128() { return TOOLBAR_128; }
 std::span<const ui::CommandIcon> toolbar_icons() { return TOOLBAR_ICONS; }
 std::span<const ui::CommandText> prompts() { return PROMPTS; }

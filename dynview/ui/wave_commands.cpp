@@ -1,0 +1,17 @@
+// dynview/ui/wave_commands.cpp, namespace dynview
+#include "dynview/ui/window_parts.h"
+
+#include "dynview/shell/commands.h"
+#include "dynview/ui/dynview_view.h"
+
+namespace dynview {
+
+std::span<const ui::MenuLine> wave_menu_lines() { return {}; }
+
+void wire_wave_commands(Program& p, CDynviewView& v)
+{
+    (void)p;
+    (void)v;
+}
+
+}  // namespace dynview

@@ -1,0 +1,35 @@
+// dynview/ui/window_parts.h, namespace dynview
+// The parts of the window popup (menu 133, also in menu 129) and the
+// command handlers each group of result windows adds to every view: the
+// structure pictures and printing, the solid display, the section windows,
+// the wave and energy graphs, the member-stress graphs, the mode and
+// spectrum graphs, and the data output and window settings. Each group
+// keeps its menu lines and handlers in its own file.
+#pragma once
+
+#include <span>
+
+#include "platform/ui/commands.h"
+
+namespace dynview {
+
+struct Program;
+class CDynviewView;
+
+std::span<const ui::MenuLine> structure_menu_lines();
+std::span<const ui::MenuLine> solid_menu_lines();
+std::span<const ui::MenuLine> section_menu_lines();
+std::span<const ui::MenuLine> wave_menu_lines();
+std::span<const ui::MenuLine> stress_menu_lines();
+std::span<const ui::MenuLine> mode_menu_lines();
+std::span<const ui::MenuLine> output_menu_lines();
+
+void wire_structure_commands(Program& p, CDynviewView& v);
+void wire_solid_commands(Program& p, CDynviewView& v);
+void wire_section_commands(Program& p, CDynviewView& v);
+void wire_wave_commands(Program& p, CDynviewView& v);
+void wire_stress_commands(Program& p, CDynviewView& v);
+void wire_mode_commands(Program& p, CDynviewView& v);
+void wire_output_commands(Program& p, CDynviewView& v);
+
+}  // namespace dynview
