@@ -14,4 +14,17 @@ void wire_mode_commands(Program& p, CDynviewView& v)
     (void)v;
 }
 
+void add_mode_screenshots(Program& p, CMainFrame& frame)
+{
+    (void)p;
+    (void)frame;
+}
+
+bool open_mode_history_window(Program& p, CDynviewView& v)
+{
+    (void)p;
+    (void)v;
+    return false;
+}
+
 }  // namespace dynview

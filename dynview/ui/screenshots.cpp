@@ -7,6 +7,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
+#include "dynview/ui/window_parts.h"
 #include "platform/ui/screenshot.h"
 
 namespace dynview {
@@ -32,6 +33,13 @@ void add_screenshots(Program& p, CMainFrame& frame)
         dlg->set_progress(IDC_PROGRESS_BAR, 40);
         return w;
     });
+    add_structure_screenshots(p, frame);
+    add_solid_screenshots(p, frame);
+    add_section_screenshots(p, frame);
+    add_wave_screenshots(p, frame);
+    add_stress_screenshots(p, frame);
+    add_mode_screenshots(p, frame);
+    add_output_screenshots(p, frame);
 }
 
 }  // namespace dynview

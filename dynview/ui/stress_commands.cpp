@@ -14,4 +14,10 @@ void wire_stress_commands(Program& p, CDynviewView& v)
     (void)v;
 }
 
+void add_stress_screenshots(Program& p, CMainFrame& frame)
+{
+    (void)p;
+    (void)frame;
+}
+
 }  // namespace dynview

@@ -29,4 +29,10 @@ void wire_structure_commands(Program& p, CDynviewView& v)
     c.on(ID_CHANGE_WINDOW_COLOUR, [&v] { v.structure().change_colour(); });
 }
 
+void add_structure_screenshots(Program& p, CMainFrame& frame)
+{
+    (void)p;
+    (void)frame;
+}
+
 }  // namespace dynview

@@ -14,4 +14,10 @@ void wire_wave_commands(Program& p, CDynviewView& v)
     (void)v;
 }
 
+void add_wave_screenshots(Program& p, CMainFrame& frame)
+{
+    (void)p;
+    (void)frame;
+}
+
 }  // namespace dynview

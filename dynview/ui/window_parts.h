@@ -15,6 +15,7 @@ namespace dynview {
 
 struct Program;
 class CDynviewView;
+class CMainFrame;
 
 std::span<const ui::MenuLine> structure_menu_lines();
 std::span<const ui::MenuLine> solid_menu_lines();
@@ -31,5 +32,20 @@ void wire_wave_commands(Program& p, CDynviewView& v);
 void wire_stress_commands(Program& p, CDynviewView& v);
 void wire_mode_commands(Program& p, CDynviewView& v);
 void wire_output_commands(Program& p, CDynviewView& v);
+
+// The screenshot scenarios of each group (platform/ui/screenshot.h).
+void add_structure_screenshots(Program& p, CMainFrame& frame);
+void add_solid_screenshots(Program& p, CMainFrame& frame);
+void add_section_screenshots(Program& p, CMainFrame& frame);
+void add_wave_screenshots(Program& p, CMainFrame& frame);
+void add_stress_screenshots(Program& p, CMainFrame& frame);
+void add_mode_screenshots(Program& p, CMainFrame& frame);
+void add_output_screenshots(Program& p, CMainFrame& frame);
+
+// Command 32800 in its graph form (the time history of a mode, caption
+// 30): the mode graphs' part of the command whose structure form (the mode
+// shape, subkind 2) the structure pictures own. False when the window was
+// left as it was.
+bool open_mode_history_window(Program& p, CDynviewView& v);
 
 }  // namespace dynview
