@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "casehub/fibre_section_file.h"
 #include "display/display_log.h"
 #include "display/structure_display.h"
 #include "platform/recio/recio.h"
@@ -28,21 +29,6 @@ std::int32_t none_below_zero(std::int32_t n)
 }
 
 }  // namespace
-
-int material_values(std::int32_t code, float header8, float ninth)
-{
-    switch (code) {
-    case 2: case 6: return 2;
-    case 3: return header8 != 0.0f ? 6 : 5;
-    case 4: return 4;
-    case 7: return 5;
-    case 8: return 9;
-    case 16: return header8 != 0.0f ? 8 : 7;
-    case 32: return 1;
-    case 34: return ninth != 0.0f ? 3 : 0;
-    default: return (code >= 51 && code <= 102) || code >= 111 ? 2 : 0;
-    }
-}
 
 void READ_FIBERM_HEADER(const DisplayCase& c, int& count, int& ierr)
 {
@@ -83,7 +69,7 @@ void READ_FIBERM_DISPLAY(const DisplayCase& c, int& ierr, const int& count, Disp
                 std::int32_t part = 0, code = 0;
                 std::array<float, 9> values{};
                 if (!recio::try_read(FIBRE_UNIT, "*", part, code, values).ok()) return;
-                const int skip = material_values(code, header[7], values[8]);
+                const int skip = casehub::FIBRE_EXTRA_VALUES(code, header[7], values[8]);
                 if (skip == 0) continue;
                 std::vector<float> past(static_cast<std::size_t>(skip));
                 if (!recio::try_read(FIBRE_UNIT, "*", past).ok()) return;

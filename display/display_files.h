@@ -21,11 +21,6 @@ inline constexpr int FIBRE_UNIT = 7;
 inline constexpr int INFO_UNIT = 29;
 inline constexpr int TOKU_UNIT = 5;
 
-// Values of the extra record that follows a part of material code `code`
-// in the fibre section file (header value 8 of the section and the part's
-// ninth real choose some counts); 0 when the code has none.
-int material_values(std::int32_t code, float header8, float ninth);
-
 // READ_FIBERM_HEADER  count = the first value of the fibre section file (0
 // when it does not open or holds no count); ierr as OPEN_KIND_FILE gives it.
 void READ_FIBERM_HEADER(const DisplayCase& c, int& count, int& ierr);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "casehub/fibre_section_file.h"
 #include "display/display_files.h"
 #include "display/structure_display.h"
 #include "platform/recio/recio.h"
@@ -33,7 +34,7 @@ recio::Result read_part(float s8, PartRecord& p)
 {
     recio::Result r = recio::try_read(FIBRE_UNIT, "*", p.number, p.code, p.q);
     if (!r.ok()) return r;
-    p.extra.assign(at(dyn::disp::material_values(p.code, s8, p.q[8])), 0.0f);
+    p.extra.assign(at(casehub::FIBRE_EXTRA_VALUES(p.code, s8, p.q[8])), 0.0f);
     if (!p.extra.empty()) r = recio::try_read(FIBRE_UNIT, "*", p.extra);
     return r;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "casehub/fibre_section_file.h"
 #include "structure/model/fibre_sections.h"
 #include "platform/recio/recio.h"
 
@@ -14,22 +15,6 @@ constexpr int KIND_SECTION_FILE = 54;
 constexpr int UNIT = 7;
 constexpr std::array<std::array<float, 2>, 7> POSITION_TABLE{{
     {0.0f, 0.0f}, {-20.0f, 2.5f}, {0.0f, 2.5f}, {20.0f, 2.5f}, {-20.0f, -2.5f}, {0.0f, -2.5f}, {20.0f, -2.5f}}};
-
-// The extra material line of a code: how many values it holds.
-int extra_count(int code, float header8, float x11)
-{
-    switch (code) {
-    case 2: case 6: return 2;
-    case 3: return header8 != 0.0f ? 6 : 5;
-    case 4: return 4;
-    case 7: return 5;
-    case 8: return 9;
-    case 16: return header8 != 0.0f ? 8 : 7;
-    case 32: return 1;
-    case 34: return x11 != 0.0f ? 3 : 0;
-    default: return (code >= 51 && code <= 102) || code > 110 ? 2 : 0;
-    }
-}
 
 // Positive and negative limit of a fibre; x holds x1..x11 at x[1..11],
 // e the extra values at e[1..].
@@ -88,7 +73,7 @@ void READ_FIBRE_SECTION_MODEL(const ResultCase& c, int& status, const int& model
             if (!recio::try_read(UNIT, "*", fibre, code, x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11]).ok())
                 return finish(3);
             std::array<float, 10> e{};
-            const int extra = extra_count(code, h[7], x[11]);
+            const int extra = casehub::FIBRE_EXTRA_VALUES(code, h[7], x[11]);
             std::span<float> extra_values(e.data() + 1, std::size_t(extra));
             if (extra > 0 && !recio::try_read(UNIT, "*", extra_values).ok()) return finish(3);
             if (j >= room) continue;

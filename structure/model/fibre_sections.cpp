@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "casehub/fibre_section_file.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
@@ -38,23 +39,6 @@ int fibre_type_index(int32_t m_type)
 
 bool arbitrary(int32_t m_type) { return m_type >= 51 && m_type <= 70; }
 
-// Extra values after a component line.
-int extra_count(int32_t c, double section_8, double p9)
-{
-    switch (c) {
-    case 2: case 6: return 2;
-    case 3: return section_8 != 0.0 ? 6 : 5;
-    case 4: return 4;
-    case 7: return 5;
-    case 8: return 9;
-    case 16: return section_8 != 0.0 ? 8 : 7;
-    case 32: return 1;
-    case 34: return p9 != 0.0 ? 3 : 0;
-    default: break;
-    }
-    if ((c >= 51 && c <= 102) || c >= 111) return 2;
-    return 0;
-}
 
 // Reading context shared by both passes.
 struct Reader {
@@ -104,7 +88,7 @@ int read_component(Component& c, double section_8)
 {
     int o = entry(c.number, c.code, c.p);
     if (o != kRead) return o;
-    c.n_extra = extra_count(c.code, section_8, c.P(9));
+    c.n_extra = casehub::FIBRE_EXTRA_VALUES(c.code, section_8, c.P(9));
     if (c.n_extra == 0) return kRead;
     std::vector<double> extra(static_cast<std::size_t>(c.n_extra), 0.0);
     o = entry(extra);
