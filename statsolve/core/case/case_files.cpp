@@ -104,21 +104,46 @@ void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kind
     }
 }
 
+namespace {
+
+// The result kinds a run of `analysis_type` writes, as entries of the
+// tables OPEN_RESULT_FILES_STATIC fills: only "mode_s" in a linear-buckling
+// run, every opened entry but "mode_s" in any other.
+template <class F>
+void each_written_kind(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds, int analysis_type, F&& f)
+{
+    auto visit = [&](std::size_t i) {
+        if (i > opened.size() || i > kinds.size() || opened(i) != 1 || !valid_kind(kinds(i))) return;
+        f(kinds(i));
+    };
+    if (analysis_type == 5) {
+        visit(ENTRY_MODE_S);
+        return;
+    }
+    for (std::size_t i = 1; i <= ENTRY_T_EIGN; ++i)
+        if (i != ENTRY_MODE_S) visit(i);
+}
+
+}  // namespace
+
 void STAMP_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
                                const int& analysis_type, int& stamped)
 {
     stamped = 0;
-    auto stamp = [&](std::size_t i) {
-        if (i > opened.size() || i > kinds.size() || opened(i) != 1 || !valid_kind(kinds(i))) return;
-        dyn::DATE_TIME_STAMP(dyn::CaseFileTable.description(kinds(i)));
+    each_written_kind(opened, kinds, analysis_type, [&](std::int32_t kind) {
+        dyn::DATE_TIME_STAMP(dyn::CaseFileTable.description(kind));
         stamped = 1;
-    };
-    if (analysis_type == 5) {
-        stamp(ENTRY_MODE_S);
-        return;
-    }
-    for (std::size_t i = 1; i <= ENTRY_T_EIGN; ++i)
-        if (i != ENTRY_MODE_S) stamp(i);
+    });
+}
+
+void CLEAR_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
+                               const int& analysis_type, int& cleared)
+{
+    cleared = 0;
+    each_written_kind(opened, kinds, analysis_type, [&](std::int32_t kind) {
+        dyn::CaseFileTable.description(kind).assign(dyn::DESCRIPTION_WIDTH, ' ');
+        cleared = 1;
+    });
 }
 
 void MESSAGE_LOG_PATH_STATIC(std::string& path, const int& code)

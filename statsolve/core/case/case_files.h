@@ -67,6 +67,13 @@ void OPEN_RESULT_FILES_STATIC(Vec1<std::int32_t> opened, Vec1<std::int32_t> kind
 void STAMP_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
                                const int& analysis_type, int& stamped);
 
+// CLEAR_OUTPUT_KINDS_STATIC  Blanks the description of every result kind
+// STAMP_OUTPUT_KINDS_STATIC would stamp: results that are not a whole run
+// keep no stamp.
+// cleared  out  1 when anything was cleared, else 0.
+void CLEAR_OUTPUT_KINDS_STATIC(Vec1<const std::int32_t> opened, Vec1<const std::int32_t> kinds,
+                               const int& analysis_type, int& cleared);
+
 // MESSAGE_LOG_PATH_STATIC  Case folder followed by the special file of a
 // code, 550 bytes. A code outside the table gives 550 blanks, so that an open
 // on it fails instead of opening the folder.

@@ -562,16 +562,8 @@ bool restamp(StaticRunState& r, bool stamp)
     CTL_REGISTRY_IO_STATIC(op, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
     if (op != 0) return false;
     int changed = 0;
-    if (stamp) {
-        STAMP_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, changed);
-    } else {
-        for (int i = 1; i <= RESULT_ENTRIES; ++i) {
-            const std::int32_t kind = r.kinds(std::size_t(i));
-            if (r.flags(std::size_t(i)) != 1 || i == ENTRY_MODE_S || kind < 1 || kind > dyn::KIND_COUNT) continue;
-            dyn::CaseFileTable.description(kind).assign(dyn::DESCRIPTION_WIDTH, ' ');
-            changed = 1;
-        }
-    }
+    if (stamp) STAMP_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, changed);
+    else CLEAR_OUTPUT_KINDS_STATIC(r.flags.view(), r.kinds.view(), r.analysis_type, changed);
     if (changed == 0) return true;
     int rewrite = 1;
     CTL_REGISTRY_IO_STATIC(rewrite, r.case_path, title, Vec1<std::int32_t>(input_flags), dyn::KIND_COUNT);
