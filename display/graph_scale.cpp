@@ -127,6 +127,10 @@ void RATIO_TO_PERCENT(int& percent, const int& i, std::span<const float> n, cons
 
 namespace {
 
+// A member value over its capacity; a member without that capacity (0 in
+// the tables) shows no ratio rather than an infinity.
+float over_capacity(float value, float capacity) { return capacity == 0.0f ? 0.0f : value / capacity; }
+
 // Values of positions `pos` (count of them) from the maxima arrays.
 void maxima_values(int c, int m, int s, const int* pos, int count, bool raw, float* out,
                    std::span<const float> v20, std::span<const float> v4, std::span<const float> mpy,
@@ -143,7 +147,7 @@ void maxima_values(int c, int m, int s, const int* pos, int count, bool raw, flo
         case 1:
         case 2: {
             const float v = at(v20, 20 * mm + 4 * p + (c == 2 ? 2 : 0) + ss);
-            out[i] = raw ? v : v / at(c == 1 ? mpy : mpz, p);
+            out[i] = raw ? v : over_capacity(v, at(c == 1 ? mpy : mpz, p));
             break;
         }
         default: out[i] = at(v4, 4 * mm + p); break;
@@ -159,7 +163,9 @@ void MEMBER_END_RATIO2(const int& c, const int& k, float& out1, float& out2, con
 {
     const int pos[2] = {k == 2 ? 2 : 1, k == 2 ? 3 : 2};
     if (c == 0) {
-        out1 = m >= 1 ? at(v2, 2 * static_cast<std::size_t>(m - 1) + (s == 0 ? 0 : 1)) / at(np, static_cast<std::size_t>(pos[0] - 1)) : 0.0f;
+        out1 = m >= 1 ? over_capacity(at(v2, 2 * static_cast<std::size_t>(m - 1) + (s == 0 ? 0 : 1)),
+                                       at(np, static_cast<std::size_t>(pos[0] - 1)))
+                       : 0.0f;
         return;
     }
     float v[2];
@@ -177,7 +183,7 @@ void MEMBER_END_RATIO3(const int& c, const int& k, float& out1, float& out2, flo
     const int pos[3] = {first, first + 1, first + 2};
     if (c == 0) {
         const float v = m >= 1 ? at(v2, 2 * static_cast<std::size_t>(m - 1) + (s == 0 ? 0 : 1)) : 0.0f;
-        out1 = raw != 0 ? v : v / at(np, static_cast<std::size_t>(first - 1));
+        out1 = raw != 0 ? v : over_capacity(v, at(np, static_cast<std::size_t>(first - 1)));
     } else {
         float v[3];
         maxima_values(c, m, s, pos, 3, raw != 0, v, v20, v4, mpy, mpz);

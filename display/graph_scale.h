@@ -68,7 +68,8 @@ void RATIO_TO_PERCENT(int& percent, const int& i, std::span<const float> n, cons
 // member, V20 twenty (four per position: My pair, Mz pair), V4 one
 // plastic-function value per position 1..4; s (0 or 1) picks the pair
 // element. c = 0: out1 = V2 / Np (out2 unwritten); 1, 2: My or Mz at the end
-// positions over the capacity; other codes V4 at the end positions.
+// positions over the capacity; other codes V4 at the end positions. A
+// capacity of 0 gives the ratio 0.
 void MEMBER_END_RATIO2(const int& c, const int& k, float& out1, float& out2, const int& s, const int& m,
                        std::span<const float> v2, std::span<const float> v20, std::span<const float> v4,
                        std::span<const float> np, std::span<const float> mpy, std::span<const float> mpz);

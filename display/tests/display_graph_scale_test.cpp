@@ -134,6 +134,30 @@ TEST(MemberEndRatio, MaximaAndFilters)
     EXPECT_FLOAT_EQ(c, 0.3f);
 }
 
+// A member without a capacity (0 in the tables, as a member without a
+// section of that kind has) shows no ratio rather than an infinity.
+TEST(MemberEndRatio, ZeroCapacityGivesNoRatio)
+{
+    const std::vector<float> v2{6.0f, -6.0f};
+    std::vector<float> v20(20, 0.0f);
+    for (int k = 0; k < 20; ++k) v20[std::size_t(k)] = float(k + 1);
+    const std::vector<float> v4{0.1f, 0.2f, 0.3f, 0.4f};
+    const std::vector<float> none(5, 0.0f);
+    for (int code : {0, 1, 2}) {
+        float a = -9, b = -9, c = -9;
+        MEMBER_END_RATIO2(code, 1, a, b, 0, 1, v2, v20, v4, none, none, none);
+        EXPECT_EQ(a, 0.0f) << code;
+        if (code != 0) {
+            EXPECT_EQ(b, 0.0f) << code;
+        }
+        MEMBER_END_RATIO3(code, 1, a, b, c, 0, 0, 0, 0, 0, 1, v2, v20, v4, none, none, none);
+        EXPECT_EQ(a, 0.0f) << code;
+        if (code != 0) {
+            EXPECT_EQ(c, 0.0f) << code;
+        }
+    }
+}
+
 TEST(LenTrimTerminate, Table)
 {
     struct Case { std::string text; int n; std::string out; };
