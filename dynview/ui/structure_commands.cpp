@@ -2,7 +2,10 @@
 #include "dynview/ui/window_parts.h"
 
 #include "dynview/shell/commands.h"
+#include "dynview/shell/result_files.h"
+#include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
 #include "platform/ui/screenshot.h"
 #include "structure/casefiles/result_case.h"
 
@@ -41,7 +44,6 @@ void wire_structure_commands(Program& p, CDynviewView& v)
 
 void add_structure_screenshots(Program& p, CMainFrame& frame)
 {
-    (void)frame;
     // A window of `picture` with the clock a third through the response;
     // the displacements loaded first where the case lets them be read.
     auto window = [&p](void (*picture)(CDynviewView&)) {
@@ -60,6 +62,27 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
     });
     ui::screenshot::add("structure-maximum-stress", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_stress(); }));
+    });
+    // The first two modes subtracted from the displacements.
+    ui::screenshot::add("structure-decomposition", [window, &p] {
+        CDynviewView* v = window(nullptr);
+        int count = 0;
+        if (p.loaded.displacements &&
+            !LoadDecomposition(p.structure.decomposition, {1, 2}, result_case_of(p.startup.c.files), p.store, count))
+            v->structure().show_decomposition(1, {2, 2});
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-decomposition-data", [&frame] {
+        auto* d = new CDIG_demodx;
+        d->modes = {1, 2, 3};
+        return ui::screenshot::shown(d, frame);
+    });
+    ui::screenshot::add("structure-decomposition-signs", [&frame] {
+        auto* d = new CDIG_demode;
+        d->modes = {1, 2, 3};
+        d->options = {2, 1, 0};
+        d->practical = 1;
+        return ui::screenshot::shown(d, frame);
     });
     // The printed page of the time response, as print_to_bitmap makes it.
     ui::screenshot::add("structure-printed", [window] {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "appkit/ui/dc_canvas.h"
+#include "display/display_case.h"
 #include "dynview/frame/load_cases.h"
 #include "dynview/frame/print_pictures.h"
 #include "dynview/shell/commands.h"
@@ -35,6 +36,33 @@ OptionFiles option_files(const DynCase& c)
     return f;
 }
 
+// The load cases of the captions from the presenter's own case: the
+// static loads and waves its dcalcl details list, the initial displacement
+// when dcontl switches it on and the case has its file.
+LoadCaseSummary load_cases(const Program& p)
+{
+    DcalclDetails d;
+    READ_DCALCL_DETAILS(p.startup.c, d);
+    LoadCaseSummary s;
+    s.names.fill(std::string(60, ' '));
+    for (std::size_t k = 0; k < 3; ++k) {
+        s.flags[k] = d.present[k];
+        s.names[k] = d.names[k];
+        s.flags[3 + k] = d.present[3 + k];
+        s.values[3 + k] = d.values[3 + k];
+        s.names[4 + k] = d.names[4 + k];
+    }
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    if (p.store.initial_displacement_switch == 1 && files.input_flag(16) == 1) {
+        s.flags[6] = 1;
+        s.values[6] = p.store.initial_displacement_scale;
+        std::string name = files.name(16).substr(0, 50);
+        name.resize(60, ' ');
+        s.names[3] = name;
+    }
+    return s;
+}
+
 }  // namespace
 
 void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
@@ -51,9 +79,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     const ui::Size client = view_window_.client_size();
     PrintContext in;
     in.time = p_.clock.current_time;
-    int status = 0;
-    std::string message;
-    GET_LOAD_CASES(in.loads, status, message);
+    in.loads = load_cases(p_);
     in.client_width = client.cx > 0 ? client.cx : 600;
     in.client_height = client.cy > 0 ? client.cy : 400;
     fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);

@@ -246,7 +246,9 @@ void StructureWindow::step_frame(int subkind)
     const float factor = p_.clock.mode == CLOCK_ROTATE_CHOSEN ? 0.01f : 0.2f;
     const bool turning = p_.clock.mode != CLOCK_TIME || subkind == SUB_OPTION;
     if (p_.clock.mode == CLOCK_ROTATE_CHOSEN && p_.registry.rotation(view_window_.slot()) != 1) return;
-    if (p_.clock.mode == CLOCK_TIME && subkind != SUB_OPTION && p_.clock.current_step > loaded_steps_) return;
+    // The mode shape and the maximum stress need no loaded step.
+    const bool stepless = subkind == SUB_OPTION || subkind == SUB_MODE_SHAPE || subkind == SUB_MAXIMUM_STRESS;
+    if (p_.clock.mode == CLOCK_TIME && !stepless && p_.clock.current_step > loaded_steps_) return;
     // The picture writes the time label at (10, 10) itself, from the step
     // it shows: a second label over it would smear the two.
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });
@@ -365,6 +367,19 @@ void StructureWindow::open_maximum_stress()
     assign(SUB_MAXIMUM_STRESS, 3, 4, {.member = 0, .a = 0, .b = 0, .value = s.member_extremes[0]});
 }
 
+void StructureWindow::show_mode(int number, int kind, int output, std::vector<float> first,
+                                std::vector<float> second, float omega, float damping)
+{
+    pictures_.mode_number = number;
+    pictures_.mode_kind = kind;
+    pictures_.mode_output = output;
+    pictures_.mode_first = std::move(first);
+    pictures_.mode_second = std::move(second);
+    pictures_.omega = omega;
+    pictures_.damping = damping;
+    assign(SUB_MODE_SHAPE, 2, 2, {.member = number, .a = output, .b = kind, .value = 0.0f});
+}
+
 void StructureWindow::set_decomposition()
 {
     if (!p_.loaded.displacements) {
@@ -401,10 +416,16 @@ void StructureWindow::open_decomposition()
     dlg.practical = pictures_.practical;
     dlg.options = pictures_.signs;
     if (dlg.do_modal() != ui::IDOK) return;
-    pictures_.practical = dlg.practical == 1 ? 1 : 0;
-    pictures_.signs = dlg.options;
+    show_decomposition(dlg.practical, dlg.options);
+}
+
+void StructureWindow::show_decomposition(int practical, const std::array<std::int32_t, DECOMPOSITION_SLOTS>& signs)
+{
+    pictures_.practical = practical == 1 ? 1 : 0;
+    pictures_.signs = signs;
     loaded_steps_ = p_.store.loaded_step_count;
-    assign(SUB_MODE_DECOMPOSITION, 1, 31, {.member = d.count, .a = 31, .b = 31, .value = 0.0f});
+    const int count = p_.structure.decomposition.count;
+    assign(SUB_MODE_DECOMPOSITION, 1, 31, {.member = count, .a = 31, .b = 31, .value = 0.0f});
 }
 
 void StructureWindow::memory_input(int mode)

@@ -49,6 +49,15 @@ public:
     void set_decomposition();
     // Command 32833: dialog 156's signs over the shared decomposition.
     void open_decomposition();
+    // The decomposition picture with the practical flag and the sign codes
+    // of the slots (as dialog 156 gives them).
+    void show_decomposition(int practical, const std::array<std::int32_t, DECOMPOSITION_SLOTS>& signs);
+
+    // Command 32800 in its structure form, once dialog 130 chose a mode
+    // and its shape was read: the mode on the frame, animated by its time
+    // factor (a complex mode's second part in `second`).
+    void show_mode(int number, int kind, int output, std::vector<float> first, std::vector<float> second,
+                   float omega, float damping);
 
     StructurePictureState& pictures() { return pictures_; }
 
