@@ -354,4 +354,40 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
     return s;
 }
 
+float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout, const PrintContext& in,
+                       const OptionFiles& files, std::vector<float>& xy)
+{
+    if (layout.colourPrinting != 0) layout.printInColour = 1;
+    std::vector<CaptionLine> left;
+    if (files.structure_present) left.push_back({"Structure File", name_value(files.structure)});
+    const char* statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (files.static_present[k]) left.push_back({statics[k], name_value(files.static_loads[k])});
+    const char* waves[3] = {"Dynamic load for X direction  ", "Dynamic load for Y direction ",
+                            "Dynamic load for Z direction "};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!files.wave_present[k]) continue;
+        left.push_back({waves[k], name_value(files.waves[k])});
+        left.push_back({"Maximum acceleration ", format(": %10.2f gal ", files.accelerations[k])});
+    }
+    const FrameSettings& st = scene.settings;
+    std::vector<CaptionLine> right;
+    if (st.optionBoundaries != 0) right.push_back({"Boundary positions", ""});
+    const char* loads[3] = {"Staic loads ( S1 )", "Staic loads ( S2 )", "Staic loads ( S3 )"};
+    if (st.optionStaticLoad >= 1 && st.optionStaticLoad <= 3)
+        right.push_back({loads[st.optionStaticLoad - 1], ""});
+    if (st.optionMass == 1) right.push_back({" Position of first mass", ""});
+    if (st.optionMass == 2) right.push_back({" Position of second mass", ""});
+    if (st.optionMemberAxes != 0) right.push_back({"Coodinate directions of members", ""});
+    FrameRect frame{};
+    const float s = write_captions(c, layout, "Shape of the Frame Structure", left, right, in.client_width,
+                                   in.client_height, frame);
+    DrawPrintFrame(c, layout, frame);
+    const FrameScene p = print_scene(scene, layout, frame, s);
+    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
+    PROJECT_NODES_PRINT(p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, p.view.origin, s);
+    DrawMemberLines(c, p, xy);
+    return s;
+}
+
 }  // namespace dynview

@@ -94,6 +94,23 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
                                 const PrintContext& in, int step, const std::array<float, 8>& extremes,
                                 std::vector<float>& xy);
 
+// The files of the option print: the structure file and the static loads
+// and waves the case lists (the initial displacement has no line here).
+struct OptionFiles {
+    std::string structure;                     // 60-byte field, blank when none
+    std::array<std::string, 3> static_loads;   // of static loads 1..3
+    std::array<std::string, 3> waves;          // X, Y, up-down
+    std::array<float, 3> accelerations{};      // of the waves [gal]
+    bool structure_present = false;
+    std::array<bool, 3> static_present{}, wave_present{};
+};
+
+// CDynviewView::PrintOptionFrame  The title naming the frame's shape, the
+// files of the case on the left, the option marks asked for on the right;
+// the print frame, then the undeformed frame with the option marks.
+float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout, const PrintContext& in,
+                       const OptionFiles& files, std::vector<float>& xy);
+
 // The direction caption of the time-response print.
 const char* direction_caption(int displacementDirection);
 

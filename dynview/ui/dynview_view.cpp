@@ -74,7 +74,8 @@ void CDynviewView::on_draw(ui::DC& dc)
 
 void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
-    if (kind() != KIND_STRUCTURE && piece_) piece_->print(dc, info);
+    if (kind() == KIND_STRUCTURE) structure_.print(dc, info);
+    else if (piece_) piece_->print(dc, info);
     else ui::View::on_print(dc, info);
 }
 

@@ -15,6 +15,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/structure_scene.h"
 
 namespace ui {
 class MainFrame;
@@ -39,6 +40,7 @@ struct Program {
     // its own (window_parts.h); one line a group, kept apart.
 
     // structure pictures and printing:
+    StructureShared structure;
 
     // solid display:
 

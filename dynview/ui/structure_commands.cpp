@@ -2,7 +2,12 @@
 #include "dynview/ui/window_parts.h"
 
 #include "dynview/shell/commands.h"
+#include "dynview/shell/result_files.h"
+#include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
+#include "platform/ui/screenshot.h"
+#include "structure/casefiles/result_case.h"
 
 namespace dynview {
 
@@ -14,6 +19,10 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRUCTURE_WINDOW, "Structure Window", "Structure Window"},
     {MenuKind::item, ID_OPTION_WINDOW, "Option Window", "Option Window"},
     {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "Change of Window Color", "Change of Window Color"},
+    {MenuKind::item, ID_MAXIMUM_DISPLACEMENT, "Maximum Displacement", "Maximum Displacement"},
+    {MenuKind::item, ID_MAXIMUM_STRESS, "Maximum Stress", "Maximum Stress"},
+    {MenuKind::item, ID_MODE_DECOMPOSITION_WINDOW, "ﾓｰﾄﾞ分解画面", "Mode Decomposition Window"},
+    {MenuKind::item, ID_SET_MODE_DECOMPOSITION, "ﾓｰﾄﾞ分解のﾃﾞｰﾀｾｯﾄ", "Set of Mode Decomposition Data"},
 };
 
 }  // namespace
@@ -27,12 +36,59 @@ void wire_structure_commands(Program& p, CDynviewView& v)
     c.on(ID_STRUCTURE_WINDOW, [&v] { v.structure().open(); });
     c.on(ID_OPTION_WINDOW, [&v] { v.structure().open_option(); });
     c.on(ID_CHANGE_WINDOW_COLOUR, [&v] { v.structure().change_colour(); });
+    c.on(ID_MAXIMUM_DISPLACEMENT, [&v] { v.structure().open_maximum_displacement(); });
+    c.on(ID_MAXIMUM_STRESS, [&v] { v.structure().open_maximum_stress(); });
+    c.on(ID_MODE_DECOMPOSITION_WINDOW, [&v] { v.structure().open_decomposition(); });
+    c.on(ID_SET_MODE_DECOMPOSITION, [&v] { v.structure().set_decomposition(); });
 }
 
 void add_structure_screenshots(Program& p, CMainFrame& frame)
 {
-    (void)p;
-    (void)frame;
+    // A window of `picture` with the clock a third through the response;
+    // the displacements loaded first where the case lets them be read.
+    auto window = [&p](void (*picture)(CDynviewView&)) {
+        CDynviewView* v = open_new_window(p);
+        if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) v->structure().open();
+        for (int k = 0; k < p.store.loaded_step_count / 30; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
+        if (picture) picture(*v);
+        v->invalidate();
+        return v;
+    };
+    ui::screenshot::add("structure-option", [window] {
+        return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_option(); }));
+    });
+    ui::screenshot::add("structure-maximum-displacement", [window] {
+        return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_displacement(); }));
+    });
+    ui::screenshot::add("structure-maximum-stress", [window] {
+        return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_stress(); }));
+    });
+    // The first two modes subtracted from the displacements.
+    ui::screenshot::add("structure-decomposition", [window, &p] {
+        CDynviewView* v = window(nullptr);
+        int count = 0;
+        if (p.loaded.displacements &&
+            !LoadDecomposition(p.structure.decomposition, {1, 2}, result_case_of(p.startup.c.files), p.store, count))
+            v->structure().show_decomposition(1, {2, 2});
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-decomposition-data", [&frame] {
+        auto* d = new CDIG_demodx;
+        d->modes = {1, 2, 3};
+        return ui::screenshot::shown(d, frame);
+    });
+    ui::screenshot::add("structure-decomposition-signs", [&frame] {
+        auto* d = new CDIG_demode;
+        d->modes = {1, 2, 3};
+        d->options = {2, 1, 0};
+        d->practical = 1;
+        return ui::screenshot::shown(d, frame);
+    });
+    // The printed page of the time response, as print_to_bitmap makes it.
+    ui::screenshot::add("structure-printed", [window] {
+        CDynviewView* v = window(nullptr);
+        return ui::screenshot::printed_page(*v);
+    });
 }
 
 }  // namespace dynview

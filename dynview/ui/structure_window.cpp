@@ -10,11 +10,14 @@
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/shell/commands.h"
 #include "dynview/shell/pick_memory.h"
+#include "dynview/shell/result_files.h"
 #include "dynview/ui/dialogs/presentation_dialog.h"
+#include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/resources.h"
 #include "platform/ui/asker.h"
+#include "structure/output/maxima_files.h"
 
 namespace dynview {
 
@@ -22,6 +25,7 @@ namespace {
 
 const char* const NOT_OPENED = " Sorry! System did not open this file.";
 const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
+const char* const CANNOT_EXECUTE = "Sorry! System cannot excute this option. ";
 constexpr int CANCELLED = -1;
 constexpr int NOT_OPEN = -2;
 
@@ -30,6 +34,7 @@ constexpr int NOT_OPEN = -2;
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
 {
     reset_perspective();
+    HERMITE_TABLE(std::clamp(p_.store.member_divisions, MEMBER_DIVISIONS_MIN, MEMBER_DIVISIONS_MAX), tables_);
 }
 
 void StructureWindow::reset_perspective()
@@ -171,13 +176,9 @@ appkit::DisplaySnapshot StructureWindow::snapshot() const
     return s;
 }
 
-void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angle_factor)
+void StructureWindow::paint_wireframe(appkit::Canvas& c, const dyn::disp::ViewParameters& v, int width,
+                                      int height)
 {
-    dyn::disp::ViewParameters v = view_;
-    if (angle_factor != 0.0f) {
-        for (float& a : v.angles) a *= 1.0f + angle_factor * p_.clock.current_time;
-        dyn::disp::SET_PROJECTION(v.eye, target_, v.scale, v.transform, v.angles);
-    }
     const appkit::DisplaySnapshot step = snapshot();
     const appkit::WindowMagnifications magnifications;
     std::span<const std::int32_t> second_mass;
@@ -189,6 +190,43 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
                                        {f[0] > 0 ? f[0] : 1.0f, f[1] > 0 ? f[1] : 1.0f, f[2] > 0 ? f[2] : 1.0f},
                                        second_mass};
     appkit::DrawStructureWireframe(c, scene);
+}
+
+void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angle_factor)
+{
+    dyn::disp::ViewParameters v = view_;
+    if (angle_factor != 0.0f) {
+        for (float& a : v.angles) a *= 1.0f + angle_factor * p_.clock.current_time;
+        dyn::disp::SET_PROJECTION(v.eye, target_, v.scale, v.transform, v.angles);
+    }
+    const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+    const int step = p_.clock.current_step;
+    const bool stepped = step >= 1 && step <= loaded_steps_;
+    const bool picture = (sub == SUB_TIME_RESPONSE && view_window_.display_mode == 1 && stepped) ||
+                         sub == SUB_MODE_SHAPE || sub == SUB_MAXIMUM_STRESS ||
+                         ((sub == SUB_MAXIMUM_RESPONSE || sub == SUB_MODE_DECOMPOSITION) && stepped);
+    if (!picture) {
+        paint_wireframe(c, v, width, height);
+        return;
+    }
+    fill_store_scene(scene_, p_, choices_, pictures_, v, view_window_.display_mode, grey_background_);
+    const FrameScene s = scene_.scene({0, width, 0, height});
+    switch (sub) {
+    case SUB_TIME_RESPONSE: DrawResponseFrame(c, s, step, xy_, tables_); break;
+    case SUB_MODE_SHAPE:
+        DrawModeFrame(c, s, mode_shape_at(pictures_, p_.clock.current_time, s.view.magnifications[3]), xy_);
+        break;
+    case SUB_MAXIMUM_STRESS:
+        FillWindowBackground(c, s);
+        xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
+        PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);
+        DrawMemberLines(c, s, xy_);
+        break;
+    case SUB_MAXIMUM_RESPONSE: DrawMaxDisplacementFrame(c, s, step, xy_); break;
+    default:
+        DrawModeDecompositionFrame(c, s, step, scene_.decomposition(p_.structure.decomposition), xy_, tables_);
+        break;
+    }
 }
 
 void StructureWindow::draw(ui::DC& dc)
@@ -208,7 +246,9 @@ void StructureWindow::step_frame(int subkind)
     const float factor = p_.clock.mode == CLOCK_ROTATE_CHOSEN ? 0.01f : 0.2f;
     const bool turning = p_.clock.mode != CLOCK_TIME || subkind == SUB_OPTION;
     if (p_.clock.mode == CLOCK_ROTATE_CHOSEN && p_.registry.rotation(view_window_.slot()) != 1) return;
-    if (p_.clock.mode == CLOCK_TIME && subkind != SUB_OPTION && p_.clock.current_step > loaded_steps_) return;
+    // The mode shape and the maximum stress need no loaded step.
+    const bool stepless = subkind == SUB_OPTION || subkind == SUB_MODE_SHAPE || subkind == SUB_MAXIMUM_STRESS;
+    if (p_.clock.mode == CLOCK_TIME && !stepless && p_.clock.current_step > loaded_steps_) return;
     // The picture writes the time label at (10, 10) itself, from the step
     // it shows: a second label over it would smear the two.
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });
@@ -224,6 +264,168 @@ void StructureWindow::pick(int x, int y, int& member, int& node)
     const appkit::StructurePick picked = appkit::pick_structure(scene, x, y);
     member = picked.member;
     node = picked.node;
+}
+
+void StructureWindow::draw_marks(int member, int node, int node_flag)
+{
+    const ui::Size sz = view_window_.client_size();
+    auto dc = view_window_.get_dc();
+    if (!dc) return;
+    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);
+    const FrameScene s = scene_.scene({0, sz.cx, 0, sz.cy});
+    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
+        FillWindowBackground(c, s);
+        xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
+        PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);
+        const PickMemory& m = node_flag == -2 ? p_.node_memory : p_.member_memory;
+        const std::span<const std::int32_t> items(m.items.data(), std::size_t(std::clamp(m.count, 0, MEMORY_CAPACITY)));
+        if (node_flag == -1) DrawMemberMarks(c, s, xy_, items);
+        else if (node_flag == -2) DrawNodeMarks(c, s, xy_, items);
+        else DrawPickMark(c, s, xy_, member, node, node_flag);
+    });
+}
+
+bool StructureWindow::assign(int subkind, int display_mode, int caption, const StatusValues& status)
+{
+    if (!view_window_.take_slot(KIND_STRUCTURE, subkind)) return false;
+    reset_perspective();
+    view_window_.display_mode = display_mode;
+    view_window_.set_caption(caption);
+    view_window_.set_status(caption, status);
+    view_window_.invalidate();
+    return true;
+}
+
+void StructureWindow::open_maximum_displacement()
+{
+    DynResultStore& s = p_.store;
+    if (!p_.loaded.displacements) {
+        ui::message_box(CANNOT_EXECUTE);
+        return;
+    }
+    if (!p_.structure.response_maxima) {
+        const std::size_t n = 6 * std::size_t(std::max(0, s.node_count));
+        try {
+            for (auto* a : {&s.max_relative_acceleration, &s.max_absolute_acceleration, &s.max_velocity,
+                            &s.max_displacement})
+                a->assign(n, 0.0f);
+        } catch (const std::exception&) {
+            for (auto* a : {&s.max_relative_acceleration, &s.max_absolute_acceleration, &s.max_velocity,
+                            &s.max_displacement})
+                *a = {};
+            ui::message_box(NO_MEMORY);
+            return;
+        }
+        int status = 0;
+        dyn::READ_MAX_RESPONSE(result_case_of(p_.startup.c.files), s.max_relative_acceleration,
+                               s.max_absolute_acceleration, s.max_velocity, s.max_displacement, status, s.node_count,
+                               s.response_extremes);
+        if (status != 0) {
+            view_window_.display_mode = 0;
+            ui::message_box(NOT_OPENED);
+            return;
+        }
+    }
+    loaded_steps_ = s.loaded_step_count;
+    choices_.response_kind = 0;
+    pictures_.maximum_kind = 1;
+    p_.structure.response_maxima = true;
+    const float e = s.response_extremes[0];
+    assign(SUB_MAXIMUM_RESPONSE, 4, 3, {.member = 0, .a = 0, .b = 0, .value = e});
+}
+
+void StructureWindow::open_maximum_stress()
+{
+    DynResultStore& s = p_.store;
+    if (!p_.structure.stress_maxima) {
+        const std::size_t m = std::size_t(std::max(0, s.member_count));
+        try {
+            s.max_plastic_function.assign(5 * m, 0.0f);
+            s.max_axial_force.assign(2 * m, 0.0f);
+            s.max_bending_moment.assign(20 * m, 0.0f);
+        } catch (const std::exception&) {
+            s.max_plastic_function = {};
+            s.max_axial_force = {};
+            s.max_bending_moment = {};
+            ui::message_box(NO_MEMORY);
+            return;
+        }
+        choices_.response_kind = 0;
+        int status = 0;
+        dyn::READ_MAX_SPRING_STRESS(result_case_of(p_.startup.c.files), s.max_plastic_function, s.max_axial_force,
+                                    s.max_bending_moment, status, s.member_count, s.member_extremes);
+        if (status != 0) {
+            view_window_.display_mode = 0;
+            ui::message_box(NOT_OPENED);
+            return;
+        }
+        p_.structure.stress_maxima = true;
+        pictures_.max_stress_side = 0;
+    }
+    pictures_.max_stress_kind = 0;
+    pictures_.max_stress_side = 0;
+    assign(SUB_MAXIMUM_STRESS, 3, 4, {.member = 0, .a = 0, .b = 0, .value = s.member_extremes[0]});
+}
+
+void StructureWindow::show_mode(int number, int kind, int output, std::vector<float> first,
+                                std::vector<float> second, float omega, float damping)
+{
+    pictures_.mode_number = number;
+    pictures_.mode_kind = kind;
+    pictures_.mode_output = output;
+    pictures_.mode_first = std::move(first);
+    pictures_.mode_second = std::move(second);
+    pictures_.omega = omega;
+    pictures_.damping = damping;
+    assign(SUB_MODE_SHAPE, 2, 2, {.member = number, .a = output, .b = kind, .value = 0.0f});
+}
+
+void StructureWindow::set_decomposition()
+{
+    if (!p_.loaded.displacements) {
+        ui::message_box(CANNOT_EXECUTE);
+        return;
+    }
+    DecompositionData& d = p_.structure.decomposition;
+    CDIG_demodx dlg;
+    dlg.modes = d.modes;
+    if (dlg.do_modal() != ui::IDOK) return;
+    const int n = leading_modes(dlg.modes);
+    if (n > 0) {
+        char text[40];
+        std::snprintf(text, sizeof text, " mode_number: %d", n);
+        ui::message_box(text);
+    }
+    int count = 0;
+    if (const char* m = LoadDecomposition(d, dlg.modes, result_case_of(p_.startup.c.files), p_.store, count)) {
+        ui::message_box(m);
+        return;
+    }
+    open_decomposition();
+}
+
+void StructureWindow::open_decomposition()
+{
+    const DecompositionData& d = p_.structure.decomposition;
+    if (!p_.loaded.displacements || !d.present) {
+        ui::message_box(CANNOT_EXECUTE);
+        return;
+    }
+    CDIG_demode dlg;
+    dlg.modes = d.modes;
+    dlg.practical = pictures_.practical;
+    dlg.options = pictures_.signs;
+    if (dlg.do_modal() != ui::IDOK) return;
+    show_decomposition(dlg.practical, dlg.options);
+}
+
+void StructureWindow::show_decomposition(int practical, const std::array<std::int32_t, DECOMPOSITION_SLOTS>& signs)
+{
+    pictures_.practical = practical == 1 ? 1 : 0;
+    pictures_.signs = signs;
+    loaded_steps_ = p_.store.loaded_step_count;
+    const int count = p_.structure.decomposition.count;
+    assign(SUB_MODE_DECOMPOSITION, 1, 31, {.member = count, .a = 31, .b = 31, .value = 0.0f});
 }
 
 void StructureWindow::memory_input(int mode)
@@ -258,6 +460,7 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
     case 1: {
         pick(x, y, member, node);
         char text[64];
+        draw_marks(member, node, mode == 1 ? 1 : 0);
         if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);
         else std::snprintf(text, sizeof text, " Number of Member : %d ", member);
         ui::message_box(text);
@@ -270,16 +473,19 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
         case 2: ui::message_box("Full memory. Memory capacity is 50 members.  "); break;
         default: break;
         }
+        draw_marks(0, 0, -1);
         return false;
     case 4:
         pick(x, y, member, node);
         if (MemorizeNode(p_.node_memory, 1, node) == 2) ui::message_box("Full memory. Memory capacity is 50 nodes.  ");
+        draw_marks(0, 0, -2);
         return false;
     case 5:
     case 6: {
         pick(x, y, member, node);
         const int r = mode == 5 ? MemorizeMember(p_.member_memory, 0, member) : MemorizeNode(p_.node_memory, 0, node);
         if (r == 1) ui::message_box("This point does not exist in the memory. Sorry! System ignore this option. ");
+        draw_marks(0, 0, mode == 5 ? -1 : -2);
         return false;
     }
     case 7: {

@@ -1,9 +1,10 @@
 // dynview/ui/structure_window.h, namespace dynview
 // The structure window of a view: its commands (structure and option
-// window, window colour, properties with the results they load), its
-// perspective, its picture at the clock's step and the mouse on it (drags
-// that turn, move and scale; picks that name members and nodes or fill
-// the pick memories).
+// window, mode shape, maxima and mode decomposition, window colour,
+// properties with the results they load), its perspective, its picture at
+// the clock's step and its printed page, and the mouse on it (drags that
+// turn, move and scale; picks that name members and nodes or fill the pick
+// memories).
 #pragma once
 
 #include <array>
@@ -13,9 +14,12 @@
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
 #include "dynview/shell/result_loading.h"
+#include "dynview/shell/window_texts.h"
+#include "dynview/ui/structure_scene.h"
 #include "dynview/ui/program.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 
 namespace dynview {
 
@@ -34,6 +38,28 @@ public:
     void change_colour() { grey_background_ = grey_background_ == 0 ? 1 : 0; }
     // Command 32780: dialog 135, then the results its choices need.
     void properties();
+    // Command 32827: the maximum envelope (max_d read once) under the frame
+    // of the clock's step.
+    void open_maximum_displacement();
+    // Command 32828: the maximum stresses (beta_d read once) on the frame.
+    void open_maximum_stress();
+
+    // Command 32835: the modes of dialog 157 read as unit shapes and the
+    // loaded displacements projected on them; then as 32833.
+    void set_decomposition();
+    // Command 32833: dialog 156's signs over the shared decomposition.
+    void open_decomposition();
+    // The decomposition picture with the practical flag and the sign codes
+    // of the slots (as dialog 156 gives them).
+    void show_decomposition(int practical, const std::array<std::int32_t, DECOMPOSITION_SLOTS>& signs);
+
+    // Command 32800 in its structure form, once dialog 130 chose a mode
+    // and its shape was read: the mode on the frame, animated by its time
+    // factor (a complex mode's second part in `second`).
+    void show_mode(int number, int kind, int output, std::vector<float> first, std::vector<float> second,
+                   float omega, float damping);
+
+    StructurePictureState& pictures() { return pictures_; }
 
     int loaded_steps() const { return loaded_steps_; }
     int grey_background() const { return grey_background_; }
@@ -42,6 +68,9 @@ public:
 
     // The picture at the clock's step, through a memory bitmap.
     void draw(ui::DC& dc);
+    // The printed page: the furniture of every page, then the print form
+    // of the picture the window shows.
+    void print(ui::DC& dc, ui::PrintInfo& info);
     // WM_STEP_CHANGED in a structure window: the frame of the clock's step
     // (the turned picture while a rotation runs) and the time label.
     void step_frame(int subkind);
@@ -67,6 +96,15 @@ private:
     int load_steps(int kind, int n);
     bool load_result(OnDemand r);
     void paint(appkit::Canvas& c, int width, int height, float angle_factor);
+    // The kit's wire frame: the option window, and a time response with no
+    // step to show.
+    void paint_wireframe(appkit::Canvas& c, const dyn::disp::ViewParameters& v, int width, int height);
+    // The common tail of the picture commands: the slot and subkind, the
+    // perspective reset, display mode, caption and status, a redraw.
+    bool assign(int subkind, int display_mode, int caption, const StatusValues& status);
+    // Over the undeformed frame: the picked member or node (node_flag set),
+    // or the member or node memory (member 0, node 0, node_flag -1 / -2).
+    void draw_marks(int member, int node, int node_flag);
     appkit::DisplaySnapshot snapshot() const;
     // The member or node under (x, y) of the undeformed picture.
     void pick(int x, int y, int& member, int& node);
@@ -84,6 +122,10 @@ private:
     bool dragging_ = false;
     int drag_mode_ = -1;
     int last_x_ = 0, last_y_ = 0;
+    StructurePictureState pictures_;
+    StoreScene scene_;
+    std::vector<float> xy_;
+    StationTables tables_;
 };
 
 }  // namespace dynview

@@ -231,3 +231,73 @@ TEST(FramePrintPictures, ModePrintCaptionBlockIsAtLeastFourLines)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FramePrintPictures, OptionPrintListsTheCaseFilesAndTheMarksAskedFor)
+{
+    Fixture f;
+    f.settings.displayMode = 0;
+    struct Case {
+        bool files, options;
+        std::vector<std::string> left, right;
+    };
+    const Case cases[] = {
+        {false, false, {}, {}},
+        {true, true,
+         {"Structure File", "Static load No,1  ", "Dynamic load for X direction  ", "Maximum acceleration "},
+         {"Boundary positions", "Staic loads ( S2 )", " Position of first mass", "Coodinate directions of members"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.left.size());
+        OptionFiles files;
+        if (k.files) {
+            files.structure_present = true;
+            files.structure = field("struct.dat");
+            files.static_present = {true, false, false};
+            files.static_loads[0] = field("dload1.dat");
+            files.wave_present = {true, false, false};
+            files.waves[0] = field("groundx.wav");
+            files.accelerations = {300.0f, 0.0f, 0.0f};
+        }
+        f.settings.optionBoundaries = k.options ? 1 : 0;
+        f.settings.optionStaticLoad = k.options ? 2 : 0;
+        f.settings.optionMass = k.options ? 1 : 0;
+        f.settings.optionMemberAxes = k.options ? 1 : 0;
+        PrintPageLayout layout = page_geometry(0, 0, 4800, 6800).layout;
+        RecordingCanvas c;
+        std::vector<float> xy;
+        const float s = PrintOptionFrame(c, f.scene(), layout, context(), files, xy);
+        const int lines = static_cast<int>(std::max(k.left.size(), k.right.size()));
+        EXPECT_EQ(layout.print_area[1], 510 + 66 * lines);
+        for (std::size_t i = 0; i < k.left.size(); ++i) {
+            const Drawn* t = text_at(c, k.left[i]);
+            ASSERT_NE(t, nullptr) << k.left[i];
+            EXPECT_EQ(t->x1, 600);
+            EXPECT_EQ(t->y1, 510 + 66 * static_cast<int>(i + 1));
+        }
+        for (std::size_t i = 0; i < k.right.size(); ++i) {
+            const Drawn* t = text_at(c, k.right[i]);
+            ASSERT_NE(t, nullptr) << k.right[i];
+            EXPECT_EQ(t->x1, 600 + 3840 / 2);
+            EXPECT_EQ(t->y1, 510 + 66 * static_cast<int>(i + 1));
+        }
+        if (k.files) {
+            const Drawn* v = text_at(c, ": struct.dat ");
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->x1, 600 + 12 * 74);
+            EXPECT_NE(text_at(c, ":     300.00 gal "), nullptr);
+        }
+        // The picture fitted below the captions: s = min(0.9 b / 100, 1.1 x 3840 / 200).
+        const int b = 5950 - layout.print_area[1];
+        EXPECT_FLOAT_EQ(s, std::min(0.9f * static_cast<float>(b) / 100.0f, 1.1f * 3840.0f / 200.0f));
+        // Black outline of the frame, the top 0.07 b below the area's top.
+        const int top = layout.print_area[1] + static_cast<int>(0.07 * b);
+        bool outline = false;
+        for (const Drawn& d : c.of(Drawn::line))
+            outline = outline || (d.y1 == top && d.y2 == top && d.colour == ui::rgb(0, 0, 0) && d.width == 1);
+        EXPECT_TRUE(outline);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// The structure window's pictures on the example frame after its runs,
+// through Dynview's own frame, views, command tables and dialogs: the time
+// response at a step with its member pens, a memorised member's mark, the
+// maximum-displacement and maximum-stress pictures with their loaders and
+// messages, and the printed pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "display/projection.h"
+#include "dynview/frame/pictures.h"
+#include "dynview/shell/commands.h"
+#include "dynview/shell/window_texts.h"
+#include "dynview/tests/ui/structure_case.h"
+#include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
+#include "dynview/ui/dynview_view.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dynview;
+using namespace dynview::test;
+
+constexpr int W = 400, H = 300;
+
+// Whether a pixel of `colour` lies within `r` pixels of (x, y).
+bool near(const QImage& image, int x, int y, ui::Colour colour, int r = 1)
+{
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) continue;
+            const QRgb p = image.pixel(px, py);
+            if (ui::rgb(qRed(p), qGreen(p), qBlue(p)) == colour) return true;
+        }
+    return false;
+}
+
+ui::Colour at(const ui::Bitmap& b, int x, int y) { return b.pixel(x, y); }
+
+// Window positions of the nodes of the frame displaced by `factor` times
+// step `step` (from 1) of `steps`, by the display's projection.
+std::vector<float> projected(const Program& p, const dyn::disp::ViewParameters& view, const std::vector<float>& steps,
+                             int step, float factor)
+{
+    const DynResultStore& s = p.store;
+    const std::size_t n = std::size_t(s.node_count);
+    std::vector<float> points(3 * n), out(2 * n);
+    for (std::size_t k = 0; k < 3 * n; ++k) {
+        const float d = step >= 1 ? steps[std::size_t(step - 1) * 3 * n + k] : 0.0f;
+        points[k] = s.model.node_xyz.data()[k] + factor * d;
+    }
+    dyn::disp::PROJECT_NODES(int(n), points, view.transform, view.origin, W * 0.5f, H * 0.5f, out);
+    return out;
+}
+
+struct Mid {
+    int x = 0, y = 0;
+};
+// The middle of member m (from 1) between its projected ends.
+Mid middle(const Program& p, const std::vector<float>& xy, int m)
+{
+    const int i = p.store.model.member_nodes.data()[2 * (m - 1)], j = p.store.model.member_nodes.data()[2 * (m - 1) + 1];
+    const float x = 0.5f * (xy[2 * std::size_t(i - 1)] + xy[2 * std::size_t(j - 1)]);
+    const float y = 0.5f * (xy[2 * std::size_t(i - 1) + 1] + xy[2 * std::size_t(j - 1) + 1]);
+    return {int(x), int(y)};
+}
+
+// The member whose middle lies farthest from every other member's middle,
+// so that a probe there sees no second member.
+int lonely_member(const Program& p, const std::vector<float>& xy)
+{
+    int best = 1;
+    float best_d = -1.0f;
+    for (int m = 1; m <= p.store.member_count; ++m) {
+        const Mid a = middle(p, xy, m);
+        if (a.x < 5 || a.y < 5 || a.x > W - 5 || a.y > H - 5) continue;
+        float d = 1e30f;
+        for (int q = 1; q <= p.store.member_count; ++q) {
+            if (q == m) continue;
+            const Mid b = middle(p, xy, q);
+            d = std::min(d, std::hypot(float(a.x - b.x), float(a.y - b.y)));
+        }
+        if (d > best_d) best_d = d, best = m;
+    }
+    return best;
+}
+
+ui::Bitmap screen(CDynviewView* v)
+{
+    ui::Bitmap b(W, H);
+    ui::DC dc(b);
+    v->on_draw(dc);
+    return b;
+}
+
+struct StructurePictures : testing::Test {
+    void SetUp() override { ASSERT_TRUE(fs::exists(example_results() / "disp_d.out")); }
+    CDynviewView* loaded_window(CaseProgram& c, ui::ScriptedAsker& script)
+    {
+        CDynviewView* v = open_new_window(c.program);
+        c.frame->activate(v);
+        v->resize(W, H);
+        script.answer_dialog(let_it_load);
+        EXPECT_TRUE(c.frame->run_command(ID_STRUCTURE_WINDOW));
+        return v;
+    }
+};
+
+TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClocksStep)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    const Program& p = c.program;
+    ASSERT_GT(p.store.loaded_step_count, 20);
+    for (int k = 0; k < 20; ++k) c.frame->run_command(ID_STEP_FORWARD);
+    const int step = p.clock.current_step;
+    ASSERT_GE(step, 1);
+
+    const float magnification = p.store.display_factors_1[2] > 0 ? p.store.display_factors_1[2] : 1.0f;
+    const std::vector<float> xy = projected(p, v->structure().view(), p.store.node_displacement, step, magnification);
+    const ui::Bitmap b = screen(v);
+    const QImage& image = b.image();
+    // Every member whose middle is on the picture shows the plain member pen there.
+    int probed = 0;
+    for (int m = 1; m <= p.store.member_count; ++m) {
+        const Mid a = middle(p, xy, m);
+        if (a.x < 2 || a.y < 2 || a.x > W - 3 || a.y > H - 3) continue;
+        EXPECT_TRUE(near(image, a.x, a.y, PLAIN_MEMBER_BLUE)) << "member " << m << " at " << a.x << ", " << a.y;
+        ++probed;
+    }
+    EXPECT_GT(probed, 0);
+    // The time response with plain members has a white background.
+    EXPECT_EQ(at(b, 1, H - 2), ui::rgb(255, 255, 255));
+    // "Change of Window Color": grey, members still drawn.
+    ASSERT_TRUE(c.frame->run_command(ID_CHANGE_WINDOW_COLOUR));
+    const ui::Bitmap g = screen(v);
+    EXPECT_EQ(at(g, 1, H - 2), ui::rgb(200, 200, 200));
+    const Mid a = middle(p, xy, lonely_member(p, xy));
+    EXPECT_TRUE(near(g.image(), a.x, a.y, PLAIN_MEMBER_BLUE));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    const Program& p = c.program;
+    const std::vector<float> xy = projected(p, v->structure().view(), {}, 0, 0.0f);
+    const int m = lonely_member(p, xy);
+    const Mid a = middle(p, xy, m);
+    ASSERT_TRUE(c.frame->run_command(ID_MEMORY_MEMBERS));
+    v->on_mouse({ui::MouseEvent::right_down, a.x, a.y, ui::MK_SHIFT | ui::MK_RBUTTON, 0});
+    ASSERT_EQ(p.member_memory.count, 1);
+    EXPECT_EQ(p.member_memory.items[0], m);
+    EXPECT_TRUE(near(v->backing(), a.x, a.y, RED));
+    // Another member's middle keeps the plain pen.
+    const int other = m == 1 ? 2 : 1;
+    const Mid b = middle(p, xy, other);
+    EXPECT_TRUE(near(v->backing(), b.x, b.y, PLAIN_MEMBER_BLUE));
+    EXPECT_FALSE(near(v->backing(), b.x, b.y, RED, 0));
+}
+
+TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawTheirPictures)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    Program& p = c.program;
+    // No displacements yet: the maximum displacement is refused, the
+    // maximum stress is not.
+    CDynviewView* first = open_new_window(p);
+    c.frame->activate(first);
+    first->resize(W, H);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "Sorry! System cannot excute this option. ");
+    EXPECT_EQ(first->kind(), -1);
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_STRESS));
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(first->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(p.registry.subkind(first->slot()), SUB_MAXIMUM_STRESS);
+    EXPECT_EQ(first->display_mode, 3);
+    EXPECT_EQ(first->title(), GetWindowCaption(4));
+    ASSERT_EQ(p.store.max_axial_force.size(), 2u * std::size_t(p.store.member_count));
+    // The second extreme is the largest first axial value's magnitude.
+    float axial = 0.0f;
+    for (int q = 0; q < p.store.member_count; ++q)
+        axial = std::max(axial, std::fabs(p.store.max_axial_force[2 * std::size_t(q)]));
+    EXPECT_GT(axial, 0.0f);
+    EXPECT_EQ(p.store.member_extremes[1], axial);
+    EXPECT_EQ(at(screen(first), 1, H - 2), ui::rgb(30, 140, 140));
+
+    CDynviewView* v = loaded_window(c, script);
+    for (int k = 0; k < 5; ++k) c.frame->run_command(ID_STEP_FORWARD);
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(p.registry.subkind(v->slot()), SUB_MAXIMUM_RESPONSE);
+    EXPECT_EQ(v->display_mode, 4);
+    EXPECT_EQ(v->title(), GetWindowCaption(3));
+    // The extremes are the signed values of largest magnitude over the nodes.
+    float largest = 0.0f;
+    for (std::size_t k = 0; k < 3 * std::size_t(p.store.node_count); ++k)
+        if (std::fabs(p.store.max_displacement[k]) >= std::fabs(largest)) largest = p.store.max_displacement[k];
+    EXPECT_EQ(p.store.response_extremes[0], largest);
+    const ui::Bitmap b = screen(v);
+    EXPECT_EQ(at(b, 1, H - 2), ui::rgb(30, 140, 190));
+    // The frame of the step over the envelopes: red member lines.
+    const float magnification = p.store.display_factors_1[2] > 0 ? p.store.display_factors_1[2] : 1.0f;
+    const std::vector<float> xy =
+        projected(p, v->structure().view(), p.store.node_displacement, p.clock.current_step, magnification);
+    const Mid a = middle(p, xy, lonely_member(p, xy));
+    EXPECT_TRUE(near(b.image(), a.x, a.y, RED));
+    // A second maximum window reads nothing again.
+    const std::vector<float> before = p.store.max_displacement;
+    p.store.max_displacement.assign(before.size(), 0.0f);
+    CDynviewView* w = open_new_window(p);
+    c.frame->activate(w);
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_DISPLACEMENT));
+    EXPECT_EQ(p.store.max_displacement, std::vector<float>(before.size(), 0.0f));
+}
+
+TEST_F(StructurePictures, MissingMaximaFilesAreReportedAndLeaveTheWindowAsItWas)
+{
+    const fs::path dir = case_copy("no-maxima");
+    fs::remove(dir / "max_d.out");
+    fs::remove(dir / "beta_d.out");
+    CaseProgram c(dir);
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    ASSERT_TRUE(script.messages().empty());
+    for (int id : {ID_MAXIMUM_DISPLACEMENT, ID_MAXIMUM_STRESS}) {
+        SCOPED_TRACE(id);
+        script.clear();
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(c.frame->run_command(id));
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0], " Sorry! System did not open this file.");
+        EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_TIME_RESPONSE);
+        EXPECT_EQ(v->display_mode, 0);
+    }
+    // The next try reads again, and fails again.
+    script.clear();
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_STRESS));
+    EXPECT_EQ(script.messages().size(), 1u);
+}
+
+// The share of a page's pixels that are dark.
+double dark_share(const ui::Bitmap& page)
+{
+    double dark = 0.0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) dark += 1.0;
+        }
+    return dark / (double(page.width()) * page.height());
+}
+
+TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    for (int k = 0; k < 10; ++k) c.frame->run_command(ID_STEP_FORWARD);
+    ui::PrintableView doc(*v);
+    // A4 at 595 x 842: the outer frame's left edge at L = w40 + w20 and the
+    // title band's bottom at T + b (page furniture of a 595 x 842 page).
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
+    const int w20 = 595 / 20, w40 = w20 / 2, b = 842 / 20, h = b / 2;
+    const int L = w40 + w20, T = h, R = 595 - w40, B = 842 - h;
+    auto dark = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const ui::Colour p = page.pixel(x + dx, y + dy);
+                if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(dark(L, (T + B) / 2));            // outer frame, left
+    EXPECT_TRUE(dark(R, (T + B) / 2));            // outer frame, right
+    EXPECT_TRUE(dark((L + R) / 2, T + b));        // title band
+    EXPECT_TRUE(dark((L + R) / 2, B - 2 * b));    // comment box
+    EXPECT_FALSE(dark((L + R) / 2, 3));           // above the frame: paper
+    const double d = dark_share(page);
+    EXPECT_GT(d, 0.002);
+    EXPECT_LT(d, 0.2);
+    // A time response prints no screen background: no white-on-blue block.
+    EXPECT_EQ(page.pixel(1, 1), ui::rgb(255, 255, 255));
+
+    const fs::path pdf = testkit::scratch() / "structure.pdf";
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+
+    // The maximum stress and the option window print too.
+    ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_STRESS));
+    EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
+    ASSERT_TRUE(c.frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// Dialog 157 answered with `modes`, then dialog 156 with the practical
+// displacement and `signs` (option index per slot).
+void answer_decomposition(ui::ScriptedAsker& script, std::vector<int> modes, int practical, std::vector<int> signs)
+{
+    script.answer_dialog([modes](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 157);
+        for (std::size_t k = 0; k < modes.size(); ++k)
+            d.set_text(decomposition_mode_control(int(k) + 1), std::to_string(modes[k]));
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog([modes, practical, signs](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 156);
+        // The data set's modes stand in the read-only boxes.
+        for (std::size_t k = 0; k < modes.size(); ++k)
+            EXPECT_EQ(d.text(decomposition_mode_control(int(k) + 1)), std::to_string(modes[k]));
+        d.set_check(IDC_PRACTICAL_DISPLACEMENT, practical);
+        for (std::size_t k = 0; k < signs.size(); ++k)
+            d.press(decomposition_option_control(int(k) + 1) + signs[k]);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+}
+
+TEST_F(StructurePictures, ModeDecompositionProjectsTheStepsOnUnitModesAndDrawsTheirSum)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    Program& p = c.program;
+    // Before any data set: refused.
+    CDynviewView* early = open_new_window(p);
+    c.frame->activate(early);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_MODE_DECOMPOSITION_WINDOW));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "Sorry! System cannot excute this option. ");
+
+    CDynviewView* response = loaded_window(c, script);
+    // The clock at the step of the largest displacements.
+    const std::size_t n3 = p.store.node_step_size();
+    int widest = 1;
+    double widest_sum = -1.0;
+    for (int step = 1; step <= p.store.loaded_step_count; ++step) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k < n3; ++k) sum += std::fabs(p.store.node_displacement[std::size_t(step - 1) * n3 + k]);
+        if (sum > widest_sum) widest_sum = sum, widest = step;
+    }
+    while (p.clock.current_step + 10 <= widest) c.frame->run_command(ID_TEN_STEPS_FORWARD);
+    while (p.clock.current_step < widest) c.frame->run_command(ID_STEP_FORWARD);
+    CDynviewView* v = open_new_window(p);
+    c.frame->activate(v);
+    v->resize(W, H);
+    // Modes 1 and 2; the 3 after the 0 is not counted. The actual
+    // displacement alone: every slot unused.
+    script.clear();
+    script.answer(ui::IDOK);
+    answer_decomposition(script, {1, 2, 0, 3}, 1, {0, 0});
+    ASSERT_TRUE(c.frame->run_command(ID_SET_MODE_DECOMPOSITION));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], " mode_number: 2");
+    const DecompositionData& d = p.structure.decomposition;
+    ASSERT_TRUE(d.present);
+    ASSERT_EQ(d.count, 2);
+    EXPECT_EQ(p.registry.subkind(v->slot()), SUB_MODE_DECOMPOSITION);
+    EXPECT_EQ(v->title(), GetWindowCaption(31));
+    // Unit shapes, and each step's factor the dot product of the shape with
+    // the step's displacements.
+    for (std::size_t j = 0; j < 2; ++j) {
+        double norm = 0.0;
+        for (std::size_t k = 0; k < n3; ++k) norm += double(d.shapes[j * n3 + k]) * d.shapes[j * n3 + k];
+        EXPECT_NEAR(norm, 1.0, 1e-5);
+    }
+    for (int step : {1, p.store.loaded_step_count / 2, p.store.loaded_step_count}) {
+        for (std::size_t j = 0; j < 2; ++j) {
+            double dot = 0.0, scale = 0.0;
+            for (std::size_t k = 0; k < n3; ++k) {
+                const double u = p.store.node_displacement[std::size_t(step - 1) * n3 + k];
+                dot += double(d.shapes[j * n3 + k]) * u;
+                scale += std::fabs(u);
+            }
+            EXPECT_NEAR(d.factors[std::size_t(step - 1) * 2 + j], dot, 1e-5 * scale + 1e-12) << step;
+        }
+    }
+    // The actual displacement alone draws the time response's picture.
+    const ui::Bitmap a = screen(v), b = screen(response);
+    EXPECT_EQ(a.image(), b.image());
+    // The data set again with mode 1 subtracted: a picture of its own.
+    script.clear();
+    script.answer(ui::IDOK);
+    answer_decomposition(script, {1, 2}, 1, {2, 0});
+    ASSERT_TRUE(c.frame->run_command(ID_SET_MODE_DECOMPOSITION));
+    EXPECT_EQ(v->structure().pictures().signs[0], 2);
+    EXPECT_NE(screen(v).image(), b.image());
+}
+
+TEST_F(StructurePictures, ModeDecompositionReportsAModeTheFileLacksAndKeepsAnEmptySet)
+{
+    CaseProgram c(example_results());
+    ui::ScriptedAsker script;
+    CDynviewView* v = loaded_window(c, script);
+    script.clear();
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(decomposition_mode_control(1), "1");
+        d.set_text(decomposition_mode_control(2), "9999");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_SET_MODE_DECOMPOSITION));
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], " mode_number: 2");
+    EXPECT_EQ(script.messages()[1], "Error! Input deta error xx");
+    const DecompositionData& d = c.program.structure.decomposition;
+    EXPECT_TRUE(d.present);
+    EXPECT_EQ(d.count, 0);
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_TIME_RESPONSE);
+    // 32833 is accepted and shows the set with no modes.
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.set_check(IDC_PRACTICAL_DISPLACEMENT, 0);
+        dlg.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(c.frame->run_command(ID_MODE_DECOMPOSITION_WINDOW));
+    EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_MODE_DECOMPOSITION);
+    EXPECT_EQ(script.messages().size(), 2u);
+}
+
+}  // namespace

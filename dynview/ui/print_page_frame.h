@@ -1,0 +1,34 @@
+// dynview/ui/print_page_frame.h, namespace dynview
+// The furniture of every printed page of a result window: the outer frame,
+// the title band with the logo square, the case title, the program's title
+// and the date, the comment box at the foot; and the page layout the
+// window's print form writes into below it.
+#pragma once
+
+#include <string>
+
+#include "appkit/logic/canvas.h"
+#include "dynview/frame/print_frame.h"
+
+namespace dynview {
+
+// The program's English title in the band's lower row.
+inline constexpr const char* PRINT_PROGRAM_TITLE = "Dynamic Analysis of 3-D Frame Structures";
+
+// What the page furniture writes besides the geometry.
+struct PageTexts {
+    std::string case_title;
+    std::string date;       // "%Y/%m/%d"
+    std::string comment;    // the graph comment of the print settings
+};
+
+// The current local date as the band shows it.
+std::string print_date();
+
+// Draws the furniture of the drawing rectangle (L0, T0, R0, B0) and returns
+// the page's layout (print area, line height, title position); the colour
+// flag marks the logo square red.
+PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int B0, const PageTexts& texts,
+                                  bool in_colour);
+
+}  // namespace dynview

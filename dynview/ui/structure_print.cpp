@@ -1,0 +1,123 @@
+// dynview/ui/structure_print.cpp, namespace dynview
+// The printed page of a structure window: the page furniture, then the
+// print form of the picture the window shows, fitted to the window's
+// proportions.
+#include <algorithm>
+#include <string>
+
+#include "appkit/ui/dc_canvas.h"
+#include "display/display_case.h"
+#include "dynview/frame/load_cases.h"
+#include "dynview/frame/print_pictures.h"
+#include "dynview/shell/commands.h"
+#include "dynview/shell/control_readers.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/print_page_frame.h"
+#include "dynview/ui/structure_window.h"
+
+namespace dynview {
+
+namespace {
+
+OptionFiles option_files(const DynCase& c)
+{
+    DcalclDetails d;
+    READ_DCALCL_DETAILS(c, d);
+    OptionFiles f;
+    f.structure = d.names[3];
+    f.structure_present = d.present[6] == 1;
+    for (std::size_t k = 0; k < 3; ++k) {
+        f.static_loads[k] = d.names[k];
+        f.static_present[k] = d.present[k] == 1;
+        f.waves[k] = d.names[4 + k];
+        f.wave_present[k] = d.present[3 + k] == 1;
+        f.accelerations[k] = d.values[3 + k];
+    }
+    return f;
+}
+
+// The load cases of the captions from the presenter's own case: the
+// static loads and waves its dcalcl details list, the initial displacement
+// when dcontl switches it on and the case has its file.
+LoadCaseSummary load_cases(const Program& p)
+{
+    DcalclDetails d;
+    READ_DCALCL_DETAILS(p.startup.c, d);
+    LoadCaseSummary s;
+    s.names.fill(std::string(60, ' '));
+    for (std::size_t k = 0; k < 3; ++k) {
+        s.flags[k] = d.present[k];
+        s.names[k] = d.names[k];
+        s.flags[3 + k] = d.present[3 + k];
+        s.values[3 + k] = d.values[3 + k];
+        s.names[4 + k] = d.names[4 + k];
+    }
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    if (p.store.initial_displacement_switch == 1 && files.input_flag(16) == 1) {
+        s.flags[6] = 1;
+        s.values[6] = p.store.initial_displacement_scale;
+        std::string name = files.name(16).substr(0, 50);
+        name.resize(60, ' ');
+        s.names[3] = name;
+    }
+    return s;
+}
+
+}  // namespace
+
+void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
+{
+    appkit::DcCanvas c(dc);
+    const ui::Rect r = info.draw_rect;
+    const PageTexts texts{p_.startup.c.title, print_date(), {}};
+    // Colour printing is the user's print setting; pages print in black
+    // until it is chosen.
+    PrintPageLayout layout = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, texts, false);
+
+    const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
+    int step = std::min(p_.clock.current_step, loaded_steps_);
+    const ui::Size client = view_window_.client_size();
+    PrintContext in;
+    in.time = p_.clock.current_time;
+    in.loads = load_cases(p_);
+    in.client_width = client.cx > 0 ? client.cx : 600;
+    in.client_height = client.cy > 0 ? client.cy : 400;
+    fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);
+    const FrameScene s = scene_.scene({0, in.client_width, 0, in.client_height});
+    in.graphCircleMagnification = s.view.circle;
+    const bool stepped = step >= 1 && view_window_.display_mode != 0;
+    switch (sub) {
+    case SUB_TIME_RESPONSE:
+        if (stepped) {
+            LegendAnchor anchor;
+            PrintResponseFrame(c, s, layout, in, step, xy_, tables_, anchor);
+            return;
+        }
+        break;
+    case SUB_MODE_SHAPE:
+        PrintModeFrame(c, s, layout, in, mode_shape_at(pictures_, p_.clock.current_time, s.view.magnifications[3]),
+                       pictures_.mode_number, pictures_.omega, xy_);
+        return;
+    case SUB_MAXIMUM_STRESS: PrintMaxStressFrame(c, s, layout, in, xy_); return;
+    case SUB_MAXIMUM_RESPONSE:
+        if (stepped) {
+            PrintMaxDisplacementFrame(c, s, layout, in, step, p_.store.response_extremes, xy_);
+            return;
+        }
+        break;
+    case SUB_MODE_DECOMPOSITION:
+        if (stepped) {
+            std::array<int, 20> numbers{};
+            std::copy(p_.structure.decomposition.modes.begin(), p_.structure.decomposition.modes.end(),
+                      numbers.begin());
+            PrintModeDecompositionFrame(c, s, layout, in, step, scene_.decomposition(p_.structure.decomposition),
+                                        numbers, xy_, tables_);
+            return;
+        }
+        break;
+    default: break;
+    }
+    PrintOptionFrame(c, s, layout, in, option_files(p_.startup.c), xy_);
+}
+
+}  // namespace dynview

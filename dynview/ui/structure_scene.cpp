@@ -1,0 +1,187 @@
+// dynview/ui/structure_scene.cpp, namespace dynview
+#include "dynview/ui/structure_scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "dynview/shell/modal_projection.h"
+#include "dynview/ui/program.h"
+#include "structure/eigen/mode_tables.h"
+
+namespace dynview {
+
+namespace {
+
+template <class T>
+std::span<const T> all(const std::vector<T>& v)
+{
+    return {v.data(), v.size()};
+}
+
+template <class C>
+auto all_of(const C& c)
+{
+    using T = std::remove_cv_t<std::remove_pointer_t<decltype(c.data())>>;
+    return std::span<const T>(c.data(), c.size());
+}
+
+float or_one(float f) { return f > 0.0f ? f : 1.0f; }
+
+}  // namespace
+
+DecompositionSet StoreScene::decomposition(const DecompositionData& d) const
+{
+    return {d.count, all(d.shapes), all(d.factors), all(selection)};
+}
+
+void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& choices,
+                      const StructurePictureState& state, const dyn::disp::ViewParameters& view, int display_mode,
+                      int grey_background)
+{
+    const DynResultStore& s = p.store;
+    const dyn::disp::StaticDisplayModel& m = s.model;
+    const int nodes = std::max(0, s.node_count), members = std::max(0, s.member_count);
+
+    // Elements with plastic-hinge section results: the frame members' own
+    // (class 1); springs, isolators and dampers report none.
+    out.model_flags.assign(m.element_class.size(), 0);
+    for (std::size_t e = 0; e < m.element_class.size(); ++e) out.model_flags[e] = m.element_class.data()[e] == 1 ? 1 : 0;
+    out.mass_rows = p.loaded.mass_flags ? p.loaded.node_mass_flags : std::vector<std::int32_t>{};
+
+    FrameModel& md = out.model;
+    md = FrameModel{};
+    md.nodes = nodes;
+    md.members = members;
+    md.coordinates = all_of(m.node_xyz);
+    md.member_ends = all_of(m.member_nodes);
+    md.member_groups = all_of(m.member_group);
+    md.member_elements = all_of(m.member_element);
+    md.member_lengths = all_of(m.member_length);
+    md.member_axes = all_of(m.member_axis_matrix);
+    md.element_layouts = all_of(m.element_layout_kind);
+    md.element_model_flags = all(out.model_flags);
+    md.np = all_of(m.element_np);
+    md.myp = all_of(m.element_mpy);
+    md.mzp = all_of(m.element_mpz);
+    md.support_codes = all_of(m.node_support_kind);
+    md.mass_flags = all(out.mass_rows);
+
+    FrameResults& r = out.results;
+    r = FrameResults{};
+    r.loaded_steps = s.loaded_step_count;
+    r.response = {all(s.node_displacement), all(s.node_velocity), all(s.node_relative_acceleration),
+                  all(s.node_absolute_acceleration), all(s.node_absolute_displacement)};
+    r.end_steps = all(s.member_end_displacement);
+    r.plastic_states = all(s.spring_state);
+    // Values 1 to 4 of a member record: axial force, the two moments, the
+    // plastic function; 5 and 6 the shears of the hinge-section members.
+    r.member_values = {all(s.spring_values[0]), all(s.spring_values[1]), all(s.spring_values[2]),
+                       all(s.spring_values[3])};
+    r.shear_y = all(s.spring_values[4]);
+    r.shear_z = all(s.spring_values[5]);
+    r.nodal_forces = all(s.nodal_force);
+    r.unbalanced_forces = all(s.unbalanced_force);
+    r.nodal_force_max = s.nodal_force_largest;
+    r.unbalanced_force_max = s.unbalanced_force_largest;
+    r.maxima = {all(s.max_displacement), all(s.max_velocity), all(s.max_relative_acceleration),
+                all(s.max_absolute_acceleration)};
+    r.axial_extremes = all(s.max_axial_force);
+    r.moment_extremes = all(s.max_bending_moment);
+    // The maxima reader keeps five plastic-function values a member, the
+    // ratio kernels read positions 1 to 4 of four.
+    out.plastic_maxima.assign(4 * std::size_t(members), 0.0f);
+    if (s.max_plastic_function.size() >= 5 * std::size_t(members))
+        for (std::size_t q = 0; q < std::size_t(members); ++q)
+            std::copy_n(s.max_plastic_function.begin() + std::ptrdiff_t(5 * q), 4,
+                        out.plastic_maxima.begin() + std::ptrdiff_t(4 * q));
+    r.plastic_maxima = all(out.plastic_maxima);
+
+    FrameSettings& st = out.settings;
+    st = FrameSettings{};
+    st.displayMode = display_mode;
+    st.responseKind = choices.response_kind;
+    st.hingeDisplay = choices.hinge_display;
+    st.memberColouring = choices.member_colouring;
+    st.graphKind = choices.graph_kind;
+    st.arrowKind = choices.arrow_kind;
+    st.massVisible = choices.mass_visible;
+    st.greyBackground = grey_background;
+    st.maximumKind = state.maximum_kind;
+    st.maxStressKind = state.max_stress_kind;
+    st.maxStressSide = state.max_stress_side;
+    st.stressLimitMode = state.stress_limit_mode;
+    st.stressLimitLow = state.stress_limit_low;
+    st.stressLimitHigh = state.stress_limit_high;
+    st.memberDivisions = std::clamp(s.member_divisions, MEMBER_DIVISIONS_MIN, MEMBER_DIVISIONS_MAX);
+
+    // Reals 12 to 15 of the presentation control data: arrow, moment,
+    // graph-circle and shear magnifications.
+    const std::array<float, 6>& g = s.display_factors_2;
+    st.arrowMagnification = or_one(g[0]);
+    FrameView& v = out.view;
+    v.transform = view.transform;
+    v.origin = view.origin;
+    const std::array<float, 4>& f = s.display_factors_1;
+    v.magnifications = {or_one(f[0]), or_one(f[1]), or_one(f[2]), or_one(f[3])};
+    v.arrow = or_one(g[0]);
+    v.moment = or_one(g[1]);
+    v.circle = or_one(g[2]);
+    v.shear = or_one(g[3]);
+
+    out.selection.assign(DECOMPOSITION_SLOTS + 1, 0);
+    out.selection[0] = state.practical;
+    std::copy(state.signs.begin(), state.signs.end(), out.selection.begin() + 1);
+}
+
+ModeShape mode_shape_at(const StructurePictureState& state, double t, float a)
+{
+    ModeShape m;
+    m.first = all(state.mode_first);
+    if (state.mode_kind == 2) {
+        m.damped = true;
+        m.second = all(state.mode_second);
+        m.f1 = DampedCosFactor(state.omega, state.damping, t, a);
+        m.f2 = DampedSinFactor(state.omega, state.damping, t, a);
+    } else {
+        m.f1 = SinFactor(state.omega, t, a);
+    }
+    return m;
+}
+
+int leading_modes(const std::array<std::int32_t, DECOMPOSITION_SLOTS>& list)
+{
+    int n = 0;
+    while (n < DECOMPOSITION_SLOTS && list[std::size_t(n)] != 0) ++n;
+    return n;
+}
+
+const char* LoadDecomposition(DecompositionData& d, const std::array<std::int32_t, DECOMPOSITION_SLOTS>& list,
+                              const dyn::ResultCase& files, const DynResultStore& s, int& count)
+{
+    d.modes = list;
+    count = leading_modes(list);
+    if (count == 0) return "Error! Input data error. x";
+    d.count = 0;
+    d.present = false;
+    d.shapes = {};
+    d.factors = {};
+    try {
+        d.shapes.assign(std::size_t(count) * s.node_step_size(), 0.0f);
+        d.factors.assign(std::size_t(count) * s.step_count_size(), 0.0f);
+    } catch (const std::exception&) {
+        d.shapes = {};
+        d.factors = {};
+        return "Sorry! Memory allocation failure.";
+    }
+    d.present = true;
+    int status = 0;
+    dyn::READ_SELECTED_MODE_SHAPES(files, count, std::span<const std::int32_t>(list.data(), std::size_t(count)),
+                                   d.shapes, status, s.node_count);
+    if (status == 1) return "Error! Input files did not open";
+    if (status != 0) return "Error! Input deta error xx";
+    MODAL_DECOMPOSITION(count, s.stored_step_count, s.node_displacement, d.shapes, d.factors, s.node_count);
+    d.count = count;
+    return nullptr;
+}
+
+}  // namespace dynview
