@@ -7,6 +7,8 @@
 // window.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "platform/ui/dc.h"
@@ -30,6 +32,19 @@ public:
     // opaque, else on what is there.
     virtual void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
                       ui::Colour background, bool opaque) = 0;
+    // Fills the polygon through `points`, closed back to the first, with
+    // `colour` and strokes no outline. A canvas that cannot fill draws the
+    // outline in its current pen, so that the shape still shows.
+    virtual void fill_polygon(std::span<const ui::Point> points, ui::Colour colour);
 };
+
+inline void Canvas::fill_polygon(std::span<const ui::Point> points, ui::Colour)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ui::Point& a = points[i];
+        const ui::Point& b = points[(i + 1) % points.size()];
+        line(a.x, a.y, b.x, b.y);
+    }
+}
 
 }  // namespace appkit

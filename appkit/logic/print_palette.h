@@ -30,6 +30,11 @@ public:
     void invert_rect(int left, int top, int right, int bottom) override;
     void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
               ui::Colour background, bool opaque) override;
+    // A filled shape is content, not background: it keeps its colour.
+    void fill_polygon(std::span<const ui::Point> points, ui::Colour colour) override
+    {
+        paper_.fill_polygon(points, colour);
+    }
 
 private:
     Canvas& paper_;

@@ -59,6 +59,16 @@ void DcCanvas::text(int x, int y, std::string_view text, const ui::Font& font, u
     dc_.select(old);
 }
 
+void DcCanvas::fill_polygon(std::span<const ui::Point> points, ui::Colour colour)
+{
+    if (points.size() < 3) return;
+    const ui::Pen old_pen = dc_.select(ui::Pen{ui::PenStyle::null, 1, colour});
+    const ui::Brush old_brush = dc_.select(ui::Brush{ui::BrushStyle::solid, colour});
+    dc_.polygon(points);
+    dc_.select(old_brush);
+    dc_.select(old_pen);
+}
+
 void paint_through_bitmap(ui::DC& dc, const std::function<void(Canvas&)>& draw)
 {
     const ui::Size size = dc.size();

@@ -19,6 +19,7 @@ public:
     void invert_rect(int left, int top, int right, int bottom) override;
     void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
               ui::Colour background, bool opaque) override;
+    void fill_polygon(std::span<const ui::Point> points, ui::Colour colour) override;
 
 private:
     ui::DC& dc_;

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "dynview/shell/commands.h"
-#include "dynview/shell/section_messages.h"
 #include "dynview/ui/animation.h"
 #include "dynview/ui/resources.h"
+#include "dynview/ui/section_window.h"
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 
@@ -29,9 +29,6 @@ CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
     wire_mode_commands(p_, *this);
     wire_output_commands(p_, *this);
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
-    on_message(WM_SECTION_MEMBER, [this](std::uintptr_t w, std::intptr_t l) { return on_section_member(w, l); });
-    on_message(WM_SECTION_POSITION, [this](std::uintptr_t w, std::intptr_t l) { return on_section_position(w, l); });
-    on_message(WM_SECTION_VIEW, [this](std::uintptr_t w, std::intptr_t l) { return on_section_view(w, l); });
     on_message(WM_SOLID_REDRAW, [this](std::uintptr_t, std::intptr_t) {
         invalidate();
         return std::intptr_t(1);
@@ -55,6 +52,12 @@ bool CDynviewView::take_slot(int32_t kind_value, int32_t subkind)
 void CDynviewView::set_caption(int index)
 {
     caption_text_ = GetWindowCaption(index);
+    set_title(caption_text_);
+}
+
+void CDynviewView::set_caption_text(const std::string& text)
+{
+    caption_text_ = text;
     set_title(caption_text_);
 }
 
@@ -99,52 +102,12 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     return 0;
 }
 
-std::intptr_t CDynviewView::on_section_member(std::uintptr_t wparam, std::intptr_t lparam)
-{
-    section.loaded_steps = p_.store.loaded_step_count;
-    const SectionMemberWords w = DecodeSectionMember(wparam, lparam);
-    section.member = w.member;
-    section.position = ClampSectionPosition(w.position, section.count);
-    section.point = w.point;
-    if (!w.member_form) {
-        section.point_class = w.point_class;
-        if (!p_.store.fibre_strain_allocated) section.fibre_display_mode = 1;
-    }
-    set_status(w.member_form ? 40 : 41, {.member = section.member, .a = section.position, .b = section.point});
-    invalidate();
-    return 1;
-}
-
-std::intptr_t CDynviewView::on_section_position(std::uintptr_t wparam, std::intptr_t lparam)
-{
-    section.loaded_steps = p_.store.loaded_step_count;
-    const SectionPositionWords w = DecodeSectionPosition(wparam, lparam);
-    section.position = w.position;
-    if (w.fibre) section.fibre_display_mode = w.fibre_display_mode;
-    else section.item = w.section_item;
-    set_status(w.fibre ? 41 : 40, {.member = section.member, .a = section.position, .b = section.point});
-    invalidate();
-    return 1;
-}
-
-std::intptr_t CDynviewView::on_section_view(std::uintptr_t wparam, std::intptr_t lparam)
-{
-    section.loaded_steps = p_.store.loaded_step_count;
-    const SectionViewWords w = DecodeSectionView(wparam, lparam, p_.store.fibre_strain_allocated);
-    if (w.section) {
-        section.position = w.position;
-        section.item = w.section_item;
-    } else {
-        section.fibre_display_mode = w.fibre_display_mode;
-    }
-    return 1;
-}
-
 bool CDynviewView::can_close()
 {
     // The clock never stays marked running without the window of its timer.
     if (p_.clock.running == 1 && (p_.clock.timer_window == handle() || rotate_window == handle()))
         p_.clock.running = 0;
+    section_window_closed(p_, *this);
     p_.registry.release(handle());
     p_.registry.any_alive(ui::is_window);
     return true;
@@ -176,6 +139,7 @@ void CDynviewView::on_mouse(const ui::MouseEvent& e)
         if (e.kind == K::right_down || e.kind == K::right_up)
             p_.frame->set_status_text(PANE_RIGHT, e.kind == K::right_down ? "RIGHT" : "");
     }
+    if (section_wheel(p_, *this, e)) return;
     if (kind() == KIND_STRUCTURE) {
         structure_.on_left(e);
         if (e.kind == K::right_down && !structure_.on_right_click(e.x, e.y, e.keys)) return;

@@ -32,6 +32,8 @@ public:
     bool take_slot(int32_t kind, int32_t subkind = 0);
     // The caption of `index`, also the window's title.
     void set_caption(int index);
+    // A caption of its own, also the window's title.
+    void set_caption_text(const std::string& text);
     // The status text of `index`, shown in pane 0 at once.
     void set_status(int index, const StatusValues& v);
     const std::string& caption_text() const { return caption_text_; }
@@ -56,7 +58,8 @@ public:
     // when this window started it.
     std::uint64_t rotate_window = 0;
 
-    // What a section window shows, as the section messages set it.
+    // section windows: what a section window shows, as the section messages
+    // set it, and what a structure window last sent to one.
     struct SectionFields {
         int table_index = -1;     // bound entry of a section table; -1 none
         int member = 0;
@@ -67,6 +70,7 @@ public:
         int fibre_display_mode = 2;
         int point_class = 0;
         int loaded_steps = 0;
+        int fibre_setting_mode = 0;   // 1: the window feeds or is fed by section windows
     };
     SectionFields section;
 
@@ -74,12 +78,6 @@ private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it
     // drew nothing.
     std::intptr_t on_step_changed(int slot_number);
-    // WM_SECTION_MEMBER, WM_SECTION_POSITION, WM_SECTION_VIEW: the member,
-    // position, point and picture a section window shows.
-    std::intptr_t on_section_member(std::uintptr_t wparam, std::intptr_t lparam);
-    std::intptr_t on_section_position(std::uintptr_t wparam, std::intptr_t lparam);
-    std::intptr_t on_section_view(std::uintptr_t wparam, std::intptr_t lparam);
-
     Program& p_;
     std::string caption_text_;
     std::string status_text_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "appkit/logic/result_registry.h"
+#include "dynview/section/section_windows.h"
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/result_loading.h"
@@ -45,6 +46,7 @@ struct Program {
     // solid display:
 
     // section windows:
+    SectionWindows section;
 
     // wave and energy graphs:
 

@@ -1,23 +1,255 @@
 // dynview/ui/section_commands.cpp, namespace dynview
+// The section windows' part of every view: the commands that make a window
+// a section display or stress-strain display window, the fibre memory, and
+// the section messages a structure window sends.
 #include "dynview/ui/window_parts.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "appkit/logic/result_registry.h"
 #include "dynview/shell/commands.h"
+#include "dynview/shell/pick_memory.h"
+#include "dynview/shell/section_messages.h"
+#include "dynview/shell/section_picking.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/section_window.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 
 namespace dynview {
 
-std::span<const ui::MenuLine> section_menu_lines() { return {}; }
+namespace {
+
+using ui::MenuKind;
+
+const ui::MenuLine LINES[] = {
+    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
+    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
+    {MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", nullptr},
+    {MenuKind::item, ID_MEMORY_FIBRES, "Input memory of fiber numbers", "Input memory of fiber numbers"},
+    {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
+};
+
+CSection& section_piece(Program& p, CDynviewView& v)
+{
+    if (CSection* s = section_of(v)) return *s;
+    auto piece = std::make_unique<CSection>(p, v);
+    CSection& s = *piece;
+    v.set_piece(std::move(piece));
+    return s;
+}
+
+// 32879 and 32880: the window becomes section display window or
+// stress-strain display window number n of its table, showing nothing
+// until a structure window sends it a member.
+void open_display_window(Program& p, CDynviewView& v, bool strain)
+{
+    SectionWindowTable& t = strain ? p.section.strain : p.section.stress;
+    if (t.count >= SectionWindowTable::CAPACITY) {
+        ui::message_box(appkit::registry_full_text());
+        return;
+    }
+    if (!v.take_slot(KIND_SECTION)) return;
+    const int n = AddSectionWindow(t, v.slot(), strain ? "応力ー歪画面：%d" : "応力断面画面：%d");
+    char caption[80];
+    std::snprintf(caption, sizeof caption,
+                  strain ? "  Stress and Strain of Member's Fibers No.%d" : "  Stress and Strain of Member's Section No.%d",
+                  n);
+    CSection& s = section_piece(p, v);
+    s.content = SectionContent{};
+    s.content.subkind = SECTION_NOTHING;
+    if (strain) {
+        v.display_mode = 3;
+    } else {
+        v.display_mode = 0;
+        v.section.fibre_setting_mode = 1;
+    }
+    v.set_caption_text(caption);
+    v.set_status(strain ? 41 : 40, {});
+    v.invalidate();
+}
+
+void set_section_status(CDynviewView& v, const CSection& s, bool point_form)
+{
+    const int index = (point_form ? 41 : 40) + (s.content.is_spring != 0 ? 2 : 0);
+    v.set_status(index, {.member = v.section.member, .a = v.section.position, .b = v.section.point});
+}
+
+void refused(const CSection& s)
+{
+    if (s.content.message) ui::message_box(s.content.message);
+    ui::message_box(NO_SECTION_DATA_TEXT);
+}
+
+std::intptr_t on_section_member(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    auto& f = v.section;
+    f.loaded_steps = p.store.loaded_step_count;
+    const SectionMemberWords w = DecodeSectionMember(wparam, lparam);
+    CSection& s = section_piece(p, v);
+    f.member = w.member;
+    f.position = w.position;
+    if (w.member_form) {
+        f.point = 0;
+    } else {
+        f.point_class = w.point_class;
+        s.content.curve_units = w.point_class;
+        f.point = w.point;
+        if (!p.store.fibre_strain_allocated) f.fibre_display_mode = 1;
+    }
+    f.count = 2;
+    COUNT_SECTION_POINTS(f.member, f.count, p.store);
+    // A position at or past the member's count reads no section: the first
+    // one is shown instead.
+    f.position = ClampSectionPosition(f.position, f.count);
+    if (f.count == 0) {
+        char text[160];
+        std::snprintf(text, sizeof text, " 断面応力:部材番号 %d \nこの部材には表示要素は存在しません。", f.member);
+        ui::message_box(text);
+        return 1;
+    }
+    const int rc = w.member_form
+                       ? s.content.LoadSectionStress(p.store, f.member, f.position, f.item, f.point)
+                       : s.content.LoadFibreStress(p.store, f.member, f.position, f.fibre_display_mode, f.point);
+    if (rc != 0) {
+        refused(s);
+        return 1;
+    }
+    set_section_status(v, s, !w.member_form);
+    v.invalidate();
+    return 1;
+}
+
+std::intptr_t on_section_position(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    auto& f = v.section;
+    f.loaded_steps = p.store.loaded_step_count;
+    const SectionPositionWords w = DecodeSectionPosition(wparam, lparam);
+    CSection& s = section_piece(p, v);
+    f.position = w.position;
+    int rc = 0;
+    if (w.fibre) {
+        f.fibre_display_mode = w.fibre_display_mode;
+        rc = s.content.LoadFibreStress(p.store, f.member, f.position, f.fibre_display_mode, f.point);
+    } else {
+        f.item = w.section_item;
+        if (f.item == SECTION_ARROWS) reset_section_view(p, s.content);
+        rc = s.content.LoadSectionStress(p.store, f.member, f.position, f.item, f.point);
+    }
+    if (rc != 0) {
+        refused(s);
+        return 1;
+    }
+    set_section_status(v, s, w.fibre);
+    v.invalidate();
+    return 1;
+}
+
+std::intptr_t on_section_view(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    auto& f = v.section;
+    f.loaded_steps = p.store.loaded_step_count;
+    const SectionViewWords w = DecodeSectionView(wparam, lparam, p.store.fibre_strain_allocated);
+    if (w.section) {
+        f.position = w.position;
+        f.item = w.section_item;
+        if (w.reset_view) reset_section_view(p, section_piece(p, v).content);
+    } else {
+        f.fibre_display_mode = w.fibre_display_mode;
+    }
+    return 1;
+}
+
+// 32851: fibres are memorised by the mouse only in a section-stress window.
+void memory_fibres(CDynviewView& v)
+{
+    CSection* s = section_of(v);
+    if (v.kind() != KIND_SECTION || !s ||
+        (s->content.subkind != SECTION_COLOUR_MAP && s->content.subkind != SECTION_ARROWS)) {
+        ui::message_box(FOCUS_STRUCTURE_TEXT);
+        return;
+    }
+    s->memory_mode = MEMORY_FIBRES;
+    v.invalidate();
+}
+
+void memory_clear_fibres(CDynviewView& v)
+{
+    char text[100];
+    std::snprintf(text, sizeof text, " Now the number of fibers in memory are：%d. ", fibre_memory().count);
+    if (ui::message_box(text, ui::MB_OKCANCEL) != ui::IDOK) return;
+    fibre_memory().count = 0;
+    if (CSection* s = section_of(v)) s->memory_mode = MEMORY_NONE;
+    v.invalidate();
+}
+
+}  // namespace
+
+std::span<const ui::MenuLine> section_menu_lines() { return LINES; }
 
 void wire_section_commands(Program& p, CDynviewView& v)
 {
-    (void)p;
-    (void)v;
+    auto& c = v.commands();
+    c.on(ID_NEW_SECTION_WINDOW, [&p, &v] { open_display_window(p, v, false); });
+    c.on(ID_NEW_STRESS_STRAIN_WINDOW, [&p, &v] { open_display_window(p, v, true); });
+    c.on(ID_MEMORY_FIBRES, [&v] { memory_fibres(v); });
+    c.on(ID_MEMORY_CLEAR_FIBRES, [&v] { memory_clear_fibres(v); });
+    v.on_message(WM_SECTION_MEMBER, [&p, &v](std::uintptr_t w, std::intptr_t l) { return on_section_member(p, v, w, l); });
+    v.on_message(WM_SECTION_POSITION,
+                 [&p, &v](std::uintptr_t w, std::intptr_t l) { return on_section_position(p, v, w, l); });
+    v.on_message(WM_SECTION_VIEW, [&p, &v](std::uintptr_t w, std::intptr_t l) { return on_section_view(p, v, w, l); });
 }
+
+namespace {
+
+// The first member whose sections the windows can show; 0 when none.
+int first_section_member(const Program& p)
+{
+    for (int m = 1; m <= p.store.model.member_count; ++m) {
+        int count = 0;
+        COUNT_SECTION_POINTS(m, count, p.store);
+        if (count > 0) return m;
+    }
+    return 0;
+}
+
+// A section display window (stress-strain window when `strain`) showing
+// the first member with sections in `picture`, at the middle step.
+CDynviewView* shown_section(Program& p, bool strain, int picture)
+{
+    CDynviewView* v = open_new_window(p);
+    v->commands().run(strain ? ID_NEW_STRESS_STRAIN_WINDOW : ID_NEW_SECTION_WINDOW);
+    const int member = first_section_member(p);
+    if (member == 0) return v;
+    if (strain) {
+        const MessageWords w = EncodeSectionPoint(member, 1, 1, 0);
+        ui::send_message(v->handle(), WM_SECTION_MEMBER, w.first, w.second);
+        ui::send_message(v->handle(), WM_SECTION_POSITION, 0, picture * 100);
+    } else {
+        ui::send_message(v->handle(), WM_SECTION_VIEW, std::uintptr_t(picture), 10000);
+        const MessageWords w = EncodeSectionMember(member, 0);
+        ui::send_message(v->handle(), WM_SECTION_MEMBER, w.first, w.second);
+    }
+    p.clock.current_step = std::max(1, p.store.loaded_step_count / 2);
+    p.clock.current_time = float(p.clock.current_step) * p.store.stored_step_interval;
+    v->invalidate();
+    return v;
+}
+
+}  // namespace
 
 void add_section_screenshots(Program& p, CMainFrame& frame)
 {
-    (void)p;
     (void)frame;
+    ui::screenshot::add("section-colour-map", [&p] { return static_cast<QWidget*>(shown_section(p, false, SECTION_COLOUR_MAP)); });
+    ui::screenshot::add("section-arrows", [&p] { return static_cast<QWidget*>(shown_section(p, false, SECTION_ARROWS)); });
+    ui::screenshot::add("section-stress-strain",
+                        [&p] { return static_cast<QWidget*>(shown_section(p, true, SECTION_STRESS_STRAIN)); });
+    ui::screenshot::add("section-history",
+                        [&p] { return static_cast<QWidget*>(shown_section(p, true, SECTION_STRESS_HISTORY)); });
+    ui::screenshot::add("section-print", [&p] { return ui::screenshot::printed_page(*shown_section(p, false, SECTION_COLOUR_MAP)); });
 }
 
 }  // namespace dynview

@@ -11,29 +11,37 @@
 namespace appkit::test {
 
 struct Drawn {
-    enum Kind { fill, line, ellipse, invert, label } kind;
+    enum Kind { fill, line, ellipse, invert, label, polygon } kind;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ui::Colour colour = 0;   // pen (lines, ellipses, inverted rectangles), fill or text colour
     int width = 0;
     std::string text;
+    std::vector<ui::Point> points;   // polygon corners
 };
 
 class RecordingCanvas : public Canvas {
 public:
-    void fill(int l, int t, int r, int b, ui::Colour c) override { items.push_back({Drawn::fill, l, t, r, b, c, 0, {}}); }
+    void fill(int l, int t, int r, int b, ui::Colour c) override { items.push_back({Drawn::fill, l, t, r, b, c, 0, {}, {}}); }
     void pen(ui::Colour c, int w) override { colour_ = c, width_ = w; }
     void line(int x1, int y1, int x2, int y2) override
     {
-        items.push_back({Drawn::line, x1, y1, x2, y2, colour_, width_, {}});
+        items.push_back({Drawn::line, x1, y1, x2, y2, colour_, width_, {}, {}});
     }
-    void ellipse(int l, int t, int r, int b) override { items.push_back({Drawn::ellipse, l, t, r, b, colour_, width_, {}}); }
+    void ellipse(int l, int t, int r, int b) override { items.push_back({Drawn::ellipse, l, t, r, b, colour_, width_, {}, {}}); }
     void invert_rect(int l, int t, int r, int b) override
     {
-        items.push_back({Drawn::invert, l, t, r, b, colour_, width_, {}});
+        items.push_back({Drawn::invert, l, t, r, b, colour_, width_, {}, {}});
     }
     void text(int x, int y, std::string_view s, const ui::Font&, ui::Colour c, ui::Colour, bool) override
     {
-        items.push_back({Drawn::label, x, y, 0, 0, c, 0, std::string(s)});
+        items.push_back({Drawn::label, x, y, 0, 0, c, 0, std::string(s), {}});
+    }
+
+    void fill_polygon(std::span<const ui::Point> p, ui::Colour c) override
+    {
+        Drawn d{Drawn::polygon, 0, 0, 0, 0, c, 0, {}, {}};
+        d.points.assign(p.begin(), p.end());
+        items.push_back(std::move(d));
     }
 
     std::vector<Drawn> of(Drawn::Kind k) const

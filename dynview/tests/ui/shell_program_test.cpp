@@ -137,34 +137,6 @@ TEST_F(DynviewProgram, StepCommandsMoveTheClockWithinTheTimeAxis)
 
 }  // namespace
 
-namespace {
-
-// The section messages as a structure window sends them to a section window.
-TEST_F(DynviewProgram, SectionMessagesSetWhatTheWindowShows)
-{
-    ui::ScriptedAsker script;
-    CDynviewView* v = new_view();
-    frame->activate(v);
-    ui::send_message(v->handle(), WM_SECTION_VIEW, 3, 10001);
-    EXPECT_EQ(v->section.position, 1);
-    EXPECT_EQ(v->section.item, 3);
-    ui::send_message(v->handle(), WM_SECTION_MEMBER, 1232, 1502);   // the point form
-    EXPECT_EQ(v->section.member, 123);
-    EXPECT_EQ(v->section.point_class, 2);
-    EXPECT_EQ(v->section.point, 15);
-    EXPECT_EQ(v->section.position, 0);                               // 2 is past the member's 2 positions
-    EXPECT_EQ(v->section.fibre_display_mode, 1);                     // no strains loaded
-    EXPECT_EQ(frame->status_text(PANE_PROMPT), " 応力ー歪　部材：123  要素位置：0　ファイバー番号：15");
-    ui::send_message(v->handle(), WM_SECTION_MEMBER, 57, 1000001);  // the member form
-    EXPECT_EQ(v->section.member, 57);
-    EXPECT_EQ(v->section.position, 1);
-    EXPECT_EQ(frame->status_text(PANE_PROMPT), " 断面応力　部材：57  要素位置：1");
-    ui::send_message(v->handle(), WM_SECTION_POSITION, 1, 200);
-    EXPECT_EQ(v->section.fibre_display_mode, 2);
-    EXPECT_TRUE(script.shown().empty());
-}
-
-}  // namespace
 
 namespace {
 

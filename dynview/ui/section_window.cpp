@@ -1,0 +1,245 @@
+// dynview/ui/section_window.cpp, namespace dynview
+#include "dynview/ui/section_window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/shell/commands.h"
+#include "dynview/shell/pick_memory.h"
+#include "dynview/shell/section_messages.h"
+#include "dynview/ui/dynview_view.h"
+#include "platform/ui/asker.h"
+
+namespace dynview {
+
+namespace {
+
+// The point pick's own wording of a missing stress-strain window.
+constexpr const char* NO_STRAIN_WINDOW_PICK_TEXT =
+    "エラー、応力ー歪表示用画面が存在しません。\n最初に応力断面ウインドウを作成してください。";
+constexpr const char* NO_SECTION_WINDOW_TEXT = " エラー：断面表示画面が存在しません";
+
+bool is_map_or_arrows(int subkind) { return subkind == SECTION_COLOUR_MAP || subkind == SECTION_ARROWS; }
+
+}  // namespace
+
+CSection::CSection(Program& p, CDynviewView& view) : p_(p), view_(view) {}
+
+CSection* section_of(CDynviewView& v) { return dynamic_cast<CSection*>(v.piece()); }
+
+void reset_section_view(const Program& p, SectionContent& content)
+{
+    const Point3 a = p.store.view_point_1, b = p.store.view_point_2;
+    if (a != b) content.eye_direction = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    content.fit_view = true;
+}
+
+void CSection::draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    const int step = p_.clock.current_step;
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        content.Draw(c, sz.cx, sz.cy);
+        // A repaint shows the clock's step, not only the empty cells, so
+        // that uncovering the window keeps the colours it had.
+        if (is_map_or_arrows(content.subkind) && step >= 1 && step <= content.value_rows)
+            content.DrawStepFrame(c, sz.cx, sz.cy, step, p_.clock.current_time);
+    });
+    if (memory_mode == MEMORY_FIBRES) mark_memorized(dc);
+}
+
+void CSection::mark_memorized(ui::DC& dc)
+{
+    appkit::DcCanvas c(dc);
+    const std::vector<WindowPoint> points = content.fibre_window_points();
+    mark_memorized_fibres(c, fibre_memory(), content.member, points);
+}
+
+void CSection::step_frame()
+{
+    if (p_.clock.current_step > view_.section.loaded_steps && view_.section.loaded_steps > 0) return;
+    const ui::Size sz = view_.client_size();
+    auto dc = view_.get_dc();
+    const float time = p_.clock.current_time;
+    const int step = p_.clock.current_step;
+    if (is_map_or_arrows(content.subkind)) {
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { content.DrawStepFrame(c, sz.cx, sz.cy, step, time); });
+    } else if (content.subkind == SECTION_STRESS_HISTORY || content.subkind == SECTION_STRESS_STRAIN ||
+               content.subkind == SECTION_FORCE_CURVE) {
+        const bool first = time <= p_.store.stored_step_interval;
+        if (first) {
+            // The first step repaints the graph through the bitmap; the
+            // cursor then goes straight onto the window.
+            appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { content.Draw(c, sz.cx, sz.cy); });
+        }
+        appkit::DcCanvas c(*dc);
+        content.DrawCursor(c, sz.cx, sz.cy, step, time, false);
+    }
+}
+
+void CSection::print(ui::DC& dc, ui::PrintInfo& info)
+{
+    if (content.subkind == SECTION_NOTHING) return;
+    const ui::Rect page = info.draw_rect;
+    // The print character unit: a 120th of the page width, whatever the
+    // printer's resolution.
+    const int u = std::max(1, (page.right - page.left) / 120);
+    const int d = 4 * u;   // line step
+    SectionPrintStyle style;
+    style.font.height = 3 * u;
+    style.font.face = "Times New Roman";
+    style.line_unit = u;
+    style.graph_line_width = std::max(1, u / 2);
+    style.member_line_width = std::max(1, u);
+    appkit::DcCanvas c(dc);
+    const ui::Colour ink = ui::rgb(0, 0, 0), paper = ui::rgb(255, 255, 255);
+    ui::Font title = style.font;
+    title.height = 4 * u;
+    int top = page.top + 2 * u;
+    c.text(page.left + 2 * u, top, "Stress and Strain of Member's Section", title, ink, paper, false);
+    top += 2 * d;
+    // Left column: the time; right column: member, position, fibre.
+    char text[120];
+    const int left = page.left + 2 * u;
+    c.text(left, top + d, "Time", style.font, ink, paper, false);
+    std::snprintf(text, sizeof text, ": %8.3f sec.", double(p_.clock.current_time));
+    c.text(left + 12 * u, top + d, text, style.font, ink, paper, false);
+    const int right = page.left + int(0.5 * (page.right - page.left));
+    c.text(right, top + d, "The number of member", style.font, ink, paper, false);
+    std::snprintf(text, sizeof text, ": %5d", content.member);
+    c.text(right + 10 * u, top + d, text, style.font, ink, paper, false);
+    static const char* const POSITIONS[] = {"The position of section  is  i end of member",
+                                            "The position of section  is  j end of member",
+                                            "The position of section  is  center of member "};
+    int lines = 2;
+    if (content.position >= 0 && content.position <= 2) c.text(right, top + 2 * d, POSITIONS[content.position], style.font, ink, paper, false);
+    if (content.subkind == SECTION_STRESS_HISTORY || content.subkind == SECTION_STRESS_STRAIN) {
+        std::snprintf(text, sizeof text, "The number of fiber  is  %5d", content.fibre);
+        c.text(right, top + 3 * d, text, style.font, ink, paper, false);
+        lines = 3;
+    }
+    top += lines * d + d;
+    // The picture keeps the window's proportions in the free area.
+    const ui::Size window = view_.client_size();
+    const float free_w = float(page.right - page.left - 4 * u), free_h = float(page.bottom - top - 2 * u);
+    const float scale = std::max(0.01f, std::min(free_w / float(std::max(1, window.cx)), free_h / float(std::max(1, window.cy))));
+    const int w = int(float(window.cx) * scale), h = int(float(window.cy) * scale);
+    const int x0 = page.left + (page.right - page.left - w) / 2;
+    const FrameRect frame{x0, x0 + w, top, top + h};
+    c.pen(ink, std::max(1, u));
+    c.line(frame.left, frame.top, frame.right, frame.top);
+    c.line(frame.right, frame.top, frame.right, frame.bottom);
+    c.line(frame.right, frame.bottom, frame.left, frame.bottom);
+    c.line(frame.left, frame.bottom, frame.left, frame.top);
+    const int step = std::max(0, p_.clock.current_step - 1);
+    content.PrintSection(c, frame, step, p_.clock.current_time, scale, style);
+}
+
+bool CSection::on_mouse(const ui::MouseEvent& e)
+{
+    if (e.kind != ui::MouseEvent::right_down) return false;
+    return on_right_click(e.x, e.y, e.keys);
+}
+
+bool CSection::on_right_click(int x, int y, unsigned keys)
+{
+    const bool shift = (keys & ui::MK_SHIFT) != 0, ctrl = (keys & ui::MK_CONTROL) != 0;
+    const int mode = RightButtonMode(shift, ctrl, memory_mode, view_.section.fibre_setting_mode == 1, true);
+    if (mode == 7 && memory_mode == MEMORY_FIBRES) {
+        ui::message_box(EndMemoryInputText(memory_mode, fibre_memory().count));
+        memory_mode = MEMORY_NONE;
+        view_.invalidate();
+        return true;
+    }
+    if (mode == 8 || mode == 9) {
+        auto dc = view_.get_dc();
+        draw(*dc);
+        const int f = content.PickFibre(x, y);
+        const int code = content.member * 10000 + f;
+        const int rc = MemorizeFibre(fibre_memory(), mode == 8 ? 1 : 2, code);
+        if (mode == 8 && rc == 2) ui::message_box(FULL_MEMORY_TEXT);
+        if (mode == 9 && rc == 1) ui::message_box(NOT_IN_MEMORY_TEXT);
+        draw(*dc);
+        mark_memorized(*dc);
+        return true;
+    }
+    if (mode == 100) {
+        pick_point_for_strain_window(x, y);
+        return true;
+    }
+    return false;
+}
+
+void CSection::pick_point_for_strain_window(int x, int y)
+{
+    auto dc = view_.get_dc();
+    draw(*dc);
+    const int e = content.PickFibre(x, y);
+    {
+        appkit::DcCanvas c(*dc);
+        const std::vector<WindowPoint> all = content.fibre_window_points();
+        if (e >= 1 && std::size_t(e) <= all.size()) {
+            FibreMemory one;
+            one.count = 1;
+            one.codes[0] = content.member * 10000 + e;
+            mark_memorized_fibres(c, one, content.member, all);
+        }
+    }
+    SectionWindowTable& t = p_.section.strain;
+    if (t.count == 0) {
+        ui::message_box(NO_STRAIN_WINDOW_PICK_TEXT);
+        return;
+    }
+    auto& s = view_.section;
+    if (content.is_spring > 0 && e >= 1 && e <= 6) s.point_class = content.spring_code[std::size_t(e - 1)] > 3 ? 2 : 1;
+    if (s.table_index == -1) s.table_index = FindFreeSectionSlot(t);
+    s.point = e;
+    const int slot = t.slot[std::size_t(s.table_index)];
+    if (p_.registry.kind(slot) > 0) {
+        const MessageWords w = EncodeSectionPoint(s.member, s.point_class, e, s.position);
+        ui::send_message(p_.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
+    } else {
+        ui::message_box(CANNOT_SEND_TEXT);
+    }
+}
+
+bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e)
+{
+    auto& s = v.section;
+    if (e.kind != ui::MouseEvent::wheel || s.fibre_setting_mode != 1) return false;
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    const bool structure = v.kind() == KIND_STRUCTURE, section = v.kind() == KIND_SECTION;
+    SectionWindowTable& t = structure ? p.section.stress : p.section.strain;
+    const bool shift_applies = shift && ((structure && t.count >= 2) || (section && t.count >= 1));
+    if (shift_applies) {
+        for (int n = 0; n < t.count; ++n) {
+            s.table_index = e.delta > 0 ? (s.table_index + 1) % t.count : (s.table_index - 1 + t.count) % t.count;
+            if (s.table_index < 0) s.table_index = t.count - 1;
+            if (p.registry.kind(t.slot[std::size_t(s.table_index)]) > 0) {
+                t.flag[std::size_t(s.table_index)] = 1;
+                return true;
+            }
+        }
+        if (structure) ui::message_box(NO_SECTION_WINDOW_TEXT);
+        return true;
+    }
+    if (!ctrl || (!structure && !section) || t.count == 0) return true;
+    if (structure) s.item = s.item != 0 ? 0 : 3;
+    else s.fibre_display_mode = s.fibre_display_mode == 2 ? 1 : 2;
+    if (s.table_index == -1) s.table_index = FindFreeSectionSlot(t);
+    const int slot = t.slot[std::size_t(s.table_index)];
+    if (p.registry.kind(slot) > 0)
+        ui::send_message(p.registry.handle(slot), WM_SECTION_POSITION, std::uintptr_t(s.position),
+                         structure ? s.item : s.fibre_display_mode * 100);
+    return true;
+}
+
+void section_window_closed(Program& p, CDynviewView& v)
+{
+    if (v.slot() <= 0) return;
+    MarkSectionWindowGone(p.section.stress, v.slot());
+    MarkSectionWindowGone(p.section.strain, v.slot());
+}
+
+}  // namespace dynview

@@ -1,0 +1,70 @@
+// dynview/ui/section_window.h, namespace dynview
+// CSection: the section window's piece of a view (kind 8). It keeps the
+// section content, paints it through a memory bitmap, moves its step
+// picture or curve cursor with the clock, prints its page and takes the
+// fibre picks of the mouse. The functions below it are the section
+// windows' part of the view: the section messages, the windows' tables,
+// the Shift and Ctrl wheel of the fibre-stress setting.
+#pragma once
+
+#include <cstdint>
+
+#include "dynview/section/section_content.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/window_piece.h"
+
+namespace dynview {
+
+class CDynviewView;
+
+class CSection : public WindowPiece {
+public:
+    CSection(Program& p, CDynviewView& view);
+
+    SectionContent content;
+    int memory_mode = 0;   // MEMORY_FIBRES while the mouse memorises fibres
+
+    void draw(ui::DC& dc) override;
+    void print(ui::DC& dc, ui::PrintInfo& info) override;
+    void step_frame() override;
+    bool on_mouse(const ui::MouseEvent& e) override;
+
+    // The fibre memory's markers over the picture drawn last.
+    void mark_memorized(ui::DC& dc);
+
+private:
+    // Right clicks of the fibre memory and the point pick of the
+    // fibre-stress setting; true when the click was one of them.
+    bool on_right_click(int x, int y, unsigned keys);
+    void pick_point_for_strain_window(int x, int y);
+
+    Program& p_;
+    CDynviewView& view_;
+};
+
+// The view's section piece; nullptr when it shows something else.
+CSection* section_of(CDynviewView& v);
+
+// The 3-D section view seen from the case's start perspective, fitted to
+// the window at the next drawing.
+void reset_section_view(const Program& p, SectionContent& content);
+
+// The wheel of a view in the fibre-stress setting mode: Shift binds the
+// next or previous section window, Ctrl switches the bound window's
+// picture. False when the wheel was not for the section windows.
+bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e);
+
+// A closing view: its entries in the section windows' tables are gone.
+void section_window_closed(Program& p, CDynviewView& v);
+
+// Message texts of the section windows.
+inline constexpr const char* NO_SECTION_DATA_TEXT = "Sorry! No section data";
+inline constexpr const char* CANNOT_SEND_TEXT = "メッセージを送信できません。";
+inline constexpr const char* NO_STRAIN_WINDOW_TEXT =
+    "エラー、応力ー歪表示用画面が存在しません。\n最初に応力ー歪表示ウインドウを作成してください。";
+inline constexpr const char* NO_STRESS_WINDOW_TEXT =
+    "エラー、応力表示用画面が存在しません。\n最初に応力断面ウインドウを作成してください。";
+inline constexpr const char* FOCUS_STRUCTURE_TEXT =
+    "Sorry! You try again this option after changing focus at structure window. ";
+
+}  // namespace dynview
