@@ -1,0 +1,114 @@
+// dynview/ui/stress_windows.cpp, namespace dynview
+#include "dynview/ui/stress_windows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/frame/load_cases.h"
+#include "dynview/graphs/print_page.h"
+#include "dynview/graphs/stress_graph.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/stress_chart_scene.h"
+
+namespace dynview {
+namespace {
+
+constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
+constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
+
+LoadCaseSummary load_cases()
+{
+    LoadCaseSummary loads;
+    int status = 0;
+    std::string message;
+    GET_LOAD_CASES(loads, status, message);
+    return loads;
+}
+
+StressChartDrawing drawing_of(const MemberChain& chain, int loaded_steps, int step)
+{
+    const std::size_t n = std::size_t(std::clamp(chain.count, 0, int(chain.members.size())));
+    return {std::span<const int>(chain.members.data(), n), std::span<const int>(chain.directions.data(), n),
+            loaded_steps, step};
+}
+
+}  // namespace
+
+PrintPageLayout stress_page(const ui::Rect& r)
+{
+    return page_geometry(r.left, r.top, r.right, r.bottom).layout;
+}
+
+void StressHistoryPiece::paint(appkit::Canvas& c, int width, int height)
+{
+    drawn_ = DrawStressHistory(c, graph_, width, height);
+    if (drawn_ == 1) StepMarkerStress(c, graph_, width, height, p_.clock.current_time);
+}
+
+void StressHistoryPiece::draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy); });
+}
+
+void StressHistoryPiece::step_frame()
+{
+    const ui::Size sz = v_.client_size();
+    auto dc = v_.get_dc();
+    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy); });
+}
+
+void StressHistoryPiece::print(ui::DC& dc, ui::PrintInfo& info)
+{
+    PrintPageLayout page = stress_page(info.draw_rect);
+    const ui::Size sz = v_.client_size();
+    StressPrintPens pens;
+    pens.colour = page.printInColour == 1;
+    appkit::DcCanvas c(dc);
+    drawn_ = PrintStressHistory(c, graph_, page, load_cases(), sz.cx, sz.cy, pens);
+}
+
+void StressChartPiece::draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    const StressChartDrawing d = drawing_of(chain_, loaded_steps_, p_.clock.current_step);
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint_stress_chart(c, p_.store, d, sz.cx, sz.cy); });
+}
+
+void StressChartPiece::step_frame()
+{
+    if (p_.clock.current_step > loaded_steps_) return;
+    auto dc = v_.get_dc();
+    draw(*dc);
+}
+
+void StressChartPiece::print(ui::DC& dc, ui::PrintInfo& info)
+{
+    PrintPageLayout page = stress_page(info.draw_rect);
+    const int u = page.lineHeight, d = print_line_step(u);
+    appkit::DcCanvas c(dc);
+    c.text(page.titlePosition[0], page.titlePosition[1], "Nondimensional Stress and plastic function of Member",
+           print_text_font(u), BLACK, WHITE, false);
+    const float time = p_.clock.current_time;
+    const int left = PrintLoadConditions(c, page, load_cases(), &time);
+    // The page counts the members of the chart it prints: the memory the
+    // chain came from may have been emptied by taking it.
+    const int x = page.print_area[0] + static_cast<int>(0.5f * static_cast<float>(page.print_area[2] - page.print_area[0]));
+    const ui::Font font = print_value_font(u);
+    char value[32];
+    std::snprintf(value, sizeof value, ": %5d", chain_.count);
+    c.text(x, page.print_area[1] + d, "The number of member", font, BLACK, WHITE, false);
+    c.text(x + 10 * u, page.print_area[1] + d, value, font, BLACK, WHITE, false);
+    page.print_area[1] += std::max(left, 1) * d;
+    const ui::Size sz = v_.client_size();
+    FrameRect frame;
+    SetPrintFrame(page, page.print_area[2] - page.print_area[0], page.print_area[3] - page.print_area[1], sz.cx, sz.cy,
+                  frame);
+    DrawPrintFrameWide(c, page, frame);
+    print_stress_chart(c, p_.store, drawing_of(chain_, loaded_steps_, p_.clock.current_step), frame, u,
+                       page.colourPrinting == 1);
+}
+
+}  // namespace dynview
