@@ -15,6 +15,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/output_settings.h"
 
 namespace ui {
 class MainFrame;
@@ -51,6 +52,7 @@ struct Program {
     // mode and spectrum graphs:
 
     // data output and window settings:
+    PrintSettings print;
 };
 
 }  // namespace dynview

@@ -32,12 +32,17 @@ public:
     void open_option();
     // Command 32844: the grey background on or off; shown at the next paint.
     void change_colour() { grey_background_ = grey_background_ == 0 ? 1 : 0; }
-    // Command 32780: dialog 135, then the results its choices need.
-    void properties();
 
     int loaded_steps() const { return loaded_steps_; }
     int grey_background() const { return grey_background_; }
     const ResultChoices& choices() const { return choices_; }
+    // What the time response shows, as the window's properties set it.
+    ResultChoices& choices() { return choices_; }
+    appkit::PresentationSettings& settings() { return settings_; }
+    // Runs the progress dialog over the file of progress kind `kind`,
+    // opened first; the steps read, -1 when the file did not open or the
+    // load was cancelled.
+    int load_steps(int kind, int n);
     int memory_mode() const { return memory_mode_; }
 
     // The picture at the clock's step, through a memory bitmap.
@@ -61,11 +66,6 @@ public:
 private:
     // Set-up step 3: the perspective of the start values.
     void reset_perspective();
-    // Runs the progress dialog over the file of progress kind `kind`,
-    // opened first; the steps read, -1 when the file did not open or the
-    // load was cancelled.
-    int load_steps(int kind, int n);
-    bool load_result(OnDemand r);
     void paint(appkit::Canvas& c, int width, int height, float angle_factor);
     appkit::DisplaySnapshot snapshot() const;
     // The member or node under (x, y) of the undeformed picture.
