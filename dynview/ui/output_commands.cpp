@@ -5,16 +5,15 @@
 #include "dynview/ui/window_parts.h"
 
 #include "appkit/ui/dialogs/magnification_dialog.h"
-#include "dynview/graphs/graph_export.h"
 #include "dynview/shell/commands.h"
 #include "dynview/ui/dialogs/comment_dialog.h"
+#include "dynview/ui/dialogs/info_dialogs.h"
 #include "dynview/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/properties_window.h"
-#include "platform/proc/proc.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 
@@ -33,9 +32,6 @@ const ui::MenuLine LINES[] = {
 
 const char* const NO_OUTPUT = "この画面ではデータの出力はできません。";
 const char* const NO_SPREADSHEET_OUTPUT = "この画面ではEXCELデータの出力はできません。";
-const char* const NOT_WRITTEN = "Error! The system can not output this file.";
-const char* const PATH_TOO_LONG = "Error! The path of this file is too long (550 bytes at most).";
-const char* const NOT_STARTED = "Error! The system can not start the spreadsheet program.";
 
 // Commands 32842 (`csv` false) and 32886 (true).
 void output_data(CDynviewView& v, bool csv)
@@ -54,19 +50,7 @@ void output_data(CDynviewView& v, bool csv)
     request.name = csv ? "****.csv" : "****.out";
     request.filter = OutputFilter(row, csv);
     request.default_ext = csv ? "csv" : "out";
-    const std::optional<std::string> path = ui::asker().file(request);
-    if (!path || path->empty()) return;
-    if (path->size() > EXPORT_PATH_WIDTH) {
-        ui::message_box(PATH_TOO_LONG);
-        return;
-    }
-    if (WriteOutputRow(row, csv, *path, d) != 0) {
-        ui::message_box(NOT_WRITTEN);
-        return;
-    }
-    if (!csv) return;
-    const proc::StartResult started = proc::open_with_desktop(*path);
-    if (!started.ok) ui::message_box(std::string(NOT_STARTED) + "\n" + started.message);
+    SaveAndOpen(request, [&](const std::string& path) { return WriteOutputRow(row, csv, path, d); }, csv);
 }
 
 // Command 32845: the print settings of every window; Cancel keeps them.
@@ -146,6 +130,17 @@ void add_output_screenshots(Program& p, CMainFrame& frame)
         auto* d = new CDIG_coment;
         d->fields = {p.print.comment, 0, p.print.members_line_width, p.print.other_line_width, p.print.background};
         return shown(d, frame);
+    });
+    // A pick of member 1 and node 1 at the clock's step over what is loaded.
+    ui::screenshot::add("member-info-dialog", [&p, &frame] {
+        const int steps = p.loaded.member_end_steps;
+        return shown(new CDIG_MEMPIK(SetMemberInfo(p.store, {}, 1, steps, p.clock.current_step, p.clock.current_time)),
+                     frame);
+    });
+    ui::screenshot::add("node-info-dialog", [&p, &frame] {
+        return shown(new CDIG_nodpik(SetNodeInfo(p.store, p.loaded, 1, p.store.loaded_step_count,
+                                                 p.clock.current_step, p.clock.current_time)),
+                     frame);
     });
 }
 

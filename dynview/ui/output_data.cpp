@@ -1,8 +1,12 @@
 // dynview/ui/output_data.cpp, namespace dynview
 #include "dynview/ui/output_data.h"
 
+#include <optional>
+
 #include "dynview/graphs/graph_export.h"
 #include "dynview/shell/commands.h"
+#include "platform/proc/proc.h"
+#include "platform/ui/asker.h"
 
 namespace dynview {
 
@@ -42,6 +46,24 @@ const char* OutputFilter(OutputRow row, bool csv)
                    : "Output of shear stresses data (*.out)|*.out|All files|*.*||";
     default: return "";
     }
+}
+
+void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open)
+{
+    const std::optional<std::string> path = ui::asker().file(request);
+    if (!path || path->empty()) return;
+    if (path->size() > EXPORT_PATH_WIDTH) {
+        ui::message_box("Error! The path of this file is too long (550 bytes at most).");
+        return;
+    }
+    if (write(*path) != 0) {
+        ui::message_box("Error! The system can not output this file.");
+        return;
+    }
+    if (!open) return;
+    const proc::StartResult started = proc::open_with_desktop(*path);
+    if (!started.ok)
+        ui::message_box(std::string("Error! The system can not start the spreadsheet program.\n") + started.message);
 }
 
 int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const GraphData& d)

@@ -6,8 +6,13 @@
 // window's kind and display mode and takes the data from the piece.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+
+namespace ui {
+struct FileRequest;
+}
 
 namespace dynview {
 
@@ -70,5 +75,12 @@ public:
 // the writer's error flag: 0 written whole, 1 not (an earlier file of the
 // name as it was). A path longer than the writers' field is refused, 1.
 int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const GraphData& d);
+
+// SaveAndOpen  Asks for a file to save by `request`, writes it with
+// `write` (its error flag: 0 written) and, when `open`, opens it in the
+// desktop's spreadsheet program. Cancelled or empty: nothing. A path over
+// the writers' 550-byte field, a failed write and a spreadsheet that does
+// not start are each said in a message box.
+void SaveAndOpen(const ui::FileRequest& request, const std::function<int(const std::string&)>& write, bool open);
 
 }  // namespace dynview
