@@ -1,6 +1,9 @@
 // dynview/ui/dialogs/info_dialogs.cpp, namespace dynview
 #include "dynview/ui/dialogs/info_dialogs.h"
 
+#include <functional>
+#include <span>
+
 #include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
 #include "platform/ui/asker.h"
@@ -36,14 +39,20 @@ void text_box(ui::Dialog& d, int id, std::string_view caption, const std::string
     d.set_text(id, value);
 }
 
-ui::FileRequest csv_request(const char* filter)
+// The last row: "EXCEL出力" (Japanese form) writing the table by `write`
+// and opening it, then OK.
+void excel_and_ok(ui::Dialog& d, const char* filter, std::function<int(const std::string&)> write)
 {
-    ui::FileRequest r;
-    r.save = true;
-    r.name = "****.csv";
-    r.filter = filter;
-    r.default_ext = "csv";
-    return r;
+    if (ui::language() == ui::Language::japanese) d.button(IDC_EXCEL_OUTPUT, "EXCEL出力");
+    d.button(ui::IDOK, "OK");
+    d.on_button(IDC_EXCEL_OUTPUT, [filter, write = std::move(write)] {
+        ui::FileRequest r;
+        r.save = true;
+        r.name = "****.csv";
+        r.filter = filter;
+        r.default_ext = "csv";
+        SaveAndOpen(r, write, true);
+    });
 }
 
 }  // namespace
@@ -114,22 +123,15 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info) : ui::Dialog(151, pick("部材�
         end_group();
         next_row();
     }
-    if (japanese) button(IDC_EXCEL_OUTPUT, "EXCEL出力");
-    button(ui::IDOK, "OK");
-    on_button(IDC_EXCEL_OUTPUT, [this] {
-        SaveAndOpen(csv_request("Output of member data (*.csv)|*.csv|All files|*.*||"),
-                    [this](const std::string& path) {
-                        int error = 1;
-                        WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_));
-                        return error;
-                    },
-                    true);
+    excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
+        int error = 1;
+        WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_));
+        return error;
     });
 }
 
 CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情報", "Information of Node")), info_(info)
 {
-    const bool japanese = ui::language() == ui::Language::japanese;
     int_box(*this, 1114, pick("節点番号", "Node"), info_.node);
     edit(1167, pick("現時刻", "Time"), 10, true);
     set_text(1167, number(info_.time));
@@ -158,13 +160,16 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
         label(pick("ｚ方向", "z"));
         next_row();
     };
-    axes_row();
-    for (const Row& r : now) {
-        label(r.caption);
-        boxes(*this, r.ids, *r.v);
-        if (r.m) text_box(*this, r.mark, {}, *r.m, 2);
-        next_row();
-    }
+    const auto rows = [&](std::span<const Row> list) {
+        axes_row();
+        for (const Row& r : list) {
+            label(r.caption);
+            boxes(*this, r.ids, *r.v);
+            if (r.m) text_box(*this, r.mark, {}, *r.m, 2);
+            next_row();
+        }
+    };
+    rows(now);
     end_group();
     next_row();
     begin_group(pick("解析結果の最大値", "Maxima of the results"));
@@ -177,25 +182,13 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info) : ui::Dialog(152, pick("節点情
          &info_.maximum_marks[1]},
         {pick("最大速度", "Velocity"), {1141, 1142, 1143}, &info_.max_velocity, 1149, &info_.maximum_marks[2]},
     };
-    axes_row();
-    for (const Row& r : most) {
-        label(r.caption);
-        boxes(*this, r.ids, *r.v);
-        if (r.m) text_box(*this, r.mark, {}, *r.m, 2);
-        next_row();
-    }
+    rows(most);
     end_group();
     next_row();
-    if (japanese) button(IDC_EXCEL_OUTPUT, "EXCEL出力");
-    button(ui::IDOK, "OK");
-    on_button(IDC_EXCEL_OUTPUT, [this] {
-        SaveAndOpen(csv_request("Output of node data (*.csv)|*.csv|All files|*.*||"),
-                    [this](const std::string& path) {
-                        int error = 1;
-                        WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_));
-                        return error;
-                    },
-                    true);
+    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", [this](const std::string& path) {
+        int error = 1;
+        WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_));
+        return error;
     });
 }
 
