@@ -10,6 +10,7 @@
 #include "dynview/ui/dialogs/info_dialogs.h"
 #include "dynview/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
@@ -33,11 +34,19 @@ const ui::MenuLine LINES[] = {
 const char* const NO_OUTPUT = "この画面ではデータの出力はできません。";
 const char* const NO_SPREADSHEET_OUTPUT = "この画面ではEXCELデータの出力はできません。";
 
+// What a window hands the writers: its piece's data, or that of the graph
+// a graph window shows.
+const DataOutputPiece* data_output_of(WindowPiece* piece)
+{
+    if (auto* graph = dynamic_cast<GraphWindow*>(piece)) return dynamic_cast<const DataOutputPiece*>(&graph->graph());
+    return dynamic_cast<const DataOutputPiece*>(piece);
+}
+
 // Commands 32842 (`csv` false) and 32886 (true).
 void output_data(CDynviewView& v, bool csv)
 {
     if (v.slot() <= 0) return;
-    const auto* source = dynamic_cast<const DataOutputPiece*>(v.piece());
+    const DataOutputPiece* source = data_output_of(v.piece());
     const GraphData d = source ? source->graph_data() : GraphData{};
     const OutputRow row = source ? ChooseOutputRow(v.kind(), v.display_mode, d.section_display_kind, csv)
                                  : OutputRow::none;

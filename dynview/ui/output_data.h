@@ -1,9 +1,10 @@
 // dynview/ui/output_data.h, namespace dynview
 // The data output of a window (".out" listings and CSV tables for the
 // spreadsheet): which writer serves which window, under which file filter,
-// and the data a window piece hands over. A piece that can be written out
-// implements DataOutputPiece; the command chooses the writer from the
-// window's kind and display mode and takes the data from the piece.
+// and the data a window hands over. A graph window's GraphPicture (or any
+// other window piece) that can be written out implements DataOutputPiece;
+// the command chooses the writer from the window's kind and display mode
+// and takes the data from it.
 #pragma once
 
 #include <functional>

@@ -16,6 +16,7 @@
 #include "dynview/graphs/graph_export.h"
 #include "dynview/shell/commands.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
@@ -29,11 +30,13 @@ namespace {
 using namespace dynview;
 namespace fs = std::filesystem;
 
-// A graph window's piece as a graph window hands its data over: a member
+// A graph as a graph window shows it and hands its data over: a member
 // history of three values 0.01 s apart, and a spectrum of two rows.
-class HistoryPiece : public WindowPiece, public DataOutputPiece {
+class HistoryGraph : public GraphPicture, public DataOutputPiece {
 public:
-    void draw(ui::DC&) override {}
+    void draw(appkit::Canvas&, int, int) override {}
+    GraphPrintHead print_head() const override { return {}; }
+    void print_graph(appkit::Canvas&, const PrintPageLayout&, const appkit::PrintFrame&) override {}
     GraphData graph_data() const override
     {
         GraphData d;
@@ -74,12 +77,12 @@ struct DataOutput : testing::Test {
         frame.reset();
         if (!old_path.empty()) setenv("PATH", old_path.c_str(), 1);
     }
-    // A graph window of display mode `mode` over HistoryPiece.
+    // A graph window of display mode `mode` showing HistoryGraph.
     void graph_window(int mode)
     {
         ASSERT_TRUE(v->take_slot(KIND_GRAPH));
         v->display_mode = mode;
-        v->set_piece(std::make_unique<HistoryPiece>());
+        v->set_piece(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
     }
     // The desktop opener found on PATH: a script that notes its argument,
     // or none at all.
@@ -147,7 +150,7 @@ TEST_F(DataOutput, WindowsWithoutDataAreRefusedPerCommand)
         ui::ScriptedAsker each;
         ASSERT_TRUE(v->take_slot(c.kind));
         v->display_mode = c.mode;
-        v->set_piece(std::make_unique<HistoryPiece>());
+        v->set_piece(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
         each.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(c.command));
         EXPECT_EQ(each.messages(), std::vector<std::string>{c.message});
