@@ -323,3 +323,72 @@ void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const 
 }
 
 }  // namespace dynview
+
+namespace dynview {
+namespace {
+
+// A label, then "," and each value in F18.6.
+void labelled_triple(std::string_view label, const std::array<float, 3>& v)
+{
+    // The items refer to their values: they must outlive the write.
+    const std::array<double, 3> d{v[0], v[1], v[2]};
+    std::vector<recio::Item> items{recio::detail::out_item(label)};
+    for (const double& x : d) {
+        items.push_back(recio::detail::out_item(std::string_view(SEP)));
+        items.push_back(recio::detail::out_item(x));
+    }
+    recio::write_items(EXPORT_UNIT, "(A,3(A,F18.6))", items);
+}
+
+}  // namespace
+
+void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v)
+{
+    // Members of code 1 and above 10 carry moments, the others shears.
+    const bool moments = v.code == 1 || v.code > 10;
+    const std::string_view y = moments ? " y軸曲げモーメント:" : " y軸せん断力:";
+    const std::string_view z = moments ? " z軸曲げモーメント:" : " z軸せん断力:";
+    write_file(path, length, error, [&] {
+        line(" 部材情報の出力");
+        const double time = v.time;
+        const std::vector<recio::Item> head{
+            recio::detail::out_item(std::string_view(" 部材番号,")), recio::detail::out_item(v.member),
+            recio::detail::out_item(std::string_view(",部材タイプ,")), recio::detail::out_item(v.code),
+            recio::detail::out_item(std::string_view(",時刻,")), recio::detail::out_item(time)};
+        recio::write_items(EXPORT_UNIT, "(A,I6,A,I6,A,F12.4)", head);
+        line("");
+        const std::string_view labels[4] = {" 軸力:", y, z, " 塑性関数値:"};
+        line("現在応力,左端,中央,右端");
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r]);
+        line("");
+        line("最大応力,左端,中央,右端");
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r]);
+    });
+}
+
+void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v)
+{
+    write_file(path, length, error, [&] {
+        line(" 節点情報の出力");
+        const double time = v.time;
+        const std::vector<recio::Item> head{
+            recio::detail::out_item(std::string_view(" 節点番号,")), recio::detail::out_item(v.node),
+            recio::detail::out_item(std::string_view(",時刻,")), recio::detail::out_item(time)};
+        recio::write_items(EXPORT_UNIT, "(A,I6,A,F12.4)", head);
+        line("");
+        line("現時刻の状態,ｘ方向,ｙ方向,ｚ方向");
+        labelled_triple(" 変位:(cm)", v.displacement);
+        labelled_triple(" 相対加速度:(cm/sec2)", v.relative_acceleration);
+        labelled_triple(" 絶対加速度:(cm/sec2)", v.absolute_acceleration);
+        labelled_triple(" 速度:(cm/sec)", v.velocity);
+        line("");
+        line("解析結果の最大値,ｘ方向,ｙ方向,ｚ方向");
+        labelled_triple(" 負方向変位:(cm)", v.negative);
+        labelled_triple(" 正方向変位:", v.positive);
+        labelled_triple(" 相対加速度:(cm/sec2)", v.max_relative_acceleration);
+        labelled_triple(" 絶対加速度:(cm/sec2)", v.max_absolute_acceleration);
+        labelled_triple(" 速度:(cm/sec)", v.max_velocity);
+    });
+}
+
+}  // namespace dynview

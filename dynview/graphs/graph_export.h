@@ -13,6 +13,7 @@
 // Time columns add the step once per row in single precision.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -62,5 +63,30 @@ void WRITE_ENERGY_CSV(const std::string& path, const int& length, const float& d
 // the first column is 1 / f, and 2 / df at f = 0.
 void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const float& dt, const int& rows,
                               const int& n_fft, const int& axis, std::span<const float> spectrum, int& error);
+
+}  // namespace dynview
+
+namespace dynview {
+
+// The member and node information dialogs' tables: a snapshot of what the
+// dialog shows, not a history. Numbers in F18.6 (the member number, code
+// and node in I6, the time in F12.4), "," items between them. Triples are
+// left, centre, right (member) or x, y, z (node).
+struct MemberCsvValues {
+    int member = 0, code = 0;
+    float time = 0.0f;
+    // Rows axial force, y, z, plastic function.
+    std::array<std::array<float, 3>, 4> current{}, maximum{};
+};
+void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v);
+
+struct NodeCsvValues {
+    int node = 0;
+    float time = 0.0f;
+    std::array<float, 3> displacement{}, relative_acceleration{}, absolute_acceleration{}, velocity{};
+    std::array<float, 3> negative{}, positive{}, max_relative_acceleration{}, max_absolute_acceleration{},
+        max_velocity{};
+};
+void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v);
 
 }  // namespace dynview

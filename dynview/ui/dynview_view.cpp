@@ -5,6 +5,7 @@
 
 #include "dynview/shell/commands.h"
 #include "dynview/ui/animation.h"
+#include "dynview/ui/properties_window.h"
 #include "dynview/ui/resources.h"
 #include "dynview/ui/section_window.h"
 #include "dynview/ui/window_parts.h"
@@ -15,7 +16,7 @@ namespace dynview {
 CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
 {
     auto& c = commands();
-    c.on(ID_PROPERTIES_OF_WINDOW, [this] { structure_.properties(); });
+    c.on(ID_PROPERTIES_OF_WINDOW, [this] { OnPropertiesOfWindow(p_, *this); });
     c.on(ID_MEMORY_MEMBERS, [this] { structure_.memory_input(MEMORY_MEMBERS); });
     c.on(ID_MEMORY_NODES, [this] { structure_.memory_input(MEMORY_NODES); });
     c.on(ID_MEMORY_CLEAR_MEMBERS, [this] { structure_.memory_clear(MEMORY_MEMBERS); });

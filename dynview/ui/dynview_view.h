@@ -19,6 +19,8 @@
 
 namespace dynview {
 
+struct WindowSettings;
+
 class CDynviewView : public ui::View {
 public:
     explicit CDynviewView(Program& p);
@@ -73,6 +75,10 @@ public:
         int fibre_setting_mode = 0;   // 1: the window feeds or is fed by section windows
     };
     SectionFields section;
+
+    // Data output and window settings: this window's properties and
+    // magnifications (properties_window.h), made at first use.
+    std::shared_ptr<WindowSettings> window_settings;
 
 private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it

@@ -1,23 +1,156 @@
 // dynview/ui/output_commands.cpp, namespace dynview
+// The data output of the active window (".out" listings, CSV tables opened
+// in the spreadsheet program), the print comment and line widths, and the
+// magnifications with the animation speed.
 #include "dynview/ui/window_parts.h"
 
+#include "appkit/ui/dialogs/magnification_dialog.h"
 #include "dynview/shell/commands.h"
+#include "dynview/ui/dialogs/comment_dialog.h"
+#include "dynview/ui/dialogs/info_dialogs.h"
+#include "dynview/ui/dialogs/properties_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_window.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/output_data.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/properties_window.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 
 namespace dynview {
 
-std::span<const ui::MenuLine> output_menu_lines() { return {}; }
+namespace {
+
+using ui::MenuKind;
+
+const ui::MenuLine LINES[] = {
+    {MenuKind::separator},
+    {MenuKind::item, ID_OUTPUT_WAVE_DATA, "Output of wave data", "Output of wave data"},
+    {MenuKind::item, ID_OUTPUT_TO_SPREADSHEET, "EXCEL起動：波形データ出力", nullptr},
+    {MenuKind::item, ID_GRAPH_COMMENTS, "コメントと色指定", "Comments of Graph"},
+};
+
+const char* const NO_OUTPUT = "この画面ではデータの出力はできません。";
+const char* const NO_SPREADSHEET_OUTPUT = "この画面ではEXCELデータの出力はできません。";
+
+// What a window hands the writers: its piece's data, or that of the graph
+// a graph window shows.
+const DataOutputPiece* data_output_of(WindowPiece* piece)
+{
+    if (auto* graph = dynamic_cast<GraphWindow*>(piece)) return dynamic_cast<const DataOutputPiece*>(&graph->graph());
+    return dynamic_cast<const DataOutputPiece*>(piece);
+}
+
+// Commands 32842 (`csv` false) and 32886 (true).
+void output_data(CDynviewView& v, bool csv)
+{
+    if (v.slot() <= 0) return;
+    const DataOutputPiece* source = data_output_of(v.piece());
+    const GraphData d = source ? source->graph_data() : GraphData{};
+    const OutputRow row = source ? ChooseOutputRow(v.kind(), v.display_mode, d.section_display_kind, csv)
+                                 : OutputRow::none;
+    if (row == OutputRow::none) {
+        ui::message_box(csv ? NO_SPREADSHEET_OUTPUT : NO_OUTPUT);
+        return;
+    }
+    ui::FileRequest request;
+    request.save = true;
+    request.name = csv ? "****.csv" : "****.out";
+    request.filter = OutputFilter(row, csv);
+    request.default_ext = csv ? "csv" : "out";
+    SaveAndOpen(request, [&](const std::string& path) { return WriteOutputRow(row, csv, path, d); }, csv);
+}
+
+// Command 32845: the print settings of every window; Cancel keeps them.
+void graph_comments(Program& p)
+{
+    CDIG_coment dlg;
+    dlg.fields = {p.print.comment, 0, p.print.members_line_width, p.print.other_line_width, p.print.background};
+    if (dlg.do_modal() != ui::IDOK) return;
+    p.print.comment = dlg.fields.comment;
+    p.print.colour_printing = dlg.fields.colour_printing;
+    p.print.members_line_width = dlg.fields.members_line_width;
+    p.print.other_line_width = dlg.fields.other_line_width;
+    p.print.background = dlg.fields.background;
+    p.print.pens = PenWidthsFor(p.print.members_line_width, p.print.other_line_width);
+}
+
+// Command 32826: the program's magnifications and animation speed, and the
+// window's own magnifications; nothing while the animation runs.
+void magnification(Program& p, CDynviewView& v)
+{
+    if (p.clock.running == 1) return;
+    WindowSettings& w = WindowSettingsOf(v);
+    std::array<float, 4>& table = p.store.display_factors_1;
+    appkit::MagnificationValues m;
+    m.arrow = w.magnifications.arrow;
+    m.moment = w.magnifications.moment;
+    m.acceleration = table[0];
+    m.velocity = table[1];
+    m.displacement = table[2];
+    m.mode = table[3];
+    m.circle = w.magnifications.circle;
+    m.shear = w.magnifications.shear;
+    m.strain = w.magnifications.strain;
+    m.stress = w.magnifications.stress;
+    m.redraw_interval_ms = p.clock.interval;
+    m.steps_per_frame = p.clock.steps_per_tick;
+    appkit::MagnificationDialog dlg(m, p.store.stored_step_interval);
+    if (dlg.do_modal() != ui::IDOK) return;
+    const appkit::MagnificationValues& r = dlg.values();
+    w.magnifications.arrow = r.arrow;
+    w.magnifications.moment = r.moment;
+    table = {r.acceleration, r.velocity, r.displacement, r.mode};
+    w.magnifications.circle = r.circle;
+    w.magnifications.shear = r.shear;
+    w.magnifications.strain = r.strain;
+    w.magnifications.stress = r.stress;
+    p.clock.interval = r.redraw_interval_ms;
+    p.clock.steps_per_tick = r.steps_per_frame;
+}
+
+}  // namespace
+
+std::span<const ui::MenuLine> output_menu_lines() { return LINES; }
 
 void wire_output_commands(Program& p, CDynviewView& v)
 {
-    (void)p;
-    (void)v;
+    auto& c = v.commands();
+    c.on(ID_OUTPUT_WAVE_DATA, [&v] { output_data(v, false); });
+    c.on(ID_OUTPUT_TO_SPREADSHEET, [&v] { output_data(v, true); });
+    c.on(ID_GRAPH_COMMENTS, [&p] { graph_comments(p); });
+    c.on(ID_MAGNIFICATION, [&p, &v] { magnification(p, v); });
 }
 
 void add_output_screenshots(Program& p, CMainFrame& frame)
 {
-    (void)p;
-    (void)frame;
+    using ui::screenshot::shown;
+    ui::screenshot::add("presentation-dialog", [&frame] { return shown(new CDlg_Pstruct, frame); });
+    ui::screenshot::add("maximum-stress-dialog", [&frame] { return shown(new CDIG_stmax, frame); });
+    ui::screenshot::add("maximum-response-dialog", [&frame] { return shown(new CDig_max, frame); });
+    ui::screenshot::add("magnification-dialog", [&p, &frame] {
+        const auto& t = p.store.display_factors_1;
+        appkit::MagnificationValues m{1, 1, t[0], t[1], t[2], t[3], 0, 1, 1000, 10, p.clock.interval};
+        m.steps_per_frame = p.clock.steps_per_tick;
+        return shown(new appkit::MagnificationDialog(m, p.store.stored_step_interval), frame);
+    });
+    ui::screenshot::add("comment-dialog", [&p, &frame] {
+        auto* d = new CDIG_coment;
+        d->fields = {p.print.comment, 0, p.print.members_line_width, p.print.other_line_width, p.print.background};
+        return shown(d, frame);
+    });
+    // A pick of member 1 and node 1 at the clock's step over what is loaded.
+    ui::screenshot::add("member-info-dialog", [&p, &frame] {
+        const int steps = p.loaded.member_end_steps;
+        return shown(new CDIG_MEMPIK(SetMemberInfo(p.store, {}, 1, steps, p.clock.current_step, p.clock.current_time)),
+                     frame);
+    });
+    ui::screenshot::add("node-info-dialog", [&p, &frame] {
+        return shown(new CDIG_nodpik(SetNodeInfo(p.store, p.loaded, 1, p.store.loaded_step_count,
+                                                 p.clock.current_step, p.clock.current_time)),
+                     frame);
+    });
 }
 
 }  // namespace dynview

@@ -16,6 +16,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/output_settings.h"
 #include "dynview/ui/structure_scene.h"
 
 namespace ui {
@@ -55,6 +56,7 @@ struct Program {
     // mode and spectrum graphs:
 
     // data output and window settings:
+    PrintSettings print;
 };
 
 }  // namespace dynview

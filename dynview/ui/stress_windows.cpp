@@ -15,9 +15,6 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-
 LoadCaseSummary load_cases()
 {
     LoadCaseSummary loads;

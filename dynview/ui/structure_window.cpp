@@ -11,7 +11,6 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/result_files.h"
-#include "dynview/ui/dialogs/presentation_dialog.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
@@ -100,54 +99,6 @@ void StructureWindow::open_option()
     view_window_.display_mode = 0;
     view_window_.set_caption(0);
     view_window_.set_status(0, {});
-    view_window_.invalidate();
-}
-
-bool StructureWindow::load_result(OnDemand r)
-{
-    DynResultStore& s = p_.store;
-    if (r == OnDemand::absolute_displacement) return p_.files && p_.files->absolute_displacements() != 1;
-    if (r == OnDemand::member_end) {
-        // Every step the displacements hold, so that any window's steps fit.
-        if (s.loaded_step_count <= 0) return false;
-        const int n = load_steps(ProgressKindOf(r), s.loaded_step_count);
-        if (n >= 0) p_.loaded.member_end_steps = s.loaded_step_count;
-        return n >= 0;
-    }
-    return load_steps(ProgressKindOf(r), s.stored_step_count) >= 0;
-}
-
-void StructureWindow::properties()
-{
-    if (view_window_.kind() != KIND_STRUCTURE) return;
-    CDlg_Pstruct dlg;
-    dlg.choices = choices_;
-    dlg.displacement_direction = settings_.displacement_direction;
-    if (dlg.do_modal() != ui::IDOK) return;
-    choices_ = dlg.choices;
-    settings_.displacement_direction = dlg.displacement_direction;
-    for (OnDemand r : ResultsNeeded(choices_, p_.loaded)) {
-        LoadEnd end = LoadEnd::loaded;
-        if (r == OnDemand::absolute_displacement && !p_.loaded.displacements) end = LoadEnd::not_available;
-        else if (!AllocateResult(p_.store, r)) end = LoadEnd::no_memory;
-        else if (!load_result(r)) end = LoadEnd::failed;
-        const LoadVerdict v = AfterLoad(r, end, choices_, p_.loaded);
-        if (v.message) ui::message_box(v.message);
-        if (v.end_command) return;
-    }
-    if (choices_.mass_visible != 0 && !p_.loaded.mass_flags) {
-        bool allocated = true;
-        int status = -1;
-        try {
-            p_.loaded.node_mass_flags.assign(2 * std::size_t(std::max(0, p_.store.node_count)), 0);
-        } catch (const std::exception&) {
-            allocated = false;
-        }
-        if (allocated && p_.files) status = p_.files->mass_flags(p_.loaded.node_mass_flags);
-        if (const char* m = AfterMassFlags(allocated, status, choices_.mass_visible, p_.loaded)) ui::message_box(m);
-    }
-    settings_.mass_marks = choices_.mass_visible;
-    settings_.displacement_kind = std::min(choices_.response_kind, 3);
     view_window_.invalidate();
 }
 

@@ -36,8 +36,6 @@ public:
     void open_option();
     // Command 32844: the grey background on or off; shown at the next paint.
     void change_colour() { grey_background_ = grey_background_ == 0 ? 1 : 0; }
-    // Command 32780: dialog 135, then the results its choices need.
-    void properties();
     // Command 32827: the maximum envelope (max_d read once) under the frame
     // of the clock's step.
     void open_maximum_displacement();
@@ -64,6 +62,13 @@ public:
     int loaded_steps() const { return loaded_steps_; }
     int grey_background() const { return grey_background_; }
     const ResultChoices& choices() const { return choices_; }
+    // What the time response shows, as the window's properties set it.
+    ResultChoices& choices() { return choices_; }
+    appkit::PresentationSettings& settings() { return settings_; }
+    // Runs the progress dialog over the file of progress kind `kind`,
+    // opened first; the steps read, -1 when the file did not open or the
+    // load was cancelled.
+    int load_steps(int kind, int n);
     int memory_mode() const { return memory_mode_; }
 
     // The picture at the clock's step, through a memory bitmap.
@@ -90,11 +95,6 @@ public:
 private:
     // Set-up step 3: the perspective of the start values.
     void reset_perspective();
-    // Runs the progress dialog over the file of progress kind `kind`,
-    // opened first; the steps read, -1 when the file did not open or the
-    // load was cancelled.
-    int load_steps(int kind, int n);
-    bool load_result(OnDemand r);
     void paint(appkit::Canvas& c, int width, int height, float angle_factor);
     // The kit's wire frame: the option window, and a time response with no
     // step to show.

@@ -271,3 +271,45 @@ TEST(Dialogs, SectionDrawingWithAProgramsOwnModelsAndShapes)
 }
 
 }  // namespace
+
+// The animation speed of a presenter: 2 times real time at 25 frames a
+// second over results 0.01 s apart is a frame every 0.08 s, 80 ms and 8
+// steps; a rate of 0 is a data error and leaves the speed as it was.
+TEST(Dialogs, MagnificationAnimationSpeedFromSynchronisedDisplay)
+{
+    struct Case { const char* speed; const char* fps; int interval, steps; bool error; };
+    const Case cases[] = {
+        {"2.0", "25", 80, 8, false},
+        {"1", "10", 100, 10, false},     // 0.1 s a frame, 10 steps of 0.01 s
+        {"0.5", "30", 16, 2, false},     // 16.67 ms truncated; 1.667 steps rounded
+        {"2.0", "0", 40, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " x " << c.fps);
+        ui::ScriptedAsker script;
+        MagnificationValues start{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 40};
+        start.steps_per_frame = 3;
+        MagnificationDialog m(start, 0.01f);
+        script.answer_dialog([&](ui::Dialog& d) {
+            // The synchronised display starts off, its values disabled.
+            EXPECT_EQ(d.checked(1285), 0);
+            EXPECT_FALSE(d.enabled(1287));
+            EXPECT_EQ(d.text(1291), "0.01");
+            d.press(1285);
+            EXPECT_TRUE(d.enabled(1288));
+            d.set_text(1287, c.speed);
+            d.set_text(1286, c.fps);
+            d.press(1288);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        if (c.error) script.answer(ui::IDOK);
+        ASSERT_EQ(ui::asker().dialog(m), ui::IDOK);
+        EXPECT_EQ(m.values().redraw_interval_ms, c.interval);
+        EXPECT_EQ(m.values().steps_per_frame, c.steps);
+        EXPECT_EQ(script.messages().size(), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_EQ(script.messages()[0], "データに誤りがあります。適切なデータを設定してください。");
+        }
+    }
+}

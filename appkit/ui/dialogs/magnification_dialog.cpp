@@ -1,14 +1,37 @@
 // appkit/ui/dialogs/magnification_dialog.cpp, namespace appkit
 #include "appkit/ui/dialogs/magnification_dialog.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
 namespace appkit {
 
+bool SynchronisedTiming(const SynchronisedSpeed& s, int& interval_ms, int& steps_per_frame)
+{
+    if (s.speed_factor == 0.0f || s.time_per_frame == 0.0f || s.frames_per_second == 0) return false;
+    const double d = double(s.speed_factor) / double(float(s.frames_per_second));
+    interval_ms = int(std::trunc(d * 1000.0));
+    steps_per_frame = int(std::trunc(d / double(s.time_per_frame) + 0.5));
+    return true;
+}
+
 MagnificationDialog::MagnificationDialog(const MagnificationValues& start)
     : ui::Dialog(145, ui::pick("倍率のﾌﾟﾛﾊﾟﾃｨ", "Magnification of displacements")), v_(start)
+{
+    build(false);
+}
+
+MagnificationDialog::MagnificationDialog(const MagnificationValues& start, float time_step)
+    : ui::Dialog(145, ui::pick("倍率のﾌﾟﾛﾊﾟﾃｨ", "Magnification of displacements")), v_(start),
+      animation_speed_(true), time_step_(time_step)
+{
+    build(true);
+}
+
+void MagnificationDialog::build(bool animation_speed)
 {
     edit(1103, ui::pick("矢印", "Arrow"), 8);
     edit(1104, ui::pick("ﾓｰﾒﾝﾄ", "Moment"), 8);
@@ -24,13 +47,45 @@ MagnificationDialog::MagnificationDialog(const MagnificationValues& start)
     edit(1107, ui::pick("歪", "Strain"), 8);
     edit(1106, ui::pick("応力", "Stress"), 8);
     next_row();
-    edit(1048, {}, 8);
-    span_next(0);
-    label(ui::pick("millisec.   再描画の間隔", "millisec.   Interval of redrawing"));
-    next_row();
+    if (animation_speed) {
+        begin_group(ui::pick("アニメーションの速度", "Animation speed"));
+        edit(1048, {}, 8);
+        label(ui::pick("millisec.   再描画の間隔", "millisec.   Redraw interval "));
+        edit(1253, {}, 6);
+        label(ui::pick("コマ", "steps"));
+        next_row();
+        check(1285, ui::pick("シンクロ表示", "Synchronised display"));
+        next_row();
+        label(ui::pick("倍速表示", "Speed factor"), 1289);
+        edit(1287, {}, 6);
+        label(ui::pick("１秒間表示コマ数", "Frames a second"), 1290);
+        edit(1286, {}, 6);
+        next_row();
+        edit(1291, ui::pick("１コマ増分時間", "Time a frame"), 8, true);
+        button(1288, ui::pick("計算", "Calculate"));
+        end_group();
+        next_row();
+        on_button(1285, [this] {
+            update_data(true);
+            enable_synchronised();
+            update_data(false);
+        });
+        on_button(1288, [this] {
+            update_data(true);
+            if (!SynchronisedTiming(sync_, v_.redraw_interval_ms, v_.steps_per_frame))
+                ui::message_box("データに誤りがあります。適切なデータを設定してください。");
+            update_data(false);
+        });
+    } else {
+        edit(1048, {}, 8);
+        span_next(0);
+        label(ui::pick("millisec.   再描画の間隔", "millisec.   Interval of redrawing"));
+        next_row();
+    }
     ok_cancel();
-    // The Japanese form shows the redraw interval without letting it change.
-    if (std::strcmp(ui::pick("ja", "en"), "ja") == 0) enable(1048, false);
+    // The Japanese form of the solvers shows the redraw interval without
+    // letting it change; the presenters set it with the animation speed.
+    if (!animation_speed && std::strcmp(ui::pick("ja", "en"), "ja") == 0) enable(1048, false);
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_real(dx, 1103, v_.arrow);
         ui::ddx_real(dx, 1104, v_.moment);
@@ -43,7 +98,31 @@ MagnificationDialog::MagnificationDialog(const MagnificationValues& start)
         ui::ddx_real(dx, 1107, v_.strain);
         ui::ddx_real(dx, 1106, v_.stress);
         ui::ddx_int(dx, 1048, v_.redraw_interval_ms);
+        if (!animation_speed_) return;
+        // A timer needs a period and each frame a step to move on.
+        ui::ddv_range(dx, v_.redraw_interval_ms, 1, 60000);
+        ui::ddx_int(dx, 1253, v_.steps_per_frame);
+        ui::ddv_range(dx, v_.steps_per_frame, 1, 1000000);
+        ui::ddx_check(dx, 1285, sync_.on);
+        ui::ddx_real(dx, 1287, sync_.speed_factor);
+        ui::ddx_int(dx, 1286, sync_.frames_per_second);
+        ui::ddx_real(dx, 1291, sync_.time_per_frame);
     });
+}
+
+void MagnificationDialog::enable_synchronised()
+{
+    for (int id : {1287, 1286, 1288, 1289, 1290}) enable(id, sync_.on != 0);
+}
+
+bool MagnificationDialog::on_init()
+{
+    if (!animation_speed_) return ui::Dialog::on_init();
+    sync_.on = 0;
+    sync_.time_per_frame = time_step_;
+    const bool filled = ui::Dialog::on_init();
+    enable_synchronised();
+    return filled;
 }
 
 }  // namespace appkit

@@ -1,0 +1,43 @@
+// dynview/ui/dialogs/comment_dialog.h, namespace dynview
+// CDIG_coment, dialog 160: the comment printed with graphs, black-and-white
+// or colour printing, the two print line widths and the print background
+// colour. It opens in black and white with the black-and-white labels;
+// "Changing color" appears with colour printing. The chosen colour is the
+// dialog's until OK.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/dc.h"
+#include "platform/ui/dialog.h"
+
+namespace dynview {
+
+enum CommentControl : int {
+    IDC_COMMENT = 1213,
+    IDC_MONOCHROME = 1214,
+    IDC_COLOUR_PRINT = 1001,
+    IDC_MEMBER_WIDTH = 1215,
+    IDC_OTHER_WIDTH = 1216,
+    IDC_CHANGE_COLOUR = 1217,
+};
+
+struct CommentFields {
+    std::string comment;
+    int colour_printing = 0;
+    int members_line_width = 0;
+    int other_line_width = 0;
+    ui::Colour background = 0;
+};
+
+class CDIG_coment : public ui::Dialog {
+public:
+    CDIG_coment();
+    CommentFields fields;
+    bool on_init() override;
+
+private:
+    void show_labels();
+};
+
+}  // namespace dynview

@@ -1,0 +1,42 @@
+// dynview/ui/dialogs/info_dialogs.h, namespace dynview
+// CDIG_MEMPIK (151) and CDIG_nodpik (152): what the results say about a
+// picked member or node, read-only, with "EXCEL出力" (1328, Japanese form)
+// writing the shown values as a CSV table and opening it in the
+// spreadsheet program.
+#pragma once
+
+#include "dynview/ui/output_info.h"
+#include "platform/ui/dialog.h"
+
+namespace dynview {
+
+struct Program;
+
+inline constexpr int IDC_EXCEL_OUTPUT = 1328;
+
+class CDIG_MEMPIK : public ui::Dialog {
+public:
+    explicit CDIG_MEMPIK(const MemberInfo& info);
+    const MemberInfo& info() const { return info_; }
+
+private:
+    MemberInfo info_;
+};
+
+class CDIG_nodpik : public ui::Dialog {
+public:
+    explicit CDIG_nodpik(const NodeInfo& info);
+    const NodeInfo& info() const { return info_; }
+
+private:
+    NodeInfo info_;
+};
+
+// A picked node's or member's dialog at the clock's step over the loaded
+// steps. False, and nothing shown, when the results it needs (the
+// displacements; for a member its member-end results) are not loaded: the
+// pick then names the number only.
+bool ShowNodeInfo(Program& p, int node);
+bool ShowMemberInfo(Program& p, int member, const MemberResultArrays& values);
+
+}  // namespace dynview
