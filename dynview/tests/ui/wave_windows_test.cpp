@@ -447,6 +447,9 @@ TEST_F(WaveWindows, PrintedWavePageCarriesTheCaseAndTheCurve)
     ui::ScriptedAsker script;
     CDynviewView* v = window();
     ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+    paint(v);
+    const QImage clean = v->backing().copy();
+    ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));   // a marker on the screen
     ui::PrintableView doc(*v);
     const int pw = 1190, ph = 1684;
     const ui::Bitmap page = ui::print_to_bitmap(doc, pw, ph);
@@ -483,6 +486,23 @@ TEST_F(WaveWindows, PrintedWavePageCarriesTheCaseAndTheCurve)
     for (int y = 0; y < ph; y += 7)
         for (int x = 0; x < pw; x += 7) green += page.pixel(x, y) == WAVE_BACKGROUND;
     EXPECT_EQ(green, 0);
+
+    // The print left the paper's geometry in the graph: the next step
+    // repaints the window first, so its marker lands on the screen's graph
+    // and the marker of the step before the print is gone.
+    ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
+    const float sp = 600.0f / float(n) / wave.dt;   // pixels per second on the screen
+    auto changed = [&](float t) {
+        const int x = 40 + int(t * sp), y = 220;   // still in the zeros before the wave
+        int k = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) k += v->backing().pixel(x + dx, y + dy) != clean.pixel(x + dx, y + dy);
+        return k;
+    };
+    const float t2 = program.clock.current_time, dt = program.store.stored_step_interval;
+    ASSERT_LT(t2, program.store.first_step_time);
+    EXPECT_GE(changed(t2), 8);
+    EXPECT_EQ(changed(t2 - dt), 0);
     EXPECT_TRUE(script.messages().empty());
 }
 
