@@ -4,6 +4,7 @@
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/graphs/print_page.h"
 #include "dynview/shell/animation_clock.h"
+#include "dynview/shell/structure_readers.h"
 #include "dynview/ui/program.h"
 #include "platform/ui/frame.h"
 
@@ -41,7 +42,10 @@ void GraphWindow::print(ui::DC& dc, ui::PrintInfo& info)
 {
     int status = 0;
     std::string message;
-    GET_LOAD_CASES(loads_, status, message);
+    // The load conditions are read through the solver's case table; a case
+    // whose table cannot be had prints its graph without them.
+    loads_ = LoadCaseSummary{};
+    if (load_solver_case_table(p_.startup.c)) GET_LOAD_CASES(loads_, status, message);
     const ui::Size client = window_.client_size();
     appkit::DcCanvas c(dc);
     print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_);

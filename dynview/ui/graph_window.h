@@ -88,6 +88,9 @@ public:
     // message when a control file could not be read.
     const LoadCaseSummary& printed_loads() const { return loads_; }
 
+protected:
+    ui::View& window() { return window_; }
+
 private:
     Program& p_;
     ui::View& window_;

@@ -211,7 +211,7 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
         ui::message_box(CANNOT_EXECUTE);
         return;
     }
-    if (auto* piece = dynamic_cast<PropertiesPiece*>(v.piece())) {
+    if (WindowPiece* piece = v.piece()) {
         if (kind == KIND_GRAPH && v.display_mode == 3) stop_animation(p, v);
         piece->properties();
     }

@@ -31,14 +31,6 @@ struct WindowSettings {
     appkit::WindowMagnifications magnifications;               // circle, arrow, moment, shear, section
 };
 
-// A window piece with a settings dialog of its own (the energy curves, the
-// spectrum of a curve, the mode table's axes): the command hands it over.
-class PropertiesPiece {
-public:
-    virtual ~PropertiesPiece() = default;
-    virtual void properties() = 0;
-};
-
 // The most groups a group list can name; a model with more is listed up to
 // this group and draws no member of a later one while the list is in use.
 inline constexpr int GROUP_LIST_LIMIT = 1000;

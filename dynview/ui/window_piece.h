@@ -24,6 +24,10 @@ public:
     // The mouse in the window; true when the piece used the event (no
     // window menu follows a right click it used).
     virtual bool on_mouse(const ui::MouseEvent& e) { (void)e; return false; }
+    // Properties of Window on a graph or mode-table window: the piece's own
+    // settings dialog (energy curves, a curve's spectrum, the mode table's
+    // axes); false when it has none and nothing happened.
+    virtual bool properties() { return false; }
 };
 
 }  // namespace dynview
