@@ -13,6 +13,10 @@
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/section_messages.h"
 #include "dynview/shell/section_picking.h"
+#include "dynview/shell/result_files.h"
+#include "dynview/ui/dialogs/section_choice_dialog.h"
+#include "dynview/ui/dialogs/section_stress_dialog.h"
+#include "structure/output/member_records.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
 #include "platform/ui/asker.h"
@@ -28,6 +32,7 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
     {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
     {MenuKind::item, ID_ASSIGN_STRESS_WINDOW, "応力画面割付", nullptr},
+    {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::item, ID_MEMORY_FIBRES, "Input memory of fiber numbers", "Input memory of fiber numbers"},
     {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
 };
@@ -185,6 +190,128 @@ void memory_clear_fibres(CDynviewView& v)
     v.invalidate();
 }
 
+// 32877: which section window this window feeds, and how it shows what
+// it is sent.
+void assign_stress_window(Program& p, CDynviewView& v)
+{
+    auto& f = v.section;
+    const bool structure = v.kind() == KIND_STRUCTURE, section = v.kind() == KIND_SECTION;
+    if (f.fibre_setting_mode != 1 || (!structure && !section) || f.table_index == -1) {
+        ui::message_box("エラー、この画面では応力表示の画面割付ダイアログを呼び出しできません。");
+        return;
+    }
+    SectionWindowTable& t = structure ? p.section.stress : p.section.strain;
+    if (t.count == 0) {
+        ui::message_box(structure ? NO_STRESS_WINDOW_TEXT : NO_STRAIN_WINDOW_TEXT);
+        return;
+    }
+    const bool strains = p.store.fibre_strain_allocated;
+    StressWindowChoice in;
+    in.sort = structure ? 0 : 1;
+    in.count_label = structure ? "断面内応力表示用画面数" : "応力ー歪表示用画面数";
+    in.member = f.member;
+    in.item = f.position;
+    in.window = f.table_index;
+    in.option = structure ? (f.item == 3 ? 1 : 0) : (f.fibre_display_mode == 2 && strains ? 0 : 1);
+    std::vector<std::string> items;
+    if (structure && f.member != 0) {
+        std::string labels;
+        std::int32_t count = 0;
+        SPRING_FIBRE_LABELS(labels, f.member, count, fibre_tables_of(p.store));
+        for (std::int32_t k = 0; k < count && std::size_t(20 * (k + 1)) <= labels.size(); ++k)
+            items.push_back(labels.substr(std::size_t(20 * k), 20));
+    }
+    const std::vector<std::string> window_labels(t.label.begin(), t.label.begin() + t.count);
+    CDIG_STRESS_D dlg(in, alive_section_windows(t, [&p](int slot) { return p.registry.kind(slot); }), window_labels,
+                      items);
+    if (dlg.do_modal() != ui::IDOK) return;
+    const StressWindowChoice out = dlg.choice();
+    f.table_index = out.window;
+    if (structure) {
+        f.position = std::max(out.item, 0);
+        f.item = out.option == 1 ? 3 : 0;
+    } else {
+        f.fibre_display_mode = out.option == 0 && strains ? 2 : 1;
+    }
+    if (f.table_index == -1) f.table_index = FindFreeSectionSlot(t);
+    const int slot = t.slot[std::size_t(f.table_index)];
+    if (p.registry.kind(slot) <= 0) {
+        ui::message_box(CANNOT_SEND_TEXT);
+        return;
+    }
+    const ui::Handle target = p.registry.handle(slot);
+    if (structure) {
+        ui::send_message(target, WM_SECTION_VIEW, std::uintptr_t(f.item), f.position + 10000);
+        const MessageWords w = EncodeSectionMember(f.member, f.position);
+        ui::send_message(target, WM_SECTION_MEMBER, w.first, w.second);
+    } else {
+        ui::send_message(target, WM_SECTION_VIEW, std::uintptr_t(f.fibre_display_mode), 0);
+        const MessageWords w = EncodeSectionPoint(f.member, f.point_class, f.point, f.position);
+        ui::send_message(target, WM_SECTION_MEMBER, w.first, w.second);
+    }
+}
+
+// 32848 "Stress of sections": a member of the member-stress file's list
+// shown in this window, or the window made a section display window.
+void stress_of_sections(Program& p, CDynviewView& v)
+{
+    SectionChoice in;
+    std::array<std::int32_t, 10> members{}, counts{};
+    int status = 0, n = 0;
+    dyn::READ_STBM_D_HEADER(result_case_of(p.startup.c.files), status, n, members, counts);
+    if (status != 0) n = 0;
+    n = std::clamp(n, 0, 10);
+    if (status == 0) {
+        for (int k = 0; k < n; ++k) in.members[std::size_t(k)] = members[std::size_t(k)];
+        const int code = GetLastFibreInMemory(fibre_memory());
+        in.row = code / 10000 - 1;
+        in.fibre = code % 10000;
+    }
+    CDig_sec dlg(in);
+    if (dlg.do_modal() != ui::IDOK) {
+        ui::message_box("指定はキャンセルされました。");
+        return;
+    }
+    const SectionChoice c = dlg.choice();
+    if (c.window == 1 || c.window == 2) {
+        open_display_window(p, v, c.window == 2);
+        return;
+    }
+    const int k = c.row;
+    if (k < 0 || k >= n) {
+        ui::message_box("Sorry! No section data.1");
+        return;
+    }
+    const int d = c.position == 3 ? c.position_number : c.position + 1;
+    if (d > counts[std::size_t(k)]) {
+        ui::message_box("Sorry! No section data.2");
+        return;
+    }
+    const int t = c.display;
+    const int f = t == 4 ? c.spring : c.fibre;
+    CSection& s = section_piece(p, v);
+    if (t == 0 || t == 3) {
+        if (s.LoadSectionHistory(k + 1, d, t, f) != 0) {
+            ui::message_box(t == 0 ? "Sorry! No section data.2" : "Sorry! No section data.4");
+            return;
+        }
+        if (t == 3) reset_section_view(p, s.content);
+    } else {
+        if (s.LoadFibreHistory(k + 1, d, t, f) != 0) {
+            ui::message_box("Sorry! No section data.3");
+            return;
+        }
+        DropLastFibre(fibre_memory());
+    }
+    v.section.loaded_steps = p.store.loaded_step_count;
+    if (!v.take_slot(KIND_SECTION)) return;
+    s.content.title_member = members[std::size_t(k)];
+    const int g = t == 1 || t == 2 ? 32 : t == 4 ? 38 : 33;
+    v.set_caption(g);
+    v.set_status(g, {.member = members[std::size_t(k)], .a = d - 1, .b = f});
+    v.invalidate();
+}
+
 }  // namespace
 
 std::span<const ui::MenuLine> section_menu_lines() { return LINES; }
@@ -194,6 +321,8 @@ void wire_section_commands(Program& p, CDynviewView& v)
     auto& c = v.commands();
     c.on(ID_NEW_SECTION_WINDOW, [&p, &v] { open_display_window(p, v, false); });
     c.on(ID_NEW_STRESS_STRAIN_WINDOW, [&p, &v] { open_display_window(p, v, true); });
+    c.on(ID_STRESS_OF_SECTIONS, [&p, &v] { stress_of_sections(p, v); });
+    c.on(ID_ASSIGN_STRESS_WINDOW, [&p, &v] { assign_stress_window(p, v); });
     c.on(ID_MEMORY_FIBRES, [&v] { memory_fibres(v); });
     c.on(ID_MEMORY_CLEAR_FIBRES, [&v] { memory_clear_fibres(v); });
     v.on_message(WM_SECTION_MEMBER, [&p, &v](std::uintptr_t w, std::intptr_t l) { return on_section_member(p, v, w, l); });

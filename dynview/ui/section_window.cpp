@@ -6,8 +6,12 @@
 
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/shell/commands.h"
+#include "dynview/shell/result_files.h"
+#include "dynview/ui/dialogs/progress_dialog.h"
+#include "structure/output/member_records.h"
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/section_messages.h"
+#include "dynview/shell/section_picking.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 
@@ -136,6 +140,89 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     content.PrintSection(c, frame, step, p_.clock.current_time, scale, style);
 }
 
+int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
+{
+    SectionContent& c = content;
+    c.member = entry;
+    c.subkind = kind;
+    c.fibre = fibre;
+    c.position = position;
+    const dyn::ResultCase rc = result_case_of(p_.startup.c.files);
+    int status = 0, n1 = 0, n2 = 0, r = position, per_step = 0, model = 0;
+    dyn::READ_STBM_D(rc, 0, status, n1, n2, entry, r, per_step, {}, 0, model, {});
+    if (status != 0) return -1;
+    const int steps = p_.store.stored_step_count;
+    c.values.clear();
+    c.strains.clear();
+    c.centre_disp.clear();
+    c.value_rows = 0;
+    c.ring_subdivision = 4;
+    int closing = 0;
+    if (per_step < 1 || per_step > SECTION_FIBRE_MAX || steps < 1) {
+        dyn::READ_STBM_D(rc, -1, closing, n1, n2, entry, r, per_step, {}, 0, model, {});
+        return -1;
+    }
+    c.values.assign(std::size_t(per_step) * std::size_t(steps), 0.0f);
+    c.centre_disp.assign(std::size_t(3) * std::size_t(steps), 0.0f);
+    const int total = per_step * steps;
+    CProgressDlg dlg(7, steps, [&](int& st, int) {
+        const int mode = st;
+        dyn::READ_STBM_D(rc, mode, st, n1, n2, entry, r, per_step, c.values, total, model, c.centre_disp);
+    });
+    if (dlg.do_modal() != ui::IDOK) return -1;
+    c.fibre_count = per_step;
+    c.is_spring = 0;
+    c.spring_count = 0;
+    READ_MEMBER_FIBRE_SECTION(p_.store, model, 0, {}, c.shape, c.fibre_pos, c.limits, status);
+    if (status != 0) return -1;
+    if (c.limits.size() < std::size_t(per_step)) c.limits.resize(std::size_t(per_step), StressLimits{1.0f, 1.0f});
+    if (c.fibre_pos.size() < std::size_t(per_step) + 1) c.fibre_pos.resize(std::size_t(per_step) + 1, SectionPoint{});
+    c.value_rows = steps;
+    c.step_count = c.value_rows;
+    const float dt = p_.store.stored_step_interval;
+    c.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    if (kind == SECTION_ARROWS) c.fit_view = true;
+    return 0;
+}
+
+int CSection::LoadFibreHistory(int entry, int position, int kind, int fibre)
+{
+    SectionContent& c = content;
+    const dyn::ResultCase rc = result_case_of(p_.startup.c.files);
+    int status = 0, n1 = 0, n2 = 0, r = position, per_step = 0, model = 0;
+    float largest_stress = 0, largest_strain = 0;
+    const int steps = p_.store.stored_step_count;
+    dyn::READ_STBM_D_SECTION(rc, 0, status, n1, n2, entry, r, fibre, per_step, {}, {}, steps, model, largest_stress,
+                        largest_strain);
+    if (status != 0 || fibre < 1 || fibre > per_step || steps < 1) {
+        int closing = 0;
+        if (status == 0)
+            dyn::READ_STBM_D_SECTION(rc, -1, closing, n1, n2, entry, r, fibre, per_step, {}, {}, steps, model,
+                                largest_stress, largest_strain);
+        return -1;
+    }
+    c.subkind = kind;
+    c.fibre = fibre;
+    c.values.assign(std::size_t(steps), 0.0f);
+    c.strains.assign(std::size_t(steps), 0.0f);
+    c.centre_disp.clear();
+    c.value_rows = 0;
+    CProgressDlg dlg(8, steps, [&](int& st, int) {
+        const int mode = st;
+        dyn::READ_STBM_D_SECTION(rc, mode, st, n1, n2, entry, r, fibre, per_step, c.values, c.strains, steps, model,
+                            largest_stress, largest_strain);
+    });
+    if (dlg.do_modal() != ui::IDOK) return -1;
+    c.max_stress = largest_stress;
+    c.max_strain = largest_strain;
+    c.value_rows = c.step_count = steps;
+    const float dt = p_.store.stored_step_interval;
+    c.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    c.inv_step_count = 1.0f / float(steps);
+    c.end_time = float(steps) * dt;
+    return 0;
+}
+
 bool CSection::on_mouse(const ui::MouseEvent& e)
 {
     if (e.kind != ui::MouseEvent::right_down) return false;
@@ -233,6 +320,33 @@ bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e)
         ui::send_message(p.registry.handle(slot), WM_SECTION_POSITION, std::uintptr_t(s.position),
                          structure ? s.item : s.fibre_display_mode * 100);
     return true;
+}
+
+void send_section_member(Program& p, CDynviewView& v, int member)
+{
+    auto& s = v.section;
+    SectionWindowTable& t = p.section.stress;
+    s.member = member;
+    if (t.count == 0) {
+        ui::message_box(NO_STRESS_WINDOW_TEXT);
+        return;
+    }
+    if (s.table_index == -1) s.table_index = FindFreeSectionSlot(t);
+    const int slot = t.slot[std::size_t(s.table_index)];
+    if (p.registry.kind(slot) <= 0) {
+        ui::message_box(CANNOT_SEND_TEXT);
+        return;
+    }
+    s.position = 0;
+    s.point = 0;
+    s.count = 2;
+    COUNT_SECTION_POINTS(member, s.count, p.store);
+    if (s.count == 0) {
+        ui::message_box("エラー：指定した部材には表示用要素が存在しません。\n他の部材を選択してください。");
+        return;
+    }
+    const MessageWords w = EncodeSectionMember(member, 0);
+    ui::send_message(p.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
 }
 
 void section_window_closed(Program& p, CDynviewView& v)

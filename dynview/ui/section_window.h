@@ -29,6 +29,12 @@ public:
     void step_frame() override;
     bool on_mouse(const ui::MouseEvent& e) override;
 
+    // Loads from the member-stress file under the progress dialog: member
+    // `entry` (1-based) of its list at position `position` (1 i end, 2 j
+    // end, 3 centre, or the number given). 0 ready, -1 refused.
+    int LoadSectionHistory(int entry, int position, int kind, int fibre);
+    int LoadFibreHistory(int entry, int position, int kind, int fibre);
+
     // The fibre memory's markers over the picture drawn last.
     void mark_memorized(ui::DC& dc);
 
@@ -53,6 +59,10 @@ void reset_section_view(const Program& p, SectionContent& content);
 // next or previous section window, Ctrl switches the bound window's
 // picture. False when the wheel was not for the section windows.
 bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e);
+
+// A member picked in a structure window of the fibre-stress setting goes
+// to the bound section-stress window (bound first to a free one).
+void send_section_member(Program& p, CDynviewView& v, int member);
 
 // A closing view: its entries in the section windows' tables are gone.
 void section_window_closed(Program& p, CDynviewView& v);

@@ -14,6 +14,7 @@
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/section_window.h"
 #include "dynview/ui/resources.h"
 #include "platform/ui/asker.h"
 #include "structure/output/maxima_files.h"
@@ -410,6 +411,7 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
     case 0:
     case 1: {
         pick(x, y, member, node);
+        if (mode == 0 && view_window_.section.fibre_setting_mode == 1) return send_section_member(p_, view_window_, member), false;
         char text[64];
         draw_marks(member, node, mode == 1 ? 1 : 0);
         if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);

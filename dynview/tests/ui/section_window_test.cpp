@@ -16,6 +16,7 @@
 #include "dynview/ui/resources.h"
 #include "dynview/ui/section_window.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -267,6 +268,80 @@ TEST_F(SectionWindows, PointPickFeedsTheStressStrainWindow)
     script.answer(ui::IDOK);
     v->on_mouse({ui::MouseEvent::right_down, int(200 - 10 * s), int(150 + 15 * s), ui::MK_SHIFT, 0});
     EXPECT_EQ(script.messages().back(), CANNOT_SEND_TEXT);
+}
+
+TEST_F(SectionWindows, StructureWindowFeedsItsSectionWindowAndReassignsIt)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* first = new_view();
+    EXPECT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
+    CDynviewView* second = new_view();
+    EXPECT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
+    CDynviewView* structure = new_view();
+    ASSERT_TRUE(structure->take_slot(KIND_STRUCTURE));
+    // Outside the fibre-stress setting the assignment is refused.
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_ASSIGN_STRESS_WINDOW));
+    EXPECT_EQ(script.messages().back(), "エラー、この画面では応力表示の画面割付ダイアログを呼び出しできません。");
+    structure->section.fibre_setting_mode = 1;
+    // A picked member goes to the first free section-stress window.
+    send_section_member(program, *structure, 2);
+    EXPECT_EQ(structure->section.table_index, 0);
+    EXPECT_EQ(first->section.member, 2);
+    ASSERT_NE(section_of(*first), nullptr);
+    EXPECT_EQ(section_of(*first)->content.fibre_count, 12);
+    EXPECT_EQ(second->section.member, 0);
+    // 32877: the second window, the j end, as arrows.
+    std::string count;
+    script.answer_dialog([&count](ui::Dialog& d) {
+        count = d.text(1297);
+        d.set_combo_index(1298, 1);
+        d.set_combo_index(1300, 1);
+        d.set_check(1302, 1);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    frame->activate(structure);
+    EXPECT_TRUE(frame->run_command(ID_ASSIGN_STRESS_WINDOW));
+    EXPECT_EQ(count, "2");
+    EXPECT_EQ(structure->section.table_index, 1);
+    EXPECT_EQ(structure->section.item, 3);
+    EXPECT_EQ(second->section.member, 2);
+    EXPECT_EQ(second->section.position, 1);
+    EXPECT_EQ(section_of(*second)->content.subkind, SECTION_ARROWS);
+    EXPECT_FLOAT_EQ(section_of(*second)->content.values[0], section_fixture::row_value(0, 36));
+    // The bound window closed: the next pick cannot be sent.
+    EXPECT_TRUE(second->can_close());
+    script.answer(ui::IDOK);
+    send_section_member(program, *structure, 2);
+    EXPECT_EQ(script.messages().back(), CANNOT_SEND_TEXT);
+}
+
+TEST_F(SectionWindows, StressOfSectionsOffersTheLastMemorisedFibreAndMakesDisplayWindows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = new_view();
+    // Without a member-stress file the member list is empty.
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDCANCEL); return ui::IDCANCEL; });
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_STRESS_OF_SECTIONS));
+    EXPECT_EQ(script.messages().back(), "指定はキャンセルされました。");
+    EXPECT_EQ(v->kind(), -1);
+    script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_STRESS_OF_SECTIONS));
+    EXPECT_EQ(script.messages().back(), "Sorry! No section data.1");
+    EXPECT_EQ(v->kind(), -1);
+    // "応力ー歪表示画面設定": a stress-strain display window of its own number.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_check(1297, 1);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    EXPECT_TRUE(frame->run_command(ID_STRESS_OF_SECTIONS));
+    EXPECT_EQ(v->kind(), KIND_SECTION);
+    EXPECT_EQ(program.section.strain.count, 1);
+    EXPECT_EQ(v->title(), "  Stress and Strain of Member's Fibers No.0");
 }
 
 TEST_F(SectionWindows, PrintedColourMapIsColouredAndEmptyWindowsPrintNothing)
