@@ -20,13 +20,6 @@ constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour STORY_PENS[5] = {BLACK, BLACK, BLACK, ui::rgb(0, 0, 255), ui::rgb(0, 160, 0)};
 constexpr int STORY_WIDTHS[5] = {3, 2, 1, 1, 1};
 
-int ticks_of(float top, float step)
-{
-    if (!(step > 0.0f)) return 0;
-    const float q = top / step + 0.01f;
-    return q >= 1.0e4f ? 10000 : static_cast<int>(q);
-}
-
 }  // namespace
 
 int CDynviewshear::SelectStoryMembers(const StorySelection& s, std::span<const std::int32_t> codes)
@@ -125,7 +118,7 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
     float top = 0.0f, step = 0.0f;
     AXIS_RANGE(max_shear, top, step);
     scale_y = static_cast<float>(H) / top;
-    for (int i = 1, K = ticks_of(top, step); i <= K; ++i) {
+    for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
         const float d = static_cast<float>(i) * step * scale_y;
         const int y = static_cast<int>(static_cast<float>(y0) - d), yd = static_cast<int>(static_cast<float>(y0) + d);
         label(x0 - 45, y, story_tick_label(static_cast<float>(i) * step, step));
@@ -138,7 +131,7 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
     // Drift angles read in thousandths: the labels take the decimals of the
     // step as shown.
     const float g = selection.drift_angle == 1 ? 1000.0f : 1.0f;
-    for (int i = 1, K = ticks_of(top, step); i <= K; ++i) {
+    for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
         const float d = static_cast<float>(i) * step * scale_x;
         const int x = static_cast<int>(static_cast<float>(x0) + d), xd = static_cast<int>(static_cast<float>(x0) - d);
         label(x - 15, y0, story_tick_label(static_cast<float>(i) * step * g, step * g));

@@ -44,6 +44,25 @@ template <class... T> std::string graph_text(const char* format, T... values)
     return text;
 }
 
+// The label format of a value-axis step: two decimals below 0.1, one
+// below 1, none below 100, `wide` from 100 on.
+inline const char* axis_label_format(float step, const char* wide)
+{
+    if (step < 0.1f) return "%3.2f";
+    if (step < 1.0f) return "%3.1f";
+    if (step < 100.0f) return "%3.0f";
+    return wide;
+}
+
+// The ticks on one side of an axis of end `top` every `step`:
+// int(top / step + 0.01), none without a step, at most 10,000.
+inline int axis_tick_count(float top, float step)
+{
+    if (!(step > 0.0f)) return 0;
+    const float q = top / step + 0.01f;
+    return q >= 1.0e4f ? 10000 : static_cast<int>(q);
+}
+
 inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value, float y_value)
 {
     const int x = static_cast<int>(x_value * p.scale_x + static_cast<float>(p.origin_x));

@@ -8,6 +8,7 @@
 
 #include "display/display_case.h"
 #include "dynview/graphs/step_marker.h"
+#include "dynview/shell/ground_motion.h"
 #include "dynview/section/axis_range.h"
 
 namespace dynview {
@@ -22,23 +23,6 @@ constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
 std::string format(const char* f, double v)
 {
     return graph_text(f, v);
-}
-
-// The label format of an axis step from the value-axis table; `wide` the
-// form of a step of 100 and more.
-const char* step_format(float s, const char* wide)
-{
-    if (s < 0.1f) return "%3.2f";
-    if (s < 1.0f) return "%3.1f";
-    if (s < 100.0f) return "%3.0f";
-    return wide;
-}
-
-int ticks_of(float top, float step)
-{
-    if (!(step > 0.0f)) return 0;
-    const float q = top / step + 0.01f;
-    return q >= 1.0e4f ? 10000 : static_cast<int>(q);
 }
 
 }  // namespace
@@ -83,6 +67,21 @@ int CDynviewwave::PrepareInputWave(const dyn::disp::DisplayCase& files, int coun
     item_part = -1;
     max_value = maximum;
     finish_timing(point_count > 0 ? kit_.duration() / static_cast<float>(point_count) : 0.0f);
+    return PREPARED;
+}
+
+int CDynviewwave::PrepareGroundDisplacement(const dyn::disp::DisplayCase& files, int count, int direction,
+                                            int lead, float maximum, float low_cut)
+{
+    const int status = PrepareInputWave(files, count, direction, lead, maximum);
+    if (status != PREPARED) return status;
+    int converted = 0;
+    float largest = 0.0f;
+    WAVE_TO_DISPLACEMENT(converted, curve_, time_step, point_count, lead, maximum, largest, low_cut);
+    if (largest > 0.0f)
+        for (float& v : curve_) v /= largest;
+    quantity = 5;
+    max_value = largest;
     return PREPARED;
 }
 
@@ -259,9 +258,9 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     }
     float top = 0.0f, step = 0.0f;
     AXIS_RANGE(max_value, top, step);
-    const int K = ticks_of(top, step);
+    const int K = axis_tick_count(top, step);
     scale_y = static_cast<float>(H) / top;
-    const char* f = step_format(step, "%5.0f");
+    const char* f = axis_label_format(step, "%5.0f");
     for (int k = 1; k <= K; ++k) {
         const int o = static_cast<int>(step * scale_y * static_cast<float>(k));
         c.text(x0 - 35, y0 - o, format(f, double(static_cast<float>(k) * step)), font, BLACK, WAVE_BACKGROUND, true);
@@ -341,9 +340,9 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         float m1 = 0.0f, s1 = 0.0f, m2 = 0.0f, s2 = 0.0f;
         AXIS_RANGE(curve_max[0], m1, s1);
         scale_y = static_cast<float>(H) / m1;
-        const char* f1 = step_format(s1, "%6.0f");
+        const char* f1 = axis_label_format(s1, "%6.0f");
         const int b = s1 >= 100.0f ? 2 : 1;
-        for (int j = 1, K = ticks_of(m1, s1); j <= K; ++j) {
+        for (int j = 1, K = axis_tick_count(m1, s1); j <= K; ++j) {
             const int ym = static_cast<int>(static_cast<float>(y0) - s1 * scale_y * static_cast<float>(j));
             const int yp = static_cast<int>(static_cast<float>(y0) + s1 * scale_y * static_cast<float>(j));
             label(x0 - (20 * b + 10), ym, format(f1, double(static_cast<float>(j) * s1)));
@@ -354,7 +353,7 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         AXIS_RANGE(second_max, m2, s2);
         scale_y2 = static_cast<float>(H) / m2;
         const char* f2 = s2 < 0.1f ? "(%3.2f)" : s2 < 1.0f ? "(%3.1f)" : s2 < 100.0f ? "(%3.0f)" : "(%6.0f)";
-        for (int j = 1, K = ticks_of(m2, s2); j <= K; ++j) {
+        for (int j = 1, K = axis_tick_count(m2, s2); j <= K; ++j) {
             const int ym = static_cast<int>(static_cast<float>(y0) - s2 * scale_y2 * static_cast<float>(j));
             const int yp = static_cast<int>(static_cast<float>(y0) + s2 * scale_y2 * static_cast<float>(j));
             label(x0 + 2, ym, format(f2, double(static_cast<float>(j) * s2)));

@@ -45,6 +45,12 @@ public:
     // maximum acceleration (gal). A wave file that cannot be read whole
     // leaves the graph without points: PREPARE_NOT_READ.
     int PrepareInputWave(const dyn::disp::DisplayCase& files, int count, int direction, int lead, float maximum);
+    // PrepareGroundDisplacement  The same wave turned into the ground's
+    // displacement (quantity 5): the points after the lead-in integrated in
+    // the frequency domain with the low cut `low_cut` (ground_motion.h),
+    // scaled to peak 1 with the largest displacement (cm) in max_value.
+    int PrepareGroundDisplacement(const dyn::disp::DisplayCase& files, int count, int direction, int lead,
+                                  float maximum, float low_cut);
     // PrepareNodeWave  Quantity 0..3 from the node's [step][node][3]
     // history (displacement, velocity, relative and absolute
     // acceleration), n points of dt; quantity 4 (a mode's time history) is

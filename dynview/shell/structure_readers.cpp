@@ -19,20 +19,6 @@ std::size_t at(std::int32_t k)
     return static_cast<std::size_t>(k);
 }
 
-// The structure model's reader of the description file finds it through
-// the solver's case table: loaded here from the presenter's case.
-bool load_solver_case_table(const DynCase& c)
-{
-    if (c.session.control_path.empty()) return false;
-    const std::string path = text::fixed(c.session.control_path, dyn::PATH_WIDTH);
-    dyn::CaseFileTable.reset();
-    dyn::SET_PROJECT_FOLDER(path);
-    int mode = 0;
-    std::string title = dyn::CaseFileTable.title;
-    dyn::CTL_REGISTRY_IO(mode, path, title, dyn::CaseFileTable.input_flag.view(), dyn::KIND_COUNT);
-    return mode == 0;
-}
-
 int point_kind_of_largest_position(int largest)
 {
     switch (largest) {
@@ -53,6 +39,18 @@ void fill_points(dyn::disp::StaticDisplayModel& m, std::size_t e, int points, fl
 }
 
 }  // namespace
+
+bool load_solver_case_table(const DynCase& c)
+{
+    if (c.session.control_path.empty()) return false;
+    const std::string path = text::fixed(c.session.control_path, dyn::PATH_WIDTH);
+    dyn::CaseFileTable.reset();
+    dyn::SET_PROJECT_FOLDER(path);
+    int mode = 0;
+    std::string title = dyn::CaseFileTable.title;
+    dyn::CTL_REGISTRY_IO(mode, path, title, dyn::CaseFileTable.input_flag.view(), dyn::KIND_COUNT);
+    return mode == 0;
+}
 
 int ARBITRARY_LAYOUT(std::span<const std::int32_t> kinds, std::span<const std::int32_t> positions,
                      std::span<std::int32_t> layout)

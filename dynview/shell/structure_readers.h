@@ -31,6 +31,12 @@ inline constexpr int KIND_SCOM_M = 65;
 //              not open; 2 refused.
 void READ_ARBITRARY_MODELS(const DynCase& c, DynResultStore& store, int& status);
 
+// The solver's case table (dyn::CaseFileTable) loaded from the presenter's
+// case, for the structure model's readers and the load conditions of the
+// printed pages that find the case's files through it; false when the case
+// control file could not be read.
+bool load_solver_case_table(const DynCase& c);
+
 // Layout of one model from its kinds and positions along the member (both
 // for internal elements 1..n, positions from 1, 0 for none): the kind at
 // each position, the second moved behind the last; returns the largest

@@ -15,7 +15,10 @@ namespace dynview {
 CDynviewView::CDynviewView(Program& p) : p_(p), structure_(p, *this)
 {
     auto& c = commands();
-    c.on(ID_PROPERTIES_OF_WINDOW, [this] { structure_.properties(); });
+    c.on(ID_PROPERTIES_OF_WINDOW, [this] {
+        if (kind() != KIND_STRUCTURE && piece_ && piece_->properties()) return;
+        structure_.properties();
+    });
     c.on(ID_MEMORY_MEMBERS, [this] { structure_.memory_input(MEMORY_MEMBERS); });
     c.on(ID_MEMORY_NODES, [this] { structure_.memory_input(MEMORY_NODES); });
     c.on(ID_MEMORY_CLEAR_MEMBERS, [this] { structure_.memory_clear(MEMORY_MEMBERS); });

@@ -14,6 +14,7 @@
 #include "dynview/shell/window_texts.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_window.h"
+#include "dynview/ui/wave_windows.h"
 #include "dynview/ui/window_piece.h"
 #include "platform/ui/frame.h"
 
@@ -69,6 +70,9 @@ public:
         int loaded_steps = 0;
     };
     SectionFields section;
+
+    // wave and energy graphs: the node and story dialogs' last values.
+    WaveWindowChoices wave;
 
 private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it

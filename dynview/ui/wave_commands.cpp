@@ -1,23 +1,327 @@
 // dynview/ui/wave_commands.cpp, namespace dynview
+// The commands that make a window a wave, static-load, energy or story
+// shear graph.
 #include "dynview/ui/window_parts.h"
 
+#include <cmath>
+#include <memory>
+
+#include "display/wave_input.h"
 #include "dynview/shell/commands.h"
+#include "dynview/ui/dialogs/wave_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/wave_windows.h"
+#include "dynview/ui/main_frame.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
+#include "structure/casefiles/result_case.h"
 
 namespace dynview {
 
-std::span<const ui::MenuLine> wave_menu_lines() { return {}; }
+namespace {
+
+using ui::MenuKind;
+
+const ui::MenuLine LINES[] = {
+    {MenuKind::item, ID_INPUT_WAVE_X, "X方向入力地震波", "Earthquake Wave of X Direction"},
+    {MenuKind::item, ID_INPUT_WAVE_Y, "Y方向入力地震波", "Earthquake Wave of Y Direction"},
+    {MenuKind::item, ID_INPUT_WAVE_UD, "UD方向入力地震波", "Earthquake Wave of UD Direction"},
+    {MenuKind::item, ID_GROUND_DISPLACEMENT_X, "X方向入力入力地震波による地盤変位", nullptr},
+    {MenuKind::item, ID_GROUND_DISPLACEMENT_Y, "Y方向入力入力地震波による地盤変位", nullptr},
+    {MenuKind::item, ID_GROUND_DISPLACEMENT_UD, "UD方向入力入力地震波による地盤変位", nullptr},
+    {MenuKind::item, ID_NODE_WAVE, "節点における波形", "Displacement wave of node"},
+    {MenuKind::item, ID_STATIC_LOAD, "静的荷重", "Static Load"},
+    {MenuKind::item, ID_ENERGY_WINDOW, "エネルギー表示", nullptr},
+    {MenuKind::item, ID_STORY_SHEAR_DRIFT, "各層の層せん断力と層間変位の関係",
+     "Relationships of Shear force and displacements"},
+};
+
+const char* wave_file_text(int d)
+{
+    if (d == 1) return "Sorry! System cannot open this X direction earthquake file.";
+    if (d == 2) return "Sorry! System cannot open this Y direction earthquake file.";
+    return "Sorry! System cannot open this UD direction earthquake file.";
+}
+
+// The wave of direction d as the file gives it: its title, value count and
+// time step; false (with the message) when it cannot be read.
+bool wave_head(Program& p, int d, std::string& title, int& count, float& dtw)
+{
+    int status = 0;
+    dyn::disp::READ_WAVE_HEADER(p.startup.c.files, d, count, dtw, p.store.wave_use, status, title);
+    if (status == 0 && dtw > 0.0f) return true;
+    ui::message_box(wave_file_text(d));
+    return false;
+}
+
+// The graph window of the input wave of direction d (1 X, 2 Y, 3 up-down),
+// or of the ground's displacement made from it with the program's cut
+// frequency. A wave that cannot be read whole leaves the window as it was.
+void show_wave(Program& p, CDynviewView& v, int d, bool ground, const std::string& title, int count, float dtw)
+{
+    const int lead = static_cast<int>(p.store.first_step_time / dtw);
+    const float factor = p.store.wave_max_acceleration[static_cast<std::size_t>(d - 1)];
+    auto picture = std::make_unique<WavePicture>();
+    const int rc = ground ? picture->graph.PrepareGroundDisplacement(p.startup.c.files, lead + count, d, lead, factor,
+                                                                     p.store.low_cut)
+                          : picture->graph.PrepareInputWave(p.startup.c.files, lead + count, d, lead, factor);
+    if (rc != PREPARED) {
+        ui::message_box(rc == PREPARE_NO_MEMORY ? appkit::graph_memory_text() : wave_file_text(d));
+        return;
+    }
+    v.display_mode = 0;
+    if (!v.take_slot(KIND_GRAPH)) return;
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_caption(d + 4);
+    v.set_status(d + 4, {.member = d + 4, .a = d + 4, .b = d + 4, .text = title,
+                         .incidence_angle = p.store.incidence_angle});
+}
+
+void open_wave_window(Program& p, CDynviewView& v, int d, bool ground)
+{
+    std::string title;
+    int count = 0;
+    float dtw = 0.0f;
+    if (!wave_head(p, d, title, count, dtw)) return;
+    if (ground) {
+        Cdig_filt dlg;
+        dlg.period = cut_period_of(p.store.low_cut);
+        if (dlg.do_modal() != ui::IDOK) return;
+        p.store.low_cut = cut_omega_of(dlg.period);
+    }
+    show_wave(p, v, d, ground, title, count, dtw);
+}
+
+// The history of a node response kind, when it is loaded.
+const std::vector<float>* node_history(const Program& p, int response)
+{
+    if (!p.loaded.displacements) return nullptr;
+    switch (response) {
+    case 0: return &p.store.node_displacement;
+    case 1: return p.loaded.is_loaded(OnDemand::velocity) ? &p.store.node_velocity : nullptr;
+    case 2: return p.loaded.is_loaded(OnDemand::relative_acceleration) ? &p.store.node_relative_acceleration : nullptr;
+    case 3: return p.loaded.is_loaded(OnDemand::absolute_acceleration) ? &p.store.node_absolute_acceleration : nullptr;
+    default: return nullptr;
+    }
+}
+
+// The node wave of the window's node choice; false (with the message)
+// when the node or its response is not there.
+bool show_node_wave(Program& p, CDynviewView& v)
+{
+    const WaveWindowChoices& w = v.wave;
+    if (w.node < 1 || w.node > p.store.node_count) {
+        ui::message_box("Error! Input node data error. ");
+        return false;
+    }
+    const std::vector<float>* history = node_history(p, w.response);
+    if (!history) {
+        ui::message_box("Sorry! System cannot excute this option. ");
+        return false;
+    }
+    auto picture = std::make_unique<WavePicture>();
+    if (picture->graph.PrepareNodeWave(p.store.stored_step_count, p.store.node_count, w.node, w.direction + 1,
+                                       p.store.stored_step_interval, w.response, *history) != PREPARED) {
+        ui::message_box(appkit::graph_memory_text());
+        return false;
+    }
+    v.display_mode = 0;
+    if (!v.take_slot(KIND_GRAPH)) return false;
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_caption(8);
+    v.set_status(8, {.member = w.node, .a = w.direction + 1, .b = w.response});
+    return true;
+}
+
+void open_node_wave(Program& p, CDynviewView& v)
+{
+    CNodedis dlg;
+    dlg.node = v.wave.node;
+    dlg.direction = v.wave.direction;
+    dlg.response = v.wave.response;
+    if (p.node_memory.count > 0) dlg.node = p.node_memory.items[static_cast<std::size_t>(p.node_memory.count - 1)];
+    if (dlg.do_modal() != ui::IDOK) return;
+    v.wave.node = dlg.node;
+    v.wave.direction = dlg.direction;
+    v.wave.response = dlg.response;
+    // The node just shown leaves the memory.
+    if (show_node_wave(p, v) && p.node_memory.count > 0) --p.node_memory.count;
+}
+
+LoadProgramme load_programme(const DynResultStore& s)
+{
+    LoadProgramme g;
+    g.first_stage = s.first_step_time;
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 10; ++k) {
+            const std::size_t i = static_cast<std::size_t>(c), j = static_cast<std::size_t>(k);
+            g.times[c][k] = s.load_time_functions[i][j];
+            g.factors[c][k] = s.load_time_functions[3 + i][j];
+            g.forms[c][k] = static_cast<int>(std::lround(s.load_time_functions[6 + i][j]));
+        }
+    return g;
+}
+
+void open_static_load(Program& p, CDynviewView& v)
+{
+    if (!v.take_slot(KIND_STATIC_LOAD)) return;
+    const float ts = p.store.first_step_time, dt = p.store.stored_step_interval;
+    auto picture = std::make_unique<LoadPicture>();
+    // A refused programme (no step, no end time) shows its axes only.
+    if (picture->graph.PrepareLoadCurves(load_sample_total(ts, dt), ts, p.store.end_time - ts, dt,
+                                         load_programme(p.store)) == 1)
+        ui::message_box(appkit::graph_memory_text());
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_caption(11);
+    v.set_status(11, {.member = 11, .a = 11, .b = 11});
+}
+
+// Without its file the energy window says so unless `quiet`.
+void open_energy(Program& p, CDynviewView& v, bool quiet = false)
+{
+    v.display_mode = 3;
+    if (!v.take_slot(KIND_GRAPH)) return;
+    auto picture = std::make_unique<EnergyPicture>();
+    const int rc = picture->graph.PrepareEnergyHistory(p.startup.c.files, p.store.stored_step_count,
+                                                       p.store.stored_step_interval);
+    // Without the energy file the window is an energy window without
+    // values: its caption line alone.
+    v.set_piece(std::make_unique<EnergyWindow>(p, v, std::move(picture)));
+    if (rc != PREPARED) {
+        if (!quiet)
+            ui::message_box(rc == PREPARE_NO_MEMORY ? appkit::graph_memory_text()
+                                                    : " Sorry! System did not open this file.");
+        return;
+    }
+    v.set_caption(39);
+    v.set_status(39, {.member = 0, .a = 39, .b = 39});
+}
+
+StoryResultData story_data(const Program& p)
+{
+    const DynResultStore& s = p.store;
+    const auto& m = s.model;
+    StoryResultData d;
+    d.node_count = s.node_count;
+    d.member_count = s.member_count;
+    d.coordinates = {m.node_xyz.data(), m.node_xyz.size()};
+    d.end_nodes = {m.member_nodes.data(), m.member_nodes.size()};
+    d.directions = {m.member_axis_matrix.data(), m.member_axis_matrix.size()};
+    d.element_of = {m.member_element.data(), m.member_element.size()};
+    d.model_flag = {m.elem_model_no.data(), m.elem_model_no.size()};
+    d.displacement = s.node_displacement;
+    d.f1 = s.spring_values[0];
+    d.f2 = s.spring_values[1];
+    d.f3 = s.spring_values[2];
+    d.f5 = s.spring_values[4];
+    d.f6 = s.spring_values[5];
+    return d;
+}
+
+void open_story_shear(Program& p, CDynviewView& v)
+{
+    // The drift needs the displacements beside the member stresses.
+    if (!p.loaded.is_loaded(OnDemand::member_end) || !p.loaded.displacements) {
+        ui::message_box("Sorry! System cannot excute this option. ");
+        return;
+    }
+    CDIG_floor dlg;
+    dlg.values = v.wave.story;
+    if (dlg.do_modal() != ui::IDOK) return;
+    v.wave.story = dlg.values;
+    auto picture = std::make_unique<ShearPicture>();
+    const auto& codes = p.store.model.member_code;
+    const int rc = picture->graph.SelectStoryMembers(dlg.values, {codes.data(), codes.size()});
+    if (rc == 0) ui::message_box("Error! Input data error. ");
+    if (rc == -1) ui::message_box("Error! The required members did not find in the structure. ");
+    if (rc <= 0) return;
+    v.display_mode = 2;
+    if (!v.take_slot(KIND_GRAPH)) return;
+    if (!picture->graph.PrepareStoryData(p.store.stored_step_count, p.store.stored_step_interval, story_data(p)))
+        ui::message_box(appkit::graph_memory_text());
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_caption(34);
+    v.set_status(34, {.member = dlg.values.story[0], .a = dlg.values.grid_line, .b = dlg.values.direction,
+                      .value = static_cast<float>(dlg.values.member_class)});
+}
+
+}  // namespace
+
+std::span<const ui::MenuLine> wave_menu_lines() { return LINES; }
 
 void wire_wave_commands(Program& p, CDynviewView& v)
 {
-    (void)p;
-    (void)v;
+    auto& c = v.commands();
+    c.on(ID_INPUT_WAVE_X, [&p, &v] { open_wave_window(p, v, 1, false); });
+    c.on(ID_INPUT_WAVE_Y, [&p, &v] { open_wave_window(p, v, 2, false); });
+    c.on(ID_INPUT_WAVE_UD, [&p, &v] { open_wave_window(p, v, 3, false); });
+    c.on(ID_GROUND_DISPLACEMENT_X, [&p, &v] { open_wave_window(p, v, 1, true); });
+    c.on(ID_GROUND_DISPLACEMENT_Y, [&p, &v] { open_wave_window(p, v, 2, true); });
+    c.on(ID_GROUND_DISPLACEMENT_UD, [&p, &v] { open_wave_window(p, v, 3, true); });
+    c.on(ID_NODE_WAVE, [&p, &v] { open_node_wave(p, v); });
+    c.on(ID_STATIC_LOAD, [&p, &v] { open_static_load(p, v); });
+    c.on(ID_ENERGY_WINDOW, [&p, &v] { open_energy(p, v); });
+    c.on(ID_STORY_SHEAR_DRIFT, [&p, &v] { open_story_shear(p, v); });
 }
 
 void add_wave_screenshots(Program& p, CMainFrame& frame)
 {
-    (void)p;
-    (void)frame;
+    namespace shot = ui::screenshot;
+    // A window of its own for each graph, moved along the clock a little so
+    // that the marker shows; what the case lacks is left out rather than
+    // asked about.
+    auto wave = [&p](bool ground) {
+        CDynviewView* v = open_new_window(p);
+        std::string title;
+        int count = 0;
+        float dtw = 0.0f;
+        if (p.store.wave_use[0] == 1 && wave_head(p, 1, title, count, dtw)) show_wave(p, *v, 1, ground, title, count, dtw);
+        return v;
+    };
+    auto steps = [](CDynviewView* v, int tens) {
+        for (int k = 0; k < tens; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
+    };
+    shot::add("wave-x", [wave, steps] {
+        CDynviewView* v = wave(false);
+        steps(v, 15);
+        return static_cast<QWidget*>(v);
+    });
+    shot::add("wave-ground", [wave] { return static_cast<QWidget*>(wave(true)); });
+    shot::add("wave-print", [wave] { return shot::printed_page(*wave(false)); });
+    shot::add("wave-node", [&p, steps] {
+        CDynviewView* v = open_new_window(p);
+        if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) {
+            if (!p.loaded.displacements) v->structure().open();
+            v->wave.node = p.store.node_count;
+            v->wave.direction = 0;
+            if (p.loaded.displacements) show_node_wave(p, *v);
+        }
+        steps(v, 10);
+        return static_cast<QWidget*>(v);
+    });
+    shot::add("wave-static-load", [&p, steps] {
+        CDynviewView* v = open_new_window(p);
+        open_static_load(p, *v);
+        steps(v, 12);
+        return static_cast<QWidget*>(v);
+    });
+    shot::add("wave-energy", [&p] {
+        CDynviewView* v = open_new_window(p);
+        open_energy(p, *v, true);
+        return static_cast<QWidget*>(v);
+    });
+    shot::add("dialog-node", [&frame] { return shot::shown(new CNodedis, frame); });
+    shot::add("dialog-filter", [&frame, &p] {
+        auto* d = new Cdig_filt;
+        d->period = cut_period_of(p.store.low_cut);
+        return shot::shown(d, frame);
+    });
+    shot::add("dialog-energy", [&frame] {
+        auto* d = new Cdig_check_energy;
+        for (int& c : d->curve) c = 1;
+        return shot::shown(d, frame);
+    });
+    shot::add("dialog-story", [&frame] { return shot::shown(new CDIG_floor, frame); });
 }
 
 }  // namespace dynview

@@ -24,6 +24,9 @@ public:
     // The mouse in the window; true when the piece used the event (no
     // window menu follows a right click it used).
     virtual bool on_mouse(const ui::MouseEvent& e) { (void)e; return false; }
+    // Properties of Window on this window: true when the piece has its own
+    // settings (it showed them), false for the structure window's.
+    virtual bool properties() { return false; }
 };
 
 }  // namespace dynview

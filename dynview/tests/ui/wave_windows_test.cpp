@@ -1,0 +1,604 @@
+// The wave, static-load and energy windows on the example frame after its
+// time-history run, through Dynview's own frame, views, command tables and
+// dialogs: each window opened by its command, drawn where its data say,
+// its marker moved by the clock's steps, printed, and set through its
+// dialogs answered by the scripted asker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "dynview/frame/print_frame.h"
+#include "dynview/graphs/print_page.h"
+#include "dynview/section/axis_range.h"
+#include "dynview/shell/case_step_files.h"
+#include "dynview/shell/commands.h"
+#include "dynview/ui/dialogs/wave_dialogs.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_window.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/wave_windows.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dynview;
+namespace fs = std::filesystem;
+
+void run_solver(const fs::path& dir, const char* program, int code)
+{
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3.ctl").string().c_str());
+    testkit::write_file(dir / "vardosys.xxx", handoff);
+    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
+                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << program;
+}
+
+// Switches result kinds on in the case control file (a blank in column 3):
+// the step results to be read, and the energy history to be written.
+void switch_on(const fs::path& ctl, std::initializer_list<const char*> kinds)
+{
+    std::string text = testkit::read_file(ctl);
+    for (const char* kind : kinds) {
+        const std::size_t at = text.find(kind);
+        if (at != std::string::npos && at >= 3) text[at - 1] = ' ';
+    }
+    testkit::write_file(ctl, text);
+}
+
+// The kinetic energy of record j of the energy file the tests write: a
+// peak of 50 every 20 records.
+double kinetic(int j)
+{
+    const double s = std::sin(2.0 * 3.14159265358979 * j / 20.0);
+    return 50.0 * s * s;
+}
+
+const fs::path& example_results()
+{
+    static testkit::TempDir base(testkit::reachable_base(), "frame3-waves");
+    static const fs::path dir = [] {
+        const fs::path d = base.path() / "frame3";
+        fs::create_directories(d);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+        run_solver(d, VARDO_MODESOLVE, 6);
+        run_solver(d, VARDO_STEPSOLVE, 7);
+        switch_on(d / "frame3.ctl", {"||disp_d||", "||vel_d ||", "||acc_d ||", "||absa_d||", "||stsp_d||"});
+        // The energy history as a solver that records it writes it: a
+        // leading value and six energies a record.
+        std::string energy;
+        for (int j = 0; j < 80; ++j) {
+            const double e[6] = {kinetic(j), 2.0 * j, 30.0, 4.0 * j, 0.0, 2.0 * j};
+            char line[160];
+            std::snprintf(line, sizeof line, "%d %g %g %g %g %g %g\n", j, e[0], e[1], e[2], e[3], e[4], e[5]);
+            energy += line;
+        }
+        testkit::write_file(d / "engy_d.dat", energy);
+        switch_on(d / "frame3.ctl", {"||engy_d||"});
+        return d;
+    }();
+    return dir;
+}
+
+// The example's X wave as its file holds it: the time step and the values.
+struct WaveFile {
+    float dt = 0.0f;
+    std::vector<float> values;
+};
+WaveFile read_wave(const fs::path& path)
+{
+    std::istringstream in(testkit::read_file(path));
+    std::string title;
+    std::getline(in, title);
+    WaveFile w;
+    int n = 0;
+    in >> n >> w.dt;
+    w.values.resize(std::size_t(n));
+    for (float& v : w.values) in >> v;
+    return w;
+}
+
+struct WaveWindows : testing::Test {
+    void SetUp() override
+    {
+        const fs::path& dir = example_results();
+        ASSERT_TRUE(fs::exists(dir / "disp_d.out"));
+        setenv("TMP", dir.string().c_str(), 1);
+        program.startup = load_startup_case((dir / "vardosys.xxx").string());
+        ASSERT_EQ(program.startup.status, 0);
+        program.files = case_step_files(program.startup);
+        frame = std::make_unique<CMainFrame>(program);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        int status = 0;
+        std::string message;
+        close_startup_case(program.startup, status, message);
+    }
+    // A new window of the client size the pictures below are checked in.
+    CDynviewView* window(int width = 650, int height = 440)
+    {
+        CDynviewView* v = open_new_window(program);
+        v->resize(width, height);
+        frame->activate(v);
+        return v;
+    }
+    // The window's screen picture on its own backing image.
+    static void paint(CDynviewView* v)
+    {
+        auto dc = v->get_dc();
+        v->on_draw(*dc);
+    }
+    static ui::Colour at(const CDynviewView* v, int x, int y)
+    {
+        const QRgb c = v->backing().pixel(x, y);
+        return ui::rgb(qRed(c), qGreen(c), qBlue(c));
+    }
+
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+constexpr ui::Colour CURVE = ui::rgb(0, 0, 200);
+
+bool dark(ui::Colour c)
+{
+    return ui::red_of(c) < 110 && ui::green_of(c) < 110 && ui::blue_of(c) < 110;
+}
+
+// The curve runs through the file's values: the pixel of a sample taken
+// half-way up the record's peak, and of the peak itself with nothing of the
+// curve beyond it, laid out as the graph's frame says (x0 40, W = w - 50,
+// H = (h - 40) / 2 about y0 = H + 20, the first-step time as zeros before
+// the wave, the value axis AXIS_RANGE of the maximum acceleration).
+TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->display_mode, 0);
+    EXPECT_EQ(v->title(), "   Earthquake Wave of X Direction");
+    const std::string status = v->status_text();
+    EXPECT_EQ(status.rfind(" 水平入射角度（ｘ方向）:   0.00度  [", 0), 0u) << status;
+    EXPECT_NE(status.find("Example ground acceleration, made-up two-tone record (gal)"), std::string::npos);
+    ASSERT_NE(dynamic_cast<GraphWindow*>(v->piece()), nullptr);
+
+    const WaveFile wave = read_wave(example_results() / "groundx.wav");
+    const DynResultStore& s = program.store;
+    const int lead = int(s.first_step_time / wave.dt);
+    const int n = lead + int(wave.values.size());
+    float peak = 0.0f;
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < wave.values.size(); ++i)
+        if (std::fabs(wave.values[i]) > peak) peak = std::fabs(wave.values[top = i]);
+    const float acceleration = s.wave_max_acceleration[0];
+    float M = 0.0f, S = 0.0f;
+    AXIS_RANGE(acceleration, M, S);
+    const int W = 600, H = 200, x0 = 40, y0 = 220;
+    const float p = float(W) / float(n);
+    auto x_of = [&](std::size_t i) { return x0 + int(float(lead + int(i)) * p); };
+    auto y_of = [&](float value) { return y0 - int(value / peak * (float(H) / M * acceleration)); };
+
+    paint(v);
+    std::size_t mid = 0;
+    while (std::fabs(wave.values[mid]) < 0.5f * peak) ++mid;
+    EXPECT_EQ(at(v, x_of(mid), y_of(wave.values[mid])), CURVE);
+    EXPECT_EQ(at(v, x_of(top), y_of(wave.values[top])), CURVE);
+    const int beyond = wave.values[top] > 0 ? -3 : 3;
+    EXPECT_NE(at(v, x_of(top), y_of(wave.values[top]) + beyond), CURVE);
+    // Before the wave the curve lies on the time axis.
+    EXPECT_EQ(at(v, x0 + int(float(lead / 2) * p), y0), CURVE);
+
+    // The clock's first step repaints the graph and puts the marker at the
+    // wave's value at that time; the next step takes it away again, leaving
+    // the graph as it was painted, and puts it at its own time.
+    const QImage clean = v->backing().copy();
+    auto marked = [&](int x, int y) {
+        int changed = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) changed += v->backing().pixel(x + dx, y + dy) != clean.pixel(x + dx, y + dy);
+        return changed;
+    };
+    auto value_at = [&](float t) {
+        const float q = t / wave.dt - float(lead);
+        if (q < 0.0f) return 0.0f;
+        const int i = int(q);
+        return wave.values[std::size_t(i)] + (wave.values[std::size_t(i) + 1] - wave.values[std::size_t(i)]) * (q - float(i));
+    };
+    ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
+    const float t1 = program.clock.current_time;
+    const int mx = x0 + int(t1 * p / wave.dt), my = y_of(value_at(t1));
+    EXPECT_GE(marked(mx, my), 8);
+    ASSERT_TRUE(frame->run_command(ID_TEN_STEPS_FORWARD));
+    const float t2 = program.clock.current_time;
+    ASSERT_GT(t2, s.first_step_time);   // on the wave itself now
+    EXPECT_EQ(marked(mx, my), 0);
+    const int nx = x0 + int(t2 * p / wave.dt), ny = y_of(value_at(t2));
+    EXPECT_GE(marked(nx, ny), 8);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// A wave the case does not use, or a node outside the model, leaves the
+// window as it was with the message of the case; a response that is not
+// loaded is refused.
+TEST_F(WaveWindows, WaveCommandsRefuseWhatTheCaseDoesNotHave)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_Y));
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_GROUND_DISPLACEMENT_UD));
+    // Displacements not loaded yet.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(IDC_NODE_NUMBER, "7");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(IDC_NODE_NUMBER, "25");   // the frame has 24 nodes
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{"Sorry! System cannot open this Y direction earthquake file.",
+                                        "Sorry! System cannot open this UD direction earthquake file.",
+                                        "Sorry! System cannot excute this option. ",
+                                        "Error! Input node data error. "}));
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_EQ(v->piece(), nullptr);
+}
+
+// The ground displacement asks for the filter's cut period, shown from the
+// program's cut frequency (0.5 rad/s: 12.5664 s); the entered period sets
+// it. Cancel leaves the window and the frequency alone.
+TEST_F(WaveWindows, GroundDisplacementTakesTheCutPeriodFromItsDialog)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    std::string shown;
+    script.answer_dialog([&](ui::Dialog& d) {
+        shown = d.text(IDC_CUT_PERIOD);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_GROUND_DISPLACEMENT_X));
+    ASSERT_TRUE(ui::parse_real(shown).has_value()) << shown;
+    EXPECT_NEAR(*ui::parse_real(shown), 12.5664, 1e-4);
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_FLOAT_EQ(program.store.low_cut, 0.5f);
+
+    // A period of 0 would divide the frequency by zero: refused, the
+    // dialog stays open.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(IDC_CUT_PERIOD, "0");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(IDC_CUT_PERIOD, "10");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_GROUND_DISPLACEMENT_X));
+    EXPECT_FLOAT_EQ(program.store.low_cut, 0.6283185f);
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->title(), "   Earthquake Wave of X Direction");
+    auto* graph = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->piece())->graph());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->graph.quantity, 5);
+    EXPECT_GT(graph->graph.max_value, 0.0f);
+    EXPECT_EQ(script.messages().size(), 1u);   // the refused period's message
+}
+
+// The node wave of a loaded response: the node's X displacement of every
+// stored step, each step one point.
+TEST_F(WaveWindows, NodeWaveDrawsTheNodesDisplacementOfEveryStep)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* structure = window();
+    script.answer_dialog([](ui::Dialog&) {
+        QCoreApplication::processEvents();
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    ASSERT_TRUE(program.loaded.displacements);
+    (void)structure;
+
+    program.node_memory.count = 1;
+    program.node_memory.items[0] = 19;
+    CDynviewView* v = window();
+    std::string offered;
+    script.answer_dialog([&](ui::Dialog& d) {
+        offered = d.text(IDC_NODE_NUMBER);
+        d.press(IDC_NODE_DIRECTION);   // X
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+    EXPECT_EQ(offered, "19");   // the last node of the memory
+    EXPECT_EQ(program.node_memory.count, 0);
+    EXPECT_EQ(v->title(), "   Displacement Wave of Node");
+    EXPECT_EQ(v->status_text(), " Displacement wave (Point No. 19  : X direction)");
+
+    const DynResultStore& s = program.store;
+    const int n = s.stored_step_count;
+    std::vector<float> x(std::size_t(n), 0.0f);
+    float peak = 0.0f;
+    for (int k = 0; k < n; ++k) {
+        x[std::size_t(k)] = s.node_displacement[std::size_t(k) * s.node_step_size() + 3 * 18];
+        peak = std::max(peak, std::fabs(x[std::size_t(k)]));
+    }
+    ASSERT_GT(peak, 0.0f);
+    float M = 0.0f, S = 0.0f;
+    AXIS_RANGE(peak, M, S);
+    const int W = 600, H = 200, x0 = 40, y0 = 220;
+    const float p = float(W) / float(n);
+    paint(v);
+    int checked = 0;
+    for (int k = 1; k + 1 < n; k += n / 7) {
+        const int px = x0 + int(float(k) * p), py = y0 - int(x[std::size_t(k)] / peak * (float(H) / M * peak));
+        EXPECT_EQ(at(v, px, py), CURVE) << "step " << k;
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The static load: D1 of the example rises to 1.0 within the first stage
+// and holds it to the end; on the screen's axis of 1.0 the red curve runs
+// along the top of the plot from there on.
+TEST_F(WaveWindows, StaticLoadDrawsTheLoadProgramme)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_STATIC_LOAD));
+    EXPECT_EQ(v->kind(), KIND_STATIC_LOAD);
+    EXPECT_EQ(v->title(), "   Static Load");
+    EXPECT_EQ(v->status_text(), "  Red: D1 Load   Yellow: D2 Load   Green: D3 Load");
+    paint(v);
+    const float te = program.store.end_time;
+    ASSERT_GT(te, 2.0f);
+    const int W = 590, H = 190, x0 = 40, y0 = 220;
+    const float sx = float(W) / te, dt = program.store.stored_step_interval;
+    // D1 of the example: a straight line from 0 at time 0 to 1.0 at 0.5 s,
+    // sampled every stored step; the screen's axis reaches 1.0.
+    for (int j : {2, 3, 5}) {
+        const float t = float(j) * dt, factor = std::min(1.0f, t / 0.5f);
+        EXPECT_EQ(at(v, int(t * sx + float(x0)), int(float(y0) - factor * float(H))), ui::rgb(255, 0, 0)) << t;
+    }
+    // Nothing of D1 above the axis's top.
+    EXPECT_NE(at(v, int(5.0f * dt * sx + float(x0)), y0 - H - 3), ui::rgb(255, 0, 0));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The energy balance: the six curves of the energy file, chosen through
+// Properties of Window (dialog 169); the negative half of the axis too.
+TEST_F(WaveWindows, EnergyWindowShowsTheCurvesItsDialogChooses)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
+    EXPECT_EQ(v->display_mode, 3);
+    EXPECT_EQ(v->title(), "   Time History Graph of Energy");
+    auto& energy = dynamic_cast<EnergyPicture&>(static_cast<GraphWindow*>(v->piece())->graph()).graph;
+    EXPECT_EQ(energy.graph_kind, 11);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(energy.energy_shown[i], 1);
+
+    std::vector<int> offered;
+    script.answer_dialog([&](ui::Dialog& d) {
+        for (int i = 0; i < 7; ++i) offered.push_back(d.checked(IDC_ENERGY_FIRST + i));
+        for (int i = 1; i < 6; ++i) d.set_check(IDC_ENERGY_FIRST + i, 0);
+        d.set_check(IDC_ENERGY_NEGATIVE, 1);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(offered, (std::vector<int>{1, 1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(energy.energy_shown[0], 1);
+    EXPECT_EQ(energy.energy_shown[1], 0);
+    EXPECT_EQ(energy.energy_shown[9], 0);
+    // The maximum is that of the kinetic energy alone now: 50.
+    EXPECT_NEAR(energy.max_value, 50.0f, 1e-3f);
+    // Both halves of the value axis, the time axis in the middle at
+    // y0 = 30 + H, H = (h - 60) / 2; the kinetic energy in red through its
+    // records, one a stored step.
+    paint(v);
+    const int n = energy.point_count, W = 600, H = 190, y0 = 30 + H, x0 = 40;
+    float M = 0.0f, S = 0.0f;
+    AXIS_RANGE(50.0f, M, S);
+    const float p = float(W) / float(n);
+    for (int j : {3, 5, 12, 25}) {
+        const int x = x0 + int(float(j) * p), y = y0 - int(float(kinetic(j)) * float(H) / M);
+        EXPECT_EQ(at(v, x, y), ui::rgb(255, 0, 0)) << j;
+    }
+    // The damping work is off: nothing of its line (2 j) shows.
+    EXPECT_NE(at(v, x0 + int(10.0f * p), y0 - int(20.0f * float(H) / M)), ui::rgb(0, 100, 255));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// A printed wave page: white paper, the head's load conditions from the
+// case (the static load file and the X wave with its maximum), and the
+// curve where the print frame puts the file's values.
+TEST_F(WaveWindows, PrintedWavePageCarriesTheCaseAndTheCurve)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+    ui::PrintableView doc(*v);
+    const int pw = 1190, ph = 1684;
+    const ui::Bitmap page = ui::print_to_bitmap(doc, pw, ph);
+    auto* piece = static_cast<GraphWindow*>(v->piece());
+    const LoadCaseSummary& loads = piece->printed_loads();
+    EXPECT_EQ(loads.flags[0], 1);
+    EXPECT_EQ(loads.flags[3], 1);
+    EXPECT_FLOAT_EQ(loads.values[3], program.store.wave_max_acceleration[0]);
+
+    // The frame the head leaves: three load lines on the left, two on the
+    // right.
+    PrintPageLayout layout = page_geometry(0, 0, pw, ph).layout;
+    appkit::PrintFrame f;
+    FitBelowHead(layout, 3, 2, 650, 440, f);
+    const int u = layout.lineHeight;
+    const WaveFile wave = read_wave(example_results() / "groundx.wav");
+    const int lead = int(program.store.first_step_time / wave.dt);
+    const int n = lead + int(wave.values.size());
+    float peak = 0.0f;
+    for (float x : wave.values) peak = std::max(peak, std::fabs(x));
+    float M = 0.0f, S = 0.0f;
+    AXIS_RANGE(program.store.wave_max_acceleration[0], M, S);
+    const int W = f.right - f.left, H = int(0.5f * float(f.bottom - f.top));
+    const int x0 = f.left + 2 * u, y0 = f.top + H;
+    const float p = float(W) / float(n);
+    std::size_t mid = 0;
+    while (std::fabs(wave.values[mid]) < 0.6f * peak) ++mid;
+    const int px = int(float(lead + int(mid)) * p + float(x0));
+    const int py = int(float(y0) - wave.values[mid] / peak * (float(H) / M * program.store.wave_max_acceleration[0]));
+    EXPECT_TRUE(dark(page.pixel(px, py)));
+    // Paper white around the plot, no screen background.
+    EXPECT_EQ(page.pixel(pw - 5, ph / 2), ui::rgb(255, 255, 255));
+    int green = 0;
+    for (int y = 0; y < ph; y += 7)
+        for (int x = 0; x < pw; x += 7) green += page.pixel(x, y) == WAVE_BACKGROUND;
+    EXPECT_EQ(green, 0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The story shear needs the member stresses and the displacements; its
+// dialog refuses a drift angle without a story height; the stories are
+// found by the members' composite codes (the example's plain member
+// numbers carry none, so its columns are given the codes of their
+// stories here). The drift of the first story is the mean of its columns'
+// top displacements (their feet are fixed), divided by its height.
+TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR_DRIFT));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Sorry! System cannot excute this option. "});
+
+    // The displacements and the member-end results loaded by a structure
+    // window showing its plastic hinges.
+    CDynviewView* structure = window();
+    auto let_it_load = [](ui::Dialog&) {
+        QCoreApplication::processEvents();
+        return ui::IDCANCEL;
+    };
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1301);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_TRUE(program.loaded.is_loaded(OnDemand::member_end));
+    (void)structure;
+
+    frame->activate(v);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR_DRIFT));
+    EXPECT_EQ(script.messages().back(), "Error! The required members did not find in the structure. ");
+    EXPECT_EQ(v->slot(), 0);
+
+    // Columns of stories 1 to 3 on grid lines A 1..2 and B 1..3.
+    auto& codes = program.store.model.member_code;
+    const int columns[3][6] = {{1, 2, 3, 4, 5, 6}, {14, 15, 16, 17, 18, 19}, {27, 28, 29, 30, 31, 32}};
+    for (int story = 1; story <= 3; ++story)
+        for (int k = 0; k < 6; ++k)
+            codes(std::size_t(columns[story - 1][k])) = -(10000000 + story * 100000 + (k / 3 + 1) * 1000 + (k % 3 + 1) * 10 + 1);
+
+    bool stayed_open = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(IDC_STORY_2, "2");
+        d.press(IDC_DRIFT_ANGLE);
+        EXPECT_TRUE(d.enabled(IDC_HEIGHT_1));
+        d.set_text(IDC_HEIGHT_1, "350");
+        d.set_text(IDC_HEIGHT_1 + 1, "0");
+        d.press(ui::IDOK);
+        stayed_open = !d.ended();
+        d.set_text(IDC_HEIGHT_1 + 1, "350");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR_DRIFT));
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(script.messages().back(), "Error! Input member data error. ");
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->display_mode, 2);
+    EXPECT_EQ(v->title(), "   Relationships of Shear forces and Displacements");
+    EXPECT_EQ(v->status_text(), " X direction : Floor : 1   Street : 0  ");
+    EXPECT_EQ(v->wave.story.drift_angle, 1);
+
+    auto& shear = dynamic_cast<ShearPicture&>(static_cast<GraphWindow*>(v->piece())->graph()).graph;
+    ASSERT_EQ(shear.story_count, 2);
+    const DynResultStore& s = program.store;
+    const int n = s.stored_step_count;
+    ASSERT_EQ(shear.step_count, n);
+    float largest = 0.0f;
+    for (int t = 1; t < n; t += 7) {
+        double top = 0.0;
+        for (int node = 7; node <= 12; ++node)
+            top += s.node_displacement[std::size_t(t - 1) * s.node_step_size() + 3 * std::size_t(node - 1)];
+        const double expected = top / 6.0 / 350.0;
+        EXPECT_NEAR(shear.history()[2 * std::size_t(t) + 1], expected, 1e-6 * (1.0 + std::fabs(expected) * 1e3)) << t;
+        largest = std::max(largest, std::fabs(float(expected)));
+    }
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_EQ(shear.history()[1], 0.0f);   // pair 0 is zero
+
+    // The first story's curve runs through its pairs on the screen.
+    paint(v);
+    const int W = 305, H = 190, x0 = W + 20, y0 = H + 20;
+    float MQ = 0.0f, SQ = 0.0f, MD = 0.0f, SD = 0.0f;
+    AXIS_RANGE(shear.max_shear, MQ, SQ);
+    AXIS_RANGE(shear.max_drift, MD, SD);
+    int dark_points = 0, checked = 0;
+    for (int t = 2; t < n; t += 9) {
+        const float q = shear.history()[2 * std::size_t(t)], d = shear.history()[2 * std::size_t(t) + 1];
+        const int x = int(d * float(W) / MD + float(x0)), y = int(float(y0) - q * float(H) / MQ);
+        dark_points += dark(at(v, x, y));
+        ++checked;
+    }
+    EXPECT_EQ(dark_points, checked);
+
+    // Printed: one line per story in the head, the graph on white paper.
+    ui::PrintableView doc(*v);
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 1190, 1684);
+    int black = 0;
+    for (int y = 0; y < 1684; y += 3)
+        for (int x = 0; x < 1190; x += 3) black += dark(page.pixel(x, y));
+    EXPECT_GT(black, 500);
+    EXPECT_EQ(page.pixel(1185, 842), ui::rgb(255, 255, 255));
+}
+
+}  // namespace
