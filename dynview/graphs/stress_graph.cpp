@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dynview/graphs/graph_prints.h"
 #include "dynview/graphs/print_page.h"
 #include "dynview/graphs/step_marker.h"
 #include "dynview/section/axis_range.h"
@@ -26,7 +27,8 @@ struct Form {
     bool print = false;
     int left = 0, top = 0, right = 0, bottom = 0;
     int u = 0;
-    StressPrintPens pens;
+    const PrintPageLayout* page = nullptr;
+    bool colour = false;
     ui::Font font, vertical;
 };
 
@@ -39,8 +41,9 @@ Form screen_form(int width, int height)
     return f;
 }
 
-Form print_form(const appkit::PrintFrame& frame, int u, const StressPrintPens& pens)
+Form print_form(const appkit::PrintFrame& frame, const PrintPageLayout& page)
 {
+    const int u = page.lineHeight;
     Form f;
     f.print = true;
     f.left = frame.left;
@@ -48,17 +51,17 @@ Form print_form(const appkit::PrintFrame& frame, int u, const StressPrintPens& p
     f.top = frame.top;
     f.bottom = frame.bottom;
     f.u = u;
-    f.pens = pens;
+    f.page = &page;
+    f.colour = page.printInColour == 1;
     f.font = print_text_font(u);
-    f.vertical = f.font;
-    f.vertical.escapement = 900;
+    f.vertical = print_vertical_font(u);
     return f;
 }
 
 // The print pen k (1..5, thinnest first) of the black set.
 void black_pen(appkit::Canvas& c, const Form& f, int k)
 {
-    c.pen(BLACK, f.pens.black[std::clamp(k, 1, 5) - 1]);
+    c.pen(BLACK, black_print_pen_width(*f.page, std::clamp(k, 1, 5)));
 }
 
 void put(appkit::Canvas& c, const Form& f, int x, int y, const std::string& text)
@@ -74,15 +77,6 @@ void put_vertical(appkit::Canvas& c, const Form& f, int x, int y, const std::str
 std::string text_of(const char* format, double v)
 {
     return graph_text(format, v);
-}
-
-// The label format of a tick step; `wide` that of steps of 100 and more.
-const char* step_format(float s, const char* wide)
-{
-    if (s < 0.1f) return "%3.2f";
-    if (s < 1.0f) return "%3.1f";
-    if (s < 100.0f) return "%3.0f";
-    return wide;
 }
 
 const char* bracket_format(float s)
@@ -110,10 +104,7 @@ Axis axis_of(float value, int extent)
     Axis a;
     AXIS_RANGE(value, a.top, a.step);
     a.scale = a.top != 0.0f ? static_cast<float>(extent) / a.top : 0.0f;
-    if (a.step > 0.0f) {
-        const float q = a.top / a.step + 0.01f;
-        a.ticks = q >= 1.0e4f ? 10000 : static_cast<int>(q);
-    }
+    a.ticks = axis_tick_count(a.top, a.step);
     return a;
 }
 
@@ -170,7 +161,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     // The vertical axis: labels, then the grid across the whole plot.
     const Axis ay = axis_of(kind == 3 && !nd ? w.curve_max[0] : w.max_value, ey);
     w.scale_y = ay.scale;
-    const char* vf = step_format(ay.step, f.print || !nd ? "%6.0f" : "%5.0f");
+    const char* vf = axis_label_format(ay.step, f.print || !nd ? "%6.0f" : "%5.0f");
     const int wide = ay.step >= 100.0f ? 1 : 0;
     for (int k = 1; k <= ay.ticks; ++k) {
         const int yu = ay.at(oy, k, -1), yl = ay.at(oy, k, 1);
@@ -197,7 +188,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     // The horizontal axis.
     const Axis ax = axis_of(w.second_max, ex);
     w.scale_x = ax.scale;
-    const char* hf = step_format(ax.step, nd ? "%5.0f" : "%6.0f");
+    const char* hf = axis_label_format(ax.step, nd ? "%5.0f" : "%6.0f");
     for (int k = 1; k <= ax.ticks; ++k) {
         const int xr = ax.at(ox, k, 1), xl = ax.at(ox, k, -1);
         const std::string plus = text_of(hf, double(static_cast<float>(k) * ax.step));
@@ -290,7 +281,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         for (int i = 2; i <= 4; ++i) {
             const int z = i - 2;
             if (!f.print) c.pen(screen[z], 1);
-            else if (f.pens.colour) c.pen(colour[z], 2);
+            else if (f.colour) c.pen(colour[z], 2);
             else black_pen(c, f, black[z]);
             const int y = f.print ? oy - ey + static_cast<int>(static_cast<float>(u) * (2.0f * float(i) - 1.5f))
                                   : oy - ey + 16 * i - 27;
@@ -300,7 +291,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         }
     } else {
         if (!f.print) c.pen(WHITE, 1);
-        else if (f.pens.colour) c.pen(RED, 2);
+        else if (f.colour) c.pen(RED, 2);
         else black_pen(c, f, 5);
         loop(c, w, 2, 1, w.scale_x, w.scale_y);
     }
@@ -395,7 +386,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     const float scale_y = w.scale_y;
     for (int r = 0; r < 4; ++r) {
         if (!f.print) c.pen(screen[r], 1);
-        else if (f.pens.colour) c.pen(colour[r], 2);
+        else if (f.colour) c.pen(colour[r], 2);
         else black_pen(c, f, black[r]);
         if (f.print) {
             const int y = oy - ey + static_cast<int>(static_cast<float>(u) * (static_cast<float>(r) + 1.5f));
@@ -468,7 +459,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             put(c, f, x0 + static_cast<int>(9.5f * static_cast<float>(u)), y0 - H + i * u, legend[i - 1]);
         const Axis a1 = axis_of(w.curve_max[0], H);
         w.scale_y = a1.scale;
-        const char* f1 = step_format(a1.step, "%6.0f");
+        const char* f1 = axis_label_format(a1.step, "%6.0f");
         const float b = a1.step >= 100.0f ? 2.0f : 1.0f;
         const int fifth = static_cast<int>(0.2f * static_cast<float>(u));
         for (int j = 1; j <= a1.ticks; ++j) {
@@ -506,7 +497,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     const ui::Colour colour[4] = {RED, PRINT_BLUE, PRINT_GREEN, BLACK};
     const int black[4] = {5, 4, 3, 2};
     for (int k = first; k < 4; ++k) {
-        if (f.pens.colour) c.pen(colour[k], 2);
+        if (f.colour) c.pen(colour[k], 2);
         else black_pen(c, f, black[k]);
         if (nd) {
             const int y = y0 - H + static_cast<int>((static_cast<float>(k) + 1.5f) * static_cast<float>(u));
@@ -613,12 +604,8 @@ const char* StressPrintTitle(const CDynviewwave& w)
     }
 }
 
-int PrintStressHistory(appkit::Canvas& c, CDynviewwave& w, PrintPageLayout& page, const LoadCaseSummary& loads,
-                       int client_width, int client_height, const StressPrintPens& pens)
+std::vector<std::pair<std::string, std::string>> StressPrintLines(const CDynviewwave& w)
 {
-    const int u = page.lineHeight;
-    c.text(page.titlePosition[0], page.titlePosition[1], StressPrintTitle(w), print_text_font(u), BLACK, WHITE, false);
-    const int left = PrintLoadConditions(c, page, loads);
     static const char* const parts[5] = {": Left", ": Center", ": Right", ": Left Joint", ": Right Joint"};
     std::vector<std::pair<std::string, std::string>> lines{{"Number of Member", graph_text(": %5d", w.item)}};
     if (w.graph_kind == 9 || w.graph_kind == 10) {
@@ -632,13 +619,16 @@ int PrintStressHistory(appkit::Canvas& c, CDynviewwave& w, PrintPageLayout& page
         const bool known = w.item_part >= 0 && w.item_part <= 4;
         lines.emplace_back("Part of member", known ? parts[w.item_part] : ": ");
     }
-    const int right = PrintRightColumn(c, page, lines);
-    appkit::PrintFrame frame;
-    FitBelowHead(page, left, right, client_width, client_height, frame);
-    const Form f = print_form(frame, u, pens);
+    return lines;
+}
+
+int PrintStressGraph(appkit::Canvas& c, CDynviewwave& w, const PrintPageLayout& page, const appkit::PrintFrame& frame)
+{
+    const Form f = print_form(frame, page);
     if (w.graph_kind == 2) return print_waves(c, w, f);
     if (w.graph_kind >= 3 && w.graph_kind <= 8) return relation(c, w, f);
     if (w.graph_kind >= 9) return device(c, w, f);
+    w.marker_on = 0;
     return 0;
 }
 

@@ -3,7 +3,7 @@
 // the blue background with the maxima caption, the graph of the kind (the
 // stress waves, the relationship loops of kinds 3 to 8, the damper and
 // Maxwell device histories of kinds 9 and 10), the marker of the current
-// time, and the printed page (title, load conditions, member data, graph).
+// time, and the paper form (the page head's texts and the graph).
 //
 // Loops (kinds 3..8): a frame symmetric about the origin, each axis scaled
 // on its own by AXIS_RANGE of its range value (vertical: the maximum value,
@@ -16,9 +16,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/load_cases.h"
 #include "dynview/frame/print_frame.h"
 #include "dynview/graphs/wave_graph.h"
 
@@ -41,20 +42,13 @@ int DrawDeviceHistory(appkit::Canvas& c, CDynviewwave& w, int width, int height)
 // time label. Nothing while the marker is off; off once t reaches the end.
 void StepMarkerStress(appkit::Canvas& c, CDynviewwave& w, int width, int height, float t);
 
-// What a printed graph draws with: the print pens (the five black ones
-// thinnest first, 2..6 units at start) and the colour choice.
-struct StressPrintPens {
-    int black[5] = {2, 3, 4, 5, 6};
-    bool colour = false;
-};
-
-// PrintStressHistory  The page of a member-stress window below the page's
-// running top: the kind's title at the title position, the load
-// conditions on the left, the member block on the right, the graph fitted
-// to the window's proportions (client_width x client_height) below them.
-// Returns the graph's result.
-int PrintStressHistory(appkit::Canvas& c, CDynviewwave& w, PrintPageLayout& page, const LoadCaseSummary& loads,
-                       int client_width, int client_height, const StressPrintPens& pens);
+// The paper form: the lines of the page head beside the load conditions
+// ("Number of Member", then the part of the member, or the damper's maxima
+// for the device histories) and the graph drawn into the print frame the
+// head left, in the page's pens and colour choice. Returns the graph's
+// result.
+std::vector<std::pair<std::string, std::string>> StressPrintLines(const CDynviewwave& w);
+int PrintStressGraph(appkit::Canvas& c, CDynviewwave& w, const PrintPageLayout& page, const appkit::PrintFrame& frame);
 
 // The print title of the window's kind and form.
 const char* StressPrintTitle(const CDynviewwave& w);

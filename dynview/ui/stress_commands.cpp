@@ -130,10 +130,10 @@ MemberHistoryData history_data(const Program& p, const HistoryChoice& c)
 bool show_history(Program& p, CDynviewView& v, const HistoryChoice& c)
 {
     const DynResultStore& s = p.store;
-    auto piece = std::make_unique<StressHistoryPiece>(p, v);
+    auto picture = std::make_unique<StressHistoryPicture>();
     const std::size_t e = std::size_t(s.model.member_element(std::size_t(c.member)));
     const MemberHistoryData data = history_data(p, c);
-    if (piece->graph().PrepareStressHistory(s.stored_step_count, data, s.model.element_layout_kind(e), c.position,
+    if (picture->graph().PrepareStressHistory(s.stored_step_count, data, s.model.element_layout_kind(e), c.position,
                                             c.code, s.stored_step_interval) != PREPARED) {
         ui::message_box(NO_MEMORY);
         return false;
@@ -141,7 +141,7 @@ bool show_history(Program& p, CDynviewView& v, const HistoryChoice& c)
     const bool nondimensional = data.nondimensional;
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.display_mode = 0;
-    v.set_piece(std::move(piece));
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
     static const int captions[9] = {43, 42, 14, 15, 16, 17, 35, 36, 37};
     const int g = c.graph;
     v.set_caption(nondimensional && g <= 1 ? 12 + g : captions[g]);

@@ -9,18 +9,21 @@
 #include "dynview/frame/load_cases.h"
 #include "dynview/graphs/print_page.h"
 #include "dynview/graphs/stress_graph.h"
+#include "dynview/shell/structure_readers.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/stress_chart_scene.h"
 
 namespace dynview {
 namespace {
 
-LoadCaseSummary load_cases()
+// The load conditions through the solver's case table, as the graph pages
+// read them; none when the table cannot be had.
+LoadCaseSummary load_cases(const Program& p)
 {
     LoadCaseSummary loads;
     int status = 0;
     std::string message;
-    GET_LOAD_CASES(loads, status, message);
+    if (load_solver_case_table(p.startup.c)) GET_LOAD_CASES(loads, status, message);
     return loads;
 }
 
@@ -38,33 +41,24 @@ PrintPageLayout stress_page(const ui::Rect& r)
     return page_geometry(r.left, r.top, r.right, r.bottom).layout;
 }
 
-void StressHistoryPiece::paint(appkit::Canvas& c, int width, int height)
+void StressHistoryPicture::draw(appkit::Canvas& c, int width, int height)
 {
     drawn_ = DrawStressHistory(c, graph_, width, height);
-    if (drawn_ == 1) StepMarkerStress(c, graph_, width, height, p_.clock.current_time);
 }
 
-void StressHistoryPiece::draw(ui::DC& dc)
+void StressHistoryPicture::step(appkit::Canvas& c, int width, int height, float time)
 {
-    const ui::Size sz = dc.size();
-    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy); });
+    StepMarkerStress(c, graph_, width, height, time);
 }
 
-void StressHistoryPiece::step_frame()
+GraphPrintHead StressHistoryPicture::print_head() const
 {
-    const ui::Size sz = v_.client_size();
-    auto dc = v_.get_dc();
-    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy); });
+    return {StressPrintTitle(graph_), StressPrintLines(graph_)};
 }
 
-void StressHistoryPiece::print(ui::DC& dc, ui::PrintInfo& info)
+void StressHistoryPicture::print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame)
 {
-    PrintPageLayout page = stress_page(info.draw_rect);
-    const ui::Size sz = v_.client_size();
-    StressPrintPens pens;
-    pens.colour = page.printInColour == 1;
-    appkit::DcCanvas c(dc);
-    drawn_ = PrintStressHistory(c, graph_, page, load_cases(), sz.cx, sz.cy, pens);
+    PrintStressGraph(c, graph_, page, frame);
 }
 
 void StressChartPiece::draw(ui::DC& dc)
@@ -89,7 +83,7 @@ void StressChartPiece::print(ui::DC& dc, ui::PrintInfo& info)
     c.text(page.titlePosition[0], page.titlePosition[1], "Nondimensional Stress and plastic function of Member",
            print_text_font(u), BLACK, WHITE, false);
     const float time = p_.clock.current_time;
-    const int left = PrintLoadConditions(c, page, load_cases(), &time);
+    const int left = PrintLoadConditions(c, page, load_cases(p_), &time);
     // The page counts the members of the chart it prints: the memory the
     // chain came from may have been emptied by taking it.
     const int x = page.print_area[0] + static_cast<int>(0.5f * static_cast<float>(page.print_area[2] - page.print_area[0]));

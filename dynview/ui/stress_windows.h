@@ -1,14 +1,15 @@
 // dynview/ui/stress_windows.h, namespace dynview
 // The member-stress windows: the history of one member position (its
 // stress waves, relationship loops or device histories, with the marker of
-// the clock's time) and the chart of the nondimensional stresses along a
-// chain of members at the clock's step. Each is the piece of its view; the
-// commands that open them are in stress_commands.cpp.
+// the clock's time), a picture of a graph window, and the chart of the
+// nondimensional stresses along a chain of members at the clock's step, a
+// piece of its own. The commands that open them are in stress_commands.cpp.
 #pragma once
 
 #include "dynview/frame/print_frame.h"
 #include "dynview/graphs/wave_graph.h"
 #include "dynview/shell/pick_memory.h"
+#include "dynview/ui/graph_window.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/window_piece.h"
 
@@ -20,23 +21,21 @@ class CDynviewView;
 // (line height, title position, print area) and the user's print choices.
 PrintPageLayout stress_page(const ui::Rect& draw_rect);
 
-class StressHistoryPiece : public WindowPiece {
+// The stress history of one member position in a graph window: the blue
+// picture with its caption, the marker of the clock's time, the paper form.
+class StressHistoryPicture : public GraphPicture {
 public:
-    StressHistoryPiece(Program& p, CDynviewView& v) : p_(p), v_(v) {}
     CDynviewwave& graph() { return graph_; }
     const CDynviewwave& graph() const { return graph_; }
     // Whether the last drawing drew a graph (1) or only the caption (0).
     int drawn() const { return drawn_; }
 
-    void draw(ui::DC& dc) override;
-    void print(ui::DC& dc, ui::PrintInfo& info) override;
-    void step_frame() override;
+    void draw(appkit::Canvas& c, int width, int height) override;
+    void step(appkit::Canvas& c, int width, int height, float time) override;
+    GraphPrintHead print_head() const override;
+    void print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame) override;
 
 private:
-    void paint(appkit::Canvas& c, int width, int height);
-
-    Program& p_;
-    CDynviewView& v_;
     CDynviewwave graph_;
     int drawn_ = 0;
 };

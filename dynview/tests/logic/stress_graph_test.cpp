@@ -1,14 +1,14 @@
 // The member-stress window's graphs on a recording canvas: captions,
 // relationship loops and device histories placed by hand from the axis
-// table's rows, the time marker of a loop, and the printed page's head.
+// table's rows, the time marker of a loop, and the paper form.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/frame/print_frame.h"
-#include "dynview/graphs/print_page.h"
 #include "dynview/graphs/stress_graph.h"
 #include "dynview/tests/logic/frame_fixture.h"
 
@@ -226,23 +226,22 @@ TEST(StressGraph, AZeroLoopHasFiveTicksOfTheSmallestRow)
     EXPECT_EQ(negative, 10);
 }
 
-// The printed head: the title of the kind, the member block (two lines,
-// three for the device histories) beside no load conditions, the running
-// top moved by the longer column; the curves in the print pens.
-TEST(StressGraph, PrintedPageHeadAndPens)
+// The paper form: the title of the kind, the member block beside the load
+// conditions (two lines, three for the device histories), the curves in
+// the page's pens: black ones graded by the line widths, or coloured.
+TEST(StressGraph, PaperFormHeadAndPens)
 {
     struct Case {
-        int history_type;
-        bool colour;
+        int history_type, colour;
         const char* title;
-        int lines;
+        std::size_t lines;
         ui::Colour loop;
-        int width;
+        int width;   // with the line widths 3 (members) and 4 (others)
     };
     const Case cases[] = {
-        {4, false, "Relationship of Nx and displacement", 2, BLACK, 6},
-        {4, true, "Relationship of Nx and displacement", 2, RED, 2},
-        {8, false, "Displacements of Maxwell device", 3, BLACK, 6},
+        {4, 0, "Relationship of Nx and displacement", 2, BLACK, 9},
+        {4, 1, "Relationship of Nx and displacement", 2, RED, 2},
+        {8, 0, "Displacements of Maxwell device", 3, BLACK, 9},
     };
     for (const Case& k : cases) {
         History h(3);
@@ -251,19 +250,19 @@ TEST(StressGraph, PrintedPageHeadAndPens)
         h.set(1, 1, {2.0f, -4.0f, 1.0f});
         h.set(4, 0, {0.01f, -0.02f, 0.005f});
         dynview::CDynviewwave w = h.prepare(k.history_type, 0.5f);
+        EXPECT_STREQ(dynview::StressPrintTitle(w), k.title);
+        const auto lines = dynview::StressPrintLines(w);
+        ASSERT_EQ(lines.size(), k.lines) << k.title;
+        EXPECT_EQ(lines[0], (std::pair<std::string, std::string>{"Number of Member", ":     1"}));
+        if (k.lines == 2) EXPECT_EQ(lines[1].second, ": Left");
+        else EXPECT_EQ(lines[2], (std::pair<std::string, std::string>{"Maximum Damper Displacement ", ":       4.00 cm "}));
         dynview::PrintPageLayout page = dynview::page_geometry(0, 0, 4800, 6800).layout;
-        const int top = page.print_area[1], u = page.lineHeight;
-        dynview::StressPrintPens pens;
-        pens.colour = k.colour;
+        page.printInColour = k.colour;
+        page.otherLineWidth = 4;
+        const appkit::PrintFrame frame{400, 4400, 1500, 4500};
         RecordingCanvas c;
-        ASSERT_EQ(dynview::PrintStressHistory(c, w, page, dynview::LoadCaseSummary{}, 540, 460, pens), 1);
-        EXPECT_EQ(page.print_area[1] - top, k.lines * dynview::print_line_step(u)) << k.title;
-        ASSERT_NE(text_at(c, k.title), nullptr);
-        ASSERT_NE(text_at(c, "Number of Member"), nullptr);
-        ASSERT_NE(text_at(c, ":     1"), nullptr);
-        if (k.lines == 2) ASSERT_NE(text_at(c, ": Left"), nullptr);
-        else ASSERT_NE(text_at(c, "Maximum Damper Displacement "), nullptr);
-        // The first curve segment starts at the origin of the print frame's graph.
+        ASSERT_EQ(dynview::PrintStressGraph(c, w, page, frame), 1);
+        // The first curve segment starts at the graph's origin.
         bool found = false;
         for (const Drawn& d : c.of(Drawn::line))
             found = found || (d.colour == k.loop && d.width == k.width && d.x1 == w.origin_x &&

@@ -14,6 +14,7 @@
 #include "dynview/shell/window_texts.h"
 #include "dynview/ui/dialogs/stress_dialogs.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_window.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/stress_windows.h"
@@ -118,6 +119,13 @@ bool has_colour(const ui::Bitmap& b, ui::Colour c)
     return false;
 }
 
+// The stress history a graph window shows; nullptr for other windows.
+StressHistoryPicture* history_in(CDynviewView* v)
+{
+    auto* w = dynamic_cast<GraphWindow*>(v->piece());
+    return w ? dynamic_cast<StressHistoryPicture*>(&w->graph()) : nullptr;
+}
+
 ui::Bitmap screen_of(CDynviewView* v)
 {
     ui::Bitmap b(400, 300);
@@ -191,7 +199,7 @@ TEST_F(StressWindows, HistoryChecksTheMemberAgainstItsGraph)
         }
         EXPECT_TRUE(script.messages().empty());
         ASSERT_EQ(v->kind(), KIND_GRAPH);
-        auto* piece = dynamic_cast<StressHistoryPiece*>(v->piece());
+        auto* piece = history_in(v);
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->graph().graph_kind, c.kind);
         EXPECT_EQ(piece->graph().item, c.member);
@@ -211,7 +219,8 @@ TEST_F(StressWindows, HistoryWindowDrawsAndPrintsTheStressWaves)
     EXPECT_EQ(v->display_mode, 0);
     EXPECT_EQ(v->title(), GetWindowCaption(12));
     EXPECT_EQ(v->status_text(), StatusText(12, {.member = 1, .a = 0, .b = 0, .value = 1.0f}));
-    const CDynviewwave& g = static_cast<StressHistoryPiece*>(v->piece())->graph();
+    ASSERT_NE(history_in(v), nullptr);
+    const CDynviewwave& g = history_in(v)->graph();
     EXPECT_EQ(g.nondimensional, 1);
     EXPECT_FLOAT_EQ(g.curve_max[0], 0.4f);   // |Nx| / Np
     EXPECT_FLOAT_EQ(g.curve_max[3], 0.8f);   // the plastic function
@@ -219,7 +228,7 @@ TEST_F(StressWindows, HistoryWindowDrawsAndPrintsTheStressWaves)
     // On the screen: the blue window with the red plastic function.
     const ui::Bitmap screen = screen_of(v);
     EXPECT_EQ(screen.pixel(2, 150), STRESS_BACKGROUND);
-    EXPECT_EQ(static_cast<StressHistoryPiece*>(v->piece())->drawn(), 1);
+    EXPECT_EQ(history_in(v)->drawn(), 1);
     EXPECT_TRUE(has_colour(screen, RED));
     // On paper: white with dark lines, no screen background.
     ui::PrintableView doc(*v);
@@ -256,7 +265,7 @@ TEST_F(StressWindows, NonDimensionalFormNeedsTheCapacities)
         CDynviewView* v = window();
         script.answer_dialog(history(c.member, 0, c.graph, true));
         ASSERT_TRUE(frame->run_command(ID_SECTION_FORCE_HISTORY));
-        const auto* piece = dynamic_cast<StressHistoryPiece*>(v->piece());
+        const auto* piece = history_in(v);
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->graph().nondimensional, c.nondimensional);
         EXPECT_EQ(v->title(), GetWindowCaption(c.caption));
