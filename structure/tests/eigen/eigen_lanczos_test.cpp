@@ -77,7 +77,8 @@ TEST(LanczosReal, FailuresAreReported)
     EXPECT_EQ(run_lanczos(q, 9, 8).ierr, 1);              // more modes than vectors
     // A symmetric chain of four equal masses: the start vector of ones and
     // K⁻¹M keep to the symmetric modes (λ1, λ3), so two vectors find λ1 and
-    // λ3, both converged. The Sturm check finds λ2 between them.
+    // λ3, both converged. The Sturm check finds λ2 between them, and a run
+    // of one pass has none left to look for it.
     Problem chain;
     chain.n = 4;
     for (int i = 1; i <= 4; ++i) {
@@ -86,9 +87,15 @@ TEST(LanczosReal, FailuresAreReported)
         chain.diag.push_back(static_cast<int32_t>(chain.K.size()));
         chain.M.push_back(1.0);
     }
-    const Result missed = run_lanczos(chain, 2, 2);
+    const Result missed = run_lanczos(chain, 2, 2, 1e-9, 1);
     EXPECT_EQ(missed.ierr, 1);
     EXPECT_NEAR(missed.lambda[1], 2.0 - 2.0 * std::cos(3.0 * std::numbers::pi / 5.0), 1e-9);   // λ3 in place of λ2
+    // With passes left, λ1 and λ3 are held aside and the next pass finds λ2
+    // in what remains (λk = 2 − 2 cos(kπ/5)).
+    const Result found = run_lanczos(chain, 2, 2);
+    ASSERT_EQ(found.ierr, 0);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_NEAR(found.lambda[k - 1], 2.0 - 2.0 * std::cos(k * std::numbers::pi / 5.0), 1e-9) << k;
 }
 
 // The "エラーノルムのチェック" summaries of a run: per pass its ierr and
@@ -154,6 +161,50 @@ TEST(LanczosReal, ClusteredFrameConvergesEveryWantedModeInAFewPasses)
         EXPECT_LE(static_cast<int>(checks.size()), c.passes);
         const std::vector<double> ref = eigen_fixture::frame_grid_eigenvalues(11, 9, 100.0, c.k_beam);
         for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+    }
+}
+
+TEST(LanczosReal, ExactlyRepeatedFrequenciesAreFoundBothTimes)
+{
+    // A square plan: every lateral frequency twice, in x and in y. The
+    // start vector of ones moves x and y alike, so each basis holds one
+    // member of each pair; the Sturm count finds the others missing, and
+    // the passes with the found modes held aside converge them.
+    const Problem p = eigen_fixture::square_plan(10);
+    std::vector<double> V;
+    const std::vector<double> ref = eigen_fixture::reference(p, &V);
+    ASSERT_NEAR(ref[1], ref[0], 1e-12 * ref[0]);   // the fixture's pair
+    struct Case { int nroot; double factor; };
+    for (const Case c : {Case{2, 8.0}, Case{5, 4.0}, Case{7, 3.0}}) {
+        SCOPED_TRACE(testing::Message() << "nroot " << c.nroot << ", factor " << c.factor);
+        const int nc = dyn::lanczos_vectors(c.nroot, c.factor);
+        const Result r = run_lanczos(p, c.nroot, nc, 1e-9, 20);
+        ASSERT_EQ(r.ierr, 0);
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        // Both members of a pair are modes of their own: M-orthogonal, and
+        // each lies in the span of the reference's two vectors.
+        for (int i = 0; i + 1 < c.nroot; ++i) {
+            if (std::abs(ref[i + 1] - ref[i]) > 1e-9 * ref[i]) continue;
+            const double* a = r.X.data() + static_cast<std::size_t>(i) * p.n;
+            const double* b = a + p.n;
+            double ab = 0.0, aa = 0.0, bb = 0.0;
+            for (int k = 0; k < p.n; ++k) {
+                ab += a[k] * p.M[k] * b[k];
+                aa += a[k] * p.M[k] * a[k];
+                bb += b[k] * p.M[k] * b[k];
+            }
+            EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 1e-7) << "pair at mode " << i + 1;
+            for (const double* x : {a, b}) {
+                double xx = 0.0, in_span = 0.0;
+                for (int v = i; v <= i + 1; ++v) {
+                    double xv = 0.0;   // V is M-orthonormal
+                    for (int k = 0; k < p.n; ++k) xv += x[k] * p.M[k] * V[static_cast<std::size_t>(v) * p.n + k];
+                    in_span += xv * xv;
+                }
+                for (int k = 0; k < p.n; ++k) xx += x[k] * p.M[k] * x[k];
+                EXPECT_NEAR(in_span / xx, 1.0, 1e-8) << "pair at mode " << i + 1;
+            }
+        }
     }
 }
 
