@@ -139,6 +139,27 @@ int converged_first(int N, int nc, Vec1<double> lambda, Mat1<double> X, std::vec
     return found;
 }
 
+// The estimates of a real positive λ before the others, each group in its
+// order. Beside the held modes the basis picks up directions that K⁻¹M
+// maps to (nearly) nothing: the held modes' own, left by rounding, and the
+// massless unknowns'. Their λ = 1/μ are huge and of either sign, and a
+// negative one sorted first would stand in the way of the wanted ones.
+void positive_real_first(int nc, Vec1<double> lambda, std::vector<double>& wi, Mat1<double> Z)
+{
+    std::vector<int> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int c = 1; c <= nc; ++c)
+            if ((wi[c - 1] == 0.0 && lambda(c) > 0.0) == (pass == 0)) order.push_back(c);
+    const std::vector<double> l(lambda.data(), lambda.data() + nc), w(wi);
+    const std::vector<double> z(Z.data(), Z.data() + Z.rows() * static_cast<std::size_t>(nc));
+    for (int c = 1; c <= nc; ++c) {
+        const int from = order[c - 1];
+        lambda(c) = l[from - 1];
+        wi[c - 1] = w[from - 1];
+        for (std::size_t r = 1; r <= Z.rows(); ++r) Z(r, c) = z[(from - 1) * Z.rows() + r - 1];
+    }
+}
+
 // Members of one repeated frequency (equal to 1e-9) made M-orthogonal,
 // each against those before it, then scaled back to a largest entry of ±1.
 // Any combination of them is a mode, and the basis, orthogonal in the
@@ -401,6 +422,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         }
         num::invert_eigenvalues(nc, lambda, Vec1<double>(wi));
         num::sort_eigenpairs(nc, nc, lambda, Vec1<double>(wi), Zm, Vec1<int>(flags));
+        if (locked.count() > 0) positive_real_first(nc, lambda, wi, Zm);
         NORMALIZE_COMPLEX_VECTORS(nc, nc, lambda, Vec1<const double>(wi), Zm);
 
         KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, static_cast<std::size_t>(nc)), Zm, X, N, nc);

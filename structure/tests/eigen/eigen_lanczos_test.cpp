@@ -208,6 +208,51 @@ TEST(LanczosReal, ExactlyRepeatedFrequenciesAreFoundBothTimes)
     }
 }
 
+TEST(LanczosReal, MissedModesAreFoundBesideMasslessUnknowns)
+{
+    // A symmetric chain fixed at both ends, a mass on every other node and
+    // none between: K⁻¹M maps the massless directions to nothing, and the
+    // passes that look for missed antisymmetric modes meet estimates 1/μ of
+    // μ near 0, huge and of either sign, which must not stand in for the
+    // wanted ones. The reference: dsygv on the dense pair, whose infinite
+    // eigenvalues (the massless unknowns) lie beyond the wanted.
+    struct Case { int n, nroot, nc; };
+    // Nine unknowns, four vectors: the first pass keeps to the symmetric
+    // modes and misses the antisymmetric λ2.
+    for (const Case c : {Case{9, 2, 4}, Case{13, 3, 6}, Case{41, 6, 16}}) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ", nroot " << c.nroot << ", nc " << c.nc);
+        Problem chain;
+        chain.n = c.n;
+        chain.Kd.assign(static_cast<std::size_t>(c.n) * c.n, 0.0);
+        chain.Md.assign(chain.Kd.size(), 0.0);
+        for (int i = 1; i <= c.n; ++i) {
+            if (i > 1) chain.K.push_back(-1.0);
+            chain.K.push_back(2.0);
+            chain.diag.push_back(static_cast<int32_t>(chain.K.size()));
+            chain.M.push_back(i % 2 == 1 ? 1.0 : 0.0);
+            chain.Kd[static_cast<std::size_t>(i - 1) * c.n + i - 1] = 2.0;
+            if (i > 1)
+                chain.Kd[static_cast<std::size_t>(i - 1) * c.n + i - 2] =
+                    chain.Kd[static_cast<std::size_t>(i - 2) * c.n + i - 1] = -1.0;
+            chain.Md[static_cast<std::size_t>(i - 1) * c.n + i - 1] = chain.M.back();
+        }
+        const Result r = run_lanczos(chain, c.nroot, c.nc, 1e-9, 20);
+        ASSERT_EQ(r.ierr, 0);
+        // K x = λ M x with M singular: the generalized pair solved as
+        // M x = (1/λ) K x, K positive definite, the largest 1/λ first.
+        std::vector<double> a = chain.Md, b = chain.Kd, w(static_cast<std::size_t>(c.n));
+        std::vector<double> work(static_cast<std::size_t>(8 * c.n));
+        const int itype = 1, lwork = 8 * c.n;
+        int info = 0;
+        dsygv_(&itype, "N", "U", &c.n, a.data(), &c.n, b.data(), &c.n, w.data(), work.data(), &lwork, &info);
+        ASSERT_EQ(info, 0);
+        for (int i = 0; i < c.nroot; ++i) {
+            const double ref = 1.0 / w[static_cast<std::size_t>(c.n - 1 - i)];
+            EXPECT_NEAR(r.lambda[i], ref, 1e-9 * ref) << "mode " << i + 1;
+        }
+    }
+}
+
 TEST(LanczosReal, ConvergedHigherColumnsDoNotEndTheRun)
 {
     // Five modes with a basis of twenty: the first pass passes eleven
