@@ -1,5 +1,7 @@
 #include "structure/eigen/eigen_record.h"
 
+#include <algorithm>
+
 #include "structure/casefiles/message_log.h"
 
 namespace dyn {
@@ -42,6 +44,15 @@ int lanczos_vectors(int nmode, double factor)
 {
     const double f = factor == 0.0 ? 8.0 : factor;
     return static_cast<int>(nmode * f);
+}
+
+int damped_krylov_vectors(int nmode, double factor, int n, int mass_directions)
+{
+    const int order = 2 * n, held = std::min(order, 2 * mass_directions);
+    const int least = std::min(lanczos_vectors(nmode, factor), order);
+    int nc = std::max(std::min(lanczos_vectors(2 * nmode, factor), held), least);
+    if (nc % 2 != 0) ++nc;
+    return nc;
 }
 
 void log_solver_settings(bool lanczos, const int& n_unknown, const int& n_skyline, const EigenRecord& e,

@@ -47,6 +47,21 @@ const char* eigen_method_name(int eigen_method, bool dense_path);
 // nc (nc + 1) / 2.
 int block_vectors(int nmode);
 int lanczos_vectors(int nmode, double factor);
+
+// Vectors of the damped Krylov solvers. Their real basis holds conjugate
+// pairs, so 2 NMODE eigenvalues are wanted: the factor counts vectors per
+// wanted eigenvalue, as it does in the real analysis, and ⌊2 NMODE ×
+// factor⌋ is taken, at most what the first-order problem holds (2 n, and
+// with lumped masses two for each unknown with a mass) but never fewer
+// than NMODE × factor (at most 2 n), so that no run is refused that the
+// smaller basis allowed; then raised to even. A basis of two vectors an
+// eigenvalue is too few for a group of close modes, and restarts do not
+// make up for it.
+// nmode            in  modes wanted (NMODE).
+// factor           in  the deigen factor; 0 means 8.
+// n                in  unknowns.
+// mass_directions  in  unknowns with a lumped mass, n with a consistent mass.
+int damped_krylov_vectors(int nmode, double factor, int n, int mass_directions);
 inline int packed_terms(int nc) { return nc * (nc + 1) / 2; }
 
 // The solver settings of the log: for Lanczos the header

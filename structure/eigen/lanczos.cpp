@@ -12,6 +12,7 @@
 #include "numeric/blas.h"
 #include "numeric/eigen/hessenberg_qr.h"
 #include "numeric/eigen/krylov_basis.h"
+#include "numeric/eigen/start_vectors.h"
 #include "numeric/skyline.h"
 #include "platform/num/quad.h"
 
@@ -30,6 +31,169 @@ void blank(int count)
 void log_eigenvalues(int n, Vec1<const double> wr, Vec1<const double> wi)
 {
     for (int i = 1; i <= n; ++i) log_format("(I4,2E14.4)", i, wr(i), wi(i));
+}
+
+// Converged modes kept out of the following passes. A single start vector
+// reaches one direction of each eigenspace: of an exactly repeated
+// frequency (a symmetric plan) only one member, the other through rounding
+// at best, and every restart built from the Ritz vectors lies in the same
+// direction again. With the modes found held aside and every new Krylov
+// vector made M-orthogonal to them, K⁻¹M acts on what is left, where the
+// other member is a mode like any other; because K⁻¹M is self-adjoint in
+// the M inner product, the Ritz vectors there are modes of the whole
+// problem, and the residual test reads them unchanged.
+class LockedModes {
+public:
+    LockedModes(int n, int mass_form, Vec1<const double> M, std::span<const int32_t> D)
+        : n_(n), nz_(static_cast<std::size_t>(n)), mass_form_(mass_form), M_(M), D_(D)
+    {
+    }
+    int count() const { return count_; }
+
+    // Holds X(:, 1 … count) and their eigenvalues; Y gets them
+    // M-orthonormalised (two sweeps), MY = M Y.
+    void hold(Mat1<const double> X, Vec1<const double> lambda, int count)
+    {
+        count_ = 0;
+        X_.assign(nz_ * count, 0.0);
+        Y_.assign(nz_ * count, 0.0);
+        MY_.assign(nz_ * count, 0.0);
+        lambda_.assign(static_cast<std::size_t>(count), 0.0);
+        std::vector<double> y(nz_), my(nz_);
+        for (int c = 1; c <= count; ++c) {
+            for (int k = 1; k <= n_; ++k) y[k - 1] = X(k, c);
+            deflate(y.data());
+            deflate(y.data());
+            MULT_MASS_VEC(mass_form_, M_, Vec1<const double>(y), Vec1<double>(my), D_, n_);
+            double s = 0.0;
+            for (std::size_t k = 0; k < nz_; ++k) s += y[k] * my[k];
+            if (!(s > 0.0)) continue;   // no direction of its own: nothing to hold
+            const double f = 1.0 / std::sqrt(s);
+            const std::size_t at = static_cast<std::size_t>(count_) * nz_;
+            for (std::size_t k = 0; k < nz_; ++k) {
+                Y_[at + k] = y[k] * f;
+                MY_[at + k] = my[k] * f;
+                X_[at + k] = X(static_cast<int>(k) + 1, c);
+            }
+            lambda_[static_cast<std::size_t>(count_)] = lambda(c);
+            ++count_;
+        }
+    }
+
+    // w := (I − Y (MY)ᵀ) w, the M-orthogonal complement of the held modes.
+    void deflate(double* w) const
+    {
+        if (count_ == 0) return;
+        std::vector<double> h(static_cast<std::size_t>(count_));
+        numeric::blas::gemv('T', n_, count_, 1.0, MY_.data(), n_, w, 1, 0.0, h.data(), 1);
+        numeric::blas::gemv('N', n_, count_, -1.0, Y_.data(), n_, h.data(), 1, 1.0, w, 1);
+    }
+
+    // Puts the held modes beside the pass's first `found` (converged) ones
+    // in lambda and X, ascending, as many as nc columns hold. Returns the
+    // count now in front.
+    int merge(Vec1<double> lambda, Mat1<double> X, int found, int nc) const
+    {
+        struct Mode { double lambda; const double* x; };
+        std::vector<Mode> all;
+        std::vector<double> pass(nz_ * static_cast<std::size_t>(found));
+        for (int c = 1; c <= found; ++c)
+            for (int k = 1; k <= n_; ++k) pass[(c - 1) * nz_ + k - 1] = X(k, c);
+        for (int c = 1; c <= found; ++c) all.push_back({lambda(c), pass.data() + (c - 1) * nz_});
+        for (int c = 0; c < count_; ++c) all.push_back({lambda_[c], X_.data() + c * nz_});
+        std::stable_sort(all.begin(), all.end(), [](const Mode& a, const Mode& b) { return a.lambda < b.lambda; });
+        const int kept = std::min(static_cast<int>(all.size()), nc);
+        for (int c = 1; c <= kept; ++c) {
+            lambda(c) = all[c - 1].lambda;
+            for (int k = 1; k <= n_; ++k) X(k, c) = all[c - 1].x[k - 1];
+        }
+        return kept;
+    }
+
+private:
+    int n_;
+    std::size_t nz_;
+    int mass_form_;
+    Vec1<const double> M_;
+    std::span<const int32_t> D_;
+    int count_ = 0;
+    std::vector<double> X_, Y_, MY_, lambda_;
+};
+
+// Converged modes first, in the order of the sort (ascending positive
+// eigenvalues): a table then never holds an estimate that failed the test.
+// Returns their count.
+int converged_first(int N, int nc, Vec1<double> lambda, Mat1<double> X, std::vector<int>& flags,
+                    std::vector<double>& wi)
+{
+    int found = 0;
+    for (int c = 1; c <= nc; ++c) {
+        if (flags[c - 1] != 1 || wi[c - 1] != 0.0 || !(lambda(c) > 0.0)) continue;
+        ++found;
+        if (found == c) continue;
+        std::swap(lambda(found), lambda(c));
+        for (int k = 1; k <= N; ++k) std::swap(X(k, found), X(k, c));
+        std::swap(flags[found - 1], flags[c - 1]);
+        std::swap(wi[found - 1], wi[c - 1]);
+    }
+    return found;
+}
+
+// The estimates of a real positive λ before the others, each group in its
+// order. Beside the held modes the basis picks up directions that K⁻¹M
+// maps to (nearly) nothing: the held modes' own, left by rounding, and the
+// massless unknowns'. Their λ = 1/μ are huge and of either sign, and a
+// negative one sorted first would stand in the way of the wanted ones.
+void positive_real_first(int nc, Vec1<double> lambda, std::vector<double>& wi, Mat1<double> Z)
+{
+    std::vector<int> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int c = 1; c <= nc; ++c)
+            if ((wi[c - 1] == 0.0 && lambda(c) > 0.0) == (pass == 0)) order.push_back(c);
+    const std::vector<double> l(lambda.data(), lambda.data() + nc), w(wi);
+    const std::vector<double> z(Z.data(), Z.data() + Z.rows() * static_cast<std::size_t>(nc));
+    for (int c = 1; c <= nc; ++c) {
+        const int from = order[c - 1];
+        lambda(c) = l[from - 1];
+        wi[c - 1] = w[from - 1];
+        for (std::size_t r = 1; r <= Z.rows(); ++r) Z(r, c) = z[(from - 1) * Z.rows() + r - 1];
+    }
+}
+
+// Members of one repeated frequency (equal to 1e-9) made M-orthogonal,
+// each against those before it, then scaled back to a largest entry of ±1.
+// Any combination of them is a mode, and the basis, orthogonal in the
+// Euclidean product of K⁻¹M's Krylov vectors, returns an arbitrary pair;
+// participation factors and modal sums take the modes M-orthogonal.
+// Distinct frequencies already give M-orthogonal modes.
+void separate_repeated_modes(int N, int count, Vec1<const double> lambda, Mat1<double> X, int mass_form,
+                             Vec1<const double> M, std::span<const int32_t> D)
+{
+    const auto nz = static_cast<std::size_t>(N);
+    std::vector<double> mx(nz);
+    for (int first = 1; first <= count;) {
+        int last = first;
+        while (last < count && std::abs(lambda(last + 1) - lambda(first)) <= 1e-9 * std::abs(lambda(first))) ++last;
+        for (int c = first + 1; c <= last; ++c)
+            for (int sweep = 0; sweep < 2; ++sweep)
+                for (int b = first; b < c; ++b) {
+                    MULT_MASS_VEC(mass_form, M, X.col(b), Vec1<double>(mx), D, N);
+                    double bc = 0.0, bb = 0.0;
+                    for (int k = 1; k <= N; ++k) {
+                        bc += mx[k - 1] * X(k, c);
+                        bb += mx[k - 1] * X(k, b);
+                    }
+                    if (!(bb > 0.0)) continue;
+                    for (int k = 1; k <= N; ++k) X(k, c) -= bc / bb * X(k, b);
+                }
+        for (int c = first + 1; c <= last; ++c) {
+            double big = 0.0;
+            for (int k = 1; k <= N; ++k) big = std::max(big, std::abs(X(k, c)));
+            if (big != 0.0)
+                for (int k = 1; k <= N; ++k) X(k, c) /= big;
+        }
+        first = last + 1;
+    }
 }
 
 }  // namespace
@@ -219,12 +383,16 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     }
     Vec1<const double> Kf(K.data(), static_cast<std::size_t>(n_skyline));
     const int mass_form = mass_kind != 0 ? 1 : 0;
+    LockedModes locked(N, mass_form, M, D);
+    int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
+    int found = 0;
 
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
         for (int j = 1; j <= nc; ++j) {
             MULT_MASS_VEC(mass_form, M, Qm.col(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
+            locked.deflate(w.data());
             const double beta = num::orthogonalise_against_basis(Qm, j, w, Hm.col(j));
             if (j == nc) break;
             Hm(j + 1, j) = beta;
@@ -254,50 +422,70 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         }
         num::invert_eigenvalues(nc, lambda, Vec1<double>(wi));
         num::sort_eigenpairs(nc, nc, lambda, Vec1<double>(wi), Zm, Vec1<int>(flags));
+        if (locked.count() > 0) positive_real_first(nc, lambda, wi, Zm);
         NORMALIZE_COMPLEX_VECTORS(nc, nc, lambda, Vec1<const double>(wi), Zm);
 
         KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, static_cast<std::size_t>(nc)), Zm, X, N, nc);
         KRYLOV_RESIDUALS(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, Rm,
                          N, nc);
         double worst = 0.0;
-        EIGEN_ERROR_NORM(pass, N, nroot, Rm, ierr, epsj, worst, nc, Vec1<int>(flags));
-        if (ierr == 0) break;
-        if (pass >= n_iteration) {
-            blank(2);
-            log_format("(A,I5,E14.4,E14.4)", " エラー：収束しませんでした", pass, worst, epsj);
-            blank(1);
-            log_format("(A,I8)", "モード数：", nc);
-            log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
-            KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
-            KRYLOV_UNCONVERGED_ADVICE(nroot, Vec1<const int>(flags.data(), flags.size()), 1, nc, N);
-            ierr = 1;
-            return;
+        EIGEN_ERROR_NORM(pass, N, wanted, Rm, ierr, epsj, worst, nc, Vec1<int>(flags));
+        if (ierr == 0) {
+            found = converged_first(N, nc, lambda, X, flags, wi);
+            if (locked.count() > 0) found = locked.merge(lambda, X, found, nc);
+            if (found < nroot) {
+                log_text(" エラー：正の実固有値が要求モード数だけ収束しなかった。");
+                ierr = 1;
+                return;
+            }
+            std::copy(k_copy.begin(), k_copy.end(), K.data());
+            std::vector<double> kc(k_copy);
+            const int missed = STURM_CHECK(K, Vec1<const double>(kc), M, D, N, n_skyline, mass_form, lambda, found,
+                                           nroot, epsj, rpiv, first, work);
+            if (missed == 0) {
+                separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
+                return;
+            }
+            if (pass >= n_iteration) {
+                ierr = 1;
+                return;
+            }
+            // The modes missed lie beside those found, each the other member
+            // of a repeated frequency that no restart from these vectors
+            // reaches: the next passes hold the nroot lowest aside and start
+            // from a vector with a share of every direction.
+            log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
+            locked.hold(X, lambda, nroot);
+            wanted = std::min(missed, nc);
+            Decomp_sky(n_skyline, N, N, D, K, rpiv, first, work, failed);
+            if (failed != 0) {   // factored once already: cannot fail, but never solve with a spoilt factor
+                ierr = 1;
+                return;
+            }
+            num::start_pseudo_random(Mat1<double>(Q.data(), nz, 1), N, 1);
+        } else {
+            if (pass >= n_iteration) {
+                blank(2);
+                log_format("(A,I5,E14.4,E14.4)", " エラー：収束しませんでした", pass, worst, epsj);
+                blank(1);
+                log_format("(A,I8)", "モード数：", nc);
+                log_text("モード番号        固有値(実)    　固有角振動数(ω)    固有振動数(f)      固有周期(秒) ");
+                KRYLOV_ESTIMATE_LINES(nc, lambda, Vec1<const int>(flags.data(), flags.size()));
+                KRYLOV_UNCONVERGED_ADVICE(wanted, Vec1<const int>(flags.data(), flags.size()), 1, nc, N);
+                ierr = 1;
+                return;
+            }
+            KRYLOV_RESTART_VECTOR(X, N, std::min(wanted, nc), Qm.col(1));
+            if (locked.count() == 0) continue;
         }
-        KRYLOV_RESTART_VECTOR(X, N, std::min(nroot, nc), Qm.col(1));
+        // Off the held modes, then to unit length.
+        locked.deflate(Q.data());
+        locked.deflate(Q.data());
+        quad norm2 = 0;
+        for (std::size_t k = 0; k < nz; ++k) norm2 += static_cast<quad>(Q[k]) * Q[k];
+        const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;
+        for (std::size_t k = 0; k < nz; ++k) Q[k] = num::to_double(Q[k] * f);
     }
-
-    // Converged modes first, in the order of the sort (ascending positive
-    // eigenvalues): a table then never holds an estimate that failed the test.
-    int found = 0;
-    for (int c = 1; c <= nc; ++c) {
-        if (flags[c - 1] != 1 || wi[c - 1] != 0.0 || !(lambda(c) > 0.0)) continue;
-        ++found;
-        if (found == c) continue;
-        std::swap(lambda(found), lambda(c));
-        for (int k = 1; k <= N; ++k) std::swap(X(k, found), X(k, c));
-        std::swap(flags[found - 1], flags[c - 1]);
-        std::swap(wi[found - 1], wi[c - 1]);
-    }
-    if (found < nroot) {
-        log_text(" エラー：正の実固有値が要求モード数だけ収束しなかった。");
-        ierr = 1;
-        return;
-    }
-    std::copy(k_copy.begin(), k_copy.end(), K.data());
-    std::vector<double> kc(k_copy);
-    if (STURM_CHECK(K, Vec1<const double>(kc), M, D, N, n_skyline, mass_form, lambda, found, nroot, epsj,
-                    rpiv, first, work) > 0)
-        ierr = 1;
 }
 
 }  // namespace dyn

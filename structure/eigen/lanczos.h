@@ -8,7 +8,14 @@
 // converged first. Each new vector is orthogonalised against the whole
 // basis by two classical Gram-Schmidt sweeps in double
 // (num::orthogonalise_against_basis), which keep the basis orthonormal to
-// the rounding of double however far the new vector cancels.
+// the rounding of double however far the new vector cancels. When the
+// nroot lowest have converged but the Sturm count finds modes below them
+// that the basis never reached (the other member of an exactly repeated
+// frequency: a single start vector has one direction in each eigenspace),
+// the next passes hold the nroot modes found aside, keep every Krylov
+// vector M-orthogonal to them and start from a pseudo-random vector; the
+// modes those passes converge join the held ones in ascending order, and
+// the Sturm count is taken again.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +46,8 @@ namespace dyn {
 //                               no convergence of the nroot lowest within
 //                               n_iteration passes (with the modes that
 //                               failed and the advice), or modes missed by
-//                               the Sturm check (each with its log line).
+//                               the Sturm check when no pass is left to
+//                               find them (each with its log line).
 void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_length, const int& nc,
                   Vec1<double> K, Vec1<const double> M, std::span<const int32_t> D, Vec1<double> lambda,
                   Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,

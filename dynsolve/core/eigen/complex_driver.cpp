@@ -7,6 +7,8 @@
 #include "structure/eigen/complex_listings.h"
 #include "structure/eigen/complex_mode_tables.h"
 #include "structure/eigen/damped_state_dense.h"
+#include "structure/eigen/eigen_assembly.h"
+#include "structure/eigen/eigen_record.h"
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/step/effective_matrix.h"
 #include "structure/eigen/lanczos2_comp.h"
@@ -88,15 +90,16 @@ int32_t dense_method(EigenModel& m, const EigenRecord& e)
     return EIGEN_OK;
 }
 
-// Krylov dimension: NMODE × factor cut toward zero, at most 2N (the order
-// of the first-order problem), then raised to even, which 2N leaves room
-// for. A cap of N would leave a basis of 2·NMODE = N vectors no room beyond
-// the wanted pairs, and no restart would converge.
-int krylov_dimension(int nmode, double factor, int n)
+// Unknowns that carry a mass: with lumped masses the node masses alone,
+// those the solvers' mass check counts; a consistent mass reaches them all.
+int mass_directions(const EigenModel& m, int consistent)
 {
-    int nc = std::min(lanczos_vectors(nmode, factor), 2 * n);
-    if (nc % 2 != 0) ++nc;
-    return nc;
+    const int N = m.pc.n_unknown;
+    if (consistent != 0) return N;
+    std::vector<double> M(static_cast<std::size_t>(N), 0.0);
+    int refused = 0;
+    ASSEMBLE_NODE_MASS_EIGEN(SEGMENT, M, m.nodes, m.pc.node, m.node_masses, m.diag, consistent, refused);
+    return static_cast<int>(std::count_if(M.begin(), M.end(), [](double v) { return v > 0.0; }));
 }
 
 // The lowest NMODE damped modes by Arnoldi or two-sided Lanczos on the
@@ -104,7 +107,8 @@ int krylov_dimension(int nmode, double factor, int n)
 int32_t krylov_method(EigenModel& m, const EigenRecord& e)
 {
     const int N = m.pc.n_unknown, S = m.pc.n_skyline;
-    const int nc = krylov_dimension(e.NMODE, m.factor, N);
+    const int consistent = m.load_mass != 0 || m.pc.rigid_floor_flag != 0 ? 1 : 0;
+    const int nc = damped_krylov_vectors(e.NMODE, m.factor, N, mass_directions(m, consistent));
     log_format("(/,/,A)", "　複素固有値問題設定定数");
     log_list("部材数：", m.pc.memb);
     log_list("節点数：", m.pc.node);
@@ -123,7 +127,6 @@ int32_t krylov_method(EigenModel& m, const EigenRecord& e)
     if (e.NMODE == 0) return EIGEN_NO_MODES;
     if (const int32_t code = check_mode_count(m, e); code != EIGEN_OK) return code;
 
-    const int consistent = m.load_mass != 0 || m.pc.rigid_floor_flag != 0 ? 1 : 0;
     const int mass_length = consistent != 0 ? S : N;
     std::vector<double> K(S), M(S), C(S, 0.0);
     if (const int32_t code = ASSEMBLE_EIGEN_SKYLINES(m, SEGMENT, K, M, consistent); code != EIGEN_OK) return code;

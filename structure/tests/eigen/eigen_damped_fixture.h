@@ -18,6 +18,7 @@
 
 #include "structure/eigen/arnoldi_comp.h"
 #include "structure/eigen/complex_kernels.h"
+#include "structure/eigen/eigen_record.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/tests/eigen/eigen_fixture.h"
 #include "platform/recio/recio.h"
@@ -274,11 +275,17 @@ inline void expect_clustered_frame(DampedSolver solve)
     // Soft beams between shear chains: close damped modes. A restart from
     // the first mode alone converges that one and then finds nothing new;
     // the sum of the wanted modes converges them all within a few passes.
-    struct Case { int lines, storeys; double k_beam, aK, dash; int nmode, nc, passes; };
+    // Six lines hold six modes in each group: the driver's basis for the
+    // factor 4, four vectors for each wanted eigenvalue, converges them at
+    // once (two for each took a dozen passes and more).
+    struct Case { int lines, storeys; double k_beam, aK, dash; int nmode, nc, passes; double tol; };
+    const int six_by_three = dyn::damped_krylov_vectors(4, 4.0, 18, 18);
     const Case cases[] = {
-        {4, 3, 2.0, 0.002, 0.0, 4, 16, 3},   // factor 4
-        {4, 3, 2.0, 0.0, 0.5, 4, 16, 3},     // dashpots only: non-proportional
-        {11, 9, 1.0, 0.002, 0.2, 5, 40, 3},  // factor 8
+        {4, 3, 2.0, 0.002, 0.0, 4, 16, 3, 1e-7},   // 16 vectors: factor 4 counted per mode
+        {4, 3, 2.0, 0.0, 0.5, 4, 16, 3, 1e-7},     // dashpots only: non-proportional
+        {11, 9, 1.0, 0.002, 0.2, 5, 40, 3, 1e-7},  // factor 8 per mode
+        {6, 3, 2.0, 0.002, 0.0, 4, six_by_three, 2, 1e-8},
+        {6, 3, 2.0, 0.0, 0.5, 4, six_by_three, 2, 1e-8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.storeys << " storeys, dash " << c.dash);
@@ -291,7 +298,7 @@ inline void expect_clustered_frame(DampedSolver solve)
         ASSERT_EQ(r.ierr, 0);
         EXPECT_LE(passes, c.passes);
         for (int m = 1; m <= c.nmode; ++m) {
-            EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, 1e-7 * std::abs(ref[m - 1]))
+            EXPECT_NEAR(std::abs(std::conj(r.lambda(m)) - ref[m - 1]), 0.0, c.tol * std::abs(ref[m - 1]))
                 << "mode " << m;
             EXPECT_LT(mode_residual(d, r.lambda(m), r.shape(m, d.p.n)), 1e-6) << "mode " << m;
         }

@@ -96,6 +96,48 @@ inline Problem frame_grid(int lines, int storeys, double k_col, double k_beam)
     return p;
 }
 
+// A building of `storeys` floors on a square plan: each floor a rigid slab
+// of mass 1 (side 2, polar inertia 2/3) with unknowns x, y and the
+// rotation θ (unknowns 3(s − 1) + 1 … 3), each storey four equal columns at
+// the corners (±1, ±1), stiffness k_s = 100 (1 + 0.2 (storeys − s)) in
+// either direction. The plan is square, so x and y give the same
+// frequencies: every lateral frequency is an exact pair.
+inline Problem square_plan(int storeys)
+{
+    Problem p;
+    const int n = 3 * storeys;
+    p.n = n;
+    p.Kd.assign(static_cast<std::size_t>(n) * n, 0.0);
+    p.Md.assign(static_cast<std::size_t>(n) * n, 0.0);
+    auto at = [n](std::vector<double>& a, int i, int j) -> double& { return a[(j - 1) * n + (i - 1)]; };
+    const double px[4] = {1.0, -1.0, -1.0, 1.0}, py[4] = {1.0, 1.0, -1.0, -1.0};
+    for (int s = 1; s <= storeys; ++s) {
+        const double k = 100.0 * (1.0 + 0.2 * (storeys - s));
+        for (int c = 0; c < 4; ++c)
+            // A column's drift in x is x − py θ, in y y + px θ (floor s
+            // less floor s − 1; the ground below the first).
+            for (int dir = 0; dir < 2; ++dir) {
+                const double t[3] = {dir == 0 ? 1.0 : 0.0, dir == 1 ? 1.0 : 0.0, dir == 0 ? -py[c] : px[c]};
+                for (int lower = 0; lower <= (s > 1 ? 1 : 0); ++lower)
+                    for (int upper = 0; upper <= (s > 1 ? 1 : 0); ++upper) {
+                        const int fi = s - lower, fj = s - upper;
+                        const double sign = lower == upper ? 1.0 : -1.0;
+                        for (int a = 0; a < 3; ++a)
+                            for (int b = 0; b < 3; ++b)
+                                at(p.Kd, 3 * (fi - 1) + a + 1, 3 * (fj - 1) + b + 1) += sign * k * t[a] * t[b];
+                    }
+            }
+        at(p.Md, 3 * s - 2, 3 * s - 2) = at(p.Md, 3 * s - 1, 3 * s - 1) = 1.0;
+        at(p.Md, 3 * s, 3 * s) = 2.0 / 3.0;
+    }
+    for (int j = 1; j <= n; ++j) {
+        for (int i = std::max(1, j - 5); i <= j; ++i) p.K.push_back(at(p.Kd, i, j));
+        p.diag.push_back(static_cast<int32_t>(p.K.size()));
+        p.M.push_back(at(p.Md, j, j));
+    }
+    return p;
+}
+
 // The closed form of frame_grid, ascending: λ = k_col a_p + k_beam b_q with
 // a_p = 2 − 2 cos((2p − 1)π / (2 storeys + 1)) (a chain fixed at its foot)
 // and b_q = 2 − 2 cos(qπ / lines), q = 0 … lines − 1 (a free chain).

@@ -77,7 +77,8 @@ TEST(LanczosReal, FailuresAreReported)
     EXPECT_EQ(run_lanczos(q, 9, 8).ierr, 1);              // more modes than vectors
     // A symmetric chain of four equal masses: the start vector of ones and
     // K⁻¹M keep to the symmetric modes (λ1, λ3), so two vectors find λ1 and
-    // λ3, both converged. The Sturm check finds λ2 between them.
+    // λ3, both converged. The Sturm check finds λ2 between them, and a run
+    // of one pass has none left to look for it.
     Problem chain;
     chain.n = 4;
     for (int i = 1; i <= 4; ++i) {
@@ -86,9 +87,15 @@ TEST(LanczosReal, FailuresAreReported)
         chain.diag.push_back(static_cast<int32_t>(chain.K.size()));
         chain.M.push_back(1.0);
     }
-    const Result missed = run_lanczos(chain, 2, 2);
+    const Result missed = run_lanczos(chain, 2, 2, 1e-9, 1);
     EXPECT_EQ(missed.ierr, 1);
     EXPECT_NEAR(missed.lambda[1], 2.0 - 2.0 * std::cos(3.0 * std::numbers::pi / 5.0), 1e-9);   // λ3 in place of λ2
+    // With passes left, λ1 and λ3 are held aside and the next pass finds λ2
+    // in what remains (λk = 2 − 2 cos(kπ/5)).
+    const Result found = run_lanczos(chain, 2, 2);
+    ASSERT_EQ(found.ierr, 0);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_NEAR(found.lambda[k - 1], 2.0 - 2.0 * std::cos(k * std::numbers::pi / 5.0), 1e-9) << k;
 }
 
 // The "エラーノルムのチェック" summaries of a run: per pass its ierr and
@@ -154,6 +161,95 @@ TEST(LanczosReal, ClusteredFrameConvergesEveryWantedModeInAFewPasses)
         EXPECT_LE(static_cast<int>(checks.size()), c.passes);
         const std::vector<double> ref = eigen_fixture::frame_grid_eigenvalues(11, 9, 100.0, c.k_beam);
         for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+    }
+}
+
+TEST(LanczosReal, ExactlyRepeatedFrequenciesAreFoundBothTimes)
+{
+    // A square plan: every lateral frequency twice, in x and in y. The
+    // start vector of ones moves x and y alike, so each basis holds one
+    // member of each pair; the Sturm count finds the others missing, and
+    // the passes with the found modes held aside converge them.
+    const Problem p = eigen_fixture::square_plan(10);
+    std::vector<double> V;
+    const std::vector<double> ref = eigen_fixture::reference(p, &V);
+    ASSERT_NEAR(ref[1], ref[0], 1e-12 * ref[0]);   // the fixture's pair
+    struct Case { int nroot; double factor; };
+    for (const Case c : {Case{2, 8.0}, Case{5, 4.0}, Case{7, 3.0}}) {
+        SCOPED_TRACE(testing::Message() << "nroot " << c.nroot << ", factor " << c.factor);
+        const int nc = dyn::lanczos_vectors(c.nroot, c.factor);
+        const Result r = run_lanczos(p, c.nroot, nc, 1e-9, 20);
+        ASSERT_EQ(r.ierr, 0);
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        // Both members of a pair are modes of their own: M-orthogonal, and
+        // each lies in the span of the reference's two vectors.
+        for (int i = 0; i + 1 < c.nroot; ++i) {
+            if (std::abs(ref[i + 1] - ref[i]) > 1e-9 * ref[i]) continue;
+            const double* a = r.X.data() + static_cast<std::size_t>(i) * p.n;
+            const double* b = a + p.n;
+            double ab = 0.0, aa = 0.0, bb = 0.0;
+            for (int k = 0; k < p.n; ++k) {
+                ab += a[k] * p.M[k] * b[k];
+                aa += a[k] * p.M[k] * a[k];
+                bb += b[k] * p.M[k] * b[k];
+            }
+            EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 1e-7) << "pair at mode " << i + 1;
+            for (const double* x : {a, b}) {
+                double xx = 0.0, in_span = 0.0;
+                for (int v = i; v <= i + 1; ++v) {
+                    double xv = 0.0;   // V is M-orthonormal
+                    for (int k = 0; k < p.n; ++k) xv += x[k] * p.M[k] * V[static_cast<std::size_t>(v) * p.n + k];
+                    in_span += xv * xv;
+                }
+                for (int k = 0; k < p.n; ++k) xx += x[k] * p.M[k] * x[k];
+                EXPECT_NEAR(in_span / xx, 1.0, 1e-8) << "pair at mode " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(LanczosReal, MissedModesAreFoundBesideMasslessUnknowns)
+{
+    // A symmetric chain fixed at both ends, a mass on every other node and
+    // none between: K⁻¹M maps the massless directions to nothing, and the
+    // passes that look for missed antisymmetric modes meet estimates 1/μ of
+    // μ near 0, huge and of either sign, which must not stand in for the
+    // wanted ones. The reference: dsygv on the dense pair, whose infinite
+    // eigenvalues (the massless unknowns) lie beyond the wanted.
+    struct Case { int n, nroot, nc; };
+    // Nine unknowns, four vectors: the first pass keeps to the symmetric
+    // modes and misses the antisymmetric λ2.
+    for (const Case c : {Case{9, 2, 4}, Case{13, 3, 6}, Case{41, 6, 16}}) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ", nroot " << c.nroot << ", nc " << c.nc);
+        Problem chain;
+        chain.n = c.n;
+        chain.Kd.assign(static_cast<std::size_t>(c.n) * c.n, 0.0);
+        chain.Md.assign(chain.Kd.size(), 0.0);
+        for (int i = 1; i <= c.n; ++i) {
+            if (i > 1) chain.K.push_back(-1.0);
+            chain.K.push_back(2.0);
+            chain.diag.push_back(static_cast<int32_t>(chain.K.size()));
+            chain.M.push_back(i % 2 == 1 ? 1.0 : 0.0);
+            chain.Kd[static_cast<std::size_t>(i - 1) * c.n + i - 1] = 2.0;
+            if (i > 1)
+                chain.Kd[static_cast<std::size_t>(i - 1) * c.n + i - 2] =
+                    chain.Kd[static_cast<std::size_t>(i - 2) * c.n + i - 1] = -1.0;
+            chain.Md[static_cast<std::size_t>(i - 1) * c.n + i - 1] = chain.M.back();
+        }
+        const Result r = run_lanczos(chain, c.nroot, c.nc, 1e-9, 20);
+        ASSERT_EQ(r.ierr, 0);
+        // K x = λ M x with M singular: the generalized pair solved as
+        // M x = (1/λ) K x, K positive definite, the largest 1/λ first.
+        std::vector<double> a = chain.Md, b = chain.Kd, w(static_cast<std::size_t>(c.n));
+        std::vector<double> work(static_cast<std::size_t>(8 * c.n));
+        const int itype = 1, lwork = 8 * c.n;
+        int info = 0;
+        dsygv_(&itype, "N", "U", &c.n, a.data(), &c.n, b.data(), &c.n, w.data(), work.data(), &lwork, &info);
+        ASSERT_EQ(info, 0);
+        for (int i = 0; i < c.nroot; ++i) {
+            const double ref = 1.0 / w[static_cast<std::size_t>(c.n - 1 - i)];
+            EXPECT_NEAR(r.lambda[i], ref, 1e-9 * ref) << "mode " << i + 1;
+        }
     }
 }
 

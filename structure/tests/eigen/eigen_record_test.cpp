@@ -24,6 +24,23 @@ TEST(EigenRecord, VectorCounts)
     EXPECT_EQ(dyn::packed_terms(24), 300);
 }
 
+TEST(EigenRecord, DampedKrylovVectorsCountPerWantedEigenvalue)
+{
+    struct Case { const char* what; int nmode; double factor; int n, masses, nc; };
+    const Case cases[] = {
+        {"factor 4: four vectors for each of the 2 NMODE eigenvalues", 4, 4.0, 18, 18, 32},
+        {"factor 0 counts as 8", 3, 0.0, 100, 100, 48},
+        {"2 NMODE x 2.5 = 7.5: cut toward zero, raised to even", 1, 2.5, 50, 50, 6},
+        {"2 NMODE x 1.75 = 17.5: cut to 17, raised to even", 5, 1.75, 50, 50, 18},
+        {"at most the order 2 n", 4, 4.0, 8, 8, 16},
+        {"at most two for each unknown with a lumped mass", 4, 4.0, 36, 12, 24},
+        {"never fewer than NMODE x factor", 4, 4.0, 36, 6, 16},
+        {"NMODE x factor odd and above the masses: raised to even", 3, 3.0, 36, 2, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dyn::damped_krylov_vectors(c.nmode, c.factor, c.n, c.masses), c.nc) << c.what;
+}
+
 TEST(EigenRecord, EachCodeRunsAndNamesItsOwnMethod)
 {
     struct Case { int code; bool dense_path; bool lanczos; std::string name; };

@@ -167,7 +167,7 @@ struct ComplexRun : testing::Test {
 
 TEST_F(ComplexRun, EveryMethodGivesTheLowestDampedModes)
 {
-    // Twenty storeys and a basis of 16: the Krylov solvers converge both
+    // Twenty storeys and a basis of 32: the Krylov solvers converge both
     // modes in their first pass.
     const int n = 20, nmode = 2;
     const std::vector<cd> ref = reference_modes(n);
@@ -197,6 +197,11 @@ TEST_F(ComplexRun, EveryMethodGivesTheLowestDampedModes)
         EXPECT_EQ(log.find("アーノルディ法") != std::string::npos, c.method == 0);
         EXPECT_EQ(log.find("双ランチョス法") != std::string::npos, c.method == 1);
         EXPECT_EQ(log.find("0: PROJECTION OF A (MATRIX AR) ") != std::string::npos, c.method == 2);
+        if (c.method != 2) {   // factor 8 for each of the four eigenvalues of two conjugate pairs
+            const std::size_t nc_at = log.find("nc:");
+            ASSERT_NE(nc_at, std::string::npos);
+            EXPECT_EQ(std::stoi(log.substr(nc_at + 3, 20)), 32);
+        }
         EXPECT_NE(read_file(f.ctl).find("20"), std::string::npos);   // C_Eign's description stamped
         EXPECT_FALSE(recio::opened(76));
         EXPECT_FALSE(recio::opened(28));
