@@ -15,6 +15,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/mode_shared.h"
 
 namespace ui {
 class MainFrame;
@@ -49,6 +50,7 @@ struct Program {
     // member-stress graphs:
 
     // mode and spectrum graphs:
+    ModeShared mode_shared;
 
     // data output and window settings:
 };
