@@ -5,26 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/dynview_view.h"
-#include "dynview/ui/mode_window.h"
+#include "dynview/ui/mode_picture.h"
 
 namespace dynview {
 
 namespace {
 
-class FrequencyPiece : public WindowPiece {
+class FrequencyPicture : public ScreenGraph {
 public:
-    FrequencyPiece(CDynviewView& v, const FrequencySettings& f, FrequencyCurve curve)
-        : v_(v), f_(f), curve_(std::move(curve))
-    {
-    }
-    void draw(ui::DC& dc) override
-    {
-        const ui::Size sz = dc.size();
-        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { DrawFrequencyResponse(c, sz.cx, sz.cy, curve_); });
-    }
-    void print(ui::DC& dc, ui::PrintInfo& info) override
+    FrequencyPicture(const FrequencySettings& f, FrequencyCurve curve) : f_(f), curve_(std::move(curve)) {}
+    GraphPrintHead print_head() const override
     {
         static const char* const outputs[6] = {"出力節点:%d     ｘ方向", "出力節点:%d     Y方向",
                                                "出力節点:%d     上下方向", "出力節点:%d     ｘ軸回転",
@@ -50,15 +41,13 @@ public:
         else std::snprintf(l2, sizeof l2, "エラー設定");
         std::snprintf(l3, sizeof l3, "解析開始秒：%.2f    終了秒：：%.2f　　分割数：%d", double(f_.start_period),
                       double(f_.end_period), f_.divisions);
-        const ui::Size sz = v_.client_size();
-        print_graph_page(dc, info, "周波数応答関数", {l1, l2, l3}, sz.cx, sz.cy,
-                         [&](appkit::Canvas& c) { DrawFrequencyResponse(c, sz.cx, sz.cy, curve_); });
+        // Each line whole in the label column.
+        return {"周波数応答関数", {{l1, " "}, {l2, " "}, {l3, " "}}};
     }
-
     const FrequencyCurve& curve() const { return curve_; }
 
 private:
-    CDynviewView& v_;
+    void paint(appkit::Canvas& c, int width, int height) override { DrawFrequencyResponse(c, width, height, curve_); }
     FrequencySettings f_;
     FrequencyCurve curve_;
 };
@@ -73,13 +62,13 @@ const char* FrequencyRefusal(const FrequencySettings& f, int node_count)
 
 const FrequencyCurve* frequency_curve(const CDynviewView& v)
 {
-    const auto* f = dynamic_cast<const FrequencyPiece*>(v.piece());
+    const auto* f = graph_picture_of<const FrequencyPicture>(v);
     return f ? &f->curve() : nullptr;
 }
 
-std::unique_ptr<WindowPiece> make_frequency_piece(CDynviewView& v, const FrequencySettings& f, FrequencyCurve curve)
+std::unique_ptr<GraphPicture> make_frequency_picture(const FrequencySettings& f, FrequencyCurve curve)
 {
-    return std::make_unique<FrequencyPiece>(v, f, std::move(curve));
+    return std::make_unique<FrequencyPicture>(f, std::move(curve));
 }
 
 }  // namespace dynview

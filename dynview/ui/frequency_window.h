@@ -8,7 +8,7 @@
 
 #include "dynview/graphs/frequency_graph.h"
 #include "dynview/ui/dialogs/response_dialogs.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/graph_window.h"
 
 namespace dynview {
 
@@ -20,6 +20,6 @@ const char* FrequencyRefusal(const FrequencySettings& f, int node_count);
 // The curve a frequency-response window shows; null for other windows.
 const FrequencyCurve* frequency_curve(const CDynviewView& v);
 
-std::unique_ptr<WindowPiece> make_frequency_piece(CDynviewView& v, const FrequencySettings& f, FrequencyCurve curve);
+std::unique_ptr<GraphPicture> make_frequency_picture(const FrequencySettings& f, FrequencyCurve curve);
 
 }  // namespace dynview

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "appkit/ui/dc_canvas.h"
-#include "appkit/ui/print_picture.h"
+#include "dynview/graphs/step_marker.h"
+#include "dynview/ui/mode_picture.h"
 #include "dynview/graphs/spectrum_graph.h"
 #include "dynview/graphs/spectrum_numbers.h"
 #include "dynview/shell/commands.h"
@@ -30,98 +31,63 @@ constexpr const char* NO_MEMORY = "Sorry! Memory allocation failure.";
 constexpr const char* SHAPE_NOT_READ = " ファイルが読めないか、もしくは、指定モードが間違っています。";
 
 // The mode window: the table of the view's mode object.
-class ModeTablePiece : public WindowPiece {
+class ModeTablePicture : public ScreenGraph {
 public:
-    explicit ModeTablePiece(CDynviewView& v) : v_(v) {}
-    void draw(ui::DC& dc) override
+    ModeTablePicture(CDynviewmode& m, const dyn::disp::DisplayCase& files) : m_(m), files_(files) {}
+    GraphPrintHead print_head() const override
     {
-        const ui::Size sz = dc.size();
-        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { v_.mode_state.mode.Draw(c, sz.cx, sz.cy); });
-    }
-    void print(ui::DC& dc, ui::PrintInfo& info) override
-    {
-        CDynviewmode& m = v_.mode_state.mode;
         static const char* const titles[3] = {"Participation factor illustrated by mode number",
                                               "Participation factor illustrated by frequency",
                                               "Participation factor illustrated by period"};
-        const std::string title = m.selector == 0 ? "Natural Period, Natural Frequency and Damping Factor of Structure"
-                                  : (m.options.x_axis >= 0 && m.options.x_axis <= 2) ? titles[m.options.x_axis]
-                                                                                      : "";
-        std::vector<std::string> lines;
-        const dyn::disp::DisplayCase& files = program_files();
+        GraphPrintHead h;
+        h.title = m_.selector == 0 ? "Natural Period, Natural Frequency and Damping Factor of Structure"
+                  : (m_.options.x_axis >= 0 && m_.options.x_axis <= 2) ? titles[m_.options.x_axis]
+                                                                        : "";
         auto name = [&](int kind) {
-            std::string n = files.name(kind);
-            const std::size_t blank = n.find(' ');
-            return blank == std::string::npos ? n : n.substr(0, blank);
+            const std::string n = files_.name(kind);
+            return ": " + n.substr(0, n.find(' '));
         };
-        if (files.input_flag(MODE_D_KIND) == 1) lines.push_back("Mode file  : " + name(MODE_D_KIND));
-        if (files.input_flag(OMEG_D_KIND) == 1) lines.push_back("Participation and furequency: " + name(OMEG_D_KIND));
-        const ui::Size sz = v_.client_size();
-        print_graph_page(dc, info, title, lines, sz.cx, sz.cy, [&](appkit::Canvas& c) { m.Draw(c, sz.cx, sz.cy); });
+        if (files_.input_flag(MODE_D_KIND) == 1) h.lines.push_back({"Mode file  ", name(MODE_D_KIND)});
+        if (files_.input_flag(OMEG_D_KIND) == 1) h.lines.push_back({"Participation and furequency", name(OMEG_D_KIND)});
+        return h;
     }
-    const dyn::disp::DisplayCase& program_files() const { return files_ ? *files_ : empty_; }
-    const dyn::disp::DisplayCase* files_ = nullptr;
 
 private:
-    CDynviewView& v_;
-    dyn::disp::DisplayCase empty_;
+    void paint(appkit::Canvas& c, int width, int height) override { m_.Draw(c, width, height); }
+    CDynviewmode& m_;
+    const dyn::disp::DisplayCase& files_;
 };
 
-// A graph of a wave object: the time history of a mode.
-class ModeHistoryPiece : public WindowPiece {
+// The time history of a mode, as a wave object draws it.
+class ModeHistoryPicture : public ScreenGraph {
 public:
-    ModeHistoryPiece(Program& p, CDynviewView& v) : p_(p), v_(v) {}
-    void draw(ui::DC& dc) override
+    void step(appkit::Canvas& c, int width, int height, float time) override
     {
-        const ui::Size sz = dc.size();
-        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { wave.DrawWave(c, sz.cx, sz.cy); });
+        wave.StepMarkerTime(c, width, height, time, false);
     }
-    void print(ui::DC& dc, ui::PrintInfo& info) override
+    GraphPrintHead print_head() const override
     {
-        const ui::Size sz = v_.client_size();
-        char line[64];
-        std::snprintf(line, sizeof line, "Mode number : %d", wave.item);
-        print_graph_page(dc, info, GetWindowCaption(30), {line}, sz.cx, sz.cy,
-                         [&](appkit::Canvas& c) { wave.DrawWave(c, sz.cx, sz.cy); });
-    }
-    void step_frame() override
-    {
-        auto dc = v_.get_dc();
-        if (!dc) return;
-        appkit::DcCanvas c(*dc);
-        const ui::Size sz = v_.client_size();
-        const float t = p_.clock.current_time;
-        wave.StepMarkerTime(c, sz.cx, sz.cy, t, t <= p_.store.stored_step_interval);
+        return {GetWindowCaption(30), {{"Mode number", graph_text(": %d", wave.item)}}};
     }
     CDynviewwave wave;
 
 private:
-    Program& p_;
-    CDynviewView& v_;
+    void paint(appkit::Canvas& c, int width, int height) override { wave.DrawWave(c, width, height); }
 };
 
 // The Fourier spectrum of a wave object's curve.
-class SpectrumPiece : public WindowPiece {
+class SpectrumPicture : public ScreenGraph {
 public:
-    explicit SpectrumPiece(CDynviewView& v) : v_(v) {}
     SpectrumView view() const
     {
         return SpectrumView{spectrum, n_fft, points, dt, max_amplitude, window_kind, axis_kind};
     }
-    void draw(ui::DC& dc) override
+    GraphPrintHead print_head() const override
     {
-        const ui::Size sz = dc.size();
-        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { DrawSpectrumGraph(c, sz.cx, sz.cy, view()); });
-    }
-    void print(ui::DC& dc, ui::PrintInfo& info) override
-    {
-        const ui::Size sz = v_.client_size();
-        char l1[48], l2[48], l3[48];
-        std::snprintf(l1, sizeof l1, "The number of N : %5d", n_fft);
-        std::snprintf(l2, sizeof l2, "Fold number : %5d", points);
-        std::snprintf(l3, sizeof l3, "dt : %6.3f sec.", double(dt));
-        print_graph_page(dc, info, "Fourier Spectrum", {l1, l2, l3}, sz.cx, sz.cy,
-                         [&](appkit::Canvas& c) { DrawSpectrumGraph(c, sz.cx, sz.cy, view()); });
+        return {"Fourier Spectrum",
+                {{"The number of N", graph_text(": %5d", n_fft)},
+                 {"Fold number", graph_text(": %5d", points)},
+                 {"dt", graph_text(": %6.3f sec.", double(dt))}}};
     }
     CDynviewwave wave;                 // the curve analysed, for the next set-up
     std::vector<float> spectrum;       // 2N: raw, then smoothed
@@ -129,38 +95,10 @@ public:
     float dt = 0.0f, max_amplitude = 0.0f;
 
 private:
-    CDynviewView& v_;
+    void paint(appkit::Canvas& c, int width, int height) override { DrawSpectrumGraph(c, width, height, view()); }
 };
 
 }  // namespace
-
-void print_graph_page(ui::DC& dc, const ui::PrintInfo& info, const std::string& title,
-                      const std::vector<std::string>& lines, int width, int height,
-                      const std::function<void(appkit::Canvas&)>& draw)
-{
-    const ui::Rect area = info.draw_rect;
-    const int u = std::max(1, area.height() / 60);
-    {
-        appkit::DcCanvas c(dc);
-        ui::Font title_font;
-        title_font.height = u;
-        title_font.face = "ＭＳ　明朝";
-        ui::Font line_font;
-        line_font.height = std::max(1, int(0.8 * u));
-        line_font.face = "Times New Roman";
-        const ui::Colour black = ui::rgb(0, 0, 0), white = ui::rgb(255, 255, 255);
-        c.text(area.left, area.top, title, title_font, black, white, false);
-        int y = area.top + 2 * u;
-        for (const std::string& l : lines) {
-            c.text(area.left, y, l, line_font, black, white, false);
-            y += int(1.2 * u);
-        }
-    }
-    const int top = area.top + 2 * u + int(1.2 * u) * int(lines.size()) + u;
-    if (width < 1 || height < 1 || top >= area.bottom) return;
-    ui::Bitmap picture = appkit::printed_picture_of(width, height, draw);
-    appkit::print_picture(dc, {area.left, top, area.right, area.bottom}, picture);
-}
 
 bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
 {
@@ -181,9 +119,7 @@ bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
         return false;
     }
     if (!v.take_slot(KIND_MODE_TABLE)) return false;
-    auto piece = std::make_unique<ModeTablePiece>(v);
-    piece->files_ = &p.startup.c.files;
-    v.set_piece(std::move(piece));
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::make_unique<ModeTablePicture>(m, p.startup.c.files)));
     const int caption = table_type == 0 ? 9 : 10;
     v.set_caption(caption);
     v.set_status(caption, {.member = caption, .a = caption, .b = caption});
@@ -235,7 +171,7 @@ bool open_mode_history_window(Program& p, CDynviewView& v)
     if (!m.has_shape()) return false;
     const DynResultStore& s = p.store;
     const int n = s.loaded_step_count;
-    auto piece = std::make_unique<ModeHistoryPiece>(p, v);
+    auto piece = std::make_unique<ModeHistoryPicture>();
     if (piece->wave.PrepareNodeWave(n, s.node_count, v.mode_state.choice.mode_number, 0, s.stored_step_interval, 4,
                                     {}) != PREPARED) {
         ui::message_box(NO_MEMORY);
@@ -247,7 +183,7 @@ bool open_mode_history_window(Program& p, CDynviewView& v)
     piece->wave.set_mode_history(history, largest, v.mode_state.choice.mode_number);
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.display_mode = 0;
-    v.set_piece(std::move(piece));
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(piece)));
     v.set_caption(30);
     v.set_status(30, {.member = v.mode_state.choice.mode_number, .a = 30, .b = 30});
     return true;
@@ -255,14 +191,14 @@ bool open_mode_history_window(Program& p, CDynviewView& v)
 
 const CDynviewwave* mode_group_wave(const CDynviewView& v)
 {
-    if (auto* h = dynamic_cast<const ModeHistoryPiece*>(v.piece())) return &h->wave;
-    if (auto* s = dynamic_cast<const SpectrumPiece*>(v.piece())) return &s->wave;
+    if (auto* h = graph_picture_of<ModeHistoryPicture>(v)) return &h->wave;
+    if (auto* s = graph_picture_of<SpectrumPicture>(v)) return &s->wave;
     return nullptr;
 }
 
 const std::vector<float>* spectrum_values(const CDynviewView& v)
 {
-    const auto* s = dynamic_cast<const SpectrumPiece*>(v.piece());
+    const auto* s = graph_picture_of<SpectrumPicture>(v);
     return s ? &s->spectrum : nullptr;
 }
 
@@ -293,7 +229,7 @@ bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& 
     const int n = input_wave ? wave.point_count : s.stored_step_count;
     int N = 0;
     num::FFT_LENGTH(set.range, N);
-    auto piece = std::make_unique<SpectrumPiece>(v);
+    auto piece = std::make_unique<SpectrumPicture>();
     try {
         piece->spectrum.assign(2 * std::size_t(N), 0.0f);
     } catch (const std::exception&) {
@@ -320,7 +256,7 @@ bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& 
     piece->axis_kind = set.axis_kind;
     piece->points = spectrum_points_shown(N, dt, set.max_frequency);
     const int caption = wave.graph_kind == 0 ? 24 : wave.graph_kind == 1 ? 25 : 26 + curve;
-    v.set_piece(std::move(piece));
+    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(piece)));
     v.set_caption(caption);
     return true;
 }
@@ -360,7 +296,7 @@ bool compute_frequency_response(Program& p, CDynviewView& v, const FrequencySett
         return false;
     }
     if (!v.take_slot(KIND_FREQUENCY_RESPONSE)) return false;
-    v.set_piece(make_frequency_piece(v, f, std::move(curve)));
+    v.set_piece(std::make_unique<GraphWindow>(p, v, make_frequency_picture(f, std::move(curve))));
     return true;
 }
 

@@ -71,10 +71,4 @@ bool compute_frequency_response(Program& p, CDynviewView& v, const FrequencySett
 // Command 32840: dialog 159 over the window's entries.
 void estimate_response(Program& p, CDynviewView& v);
 
-// The printed page of a graph window: a title, head lines under it and
-// the window's picture, drawn for the paper, in the rest of the page.
-void print_graph_page(ui::DC& dc, const ui::PrintInfo& info, const std::string& title,
-                      const std::vector<std::string>& lines, int width, int height,
-                      const std::function<void(appkit::Canvas&)>& draw);
-
 }  // namespace dynview
