@@ -22,6 +22,26 @@ std::string format(const char* f, double v)
     return graph_text(f, v);
 }
 
+// The axes and the mode-number ticks with their grid lines and labels;
+// the step per mode into g.
+void mode_number_axis(appkit::Canvas& c, int n, ModeGraphGeometry& g)
+{
+    const ui::Font font = appkit::graph_label_font();
+    const int x0 = g.origin_x, y0 = g.origin_y, W = g.extent_x, H = g.extent_y;
+    c.pen(AXIS, 1);
+    c.line(x0, y0, x0 + W, y0);
+    c.line(x0, y0, x0, y0 - H);
+    g.step_x = static_cast<float>(W) / static_cast<float>(n);
+    const ModeAxisTicks ticks = mode_axis_ticks(n);
+    for (int k = ticks.every; k <= ticks.last; k += ticks.every) {
+        const int x = static_cast<int>(static_cast<float>(k) * g.step_x + static_cast<float>(x0));
+        c.line(x, y0, x, y0 - H);
+        char text[16];
+        std::snprintf(text, sizeof text, ticks.format, k);
+        c.text(x - 16, y0 + 2, text, font, TEXT, MODE_BACKGROUND, true);
+    }
+}
+
 }  // namespace
 
 int DrawPeriodGraph(appkit::Canvas& c, int width, int height, const PeriodTable& t, ModeGraphGeometry& g)
@@ -32,18 +52,8 @@ int DrawPeriodGraph(appkit::Canvas& c, int width, int height, const PeriodTable&
     const ui::Font font = appkit::graph_label_font();
     auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, TEXT, MODE_BACKGROUND, true); };
     const int x0 = 30, y0 = H + 20;
-    g = ModeGraphGeometry{W, H, x0, y0, static_cast<float>(W) / static_cast<float>(n), 0.9f * static_cast<float>(H)};
-    c.pen(AXIS, 1);
-    c.line(x0, y0, x0 + W, y0);
-    c.line(x0, y0, x0, y0 - H);
-    const ModeAxisTicks ticks = mode_axis_ticks(n);
-    for (int k = ticks.every; k <= ticks.last; k += ticks.every) {
-        const int x = static_cast<int>(static_cast<float>(k) * g.step_x + static_cast<float>(x0));
-        c.line(x, y0, x, y0 - H);
-        char text[16];
-        std::snprintf(text, sizeof text, ticks.format, k);
-        label(x - 16, y0 + 2, text);
-    }
+    g = ModeGraphGeometry{W, H, x0, y0, 0.0f, 0.9f * static_cast<float>(H)};
+    mode_number_axis(c, n, g);
     const ModeAxis axis = mode_value_axis(t.max_period);
     if (t.max_period != 0.0f) g.scale_y = static_cast<float>(H) / axis.top;
     for (int k = 1, K = mode_value_ticks(axis, false); k <= K; ++k) {
@@ -103,18 +113,7 @@ int DrawParticipationGraph(appkit::Canvas& c, int width, int height, const Parti
     g = ModeGraphGeometry{W, H, x0, y0, 0.0f, 0.9f * static_cast<float>(H)};
     float axis_top = 0.0f;
     if (o.x_axis == 0) {
-        c.pen(AXIS, 1);
-        c.line(x0, y0, x0 + W, y0);
-        c.line(x0, y0, x0, y0 - H);
-        g.step_x = static_cast<float>(W) / static_cast<float>(n);
-        const ModeAxisTicks ticks = mode_axis_ticks(n);
-        for (int k = ticks.every; k <= ticks.last; k += ticks.every) {
-            const int x = static_cast<int>(static_cast<float>(k) * g.step_x + static_cast<float>(x0));
-            c.line(x, y0, x, y0 - H);
-            char text[16];
-            std::snprintf(text, sizeof text, ticks.format, k);
-            label(x - 16, y0 + 2, text);
-        }
+        mode_number_axis(c, n, g);
         label(x0 + W - 90, y0 - 16, "Mode number");
     } else {
         float v = o.x_axis == 1 ? t.max_frequency : t.max_period;
