@@ -3,6 +3,7 @@
 
 #include "dynview/shell/commands.h"
 #include "dynview/shell/result_files.h"
+#include "dynview/ui/dialogs/mode_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
@@ -104,6 +105,8 @@ void add_mode_screenshots(Program& p, CMainFrame& frame)
     ui::screenshot::add("dialog-participation", [&frame] { return ui::screenshot::shown(new CDID_PARTIC, frame); });
     ui::screenshot::add("dialog-spectrum", [&frame] { return ui::screenshot::shown(new CDIG_FOUR, frame); });
     ui::screenshot::add("dialog-frequency-response", [&frame] { return ui::screenshot::shown(new CDig_Hw, frame); });
+    ui::screenshot::add("dialog-decomposition-set", [&frame] { return ui::screenshot::shown(new CDIG_demodx, frame); });
+    ui::screenshot::add("dialog-decomposition", [&frame] { return ui::screenshot::shown(new CDIG_demode, frame); });
     ui::screenshot::add("dialog-response-estimate", [&p, &frame] {
         CDynviewView* v = open_new_window(p);
         auto* d = new CDig_resp(p, v->mode_state.estimate, v->mode_state.estimate_modes);
