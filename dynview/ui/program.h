@@ -16,6 +16,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/mode_shared.h"
 #include "dynview/ui/output_settings.h"
 #include "dynview/ui/structure_scene.h"
 
@@ -54,6 +55,7 @@ struct Program {
     // member-stress graphs:
 
     // mode and spectrum graphs:
+    ModeShared mode_shared;
 
     // data output and window settings:
     PrintSettings print;

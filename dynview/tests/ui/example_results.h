@@ -26,6 +26,7 @@
 
 namespace dynview_test {
 
+using namespace dynview;
 namespace fs = std::filesystem;
 
 // Runs a solver of the suite on the case of `dir` for analysis `code`, as
@@ -104,5 +105,46 @@ inline int let_it_load(ui::Dialog&)
     QCoreApplication::processEvents();
     return ui::IDCANCEL;
 }
+
+// The example case with its results made afresh in the running test's
+// scratch folder, for tests that write into the case (a load file, the
+// complex modes of a hand-made case) and must not leave it to the next.
+inline fs::path fresh_example_results()
+{
+    const fs::path d = testkit::scratch() / "frame3";
+    fs::create_directories(d);
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+        fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    run_solver(d, VARDO_MODESOLVE, 6);
+    run_solver(d, VARDO_STEPSOLVE, 7);
+    let_results_be_read(d / "frame3.ctl");
+    return d;
+}
+
+// A program over a fresh copy of the example case (fresh_example_results),
+// with its main frame.
+struct ExampleCase : testing::Test {
+    void SetUp() override
+    {
+        dir = fresh_example_results();
+        ASSERT_TRUE(fs::exists(dir / "disp_d.out")) << "the time-history run wrote no displacements";
+        setenv("TMP", dir.string().c_str(), 1);
+        program.startup = load_startup_case((dir / "vardosys.xxx").string());
+        ASSERT_EQ(program.startup.status, 0) << (program.startup.messages.empty() ? "" : program.startup.messages[0]);
+        program.files = case_step_files(program.startup);
+        frame = std::make_unique<CMainFrame>(program);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        int status = 0;
+        std::string message;
+        close_startup_case(program.startup, status, message);
+    }
+
+    fs::path dir;
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
 
 }  // namespace dynview_test

@@ -1,0 +1,34 @@
+// appkit/logic/framed_canvas.cpp, namespace appkit
+#include "appkit/logic/framed_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace appkit {
+
+FramedCanvas::FramedCanvas(Canvas& target, int left, int top, int right, int bottom, int width, int height)
+    : t_(target), left_(left), top_(top)
+{
+    if (width > 0 && height > 0 && right > left && bottom > top)
+        s_ = std::min(float(right - left) / float(width), float(bottom - top) / float(height));
+}
+
+int FramedCanvas::x(int v) const { return left_ + int(std::lround(float(v) * s_)); }
+int FramedCanvas::y(int v) const { return top_ + int(std::lround(float(v) * s_)); }
+
+void FramedCanvas::fill(int l, int t, int r, int b, ui::Colour c) { t_.fill(x(l), y(t), x(r), y(b), c); }
+void FramedCanvas::pen(ui::Colour c, int w) { t_.pen(c, w); }
+void FramedCanvas::line(int x1, int y1, int x2, int y2) { t_.line(x(x1), y(y1), x(x2), y(y2)); }
+void FramedCanvas::ellipse(int l, int t, int r, int b) { t_.ellipse(x(l), y(t), x(r), y(b)); }
+void FramedCanvas::invert_rect(int l, int t, int r, int b) { t_.invert_rect(x(l), y(t), x(r), y(b)); }
+
+void FramedCanvas::text(int px, int py, std::string_view s, const ui::Font& font, ui::Colour colour,
+                        ui::Colour background, bool opaque)
+{
+    ui::Font f = font;
+    f.height = std::max(1, int(std::lround(float(font.height) * s_)));
+    f.width = int(std::lround(float(font.width) * s_));
+    t_.text(x(px), y(py), s, f, colour, background, opaque);
+}
+
+}  // namespace appkit
