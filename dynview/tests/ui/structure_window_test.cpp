@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 #include "display/projection.h"
@@ -299,6 +300,13 @@ TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
     const fs::path pdf = testkit::scratch() / "structure.pdf";
     EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
     ASSERT_TRUE(fs::exists(pdf));
+    // One A4 page (595.3 x 841.9 points) with the picture's strokes in it.
+    const std::string text = testkit::read_file(pdf);
+    const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, box));
+    EXPECT_NEAR(std::stod(m[1]), 595.3, 0.5);
+    EXPECT_NEAR(std::stod(m[2]), 841.9, 0.5);
     EXPECT_GT(fs::file_size(pdf), 1000u);
 
     // The maximum stress and the option window print too.
