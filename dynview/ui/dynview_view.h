@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dynview/shell/window_texts.h"
+#include "dynview/ui/mode_state.h"
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_window.h"
 #include "dynview/ui/window_piece.h"
@@ -69,6 +70,10 @@ public:
         int loaded_steps = 0;
     };
     SectionFields section;
+
+    // mode and spectrum graphs: the window's eigenvalue data, the mode it
+    // shows and the entries of its dialogs.
+    ModeViewState mode_state;
 
 private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it

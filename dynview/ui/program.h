@@ -15,6 +15,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/mode_shared.h"
 #include "dynview/ui/structure_scene.h"
 
 namespace ui {
@@ -51,6 +52,7 @@ struct Program {
     // member-stress graphs:
 
     // mode and spectrum graphs:
+    ModeShared mode_shared;
 
     // data output and window settings:
 };

@@ -1,0 +1,44 @@
+// dynview/graphs/frequency_graph.h, namespace dynview
+// The frequency-response window's picture: |H| of the output freedom
+// against the period of the harmonic input, on a blue ground with a grid
+// whose period labels start at the first period; and the checks of the
+// window's settings before anything is computed.
+//
+// Screen layout in a client area w x h: W = w - 70 from L = 50, H = h - 60
+// above B = 10 + H.
+#pragma once
+
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+
+namespace dynview {
+
+inline constexpr ui::Colour FREQUENCY_BACKGROUND = ui::rgb(0, 10, 250);
+
+// The curve of N + 1 points (points 0 to N) and the modes it used.
+struct FrequencyCurve {
+    std::vector<double> magnitude, phase, period;
+    int modes_used = 0;
+    int divisions = 0;
+    // N + 10 values each, as the computation may use them.
+    void resize(int n)
+    {
+        divisions = n;
+        magnitude.assign(std::size_t(n) + 10, 0.0);
+        phase.assign(std::size_t(n) + 10, 0.0);
+        period.assign(std::size_t(n) + 10, 0.0);
+    }
+};
+
+// The first failing check of the settings, in the window's order (output
+// node, load factor, input node of a nodal load, divisions, periods); null
+// when they pass.
+const char* frequency_refusal(int output_node, float load_factor, int input_kind, int input_node, int divisions,
+                              float start_period, float end_period, int node_count);
+
+// DrawFrequencyResponse  The ground, the grid with its labels, the frame,
+// the captions and the curve; the ground only without points.
+void DrawFrequencyResponse(appkit::Canvas& c, int width, int height, const FrequencyCurve& curve);
+
+}  // namespace dynview

@@ -1,0 +1,432 @@
+// The mode, spectrum and frequency-response windows on the example frame
+// after its eigenvalue and time-history runs, through Dynview's own frame,
+// views, command tables and dialogs, every question answered by the
+// scripted asker: each window opened, drawn (pixels where the data say),
+// printed, and set through its dialog.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/graphs/spectrum_numbers.h"
+#include "dynview/section/axis_range.h"
+#include "dynview/shell/commands.h"
+#include "dynview/shell/result_files.h"
+#include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/dialogs/mode_dialogs.h"
+#include "dynview/ui/dialogs/response_dialogs.h"
+#include "dynview/ui/dialogs/spectrum_dialog.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/frequency_window.h"
+#include "dynview/ui/mode_window.h"
+#include "dynview/ui/window_parts.h"
+#include "platform/recio/recio.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "structure/eigen/complex_mode_tables.h"
+#include "structure/eigen/mode_tables.h"
+
+namespace {
+
+using namespace dynview;
+using dynview_test::ExampleCase;
+namespace fs = std::filesystem;
+
+struct ModeWindows : ExampleCase {
+    CDynviewView* window()
+    {
+        CDynviewView* v = open_new_window(program);
+        frame->activate(v);
+        v->resize(640, 420);
+        return v;
+    }
+    // The window's picture as the screen shows it.
+    ui::Bitmap picture(CDynviewView& v)
+    {
+        ui::Bitmap b(v.width(), v.height());
+        ui::DC dc(b);
+        v.on_draw(dc);
+        return b;
+    }
+    // The printed page: marks on white paper (light screen pens print grey).
+    int dark_pixels_on_page(CDynviewView& v)
+    {
+        ui::PrintableView doc(v);
+        const ui::Bitmap page = ui::print_to_bitmap(doc, 420, 600);
+        EXPECT_EQ(page.pixel(page.width() - 2, page.height() - 2), ui::rgb(255, 255, 255));
+        int dark = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2) {
+                const ui::Colour c = page.pixel(x, y);
+                if (ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 450) ++dark;
+            }
+        return dark;
+    }
+    dyn::ResultCase files() const { return result_case_of(program.startup.c.files); }
+};
+
+int let_it_load(ui::Dialog&)
+{
+    QCoreApplication::processEvents();
+    return ui::IDCANCEL;
+}
+
+// A pixel of colour `c` within two pixels of (x, y).
+bool colour_near(const ui::Bitmap& b, int x, int y, ui::Colour c)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (b.pixel(x + dx, y + dy) == c) return true;
+    return false;
+}
+
+TEST_F(ModeWindows, PeriodAndParticipationWindowsDrawTheTableAndPrint)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_MODE_FREQUENCIES));
+    EXPECT_EQ(v->kind(), KIND_MODE_TABLE);
+    EXPECT_EQ(v->caption_text(), GetWindowCaption(9));
+    const CDynviewmode& m = v->mode_state.mode;
+    ASSERT_TRUE(m.has_table());
+    ASSERT_EQ(m.count, 6);
+    // The example's last table: mode 1 at 0.83899837 s, the longest.
+    EXPECT_NEAR(m.data[6 + 0], 0.83899837f, 1e-6f);
+    EXPECT_NEAR(m.max[1], 0.83899837f, 1e-6f);
+    {
+        const ui::Bitmap b = picture(*v);
+        EXPECT_EQ(b.pixel(v->width() - 3, v->height() / 2), ui::rgb(0, 40, 100));
+        // The period curve (yellow) through mode 1 and mode 6 where the table puts them.
+        const ModeGraphGeometry& g = m.geometry;
+        for (int i : {1, 6}) {
+            const int x = int(float(g.origin_x) + float(i) * g.step_x);
+            const int y = int(float(g.origin_y) - g.scale_y * m.data[std::size_t(6 + i - 1)]);
+            EXPECT_TRUE(colour_near(b, x, y, ui::rgb(255, 255, 0))) << "mode " << i;
+        }
+        // Axis maximum 1 s (step 0.2) for a longest period of 0.84 s.
+        EXPECT_FLOAT_EQ(g.scale_y, float(g.extent_y) / 1.0f);
+    }
+    EXPECT_GT(dark_pixels_on_page(*v), 100);
+
+    // Participation factors, then shown over the frequency up to 4 Hz, Y only.
+    ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
+    EXPECT_EQ(v->caption_text(), GetWindowCaption(10));
+    EXPECT_EQ(v->slot(), 1);
+    EXPECT_NEAR(m.max[3], 1.6114481f, 1e-6f);   // |beta y| of mode 1, the largest
+    EXPECT_NEAR(m.data[0 * 6 + 1], 0.030503294f, 1e-8f);   // |beta x| of mode 2
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1171);   // over the frequency
+        d.press(1002);   // Y direction
+        d.set_check(IDC_USER_MAX_ON, 1);
+        d.set_text(IDC_USER_MAX, "4");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(participation_properties(program, *v));
+    EXPECT_EQ(m.options.x_axis, 1);
+    EXPECT_EQ(m.options.direction, 2);
+    {
+        const ui::Bitmap b = picture(*v);
+        const ModeGraphGeometry& g = m.geometry;
+        EXPECT_FLOAT_EQ(g.step_x, float(g.extent_x) / 4.0f);   // axis 0..4 Hz
+        // Mode 1's Y stem: 1.19 Hz (7.4889 rad/s), 1.61 high on an axis of 2.
+        const float f1 = 7.4889124f / 6.283185f;
+        const int x = int(f1 * g.step_x + float(g.origin_x));
+        const int y = int(float(g.origin_y) - 1.6114481f * g.scale_y);
+        EXPECT_TRUE(colour_near(b, x, (y + g.origin_y) / 2, ui::rgb(255, 255, 0)));
+        // No X stem (red) of mode 4 (1.56 Hz, |beta x| 1.44): X is not shown.
+        const int x4 = int(9.8324843f / 6.283185f * g.step_x + float(g.origin_x));
+        EXPECT_FALSE(colour_near(b, x4, int(float(g.origin_y) - 0.7f * g.scale_y), ui::rgb(255, 0, 0)));
+    }
+    EXPECT_GT(dark_pixels_on_page(*v), 100);
+    // A new table load shows the factors by mode number again.
+    ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
+    EXPECT_EQ(m.options.x_axis, 0);
+    EXPECT_EQ(m.options.direction, 0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(ModeWindows, WithoutTheNaturalPeriodFileTheWindowStaysAsItWas)
+{
+    ui::ScriptedAsker script;
+    program.startup.c.files.input_flags[OMEG_D_KIND - 1] = 0;
+    CDynviewView* v = window();
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(v->slot(), 0);
+    EXPECT_EQ(v->piece(), nullptr);
+}
+
+// Dialog 130 answered: the mode, shape or history, the eigenvalue problem.
+auto choose(int mode, int display)
+{
+    return [mode, display](ui::Dialog& d) {
+        d.set_text(IDC_MODE_NUMBER, std::to_string(mode));
+        d.press(display == 0 ? IDC_MODE_DISPLAY : IDC_MODE_HISTORY);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    };
+}
+
+TEST_F(ModeWindows, ModeHistoryIsTheNormalisedModalCoordinateAndItsSpectrumFollows)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    // A mode the file does not hold: the message, nothing loaded.
+    script.answer_dialog(choose(9, 1));
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(choose_mode(program, *v));
+    // Mode 2 as a time history before the displacements are loaded: refused.
+    script.answer_dialog(choose(2, 1));
+    ASSERT_TRUE(choose_mode(program, *v));
+    EXPECT_EQ(v->mode_state.choice.display, 1);
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(open_mode_history_window(program, *v));
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{" ファイルが読めないか、もしくは、指定モードが間違っています。",
+                                        "Sorry! System cannot excute this option. "}));
+    EXPECT_EQ(v->slot(), 0);
+
+    // The displacements loaded by a structure window, then the history.
+    CDynviewView* s = window();
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    ASSERT_TRUE(program.loaded.displacements);
+    frame->activate(v);
+    ASSERT_TRUE(open_mode_history_window(program, *v));
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->caption_text(), GetWindowCaption(30));
+    const CDynviewwave* wave = mode_group_wave(*v);
+    ASSERT_NE(wave, nullptr);
+    // Against the dot products of each step with mode 2's shape read here.
+    const DynResultStore& st = program.store;
+    std::vector<float> shape(st.node_step_size());
+    float omega = 0.0f;
+    int status = -1;
+    dyn::READ_MODE_SHAPE(files(), shape, st.node_count, omega, 2, status);
+    ASSERT_EQ(status, 0);
+    std::vector<double> q(std::size_t(st.loaded_step_count));
+    double largest = 0.0;
+    for (std::size_t k = 0; k < q.size(); ++k) {
+        for (std::size_t j = 0; j < shape.size(); ++j)
+            q[k] += double(shape[j]) * double(st.node_displacement[k * st.node_step_size() + j]);
+        largest = std::max(largest, std::abs(q[k]));
+    }
+    ASSERT_GT(largest, 0.0);
+    EXPECT_NEAR(wave->max_value, largest, 1e-5 * largest);
+    ASSERT_EQ(wave->point_count, st.loaded_step_count);
+    for (std::size_t k = 0; k < q.size(); k += 37) EXPECT_NEAR(wave->curve()[k], q[k] / largest, 1e-5);
+    {
+        const ui::Bitmap b = picture(*v);
+        EXPECT_NE(b.pixel(v->width() / 2, v->height() / 2), ui::rgb(255, 255, 255));
+    }
+    EXPECT_GT(dark_pixels_on_page(*v), 100);
+    // The clock's step moves the marker without a message.
+    frame->activate(s);
+    frame->run_command(ID_STEP_FORWARD);
+
+    // Its Fourier spectrum: 256 steps from 0 s, frequency axis, no window.
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.text(IDC_TOTAL_STEPS), std::to_string(st.stored_step_count));
+        d.set_text(IDC_RANGE, "200");
+        d.press(IDC_WINDOW_KIND);
+        d.press(1016);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(open_spectrum_window(program, *v, mode_group_wave(*v)));
+    EXPECT_EQ(v->caption_text(), GetWindowCaption(25));
+    EXPECT_EQ(v->mode_state.spectrum.range, 200);
+    // The zero-frequency amplitude is the block's integral: dt times the sum
+    // of the first 256 modal coordinates (the rest of the block is zeros).
+    double sum = 0.0;
+    for (std::size_t k = 0; k < std::min<std::size_t>(256, q.size()); ++k) sum += q[k];
+    const double dc_amplitude = std::abs(sum) * double(st.stored_step_interval);
+    const std::vector<float>* spectrum = spectrum_values(*v);
+    ASSERT_NE(spectrum, nullptr);
+    ASSERT_EQ(spectrum->size(), 2u * 256u);
+    EXPECT_NEAR((*spectrum)[0], dc_amplitude, 1e-4 * dc_amplitude + 1e-6);
+    {
+        const ui::Bitmap b = picture(*v);
+        EXPECT_EQ(b.pixel(v->width() - 3, 3), ui::rgb(0, 20, 80));
+    }
+    EXPECT_GT(dark_pixels_on_page(*v), 100);
+    // Set up again on the spectrum window: the same curve, the new block.
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(IDC_RANGE, "128");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(open_spectrum_window(program, *v, mode_group_wave(*v)));
+    EXPECT_EQ(v->mode_state.spectrum.range, 128);
+    EXPECT_EQ(spectrum_values(*v)->size(), 2u * 128u);
+
+    // A window without one curve (a story-shear graph): refused.
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(open_spectrum_window(program, *s, nullptr));
+    EXPECT_EQ(script.messages().back(), "Sorry! System cannot excute this option. ");
+}
+
+// C_Eign of one complex mode, lambda = -0.1 + 2i, factor 1, whose shape is
+// x of node 1 alone, written by the damped eigenvalue writer.
+void write_one_complex_mode(const fs::path& path, int node_count)
+{
+    dyn::ParameterC par;
+    par.node = node_count;
+    par.n_unknown = 1;
+    dyn::EigenRecord eig;
+    eig.NMODE = 1;
+    Array1<dyn::NodeData> nodes{std::size_t(node_count)};
+    nodes(1).dof(1) = 1;
+    const std::vector<double> lr{-0.1}, li{2.0}, dr{1.0}, di{0.0}, vectors{1.0, 0.0};
+    recio::open(41, path.string(), {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    dyn::MODE_TABLE_COMPLEX_PAIRS(1, par, eig, nodes, lr, li, Mat1<const double>(vectors, 1, 2), dr, di, 1, 41);
+    recio::close(41);
+}
+
+auto frequency_settings(const char* divisions, const char* start, const char* end, int output_node)
+{
+    return [=](ui::Dialog& d) {
+        d.press(IDC_NODAL_INPUT);
+        d.set_text(IDC_INPUT_NODE, "1");
+        d.set_text(IDC_OUTPUT_NODE, std::to_string(output_node));
+        d.set_text(IDC_DIVISIONS, divisions);
+        d.set_text(IDC_START_PERIOD, start);
+        d.set_text(IDC_END_PERIOD, end);
+        d.set_text(IDC_MODES_USED, "4");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    };
+}
+
+TEST_F(ModeWindows, FrequencyResponseFromComplexModesKeepsItsCurveWhenAReadFails)
+{
+    ui::ScriptedAsker script;
+    write_one_complex_mode(dir / "C_Eign.dat", program.store.node_count);
+    program.startup.c.files.input_flags[dyn::RESULT_C_EIGN - 1] = 1;
+    CDynviewView* v = window();
+
+    // Settings refused before anything is computed, in the window's order.
+    const struct {
+        const char* n;
+        const char* start;
+        const char* end;
+        int node;
+        const char* message;
+    } refused[] = {
+        {"300", "0.1", "1.0", program.store.node_count + 1, "節点番号が適切でないので変更してください"},
+        {"9", "0.1", "1.0", 1, "分割数が適切でないので変更してください"},
+        {"10", "1.0", "1.0", 1, "周波数の初期値と最終値が適切でないので変更してください"},
+    };
+    for (const auto& r : refused) {
+        script.answer_dialog(frequency_settings(r.n, r.start, r.end, r.node));
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(frame->run_command(ID_FREQUENCY_RESPONSE));
+        EXPECT_EQ(script.shown().back().text, r.message);
+        EXPECT_EQ(script.shown().back().caption, "VARDO");
+        EXPECT_EQ(v->slot(), 0);
+    }
+
+    // N = 10 from T = pi: at omega = 2 one mode gives |H| = 100 x 10.00936.
+    script.answer_dialog(frequency_settings("10", "3.141592", "4.0", 1));
+    ASSERT_TRUE(frame->run_command(ID_FREQUENCY_RESPONSE));
+    EXPECT_EQ(v->kind(), KIND_FREQUENCY_RESPONSE);
+    const FrequencyCurve* f = frequency_curve(*v);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->divisions, 10);
+    EXPECT_EQ(f->modes_used, 1);   // four asked, one in the file
+    EXPECT_NEAR(f->magnitude[0], 1000.936, 1e-6 * 1000.936 + 5e-3);
+    EXPECT_NEAR(f->period[10], 4.0, 1e-6);
+    // The curve's first point in white where |H| puts it on the axis.
+    {
+        const ui::Bitmap b = picture(*v);
+        EXPECT_EQ(b.pixel(v->width() - 3, 3), ui::rgb(0, 10, 250));
+        float y_max = 0.0f, y_step = 0.0f;
+        float largest = 0.0f;
+        for (int i = 0; i <= 10; ++i) largest = std::max(largest, float(f->magnitude[std::size_t(i)]));
+        AXIS_RANGE(largest, y_max, y_step);
+        const int H = v->height() - 60, B = 10 + H;
+        const int y = int(B - double(float(H) / y_max) * f->magnitude[0]);
+        EXPECT_TRUE(colour_near(b, 50 + 1, y, ui::rgb(255, 255, 255)));
+    }
+    EXPECT_GT(dark_pixels_on_page(*v), 100);
+
+    // The complex modes unreadable: the message, the last curve kept.
+    const std::vector<double> before = f->magnitude;
+    program.startup.c.files.input_flags[dyn::RESULT_C_EIGN - 1] = 0;
+    script.answer_dialog(frequency_settings("20", "0.2", "1.0", 1));
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_FREQUENCY_RESPONSE));
+    EXPECT_EQ(script.messages().back(), "複素固有値の情報が読めません。");
+    ASSERT_EQ(frequency_curve(*v), f);
+    EXPECT_EQ(f->magnitude, before);
+    // The dialog keeps what was entered; it opens with a ground motion again.
+    EXPECT_EQ(v->mode_state.frequency.divisions, 20);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(IDC_INPUT_KIND), 1);
+        EXPECT_FALSE(d.enabled(IDC_INPUT_NODE));
+        EXPECT_EQ(d.text(IDC_DIVISIONS), "20");
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_FREQUENCY_RESPONSE));
+}
+
+TEST_F(ModeWindows, ResponseEstimateShowsTheModesAndWritesNoLoadsForAnUnlistedFile)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    // Mode 1 and 4, x direction; spectrum 100 and 50; node 10 in x.
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(ESTIMATE_MODE_IDS[0], "1");
+        d.set_text(ESTIMATE_MODE_IDS[1], "4");
+        d.press(IDC_SET_DATA);
+        d.set_text(ESTIMATE_SPECTRUM_IDS[0], "100");
+        d.set_text(ESTIMATE_SPECTRUM_IDS[1], "50");
+        d.set_text(ESTIMATE_NODE_IDS[0], "10");
+        d.set_text(ESTIMATE_FREEDOM_IDS[0], "1");
+        d.press(IDC_CALCULATION);
+        d.press(1001);   // mode 1 "+"
+        d.press(IDC_OUT_FOR_LOAD);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1148), " The data output into the third static load file. Are you OK? ");
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_RESPONSE_ESTIMATION));
+    const EstimateEntries& e = v->mode_state.estimate;
+    // h, T and |beta x| of the omeg_d rows, as the mode table reads them.
+    std::vector<float> table(5 * 6), extremes(6);
+    int status = -1;
+    dyn::READ_MODE_TABLE(files(), table, 6, status, 1, extremes);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(e.beta[0], table[0], 1e-6f);
+    EXPECT_NEAR(e.beta[1], table[3], 1e-6f);
+    EXPECT_NEAR(e.period[0], table[4 * 6 + 0], 1e-6f);
+    EXPECT_NEAR(e.damping[0], 2.9999999f, 1e-4f);
+    // sqrt of the sum of (beta S phi)^2 with the shapes of mode_d.
+    std::vector<float> s1(program.store.node_step_size()), s4(s1.size());
+    float omega = 0.0f;
+    dyn::READ_MODE_SHAPE(files(), s1, program.store.node_count, omega, 1, status);
+    dyn::READ_MODE_SHAPE(files(), s4, program.store.node_count, omega, 4, status);
+    const double a = double(table[0]) * 100.0 * s1[9 * 3], b = double(table[3]) * 50.0 * s4[9 * 3];
+    EXPECT_NEAR(e.magnitudes[0], std::sqrt(a * a + b * b), 1e-5 * std::sqrt(a * a + b * b) + 1e-7);
+    // dload3 is not an output of the example: nothing written, and said so.
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! The file can not open."});
+    EXPECT_FALSE(fs::exists(dir / "dload3.dat"));
+    EXPECT_TRUE(program.mode_shared.masses_loaded);
+    // RETURN released the mode data.
+    EXPECT_TRUE(v->mode_state.estimate_modes.buffer.empty());
+}
+
+}  // namespace

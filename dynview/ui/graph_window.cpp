@@ -1,0 +1,69 @@
+// dynview/ui/graph_window.cpp, namespace dynview
+#include "dynview/ui/graph_window.h"
+
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/graphs/print_page.h"
+#include "dynview/shell/animation_clock.h"
+#include "dynview/ui/program.h"
+#include "platform/ui/frame.h"
+
+namespace dynview {
+
+PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
+                                 const LoadCaseSummary& loads, GraphPicture& graph)
+{
+    PrintPageLayout page = page_geometry(page_rect.left, page_rect.top, page_rect.right, page_rect.bottom).layout;
+    const GraphPrintHead head = graph.print_head();
+    const int u = page.lineHeight;
+    c.text(page.titlePosition[0], page.titlePosition[1], head.title, print_text_font(u), ui::rgb(0, 0, 0),
+           ui::rgb(255, 255, 255), false);
+    const int left = PrintLoadConditions(c, page, loads);
+    const int right = PrintRightColumn(c, page, head.lines);
+    appkit::PrintFrame frame;
+    FitBelowHead(page, left, right, client_width, client_height, frame);
+    graph.print_graph(c, page, frame);
+    return page;
+}
+
+GraphWindow::GraphWindow(Program& p, ui::View& window, std::unique_ptr<GraphPicture> graph)
+    : p_(p), window_(window), graph_(std::move(graph))
+{
+}
+
+void GraphWindow::draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { graph_->draw(c, sz.cx, sz.cy); });
+    repaint_first_ = false;
+}
+
+void GraphWindow::print(ui::DC& dc, ui::PrintInfo& info)
+{
+    int status = 0;
+    std::string message;
+    GET_LOAD_CASES(loads_, status, message);
+    const ui::Size client = window_.client_size();
+    appkit::DcCanvas c(dc);
+    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_);
+    // The graph object now holds the paper's geometry: the next marker
+    // must not land on the window by it.
+    repaint_first_ = true;
+}
+
+void GraphWindow::step_frame()
+{
+    if (p_.clock.mode != CLOCK_TIME) return;
+    const ui::Size sz = window_.client_size();
+    auto dc = window_.get_dc();
+    // The first display step of a run starts from a clean graph.
+    const float first = p_.store.stored_step_interval * static_cast<float>(p_.clock.steps_per_tick);
+    const bool restart = p_.clock.current_time <= first * 1.0001f;
+    if (restart || repaint_first_) {
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { graph_->draw(c, sz.cx, sz.cy); });
+        repaint_first_ = false;
+    }
+    appkit::DcCanvas c(*dc);
+    graph_->step(c, sz.cx, sz.cy, p_.clock.current_time);
+}
+
+}  // namespace dynview

@@ -1,0 +1,99 @@
+// dynview/ui/graph_window.h, namespace dynview
+// The window piece of every graph window: a wave, the energy balance, a
+// load programme, a story shear, a member history, a mode or a spectrum.
+// A graph says what it draws through GraphPicture, in the kit's Canvas
+// terms (appkit/logic/canvas.h); GraphWindow puts it on the window and on
+// paper:
+// - the screen picture is composed in a memory bitmap and copied in one
+//   transfer (appkit::paint_through_bitmap), so the window never shows
+//   half a graph;
+// - on the clock's time steps the graph moves its marker on the window's
+//   own picture (GraphPicture::step, an inverted marker drawn twice
+//   restores the graph). The first step of a run, and the first step after
+//   the graph was printed (printing leaves its geometry in paper units),
+//   repaint the whole graph first;
+// - the printed page carries the page title at the title position, the
+//   load conditions of the case on the left, the graph's own lines on the
+//   right, and the graph fitted with the window's proportions below them.
+//
+// A graph window command prepares its graph object, wraps it in its
+// GraphPicture and hands it to the view:
+//     v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+#include "appkit/logic/wave_graph.h"
+#include "dynview/frame/load_cases.h"
+#include "dynview/frame/print_frame.h"
+#include "dynview/ui/window_piece.h"
+
+namespace ui {
+class View;
+}
+
+namespace dynview {
+
+struct Program;
+
+// The head of a printed graph page: the page title and the graph's own
+// column of (label, value) lines beside the load conditions.
+struct GraphPrintHead {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> lines;
+};
+
+// What a graph window shows, as its graph object draws it.
+class GraphPicture {
+public:
+    virtual ~GraphPicture() = default;
+    // The whole screen picture on a client area of width x height,
+    // background included.
+    virtual void draw(appkit::Canvas& c, int width, int height) = 0;
+    // The marker at `time` seconds, on the picture the last draw left (the
+    // old marker taken away by drawing it again). Graphs without a marker
+    // keep the default.
+    virtual void step(appkit::Canvas& c, int width, int height, float time)
+    {
+        (void)c, (void)width, (void)height, (void)time;
+    }
+    // The printed form: the head's texts, then the graph drawn into `frame`
+    // on the page (printer units; the print character unit is
+    // page.lineHeight).
+    virtual GraphPrintHead print_head() const = 0;
+    virtual void print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame) = 0;
+};
+
+// The printed graph page in `page_rect` of the printer: page title, load
+// conditions, the graph's column, the frame fitted below the longer column
+// for a window of client_width x client_height, and the graph. Returns the
+// layout as the graph saw it (its running top below the head).
+PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
+                                 const LoadCaseSummary& loads, GraphPicture& graph);
+
+class GraphWindow : public WindowPiece {
+public:
+    GraphWindow(Program& p, ui::View& window, std::unique_ptr<GraphPicture> graph);
+
+    void draw(ui::DC& dc) override;
+    void print(ui::DC& dc, ui::PrintInfo& info) override;
+    void step_frame() override;
+
+    GraphPicture& graph() { return *graph_; }
+    // The load conditions the last print read (GET_LOAD_CASES), and its
+    // message when a control file could not be read.
+    const LoadCaseSummary& printed_loads() const { return loads_; }
+
+private:
+    Program& p_;
+    ui::View& window_;
+    std::unique_ptr<GraphPicture> graph_;
+    LoadCaseSummary loads_;
+    bool repaint_first_ = true;
+};
+
+}  // namespace dynview

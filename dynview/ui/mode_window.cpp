@@ -1,0 +1,373 @@
+// dynview/ui/mode_window.cpp, namespace dynview
+#include "dynview/ui/mode_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/print_picture.h"
+#include "dynview/graphs/spectrum_graph.h"
+#include "dynview/graphs/spectrum_numbers.h"
+#include "dynview/shell/commands.h"
+#include "dynview/shell/frequency_response.h"
+#include "dynview/shell/modal_projection.h"
+#include "dynview/shell/result_files.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/frequency_window.h"
+#include "numeric/spectral/spectral.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+
+namespace dynview {
+
+namespace {
+
+constexpr const char* NOT_OPENED = " Sorry! System did not open this file.";
+constexpr const char* CANNOT_EXECUTE = "Sorry! System cannot excute this option. ";
+constexpr const char* NO_MEMORY = "Sorry! Memory allocation failure.";
+constexpr const char* SHAPE_NOT_READ = " ファイルが読めないか、もしくは、指定モードが間違っています。";
+
+// The mode window: the table of the view's mode object.
+class ModeTablePiece : public WindowPiece {
+public:
+    explicit ModeTablePiece(CDynviewView& v) : v_(v) {}
+    void draw(ui::DC& dc) override
+    {
+        const ui::Size sz = dc.size();
+        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { v_.mode_state.mode.Draw(c, sz.cx, sz.cy); });
+    }
+    void print(ui::DC& dc, ui::PrintInfo& info) override
+    {
+        CDynviewmode& m = v_.mode_state.mode;
+        static const char* const titles[3] = {"Participation factor illustrated by mode number",
+                                              "Participation factor illustrated by frequency",
+                                              "Participation factor illustrated by period"};
+        const std::string title = m.selector == 0 ? "Natural Period, Natural Frequency and Damping Factor of Structure"
+                                  : (m.options.x_axis >= 0 && m.options.x_axis <= 2) ? titles[m.options.x_axis]
+                                                                                      : "";
+        std::vector<std::string> lines;
+        const dyn::disp::DisplayCase& files = program_files();
+        auto name = [&](int kind) {
+            std::string n = files.name(kind);
+            const std::size_t blank = n.find(' ');
+            return blank == std::string::npos ? n : n.substr(0, blank);
+        };
+        if (files.input_flag(MODE_D_KIND) == 1) lines.push_back("Mode file  : " + name(MODE_D_KIND));
+        if (files.input_flag(OMEG_D_KIND) == 1) lines.push_back("Participation and furequency: " + name(OMEG_D_KIND));
+        const ui::Size sz = v_.client_size();
+        print_graph_page(dc, info, title, lines, sz.cx, sz.cy, [&](appkit::Canvas& c) { m.Draw(c, sz.cx, sz.cy); });
+    }
+    const dyn::disp::DisplayCase& program_files() const { return files_ ? *files_ : empty_; }
+    const dyn::disp::DisplayCase* files_ = nullptr;
+
+private:
+    CDynviewView& v_;
+    dyn::disp::DisplayCase empty_;
+};
+
+// A graph of a wave object: the time history of a mode.
+class ModeHistoryPiece : public WindowPiece {
+public:
+    ModeHistoryPiece(Program& p, CDynviewView& v) : p_(p), v_(v) {}
+    void draw(ui::DC& dc) override
+    {
+        const ui::Size sz = dc.size();
+        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { wave.DrawWave(c, sz.cx, sz.cy); });
+    }
+    void print(ui::DC& dc, ui::PrintInfo& info) override
+    {
+        const ui::Size sz = v_.client_size();
+        char line[64];
+        std::snprintf(line, sizeof line, "Mode number : %d", wave.item);
+        print_graph_page(dc, info, GetWindowCaption(30), {line}, sz.cx, sz.cy,
+                         [&](appkit::Canvas& c) { wave.DrawWave(c, sz.cx, sz.cy); });
+    }
+    void step_frame() override
+    {
+        auto dc = v_.get_dc();
+        if (!dc) return;
+        appkit::DcCanvas c(*dc);
+        const ui::Size sz = v_.client_size();
+        const float t = p_.clock.current_time;
+        wave.StepMarkerTime(c, sz.cx, sz.cy, t, t <= p_.store.stored_step_interval);
+    }
+    CDynviewwave wave;
+
+private:
+    Program& p_;
+    CDynviewView& v_;
+};
+
+// The Fourier spectrum of a wave object's curve.
+class SpectrumPiece : public WindowPiece {
+public:
+    explicit SpectrumPiece(CDynviewView& v) : v_(v) {}
+    SpectrumView view() const
+    {
+        return SpectrumView{spectrum, n_fft, points, dt, max_amplitude, window_kind, axis_kind};
+    }
+    void draw(ui::DC& dc) override
+    {
+        const ui::Size sz = dc.size();
+        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { DrawSpectrumGraph(c, sz.cx, sz.cy, view()); });
+    }
+    void print(ui::DC& dc, ui::PrintInfo& info) override
+    {
+        const ui::Size sz = v_.client_size();
+        char l1[48], l2[48], l3[48];
+        std::snprintf(l1, sizeof l1, "The number of N : %5d", n_fft);
+        std::snprintf(l2, sizeof l2, "Fold number : %5d", points);
+        std::snprintf(l3, sizeof l3, "dt : %6.3f sec.", double(dt));
+        print_graph_page(dc, info, "Fourier Spectrum", {l1, l2, l3}, sz.cx, sz.cy,
+                         [&](appkit::Canvas& c) { DrawSpectrumGraph(c, sz.cx, sz.cy, view()); });
+    }
+    CDynviewwave wave;                 // the curve analysed, for the next set-up
+    std::vector<float> spectrum;       // 2N: raw, then smoothed
+    int n_fft = 0, points = 0, window_kind = 0, axis_kind = 0;
+    float dt = 0.0f, max_amplitude = 0.0f;
+
+private:
+    CDynviewView& v_;
+};
+
+}  // namespace
+
+void print_graph_page(ui::DC& dc, const ui::PrintInfo& info, const std::string& title,
+                      const std::vector<std::string>& lines, int width, int height,
+                      const std::function<void(appkit::Canvas&)>& draw)
+{
+    const ui::Rect area = info.draw_rect;
+    const int u = std::max(1, area.height() / 60);
+    {
+        appkit::DcCanvas c(dc);
+        ui::Font title_font;
+        title_font.height = u;
+        title_font.face = "ＭＳ　明朝";
+        ui::Font line_font;
+        line_font.height = std::max(1, int(0.8 * u));
+        line_font.face = "Times New Roman";
+        const ui::Colour black = ui::rgb(0, 0, 0), white = ui::rgb(255, 255, 255);
+        c.text(area.left, area.top, title, title_font, black, white, false);
+        int y = area.top + 2 * u;
+        for (const std::string& l : lines) {
+            c.text(area.left, y, l, line_font, black, white, false);
+            y += int(1.2 * u);
+        }
+    }
+    const int top = area.top + 2 * u + int(1.2 * u) * int(lines.size()) + u;
+    if (width < 1 || height < 1 || top >= area.bottom) return;
+    ui::Bitmap picture = appkit::printed_picture_of(width, height, draw);
+    appkit::print_picture(dc, {area.left, top, area.right, area.bottom}, picture);
+}
+
+bool open_mode_table_window(Program& p, CDynviewView& v, int table_type)
+{
+    const dyn::ResultCase files = result_case_of(p.startup.c.files);
+    const int n = CDynviewmode::GetModeCount(files);
+    if (n == -1) {
+        ui::message_box(NOT_OPENED);
+        return false;
+    }
+    CDynviewmode& m = v.mode_state.mode;
+    const int status = m.LoadModeData(files, n, table_type);
+    if (status == MODE_NO_MEMORY) {
+        ui::message_box(NO_MEMORY);
+        return false;
+    }
+    if (status == MODE_NOT_READ) {
+        ui::message_box(NOT_OPENED);
+        return false;
+    }
+    if (!v.take_slot(KIND_MODE_TABLE)) return false;
+    auto piece = std::make_unique<ModeTablePiece>(v);
+    piece->files_ = &p.startup.c.files;
+    v.set_piece(std::move(piece));
+    const int caption = table_type == 0 ? 9 : 10;
+    v.set_caption(caption);
+    v.set_status(caption, {.member = caption, .a = caption, .b = caption});
+    return true;
+}
+
+bool participation_properties(Program& p, CDynviewView& v)
+{
+    (void)p;
+    CDynviewmode& m = v.mode_state.mode;
+    if (v.kind() != KIND_MODE_TABLE || !m.has_table() || m.selector == 0) return false;
+    CDID_PARTIC dlg;
+    dlg.choice = v.mode_state.participation;
+    if (dlg.do_modal() != ui::IDOK) return false;
+    v.mode_state.participation = dlg.choice;
+    m.SetGraphOptions(dlg.choice.x_axis, dlg.choice.direction, dlg.choice.user_max_on, dlg.choice.user_max);
+    v.invalidate();
+    return true;
+}
+
+bool choose_mode(Program& p, CDynviewView& v)
+{
+    const dyn::ResultCase files = result_case_of(p.startup.c.files);
+    CCprop dlg(files);
+    dlg.choice = ModeChoice{};
+    dlg.choice.run = 0;
+    if (dlg.do_modal() != ui::IDOK) return false;
+    ModeChoice& c = v.mode_state.choice;
+    c = dlg.choice;
+    const int status = v.mode_state.mode.LoadModeShape(files, p.store.node_count, c.mode_number, c.eigen_kind, c.run);
+    if (status == MODE_NO_MEMORY) {
+        ui::message_box(NO_MEMORY);
+        return false;
+    }
+    if (status != MODE_LOADED) {
+        ui::message_box(SHAPE_NOT_READ);
+        return false;
+    }
+    return true;
+}
+
+bool open_mode_history_window(Program& p, CDynviewView& v)
+{
+    if (!p.loaded.displacements) {
+        ui::message_box(CANNOT_EXECUTE);
+        return false;
+    }
+    const CDynviewmode& m = v.mode_state.mode;
+    if (!m.has_shape()) return false;
+    const DynResultStore& s = p.store;
+    const int n = s.loaded_step_count;
+    auto piece = std::make_unique<ModeHistoryPiece>(p, v);
+    if (piece->wave.PrepareNodeWave(n, s.node_count, v.mode_state.choice.mode_number, 0, s.stored_step_interval, 4,
+                                    {}) != PREPARED) {
+        ui::message_box(NO_MEMORY);
+        return false;
+    }
+    std::vector<float> history(std::size_t(std::max(n, 0)), 0.0f);
+    float largest = 0.0f;
+    MODAL_COORDINATE_HISTORY(n, s.node_displacement, history, m.data, s.node_count, largest, 0);
+    piece->wave.set_mode_history(history, largest, v.mode_state.choice.mode_number);
+    if (!v.take_slot(KIND_GRAPH)) return false;
+    v.display_mode = 0;
+    v.set_piece(std::move(piece));
+    v.set_caption(30);
+    v.set_status(30, {.member = v.mode_state.choice.mode_number, .a = 30, .b = 30});
+    return true;
+}
+
+const CDynviewwave* mode_group_wave(const CDynviewView& v)
+{
+    if (auto* h = dynamic_cast<const ModeHistoryPiece*>(v.piece())) return &h->wave;
+    if (auto* s = dynamic_cast<const SpectrumPiece*>(v.piece())) return &s->wave;
+    return nullptr;
+}
+
+const std::vector<float>* spectrum_values(const CDynviewView& v)
+{
+    const auto* s = dynamic_cast<const SpectrumPiece*>(v.piece());
+    return s ? &s->spectrum : nullptr;
+}
+
+bool open_spectrum_window(Program& p, CDynviewView& v, const CDynviewwave* source)
+{
+    // A story-shear or energy graph holds no single curve to transform.
+    if (!source || source->graph_kind < 0 || source->graph_kind == 11) {
+        ui::message_box(CANNOT_EXECUTE);
+        return false;
+    }
+    const CDynviewwave wave = *source;
+    const bool input_wave = wave.graph_kind == 0;
+    CDIG_FOUR dlg;
+    dlg.settings = v.mode_state.spectrum;
+    dlg.settings.dt = input_wave ? wave.time_step : p.store.stored_step_interval;
+    dlg.settings.total_steps = input_wave ? wave.point_count : p.store.stored_step_count;
+    if (dlg.do_modal() != ui::IDOK) return false;
+    v.mode_state.spectrum = dlg.settings;
+    return open_spectrum_window_with(p, v, wave, dlg.settings);
+}
+
+bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& source, const SpectrumSettings& set)
+{
+    const CDynviewwave wave = source;
+    const DynResultStore& s = p.store;
+    const bool input_wave = wave.graph_kind == 0;
+    const float dt = input_wave ? wave.time_step : s.stored_step_interval;
+    const int n = input_wave ? wave.point_count : s.stored_step_count;
+    int N = 0;
+    num::FFT_LENGTH(set.range, N);
+    auto piece = std::make_unique<SpectrumPiece>(v);
+    try {
+        piece->spectrum.assign(2 * std::size_t(N), 0.0f);
+    } catch (const std::exception&) {
+        ui::message_box(NO_MEMORY);
+        return false;
+    }
+    int start = spectrum_start_index(set.start_time, dt);
+    const int curve = wave.graph_kind <= 1 ? 0 : std::clamp(set.stress_curve, 0, 3);
+    const std::span<const float> all = wave.curve();
+    const std::size_t from = std::min(all.size(), std::size_t(curve) * std::size_t(std::max(n, 0)));
+    const std::span<const float> record = all.subspan(from, std::min(all.size() - from, std::size_t(std::max(n, 0))));
+    const float scale = spectrum_scale(wave.graph_kind, curve, wave.max_value, wave.second_max, wave.curve_max[curve]);
+    int nfreq = 0;
+    float max_amplitude = 0.0f;
+    num::WAVE_FOURIER_SPECTRUM(dt, int(record.size()), start, N, nfreq, Vec1<const float>(record.data(), record.size()),
+                               Vec1<float>(piece->spectrum.data(), std::size_t(N)),
+                               Vec1<float>(piece->spectrum.data() + N, std::size_t(N)), set.window_kind, set.band,
+                               max_amplitude, scale);
+    piece->wave = wave;
+    piece->n_fft = N;
+    piece->dt = dt;
+    piece->max_amplitude = max_amplitude;
+    piece->window_kind = set.window_kind;
+    piece->axis_kind = set.axis_kind;
+    piece->points = spectrum_points_shown(N, dt, set.max_frequency);
+    const int caption = wave.graph_kind == 0 ? 24 : wave.graph_kind == 1 ? 25 : 26 + curve;
+    v.set_piece(std::move(piece));
+    v.set_caption(caption);
+    return true;
+}
+
+bool open_frequency_response(Program& p, CDynviewView& v)
+{
+    CDig_Hw dlg;
+    dlg.settings = v.mode_state.frequency;
+    const int answer = dlg.run();
+    v.mode_state.frequency = dlg.settings;
+    if (answer != ui::IDOK) return false;
+    if (const char* refusal = FrequencyRefusal(dlg.settings, p.store.node_count)) {
+        ui::message_box(refusal, ui::MB_OK, "VARDO");
+        return false;
+    }
+    return compute_frequency_response(p, v, dlg.settings);
+}
+
+bool compute_frequency_response(Program& p, CDynviewView& v, const FrequencySettings& f)
+{
+    FrequencyCurve curve;
+    try {
+        curve.resize(f.divisions);
+    } catch (const std::exception&) {
+        ui::message_box(NO_MEMORY);
+        return false;
+    }
+    curve.modes_used = f.modes;
+    int status = 0;
+    const int load_kind = f.input_kind == 1 ? 1 : 0;
+    FREQUENCY_RESPONSE(result_case_of(p.startup.c.files), p.startup.c.files, status, curve.magnitude, curve.phase,
+                       curve.period, f.load_factor, f.divisions, f.output_node, f.output_direction, f.input_node,
+                       f.input_direction, load_kind, f.start_period, f.end_period, curve.modes_used);
+    if (status != 0) {
+        // The window keeps the curve it showed until a read succeeds.
+        ui::message_box("複素固有値の情報が読めません。");
+        return false;
+    }
+    if (!v.take_slot(KIND_FREQUENCY_RESPONSE)) return false;
+    v.set_piece(make_frequency_piece(v, f, std::move(curve)));
+    return true;
+}
+
+void estimate_response(Program& p, CDynviewView& v)
+{
+    CDig_resp dlg(p, v.mode_state.estimate, v.mode_state.estimate_modes);
+    dlg.do_modal();
+}
+
+}  // namespace dynview
