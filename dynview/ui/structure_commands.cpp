@@ -84,6 +84,19 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
     ui::screenshot::add("structure-maximum-stress", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_stress(); }));
     });
+    // Mode 1 on the frame, a quarter through its first period.
+    ui::screenshot::add("structure-mode", [&p] {
+        CDynviewView* v = open_new_window(p);
+        CDynviewmode& m = v->mode_state.mode;
+        if (m.LoadModeShape(result_case_of(p.startup.c.files), p.store.node_count, 1, MODE_REAL, 0) == MODE_LOADED) {
+            v->structure().show_mode(1, MODE_REAL, 0, m.data, m.data2, m.omega, m.damping);
+            const float dt = p.store.stored_step_interval;
+            const int steps = dt > 0.0f && m.omega > 0.0f ? int(1.5707963f / m.omega / dt) : 0;
+            for (int k = 0; k < steps; ++k) v->commands().run(ID_STEP_FORWARD);
+        }
+        v->invalidate();
+        return static_cast<QWidget*>(v);
+    });
     // The first two modes subtracted from the displacements.
     ui::screenshot::add("structure-decomposition", [window, &p] {
         CDynviewView* v = window(nullptr);
