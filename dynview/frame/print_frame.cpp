@@ -10,14 +10,6 @@ namespace {
 
 const ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), YELLOW = ui::rgb(255, 255, 0);
 
-void rectangle(appkit::Canvas& c, int l, int t, int r, int b)
-{
-    c.line(l, t, r, t);
-    c.line(r, t, r, b);
-    c.line(r, b, l, b);
-    c.line(l, b, l, t);
-}
-
 ui::Font text_font(int u)
 {
     ui::Font f;
@@ -27,6 +19,14 @@ ui::Font text_font(int u)
 }
 
 }  // namespace
+
+void outline_rect(appkit::Canvas& c, int l, int t, int r, int b)
+{
+    c.line(l, t, r, t);
+    c.line(r, t, r, b);
+    c.line(r, b, l, b);
+    c.line(l, b, l, t);
+}
 
 PageGeometry page_geometry(int L0, int T0, int R0, int B0)
 {
@@ -70,10 +70,10 @@ void DrawPrintFrame(appkit::Canvas& c, const PrintPageLayout& layout, const Fram
         c.fill(f.left, f.top, f.right, f.bottom, layout.printBackgroundColour);
         const int a = static_cast<int>(0.4 * layout.lineHeight);
         c.pen(RED, 3);
-        rectangle(c, f.left - a, f.top - a, f.right + a, f.bottom + a);
+        outline_rect(c, f.left - a, f.top - a, f.right + a, f.bottom + a);
     } else {
         c.pen(BLACK, 1);
-        rectangle(c, f.left, f.top, f.right, f.bottom);
+        outline_rect(c, f.left, f.top, f.right, f.bottom);
     }
 }
 
@@ -86,7 +86,7 @@ void DrawPrintFrameWide(appkit::Canvas& c, const PrintPageLayout& layout, const 
     } else {
         c.pen(BLACK, 5);
     }
-    rectangle(c, f.left - a - b, f.top - a, f.right + a + b, f.bottom + a);
+    outline_rect(c, f.left - a - b, f.top - a, f.right + a + b, f.bottom + a);
 }
 
 void DrawLegendBox(appkit::Canvas& c, int left, int top, int right, int bottom, int level, ui::Colour pen)
@@ -96,7 +96,7 @@ void DrawLegendBox(appkit::Canvas& c, int left, int top, int right, int bottom, 
     const int w = right - left, l = left + (level == 101 ? 5 : 13) * w, r = l + 4 * w;
     c.fill(l, top, r, bottom, level == 101 ? YELLOW : RED);
     c.pen(pen, 1);
-    rectangle(c, l, top, r, bottom);
+    outline_rect(c, l, top, r, bottom);
 }
 
 void DrawPlasticLegend(appkit::Canvas& c, const PrintPageLayout& layout, int graphKind, LegendAnchor& anchor)
@@ -113,7 +113,7 @@ void DrawPlasticLegend(appkit::Canvas& c, const PrintPageLayout& layout, int gra
             DrawLegendBox(c, L + static_cast<int>(static_cast<float>(t) * w), yt,
                           L + static_cast<int>(static_cast<float>(t + 1) * w), yb, t, BLACK);
         c.pen(BLACK, 1);
-        rectangle(c, L, yt, L + static_cast<int>(1.01 * W), yb);
+        outline_rect(c, L, yt, L + static_cast<int>(1.01 * W), yb);
         for (int i = 0; i <= 4; ++i) {
             const int x = L + static_cast<int>(i * 1.01 * W / 4);
             c.line(x, yt, x, yk);

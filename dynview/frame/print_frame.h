@@ -42,6 +42,10 @@ PageGeometry page_geometry(int L0, int T0, int R0, int B0);
 // 0.07 b below the area's top. Returns s and sets `frame`.
 float SetPrintFrame(const PrintPageLayout& layout, int a, int b, int c, int d, FrameRect& frame);
 
+// The closed outline of (l, t)-(r, b) in the current pen: top, right,
+// bottom, left.
+void outline_rect(appkit::Canvas& c, int l, int t, int r, int b);
+
 // DrawPrintFrame (and its second entry DrawPrintFrameOutline): in colour,
 // the frame filled with the print background and a 3-pixel red border
 // trunc(0.4 u) outside it; else a 1-pixel black outline on the frame.

@@ -104,6 +104,17 @@ FrameScene print_scene(const FrameScene& s, const PrintPageLayout& layout, const
     return p;
 }
 
+// The print frame, then the undeformed frame with its members and marks.
+void print_undeformed(appkit::Canvas& c, const FrameScene& scene, const PrintPageLayout& layout,
+                      const FrameRect& frame, float s, std::vector<float>& xy)
+{
+    DrawPrintFrame(c, layout, frame);
+    const FrameScene p = print_scene(scene, layout, frame, s);
+    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
+    PROJECT_NODES_PRINT(p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, p.view.origin, s);
+    DrawMemberLines(c, p, xy);
+}
+
 }  // namespace
 
 const char* direction_caption(int displacementDirection)
@@ -280,11 +291,7 @@ float PrintMaxStressFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageL
     FrameRect frame{};
     const float s = write_captions(c, layout, titles[kind], load_case_lines(in.loads, false, in.time), right,
                                    in.client_width, in.client_height, frame);
-    DrawPrintFrame(c, layout, frame);
-    const FrameScene p = print_scene(scene, layout, frame, s);
-    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
-    PROJECT_NODES_PRINT(p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, p.view.origin, s);
-    DrawMemberLines(c, p, xy);
+    print_undeformed(c, scene, layout, frame, s, xy);
     return s;
 }
 
@@ -382,11 +389,7 @@ float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayo
     FrameRect frame{};
     const float s = write_captions(c, layout, "Shape of the Frame Structure", left, right, in.client_width,
                                    in.client_height, frame);
-    DrawPrintFrame(c, layout, frame);
-    const FrameScene p = print_scene(scene, layout, frame, s);
-    xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
-    PROJECT_NODES_PRINT(p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, p.view.origin, s);
-    DrawMemberLines(c, p, xy);
+    print_undeformed(c, scene, layout, frame, s, xy);
     return s;
 }
 

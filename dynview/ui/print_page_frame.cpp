@@ -9,14 +9,6 @@ namespace {
 
 const ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), PAPER = ui::rgb(255, 255, 255);
 
-void rectangle(appkit::Canvas& c, int l, int t, int r, int b)
-{
-    c.line(l, t, r, t);
-    c.line(r, t, r, b);
-    c.line(r, b, l, b);
-    c.line(l, b, l, t);
-}
-
 ui::Font mincho(int height)
 {
     ui::Font f;
@@ -49,11 +41,11 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     c.pen(BLACK, 1);
     c.line(L0, (T0 + B0) / 2, L0 + g.w40, (T0 + B0) / 2);   // fold mark
     const ui::Font font = mincho(g.landscape ? static_cast<int>(0.6 * u) : u);
-    rectangle(c, L, T, R, B);
-    rectangle(c, L, T, R, T + b);
+    outline_rect(c, L, T, R, B);
+    outline_rect(c, L, T, R, T + b);
     c.line(L + b, T + h, R, T + h);
     if (in_colour) c.pen(RED, 1);
-    rectangle(c, L, T, L + b, T + b);
+    outline_rect(c, L, T, L + b, T + b);
     c.pen(BLACK, 1);
     c.text(L + static_cast<int>(0.905 * W), static_cast<int>(T + 0.5 * u), texts.date, font, BLACK, PAPER, false);
     const int lower = T + h + static_cast<int>(0.5 * u);
@@ -63,7 +55,7 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     c.line(L + static_cast<int>(0.9 * W), T, L + static_cast<int>(0.9 * W), T + b);
     c.line(L + static_cast<int>(0.965 * W), T + static_cast<int>(0.6 * b), L + static_cast<int>(0.945 * W),
            T + static_cast<int>(0.9 * b));
-    rectangle(c, L, B - 2 * b, R, B);
+    outline_rect(c, L, B - 2 * b, R, B);
     const int m = W / 60;
     if (!texts.comment.empty())
         c.text(L + m, B - 2 * b + static_cast<int>(0.2 * m), texts.comment, font, BLACK, PAPER, false);

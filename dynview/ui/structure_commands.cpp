@@ -6,6 +6,7 @@
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
+#include "dynview/ui/mode_window.h"
 #include "platform/ui/screenshot.h"
 #include "structure/casefiles/result_case.h"
 
@@ -19,6 +20,7 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRUCTURE_WINDOW, "Structure Window", "Structure Window"},
     {MenuKind::item, ID_OPTION_WINDOW, "Option Window", "Option Window"},
     {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "Change of Window Color", "Change of Window Color"},
+    {MenuKind::item, ID_MODE_WINDOW, "ﾓｰﾄﾞ画面", "Mode Window"},
     {MenuKind::item, ID_MAXIMUM_DISPLACEMENT, "Maximum Displacement", "Maximum Displacement"},
     {MenuKind::item, ID_MAXIMUM_STRESS, "Maximum Stress", "Maximum Stress"},
     {MenuKind::item, ID_MODE_DECOMPOSITION_WINDOW, "ﾓｰﾄﾞ分解画面", "Mode Decomposition Window"},
@@ -29,13 +31,32 @@ const ui::MenuLine LINES[] = {
 
 std::span<const ui::MenuLine> structure_menu_lines() { return LINES; }
 
+namespace {
+
+// Command 32800: dialog 130 and the chosen mode's shape, then the mode on
+// the frame, or in its graph form the mode's history.
+void open_mode_window(Program& p, CDynviewView& v)
+{
+    if (!choose_mode(p, v)) return;
+    const ModeChoice& c = v.mode_state.choice;
+    if (c.display == 1) {
+        open_mode_history_window(p, v);
+        return;
+    }
+    const CDynviewmode& m = v.mode_state.mode;
+    v.structure().show_mode(c.mode_number, c.eigen_kind, c.eigen_kind == 1 ? c.run : 0, m.data, m.data2, m.omega,
+                            m.damping);
+}
+
+}  // namespace
+
 void wire_structure_commands(Program& p, CDynviewView& v)
 {
-    (void)p;
     auto& c = v.commands();
     c.on(ID_STRUCTURE_WINDOW, [&v] { v.structure().open(); });
     c.on(ID_OPTION_WINDOW, [&v] { v.structure().open_option(); });
     c.on(ID_CHANGE_WINDOW_COLOUR, [&v] { v.structure().change_colour(); });
+    c.on(ID_MODE_WINDOW, [&p, &v] { open_mode_window(p, v); });
     c.on(ID_MAXIMUM_DISPLACEMENT, [&v] { v.structure().open_maximum_displacement(); });
     c.on(ID_MAXIMUM_STRESS, [&v] { v.structure().open_maximum_stress(); });
     c.on(ID_MODE_DECOMPOSITION_WINDOW, [&v] { v.structure().open_decomposition(); });
@@ -62,6 +83,19 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
     });
     ui::screenshot::add("structure-maximum-stress", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_stress(); }));
+    });
+    // Mode 1 on the frame, a quarter through its first period.
+    ui::screenshot::add("structure-mode", [&p] {
+        CDynviewView* v = open_new_window(p);
+        CDynviewmode& m = v->mode_state.mode;
+        if (m.LoadModeShape(result_case_of(p.startup.c.files), p.store.node_count, 1, MODE_REAL, 0) == MODE_LOADED) {
+            v->structure().show_mode(1, MODE_REAL, 0, m.data, m.data2, m.omega, m.damping);
+            const float dt = p.store.stored_step_interval;
+            const int steps = dt > 0.0f && m.omega > 0.0f ? int(1.5707963f / m.omega / dt) : 0;
+            for (int k = 0; k < steps; ++k) v->commands().run(ID_STEP_FORWARD);
+        }
+        v->invalidate();
+        return static_cast<QWidget*>(v);
     });
     // The first two modes subtracted from the displacements.
     ui::screenshot::add("structure-decomposition", [window, &p] {

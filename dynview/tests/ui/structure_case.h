@@ -1,6 +1,7 @@
 // dynview/tests/ui/structure_case.h
-// The example frame after its eigenvalue and time-history runs, made once
-// per test program in a folder that lives as long as the program (the solvers run as
+// The example frame after its eigenvalue and time-history runs
+// (example_results.h runs the solvers), made once per test program in a
+// folder that lives as long as the program (the solvers run as
 // scripts/run-example runs them), and a program over a copy of it.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 
 #include "dynview/shell/case_step_files.h"
+#include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
 #include "platform/testkit/testkit.h"
@@ -27,30 +29,7 @@ namespace dynview::test {
 
 namespace fs = std::filesystem;
 
-inline void run_solver(const fs::path& dir, const char* program, int code)
-{
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3.ctl").string().c_str());
-    testkit::write_file(dir / "vardosys.xxx", handoff);
-    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
-                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << program;
-}
-
-// The step files the example marks not to be read, marked readable.
-inline void let_results_be_read(const fs::path& ctl)
-{
-    std::ifstream in(ctl, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    for (const char* kind : {"||disp_d||", "||vel_d ||", "||acc_d ||", "||absa_d||", "||stsp_d||"}) {
-        const std::size_t at = text.find(kind);
-        if (at != std::string::npos && at >= 3) text[at - 1] = ' ';
-    }
-    testkit::write_file(ctl, text);
-}
-
-inline const fs::path& example_results()
+inline const fs::path& shared_example_results()
 {
     static const testkit::TempDir run_folder(testkit::reachable_base(), "frame3_run");
     static const fs::path dir = [] {
@@ -58,9 +37,9 @@ inline const fs::path& example_results()
         fs::create_directories(d);
         for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
             fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-        run_solver(d, VARDO_MODESOLVE, 6);
-        run_solver(d, VARDO_STEPSOLVE, 7);
-        let_results_be_read(d / "frame3.ctl");
+        dynview_test::run_solver(d, VARDO_MODESOLVE, 6);
+        dynview_test::run_solver(d, VARDO_STEPSOLVE, 7);
+        dynview_test::let_results_be_read(d / "frame3.ctl");
         return d;
     }();
     return dir;
@@ -71,12 +50,12 @@ inline fs::path case_copy(const std::string& name)
 {
     const fs::path d = testkit::scratch() / name;
     fs::create_directories(d);
-    for (const auto& e : fs::directory_iterator(example_results()))
+    for (const auto& e : fs::directory_iterator(shared_example_results()))
         if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
     std::ifstream in(d / "frame3.ctl", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    const std::string from = example_results().string(), to = d.string();
+    const std::string from = shared_example_results().string(), to = d.string();
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     testkit::write_file(d / "frame3.ctl", text);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 #include "display/projection.h"
@@ -15,6 +16,7 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/window_texts.h"
 #include "dynview/tests/ui/structure_case.h"
+#include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
@@ -100,7 +102,7 @@ ui::Bitmap screen(CDynviewView* v)
 }
 
 struct StructurePictures : testing::Test {
-    void SetUp() override { ASSERT_TRUE(fs::exists(example_results() / "disp_d.out")); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(shared_example_results() / "disp_d.out")); }
     CDynviewView* loaded_window(CaseProgram& c, ui::ScriptedAsker& script)
     {
         CDynviewView* v = open_new_window(c.program);
@@ -114,7 +116,7 @@ struct StructurePictures : testing::Test {
 
 TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClocksStep)
 {
-    CaseProgram c(example_results());
+    CaseProgram c(shared_example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     const Program& p = c.program;
@@ -149,7 +151,7 @@ TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClo
 
 TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
 {
-    CaseProgram c(example_results());
+    CaseProgram c(shared_example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     const Program& p = c.program;
@@ -170,7 +172,7 @@ TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
 
 TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawTheirPictures)
 {
-    CaseProgram c(example_results());
+    CaseProgram c(shared_example_results());
     ui::ScriptedAsker script;
     Program& p = c.program;
     // No displacements yet: the maximum displacement is refused, the
@@ -267,7 +269,7 @@ double dark_share(const ui::Bitmap& page)
 
 TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
 {
-    CaseProgram c(example_results());
+    CaseProgram c(shared_example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     for (int k = 0; k < 10; ++k) c.frame->run_command(ID_STEP_FORWARD);
@@ -299,6 +301,13 @@ TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
     const fs::path pdf = testkit::scratch() / "structure.pdf";
     EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
     ASSERT_TRUE(fs::exists(pdf));
+    // One A4 page (595.3 x 841.9 points) with the picture's strokes in it.
+    const std::string text = testkit::read_file(pdf);
+    const std::regex box(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, box));
+    EXPECT_NEAR(std::stod(m[1]), 595.3, 0.5);
+    EXPECT_NEAR(std::stod(m[2]), 841.9, 0.5);
     EXPECT_GT(fs::file_size(pdf), 1000u);
 
     // The maximum stress and the option window print too.
@@ -335,7 +344,7 @@ void answer_decomposition(ui::ScriptedAsker& script, std::vector<int> modes, int
 
 TEST_F(StructurePictures, ModeDecompositionProjectsTheStepsOnUnitModesAndDrawsTheirSum)
 {
-    CaseProgram c(example_results());
+    CaseProgram c(shared_example_results());
     ui::ScriptedAsker script;
     Program& p = c.program;
     // Before any data set: refused.
@@ -406,7 +415,7 @@ TEST_F(StructurePictures, ModeDecompositionProjectsTheStepsOnUnitModesAndDrawsTh
 
 TEST_F(StructurePictures, ModeDecompositionReportsAModeTheFileLacksAndKeepsAnEmptySet)
 {
-    CaseProgram c(example_results());
+    CaseProgram c(shared_example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     script.clear();
@@ -435,6 +444,76 @@ TEST_F(StructurePictures, ModeDecompositionReportsAModeTheFileLacksAndKeepsAnEmp
     ASSERT_TRUE(c.frame->run_command(ID_MODE_DECOMPOSITION_WINDOW));
     EXPECT_EQ(c.program.registry.subkind(v->slot()), SUB_MODE_DECOMPOSITION);
     EXPECT_EQ(script.messages().size(), 2u);
+}
+
+TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheHistoryToTheGraphs)
+{
+    CaseProgram c(shared_example_results());
+    ui::ScriptedAsker script;
+    Program& p = c.program;
+    CDynviewView* v = open_new_window(p);
+    c.frame->activate(v);
+    v->resize(W, H);
+    auto choose = [&script](int mode, int display) {
+        script.answer_dialog([mode, display](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 130);
+            d.set_text(IDC_MODE_NUMBER, std::to_string(mode));
+            if (display == 1) d.press(IDC_MODE_HISTORY);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+    };
+    choose(1, 0);
+    ASSERT_TRUE(c.frame->run_command(ID_MODE_WINDOW));
+    ASSERT_TRUE(script.messages().empty());
+    EXPECT_EQ(p.registry.subkind(v->slot()), SUB_MODE_SHAPE);
+    EXPECT_EQ(v->display_mode, 2);
+    EXPECT_EQ(v->title(), GetWindowCaption(2));
+    const StructurePictureState& st = v->structure().pictures();
+    ASSERT_EQ(st.mode_first.size(), p.store.node_step_size());
+    ASSERT_GT(st.omega, 0.0f);
+
+    // At time 0 the mode's factor sin(0) leaves the frame undeformed.
+    ASSERT_EQ(p.clock.current_time, 0.0f);
+    std::vector<float> xy = projected(p, v->structure().view(), {}, 0, 0.0f);
+    ui::Bitmap b = screen(v);
+    EXPECT_EQ(at(b, 1, H - 2), ui::rgb(220, 220, 240));
+    Mid a = middle(p, xy, lonely_member(p, xy));
+    EXPECT_TRUE(near(b.image(), a.x, a.y, PLAIN_MEMBER_BLUE));
+
+    // Near a quarter period: the shape times sin(w t) times the mode magnification.
+    const double quarter = 1.5707963 / st.omega;
+    while (p.clock.current_time + p.store.stored_step_interval <= quarter) c.frame->run_command(ID_STEP_FORWARD);
+    const double t = p.clock.current_time;
+    const float a_mode = p.store.display_factors_1[3] > 0 ? p.store.display_factors_1[3] : 1.0f;
+    const float factor = float(std::sin(double(st.omega) * t)) * a_mode;
+    ASSERT_GT(std::fabs(factor), 0.5f * a_mode);
+    xy = projected(p, v->structure().view(), st.mode_first, 1, factor);
+    b = screen(v);
+    int probed = 0;
+    for (int m = 1; m <= p.store.member_count; ++m) {
+        a = middle(p, xy, m);
+        if (a.x < 2 || a.y < 2 || a.x > W - 3 || a.y > H - 3) continue;
+        EXPECT_TRUE(near(b.image(), a.x, a.y, PLAIN_MEMBER_BLUE)) << "member " << m;
+        ++probed;
+    }
+    EXPECT_GT(probed, 0);
+    // The mode's page prints.
+    ui::PrintableView doc(*v);
+    EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);
+
+    // The graph form: the history of the mode needs the displacements.
+    choose(1, 1);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c.frame->run_command(ID_MODE_WINDOW));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "Sorry! System cannot excute this option. ");
+    EXPECT_EQ(p.registry.subkind(v->slot()), SUB_MODE_SHAPE);
+    CDynviewView* w = loaded_window(c, script);
+    choose(1, 1);
+    ASSERT_TRUE(c.frame->run_command(ID_MODE_WINDOW));
+    EXPECT_EQ(w->kind(), KIND_GRAPH);
+    EXPECT_EQ(w->title(), GetWindowCaption(30));
 }
 
 }  // namespace
