@@ -530,7 +530,7 @@ TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
     script.answer_dialog(let_it_load);
     ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
     script.answer_dialog([](ui::Dialog& d) {
-        d.press(1301);
+        d.press(1013);   // plastic hinges: the member-end results
         d.press(ui::IDOK);
         return ui::IDOK;
     });
