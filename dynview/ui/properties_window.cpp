@@ -7,7 +7,11 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/result_loading.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/graph_window.h"
+#include "dynview/ui/mode_window.h"
 #include "dynview/ui/program.h"
+#include "dynview/ui/stress_windows.h"
+#include "dynview/ui/wave_windows.h"
 #include "platform/ui/asker.h"
 
 namespace dynview {
@@ -190,6 +194,15 @@ float MaxStressExtreme(const std::array<float, 10>& extremes, int kind, int side
     return extremes[std::size_t(kind + 4 * side)];
 }
 
+const CDynviewwave* wave_of_window(const CDynviewView& v)
+{
+    if (auto* window = dynamic_cast<GraphWindow*>(v.piece())) {
+        if (auto* wave = dynamic_cast<WavePicture*>(&window->graph())) return &wave->graph;
+        if (auto* history = dynamic_cast<StressHistoryPicture*>(&window->graph())) return &history->graph();
+    }
+    return mode_group_wave(v);
+}
+
 void OnPropertiesOfWindow(Program& p, CDynviewView& v)
 {
     const int kind = v.kind();
@@ -211,10 +224,18 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
         ui::message_box(CANNOT_EXECUTE);
         return;
     }
-    if (WindowPiece* piece = v.piece()) {
-        if (kind == KIND_GRAPH && v.display_mode == 3) stop_animation(p, v);
-        piece->properties();
+    if (kind == KIND_MODE_TABLE) {
+        participation_properties(p, v);
+        return;
     }
+    // An energy graph chooses its curves; any other graph window becomes
+    // the Fourier spectrum of the curve its wave graph object holds.
+    if (v.display_mode == 3) {
+        stop_animation(p, v);
+        if (WindowPiece* piece = v.piece()) piece->properties();
+        return;
+    }
+    open_spectrum_window(p, v, wave_of_window(v));
 }
 
 }  // namespace dynview

@@ -18,6 +18,8 @@
 
 namespace dynview {
 
+class CDynviewwave;
+
 struct Program;
 class CDynviewView;
 
@@ -51,7 +53,14 @@ float MaxStressExtreme(const std::array<float, 10>& extremes, int kind, int side
 // The window settings of `v`, made at first use.
 WindowSettings& WindowSettingsOf(CDynviewView& v);
 
-// Command 32780 in view `v`.
+// The wave graph object whose curve a graph window shows (an input or
+// node wave, a member's stress history, a mode's history); null for a
+// window without one.
+const CDynviewwave* wave_of_window(const CDynviewView& v);
+
+// Command 32780 in view `v`: the dialog of the window's kind (structure
+// presentation, maximum stress or response, energy curves, the spectrum of
+// a graph's curve, the mode table's axes).
 void OnPropertiesOfWindow(Program& p, CDynviewView& v);
 
 }  // namespace dynview
