@@ -19,6 +19,8 @@
 
 namespace dynview {
 
+struct SolidDisplay;
+
 class CDynviewView : public ui::View {
 public:
     explicit CDynviewView(Program& p);
@@ -69,6 +71,9 @@ public:
         int loaded_steps = 0;
     };
     SectionFields section;
+
+    // solid display: the window's solid mode, perspective cut and settings.
+    std::shared_ptr<SolidDisplay> solid;
 
 private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it

@@ -15,6 +15,7 @@
 #include "dynview/shell/result_store.h"
 #include "dynview/shell/startup_load.h"
 #include "dynview/shell/step_files.h"
+#include "dynview/ui/solid_state.h"
 
 namespace ui {
 class MainFrame;
@@ -41,6 +42,7 @@ struct Program {
     // structure pictures and printing:
 
     // solid display:
+    SolidShared solid;
 
     // section windows:
 

@@ -198,6 +198,7 @@ void StructureWindow::draw(ui::DC& dc)
     // A time response never shows a step it has not loaded.
     if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_)
         p_.clock.current_step = loaded_steps_;
+    if (view_window_.surface_shown()) return;   // the solids cover the window
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, 0.0f); });
 }
 
@@ -209,6 +210,7 @@ void StructureWindow::step_frame(int subkind)
     const bool turning = p_.clock.mode != CLOCK_TIME || subkind == SUB_OPTION;
     if (p_.clock.mode == CLOCK_ROTATE_CHOSEN && p_.registry.rotation(view_window_.slot()) != 1) return;
     if (p_.clock.mode == CLOCK_TIME && subkind != SUB_OPTION && p_.clock.current_step > loaded_steps_) return;
+    if (view_window_.surface_shown()) return view_window_.invalidate();   // the solids at the step
     // The picture writes the time label at (10, 10) itself, from the step
     // it shows: a second label over it would smear the two.
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });
