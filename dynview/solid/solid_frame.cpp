@@ -40,11 +40,11 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     joints_ = r.joints;
 
     // The kit's rules name each member's solid; only the drawing sections
-    // of its settings are read.
-    appkit::SolidSettings kit;
-    if (r.sections) kit.table.section_draw_settings = *r.sections;
+    // of its settings are read, and the members' records point into them
+    // until the next gather.
+    if (r.sections) shape_settings_.table.section_draw_settings = *r.sections;
     const appkit::DisplaySnapshot none;
-    const appkit::SolidScene shapes{model, kit, *r.view, r.target, r.fit_scale, none, 1.0f,
+    const appkit::SolidScene shapes{model, shape_settings_, *r.view, r.target, r.fit_scale, none, 1.0f,
                                     appkit::device_kinds_of(model), {}};
 
     const bool moved = r.step > 0 && !r.node_values.empty();

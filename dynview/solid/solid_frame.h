@@ -54,6 +54,7 @@ public:
 private:
     std::vector<SolidMemberInput> members_;
     std::vector<std::array<float, 12>> own_records_;
+    appkit::SolidSettings shape_settings_;
     std::vector<WallInput> walls_;
     std::vector<OpeningGroup> groups_;
     std::vector<Opening> openings_;

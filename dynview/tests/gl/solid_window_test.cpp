@@ -176,6 +176,12 @@ TEST_F(SolidDisplayTest, SolidsCoverTheWindowAndMoveWithTheClocksStep)
     EXPECT_GT(at_rest.count, 2000);
     EXPECT_LT(at_rest.count, rest.width() * rest.height() / 2);
     EXPECT_EQ(v->solid->surface->frame().members().size(), std::size_t(program.store.member_count));
+    // The example's elastic members take the drawing section of their model:
+    // a pipe of diameter 20, read at the paint from the window's table.
+    const SolidMemberInput& first = v->solid->surface->frame().members()[0];
+    EXPECT_EQ(first.shape_code, 1);
+    ASSERT_GT(first.record.size(), 3u);
+    EXPECT_EQ(first.record[3], 20.0f);
     // The ground is the solid display's background (0.52, 0.62, 0.62).
     const QColor ground = rest.pixelColor(1, 1);
     EXPECT_NEAR(ground.redF(), 0.52, 0.01);
