@@ -91,19 +91,11 @@ std::span<const float, 9> axes_of(const dyn::disp::DisplayModel& m, int member)
     return std::span<const float, 9>(&m.member_axis_matrix(1, std::size_t(member)), 9);
 }
 
-// What a member is drawn as: the painter shape (1..6, 100, else a line) and
-// the section record its outline reads.
-struct Shape {
-    int m = 0;                          // material and painter
-    std::span<const float> record;      // words from the shape word on
-    int special = -1;                   // special section number for m = 100
-    bool own = false;                   // the record is `words` (an element's member section)
-    std::array<float, 12> words{};
-    bool fibre = false;                 // the shape comes from the fibre section
-    std::span<const float> words_in_use() const { return own ? std::span<const float>(words) : record; }
-};
+using Shape = MemberSolidShape;
 
-Shape shape_of(const SolidScene& s, int i, int sec)
+}  // namespace
+
+MemberSolidShape member_solid_shape(const SolidScene& s, int i, int sec)
 {
     const dyn::disp::DisplayModel& model = s.model;
     const auto& settings = s.settings.table.section_draw_settings;
@@ -164,6 +156,8 @@ Shape shape_of(const SolidScene& s, int i, int sec)
     }
     return out;
 }
+
+namespace {
 
 // The outline of shape m into the scratch; its point count.
 int outline_of(const SolidScene& s, const Shape& sh, float scale, int draw_type, Scratch& buffer)
@@ -227,7 +221,7 @@ void draw_members(SolidEmitter& e, const SolidScene& s)
         if (record_word(model, 1, i) != 0 || hidden(s, i)) continue;
         const int sec = i <= int(model.member_element.size()) ? model.member_element(std::size_t(i)) : 0;
         const int a1 = model.member_nodes(1, i), a2 = model.member_nodes(2, i);
-        const Shape sh = shape_of(s, i, sec);
+        const Shape sh = member_solid_shape(s, i, sec);
         Shape mark_shape = sh;
         if (s.rules.fibre_shaped_marks_only && !sh.fibre) mark_shape.m = 0;
         e.material(sh.m);

@@ -81,6 +81,22 @@ struct SolidScene {
     SolidShapeRules rules{};
 };
 
+// What a member is drawn as: the painter shape `m` (1..6, 100 a special
+// section, else a line) and the section record its outline reads (word 0
+// the shape code), from its fibre section, its element's own member section
+// (by the rules) or the drawing-section row of its model type or device.
+struct MemberSolidShape {
+    int m = 0;
+    std::span<const float> record;      // words from the shape word on
+    int special = -1;                   // special section number for m = 100
+    bool own = false;                   // the record is `words` (an element's member section)
+    std::array<float, 12> words{};
+    bool fibre = false;                 // the shape comes from the fibre section
+    std::span<const float> words_in_use() const { return own ? std::span<const float>(words) : record; }
+};
+// Member i (1-based) of element `element` (0 none).
+MemberSolidShape member_solid_shape(const SolidScene& s, int i, int element);
+
 // The kind fields of the model's control-device members M+1..D, as the
 // scene's device_kinds reads them (empty when the model has none).
 std::span<const float> device_kinds_of(const dyn::disp::DisplayModel& model);

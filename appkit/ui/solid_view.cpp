@@ -14,59 +14,98 @@
 #include "platform/ui/qtext.h"
 
 namespace appkit {
-namespace {
+GlSolidEmitter::GlSolidEmitter(const dyn::disp::SolidColourTable& table, const dyn::disp::SolidColourTable* live)
+    : table_(table), live_(live), glut_(ui::init_glut_once())
+{
+}
 
-// The emitter of the OpenGL window: immediate-mode polygons with one
-// normal each, the front material of SetMaterialColor.
-class GlEmitter : public SolidEmitter {
-public:
-    GlEmitter(const SolidInputs& in, bool glut) : in_(in), glut_(glut) {}
+void GlSolidEmitter::material(int index)
+{
+    const dyn::disp::GlMaterial& m = material_in_use(table_, live_, index);
+    glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
+    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, m.ambient_diffuse.data());
+    glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular.data());
+    glMaterialfv(GL_FRONT, GL_EMISSION, m.emission.data());
+}
 
-    void material(int index) override
-    {
-        const dyn::disp::GlMaterial& m = material_in_use(in_.settings->table, in_.live, index);
-        glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
-        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, m.ambient_diffuse.data());
-        glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular.data());
-        glMaterialfv(GL_FRONT, GL_EMISSION, m.emission.data());
-    }
-    void face(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v) override
-    {
-        glBegin(GL_POLYGON);
-        glNormal3f(n[0], n[1], n[2]);
-        for (const dyn::disp::Point3& p : v) glVertex3f(p[0], p[1], p[2]);
-        glEnd();
-    }
-    void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) override
-    {
-        GLfloat range[2] = {1.0f, 1.0f};
-        glGetFloatv(GL_LINE_WIDTH_RANGE, range);
-        glLineWidth(3.0f * range[0]);
-        glBegin(GL_LINES);
-        glVertex3f(a[0], a[1], a[2]);
-        glVertex3f(b[0], b[1], b[2]);
-        glEnd();
-    }
-    void sphere(const dyn::disp::Point3& c, float r) override
-    {
-        glTranslatef(c[0], c[1], c[2]);
-        if (glut_) {
-            glutSolidSphere(r, 16, 16);
-        } else {
-            // Without an X display for freeglut the same sphere through GLU.
-            GLUquadric* q = gluNewQuadric();
-            gluSphere(q, r, 16, 16);
-            gluDeleteQuadric(q);
-        }
-        glTranslatef(-c[0], -c[1], -c[2]);
-    }
+void GlSolidEmitter::face(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v)
+{
+    glBegin(GL_POLYGON);
+    glNormal3f(n[0], n[1], n[2]);
+    for (const dyn::disp::Point3& p : v) glVertex3f(p[0], p[1], p[2]);
+    glEnd();
+}
 
-private:
-    const SolidInputs& in_;
-    bool glut_;
-};
+void GlSolidEmitter::thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b)
+{
+    GLfloat range[2] = {1.0f, 1.0f};
+    glGetFloatv(GL_LINE_WIDTH_RANGE, range);
+    glLineWidth(3.0f * range[0]);
+    glBegin(GL_LINES);
+    glVertex3f(a[0], a[1], a[2]);
+    glVertex3f(b[0], b[1], b[2]);
+    glEnd();
+}
 
-}  // namespace
+void GlSolidEmitter::sphere(const dyn::disp::Point3& c, float r)
+{
+    glTranslatef(c[0], c[1], c[2]);
+    if (glut_) {
+        glutSolidSphere(r, 16, 16);
+    } else {
+        // Without an X display for freeglut the same sphere through GLU.
+        GLUquadric* q = gluNewQuadric();
+        gluSphere(q, r, 16, 16);
+        gluDeleteQuadric(q);
+    }
+    glTranslatef(-c[0], -c[1], -c[2]);
+}
+
+double gl_solid_projection(int width, int height)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // A client area of no height keeps a finite aspect.
+    const double aspect = double(width) / double(std::max(1, height));
+    gluPerspective(40.0, aspect, 1.0, 20.0);
+    glViewport(0, 0, width, height);
+    return aspect;
+}
+
+void gl_begin_solid_frame(const dyn::disp::SolidColourTable& colours, bool printing)
+{
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    // Paper is white whatever the screen's background.
+    const dyn::disp::Rgba bg = printing ? dyn::disp::Rgba{1.0f, 1.0f, 1.0f, 1.0f} : colours.background_colour;
+    glClearColor(bg[0], bg[1], bg[2], bg[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const dyn::disp::GlLight& light = colours.solid_light;
+    glLightfv(GL_LIGHT0, GL_AMBIENT, light.ambient.data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, light.diffuse.data());
+    glLightfv(GL_LIGHT0, GL_SPECULAR, light.specular.data());
+    glLightfv(GL_LIGHT0, GL_POSITION, light.position.data());
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    gluLookAt(0.0, -2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
+}
+
+void gl_begin_translucent()
+{
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void gl_end_translucent()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
 
 SolidView::SolidView(SolidInputs inputs, QWidget* parent) : ui::GlView(parent), inputs_(std::move(inputs)) {}
 
@@ -96,58 +135,28 @@ void SolidView::gl_init() {}
 void SolidView::gl_resize(int width, int height)
 {
     ++resizes_;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // A client area of no height keeps a finite aspect.
-    aspect_ = double(width) / double(std::max(1, height));
-    gluPerspective(40.0, aspect_, 1.0, 20.0);
-    glViewport(0, 0, width, height);
-    // The model's extent of +-1 about the target would overfill the 40-degree
-    // view from a distance of 2 (+-0.73 at the target): turned any way, a box
-    // of +-0.4 stays inside the smaller side of the window.
-    const float fit = inputs_.model && inputs_.view ? solid_fit_scale(*inputs_.model, *inputs_.view) : 0.003f;
-    fit_scale_ = fit * 0.4f * float(std::min(1.0, aspect_));
+    aspect_ = gl_solid_projection(width, height);
+    fit_scale_ = gl_solid_fit(inputs_.model && inputs_.view ? solid_fit_scale(*inputs_.model, *inputs_.view) : 0.003f,
+                              aspect_);
 }
 
 void SolidView::gl_paint()
 {
     if (!inputs_.model || !inputs_.settings || !inputs_.view) return;
     const SolidSettings& settings = *inputs_.settings;
-    const dyn::disp::SolidColourTable& colours = inputs_.live ? *inputs_.live : settings.table;
-    glShadeModel(GL_SMOOTH);
-    glEnable(GL_DEPTH_TEST);
-    // Paper is white whatever the screen's background.
-    const dyn::disp::Rgba bg = printing() ? dyn::disp::Rgba{1.0f, 1.0f, 1.0f, 1.0f} : colours.background_colour;
-    glClearColor(bg[0], bg[1], bg[2], bg[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    const dyn::disp::GlLight& light = colours.solid_light;
-    glLightfv(GL_LIGHT0, GL_AMBIENT, light.ambient.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, light.diffuse.data());
-    glLightfv(GL_LIGHT0, GL_SPECULAR, light.specular.data());
-    glLightfv(GL_LIGHT0, GL_POSITION, light.position.data());
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    gluLookAt(0.0, -2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0);
-
+    gl_begin_solid_frame(inputs_.live ? *inputs_.live : settings.table, printing());
     const DisplaySnapshot step = inputs_.snapshot ? inputs_.snapshot() : DisplaySnapshot{};
     const SolidScene scene{*inputs_.model, settings, *inputs_.view, inputs_.target, fit_scale_, step,
                            inputs_.displacement_magnification, device_kinds_of(*inputs_.model), inputs_.rules};
-    GlEmitter emitter(inputs_, ui::init_glut_once());
+    GlSolidEmitter emitter(settings.table, inputs_.live);
     DrawSolidOpaque(emitter, scene);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_DEPTH_TEST);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl_begin_translucent();
     DrawSolidTranslucent(emitter, scene);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    gl_end_translucent();
     glFlush();
 }
 
-ui::Bitmap printed_solid_picture(SolidView& view)
+ui::Bitmap printed_solid_picture(ui::GlView& view)
 {
     const QImage frame = view.print_frame();
     ui::Bitmap picture(std::max(1, frame.width()), std::max(1, frame.height()));

@@ -42,6 +42,38 @@ struct SolidInputs {
     SolidShapeRules rules{};
 };
 
+// The emitter of the solid windows: immediate-mode polygons with one normal
+// each, in the materials of `table` (or, while the member drawing dialog
+// draws live, of its working `live` table).
+class GlSolidEmitter : public SolidEmitter {
+public:
+    GlSolidEmitter(const dyn::disp::SolidColourTable& table, const dyn::disp::SolidColourTable* live);
+    void material(int index) override;
+    void face(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v) override;
+    void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) override;
+    void sphere(const dyn::disp::Point3& c, float r) override;
+
+private:
+    const dyn::disp::SolidColourTable& table_;
+    const dyn::disp::SolidColourTable* live_;
+    bool glut_;
+};
+
+// The steps every solid window takes with its context current: the
+// 40-degree projection of a new client size (its aspect returned); the
+// ground (white on paper), light 0 and the fixed camera of a frame; the
+// blending of the translucent pass and its end.
+double gl_solid_projection(int width, int height);
+void gl_begin_solid_frame(const dyn::disp::SolidColourTable& colours, bool printing);
+void gl_begin_translucent();
+void gl_end_translucent();
+
+// The scale that keeps a model of fit scale `fit` inside a window of
+// `aspect`: the extent of +-1 about the target would overfill the 40-degree
+// view from a distance of 2 (+-0.73 at the target); turned any way, a box
+// of +-0.4 stays inside the smaller side.
+inline float gl_solid_fit(float fit, double aspect) { return fit * 0.4f * float(aspect < 1.0 ? aspect : 1.0); }
+
 class SolidView : public ui::GlView {
 public:
     explicit SolidView(SolidInputs inputs, QWidget* parent = nullptr);
@@ -72,6 +104,6 @@ private:
 // every other pixel through the print palette, as the wireframe's pens go,
 // so that what is too light to read on paper comes out darker in its own
 // hue.
-ui::Bitmap printed_solid_picture(SolidView& view);
+ui::Bitmap printed_solid_picture(ui::GlView& view);
 
 }  // namespace appkit

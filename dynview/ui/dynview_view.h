@@ -22,6 +22,7 @@
 namespace dynview {
 
 struct WindowSettings;
+struct SolidDisplay;
 
 class CDynviewView : public ui::View {
 public:
@@ -88,6 +89,9 @@ public:
     // mode and spectrum graphs: the window's eigenvalue data, the mode it
     // shows and the entries of its dialogs.
     ModeViewState mode_state;
+
+    // solid display: the window's solid mode, perspective cut and settings.
+    std::shared_ptr<SolidDisplay> solid;
 
 private:
     // WM_STEP_CHANGED: this window's frame of the clock's step; 1 when it

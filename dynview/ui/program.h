@@ -18,6 +18,7 @@
 #include "dynview/shell/step_files.h"
 #include "dynview/ui/mode_shared.h"
 #include "dynview/ui/output_settings.h"
+#include "dynview/ui/solid_state.h"
 #include "dynview/ui/structure_scene.h"
 
 namespace ui {
@@ -46,6 +47,7 @@ struct Program {
     StructureShared structure;
 
     // solid display:
+    SolidShared solid;
 
     // section windows:
     SectionWindows section;

@@ -12,6 +12,7 @@
 #include "dynview/ui/program.h"
 #include "dynview/ui/stress_windows.h"
 #include "dynview/ui/wave_windows.h"
+#include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 
 namespace dynview {
@@ -207,6 +208,7 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
 {
     const int kind = v.kind();
     if (kind == KIND_STRUCTURE) {
+        if (solid_window_properties(p, v)) return;
         const int mode = v.display_mode;
         if (mode == 1 || mode == 2) {
             stop_animation(p, v);

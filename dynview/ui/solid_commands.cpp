@@ -1,23 +1,375 @@
 // dynview/ui/solid_commands.cpp, namespace dynview
+// The solid display's commands of a structure window: solids on and off,
+// the perspective cut and its steps, curved and see-through members, the
+// member divisions, the fibre pictures and the fibre-stress setting mode,
+// the colour file, and dialog 230 in place of the window's properties
+// while solids are shown.
 #include "dynview/ui/window_parts.h"
 
+#include <exception>
+#include <string>
+
+#include "appkit/logic/member_draw_settings.h"
+#include "appkit/ui/dialogs/colour_file_commands.h"
+#include "appkit/ui/dialogs/member_draw_dialog.h"
+#include "dynview/graphs/story_shear.h"
 #include "dynview/shell/commands.h"
+#include "dynview/solid/gl_settings.h"
+#include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/solid_window.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/screenshot.h"
+#include "structure/casefiles/result_case.h"
 
 namespace dynview {
 
-std::span<const ui::MenuLine> solid_menu_lines() { return {}; }
+namespace {
+
+using ui::MenuKind;
+
+const char* const CUT_FIRST = "エラー：先に、「C」チップを押してください。";
+const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
+const char* const NO_MEMORY_STOP = "Sorry! Memory allocation failure. You should stop this application.";
+const char* const END_FILE_NOT_OPENED = " Sorry! System did not open this file. 「部材両端変位ファイル」";
+const char* const DIVISIONS_OUTSIDE = "設定した値が制限内ではありません。設定を無視します。";
+const char* const STRESS_FILE_UNREADABLE =
+    "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
+const char* const SETTING_NOT_HERE = "このウインドウでは、ファイバー応力-歪表示機能は使用できません。\n "
+                                     "ワイアフレームの構造画面で使用してください。";
+const char* const SETTING_ENDS = "ファイバー応力表示設定機能を終了します。";
+const char* const SETTING_STARTS =
+    "ファイバー応力表示設定機能を開始します。\n このウインドウ上の部材をマウスで選択してください。";
+const char* const COLOUR_FILTER = "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||";
+const char* const COLOUR_FILE = "openglcolor.rgb";
+
+const ui::MenuLine LINES[] = {
+    {MenuKind::item, ID_MEMBER_DIVISIONS, "高精度ソリッド描画区間設定", nullptr},
+    {MenuKind::item, ID_FIBRE_STRESSES, "ファイバー断面内鉄筋描画", nullptr},
+};
+
+// Dialog 170: the division count of curved members.
+class MemberDivisionsDialog : public ui::Dialog {
+public:
+    explicit MemberDivisionsDialog(int divisions)
+        : ui::Dialog(170, "高精度ソリッド描画の部材分割設定"), value(divisions)
+    {
+        edit(1292, "部材分割数", 6);
+        next_row();
+        ok_cancel();
+        set_exchange([this](ui::DataExchange& dx) { ui::ddx_int(dx, 1292, value); });
+    }
+    int value;
+};
+
+SolidDisplay& solid_of(CDynviewView& v) { return *v.solid; }
+
+// RecomputeCut: the members on the current line or level of the cut.
+void recompute_cut(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    const auto& codes = p.store.model.member_code;
+    const int m = std::max(0, p.store.member_count);
+    d.cut.assign(std::size_t(m), 0);
+    for (int i = 1; i <= m && std::size_t(i) <= codes.size(); ++i) {
+        int on = 0;
+        SPLIT_PACKED_NUMBER(codes(std::size_t(i)), on, d.cut_direction, d.cut_index[0], d.cut_index[1],
+                            d.cut_index[2]);
+        d.cut[std::size_t(i - 1)] = on;
+    }
+    repaint_solid(v);
+}
+
+std::array<int, 3> cut_maxima(const Program& p)
+{
+    const auto& codes = p.store.model.member_code;
+    return cut_extents(std::span<const std::int32_t>(codes.data(), codes.size()));
+}
+
+void cut_drawing(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    if (d.cut_on == 0) {
+        d.cut_on = 1;
+        d.cut_direction = 1;
+        d.cut_index = {1, 1, 1};
+        recompute_cut(p, v);
+        return;
+    }
+    d.cut_direction += 1;
+    if (d.cut_direction <= 3) {
+        recompute_cut(p, v);
+        return;
+    }
+    d.cut_on = 0;
+    d.cut.clear();
+    repaint_solid(v);
+}
+
+void cut_step(Program& p, CDynviewView& v, int by)
+{
+    SolidDisplay& d = solid_of(v);
+    if (d.cut_direction <= 0 || d.cut_direction > 3 || d.cut_on == 0) {
+        ui::message_box(CUT_FIRST, ui::MB_OK, "VARDO");
+        return;
+    }
+    const std::size_t k = std::size_t(d.cut_direction - 1);
+    const int most = cut_maxima(p)[k];
+    int& at = d.cut_index[k];
+    at += by;
+    if (at > most) at = 1;
+    if (at < 1) at = most;
+    recompute_cut(p, v);
+}
+
+// Runs the progress dialog over the open file of `kind`; the steps read,
+// -1 when cancelled.
+int read_steps(Program& p, int kind, int n)
+{
+    CProgressDlg dlg(kind, n, p.files->reader(kind));
+    if (dlg.do_modal() != ui::IDOK) return -1;
+    return dlg.loaded_step_count();
+}
+
+void curved_members(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    d.curved = d.curved != 0 ? 0 : 1;
+    DynResultStore& s = p.store;
+    if (p.solid.member_end_displacement_steps <= 0) {
+        try {
+            s.member_end_displacement.assign(
+                s.step_count_size() * 12 * std::size_t(std::max(0, s.member_count)), 0.0f);
+        } catch (const std::exception&) {
+            s.member_end_displacement = {};
+            ui::message_box(NO_MEMORY);
+            return;
+        }
+        if (!p.files || !p.files->open(9)) {
+            ui::message_box(END_FILE_NOT_OPENED);
+            d.curved = 0;
+            return;
+        }
+        const int n = read_steps(p, 9, s.stored_step_count);
+        if (n < 0) return;
+        p.solid.member_end_displacement_steps = n;
+        p.loaded.member_end_steps = std::max(p.loaded.member_end_steps, n);
+    }
+    repaint_solid(v);
+}
+
+void member_divisions(Program& p)
+{
+    MemberDivisionsDialog dlg(p.solid.member_divisions);
+    ui::asker().dialog(dlg);
+    const int n = dlg.value;
+    if (n < MEMBER_DIVISIONS_MIN || n > MEMBER_DIVISIONS_MAX) {
+        ui::message_box(DIVISIONS_OUTSIDE);
+        return;
+    }
+    p.solid.member_divisions = n;
+    p.solid.tables = {};
+    HERMITE_TABLE(n, p.solid.tables);
+}
+
+// The fibre stresses of every stored step, loaded once; false (the command
+// stops) when they are not at hand.
+bool load_fibre_stresses(Program& p)
+{
+    if (p.solid.fibre_stresses_loaded) return true;
+    if (!p.files || !p.files->open(10)) {
+        ui::message_box(STRESS_FILE_UNREADABLE);
+        return false;
+    }
+    DynResultStore& s = p.store;
+    const std::size_t n = s.step_count_size() * std::size_t(std::max(0, s.fibre_result_total));
+    try {
+        s.fibre_stress.assign(n + 10 * std::size_t(std::max(0, s.fibre_result_total)), 0.0f);
+    } catch (const std::exception&) {
+        s.fibre_stress = {};
+        ui::message_box(NO_MEMORY_STOP);
+        return false;
+    }
+    if (read_steps(p, 10, int(n)) < 0) return false;
+    p.solid.fibre_stresses_loaded = true;
+    return true;
+}
+
+void fibre_in_solid(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    if (load_fibre_stresses(p)) {
+        const int states = p.store.stress_output_18 == 1 ? 3 : 1;
+        if (d.fibre_in_solid == 0) {
+            d.fibre_in_solid = 1;
+            d.fibre_state = 1;
+        } else if (d.fibre_state < states) {
+            d.fibre_state += 1;
+        } else {
+            d.fibre_in_solid = 0;
+            d.fibre_state = 0;
+        }
+    }
+    repaint_solid(v);
+}
+
+void fibre_setting(Program& p, CDynviewView& v)
+{
+    if (v.slot() <= 0) return;
+    if (v.kind() != KIND_STRUCTURE && v.kind() != KIND_SECTION) {
+        ui::message_box(SETTING_NOT_HERE);
+        return;
+    }
+    if (!load_fibre_stresses(p)) return;
+    SolidDisplay& d = solid_of(v);
+    ui::message_box(d.fibre_setting == 1 ? SETTING_ENDS : SETTING_STARTS);
+    d.fibre_setting = d.fibre_setting == 1 ? 0 : 1;
+    if (v.kind() == KIND_STRUCTURE && d.solid_mode == 1) repaint_solid(v);
+}
+
+ui::FileRequest colour_request(const Program& p, bool save)
+{
+    ui::FileRequest r;
+    r.save = save;
+    r.folder = p.startup.c.files.folder;
+    r.name = COLOUR_FILE;
+    r.filter = COLOUR_FILTER;
+    r.default_ext = "rgb";
+    return r;
+}
+
+void load_colours(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    if (d.solid_mode == 0) return;
+    const std::optional<std::string> path = ui::asker().file(colour_request(p, false));
+    if (!path || path->empty()) return;
+    dyn::disp::SectionDrawSettings table{};
+    appkit::ResetSectionDrawSettings(table);
+    int result = 0;
+    READ_GL_SETTINGS(result, *path, int(path->size()), d.stored.table, table, p.solid.stress_colour_reversed);
+    if (result == 1) ui::message_box(" Sorry! System did not open this file.");
+    if (result == 2) ui::message_box(appkit::colour_file_old_text(true));
+    if (result == 0) d.stored.table.section_draw_settings = table;
+}
+
+void save_colours(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    if (d.solid_mode == 0) return;
+    const std::optional<std::string> path = ui::asker().file(colour_request(p, true));
+    if (!path || path->empty()) return;
+    int result = 0;
+    WRITE_GL_SETTINGS(result, *path, int(path->size()), d.stored.table, p.solid.stress_colour_reversed);
+    // A file left as it was is said, so that nothing is lost unnoticed.
+    if (result != 0) ui::message_box(" Sorry! System did not open this file.");
+}
+
+// Dialog 230 on a working set that the window draws from while the dialog
+// draws live; OK keeps it, Cancel restores the stress colour reversal.
+void solid_properties(Program& p, CDynviewView& v)
+{
+    SolidDisplay& d = solid_of(v);
+    const std::int32_t reversed = p.solid.stress_colour_reversed;
+    const ui::Handle target = v.handle();
+    appkit::MemberDrawDialog dlg(
+        d.stored.table, d.draw_type, d.show_joints,
+        [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, {}, &p.solid.stress_colour_reversed);
+    d.live = &dlg.work();
+    p.solid.direct_drawing = 1;
+    const int answer = ui::asker().dialog(dlg);
+    d.live = nullptr;
+    p.solid.direct_drawing = 0;
+    if (answer == ui::IDOK) {
+        d.show_joints = dlg.joints() == 1 ? 1 : 0;
+        d.draw_type = dlg.draw_type();
+        appkit::copy_draw_colours(dlg.work(), d.stored.table);
+        d.stored.table.section_draw_settings = dlg.work().section_draw_settings;
+    } else {
+        p.solid.stress_colour_reversed = reversed;
+    }
+    v.invalidate();
+}
+
+}  // namespace
+
+std::span<const ui::MenuLine> solid_menu_lines() { return LINES; }
 
 void wire_solid_commands(Program& p, CDynviewView& v)
 {
-    (void)p;
-    (void)v;
+    v.solid = std::make_shared<SolidDisplay>();
+    // The case's colour file, when it has one, gives the window's settings.
+    if (!p.startup.c.files.folder.empty()) {
+        dyn::disp::SectionDrawSettings table = v.solid->stored.table.section_draw_settings;
+        int result = 0;
+        LOAD_GL_SETTINGS(result, p.startup.c.files.folder, v.solid->stored.table, table,
+                         p.solid.stress_colour_reversed);
+        if (result == 0) v.solid->stored.table.section_draw_settings = table;
+    }
+    auto& c = v.commands();
+    c.on(ID_WIRE_TO_SOLID, [&p, &v] { toggle_solid(p, v); });
+    c.on_update(ID_WIRE_TO_SOLID, [&v](ui::CommandUI& u) { u.check = v.solid->solid_mode == 1 ? 1 : 0; });
+    c.on(ID_PERSPECTIVE_CUT, [&p, &v] { cut_drawing(p, v); });
+    c.on_update(ID_PERSPECTIVE_CUT, [&v](ui::CommandUI& u) { u.check = v.solid->cut_on == 1 ? 1 : 0; });
+    c.on(ID_CUT_FORWARD, [&p, &v] { cut_step(p, v, 1); });
+    c.on(ID_CUT_BACK, [&p, &v] { cut_step(p, v, -1); });
+    c.on(ID_MEMBER_END_RESULTS, [&p, &v] { curved_members(p, v); });
+    c.on_update(ID_MEMBER_END_RESULTS, [&v](ui::CommandUI& u) { u.check = v.solid->curved == 1 ? 1 : 0; });
+    c.on(ID_MEMBER_DIVISIONS, [&p] { member_divisions(p); });
+    c.on(ID_SEE_THROUGH, [&v] {
+        v.solid->transparent = v.solid->transparent == 1 ? 0 : 1;
+        repaint_solid(v);
+    });
+    c.on_update(ID_SEE_THROUGH, [&v](ui::CommandUI& u) { u.check = v.solid->transparent == 1 ? 1 : 0; });
+    c.on(ID_FIBRE_STRESSES, [&p, &v] { fibre_in_solid(p, v); });
+    c.on_update(ID_FIBRE_STRESSES, [&v](ui::CommandUI& u) { u.check = v.solid->fibre_in_solid == 1 ? 1 : 0; });
+    c.on(ID_FIBRE_SETTING, [&p, &v] { fibre_setting(p, v); });
+    c.on_update(ID_FIBRE_SETTING, [&v](ui::CommandUI& u) { u.check = v.solid->fibre_setting == 1 ? 1 : 0; });
+    c.on(ID_LOAD_GL_COLOURS, [&p, &v] { load_colours(p, v); });
+    c.on(ID_SAVE_GL_COLOURS, [&p, &v] { save_colours(p, v); });
 }
+
+bool solid_window_properties(Program& p, CDynviewView& v)
+{
+    const int sub = p.registry.subkind(v.slot());
+    if (v.kind() != KIND_STRUCTURE || !v.solid || v.solid->solid_mode != 1 ||
+        (sub != SUB_OPTION && sub != SUB_TIME_RESPONSE && sub != SUB_MODE_SHAPE))
+        return false;
+    solid_properties(p, v);
+    return true;
+}
+
+namespace {
+
+// A structure window halfway through the response, as solids.
+CDynviewView* solid_screenshot_window(Program& p)
+{
+    CDynviewView* v = open_new_window(p);
+    if (p.files && p.startup.c.files.input_flag(dyn::RESULT_DISP_D) == 1) v->structure().open();
+    else v->structure().open_option();
+    for (int k = 0; k < p.store.loaded_step_count / 20; ++k) v->commands().run(ID_TEN_STEPS_FORWARD);
+    toggle_solid(p, *v);
+    return v;
+}
+
+}  // namespace
 
 void add_solid_screenshots(Program& p, CMainFrame& frame)
 {
-    (void)p;
-    (void)frame;
+    ui::screenshot::add("solid", [&p] { return static_cast<QWidget*>(solid_screenshot_window(p)); });
+    ui::screenshot::add("solid-printed", [&p] { return ui::screenshot::printed_page(*solid_screenshot_window(p)); });
+    ui::screenshot::add("solid-member-drawing", [&frame] {
+        static const SolidDrawSettings settings = default_draw_settings();
+        static std::int32_t reversed = 0;
+        return ui::screenshot::shown(new appkit::MemberDrawDialog(settings.table, 0, 0, {}, {}, &reversed), frame);
+    });
+    ui::screenshot::add("solid-drawing-sections", [&frame] {
+        auto* d = new appkit::SectionDrawDialog();
+        d->set_table(default_draw_settings().table.section_draw_settings);
+        return ui::screenshot::shown(d, frame);
+    });
 }
 
 }  // namespace dynview

@@ -188,6 +188,7 @@ void StructureWindow::draw(ui::DC& dc)
     // A time response never shows a step it has not loaded.
     if (sub != SUB_OPTION && sub != SUB_MODE_SHAPE && loaded_steps_ > 0 && p_.clock.current_step > loaded_steps_)
         p_.clock.current_step = loaded_steps_;
+    if (view_window_.surface_shown()) return;   // the solids cover the window
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, 0.0f); });
 }
 
@@ -201,6 +202,7 @@ void StructureWindow::step_frame(int subkind)
     // The mode shape and the maximum stress need no loaded step.
     const bool stepless = subkind == SUB_OPTION || subkind == SUB_MODE_SHAPE || subkind == SUB_MAXIMUM_STRESS;
     if (p_.clock.mode == CLOCK_TIME && !stepless && p_.clock.current_step > loaded_steps_) return;
+    if (view_window_.surface_shown()) return view_window_.invalidate();   // the solids at the step
     // The picture writes the time label at (10, 10) itself, from the step
     // it shows: a second label over it would smear the two.
     appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { paint(c, sz.cx, sz.cy, turning ? factor : 0.0f); });

@@ -48,4 +48,9 @@ void add_output_screenshots(Program& p, CMainFrame& frame);
 // left as it was.
 bool open_mode_history_window(Program& p, CDynviewView& v);
 
+// Command 32780 on a structure window that shows solids (option, time
+// response or mode shape): the solid drawing dialog 230, owned by the solid
+// display. False, with nothing done, for any other window.
+bool solid_window_properties(Program& p, CDynviewView& v);
+
 }  // namespace dynview

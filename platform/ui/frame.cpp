@@ -136,6 +136,8 @@ void View::invalidate()
 {
     dirty_ = true;
     update();
+    // The surface shows the view's picture: it is drawn again as well.
+    if (surface_shown()) surface_->update();
 }
 
 std::unique_ptr<DC> View::get_dc()

@@ -71,7 +71,7 @@ public:
     // Asked before the view's window closes; false keeps it open.
     virtual bool can_close();
 
-    // on_draw runs again at the next paint.
+    // on_draw runs again at the next paint, and a shown surface paints again.
     void invalidate();
     // A context on the backing image; the window repaints from it when the
     // context goes. One context per view at a time.

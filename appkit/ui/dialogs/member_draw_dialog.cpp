@@ -19,10 +19,10 @@ constexpr const char* DEFERRED = "｢設定」＋OK　後に描画";
 }  // namespace
 
 MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_table, int draw_type, int joints,
-                                   std::function<void()> repaint, SectionForm section_form)
+                                   std::function<void()> repaint, SectionForm section_form, std::int32_t* reversed)
     : ui::Dialog(230, "部材の描画"), work_(window_table), repaint_(std::move(repaint)),
       sections_(std::move(section_form)), draw_type_(draw_type),
-      joints_(joints), status_(DIRECT)
+      joints_(joints), status_(DIRECT), reversed_(reversed)
 {
     begin_group({});
     radio(1138, "光源位置", true);
@@ -77,6 +77,13 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     radio(1171, "図芯描画");
     end_group();
     check(1178, "接合部描画");
+    if (reversed_) {
+        check(1294, "応力色変更");
+        on_button(1294, [this] {
+            *reversed_ = checked(1294) == 1 ? 1 : 0;
+            if (live_ && repaint_) repaint_();
+        });
+    }
     next_row();
     button(1128, "初期値");
     button(1129, "設定");
@@ -117,10 +124,9 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
         SectionDrawDialog sections(sections_);
         sections.set_table(work_.section_draw_settings);
         update_data(false);
-        if (ui::asker().dialog(sections) == ui::IDOK) {
-            work_.section_draw_settings = sections.table();
-            work_.section_draw_settings[10][1] = sections.radius();
-        }
+        // The radius reaches the table through "データ設定" only: OK hands
+        // back the table as it stands, so that a radius never set is not lost.
+        if (ui::asker().dialog(sections) == ui::IDOK) work_.section_draw_settings = sections.table();
     });
     on_button(1169, [this] {
         live_ = !live_;
@@ -138,6 +144,7 @@ bool MemberDrawDialog::on_init()
     set_check(ITEMS[0], 1);
     set_check(COLOUR_ITEMS[0], 1);
     set_check(KINDS[0], 1);
+    if (reversed_) set_check(1294, *reversed_ == 1 ? 1 : 0);
     select(ITEM_LIGHT_POSITION);
     return ok;
 }

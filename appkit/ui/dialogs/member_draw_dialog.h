@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,8 +19,11 @@ namespace appkit {
 class MemberDrawDialog : public ui::Dialog {
 public:
     // `section_form`: the model rows and shapes of the embedded dialog 231.
+    // `reversed`: a program with stress colours gives its flag of the
+    // reversed stress colour scale; check 1294 "応力色変更" then sets it at
+    // once (the caller restores it on cancel).
     MemberDrawDialog(const dyn::disp::SolidColourTable& window_table, int draw_type, int joints,
-                     std::function<void()> repaint, SectionForm section_form = {});
+                     std::function<void()> repaint, SectionForm section_form = {}, std::int32_t* reversed = nullptr);
 
     // The working copy; while live() it is what the window draws.
     const dyn::disp::SolidColourTable& work() const { return work_; }
@@ -48,6 +52,7 @@ private:
     std::array<int, 5> positions_{};
     std::array<float, 13> grid_{};
     std::string status_;
+    std::int32_t* reversed_ = nullptr;
 };
 
 }  // namespace appkit

@@ -136,6 +136,11 @@ TEST(GlView, AsTheSurfaceOfAnMdiView)
     }
     ASSERT_TRUE(ui_test::pump_until([&] { return scene->paints > 0; }));
     EXPECT_EQ(view->childAt(view->width() / 2, view->height() / 2), nullptr);   // the mouse goes to the view
+    // What invalidates the view (a drag, a command) paints the scene again.
+    ui_test::pump_for(50);
+    const int before = scene->paints;
+    view->invalidate();
+    EXPECT_TRUE(ui_test::pump_until([&] { return scene->paints > before; }));
 
     const QImage screen = scene->read_frame();
     ASSERT_EQ(screen.size(), view->size());

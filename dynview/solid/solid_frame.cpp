@@ -1,0 +1,164 @@
+// dynview/solid/solid_frame.cpp, namespace dynview
+#include "dynview/solid/solid_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dynview {
+
+namespace {
+
+Point3 node_of(const dyn::disp::DisplayModel& m, int k)
+{
+    if (k < 1 || k > int(m.node_xyz.cols()) || m.node_xyz.rows() != 3) return {};
+    return {m.node_xyz(1, std::size_t(k)), m.node_xyz(2, std::size_t(k)), m.node_xyz(3, std::size_t(k))};
+}
+
+Point3 values_of(std::span<const float> values, int k)
+{
+    const std::size_t at = 3 * std::size_t(k - 1);
+    if (k < 1 || at + 3 > values.size()) return {};
+    return {values[at], values[at + 1], values[at + 2]};
+}
+
+int display_word(const dyn::disp::DisplayModel& m, int row, int member)
+{
+    if (m.element_display.rows() < std::size_t(row) || member > int(m.element_display.cols())) return 0;
+    return m.element_display(std::size_t(row), std::size_t(member));
+}
+
+}  // namespace
+
+void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
+{
+    const dyn::disp::DisplayModel& model = store.model;
+    members_.clear();
+    walls_.clear();
+    groups_.clear();
+    openings_.clear();
+    slabs_.clear();
+    joints_ = r.joints;
+
+    // The kit's rules name each member's solid; only the drawing sections
+    // of its settings are read, and the members' records point into them
+    // until the next gather.
+    if (r.sections) shape_settings_.table.section_draw_settings = *r.sections;
+    const appkit::DisplaySnapshot none;
+    const appkit::SolidScene shapes{model, shape_settings_, *r.view, r.target, r.fit_scale, none, 1.0f,
+                                    appkit::device_kinds_of(model), {}};
+
+    const bool moved = r.step > 0 && !r.node_values.empty();
+    const int last = std::min<int>(model.display_member_count, int(model.member_nodes.cols()));
+    own_records_.assign(std::size_t(std::max(0, last)), {});
+    members_.reserve(std::size_t(std::max(0, last)));
+    for (int i = 1; i <= last; ++i) {
+        if (!on_cut(r.cut, i)) continue;
+        const int a = model.member_nodes(1, std::size_t(i)), b = model.member_nodes(2, std::size_t(i));
+        if (display_word(model, 1, i) == 1) {
+            WallInput w;
+            for (int k = 0; k < 4; ++k) w.corners[std::size_t(k)] = display_word(model, 2 + k, i);
+            for (std::size_t k = 0; k < 9 && i <= int(model.member_axis_matrix.cols()); ++k)
+                w.axes[k] = model.member_axis_matrix(k + 1, std::size_t(i));
+            w.opening_group = display_word(model, 6, i);
+            w.end_i = a;
+            w.end_j = b;
+            walls_.push_back(w);
+            continue;
+        }
+        if (display_word(model, 1, i) != 0) continue;
+        const int element = i <= int(model.member_element.size()) ? model.member_element(std::size_t(i)) : 0;
+        const appkit::MemberSolidShape shape = appkit::member_solid_shape(shapes, i, element);
+        SolidMemberInput m;
+        if (shape.own) {
+            own_records_[std::size_t(i - 1)] = shape.words;
+            m.record = own_records_[std::size_t(i - 1)];
+        } else {
+            m.record = shape.record;
+        }
+        m.shape_code = shape.m == DRAW_KIND_SPECIAL && !m.record.empty() ? int(m.record[0]) : shape.m;
+        if (i <= int(model.member_axis_matrix.cols()) && model.member_axis_matrix.rows() == 9)
+            for (std::size_t k = 0; k < 9; ++k) m.axes[k] = model.member_axis_matrix(k + 1, std::size_t(i));
+        m.end_i = node_of(model, a);
+        m.end_j = node_of(model, b);
+        float length = 0.0f;
+        for (std::size_t c = 0; c < 3; ++c) length += (m.end_j[c] - m.end_i[c]) * (m.end_j[c] - m.end_i[c]);
+        m.length = std::sqrt(length) > 0.0f ? std::sqrt(length) : 1.0f;
+        if (model.member_rigid_ratio.rows() == 2 && i <= int(model.member_rigid_ratio.cols()))
+            m.rigid_zones = {model.member_rigid_ratio(1, std::size_t(i)), model.member_rigid_ratio(2, std::size_t(i))};
+        if (moved) {
+            m.values_i = values_of(r.node_values, a);
+            m.values_j = values_of(r.node_values, b);
+        }
+        const std::size_t at = 12 * std::size_t(i - 1);
+        if (r.curved && i <= model.member_count && at + 12 <= r.end_values.size())
+            std::copy_n(r.end_values.begin() + std::ptrdiff_t(at), 12, m.end_values.begin());
+        members_.push_back(m);
+    }
+
+    Point3 centre = r.view->origin;
+    dyn::disp::RowMatrix v{};
+    dyn::disp::SOLID_VIEW_MATRIX(r.view->eye, r.target, r.view->scale, v, r.view->angles);
+    const float scale = r.view->scale * r.fit_scale;
+    const float section_scale = r.settings ? r.settings->section_scale : 1.0f;
+    const float rebar_scale = r.settings ? r.settings->rebar_scale : 1.0f;
+
+    scene_ = {};
+    scene_.members = members_;
+    scene_.centre = centre;
+    scene_.scale = scale;
+    scene_.view = v;
+    scene_.step = moved ? r.step : 0;
+    // Curved only where the end values of the step are at hand.
+    scene_.curved = r.curved && moved && r.tables && !r.end_values.empty();
+    scene_.divisions = r.divisions;
+    scene_.tables = r.tables;
+    scene_.magnification = r.magnification;
+    scene_.result_magnification = r.magnification;
+    scene_.draw_type = r.draw_type;
+    scene_.section_scale = section_scale;
+    scene_.rebar_scale = rebar_scale;
+    scene_.transparent = r.transparent;
+    scene_.specials = {model.special_headers, model.special_parts};
+
+    for (const dyn::disp::PanelRecord& p : model.panels)
+        groups_.push_back({p.ints[0], p.ints[1], p.ints[2], p.reals[0], p.reals[1], p.reals[2], p.reals[3]});
+    for (const dyn::disp::PanelGeometry& g : model.panel_geometry) {
+        Opening o;
+        o.rectangle = {g[0], g[1], g[2], g[3]};
+        for (std::size_t k = 0; k < 4; ++k) o.corners[k] = {g[4 + 3 * k], g[5 + 3 * k], g[6 + 3 * k]};
+        openings_.push_back(o);
+    }
+    for (const dyn::disp::FloorRecord& f : model.floors)
+        slabs_.push_back({f.first, f.count, f.drawn, f.thickness, f.level});
+
+    panels_ = {};
+    panels_.node_xyz = std::span<const float>(model.node_xyz.data(), model.node_xyz.size());
+    panels_.node_shown = std::span<const std::int32_t>(model.node_display_flag.data(), model.node_display_flag.size());
+    if (moved) panels_.node_values = r.node_values;
+    panels_.magnification = r.magnification;
+    panels_.centre = centre;
+    panels_.scale = scale;
+    panels_.view = v;
+    panels_.draw_type = r.draw_type;
+    panels_.section_scale = section_scale;
+    panels_.joint_radius = r.sections ? (*r.sections)[10][1] : 0.0f;
+    panels_.walls = walls_;
+    panels_.groups = groups_;
+    panels_.openings = openings_;
+    panels_.slabs = slabs_;
+    panels_.floor_nodes = model.floor_nodes;
+}
+
+void SolidFrame::draw_opaque(appkit::SolidEmitter& e)
+{
+    DrawSolidResponseMembers(e, scene_, work_);
+    if (joints_) DrawSolidJoints(e, panels_, panel_work_);
+}
+
+void SolidFrame::draw_translucent(appkit::SolidEmitter& e)
+{
+    DrawSolidWalls(e, panels_, panel_work_);
+    DrawSolidFloors(e, panels_, panel_work_);
+}
+
+}  // namespace dynview

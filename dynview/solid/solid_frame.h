@@ -1,0 +1,75 @@
+// dynview/solid/solid_frame.h, namespace dynview
+// The solid scene of a structure window, gathered from the case's display
+// model and the step the window shows: every member not excluded by the
+// perspective cut or the member groups, as its section solid (from its
+// fibre section, else the drawing section of its member model), straight
+// between its moved end nodes or curved by its end values; the joints; the
+// walls with their openings; the floor slabs. Kept between frames, so that
+// a repaint allocates only when the model or the division count grows.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "appkit/logic/solid_scene.h"
+#include "dynview/shell/result_store.h"
+#include "dynview/solid/panels.h"
+#include "dynview/solid/response_members.h"
+#include "dynview/solid/solid_settings.h"
+
+namespace dynview {
+
+struct SolidFrameRequest {
+    const dyn::disp::ViewParameters* view = nullptr;
+    Point3 target{};
+    float fit_scale = 0.003f;                 // the window's fit (appkit::gl_solid_fit)
+    const SolidDrawSettings* settings = nullptr;   // the set in use (scales)
+    const dyn::disp::SectionDrawSettings* sections = nullptr;   // always the stored set's
+    std::int32_t step = 0;                    // drawn step; 0 the undeformed frame
+    std::span<const float> node_values;       // 3 per node at the step; empty undeformed
+    std::span<const float> end_values;        // 12 per member at the step; empty: straight members
+    bool curved = false;
+    std::int32_t divisions = MEMBER_DIVISIONS_START;
+    const StationTables* tables = nullptr;    // filled for `divisions`
+    float magnification = 1.0f;               // of the node and end values
+    int draw_type = 0;
+    bool transparent = false;
+    bool joints = false;
+    std::span<const std::int32_t> cut;        // 1 per member (1-based at [m - 1]); empty: no cut
+};
+
+class SolidFrame {
+public:
+    // The members, joints, walls and slabs of `r`.
+    void gather(const DynResultStore& store, const SolidFrameRequest& r);
+    // The opaque pass: members and joints; the translucent pass: walls and
+    // slabs (blended by the caller).
+    void draw_opaque(appkit::SolidEmitter& e);
+    void draw_translucent(appkit::SolidEmitter& e);
+
+    const std::vector<SolidMemberInput>& members() const { return members_; }
+    const std::vector<WallInput>& walls() const { return walls_; }
+
+private:
+    std::vector<SolidMemberInput> members_;
+    std::vector<std::array<float, 12>> own_records_;
+    appkit::SolidSettings shape_settings_;
+    std::vector<WallInput> walls_;
+    std::vector<OpeningGroup> groups_;
+    std::vector<Opening> openings_;
+    std::vector<SlabInput> slabs_;
+    ResponseSceneInput scene_;
+    PanelSceneInput panels_;
+    ResponseWork work_;
+    PanelWork panel_work_;
+    bool joints_ = false;
+};
+
+// Whether member m (1-based) is on the cut: always when `cut` is empty.
+inline bool on_cut(std::span<const std::int32_t> cut, int m)
+{
+    return cut.empty() || (m >= 1 && std::size_t(m) <= cut.size() && cut[std::size_t(m - 1)] != 0);
+}
+
+}  // namespace dynview

@@ -1,0 +1,590 @@
+// The solid display of Dynview's structure window under an X display
+// (xvfb-run), through the program's own frame, views, command tables and
+// dialogs (the scripted asker): the example frame as solids over the
+// window, moved at the clock's step, cut by grid lines and levels, curved
+// by its member end values, see-through, in the colours of a colour file or
+// of dialog 230 while it draws live, and printed on white.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include "dynview/shell/commands.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/main_frame.h"
+#include "dynview/ui/program.h"
+#include "dynview/ui/solid_window.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/glview.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace dynview;
+namespace fs = std::filesystem;
+
+bool have_display()
+{
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+// Member end values of every stored step: member m bowed sideways at step
+// k by its end rotations (12 per member: u v w thx thy thz at i, then j).
+class EndValueFiles : public StepFiles {
+public:
+    explicit EndValueFiles(DynResultStore& s) : s_(s) {}
+    bool open(int kind) override { return kind == 9; }
+    StepReader reader(int) override
+    {
+        return [this](int& status, int step) {
+            if (status != 1) return;
+            const std::size_t per = 12 * std::size_t(s_.member_count);
+            for (int m = 0; m < s_.member_count; ++m) {
+                float* e = s_.member_end_displacement.data() + std::size_t(step) * per + 12 * std::size_t(m);
+                e[5] = 0.02f * float(step);    // thz at i
+                e[11] = 0.02f * float(step);   // thz at j: an S-curve in the member's x-y plane
+            }
+        };
+    }
+    int absolute_displacements() override { return 1; }
+    int mass_flags(std::vector<std::int32_t>&) override { return -1; }
+
+private:
+    DynResultStore& s_;
+};
+
+int let_it_load(ui::Dialog&)
+{
+    QCoreApplication::processEvents();
+    return ui::IDCANCEL;
+}
+
+struct SolidDisplayTest : testing::Test {
+    void SetUp() override
+    {
+        if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        dir = testkit::scratch() / "frame3";
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+            fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+        std::ostringstream handoff;
+        handoff.width(8);
+        handoff << 7 << "\n" << (dir / "frame3.ctl").string() << "\n";
+        testkit::write_file(dir / "vardosys.xxx", handoff.str());
+        setenv("TMP", dir.string().c_str(), 1);
+        program.startup = load_startup_case((dir / "vardosys.xxx").string());
+        ASSERT_EQ(program.startup.status, 0);
+        DynResultStore& s = program.store;
+        ASSERT_GT(s.member_count, 0);
+        // Three stored steps: at rest, then every node 50 and 150 units
+        // along x (the results a time-history run leaves, written here so
+        // that the picture's movement is known).
+        s.stored_step_count = 3;
+        s.loaded_step_count = 3;
+        s.node_displacement.assign(3 * s.node_step_size(), 0.0f);
+        for (int step = 1; step < 3; ++step)
+            for (int n = 0; n < s.node_count; ++n)
+                s.node_displacement[std::size_t(step) * s.node_step_size() + 3 * std::size_t(n)] =
+                    step == 1 ? 50.0f : 150.0f;
+        s.display_factors_1[2] = 1.0f;
+        program.loaded.displacements = true;
+        program.files = std::make_unique<EndValueFiles>(s);
+        frame = std::make_unique<CMainFrame>(program);
+        frame->resize(900, 640);
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        int status = 0;
+        std::string message;
+        if (program.startup.status == 0) close_startup_case(program.startup, status, message);
+    }
+
+    // A time-response window at `step`, switched to solids and drawn.
+    CDynviewView* solid_window(int step = 1)
+    {
+        CDynviewView* v = open_new_window(program);
+        frame->activate(v);
+        EXPECT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+        program.clock.current_step = step;
+        EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+        if (!v->surface()) return nullptr;
+        settle(v);
+        return v;
+    }
+    // Lets the surface paint what the window's state asks for.
+    void settle(CDynviewView* v)
+    {
+        const int before = paints(v);
+        v->invalidate();
+        ui_test::pump_until([&] { return paints(v) > before; }, 2000);
+        ui_test::pump_for(30);
+    }
+    static int paints(CDynviewView* v) { return v->solid->surface ? v->solid->surface->paints() : 0; }
+    QImage picture(CDynviewView* v) { return v->surface()->read_frame(); }
+    ui::CommandUI state(int id) { return ui::query_command(frame->chain(), id); }
+
+    fs::path dir;
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// The pixels that differ from the ground colour at the corner, and their
+// mean column.
+struct Drawn {
+    int count = 0;
+    double mean_x = 0;
+};
+Drawn drawn(const QImage& img)
+{
+    Drawn d;
+    const QRgb ground = img.pixel(1, 1);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != ground) {
+                ++d.count;
+                d.mean_x += x;
+            }
+    if (d.count > 0) d.mean_x /= d.count;
+    return d;
+}
+
+TEST_F(SolidDisplayTest, SolidsCoverTheWindowAndMoveWithTheClocksStep)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->surface_shown());
+    EXPECT_EQ(v->surface()->geometry(), v->rect());
+    EXPECT_EQ(state(ID_WIRE_TO_SOLID).check, 1);
+    // The members of the frame as solids on the window's ground.
+    const QImage rest = picture(v);
+    const Drawn at_rest = drawn(rest);
+    EXPECT_GT(at_rest.count, 2000);
+    EXPECT_LT(at_rest.count, rest.width() * rest.height() / 2);
+    EXPECT_EQ(v->solid->surface->frame().members().size(), std::size_t(program.store.member_count));
+    // The example's elastic members take the drawing section of their model:
+    // a pipe of diameter 20, read at the paint from the window's table.
+    const SolidMemberInput& first = v->solid->surface->frame().members()[0];
+    EXPECT_EQ(first.shape_code, 1);
+    ASSERT_GT(first.record.size(), 3u);
+    EXPECT_EQ(first.record[3], 20.0f);
+    // The ground is the solid display's background (0.52, 0.62, 0.62).
+    const QColor ground = rest.pixelColor(1, 1);
+    EXPECT_NEAR(ground.redF(), 0.52, 0.01);
+    EXPECT_NEAR(ground.greenF(), 0.62, 0.01);
+
+    // Step 3 moves every node 150 units along x: the picture shifts, the
+    // same frame is drawn (as many pixels within a tenth).
+    program.clock.current_step = 3;
+    program.clock.current_time = 0.5f;
+    ui::send_message(v->handle(), WM_STEP_CHANGED, 0, v->slot());
+    ui_test::pump_for(100);
+    const QImage moved = picture(v);
+    const Drawn at_three = drawn(moved);
+    EXPECT_GT(std::abs(at_three.mean_x - at_rest.mean_x), 10.0);
+    EXPECT_NEAR(at_three.count, at_rest.count, at_rest.count / 10);
+    EXPECT_EQ(v->solid->surface->caption(), "Time :    0.500 sec.");
+    // Step 2, a third of the way: between the two.
+    program.clock.current_step = 2;
+    ui::send_message(v->handle(), WM_STEP_CHANGED, 0, v->slot());
+    ui_test::pump_for(100);
+    const double mid = drawn(picture(v)).mean_x;
+    EXPECT_NEAR(mid - at_rest.mean_x, (at_three.mean_x - at_rest.mean_x) / 3.0, 4.0);
+
+    // Back to the wire picture.
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    EXPECT_FALSE(v->surface_shown());
+    EXPECT_EQ(state(ID_WIRE_TO_SOLID).check, 0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(SolidDisplayTest, OnlyOptionResponseAndModeWindowsShowSolids)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    ASSERT_TRUE(v->take_slot(KIND_STRUCTURE, SUB_MAXIMUM_STRESS));
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    EXPECT_EQ(v->surface(), nullptr);
+    EXPECT_EQ(v->solid->solid_mode, 0);
+    CDynviewView* w = open_new_window(program);
+    frame->activate(w);
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    EXPECT_EQ(w->solid->solid_mode, 1);
+    EXPECT_TRUE(w->surface_shown());
+}
+
+TEST_F(SolidDisplayTest, CutShowsOneGridLineOrLevelAndSteps)
+{
+    ui::ScriptedAsker script;
+    // Packed member codes: level (code mod 10^7) / 10^5, second-direction
+    // line (code mod 10^5) / 1000, first-direction line (code mod 1000) / 10.
+    // Members 1..3 lie on first-direction lines 1..3 of level 1; the rest
+    // carry plain numbers and are on no cut.
+    auto& codes = program.store.model.member_code;
+    ASSERT_GE(codes.size(), 3u);
+    for (std::size_t m = 1; m <= codes.size(); ++m) codes(m) = std::int32_t(m);
+    for (int m = 1; m <= 3; ++m) codes(std::size_t(m)) = 1 * 100000 + 2 * 1000 + m * 10 + 5;
+
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    // Before the cut is on, forward and back say which button comes first.
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_CUT_FORWARD));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, "エラー：先に、「C」チップを押してください。");
+    EXPECT_EQ(script.shown()[0].caption, "VARDO");
+
+    struct Step {
+        int command;
+        int direction;
+        std::array<int, 3> index;
+        std::vector<std::int32_t> on;   // members 1..3 on the cut
+    };
+    const Step steps[] = {
+        {ID_PERSPECTIVE_CUT, 1, {1, 1, 1}, {1, 0, 0}},
+        {ID_CUT_FORWARD, 1, {2, 1, 1}, {0, 1, 0}},
+        {ID_CUT_FORWARD, 1, {3, 1, 1}, {0, 0, 1}},
+        {ID_CUT_FORWARD, 1, {1, 1, 1}, {1, 0, 0}},   // past the last line: the first
+        {ID_CUT_BACK, 1, {3, 1, 1}, {0, 0, 1}},      // before the first: the last
+        {ID_PERSPECTIVE_CUT, 2, {3, 1, 1}, {0, 0, 0}},   // second direction, line 1
+        {ID_CUT_FORWARD, 2, {3, 2, 1}, {1, 1, 1}},
+        {ID_PERSPECTIVE_CUT, 3, {3, 2, 1}, {1, 1, 1}},   // levels, level 1
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.command);
+        EXPECT_TRUE(frame->run_command(s.command));
+        EXPECT_EQ(v->solid->cut_on, 1);
+        EXPECT_EQ(v->solid->cut_direction, s.direction);
+        EXPECT_EQ(v->solid->cut_index, s.index);
+        ASSERT_EQ(v->solid->cut.size(), codes.size());
+        for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(v->solid->cut[m], s.on[m]) << m + 1;
+        for (std::size_t m = 3; m < codes.size(); ++m) EXPECT_EQ(v->solid->cut[m], 0);
+        EXPECT_EQ(state(ID_PERSPECTIVE_CUT).check, 1);
+    }
+    // The picture holds the members of the cut only.
+    settle(v);
+    EXPECT_EQ(v->solid->surface->frame().members().size(), 3u);
+    const int cut_pixels = drawn(picture(v)).count;
+    // The fourth press switches the cut off: every member again.
+    EXPECT_TRUE(frame->run_command(ID_PERSPECTIVE_CUT));
+    EXPECT_EQ(v->solid->cut_on, 0);
+    EXPECT_EQ(state(ID_PERSPECTIVE_CUT).check, 0);
+    settle(v);
+    EXPECT_EQ(v->solid->surface->frame().members().size(), std::size_t(program.store.member_count));
+    EXPECT_GT(drawn(picture(v)).count, 2 * cut_pixels);
+    // Off, the steps say so again.
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_CUT_BACK));
+    EXPECT_EQ(script.messages().back(), "エラー：先に、「C」チップを押してください。");
+}
+
+TEST_F(SolidDisplayTest, MemberDivisionsTakeFourToThirty)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const auto type = [&](const char* text, int button) {
+        script.answer_dialog([text, button](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 170);
+            EXPECT_EQ(d.text(1292), "10");
+            d.set_text(1292, text);
+            d.press(button);
+            return d.result_code();
+        });
+    };
+    type("31", ui::IDOK);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"設定した値が制限内ではありません。設定を無視します。"});
+    EXPECT_EQ(program.solid.member_divisions, 10);
+    // Cancel keeps the preset: nothing changes, nothing is said.
+    type("4", ui::IDCANCEL);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
+    EXPECT_EQ(program.solid.member_divisions, 10);
+    EXPECT_EQ(script.messages().size(), 1u);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1292, "4");
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
+    EXPECT_EQ(program.solid.member_divisions, 4);
+    // The station tables of quarters: 1 - xi and xi at xi = 1/4, 2/4, 3/4,
+    // the cubic N1 = 1 - 3 xi^2 + 2 xi^3 at 1/4 = 0.84375.
+    EXPECT_FLOAT_EQ(program.solid.tables.at(2, 1), 0.25f);
+    EXPECT_FLOAT_EQ(program.solid.tables.at(1, 3), 0.25f);
+    EXPECT_FLOAT_EQ(program.solid.tables.at(3, 1), 0.84375f);
+}
+
+TEST_F(SolidDisplayTest, CurvedMembersBendByTheirEndValues)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(3);
+    ASSERT_NE(v, nullptr);
+    const QImage straight = picture(v);
+    script.answer_dialog(let_it_load);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_END_RESULTS));
+    EXPECT_EQ(program.solid.member_end_displacement_steps, 3);
+    EXPECT_EQ(v->solid->curved, 1);
+    EXPECT_EQ(state(ID_MEMBER_END_RESULTS).check, 1);
+    settle(v);
+    const QImage curved = picture(v);
+    int changed = 0;
+    for (int y = 0; y < curved.height(); ++y)
+        for (int x = 0; x < curved.width(); ++x) changed += curved.pixel(x, y) != straight.pixel(x, y);
+    EXPECT_GT(changed, 500);
+    // At step 1 the end values are 0: curved members lie straight along
+    // their moved ends... the picture of the straight members at that step.
+    // Toggled off again without a second load.
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_END_RESULTS));
+    EXPECT_EQ(v->solid->curved, 0);
+    EXPECT_EQ(script.shown().size(), 1u);
+    settle(v);
+    EXPECT_EQ(picture(v), straight);
+}
+
+TEST_F(SolidDisplayTest, MemberEndFileMissingSwitchesCurvesOff)
+{
+    ui::ScriptedAsker script;
+    program.files.reset();
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_MEMBER_END_RESULTS));
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{" Sorry! System did not open this file. 「部材両端変位ファイル」"});
+    EXPECT_EQ(v->solid->curved, 0);
+    EXPECT_EQ(program.solid.member_end_displacement_steps, 0);
+}
+
+TEST_F(SolidDisplayTest, SeeThroughBlendsTheMembers)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const QImage solid = picture(v);
+    EXPECT_TRUE(frame->run_command(ID_SEE_THROUGH));
+    EXPECT_EQ(state(ID_SEE_THROUGH).check, 1);
+    settle(v);
+    const QImage through = picture(v);
+    // The same places drawn, in other (blended) colours: the members'
+    // materials have alpha 0.2, so the ground shows through them.
+    EXPECT_NEAR(drawn(through).count, drawn(solid).count, drawn(solid).count / 5);
+    int blended = 0;
+    const QRgb ground = solid.pixel(1, 1);
+    for (int y = 0; y < solid.height(); ++y)
+        for (int x = 0; x < solid.width(); ++x)
+            blended += solid.pixel(x, y) != ground && through.pixel(x, y) != solid.pixel(x, y);
+    EXPECT_GT(blended, drawn(solid).count / 2);
+    EXPECT_TRUE(frame->run_command(ID_SEE_THROUGH));
+    EXPECT_EQ(state(ID_SEE_THROUGH).check, 0);
+}
+
+TEST_F(SolidDisplayTest, FibreCommandsSayWhenTheStressFileCannotBeRead)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_FIBRE_STRESSES));
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_FIBRE_SETTING));
+    const std::string unreadable = "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{unreadable, unreadable}));
+    EXPECT_EQ(v->solid->fibre_in_solid, 0);
+    EXPECT_EQ(v->solid->fibre_setting, 0);
+    EXPECT_FALSE(program.solid.fibre_stresses_loaded);
+    // A window that is not a structure or section window refuses the
+    // setting mode before anything is read.
+    CDynviewView* w = open_new_window(program);
+    frame->activate(w);
+    ASSERT_TRUE(w->take_slot(2));
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_FIBRE_SETTING));
+    EXPECT_EQ(script.messages().back(), "このウインドウでは、ファイバー応力-歪表示機能は使用できません。\n "
+                                        "ワイアフレームの構造画面で使用してください。");
+}
+
+// The colour file's last record: the version in 6 characters.
+std::string last_line(const fs::path& p)
+{
+    std::ifstream in(p);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return last;
+}
+
+TEST_F(SolidDisplayTest, ColoursSavedAndLoadedThroughTheFileDialogs)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const fs::path file = dir / "mine.rgb";
+    // A dark blue ground, saved.
+    v->solid->stored.table.background_colour = {0.0f, 0.0f, 0.5f, 1.0f};
+    script.answer_file(file.string());
+    EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
+    ASSERT_EQ(script.file_requests().size(), 1u);
+    EXPECT_EQ(script.file_requests()[0].name, "openglcolor.rgb");
+    EXPECT_EQ(script.file_requests()[0].default_ext, "rgb");
+    EXPECT_EQ(script.file_requests()[0].filter, "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||");
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(last_line(file), "   998");
+    // Another ground, then the file loaded again: the window shows its blue
+    // from the next paint.
+    v->solid->stored.table.background_colour = {1.0f, 0.0f, 0.0f, 1.0f};
+    script.answer_file(file.string());
+    EXPECT_TRUE(frame->run_command(ID_LOAD_GL_COLOURS));
+    EXPECT_FLOAT_EQ(v->solid->stored.table.background_colour[2], 0.5f);
+    settle(v);
+    const QColor ground = picture(v).pixelColor(1, 1);
+    EXPECT_EQ(ground.red(), 0);
+    EXPECT_NEAR(ground.blue(), 128, 1);
+    // A file cut short: the old-version message, the rows read kept.
+    std::ifstream in(file);
+    std::string text, line;
+    for (int k = 0; k < 20 && std::getline(in, line); ++k) text += line + "\n";
+    testkit::write_file(dir / "old.rgb", text);
+    script.answer_file((dir / "old.rgb").string());
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_LOAD_GL_COLOURS));
+    EXPECT_EQ(script.messages().size(), 1u);
+    // Cancelled dialogs read and write nothing.
+    script.answer_file(std::nullopt);
+    EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
+    EXPECT_EQ(script.messages().size(), 1u);
+}
+
+TEST_F(SolidDisplayTest, ColourCommandsNeedSolids)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    EXPECT_TRUE(frame->run_command(ID_LOAD_GL_COLOURS));
+    EXPECT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
+    EXPECT_TRUE(script.file_requests().empty());
+}
+
+TEST_F(SolidDisplayTest, MemberDrawingDialogPreviewsLiveAndCancelRestores)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const QColor before = picture(v).pixelColor(1, 1);
+    QColor live;
+    int reversed_inside = -1;
+    // The background's red slider to 0 (direct drawing): the window shows it
+    // while the dialog is open; check 1294 reverses the stress colours at
+    // once; Cancel.
+    const auto move_and = [&](int button) {
+        script.answer_dialog([&, button](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 230);
+            d.press(1021);
+            d.set_slider(1130, 0);
+            ui_test::pump_for(100);
+            live = picture(v).pixelColor(1, 1);
+            d.press(1294);
+            reversed_inside = program.solid.stress_colour_reversed;
+            d.press(button);
+            return d.result_code();
+        });
+    };
+    move_and(ui::IDCANCEL);
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(live.red(), 0);
+    EXPECT_EQ(live.green(), before.green());
+    EXPECT_EQ(reversed_inside, 1);
+    EXPECT_EQ(program.solid.stress_colour_reversed, 0);
+    EXPECT_EQ(program.solid.direct_drawing, 0);
+    settle(v);
+    EXPECT_EQ(picture(v).pixelColor(1, 1), before);
+    // The same with OK: kept.
+    move_and(ui::IDOK);
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(program.solid.stress_colour_reversed, 1);
+    EXPECT_FLOAT_EQ(v->solid->stored.table.background_colour[0], 0.0f);
+    settle(v);
+    EXPECT_EQ(picture(v).pixelColor(1, 1).red(), 0);
+}
+
+TEST_F(SolidDisplayTest, SectionDialogWaitsForAModel)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(1);
+    ASSERT_NE(v, nullptr);
+    const dyn::disp::SectionDrawSettings table = v->solid->stored.table.section_draw_settings;
+    bool edits_before = true, edit_after = false;
+    // Dialog 230's "断面設定" opens dialog 231 on its working set.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1170);
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 231);
+        // No model chosen: the sizes cannot be typed, and "データ設定"
+        // stores nothing.
+        edits_before = d.enabled(1135) || d.enabled(1136) || d.enabled(1137) || d.enabled(1138);
+        d.set_text(1135, "77");
+        d.press(1281);
+        d.press(ui::IDOK);
+        return d.result_code();
+    });
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_FALSE(edits_before);
+    for (std::size_t r = 0; r < table.size(); ++r)
+        for (std::size_t k = 0; k < table[r].size(); ++k)
+            EXPECT_EQ(v->solid->stored.table.section_draw_settings[r][k], table[r][k]) << r << " " << k;
+    // With the first model chosen its sizes open.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1170);
+        d.press(ui::IDCANCEL);
+        return d.result_code();
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1265);
+        edit_after = d.enabled(1135);
+        d.press(ui::IDCANCEL);
+        return d.result_code();
+    });
+    EXPECT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_TRUE(edit_after);
+}
+
+TEST_F(SolidDisplayTest, PrintsTheSolidsOnWhite)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = solid_window(3);
+    ASSERT_NE(v, nullptr);
+    ui::PrintableView doc(*v);
+    const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
+    int white = 0, dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour p = page.pixel(x, y);
+            white += p == ui::rgb(255, 255, 255);
+            dark += (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p)) < 600;
+        }
+    EXPECT_GT(white, page.width() * page.height() * 8 / 10);
+    EXPECT_GT(dark, 500);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// dynview/ui/solid_window.cpp, namespace dynview
+#include "dynview/ui/solid_window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <GL/gl.h>
+
+#include "dynview/graphs/story_shear.h"
+#include "dynview/shell/commands.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/program.h"
+#include "platform/ui/asker.h"
+
+namespace dynview {
+
+namespace {
+
+appkit::SolidInputs inputs_of(Program& p, CDynviewView& v)
+{
+    appkit::SolidInputs in;
+    in.model = &p.store.model;
+    in.view = &v.structure().view();
+    return in;
+}
+
+}  // namespace
+
+SolidWindow::SolidWindow(Program& p, CDynviewView& v) : appkit::SolidView(inputs_of(p, v)), p_(p), v_(v) {}
+
+void SolidWindow::gl_paint()
+{
+    ++paints_;
+    if (!v_.solid) return;
+    const SolidDisplay& d = *v_.solid;
+    const DynResultStore& s = p_.store;
+    const int sub = p_.registry.subkind(v_.slot());
+    const int loaded = v_.structure().loaded_steps();
+    const int step = p_.clock.current_step;
+    const bool at_step = sub == SUB_TIME_RESPONSE && step >= 1 && step <= loaded;
+
+    char text[64] = "";
+    if (at_step) std::snprintf(text, sizeof text, "Time : %8.3f sec.", p_.clock.current_time);
+    if (caption() != text) set_caption(text);
+
+    const dyn::disp::SolidColourTable& colours = d.live ? *d.live : d.stored.table;
+    appkit::gl_begin_solid_frame(colours, printing());
+
+    SolidFrameRequest r;
+    r.view = &v_.structure().view();
+    r.target = r.view->origin;
+    r.fit_scale = fit_scale();
+    r.settings = &d.stored;
+    r.sections = &d.stored.table.section_draw_settings;
+    r.draw_type = d.draw_type;
+    r.transparent = d.transparent != 0;
+    r.joints = d.show_joints != 0;
+    if (d.cut_on) r.cut = d.cut;
+    const float f = s.display_factors_1[2];
+    r.magnification = f > 0 ? f : 1.0f;
+    if (at_step) {
+        r.step = step;
+        const std::size_t size = s.node_step_size(), first = std::size_t(step - 1) * size;
+        if (first + size <= s.node_displacement.size())
+            r.node_values = std::span<const float>(s.node_displacement).subspan(first, size);
+        const std::size_t ends = 12 * std::size_t(std::max(0, s.member_count)), at = std::size_t(step - 1) * ends;
+        if (d.curved && p_.loaded.member_end_steps >= step && at + ends <= s.member_end_displacement.size())
+            r.end_values = std::span<const float>(s.member_end_displacement).subspan(at, ends);
+    }
+    r.curved = d.curved != 0;
+    r.divisions = p_.solid.member_divisions;
+    r.tables = &p_.solid.tables;
+    frame_.gather(s, r);
+
+    appkit::GlSolidEmitter e(d.stored.table, d.live);
+    // See-through members are blended like the walls.
+    if (d.transparent) appkit::gl_begin_translucent();
+    frame_.draw_opaque(e);
+    if (!d.transparent) appkit::gl_begin_translucent();
+    frame_.draw_translucent(e);
+    appkit::gl_end_translucent();
+    glFlush();
+}
+
+std::array<int, 3> cut_extents(std::span<const std::int32_t> codes)
+{
+    std::array<int, 3> most{1, 1, 1};
+    for (std::int32_t code : codes) {
+        const MemberCode c = split_member_code(code);
+        most[0] = std::max(most[0], c.grid_b);
+        most[1] = std::max(most[1], c.grid_a);
+        most[2] = std::max(most[2], c.story);
+    }
+    return most;
+}
+
+void repaint_solid(CDynviewView& v) { v.invalidate(); }
+
+void toggle_solid(Program& p, CDynviewView& v)
+{
+    if (v.kind() != KIND_STRUCTURE) return;
+    const int sub = p.registry.subkind(v.slot());
+    if (sub != SUB_OPTION && sub != SUB_TIME_RESPONSE && sub != SUB_MODE_SHAPE) return;
+    SolidDisplay& d = *v.solid;
+    if (d.solid_mode == 1) {
+        d.solid_mode = 0;
+        if (d.surface) d.surface->hide();
+    } else {
+        d.solid_mode = 1;
+        if (!d.surface) {
+            d.surface = new SolidWindow(p, v);
+            v.set_surface(d.surface);
+        }
+        d.surface->show();
+    }
+    v.invalidate();
+}
+
+}  // namespace dynview

@@ -1,0 +1,72 @@
+// dynview/ui/solid_window.h, namespace dynview
+// The solid display of a structure window: its state (solid mode, the
+// perspective cut, curved and see-through members, the fibre pictures, the
+// stored solid-drawing settings) and the OpenGL surface that shows the
+// frame as lit section solids over the structure window. The surface is
+// made by the first switch to solids and kept for the window's life (one
+// context, resized); it draws the clock's step at each paint, from the
+// member drawing dialog's working set while that dialog draws live.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "appkit/ui/solid_view.h"
+#include "dynview/solid/solid_frame.h"
+#include "dynview/solid/solid_settings.h"
+
+namespace dynview {
+
+struct Program;
+class CDynviewView;
+class SolidWindow;
+
+struct SolidDisplay {
+    int solid_mode = 0;
+    int curved = 0;
+    int transparent = 0;
+    int fibre_in_solid = 0;
+    int fibre_state = 0;          // 1 ... 3 while fibre_in_solid, else 0
+    int fibre_setting = 0;
+    // The perspective cut: on, its direction (1, 2 grid directions, 3
+    // levels; 4 after it went off) and the current line or level of each,
+    // with one entry per member, 1 on the cut.
+    int cut_on = 0;
+    int cut_direction = 0;
+    std::array<int, 3> cut_index{1, 1, 1};
+    std::vector<std::int32_t> cut;
+    SolidDrawSettings stored = default_draw_settings();
+    int draw_type = 0;
+    int show_joints = 0;
+    // The member drawing dialog's working table while it draws live.
+    const dyn::disp::SolidColourTable* live = nullptr;
+    SolidWindow* surface = nullptr;
+};
+
+class SolidWindow : public appkit::SolidView {
+public:
+    SolidWindow(Program& p, CDynviewView& v);
+    void gl_paint() override;
+    // The scene of the last paint (members, walls), for the tests' counts.
+    const SolidFrame& frame() const { return frame_; }
+    int paints() const { return paints_; }
+
+private:
+    Program& p_;
+    CDynviewView& v_;
+    SolidFrame frame_;
+    int paints_ = 0;
+};
+
+// The largest first-direction grid line, second-direction grid line and
+// level of the members' packed codes (1 where no member names one).
+std::array<int, 3> cut_extents(std::span<const std::int32_t> codes);
+
+// Command 32859 and its parts, for the other commands of the group.
+void toggle_solid(Program& p, CDynviewView& v);
+// Repaints the window: its surface while solids are shown.
+void repaint_solid(CDynviewView& v);
+
+}  // namespace dynview
