@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -42,15 +41,15 @@ inline void run_solver(const fs::path& dir, const char* program, int code)
     ASSERT_EQ(std::system(command.c_str()), 0) << program;
 }
 
-// The step result files marked readable in the case control file (a blank
-// in column 3), as the user does in the case manager before presenting
-// them: the example marks them not to be read.
-inline void let_results_be_read(const fs::path& ctl)
+// Result kinds marked readable in the case control file (a blank in
+// column 3), as the user does in the case manager before presenting them;
+// by default the step results, which the example marks not to be read.
+inline void let_results_be_read(const fs::path& ctl,
+                                std::initializer_list<const char*> kinds = {"||disp_d||", "||vel_d ||", "||acc_d ||",
+                                                                            "||absa_d||", "||stsp_d||"})
 {
-    std::ifstream in(ctl, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    for (const char* kind : {"||disp_d||", "||vel_d ||", "||acc_d ||", "||absa_d||", "||stsp_d||"}) {
+    std::string text = testkit::read_file(ctl);
+    for (const char* kind : kinds) {
         const std::size_t at = text.find(kind);
         if (at != std::string::npos && at >= 3) text[at - 1] = ' ';
     }
@@ -106,27 +105,54 @@ inline int let_it_load(ui::Dialog&)
     return ui::IDCANCEL;
 }
 
-// The example case with its results made afresh in the running test's
-// scratch folder, for tests that write into the case (a load file, the
-// complex modes of a hand-made case) and must not leave it to the next.
-inline fs::path fresh_example_results()
+// A copy of the example's results under `name` in the running test's
+// scratch folder, its case control and hand-off files pointing at it, for
+// tests that change the case (a load file, hand-made complex modes, files
+// taken away) and must not leave it so to the next.
+inline fs::path case_copy(const std::string& name)
 {
-    const fs::path d = testkit::scratch() / "frame3";
+    const fs::path d = testkit::scratch() / name;
     fs::create_directories(d);
-    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
-        fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-    run_solver(d, VARDO_MODESOLVE, 6);
-    run_solver(d, VARDO_STEPSOLVE, 7);
-    let_results_be_read(d / "frame3.ctl");
+    for (const auto& e : fs::directory_iterator(example_results()))
+        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    std::string text = testkit::read_file(d / "frame3.ctl");
+    const std::string from = example_results().string(), to = d.string();
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    testkit::write_file(d / "frame3.ctl", text);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 7, (d / "frame3.ctl").string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
     return d;
 }
 
-// A program over a fresh copy of the example case (fresh_example_results),
-// with its main frame.
+// The program of Dynview over the case of `dir`, with its main frame.
+struct CaseProgram {
+    explicit CaseProgram(const fs::path& dir)
+    {
+        setenv("TMP", dir.string().c_str(), 1);
+        program.startup = load_startup_case((dir / "vardosys.xxx").string());
+        EXPECT_EQ(program.startup.status, 0) << (program.startup.messages.empty() ? "" : program.startup.messages[0]);
+        program.files = case_step_files(program.startup);
+        frame = std::make_unique<CMainFrame>(program);
+    }
+    ~CaseProgram()
+    {
+        frame.reset();
+        int status = 0;
+        std::string message;
+        close_startup_case(program.startup, status, message);
+    }
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// A program over its own copy of the example's results (case_copy), with
+// its main frame.
 struct ExampleCase : testing::Test {
     void SetUp() override
     {
-        dir = fresh_example_results();
+        dir = case_copy("frame3");
         ASSERT_TRUE(fs::exists(dir / "disp_d.out")) << "the time-history run wrote no displacements";
         setenv("TMP", dir.string().c_str(), 1);
         program.startup = load_startup_case((dir / "vardosys.xxx").string());

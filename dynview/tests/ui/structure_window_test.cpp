@@ -15,7 +15,7 @@
 #include "dynview/frame/pictures.h"
 #include "dynview/shell/commands.h"
 #include "dynview/shell/window_texts.h"
-#include "dynview/tests/ui/structure_case.h"
+#include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dynview_view.h"
@@ -26,7 +26,7 @@
 namespace {
 
 using namespace dynview;
-using namespace dynview::test;
+using namespace dynview_test;
 
 constexpr int W = 400, H = 300;
 
@@ -102,7 +102,7 @@ ui::Bitmap screen(CDynviewView* v)
 }
 
 struct StructurePictures : testing::Test {
-    void SetUp() override { ASSERT_TRUE(fs::exists(shared_example_results() / "disp_d.out")); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(example_results() / "disp_d.out")); }
     CDynviewView* loaded_window(CaseProgram& c, ui::ScriptedAsker& script)
     {
         CDynviewView* v = open_new_window(c.program);
@@ -116,7 +116,7 @@ struct StructurePictures : testing::Test {
 
 TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClocksStep)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     const Program& p = c.program;
@@ -151,7 +151,7 @@ TEST_F(StructurePictures, TimeResponseDrawsTheMembersOfTheDisplacedFrameAtTheClo
 
 TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     const Program& p = c.program;
@@ -172,7 +172,7 @@ TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
 
 TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawTheirPictures)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     Program& p = c.program;
     // No displacements yet: the maximum displacement is refused, the
@@ -269,7 +269,7 @@ double dark_share(const ui::Bitmap& page)
 
 TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     for (int k = 0; k < 10; ++k) c.frame->run_command(ID_STEP_FORWARD);
@@ -344,7 +344,7 @@ void answer_decomposition(ui::ScriptedAsker& script, std::vector<int> modes, int
 
 TEST_F(StructurePictures, ModeDecompositionProjectsTheStepsOnUnitModesAndDrawsTheirSum)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     Program& p = c.program;
     // Before any data set: refused.
@@ -415,7 +415,7 @@ TEST_F(StructurePictures, ModeDecompositionProjectsTheStepsOnUnitModesAndDrawsTh
 
 TEST_F(StructurePictures, ModeDecompositionReportsAModeTheFileLacksAndKeepsAnEmptySet)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     CDynviewView* v = loaded_window(c, script);
     script.clear();
@@ -448,7 +448,7 @@ TEST_F(StructurePictures, ModeDecompositionReportsAModeTheFileLacksAndKeepsAnEmp
 
 TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheHistoryToTheGraphs)
 {
-    CaseProgram c(shared_example_results());
+    CaseProgram c(example_results());
     ui::ScriptedAsker script;
     Program& p = c.program;
     CDynviewView* v = open_new_window(p);

@@ -23,6 +23,7 @@
 #include "dynview/section/axis_range.h"
 #include "dynview/shell/case_step_files.h"
 #include "dynview/shell/commands.h"
+#include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/dialogs/wave_dialogs.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_window.h"
@@ -38,28 +39,6 @@ namespace {
 
 using namespace dynview;
 namespace fs = std::filesystem;
-
-void run_solver(const fs::path& dir, const char* program, int code)
-{
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3.ctl").string().c_str());
-    testkit::write_file(dir / "vardosys.xxx", handoff);
-    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
-                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << program;
-}
-
-// Switches result kinds on in the case control file (a blank in column 3):
-// the step results to be read, and the energy history to be written.
-void switch_on(const fs::path& ctl, std::initializer_list<const char*> kinds)
-{
-    std::string text = testkit::read_file(ctl);
-    for (const char* kind : kinds) {
-        const std::size_t at = text.find(kind);
-        if (at != std::string::npos && at >= 3) text[at - 1] = ' ';
-    }
-    testkit::write_file(ctl, text);
-}
 
 // The kinetic energy of record j of the energy file the tests write: a
 // peak of 50 every 20 records.
@@ -77,9 +56,9 @@ const fs::path& example_results()
         fs::create_directories(d);
         for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
             fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-        run_solver(d, VARDO_MODESOLVE, 6);
-        run_solver(d, VARDO_STEPSOLVE, 7);
-        switch_on(d / "frame3.ctl", {"||disp_d||", "||vel_d ||", "||acc_d ||", "||absa_d||", "||stsp_d||"});
+        dynview_test::run_solver(d, VARDO_MODESOLVE, 6);
+        dynview_test::run_solver(d, VARDO_STEPSOLVE, 7);
+        dynview_test::let_results_be_read(d / "frame3.ctl");
         // The energy history as a solver that records it writes it: a
         // leading value and six energies a record.
         std::string energy;
@@ -90,7 +69,7 @@ const fs::path& example_results()
             energy += line;
         }
         testkit::write_file(d / "engy_d.dat", energy);
-        switch_on(d / "frame3.ctl", {"||engy_d||"});
+        dynview_test::let_results_be_read(d / "frame3.ctl", {"||engy_d||"});
         return d;
     }();
     return dir;
