@@ -152,7 +152,9 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
         dyn::disp::SET_PROJECTION(v.eye, target_, v.scale, v.transform, v.angles);
     }
     const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
-    const int step = p_.clock.current_step;
+    // Before the clock's first step a loaded response shows its first
+    // stored step (time 0), in the picture the animation goes on with.
+    const int step = loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step;
     const bool stepped = step >= 1 && step <= loaded_steps_;
     const bool picture = (sub == SUB_TIME_RESPONSE && view_window_.display_mode == 1 && stepped) ||
                          sub == SUB_MODE_SHAPE || sub == SUB_MAXIMUM_STRESS ||
