@@ -29,6 +29,11 @@ float or_one(float f) { return f > 0.0f ? f : 1.0f; }
 
 }  // namespace
 
+MemberResultArrays store_member_values(const DynResultStore& s)
+{
+    return {all(s.spring_values[0]), all(s.spring_values[1]), all(s.spring_values[2]), all(s.spring_values[3])};
+}
+
 DecompositionSet StoreScene::decomposition(const DecompositionData& d) const
 {
     return {d.count, all(d.shapes), all(d.factors), all(selection)};
@@ -73,10 +78,9 @@ void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& ch
                   all(s.node_absolute_acceleration), all(s.node_absolute_displacement)};
     r.end_steps = all(s.member_end_displacement);
     r.plastic_states = all(s.spring_state);
-    // Values 1 to 4 of a member record: axial force, the two moments, the
-    // plastic function; 5 and 6 the shears of the hinge-section members.
-    r.member_values = {all(s.spring_values[0]), all(s.spring_values[1]), all(s.spring_values[2]),
-                       all(s.spring_values[3])};
+    // Values 5 and 6 of a member record are the shears of the hinge-section
+    // members.
+    r.member_values = store_member_values(s);
     r.shear_y = all(s.spring_values[4]);
     r.shear_z = all(s.spring_values[5]);
     r.nodal_forces = all(s.nodal_force);

@@ -73,6 +73,11 @@ struct StoreScene {
     DecompositionSet decomposition(const DecompositionData& d) const;
 };
 
+// The member records of the store as the member-value kernels read them:
+// values 1 to 4 of a record, the axial force, the two moments and the
+// plastic function.
+MemberResultArrays store_member_values(const DynResultStore& s);
+
 // Fills `out` for a window showing `display_mode` with its choices, view
 // and picture state.
 void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& choices,

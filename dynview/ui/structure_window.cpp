@@ -12,6 +12,7 @@
 #include "dynview/shell/pick_memory.h"
 #include "dynview/shell/result_files.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
+#include "dynview/ui/dialogs/info_dialogs.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/section_window.h"
@@ -416,8 +417,12 @@ bool StructureWindow::on_right_click(int x, int y, unsigned keys)
     case 1: {
         pick(x, y, member, node);
         if (mode == 0 && view_window_.section.fibre_setting_mode == 1) return send_section_member(p_, view_window_, member), false;
-        char text[64];
         draw_marks(member, node, mode == 1 ? 1 : 0);
+        // With the results it needs loaded, a pick shows what they say
+        // about the node or member; else it names the number.
+        if (mode == 1 ? ShowNodeInfo(p_, node) : ShowMemberInfo(p_, member, store_member_values(p_.store)))
+            return false;
+        char text[64];
         if (mode == 1) std::snprintf(text, sizeof text, " Number of Node ：%d  ", node);
         else std::snprintf(text, sizeof text, " Number of Member : %d ", member);
         ui::message_box(text);

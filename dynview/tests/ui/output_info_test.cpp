@@ -4,6 +4,7 @@
 // program on the example's results with its "EXCEL出力" button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -205,6 +206,37 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
     EXPECT_EQ(l[1], " 節点番号,     2,時刻,      0.5000");
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].rfind("Error! The system can not start the spreadsheet program.", 0), 0u);
+}
+
+// A pick in a structure window: with the displacements loaded the node
+// under the mouse gets its dialog; a member without its member-end results
+// is only named.
+TEST_F(InfoRound, PicksInTheStructureWindowShowWhatIsLoaded)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    v->resize(600, 400);
+    frame->activate(v);
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    const std::size_t before = script.shown().size();
+
+    int shown_node = 0;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 152);
+        shown_node = std::atoi(d.text(1114).c_str());
+        return ui::IDOK;
+    });
+    v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_CONTROL, 0});
+    ASSERT_EQ(script.shown().size(), before + 1);
+    EXPECT_GE(shown_node, 1);
+    EXPECT_LE(shown_node, program.store.node_count);
+
+    script.answer(ui::IDOK);
+    v->on_mouse({ui::MouseEvent::right_down, 300, 200, ui::MK_SHIFT, 0});
+    ASSERT_FALSE(program.loaded.is_loaded(OnDemand::member_end));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].rfind(" Number of Member : ", 0), 0u);
 }
 
 }  // namespace
