@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/eigen/lanczos.h"
@@ -82,6 +83,9 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
         const quad s = 1 / sqrt(static_cast<quad>(N));
         std::fill(Q.begin(), Q.begin() + static_cast<std::ptrdiff_t>(nz), num::to_double(s));
     }
+    // K itself keeps its factor; the Sturm count needs K unfactored.
+    const auto nsky = static_cast<std::size_t>(std::max(n_skyline, 0));
+    const std::vector<double> k_copy(K.data(), K.data() + nsky);
     DECOMP_SKY_STATIC(n_skyline, N, N, maxa, K, rpiv, top, work, ierr);
     if (ierr != 0) {
         blank(3);
@@ -125,7 +129,25 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
             if (flags[static_cast<std::size_t>(c) - 1] != 1 || wi[static_cast<std::size_t>(c) - 1] != 0.0 ||
                 !(lambda(c) > 0.0))
                 ierr = 1;
-        if (ierr == 0) return;
+        if (ierr == 0) {
+            // A single start vector reaches one member of an exactly
+            // repeated frequency only; the next mode up then takes the other
+            // member's place unseen. The negative pivots of K − σ M tell:
+            // the converged eigenvalues below σ must account for all of them.
+            std::vector<double> converged;
+            for (int c = 1; c <= nc; ++c)
+                if (flags[static_cast<std::size_t>(c) - 1] == 1 && wi[static_cast<std::size_t>(c) - 1] == 0.0 &&
+                    lambda(c) > 0.0)
+                    converged.push_back(lambda(c));
+            std::vector<double> shifted(nsky), sturm_piv(nz), sturm_work(nz);
+            std::vector<std::int32_t> sturm_top(nz);
+            const int missed = dyn::STURM_CHECK(
+                Vec1<double>(shifted), Vec1<const double>(k_copy), M, maxa, N, n_skyline, mass_form,
+                Vec1<const double>(converged), static_cast<int>(converged.size()), nroot, epsj,
+                Vec1<double>(sturm_piv), Vec1<std::int32_t>(sturm_top), Vec1<double>(sturm_work));
+            if (missed != 0) ierr = 1;
+            return;
+        }
         if (pass >= n_iteration) {
             int passed = 0;
             for (int f : flags) passed += f == 1 ? 1 : 0;

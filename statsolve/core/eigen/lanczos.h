@@ -35,7 +35,10 @@ namespace statsolve {
 //                           (or nc out of range), a zero pivot of K, or no
 //                           convergence within n_iteration passes (with the
 //                           report " エラー：収束しませんでした", the modes
-//                           that failed and the advice).
+//                           that failed and the advice), or converged modes
+//                           that the Sturm count of K − σ M (σ just above
+//                           lambda(nroot)) shows to have skipped some (with
+//                           dyn::STURM_CHECK's lines).
 void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
                          Vec1<const double> M, std::span<const std::int32_t> maxa, Vec1<double> lambda,
                          Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,

@@ -1,6 +1,7 @@
 // The static Krylov solver: the lowest modes against LAPACK dsygv and a
 // closed form reached through a breakdown of the basis, the scaling of the
-// vectors, and the failures with their codes and lines.
+// vectors, a mode missed beside its exact twin, and the failures with their
+// codes and lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +94,37 @@ TEST(LanczosRealStatic, BreakdownOfTheBasisGoesOnWithAFreshDirection)
     ASSERT_EQ(r.ierr, 0) << r.log;
     for (int k = 1; k <= 3; ++k)
         EXPECT_NEAR(r.lambda[k - 1], 2.5 - 2.0 * std::cos((k - 1) * std::numbers::pi / n), 1e-9) << k;
+}
+
+TEST(LanczosRealStatic, AMissedMemberOfAnExactPairFailsTheSturmCount)
+{
+    // A square plan: every lateral frequency twice, in x and in y. The start
+    // vector of ones moves x and y alike, so the basis holds one member of
+    // each pair and its second Ritz value is the next mode up: the Sturm
+    // count of K − σ M must turn that into a failure. The same building with
+    // its y masses a quarter heavier has no pair, and passes unchanged.
+    struct Case { double y_mass; int nroot, nc; bool pair; };
+    for (const Case c : {Case{1.0, 2, 8, true}, Case{1.0, 4, 12, true}, Case{1.25, 3, 12, false}}) {
+        SCOPED_TRACE(testing::Message() << "y mass " << c.y_mass << ", nroot " << c.nroot);
+        Problem p = eigen_fixture::square_plan(6);
+        for (int j = 2; j <= p.n; j += 3) {
+            p.M[static_cast<std::size_t>(j) - 1] = c.y_mass;
+            p.Md[static_cast<std::size_t>(j - 1) * p.n + (j - 1)] = c.y_mass;
+        }
+        const std::vector<double> ref = eigen_fixture::reference(p);
+        ASSERT_EQ(std::abs(ref[1] - ref[0]) < 1e-12 * ref[0], c.pair);
+        const KrylovRun r = run(p, c.nroot, c.nc, 1e-9, 20);
+        if (c.pair) {
+            EXPECT_EQ(r.ierr, 1);
+            EXPECT_NE(r.log.find(" STURM SEQUENCE CHECK:"), std::string::npos) << r.log;
+            EXPECT_NE(r.log.find(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。"),
+                      std::string::npos);
+        } else {
+            ASSERT_EQ(r.ierr, 0) << r.log;
+            EXPECT_EQ(r.log.find("STURM"), std::string::npos);
+            for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        }
+    }
 }
 
 TEST(LanczosRealStatic, FailuresGiveCode1WithTheirLines)
