@@ -131,6 +131,9 @@ float deformation(const MemberHistoryData& d, std::size_t i, int k)
     return s;
 }
 
+// The points a builder fills: the loaded steps, at most the curves' room.
+// Each curve keeps its whole room (a quarter of the buffer) whatever is
+// loaded, as the graph reads them; the points past the loaded ones stay 0.
 std::size_t points_of(std::span<float> curves, const MemberHistoryData& d)
 {
     return d.loaded > 0 && d.member >= 1 && d.member <= d.member_count ? std::min<std::size_t>(d.loaded, curves.size() / 4)
@@ -144,6 +147,7 @@ void MEMBER_STRESS_CURVES(std::span<float> curves, const int& kind, const Member
     out = HistoryMaxima{};
     std::fill(curves.begin(), curves.end(), 0.0f);
     const std::size_t n = points_of(curves, d);
+    const std::size_t N = curves.size() / 4;   // each curve's room: the window's points
     const bool fixed = d.m_type == 13 || d.m_type == 33;
     const int s = std::clamp(d.slot, 1, 5) - 1;
     const bool nd = d.nondimensional && d.yield[0] > 0.0f;
@@ -152,12 +156,12 @@ void MEMBER_STRESS_CURVES(std::span<float> curves, const int& kind, const Member
         const float nx = fixed ? fval(d, 1, i, 0) : fval(d, 1, i, s);
         const float my = fixed ? fval(d, 2, i, 1) : fval(d, 2, i, s);
         const float mz = fixed ? fval(d, 3, i, 1) : fval(d, 3, i, s);
-        curves[n + i] = divided(nx, d.yield[0], nd);
-        curves[2 * n + i] = divided(my, d.yield[1], nd);
-        curves[3 * n + i] = divided(mz, d.yield[2], nd);
+        curves[N + i] = divided(nx, d.yield[0], nd);
+        curves[2 * N + i] = divided(my, d.yield[1], nd);
+        curves[3 * N + i] = divided(mz, d.yield[2], nd);
     }
-    const float c0 = largest(curves.subspan(0, n)), c1 = largest(curves.subspan(n, n));
-    const float c2 = largest(curves.subspan(2 * n, n)), c3 = largest(curves.subspan(3 * n, n));
+    const float c0 = largest(curves.subspan(0, n)), c1 = largest(curves.subspan(N, n));
+    const float c2 = largest(curves.subspan(2 * N, n)), c3 = largest(curves.subspan(3 * N, n));
     out.curve_max[0] = c1;
     out.curve_max[1] = c2;
     out.curve_max[2] = c3;
@@ -171,11 +175,12 @@ void SPRING_LOOP_CURVES(std::span<float> curves, const MemberHistoryData& d, His
     out = HistoryMaxima{};
     std::fill(curves.begin(), curves.end(), 0.0f);
     const std::size_t n = points_of(curves, d);
+    const std::size_t N = curves.size() / 4;   // each curve's room: the window's points
     for (std::size_t i = 0; i < n; ++i) {
-        curves[n + i] = fval(d, 1, i, 0);
-        curves[i] = curves[2 * n + i] = fval(d, 1, i, 2);
+        curves[N + i] = fval(d, 1, i, 0);
+        curves[i] = curves[2 * N + i] = fval(d, 1, i, 2);
     }
-    for (std::size_t k = 0; k < 4; ++k) out.curve_max[k] = largest(curves.subspan(k * n, n));
+    for (std::size_t k = 0; k < 4; ++k) out.curve_max[k] = largest(curves.subspan(k * N, n));
     out.max_value = out.curve_max[1];
     out.second_max = out.curve_max[2];
 }
@@ -186,14 +191,15 @@ void MEMBER_LOOP_CURVES(std::span<float> curves, const int& kind, const int& spr
     out = HistoryMaxima{};
     std::fill(curves.begin(), curves.end(), 0.0f);
     const std::size_t n = points_of(curves, d);
+    const std::size_t N = curves.size() / 4;   // each curve's room: the window's points
     const bool nd = d.nondimensional;
     const bool axial_types = d.m_type == 3 || d.m_type == 4 || d.m_type == 13 || d.m_type == 33;
     const int device = d.device_direction >= 1 && d.device_direction <= 3 ? d.device_direction : 1;
     for (std::size_t i = 0; i < n; ++i) {
         float& c0 = curves[i];
-        float& c1 = curves[n + i];
-        float& c2 = curves[2 * n + i];
-        float& c3 = curves[3 * n + i];
+        float& c1 = curves[N + i];
+        float& c2 = curves[2 * N + i];
+        float& c3 = curves[3 * N + i];
         switch (kind) {
         case 4:
             c1 = spring_form ? fval(d, 6, i, 0) : divided(fval(d, 2, i, 0), d.yield[1], nd);
@@ -227,16 +233,16 @@ void MEMBER_LOOP_CURVES(std::span<float> curves, const int& kind, const int& spr
         default: break;
         }
     }
-    for (std::size_t k = 0; k < 4; ++k) out.curve_max[k] = largest(curves.subspan(k * n, n));
+    for (std::size_t k = 0; k < 4; ++k) out.curve_max[k] = largest(curves.subspan(k * N, n));
     if (kind == 9) {
         out.max_value = out.curve_max[3];
         out.second_max = out.curve_max[0];
-        for (std::size_t k = 0; k < 4; ++k) normalise(curves.subspan(k * n, n), out.curve_max[k]);
+        for (std::size_t k = 0; k < 4; ++k) normalise(curves.subspan(k * N, n), out.curve_max[k]);
     } else if (kind == 10) {
         out.max_value = out.curve_max[3];
         out.second_max = std::max({out.curve_max[0], out.curve_max[1], out.curve_max[2]});
-        for (std::size_t k = 0; k < 3; ++k) normalise(curves.subspan(k * n, n), out.second_max);
-        normalise(curves.subspan(3 * n, n), out.max_value);
+        for (std::size_t k = 0; k < 3; ++k) normalise(curves.subspan(k * N, n), out.second_max);
+        normalise(curves.subspan(3 * N, n), out.max_value);
     } else {
         out.max_value = out.curve_max[1];
         out.second_max = out.curve_max[2];

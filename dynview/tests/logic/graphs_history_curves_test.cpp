@@ -142,6 +142,27 @@ TEST(HistoryCurves, StressWavesDividedByTheYieldValues)
     EXPECT_FLOAT_EQ(out.max_value, 0.0f);
 }
 
+// A window prepared for more steps than the member results hold: each
+// curve keeps its whole room, the loaded points first and zeros after, so
+// that the graph, which reads a curve at its room, finds Nx where Nx is.
+TEST(HistoryCurves, CurvesKeepTheirRoomWhenFewerStepsAreLoaded)
+{
+    const OneMember m;
+    auto d = m.data(2);
+    std::vector<float> c(4 * 5, -7.0f);   // room for 5 points a curve, 2 loaded
+    dynview::HistoryMaxima out;
+    dynview::MEMBER_STRESS_CURVES(c, 2, d, out);
+    const float expected[20] = {0.5f, 1.25f, 0, 0, 0, 100.0f, -300.0f, 0, 0, 0,
+                                20.0f, 10.0f, 0, 0, 0, -5.0f, 40.0f, 0, 0, 0};
+    for (int i = 0; i < 20; ++i) EXPECT_FLOAT_EQ(c[std::size_t(i)], expected[i]) << i;
+    EXPECT_FLOAT_EQ(out.curve_max[0], 300.0f);   // Nx
+    EXPECT_FLOAT_EQ(out.second_max, 40.0f);      // the larger moment
+
+    dynview::MEMBER_LOOP_CURVES(c, 9, 0, d, out);
+    EXPECT_FLOAT_EQ(c[5], 1.0f / 3.0f);          // Nx at slot 1 over its largest, in curve 1's room
+    EXPECT_FLOAT_EQ(c[7], 0.0f);
+}
+
 TEST(HistoryCurves, LoopsAndDeviceHistories)
 {
     const OneMember m;
