@@ -36,24 +36,6 @@ void frame_box(appkit::Canvas& c, int l, int t, int r, int b)
     c.line(l, b, l, t);
 }
 
-// Time ticks, labels and grid lines of a time axis from x0 over `duration`
-// seconds at scale_x; grid lines from y0 + below to y0 - above.
-void time_axis(appkit::Canvas& c, int x0, int y0, int above, int below, float duration, float scale_x,
-               const std::function<void(int x, const std::string&)>& label)
-{
-    const appkit::TimeLabels labels = appkit::time_labels(duration);
-    if (labels.second_ticks)
-        for (int i = 1; i <= static_cast<int>(duration); ++i) {
-            const int x = x0 + static_cast<int>(static_cast<float>(i) * scale_x);
-            c.line(x, y0 + 10, x, y0 - 10);
-        }
-    for (int t = 1; t <= labels.count; ++t) {
-        const int x = x0 + static_cast<int>(static_cast<float>(t * labels.step) * scale_x);
-        c.line(x, y0 + below, x, y0 - above);
-        label(x, graph_text("%2d", t * labels.step));
-    }
-}
-
 // Value labels and grid lines of ±k S up to M about y0 (the negative half
 // only when `both`); returns pixels per unit.
 float value_axis(appkit::Canvas& c, int x0, int y0, int W, int H, float maximum, bool both,

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/wave_graph.h"
 
 namespace dynview {
 
@@ -68,6 +70,24 @@ inline void invert_marker(appkit::Canvas& c, const MarkerPlace& p, float x_value
     const int x = static_cast<int>(x_value * p.scale_x + static_cast<float>(p.origin_x));
     const int y = static_cast<int>(static_cast<float>(p.origin_y) - y_value * p.scale_y);
     c.invert_rect(x - 2, y - 2, x + 2, y + 2);
+}
+
+// Time ticks, labels and grid lines of a time axis from x0 over `duration`
+// seconds at scale_x; grid lines from y0 + below to y0 - above.
+inline void time_axis(appkit::Canvas& c, int x0, int y0, int above, int below, float duration, float scale_x,
+               const std::function<void(int x, const std::string&)>& label)
+{
+    const appkit::TimeLabels labels = appkit::time_labels(duration);
+    if (labels.second_ticks)
+        for (int i = 1; i <= static_cast<int>(duration); ++i) {
+            const int x = x0 + static_cast<int>(static_cast<float>(i) * scale_x);
+            c.line(x, y0 + 10, x, y0 - 10);
+        }
+    for (int t = 1; t <= labels.count; ++t) {
+        const int x = x0 + static_cast<int>(static_cast<float>(t * labels.step) * scale_x);
+        c.line(x, y0 + below, x, y0 - above);
+        label(x, graph_text("%2d", t * labels.step));
+    }
 }
 
 }  // namespace dynview

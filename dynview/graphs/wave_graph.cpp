@@ -243,19 +243,8 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     const float p = static_cast<float>(W) * inv_point_count;
     scale_x = p * inv_time_step;
     c.pen(WHITE, 1);
-    const appkit::TimeLabels labels = appkit::time_labels(duration);
-    if (labels.second_ticks)
-        for (int i = 1; i <= static_cast<int>(duration); ++i) {
-            const int x = x0 + static_cast<int>(static_cast<float>(i) * scale_x);
-            c.line(x, y0 + 10, x, y0 - 10);
-        }
-    for (int t = 1; t <= labels.count; ++t) {
-        const int x = x0 + static_cast<int>(static_cast<float>(t * labels.step) * scale_x);
-        c.line(x, y0 + H, x, y0 - H);
-        char text[16];
-        std::snprintf(text, sizeof text, "%2d", t * labels.step);
-        c.text(x - 16, y0 + 2, text, font, BLACK, WAVE_BACKGROUND, true);
-    }
+    time_axis(c, x0, y0, H, H, duration, scale_x,
+              [&](int x, const std::string& s) { c.text(x - 16, y0 + 2, s, font, BLACK, WAVE_BACKGROUND, true); });
     float top = 0.0f, step = 0.0f;
     AXIS_RANGE(max_value, top, step);
     const int K = axis_tick_count(top, step);
