@@ -72,20 +72,20 @@ void CDynviewView::on_draw(ui::DC& dc)
 {
     const ui::Size sz = dc.size();
     if (kind() == KIND_STRUCTURE) structure_.draw(dc);
-    else if (piece_) piece_->draw(dc);
+    else if (content_) content_->draw(dc);
     else dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
 }
 
 void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     if (kind() == KIND_STRUCTURE) structure_.print(dc, info);
-    else if (piece_) piece_->print(dc, info);
+    else if (content_) content_->print(dc, info);
     else ui::View::on_print(dc, info);
 }
 
-void CDynviewView::set_piece(std::unique_ptr<WindowPiece> piece)
+void CDynviewView::set_content(std::unique_ptr<WindowContent> piece)
 {
-    piece_ = std::move(piece);
+    content_ = std::move(piece);
     invalidate();
 }
 
@@ -94,7 +94,7 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     if (!p_.registry.release_dead(slot_number, ui::is_window) || minimised()) return 1;
     const int k = p_.registry.kind(slot_number);
     if (k != KIND_STRUCTURE) {
-        if (piece_) piece_->step_frame();
+        if (content_) content_->step_frame();
         return 0;
     }
     if (p_.clock.mode != CLOCK_TIME && p_.clock.mode != CLOCK_ROTATE_ALL && p_.clock.mode != CLOCK_ROTATE_CHOSEN)
@@ -144,7 +144,7 @@ void CDynviewView::on_mouse(const ui::MouseEvent& e)
     if (kind() == KIND_STRUCTURE) {
         structure_.on_left(e);
         if (e.kind == K::right_down && !structure_.on_right_click(e.x, e.y, e.keys)) return;
-    } else if (piece_ && piece_->on_mouse(e)) {
+    } else if (content_ && content_->on_mouse(e)) {
         return;
     }
     if (e.kind != K::right_down || !p_.frame) return;

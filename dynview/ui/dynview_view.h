@@ -16,7 +16,7 @@
 #include "dynview/ui/program.h"
 #include "dynview/ui/structure_window.h"
 #include "dynview/ui/wave_windows.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/window_content.h"
 #include "platform/ui/frame.h"
 
 namespace dynview {
@@ -49,8 +49,8 @@ public:
 
     // What the window shows when it is not a structure window; replaced by
     // the command that gives the window its kind (nullptr: a white window).
-    WindowPiece* piece() const { return piece_.get(); }
-    void set_piece(std::unique_ptr<WindowPiece> piece);
+    WindowContent* content() const { return content_.get(); }
+    void set_content(std::unique_ptr<WindowContent> piece);
 
     void on_draw(ui::DC& dc) override;
     // The printed page: the structure picture's print form or the piece's.
@@ -101,7 +101,7 @@ private:
     std::string caption_text_;
     std::string status_text_;
     StructureWindow structure_;
-    std::unique_ptr<WindowPiece> piece_;
+    std::unique_ptr<WindowContent> content_;
 };
 
 // Command 32829: a new window without a kind.

@@ -18,7 +18,7 @@
 //
 // A graph window command prepares its graph object, wraps it in its
 // GraphPicture and hands it to the view:
-//     v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+//     v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
 #pragma once
 
 #include <memory>
@@ -30,7 +30,7 @@
 #include "appkit/logic/wave_graph.h"
 #include "dynview/frame/load_cases.h"
 #include "dynview/frame/print_frame.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/window_content.h"
 
 namespace ui {
 class View;
@@ -75,7 +75,7 @@ public:
 PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
                                  const LoadCaseSummary& loads, GraphPicture& graph);
 
-class GraphWindow : public WindowPiece {
+class GraphWindow : public WindowContent {
 public:
     GraphWindow(Program& p, ui::View& window, std::unique_ptr<GraphPicture> graph);
 

@@ -38,7 +38,7 @@ protected:
 template <class T, class View>
 T* graph_picture_of(const View& v)
 {
-    auto* g = dynamic_cast<GraphWindow*>(v.piece());
+    auto* g = dynamic_cast<GraphWindow*>(v.content());
     return g ? dynamic_cast<T*>(&g->graph()) : nullptr;
 }
 

@@ -18,7 +18,7 @@
 #include "dynview/ui/dialogs/response_dialogs.h"
 #include "dynview/ui/dialogs/spectrum_dialog.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/window_content.h"
 
 namespace dynview {
 

@@ -36,7 +36,7 @@ const char* const NO_SPREADSHEET_OUTPUT = "この画面ではEXCELデータの�
 
 // What a window hands the writers: its piece's data, or that of the graph
 // a graph window shows.
-const DataOutputPiece* data_output_of(WindowPiece* piece)
+const DataOutputPiece* data_output_of(WindowContent* piece)
 {
     if (auto* graph = dynamic_cast<GraphWindow*>(piece)) return dynamic_cast<const DataOutputPiece*>(&graph->graph());
     return dynamic_cast<const DataOutputPiece*>(piece);
@@ -46,7 +46,7 @@ const DataOutputPiece* data_output_of(WindowPiece* piece)
 void output_data(CDynviewView& v, bool csv)
 {
     if (v.slot() <= 0) return;
-    const DataOutputPiece* source = data_output_of(v.piece());
+    const DataOutputPiece* source = data_output_of(v.content());
     const GraphData d = source ? source->graph_data() : GraphData{};
     const OutputRow row = source ? ChooseOutputRow(v.kind(), v.display_mode, d.section_display_kind, csv)
                                  : OutputRow::none;

@@ -197,7 +197,7 @@ float MaxStressExtreme(const std::array<float, 10>& extremes, int kind, int side
 
 const CDynviewwave* wave_of_window(const CDynviewView& v)
 {
-    if (auto* window = dynamic_cast<GraphWindow*>(v.piece())) {
+    if (auto* window = dynamic_cast<GraphWindow*>(v.content())) {
         if (auto* wave = dynamic_cast<WavePicture*>(&window->graph())) return &wave->graph;
         if (auto* history = dynamic_cast<StressHistoryPicture*>(&window->graph())) return &history->graph();
     }
@@ -234,7 +234,7 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
     // the Fourier spectrum of the curve its wave graph object holds.
     if (v.display_mode == 3) {
         stop_animation(p, v);
-        if (WindowPiece* piece = v.piece()) piece->properties();
+        if (WindowContent* piece = v.content()) piece->properties();
         return;
     }
     open_spectrum_window(p, v, wave_of_window(v));

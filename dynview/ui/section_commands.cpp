@@ -42,7 +42,7 @@ CSection& section_piece(Program& p, CDynviewView& v)
     if (CSection* s = section_of(v)) return *s;
     auto piece = std::make_unique<CSection>(p, v);
     CSection& s = *piece;
-    v.set_piece(std::move(piece));
+    v.set_content(std::move(piece));
     return s;
 }
 

@@ -30,7 +30,7 @@ bool is_map_or_arrows(int subkind) { return subkind == SECTION_COLOUR_MAP || sub
 
 CSection::CSection(Program& p, CDynviewView& view) : p_(p), view_(view) {}
 
-CSection* section_of(CDynviewView& v) { return dynamic_cast<CSection*>(v.piece()); }
+CSection* section_of(CDynviewView& v) { return dynamic_cast<CSection*>(v.content()); }
 
 void reset_section_view(const Program& p, SectionContent& content)
 {

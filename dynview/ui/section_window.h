@@ -11,13 +11,13 @@
 
 #include "dynview/section/section_content.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/window_content.h"
 
 namespace dynview {
 
 class CDynviewView;
 
-class CSection : public WindowPiece {
+class CSection : public WindowContent {
 public:
     CSection(Program& p, CDynviewView& view);
 

@@ -141,7 +141,7 @@ bool show_history(Program& p, CDynviewView& v, const HistoryChoice& c)
     const bool nondimensional = data.nondimensional;
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.display_mode = 0;
-    v.set_piece(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
     static const int captions[9] = {43, 42, 14, 15, 16, 17, 35, 36, 37};
     const int g = c.graph;
     v.set_caption(nondimensional && g <= 1 ? 12 + g : captions[g]);
@@ -179,7 +179,7 @@ void open_history(Program& p, CDynviewView& v, bool from_memory)
 void show_chart(Program& p, CDynviewView& v, const MemberChain& chain)
 {
     if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
-    v.set_piece(std::make_unique<StressChartPiece>(p, v, chain, p.store.loaded_step_count));
+    v.set_content(std::make_unique<StressChartPiece>(p, v, chain, p.store.loaded_step_count));
     v.set_caption(18);
     const int n = chain.count;
     v.set_status(18, {.member = chain.members[0], .a = chain.members[std::size_t(std::max(n - 1, 0))], .b = n});

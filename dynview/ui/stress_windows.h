@@ -11,7 +11,7 @@
 #include "dynview/shell/pick_memory.h"
 #include "dynview/ui/graph_window.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/window_content.h"
 
 namespace dynview {
 
@@ -40,7 +40,7 @@ private:
     int drawn_ = 0;
 };
 
-class StressChartPiece : public WindowPiece {
+class StressChartPiece : public WindowContent {
 public:
     StressChartPiece(Program& p, CDynviewView& v, const MemberChain& chain, int loaded_steps)
         : p_(p), v_(v), chain_(chain), loaded_steps_(loaded_steps)

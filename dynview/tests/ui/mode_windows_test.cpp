@@ -162,7 +162,7 @@ TEST_F(ModeWindows, WithoutTheNaturalPeriodFileTheWindowStaysAsItWas)
     ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
     EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
     EXPECT_EQ(v->slot(), 0);
-    EXPECT_EQ(v->piece(), nullptr);
+    EXPECT_EQ(v->content(), nullptr);
 }
 
 // Dialog 130 answered: the mode, shape or history, the eigenvalue problem.

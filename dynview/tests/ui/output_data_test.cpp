@@ -20,7 +20,7 @@
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/output_data.h"
 #include "dynview/ui/program.h"
-#include "dynview/ui/window_piece.h"
+#include "dynview/ui/window_content.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -82,7 +82,7 @@ struct DataOutput : testing::Test {
     {
         ASSERT_TRUE(v->take_slot(KIND_GRAPH));
         v->display_mode = mode;
-        v->set_piece(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
+        v->set_content(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
     }
     // The desktop opener found on PATH: a script that notes its argument,
     // or none at all.
@@ -150,7 +150,7 @@ TEST_F(DataOutput, WindowsWithoutDataAreRefusedPerCommand)
         ui::ScriptedAsker each;
         ASSERT_TRUE(v->take_slot(c.kind));
         v->display_mode = c.mode;
-        v->set_piece(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
+        v->set_content(std::make_unique<GraphWindow>(program, *v, std::make_unique<HistoryGraph>()));
         each.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(c.command));
         EXPECT_EQ(each.messages(), std::vector<std::string>{c.message});

@@ -122,7 +122,7 @@ bool has_colour(const ui::Bitmap& b, ui::Colour c)
 // The stress history a graph window shows; nullptr for other windows.
 StressHistoryPicture* history_in(CDynviewView* v)
 {
-    auto* w = dynamic_cast<GraphWindow*>(v->piece());
+    auto* w = dynamic_cast<GraphWindow*>(v->content());
     return w ? dynamic_cast<StressHistoryPicture*>(&w->graph()) : nullptr;
 }
 
@@ -146,7 +146,7 @@ TEST_F(StressWindows, EveryCommandWantsTheMemberResultsFirst)
         ASSERT_TRUE(frame->run_command(id)) << id;
         EXPECT_EQ(script.messages().back(), "Sorry! System cannot excute this option. ") << id;
         EXPECT_EQ(v->slot(), 0) << id;
-        EXPECT_EQ(v->piece(), nullptr) << id;
+        EXPECT_EQ(v->content(), nullptr) << id;
     }
     EXPECT_EQ(script.shown().size(), 4u);   // no dialog came up
     EXPECT_EQ(program.member_memory.count, 1);
@@ -329,7 +329,7 @@ TEST_F(StressWindows, ChartOfMemoryTakesTheWholeMemory)
     EXPECT_EQ(text, "Members in memory are 3. ");
     ASSERT_EQ(v->kind(), KIND_MEMBER_STRESS_CHART);
     EXPECT_EQ(v->title(), GetWindowCaption(18));
-    const auto* chart = dynamic_cast<StressChartPiece*>(v->piece());
+    const auto* chart = dynamic_cast<StressChartPiece*>(v->content());
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->chain().count, 3);
     EXPECT_EQ(chart->chain().members[0], 3);
@@ -391,7 +391,7 @@ TEST_F(StressWindows, ChartOfTypedMembers)
             EXPECT_EQ(v->slot(), 0);
             continue;
         }
-        const auto* chart = dynamic_cast<StressChartPiece*>(v->piece());
+        const auto* chart = dynamic_cast<StressChartPiece*>(v->content());
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->chain().count, c.chain);
         EXPECT_EQ(chart->chain().members[0], c.members[0]);

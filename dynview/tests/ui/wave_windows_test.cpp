@@ -159,7 +159,7 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     const std::string status = v->status_text();
     EXPECT_EQ(status.rfind(" 水平入射角度（ｘ方向）:   0.00度  [", 0), 0u) << status;
     EXPECT_NE(status.find("Example ground acceleration, made-up two-tone record (gal)"), std::string::npos);
-    ASSERT_NE(dynamic_cast<GraphWindow*>(v->piece()), nullptr);
+    ASSERT_NE(dynamic_cast<GraphWindow*>(v->content()), nullptr);
 
     const WaveFile wave = read_wave(example_results() / "groundx.wav");
     const DynResultStore& s = program.store;
@@ -248,7 +248,7 @@ TEST_F(WaveWindows, WaveCommandsRefuseWhatTheCaseDoesNotHave)
                                         "Sorry! System cannot excute this option. ",
                                         "Error! Input node data error. "}));
     EXPECT_EQ(v->slot(), 0);
-    EXPECT_EQ(v->piece(), nullptr);
+    EXPECT_EQ(v->content(), nullptr);
 }
 
 // The ground displacement asks for the filter's cut period, shown from the
@@ -284,7 +284,7 @@ TEST_F(WaveWindows, GroundDisplacementTakesTheCutPeriodFromItsDialog)
     EXPECT_FLOAT_EQ(program.store.low_cut, 0.6283185f);
     EXPECT_EQ(v->kind(), KIND_GRAPH);
     EXPECT_EQ(v->title(), "   Earthquake Wave of X Direction");
-    auto* graph = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->piece())->graph());
+    auto* graph = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->content())->graph());
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->graph.quantity, 5);
     EXPECT_GT(graph->graph.max_value, 0.0f);
@@ -382,7 +382,7 @@ TEST_F(WaveWindows, EnergyWindowShowsTheCurvesItsDialogChooses)
     ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
     EXPECT_EQ(v->display_mode, 3);
     EXPECT_EQ(v->title(), "   Time History Graph of Energy");
-    auto& energy = dynamic_cast<EnergyPicture&>(static_cast<GraphWindow*>(v->piece())->graph()).graph;
+    auto& energy = dynamic_cast<EnergyPicture&>(static_cast<GraphWindow*>(v->content())->graph()).graph;
     EXPECT_EQ(energy.graph_kind, 11);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(energy.energy_shown[i], 1);
 
@@ -432,7 +432,7 @@ TEST_F(WaveWindows, PrintedWavePageCarriesTheCaseAndTheCurve)
     ui::PrintableView doc(*v);
     const int pw = 1190, ph = 1684;
     const ui::Bitmap page = ui::print_to_bitmap(doc, pw, ph);
-    auto* piece = static_cast<GraphWindow*>(v->piece());
+    auto* piece = static_cast<GraphWindow*>(v->content());
     const LoadCaseSummary& loads = piece->printed_loads();
     EXPECT_EQ(loads.flags[0], 1);
     EXPECT_EQ(loads.flags[3], 1);
@@ -558,7 +558,7 @@ TEST_F(WaveWindows, StoryShearFollowsTheColumnsOfItsStories)
     EXPECT_EQ(v->status_text(), " X direction : Floor : 1   Street : 0  ");
     EXPECT_EQ(v->wave.story.drift_angle, 1);
 
-    auto& shear = dynamic_cast<ShearPicture&>(static_cast<GraphWindow*>(v->piece())->graph()).graph;
+    auto& shear = dynamic_cast<ShearPicture&>(static_cast<GraphWindow*>(v->content())->graph()).graph;
     ASSERT_EQ(shear.story_count, 2);
     const DynResultStore& s = program.store;
     const int n = s.stored_step_count;

@@ -1,4 +1,4 @@
-// dynview/ui/window_piece.h, namespace dynview
+// dynview/ui/window_content.h, namespace dynview
 // What a result window shows when it is not a structure window: a graph,
 // a section, a member-stress chart, a frequency response. The view keeps
 // one piece at a time, made by the command that gives the window its kind,
@@ -12,9 +12,9 @@
 
 namespace dynview {
 
-class WindowPiece {
+class WindowContent {
 public:
-    virtual ~WindowPiece() = default;
+    virtual ~WindowContent() = default;
     // The window's picture on the screen.
     virtual void draw(ui::DC& dc) = 0;
     // The printed page; by default the screen picture on the page.
