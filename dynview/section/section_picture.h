@@ -1,5 +1,5 @@
 // dynview/section/section_picture.h, namespace dynview
-// The section window's picture pieces that do not need a window: the fibre
+// The section window's picture parts that do not need a window: the fibre
 // memory shared by all section windows, picking the fibre nearest to a
 // click, the memory's markers, the outline of a pipe fibre's cell, the
 // stress arrow of the 3-D picture and the prism's outline edges. The

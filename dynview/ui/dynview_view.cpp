@@ -83,9 +83,9 @@ void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
     else ui::View::on_print(dc, info);
 }
 
-void CDynviewView::set_content(std::unique_ptr<WindowContent> piece)
+void CDynviewView::set_content(std::unique_ptr<WindowContent> content)
 {
-    content_ = std::move(piece);
+    content_ = std::move(content);
     invalidate();
 }
 

@@ -2,7 +2,7 @@
 // CDynviewView: every result window of Dynview. A new window has no kind;
 // a window-kind command registers it (its 1-based registry slot in the
 // window's user data) and gives it a caption and a status text. The view
-// wires the commands and messages of its window to the pieces that own
+// wires the commands and messages of its window to the parts that own
 // each kind (StructureWindow) and to the animation clock, and keeps the
 // slot, the caption and the status text.
 #pragma once
@@ -50,10 +50,10 @@ public:
     // What the window shows when it is not a structure window; replaced by
     // the command that gives the window its kind (nullptr: a white window).
     WindowContent* content() const { return content_.get(); }
-    void set_content(std::unique_ptr<WindowContent> piece);
+    void set_content(std::unique_ptr<WindowContent> content);
 
     void on_draw(ui::DC& dc) override;
-    // The printed page: the structure picture's print form or the piece's.
+    // The printed page: the structure picture's print form or the content's.
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     bool can_close() override;
     void on_activate(bool active) override;

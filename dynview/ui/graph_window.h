@@ -1,5 +1,5 @@
 // dynview/ui/graph_window.h, namespace dynview
-// The window piece of every graph window: a wave, the energy balance, a
+// The window content of every graph window: a wave, the energy balance, a
 // load programme, a story shear, a member history, a mode or a spectrum.
 // A graph says what it draws through GraphPicture, in the kit's Canvas
 // terms (appkit/logic/canvas.h); GraphWindow puts it on the window and on

@@ -171,8 +171,8 @@ bool open_mode_history_window(Program& p, CDynviewView& v)
     if (!m.has_shape()) return false;
     const DynResultStore& s = p.store;
     const int n = s.loaded_step_count;
-    auto piece = std::make_unique<ModeHistoryPicture>();
-    if (piece->wave.PrepareNodeWave(n, s.node_count, v.mode_state.choice.mode_number, 0, s.stored_step_interval, 4,
+    auto picture = std::make_unique<ModeHistoryPicture>();
+    if (picture->wave.PrepareNodeWave(n, s.node_count, v.mode_state.choice.mode_number, 0, s.stored_step_interval, 4,
                                     {}) != PREPARED) {
         ui::message_box(NO_MEMORY);
         return false;
@@ -180,10 +180,10 @@ bool open_mode_history_window(Program& p, CDynviewView& v)
     std::vector<float> history(std::size_t(std::max(n, 0)), 0.0f);
     float largest = 0.0f;
     MODAL_COORDINATE_HISTORY(n, s.node_displacement, history, m.data, s.node_count, largest, 0);
-    piece->wave.set_mode_history(history, largest, v.mode_state.choice.mode_number);
+    picture->wave.set_mode_history(history, largest, v.mode_state.choice.mode_number);
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.display_mode = 0;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(piece)));
+    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
     v.set_caption(30);
     v.set_status(30, {.member = v.mode_state.choice.mode_number, .a = 30, .b = 30});
     return true;
@@ -229,9 +229,9 @@ bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& 
     const int n = input_wave ? wave.point_count : s.stored_step_count;
     int N = 0;
     num::FFT_LENGTH(set.range, N);
-    auto piece = std::make_unique<SpectrumPicture>();
+    auto picture = std::make_unique<SpectrumPicture>();
     try {
-        piece->spectrum.assign(2 * std::size_t(N), 0.0f);
+        picture->spectrum.assign(2 * std::size_t(N), 0.0f);
     } catch (const std::exception&) {
         ui::message_box(NO_MEMORY);
         return false;
@@ -245,18 +245,18 @@ bool open_spectrum_window_with(Program& p, CDynviewView& v, const CDynviewwave& 
     int nfreq = 0;
     float max_amplitude = 0.0f;
     num::WAVE_FOURIER_SPECTRUM(dt, int(record.size()), start, N, nfreq, Vec1<const float>(record.data(), record.size()),
-                               Vec1<float>(piece->spectrum.data(), std::size_t(N)),
-                               Vec1<float>(piece->spectrum.data() + N, std::size_t(N)), set.window_kind, set.band,
+                               Vec1<float>(picture->spectrum.data(), std::size_t(N)),
+                               Vec1<float>(picture->spectrum.data() + N, std::size_t(N)), set.window_kind, set.band,
                                max_amplitude, scale);
-    piece->wave = wave;
-    piece->n_fft = N;
-    piece->dt = dt;
-    piece->max_amplitude = max_amplitude;
-    piece->window_kind = set.window_kind;
-    piece->axis_kind = set.axis_kind;
-    piece->points = spectrum_points_shown(N, dt, set.max_frequency);
+    picture->wave = wave;
+    picture->n_fft = N;
+    picture->dt = dt;
+    picture->max_amplitude = max_amplitude;
+    picture->window_kind = set.window_kind;
+    picture->axis_kind = set.axis_kind;
+    picture->points = spectrum_points_shown(N, dt, set.max_frequency);
     const int caption = wave.graph_kind == 0 ? 24 : wave.graph_kind == 1 ? 25 : 26 + curve;
-    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(piece)));
+    v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
     v.set_caption(caption);
     return true;
 }

@@ -34,19 +34,19 @@ const ui::MenuLine LINES[] = {
 const char* const NO_OUTPUT = "この画面ではデータの出力はできません。";
 const char* const NO_SPREADSHEET_OUTPUT = "この画面ではEXCELデータの出力はできません。";
 
-// What a window hands the writers: its piece's data, or that of the graph
+// What a window hands the writers: its content's data, or that of the graph
 // a graph window shows.
-const DataOutputPiece* data_output_of(WindowContent* piece)
+const DataOutputSource* data_output_of(WindowContent* content)
 {
-    if (auto* graph = dynamic_cast<GraphWindow*>(piece)) return dynamic_cast<const DataOutputPiece*>(&graph->graph());
-    return dynamic_cast<const DataOutputPiece*>(piece);
+    if (auto* graph = dynamic_cast<GraphWindow*>(content)) return dynamic_cast<const DataOutputSource*>(&graph->graph());
+    return dynamic_cast<const DataOutputSource*>(content);
 }
 
 // Commands 32842 (`csv` false) and 32886 (true).
 void output_data(CDynviewView& v, bool csv)
 {
     if (v.slot() <= 0) return;
-    const DataOutputPiece* source = data_output_of(v.content());
+    const DataOutputSource* source = data_output_of(v.content());
     const GraphData d = source ? source->graph_data() : GraphData{};
     const OutputRow row = source ? ChooseOutputRow(v.kind(), v.display_mode, d.section_display_kind, csv)
                                  : OutputRow::none;

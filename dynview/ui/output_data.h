@@ -2,7 +2,7 @@
 // The data output of a window (".out" listings and CSV tables for the
 // spreadsheet): which writer serves which window, under which file filter,
 // and the data a window hands over. A graph window's GraphPicture (or any
-// other window piece) that can be written out implements DataOutputPiece;
+// other window content) that can be written out implements DataOutputSource;
 // the command chooses the writer from the window's kind and display mode
 // and takes the data from it.
 #pragma once
@@ -66,9 +66,9 @@ struct GraphData {
     int section_display_kind = 0;
 };
 
-class DataOutputPiece {
+class DataOutputSource {
 public:
-    virtual ~DataOutputPiece() = default;
+    virtual ~DataOutputSource() = default;
     virtual GraphData graph_data() const = 0;
 };
 

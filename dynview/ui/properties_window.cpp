@@ -234,7 +234,7 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
     // the Fourier spectrum of the curve its wave graph object holds.
     if (v.display_mode == 3) {
         stop_animation(p, v);
-        if (WindowContent* piece = v.content()) piece->properties();
+        if (WindowContent* c = v.content()) c->properties();
         return;
     }
     open_spectrum_window(p, v, wave_of_window(v));

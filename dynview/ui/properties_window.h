@@ -4,7 +4,7 @@
 // loaded once for every window under the progress dialog. A structure
 // window gets dialog 135 (time response, mode decomposition, mode shape),
 // 147 (maximum stresses) or 149 (maximum responses); a graph or mode-table
-// window whose piece has settings of its own gets them.
+// window whose content has settings of its own gets them.
 #pragma once
 
 #include <array>

@@ -37,12 +37,12 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_MEMORY_CLEAR_FIBRES, "Memory crear of fiber numbers", "Memory crear of fiber numbers"},
 };
 
-CSection& section_piece(Program& p, CDynviewView& v)
+CSection& section_content(Program& p, CDynviewView& v)
 {
     if (CSection* s = section_of(v)) return *s;
-    auto piece = std::make_unique<CSection>(p, v);
-    CSection& s = *piece;
-    v.set_content(std::move(piece));
+    auto content = std::make_unique<CSection>(p, v);
+    CSection& s = *content;
+    v.set_content(std::move(content));
     return s;
 }
 
@@ -62,7 +62,7 @@ void open_display_window(Program& p, CDynviewView& v, bool strain)
     std::snprintf(caption, sizeof caption,
                   strain ? "  Stress and Strain of Member's Fibers No.%d" : "  Stress and Strain of Member's Section No.%d",
                   n);
-    CSection& s = section_piece(p, v);
+    CSection& s = section_content(p, v);
     s.content = SectionContent{};
     s.content.subkind = SECTION_NOTHING;
     if (strain) {
@@ -93,7 +93,7 @@ std::intptr_t on_section_member(Program& p, CDynviewView& v, std::uintptr_t wpar
     auto& f = v.section;
     f.loaded_steps = p.store.loaded_step_count;
     const SectionMemberWords w = DecodeSectionMember(wparam, lparam);
-    CSection& s = section_piece(p, v);
+    CSection& s = section_content(p, v);
     f.member = w.member;
     f.position = w.position;
     if (w.member_form) {
@@ -132,7 +132,7 @@ std::intptr_t on_section_position(Program& p, CDynviewView& v, std::uintptr_t wp
     auto& f = v.section;
     f.loaded_steps = p.store.loaded_step_count;
     const SectionPositionWords w = DecodeSectionPosition(wparam, lparam);
-    CSection& s = section_piece(p, v);
+    CSection& s = section_content(p, v);
     f.position = w.position;
     int rc = 0;
     if (w.fibre) {
@@ -160,7 +160,7 @@ std::intptr_t on_section_view(Program& p, CDynviewView& v, std::uintptr_t wparam
     if (w.section) {
         f.position = w.position;
         f.item = w.section_item;
-        if (w.reset_view) reset_section_view(p, section_piece(p, v).content);
+        if (w.reset_view) reset_section_view(p, section_content(p, v).content);
     } else {
         f.fibre_display_mode = w.fibre_display_mode;
     }
@@ -289,7 +289,7 @@ void stress_of_sections(Program& p, CDynviewView& v)
     }
     const int t = c.display;
     const int f = t == 4 ? c.spring : c.fibre;
-    CSection& s = section_piece(p, v);
+    CSection& s = section_content(p, v);
     if (t == 0 || t == 3) {
         if (s.LoadSectionHistory(k + 1, d, t, f) != 0) {
             ui::message_box(t == 0 ? "Sorry! No section data.2" : "Sorry! No section data.4");

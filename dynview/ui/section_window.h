@@ -1,5 +1,5 @@
 // dynview/ui/section_window.h, namespace dynview
-// CSection: the section window's piece of a view (kind 8). It keeps the
+// CSection: the section window's content of a view (kind 8). It keeps the
 // section content, paints it through a memory bitmap, moves its step
 // picture or curve cursor with the clock, prints its page and takes the
 // fibre picks of the mouse. The functions below it are the section
@@ -48,7 +48,7 @@ private:
     CDynviewView& view_;
 };
 
-// The view's section piece; nullptr when it shows something else.
+// The view's section content; nullptr when it shows something else.
 CSection* section_of(CDynviewView& v);
 
 // The 3-D section view seen from the case's start perspective, fitted to

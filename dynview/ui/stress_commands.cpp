@@ -179,7 +179,7 @@ void open_history(Program& p, CDynviewView& v, bool from_memory)
 void show_chart(Program& p, CDynviewView& v, const MemberChain& chain)
 {
     if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
-    v.set_content(std::make_unique<StressChartPiece>(p, v, chain, p.store.loaded_step_count));
+    v.set_content(std::make_unique<StressChartContent>(p, v, chain, p.store.loaded_step_count));
     v.set_caption(18);
     const int n = chain.count;
     v.set_status(18, {.member = chain.members[0], .a = chain.members[std::size_t(std::max(n - 1, 0))], .b = n});

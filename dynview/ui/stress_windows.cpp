@@ -61,21 +61,21 @@ void StressHistoryPicture::print_graph(appkit::Canvas& c, const PrintPageLayout&
     PrintStressGraph(c, graph_, page, frame);
 }
 
-void StressChartPiece::draw(ui::DC& dc)
+void StressChartContent::draw(ui::DC& dc)
 {
     const ui::Size sz = dc.size();
     const StressChartDrawing d = drawing_of(chain_, loaded_steps_, p_.clock.current_step);
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { paint_stress_chart(c, p_.store, d, sz.cx, sz.cy); });
 }
 
-void StressChartPiece::step_frame()
+void StressChartContent::step_frame()
 {
     if (p_.clock.current_step > loaded_steps_) return;
     auto dc = v_.get_dc();
     draw(*dc);
 }
 
-void StressChartPiece::print(ui::DC& dc, ui::PrintInfo& info)
+void StressChartContent::print(ui::DC& dc, ui::PrintInfo& info)
 {
     PrintPageLayout page = stress_page(info.draw_rect);
     const int u = page.lineHeight, d = print_line_step(u);

@@ -3,7 +3,7 @@
 // stress waves, relationship loops or device histories, with the marker of
 // the clock's time), a picture of a graph window, and the chart of the
 // nondimensional stresses along a chain of members at the clock's step, a
-// piece of its own. The commands that open them are in stress_commands.cpp.
+// content of its own. The commands that open them are in stress_commands.cpp.
 #pragma once
 
 #include "dynview/frame/print_frame.h"
@@ -40,9 +40,9 @@ private:
     int drawn_ = 0;
 };
 
-class StressChartPiece : public WindowContent {
+class StressChartContent : public WindowContent {
 public:
-    StressChartPiece(Program& p, CDynviewView& v, const MemberChain& chain, int loaded_steps)
+    StressChartContent(Program& p, CDynviewView& v, const MemberChain& chain, int loaded_steps)
         : p_(p), v_(v), chain_(chain), loaded_steps_(loaded_steps)
     {
     }

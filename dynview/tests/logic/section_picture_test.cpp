@@ -1,4 +1,4 @@
-// Section window pieces: the fibre memory's add and remove results, the
+// Section window parts: the fibre memory's add and remove results, the
 // nearest-fibre pick and its far-away default, the markers of one member's
 // remembered fibres, a pipe fibre's cell outline (the last closing on the
 // rings' first points), the stress arrows and the prism edges' two pens.

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 // A graph as a graph window shows it and hands its data over: a member
 // history of three values 0.01 s apart, and a spectrum of two rows.
-class HistoryGraph : public GraphPicture, public DataOutputPiece {
+class HistoryGraph : public GraphPicture, public DataOutputSource {
 public:
     void draw(appkit::Canvas&, int, int) override {}
     GraphPrintHead print_head() const override { return {}; }

@@ -199,10 +199,10 @@ TEST_F(StressWindows, HistoryChecksTheMemberAgainstItsGraph)
         }
         EXPECT_TRUE(script.messages().empty());
         ASSERT_EQ(v->kind(), KIND_GRAPH);
-        auto* piece = history_in(v);
-        ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->graph().graph_kind, c.kind);
-        EXPECT_EQ(piece->graph().item, c.member);
+        auto* content = history_in(v);
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->graph().graph_kind, c.kind);
+        EXPECT_EQ(content->graph().item, c.member);
         EXPECT_EQ(program.member_memory.count, c.from_memory ? 0 : 1);
         v->commands().run(ID_STEP_FORWARD);   // a step of the clock redraws it
     }
@@ -265,9 +265,9 @@ TEST_F(StressWindows, NonDimensionalFormNeedsTheCapacities)
         CDynviewView* v = window();
         script.answer_dialog(history(c.member, 0, c.graph, true));
         ASSERT_TRUE(frame->run_command(ID_SECTION_FORCE_HISTORY));
-        const auto* piece = history_in(v);
-        ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->graph().nondimensional, c.nondimensional);
+        const auto* content = history_in(v);
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->graph().nondimensional, c.nondimensional);
         EXPECT_EQ(v->title(), GetWindowCaption(c.caption));
         EXPECT_EQ(v->status_text(),
                   StatusText(c.graph < 6 ? c.graph + 12 : c.graph + 29,
@@ -329,7 +329,7 @@ TEST_F(StressWindows, ChartOfMemoryTakesTheWholeMemory)
     EXPECT_EQ(text, "Members in memory are 3. ");
     ASSERT_EQ(v->kind(), KIND_MEMBER_STRESS_CHART);
     EXPECT_EQ(v->title(), GetWindowCaption(18));
-    const auto* chart = dynamic_cast<StressChartPiece*>(v->content());
+    const auto* chart = dynamic_cast<StressChartContent*>(v->content());
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->chain().count, 3);
     EXPECT_EQ(chart->chain().members[0], 3);
@@ -391,7 +391,7 @@ TEST_F(StressWindows, ChartOfTypedMembers)
             EXPECT_EQ(v->slot(), 0);
             continue;
         }
-        const auto* chart = dynamic_cast<StressChartPiece*>(v->content());
+        const auto* chart = dynamic_cast<StressChartContent*>(v->content());
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->chain().count, c.chain);
         EXPECT_EQ(chart->chain().members[0], c.members[0]);

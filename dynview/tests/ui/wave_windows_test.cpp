@@ -432,8 +432,8 @@ TEST_F(WaveWindows, PrintedWavePageCarriesTheCaseAndTheCurve)
     ui::PrintableView doc(*v);
     const int pw = 1190, ph = 1684;
     const ui::Bitmap page = ui::print_to_bitmap(doc, pw, ph);
-    auto* piece = static_cast<GraphWindow*>(v->content());
-    const LoadCaseSummary& loads = piece->printed_loads();
+    auto* content = static_cast<GraphWindow*>(v->content());
+    const LoadCaseSummary& loads = content->printed_loads();
     EXPECT_EQ(loads.flags[0], 1);
     EXPECT_EQ(loads.flags[3], 1);
     EXPECT_FLOAT_EQ(loads.values[3], program.store.wave_max_acceleration[0]);
