@@ -32,6 +32,27 @@ public:
         return [this, kind](int& status, int step) { read(kind, status, step); };
     }
 
+    int fibre_header(int kind) override
+    {
+        int status = 2;
+        fibre(kind, status, 1, 0, 0);
+        return status;
+    }
+
+    ChunkReader chunk_reader(int kind, int capacity) override
+    {
+        return [this, kind, capacity](int& status, int first, int length) {
+            fibre(kind, status, capacity, first, length);
+        };
+    }
+
+    void close(int kind) override
+    {
+        int status = kind == 10 || kind == 11 ? 10 : -1;
+        if (kind == 10 || kind == 11) fibre(kind, status, 0, 0, 0);
+        else read(kind, status, 0);
+    }
+
     int absolute_displacements() override
     {
         DynResultStore& st = s_.store;
@@ -79,8 +100,20 @@ private:
                                     vec(m.element_model_type), v[6], v[4], v[5]);
             break;
         }
+        case 10:
+        case 11: fibre(kind, status, 0, 1, 0); break;
         default: status = status == 0 ? 1 : -1; break;
         }
+    }
+
+    // The fibre readers over the store's buffer of `kind` (10 stresses, 11
+    // strains).
+    void fibre(int kind, int& status, int capacity, int first, int length)
+    {
+        std::vector<float>& buffer = kind == 10 ? s_.store.fibre_stress : s_.store.fibre_strain;
+        const Vec1<float> a(buffer.data(), buffer.size());
+        if (kind == 10) dyn::READ_FIBRE_STRESS(c_, status, a, capacity, first, length);
+        else dyn::READ_FIBRE_STRAIN(c_, status, a, capacity, first, length);
     }
 
     static Vec1<const std::int32_t> vec(const Array1<std::int32_t>& a) { return {a.data(), a.size()}; }

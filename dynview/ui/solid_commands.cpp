@@ -7,6 +7,7 @@
 #include "dynview/ui/window_parts.h"
 
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "appkit/logic/member_draw_settings.h"
@@ -37,6 +38,11 @@ const char* const END_FILE_NOT_OPENED = " Sorry! System did not open this file. 
 const char* const DIVISIONS_OUTSIDE = "設定した値が制限内ではありません。設定を無視します。";
 const char* const STRESS_FILE_UNREADABLE =
     "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
+const char* const STRESS_RECORD_MISSING = "エラー：応力ファイルにデータが保存されていません。";
+const char* const STRESS_RECORD_MISSING_SETTING = "応力ファイルにデータが保存されていません。";
+const char* const STRESS_CODE_DIFFERS = "エラー：応力出力パラメータと出力ファイルの設定が異なっています";
+const char* const STRAIN_RECORD_MISSING = "歪ファイルにデータが保存されていません。";
+const char* const STRAIN_CODE_DIFFERS = "エラー：応力・歪出力パラメータと出力ファイルの設定が異なっています";
 const char* const SETTING_NOT_HERE = "このウインドウでは、ファイバー応力-歪表示機能は使用できません。\n "
                                      "ワイアフレームの構造画面で使用してください。";
 const char* const SETTING_ENDS = "ファイバー応力表示設定機能を終了します。";
@@ -174,9 +180,41 @@ void member_divisions(Program& p)
     HERMITE_TABLE(n, p.solid.tables);
 }
 
+// Which command loads the fibre results: the texts of a missing stress
+// record differ.
+enum class FibreCommand { in_solid, setting };
+
+// The parameter code a fibre file of this case must carry: the concrete
+// output switch plus ten times the item output switch.
+int expected_fibre_code(const DynResultStore& s) { return s.stress_output_17 + 10 * s.stress_output_19; }
+
+// Room for the fibre values of every stored step and ten steps more.
+bool take_fibre_buffer(std::vector<float>& buffer, std::size_t n, std::size_t per_step)
+{
+    try {
+        buffer.assign(n + 10 * per_step, 0.0f);
+        return true;
+    } catch (const std::exception&) {
+        buffer = {};
+        return false;
+    }
+}
+
+// Runs the progress dialog over the open fibre file of `kind` (ten
+// chunks of n values); false when the user stopped it.
+bool read_chunks(Program& p, int kind, int n)
+{
+    CProgressDlg dlg(kind, n, p.files->chunk_reader(kind, n));
+    const bool whole = dlg.do_modal() == ui::IDOK && !dlg.cancelled();
+    // The dialog closes the file after its load; one that ended before
+    // loading leaves it to be closed here.
+    if (!whole) p.files->close(kind);
+    return whole;
+}
+
 // The fibre stresses of every stored step, loaded once; false (the command
 // stops) when they are not at hand.
-bool load_fibre_stresses(Program& p)
+bool load_fibre_stresses(Program& p, FibreCommand from)
 {
     if (p.solid.fibre_stresses_loaded) return true;
     if (!p.files || !p.files->open(10)) {
@@ -184,24 +222,68 @@ bool load_fibre_stresses(Program& p)
         return false;
     }
     DynResultStore& s = p.store;
-    const std::size_t n = s.step_count_size() * std::size_t(std::max(0, s.fibre_result_total));
-    try {
-        s.fibre_stress.assign(n + 10 * std::size_t(std::max(0, s.fibre_result_total)), 0.0f);
-    } catch (const std::exception&) {
-        s.fibre_stress = {};
+    const std::size_t per_step = std::size_t(std::max(0, s.fibre_result_total));
+    const std::size_t n = s.step_count_size() * per_step;
+    s.fibre_stress_allocated = false;
+    // The file is closed on every way out, so that the next try opens it afresh.
+    if (n > std::size_t(std::numeric_limits<int>::max()) || !take_fibre_buffer(s.fibre_stress, n, per_step)) {
+        p.files->close(10);
         ui::message_box(NO_MEMORY_STOP);
         return false;
     }
-    if (read_steps(p, 10, int(n)) < 0) return false;
+    const int code = p.files->fibre_header(10);
+    if (code == -1) {
+        p.files->close(10);
+        ui::message_box(from == FibreCommand::in_solid ? STRESS_RECORD_MISSING : STRESS_RECORD_MISSING_SETTING);
+        return false;
+    }
+    if (code != expected_fibre_code(s)) {
+        p.files->close(10);
+        ui::message_box(STRESS_CODE_DIFFERS);
+        return false;
+    }
+    if (!read_chunks(p, 10, int(n))) return false;
     p.solid.fibre_stresses_loaded = true;
+    s.fibre_stress_allocated = true;
+    return true;
+}
+
+// The fibre strains, loaded once for the setting mode: false when the
+// command stops; a strain file that cannot be opened or had leaves the
+// mode to go on without them.
+bool load_fibre_strains(Program& p)
+{
+    if (p.solid.fibre_strains_loaded) return true;
+    if (!p.files || !p.files->open(11)) return true;
+    DynResultStore& s = p.store;
+    const std::size_t per_step = std::size_t(std::max(0, s.fibre_result_total));
+    const std::size_t n = s.step_count_size() * per_step;
+    s.fibre_strain_allocated = false;
+    if (n > std::size_t(std::numeric_limits<int>::max()) || !take_fibre_buffer(s.fibre_strain, n, per_step)) {
+        p.files->close(11);
+        ui::message_box(NO_MEMORY_STOP);
+        return true;
+    }
+    const int code = p.files->fibre_header(11);
+    if (code == -1) ui::message_box(STRAIN_RECORD_MISSING);
+    if (code != expected_fibre_code(s)) {
+        p.files->close(11);
+        ui::message_box(STRAIN_CODE_DIFFERS);
+        return false;
+    }
+    if (!read_chunks(p, 11, int(n))) return false;
+    p.solid.fibre_strains_loaded = true;
+    s.fibre_strain_allocated = true;
     return true;
 }
 
 void fibre_in_solid(Program& p, CDynviewView& v)
 {
     SolidDisplay& d = solid_of(v);
-    if (load_fibre_stresses(p)) {
-        const int states = p.store.stress_output_18 == 1 ? 3 : 1;
+    if (load_fibre_stresses(p, FibreCommand::in_solid)) {
+        // With the concrete cells in the file the pictures cycle through
+        // cells and bars, cells only, bars and items only.
+        const int states = p.store.stress_output_17 == 1 ? 3 : 1;
         if (d.fibre_in_solid == 0) {
             d.fibre_in_solid = 1;
             d.fibre_state = 1;
@@ -222,7 +304,8 @@ void fibre_setting(Program& p, CDynviewView& v)
         ui::message_box(SETTING_NOT_HERE);
         return;
     }
-    if (!load_fibre_stresses(p)) return;
+    if (!load_fibre_stresses(p, FibreCommand::setting)) return;
+    if (!load_fibre_strains(p)) return;
     SolidDisplay& d = solid_of(v);
     ui::message_box(d.fibre_setting == 1 ? SETTING_ENDS : SETTING_STARTS);
     d.fibre_setting = d.fibre_setting == 1 ? 0 : 1;
