@@ -89,6 +89,10 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
             m.values_i = values_of(r.node_values, a);
             m.values_j = values_of(r.node_values, b);
         }
+        if (element >= 1 && element <= int(model.element_layout_kind.size()))
+            m.hinge_class = model.element_layout_kind(std::size_t(element));
+        const std::size_t states = 5 * std::size_t(i - 1);
+        if (moved && states + 5 <= r.hinge_states.size()) m.hinge_states = r.hinge_states.subspan(states, 5);
         const std::size_t at = 12 * std::size_t(i - 1);
         if (r.curved && i <= model.member_count && at + 12 <= r.end_values.size())
             std::copy_n(r.end_values.begin() + std::ptrdiff_t(at), 12, m.end_values.begin());
@@ -118,6 +122,7 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     scene_.section_scale = section_scale;
     scene_.rebar_scale = rebar_scale;
     scene_.transparent = r.transparent;
+    scene_.show_plastic_zones = moved && !r.hinge_states.empty();
     scene_.specials = {model.special_headers, model.special_parts};
 
     for (const dyn::disp::PanelRecord& p : model.panels)

@@ -6,6 +6,8 @@
 // between its moved end nodes or curved by its end values; the joints; the
 // walls with their openings; the floor slabs. Kept between frames, so that
 // a repaint allocates only when the model or the division count grows.
+// A mode picture is the moved frame with the mode vector as the node
+// values and the mode's time factor as their magnification.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,10 @@ struct SolidFrameRequest {
     bool transparent = false;
     bool joints = false;
     std::span<const std::int32_t> cut;        // 1 per member (1-based at [m - 1]); empty: no cut
+    // The plastic states of the step, 5 per member (hinge positions 1 ... 5
+    // at [5 (m - 1) + k]); each plastic position is marked over its zone.
+    // Empty: no zones.
+    std::span<const std::int32_t> hinge_states;
 };
 
 class SolidFrame {
@@ -50,6 +56,8 @@ public:
 
     const std::vector<SolidMemberInput>& members() const { return members_; }
     const std::vector<WallInput>& walls() const { return walls_; }
+    // The member scene of the last gather (its step and magnifications).
+    const ResponseSceneInput& scene() const { return scene_; }
 
 private:
     std::vector<SolidMemberInput> members_;

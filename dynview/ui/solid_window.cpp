@@ -10,6 +10,7 @@
 #include "dynview/shell/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/program.h"
+#include "dynview/ui/structure_scene.h"
 #include "platform/ui/asker.h"
 
 namespace dynview {
@@ -66,6 +67,22 @@ void SolidWindow::gl_paint()
         const std::size_t ends = 12 * std::size_t(std::max(0, s.member_count)), at = std::size_t(step - 1) * ends;
         if (d.curved && p_.loaded.member_end_steps >= step && at + ends <= s.member_end_displacement.size())
             r.end_values = std::span<const float>(s.member_end_displacement).subspan(at, ends);
+        // The plastic zones of the window's hinge display, from the states
+        // of the member-end results loaded for it.
+        const std::size_t states = s.member_step_size(5), from = std::size_t(step - 1) * states;
+        if (v_.structure().choices().hinge_display != 0 && p_.loaded.is_loaded(OnDemand::member_end) &&
+            from + states <= s.spring_state.size())
+            r.hinge_states = std::span<const std::int32_t>(s.spring_state).subspan(from, states);
+    }
+    // A mode window moves the nodes by the mode vector times the mode's time
+    // factor, as its wire picture does; before the clock's first step it
+    // shows the undeformed frame.
+    const StructurePictureState& mode = v_.structure().pictures();
+    if (sub == SUB_MODE_SHAPE && step >= 1 && mode.mode_kind != 2 && mode.mode_first.size() >= s.node_step_size()) {
+        const float a = s.display_factors_1[3];
+        r.step = step;
+        r.node_values = std::span<const float>(mode.mode_first).first(s.node_step_size());
+        r.magnification = mode_shape_at(mode, p_.clock.current_time, a > 0 ? a : 1.0f).f1;
     }
     r.curved = d.curved != 0;
     r.divisions = p_.solid.member_divisions;

@@ -212,6 +212,72 @@ TEST_F(SolidDisplayTest, SolidsCoverTheWindowAndMoveWithTheClocksStep)
     EXPECT_TRUE(script.messages().empty());
 }
 
+TEST_F(SolidDisplayTest, ModeWindowSwingsTheSolidsByTheModesTimeFactor)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    EXPECT_TRUE(frame->run_command(ID_OPTION_WINDOW));
+    // A mode moving every node 150 units along x, of period 2 s: its factor
+    // sin(pi t) is 0 at t = 0, 1/2 at t = 1/6 and 1 at t = 1/2 (the mode
+    // magnification of the case is taken as 1).
+    DynResultStore& s = program.store;
+    s.display_factors_1[3] = 0.0f;
+    std::vector<float> shape(s.node_step_size(), 0.0f);
+    for (int n = 0; n < s.node_count; ++n) shape[3 * std::size_t(n)] = 150.0f;
+    v->structure().show_mode(1, 0, 0, shape, {}, float(M_PI), 0.0f);
+    ASSERT_EQ(program.registry.subkind(v->slot()), SUB_MODE_SHAPE);
+    program.clock.current_step = 1;
+    program.clock.current_time = 0.0f;
+    EXPECT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_NE(v->surface(), nullptr);
+    settle(v);
+    const SolidFrame& f = v->solid->surface->frame();
+    ASSERT_FALSE(f.members().empty());
+    EXPECT_EQ(f.members()[0].values_i[0], 150.0f);
+    EXPECT_NEAR(f.scene().result_magnification, 0.0f, 1e-6);
+    const double still = drawn(picture(v)).mean_x;
+    std::array<double, 2> shift{};
+    const std::array<float, 2> times{1.0f / 6.0f, 0.5f};
+    for (std::size_t k = 0; k < 2; ++k) {
+        program.clock.current_time = times[k];
+        settle(v);
+        EXPECT_NEAR(f.scene().result_magnification, std::sin(M_PI * times[k]), 1e-5);
+        shift[k] = drawn(picture(v)).mean_x - still;
+    }
+    EXPECT_GT(std::abs(shift[1]), 10.0);
+    EXPECT_NEAR(shift[0], shift[1] / 2.0, 4.0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(SolidDisplayTest, HingeDisplayMarksThePlasticPositionsOfTheStep)
+{
+    CDynviewView* v = solid_window(2);
+    ASSERT_NE(v, nullptr);
+    const int before = drawn(picture(v)).count;
+    DynResultStore& s = program.store;
+    auto& classes = s.model.element_layout_kind;
+    for (std::size_t e = 1; e <= classes.size(); ++e) classes(e) = 1;
+    // Both ends of every member plastic at step 2, none at step 1.
+    s.spring_state.assign(3 * s.member_step_size(5), 0);
+    for (int m = 0; m < s.member_count; ++m)
+        for (std::size_t k = 0; k < 2; ++k) s.spring_state[s.member_step_size(5) + 5 * std::size_t(m) + k] = 2;
+    program.loaded.loaded[std::size_t(OnDemand::member_end)] = true;
+    v->structure().choices().hinge_display = 1;
+    settle(v);
+    const SolidFrame& f = v->solid->surface->frame();
+    EXPECT_TRUE(f.scene().show_plastic_zones);
+    ASSERT_EQ(f.members()[0].hinge_states.size(), 5u);
+    EXPECT_EQ(f.members()[0].hinge_states[1], 2);
+    // The zones stand out of the members, 1.2 times their section.
+    EXPECT_GT(drawn(picture(v)).count, before);
+    // Without the hinge display: no zones.
+    v->structure().choices().hinge_display = 0;
+    settle(v);
+    EXPECT_FALSE(v->solid->surface->frame().scene().show_plastic_zones);
+    EXPECT_EQ(drawn(picture(v)).count, before);
+}
+
 TEST_F(SolidDisplayTest, OnlyOptionResponseAndModeWindowsShowSolids)
 {
     ui::ScriptedAsker script;

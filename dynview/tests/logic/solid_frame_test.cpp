@@ -1,0 +1,177 @@
+// The solid scene gathered from a loaded case (the example frame) and drawn
+// through the recording emitter: the plastic zones fed from the step's
+// plastic states, one piece of the member's solid per plastic position in
+// the material of its state; and the mode picture, whose members run
+// between the nodes moved by the mode vector times the time factor, the
+// same solids as the undeformed frame with its nodes moved there by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "appkit/tests/logic/recording_emitter.h"
+#include "dynview/shell/startup_load.h"
+#include "dynview/solid/solid_frame.h"
+#include "platform/testkit/testkit.h"
+
+namespace {
+
+using namespace dynview;
+using appkit::test::RecordingEmitter;
+namespace fs = std::filesystem;
+
+struct SolidFrameScene : testing::Test {
+    void SetUp() override
+    {
+        const fs::path dir = testkit::scratch() / "frame3";
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+            fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+        std::ostringstream handoff;
+        handoff.width(8);
+        handoff << 7 << "\n" << (dir / "frame3.ctl").string() << "\n";
+        testkit::write_file(dir / "vardosys.xxx", handoff.str());
+        setenv("TMP", dir.string().c_str(), 1);
+        startup = load_startup_case((dir / "vardosys.xxx").string());
+        ASSERT_EQ(startup.status, 0);
+        ASSERT_GT(startup.store.member_count, 1);
+        view.eye = {2000.0f, -3000.0f, 1500.0f};
+        view.scale = 60.0f;
+        HERMITE_TABLE(MEMBER_DIVISIONS_START, tables);
+    }
+    void TearDown() override
+    {
+        int status = 0;
+        std::string message;
+        if (startup.status == 0) close_startup_case(startup, status, message);
+    }
+    SolidFrameRequest request() const
+    {
+        SolidFrameRequest r;
+        r.view = &view;
+        r.settings = &settings;
+        r.sections = &settings.table.section_draw_settings;
+        r.tables = &tables;
+        r.draw_type = 2;
+        return r;
+    }
+    static RecordingEmitter draw(const DynResultStore& s, const SolidFrameRequest& r)
+    {
+        SolidFrame frame;
+        frame.gather(s, r);
+        RecordingEmitter e;
+        frame.draw_opaque(e);
+        return e;
+    }
+    // Faces and lines a material got.
+    static int marks(const RecordingEmitter& e, int material)
+    {
+        int n = 0;
+        for (const auto& f : e.faces) n += f.material == material;
+        for (const auto& l : e.lines) n += l.material == material;
+        return n;
+    }
+    static int items(const RecordingEmitter& e) { return int(e.faces.size() + e.lines.size()); }
+
+    DynStartup startup;
+    dyn::disp::ViewParameters view;
+    SolidDrawSettings settings = default_draw_settings();
+    StationTables tables;
+};
+
+TEST_F(SolidFrameScene, PlasticPositionsGetAPieceOfTheirMemberInTheStatesMaterial)
+{
+    DynResultStore& s = startup.store;
+    auto& classes = s.model.element_layout_kind;
+    ASSERT_GT(classes.size(), 0u);
+    for (std::size_t e = 1; e <= classes.size(); ++e) classes(e) = 1;   // two hinge positions each
+    const int members = s.member_count;
+    ASSERT_GE(s.model.member_element(1), 1);
+    ASSERT_GE(s.model.member_element(2), 1);
+    std::vector<float> rest(s.node_step_size(), 0.0f);
+    std::vector<std::int32_t> states(5 * std::size_t(members), 0);
+    states[0] = 1;        // member 1, end i: member plastic
+    states[1] = 12;       // member 1, end j: concrete crushed
+    states[5 + 1] = 2;    // member 2, end j: hinge
+    states[5 + 2] = 2;    // a third position class 1 does not have
+
+    // Each member alone, without zones: the items of its own solid.
+    std::vector<std::int32_t> only(std::size_t(members), 0);
+    auto alone = [&](int m) {
+        std::fill(only.begin(), only.end(), 0);
+        only[std::size_t(m - 1)] = 1;
+        SolidFrameRequest r = request();
+        r.step = 1;
+        r.node_values = rest;
+        r.cut = only;
+        return items(draw(s, r));
+    };
+    const int solid1 = alone(1), solid2 = alone(2);
+    ASSERT_GT(solid1, 0);
+    ASSERT_GT(solid2, 0);
+
+    SolidFrameRequest r = request();
+    r.step = 1;
+    r.node_values = rest;
+    const RecordingEmitter plain = draw(s, r);
+    r.hinge_states = states;
+    const RecordingEmitter zoned = draw(s, r);
+    EXPECT_EQ(marks(zoned, DRAW_KIND_MEMBER_PLASTIC), solid1);
+    EXPECT_EQ(marks(zoned, DRAW_KIND_CONCRETE_CRUSH), solid1);
+    EXPECT_EQ(marks(zoned, DRAW_KIND_HINGE), solid2);
+    EXPECT_EQ(items(zoned), items(plain) + 2 * solid1 + solid2);
+
+    // No zones while no step is current, nor for members without a hinge class.
+    r.step = 0;
+    EXPECT_EQ(items(draw(s, r)), items(plain));
+    r.step = 1;
+    for (std::size_t e = 1; e <= classes.size(); ++e) classes(e) = 0;
+    EXPECT_EQ(items(draw(s, r)), items(plain));
+}
+
+TEST_F(SolidFrameScene, ModeSolidsStandOnTheNodesMovedByTheModeTimesItsFactor)
+{
+    const DynResultStore& s = startup.store;
+    const int nodes = s.node_count;
+    std::vector<float> shape(s.node_step_size());
+    for (int k = 0; k < nodes; ++k) {
+        shape[3 * std::size_t(k)] = 3.0f * float(k + 1);
+        shape[3 * std::size_t(k) + 1] = -2.0f;
+        shape[3 * std::size_t(k) + 2] = 0.5f * float(k % 3);
+    }
+    // The mode's factor at a time: sin(omega t) times the magnification.
+    const double omega = 6.0, t = 0.31;
+    const float a = 4.0f;
+    const float factor = float(std::sin(omega * t)) * a;
+
+    SolidFrameRequest r = request();
+    r.step = 7;
+    r.node_values = shape;
+    r.magnification = factor;
+    const RecordingEmitter moved = draw(s, r);
+
+    // The second way: the undeformed frame whose nodes stand where the mode moves them.
+    DynResultStore by_hand = s;
+    for (int k = 1; k <= nodes; ++k)
+        for (std::size_t c = 1; c <= 3; ++c)
+            by_hand.model.node_xyz(c, std::size_t(k)) += factor * shape[3 * std::size_t(k - 1) + c - 1];
+    const RecordingEmitter still = draw(by_hand, request());
+
+    ASSERT_GT(moved.faces.size() + moved.lines.size(), 0u);
+    ASSERT_EQ(moved.faces.size(), still.faces.size());
+    ASSERT_EQ(moved.lines.size(), still.lines.size());
+    for (std::size_t f = 0; f < moved.faces.size(); ++f) {
+        ASSERT_EQ(moved.faces[f].v.size(), still.faces[f].v.size());
+        for (std::size_t q = 0; q < moved.faces[f].v.size(); ++q)
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(moved.faces[f].v[q][c], still.faces[f].v[q][c], 1e-3f) << f << " " << q;
+    }
+    for (std::size_t l = 0; l < moved.lines.size(); ++l)
+        for (std::size_t q = 0; q < 2; ++q)
+            for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(moved.lines[l].v[q][c], still.lines[l].v[q][c], 1e-3f);
+}
+
+}  // namespace
