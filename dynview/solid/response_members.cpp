@@ -97,8 +97,19 @@ void DrawSolidResponseMembers(appkit::SolidEmitter& e, const ResponseSceneInput&
         MEMBER_OUTLINE(n, work.points, m.shape_code, m.record, in.section_scale, in.draw_type, in.rebar_scale,
                        in.specials);
         if (n < 1) continue;
-        e.material(member_draw_kind(m.shape_code, n));
         const bool bent = curved && m.length > 0.0f;
+        if (in.transparent && in.interiors && in.fibre_model && in.colours && m.interior.model_type != 0) {
+            InteriorScene scene = *in.interiors;
+            scene.curved = bent;
+            const InteriorPlacement at{
+                MemberFrame{m.axes, m.end_i, in.centre, in.scale, in.view},
+                ChordMember{m.end_j, filter_direction(m.values_i, in.direction),
+                            filter_direction(m.values_j, in.direction), at_step ? in.result_magnification : 0.0f,
+                            m.length},
+                DeflectedMember{m.end_values, m.length, in.magnification, in.divisions, in.tables}};
+            DrawSolidMemberInteriors(e, *in.colours, scene, *in.fibre_model, m.interior, at, work.interior);
+        }
+        e.material(member_draw_kind(m.shape_code, n));
         if (bent) {
             const MemberFrame frame{m.axes, m.end_i, in.centre, in.scale, in.view};
             const DeflectedMember member{m.end_values, m.length, in.magnification, in.divisions, in.tables};

@@ -7,7 +7,8 @@
 // curved drawing, as rings along the member deflected by its end values.
 // With the plastic display on, each plastic hinge position of a member
 // gets a piece of its section, 1.2 times as large, over the position's
-// zone, in the material of its state.
+// zone, in the material of its state. See-through members show their
+// section interiors inside (member_interiors.h).
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "appkit/logic/solid_painters.h"
 #include "dynview/solid/deflected_rings.h"
+#include "dynview/solid/member_interiors.h"
 #include "dynview/solid/solid_outlines.h"
 
 namespace dynview {
@@ -33,6 +35,7 @@ struct SolidMemberInput {
     std::array<float, 2> rigid_zones{};     // fractions of the length at end i, end j
     int hinge_class = 0;                    // 1 ... 4, else no hinge positions
     std::span<const std::int32_t> hinge_states;   // per position at the step
+    MemberInterior interior;                // what its sections hold (model type 0: nothing)
 };
 
 struct ResponseSceneInput {
@@ -52,6 +55,11 @@ struct ResponseSceneInput {
     float section_scale = 1.0f, rebar_scale = 1.0f;
     bool transparent = false;
     SpecialSections specials{};
+    // The section interiors of see-through members, drawn before each
+    // member's solid when all three are set.
+    const InteriorScene* interiors = nullptr;
+    const FibreModel* fibre_model = nullptr;
+    CellColourSink* colours = nullptr;
 };
 
 // Work buffers of the scene, grown to the largest outline and the division
@@ -60,6 +68,7 @@ struct ResponseSceneInput {
 struct ResponseWork {
     std::vector<float> outline, points, world;
     StationTables zone_tables;               // the member's tables with a zone's two stations
+    InteriorWork interior;                   // sized by the caller for the largest interior
     void fit(std::size_t outline_points, std::int32_t divisions);
 };
 

@@ -32,6 +32,7 @@ int display_word(const dyn::disp::DisplayModel& m, int row, int member)
 void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
 {
     const dyn::disp::DisplayModel& model = store.model;
+    const dyn::disp::StaticDisplayModel& full = store.model;
     members_.clear();
     walls_.clear();
     groups_.clear();
@@ -93,6 +94,27 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
             m.hinge_class = model.element_layout_kind(std::size_t(element));
         const std::size_t states = 5 * std::size_t(i - 1);
         if (moved && states + 5 <= r.hinge_states.size()) m.hinge_states = r.hinge_states.subspan(states, 5);
+        if (element >= 1 && element <= int(model.element_model_type.size())) {
+            MemberInterior& in = m.interior;
+            in.model_type = model.element_model_type(std::size_t(element));
+            in.shape_code = m.shape_code;
+            if (full.section_refs.rows() == 5 && element <= int(full.section_refs.cols()))
+                in.element_sections = std::span<const std::int32_t>(
+                    full.section_refs.data() + 5 * std::size_t(element - 1), 5);
+            in.values_omitted = i <= int(full.member_output.size()) && full.member_output(std::size_t(i)) != 0;
+            in.rigid_zones = m.rigid_zones;
+            const auto& offsets = store.member_fibre_offset;
+            if (offsets.rows() == 4 && i <= int(offsets.cols())) {
+                in.carries_bars = offsets(4, std::size_t(i)) == 1;
+                const auto from = [&](std::size_t k) {
+                    const std::size_t o = std::size_t(std::max(0, offsets(k, std::size_t(i))));
+                    return o < r.fibre_values.size() ? r.fibre_values.subspan(o) : std::span<const float>{};
+                };
+                in.cell_values = from(1);
+                in.bar_values = from(2);
+                in.item_values = from(3);
+            }
+        }
         const std::size_t at = 12 * std::size_t(i - 1);
         if (r.curved && i <= model.member_count && at + 12 <= r.end_values.size())
             std::copy_n(r.end_values.begin() + std::ptrdiff_t(at), 12, m.end_values.begin());
@@ -125,6 +147,39 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     scene_.show_plastic_zones = moved && !r.hinge_states.empty();
     scene_.specials = {model.special_headers, model.special_parts};
 
+    // The section interiors read the fibre model of the case.
+    const FibreModelTables& fibre = store.fibre;
+    fibre_parts_.resize(3 * fibre.fibre_part_values.size());
+    for (std::size_t q = 0; q < fibre.fibre_part_values.size(); ++q)
+        std::copy_n(fibre.fibre_part_values[q].begin(), 3, fibre_parts_.begin() + std::ptrdiff_t(3 * q));
+    const auto& kinds = store.arbitrary.arbitrary_model_kinds;
+    const auto& lengths = store.arbitrary.arbitrary_model_fractions;
+    fibre_model_ = FibreModel{model.fibre_sections,
+                              fibre_parts_,
+                              full.arb_list,
+                              std::span<const std::int32_t>(kinds[0].data(), kinds.size() * kinds[0].size()),
+                              std::span<const float>(lengths[0].data(), lengths.size() * lengths[0].size()),
+                              scene_.specials};
+    interior_scene_ = {};
+    interior_scene_.transparent = r.transparent;
+    interior_scene_.stress_shown = r.fibre_shown && !r.fibre_values.empty();
+    interior_scene_.stress_mode = r.fibre_shown ? r.fibre_mode : 0;
+    interior_scene_.fibre_output_kind = store.stress_output_17;
+    interior_scene_.item_output_flag = store.stress_output_19;
+    interior_scene_.section_scale = section_scale;
+    interior_scene_.rebar_scale = rebar_scale;
+    interior_scene_.limits = fibre.fibre_part_limits;
+    interior_scene_.reversed = r.stress_colour_reversed;
+    scene_.interiors = r.interiors ? &interior_scene_ : nullptr;
+    scene_.fibre_model = &fibre_model_;
+    // Room for the largest interior: up to 32 points a part of the largest
+    // section, three sections a member (an arbitrary model its fibre items);
+    // a builder that would not fit draws nothing.
+    std::size_t most_parts = 0;
+    for (const dyn::disp::FibreSectionDisplay& head : model.fibre_sections)
+        most_parts = std::max(most_parts, std::size_t(std::max(0.0f, head[0])));
+    work_.interior.fit(400 + 32 * most_parts * std::size_t(std::max(3, store.arbitrary_fibre_max)));
+
     for (const dyn::disp::PanelRecord& p : model.panels)
         groups_.push_back({p.ints[0], p.ints[1], p.ints[2], p.reals[0], p.reals[1], p.reals[2], p.reals[3]});
     for (const dyn::disp::PanelGeometry& g : model.panel_geometry) {
@@ -154,9 +209,11 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     panels_.floor_nodes = model.floor_nodes;
 }
 
-void SolidFrame::draw_opaque(appkit::SolidEmitter& e)
+void SolidFrame::draw_opaque(appkit::SolidEmitter& e, CellColourSink* colours)
 {
+    scene_.colours = colours;
     DrawSolidResponseMembers(e, scene_, work_);
+    scene_.colours = nullptr;
     if (joints_) DrawSolidJoints(e, panels_, panel_work_);
 }
 

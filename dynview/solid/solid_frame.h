@@ -43,15 +43,24 @@ struct SolidFrameRequest {
     // at [5 (m - 1) + k]); each plastic position is marked over its zone.
     // Empty: no zones.
     std::span<const std::int32_t> hinge_states;
+    // The fibre pictures inside see-through members: shown (else bars and
+    // items plain, no cells), their mode (1 cells and bars, 2 cells, 3 bars
+    // and items) and the step's row of fibre stresses (empty: no values).
+    bool interiors = true;                    // false: a mode picture, which shows none
+    bool fibre_shown = false;
+    std::int32_t fibre_mode = 0;
+    std::span<const float> fibre_values;
+    std::int32_t stress_colour_reversed = 0;
 };
 
 class SolidFrame {
 public:
     // The members, joints, walls and slabs of `r`.
     void gather(const DynResultStore& store, const SolidFrameRequest& r);
-    // The opaque pass: members and joints; the translucent pass: walls and
-    // slabs (blended by the caller).
-    void draw_opaque(appkit::SolidEmitter& e);
+    // The opaque pass: members (with the interiors of see-through members,
+    // coloured through `colours`; none without) and joints; the translucent
+    // pass: walls and slabs (blended by the caller).
+    void draw_opaque(appkit::SolidEmitter& e, CellColourSink* colours = nullptr);
     void draw_translucent(appkit::SolidEmitter& e);
 
     const std::vector<SolidMemberInput>& members() const { return members_; }
@@ -68,6 +77,9 @@ private:
     std::vector<Opening> openings_;
     std::vector<SlabInput> slabs_;
     ResponseSceneInput scene_;
+    InteriorScene interior_scene_;
+    FibreModel fibre_model_;
+    std::vector<float> fibre_parts_;
     PanelSceneInput panels_;
     ResponseWork work_;
     PanelWork panel_work_;

@@ -17,6 +17,17 @@ namespace dynview {
 
 namespace {
 
+// A fibre cell's, bar's or item's stress colour as the material of what
+// follows.
+class GlCellColours : public CellColourSink {
+public:
+    void cell_colour(const std::array<float, 3>& rgb) override
+    {
+        const GLfloat c[4] = {rgb[0], rgb[1], rgb[2], 1.0f};
+        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, c);
+    }
+};
+
 appkit::SolidInputs inputs_of(Program& p, CDynviewView& v)
 {
     appkit::SolidInputs in;
@@ -73,7 +84,14 @@ void SolidWindow::gl_paint()
         if (v_.structure().choices().hinge_display != 0 && p_.loaded.is_loaded(OnDemand::member_end) &&
             from + states <= s.spring_state.size())
             r.hinge_states = std::span<const std::int32_t>(s.spring_state).subspan(from, states);
+        // The fibre pictures colour by the step's row of the loaded stresses.
+        const std::size_t row = std::size_t(std::max(0, s.fibre_result_total)), start = std::size_t(step - 1) * row;
+        if (p_.solid.fibre_stresses_loaded && row > 0 && start + row <= s.fibre_stress.size())
+            r.fibre_values = std::span<const float>(s.fibre_stress).subspan(start, row);
     }
+    r.fibre_shown = d.fibre_in_solid == 1;
+    r.fibre_mode = d.fibre_state;
+    r.stress_colour_reversed = p_.solid.stress_colour_reversed;
     // A mode window moves the nodes by the mode vector times the mode's time
     // factor, as its wire picture does; before the clock's first step it
     // shows the undeformed frame.
@@ -83,6 +101,7 @@ void SolidWindow::gl_paint()
         r.step = step;
         r.node_values = std::span<const float>(mode.mode_first).first(s.node_step_size());
         r.magnification = mode_shape_at(mode, p_.clock.current_time, a > 0 ? a : 1.0f).f1;
+        r.interiors = false;
     }
     r.curved = d.curved != 0;
     r.divisions = p_.solid.member_divisions;
@@ -92,7 +111,8 @@ void SolidWindow::gl_paint()
     appkit::GlSolidEmitter e(d.stored.table, d.live);
     // See-through members are blended like the walls.
     if (d.transparent) appkit::gl_begin_translucent();
-    frame_.draw_opaque(e);
+    GlCellColours cell_colours;
+    frame_.draw_opaque(e, &cell_colours);
     if (!d.transparent) appkit::gl_begin_translucent();
     frame_.draw_translucent(e);
     appkit::gl_end_translucent();

@@ -174,4 +174,106 @@ TEST_F(SolidFrameScene, ModeSolidsStandOnTheNodesMovedByTheModeTimesItsFactor)
             for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(moved.lines[l].v[q][c], still.lines[l].v[q][c], 1e-3f);
 }
 
+// Colours handed to the sink, in order.
+struct Colours : CellColourSink {
+    std::vector<std::array<float, 3>> seen;
+    void cell_colour(const std::array<float, 3>& rgb) override { seen.push_back(rgb); }
+};
+
+TEST_F(SolidFrameScene, SeeThroughFibreMembersShowTheirCellsAndBarsInTheStepsStresses)
+{
+    DynResultStore& s = startup.store;
+    auto& model = s.model;
+    // Member 1 a fibre member (type 11) of two rectangle sections 40 x 60 of
+    // 2 x 3 concrete cells and 2 bars (parts 7 and 8), its values first in
+    // the fibre rows; concrete cells in the file.
+    const int e = model.member_element(1);
+    ASSERT_GE(e, 1);
+    dyn::disp::FibreSectionDisplay r{};
+    r[0] = 8, r[1] = 4, r[3] = 2, r[4] = 3, r[5] = 2, r[6] = 40.0f, r[7] = 60.0f;
+    model.fibre_sections = {r};
+    model.element_model_type(std::size_t(e)) = 11;
+    model.element_section_no(std::size_t(e)) = 1;
+    model.member_output(1) = 0;   // its stresses are in the fibre file
+    model.section_refs(1, std::size_t(e)) = 1;
+    model.section_refs(2, std::size_t(e)) = 1;
+    s.fibre.fibre_part_values.assign(8, {0.0f, 0.0f, 0.0f});
+    s.fibre.fibre_part_values[6][0] = s.fibre.fibre_part_values[7][0] = 4.0f;
+    s.fibre.fibre_part_limits.assign(8, {100.0f, 100.0f});
+    s.fibre.fibre_part_total = 8;
+    s.stress_output_17 = 1;
+    s.member_fibre_offset = Matrix1<std::int32_t>(4, std::size_t(s.member_count), 0);
+    s.member_fibre_offset(4, 1) = 1;   // its sections carry bars
+    std::vector<float> row(20, 0.0f);
+    row[0] = 50.0f;     // half the tension limit
+    row[1] = -50.0f;    // half the compression limit
+
+    SolidFrameRequest q = request();
+    q.step = 1;
+    std::vector<float> rest(s.node_step_size(), 0.0f);
+    q.node_values = rest;
+    q.transparent = true;
+    q.fibre_values = row;
+    {
+        SolidFrame f;
+        f.gather(s, q);
+        ASSERT_EQ(f.members()[0].shape_code, 4);
+        EXPECT_EQ(f.members()[0].interior.model_type, 11);
+    }
+    struct Case {
+        bool transparent, shown;
+        std::int32_t mode;
+        std::size_t colours;
+        bool plain_bars;
+    };
+    // Two sections: 12 cells, 4 bars.
+    const Case cases[] = {
+        {true, true, 1, 12 + 4, false},
+        {true, true, 2, 12, false},
+        {true, true, 3, 4, false},
+        {true, false, 0, 0, true},
+        {false, true, 1, 0, false},   // opaque members hide their interiors
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.transparent << " " << c.shown << " " << c.mode);
+        q.transparent = c.transparent;
+        q.fibre_shown = c.shown;
+        q.fibre_mode = c.mode;
+        SolidFrame f;
+        f.gather(s, q);
+        RecordingEmitter rec;
+        Colours colours;
+        f.draw_opaque(rec, &colours);
+        EXPECT_EQ(colours.seen.size(), c.colours);
+        EXPECT_EQ(marks(rec, DRAW_KIND_REBAR) > 0, c.plain_bars);
+        if (c.mode == 2) {
+            // v > 0: ((1 - r) / 2, (1 - r) / 2, 1); v < 0: (1, (1 - r) / 2, (1 - r) / 2); r = 1/2.
+            EXPECT_EQ(colours.seen[0], (std::array<float, 3>{0.25f, 0.25f, 1.0f}));
+            EXPECT_EQ(colours.seen[1], (std::array<float, 3>{1.0f, 0.25f, 0.25f}));
+            EXPECT_EQ(colours.seen[2], (std::array<float, 3>{1.0f, 1.0f, 1.0f}));
+        }
+    }
+    // A member whose stresses are not in the file: plain bars, no cells.
+    model.member_output(1) = 1;
+    q.transparent = true;
+    q.fibre_shown = true;
+    q.fibre_mode = 1;
+    SolidFrame f;
+    f.gather(s, q);
+    RecordingEmitter rec;
+    Colours colours;
+    f.draw_opaque(rec, &colours);
+    EXPECT_TRUE(colours.seen.empty());
+    EXPECT_GT(marks(rec, DRAW_KIND_REBAR), 0);
+    // A mode picture shows no interiors.
+    model.member_output(1) = 0;
+    q.interiors = false;
+    f.gather(s, q);
+    Colours none;
+    RecordingEmitter bare;
+    f.draw_opaque(bare, &none);
+    EXPECT_TRUE(none.seen.empty());
+    EXPECT_EQ(marks(bare, DRAW_KIND_REBAR), 0);
+}
+
 }  // namespace
