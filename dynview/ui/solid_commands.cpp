@@ -249,8 +249,8 @@ bool load_fibre_stresses(Program& p, FibreCommand from)
 }
 
 // The fibre strains, loaded once for the setting mode: false when the
-// command stops; a strain file that cannot be opened or had leaves the
-// mode to go on without them.
+// command stops; a strain file that cannot be opened, or no room for it,
+// lets the mode go on without them.
 bool load_fibre_strains(Program& p)
 {
     if (p.solid.fibre_strains_loaded) return true;

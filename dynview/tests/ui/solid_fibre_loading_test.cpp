@@ -152,6 +152,23 @@ TEST_F(FibreLoading, SettingModeLoadsTheStrainsToo)
     EXPECT_EQ(v->solid->fibre_in_solid, 0);
 }
 
+TEST_F(FibreLoading, SettingModeGoesOnWithoutAStrainFile)
+{
+    write_fibre_file(dir / "strf_d.dat", dyn::SLOT_AVE, 1, stored_steps());
+    CaseProgram c(dir);   // Stra_D listed readable, never written
+    CDynviewView* v = open(c, 1);
+    ui::ScriptedAsker script;
+    script.answer_dialog(let_it_load);
+    script.answer(ui::IDOK);
+    EXPECT_TRUE(c.frame->run_command(ID_FIBRE_SETTING));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{
+                                     "ファイバー応力表示設定機能を開始します。\n このウインドウ上の部材をマウスで選択してください。"}));
+    EXPECT_TRUE(c.program.solid.fibre_stresses_loaded);
+    EXPECT_FALSE(c.program.solid.fibre_strains_loaded);
+    EXPECT_FALSE(c.program.store.fibre_strain_allocated);
+    EXPECT_EQ(v->solid->fibre_setting, 1);
+}
+
 TEST_F(FibreLoading, WrongFilesSayWhyAndLoadNothing)
 {
     const int steps = stored_steps();
