@@ -20,6 +20,7 @@
 #include "dynview/shell/case_access.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "statview/shell/result_store.h"
 #include "statview/shell/step_files.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "statsolve/core/results/result_layout.h"
 
 #include <cmath>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -57,14 +58,15 @@ void WRITE_REAL_GROUP_STATIC(const int& unit, Vec1<const double> values, const i
 int READ_REAL_GROUP_STATIC(const int& unit, Vec1<float> values, const int& per_record)
 {
     if (per_record <= 0) return 1;
-    std::vector<float> rec(static_cast<std::size_t>(per_record));
-    const std::size_t records = values.size() / rec.size();
-    for (std::size_t r = 0; r < records; ++r) {
-        const int o = outcome(recio::try_read_record(unit, rec), r == 0);
-        if (o != 0) return o;
-        for (std::size_t k = 0; k < rec.size(); ++k) values(r * rec.size() + k + 1) = rec[k];
-    }
-    return 0;
+    const auto per = static_cast<std::size_t>(per_record);
+    const std::size_t records = values.size() / per;
+    if (records == 0) return 0;
+    // A group is thousands of equal records: one run read, the records read
+    // before a failure kept in place.
+    std::size_t got = 0;
+    const recio::Result r = recio::try_read_record_run(unit, std::span<float>(&values(1), records * per), per, got);
+    if (r.ok()) return 0;
+    return (r.end() && got == 0) ? -1 : 1;
 }
 
 int STSP_RECORD_COUNT(const int& element_type, const int& sections)
