@@ -15,6 +15,8 @@
 // vector after each projection stays in the basis.
 #pragma once
 
+#include <vector>
+
 #include "platform/num/array.h"
 
 namespace num {
@@ -28,5 +30,58 @@ namespace num {
 // w  in/out  n reals, not overlapping Q.
 // h  out     j reals.
 double orthogonalise_against_basis(Mat1<const double> Q, int j, Vec1<double> w, Vec1<double> h);
+
+// ArnoldiBasis  The Arnoldi process over a basis Q and its Hessenberg matrix
+// H, with the same two classical sweeps per new vector as
+// orthogonalise_against_basis but one read of the basis fewer. The second
+// sweep's correction of a new column is small (the first sweep leaves only
+// rounding along the basis), so it is not applied at once: the column is
+// stored as the first sweep left it, the operator is applied to that, and
+// the next step corrects the column while it reads the basis for its own
+// first projection. What the operator's image of the correction would add
+// is known without applying the operator again: A Q_(j-1) = Q_j H, so the
+// image of Q_(j-1) c is Q_j (H c), and subtracting H c from the projection
+// coefficients gives the column of H that the corrected vector has. The
+// difference from applying A to the corrected vector is A's departure from
+// the Arnoldi relation (rounding) times the correction, far below the
+// rounding of the result. When the second sweep does cancel much of a
+// vector (a Krylov space closing, the next direction drawn from rounding
+// noise), the correction is applied at once, as in the plain form.
+//
+// Use: column 1 of Q holds the unit start vector; for j = 1 … nc apply the
+// operator to operand(j) and pass its image to step(j, ·). After step nc
+// the columns 1 … nc of Q are orthonormal and H(1 … j + 1, j) hold the
+// Hessenberg matrix (below the subdiagonal H is not written). A new start
+// vector in column 1 starts a new basis (restart()).
+class ArnoldiBasis {
+public:
+    // Q  n x (at least nc) storage, column 1 the unit start vector.
+    // H  nc x nc.
+    ArnoldiBasis(Mat1<double> Q, Mat1<double> H, int nc);
+
+    // Forgets any correction pending: column 1 holds a new unit start.
+    void restart();
+
+    // The vector the operator is applied to at step j: column j of Q as
+    // it stands (before step j it may still lack its correction).
+    Vec1<const double> operand(int j) const;
+
+    // Step j (1 … nc, in order): w in, the operator's image of operand(j);
+    // destroyed. Writes H(1 … j, j) and, for j < nc, H(j + 1, j) (at once
+    // or at step j + 1) and column j + 1 of Q. Returns the length of the
+    // new vector after both sweeps (the subdiagonal term), up to the
+    // rounding of the deferred form.
+    double step(int j, Vec1<double> w);
+
+private:
+    void finish_column(int j, double length);
+
+    Mat1<double> Q_, H_;
+    int n_, nc_;
+    bool pending_ = false;        // column j + 1 awaits its correction Q c
+    std::vector<double> c_;       // second-sweep coefficients of the pending column
+    double scale_ = 1.0;          // pending column: its true remainder is its part off the basis over scale_
+    std::vector<double> g_, u_;   // work: projections, H c
+};
 
 }  // namespace num

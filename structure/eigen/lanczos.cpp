@@ -1,6 +1,7 @@
 #include "structure/eigen/lanczos.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +23,96 @@ namespace {
 
 // 2π in single precision, the constant of the mode listings.
 constexpr double TWO_PI_SINGLE = static_cast<double>(6.283184f);
+
+// Σ |x(k)|, k = 1 … n, summed in quadruple precision.
+quad absolute_sum(const double* x, int n)
+{
+    quad s = 0;
+    for (int k = 0; k < n; ++k) s += std::abs(x[k]);
+    return s;
+}
+
+// Each column of X (N x nc) scaled to a largest entry of ±1; a zero column
+// stays.
+void scale_columns_to_unit_peak(Mat1<double> X, int N, int nc)
+{
+    for (int c = 1; c <= nc; ++c) {
+        double m = 0.0;
+        for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
+        if (m != 0.0)
+            for (int k = 1; k <= N; ++k) X(k, c) /= m;
+    }
+}
+
+// Rows of the basis turned into Ritz vectors at a time: a band of the basis
+// and its copy stay in cache while Z streams past.
+constexpr int RITZ_BAND_ROWS = 128;
+
+// X := X Z (X N x nc, Z nc x nc) a band of rows at a time through a copy of
+// the band, so that the basis turns into the Ritz vectors in its own
+// storage; then each column scaled to a largest entry of ±1.
+void ritz_vectors_in_place(Mat1<double> X, Mat1<const double> Z, int N, int nc)
+{
+    if (N <= 0 || nc <= 0) return;
+    const int ld = static_cast<int>(X.rows());
+    std::vector<double> band(static_cast<std::size_t>(RITZ_BAND_ROWS) * nc);
+    for (int r = 0; r < N; r += RITZ_BAND_ROWS) {
+        const int m = std::min(RITZ_BAND_ROWS, N - r);
+        for (int c = 0; c < nc; ++c) {
+            const auto cz = static_cast<std::size_t>(c);
+            std::copy_n(X.data() + cz * X.rows() + r, m, band.data() + cz * m);
+        }
+        numeric::blas::gemm('N', 'N', m, nc, nc, 1.0, band.data(), m, Z.data(), static_cast<int>(Z.rows()), 0.0,
+                            X.data() + r, ld);
+    }
+    scale_columns_to_unit_peak(X, N, nc);
+}
+
+// EIGEN_ERROR_NORM on the columns' sums of |res| (sums(i), i = 1 … ncheck).
+void error_norm_of_sums(const int& iter, const int& nrow, const int& nreq, std::span<const quad> sums,
+                        int& ierr, const double& tol, double& worst, const int& ncheck, Vec1<int> flags)
+{
+    ierr = 0;
+    int count = 0;
+    worst = 0.0;
+    for (int i = 1; i <= ncheck; ++i) flags(i) = 0;
+    for (int i = 1; i <= ncheck; ++i) {
+        const quad e = sums[i - 1] / static_cast<quad>(nrow);
+        if (e <= static_cast<quad>(tol)) {
+            flags(i) = 1;
+            ++count;
+        }
+        const double ed = num::to_double(e);
+        if (!(ed <= worst)) worst = ed;
+        log_format("(A,2I8,2E16.6)", "err-norm:", i, flags(i), ed, tol);
+    }
+    if (nreq > ncheck) ierr = 1;
+    for (int i = 1; i <= std::min(nreq, ncheck); ++i)
+        if (flags(i) != 1) ierr = 1;
+    log_format("(A,4I5)", "エラーノルムのチェック", iter, ierr, count, nreq);
+}
+
+// Columns of residuals formed at a time: solve_skyline_block takes sixteen.
+constexpr int RESIDUAL_BLOCK = 16;
+
+// sums(c) = Σ_k |R(k, c)| (quadruple precision) of the residuals R(:, c) =
+// K⁻¹ M X(:, c) − X(:, c) / λ(c), c = 1 … nc, formed sixteen columns at a
+// time (KRYLOV_RESIDUALS) in N x 16 reals rather than N x nc.
+void residual_sums(int mass_form, Vec1<const double> M, std::span<const int32_t> D, Vec1<const double> factor,
+                   Vec1<const double> rpiv, Vec1<const int32_t> first, Mat1<const double> X,
+                   Vec1<const double> lambda, int N, int nc, std::vector<quad>& sums)
+{
+    const auto nz = static_cast<std::size_t>(N);
+    std::vector<double> R(nz * RESIDUAL_BLOCK);
+    sums.assign(static_cast<std::size_t>(nc), 0);
+    for (int c0 = 1; c0 <= nc; c0 += RESIDUAL_BLOCK) {
+        const int cols = std::min(RESIDUAL_BLOCK, nc - c0 + 1);
+        const auto cz = static_cast<std::size_t>(cols);
+        KRYLOV_RESIDUALS(mass_form, M, D, factor, rpiv, first, Mat1<const double>(X.col(c0).data(), nz, cz),
+                         Vec1<const double>(lambda.data() + c0 - 1, cz), Mat1<double>(R.data(), nz, cz), N, cols);
+        for (int c = 0; c < cols; ++c) sums[c0 - 1 + c] = absolute_sum(R.data() + c * nz, N);
+    }
+}
 
 void blank(int count)
 {
@@ -249,26 +340,9 @@ void NORMALIZE_COMPLEX_VECTORS(const int& /*nm*/, const int& n, Vec1<const doubl
 void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
                       const double& tol, double& worst, const int& ncheck, Vec1<int> flags)
 {
-    ierr = 0;
-    int count = 0;
-    worst = 0.0;
-    for (int i = 1; i <= ncheck; ++i) flags(i) = 0;
-    for (int i = 1; i <= ncheck; ++i) {
-        quad s = 0;
-        for (int j = 1; j <= nrow; ++j) s += std::abs(res(j, i));
-        const quad e = s / static_cast<quad>(nrow);
-        if (e <= static_cast<quad>(tol)) {
-            flags(i) = 1;
-            ++count;
-        }
-        const double ed = num::to_double(e);
-        if (!(ed <= worst)) worst = ed;
-        log_format("(A,2I8,2E16.6)", "err-norm:", i, flags(i), ed, tol);
-    }
-    if (nreq > ncheck) ierr = 1;
-    for (int i = 1; i <= std::min(nreq, ncheck); ++i)
-        if (flags(i) != 1) ierr = 1;
-    log_format("(A,4I5)", "エラーノルムのチェック", iter, ierr, count, nreq);
+    std::vector<quad> sums(static_cast<std::size_t>(std::max(ncheck, 0)));
+    for (int i = 1; i <= ncheck; ++i) sums[i - 1] = absolute_sum(res.col(i).data(), nrow);
+    error_norm_of_sums(iter, nrow, nreq, sums, ierr, tol, worst, ncheck, flags);
 }
 
 void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double> X, const int& N, const int& nc)
@@ -276,12 +350,7 @@ void KRYLOV_RITZ_VECTORS(Mat1<const double> Q, Mat1<const double> Z, Mat1<double
     if (N <= 0 || nc <= 0) return;
     numeric::blas::gemm('N', 'N', N, nc, nc, 1.0, Q.data(), static_cast<int>(Q.rows()), Z.data(),
                         static_cast<int>(Z.rows()), 0.0, X.data(), static_cast<int>(X.rows()));
-    for (int c = 1; c <= nc; ++c) {
-        double m = 0.0;
-        for (int k = 1; k <= N; ++k) m = std::max(m, std::abs(X(k, c)));
-        if (m != 0.0)
-            for (int k = 1; k <= N; ++k) X(k, c) /= m;
-    }
+    scale_columns_to_unit_peak(X, N, nc);
 }
 
 void KRYLOV_RESIDUALS(const int& mass_form, Vec1<const double> M, std::span<const int32_t> D,
@@ -361,13 +430,17 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         return;
     }
 
-    std::vector<double> Q(nz * nc), H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
+    // The basis lives in X's storage: the Ritz vectors replace it there,
+    // and the restart writes the next start into its first column. Fresh
+    // storage of N x nc reals costs as much as a good part of a pass.
+    assert(X.rows() == nz && X.cols() >= static_cast<std::size_t>(nc));
+    double* const Q = X.data();
+    std::vector<double> H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
     std::vector<double> w(nz), y(nz), rpiv(nz), work(nz), k_copy(K.data(), K.data() + n_skyline);
     std::vector<int32_t> first(nz);
     std::vector<int> flags(static_cast<std::size_t>(nc));
-    // Once the Ritz vectors are formed the basis is spent until the restart
-    // writes its first column: its storage takes the residuals.
-    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc), Rm(Q, nz, nc);
+    std::vector<quad> residual(static_cast<std::size_t>(nc));
+    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc);
 
     {
         const quad s = 1 / sqrt(static_cast<quad>(N));
@@ -387,21 +460,15 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     int found = 0;
 
+    num::ArnoldiBasis basis(Qm, Hm, nc);
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
+        basis.restart();
         for (int j = 1; j <= nc; ++j) {
-            MULT_MASS_VEC(mass_form, M, Qm.col(j), y, D, N);
+            MULT_MASS_VEC(mass_form, M, basis.operand(j), y, D, N);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
             locked.deflate(w.data());
-            const double beta = num::orthogonalise_against_basis(Qm, j, w, Hm.col(j));
-            if (j == nc) break;
-            Hm(j + 1, j) = beta;
-            double* qn = Q.data() + j * nz;
-            if (beta != 0.0) {
-                for (std::size_t k = 0; k < nz; ++k) qn[k] = w[k] / beta;
-            } else {
-                std::fill_n(qn, nz, 0.0);
-            }
+            basis.step(j, w);
         }
         std::fill(Z.begin(), Z.end(), 0.0);
         for (int i = 1; i <= nc; ++i) Zm(i, i) = 1.0;
@@ -425,11 +492,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         if (locked.count() > 0) positive_real_first(nc, lambda, wi, Zm);
         NORMALIZE_COMPLEX_VECTORS(nc, nc, lambda, Vec1<const double>(wi), Zm);
 
-        KRYLOV_RITZ_VECTORS(Mat1<const double>(Q.data(), nz, static_cast<std::size_t>(nc)), Zm, X, N, nc);
-        KRYLOV_RESIDUALS(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, Rm,
-                         N, nc);
+        ritz_vectors_in_place(X, Zm, N, nc);
+        residual_sums(mass_form, M, D, Kf, Vec1<const double>(rpiv), Vec1<const int32_t>(first), X, lambda, N, nc,
+                      residual);
         double worst = 0.0;
-        EIGEN_ERROR_NORM(pass, N, wanted, Rm, ierr, epsj, worst, nc, Vec1<int>(flags));
+        error_norm_of_sums(pass, N, wanted, residual, ierr, epsj, worst, nc, Vec1<int>(flags));
         if (ierr == 0) {
             found = converged_first(N, nc, lambda, X, flags, wi);
             if (locked.count() > 0) found = locked.merge(lambda, X, found, nc);
@@ -438,9 +505,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 ierr = 1;
                 return;
             }
-            std::copy(k_copy.begin(), k_copy.end(), K.data());
-            std::vector<double> kc(k_copy);
-            const int missed = STURM_CHECK(K, Vec1<const double>(kc), M, D, N, n_skyline, mass_form, lambda, found,
+            const int missed = STURM_CHECK(K, Vec1<const double>(k_copy), M, D, N, n_skyline, mass_form, lambda, found,
                                            nroot, epsj, rpiv, first, work);
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);
@@ -462,7 +527,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 ierr = 1;
                 return;
             }
-            num::start_pseudo_random(Mat1<double>(Q.data(), nz, 1), N, 1);
+            num::start_pseudo_random(Mat1<double>(Q, nz, 1), N, 1);
         } else {
             if (pass >= n_iteration) {
                 blank(2);
@@ -475,12 +540,14 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 ierr = 1;
                 return;
             }
-            KRYLOV_RESTART_VECTOR(X, N, std::min(wanted, nc), Qm.col(1));
+            // Formed apart: its first column is the basis's.
+            KRYLOV_RESTART_VECTOR(X, N, std::min(wanted, nc), Vec1<double>(y));
+            std::copy(y.begin(), y.end(), Q);
             if (locked.count() == 0) continue;
         }
         // Off the held modes, then to unit length.
-        locked.deflate(Q.data());
-        locked.deflate(Q.data());
+        locked.deflate(Q);
+        locked.deflate(Q);
         quad norm2 = 0;
         for (std::size_t k = 0; k < nz; ++k) norm2 += static_cast<quad>(Q[k]) * Q[k];
         const quad f = norm2 != 0 ? 1 / sqrt(norm2) : 0;

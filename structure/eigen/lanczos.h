@@ -6,9 +6,10 @@
 // estimates restarts from the sum of those nroot estimated modes, so that the
 // next basis keeps every wanted direction and not only the one that
 // converged first. Each new vector is orthogonalised against the whole
-// basis by two classical Gram-Schmidt sweeps in double
-// (num::orthogonalise_against_basis), which keep the basis orthonormal to
-// the rounding of double however far the new vector cancels. When the
+// basis by two classical Gram-Schmidt sweeps in double (num::ArnoldiBasis,
+// the second sweep's small correction applied while the next vector is
+// projected), which keep the basis orthonormal to the rounding of double
+// however far the new vector cancels. When the
 // nroot lowest have converged but the Sturm count finds modes below them
 // that the basis never reached (the other member of an exactly repeated
 // frequency: a single start vector has one direction in each eigenspace),
@@ -35,8 +36,11 @@ namespace dyn {
 // lambda                out     nc: on ierr 0 the first nroot are the
 //                               converged modes in ascending order (only
 //                               converged ones), the rest the others.
-// X                     out     N x nc: the mode shapes in the order of
-//                               lambda, largest |entry| ±1.
+// X                     out     N x nc (rows exactly N): the mode shapes
+//                               in the order of lambda, largest |entry|
+//                               ±1. While the passes run it holds the
+//                               Krylov basis, which the Ritz vectors then
+//                               replace in place.
 // nroot, epsj, n_iteration      modes wanted, tolerance of the mean
 //                               absolute residual, passes at most.
 // mass_kind             in      0 diagonal, 1 skyline.
