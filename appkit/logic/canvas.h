@@ -36,6 +36,17 @@ public:
     // `colour` and strokes no outline. A canvas that cannot fill draws the
     // outline in its current pen, so that the shape still shows.
     virtual void fill_polygon(std::span<const ui::Point> points, ui::Colour colour);
+    // Text (CP932) broken into lines at its word breaks so that it stands
+    // inside [left, right) x [top, bottom), and never past it: what does not
+    // fit is cut at the box. A canvas that cannot break lines writes the
+    // text at the box's top left.
+    virtual void text_box(int left, int top, int right, int bottom, std::string_view text, const ui::Font& font,
+                          ui::Colour colour);
+    // Everything drawn after clip shows only inside [left, right) x
+    // [top, bottom), until clip_none. A clip replaces the one before. A
+    // canvas that cannot clip draws everything.
+    virtual void clip(int left, int top, int right, int bottom) { (void)left, (void)top, (void)right, (void)bottom; }
+    virtual void clip_none() {}
 };
 
 inline void Canvas::fill_polygon(std::span<const ui::Point> points, ui::Colour)
@@ -45,6 +56,12 @@ inline void Canvas::fill_polygon(std::span<const ui::Point> points, ui::Colour)
         const ui::Point& b = points[(i + 1) % points.size()];
         line(a.x, a.y, b.x, b.y);
     }
+}
+
+inline void Canvas::text_box(int left, int top, int, int, std::string_view text, const ui::Font& font,
+                             ui::Colour colour)
+{
+    this->text(left, top, text, font, colour, ui::rgb(255, 255, 255), false);
 }
 
 }  // namespace appkit

@@ -22,13 +22,26 @@ void FramedCanvas::line(int x1, int y1, int x2, int y2) { t_.line(x(x1), y(y1), 
 void FramedCanvas::ellipse(int l, int t, int r, int b) { t_.ellipse(x(l), y(t), x(r), y(b)); }
 void FramedCanvas::invert_rect(int l, int t, int r, int b) { t_.invert_rect(x(l), y(t), x(r), y(b)); }
 
-void FramedCanvas::text(int px, int py, std::string_view s, const ui::Font& font, ui::Colour colour,
-                        ui::Colour background, bool opaque)
+ui::Font FramedCanvas::scaled(const ui::Font& font) const
 {
     ui::Font f = font;
     f.height = std::max(1, int(std::lround(float(font.height) * s_)));
     f.width = int(std::lround(float(font.width) * s_));
-    t_.text(x(px), y(py), s, f, colour, background, opaque);
+    return f;
 }
+
+void FramedCanvas::text(int px, int py, std::string_view s, const ui::Font& font, ui::Colour colour,
+                        ui::Colour background, bool opaque)
+{
+    t_.text(x(px), y(py), s, scaled(font), colour, background, opaque);
+}
+
+void FramedCanvas::text_box(int l, int t, int r, int b, std::string_view s, const ui::Font& font, ui::Colour colour)
+{
+    t_.text_box(x(l), y(t), x(r), y(b), s, scaled(font), colour);
+}
+
+void FramedCanvas::clip(int l, int t, int r, int b) { t_.clip(x(l), y(t), x(r), y(b)); }
+void FramedCanvas::clip_none() { t_.clip_none(); }
 
 }  // namespace appkit

@@ -24,8 +24,13 @@ public:
     void invert_rect(int left, int top, int right, int bottom) override;
     void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
               ui::Colour background, bool opaque) override;
+    void text_box(int left, int top, int right, int bottom, std::string_view text, const ui::Font& font,
+                  ui::Colour colour) override;
+    void clip(int left, int top, int right, int bottom) override;
+    void clip_none() override;
 
 private:
+    ui::Font scaled(const ui::Font& font) const;
     int x(int v) const;
     int y(int v) const;
     Canvas& t_;

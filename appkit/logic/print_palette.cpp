@@ -37,4 +37,10 @@ void PrintCanvas::text(int x, int y, std::string_view text, const ui::Font& font
     paper_.text(x, y, text, font, INK, PAPER, opaque);
 }
 
+void PrintCanvas::text_box(int left, int top, int right, int bottom, std::string_view text, const ui::Font& font,
+                           ui::Colour)
+{
+    paper_.text_box(left, top, right, bottom, text, font, INK);
+}
+
 }  // namespace appkit

@@ -35,6 +35,10 @@ public:
     {
         paper_.fill_polygon(points, colour);
     }
+    void text_box(int left, int top, int right, int bottom, std::string_view text, const ui::Font& font,
+                  ui::Colour colour) override;
+    void clip(int left, int top, int right, int bottom) override { paper_.clip(left, top, right, bottom); }
+    void clip_none() override { paper_.clip_none(); }
 
 private:
     Canvas& paper_;

@@ -11,6 +11,7 @@ DcCanvas::DcCanvas(ui::DC& dc)
 // The context goes back to its caller as it came.
 DcCanvas::~DcCanvas()
 {
+    if (clipped_) dc_.clip_none();
     dc_.select(old_pen_);
     dc_.select(old_brush_);
     dc_.select(old_font_);
@@ -67,6 +68,38 @@ void DcCanvas::fill_polygon(std::span<const ui::Point> points, ui::Colour colour
     dc_.polygon(points);
     dc_.select(old_brush);
     dc_.select(old_pen);
+}
+
+void DcCanvas::text_box(int left, int top, int right, int bottom, std::string_view text, const ui::Font& font,
+                        ui::Colour colour)
+{
+    if (right <= left || bottom <= top || text.empty()) return;
+    // The box's own clip, within the canvas's clip when there is one.
+    ui::Region box = ui::Region::rect({left, top, right, bottom});
+    if (clipped_) box.combine(ui::Region::rect(clip_), ui::RGN_AND);
+    dc_.select_clip(box);
+    const ui::Font old = dc_.select(font);
+    const ui::Colour old_colour = dc_.set_text_colour(colour);
+    const int old_mode = dc_.set_bk_mode(ui::TRANSPARENT);
+    dc_.draw_text({left, top, right, bottom}, text, ui::DT_LEFT | ui::DT_WORDBREAK);
+    dc_.set_bk_mode(old_mode);
+    dc_.set_text_colour(old_colour);
+    dc_.select(old);
+    if (clipped_) dc_.select_clip(ui::Region::rect(clip_));
+    else dc_.clip_none();
+}
+
+void DcCanvas::clip(int left, int top, int right, int bottom)
+{
+    clip_ = {left, top, right, bottom};
+    clipped_ = true;
+    dc_.select_clip(ui::Region::rect(clip_));
+}
+
+void DcCanvas::clip_none()
+{
+    clipped_ = false;
+    dc_.clip_none();
 }
 
 void paint_through_bitmap(ui::DC& dc, const std::function<void(Canvas&)>& draw)

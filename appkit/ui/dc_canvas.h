@@ -20,12 +20,18 @@ public:
     void text(int x, int y, std::string_view text, const ui::Font& font, ui::Colour colour,
               ui::Colour background, bool opaque) override;
     void fill_polygon(std::span<const ui::Point> points, ui::Colour colour) override;
+    void text_box(int left, int top, int right, int bottom, std::string_view text, const ui::Font& font,
+                  ui::Colour colour) override;
+    void clip(int left, int top, int right, int bottom) override;
+    void clip_none() override;
 
 private:
     ui::DC& dc_;
     ui::Pen old_pen_;
     ui::Brush old_brush_;
     ui::Font old_font_;
+    bool clipped_ = false;
+    ui::Rect clip_;
 };
 
 // Draws `draw` into a memory bitmap of the context's size and copies it to

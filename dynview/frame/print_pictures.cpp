@@ -105,14 +105,23 @@ FrameScene print_scene(const FrameScene& s, const PrintPageLayout& layout, const
 }
 
 // The print frame, then the undeformed frame with its members and marks.
+// A picture larger than its frame (a large magnification, a zoomed view)
+// stops at the frame and never runs over the captions or the comment box.
+void clip_to(appkit::Canvas& c, const FrameRect& frame)
+{
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
+}
+
 void print_undeformed(appkit::Canvas& c, const FrameScene& scene, const PrintPageLayout& layout,
                       const FrameRect& frame, float s, std::vector<float>& xy)
 {
     DrawPrintFrame(c, layout, frame);
+    clip_to(c, frame);
     const FrameScene p = print_scene(scene, layout, frame, s);
     xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
     PROJECT_NODES_PRINT(p.model.coordinates, p.model.nodes, p.view.transform, xy, frame, p.view.origin, s);
     DrawMemberLines(c, p, xy);
+    c.clip_none();
 }
 
 }  // namespace
@@ -182,7 +191,9 @@ float PrintResponseFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLa
     DrawPrintFrame(c, layout, frame);
     if (scene.settings.graphKind != 0 || scene.settings.memberColouring != 0)
         DrawPlasticLegend(c, layout, scene.settings.graphKind, anchor);
+    clip_to(c, frame);
     DrawResponseLayers(c, print_scene(scene, layout, frame, s), step, xy, tables);
+    c.clip_none();
     return s;
 }
 
@@ -227,7 +238,9 @@ float PrintModeDecompositionFrame(appkit::Canvas& c, const FrameScene& scene, Pr
         c.text(C + 6 * h + entries[k].first * 4 * h, top + step_h * static_cast<int>(line_of[k]), entries[k].second,
                text_font(h), TEXT_BLACK, PAPER, false);
     DrawPrintFrame(c, layout, frame);
+    clip_to(c, frame);
     DrawDecompositionLayers(c, print_scene(scene, layout, frame, s), step, set, xy, tables);
+    c.clip_none();
     return s;
 }
 
@@ -253,6 +266,7 @@ float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout
     FrameRect frame{};
     const float s = write_captions(c, layout, "Mode Displacement of Structure", left, right, in.client_width,
                                    in.client_height, frame);
+    clip_to(c, frame);
     const FrameScene p = print_scene(scene, layout, frame, s);
     xy.resize(2 * static_cast<std::size_t>(std::max(p.model.nodes, 0)));
     if (mode.damped)
@@ -262,6 +276,7 @@ float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout
         PROJECT_VECTOR_NODES_PRINT(mode.first, p.model.coordinates, p.model.nodes, p.view.transform, xy, frame,
                                    mode.f1, p.view.origin, s, dir);
     DrawMemberLines(c, p, xy);
+    c.clip_none();
     return s;
 }
 
@@ -329,6 +344,7 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
     const float s = write_captions(c, layout, titles[rk >= 0 && rk <= 4 ? rk : 0], left, right, in.client_width,
                                    in.client_height, frame);
     DrawPrintFrame(c, layout, frame);
+    clip_to(c, frame);
     const FrameScene p = print_scene(scene, layout, frame, s);
     const FrameModel& md = p.model;
     xy.resize(2 * static_cast<std::size_t>(std::max(md.nodes, 0)));
@@ -358,6 +374,7 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
         members(RED, p.other_line_width);
     else
         members(BLACK, 1);
+    c.clip_none();
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "dynview/frame/projection.h"
 
 namespace dynview {
 
@@ -40,5 +41,12 @@ const char* frequency_refusal(int output_node, float load_factor, int input_kind
 // DrawFrequencyResponse  The ground, the grid with its labels, the frame,
 // the captions and the curve; the ground only without points.
 void DrawFrequencyResponse(appkit::Canvas& c, int width, int height, const FrequencyCurve& curve);
+
+// PrintFrequencyResponseGraph  The same graph on paper in the print frame,
+// every size times the print scale s: the plot box 0.85 of the frame wide
+// and 0.8 high, 70 s from its left and 10 s below its top; the grid in the
+// same thin blue, frame, captions and curve in black, one "ＭＳ　明朝" font
+// of 16 s for every text, labels of the value axis to two decimals.
+void PrintFrequencyResponseGraph(appkit::Canvas& c, const FrameRect& frame, float s, const FrequencyCurve& curve);
 
 }  // namespace dynview

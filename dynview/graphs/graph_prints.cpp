@@ -99,17 +99,6 @@ WaveTitles wave_titles(const CDynviewwave& g)
 
 }  // namespace
 
-ui::Font print_vertical_font(int u)
-{
-    ui::Font f = print_text_font(u);
-    f.escapement = 900;
-    return f;
-}
-
-int black_print_pen_width(const PrintPageLayout& page, int k)
-{
-    return k <= 2 ? page.membersLineWidth + k : page.otherLineWidth + k;
-}
 
 // ---- waves
 

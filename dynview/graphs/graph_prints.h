@@ -16,6 +16,7 @@
 #include "appkit/logic/wave_graph.h"
 #include "dynview/frame/print_frame.h"
 #include "dynview/graphs/load_graph.h"
+#include "dynview/graphs/print_page.h"
 #include "dynview/graphs/shear_graph.h"
 #include "dynview/graphs/wave_graph.h"
 
@@ -23,12 +24,6 @@ namespace dynview {
 
 using PrintLines = std::vector<std::pair<std::string, std::string>>;
 
-// The vertical print font: the print text font turned to run upwards.
-ui::Font print_vertical_font(int u);
-// Width of the graded black print pen k (1..5) of the page's line widths:
-// pens 1 and 2 the member width + 1 and + 2, pens 3 to 5 the other width
-// + 3 to + 5.
-int black_print_pen_width(const PrintPageLayout& page, int k);
 
 // Waves (kinds 0 and 1): title, right column (R 2 or 3) and graph.
 std::string WavePrintTitle(const CDynviewwave& g);

@@ -98,32 +98,58 @@ std::string CDynviewmode::Caption() const
     return participation_caption(d == 0 ? max[3] : (d >= 1 && d <= 3 ? max[d - 1] : max[3]));
 }
 
+std::vector<float> CDynviewmode::column(int k) const
+{
+    const std::size_t n = std::size_t(count);
+    return std::vector<float>(data.begin() + std::ptrdiff_t(k * n), data.begin() + std::ptrdiff_t((k + 1) * n));
+}
+
+PeriodTable CDynviewmode::period_table() const
+{
+    return PeriodTable{column(0), column(1), column(2), max[0], max[1], max[2]};
+}
+
+ParticipationTable CDynviewmode::participation_table() const
+{
+    ParticipationTable t;
+    for (int k = 0; k < 3; ++k) {
+        t.beta[k] = column(k);
+        t.max_axis[k] = max[k];
+    }
+    t.frequency = column(3);
+    t.period = column(4);
+    t.max_beta = max[3];
+    t.max_frequency = max[4];
+    t.max_period = max[5];
+    return t;
+}
+
 int CDynviewmode::Draw(appkit::Canvas& c, int width, int height)
 {
     DrawModeCaption(c, width, height, table_loaded ? Caption() : std::string());
     drawn = 0;
     if (!table_loaded) return 0;
-    const std::size_t n = std::size_t(count);
-    auto column = [&](int k) {
-        return std::vector<float>(data.begin() + std::ptrdiff_t(k * n), data.begin() + std::ptrdiff_t((k + 1) * n));
-    };
-    if (selector == 0) {
-        PeriodTable t{column(0), column(1), column(2), max[0], max[1], max[2]};
-        drawn = DrawPeriodGraph(c, width, height, t, geometry);
-    } else {
-        ParticipationTable t;
-        for (int k = 0; k < 3; ++k) {
-            t.beta[k] = column(k);
-            t.max_axis[k] = max[k];
-        }
-        t.frequency = column(3);
-        t.period = column(4);
-        t.max_beta = max[3];
-        t.max_frequency = max[4];
-        t.max_period = max[5];
-        drawn = DrawParticipationGraph(c, width, height, t, options, geometry);
-    }
+    if (selector == 0) drawn = DrawPeriodGraph(c, width, height, period_table(), geometry);
+    else drawn = DrawParticipationGraph(c, width, height, participation_table(), options, geometry);
     return drawn;
+}
+
+int CDynviewmode::PrintGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame)
+{
+    drawn = 0;
+    if (!table_loaded) return 0;
+    if (selector == 0) drawn = PrintPeriodGraph(c, page, frame, period_table(), geometry);
+    else drawn = PrintParticipationGraph(c, page, frame, participation_table(), options, geometry);
+    return drawn;
+}
+
+std::string CDynviewmode::PrintTitle() const
+{
+    static const char* const titles[3] = {"Participation factor illustrated by mode number",
+                                          "Participation factor illustrated by frequency",
+                                          "Participation factor illustrated by period"};
+    if (selector == 0) return "Natural Period, Natural Frequency and Damping Factor of Structure";
+    return options.x_axis >= 0 && options.x_axis <= 2 ? titles[options.x_axis] : "";
 }
 
 }  // namespace dynview

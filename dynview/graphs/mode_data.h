@@ -57,8 +57,14 @@ public:
     // graph's drawn flag (0 without a table, without room or for an axis
     // choice outside 0..2).
     int Draw(appkit::Canvas& c, int width, int height);
+    // The graph of the table on paper, in the print frame of the page (the
+    // print forms of mode_graph.h); its drawn flag.
+    int PrintGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame);
     // The caption of the loaded table.
     std::string Caption() const;
+    // The title of the printed page: the period table's, or that of the
+    // participation graph's horizontal axis (empty for another axis).
+    std::string PrintTitle() const;
 
     bool has_table() const { return table_loaded; }
     bool has_shape() const { return shape_loaded; }
@@ -76,6 +82,9 @@ public:
     std::vector<float> data2;       // the imaginary part of a complex shape
 
 private:
+    std::vector<float> column(int k) const;   // column k of the table, one value a mode
+    PeriodTable period_table() const;
+    ParticipationTable participation_table() const;
     bool table_loaded = false;
     bool shape_loaded = false;
 };

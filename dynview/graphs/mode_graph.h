@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/wave_graph.h"
+#include "dynview/frame/print_frame.h"
 
 namespace dynview {
 
@@ -34,6 +36,13 @@ struct ModeGraphGeometry {
 // DrawPeriodGraph  Axes, mode-number ticks, the period and damping scales,
 // the legend and the three curves; 1 drawn, 0 no room or no modes.
 int DrawPeriodGraph(appkit::Canvas& c, int width, int height, const PeriodTable& table, ModeGraphGeometry& g);
+// PrintPeriodGraph  The same graph on paper in `frame` (axis from 2u right
+// of its left, on its bottom; u = page.lineHeight): black labels in the
+// print fonts, the series in the page's black pens 5, 4, 3 (in colour
+// 2-pixel red, blue, black), one tick fewer than the screen, the damping
+// labels outside the right end, the titles below; no caption, no ground.
+int PrintPeriodGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame,
+                     const PeriodTable& table, ModeGraphGeometry& g);
 
 // The participation factors of every mode: |beta| in X, Y and up-down,
 // with the frequency (Hz) and period (s) of the mode; max_beta the largest
@@ -64,6 +73,11 @@ struct ParticipationOptions {
 // room, no modes or an axis choice outside 0..2.
 int DrawParticipationGraph(appkit::Canvas& c, int width, int height, const ParticipationTable& table,
                            const ParticipationOptions& o, ModeGraphGeometry& g);
+// PrintParticipationGraph  The same graph on paper, as PrintPeriodGraph
+// puts it there; circles of radius int(0.3 u), the stems' mode numbers in
+// the print value font, the horizontal, graph and vertical titles below.
+int PrintParticipationGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame,
+                            const ParticipationTable& table, const ParticipationOptions& o, ModeGraphGeometry& g);
 
 // The caption of the mode window at its top left over the dark blue
 // background that fills the whole client area: the largest natural period,

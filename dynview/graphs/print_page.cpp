@@ -47,6 +47,23 @@ int print_line_step(int u)
     return static_cast<int>(0.9f * static_cast<float>(u));
 }
 
+ui::Font print_vertical_font(int u)
+{
+    ui::Font f = print_text_font(u);
+    f.escapement = 900;
+    return f;
+}
+
+int black_print_pen_width(const PrintPageLayout& page, int k)
+{
+    return k <= 2 ? page.membersLineWidth + k : page.otherLineWidth + k;
+}
+
+void PrintPageTitle(appkit::Canvas& c, const PrintPageLayout& page, const std::string& title)
+{
+    c.text(page.titlePosition[0], page.titlePosition[1], title, print_text_font(page.lineHeight), BLACK, WHITE, false);
+}
+
 int PrintLoadConditions(appkit::Canvas& c, const PrintPageLayout& page, const LoadCaseSummary& loads,
                         const float* time)
 {
@@ -78,11 +95,12 @@ int PrintLoadConditions(appkit::Canvas& c, const PrintPageLayout& page, const Lo
     return lines;
 }
 
-int PrintRightColumn(appkit::Canvas& c, const PrintPageLayout& page,
-                     const std::vector<std::pair<std::string, std::string>>& lines)
+namespace {
+
+int print_column(appkit::Canvas& c, const PrintPageLayout& page,
+                 const std::vector<std::pair<std::string, std::string>>& lines, int x)
 {
     const int u = page.lineHeight, d = print_line_step(u);
-    const int x = page.print_area[0] + static_cast<int>(0.5f * static_cast<float>(page.print_area[2] - page.print_area[0]));
     const ui::Font font = print_value_font(u);
     int k = 0;
     for (const auto& [label, value] : lines) {
@@ -92,6 +110,21 @@ int PrintRightColumn(appkit::Canvas& c, const PrintPageLayout& page,
         if (!value.empty()) c.text(x + 12 * u, y, value, font, BLACK, WHITE, false);
     }
     return k;
+}
+
+}  // namespace
+
+int PrintRightColumn(appkit::Canvas& c, const PrintPageLayout& page,
+                     const std::vector<std::pair<std::string, std::string>>& lines)
+{
+    const int x = page.print_area[0] + static_cast<int>(0.5f * static_cast<float>(page.print_area[2] - page.print_area[0]));
+    return print_column(c, page, lines, x);
+}
+
+int PrintLeftColumn(appkit::Canvas& c, const PrintPageLayout& page,
+                    const std::vector<std::pair<std::string, std::string>>& lines)
+{
+    return print_column(c, page, lines, page.print_area[0]);
 }
 
 float FitBelowHead(PrintPageLayout& page, int left_lines, int right_lines, int client_width, int client_height,

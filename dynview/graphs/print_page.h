@@ -27,6 +27,15 @@ namespace dynview {
 ui::Font print_text_font(int u);
 ui::Font print_value_font(int u);
 int print_line_step(int u);   // d = int(0.9 u)
+// The vertical print font: the print text font turned to run upwards.
+ui::Font print_vertical_font(int u);
+// Width of the graded black print pen k (1..5) of the page's line widths:
+// pens 1 and 2 the member width + 1 and + 2, pens 3 to 5 the other width
+// + 3 to + 5.
+int black_print_pen_width(const PrintPageLayout& page, int k);
+
+// The page title at the title position in the print text font.
+void PrintPageTitle(appkit::Canvas& c, const PrintPageLayout& page, const std::string& title);
 
 // PrintLoadConditions  The load-condition block at the page's left edge
 // from the running top + d down; returns the lines written (0 to 11, one
@@ -39,6 +48,11 @@ int PrintLoadConditions(appkit::Canvas& c, const PrintPageLayout& page, const Lo
 // with an empty text left out. Returns the lines written.
 int PrintRightColumn(appkit::Canvas& c, const PrintPageLayout& page,
                      const std::vector<std::pair<std::string, std::string>>& lines);
+
+// The same lines in the left half, where the load conditions stand on
+// the other pages (the mode window's page has none).
+int PrintLeftColumn(appkit::Canvas& c, const PrintPageLayout& page,
+                    const std::vector<std::pair<std::string, std::string>>& lines);
 
 // Moves the running top below the head (max(L, R) line steps) and fits
 // the frame of a client area of client_width x client_height into the rest

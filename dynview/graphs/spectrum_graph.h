@@ -11,6 +11,8 @@
 #include <span>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/wave_graph.h"
+#include "dynview/frame/print_frame.h"
 
 namespace dynview {
 
@@ -32,5 +34,15 @@ struct SpectrumView {
 // chosen kind, the curves. The amplitude axis is AXIS_TICKS of the largest
 // amplitude (1.0 for a spectrum of zeros).
 void DrawSpectrumGraph(appkit::Canvas& c, int width, int height, const SpectrumView& s);
+
+// PrintSpectrumGraph  The same graph on paper in `frame`: origin 2u right
+// of its left on its bottom edge (u = page.lineHeight), its full width and
+// height; axes, ticks (the 1 s line too) and grid in the black pen 1,
+// labels black in the print text font, amplitude labels 4u left of the
+// axis, tick labels u below it, the axis, graph and vertical titles below
+// and left; the raw curve in pen 3 and the smoothed one in pen 5, in colour
+// 2-pixel blue and red. No ground is filled.
+void PrintSpectrumGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame,
+                        const SpectrumView& s);
 
 }  // namespace dynview

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dynview/graphs/print_page.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/mode_picture.h"
 
@@ -43,6 +44,25 @@ public:
                       double(f_.end_period), f_.divisions);
         // Each line whole in the label column.
         return {"周波数応答関数", {{l1, " "}, {l2, " "}, {l3, " "}}};
+    }
+    // The three lines in the title font, 1.2 u apart from the area's top;
+    // the area stays as it is and the picture is fitted into all of it.
+    void print_form(appkit::Canvas& c, PrintPageLayout& page, int client_width, int client_height,
+                    const LoadCaseSummary& loads) override
+    {
+        (void)loads;
+        const GraphPrintHead head = print_head();
+        const int u = page.lineHeight;
+        const ui::Font font = print_text_font(u);
+        const auto& [L, T, R, B] = page.print_area;
+        int y = T;
+        for (const auto& line : head.lines) {
+            y += static_cast<int>(1.2 * u);
+            c.text(L, y, line.first, font, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), false);
+        }
+        FrameRect frame{};
+        const float s = SetPrintFrame(page, R - L, B - T, client_width, client_height, frame);
+        PrintFrequencyResponseGraph(c, frame, s, curve_);
     }
     const FrequencyCurve& curve() const { return curve_; }
 

@@ -10,19 +10,30 @@
 
 namespace dynview {
 
-PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
-                                 const LoadCaseSummary& loads, GraphPicture& graph)
+void GraphPicture::print_form(appkit::Canvas& c, PrintPageLayout& page, int client_width, int client_height,
+                              const LoadCaseSummary& loads)
 {
-    PrintPageLayout page = page_geometry(page_rect.left, page_rect.top, page_rect.right, page_rect.bottom).layout;
-    const GraphPrintHead head = graph.print_head();
-    const int u = page.lineHeight;
-    c.text(page.titlePosition[0], page.titlePosition[1], head.title, print_text_font(u), ui::rgb(0, 0, 0),
-           ui::rgb(255, 255, 255), false);
+    const GraphPrintHead head = print_head();
     const int left = PrintLoadConditions(c, page, loads);
     const int right = PrintRightColumn(c, page, head.lines);
     appkit::PrintFrame frame;
     FitBelowHead(page, left, right, client_width, client_height, frame);
-    graph.print_graph(c, page, frame);
+    print_graph(c, page, frame);
+}
+
+PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
+                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts)
+{
+    PrintPageLayout page =
+        DrawPageFurniture(c, page_rect.left, page_rect.top, page_rect.right, page_rect.bottom, texts, false);
+    // The page title in the band; below it the form, whose ticks may stand
+    // above its axis (the participation axis draws one step past its top):
+    // they stop at the title band and the comment box.
+    PrintPageTitle(c, page, graph.print_head().title);
+    const PageGeometry g = page_geometry(page_rect.left, page_rect.top, page_rect.right, page_rect.bottom);
+    c.clip(g.left, g.top + g.band, g.right, g.bottom - 2 * g.band);
+    graph.print_form(c, page, client_width, client_height, loads);
+    c.clip_none();
     return page;
 }
 
@@ -48,7 +59,8 @@ void GraphWindow::print(ui::DC& dc, ui::PrintInfo& info)
     if (load_solver_case_table(p_.startup.c)) GET_LOAD_CASES(loads_, status, message);
     const ui::Size client = window_.client_size();
     appkit::DcCanvas c(dc);
-    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_);
+    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_,
+                     {p_.startup.c.title, print_date(), p_.print.comment});
     // The graph object now holds the paper's geometry: the next marker
     // must not land on the window by it.
     repaint_first_ = true;

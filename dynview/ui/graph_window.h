@@ -30,6 +30,7 @@
 #include "appkit/logic/wave_graph.h"
 #include "dynview/frame/load_cases.h"
 #include "dynview/frame/print_frame.h"
+#include "dynview/ui/print_page_frame.h"
 #include "dynview/ui/window_content.h"
 
 namespace ui {
@@ -66,14 +67,21 @@ public:
     // page.lineHeight).
     virtual GraphPrintHead print_head() const = 0;
     virtual void print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame) = 0;
+    // The form below the page's furniture and title for a window of
+    // client_width x client_height. By default: the load conditions, the
+    // head's lines beside them and the graph in the frame fitted below; a
+    // graph whose page is laid out otherwise replaces it.
+    virtual void print_form(appkit::Canvas& c, PrintPageLayout& page, int client_width, int client_height,
+                            const LoadCaseSummary& loads);
 };
 
-// The printed graph page in `page_rect` of the printer: page title, load
-// conditions, the graph's column, the frame fitted below the longer column
-// for a window of client_width x client_height, and the graph. Returns the
-// layout as the graph saw it (its running top below the head).
+// The printed graph page in `page_rect` of the printer: the page's
+// furniture (frame, title band, comment box), the page title of the head,
+// then the graph's form (GraphPicture::print_form) clipped to the page
+// between the band and the comment box. Returns the layout as the graph saw it (its running top
+// below the head).
 PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
-                                 const LoadCaseSummary& loads, GraphPicture& graph);
+                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts);
 
 class GraphWindow : public WindowContent {
 public:

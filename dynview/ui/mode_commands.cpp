@@ -72,6 +72,12 @@ void add_mode_screenshots(Program& p, CMainFrame& frame)
     ui::screenshot::add("mode-participation-print", [&p] {
         return ui::screenshot::printed_page(*static_cast<CDynviewView*>(mode_table(p, 1, 0)));
     });
+    ui::screenshot::add("mode-periods-print", [&p] {
+        return ui::screenshot::printed_page(*static_cast<CDynviewView*>(mode_table(p, 0, 0)));
+    });
+    ui::screenshot::add("mode-participation-frequency-print", [&p] {
+        return ui::screenshot::printed_page(*static_cast<CDynviewView*>(mode_table(p, 1, 1)));
+    });
     ui::screenshot::add("mode-history", [&p] { return static_cast<QWidget*>(mode_history(p)); });
     // The Fourier spectrum of mode 1's history, Parzen-smoothed, on the period axis.
     ui::screenshot::add("spectrum", [&p] {

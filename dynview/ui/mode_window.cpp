@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "appkit/ui/dc_canvas.h"
+#include "dynview/graphs/print_page.h"
 #include "dynview/graphs/step_marker.h"
 #include "dynview/ui/mode_picture.h"
 #include "dynview/graphs/spectrum_graph.h"
@@ -36,13 +37,8 @@ public:
     ModeTablePicture(CDynviewmode& m, const dyn::disp::DisplayCase& files) : m_(m), files_(files) {}
     GraphPrintHead print_head() const override
     {
-        static const char* const titles[3] = {"Participation factor illustrated by mode number",
-                                              "Participation factor illustrated by frequency",
-                                              "Participation factor illustrated by period"};
         GraphPrintHead h;
-        h.title = m_.selector == 0 ? "Natural Period, Natural Frequency and Damping Factor of Structure"
-                  : (m_.options.x_axis >= 0 && m_.options.x_axis <= 2) ? titles[m_.options.x_axis]
-                                                                        : "";
+        h.title = m_.PrintTitle();
         auto name = [&](int kind) {
             const std::string n = files_.name(kind);
             return ": " + n.substr(0, n.find(' '));
@@ -50,6 +46,21 @@ public:
         if (files_.input_flag(MODE_D_KIND) == 1) h.lines.push_back({"Mode file  ", name(MODE_D_KIND)});
         if (files_.input_flag(OMEG_D_KIND) == 1) h.lines.push_back({"Participation and furequency", name(OMEG_D_KIND)});
         return h;
+    }
+    // The mode page has no load conditions: its file lines stand at the
+    // left, and the graph is fitted below them.
+    void print_form(appkit::Canvas& c, PrintPageLayout& page, int client_width, int client_height,
+                    const LoadCaseSummary& loads) override
+    {
+        (void)loads;
+        const int lines = PrintLeftColumn(c, page, print_head().lines);
+        appkit::PrintFrame frame;
+        FitBelowHead(page, lines, 0, client_width, client_height, frame);
+        print_graph(c, page, frame);
+    }
+    void print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame) override
+    {
+        m_.PrintGraph(c, page, frame);
     }
 
 private:
@@ -88,6 +99,10 @@ public:
                 {{"The number of N", graph_text(": %5d", n_fft)},
                  {"Fold number", graph_text(": %5d", points)},
                  {"dt", graph_text(": %6.3f sec.", double(dt))}}};
+    }
+    void print_graph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame) override
+    {
+        PrintSpectrumGraph(c, page, frame, view());
     }
     CDynviewwave wave;                 // the curve analysed, for the next set-up
     std::vector<float> spectrum;       // 2N: raw, then smoothed

@@ -1,6 +1,7 @@
 // dynview/ui/print_page_frame.cpp, namespace dynview
 #include "dynview/ui/print_page_frame.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace dynview {
@@ -20,6 +21,26 @@ ui::Font mincho(int height)
 }
 
 }  // namespace
+
+void DrawLogo(appkit::Canvas& c, int x, int y, int side, bool in_colour)
+{
+    if (side <= 0) return;
+    const auto at = [&](double fx, double fy) { return ui::Point{x + static_cast<int>(fx * side), y + static_cast<int>(fy * side)}; };
+    const auto stroke = [&](ui::Point a, ui::Point b2) { c.line(a.x, a.y, b2.x, b2.y); };
+    const int width = std::max(1, side / 16);
+    // The ground, and the portal at rest on it.
+    c.pen(BLACK, width);
+    stroke(at(0.1, 0.85), at(0.9, 0.85));
+    stroke(at(0.25, 0.85), at(0.25, 0.3));
+    stroke(at(0.25, 0.3), at(0.75, 0.3));
+    stroke(at(0.75, 0.3), at(0.75, 0.85));
+    // The portal swayed to the right, as a response picture shows it.
+    c.pen(in_colour ? RED : BLACK, width);
+    stroke(at(0.25, 0.85), at(0.4, 0.2));
+    stroke(at(0.4, 0.2), at(0.9, 0.2));
+    stroke(at(0.9, 0.2), at(0.75, 0.85));
+    c.pen(BLACK, 1);
+}
 
 std::string print_date()
 {
@@ -58,7 +79,10 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     outline_rect(c, L, B - 2 * b, R, B);
     const int m = W / 60;
     if (!texts.comment.empty())
-        c.text(L + m, B - 2 * b + static_cast<int>(0.2 * m), texts.comment, font, BLACK, PAPER, false);
+        c.text_box(L + m, B - 2 * b + static_cast<int>(0.2 * m), R - m, B - static_cast<int>(0.2 * m), texts.comment,
+                   font, BLACK);
+    DrawLogo(c, static_cast<int>(L + 0.3 * u), static_cast<int>(T + 0.3 * u), b - static_cast<int>(0.6 * u),
+             in_colour);
     PrintPageLayout layout = g.layout;
     layout.printInColour = in_colour ? 1 : 0;
     return layout;

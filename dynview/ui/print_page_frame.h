@@ -25,9 +25,15 @@ struct PageTexts {
 // The current local date as the band shows it.
 std::string print_date();
 
+// The program's mark in the logo square: a portal frame standing on its
+// ground line and the same portal swayed to the right (red in colour), in
+// the square of `side` at (x, y).
+void DrawLogo(appkit::Canvas& c, int x, int y, int side, bool in_colour);
+
 // Draws the furniture of the drawing rectangle (L0, T0, R0, B0) and returns
 // the page's layout (print area, line height, title position); the colour
-// flag marks the logo square red.
+// flag marks the logo square red. The comment is broken into lines inside
+// the comment box and cut at its edges.
 PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int B0, const PageTexts& texts,
                                   bool in_colour);
 

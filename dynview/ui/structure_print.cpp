@@ -69,7 +69,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
 {
     appkit::DcCanvas c(dc);
     const ui::Rect r = info.draw_rect;
-    const PageTexts texts{p_.startup.c.title, print_date(), {}};
+    const PageTexts texts{p_.startup.c.title, print_date(), p_.print.comment};
     // Colour printing is the user's print setting; pages print in black
     // until it is chosen.
     PrintPageLayout layout = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, texts, false);

@@ -33,6 +33,22 @@ TEST(FramedCanvas, MapsThePictureWithOneScaleFromTheFramesCorner)
         EXPECT_EQ(l.width, 2);
         EXPECT_EQ(paper.items[1].x1, 50 + int(10 * k.scale));
         EXPECT_EQ(paper.items[1].y1, 20 + int(20 * k.scale));
+        // A clip and a box of text map as the picture does, corner to corner.
+        c.clip(0, 0, k.width, k.height);
+        c.text_box(10, 20, 60, 80, "T", f, 0);
+        c.clip_none();
+        ASSERT_EQ(paper.items.size(), 5u);
+        const Drawn& clip = paper.items[2];
+        EXPECT_EQ(clip.kind, Drawn::clip);
+        EXPECT_EQ(clip.x1, 50);
+        EXPECT_EQ(clip.y1, 20);
+        EXPECT_EQ(clip.x2, 50 + int(k.width * k.scale));
+        EXPECT_EQ(clip.y2, 20 + int(k.height * k.scale));
+        const Drawn& box = paper.items[3];
+        EXPECT_EQ(box.kind, Drawn::box_text);
+        EXPECT_EQ(box.x1, 50 + int(10 * k.scale));
+        EXPECT_EQ(box.y2, 20 + int(80 * k.scale));
+        EXPECT_EQ(paper.items[4].kind, Drawn::unclip);
     }
 }
 

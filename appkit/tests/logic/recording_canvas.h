@@ -11,7 +11,7 @@
 namespace appkit::test {
 
 struct Drawn {
-    enum Kind { fill, line, ellipse, invert, label, polygon } kind;
+    enum Kind { fill, line, ellipse, invert, label, polygon, box_text, clip, unclip } kind;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ui::Colour colour = 0;   // pen (lines, ellipses, inverted rectangles), fill or text colour
     int width = 0;
@@ -43,6 +43,14 @@ public:
         d.points.assign(p.begin(), p.end());
         items.push_back(std::move(d));
     }
+
+    // A box of text keeps its box in x1..y2; a clip its rectangle.
+    void text_box(int l, int t, int r, int b, std::string_view s, const ui::Font&, ui::Colour c) override
+    {
+        items.push_back({Drawn::box_text, l, t, r, b, c, 0, std::string(s), {}});
+    }
+    void clip(int l, int t, int r, int b) override { items.push_back({Drawn::clip, l, t, r, b, 0, 0, {}, {}}); }
+    void clip_none() override { items.push_back({Drawn::unclip, 0, 0, 0, 0, 0, 0, {}, {}}); }
 
     std::vector<Drawn> of(Drawn::Kind k) const
     {

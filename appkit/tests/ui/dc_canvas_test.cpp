@@ -58,4 +58,90 @@ TEST(DcCanvas, DefaultFillDrawsTheClosedOutline)
     EXPECT_EQ(r.items[0].colour, ui::rgb(1, 2, 3));
 }
 
+// Pixels darker than mid grey inside [l, r) x [t, b).
+int ink(const ui::Bitmap& image, int l, int t, int r, int b)
+{
+    int n = 0;
+    for (int y = t; y < b; ++y)
+        for (int x = l; x < r; ++x) {
+            const ui::Colour p = image.pixel(x, y);
+            if (ui::red_of(p) + ui::green_of(p) + ui::blue_of(p) < 3 * 128) ++n;
+        }
+    return n;
+}
+
+// A clip keeps every stroke inside its rectangle until it is taken away,
+// and the context goes back to its caller unclipped.
+TEST(DcCanvas, ClipKeepsStrokesInsideItsRectangle)
+{
+    ui::Bitmap image(60, 60);
+    ui::DC dc(image);
+    dc.fill_rect({0, 0, 60, 60}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    {
+        appkit::DcCanvas c(dc);
+        c.pen(ui::rgb(0, 0, 0), 1);
+        c.clip(10, 10, 30, 30);
+        c.line(0, 20, 60, 20);     // across the clip: only 10..29 stays
+        c.fill(0, 40, 60, 50, ui::rgb(0, 0, 0));   // wholly outside: nothing
+        c.clip_none();
+        c.line(0, 55, 60, 55);     // unclipped again
+        c.clip(0, 0, 5, 5);        // left set: the canvas takes it away when it goes
+    }
+    EXPECT_EQ(ink(image, 10, 20, 30, 21), 20);
+    EXPECT_EQ(ink(image, 0, 20, 10, 21), 0);
+    EXPECT_EQ(ink(image, 30, 20, 60, 21), 0);
+    EXPECT_EQ(ink(image, 0, 40, 60, 50), 0);
+    EXPECT_EQ(ink(image, 0, 55, 60, 56), 60);
+    dc.fill_rect({40, 0, 50, 10}, {ui::BrushStyle::solid, ui::rgb(0, 0, 0)});
+    EXPECT_EQ(ink(image, 40, 0, 50, 10), 100);
+}
+
+// A text longer than its box breaks into lines that stay inside the box:
+// several lines of ink, none to the right or below, and an outer clip
+// holds around it and after it.
+TEST(DcCanvas, TextBoxWrapsInsideItsBox)
+{
+    struct Case { const char* text; };
+    const Case cases[] = {
+        {"The frame was shaken by the recorded wave along both axes and the response stayed elastic"},
+        {"架構は記録波で両方向に加振され応答は弾性範囲にとどまった。架構は記録波で両方向に加振された。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        ui::Bitmap image(300, 200);
+        ui::DC dc(image);
+        dc.fill_rect({0, 0, 300, 200}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+        ui::Font font;
+        font.height = -14;
+        {
+            appkit::DcCanvas c(dc);
+            c.text_box(20, 20, 160, 120, k.text, font, ui::rgb(0, 0, 0));
+        }
+        EXPECT_EQ(ink(image, 160, 0, 300, 200), 0);   // right of the box
+        EXPECT_EQ(ink(image, 0, 120, 300, 200), 0);   // below it
+        EXPECT_EQ(ink(image, 0, 0, 20, 200), 0);
+        int rows = 0;                                 // lines of text: bands of rows with ink
+        bool in_line = false;
+        for (int y = 20; y < 120; ++y) {
+            const bool any = ink(image, 20, y, 160, y + 1) > 0;
+            if (any && !in_line) ++rows;
+            in_line = any;
+        }
+        EXPECT_GE(rows, 3);
+    }
+    // Inside an outer clip the box is cut by both, and the outer clip
+    // stays for what follows.
+    ui::Bitmap image(300, 200);
+    ui::DC dc(image);
+    dc.fill_rect({0, 0, 300, 200}, {ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    ui::Font font;
+    font.height = -14;
+    appkit::DcCanvas c(dc);
+    c.clip(0, 0, 300, 50);
+    c.text_box(20, 20, 160, 120, cases[0].text, font, ui::rgb(0, 0, 0));
+    c.fill(0, 60, 300, 70, ui::rgb(0, 0, 0));
+    EXPECT_GT(ink(image, 20, 20, 160, 50), 0);
+    EXPECT_EQ(ink(image, 0, 50, 300, 200), 0);
+}
+
 }  // namespace

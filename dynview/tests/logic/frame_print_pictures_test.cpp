@@ -5,6 +5,7 @@
 // pens through the print twins.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,92 @@ TEST(FramePrintPictures, OptionPrintListsTheCaseFilesAndTheMarksAskedFor)
         for (const Drawn& d : c.of(Drawn::line))
             outline = outline || (d.y1 == top && d.y2 == top && d.colour == ui::rgb(0, 0, 0) && d.width == 1);
         EXPECT_TRUE(outline);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every print form draws its picture clipped to the print frame: one clip
+// of the frame's rectangle after the captions, the picture's strokes
+// inside it, and the clip taken away at the end of the picture. The frame
+// of a 200 x 100 window on the A4 area: s = 21.12 (the width limits), so
+// left/right 2520 -+ 2112 and top/bottom T + trunc(0.07 (5950 - T)) and
+// T + trunc(2112 + 0.07 (5950 - T)), T the top the captions left.
+TEST(FramePrintPictures, PictureClippedToThePrintFrame)
+{
+    Fixture f;
+    std::vector<float> shapes(6 * 9, 0.0f), factors(12, 0.0f), mode(9, 1.0f);
+    const std::vector<std::int32_t> selection = {1, 1};
+    std::array<int, 20> numbers{};
+    const std::array<float, 8> extremes{};
+    std::vector<float> maxima(18, 1.0f);
+    f.results.maxima[0] = maxima;
+    struct Case {
+        const char* form;
+        int display_mode;
+        std::function<void(RecordingCanvas&, PrintPageLayout&, std::vector<float>&)> print;
+    };
+    const Case cases[] = {
+        {"response", 1,
+         [&](RecordingCanvas& c, PrintPageLayout& l, std::vector<float>& xy) {
+             LegendAnchor anchor;
+             PrintResponseFrame(c, f.scene(), l, context(), 2, xy, f.tables, anchor);
+         }},
+        {"decomposition", 1,
+         [&](RecordingCanvas& c, PrintPageLayout& l, std::vector<float>& xy) {
+             PrintModeDecompositionFrame(c, f.scene(), l, context(), 2, {7, shapes, factors, selection}, numbers, xy,
+                                         f.tables);
+         }},
+        {"mode", 1,
+         [&](RecordingCanvas& c, PrintPageLayout& l, std::vector<float>& xy) {
+             PrintModeFrame(c, f.scene(), l, context(), {mode, {}, 5.0f, 0.0f, false}, 3, 6.283185, xy);
+         }},
+        {"maximum stress", 3,
+         [&](RecordingCanvas& c, PrintPageLayout& l, std::vector<float>& xy) {
+             PrintMaxStressFrame(c, f.scene(), l, context(), xy);
+         }},
+        {"maximum displacement", 4,
+         [&](RecordingCanvas& c, PrintPageLayout& l, std::vector<float>& xy) {
+             PrintMaxDisplacementFrame(c, f.scene(), l, context(), 2, extremes, xy);
+         }},
+        {"option", 0,
+         [&](RecordingCanvas& c, PrintPageLayout& l, std::vector<float>& xy) {
+             PrintOptionFrame(c, f.scene(), l, context(), OptionFiles{}, xy);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.form);
+        f.settings.displayMode = k.display_mode;
+        PrintPageLayout layout = page_geometry(0, 0, 4800, 6800).layout;
+        RecordingCanvas c;
+        std::vector<float> xy;
+        k.print(c, layout, xy);
+        const int T = layout.print_area[1];
+        std::size_t clip = c.items.size(), unclip = c.items.size();
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            if (c.items[i].kind == Drawn::clip) {
+                ASSERT_EQ(clip, c.items.size()) << "one clip a page";
+                clip = i;
+            }
+            if (c.items[i].kind == Drawn::unclip) unclip = i;
+        }
+        ASSERT_LT(clip, c.items.size());
+        ASSERT_LT(unclip, c.items.size());
+        ASSERT_LT(clip, unclip);
+        const Drawn& r = c.items[clip];
+        EXPECT_EQ(r.x1, 408);
+        EXPECT_EQ(r.x2, 4632);
+        EXPECT_EQ(r.y1, T + static_cast<int>(0.07 * (5950 - T)));
+        EXPECT_EQ(r.y2, T + static_cast<int>(2112 + 0.07 * (5950 - T)));
+        int strokes = 0;
+        for (std::size_t i = clip + 1; i < unclip; ++i) {
+            EXPECT_NE(c.items[i].kind, Drawn::label) << c.items[i].text;   // captions stay outside the clip
+            if (c.items[i].kind == Drawn::line) ++strokes;
+        }
+        EXPECT_GT(strokes, 0);
+        for (std::size_t i = unclip + 1; i < c.items.size(); ++i) EXPECT_NE(c.items[i].kind, Drawn::line);
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dc_canvas.h"
+#include "dynview/graphs/print_page.h"
 #include "dynview/graphs/spectrum_numbers.h"
 #include "dynview/section/axis_range.h"
 #include "dynview/shell/commands.h"
@@ -427,6 +429,332 @@ TEST_F(ModeWindows, ResponseEstimateShowsTheModesAndWritesNoLoadsForAnUnlistedFi
     EXPECT_TRUE(program.mode_shared.masses_loaded);
     // RETURN released the mode data.
     EXPECT_TRUE(v->mode_state.estimate_modes.buffer.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using appkit::test::Drawn;
+using appkit::test::RecordingCanvas;
+
+// The first recorded text `text`, or null.
+const Drawn* label_of(const RecordingCanvas& c, const std::string& text)
+{
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::label && d.text == text) return &d;
+    return nullptr;
+}
+
+bool has_line(const RecordingCanvas& c, int x1, int y1, int x2, int y2, int width)
+{
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::line && d.x1 == x1 && d.y1 == y1 && d.x2 == x2 && d.y2 == y2 && d.width == width)
+            return true;
+    return false;
+}
+
+// The printed page of a graph window on A4 at 600 dpi (4800 x 6800: print
+// area (600, 510, 4440, 5950), u = 74, line step d = 66, title position
+// (835, 207)), for a window of 640 x 420, through the window's own graph.
+RecordingCanvas printed_page(CDynviewView& v, PrintPageLayout& page)
+{
+    RecordingCanvas c;
+    auto* g = dynamic_cast<GraphWindow*>(v.content());
+    EXPECT_NE(g, nullptr);
+    if (g) page = print_graph_page(c, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""});
+    return c;
+}
+
+// The frame of a 640 x 420 picture fitted below `lines` head lines.
+appkit::PrintFrame frame_below(int lines)
+{
+    PrintPageLayout layout = page_geometry(0, 0, 4800, 6800).layout;
+    appkit::PrintFrame f;
+    FitBelowHead(layout, lines, 0, 640, 420, f);
+    return f;
+}
+
+// The mode window's page: its title and file lines at the left (no load
+// conditions), the period graph below them with the paper's positions,
+// pens and one tick fewer than the screen.
+TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_MODE_FREQUENCIES));
+    const CDynviewmode& m = v->mode_state.mode;
+    PrintPageLayout page;
+    const RecordingCanvas c = printed_page(*v, page);
+    const Drawn* title = label_of(c, "Natural Period, Natural Frequency and Damping Factor of Structure");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x1, 835);
+    EXPECT_EQ(title->y1, 207);
+    // The title stands in the band, written before the form's clip.
+    std::size_t clip_at = 0;
+    while (clip_at < c.items.size() && c.items[clip_at].kind != Drawn::clip) ++clip_at;
+    ASSERT_LT(clip_at, c.items.size());
+    EXPECT_LT(std::size_t(title - c.items.data()), clip_at);
+    // The example lists both files: two lines at the page's left.
+    const Drawn* mode_file = label_of(c, "Mode file  ");
+    ASSERT_NE(mode_file, nullptr);
+    EXPECT_EQ(mode_file->x1, 600);
+    EXPECT_EQ(mode_file->y1, 510 + 66);
+    const Drawn* omeg = label_of(c, "Participation and furequency");
+    ASSERT_NE(omeg, nullptr);
+    EXPECT_EQ(omeg->x1, 600);
+    EXPECT_EQ(omeg->y1, 510 + 2 * 66);
+    EXPECT_EQ(label_of(c, "Dynamic load for X direction  "), nullptr);
+    EXPECT_EQ(page.print_area[1], 510 + 2 * 66);
+
+    const appkit::PrintFrame f = frame_below(2);
+    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left, H = f.bottom - f.top;
+    const ModeGraphGeometry& g = m.geometry;
+    EXPECT_EQ(g.origin_x, x0);
+    EXPECT_EQ(g.origin_y, y0);
+    EXPECT_EQ(g.extent_x, W);
+    EXPECT_EQ(g.extent_y, H);
+    EXPECT_TRUE(has_line(c, x0, y0, x0 + W, y0, 1));
+    // Six modes: every mode labelled, u left of and u below its tick.
+    const float step = float(W) / 6.0f;
+    const Drawn* six = label_of(c, " 6");
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(six->x1, int(6.0f * step + float(x0)) - u);
+    EXPECT_EQ(six->y1, y0 + u);
+    // Longest period 0.84 s: axis 1 s by 0.2; the paper stops at 1.0, the
+    // screen draws 1.2 as well.
+    EXPECT_NE(label_of(c, "1.0"), nullptr);
+    EXPECT_EQ(label_of(c, "1.2"), nullptr);
+    EXPECT_EQ(label_of(c, "1.0")->x1, x0 - 3 * u);
+    RecordingCanvas screen;
+    v->mode_state.mode.Draw(screen, 640, 420);
+    EXPECT_NE(label_of(screen, "1.2"), nullptr);
+    // The period series in black pen 4 (other width 3 + 4) from mode 1 to 2.
+    const float sy = float(H) / 1.0f;
+    auto at = [&](int i) {
+        return std::pair{int(float(x0) + float(i) * step), int(float(y0) - sy * m.data[std::size_t(6 + i - 1)])};
+    };
+    EXPECT_TRUE(has_line(c, at(1).first, at(1).second, at(2).first, at(2).second, 3 + 4));
+    // The titles below the graph and the damping labels outside its right end.
+    const Drawn* horizontal = label_of(c, "Mode number");
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_EQ(horizontal->x1, x0 + int(0.5f * float(W)) - 2 * u);
+    EXPECT_EQ(horizontal->y1, y0 + 3 * u);
+    ASSERT_NE(label_of(c, "Natural Period and Damping Factor of Structure"), nullptr);
+    ASSERT_NE(label_of(c, "Damping Factor(%)"), nullptr);
+    EXPECT_EQ(label_of(c, "Damping Factor(%)")->x1, x0 + W + 3 * u);
+    const Drawn* damping = label_of(c, " 20");   // 1.0 s of 1.0: 20 %
+    ASSERT_NE(damping, nullptr);
+    EXPECT_EQ(damping->x1, x0 + W + int(0.5f * float(u)));
+    // The page's furniture is there: the outer frame's left side.
+    EXPECT_TRUE(has_line(c, 360, 6630, 360, 170, 1) || has_line(c, 360, 170, 360, 6630, 1));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The participation factors over the frequency on paper: circles of
+// radius int(0.3 u), the mode number above each stem in the value font,
+// the horizontal title of the frequency axis.
+TEST_F(ModeWindows, PrintedParticipationPageOverTheFrequency)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1171);   // over the frequency
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    const CDynviewmode& m = v->mode_state.mode;
+    PrintPageLayout page;
+    const RecordingCanvas c = printed_page(*v, page);
+    ASSERT_NE(label_of(c, "Participation factor illustrated by frequency"), nullptr);
+    const appkit::PrintFrame f = frame_below(2);
+    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left, H = f.bottom - f.top;
+    // Largest |beta| 1.6114 (mode 1, Y): axis 2 by 0.5; mode 1 at 1.19 Hz on
+    // an axis of AXIS_RANGE(largest frequency).
+    float M = 0.0f, S = 0.0f;
+    AXIS_RANGE(m.max[4], M, S);
+    const float sx = float(W) / M, sy = float(H) / 2.0f;
+    const int x = int(m.data[3 * 6 + 0] * sx + float(x0)), y = int(float(y0) - m.data[1 * 6 + 0] * sy);
+    const int r = int(0.3f * float(u));
+    bool circle = false;
+    for (const Drawn& d : c.of(Drawn::ellipse)) circle = circle || (d.x1 == x - r && d.y1 == y - r && d.x2 == x + r);
+    EXPECT_TRUE(circle);
+    EXPECT_TRUE(has_line(c, x, y0, x, y, 3 + 4));   // Y: the second series, pen 4 (other width 3 + 4)
+    bool number = false;
+    for (const Drawn& d : c.of(Drawn::label))
+        number = number || (d.text == "  1" && d.x1 == x - u && d.y1 == y - int(1.5f * float(u)));
+    EXPECT_TRUE(number);
+    const Drawn* horizontal = label_of(c, "Natural Frequency(Hz)");
+    ASSERT_NE(horizontal, nullptr);
+    EXPECT_EQ(horizontal->x1, x0 + int(0.5f * float(W)) - 5 * u);
+    ASSERT_NE(label_of(c, "Participation Factor for Natural Frequency"), nullptr);
+    ASSERT_NE(label_of(c, "Participation factor"), nullptr);
+    // The tick one step past the axis top (2.5 on an axis of 2) stands above
+    // the frame: the page clips the form to its body, from the title
+    // band's foot (T + b = 510) to the comment box (B - 2b = 5950) between
+    // the outer frame's sides.
+    const Drawn* above = label_of(c, "2.5");
+    ASSERT_NE(above, nullptr);
+    EXPECT_LT(above->y1, f.top);
+    const auto clips = c.of(Drawn::clip);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].x1, 360);
+    EXPECT_EQ(clips[0].y1, 510);
+    EXPECT_EQ(clips[0].x2, 4680);
+    EXPECT_EQ(clips[0].y2, 5950);
+    EXPECT_EQ(c.items.back().kind, Drawn::unclip);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The spectrum page: the graph page's head with its three lines, then the
+// spectrum graph on paper (origin 2u right of the frame, pen 1 axes, no
+// "Hz" on the axis but the axis, graph and vertical titles below and left,
+// the raw curve in pen 3).
+TEST_F(ModeWindows, PrintedSpectrumPageDrawsThePaperGraph)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(IDC_RANGE, "256");
+        d.press(IDC_WINDOW_KIND);   // no spectral window
+        d.press(1016);              // over the frequency
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    ASSERT_NE(spectrum_values(*v), nullptr);
+    PrintPageLayout page;
+    const RecordingCanvas c = printed_page(*v, page);
+    const Drawn* n = label_of(c, "The number of N");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->x1, 600 + 3840 / 2);
+    EXPECT_EQ(n->y1, 510 + 66);
+    ASSERT_NE(label_of(c, ":   256"), nullptr);
+    EXPECT_EQ(page.print_area[1], 510 + 3 * 66);
+    const appkit::PrintFrame f = frame_below(3);
+    const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left;
+    EXPECT_TRUE(has_line(c, x0, y0, x0 + W, y0, 3 + 1));
+    EXPECT_EQ(label_of(c, "Hz"), nullptr);
+    const Drawn* axis_title = label_of(c, "Frequency(Hz)");
+    ASSERT_NE(axis_title, nullptr);
+    EXPECT_EQ(axis_title->x1, x0 + int(0.5f * float(W)) - 3 * u);
+    EXPECT_EQ(axis_title->y1, y0 + int(2.5f * float(u)));
+    bool graph_title = false;
+    for (const Drawn& d : c.of(Drawn::label))
+        graph_title = graph_title || (d.text == "Fourier Spectrum" && d.y1 == y0 + 4 * u);
+    EXPECT_TRUE(graph_title);
+    ASSERT_NE(label_of(c, "Fourier coefficient"), nullptr);
+    int raw = 0;
+    for (const Drawn& d : c.of(Drawn::line)) raw += d.width == 3 + 3 && d.x1 >= x0 && d.x2 <= x0 + W;
+    EXPECT_GT(raw, 10);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The frequency-response page: the title and the three setting lines
+// 1.2 u apart from the area's top, the area left as it is, and the graph
+// in the frame SetPrintFrame fits to the whole area, every size by s.
+TEST_F(ModeWindows, PrintedFrequencyResponsePage)
+{
+    ui::ScriptedAsker script;
+    write_one_complex_mode(dir / "C_Eign.dat", program.store.node_count);
+    program.startup.c.files.input_flags[dyn::RESULT_C_EIGN - 1] = 1;
+    CDynviewView* v = window();
+    script.answer_dialog(frequency_settings("10", "3.141592", "4.0", 1));
+    ASSERT_TRUE(frame->run_command(ID_FREQUENCY_RESPONSE));
+    PrintPageLayout page;
+    const RecordingCanvas c = printed_page(*v, page);
+    const Drawn* title = label_of(c, "周波数応答関数");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x1, 835);
+    EXPECT_EQ(title->y1, 207);
+    const Drawn* output = label_of(c, "出力節点:1     ｘ方向");
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->x1, 600);
+    EXPECT_EQ(output->y1, 510 + int(1.2 * 74));
+    const Drawn* range = label_of(c, "解析開始秒：3.14    終了秒：：4.00　　分割数：10");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->y1, 510 + 3 * int(1.2 * 74));
+    EXPECT_EQ(page.print_area[1], 510);
+    PrintPageLayout area = page_geometry(0, 0, 4800, 6800).layout;
+    FrameRect f{};
+    const float s = SetPrintFrame(area, 3840, 5440, 640, 420, f);
+    const int W = int(0.85 * (f.right - f.left)), H = int(0.8 * (f.bottom - f.top));
+    const int L = f.left + int(70.0f * s), B = f.top + int(10.0f * s) + H;
+    EXPECT_TRUE(has_line(c, L, B, L + W, B, 1));
+    const Drawn* caption = label_of(c, "周波数応答関数：|Hω(T)|");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->x1, L + W / 2 - int(96.0f * s));
+    EXPECT_EQ(caption->y1, B + int(30.0f * s));
+    EXPECT_NE(label_of(c, "T(秒)"), nullptr);
+    int curve = 0;
+    for (const Drawn& d : c.of(Drawn::line)) curve += d.width == 2 && d.colour == ui::rgb(0, 0, 0);
+    EXPECT_EQ(curve, 10);   // N = 10 segments in the black 2-pixel pen
+    // The screen keeps its own caption "T".
+    RecordingCanvas screen;
+    DrawFrequencyResponse(screen, 640, 420, *frequency_curve(*v));
+    EXPECT_NE(label_of(screen, "T"), nullptr);
+    EXPECT_EQ(label_of(screen, "T(秒)"), nullptr);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The mode group's dialogs in both languages, opened by their commands: the
+// English forms the dialogs have (130, 150, 155, 159) under the English UI,
+// the Japanese under the Japanese; 172 has its Japanese form only.
+TEST_F(ModeWindows, ModeDialogsShowTheirEnglishFormsUnderEnglish)
+{
+    struct Restore {
+        ui::Language language = ui::language();
+        ~Restore() { ui::set_language(language); }
+    } restore;
+    write_one_complex_mode(dir / "C_Eign.dat", program.store.node_count);
+    program.startup.c.files.input_flags[dyn::RESULT_C_EIGN - 1] = 1;
+    struct Text { int id; const char* japanese; const char* english; };
+    struct Case {
+        std::vector<int> before;   // commands that give the window its kind
+        int command, resource;
+        const char* japanese;
+        const char* english;
+        std::vector<Text> texts;
+    };
+    const Case cases[] = {
+        {{}, ID_MODE_WINDOW, 130, "振動モードの選択", "Dialog for mode window",
+         {{IDC_MODE_DISPLAY, "振動モード", "Mode shape"}}},
+        {{ID_PARTICIPATION_FACTORS}, ID_PROPERTIES_OF_WINDOW, 155, "刺激係数ｸﾞﾗﾌのﾌﾟﾛﾊﾟﾃｨ",
+         "Properties of Participation factor ",
+         {{1171, "振動数", "Frequency Expression"},
+          {IDC_USER_MAX_ON, "最大振動数、最大固有周期", "Maximum Frequency or Maximum Period"}}},
+        {{ID_INPUT_WAVE_X}, ID_PROPERTIES_OF_WINDOW, 150, "ﾌｰﾘｴﾃﾞｰﾀの選択", "SET OF FOURIER DATA",
+         {{1016, "振動数表現", "Frequency expression"}, {1001, "Parzen ｳｨﾝﾄﾞｳ", "Parzen type"},
+          {IDC_STRESS_CURVE, "塑性関数", "Plastic function"}}},
+        {{}, ID_RESPONSE_ESTIMATION, 159, "構造物の固有周期と地震波の応答ｽﾍﾟｸﾄﾙによる最大応答の評価",
+         "Estimation of Maximum Values by using Response Spectrum ",
+         {{IDC_CALCULATION, "計算", "Calculation"}, {ui::IDCANCEL, "戻る", "RETURN"}, {1198, "Y方向", "YDirection"}}},
+        {{}, ID_FREQUENCY_RESPONSE, 172, "周波数応答関数データ設定（複素固有値・複素固有ベクトル使用）",
+         "周波数応答関数データ設定（複素固有値・複素固有ベクトル使用）", {}},
+    };
+    for (ui::Language language : {ui::Language::english, ui::Language::japanese}) {
+        ui::set_language(language);
+        const bool english = language == ui::Language::english;
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.resource << (english ? " English" : " Japanese"));
+            ui::ScriptedAsker script;
+            window();
+            for (int id : k.before) ASSERT_TRUE(frame->run_command(id));
+            bool shown = false;
+            script.answer_dialog([&](ui::Dialog& d) {
+                shown = true;
+                EXPECT_EQ(d.resource(), k.resource);
+                EXPECT_EQ(d.caption(), english ? k.english : k.japanese);
+                for (const Text& t : k.texts) EXPECT_EQ(d.text(t.id), english ? t.english : t.japanese) << t.id;
+                return ui::IDCANCEL;
+            });
+            frame->run_command(k.command);
+            EXPECT_TRUE(shown);
+        }
+    }
 }
 
 }  // namespace

@@ -10,28 +10,28 @@
 
 namespace dynview {
 
-CCprop::CCprop(const dyn::ResultCase& files) : ui::Dialog(130, "振動モードの選択"), files_(files)
+CCprop::CCprop(const dyn::ResultCase& files) : ui::Dialog(130, ui::pick("振動モードの選択", "Dialog for mode window")), files_(files)
 {
-    begin_group("モード番号");
-    edit(IDC_MODE_NUMBER, "モード番号", 8);
+    begin_group(ui::pick("モード番号", "Mode number"));
+    edit(IDC_MODE_NUMBER, ui::pick("モード番号", "Mode number"), 8);
     end_group();
     next_row();
-    begin_group("表示");
-    radio(IDC_MODE_DISPLAY, "振動モード", true);
-    radio(IDC_MODE_HISTORY, "時刻歴");
+    begin_group(ui::pick("表示", "Display"));
+    radio(IDC_MODE_DISPLAY, ui::pick("振動モード", "Mode shape"), true);
+    radio(IDC_MODE_HISTORY, ui::pick("時刻歴", "Time history"));
     next_row();
     span_next(0);
-    label("モード分解した一般化変位の時刻暦", IDC_MODE_HISTORY_LABEL);
+    label(ui::pick("モード分解した一般化変位の時刻暦", "Generalized displacement of the mode"), IDC_MODE_HISTORY_LABEL);
     end_group();
     next_row();
-    begin_group("固有ベクトル（振動モード）の選択");
-    radio(IDC_EIGEN_KIND, "一般固有値問題", true);
+    begin_group(ui::pick("固有ベクトル（振動モード）の選択", "Eigenvectors (mode shapes)"));
+    radio(IDC_EIGEN_KIND, ui::pick("一般固有値問題", "General eigenvalue problem"), true);
     next_row();
-    radio(IDC_MID_ANALYSIS, "解析途中固有値問題");
+    radio(IDC_MID_ANALYSIS, ui::pick("解析途中固有値問題", "Eigenvalue problem during the analysis"));
     next_row();
-    radio(IDC_COMPLEX, "複素固有値問題");
+    radio(IDC_COMPLEX, ui::pick("複素固有値問題", "Complex eigenvalue problem"));
     next_row();
-    combo(IDC_RUN_LIST, "解析番号", {});
+    combo(IDC_RUN_LIST, ui::pick("解析番号", "Analysis number"), {});
     end_group();
     next_row();
     ok_cancel();
@@ -107,23 +107,23 @@ void CCprop::on_complex()
     update_data(false);
 }
 
-CDID_PARTIC::CDID_PARTIC() : ui::Dialog(155, "刺激係数ｸﾞﾗﾌのﾌﾟﾛﾊﾟﾃｨ")
+CDID_PARTIC::CDID_PARTIC() : ui::Dialog(155, ui::pick("刺激係数ｸﾞﾗﾌのﾌﾟﾛﾊﾟﾃｨ", "Properties of Participation factor "))
 {
-    begin_group("ｸﾞﾗﾌの横軸");
-    radio(IDC_X_AXIS, "ﾓｰﾄﾞ次数", true);
-    radio(1171, "振動数");
-    radio(1174, "固有周期");
+    begin_group(ui::pick("ｸﾞﾗﾌの横軸", "The Horizontal Axis"));
+    radio(IDC_X_AXIS, ui::pick("ﾓｰﾄﾞ次数", "Mode Number"), true);
+    radio(1171, ui::pick("振動数", "Frequency Expression"));
+    radio(1174, ui::pick("固有周期", "Period Expression"));
     end_group();
     next_row();
-    begin_group("ｸﾞﾗﾌの縦軸");
-    radio(IDC_PARTICIPATION_DIRECTION, "全て", true);
-    radio(1001, "X方向");
-    radio(1002, "Y方向");
-    radio(1003, "UD方向");
+    begin_group(ui::pick("ｸﾞﾗﾌの縦軸", "The Vertical Axis"));
+    radio(IDC_PARTICIPATION_DIRECTION, ui::pick("全て", "All"), true);
+    radio(1001, ui::pick("X方向", "X direction"));
+    radio(1002, ui::pick("Y方向", "Y direction"));
+    radio(1003, ui::pick("UD方向", "UD direction"));
     end_group();
     next_row();
-    begin_group("刺激係数表示パラメータ設定");
-    check(IDC_USER_MAX_ON, "最大振動数、最大固有周期");
+    begin_group(ui::pick("刺激係数表示パラメータ設定", "Participation factor"));
+    check(IDC_USER_MAX_ON, ui::pick("最大振動数、最大固有周期", "Maximum Frequency or Maximum Period"));
     edit(IDC_USER_MAX, {}, 8);
     label("Hz / Sec.");
     end_group();

@@ -133,11 +133,16 @@ const int SIGN_PLUS_IDS[RESPONSE_ROWS] = {1001, 1003, 1037, 1039, 1041, 1043, 10
 }  // namespace
 
 CDig_resp::CDig_resp(Program& p, EstimateEntries& entries, EstimateModes& modes)
-    : ui::Dialog(159, "構造物の固有周期と地震波の応答ｽﾍﾟｸﾄﾙによる最大応答の評価"), p_(p), e_(entries), m_(modes)
+    : ui::Dialog(159, ui::pick("構造物の固有周期と地震波の応答ｽﾍﾟｸﾄﾙによる最大応答の評価",
+                               "Estimation of Maximum Values by using Response Spectrum ")), p_(p), e_(entries), m_(modes)
 {
-    for (const char* head : {"ﾓｰﾄﾞ番号", "減衰定数h(%)", "周期T(sec)", "刺激係数β", "応答スペクトルの値", "ﾓｰﾄﾞ", "",
-                             "", "節点番号", "自由度の番号", "ﾚｽﾎﾟﾝｽの　　大きさ"})
-        label(head);
+    static const char* const japanese_heads[11] = {"ﾓｰﾄﾞ番号", "減衰定数h(%)", "周期T(sec)", "刺激係数β",
+                                                   "応答スペクトルの値", "ﾓｰﾄﾞ", "", "", "節点番号", "自由度の番号",
+                                                   "ﾚｽﾎﾟﾝｽの　　大きさ"};
+    static const char* const english_heads[11] = {"No. of Modes", "h(%)", "T(sec)", "Beta", "Response Spectrum",
+                                                  " Modes", "", "", "No. of Nodes", "No. of Freedom",
+                                                  "Magnitude of Response"};
+    for (int k = 0; k < 11; ++k) label(ui::pick(japanese_heads[k], english_heads[k]));
     next_row();
     for (int r = 0; r < RESPONSE_ROWS; ++r) {
         edit(ESTIMATE_MODE_IDS[r], {}, 6);
@@ -154,18 +159,18 @@ CDig_resp::CDig_resp(Program& p, EstimateEntries& entries, EstimateModes& modes)
         next_row();
     }
     span_next(3);
-    begin_group("方向");
-    radio(IDC_ESTIMATE_DIRECTION, "X方向", true);
-    radio(1198, "Y方向");
-    radio(1199, "UD方向");
+    begin_group(ui::pick("方向", "Direction"));
+    radio(IDC_ESTIMATE_DIRECTION, ui::pick("X方向", "X Direction"), true);
+    radio(1198, ui::pick("Y方向", "YDirection"));
+    radio(1199, ui::pick("UD方向", "UD Direction"));
     end_group();
     span_next(3);
-    edit(IDC_COEFFICIENT, "静的荷重の係数", 8);
+    edit(IDC_COEFFICIENT, ui::pick("静的荷重の係数", "Coefficient for Static Load"), 8);
     next_row();
-    button(IDC_SET_DATA, "ﾃﾞｰﾀｾｯﾄ");
-    button(IDC_CALCULATION, "計算");
-    button(IDC_OUT_FOR_LOAD, "荷重の出力");
-    button(ui::IDCANCEL, "戻る");
+    button(IDC_SET_DATA, ui::pick("ﾃﾞｰﾀｾｯﾄ", "Set of Data"));
+    button(IDC_CALCULATION, ui::pick("計算", "Calculation"));
+    button(IDC_OUT_FOR_LOAD, ui::pick("荷重の出力", "Out for Load"));
+    button(ui::IDCANCEL, ui::pick("戻る", "RETURN"));
     on_button(IDC_SET_DATA, [this] { on_set_data(); });
     on_button(IDC_CALCULATION, [this] { on_calculation(); });
     on_button(IDC_OUT_FOR_LOAD, [this] { on_out_for_load(); });

@@ -1,45 +1,56 @@
 // dynview/ui/dialogs/spectrum_dialog.cpp, namespace dynview
 #include "dynview/ui/dialogs/spectrum_dialog.h"
 
+#include "platform/ui/commands.h"
+
 namespace dynview {
 
-CDIG_FOUR::CDIG_FOUR() : ui::Dialog(150, "ﾌｰﾘｴﾃﾞｰﾀの選択")
+CDIG_FOUR::CDIG_FOUR() : ui::Dialog(150, ui::pick("ﾌｰﾘｴﾃﾞｰﾀの選択", "SET OF FOURIER DATA"))
 {
-    begin_group("データ");
-    edit(IDC_TOTAL_STEPS, "全ｽﾃｯﾌﾟ", 8, true);
+    const bool jp = ui::language() == ui::Language::japanese;
+    begin_group(ui::pick("データ", "Data"));
+    edit(IDC_TOTAL_STEPS, ui::pick("全ｽﾃｯﾌﾟ", "Total Steps"), 8, true);
     edit(IDC_STEP_SHOWN, "dt:", 8, true);
     end_group();
     next_row();
-    begin_group("解析範囲");
-    edit(IDC_START_TIME, {}, 8);
-    label("sec.　から");
-    edit(IDC_RANGE, {}, 8);
-    label("ｽﾃｯﾌﾟ");
+    begin_group(ui::pick("解析範囲", "Analysis range"));
+    // The English form reads "<steps> STEP from <start> sec.".
+    if (jp) {
+        edit(IDC_START_TIME, {}, 8);
+        label("sec.　から");
+        edit(IDC_RANGE, {}, 8);
+        label("ｽﾃｯﾌﾟ");
+    } else {
+        edit(IDC_RANGE, {}, 8);
+        label("STEP from");
+        edit(IDC_START_TIME, {}, 8);
+        label("sec.");
+    }
     end_group();
     next_row();
-    begin_group("ｽﾍﾟｸﾄﾙｸﾞﾗﾌ");
-    radio(IDC_AXIS_KIND, "周期表現", true);
-    radio(1016, "振動数表現");
+    begin_group(ui::pick("ｽﾍﾟｸﾄﾙｸﾞﾗﾌ", "Spectrum graph"));
+    radio(IDC_AXIS_KIND, ui::pick("周期表現", "Period expression"), true);
+    radio(1016, ui::pick("振動数表現", "Frequency expression"));
     next_row();
-    edit(IDC_MAX_FREQUENCY, "最大振動数", 8);
+    edit(IDC_MAX_FREQUENCY, ui::pick("最大振動数", "Maximum Frequency"), 8);
     label("Hz");
     end_group();
     next_row();
-    begin_group("ｽﾍﾟｸﾄﾙ・ｳｨﾝﾄﾞｳ");
-    radio(IDC_WINDOW_KIND, "選択せず", true);
-    radio(1001, "Parzen ｳｨﾝﾄﾞｳ");
-    radio(1013, "Hanning ｳｨﾝﾄﾞｳ");
-    radio(1014, "Hamming ｳｨﾝﾄﾞｳ");
+    begin_group(ui::pick("ｽﾍﾟｸﾄﾙ・ｳｨﾝﾄﾞｳ", "Spectral window"));
+    radio(IDC_WINDOW_KIND, ui::pick("選択せず", "No spectral window"), true);
+    radio(1001, ui::pick("Parzen ｳｨﾝﾄﾞｳ", "Parzen type"));
+    radio(1013, ui::pick("Hanning ｳｨﾝﾄﾞｳ", "Hanning type"));
+    radio(1014, ui::pick("Hamming ｳｨﾝﾄﾞｳ", "Hamming type"));
     next_row();
-    edit(IDC_BAND, "ｽﾍﾟｸﾄﾙ・ｳｨﾝﾄﾞｳのﾊﾞﾝﾄﾞの幅", 8);
+    edit(IDC_BAND, ui::pick("ｽﾍﾟｸﾄﾙ・ｳｨﾝﾄﾞｳのﾊﾞﾝﾄﾞの幅", "Band width for Spectral Window"), 8);
     label("Hz");
     end_group();
     next_row();
-    begin_group("応力");
-    radio(IDC_STRESS_CURVE, "塑性関数", true);
-    radio(1114, "軸力");
-    radio(1115, "Y軸回りの曲げﾓｰﾒﾝﾄ");
-    radio(1116, "Z軸回りの曲げﾓｰﾒﾝﾄ");
+    begin_group(ui::pick("応力", "Stress"));
+    radio(IDC_STRESS_CURVE, ui::pick("塑性関数", "Plastic function"), true);
+    radio(1114, ui::pick("軸力", "Axial force"));
+    radio(1115, ui::pick("Y軸回りの曲げﾓｰﾒﾝﾄ", "Y_Bending Moment"));
+    radio(1116, ui::pick("Z軸回りの曲げﾓｰﾒﾝﾄ", "Z_Bending Moment"));
     end_group();
     next_row();
     ok_cancel();
