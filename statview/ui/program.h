@@ -10,6 +10,7 @@
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
+#include "statview/ui/output_commands.h"
 
 namespace ui {
 class MainFrame;
@@ -39,6 +40,7 @@ struct Program {
     // graph windows:
 
     // data output:
+    OutputSources output_sources;
 
     // picking and stress-window assignment:
 
