@@ -10,7 +10,9 @@
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
+#include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
+#include "statview/ui/pick_commands.h"
 
 namespace ui {
 class MainFrame;
@@ -43,10 +45,12 @@ struct Program {
     OutputSources output_sources;
 
     // picking and stress-window assignment:
+    PickState pick;
 
     // fibre, section and member-end display:
 
     // node and member information:
+    InfoState info;
 };
 
 }  // namespace statview
