@@ -14,6 +14,9 @@ class CDynviewView;
 // The magnifications of the program, dialog 145's values.
 struct InfoState {
     appkit::MagnificationValues magnification;
+    // The node dialog 132 showed last (the load-displacement window).
+    int load_node = 1;
+    int load_direction = 3;   // 1 X, 2 Y, 3 Z
     InfoState();
 };
 
