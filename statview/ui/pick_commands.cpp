@@ -1,6 +1,7 @@
 // statview/ui/pick_commands.cpp, namespace statview
 #include "statview/ui/pick_commands.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,26 @@ const ui::MenuLine PICK_LINES[] = {
 };
 
 }  // namespace
+
+int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int kind, int memory_input)
+{
+    const int p = ctrl ? PICK_NODE : shift ? PICK_MEMBER : PICK_MENU;
+    const bool input = memory_input >= 1 && memory_input <= 3;
+    if (shift && !ctrl && fibre_stress_setting && kind == KIND_SECTION) return PICK_SECTION_POINT;
+    if (p == PICK_MEMBER && input) return std::array{PICK_ADD_MEMBER, PICK_ADD_NODE, PICK_ADD_FIBRE}[memory_input - 1];
+    if (p == PICK_NODE && input)
+        return std::array{PICK_REMOVE_MEMBER, PICK_REMOVE_NODE, PICK_REMOVE_FIBRE}[memory_input - 1];
+    if (p == PICK_MENU && input) return PICK_STOP_MEMORY;
+    return p;
+}
+
+int AddPairedWindow(Program& p, bool strain, int slot)
+{
+    dynview::SectionWindowTable& list = strain ? p.pick.windows.strain : p.pick.windows.stress;
+    const int entry = dynview::AddSectionWindow(list, slot, strain ? "応力ー歪表示画面 %d" : "断面表示画面 %d");
+    if (entry < 0) ui::message_box(SECTION_LIST_FULL_TEXT);
+    return entry;
+}
 
 std::span<const ui::MenuLine> pick_menu_lines() { return PICK_LINES; }
 

@@ -15,17 +15,13 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
-#include "statview/tests/logic/data_fixture.h"
-#include "statview/ui/dynview_view.h"
-#include "statview/ui/main_frame.h"
-#include "statview/ui/program.h"
+#include "statview/tests/ui/dialogs_case_fixture.h"
 
 namespace {
 
 using namespace statview;
 using namespace datafix;
-
-constexpr int STEPS = 4;
+using dialogsfix::STEPS;
 const char* const STARTED = "ファイバー応力表示設定機能を開始します。\n このウインドウ上の部材をマウスで選択してください。";
 const char* const ENDED = "ファイバー応力表示設定機能を終了します。";
 const char* const NO_STRESS_FILE = "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
@@ -43,31 +39,11 @@ int cancel_it(ui::Dialog& d)
     return ui::IDCANCEL;
 }
 
-struct FibreCommands : DataCase {
-    // Runs the cantilever with `outputs` and opens its case in a frame with
-    // one window of `kind`.
+struct FibreCommands : dialogsfix::CantileverWindow {
     void open(const std::vector<std::string>& outputs, int kind = KIND_STRUCTURE)
     {
-        Window w(1);
-        run_cantilever(dir, STEPS, outputs, w);
-        ASSERT_FALSE(HasFatalFailure());
-        program.startup = load();
-        ASSERT_EQ(program.startup.status, 0);
-        frame = std::make_unique<CMainFrame>(program);
-        v = open_new_window(program);
-        frame->activate(v);
-        if (kind > 0) {
-            ASSERT_TRUE(v->take_slot(kind));
-        }
+        CantileverWindow::open(outputs, kind);
     }
-    void TearDown() override
-    {
-        frame.reset();
-        DataCase::TearDown();
-    }
-    Program program;
-    std::unique_ptr<CMainFrame> frame;
-    CDynviewView* v = nullptr;
 };
 
 TEST_F(FibreCommands, StressSettingReadsStressesAndStrainsOnceAndToggles)

@@ -14,19 +14,14 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
-#include "statview/shell/step_files.h"
-#include "statview/tests/logic/data_fixture.h"
-#include "statview/ui/dynview_view.h"
+#include "statview/tests/ui/dialogs_case_fixture.h"
 #include "statview/ui/load_displacement_window.h"
-#include "statview/ui/main_frame.h"
-#include "statview/ui/program.h"
 
 namespace {
 
 using namespace statview;
 using namespace datafix;
-
-constexpr int STEPS = 4;
+using dialogsfix::STEPS;
 // The free end's deflection under the whole load: P L³ / (3 E I).
 const double TIP = CANT_P * CANT_L * CANT_L * CANT_L / (3.0 * CANT_E * CANT_I);
 
@@ -41,45 +36,7 @@ std::function<int(ui::Dialog&)> choose(const std::string& node, int direction = 
     };
 }
 
-struct LoadDisplacement : DataCase {
-    void open(const std::vector<std::string>& outputs)
-    {
-        Window w(1);
-        run_cantilever(dir, STEPS, outputs, w);
-        ASSERT_FALSE(HasFatalFailure());
-        program.startup = load();
-        ASSERT_EQ(program.startup.status, 0);
-        frame = std::make_unique<CMainFrame>(program);
-        v = open_new_window(program);
-        frame->activate(v);
-    }
-    // The displacement steps as the structure window loads them.
-    void load_displacements()
-    {
-        StaticResultStore& s = program.store;
-        const int nodes = program.model.model.node_count;
-        s.step_disp.assign(step_array_size(STEPS, nodes, NODE_VALUES), 0.0f);
-        int state = 0;
-        READ_STEP_RECORD_STATIC(program.startup.c, 1, s.step_disp, state, 0, nodes, s.steps_loaded);
-        ASSERT_EQ(state, 0);
-        for (int k = 0; k < STEPS; ++k) {
-            state = 1;
-            READ_STEP_RECORD_STATIC(program.startup.c, 1, s.step_disp, state, k, nodes, s.steps_loaded);
-        }
-        state = -1;
-        READ_STEP_RECORD_STATIC(program.startup.c, 1, s.step_disp, state, 0, nodes, s.steps_loaded);
-        s.disp_loaded = true;
-        v->loaded_steps = STEPS;
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        DataCase::TearDown();
-    }
-    Program program;
-    std::unique_ptr<CMainFrame> frame;
-    CDynviewView* v = nullptr;
-};
+using LoadDisplacement = dialogsfix::CantileverWindow;
 
 TEST_F(LoadDisplacement, CurveFollowsBeamTheoryAndFactorsTheLoadSteps)
 {

@@ -15,6 +15,7 @@
 #include "statview/shell/commands.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/info_commands.h"
+#include "statview/ui/pick_commands.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 
@@ -212,6 +213,52 @@ TEST_F(Picking, MagnificationIsKeptOnOkOnly)
     ASSERT_TRUE(frame->run_command(ID_MAGNIFICATION));
     EXPECT_FLOAT_EQ(program.info.magnification.displacement, 20.0f);
     EXPECT_FLOAT_EQ(program.info.magnification.mode, 5.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Picking, AHundredAndFirstPairedWindowIsRefused)
+{
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 100; ++k) ASSERT_EQ(AddPairedWindow(program, false, 1), k);
+    EXPECT_EQ(program.pick.windows.stress.label[99], "断面表示画面 99     ");
+    script.answer(ui::IDOK);
+    EXPECT_EQ(AddPairedWindow(program, false, 1), -1);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{SECTION_LIST_FULL_TEXT});
+    EXPECT_EQ(program.pick.windows.stress.count, 100);
+    EXPECT_EQ(AddPairedWindow(program, true, 1), 0);   // the other list has room
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RightButton, PickModeByKeysWindowAndMemoryInput)
+{
+    struct Case { bool ctrl, shift, setting; int kind, memory; int mode; };
+    const Case cases[] = {
+        {false, true, false, KIND_STRUCTURE, 0, PICK_MEMBER},
+        {true, false, false, KIND_STRUCTURE, 0, PICK_NODE},
+        {true, true, false, KIND_STRUCTURE, 0, PICK_NODE},          // both act as Ctrl
+        {false, false, false, KIND_STRUCTURE, 0, PICK_MENU},
+        {false, true, false, KIND_STRUCTURE, 1, PICK_ADD_MEMBER},
+        {false, true, false, KIND_STRUCTURE, 2, PICK_ADD_NODE},
+        {false, true, false, KIND_SECTION, 3, PICK_ADD_FIBRE},
+        {true, false, false, KIND_STRUCTURE, 1, PICK_REMOVE_MEMBER},
+        {true, false, false, KIND_STRUCTURE, 2, PICK_REMOVE_NODE},
+        {true, false, false, KIND_SECTION, 3, PICK_REMOVE_FIBRE},
+        {false, false, false, KIND_STRUCTURE, 2, PICK_STOP_MEMORY},
+        {false, true, true, KIND_SECTION, 0, PICK_SECTION_POINT},
+        {false, true, true, KIND_SECTION, 1, PICK_SECTION_POINT},   // the setting before the memory
+        {false, true, true, KIND_STRUCTURE, 0, PICK_MEMBER},
+        {true, true, true, KIND_SECTION, 0, PICK_NODE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ctrl << c.shift << c.setting << " kind " << c.kind << " memory " << c.memory);
+        EXPECT_EQ(RightButtonPickMode(c.ctrl, c.shift, c.setting, c.kind, c.memory), c.mode);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // statview/ui/dialogs/member_info_dialog.cpp, namespace statview
 #include "statview/ui/dialogs/member_info_dialog.h"
 
-#include "dynview/ui/output_data.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
@@ -34,7 +33,11 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
         for (std::size_t k = 0; k < 3; ++k) {
             edit(ids[k], {}, 10, true);
             set_text(ids[k], ui::real_text(v[k]));
-            if (with_unit) label(info_.unit, UNIT_IDS[unit++]);
+            // A row without units keeps the columns of those with them.
+            if (with_unit)
+                label(info_.unit, UNIT_IDS[unit++]);
+            else
+                label("");
         }
         next_row();
     };
@@ -82,11 +85,7 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write)
     row("塑性関数値", 0, {1156, 1157, 1158}, v.current[3], false);
     end_group();
     next_row();
-    button(IDC_INFO_EXCEL, "EXCEL出力");
-    button(ui::IDOK, "OK");
-    on_button(IDC_INFO_EXCEL, [write = std::move(write)] {
-        dynview::SaveAndOpen(info_table_request("Output of member data (*.csv)|*.csv|All files|*.*||"), write, true);
-    });
+    excel_and_ok(*this, "Output of member data (*.csv)|*.csv|All files|*.*||", std::move(write));
 }
 
 }  // namespace statview

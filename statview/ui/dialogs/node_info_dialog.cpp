@@ -26,14 +26,18 @@ void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
 
 }  // namespace
 
-ui::FileRequest info_table_request(const char* filter)
+void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write)
 {
-    ui::FileRequest r;
-    r.save = true;
-    r.name = "****.csv";
-    r.filter = filter;
-    r.default_ext = "csv";
-    return r;
+    d.button(IDC_INFO_EXCEL, "EXCEL出力");
+    d.button(ui::IDOK, "OK");
+    d.on_button(IDC_INFO_EXCEL, [filter, write = std::move(write)] {
+        ui::FileRequest r;
+        r.save = true;
+        r.name = "****.csv";
+        r.filter = filter;
+        r.default_ext = "csv";
+        dynview::SaveAndOpen(r, write, true);
+    });
 }
 
 StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const float> disp, int node, int steps,
@@ -103,11 +107,7 @@ CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
     for (std::size_t d = 0; d < 3; ++d) value_box(*this, 1129 + int(d), info_.current[d]);
     end_group();
     next_row();
-    button(IDC_INFO_EXCEL, "EXCEL出力");
-    button(ui::IDOK, "OK");
-    on_button(IDC_INFO_EXCEL, [write = std::move(write)] {
-        dynview::SaveAndOpen(info_table_request("Output of node data (*.csv)|*.csv|All files|*.*||"), write, true);
-    });
+    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write));
 }
 
 }  // namespace statview

@@ -49,7 +49,8 @@ private:
     StaticNodeInfo info_;
 };
 
-// The CSV button's file request (name, extension and filter of `what`).
-ui::FileRequest info_table_request(const char* filter);
+// The last row of an information dialog: "EXCEL出力" asks for a CSV file
+// under `filter`, writes it by `write` and opens it; then OK.
+void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write);
 
 }  // namespace statview
