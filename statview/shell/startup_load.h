@@ -43,6 +43,9 @@ struct StatModelStore {
     }();
     std::array<std::int32_t, ARB_MODEL_SLOTS> ARB_PICK{};
     std::array<std::array<std::int32_t, ARB_MODEL_PARTS>, ARB_MODEL_ROWS> ARB_PART_KIND{};
+    // The part kind at each position along the member, the second position
+    // moved behind the last (row = model number - 51).
+    std::array<std::array<std::int32_t, ARB_MODEL_PARTS>, ARB_MODEL_ROWS> arb_model_positions{};
 
     // Static control data.
     std::int32_t output_interval = 1;       // analysis steps per written load step

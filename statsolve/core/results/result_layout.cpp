@@ -1,6 +1,8 @@
 #include "statsolve/core/results/result_layout.h"
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "platform/recio/recio.h"
 
@@ -16,6 +18,24 @@ int outcome(const recio::Result& r, bool first)
 {
     if (r.ok()) return 0;
     return (r.end() && first) ? -1 : 1;
+}
+
+// The values of one text line, free-format; the line's own values only, so
+// that a damaged line never borrows from the next. 0 read; -1 no line left;
+// 1 the line holds fewer values or something that is not a number.
+template <std::size_t N>
+int read_line_values(int unit, std::array<float, N>& v)
+{
+    std::string line;
+    const recio::Result r = recio::try_read_line(unit, line);
+    if (!r.ok()) return r.end() ? -1 : 1;
+    for (char& ch : line)
+        if (ch == '\r') ch = ' ';
+    std::istringstream in(line);
+    for (float& x : v)
+        if (!(in >> x)) return 1;
+    std::string rest;
+    return in >> rest ? 1 : 0;
 }
 
 bool arbitrary(int element_type) { return element_type >= 51 && element_type <= 70; }
@@ -222,10 +242,29 @@ void WRITE_LOAD_FACTOR_LINE_STATIC(const int& unit, const double& s1, const doub
     recio::write(unit, "(4E14.6,A)", 0.0, 0.0, s1, s2, "\r");
 }
 
+int READ_LOAD_FACTOR_LINE_STATIC(const int& unit, float& s1, float& s2)
+{
+    std::array<float, 4> v{};
+    const int o = read_line_values(unit, v);
+    if (o != 0) return o;
+    s1 = v[2];
+    s2 = v[3];
+    return 0;
+}
+
 void WRITE_ENERGY_LINE_STATIC(const int& unit, const double& step, const double& s1, const double& s2,
                               const double& energy, const double& work1, const double& work2)
 {
     recio::write(unit, "(6E16.8,A)", step, s1, s2, energy, work1, work2, "\r");
+}
+
+int READ_ENERGY_LINE_STATIC(const int& unit, std::array<float, 6>& values)
+{
+    std::array<float, 6> v{};
+    const int o = read_line_values(unit, v);
+    if (o != 0) return o;
+    values = v;
+    return 0;
 }
 
 }  // namespace statsolve

@@ -107,8 +107,16 @@ int READ_FIBRE_VALUES_STATIC(const int& unit, Vec1<float> values);
 // ---- text files ------------------------------------------------------------
 // "pd_s": 0.0, 0.0, S1, S2 (4E14.6).
 void WRITE_LOAD_FACTOR_LINE_STATIC(const int& unit, const double& s1, const double& s2);
+// One "pd_s" line read back, its four values free-format: 0 read (s1, s2
+// written); -1 the file ended before the line; 1 a line that does not hold
+// four numbers (s1, s2 unchanged).
+int READ_LOAD_FACTOR_LINE_STATIC(const int& unit, float& s1, float& s2);
 // "engy_s": step, S1, S2, strain energy, work of case 1, work of case 2 (6E16.8).
 void WRITE_ENERGY_LINE_STATIC(const int& unit, const double& step, const double& s1, const double& s2,
                               const double& energy, const double& work1, const double& work2);
+// One "engy_s" line read back: values = step, S1, S2, energy, work 1, work 2.
+// 0 read; -1 the file ended before the line; 1 a line that does not hold
+// six numbers (values unchanged).
+int READ_ENERGY_LINE_STATIC(const int& unit, std::array<float, 6>& values);
 
 }  // namespace statsolve

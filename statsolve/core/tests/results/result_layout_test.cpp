@@ -228,3 +228,40 @@ TEST_F(ResultLayout, FibreValueFilesAndTextLines)
               "  0.000000E+00  0.000000E+00  0.123457E+01 -0.500000E+00\r\n"
               "  0.30000000E+01  0.12345678E+01  0.00000000E+00  0.10000000E+02  0.20000000E+01  0.00000000E+00\r\n");
 }
+
+TEST_F(ResultLayout, TextLinesReadBackLineByLine)
+{
+    const fs::path t = scratch() / "pd.dat";
+    open_unit(21, t, true, false);
+    statsolve::WRITE_LOAD_FACTOR_LINE_STATIC(21, 1.2345678, -0.5);
+    statsolve::WRITE_ENERGY_LINE_STATIC(21, 3.0, 1.2345678, 0.0, 10.0, 2.0, 0.0);
+    recio::close(21);
+    open_unit(21, t, false, false);
+    float s1 = 0.0f, s2 = 0.0f;
+    ASSERT_EQ(statsolve::READ_LOAD_FACTOR_LINE_STATIC(21, s1, s2), 0);
+    EXPECT_FLOAT_EQ(s1, 1.23457f);   // six digits as written
+    EXPECT_FLOAT_EQ(s2, -0.5f);
+    std::array<float, 6> e{};
+    ASSERT_EQ(statsolve::READ_ENERGY_LINE_STATIC(21, e), 0);
+    EXPECT_EQ(e, (std::array<float, 6>{3.0f, 1.2345678f, 0.0f, 10.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(statsolve::READ_LOAD_FACTOR_LINE_STATIC(21, s1, s2), -1);
+    recio::close(21);
+
+    // A damaged line fails on its own, without taking values of the next.
+    struct Row { std::string text; int result; };
+    const Row rows[] = {
+        {"  0.0  0.0  0.5\r\n  0.0  0.0  0.7  0.8\r\n", 1},   // three values
+        {"  0.0  0.0  0.5  x.8\r\n", 1},                      // not a number
+        {"  0.0  0.0  0.5  0.8  0.9\r\n", 1},                 // one too many
+        {"", -1},                                             // no line
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        write_file(t, r.text);
+        open_unit(21, t, false, false);
+        s1 = 7.0f;
+        EXPECT_EQ(statsolve::READ_LOAD_FACTOR_LINE_STATIC(21, s1, s2), r.result);
+        EXPECT_FLOAT_EQ(s1, 7.0f);
+        recio::close(21);
+    }
+}

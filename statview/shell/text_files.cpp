@@ -1,0 +1,84 @@
+#include "statview/shell/text_files.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/recio/recio.h"
+#include "statsolve/core/results/result_layout.h"
+#include "statview/shell/step_files.h"
+
+namespace statview {
+
+void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_curve, int& status,
+               std::array<float, 4>& pd_stats)
+{
+    status = 1;
+    if (!open_kind_file(c, KIND_PD_S, PD_UNIT, false)) return;
+    const auto n = static_cast<std::size_t>(std::max(N, 0));
+    std::vector<float> curve(2 * n, 0.0f);
+    float smallest = 0.0f, largest = 0.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+        float s1 = 0.0f, s2 = 0.0f;
+        const int o = statsolve::READ_LOAD_FACTOR_LINE_STATIC(PD_UNIT, s1, s2);
+        if (o == -1) break;
+        if (o != 0) {
+            (void)recio::try_close(PD_UNIT);
+            return;
+        }
+        curve[j] = s1;
+        curve[n + j] = s2;
+        smallest = std::min({smallest, s1, s2});
+        largest = std::max({largest, s1, s2});
+    }
+    (void)recio::try_close(PD_UNIT);
+    status = 0;
+    const float peak = std::max(std::fabs(smallest), std::fabs(largest));
+    pd_stats[2] = peak;
+    if (peak != 0.0f) {
+        pd_stats[3] = peak;
+        for (float& v : curve) v /= peak;
+        smallest /= peak;
+        largest /= peak;
+    }
+    pd_stats[0] = smallest;
+    pd_stats[1] = largest;
+    pd_curve = std::move(curve);
+}
+
+int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store)
+{
+    if (store.pd_loaded) return 0;
+    int status = 1;
+    READ_PD_S(c, n_result_steps, store.pd_curve, status, store.pd_stats);
+    store.pd_loaded = status == 0;
+    return status;
+}
+
+void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
+                 const int& g, int& status)
+{
+    status = 1;
+    if (g < 1) return;
+    scale = 0.1f;
+    if (!open_kind_file(c, KIND_MODE_S, MODE_UNIT, false)) return;
+    const auto nodes = static_cast<std::size_t>(std::max(n_point, 0));
+    if (mode_shape.size() < 3 * nodes) mode_shape.assign(3 * nodes, 0.0f);
+    const bool whole = [&] {
+        for (int i = 1; i <= g; ++i) {
+            std::int32_t number = 0;
+            float factor = 0.0f;
+            if (!recio::try_read(MODE_UNIT, "*", number, factor).ok()) return false;
+            for (std::size_t j = 0; j < nodes; ++j) {
+                std::int32_t node = 0;
+                std::array<float, 3> v{};
+                if (!recio::try_read(MODE_UNIT, "(I5,3F10.5)", node, v).ok()) return false;
+                std::copy(v.begin(), v.end(), mode_shape.begin() + static_cast<std::ptrdiff_t>(3 * j));
+            }
+        }
+        return true;
+    }();
+    (void)recio::try_close(MODE_UNIT);
+    if (whole) status = 0;
+}
+
+}  // namespace statview

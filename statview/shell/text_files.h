@@ -1,0 +1,44 @@
+// statview/shell/text_files.h, namespace statview
+// The text result files a window reads whole when it opens: the load
+// factors of "pd_s" (kind 31) and one buckling mode of "mode_s" (kind 27).
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "dynview/shell/case_access.h"
+#include "statview/shell/result_store.h"
+
+namespace statview {
+
+inline constexpr int PD_UNIT = 7;
+inline constexpr int MODE_UNIT = 20;
+
+// READ_PD_S  The load factors S1 (row 0) and S2 (row 1) of N load steps,
+// both divided by their common peak.
+// pd_curve  out  2 x N values; steps the file does not hold read 0.
+// status    out  0 read; 1 the case does not list the file, it does not
+//                open, or a line is damaged (then nothing is changed, so
+//                no curve is drawn from half a file).
+// pd_stats  out  smallest and largest value after the division, the peak
+//                |value| before it, the divisor (left as it was when the
+//                peak is 0).
+void READ_PD_S(const dynview::DynCase& c, const int& N, std::vector<float>& pd_curve, int& status,
+               std::array<float, 4>& pd_stats);
+
+// Reads "pd_s" into the store unless it is loaded; the flag is set only by
+// a read that succeeded, so that a failed one is tried again next time.
+// Returns READ_PD_S's status (0 when it was loaded already).
+int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultStore& store);
+
+// READ_MODE_S  Mode g of "mode_s": per mode a line of its number and load
+// factor, then one line per node of the node number (5 columns) and u, v,
+// w (10 columns, 5 decimals each) followed by the rotations.
+// mode_shape  out  [n_point][3]; nodes read before a failure keep their values.
+// scale       out  the display scale 0.1 (g >= 1).
+// status      out  0 read; 1 g < 1, the file is not listed or does not
+//                  open, or it ends or is damaged before mode g is whole.
+void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
+                 const int& g, int& status);
+
+}  // namespace statview

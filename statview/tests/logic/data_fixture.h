@@ -1,0 +1,135 @@
+// Static case folders for the presenter's data tests: the static driver's
+// case writer, a small frame of fibre members, a composite fibre section
+// and an arbitrary-model description, and the load of the case as the
+// main frame makes it.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/recio/recio.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
+#include "statview/shell/startup_load.h"
+
+namespace datafix {
+
+using namespace drvfix;
+
+// Three nodes on a line 100 apart, node 1 fixed; one element of `m_type`
+// (sub-record `sub`, none when empty) shared by two members 1-2 and 2-3,
+// whose stress output flag is `output` (0: output).
+inline std::string line_frame(int m_type, const std::string& sub, int output = 0)
+{
+    std::ostringstream s;
+    s << "1\nline\n3 1 2 1 0 0\n1 0 0 0 0\n2 100 0 0 0\n3 200 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
+      << m_type << " 20500 7880 100 0 1000 1000 0 0 0 0 200 50 50 1\n";
+    if (!sub.empty()) s << sub << "\n";
+    for (int m = 1; m <= 2; ++m) s << m << " " << m << " " << m + 1 << " 1 0 0 0 " << output << " 1 0 0 0 0\n";
+    return s.str();
+}
+
+// One fibre section (number 1) of kind `kind` with `fibres` fibres of code
+// 1, H5 = `steel`; H14 and the rest 0.
+inline std::string section_file(int kind, int fibres, int steel)
+{
+    std::ostringstream s;
+    s << "1\n1 " << fibres << " " << kind << " 0 0 0 " << steel;
+    for (int k = 6; k <= 20; ++k) s << " 0";
+    s << "\n";
+    for (int f = 1; f <= fibres; ++f) s << f << " 1 1.0 " << f << " " << -f << " 20500 205 2.4 7880 0 0\n";
+    return s.str();
+}
+
+struct DataCase : statfix::StatTest {
+    fs::path dir = scratch();
+    StaticCase c;
+    DataCase()
+    {
+        c.structure = line_frame(1, "");
+        c.loads = {{10, 1.0}};
+    }
+    void write(int handoff_type = 1) { write_static_case(dir, c, handoff_type); }
+    statview::StatStartup load() { return statview::load_startup_case((dir / "vardosys.xxx").string()); }
+};
+
+}  // namespace datafix
+
+namespace datafix {
+
+// A cantilever of one fibre member (type 11, section 1 at both ends) along
+// x, 300 long: node 1 clamped, node 2 under -P in z. Section 1: four
+// fibres of 100 at (±5, ±5), E 20500, yield far above the stresses, so
+// that the member stays elastic with A = 400 and I = 10000.
+inline constexpr double CANT_E = 20500.0, CANT_I = 10000.0, CANT_L = 300.0, CANT_P = 10.0;
+inline std::string cantilever_section()
+{
+    std::ostringstream s;
+    s << "1\n1 4 1";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    int n = 0;
+    for (const double y : {-5.0, 5.0})
+        for (const double z : {-5.0, 5.0})
+            s << ++n << " 1 100 " << y << " " << z << " 20500 205 1e6 7884.6 0 0\n";
+    return s.str();
+}
+inline std::string cantilever_structure()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nfibre cantilever\n2 1 1 1 0 0\n1 0 0 0 0\n2 " << CANT_L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
+      << "11 " << CANT_E << " " << CANT_E / 2.6 << " 400 " << 2 * CANT_I << " " << CANT_I << " " << CANT_I
+      << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n"
+      << "1 1 2 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// Result kinds marked readable in the case control file (a blank in
+// column 3), as the user does in the case manager before presenting them.
+inline void let_results_be_read(const fs::path& ctl, const std::vector<std::string>& kinds)
+{
+    std::string text = read_file(ctl);
+    for (std::string kind : kinds) {
+        kind.resize(6, ' ');
+        const std::size_t at = text.find("||" + kind + "||");
+        if (at != std::string::npos && at >= 1) text[at - 1] = ' ';
+    }
+    write_file(ctl, text);
+}
+
+// Runs the cantilever in `steps` equal load steps up to P with the result
+// files `outputs`, member 1 listed for the section file; the driver's
+// totals of every step are kept in `w`.
+inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std::string>& outputs, Window& w)
+{
+    write_file(dir / "fiberm.dat", cantilever_section());
+    StaticCase c;
+    c.structure = cantilever_structure();
+    c.sload1 = point_load(2, 3, -CANT_P);
+    c.loads = {{steps, 1.0 / steps}};
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    c.outputs = outputs;
+    c.soutcl_items = {{6, 1}};
+    write_static_case(dir, c, w.analysis);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.finished, 1);
+    let_results_be_read(dir / "case.ctl", outputs);
+}
+
+// Writes an unformatted file of section-force records (code, 7 reals).
+inline void write_stsp_records(const fs::path& p, const std::vector<std::pair<int, std::array<float, 7>>>& records)
+{
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.form = recio::Form::Unformatted;
+    o.access = recio::Access::Write;
+    recio::open(90, p.string(), o);
+    for (const auto& [code, v] : records) recio::write_record(90, static_cast<std::int32_t>(code), v);
+    recio::close(90);
+}
+
+}  // namespace datafix

@@ -1,0 +1,185 @@
+// The start-up load on case folders the test writes: the load-step plan of
+// the static control data, the arbitrary models' layout, the display
+// model's sections, the fibre-stress layout of composite sections, the
+// static loads, and the refusals.
+#include <gtest/gtest.h>
+
+#include "data_fixture.h"
+#include "statview/shell/static_loads.h"
+
+namespace {
+
+using namespace datafix;
+
+TEST_F(DataCase, LoadStepPlanTruncatesEveryStageOnItsOwn)
+{
+    struct Row {
+        int interval;
+        std::vector<LoadStage> loads;
+        std::vector<DispStage> disps;
+        int load_records, disp_records;
+    };
+    const Row rows[] = {
+        {3, {{10, 1.0}, {5, 1.0}}, {}, 4, 0},        // 3 + 1, not 15 / 3
+        {3, {{7, 1.0}, {7, 1.0}}, {}, 4, 0},         // 2 + 2, not 14 / 3
+        {1, {}, {}, 0, 0},                           // no stage
+        // Five displacement stages: the fifth from integer 34.
+        {2, {{4, 1.0}}, {{4, 2, 1, 1.0}, {4, 2, 1, 1.0}, {4, 2, 1, 1.0}, {4, 2, 1, 1.0}, {7, 2, 1, 1.0}}, 2, 11},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "interval " << r.interval << " loads " << r.loads.size());
+        statfix::reset_all();
+        dir = scratch();
+        c.interval = r.interval;
+        c.loads = r.loads;
+        c.disps = r.disps;
+        write();
+        statview::StatStartup s = load();
+        ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+        EXPECT_EQ(s.m.output_interval, r.interval);
+        EXPECT_EQ(s.m.n_load_records, r.load_records);
+        EXPECT_EQ(s.m.n_disp_records, r.disp_records);
+        EXPECT_EQ(s.m.n_result_steps, r.load_records + r.disp_records);
+        EXPECT_FLOAT_EQ(s.m.n_result_steps_real, static_cast<float>(r.load_records + r.disp_records));
+        recio::close_all();
+    }
+}
+
+TEST_F(DataCase, MoreLoadStagesThanTheFileHoldsAreRefused)
+{
+    c.loads.assign(13, {10, 1.0});
+    write();
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0);
+    EXPECT_EQ(s.m.n_result_steps, 0);
+}
+
+TEST_F(DataCase, ArbitraryModelPositionsMoveTheSecondBehindTheLast)
+{
+    // Codes a, b, c, d = 2, 3, 4, 5 at positions 1 to 4.
+    const std::string model =
+        "1\nfour parts\n1 51\nfour\n51 4\n2 3 4 5\n0.1 0.2 0.3 0.4\n"
+        "-1 -2 -3 -4 -5 -6\n1 1 1 1 1 1\n2 2 2 2 2 2\n3 3 3 3 3 3\n-7 -8 -9 -10 -11 -12\n"
+        "1 2 3 4\n0 0 0 0 0 0\n";
+    write_file(dir / "scom.dat", model);
+    c.extra.push_back({"Scom_M", "scom.dat"});
+    write();
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0);
+    const auto& row = s.m.arb_model_positions[0];
+    EXPECT_EQ(row[0], 2);
+    EXPECT_EQ(row[1], 4);
+    EXPECT_EQ(row[2], 5);
+    EXPECT_EQ(row[3], 3);
+    EXPECT_EQ(s.m.ARB_PATTERN[0], 2);   // four section points
+    EXPECT_EQ(s.m.ARB_PATTERN[1], 1);
+}
+
+TEST_F(DataCase, CompositeSectionsTakeSteelOrEveryFibre)
+{
+    // Kind 5, 40 fibres of which 8 steel, at both members' first section.
+    struct Row { int concrete; std::int32_t second_first, first_concrete, total; };
+    const Row rows[] = {
+        {0, 8, 0, 16},    // steel only: word 2 stays at word 1
+        {1, 40, 32, 80},  // every fibre: the concrete share moves word 2 by 32
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "concrete_stress_out " << r.concrete);
+        statfix::reset_all();
+        dir = scratch();
+        write_file(dir / "fiberm.dat", section_file(5, 40, 8));
+        c.structure = line_frame(11, "0 0 0 0 1 0");
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        c.soutcl_items = {{23, r.concrete}};
+        write();
+        statview::StatStartup s = load();
+        ASSERT_EQ(s.status, 0);
+        EXPECT_EQ(s.m.concrete_stress_out, r.concrete);
+        ASSERT_EQ(s.m.n_fiber_section, 1);
+        ASSERT_EQ(s.m.n_fiber, 40);
+        EXPECT_FLOAT_EQ(s.m.FL_fiber_danmen(1, 1), 40.0f);   // the fibre count
+        EXPECT_FLOAT_EQ(s.m.FL_fiber_danmen(2, 1), 5.0f);    // H1, the kind
+        EXPECT_FLOAT_EQ(s.m.FL_fiber_yz(2, 3), 3.0f);        // F2 of fibre 3
+        EXPECT_FLOAT_EQ(s.m.FL_fiber_ref(1, 3), 2.4f);       // |F6| of code 1
+        EXPECT_EQ(s.m.FL_steel_st_1(1, 1), 0);
+        EXPECT_EQ(s.m.FL_steel_st_1(2, 1), r.first_concrete);
+        EXPECT_EQ(s.m.FL_steel_st_1(4, 1), 1);
+        EXPECT_EQ(s.m.FL_steel_st_1(1, 2), r.second_first);
+        EXPECT_EQ(s.m.n_fiber_values, r.total);
+        recio::close_all();
+    }
+}
+
+TEST_F(DataCase, MemberWithoutOutputTakesNoRoomButKeepsItsCompositeFlag)
+{
+    write_file(dir / "fiberm.dat", section_file(5, 40, 8));
+    c.structure = line_frame(11, "0 0 0 0 1 0", 1);
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write();
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0);
+    EXPECT_EQ(s.m.n_fiber_values, 0);
+    EXPECT_EQ(s.m.FL_steel_st_1(1, 2), 0);
+    EXPECT_EQ(s.m.FL_steel_st_1(4, 1), 1);
+}
+
+TEST_F(DataCase, DisplaySectionIsTheLastOfTheSubRecord)
+{
+    c.structure = line_frame(11, "0 0 0 0 5 9");
+    write();
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0);
+    const auto& md = s.m.model;
+    EXPECT_EQ(md.section_refs(1, 1), 5);
+    EXPECT_EQ(md.section_refs(2, 1), 9);
+    EXPECT_EQ(md.element_section_no(1), 9);
+    EXPECT_EQ(md.element_model_type(1), 11);
+    EXPECT_EQ(md.member_element(2), 1);
+    EXPECT_FLOAT_EQ(md.member_length(2), 100.0f);
+}
+
+TEST_F(DataCase, CaseWithoutHandOffFileLoadsNothing)
+{
+    statview::StatStartup s = statview::load_startup_case((dir / "missing.xxx").string());
+    EXPECT_EQ(s.status, 1);
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_EQ(s.m.model.node_count, 0);
+}
+
+TEST_F(DataCase, LargestStaticLoadComponent)
+{
+    struct Row { std::string file; int status; float largest; float y1; };
+    const Row rows[] = {
+        {"1\n2 0 -3 2 0 0 0\n", 0, 3.0f, 0.0f},            // (0, -3, 2) -> 3
+        {"1\n1 0 0 0 0 0 0\n", 0, 1.0f, 0.0f},             // all zero -> 1
+        {"2\n1 0 4.5 0 0 0 0\n3 1 0 0 0 0 0\n", 0, 4.5f, 4.5f},
+        {"1\n9 1 0 0 0 0 0\n", -1, 0.0f, 0.0f},            // node 9 of 3: refused
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        statfix::reset_all();
+        dir = scratch();
+        c.sload1 = r.file;
+        write();
+        statview::StatStartup s = load();
+        ASSERT_EQ(s.status, 0);
+        std::vector<float> loads;
+        int status = 99;
+        float largest = 0.0f;
+        statview::READ_STATIC_LOAD_VECTORS(1, s.m.model.node_count, loads, status, largest);
+        EXPECT_EQ(status, r.status);
+        if (status != 0) continue;
+        EXPECT_FLOAT_EQ(largest, r.largest);
+        ASSERT_EQ(loads.size(), 9u);
+        EXPECT_FLOAT_EQ(loads[1], r.y1);
+        recio::close_all();
+    }
+    // No "sload2" in the case.
+    std::vector<float> loads;
+    int status = 0;
+    float largest = 0.0f;
+    statview::READ_STATIC_LOAD_VECTORS(2, 3, loads, status, largest);
+    EXPECT_EQ(status, -1);
+}
+
+}  // namespace
