@@ -11,6 +11,9 @@
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
+#include "statview/ui/info_commands.h"
+#include "statview/ui/output_commands.h"
+#include "statview/ui/pick_commands.h"
 
 namespace ui {
 class MainFrame;
@@ -42,12 +45,15 @@ struct Program {
     dynview::SectionWindows sections;
 
     // data output:
+    OutputSources output_sources;
 
     // picking and stress-window assignment:
+    PickState pick;
 
     // fibre, section and member-end display:
 
     // node and member information:
+    InfoState info;
 };
 
 }  // namespace statview

@@ -31,6 +31,8 @@ public:
     NodeChoice choice() const { return {node_, direction_ + 1, value_kind_}; }
     // The node the dialog shows when it opens next.
     void set_node(int node) { node_ = node; }
+    // The direction it shows when it opens next: 1 X, 2 Y, 3 Z.
+    void set_direction(int direction) { direction_ = direction - 1; }
 
 private:
     int node_ = 1;
