@@ -7,6 +7,7 @@
 #pragma once
 
 #include "appkit/logic/result_registry.h"
+#include "dynview/section/section_windows.h"
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
@@ -39,7 +40,9 @@ struct Program {
 
     // structure windows:
 
-    // graph windows:
+    // graph and section windows: the section display and stress-strain
+    // windows the structure windows feed.
+    dynview::SectionWindows sections;
 
     // data output:
     OutputSources output_sources;
