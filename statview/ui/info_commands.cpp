@@ -5,11 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "dynview/ui/dialogs/progress_dialog.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
-#include "statview/shell/step_files.h"
 #include "statview/shell/tables.h"
 #include "statview/ui/dialogs/comment_dialog.h"
 #include "statview/ui/dialogs/floor_dialog.h"
@@ -28,8 +26,6 @@
 namespace statview {
 
 namespace {
-
-constexpr int PROGRESS_MEMBER_STRESSES = 1;
 
 // The clock's load step: the step the dialogs show as current.
 int current_load_step(const Program& p) { return p.clock.current_step; }
@@ -105,24 +101,6 @@ bool show_member_info(Program& p, CDynviewView& v, int member)
     });
     dlg.do_modal();
     return true;
-}
-
-int LoadSpringStress(Program& p, CDynviewView& v)
-{
-    StaticResultStore& s = p.store;
-    const int members = p.model.model.member_count, steps = v.loaded_steps;
-    const std::size_t size = step_array_size(steps, members, SECTION_SLOTS);
-    s.spring_code.assign(size, 0);
-    for (std::vector<float>& a : s.spring_values) a.assign(size, 0.0f);
-    int state = 0;
-    READ_SPRING_STRESS_STATIC(p.startup.c, state, 0, members, p.model.model, {s.spring_code, s.spring_values});
-    if (state == -1) return 1;
-    dynview::CProgressDlg dlg(PROGRESS_MEMBER_STRESSES, steps, [&](int& status, int step) {
-        READ_SPRING_STRESS_STATIC(p.startup.c, status, step, members, p.model.model, {s.spring_code, s.spring_values});
-    });
-    if (dlg.do_modal() != ui::IDOK) return 1;
-    s.spring_loaded = true;
-    return 0;
 }
 
 std::span<const ui::MenuLine> info_menu_lines() { return {}; }

@@ -28,10 +28,4 @@ bool show_node_info(Program& p, CDynviewView& v, int node);
 // number in a message.
 bool show_member_info(Program& p, CDynviewView& v, int member);
 
-// LoadSpringStress  The member stresses ("stsp_s") of the window's loaded
-// steps under the progress dialog: 0 read, the member stresses marked
-// loaded; 1 the file is not in the case or does not open, or the user
-// cancelled (nothing marked).
-int LoadSpringStress(Program& p, CDynviewView& v);
-
 }  // namespace statview

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <memory>
 
+#include "dynview/ui/window_content.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/tables.h"
 #include "statview/shell/text_files.h"
-#include "statview/shell/window_texts.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dynview_view.h"
 
@@ -33,6 +33,26 @@ int write_curve(const Program& p, const LoadDisplacementCurve& c, bool csv, cons
         WRITE_HISTORY_OUT_STATIC(0, path, p.model.step_scale, n, c.displacement, loads, status, c.largest, lmax);
     return status;
 }
+
+// The window's picture: the curve of the chosen node against the two
+// factor halves of "pd_s".
+class LoadDisplacementContent : public dynview::WindowContent {
+public:
+    LoadDisplacementContent(std::shared_ptr<const LoadDisplacementCurve> curve, std::span<const float> factors)
+        : curve_(std::move(curve)), factors_(factors)
+    {
+    }
+    void draw(ui::DC& dc) override
+    {
+        const ui::Size sz = dc.size();
+        const std::size_t half = factors_.size() / 2;
+        paint_load_displacement(dc, sz.cx, sz.cy, *curve_, factors_.subspan(0, half), factors_.subspan(half));
+    }
+
+private:
+    std::shared_ptr<const LoadDisplacementCurve> curve_;
+    std::span<const float> factors_;
+};
 
 }  // namespace
 
@@ -111,19 +131,14 @@ bool OpenLoadDisplacementWindow(Program& p, CDynviewView& v)
     if (!v.take_slot(KIND_GRAPH, 0)) return false;
     v.picture_kind = GRAPH_WAVE;
     auto curve = std::make_shared<const LoadDisplacementCurve>(PrepareLoadDisplacement(n, p.store.step_disp, nodes, node, d));
-    const std::span<const float> factors(p.store.pd_curve);
-    const std::size_t half = factors.size() / 2;
-    v.set_painter([curve, factors, half](ui::DC& dc) {
-        const ui::Size sz = dc.size();
-        paint_load_displacement(dc, sz.cx, sz.cy, *curve, factors.subspan(0, half), factors.subspan(half));
-    });
+    v.set_content(std::make_unique<LoadDisplacementContent>(curve, std::span<const float>(p.store.pd_curve)));
     OutputSource source;
     source.write = [&p, curve](dynview::OutputRow, bool csv, const std::string& path) {
         return write_curve(p, *curve, csv, path);
     };
     p.output_sources[v.slot()] = source;
-    v.set_caption_text(GetWindowCaption(LOAD_DISPLACEMENT_TEXT));
-    v.set_status_text(SetStatusText(LOAD_DISPLACEMENT_TEXT, {node, d, 3, 0.0f, {}}));
+    v.set_caption(LOAD_DISPLACEMENT_TEXT);
+    v.set_status(LOAD_DISPLACEMENT_TEXT, {node, d, 3, 0.0f, {}});
     return true;
 }
 

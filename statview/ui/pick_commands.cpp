@@ -60,7 +60,7 @@ void assign_stress_window(Program& p, CDynviewView& v)
         return;
     }
     const bool structure = kind == KIND_STRUCTURE;
-    dynview::SectionWindowTable& list = structure ? p.pick.windows.stress : p.pick.windows.strain;
+    dynview::SectionWindowTable& list = structure ? p.sections.stress : p.sections.strain;
     if (list.count == 0) {
         ui::message_box(structure ? NO_SECTION_WINDOW : NO_STRAIN_WINDOW);
         return;
@@ -90,7 +90,7 @@ void assign_stress_window(Program& p, CDynviewView& v)
                   a.position + 1000000);
     else
         send_pair(p, list, a.index, std::uintptr_t(a.stress_strain_method), 0,
-                  std::uintptr_t(p.pick.point_kind + a.member * 10), a.point * 100 + a.position);
+                  std::uintptr_t(v.section.point_class + a.member * 10), a.point * 100 + a.position);
 }
 
 const ui::MenuLine PICK_LINES[] = {
@@ -109,14 +109,6 @@ int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int ki
         return std::array{PICK_REMOVE_MEMBER, PICK_REMOVE_NODE, PICK_REMOVE_FIBRE}[memory_input - 1];
     if (p == PICK_MENU && input) return PICK_STOP_MEMORY;
     return p;
-}
-
-int AddPairedWindow(Program& p, bool strain, int slot)
-{
-    dynview::SectionWindowTable& list = strain ? p.pick.windows.strain : p.pick.windows.stress;
-    const int entry = dynview::AddSectionWindow(list, slot, strain ? "応力ー歪表示画面 %d" : "断面表示画面 %d");
-    if (entry < 0) ui::message_box(SECTION_LIST_FULL_TEXT);
-    return entry;
 }
 
 std::span<const ui::MenuLine> pick_menu_lines() { return PICK_LINES; }

@@ -1,23 +1,11 @@
 // statview/ui/pick_commands.h, namespace statview
-// The pairing of structure and section windows: the section display
-// windows and the stress-strain windows a structure or section window can
-// feed (each list up to 100 windows), the point kind of the last section
-// point picked, and command 32857, which assigns the receiving window
-// through dialog 162 and sends it the member (messages 1030 and 1032).
+// The pairing of structure and section windows: the pick mode of a right
+// click, and command 32857, which assigns the receiving section display or
+// stress-strain window through dialog 162 and sends it the member
+// (messages 1030 and 1032).
 #pragma once
 
-#include "dynview/section/section_windows.h"
-
 namespace statview {
-
-struct PickState {
-    // stress: the section display windows; strain: the stress-strain windows.
-    dynview::SectionWindows windows;
-    // 1 a fibre (code below 4), 2 a spring of the last section point picked.
-    int point_kind = 1;
-};
-
-struct Program;
 
 // The pick modes of a right-button click, which also become the drag mode
 // of a left drag in progress.
@@ -39,12 +27,5 @@ enum PickMode : int {
 // act as Ctrl); `memory_input` 0 none, 1 members, 2 nodes, 3 fibres.
 int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int kind, int memory_input);
 
-// The refusal of a 101st window in a list.
-inline constexpr const char* SECTION_LIST_FULL_TEXT = "Error! No more than 100 section windows can be listed. ";
-
-// Adds the window of registry slot `slot` to the section display list
-// (`strain` false) or the stress-strain list with its numbered label; its
-// entry, or -1 with the refusal shown when the list holds 100 already.
-int AddPairedWindow(Program& p, bool strain, int slot);
 
 }  // namespace statview

@@ -13,7 +13,6 @@
 #include "statview/shell/startup_load.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
-#include "statview/ui/pick_commands.h"
 
 namespace ui {
 class MainFrame;
@@ -48,7 +47,6 @@ struct Program {
     OutputSources output_sources;
 
     // picking and stress-window assignment:
-    PickState pick;
 
     // fibre, section and member-end display:
 

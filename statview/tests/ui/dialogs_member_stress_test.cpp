@@ -1,6 +1,6 @@
-// The member stresses of the loaded steps read under the progress dialog,
-// and the member information dialog on them, against the cantilever's
-// clamped-end moment P L.
+// The member information dialog on the member results of the loaded
+// steps, against the cantilever's clamped-end moment P L, and the member's
+// number alone while those results are not loaded.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
 #include "statview/ui/info_commands.h"
+#include "statview/ui/result_loaders.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST_F(MemberStress, LoadedStressesShowTheClampedEndMoment)
     v->loaded_steps = STEPS;
     ui::ScriptedAsker script;
     script.answer_dialog(let_it_load);
-    ASSERT_EQ(LoadSpringStress(program, *v), 0);
-    EXPECT_TRUE(program.store.spring_loaded);
+    ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
+    program.store.spring_loaded = true;
     program.clock.current_step = 2;
     double largest = 0.0, current = 0.0;
     script.answer_dialog([&](ui::Dialog& d) {
@@ -54,27 +55,14 @@ TEST_F(MemberStress, LoadedStressesShowTheClampedEndMoment)
     EXPECT_TRUE(script.messages().empty());
 }
 
-TEST_F(MemberStress, WithoutTheFileOrWithACancelNothingIsLoaded)
-{
-    open({"disp_s"}, KIND_STRUCTURE);
-    if (HasFatalFailure()) return;
-    v->loaded_steps = STEPS;
-    EXPECT_EQ(LoadSpringStress(program, *v), 1);
-    EXPECT_FALSE(program.store.spring_loaded);
-}
-
-TEST_F(MemberStress, ACancelledLoadLeavesTheStressesUnloaded)
+TEST_F(MemberStress, UnloadedResultsShowTheMemberNumberOnly)
 {
     open({"stsp_s"}, KIND_STRUCTURE);
     if (HasFatalFailure()) return;
-    v->loaded_steps = STEPS;
     ui::ScriptedAsker script;
-    script.answer_dialog([](ui::Dialog& d) {
-        d.press(ui::IDCANCEL);
-        return ui::IDCANCEL;
-    });
-    EXPECT_EQ(LoadSpringStress(program, *v), 1);
-    EXPECT_FALSE(program.store.spring_loaded);
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(show_member_info(program, *v, 1));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Number of Member x: 1 "});
 }
 
 }  // namespace

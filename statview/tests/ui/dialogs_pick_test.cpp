@@ -106,9 +106,9 @@ TEST_F(Picking, AssignmentIsRefusedWhereItHasNothingToAssign)
 
 TEST_F(Picking, StructureWindowSendsViewThenMemberToTheChosenSectionWindow)
 {
-    receiver(program.pick.windows.stress, false);   // entry 0, closed
-    receiver(program.pick.windows.stress, true);    // entry 1
-    receiver(program.pick.windows.stress, true);    // entry 2
+    receiver(program.sections.stress, false);   // entry 0, closed
+    receiver(program.sections.stress, true);    // entry 1
+    receiver(program.sections.stress, true);    // entry 2
     assigning(KIND_STRUCTURE, 2);
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& d) {
@@ -127,9 +127,9 @@ TEST_F(Picking, StructureWindowSendsViewThenMemberToTheChosenSectionWindow)
 
 TEST_F(Picking, SectionWindowSendsThePickedPointToItsStressStrainWindow)
 {
-    receiver(program.pick.windows.strain, true);
+    receiver(program.sections.strain, true);
     assigning(KIND_SECTION, 0);
-    program.pick.point_kind = 2;
+    v->section.point_class = 2;
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.checked(1200), 1);   // without strains only the stress history
@@ -144,8 +144,8 @@ TEST_F(Picking, SectionWindowSendsThePickedPointToItsStressStrainWindow)
 
 TEST_F(Picking, AGoneStressStrainWindowGetsNothing)
 {
-    receiver(program.pick.windows.strain, false);
-    receiver(program.pick.windows.strain, true);
+    receiver(program.sections.strain, false);
+    receiver(program.sections.strain, true);
     assigning(KIND_SECTION, 0);   // the remembered window is closed: no row chosen
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& d) {
@@ -213,22 +213,6 @@ TEST_F(Picking, MagnificationIsKeptOnOkOnly)
     ASSERT_TRUE(frame->run_command(ID_MAGNIFICATION));
     EXPECT_FLOAT_EQ(program.info.magnification.displacement, 20.0f);
     EXPECT_FLOAT_EQ(program.info.magnification.mode, 5.0f);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(Picking, AHundredAndFirstPairedWindowIsRefused)
-{
-    ui::ScriptedAsker script;
-    for (int k = 0; k < 100; ++k) ASSERT_EQ(AddPairedWindow(program, false, 1), k);
-    EXPECT_EQ(program.pick.windows.stress.label[99], "断面表示画面 99     ");
-    script.answer(ui::IDOK);
-    EXPECT_EQ(AddPairedWindow(program, false, 1), -1);
-    EXPECT_EQ(script.messages(), std::vector<std::string>{SECTION_LIST_FULL_TEXT});
-    EXPECT_EQ(program.pick.windows.stress.count, 100);
-    EXPECT_EQ(AddPairedWindow(program, true, 1), 0);   // the other list has room
 }
 
 }  // namespace
