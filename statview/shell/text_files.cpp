@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dynview/shell/result_files.h"
 #include "platform/recio/recio.h"
+#include "structure/output/maxima_files.h"
 #include "statsolve/core/results/result_layout.h"
 #include "statview/shell/step_files.h"
 
@@ -79,6 +81,16 @@ void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, cons
     }();
     (void)recio::try_close(MODE_UNIT);
     if (whole) status = 0;
+}
+
+void READ_BETA_D_STATIC(const dynview::DynCase& c, std::vector<float>& A, std::vector<float>& B,
+                        std::vector<float>& C, int& status, const int& n)
+{
+    status = 1;
+    const auto rows = static_cast<std::size_t>(std::max(n, 0));
+    if (A.size() < 5 * rows || B.size() < 2 * rows || C.size() < 20 * rows) return;
+    std::array<float, 10> extremes{};
+    dyn::READ_MAX_SPRING_STRESS(dynview::result_case_of(c.files), A, B, C, status, n, extremes);
 }
 
 }  // namespace statview

@@ -41,4 +41,14 @@ int load_pd_curve(const dynview::DynCase& c, int n_result_steps, StaticResultSto
 void READ_MODE_S(const dynview::DynCase& c, std::vector<float>& mode_shape, const int& n_point, float& scale,
                  const int& g, int& status);
 
+// READ_BETA_D_STATIC  The member extremes of "beta_d" (kind 51), a file of
+// the dynamic analysis, by its own reader: table A [n][5] the plastic
+// functions, B [n][2] the axial forces, C [n][20] the bending moments (per
+// group of four: slots 1, 2 from a member's first line, 3, 4 from its
+// second). Each line fills the row of the member it names.
+// status  out  0 read; 1 the case does not list the file, it does not open,
+//              or it is damaged or names a member outside 1..n.
+void READ_BETA_D_STATIC(const dynview::DynCase& c, std::vector<float>& A, std::vector<float>& B,
+                        std::vector<float>& C, int& status, const int& n);
+
 }  // namespace statview

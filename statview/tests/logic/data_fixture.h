@@ -50,7 +50,12 @@ struct DataCase : statfix::StatTest {
         c.loads = {{10, 1.0}};
     }
     void write(int handoff_type = 1) { write_static_case(dir, c, handoff_type); }
-    statview::StatStartup load() { return statview::load_startup_case((dir / "vardosys.xxx").string()); }
+    // The start-up reaches the case from the hand-off file alone.
+    statview::StatStartup load()
+    {
+        dyn::CaseFileTable.reset();
+        return statview::load_startup_case((dir / "vardosys.xxx").string());
+    }
 };
 
 }  // namespace datafix

@@ -4,6 +4,8 @@
 // static loads, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data_fixture.h"
 #include "statview/shell/static_loads.h"
 
@@ -14,7 +16,7 @@ using namespace datafix;
 TEST_F(DataCase, LoadStepPlanTruncatesEveryStageOnItsOwn)
 {
     struct Row {
-        int interval;
+        int interval;   // as written; below 1 the file is refused and 1 taken
         std::vector<LoadStage> loads;
         std::vector<DispStage> disps;
         int load_records, disp_records;
@@ -23,6 +25,7 @@ TEST_F(DataCase, LoadStepPlanTruncatesEveryStageOnItsOwn)
         {3, {{10, 1.0}, {5, 1.0}}, {}, 4, 0},        // 3 + 1, not 15 / 3
         {3, {{7, 1.0}, {7, 1.0}}, {}, 4, 0},         // 2 + 2, not 14 / 3
         {1, {}, {}, 0, 0},                           // no stage
+        {0, {{10, 1.0}}, {}, 10, 0},                 // no interval: every step
         // Five displacement stages: the fifth from integer 34.
         {2, {{4, 1.0}}, {{4, 2, 1, 1.0}, {4, 2, 1, 1.0}, {4, 2, 1, 1.0}, {4, 2, 1, 1.0}, {7, 2, 1, 1.0}}, 2, 11},
     };
@@ -36,7 +39,7 @@ TEST_F(DataCase, LoadStepPlanTruncatesEveryStageOnItsOwn)
         write();
         statview::StatStartup s = load();
         ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
-        EXPECT_EQ(s.m.output_interval, r.interval);
+        EXPECT_EQ(s.m.output_interval, std::max(r.interval, 1));
         EXPECT_EQ(s.m.n_load_records, r.load_records);
         EXPECT_EQ(s.m.n_disp_records, r.disp_records);
         EXPECT_EQ(s.m.n_result_steps, r.load_records + r.disp_records);

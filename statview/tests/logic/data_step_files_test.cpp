@@ -5,11 +5,15 @@
 // slots of the section records, fibre slices against the section file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "data_fixture.h"
 #include "statview/shell/section_files.h"
+#include "statsolve/core/driver/static_console.h"
 #include "statview/shell/step_files.h"
+#include "statview/shell/text_files.h"
 
 namespace {
 
@@ -344,6 +348,63 @@ TEST_F(StepFiles, EmptySectionFileHasNothingToShow)
     std::vector<float> a(8), b(8);
     r.READ_STBM_S(s.c, status, M, S, 1, section, fibres, a, number, b);
     EXPECT_EQ(status, -1);   // member 1 is not in the list
+}
+
+// The shipped pushover example as the static console runner leaves it:
+// eight load steps (80 analysis steps written every 10th), every one read
+// back, the load factors peaking where the run ended.
+TEST_F(StepFiles, PushoverExampleReadsEveryLoadStep)
+{
+    for (const auto& f : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "pushover"))
+        fs::copy_file(f.path(), dir / f.path().filename());
+    setenv("TMP", dir.string().c_str(), 1);
+    write_file(dir / "vardosys.xxx", "       3\n" + (dir / "pushover.ctl").string() + "\n");
+    const statsolve::ConsoleRunResult run = statsolve::RUN_STATIC_CASE(1);
+    ASSERT_EQ(run.code, 0) << read_file(dir / "SOUTPUT");
+    let_results_be_read(dir / "pushover.ctl", {"disp_s", "stsp_s", "pd_s"});
+    recio::close_all();
+
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0) << (s.messages.empty() ? "" : s.messages.front());
+    const int K = s.m.n_result_steps, N = s.m.model.node_count, M = s.m.model.member_count;
+    EXPECT_EQ(K, run.steps / s.m.output_interval);
+    EXPECT_EQ(K, 8);
+    EXPECT_EQ(fs::file_size(dir / "disp_s.out"), static_cast<std::uintmax_t>(K) * N * 20);
+
+    std::vector<float> disp(statview::step_array_size(K + 1, N, 3), 0.0f);
+    std::int32_t loaded = -1;
+    EXPECT_EQ(load_nodes(s, 1, disp, loaded, K + 1), -1);
+    EXPECT_EQ(loaded, K);
+    // The pushed roof node moved farthest at the last step.
+    float largest = 0.0f;
+    for (std::size_t k = static_cast<std::size_t>((K - 1) * N * 3); k < static_cast<std::size_t>(K * N * 3); ++k)
+        largest = std::max(largest, std::fabs(disp[k]));
+    EXPECT_NEAR(largest, run.max_disp, 1e-5 * run.max_disp);
+
+    // Every member's section forces of every step.
+    std::vector<std::int32_t> code(statview::step_array_size(K, M, 5), -9);
+    std::array<std::vector<float>, 7> values;
+    for (auto& v : values) v.assign(code.size(), 0.0f);
+    int state = 0;
+    statview::READ_SPRING_STRESS_STATIC(s.c, state, 0, M, s.m.model, {code, values});
+    ASSERT_EQ(state, 0);
+    for (int k = 0; k < K; ++k) {
+        state = 1;
+        statview::READ_SPRING_STRESS_STATIC(s.c, state, k, M, s.m.model, {code, values});
+        ASSERT_EQ(state, 1) << k;
+    }
+    state = -1;
+    statview::READ_SPRING_STRESS_STATIC(s.c, state, 0, M, s.m.model, {code, values});
+    // Both ends of every member of the last step were written.
+    for (int m = 0; m < M; ++m) {
+        EXPECT_NE(code[static_cast<std::size_t>(((K - 1) * M + m) * 5)], -9) << m;
+        EXPECT_NE(code[static_cast<std::size_t>(((K - 1) * M + m) * 5 + 1)], -9) << m;
+    }
+
+    statview::StaticResultStore& store = s.results;
+    ASSERT_EQ(statview::load_pd_curve(s.c, K, store), 0);
+    EXPECT_NEAR(store.pd_stats[2], run.s1, 1e-5 * run.s1);   // the peak before the division
+    EXPECT_FLOAT_EQ(store.pd_curve[static_cast<std::size_t>(K - 1)], 1.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data_fixture.h"
 #include "statview/shell/text_files.h"
+#include "structure/output/maxima_files.h"
 
 namespace {
 
@@ -118,6 +119,44 @@ TEST_F(TextFiles, BucklingModeOfItsNumber)
         EXPECT_FLOAT_EQ(shape[1], r.v1);   // v of node 1
         EXPECT_FLOAT_EQ(scale, r.g >= 1 ? 0.1f : 0.0f);   // set only for a mode number
     }
+}
+
+TEST_F(TextFiles, MemberExtremesOfTheDynamicAnalysis)
+{
+    // Two members' extremes as the dynamic solver writes them: value k of
+    // member m is 100 m + k (1..18 the largest, 19..36 the smallest).
+    std::vector<double> maxima(72);
+    for (int m = 1; m <= 2; ++m)
+        for (int k = 1; k <= 36; ++k) maxima[static_cast<std::size_t>(36 * (m - 1) + k - 1)] = 100.0 * m + k;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    recio::open(35, (dir / "beta.dat").string(), o);
+    dyn::WRITE_BETA_D(Vec1<const double>(maxima.data(), maxima.size()), 2, 1, 35);
+    recio::close(35);
+    statview::StatStartup s = with(pd_lines({{0, 0}}));
+    ASSERT_EQ(s.status, 0);
+    std::vector<float> A(15, 9.0f), B(6, 0.0f), C(60, 0.0f);   // room for three members
+    int status = -1;
+    statview::READ_BETA_D_STATIC(s.c, A, B, C, status, 2);
+    // Not listed yet.
+    EXPECT_EQ(status, 1);
+    statfix::reset_all();
+    c.extra.push_back({"beta_d", "beta.dat"});
+    write();
+    const statview::StatStartup listed = load();
+    statview::READ_BETA_D_STATIC(listed.c, A, B, C, status, 2);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(std::vector<float>(A.begin(), A.begin() + 10), std::vector<float>(10, 0.0f));   // written as zeros
+    EXPECT_FLOAT_EQ(B[2], 201.0f);                // member 2: largest axial force (value 1)
+    EXPECT_FLOAT_EQ(B[3], 219.0f);                // and the smallest (value 19)
+    EXPECT_FLOAT_EQ(C[20 + 0], 205.0f);           // member 2, group 1: values 5 and 6 ...
+    EXPECT_FLOAT_EQ(C[20 + 1], 206.0f);
+    EXPECT_FLOAT_EQ(C[20 + 2], 223.0f);           // ... and their smallest, 23 and 24
+    EXPECT_FLOAT_EQ(C[20 + 3], 224.0f);
+    // More members asked than the file holds: refused.
+    statview::READ_BETA_D_STATIC(listed.c, A, B, C, status, 3);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace

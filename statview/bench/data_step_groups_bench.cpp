@@ -1,0 +1,142 @@
+// Loading the node and member step groups of a long static run: 5,000
+// nodes and 10,000 members, "disp_s" (3 reals per node) and "shar_s" (12
+// reals per member), through the step readers one load step per call, as
+// the progress dialog drives them, against a plain read of the same bytes
+// in 1 MB blocks. A run of 1,000 load steps is 1,000 such groups of each
+// file; the files hold STEPS of them and every iteration reads them all.
+// The loop's counter ratio_to_plain is its time over the plain read's,
+// measured in the same run (target: within 2).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dynview/shell/case_access.h"
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+#include "statview/shell/step_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int STEPS = 100;
+constexpr int NODES = 5000;
+constexpr int MEMBERS = 10000;
+const fs::path DIR = fs::temp_directory_path() / "vardo_statview_step_groups_bench";
+
+// A file of STEPS groups of `records` records of `per` reals, with the
+// unformatted framing (a 4-byte length before and after each record).
+void write_groups(const fs::path& p, int records, int per)
+{
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    const std::size_t size = 4 * std::size_t(per) + 8;
+    std::vector<unsigned char> group(std::size_t(records) * size);
+    std::vector<float> v(static_cast<std::size_t>(per));
+    for (int s = 0; s < STEPS; ++s) {
+        for (int n = 0; n < records; ++n) {
+            unsigned char* r = group.data() + std::size_t(n) * size;
+            const auto len = static_cast<std::uint32_t>(4 * per);
+            for (int k = 0; k < per; ++k) v[std::size_t(k)] = float(s + n + k);
+            std::memcpy(r, &len, 4);
+            std::memcpy(r + 4, v.data(), 4 * std::size_t(per));
+            std::memcpy(r + 4 + 4 * std::size_t(per), &len, 4);
+        }
+        std::fwrite(group.data(), 1, group.size(), f);
+    }
+    std::fclose(f);
+}
+
+// The case: the two files in a folder of their own, listed for input.
+const dynview::DynCase& bench_case()
+{
+    static const dynview::DynCase c = [] {
+        fs::create_directories(DIR);
+        write_groups(DIR / "disp_s.dat", NODES, 3);
+        write_groups(DIR / "shar_s.dat", MEMBERS, 12);
+        std::atexit([] { fs::remove_all(DIR); });
+        dynview::DynCase d;
+        d.files.folder = DIR.string() + "/";
+        for (const auto& [kind, name] : {std::pair{statview::KIND_DISP_S, "disp_s.dat"},
+                                         std::pair{statview::KIND_SHAR_S, "shar_s.dat"}}) {
+            d.files.names[std::size_t(kind - 1)] = text::fixed(name, 50);
+            d.files.input_flags[std::size_t(kind - 1)] = 1;
+        }
+        return d;
+    }();
+    return c;
+}
+
+double plain_read()
+{
+    std::vector<unsigned char> block(1 << 20);
+    std::size_t total = 0;
+    for (const char* name : {"disp_s.dat", "shar_s.dat"}) {
+        std::FILE* f = std::fopen((DIR / name).c_str(), "rb");
+        std::size_t got = 0;
+        while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) total += got;
+        std::fclose(f);
+    }
+    return double(total);
+}
+
+void BM_PlainRead(benchmark::State& st)
+{
+    bench_case();
+    double bytes = 0;
+    for (auto _ : st) benchmark::DoNotOptimize(bytes = plain_read());
+    st.counters["bytes"] = bytes;
+}
+
+void BM_StepReaders(benchmark::State& st)
+{
+    const dynview::DynCase& c = bench_case();
+    std::vector<float> disp(statview::step_array_size(STEPS, NODES, 3));
+    std::vector<float> ends(statview::step_array_size(STEPS, MEMBERS, 12));
+    using clock = std::chrono::steady_clock;
+    double steps = 0.0, plain = 0.0;
+    std::int32_t loaded = 0, shar_steps = STEPS;
+    for (auto _ : st) {
+        // The plain read of the same bytes, outside the timed part, so that
+        // the ratio compares runs made under the same machine load.
+        st.PauseTiming();
+        const auto p0 = clock::now();
+        benchmark::DoNotOptimize(plain_read());
+        plain += std::chrono::duration<double>(clock::now() - p0).count();
+        st.ResumeTiming();
+        const auto s0 = clock::now();
+        int state = 0;
+        statview::READ_STEP_RECORD_STATIC(c, 1, disp, state, 0, NODES, loaded);
+        for (int k = 0; k < STEPS && state != -1; ++k) {
+            state = 1;
+            statview::READ_STEP_RECORD_STATIC(c, 1, disp, state, k, NODES, loaded);
+        }
+        state = -1;
+        statview::READ_STEP_RECORD_STATIC(c, 1, disp, state, 0, NODES, loaded);
+        state = 0;
+        statview::READ_SHAR_S(c, ends, state, 0, MEMBERS, shar_steps);
+        for (int k = 0; k < STEPS && state != -1; ++k) {
+            state = 1;
+            statview::READ_SHAR_S(c, ends, state, k, MEMBERS, shar_steps);
+        }
+        state = -1;
+        statview::READ_SHAR_S(c, ends, state, 0, MEMBERS, shar_steps);
+        steps += std::chrono::duration<double>(clock::now() - s0).count();
+    }
+    st.counters["last_disp"] = disp.back();
+    st.counters["last_end"] = ends.back();
+    st.counters["ratio_to_plain"] = steps / plain;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StepReaders)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
