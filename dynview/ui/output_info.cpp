@@ -54,8 +54,13 @@ void MEMBER_STRESS_SUMMARY(const int& member, const int& layout, const int& memb
 MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& values, int member, int steps, int step,
                          float time)
 {
+    return SetMemberInfo(s.model, values, member, steps, step, time);
+}
+
+MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,
+                         int step, float time)
+{
     MemberInfo m;
-    const auto& model = s.model;
     if (member < 1 || member > model.member_count || std::size_t(member) > model.member_element.size()) return m;
     m.member = member;
     m.node_i = model.member_nodes(1, std::size_t(member));

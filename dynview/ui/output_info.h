@@ -47,6 +47,10 @@ struct MemberInfo {
 // The member's values (CDIG_MEMPIK::SetMemberInfo).
 MemberInfo SetMemberInfo(const DynResultStore& s, const MemberResultArrays& values, int member, int steps, int step,
                          float time);
+// The same on a model alone: the static presenter passes its load number
+// as `time`.
+MemberInfo SetMemberInfo(const dyn::disp::DisplayModel& model, const MemberResultArrays& values, int member, int steps,
+                         int step, float time);
 MemberCsvValues MemberCsv(const MemberInfo& m);
 
 // Dialog 152's values.

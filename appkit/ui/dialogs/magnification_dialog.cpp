@@ -33,25 +33,12 @@ MagnificationDialog::MagnificationDialog(const MagnificationValues& start, float
 
 void MagnificationDialog::build(bool animation_speed)
 {
-    edit(1103, ui::pick("矢印", "Arrow"), 8);
-    edit(1104, ui::pick("ﾓｰﾒﾝﾄ", "Moment"), 8);
-    edit(1105, ui::pick("せん断力", "Shear force"), 8);
-    next_row();
-    edit(1049, ui::pick("加速度", "Acceleration"), 8);
-    edit(1045, ui::pick("速度", "Velocity"), 8);
-    edit(1046, ui::pick("変位", "Displacement"), 8);
-    next_row();
-    edit(1047, ui::pick("ﾓｰﾄﾞ", "Mode"), 8);
-    edit(1050, ui::pick("ｸﾞﾗﾌの円", "Circle of graph"), 8);
-    next_row();
-    edit(1107, ui::pick("歪", "Strain"), 8);
-    edit(1106, ui::pick("応力", "Stress"), 8);
-    next_row();
+    build_values();
     if (animation_speed) {
         begin_group(ui::pick("アニメーションの速度", "Animation speed"));
         edit(1048, {}, 8);
         label(ui::pick("millisec.   再描画の間隔", "millisec.   Redraw interval "));
-        edit(1253, {}, 6);
+        edit(ids_.steps_per_frame, {}, 6);
         label(ui::pick("コマ", "steps"));
         next_row();
         check(1285, ui::pick("シンクロ表示", "Synchronised display"));
@@ -87,26 +74,83 @@ void MagnificationDialog::build(bool animation_speed)
     // letting it change; the presenters set it with the animation speed.
     if (!animation_speed && std::strcmp(ui::pick("ja", "en"), "ja") == 0) enable(1048, false);
     set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_real(dx, 1103, v_.arrow);
-        ui::ddx_real(dx, 1104, v_.moment);
-        ui::ddx_real(dx, 1049, v_.acceleration);
-        ui::ddx_real(dx, 1045, v_.velocity);
-        ui::ddx_real(dx, 1046, v_.displacement);
-        ui::ddx_real(dx, 1047, v_.mode);
-        ui::ddx_real(dx, 1050, v_.circle);
-        ui::ddx_real(dx, 1105, v_.shear);
-        ui::ddx_real(dx, 1107, v_.strain);
-        ui::ddx_real(dx, 1106, v_.stress);
-        ui::ddx_int(dx, 1048, v_.redraw_interval_ms);
+        exchange_values(dx);
         if (!animation_speed_) return;
         // A timer needs a period and each frame a step to move on.
         ui::ddv_range(dx, v_.redraw_interval_ms, 1, 60000);
-        ui::ddx_int(dx, 1253, v_.steps_per_frame);
+        ui::ddx_int(dx, ids_.steps_per_frame, v_.steps_per_frame);
         ui::ddv_range(dx, v_.steps_per_frame, 1, 1000000);
         ui::ddx_check(dx, 1285, sync_.on);
         ui::ddx_real(dx, 1287, sync_.speed_factor);
         ui::ddx_int(dx, 1286, sync_.frames_per_second);
         ui::ddx_real(dx, 1291, sync_.time_per_frame);
+    });
+}
+
+void MagnificationDialog::build_values()
+{
+    edit(ids_.arrow, ui::pick("矢印", "Arrow"), 8);
+    edit(ids_.moment, ui::pick("ﾓｰﾒﾝﾄ", "Moment"), 8);
+    edit(ids_.shear, ui::pick("せん断力", "Shear force"), 8);
+    next_row();
+    edit(1049, ui::pick("加速度", "Acceleration"), 8);
+    edit(1045, ui::pick("速度", "Velocity"), 8);
+    edit(1046, ui::pick("変位", "Displacement"), 8);
+    next_row();
+    edit(1047, ui::pick("ﾓｰﾄﾞ", "Mode"), 8);
+    edit(1050, ui::pick("ｸﾞﾗﾌの円", "Circle of graph"), 8);
+    next_row();
+    edit(ids_.strain, ui::pick("歪", "Strain"), 8);
+    edit(ids_.stress, ui::pick("応力", "Stress"), 8);
+    next_row();
+}
+
+void MagnificationDialog::exchange_values(ui::DataExchange& dx)
+{
+    ui::ddx_real(dx, ids_.arrow, v_.arrow);
+    ui::ddx_real(dx, ids_.moment, v_.moment);
+    ui::ddx_real(dx, 1049, v_.acceleration);
+    ui::ddx_real(dx, 1045, v_.velocity);
+    ui::ddx_real(dx, 1046, v_.displacement);
+    ui::ddx_real(dx, 1047, v_.mode);
+    ui::ddx_real(dx, 1050, v_.circle);
+    ui::ddx_real(dx, ids_.shear, v_.shear);
+    ui::ddx_real(dx, ids_.strain, v_.strain);
+    ui::ddx_real(dx, ids_.stress, v_.stress);
+    ui::ddx_int(dx, 1048, v_.redraw_interval_ms);
+}
+
+MagnificationDialog::MagnificationDialog(const MagnificationValues& start, const StepMagnificationForm& form)
+    : ui::Dialog(145, ui::pick("倍率のﾌﾟﾛﾊﾟﾃｨ", "Magnification of displacements")), v_(start),
+      ids_(form.controls)
+{
+    build_steps();
+}
+
+void MagnificationDialog::build_steps()
+{
+    const bool japanese = ui::language() == ui::Language::japanese;
+    build_values();
+    edit(1048, {}, 8);
+    label(ui::pick("millisec.   再描画の間隔", "millisec.   Interval of redrawing"));
+    if (japanese) {
+        edit(ids_.steps_per_frame, {}, 6);
+        label("コマ");
+    }
+    next_row();
+    ok_cancel();
+    // Static results have neither accelerations nor velocities.
+    if (japanese) {
+        enable(1049, false);
+        enable(1045, false);
+    }
+    set_exchange([this, japanese](ui::DataExchange& dx) {
+        exchange_values(dx);
+        ui::ddv_range(dx, v_.redraw_interval_ms, 0, 60000);
+        if (!japanese) return;
+        // Each frame moves on by at least one step.
+        ui::ddx_int(dx, ids_.steps_per_frame, v_.steps_per_frame);
+        ui::ddv_range(dx, v_.steps_per_frame, 1, 1000000);
     });
 }
 

@@ -4,7 +4,11 @@
 // and sections, and the redraw interval. A presenter that animates its
 // results adds the animation speed: the steps per frame and the
 // synchronised display, which computes interval and steps from a speed
-// factor, a frame rate and the time step of the results.
+// factor, a frame rate and the time step of the results. The static
+// presenter's form numbers the window's magnifications one higher, has the
+// steps per frame (Japanese form only) without the synchronised display
+// and shows accelerations and velocities, which it has none of, disabled
+// in its Japanese form.
 #pragma once
 
 #include "platform/ui/dialog.h"
@@ -33,9 +37,21 @@ struct SynchronisedSpeed {
 // nothing set) when any of the three is 0.
 bool SynchronisedTiming(const SynchronisedSpeed& s, int& interval_ms, int& steps_per_frame);
 
+// The edits of the window's magnifications and of the steps per frame.
+struct MagnificationControls {
+    int arrow = 1103, moment = 1104, shear = 1105, stress = 1106, strain = 1107;
+    int steps_per_frame = 1253;
+};
+
+// The static presenter's form.
+struct StepMagnificationForm {
+    MagnificationControls controls{1104, 1105, 1106, 1107, 1108, 1185};
+};
+
 class MagnificationDialog : public ui::Dialog {
 public:
     explicit MagnificationDialog(const MagnificationValues& start);
+    MagnificationDialog(const MagnificationValues& start, const StepMagnificationForm& form);
     // With the animation-speed group; `time_step` is the results' time
     // step, shown as the time per frame. The synchronised display starts
     // off at every showing.
@@ -46,11 +62,15 @@ public:
 
 private:
     void build(bool animation_speed);
+    void build_steps();
+    void build_values();
+    void exchange_values(ui::DataExchange& dx);
     void enable_synchronised();
 
     MagnificationValues v_;
     SynchronisedSpeed sync_;
     bool animation_speed_ = false;
+    MagnificationControls ids_;
     float time_step_ = 0.0f;
 };
 

@@ -5,25 +5,31 @@
 
 namespace appkit {
 
-NodeDialog::NodeDialog() : ui::Dialog(132, ui::pick("波形描画する節点番号の選択", "Select node number for waves"))
+NodeDialog::NodeDialog(const NodeDialogForm& form)
+    : ui::Dialog(132, ui::pick(form.caption_japanese, form.caption_english))
 {
     label(ui::pick("節点番号", "Node number"));
     edit(1005, {}, 8);
     next_row();
-    begin_group(ui::pick("波形の種類", "Kind of wave"));
-    radio(1074, ui::pick("変位", "Displacement"), true);
-    end_group();
-    next_row();
+    if (form.value_kinds) {
+        begin_group(ui::pick("波形の種類", "Kind of wave"));
+        radio(1074, ui::pick("変位", "Displacement"), true);
+        end_group();
+        next_row();
+    }
     begin_group(ui::pick("方向", "Direction"));
-    radio(1006, ui::pick("X方向", "X direction"), true);
-    radio(1001, ui::pick("Y方向", "Y direction"));
-    radio(1007, ui::pick("Z方向", "Z direction"));
+    radio(1006, ui::pick(form.directions_japanese[0], form.directions_english[0]), true);
+    radio(1001, ui::pick(form.directions_japanese[1], form.directions_english[1]));
+    radio(1007, ui::pick(form.directions_japanese[2], form.directions_english[2]));
     end_group();
     next_row();
     ok_cancel();
-    set_exchange([this](ui::DataExchange& dx) {
+    const bool kinds = form.value_kinds;
+    const int max_node = form.max_node;
+    set_exchange([this, kinds, max_node](ui::DataExchange& dx) {
         ui::ddx_int(dx, 1005, node_);
-        ui::ddx_radio(dx, 1074, value_kind_);
+        if (max_node > 0) ui::ddv_range(dx, node_, 1, max_node);
+        if (kinds) ui::ddx_radio(dx, 1074, value_kind_);
         ui::ddx_radio(dx, 1006, direction_);
     });
 }

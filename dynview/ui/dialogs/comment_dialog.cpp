@@ -18,10 +18,10 @@ constexpr int COMMENT_LIMIT = 400;
 
 }  // namespace
 
-CDIG_coment::CDIG_coment() : ui::Dialog(160, pick("コメントと色指定", "Comments of Graph"))
+CDIG_coment::CDIG_coment(const CommentForm& form) : ui::Dialog(form.resource, pick("コメントと色指定", "Comments of Graph"))
 {
     begin_group(pick("コメント入力", "Comment"));
-    multiline_edit(IDC_COMMENT, 50, 5);
+    multiline_edit(form.comment, 50, 5);
     end_group();
     next_row();
     begin_group(pick("印刷種別", "Printing"));
@@ -54,8 +54,8 @@ CDIG_coment::CDIG_coment() : ui::Dialog(160, pick("コメントと色指定", "C
     on_button(IDC_CHANGE_COLOUR, [this] {
         if (const auto c = ui::asker().colour(fields.background)) fields.background = *c;
     });
-    set_exchange([this](ui::DataExchange& dx) {
-        ui::ddx_text(dx, IDC_COMMENT, fields.comment);
+    set_exchange([this, comment = form.comment](ui::DataExchange& dx) {
+        ui::ddx_text(dx, comment, fields.comment);
         ui::ddv_max_chars(dx, fields.comment, COMMENT_LIMIT);
         ui::ddx_radio(dx, IDC_MONOCHROME, fields.colour_printing);
         ui::ddx_int(dx, IDC_MEMBER_WIDTH, fields.members_line_width);

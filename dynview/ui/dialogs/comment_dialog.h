@@ -3,7 +3,8 @@
 // or colour printing, the two print line widths and the print background
 // colour. It opens in black and white with the black-and-white labels;
 // "Changing color" appears with colour printing. The chosen colour is the
-// dialog's until OK.
+// dialog's until OK. The static presenter's form is dialog 154 with the
+// comment in edit 1149.
 #pragma once
 
 #include <string>
@@ -30,9 +31,15 @@ struct CommentFields {
     ui::Colour background = 0;
 };
 
+// The numbers that set one program's form apart.
+struct CommentForm {
+    int resource = 160;
+    int comment = IDC_COMMENT;
+};
+
 class CDIG_coment : public ui::Dialog {
 public:
-    CDIG_coment();
+    explicit CDIG_coment(const CommentForm& form = {});
     CommentFields fields;
     bool on_init() override;
 

@@ -23,14 +23,33 @@ struct SectionChoice {
     int window = 0;                   // 0 this window, 1 section display, 2 stress-strain display
 };
 
+// The numbers and texts that set one program's form apart. The static
+// presenter's English form has nine member rows, three positions and four
+// pictures, with neither spring nor window choice.
+struct SectionChoiceForm {
+    const char* caption_english = nullptr;   // nullptr: the Japanese form only
+    std::array<int, 10> member_boxes{1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1235, 1253};
+    std::array<int, 10> row_buttons{1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246, 1247, 1254};
+    int given_position = 1255;
+    const char* given_position_text = "位置指定";
+    std::array<int, 5> displays{1248, 1249, 1250, 1252, 1256};
+    const char* spring_text = "ばね要素";
+    int spring = 1257;
+    std::array<int, 3> windows{1295, 1296, 1297};
+};
+
+// The static presenter's form.
+SectionChoiceForm static_section_choice_form();
+
 class CDig_sec : public ui::Dialog {
 public:
-    explicit CDig_sec(const SectionChoice& in);
+    explicit CDig_sec(const SectionChoice& in, const SectionChoiceForm& form = {});
     SectionChoice choice() const { return c_; }
     bool on_init() override;
 
 private:
     SectionChoice c_;
+    SectionChoiceForm f_;
 };
 
 }  // namespace dynview

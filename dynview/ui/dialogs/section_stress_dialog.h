@@ -28,13 +28,35 @@ struct StressWindowChoice {
 template <class KindOf>
 std::vector<int> alive_section_windows(const SectionWindowTable& t, KindOf kind_of);
 
+// The numbers that set one program's form apart. The static presenter's
+// dialog 162 shows the window count as a text (1201) and, among
+// stress-strain windows, selects no row when the window to preselect is
+// closed (a window that is not chosen is never sent to).
+struct StressWindowForm {
+    int resource = 171;
+    int heading = 1296;
+    int count_edit = 1297;   // 0: the count is the text of count_text
+    int count_text = 0;
+    int windows = 1298;
+    int member = 1299;
+    int items = 1300;
+    int options[2] = {1301, 1302};
+    bool no_fallback_for_sort_1 = false;
+};
+
+// The static presenter's form.
+StressWindowForm static_stress_window_form();
+
 class CDIG_STRESS_D : public ui::Dialog {
 public:
     // `alive` from alive_section_windows, `labels` the table's labels,
     // `items` the member's item labels (sort 0).
     CDIG_STRESS_D(const StressWindowChoice& in, std::vector<int> alive, const std::vector<std::string>& labels,
-                  const std::vector<std::string>& items);
-    // After OK: the chosen table index (0 without a choice), item and option.
+                  const std::vector<std::string>& items, const StressWindowForm& form = {});
+    // The combo row the dialog opened with (-1 none).
+    int opened_row() const { return opened_row_; }
+    // After OK: the chosen table index (without a choice 0, or -1 in the
+    // static presenter's form), item and option.
     StressWindowChoice choice() const { return choice_; }
     void on_ok() override;
 
@@ -42,6 +64,8 @@ private:
     StressWindowChoice choice_;
     std::vector<int> alive_;
     int count_ = 0;
+    StressWindowForm f_;
+    int opened_row_ = -1;
 };
 
 }  // namespace dynview

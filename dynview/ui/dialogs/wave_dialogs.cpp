@@ -84,7 +84,22 @@ Cdig_check_energy::Cdig_check_energy() : ui::Dialog(169, "エネルギーの表�
     });
 }
 
-CDIG_floor::CDIG_floor() : ui::Dialog(166, "層せん断力と層間と変位(変形角)の関係")
+FloorForm static_floor_form()
+{
+    FloorForm f;
+    f.resource = 157;
+    f.caption = "層せん断力と層間変位(変形角)の関係";
+    f.y_direction = 1043;
+    f.member_classes[1] = 1160;
+    f.member_classes[2] = 1002;
+    f.all_members = "柱＋ブレース＋耐震壁";
+    f.drift[0] = 1203;
+    f.drift[1] = 1204;
+    f.grid_line_range = true;
+    return f;
+}
+
+CDIG_floor::CDIG_floor(const FloorForm& form) : ui::Dialog(form.resource, form.caption), form_(form)
 {
     static const int stories[5] = {IDC_STORY_1, IDC_STORY_2, IDC_STORY_2 + 1, IDC_STORY_2 + 2, IDC_STORY_2 + 3};
     static const char* const story_labels[5] = {"層番号 1：", "層番号 2：", "層番号 3：", "層番号 4：", "層番号 5："};
@@ -102,18 +117,18 @@ CDIG_floor::CDIG_floor() : ui::Dialog(166, "層せん断力と層間と変位(�
     next_row();
     begin_group("せん断力の方向：");
     radio(IDC_SHEAR_DIRECTION, "x方向", true);
-    radio(1166, "ｙ方向");
+    radio(form.y_direction, "ｙ方向");
     end_group();
     begin_group("縦軸選択");
-    radio(IDC_STORY_DRIFT, "層間変位", true);
-    radio(IDC_DRIFT_ANGLE, "層間変形角");
+    radio(form.drift[0], "層間変位", true);
+    radio(form.drift[1], "層間変形角");
     end_group();
     next_row();
     span_next(0);
     begin_group("せん断力を計算する部材の種類");
-    radio(IDC_MEMBER_CLASS, "柱", true);
-    radio(1167, "ブレース＋耐震壁");
-    radio(1168, "柱＋ブレース＋耐震壁+免震");
+    radio(form.member_classes[0], "柱", true);
+    radio(form.member_classes[1], "ブレース＋耐震壁");
+    radio(form.member_classes[2], form.all_members);
     end_group();
     next_row();
     ok_cancel();
@@ -123,15 +138,16 @@ CDIG_floor::CDIG_floor() : ui::Dialog(166, "層せん断力と層間と変位(�
             ui::ddv_range(dx, values.story[k], 0, 100);
         }
         ui::ddx_int(dx, IDC_GRID_LINE, values.grid_line);
+        if (form_.grid_line_range) ui::ddv_range(dx, values.grid_line, 0, 100);
         ui::ddx_radio(dx, IDC_SHEAR_DIRECTION, values.direction);
-        ui::ddx_radio(dx, IDC_MEMBER_CLASS, values.member_class);
-        ui::ddx_radio(dx, IDC_STORY_DRIFT, values.drift_angle);
+        ui::ddx_radio(dx, form_.member_classes[0], values.member_class);
+        ui::ddx_radio(dx, form_.drift[0], values.drift_angle);
         for (int k = 0; k < 5; ++k) ui::ddx_real(dx, IDC_HEIGHT_1 + k, values.height[k]);
     });
-    on_button(IDC_STORY_DRIFT, [this] { enable_heights(); });
-    on_button(IDC_DRIFT_ANGLE, [this] { enable_heights(); });
-    on_change(IDC_STORY_DRIFT, [this] { enable_heights(); });
-    on_change(IDC_DRIFT_ANGLE, [this] { enable_heights(); });
+    for (const int id : form.drift) {
+        on_button(id, [this] { enable_heights(); });
+        on_change(id, [this] { enable_heights(); });
+    }
 }
 
 bool CDIG_floor::on_init()
@@ -143,7 +159,7 @@ bool CDIG_floor::on_init()
 
 void CDIG_floor::enable_heights()
 {
-    const bool angle = checked(IDC_DRIFT_ANGLE) == 1;
+    const bool angle = checked(form_.drift[1]) == 1;
     for (int k = 0; k < 5; ++k) enable(IDC_HEIGHT_1 + k, angle);
 }
 

@@ -60,18 +60,34 @@ public:
     int negative = 0;   // 1: the value axis shows its negative half
 };
 
+// The numbers and texts that set one program's form of CDIG_floor apart;
+// the static presenter's is dialog 157, whose grid line lies in 0..100 too.
+struct FloorForm {
+    int resource = 166;
+    const char* caption = "層せん断力と層間と変位(変形角)の関係";
+    int y_direction = 1166;
+    int member_classes[3] = {IDC_MEMBER_CLASS, 1167, 1168};
+    const char* all_members = "柱＋ブレース＋耐震壁+免震";
+    int drift[2] = {IDC_STORY_DRIFT, IDC_DRIFT_ANGLE};
+    bool grid_line_range = false;
+};
+
+// The static presenter's form.
+FloorForm static_floor_form();
+
 // CDIG_floor, dialog 166: the stories, grid line, direction, members and
 // vertical axis of the story shear graph. OK refuses a drift angle of a
 // story without a height above 0.
 class CDIG_floor : public ui::Dialog {
 public:
-    CDIG_floor();
+    explicit CDIG_floor(const FloorForm& form = {});
     StorySelection values;
     void on_ok() override;
     bool on_init() override;
 
 private:
     void enable_heights();
+    FloorForm form_;
 };
 
 }  // namespace dynview

@@ -1,0 +1,33 @@
+// statview/main.cpp
+// Statview: the start-up loads the case named by the hand-off file, its
+// model and its load-step plan; every window is a CDynviewView whose
+// registry slot decides what it shows, and the result files are read on
+// demand under the progress dialog. main owns the Program and hands it to
+// the frame, the views and the scenarios.
+#include <string>
+
+#include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
+#include "statview/ui/dynview_view.h"
+#include "statview/ui/main_frame.h"
+#include "statview/ui/program.h"
+#include "statview/ui/screenshots.h"
+
+int main(int argc, char** argv)
+{
+    using namespace statview;
+    ui::Application app(argc, argv, "VARDO Statview");
+    Program program;
+    program.startup = load_startup_case();
+    CMainFrame frame(program);
+    for (const std::string& m : program.startup.messages) ui::message_box(m);
+    open_new_window(program);
+    add_screenshots(program, frame);
+    const int code = app.run(frame, "Statview");
+
+    int status = 0;
+    std::string message;
+    close_startup_case(program.startup, status, message);
+    if (status != 0) ui::message_box(message);
+    return code;
+}

@@ -1,0 +1,118 @@
+// statview/shell/window_loading.cpp, namespace statview
+#include "statview/shell/window_loading.h"
+
+namespace statview {
+
+std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s, const StaticResultStore& store)
+{
+    std::vector<StructureResult> out;
+    if (s.arrows == 1 && !store.node_force_loaded) out.push_back(StructureResult::node_forces);
+    if (s.arrows == 2 && !store.unbalanced_loaded) out.push_back(StructureResult::unbalanced_forces);
+    if ((s.plastic_hinges != 0 || s.colouring != 0 || s.graph_kind != 0) && !store.spring_loaded)
+        out.push_back(StructureResult::member_results);
+    return out;
+}
+
+int MemberResultSteps(int window_loaded_steps, int total_steps)
+{
+    return window_loaded_steps > 0 ? window_loaded_steps : (total_steps > 0 ? total_steps : 0);
+}
+
+namespace {
+
+bool& flag_of(StructureResult r, StaticResultStore& store)
+{
+    switch (r) {
+    case StructureResult::node_forces: return store.node_force_loaded;
+    case StructureResult::unbalanced_forces: return store.unbalanced_loaded;
+    default: return store.spring_loaded;
+    }
+}
+
+}  // namespace
+
+LoadVerdict AfterStructureLoad(StructureResult r, LoadEnd end, appkit::PresentationSettings& s, int& result_quantity,
+                               StaticResultStore& store)
+{
+    bool& flag = flag_of(r, store);
+    if (end == LoadEnd::loaded) {
+        flag = true;
+        return {};
+    }
+    flag = false;
+    if (end == LoadEnd::no_memory) return {MemoryFailureText(), true, false};
+    if (r == StructureResult::member_results) {
+        s.plastic_hinges = 0;
+        return {FileNotOpenedText(), true, false};
+    }
+    result_quantity = 0;
+    return {FileNotOpenedText(), false, true};
+}
+
+void CheckWindowOptions(WindowOptions& o, int node_count, int member_count)
+{
+    if (o.search_kind > 0) {
+        const int limit = o.search_kind == 1 ? node_count : member_count;
+        if (o.search_number < 1 || o.search_number > limit) o.search_kind = 0;
+    }
+    if (o.member_colour > 0 && o.group_number < 1) o.member_colour = 0;
+}
+
+const char* MemoryFailureText() { return "Sorry! Memory allocation failure."; }
+const char* FileNotOpenedText() { return " Sorry! System did not open this file."; }
+const char* DisplacementsNotOpenedText() { return " Sorry! System did not open this file. xxxxxx"; }
+const char* CannotExecuteText() { return "Sorry! System cannot excute this option. "; }
+const char* NotYetText() { return "Sorry! Now system cannot excute this option. "; }
+const char* MemoryEmptyText()
+{
+    return "Sorry! this option is not available. you should input the members in memory.";
+}
+const char* NodeErrorText() { return "Error! Input node data error. "; }
+const char* SectionListFullText() { return "断面表示画面は100個までです。ウィンドウを閉じてから実行してください。"; }
+
+const char* CheckNodeWave(int node, int node_count, bool displacements_loaded)
+{
+    if (node < 1 || node > node_count) return NodeErrorText();
+    if (!displacements_loaded) return CannotExecuteText();
+    return nullptr;
+}
+
+StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
+                                      int m_type)
+{
+    static const char* const error = "Error! Input member data error. ";
+    if (c.member < 1 || c.member > member_count) return {error};
+    // Positions a member's results hold by its layout code: 2 (ends only),
+    // 4, 3 (ends and centre), 5.
+    static const int counts[] = {2, 4, 3, 5};
+    const int positions = layout_code >= 1 && layout_code <= 4 ? counts[layout_code - 1] : 0;
+    const bool position_ok = positions == 2   ? (c.position == 0 || c.position == 2)
+                             : positions == 3 ? (c.position >= 0 && c.position <= 2)
+                             : positions >= 4 ? (c.position >= 0 && c.position <= 4)
+                                              : false;
+    if (!position_ok) return {error};
+    if (c.graph == 1 && m_type < 11) return {error};
+    if (memory && c.graph == 0 && m_type >= 3 && m_type <= 10) return {error};
+    int curve = c.graph;
+    if (c.graph == 3 || c.graph == 4) {
+        const bool spring = m_type == 2 || m_type == 5 || m_type == 8 || (!memory && m_type == 7);
+        if (m_type >= 50 && m_type <= 69) curve = 10 * c.graph;
+        else if (!spring) return {memory ? error : "Error! Input member data"};
+    }
+    if (c.graph == 2) {
+        const bool truss = m_type == 3 || m_type == 4 || m_type == 6 || m_type == 7 || m_type == 13 || m_type == 33;
+        if (!truss) return {memory ? error : "Error! Input member data error."};
+    }
+    return {nullptr, curve};
+}
+
+TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory)
+{
+    const int base = memory ? 12 : 15;
+    TextCodes t{base + c.graph, base + c.graph};
+    if (!c.ratios && c.graph == 1) t.caption = 42;
+    if (!c.ratios && c.graph == 0) t.caption = 43;
+    return t;
+}
+
+}  // namespace statview

@@ -1,0 +1,102 @@
+// statview/shell/window_loading.h, namespace statview
+// The decisions of Properties of Window and of the window-opening commands
+// around the results they load: which results a structure window's
+// choices need and in which order, what a failed load leaves and says, and
+// the checks of the values the opening dialogs return. The view runs the
+// dialogs, allocates, opens and loads under the progress dialog; these
+// functions decide around it. Each result is loaded once for every window:
+// its flag in the result store is set once read and cleared by a failure,
+// so that the next use reads again.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "appkit/logic/structure_drawing.h"
+#include "statview/shell/result_store.h"
+
+namespace statview {
+
+// Results a structure window loads on demand, in the order one Properties
+// of Window loads them.
+enum class StructureResult { node_forces, unbalanced_forces, member_results };
+
+// The results the presentation `s` needs that are not loaded yet: arrows 1
+// the nodal forces, arrows 2 the unbalanced forces, and plastic hinges,
+// member colours or member graphs the member results.
+std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s, const StaticResultStore& store);
+
+// The load steps the member result arrays are sized for: the window's
+// loaded load steps, or every load step of the run while the window holds
+// none (a buckling-mode or option window), so that a load never fills an
+// array of no steps and calls it loaded.
+int MemberResultSteps(int window_loaded_steps, int total_steps);
+
+// How one load ended.
+enum class LoadEnd { loaded, no_memory, failed };
+
+// What the view does after a load: the message to show (nullptr: none),
+// whether the command stops here, and whether it repaints when it stops.
+// Sets or clears the result's flag in `store` and resets the choice that
+// asked for a result that did not load.
+struct LoadVerdict {
+    const char* message = nullptr;
+    bool stop = false;
+    bool repaint = true;
+};
+LoadVerdict AfterStructureLoad(StructureResult r, LoadEnd end, appkit::PresentationSettings& s, int& result_quantity,
+                               StaticResultStore& store);
+
+// Dialog 144's values after OK: a search whose number is below 1 or above
+// the node count (search kind 1 "Point") or member count (2 to 4) is
+// switched off; so is a member colouring by group without a group number.
+struct WindowOptions {
+    int member_colour = 0;   // 0 none, 1 by group number
+    int group_number = 0;
+    int boundary = 0;
+    int static_load = 0;     // 0 none, 1 S1, 2 S2
+    int member_axes = 0;
+    int search_kind = 0;     // 0 none, 1 point, 2 member, 3 element, 4 section
+    int search_number = 0;
+    float arrow_magnitude = 1.0f;
+};
+void CheckWindowOptions(WindowOptions& o, int node_count, int member_count);
+
+// The messages of the window-opening commands.
+const char* MemoryFailureText();          // "Sorry! Memory allocation failure."
+const char* FileNotOpenedText();          // " Sorry! System did not open this file."
+const char* DisplacementsNotOpenedText(); // the displacement file's form
+const char* CannotExecuteText();          // "Sorry! System cannot excute this option. "
+const char* NotYetText();                 // "Sorry! Now system cannot excute this option. "
+const char* MemoryEmptyText();
+const char* NodeErrorText();
+const char* SectionListFullText();
+
+// 32793: the node dialog's answer. The range is tested first, then the
+// displacements; the message, or nullptr to go on.
+const char* CheckNodeWave(int node, int node_count, bool displacements_loaded);
+
+// 32779 and 32811: the member stress history dialog's answer and its
+// curve code. `memory` is 32811's form.
+struct StressHistoryChoice {
+    int member = 0;
+    int position = 0;   // 0 left, 1 centre, 2 right, 3 left joint, 4 right joint
+    int graph = 0;      // 0 history, 1 Nx-My/My-Mz, 2 Nx-displacement, 3 Qy, 4 Qz
+    bool ratios = false;
+};
+struct StressHistoryCheck {
+    const char* message = nullptr;   // nullptr: accepted
+    int curve = 0;
+};
+// position_counts: the positions of each layout code 1..4 ({2, 4, 3, 5}).
+StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
+                                      int m_type);
+
+// The caption and status codes of a stress history window.
+struct TextCodes {
+    int caption = 0;
+    int status = 0;
+};
+TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory);
+
+}  // namespace statview

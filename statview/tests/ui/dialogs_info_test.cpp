@@ -1,0 +1,190 @@
+// The node and member information dialogs: the values they show of a
+// picked node or member, worked out by hand from small result arrays, the
+// labels by member type, and their CSV button through the scripted asker.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statview/ui/dialogs/member_info_dialog.h"
+#include "statview/ui/dialogs/node_info_dialog.h"
+
+namespace {
+
+using namespace statview;
+
+// Two nodes; node 1 fixed in X (code 1) and θz (code -1), free elsewhere.
+dyn::disp::DisplayModel two_nodes()
+{
+    dyn::disp::DisplayModel m;
+    m.node_count = 2;
+    m.node_restraints = Matrix1<std::int32_t>(6, 2);
+    m.node_restraints(1, 1) = 1;
+    m.node_restraints(6, 1) = -1;
+    return m;
+}
+
+// Three load steps of two nodes, [step][node][3]. Node 2: X grows from
+// 0.5 to 1.5 (never negative), Y swings -2..+1, Z stays within noise.
+const std::vector<float> DISP = {
+    0, 0, 0, /* node 2 */ 0.5f, -2.0f, 0.00005f,
+    0, 0, 0, /* node 2 */ 1.0f, 1.0f, -0.00005f,
+    0, 0, 0, /* node 2 */ 1.5f, 0.25f, 0.00002f,
+};
+
+TEST(InfoDialogs, NodeExtremesStartFromZeroAndDropNoise)
+{
+    const dyn::disp::DisplayModel m = two_nodes();
+    const StaticNodeInfo n = SetNodeInfo(m, DISP, 2, 3, 2);
+    EXPECT_EQ(n.node, 2);
+    EXPECT_FLOAT_EQ(n.load_number, 2.0f);
+    EXPECT_FLOAT_EQ(n.minimum[0], 0.0f);    // all X positive: the minimum is 0
+    EXPECT_FLOAT_EQ(n.maximum[0], 1.5f);
+    EXPECT_FLOAT_EQ(n.minimum[1], -2.0f);
+    EXPECT_FLOAT_EQ(n.maximum[1], 1.0f);
+    EXPECT_FLOAT_EQ(n.minimum[2], 0.0f);    // -0.00005 is noise
+    EXPECT_FLOAT_EQ(n.maximum[2], 0.0f);    // 0.00005 is noise
+    EXPECT_FLOAT_EQ(n.current[0], 1.0f);    // step 2 as it stands
+    EXPECT_FLOAT_EQ(n.current[2], -0.00005f);
+}
+
+TEST(InfoDialogs, NodeCurrentDisplacementsOnlyWithinTheLoadedSteps)
+{
+    const dyn::disp::DisplayModel m = two_nodes();
+    struct Case { int steps, step; float x; };
+    const Case cases[] = {{3, 0, 0.0f}, {3, 1, 0.5f}, {3, 3, 1.5f}, {3, 4, 0.0f}, {2, 3, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "steps " << c.steps << " step " << c.step);
+        const StaticNodeInfo n = SetNodeInfo(m, DISP, 2, c.steps, c.step);
+        EXPECT_FLOAT_EQ(n.current[0], c.x);
+        EXPECT_FLOAT_EQ(n.load_number, float(c.step));
+    }
+    // Over two loaded steps the third step's 1.5 is not a maximum.
+    EXPECT_FLOAT_EQ(SetNodeInfo(m, DISP, 2, 2, 1).maximum[0], 1.0f);
+}
+
+TEST(InfoDialogs, NodeDialogShowsFixityAndWritesItsTableThroughTheWriter)
+{
+    const dyn::disp::DisplayModel m = two_nodes();
+    std::vector<std::string> written;
+    int flag = 1;
+    CDIG_nodpik d(SetNodeInfo(m, DISP, 1, 3, 1), [&](const std::string& path) {
+        written.push_back(path);
+        return flag;
+    });
+    EXPECT_EQ(d.resource(), 150);
+    const int boundary[6] = {1115, 1116, 1084, 1085, 1086, 1087};
+    const char* expected[6] = {"Fix", "Free", "Free", "Free", "Free", "Fix"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(d.text(boundary[k]), expected[k]) << k;
+    EXPECT_FALSE(d.enabled(1120));   // rotations are not results here
+    EXPECT_EQ(d.text(1147), "1");
+
+    ui::ScriptedAsker script;
+    script.answer_file(std::nullopt);          // cancelled: nothing written
+    script.answer_file("/tmp/node.csv");       // the writer fails
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(IDC_INFO_EXCEL);
+        dlg.press(IDC_INFO_EXCEL);
+        EXPECT_FALSE(dlg.ended());             // the dialog stays open
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    EXPECT_EQ(d.do_modal(), ui::IDOK);
+    EXPECT_EQ(written, std::vector<std::string>{"/tmp/node.csv"});
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! The system can not output this file."});
+    ASSERT_EQ(script.file_requests().size(), 2u);
+    const ui::FileRequest& r = script.file_requests()[0];
+    EXPECT_TRUE(r.save);
+    EXPECT_EQ(r.name, "****.csv");
+    EXPECT_EQ(r.default_ext, "csv");
+    EXPECT_EQ(r.filter, "Output of node data (*.csv)|*.csv|All files|*.*||");
+}
+
+// One member of one element with layout `layout` and type `m_type`,
+// capacities Np 100, 200, 300, 400, 500 over its five slots (Myp and Mzp
+// the same times 10 and 100).
+dyn::disp::DisplayModel one_member(int layout, int m_type)
+{
+    dyn::disp::DisplayModel m;
+    m.node_count = 2;
+    m.member_count = 1;
+    m.element_count = 1;
+    m.member_nodes = Matrix1<std::int32_t>(2, 1);
+    m.member_nodes(1, 1) = 4;
+    m.member_nodes(2, 1) = 9;
+    m.member_element = Array1<std::int32_t>(1, 1);
+    m.member_group = Array1<std::int32_t>(1, 3);
+    m.element_layout_kind = Array1<std::int32_t>(1, layout);
+    m.element_model_type = Array1<std::int32_t>(1, m_type);
+    m.element_np = Matrix1<float>(5, 1);
+    m.element_mpy = Matrix1<float>(5, 1);
+    m.element_mpz = Matrix1<float>(5, 1);
+    for (std::size_t k = 1; k <= 5; ++k) {
+        m.element_np(k, 1) = 100.0f * float(k);
+        m.element_mpy(k, 1) = 1000.0f * float(k);
+        m.element_mpz(k, 1) = 10000.0f * float(k);
+    }
+    return m;
+}
+
+TEST(InfoDialogs, MemberTypeTextAndLabelsFollowTheElementType)
+{
+    struct Case { int m_type; const char* text; const char* my_label; const char* unit; };
+    const Case cases[] = {
+        {7, "TMD制振部材", "せん断力 Qy", "kN"},
+        {1, "弾性FEM部材", "曲げモーメント My", "kNcm"},
+        {13, "", "曲げモーメント My", "kNcm"},
+        {41, "", "曲げモーメント My", "kNcm"},
+        {60, "特殊部材", "曲げモーメント My", "kNcm"},
+    };
+    const std::vector<float> none(5, 0.0f);
+    const dynview::MemberResultArrays values{none, none, none, none};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_type);
+        const dynview::MemberInfo info = dynview::SetMemberInfo(one_member(3, c.m_type), values, 1, 1, 1, 1.0f);
+        CDIGmempik d(info, [](const std::string&) { return 0; });
+        EXPECT_EQ(d.text(1109), c.text);
+        EXPECT_EQ(d.text(1131), c.my_label);
+        EXPECT_EQ(d.text(1147), c.my_label);   // the current-state group too
+        for (int id : {1135, 1136, 1146, 1163, 1171}) EXPECT_EQ(d.text(id), c.unit) << id;
+    }
+}
+
+TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
+{
+    // Two steps, layout 3 (left, centre, right in slots 1, 2, 3).
+    // N: step 1 (-30, 5, 10), step 2 (20, -8, 4): largest |N| 30, 8, 10.
+    const std::vector<float> N = {-30, 5, 10, 0, 0, 20, -8, 4, 0, 0};
+    const std::vector<float> My = {1, 2, 3, 0, 0, -4, 5, -6, 0, 0};
+    const std::vector<float> Mz = {7, 0, 0, 0, 0, 0, -9, 0, 0, 0};
+    const std::vector<float> f = {0.5f, 0.2f, 1.0f, 0, 0, 0.9f, 0.1f, 0.3f, 0, 0};
+    const dynview::MemberInfo info =
+        dynview::SetMemberInfo(one_member(3, 1), dynview::MemberResultArrays{N, My, Mz, f}, 1, 2, 2, 2.0f);
+    CDIGmempik d(info, [](const std::string&) { return 0; });
+    EXPECT_EQ(d.resource(), 149);
+    EXPECT_EQ(d.text(1106), "1");
+    EXPECT_EQ(d.text(1107), "4");
+    EXPECT_EQ(d.text(1108), "9");
+    EXPECT_EQ(d.text(1169), "3");
+    EXPECT_EQ(d.text(1167), "2");
+    struct Box { int id; const char* text; };
+    const Box boxes[] = {
+        {1113, "30"}, {1120, "8"}, {1121, "10"},          // largest |N|
+        {1110, "4"}, {1111, "5"}, {1112, "6"},            // largest |My|
+        {1114, "7"}, {1115, "9"}, {1116, "0"},            // largest |Mz|
+        {1117, "0.9"}, {1118, "0.2"}, {1119, "1"},        // largest plastic function
+        {1125, "100"}, {1129, "200"}, {1130, "300"},      // Np
+        {1122, "1000"}, {1123, "2000"}, {1124, "3000"},   // Myp left, centre, right
+        {1126, "10000"}, {1127, "20000"}, {1128, "30000"},
+        {1151, "20"}, {1159, "-8"}, {1160, "4"},          // step 2
+        {1148, "-4"}, {1149, "5"}, {1150, "-6"},
+        {1153, "0"}, {1154, "-9"}, {1155, "0"},
+        {1156, "0.9"}, {1157, "0.1"}, {1158, "0.3"},
+    };
+    for (const Box& b : boxes) EXPECT_EQ(d.text(b.id), b.text) << b.id;
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The load-displacement window on a cantilever the static driver runs in
+// the test: dialog 132 through the scripted asker, the curve against beam
+// theory and the load factors against the load steps, the refusals, and
+// the window's data written by the data output command.
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statview/shell/commands.h"
+#include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/ui/load_displacement_window.h"
+
+namespace {
+
+using namespace statview;
+using namespace datafix;
+using dialogsfix::STEPS;
+// The free end's deflection under the whole load: P L³ / (3 E I).
+const double TIP = CANT_P * CANT_L * CANT_L * CANT_L / (3.0 * CANT_E * CANT_I);
+
+// Dialog 132's answer: node `node` (text), direction button `direction`.
+std::function<int(ui::Dialog&)> choose(const std::string& node, int direction = 1007)
+{
+    return [node, direction](ui::Dialog& d) {
+        d.set_text(1005, node);
+        d.press(direction);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    };
+}
+
+using LoadDisplacement = dialogsfix::CantileverWindow;
+
+TEST_F(LoadDisplacement, CurveFollowsBeamTheoryAndFactorsTheLoadSteps)
+{
+    open({"disp_s", "pd_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    ui::ScriptedAsker script;
+    script.answer_dialog(choose("2"));
+    ASSERT_TRUE(OpenLoadDisplacementWindow(program, *v));
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->picture_kind, GRAPH_WAVE);
+    EXPECT_EQ(v->caption_text(), "  Relationship of Load and Displacement");
+    ASSERT_TRUE(program.store.pd_loaded);
+    ASSERT_EQ(program.store.pd_curve.size(), std::size_t(2 * STEPS));
+    const LoadDisplacementCurve curve =
+        PrepareLoadDisplacement(STEPS, program.store.step_disp, program.model.model.node_count, 2, 3);
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // Linear elastic: the tip moves by its share k / STEPS of the load.
+        EXPECT_NEAR(curve.displacement[std::size_t(k - 1)], -TIP * k / STEPS, 0.05 * TIP);
+        // S1 grows by 1 / STEPS a step; its peak 1 leaves it as it is.
+        EXPECT_NEAR(program.store.pd_curve[std::size_t(k - 1)], double(k) / STEPS, 1e-5);
+    }
+    EXPECT_NEAR(curve.largest, TIP, 0.05 * TIP);
+    EXPECT_TRUE(script.messages().empty());
+
+    // The window's data as a table.
+    const fs::path out = dir / "load displacement.out";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_GT(fs::file_size(out), 0u);
+}
+
+TEST_F(LoadDisplacement, DialogOpensWithTheLastRememberedNode)
+{
+    open({"disp_s", "pd_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    program.node_memory.count = 2;
+    program.node_memory.items[0] = 1;
+    program.node_memory.items[1] = 2;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1005), "2");
+        EXPECT_EQ(d.checked(1007), 1);   // Z until another direction is chosen
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    EXPECT_FALSE(OpenLoadDisplacementWindow(program, *v));
+    EXPECT_EQ(v->kind(), -1);   // cancelled: the window as it was
+}
+
+TEST_F(LoadDisplacement, RefusalsLeaveTheWindowAsItWas)
+{
+    open({"disp_s"});   // no pd_s
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    // Node 3 of a two-node model.
+    script.answer_dialog(choose("3"));
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(OpenLoadDisplacementWindow(program, *v));
+    // The displacements not loaded yet.
+    script.answer_dialog(choose("2"));
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(OpenLoadDisplacementWindow(program, *v));
+    // pd_s not in the case.
+    load_displacements();
+    script.answer_dialog(choose("2"));
+    script.answer(ui::IDOK);
+    EXPECT_FALSE(OpenLoadDisplacementWindow(program, *v));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{
+                                     "Error! Input node data error. ",
+                                     "Error! The displacements of the load steps are not loaded. ",
+                                     "Sorry! System cannot open this Load - displacement file.",
+                                 }));
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_FALSE(program.store.pd_loaded);   // a failed read is tried again
+}
+
+}  // namespace

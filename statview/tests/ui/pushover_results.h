@@ -1,0 +1,89 @@
+// statview/tests/ui/pushover_results.h
+// The pushover example with the results of its static run, made once per
+// test program by running Statrun on a copy, as scripts/run-example does,
+// with its step results marked readable as the user marks them in the case
+// manager; and Statview's program over it with its main frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "statview/ui/main_frame.h"
+#include "statview/ui/program.h"
+
+namespace statview_test {
+
+namespace fs = std::filesystem;
+
+// The example case with its static results, made once for the tests of
+// this program and kept until it ends.
+inline const fs::path& pushover_results()
+{
+    static const testkit::TempDir kept(testkit::reachable_base(), "pushover");
+    static const fs::path dir = [] {
+        const fs::path d = kept.path() / "pushover";
+        fs::create_directories(d);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "pushover"))
+            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+        char handoff[600];
+        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 3, (d / "pushover.ctl").string().c_str());
+        testkit::write_file(d / "vardosys.xxx", handoff);
+        const std::string command = "cd '" + d.string() + "' && TMP='" + d.string() + "' TEMP='" + d.string() +
+                                    "' '" + VARDO_STATRUN + "' > '" + (d / "solver.log").string() + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "Statrun";
+        // The step results readable: a blank before their kind.
+        std::string text = testkit::read_file(d / "pushover.ctl");
+        for (const char* kind : {"||nofc_s||", "||disp_s||", "||stsp_s||"}) {
+            const std::size_t at = text.find(kind);
+            if (at != std::string::npos && at >= 1) text[at - 1] = ' ';
+        }
+        testkit::write_file(d / "pushover.ctl", text);
+        // Statview's hand-off: mode 1.
+        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "pushover.ctl").string().c_str());
+        testkit::write_file(d / "vardosys.xxx", handoff);
+        return d;
+    }();
+    return dir;
+}
+
+// Statview's program over the pushover results, with its main frame.
+struct PushoverProgram : testing::Test {
+    void SetUp() override
+    {
+        const fs::path& dir = pushover_results();
+        ASSERT_TRUE(fs::exists(dir / "disp_s.out")) << "the pushover run wrote no displacements";
+        setenv("TMP", dir.string().c_str(), 1);
+        program.startup = statview::load_startup_case((dir / "vardosys.xxx").string());
+        ASSERT_EQ(program.startup.status, 0) << (program.startup.messages.empty() ? "" : program.startup.messages[0]);
+        frame = std::make_unique<statview::CMainFrame>(program);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        int status = 0;
+        std::string message;
+        statview::close_startup_case(program.startup, status, message);
+    }
+
+    statview::Program program;
+    std::unique_ptr<statview::CMainFrame> frame;
+};
+
+// The progress dialog of a load, let run to its end.
+inline int let_it_load(ui::Dialog&)
+{
+    QCoreApplication::processEvents();
+    return ui::IDCANCEL;
+}
+
+}  // namespace statview_test

@@ -1,0 +1,133 @@
+// The graph and section windows of Statview on the pushover results,
+// through the program's own frame, command tables and dialogs: a node's
+// displacements, a member's forces, the checks that refuse a window, and
+// the messages a structure window sends to the section window paired
+// with it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dynview/shell/section_messages.h"
+#include "dynview/ui/dialogs/stress_dialogs.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "platform/ui/window.h"
+#include "statview/shell/commands.h"
+#include "statview/tests/ui/pushover_results.h"
+#include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dynview_view.h"
+
+namespace {
+
+using namespace statview;
+using Graphs = statview_test::PushoverProgram;
+using statview_test::let_it_load;
+
+TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    const int nodes = program.model.model.node_count;
+    const auto node_dialog = [](int node) {
+        return [node](ui::Dialog& d) {
+            static_cast<CNodedis&>(d).set_node(node);
+            return ui::IDOK;
+        };
+    };
+    // The range first, then the displacements.
+    script.answer_dialog(node_dialog(nodes + 1));
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    script.answer_dialog(node_dialog(nodes));
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    const std::vector<std::string> refused = {"Error! Input node data error. ",
+                                              "Sorry! System cannot excute this option. "};
+    EXPECT_EQ(script.messages(), refused);
+    EXPECT_EQ(v->kind(), -1);
+
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    // The node memory presets the dialog and gives up its last node.
+    program.node_memory.count = 1;
+    program.node_memory.items[0] = nodes;
+    script.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->title(), "  Node Displacement for Load Steps");
+    EXPECT_EQ(v->status_text(), " Displacements for Load Steps (Point No. " + std::to_string(nodes) + "  : UD direction)");
+    EXPECT_EQ(program.node_memory.count, 0);
+    EXPECT_EQ(ChoosePicture(v->state(), false), Picture::wave);
+}
+
+TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER));
+    program.store.spring_loaded = true;   // as Properties of Window leaves it
+    ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER_IN_MEMORY));
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY_IN_MEMORY));
+    const std::vector<std::string> refused = {
+        "Sorry! System cannot excute this option. ", "Sorry! System cannot excute this option. ",
+        "Sorry! this option is not available. you should input the members in memory.",
+        "Sorry! this option is not available. you should input the members in memory."};
+    EXPECT_EQ(script.messages(), refused);
+    EXPECT_EQ(v->kind(), -1);
+    // A member out of range is refused by the history's checks.
+    script.clear();
+    script.answer_dialog([&](ui::Dialog& d) {
+        static_cast<dynview::CDlgstress_sp&>(d).member = program.model.model.member_count + 1;
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! Input member data error. "});
+    EXPECT_EQ(v->kind(), -1);
+}
+
+TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* section = open_new_window(program);
+    frame->activate(section);
+    ASSERT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
+    EXPECT_EQ(section->kind(), KIND_SECTION);
+    EXPECT_EQ(section->title(), "  Stress and Strain of Member's Section No.0");
+    EXPECT_EQ(program.sections.stress.count, 1);
+    EXPECT_EQ(program.sections.stress.slot[0], section->slot());
+    EXPECT_TRUE(section->fibre_stress_setting);
+
+    // A picked fibre: member 7, point class 1, point 12, position 2.
+    const auto [w1, l1] = dynview::EncodeSectionPoint(7, 1, 12, 2);
+    EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_MEMBER, w1, l1), 0);
+    EXPECT_EQ(section->section.member, 7);
+    EXPECT_EQ(section->section.point, 12);
+    EXPECT_EQ(section->section.point_class, 1);
+    EXPECT_EQ(section->section.position, 2);
+    // Ctrl in the structure window: position 1 with arrows in 3-D.
+    EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_POSITION, 1, 3), 0);
+    EXPECT_EQ(section->section.position, 1);
+    EXPECT_EQ(section->section.section_item, 3);
+    // A stress-strain window's method: without the strains only the history.
+    EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_VIEW, 2, 0), 0);
+    EXPECT_EQ(section->section.fibre_display_mode, 1);
+
+    // The stress-strain list is apart from the section list.
+    CDynviewView* strain = open_new_window(program);
+    frame->activate(strain);
+    ASSERT_TRUE(frame->run_command(ID_NEW_STRESS_STRAIN_WINDOW));
+    EXPECT_EQ(program.sections.strain.count, 1);
+    EXPECT_EQ(strain->title(), "  Stress and Strain of Member's Fibers No.0");
+    EXPECT_EQ(strain->picture_kind, 3);
+
+    // A full list refuses the next window with a message, the window as it was.
+    program.sections.stress.count = dynview::SectionWindowTable::CAPACITY;
+    CDynviewView* more = open_new_window(program);
+    frame->activate(more);
+    ASSERT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(more->kind(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// A user's round on the pushover example after its static run, through
+// Statview's own frame, views, command tables and dialogs: the structure
+// window loaded under the progress dialog and stepped, the member results
+// loaded through the window's properties, a node shown, the windows closed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "dynview/ui/dialogs/properties_dialogs.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
+#include "statview/tests/ui/pushover_results.h"
+#include "statview/ui/dialogs/node_info_dialog.h"
+#include "statview/ui/dynview_view.h"
+
+namespace {
+
+using namespace statview;
+using Round = statview_test::PushoverProgram;
+using statview_test::let_it_load;
+
+// Load step `step` (from 1) of disp_s read apart from the window's load,
+// straight through the reader.
+std::vector<float> displacements_read_apart(const Program& p, int steps)
+{
+    const int nodes = p.model.model.node_count;
+    std::vector<float> disp(step_array_size(steps, nodes, NODE_VALUES), 0.0f);
+    int state = 0;
+    std::int32_t complete = 0;
+    READ_STEP_RECORD_STATIC(p.startup.c, 1, disp, state, 0, nodes, complete);
+    EXPECT_EQ(state, 0);
+    for (int k = 0; k < steps && state != -1; ++k) {
+        state = 1;
+        READ_STEP_RECORD_STATIC(p.startup.c, 1, disp, state, k, nodes, complete);
+    }
+    state = -1;
+    READ_STEP_RECORD_STATIC(p.startup.c, 1, disp, state, 0, nodes, complete);
+    return disp;
+}
+
+TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
+{
+    ui::ScriptedAsker script;
+    const StaticResultStore& s = program.store;
+    const int steps = program.model.n_result_steps;
+    const int nodes = program.model.model.node_count;
+    ASSERT_GT(steps, 1);
+    ASSERT_GT(nodes, 0);
+
+    // "Structure Window": the displacements read under the progress dialog.
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(s.disp_loaded);
+    EXPECT_EQ(s.steps_loaded, steps);
+    EXPECT_EQ(v->loaded_steps, steps);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(v->subkind(), SUB_LOAD_STEP);
+    EXPECT_EQ(v->title(), "  Structure Window");
+    EXPECT_EQ(v->status_text(), program.startup.c.title);
+    EXPECT_EQ(s.step_disp, displacements_read_apart(program, steps));
+    // The pushover pushes the frame: the last step has moved.
+    const std::size_t last = std::size_t(steps - 1) * std::size_t(nodes) * NODE_VALUES;
+    bool moved = false;
+    for (std::size_t k = 0; k < std::size_t(nodes) * NODE_VALUES; ++k) moved = moved || s.step_disp[last + k] != 0.0f;
+    EXPECT_TRUE(moved);
+
+    // A second structure window takes the loaded steps: disp_s is read once.
+    CDynviewView* w = open_new_window(program);
+    frame->activate(w);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(w->loaded_steps, steps);
+    EXPECT_EQ(w->slot(), v->slot() + 1);
+
+    // Stepped by hand to the last load step; one more wraps nothing past it.
+    frame->activate(v);
+    for (int k = 0; k < steps + 3; ++k) frame->run_command(ID_STEP_FORWARD);
+    EXPECT_EQ(program.clock.current_step, steps);
+    EXPECT_FLOAT_EQ(program.clock.current_time, float(steps));
+    EXPECT_EQ(ChoosePicture(v->state(), false), Picture::load_step);
+
+    // Properties of Window: plastic hinges need the member results, loaded
+    // once for every window under the progress dialog; the shown step
+    // starts again from 0.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1013);   // plastic hinges visible
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(v->presentation.plastic_hinges, 1);
+    EXPECT_TRUE(s.spring_loaded);
+    EXPECT_EQ(program.clock.current_step, 0);
+    const std::size_t member_values = step_array_size(steps, program.model.model.member_count, int(SECTION_SLOTS));
+    EXPECT_EQ(s.spring_code.size(), member_values);
+    bool forces = false;
+    for (const auto& a : s.spring_values) {
+        EXPECT_EQ(a.size(), member_values);
+        for (float x : a) forces = forces || x != 0.0f;
+    }
+    EXPECT_TRUE(forces);
+    frame->activate(w);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1013);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(script.shown().size(), 4u);   // the dialog only: nothing loaded again
+
+    // A node shown: its displacement at the last load step is the file's.
+    const StaticNodeInfo info = SetNodeInfo(program.model.model, s.step_disp, nodes, steps, steps);
+    script.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
+    CDIG_nodpik node_dialog(info, [](const std::string&) { return 0; });
+    EXPECT_EQ(node_dialog.do_modal(), ui::IDOK);
+    EXPECT_EQ(script.shown().size(), 5u);
+
+    // The windows closed: their slots freed.
+    EXPECT_TRUE(v->can_close());
+    EXPECT_TRUE(w->can_close());
+    EXPECT_EQ(program.registry.kind(1), -1);
+    EXPECT_EQ(program.registry.kind(2), -1);
+}
+
+TEST_F(Round, WindowCommandsWithoutTheirResultsSayWhy)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    // Properties of Window on a window without a kind does nothing.
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_TRUE(script.shown().empty());
+    // A cancelled load leaves the window without a kind and nothing loaded;
+    // the next command loads again.
+    script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    EXPECT_EQ(v->kind(), -1);
+    EXPECT_FALSE(program.store.disp_loaded);
+    EXPECT_TRUE(script.messages().empty());
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_MAXIMUM_DISPLACEMENT));   // bound to the structure window
+    EXPECT_TRUE(program.store.disp_loaded);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(v->loaded_steps, program.model.n_result_steps);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// statview/ui/dialogs/floor_dialog.h, namespace statview
+// CDIG_floor, dialog 157 (Japanese only): the storeys, grid line, shear
+// direction, member kinds and vertical axis of the story shear graph, in
+// the static presenter's form of the dynamic presenter's dialog; storeys
+// and grid line lie in 0..100.
+#pragma once
+
+#include "dynview/ui/dialogs/wave_dialogs.h"
+
+namespace statview {
+
+class CDIG_floor : public dynview::CDIG_floor {
+public:
+    CDIG_floor() : dynview::CDIG_floor(dynview::static_floor_form()) {}
+};
+
+}  // namespace statview

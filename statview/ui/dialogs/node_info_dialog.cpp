@@ -1,0 +1,113 @@
+// statview/ui/dialogs/node_info_dialog.cpp, namespace statview
+#include "statview/ui/dialogs/node_info_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dynview/ui/output_data.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+
+namespace statview {
+
+namespace {
+
+using ui::pick;
+
+// The shown extremes: a value this close to 0 is noise of the solution.
+constexpr float NOISE = 0.0001f;
+
+void value_box(ui::Dialog& d, int id, float v, bool enabled = true)
+{
+    d.edit(id, {}, 10, true);
+    d.set_text(id, ui::real_text(v));
+    if (!enabled) d.enable(id, false);
+}
+
+}  // namespace
+
+void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write)
+{
+    d.button(IDC_INFO_EXCEL, "EXCEL出力");
+    d.button(ui::IDOK, "OK");
+    d.on_button(IDC_INFO_EXCEL, [filter, write = std::move(write)] {
+        ui::FileRequest r;
+        r.save = true;
+        r.name = "****.csv";
+        r.filter = filter;
+        r.default_ext = "csv";
+        dynview::SaveAndOpen(r, write, true);
+    });
+}
+
+StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const float> disp, int node, int steps,
+                           int step)
+{
+    StaticNodeInfo n;
+    n.node = node;
+    n.load_number = float(step);
+    const std::size_t nodes = std::size_t(std::max(0, model.node_count));
+    for (std::size_t k = 0; k < 6; ++k) {
+        const bool fixed = node >= 1 && k + 1 <= model.node_restraints.rows() &&
+                           std::size_t(node) <= model.node_restraints.cols() &&
+                           model.node_restraints(k + 1, std::size_t(node)) != 0;
+        n.boundary[k] = fixed ? "Fix" : "Free";
+    }
+    if (node < 1 || std::size_t(node) > nodes) return n;
+    const auto at = [&](int s, std::size_t d) {
+        const std::size_t i = (std::size_t(s - 1) * nodes + std::size_t(node - 1)) * 3 + d;
+        return i < disp.size() ? disp[i] : 0.0f;
+    };
+    for (int s = 1; s <= steps; ++s)
+        for (std::size_t d = 0; d < 3; ++d) {
+            n.minimum[d] = std::min(n.minimum[d], at(s, d));
+            n.maximum[d] = std::max(n.maximum[d], at(s, d));
+        }
+    for (Triple3* t : {&n.minimum, &n.maximum})
+        for (float& v : *t)
+            if (v > -NOISE && v < NOISE) v = 0.0f;
+    if (step >= 1 && step <= steps)
+        for (std::size_t d = 0; d < 3; ++d) n.current[d] = at(step, d);
+    return n;
+}
+
+CDIG_nodpik::CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write)
+    : ui::Dialog(150, pick("節点情報", "Information of Node")), info_(info)
+{
+    edit(1114, pick("節点番号", "Node"), 8, true);
+    set_text(1114, std::to_string(info_.node));
+    edit(1147, pick("荷重番号", "Load No."), 8, true);
+    set_text(1147, ui::real_text(info_.load_number));
+    next_row();
+    begin_group(pick("境界条件", "Boundary condition"));
+    static const char* const freedoms[6] = {"X", "Y", "Z", "θx", "θy", "θz"};
+    static const int boundary_ids[6] = {1115, 1116, 1084, 1085, 1086, 1087};
+    for (std::size_t k = 0; k < 6; ++k) {
+        edit(boundary_ids[k], freedoms[k], 5, true);
+        set_text(boundary_ids[k], info_.boundary[k]);
+    }
+    end_group();
+    next_row();
+    begin_group(pick("解析結果の最大値", "Maximum values"));
+    label("");
+    for (const char* axis : {"X", "Y", "Z", "θx", "θy", "θz"}) label(axis);
+    next_row();
+    label(pick("負方向", "Maximum Displacement"));
+    for (std::size_t d = 0; d < 3; ++d) value_box(*this, 1117 + int(d), info_.minimum[d]);
+    for (int id : {1120, 1121, 1122}) value_box(*this, id, 0.0f, false);
+    next_row();
+    label(pick("正方向", "Positive direction"));
+    value_box(*this, 1123, info_.maximum[0]);
+    value_box(*this, 1124, info_.maximum[1]);
+    value_box(*this, 1125, info_.maximum[2]);
+    for (int id : {1126, 1127, 1128}) value_box(*this, id, 0.0f, false);
+    end_group();
+    next_row();
+    begin_group(pick("現在の変位", "Present Time Displacements"));
+    for (std::size_t d = 0; d < 3; ++d) value_box(*this, 1129 + int(d), info_.current[d]);
+    end_group();
+    next_row();
+    excel_and_ok(*this, "Output of node data (*.csv)|*.csv|All files|*.*||", std::move(write));
+}
+
+}  // namespace statview

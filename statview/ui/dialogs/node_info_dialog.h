@@ -1,0 +1,56 @@
+// statview/ui/dialogs/node_info_dialog.h, namespace statview
+// CDIG_nodpik, dialog 150 "Information of Node" / "節点情報": the picked
+// node's boundary conditions and its displacements, at the current load
+// step and at their extremes over the loaded steps, read-only; "EXCEL出力"
+// (1205) writes them as a CSV table and opens it in the spreadsheet
+// program.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "display/display_model.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+
+namespace statview {
+
+inline constexpr int IDC_INFO_EXCEL = 1205;
+
+using Triple3 = std::array<float, 3>;
+
+struct StaticNodeInfo {
+    int node = 0;
+    float load_number = 0.0f;
+    std::array<std::string, 6> boundary;   // "Free" or "Fix": X, Y, Z, θx, θy, θz
+    Triple3 minimum{}, maximum{}, current{};
+};
+
+// SetNodeInfo  Node `node` (from 1) of `model` over `steps` loaded steps of
+// the displacement step array `disp` ([step][node][3], step 1 first), at
+// load step `step`. A freedom whose boundary code is not 0 is fixed. The
+// extremes start from 0, so the minimum is never above 0 nor the maximum
+// below it, and an extreme of magnitude below 0.0001 shows as 0; outside
+// 1..steps the current displacements are 0.
+StaticNodeInfo SetNodeInfo(const dyn::disp::DisplayModel& model, std::span<const float> disp, int node, int steps,
+                           int step);
+
+// Writes the node table at a path; its error flag (0 written).
+using InfoTableWriter = std::function<int(const std::string& path)>;
+
+class CDIG_nodpik : public ui::Dialog {
+public:
+    CDIG_nodpik(const StaticNodeInfo& info, InfoTableWriter write);
+    const StaticNodeInfo& info() const { return info_; }
+
+private:
+    StaticNodeInfo info_;
+};
+
+// The last row of an information dialog: "EXCEL出力" asks for a CSV file
+// under `filter`, writes it by `write` and opens it; then OK.
+void excel_and_ok(ui::Dialog& d, const char* filter, InfoTableWriter write);
+
+}  // namespace statview

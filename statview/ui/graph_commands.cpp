@@ -1,0 +1,257 @@
+// statview/ui/graph_commands.cpp, namespace statview
+// The windows of the load steps' graphs: a node's displacement (32793),
+// a member's force history (32779, 32811), the member stress chart of
+// chosen or memorised members (32804, 32812) and the section windows
+// (32837). Each checks the dialog's answer and the results it needs,
+// registers the window and sets its caption and status text; the graphs
+// show the values over the loaded load steps as a plain plot.
+#include "statview/ui/window_parts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "appkit/logic/plot.h"
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/section/section_windows.h"
+#include "dynview/shell/pick_memory.h"
+#include "dynview/ui/dialogs/stress_dialogs.h"
+#include "platform/ui/asker.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/window_loading.h"
+#include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dynview_view.h"
+#include "statview/ui/main_frame.h"
+
+namespace statview {
+
+namespace {
+
+using ui::MenuKind;
+
+const ui::MenuLine LINES[] = {
+    {MenuKind::item, ID_LOAD_DISPLACEMENT, "荷重と変位の関係", "Load and displacement relationship of node"},
+    {MenuKind::item, ID_NODE_DISPLACEMENT_WAVE, "節点の変位", "Displacement wave of node"},
+    {MenuKind::item, ID_SPRING_STRESS_HISTORY, "断面力の履歴", "Time history of spring stress"},
+    {MenuKind::item, ID_SPRING_STRESS_HISTORY_IN_MEMORY, "断面力の履歴（ﾒﾓﾘｰ）", "Time history of spring stress in Memory"},
+    {MenuKind::item, ID_STRESS_OF_MEMBER, "部材応力", "Stress of member"},
+    {MenuKind::item, ID_STRESS_OF_MEMBER_IN_MEMORY, "部材応力（ﾒﾓﾘｰ）", "Stress of member in memory"},
+    {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
+    {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
+    {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
+};
+
+// One or more curves over the load steps: the steps on the horizontal
+// axis, the values upwards, the clock's load step marked.
+class StepCurves : public dynview::WindowContent {
+public:
+    StepCurves(const Program& p, std::vector<appkit::PlotSeries> curves) : p_(p)
+    {
+        double lo = 0.0, hi = 0.0;
+        std::size_t steps = 0;
+        for (const auto& c : curves) {
+            steps = std::max(steps, c.y.size());
+            for (double y : c.y) lo = std::min(lo, y), hi = std::max(hi, y);
+        }
+        if (hi <= lo) hi = lo + 1.0;
+        plot_.x_axis.title = "Load No.";
+        plot_.x_axis.lo = 0.0;
+        plot_.x_axis.hi = double(std::max<std::size_t>(steps, 1));
+        plot_.y_axis.lo = lo;
+        plot_.y_axis.hi = hi;
+        plot_.series = std::move(curves);
+    }
+    void draw(ui::DC& dc) override
+    {
+        const ui::Size size = dc.size();
+        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+            plot_.draw(c, size.cx, size.cy);
+            if (plot_.series.empty()) return;
+            const auto& first = plot_.series.front();
+            const int step = p_.clock.current_step;
+            if (step >= 1 && std::size_t(step) <= first.y.size())
+                plot_.draw_marker(c, size.cx, size.cy, {double(step), first.y[std::size_t(step - 1)]});
+        });
+    }
+
+private:
+    const Program& p_;
+    appkit::Plot plot_;
+};
+
+// The steps 1..n of one value a load step of a [step][items][per] array.
+appkit::PlotSeries step_series(const std::vector<float>& array, int steps, int items, int per, int item, int value,
+                               const char* name, ui::Colour colour)
+{
+    appkit::PlotSeries s;
+    s.name = name;
+    s.colour = colour;
+    for (int k = 0; k < steps; ++k) {
+        const std::size_t at = (std::size_t(k) * std::size_t(items) + std::size_t(item)) * std::size_t(per) +
+                               std::size_t(value);
+        if (at >= array.size()) break;
+        s.x.push_back(double(k + 1));
+        s.y.push_back(double(array[at]));
+    }
+    return s;
+}
+
+// 32793: a node's displacement in X, Y or Z over the load steps.
+void open_node_wave(Program& p, CDynviewView& v)
+{
+    CNodedis dlg;
+    if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
+    if (dlg.do_modal() != ui::IDOK) return;
+    const int node = dlg.node_number();
+    const int direction = dlg.direction() + 1;
+    v.result_quantity = 0;
+    if (const char* m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded)) {
+        ui::message_box(m);
+        return;
+    }
+    if (!v.take_slot(KIND_GRAPH)) return;
+    v.picture_kind = GRAPH_WAVE;
+    static const char* const names[] = {"X", "Y", "Z"};
+    std::vector<appkit::PlotSeries> curves{step_series(p.store.step_disp, p.store.steps_loaded,
+                                                       p.model.model.node_count, NODE_VALUES, node - 1, direction - 1,
+                                                       names[direction - 1], ui::rgb(0, 0, 220))};
+    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    v.set_caption(8);
+    v.set_status(8, {.first = node, .second = direction, .third = 8});
+    if (p.node_memory.count > 0) --p.node_memory.count;
+}
+
+// 32779 and 32811: one member's forces at a section position.
+void open_stress_history(Program& p, CDynviewView& v, bool memory)
+{
+    if (!p.store.spring_loaded) {
+        ui::message_box(CannotExecuteText());
+        return;
+    }
+    if (memory && p.member_memory.count == 0) {
+        ui::message_box(MemoryEmptyText());
+        return;
+    }
+    dynview::CDlgstress_sp dlg;
+    if (memory) dlg.member = p.member_memory.items[std::size_t(p.member_memory.count - 1)];
+    if (dlg.do_modal() != ui::IDOK) return;
+    const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
+    const auto& model = p.model.model;
+    int layout = 0, m_type = 0;
+    if (c.member >= 1 && c.member <= model.member_count && std::size_t(c.member) <= model.member_element.size()) {
+        const int element = model.member_element(c.member);
+        if (element >= 1 && std::size_t(element) <= model.element_layout_kind.size() &&
+            std::size_t(element) <= model.element_model_type.size()) {
+            layout = model.element_layout_kind(element);
+            m_type = model.element_model_type(element);
+        }
+    }
+    const StressHistoryCheck check = CheckStressHistory(c, memory, model.member_count, layout, m_type);
+    if (check.message) {
+        ui::message_box(check.message);
+        return;
+    }
+    if (!v.take_slot(KIND_GRAPH)) return;
+    v.picture_kind = GRAPH_WAVE;
+    const int members = model.member_count;
+    const int steps = v.loaded_steps > 0 ? v.loaded_steps : p.model.n_result_steps;
+    static const char* const names[] = {"Plastic function", "Nx", "My", "Mz"};
+    static const ui::Colour colours[] = {ui::rgb(255, 0, 0), ui::rgb(0, 0, 220), ui::rgb(200, 200, 0),
+                                         ui::rgb(0, 0, 0)};
+    std::vector<appkit::PlotSeries> curves;
+    for (int item = 0; item < 4; ++item)
+        curves.push_back(step_series(p.store.spring_values[std::size_t(item)], steps, members, int(SECTION_SLOTS),
+                                     c.member - 1, c.position, names[item], colours[item]));
+    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    const TextCodes t = StressHistoryTexts(c, memory);
+    v.set_caption(t.caption);
+    v.set_status(t.status, {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
+    if (memory) --p.member_memory.count;
+}
+
+// 32804 and 32812: the member stress chart of a member chain.
+void open_stress_chart(Program& p, CDynviewView& v, bool memory)
+{
+    if (!p.store.spring_loaded) {
+        ui::message_box(CannotExecuteText());
+        return;
+    }
+    if (memory && p.member_memory.count == 0) {
+        ui::message_box(MemoryEmptyText());
+        return;
+    }
+    std::vector<int> list;
+    if (memory) {
+        dynview::CDigme_spring dlg(p.member_memory.count);
+        if (dlg.do_modal() != ui::IDOK) return;
+        list.assign(p.member_memory.items.begin(), p.member_memory.items.begin() + p.member_memory.count);
+    } else {
+        dynview::CDig_prop_mem dlg;
+        if (dlg.do_modal() != ui::IDOK) return;
+        if (dlg.count < 1) {
+            ui::message_box("Error_1! Input member data error. ");
+            return;
+        }
+        list.assign(dlg.members.begin(), dlg.members.begin() + std::min(dlg.count, 10));
+    }
+    std::erase_if(list, [&p](int m) { return m < 1 || m > p.model.model.member_count; });
+    if (list.empty()) {
+        ui::message_box(memory ? "Error_2! Input nodes data error. " : "Error_2! Input member data error. ");
+        return;
+    }
+    if (memory) p.member_memory.count = 0;
+    if (!v.take_slot(KIND_MEMBER_STRESS_CHART)) return;
+    v.loaded_steps = p.store.steps_loaded;
+    std::vector<appkit::PlotSeries> curves;
+    for (int m : list)
+        curves.push_back(step_series(p.store.spring_values[0], v.loaded_steps > 0 ? v.loaded_steps : p.model.n_result_steps,
+                                     p.model.model.member_count, int(SECTION_SLOTS), m - 1, 0, "", ui::rgb(255, 0, 0)));
+    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    const int code = memory ? 14 : 17;
+    v.set_caption(code);
+    v.set_status(code, {.first = list.front(), .second = list.back(), .third = int(list.size())});
+}
+
+// 32861 and 32862: a section display or stress-strain window, fed by the
+// structure windows assigned to it. A list holds 100 windows: the 101st is
+// refused with a message rather than written past it.
+void open_section_window(Program& p, CDynviewView& v, bool strain)
+{
+    dynview::SectionWindowTable& t = strain ? p.sections.strain : p.sections.stress;
+    if (t.count >= dynview::SectionWindowTable::CAPACITY) {
+        ui::message_box(SectionListFullText());
+        return;
+    }
+    if (!v.take_slot(KIND_SECTION)) return;
+    const int n = dynview::AddSectionWindow(t, v.slot(), strain ? "応力ー歪画面：%d" : "応力断面画面：%d");
+    if (!strain) v.fibre_stress_setting = true;
+    v.picture_kind = strain ? 3 : 0;
+    v.section.expression = -1;
+    char caption[80];
+    std::snprintf(caption, sizeof caption,
+                  strain ? "  Stress and Strain of Member's Fibers No.%d" : "  Stress and Strain of Member's Section No.%d",
+                  n);
+    v.set_caption_text(caption);
+    v.set_status(strain ? 41 : 40, {});
+    v.invalidate();
+}
+
+}  // namespace
+
+std::span<const ui::MenuLine> graph_menu_lines() { return LINES; }
+
+void wire_graph_commands(Program& p, CDynviewView& v)
+{
+    auto& c = v.commands();
+    c.on(ID_NODE_DISPLACEMENT_WAVE, [&p, &v] { open_node_wave(p, v); });
+    c.on(ID_SPRING_STRESS_HISTORY, [&p, &v] { open_stress_history(p, v, false); });
+    c.on(ID_SPRING_STRESS_HISTORY_IN_MEMORY, [&p, &v] { open_stress_history(p, v, true); });
+    c.on(ID_STRESS_OF_MEMBER, [&p, &v] { open_stress_chart(p, v, false); });
+    c.on(ID_STRESS_OF_MEMBER_IN_MEMORY, [&p, &v] { open_stress_chart(p, v, true); });
+    c.on(ID_NEW_SECTION_WINDOW, [&p, &v] { open_section_window(p, v, false); });
+    c.on(ID_NEW_STRESS_STRAIN_WINDOW, [&p, &v] { open_section_window(p, v, true); });
+}
+
+void add_graph_screenshots(Program&, CMainFrame&) {}
+
+}  // namespace statview

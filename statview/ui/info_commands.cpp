@@ -1,0 +1,148 @@
+// statview/ui/info_commands.cpp, namespace statview
+#include "statview/ui/info_commands.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/tables.h"
+#include "statview/ui/dialogs/comment_dialog.h"
+#include "statview/ui/dialogs/floor_dialog.h"
+#include "statview/ui/dialogs/magnification_dialog.h"
+#include "statview/ui/dialogs/member_info_dialog.h"
+#include "statview/ui/dialogs/mode_number_dialog.h"
+#include "statview/ui/dialogs/node_info_dialog.h"
+#include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dialogs/section_choice_dialog.h"
+#include "statview/ui/dialogs/stress_window_dialog.h"
+#include "statview/ui/dialogs/window_properties_dialog.h"
+#include "statview/ui/dynview_view.h"
+#include "statview/ui/main_frame.h"
+#include "statview/ui/window_parts.h"
+
+namespace statview {
+
+namespace {
+
+// The clock's load step: the step the dialogs show as current.
+int current_load_step(const Program& p) { return p.clock.current_step; }
+
+std::string numbered(const char* format, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+// The member result arrays of the store: N, My, Mz (as written), plastic function.
+dynview::MemberResultArrays member_results(const StaticResultStore& s)
+{
+    return {s.spring_values[0], s.spring_values[1], s.spring_values[2], s.spring_values[3]};
+}
+
+// 32826: the magnifications, kept when the dialog is confirmed.
+void magnification(Program& p, CDynviewView& v)
+{
+    Cdig_mag dlg(p.info.magnification);
+    if (dlg.do_modal() != ui::IDOK) return;
+    p.info.magnification = dlg.values();
+    v.invalidate();
+}
+
+}  // namespace
+
+InfoState::InfoState() : magnification(initial_magnifications()) {}
+
+bool show_node_info(Program& p, CDynviewView& v, int node)
+{
+    if (!p.store.disp_loaded) {
+        ui::message_box(numbered(" Number of Node x：%d  ", node));
+        return false;
+    }
+    const StaticNodeInfo info =
+        SetNodeInfo(p.model.model, p.store.step_disp, node, v.loaded_steps, current_load_step(p));
+    CDIG_nodpik dlg(info, [info](const std::string& path) {
+        NodeTable t;
+        t.node = info.node;
+        t.step = int(info.load_number);
+        t.displacement = info.current;
+        t.negative = info.minimum;
+        t.positive = info.maximum;
+        int status = 1;
+        WRITE_NODE_CSV_STATIC(path, status, t);
+        return status;
+    });
+    dlg.do_modal();
+    return true;
+}
+
+bool show_member_info(Program& p, CDynviewView& v, int member)
+{
+    if (!p.store.spring_loaded) {
+        ui::message_box(numbered(" Number of Member x: %d ", member));
+        return false;
+    }
+    const int step = current_load_step(p);
+    const dynview::MemberInfo info =
+        dynview::SetMemberInfo(p.model.model, member_results(p.store), member, v.loaded_steps, step, float(step));
+    CDIGmempik dlg(info, [info](const std::string& path) {
+        MemberTable t;
+        t.member = info.member;
+        t.m_type = info.code;
+        t.step = int(info.time);
+        t.current = info.values.current;
+        t.maximum = info.values.maximum;
+        int status = 1;
+        WRITE_MEMBER_CSV_STATIC(path, status, t);
+        return status;
+    });
+    dlg.do_modal();
+    return true;
+}
+
+std::span<const ui::MenuLine> info_menu_lines() { return {}; }
+
+void wire_info_commands(Program& p, CDynviewView& v)
+{
+    v.commands().on(ID_MAGNIFICATION, [&p, &v] { magnification(p, v); });
+}
+
+void add_info_screenshots(Program& p, CMainFrame& frame)
+{
+    namespace shot = ui::screenshot;
+    shot::add("dialog-node-number", [&frame] { return shot::shown(new CNodedis, frame); });
+    shot::add("dialog-mode-number", [&frame] { return shot::shown(new CCprop, frame); });
+    shot::add("dialog-window-shape", [&frame] { return shot::shown(new Cprop_win, frame); });
+    shot::add("dialog-magnification",
+              [&p, &frame] { return shot::shown(new Cdig_mag(p.info.magnification), frame); });
+    shot::add("dialog-comments", [&frame] { return shot::shown(new CDIG_coment, frame); });
+    shot::add("dialog-story", [&frame] { return shot::shown(new CDIG_floor, frame); });
+    shot::add("dialog-section-choice", [&frame] {
+        dynview::SectionChoice c;
+        c.members = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+        return shot::shown(new CDig_sec(c), frame);
+    });
+    shot::add("dialog-stress-window", [&frame] {
+        dynview::SectionWindowTable list;
+        list.count = 2;
+        list.label[0] = "断面表示画面 1      ";
+        list.label[1] = "断面表示画面 2      ";
+        dynview::StressWindowChoice in;
+        in.count_label = "断面内応力表示用画面数";
+        in.member = 1;
+        return shot::shown(new CDIG_D_STRESS(in, list, [](int) { return KIND_SECTION; }), frame);
+    });
+    shot::add("dialog-node-info", [&p, &frame] {
+        const StaticNodeInfo info = SetNodeInfo(p.model.model, p.store.step_disp, 1, 0, 0);
+        return shot::shown(new CDIG_nodpik(info, [](const std::string&) { return 1; }), frame);
+    });
+    shot::add("dialog-member-info", [&p, &frame] {
+        const dynview::MemberInfo info = dynview::SetMemberInfo(p.model.model, member_results(p.store), 1, 0, 0, 0.0f);
+        return shot::shown(new CDIGmempik(info, [](const std::string&) { return 1; }), frame);
+    });
+}
+
+}  // namespace statview

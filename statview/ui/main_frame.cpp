@@ -1,0 +1,19 @@
+// statview/ui/main_frame.cpp, namespace statview
+#include "statview/ui/main_frame.h"
+
+#include "statview/shell/commands.h"
+#include "statview/ui/dynview_view.h"
+#include "statview/ui/resources.h"
+
+namespace statview {
+
+CMainFrame::CMainFrame(Program& p) : ui::MainFrame(frame_spec())
+{
+    p.frame = this;
+    p.registry.reset();
+    p.clock.reset();
+    set_view_factory([&p] { return new CDynviewView(p); });
+    commands().on(ID_NEW_WINDOW, [&p] { open_new_window(p); });
+}
+
+}  // namespace statview

@@ -1,0 +1,43 @@
+// statview/ui/output_commands.h, namespace statview
+// The data output of a window: command 32833 writes a graph or section
+// window's data as a fixed-column table (".out"), command 32863 as a CSV
+// table that the spreadsheet program then opens. Which window can be
+// written by which command is decided here, in plain C++; the tables and
+// their filters are the dynamic presenter's rows, written by the static
+// writers.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "dynview/ui/output_data.h"
+#include "platform/ui/asker.h"
+
+namespace statview {
+
+// What a graph or section window hands the data output while it shows
+// data: its section expression (section windows) and the writer of a row
+// to a path, returning the writer's error flag (0 written).
+struct OutputSource {
+    int expression = 0;
+    std::function<int(dynview::OutputRow row, bool csv, const std::string& path)> write;
+};
+// The sources by registry slot.
+using OutputSources = std::map<int, OutputSource>;
+
+// StaticOutputRow  The row of a window of registry kind `kind` (2 graph,
+// 6 section), picture kind `picture_kind` (graphs: 0 wave, 2 story shear,
+// 3 energy) and section expression `expression` (1 fibre history, 2 fibre
+// stress-strain); `csv` for 32863. none: the window cannot be written by
+// that command.
+dynview::OutputRow StaticOutputRow(int kind, int picture_kind, int expression, bool csv);
+
+// The refusal of a window without a writer for the command.
+const char* output_refusal(bool csv);
+
+// The file dialog of a row: initial name "****.out" or "****.csv", its
+// extension and the row's filter.
+ui::FileRequest output_request(dynview::OutputRow row, bool csv);
+
+}  // namespace statview

@@ -1,0 +1,27 @@
+// statview/ui/resources.h, namespace statview
+// Menus 128 (no window open), 129 (a window open) and the window popup 133
+// in their English and Japanese forms, toolbar 128 with its pictures, and
+// the status-bar prompts of Statview.
+#pragma once
+
+#include <span>
+
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+
+namespace statview {
+
+std::span<const ui::MenuLine> menu_128();
+std::span<const ui::MenuLine> menu_129();
+std::span<const ui::MenuLine> menu_133();
+std::span<const int> toolbar_128();
+std::span<const ui::CommandIcon> toolbar_icons();
+std::span<const ui::CommandText> prompts();
+// The main frame of these tables: MDI; after the prompt pane, the pane of
+// the mouse position and the indicators of the two mouse buttons.
+ui::FrameSpec frame_spec();
+
+// Status-bar panes of the main frame.
+enum StatusPane : int { PANE_PROMPT = 0, PANE_MOUSE = 1, PANE_LEFT = 2, PANE_RIGHT = 3 };
+
+}  // namespace statview

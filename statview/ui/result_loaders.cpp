@@ -1,0 +1,102 @@
+// statview/ui/result_loaders.cpp, namespace statview
+#include "statview/ui/result_loaders.h"
+
+#include <new>
+
+#include "dynview/ui/dialogs/progress_dialog.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "statview/shell/step_files.h"
+#include "statview/ui/program.h"
+
+namespace statview {
+
+namespace {
+
+// Progress dialog kinds: their bars read the same whatever the file.
+constexpr int PROGRESS_DISPLACEMENTS = 0;
+constexpr int PROGRESS_MEMBER_RESULTS = 1;
+constexpr int PROGRESS_NODE_FORCES = 5;
+constexpr int PROGRESS_UNBALANCED = 6;
+
+// Sizes `array` for steps x items x values, zero-filled; false when the
+// memory is not there (the array then holds nothing).
+template <typename T>
+bool allocate(std::vector<T>& array, int steps, int items, int values)
+{
+    try {
+        array.assign(step_array_size(steps, items, values), T{});
+        return true;
+    } catch (const std::bad_alloc&) {
+        std::vector<T>().swap(array);
+        return false;
+    }
+}
+
+// Runs the progress dialog over `read`, the file open; the steps read, or
+// -1 when the user cancelled.
+int run_progress(int kind, int n, dynview::StepReader read)
+{
+    dynview::CProgressDlg dlg(kind, n, std::move(read));
+    if (dlg.do_modal() != ui::IDOK) return -1;
+    return dlg.loaded_step_count();
+}
+
+}  // namespace
+
+DisplacementLoad load_displacements(Program& p)
+{
+    const int steps = p.model.n_result_steps;
+    const int nodes = p.model.model.node_count;
+    StaticResultStore& s = p.store;
+    if (!allocate(s.step_disp, steps, nodes, NODE_VALUES)) return DisplacementLoad::no_memory;
+    const dynview::DynCase& c = p.startup.c;
+    int state = 0;
+    std::int32_t ended_at = 0;
+    READ_STEP_RECORD_STATIC(c, 1, s.step_disp, state, 0, nodes, ended_at);
+    if (state != 0) return DisplacementLoad::not_opened;
+    const int read = run_progress(PROGRESS_DISPLACEMENTS, steps, [&c, &s, nodes](int& status, int step) {
+        std::int32_t complete = 0;
+        READ_STEP_RECORD_STATIC(c, 1, s.step_disp, status, step, nodes, complete);
+    });
+    if (read < 0) return DisplacementLoad::cancelled;
+    s.steps_loaded = read;
+    return DisplacementLoad::loaded;
+}
+
+LoadEnd load_structure_result(Program& p, StructureResult r, int steps)
+{
+    const dynview::DynCase& c = p.startup.c;
+    StaticResultStore& s = p.store;
+    const int nodes = p.model.model.node_count;
+    const int members = p.model.model.member_count;
+    if (r == StructureResult::member_results) {
+        bool ok = allocate(s.spring_code, steps, members, int(SECTION_SLOTS));
+        for (auto& a : s.spring_values) ok = ok && allocate(a, steps, members, int(SECTION_SLOTS));
+        if (!ok) return LoadEnd::no_memory;
+        int state = 0;
+        const dyn::disp::StaticDisplayModel& model = p.model.model;
+        READ_SPRING_STRESS_STATIC(c, state, 0, members, model, {s.spring_code, s.spring_values});
+        if (state != 0) return LoadEnd::failed;
+        const int read = run_progress(PROGRESS_MEMBER_RESULTS, steps, [&c, &s, &model, members](int& status, int step) {
+            READ_SPRING_STRESS_STATIC(c, status, step, members, model, {s.spring_code, s.spring_values});
+        });
+        return read < 0 ? LoadEnd::failed : LoadEnd::loaded;
+    }
+    const bool forces = r == StructureResult::node_forces;
+    std::vector<float>& array = forces ? s.step_node_force : s.step_unbalanced;
+    float& peak = forces ? s.node_force_peak : s.unbalanced_peak;
+    const int selector = forces ? 5 : 6;
+    const int all = p.model.n_result_steps;
+    if (!allocate(array, all, nodes, NODE_VALUES)) return LoadEnd::no_memory;
+    int state = 0;
+    READ_STEP_RECORD2_STATIC(c, selector, array, state, 0, nodes, peak);
+    if (state != 0) return LoadEnd::failed;
+    const int read = run_progress(forces ? PROGRESS_NODE_FORCES : PROGRESS_UNBALANCED, all,
+                                  [&c, &array, &peak, selector, nodes](int& status, int step) {
+                                      READ_STEP_RECORD2_STATIC(c, selector, array, status, step, nodes, peak);
+                                  });
+    return read < 0 ? LoadEnd::failed : LoadEnd::loaded;
+}
+
+}  // namespace statview
