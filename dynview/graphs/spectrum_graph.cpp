@@ -17,9 +17,6 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour GREEN = ui::rgb(0, 255, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour TEXT = ui::rgb(255, 255, 0);
 // Periods drawn as short ticks (5 % of the height) on the period axis.
 bool short_period_tick(float p)
@@ -47,7 +44,7 @@ void DrawSpectrumGraph(appkit::Canvas& c, int width, int height, const SpectrumV
     auto y_of = [&](float v) { return static_cast<int>(static_cast<float>(y0) - v / top * fH); };
     if (const char* f = amplitude_label_format(size_class, decade))
         for (int k = 0; k < count; ++k) label(x0 - 16, y_of(ticks[static_cast<std::size_t>(k)]) - 10, text_of(f, ticks[static_cast<std::size_t>(k)]));
-    c.pen(GREEN, 1);
+    c.pen(ui::GREEN, 1);
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, y0, x0, y0 - H);
     const float record = static_cast<float>(s.n_fft) * s.dt;
@@ -69,13 +66,13 @@ void DrawSpectrumGraph(appkit::Canvas& c, int width, int height, const SpectrumV
             const int x = x0 + static_cast<int>(pos[static_cast<std::size_t>(i)] * fW / 2.5f);
             const float p = values[static_cast<std::size_t>(i)];
             const int length = short_period_tick(p) ? static_cast<int>(0.05f * fH) : H;
-            c.pen(p == 1.0f ? RED : GREEN, 1);
+            c.pen(p == 1.0f ? ui::RED : ui::GREEN, 1);
             c.line(x, y0, x, y0 - length);
             if (labelled[static_cast<std::size_t>(i)] == 1 && p < 10.0f) label(x - 20, y0, text_of("%4.1f", p));
         }
         label(x0 + W - 30, y0 - 16, "sec");
     }
-    c.pen(GREEN, 1);
+    c.pen(ui::GREEN, 1);
     for (int k = 0; k < count; ++k) {
         const int y = y_of(ticks[static_cast<std::size_t>(k)]);
         c.line(x0, y, x0 + W, y);
@@ -89,7 +86,7 @@ void DrawSpectrumGraph(appkit::Canvas& c, int width, int height, const SpectrumV
         return x0 + static_cast<int>(PERIOD_POSITION(record, j) * fW / 2.5f);
     };
     for (int curve = 0; curve < (s.window_kind != 0 ? 2 : 1); ++curve) {
-        c.pen(curve == 0 ? WHITE : RED, 1);
+        c.pen(curve == 0 ? ui::WHITE : ui::RED, 1);
         const std::size_t base = curve == 0 ? 0 : static_cast<std::size_t>(s.n_fft);
         for (int j = first + 1; j < F; ++j)
             c.line(x_of(j - 1), y_of(s.spectrum[base + static_cast<std::size_t>(j - 1)]), x_of(j),
