@@ -7,6 +7,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
+#include "dynview/ui/properties_window.h"
 #include "platform/ui/screenshot.h"
 #include "structure/casefiles/result_case.h"
 
@@ -77,6 +78,17 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
     };
     ui::screenshot::add("structure-option", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_option(); }));
+    });
+    // The option picture with the marks of dialog 144: supports, the loads
+    // of the first static load case and the member axes.
+    ui::screenshot::add("structure-option-marks", [window, &p] {
+        CDynviewView* v = window([](CDynviewView& w) { w.structure().open_option(); });
+        OptionSettings& o = v->structure().pictures().option;
+        o.boundaries = 1;
+        o.member_axes = 1;
+        if (LoadStaticLoad(p, 1)) o.static_load = 1;
+        v->invalidate();
+        return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("structure-maximum-displacement", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_displacement(); }));
