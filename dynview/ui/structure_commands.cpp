@@ -4,6 +4,7 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/result_files.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
+#include "dynview/ui/dialogs/structure_option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
@@ -117,6 +118,11 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
             !LoadDecomposition(p.structure.decomposition, {1, 2}, result_case_of(p.startup.c.files), p.store, count))
             v->structure().show_decomposition(1, {2, 2});
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-option-dialog", [&frame] {
+        auto* d = new Cprop_win;
+        d->fields.arrow = 1.0f;   // as the command presets it from the presentation data
+        return ui::screenshot::shown(d, frame);
     });
     ui::screenshot::add("structure-decomposition-data", [&frame] {
         auto* d = new CDIG_demodx;
