@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "dynview/shell/commands.h"
@@ -144,4 +145,28 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
         ASSERT_EQ(s.strains[std::size_t(st)], -stress_of(st, 3, 3)) << st;
     }
     EXPECT_EQ(s.max_stress, stress_of(steps - 1, 3, 3));
+}
+
+TEST_F(SectionHistory, RefusedSectionStressesLeaveTheFibreHistoryTheWindowShows)
+{
+    ui::ScriptedAsker script;
+    choose(script, 0, 1238, 1249, 3);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+    ASSERT_EQ(v->kind(), KIND_SECTION);
+    ASSERT_NE(section_of(*v), nullptr);
+    const SectionContent& s = section_of(*v)->content;
+    const std::vector<float> history = s.values;
+    const int subkind = s.subkind, fibre = s.fibre, position = s.position;
+
+    choose(script, 1, 1237, 1248, 1);   // needs section model 22, which the model lacks
+    script.answer_dialog(let_it_load);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+    EXPECT_EQ(script.messages().back(), "Sorry! No section data.2");
+    EXPECT_EQ(v->kind(), KIND_SECTION);
+    EXPECT_EQ(s.values, history);
+    EXPECT_EQ(s.subkind, subkind);
+    EXPECT_EQ(s.fibre, fibre);
+    EXPECT_EQ(s.position, position);
 }
