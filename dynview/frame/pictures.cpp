@@ -195,7 +195,7 @@ void maximum_envelope(Canvas& c, const FrameScene& s, std::vector<float>& xy)
     const int kind = std::clamp(s.settings.maximumKind, 1, 4);
     const std::span<const float> maxima = s.results.maxima[z(kind - 1)];
     const float mag = response_magnification(s, kind - 1);
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     for (std::size_t half = 0; half < 2; ++half) {
         const std::size_t offset = half * 3 * z(md.nodes);
         const std::span<const float> v = offset <= maxima.size() ? maxima.subspan(offset) : std::span<const float>{};
@@ -212,11 +212,11 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
                   StationTables* tables)
 {
     const int t = print_unit(s);
-    PenChoice pen{plain_member_pen(s.settings), 1}, highlight{RED, 1};
+    PenChoice pen{plain_member_pen(s.settings), 1}, highlight{ui::RED, 1};
     bool every_member_highlighted = false;
     if (s.print) {
         const int width = may_curve ? s.members_line_width : s.other_line_width;
-        pen = s.print_in_colour ? PenChoice{WHITE, width} : PenChoice{BLACK, 1};
+        pen = s.print_in_colour ? PenChoice{ui::WHITE, width} : PenChoice{ui::BLACK, 1};
         highlight = may_curve ? either(s, print_black(s), print_red(s)) : either(s, black_c(s), print_red(s));
         every_member_highlighted = may_curve && s.settings.optionGroupColouring == 0;
     }
@@ -225,7 +225,7 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
             use(c, either(s, may_curve ? black_a(s) : black_c(s), print_yellow_narrow(s)));
             node_circles(c, s, xy, 1, may_curve ? 5 * t : static_cast<int>(5 * s.print_scale));
         } else {
-            c.pen(BLACK, 1);
+            c.pen(ui::BLACK, 1);
             node_circles(c, s, xy, 1);
         }
     }
@@ -263,7 +263,7 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
         if (s.print)
             use(c, either(s, black_a(s), print_red(s)));
         else
-            c.pen(RED, 1);
+            c.pen(ui::RED, 1);
         for (int k = 0; k < s.model.nodes; ++k)
             for (int d = 0; d < 3; ++d) DrawStaticLoadArrow(c, s, k, d, s.settings.optionStaticLoad);
     }
@@ -274,7 +274,7 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
         if (s.print)
             use(c, either(s, black_a(s), s.settings.optionMass == 1 ? print_red(s) : print_black(s)));
         else
-            c.pen(s.settings.optionMass == 1 ? RED : BLACK, 1);
+            c.pen(s.settings.optionMass == 1 ? ui::RED : ui::BLACK, 1);
         node_circles(c, s, xy, s.settings.optionMass - 1, 5 * t);
     }
 }
@@ -365,14 +365,14 @@ ui::Colour window_background(const FrameSettings& st)
     if (st.greyBackground == 1) return ui::rgb(200, 200, 200);
     switch (st.displayMode) {
     case 1:
-        if (st.memberColouring == 0) return WHITE;
+        if (st.memberColouring == 0) return ui::WHITE;
         switch (st.responseKind) {
         case 0:
         case 4: return ui::rgb(10, 30, 120);
         case 1: return ui::rgb(10, 30, 140);
         case 2: return ui::rgb(10, 30, 160);
         case 3: return ui::rgb(10, 30, 180);
-        default: return WHITE;
+        default: return ui::WHITE;
         }
     case 2: return ui::rgb(220, 220, 240);
     case 3: return ui::rgb(30, 140, 140);
@@ -393,7 +393,7 @@ void FillDarkBackground(Canvas& c, const FrameScene& s)
 
 ui::Colour plain_member_pen(const FrameSettings& settings)
 {
-    return settings.memberColouring != 0 ? WHITE : PLAIN_MEMBER_BLUE;
+    return settings.memberColouring != 0 ? ui::WHITE : PLAIN_MEMBER_BLUE;
 }
 
 void DrawMemberLines(Canvas& c, const FrameScene& s, std::span<const float> xy)
@@ -415,7 +415,7 @@ void DrawModeMembers(Canvas& c, const FrameScene& s, std::span<const float> xy)
         if (!member_selected(s, p)) continue;
         const bool highlight = s.settings.optionGroupColouring == 1 &&
                                at(s.model.member_groups, z(p)) == s.settings.optionGroupNumber;
-        c.pen(highlight ? RED : PLAIN_MEMBER_BLUE, 1);
+        c.pen(highlight ? ui::RED : PLAIN_MEMBER_BLUE, 1);
         member_line(c, s, xy, p, 0, false, nullptr);
     }
 }
@@ -428,13 +428,13 @@ void DrawColouredMembers(Canvas& c, const FrameScene& s, std::span<const float> 
             use(c, either(s, black_a(s), print_yellow_narrow(s)));
             node_circles(c, s, xy, 1, 5 * print_unit(s));
         } else {
-            c.pen(YELLOW, 1);
+            c.pen(ui::YELLOW, 1);
             node_circles(c, s, xy, 1);
         }
     }
     const PenChoice base = !s.print ? PenChoice{COLOURED_BASE_BLUE, 1}
                                     : (s.print_in_colour ? PenChoice{COLOURED_BASE_BLUE, s.other_line_width}
-                                                         : PenChoice{BLACK, 1});
+                                                         : PenChoice{ui::BLACK, 1});
     const MemberResultArrays& v = s.results.member_values;
     PenMemo memo(c);
     for (int p = 0; p < s.model.members; ++p) {
@@ -465,8 +465,8 @@ void DrawColouredMembers(Canvas& c, const FrameScene& s, std::span<const float> 
                 high = high || a[k] >= s.settings.gradeUpper;
                 low = low && a[k] <= s.settings.gradeLower;
             }
-            if (high) pen = s.print ? either(s, print_black(s), print_red(s)) : PenChoice{RED, 1};
-            else if (low) pen = s.print ? either(s, print_black(s), print_white(s)) : PenChoice{WHITE, 1};
+            if (high) pen = s.print ? either(s, print_black(s), print_red(s)) : PenChoice{ui::RED, 1};
+            else if (low) pen = s.print ? either(s, print_black(s), print_white(s)) : PenChoice{ui::WHITE, 1};
         }
         memo.use(pen.colour, pen.width);
         member_line(c, s, xy, p, step, true, &tables);
@@ -489,17 +489,17 @@ void DrawHingeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, i
             switch (state) {
             case 1:
             case 11:
-                if (!s.print) memo.use(YELLOW, 2);
-                else if (s.print_in_colour) memo.use(YELLOW, s.members_line_width + 1);
-                else memo.use(BLACK, s.other_line_width + 8);
+                if (!s.print) memo.use(ui::YELLOW, 2);
+                else if (s.print_in_colour) memo.use(ui::YELLOW, s.members_line_width + 1);
+                else memo.use(ui::BLACK, s.other_line_width + 8);
                 break;
             case 2:
             case 12:
             case 3:
             case 13:
-                if (!s.print) memo.use(RED, state == 3 || state == 13 ? 3 : 2);
-                else if (s.print_in_colour) memo.use(RED, s.members_line_width + 1);
-                else memo.use(BLACK, s.other_line_width + 15);
+                if (!s.print) memo.use(ui::RED, state == 3 || state == 13 ? 3 : 2);
+                else if (s.print_in_colour) memo.use(ui::RED, s.members_line_width + 1);
+                else memo.use(ui::BLACK, s.other_line_width + 15);
                 break;
             default: continue;
             }
@@ -552,7 +552,7 @@ void node_mark(Canvas& c, std::span<const float> xy, int node)
 void DrawPickMark(Canvas& c, const FrameScene& s, std::span<const float> xy, int member, int node, int node_flag)
 {
     plain_members(c, s, xy, true);
-    c.pen(RED, 2);
+    c.pen(ui::RED, 2);
     if (node_flag != 0)
         node_mark(c, xy, node);
     else if (member >= 1 && member <= s.model.members)
@@ -562,7 +562,7 @@ void DrawPickMark(Canvas& c, const FrameScene& s, std::span<const float> xy, int
 void DrawMemberMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> members)
 {
     plain_members(c, s, xy, false);
-    c.pen(RED, 2);
+    c.pen(ui::RED, 2);
     for (const std::int32_t m : members)
         if (m >= 1 && m <= s.model.members) member_line(c, s, xy, m - 1, 0, false, nullptr);
 }
@@ -570,13 +570,13 @@ void DrawMemberMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, 
 void DrawNodeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> nodes)
 {
     plain_members(c, s, xy, false);
-    c.pen(RED, 2);
+    c.pen(ui::RED, 2);
     for (const std::int32_t n : nodes) node_mark(c, xy, n);
 }
 
 void DrawSupportSymbol(Canvas& c, int code, int x, int y, int t)
 {
-    c.pen(code == 5 ? YELLOW : RED, 1);
+    c.pen(code == 5 ? ui::YELLOW : ui::RED, 1);
     draw_support_strokes(c, code, x, y, t);
 }
 
@@ -590,7 +590,7 @@ void DrawMemberAxes(Canvas& c, const FrameScene& s, int p)
         PROJECT_POLYLINE_PRINT(pts, 10, s.view.transform, w, s.frame, s.view.origin, s.print_scale);
     else
         PROJECT_POLYLINE(pts, 10, s.view.transform, w, s.frame, s.view.origin);
-    const ui::Colour pens[3] = {RED, COLOURED_BASE_BLUE, GREEN};
+    const ui::Colour pens[3] = {ui::RED, COLOURED_BASE_BLUE, ui::GREEN};
     for (std::size_t a = 0; a < 3; ++a) {
         const std::size_t tip = 1 + 3 * a;
         c.pen(pens[a], 1);
@@ -644,14 +644,14 @@ void member_circles(Canvas& c, const FrameScene& s, const Ends& e, int p, int st
         NONDIM_STRESS_TRIPLE(comp, L, a[0], a[1], a[2], 1, step, p + 1, s.model.members, v, np, my, mz);
     if (kind == 2) {
         const float value = two ? a[0] : a[1];
-        c.pen(value >= 0.0f ? AXIAL_TENSION_BLUE : RED, 1);
+        c.pen(value >= 0.0f ? AXIAL_TENSION_BLUE : ui::RED, 1);
         at_fraction(0.5f, radius(value, s.view.circle, scale));
         return;
     }
     if (kind != 1 && at(s.model.element_model_flags, z(el - 1)) != 1) return;
     const float two_f[2] = {0.3f, 0.7f}, three_f[3] = {0.2f, 0.5f, 0.8f};
     for (int k = 0; k < (two ? 2 : 3); ++k) {
-        c.pen(kind == 1 && a[k] < 1.0f ? WHITE : RED, 1);
+        c.pen(kind == 1 && a[k] < 1.0f ? ui::WHITE : ui::RED, 1);
         at_fraction(two ? two_f[k] : three_f[k], radius(a[k], s.view.circle, scale));
     }
 }
@@ -686,7 +686,7 @@ void moment_diagram(Canvas& c, const FrameScene& s, int p, int step)
     const bool z_diagram = (kind == 5 || kind == 7) && exceed[0] == 1;
     const bool y_diagram = (kind == 5 || kind == 6) && exceed[1] == 1;
     const bool group_filter = at(s.settings.groupFilter, 0) == 1;
-    c.pen(group_filter || s.settings.memberColouring != 0 ? GREEN : BLACK, 1);
+    c.pen(group_filter || s.settings.memberColouring != 0 ? ui::GREEN : ui::BLACK, 1);
     for (std::size_t d = 0; d < 2; ++d) {
         if ((d == 0 && !z_diagram) || (d == 1 && !y_diagram)) continue;
         for (std::size_t k = 0; k < 4; ++k) {
@@ -755,16 +755,16 @@ void shear_diagram(Canvas& c, const FrameScene& s, int p, int step)
         const bool wanted = d == 0 ? (kind == 10 || kind == 12) : (kind == 10 || kind == 11);
         if (!wanted || exceed[d] != 1) continue;
         const bool sign = (d == 0 ? sign_of_z : sign_of_y) != 0;
-        PenChoice pen{s.settings.memberColouring != 0 ? GREEN : BLACK, 1};
-        if (group_filter) pen = {sign ? GREEN : COLOURED_BASE_BLUE, 1};
+        PenChoice pen{s.settings.memberColouring != 0 ? ui::GREEN : ui::BLACK, 1};
+        if (group_filter) pen = {sign ? ui::GREEN : COLOURED_BASE_BLUE, 1};
         if (s.print) {
-            const PenChoice thin{BLACK, s.members_line_width + 1};
+            const PenChoice thin{ui::BLACK, s.members_line_width + 1};
             if (s.print_in_colour)
                 pen = group_filter ? PenChoice{sign ? ui::rgb(0, 220, 0) : COLOURED_BASE_BLUE, s.other_line_width}
-                                   : PenChoice{sign ? RED : ui::rgb(0, 220, 0), s.other_line_width};
+                                   : PenChoice{sign ? ui::RED : ui::rgb(0, 220, 0), s.other_line_width};
             else
                 pen = !sign ? thin
-                            : PenChoice{BLACK, group_filter ? s.other_line_width + 3 : s.members_line_width + 2};
+                            : PenChoice{ui::BLACK, group_filter ? s.other_line_width + 3 : s.members_line_width + 2};
         }
         use(c, pen);
         for (std::size_t k = 0; k < 5; ++k) {
@@ -782,12 +782,12 @@ void DrawMaxStressCircles(Canvas& c, const FrameScene& s, std::span<const float>
     const int code = st.maxStressKind == 1 ? 0 : (st.maxStressKind == 2 ? 1 : (st.maxStressKind == 3 ? 2 : 3));
     const int side = st.maxStressSide == 0 ? 0 : 1;
     const float scale = s.print ? s.print_scale : 1.0f;
-    const PenChoice white = !s.print ? PenChoice{WHITE, 1}
-                                     : (s.print_in_colour ? PenChoice{WHITE, s.other_line_width + 1}
-                                                          : PenChoice{BLACK, s.members_line_width + 1});
-    const PenChoice red = !s.print ? PenChoice{RED, 1}
-                                   : (s.print_in_colour ? PenChoice{RED, s.other_line_width}
-                                                        : PenChoice{BLACK, s.other_line_width + 3});
+    const PenChoice white = !s.print ? PenChoice{ui::WHITE, 1}
+                                     : (s.print_in_colour ? PenChoice{ui::WHITE, s.other_line_width + 1}
+                                                          : PenChoice{ui::BLACK, s.members_line_width + 1});
+    const PenChoice red = !s.print ? PenChoice{ui::RED, 1}
+                                   : (s.print_in_colour ? PenChoice{ui::RED, s.other_line_width}
+                                                        : PenChoice{ui::BLACK, s.other_line_width + 3});
     const FrameResults& r = s.results;
     for (int p = 0; p < s.model.members; ++p) {
         const Ends e = member_ends(s, xy, p);
@@ -840,11 +840,11 @@ void DrawMemberStressDiagrams(Canvas& c, const FrameScene& s, std::span<const fl
             shear_diagram(c, s, p, step);
     }
     if (s.settings.arrowKind == 1) {
-        c.pen(s.settings.memberColouring != 0 ? YELLOW : RED, 1);
+        c.pen(s.settings.memberColouring != 0 ? ui::YELLOW : ui::RED, 1);
         for (int i = 0; i < s.model.nodes; ++i)
             for (int d = 0; d < 3; ++d) DrawNodalForceArrow(c, s, i, d, step);
     } else if (s.settings.arrowKind == 2) {
-        c.pen(RED, 1);
+        c.pen(ui::RED, 1);
         for (int i = 0; i < s.model.nodes; ++i)
             for (int d = 0; d < 3; ++d) DrawUnbalancedForceArrow(c, s, i, d, step);
     }
@@ -911,7 +911,7 @@ void DrawMaxDisplacementFrame(Canvas& c, const FrameScene& s, int step, std::vec
         if (!member_selected(s, p)) continue;
         const bool highlight = s.settings.optionGroupColouring == 1 &&
                                at(md.member_groups, z(p)) == s.settings.optionGroupNumber;
-        c.pen(highlight ? RED : (s.settings.memberColouring != 0 ? WHITE : RED), 1);
+        c.pen(highlight ? ui::RED : (s.settings.memberColouring != 0 ? ui::WHITE : ui::RED), 1);
         member_line(c, s, xy, p, step, false, nullptr);
     }
 }

@@ -28,11 +28,6 @@ inline constexpr ui::Colour PLAIN_MEMBER_BLUE = ui::rgb(0, 0, 200);
 inline constexpr ui::Colour COLOURED_BASE_BLUE = ui::rgb(0, 0, 255);
 inline constexpr ui::Colour AXIAL_TENSION_BLUE = ui::rgb(0, 0, 220);
 inline constexpr ui::Colour AZURE = ui::rgb(0, 100, 255);
-inline constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-inline constexpr ui::Colour RED = ui::rgb(255, 0, 0);
-inline constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
-inline constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-inline constexpr ui::Colour GREEN = ui::rgb(0, 255, 0);
 inline constexpr ui::Colour DARK_BACKGROUND = ui::rgb(10, 30, 120);
 
 // Whether member p (from 0) is drawn under the cutting and group filters.

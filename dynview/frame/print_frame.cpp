@@ -8,8 +8,6 @@ namespace dynview {
 
 namespace {
 
-const ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), YELLOW = ui::rgb(255, 255, 0);
-
 ui::Font text_font(int u)
 {
     ui::Font f;
@@ -69,10 +67,10 @@ void DrawPrintFrame(appkit::Canvas& c, const PrintPageLayout& layout, const Fram
     if (layout.printInColour == 1) {
         c.fill(f.left, f.top, f.right, f.bottom, layout.printBackgroundColour);
         const int a = static_cast<int>(0.4 * layout.lineHeight);
-        c.pen(RED, 3);
+        c.pen(ui::RED, 3);
         outline_rect(c, f.left - a, f.top - a, f.right + a, f.bottom + a);
     } else {
-        c.pen(BLACK, 1);
+        c.pen(ui::BLACK, 1);
         outline_rect(c, f.left, f.top, f.right, f.bottom);
     }
 }
@@ -82,9 +80,9 @@ void DrawPrintFrameWide(appkit::Canvas& c, const PrintPageLayout& layout, const 
     const int h = layout.lineHeight, a = static_cast<int>(0.2 * h), b = 2 * h;
     if (layout.colourPrinting == 1) {
         c.fill(f.left - 2 * h, f.top, f.right + 2 * h, f.bottom, layout.printBackgroundColour);
-        c.pen(RED, 1);
+        c.pen(ui::RED, 1);
     } else {
-        c.pen(BLACK, 5);
+        c.pen(ui::BLACK, 5);
     }
     outline_rect(c, f.left - a - b, f.top - a, f.right + a + b, f.bottom + a);
 }
@@ -94,7 +92,7 @@ void DrawLegendBox(appkit::Canvas& c, int left, int top, int right, int bottom, 
     if (level >= 0 && level <= 100) return c.fill(left, top, right, bottom, ui::scale_colour(level));
     if (level != 101 && level != 102) return;
     const int w = right - left, l = left + (level == 101 ? 5 : 13) * w, r = l + 4 * w;
-    c.fill(l, top, r, bottom, level == 101 ? YELLOW : RED);
+    c.fill(l, top, r, bottom, level == 101 ? ui::YELLOW : ui::RED);
     c.pen(pen, 1);
     outline_rect(c, l, top, r, bottom);
 }
@@ -107,12 +105,12 @@ void DrawPlasticLegend(appkit::Canvas& c, const PrintPageLayout& layout, int gra
     const float w = 0.01f * static_cast<float>(W);
     const int yk = yt - static_cast<int>(0.1 * h);
     const ui::Font font = text_font(u);
-    auto write = [&](int x, int y, const char* s) { c.text(x, y, s, font, BLACK, ui::rgb(255, 255, 255), false); };
+    auto write = [&](int x, int y, const char* s) { c.text(x, y, s, font, ui::BLACK, ui::rgb(255, 255, 255), false); };
     if (layout.printInColour == 1) {
         for (int t = 0; t <= 102; ++t)
             DrawLegendBox(c, L + static_cast<int>(static_cast<float>(t) * w), yt,
-                          L + static_cast<int>(static_cast<float>(t + 1) * w), yb, t, BLACK);
-        c.pen(BLACK, 1);
+                          L + static_cast<int>(static_cast<float>(t + 1) * w), yb, t, ui::BLACK);
+        c.pen(ui::BLACK, 1);
         outline_rect(c, L, yt, L + static_cast<int>(1.01 * W), yb);
         for (int i = 0; i <= 4; ++i) {
             const int x = L + static_cast<int>(i * 1.01 * W / 4);

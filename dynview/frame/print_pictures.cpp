@@ -366,14 +366,14 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
         const std::span<const float> v = offset <= maxima.size() ? maxima.subspan(offset) : std::span<const float>{};
         PROJECT_VECTOR_NODES_PRINT(v, md.coordinates, md.nodes, p.view.transform, xy, frame, mag, p.view.origin, s,
                                    p.settings.displacementDirection);
-        members(p.print_in_colour ? WHITE : BLACK, 1);
+        members(p.print_in_colour ? ui::WHITE : ui::BLACK, 1);
     }
     PROJECT_DISPLACED_NODES_PRINT(step, response_array(p, rk), md.coordinates, md.nodes, p.view.transform, xy, frame,
                                   response_magnification(p, rk), p.view.origin, p.settings.displacementDirection, s);
     if (p.print_in_colour)
-        members(RED, p.other_line_width);
+        members(ui::RED, p.other_line_width);
     else
-        members(BLACK, 1);
+        members(ui::BLACK, 1);
     c.clip_none();
     return s;
 }

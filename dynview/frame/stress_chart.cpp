@@ -53,13 +53,13 @@ ChartGeometry chart_geometry(const FrameScene& s, int n)
     return g;
 }
 
-void PaintMemberStressChart(appkit::Canvas& c, const FrameScene& s, const MemberChain& chain, int step)
+void PaintMemberStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSpans& chain, int step)
 {
     FillDarkBackground(c, s);
     DrawNondimStressChart(c, s, chain, step);
 }
 
-void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const MemberChain& chain, int step)
+void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSpans& chain, int step)
 {
     const int n = static_cast<int>(chain.members.size());
     const ChartGeometry g = chart_geometry(s, n);
@@ -67,9 +67,9 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const MemberC
     const int u = s.line_height;
     const bool colour = s.colour_printing;
     // Pens of the axes and the four components.
-    Pen axes{WHITE, 1};
-    Pen comp[4] = {{WHITE, 2}, {AZURE, 2}, {YELLOW, 2}, {RED, 1}};
-    ui::Colour text_colour = YELLOW;
+    Pen axes{ui::WHITE, 1};
+    Pen comp[4] = {{ui::WHITE, 2}, {AZURE, 2}, {ui::YELLOW, 2}, {ui::RED, 1}};
+    ui::Colour text_colour = ui::YELLOW;
     ui::Font font;
     font.height = 16;
     font.pitch_family = 0x30;
@@ -77,13 +77,13 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const MemberC
     if (s.print) {
         const int m = s.members_line_width, o = s.other_line_width;
         if (colour) {
-            axes = {WHITE, o};
-            comp[0] = {WHITE, o + 1}, comp[1] = {AZURE, o + 1}, comp[2] = {YELLOW, o + 1}, comp[3] = {RED, o};
+            axes = {ui::WHITE, o};
+            comp[0] = {ui::WHITE, o + 1}, comp[1] = {AZURE, o + 1}, comp[2] = {ui::YELLOW, o + 1}, comp[3] = {ui::RED, o};
         } else {
-            axes = {BLACK, m + 1};
-            comp[0] = {BLACK, o + 5}, comp[1] = {BLACK, o + 4}, comp[2] = {BLACK, o + 3}, comp[3] = {BLACK, m + 2};
+            axes = {ui::BLACK, m + 1};
+            comp[0] = {ui::BLACK, o + 5}, comp[1] = {ui::BLACK, o + 4}, comp[2] = {ui::BLACK, o + 3}, comp[3] = {ui::BLACK, m + 2};
         }
-        text_colour = colour ? YELLOW : BLACK;
+        text_colour = colour ? ui::YELLOW : ui::BLACK;
         font = ui::Font{};
         font.height = static_cast<int>(0.8 * u);
         font.face = "Times New Roman";
@@ -188,11 +188,11 @@ void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const MemberC
         for (int k = 0; k < count; ++k) {
             const int state = at(s.results.plastic_states, (z(step - 1) * z(s.model.members) + z(m - 1)) * 5 + z(k));
             if (state == 1 || state == 11)
-                c.pen(YELLOW, 2);
+                c.pen(ui::YELLOW, 2);
             else if (state == 2 || state == 12)
-                c.pen(RED, 2);
+                c.pen(ui::RED, 2);
             else if (state == 3 || state == 13)
-                c.pen(RED, 3);
+                c.pen(ui::RED, 3);
             else
                 continue;
             float xa = 0, xb = 0;

@@ -14,9 +14,10 @@
 
 namespace dynview {
 
-// memberChain: member numbers (from 1) in chain order and the direction of
-// each (+1 along the chain, -1 against it).
-struct MemberChain {
+// A chain as the chart reads it: member numbers (from 1) in chain order and
+// the direction of each (+1 along the chain, -1 against it), borrowed from
+// whoever holds the chain.
+struct ChainSpans {
     std::span<const std::int32_t> members;
     std::span<const std::int32_t> directions;
 };
@@ -38,9 +39,9 @@ ChartGeometry chart_geometry(const FrameScene& s, int n);
 // 1 on (limited to the loaded steps) the captions, the four polylines and
 // the hinge stretches. Nothing unless W >= 1, H >= 1 and the chain has a
 // member.
-void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const MemberChain& chain, int step);
+void DrawNondimStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSpans& chain, int step);
 
 // PaintMemberStressChart: the dark background and the screen chart.
-void PaintMemberStressChart(appkit::Canvas& c, const FrameScene& s, const MemberChain& chain, int step);
+void PaintMemberStressChart(appkit::Canvas& c, const FrameScene& s, const ChainSpans& chain, int step);
 
 }  // namespace dynview

@@ -14,13 +14,10 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour PRINT_BLUE = ui::rgb(0, 0, 220);
 
 // The energy curves' pens, the same on the screen and on paper.
-constexpr ui::Colour ENERGY_COLOURS[6] = {RED, ui::rgb(0, 100, 255), ui::rgb(0, 0, 255), BLACK, BLACK, RED};
+constexpr ui::Colour ENERGY_COLOURS[6] = {ui::RED, ui::rgb(0, 100, 255), ui::rgb(0, 0, 255), ui::BLACK, ui::BLACK, ui::RED};
 constexpr int ENERGY_WIDTHS[6] = {1, 2, 1, 2, 1, 2};
 
 int half(int u)
@@ -138,7 +135,7 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
 {
     const int u = page.lineHeight;
     const bool colour = page.printInColour == 1;
-    const ui::Colour axis_colour = colour ? PRINT_BLUE : BLACK;
+    const ui::Colour axis_colour = colour ? PRINT_BLUE : ui::BLACK;
     const int axis_width = colour ? 1 : black_print_pen_width(page, 1);
     const ui::Font font = print_text_font(u);
     g.marker_on = 1;
@@ -156,7 +153,7 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     g.extent_y = H;
     g.origin_x = x0;
     g.origin_y = y0;
-    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, WHITE, false); };
+    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, false); };
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, y0 + H, x0, y0 - H);
     frame_box(c, x0, y0 - H, x0 + W, y0 + H);
@@ -168,9 +165,9 @@ int PrintWaveGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& pa
     const WaveTitles t = wave_titles(g);
     text(x0 - 2 * u + half(W), y0 + H + static_cast<int>(1.5f * static_cast<float>(u)), "Time(sec.)");
     text(x0 - t.a * u + half(W), y0 + H + 3 * u, t.graph);
-    if (t.unit) c.text(x0 - 5 * u, y0 + t.b * u, t.unit, print_vertical_font(u), BLACK, WHITE, false);
+    if (t.unit) c.text(x0 - 5 * u, y0 + t.b * u, t.unit, print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     g.scale_y = per_unit * g.max_value;
-    c.pen(colour ? RED : BLACK, colour ? 1 : black_print_pen_width(page, 2));
+    c.pen(colour ? ui::RED : ui::BLACK, colour ? 1 : black_print_pen_width(page, 2));
     polyline(c, g.curve().data(), n, x0, y0, p, g.scale_y);
     g.marker_time = -1.0f;
     return g.marker_on;
@@ -214,10 +211,10 @@ void energy_graph(appkit::Canvas& c, CDynviewwave& g, const EnergyPlot& e, float
 void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height)
 {
     c.fill(0, 0, width, height, WAVE_BACKGROUND);
-    c.text(20, 0, graph_text(" Maximum energy:[%16.4f] ", double(g.max_value)), appkit::graph_caption_font(), BLACK,
+    c.text(20, 0, graph_text(" Maximum energy:[%16.4f] ", double(g.max_value)), appkit::graph_caption_font(), ui::BLACK,
            WAVE_BACKGROUND, true);
     g.marker_on = 1;
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     const int W = width - 50;
     int H = (height - 60) / 2;
     if (W < 1 || H < 1 || g.point_count == 0 || g.curve().empty()) {
@@ -236,7 +233,7 @@ void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height
     g.scale_x = p * g.inv_time_step;
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, positive ? y0 : y0 + H, x0, y0 - H);
-    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, WAVE_BACKGROUND, true); };
+    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, WAVE_BACKGROUND, true); };
     energy_graph(
         c, g, {x0, y0, W, H, positive}, p, [&](int x, const std::string& s) { text(x - 16, y0 + 2, s); },
         [&](int y, const std::string& s) { text(x0 - 35, y, s); },
@@ -244,7 +241,7 @@ void DrawEnergyHistory(appkit::Canvas& c, CDynviewwave& g, int width, int height
             c.line(x0 + 50 * j + 20, 40, x0 + 50 * j + 30, 40);
             text(x0 + 50 * j + 35, 32, graph_text(" :%d", i + 1));
         },
-        [&] { c.pen(BLACK, 1); });
+        [&] { c.pen(ui::BLACK, 1); });
 }
 
 void StepMarkerEnergy(appkit::Canvas& c, CDynviewwave& g, int width, int height, float t)
@@ -257,7 +254,7 @@ void StepMarkerEnergy(appkit::Canvas& c, CDynviewwave& g, int width, int height,
     g.marker_x = g.EnergyValueAtTime(t);
     g.marker_time = t;
     invert_marker(c, place, t, g.marker_x);
-    c.text(20, height - 20, graph_text("Time:[%6.2f]sec.  ", double(t)), appkit::graph_caption_font(), BLACK,
+    c.text(20, height - 20, graph_text("Time:[%6.2f]sec.  ", double(t)), appkit::graph_caption_font(), ui::BLACK,
            WAVE_BACKGROUND, true);
     if (t >= g.duration) g.marker_on = 0;
 }
@@ -282,7 +279,7 @@ int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& 
     const bool colour = page.printInColour == 1;
     const ui::Font font = print_text_font(u);
     g.marker_on = 1;
-    c.pen(colour ? PRINT_BLUE : BLACK, colour ? 1 : black_print_pen_width(page, 2));
+    c.pen(colour ? PRINT_BLUE : ui::BLACK, colour ? 1 : black_print_pen_width(page, 2));
     const int h = frame.bottom - frame.top;
     const int W = frame.right - frame.left;
     if (W < 1 || static_cast<int>(0.5f * static_cast<float>(h)) < 1 || g.point_count == 0 || g.curve().empty()) {
@@ -301,7 +298,7 @@ int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& 
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, positive ? y0 : y0 + H, x0, y0 - H);
     frame_box(c, x0, y0 - H, x0 + W, positive ? y0 : y0 + H);
-    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, WHITE, false); };
+    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, false); };
     energy_graph(
         c, g, {x0, y0, W, H, positive}, p, [&](int x, const std::string& s) { text(x - u, y0 + half(u), s); },
         [&](int y, const std::string& s) { text(x0 - 3 * u, y, s); },
@@ -310,7 +307,7 @@ int PrintEnergyGraph(appkit::Canvas& c, CDynviewwave& g, const PrintPageLayout& 
             c.line(x0 + 5 * k * u, y0 - H + u, x0 + 5 * k * u + 2 * u, y0 - H + u);
             text(x0 + 5 * k * u + 3 * u, y0 - H + u - half(u), graph_text(" :%d", i + 1));
         },
-        [&] { c.pen(colour ? PRINT_BLUE : BLACK, colour ? 1 : black_print_pen_width(page, 1)); });
+        [&] { c.pen(colour ? PRINT_BLUE : ui::BLACK, colour ? 1 : black_print_pen_width(page, 1)); });
     return g.marker_on;
 }
 
@@ -329,7 +326,7 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
     const int u = page.lineHeight;
     const ui::Font font = print_text_font(u);
     g.marker_on = 1;
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     const int W = frame.right - frame.left;
     const int H = static_cast<int>(static_cast<float>(frame.bottom - frame.top) * 0.5f);
     const int n = g.sample_count;
@@ -343,7 +340,7 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
     g.extent_y = H;
     g.origin_x = x0;
     g.origin_y = y0;
-    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, WHITE, false); };
+    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, false); };
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, y0 + H, x0, y0 - H);
     g.scale_x = static_cast<float>(W) / g.end_time;
@@ -367,15 +364,15 @@ int PrintLoadGraph(appkit::Canvas& c, CDynviewload& g, const PrintPageLayout& pa
     }
     text(x0 - 2 * u + half(W), y0 + H + static_cast<int>(1.5f * static_cast<float>(u)), "Time(sec.)");
     text(x0 - 2 * u + half(W), y0 + H + 3 * u, "Staic Load");
-    c.text(x0 - 5 * u, y0 + 5 * u, "Nondimensional Load Factor", print_vertical_font(u), BLACK, WHITE, false);
+    c.text(x0 - 5 * u, y0 + 5 * u, "Nondimensional Load Factor", print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     static const char* const legend[3] = {": Load D1", ": Load D2", ": Load D3"};
     const int legend_y[3] = {u, static_cast<int>(2.5f * static_cast<float>(u)), 4 * u};
     for (int k = 0; k < 3; ++k) text(x0 + W - static_cast<int>(7.5f * static_cast<float>(u)), y0 - H + legend_y[k], legend[k]);
     const bool colour = page.printInColour == 1;
-    const ui::Colour colours[3] = {RED, ui::rgb(0, 0, 200), ui::rgb(0, 255, 0)};
+    const ui::Colour colours[3] = {ui::RED, ui::rgb(0, 0, 200), ui::rgb(0, 255, 0)};
     const int widths[3] = {5, 4, 3};
     for (int k = 0; k < 3; ++k) {
-        c.pen(colour ? colours[k] : BLACK, colour ? 1 : black_print_pen_width(page, widths[k]));
+        c.pen(colour ? colours[k] : ui::BLACK, colour ? 1 : black_print_pen_width(page, widths[k]));
         const int y = y0 - H + static_cast<int>(1.5f * static_cast<float>((k + 1) * u));
         c.line(x0 + W - 10 * u, y + half(u), x0 + W - 9 * u, y + half(u));
         const float* s = g.samples().data() + static_cast<std::size_t>(k) * n;
@@ -420,13 +417,13 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     const int W = static_cast<int>(static_cast<float>(frame.right - frame.left) * 0.5f);
     const int H = static_cast<int>(static_cast<float>(frame.bottom - frame.top) * 0.5f);
     if (W <= 0 || H <= 0) return 0;
-    c.pen(colour ? ui::rgb(0, 0, 255) : BLACK, colour ? page.otherLineWidth : black_print_pen_width(page, 1));
+    c.pen(colour ? ui::rgb(0, 0, 255) : ui::BLACK, colour ? page.otherLineWidth : black_print_pen_width(page, 1));
     const int x0 = frame.left + W + 2 * u, y0 = frame.top + H;
     g.extent_x = W;
     g.extent_y = H;
     g.origin_x = x0;
     g.origin_y = y0;
-    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, WHITE, false); };
+    auto text = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, false); };
     float top = 0.0f, step = 0.0f;
     AXIS_RANGE(g.max_shear, top, step);
     g.scale_y = static_cast<float>(H) / top;
@@ -454,13 +451,13 @@ int PrintShearGraph(appkit::Canvas& c, CDynviewshear& g, const PrintPageLayout& 
     text(x0 + W - static_cast<int>(1.2f * static_cast<float>(u)), y0 - u, "dv");
     // The fifth story's colour: one the first four do not use that shows on
     // white.
-    const ui::Colour colours[5] = {RED, ui::rgb(255, 255, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255),
+    const ui::Colour colours[5] = {ui::RED, ui::rgb(255, 255, 0), ui::rgb(0, 255, 0), ui::rgb(0, 0, 255),
                                    ui::rgb(255, 0, 255)};
     const int pens[5] = {5, 3, 1, 4, 2};
     const std::size_t n = static_cast<std::size_t>(g.step_count);
     for (int j = 0; j < g.story_count && j < 5; ++j) {
         text(x0 - W + 5 * u, y0 - H + (2 * j + 1) * u, graph_text("%3d story", g.shown_story[j]));
-        c.pen(colour ? colours[j] : BLACK, colour ? 1 : black_print_pen_width(page, pens[j]));
+        c.pen(colour ? colours[j] : ui::BLACK, colour ? 1 : black_print_pen_width(page, pens[j]));
         const int y = y0 - H + static_cast<int>((2.0f * static_cast<float>(j) + 1.6f) * static_cast<float>(u));
         c.line(x0 - W + 2 * u, y, x0 - W + 4 * u, y);
         if (g.history().size() < 2 * (static_cast<std::size_t>(j) + 1) * n) continue;

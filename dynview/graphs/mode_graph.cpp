@@ -16,8 +16,6 @@ namespace {
 
 constexpr ui::Colour AXIS = ui::rgb(0, 0, 200);
 constexpr ui::Colour TEXT = ui::rgb(255, 255, 0);
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour SERIES[3] = {ui::rgb(255, 0, 0), ui::rgb(255, 255, 0), ui::rgb(255, 255, 255)};
 constexpr ui::Colour PRINT_SERIES[3] = {ui::rgb(255, 0, 0), ui::rgb(0, 100, 255), ui::rgb(0, 0, 0)};
 
@@ -40,7 +38,7 @@ struct Form {
 
     void label(appkit::Canvas& c, int x, int y, const std::string& s) const
     {
-        c.text(x, y, s, font, text, print ? WHITE : MODE_BACKGROUND, !print);
+        c.text(x, y, s, font, text, print ? ui::WHITE : MODE_BACKGROUND, !print);
     }
     int circle() const { return print ? static_cast<int>(0.3f * static_cast<float>(u)) : 5; }
 };
@@ -61,11 +59,11 @@ Form print_form(const PrintPageLayout& page)
     f.u = page.lineHeight;
     f.font = print_text_font(f.u);
     f.value_font = print_value_font(f.u);
-    f.axis = BLACK;
-    f.text = BLACK;
+    f.axis = ui::BLACK;
+    f.text = ui::BLACK;
     const bool colour = page.printInColour == 1;
     for (int k = 0; k < 3; ++k) {
-        f.series[k] = colour ? PRINT_SERIES[k] : BLACK;
+        f.series[k] = colour ? PRINT_SERIES[k] : ui::BLACK;
         f.series_width[k] = colour ? 2 : black_print_pen_width(page, 5 - k);
     }
     return f;
@@ -123,7 +121,7 @@ void print_titles(appkit::Canvas& c, const Form& f, const ModeGraphGeometry& g, 
     f.label(c, x0 + static_cast<int>(0.5f * static_cast<float>(W)) - a * u, y0 + 3 * u, horizontal);
     f.label(c, x0 + static_cast<int>(0.5f * static_cast<float>(W)) - 10 * u, y0 + 5 * u, title);
     c.text(x0 - 5 * u, y0 + 3 * u - static_cast<int>(0.5f * static_cast<float>(H)), vertical, print_vertical_font(u),
-           BLACK, WHITE, false);
+           ui::BLACK, ui::WHITE, false);
 }
 
 int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGraphGeometry& g)
@@ -172,7 +170,7 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     if (f.print) {
         print_titles(c, f, g, "Mode number", 2, "Natural Period and Damping Factor of Structure", "Natural Period(sec.)");
         c.text(x0 + W + 3 * u, y0 + 3 * u - static_cast<int>(0.5f * static_cast<float>(H)), "Damping Factor(%)",
-               print_vertical_font(u), BLACK, WHITE, false);
+               print_vertical_font(u), ui::BLACK, ui::WHITE, false);
     }
     return 1;
 }
@@ -202,7 +200,7 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
         axis_top = M;
         g.step_x = M > 0.0f ? static_cast<float>(W) / M : 0.0f;
         const float fine = S > 10.0f ? S / 10.0f : (S > 1.0f ? 1.0f : S);
-        c.pen(BLACK, 1);
+        c.pen(ui::BLACK, 1);
         if (fine > 0.0f)
             for (int i = 1, last = static_cast<int>(M / fine + 0.01f); i <= last; ++i) {
                 const int x = x0 + static_cast<int>(fine * g.step_x * static_cast<float>(i));
@@ -255,7 +253,7 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
             char text[16];
             std::snprintf(text, sizeof text, "%3d", i);
             if (f.print)
-                c.text(x - u, y - static_cast<int>(1.5f * static_cast<float>(u)), text, f.value_font, BLACK, WHITE,
+                c.text(x - u, y - static_cast<int>(1.5f * static_cast<float>(u)), text, f.value_font, ui::BLACK, ui::WHITE,
                        false);
             else c.text(x - 18, y - 24, text, f.font, TEXT, MODE_BACKGROUND, false);
             stem(c, f, x, y0, y);

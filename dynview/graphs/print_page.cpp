@@ -7,8 +7,6 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr int NAME_FIELD = 60;
 
 std::string file_value(const std::string& name)
@@ -74,8 +72,8 @@ int PrintLoadConditions(appkit::Canvas& c, const PrintPageLayout& page, const Lo
     auto put = [&](const std::string& label, const std::string& value) {
         ++lines;
         const int y = page.print_area[1] + d * lines;
-        c.text(x, y, label, font, BLACK, WHITE, false);
-        c.text(xv, y, value, font, BLACK, WHITE, false);
+        c.text(x, y, label, font, ui::BLACK, ui::WHITE, false);
+        c.text(xv, y, value, font, ui::BLACK, ui::WHITE, false);
     };
     if (time) put("Time", number(": %8.3f sec.", *time));
     static const char* const statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};
@@ -106,8 +104,8 @@ int print_column(appkit::Canvas& c, const PrintPageLayout& page,
     for (const auto& [label, value] : lines) {
         ++k;
         const int y = page.print_area[1] + d * k;
-        c.text(x, y, label, font, BLACK, WHITE, false);
-        if (!value.empty()) c.text(x + 12 * u, y, value, font, BLACK, WHITE, false);
+        c.text(x, y, label, font, ui::BLACK, ui::WHITE, false);
+        if (!value.empty()) c.text(x + 12 * u, y, value, font, ui::BLACK, ui::WHITE, false);
     }
     return k;
 }

@@ -13,11 +13,9 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 // Stories 1..5 on white: two graded black pens, a thin black, blue, and
 // for the fifth a green that differs from all four.
-constexpr ui::Colour STORY_PENS[5] = {BLACK, BLACK, BLACK, ui::rgb(0, 0, 255), ui::rgb(0, 160, 0)};
+constexpr ui::Colour STORY_PENS[5] = {ui::BLACK, ui::BLACK, ui::BLACK, ui::rgb(0, 0, 255), ui::rgb(0, 160, 0)};
 constexpr int STORY_WIDTHS[5] = {3, 2, 1, 1, 1};
 
 }  // namespace
@@ -91,17 +89,17 @@ bool CDynviewshear::PrepareStoryData(int n, float dt, const StoryResultData& dat
 
 int CDynviewshear::Draw(appkit::Canvas& c, int width, int height)
 {
-    c.fill(0, 0, width, height, WHITE);
+    c.fill(0, 0, width, height, ui::WHITE);
     char text[64];
     std::snprintf(text, sizeof text, " Maximum Shear force:[%7.0f]", static_cast<double>(max_shear));
-    c.text(20, 0, text, appkit::graph_label_font(), BLACK, WHITE, true);
+    c.text(20, 0, text, appkit::graph_label_font(), ui::BLACK, ui::WHITE, true);
     return draw_graph(c, width, height);
 }
 
 int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
 {
     marker_on = 1;
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     const int W = static_cast<int>(static_cast<float>(width - 40) * 0.5f);
     const int H = static_cast<int>(static_cast<float>(height - 60) * 0.5f);
     if (W <= 0 || H <= 0 || step_count == 0 || story_count == 0) {
@@ -109,7 +107,7 @@ int CDynviewshear::draw_graph(appkit::Canvas& c, int width, int height)
         return 0;
     }
     const ui::Font font = appkit::graph_label_font();
-    auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, WHITE, true); };
+    auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, ui::WHITE, true); };
     const int x0 = W + 20, y0 = H + 20;
     extent_x = W;
     extent_y = H;
@@ -179,7 +177,7 @@ void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bo
         c.text(20, height - 20,
                graph_text("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", double(t), double(marker_shear),
                           double(marker_drift)),
-               appkit::graph_label_font(), BLACK, WHITE, true);
+               appkit::graph_label_font(), ui::BLACK, ui::WHITE, true);
 }
 
 }  // namespace dynview

@@ -18,9 +18,6 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour GREEN = ui::rgb(0, 255, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour TEXT = ui::rgb(255, 255, 0);
 // Periods drawn as short ticks (5 % of the height) on the period axis.
 bool short_period_tick(float p)
@@ -34,7 +31,6 @@ bool short_period_tick(float p)
 
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
 constexpr ui::Colour PRINT_BLUE = ui::rgb(0, 100, 255);
 
 // Where the graph goes and how it looks: the screen's green axes and
@@ -45,13 +41,13 @@ struct Form {
     int u = 0;
     int x0 = 0, y0 = 0, W = 0, H = 0;
     ui::Font font;
-    ui::Colour axis = GREEN, one_second = RED, text = TEXT;
+    ui::Colour axis = ui::GREEN, one_second = ui::RED, text = TEXT;
     int axis_width = 1;
-    ui::Colour curve[2] = {WHITE, RED};
+    ui::Colour curve[2] = {ui::WHITE, ui::RED};
     int curve_width[2] = {1, 1};
     void label(appkit::Canvas& c, int x, int y, const std::string& t) const
     {
-        c.text(x, y, t, font, text, print ? WHITE : SPECTRUM_BACKGROUND, !print);
+        c.text(x, y, t, font, text, print ? ui::WHITE : SPECTRUM_BACKGROUND, !print);
     }
 };
 
@@ -114,8 +110,8 @@ void spectrum_graph(appkit::Canvas& c, const Form& f, const SpectrumView& s)
         if (s.axis_kind == 1) f.label(c, mid - 3 * u, y0 + static_cast<int>(2.5f * static_cast<float>(u)), "Frequency(Hz)");
         else f.label(c, mid - 5 * u, y0 + static_cast<int>(2.5f * static_cast<float>(u)), "Natural period(sec.)");
         f.label(c, mid - 4 * u, y0 + 4 * u, "Fourier Spectrum");
-        c.text(x0 - 6 * u, y0 - static_cast<int>(0.5f * fH) + 3 * u, "Fourier coefficient", print_vertical_font(u), BLACK,
-               WHITE, false);
+        c.text(x0 - 6 * u, y0 - static_cast<int>(0.5f * fH) + 3 * u, "Fourier coefficient", print_vertical_font(u), ui::BLACK,
+               ui::WHITE, false);
     }
     // Both halves must be there: a shorter array draws no curve.
     const bool whole = s.n_fft > 0 && s.spectrum.size() >= 2 * static_cast<std::size_t>(s.n_fft);
@@ -154,11 +150,11 @@ void PrintSpectrumGraph(appkit::Canvas& c, const PrintPageLayout& page, const ap
     f.font = print_text_font(f.u);
     f.x0 = frame.left + 2 * f.u, f.y0 = frame.bottom;
     f.W = frame.right - frame.left, f.H = frame.bottom - frame.top;
-    f.axis = f.one_second = f.text = BLACK;
+    f.axis = f.one_second = f.text = ui::BLACK;
     f.axis_width = black_print_pen_width(page, 1);
     const bool colour = page.printInColour == 1;
-    f.curve[0] = colour ? PRINT_BLUE : BLACK;
-    f.curve[1] = colour ? RED : BLACK;
+    f.curve[0] = colour ? PRINT_BLUE : ui::BLACK;
+    f.curve[1] = colour ? ui::RED : ui::BLACK;
     f.curve_width[0] = colour ? 2 : black_print_pen_width(page, 3);
     f.curve_width[1] = colour ? 2 : black_print_pen_width(page, 5);
     spectrum_graph(c, f, s);

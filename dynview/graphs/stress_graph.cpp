@@ -12,13 +12,9 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour SCREEN_BLUE = ui::rgb(0, 0, 200);
 constexpr ui::Colour PRINT_BLUE = ui::rgb(0, 100, 255);
 constexpr ui::Colour PRINT_GREEN = ui::rgb(0, 255, 150);
-constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
 constexpr ui::Colour LABEL_BACKGROUND = ui::rgb(160, 200, 220);
 
 // Where and how a graph draws: the screen (the client area from (0, 0)) or
@@ -61,17 +57,17 @@ Form print_form(const appkit::PrintFrame& frame, const PrintPageLayout& page)
 // The print pen k (1..5, thinnest first) of the black set.
 void black_pen(appkit::Canvas& c, const Form& f, int k)
 {
-    c.pen(BLACK, black_print_pen_width(*f.page, std::clamp(k, 1, 5)));
+    c.pen(ui::BLACK, black_print_pen_width(*f.page, std::clamp(k, 1, 5)));
 }
 
 void put(appkit::Canvas& c, const Form& f, int x, int y, const std::string& text)
 {
-    c.text(x, y, text, f.font, BLACK, LABEL_BACKGROUND, false);
+    c.text(x, y, text, f.font, ui::BLACK, LABEL_BACKGROUND, false);
 }
 
 void put_vertical(appkit::Canvas& c, const Form& f, int x, int y, const std::string& text)
 {
-    c.text(x, y, text, f.vertical, BLACK, LABEL_BACKGROUND, false);
+    c.text(x, y, text, f.vertical, ui::BLACK, LABEL_BACKGROUND, false);
 }
 
 std::string text_of(const char* format, double v)
@@ -155,7 +151,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     const int kind = w.graph_kind;
     const int fifth = static_cast<int>(0.2f * static_cast<float>(u));
     const int half = static_cast<int>(0.5f * static_cast<float>(u));
-    auto grid_pen = [&] { f.print ? black_pen(c, f, 1) : c.pen(BLACK, 1); };
+    auto grid_pen = [&] { f.print ? black_pen(c, f, 1) : c.pen(ui::BLACK, 1); };
     grid_pen();
 
     // The vertical axis: labels, then the grid across the whole plot.
@@ -270,12 +266,12 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     }
 
     // Axes, then the loops over them.
-    f.print ? black_pen(c, f, 2) : c.pen(BLACK, 1);
+    f.print ? black_pen(c, f, 2) : c.pen(ui::BLACK, 1);
     c.line(ox - ex, oy, ox + ex, oy);
     c.line(ox, oy + ey, ox, oy - ey);
     if (kind == 3) {
-        const ui::Colour screen[3] = {WHITE, SCREEN_BLUE, YELLOW};
-        const ui::Colour colour[3] = {RED, PRINT_BLUE, YELLOW};
+        const ui::Colour screen[3] = {ui::WHITE, SCREEN_BLUE, ui::YELLOW};
+        const ui::Colour colour[3] = {ui::RED, PRINT_BLUE, ui::YELLOW};
         const int black[3] = {5, 3, 1};
         const int xs[3] = {2, 3, 3}, ys[3] = {1, 1, 2};
         for (int i = 2; i <= 4; ++i) {
@@ -290,8 +286,8 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
             loop(c, w, xs[z], ys[z], w.scale_x, i == 4 && !nd ? w.scale_y2 : w.scale_y);
         }
     } else {
-        if (!f.print) c.pen(WHITE, 1);
-        else if (f.colour) c.pen(RED, 2);
+        if (!f.print) c.pen(ui::WHITE, 1);
+        else if (f.colour) c.pen(ui::RED, 2);
         else black_pen(c, f, 5);
         loop(c, w, 2, 1, w.scale_x, w.scale_y);
     }
@@ -336,7 +332,7 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     w.scale_x = d * w.inv_time_step;
     const bool velocities = w.graph_kind == 9;
 
-    f.print ? black_pen(c, f, 1) : c.pen(WHITE, 1);
+    f.print ? black_pen(c, f, 1) : c.pen(ui::WHITE, 1);
     const int seconds = static_cast<int>(w.duration) + (f.print ? 1 : 0);
     for (int t = 1; t <= seconds; ++t) {
         const int x = static_cast<int>(static_cast<float>(t) * w.scale_x + static_cast<float>(ox));
@@ -377,11 +373,11 @@ int device(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         put_vertical(c, f, ox + ex + 4 * u, oy + 5 * u, "Damper Stress (kN)");
     }
 
-    f.print ? black_pen(c, f, 2) : c.pen(BLACK, 1);
+    f.print ? black_pen(c, f, 2) : c.pen(ui::BLACK, 1);
     c.line(ox, oy, ox + ex, oy);
     c.line(ox, oy + ey, ox, oy - ey);
-    const ui::Colour screen[4] = {RED, SCREEN_BLUE, YELLOW, BLACK};
-    const ui::Colour colour[4] = {RED, PRINT_BLUE, PRINT_GREEN, BLACK};
+    const ui::Colour screen[4] = {ui::RED, SCREEN_BLUE, ui::YELLOW, ui::BLACK};
+    const ui::Colour colour[4] = {ui::RED, PRINT_BLUE, PRINT_GREEN, ui::BLACK};
     const int black[4] = {5, 4, 3, 2};
     const float scale_y = w.scale_y;
     for (int r = 0; r < 4; ++r) {
@@ -494,7 +490,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     black_pen(c, f, 2);
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, y0 + H, x0, y0 - H);
-    const ui::Colour colour[4] = {RED, PRINT_BLUE, PRINT_GREEN, BLACK};
+    const ui::Colour colour[4] = {ui::RED, PRINT_BLUE, PRINT_GREEN, ui::BLACK};
     const int black[4] = {5, 4, 3, 2};
     for (int k = first; k < 4; ++k) {
         if (f.colour) c.pen(colour[k], 2);
@@ -558,7 +554,7 @@ int DrawDeviceHistory(appkit::Canvas& c, CDynviewwave& w, int width, int height)
 int DrawStressHistory(appkit::Canvas& c, CDynviewwave& w, int width, int height)
 {
     c.fill(0, 0, width, height, STRESS_BACKGROUND);
-    c.text(20, 0, StressCaption(w), appkit::graph_caption_font(), BLACK, STRESS_BACKGROUND, false);
+    c.text(20, 0, StressCaption(w), appkit::graph_caption_font(), ui::BLACK, STRESS_BACKGROUND, false);
     if (w.graph_kind == 2) return w.DrawStressWaves(c, width, height);
     if (w.graph_kind >= 3 && w.graph_kind <= 8) return DrawStressRelation(c, w, width, height);
     if (w.graph_kind >= 9) return DrawDeviceHistory(c, w, width, height);
@@ -582,7 +578,7 @@ void StepMarkerStress(appkit::Canvas& c, CDynviewwave& w, int width, int height,
     w.marker_y = curve_of(w, 1)[i];
     w.marker_time = t;
     invert_marker(c, place, w.marker_x, w.marker_y);
-    c.text(20, height - 20, graph_text("Time:[%6.2f]sec.", double(t)), appkit::graph_caption_font(), BLACK,
+    c.text(20, height - 20, graph_text("Time:[%6.2f]sec.", double(t)), appkit::graph_caption_font(), ui::BLACK,
            STRESS_BACKGROUND, true);
     if (t >= w.duration) w.marker_on = 0;
 }

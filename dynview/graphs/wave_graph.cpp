@@ -14,11 +14,7 @@
 namespace dynview {
 namespace {
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour CURVE_BLUE = ui::rgb(0, 0, 200);
-constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
 
 std::string format(const char* f, double v)
 {
@@ -218,14 +214,14 @@ std::string CDynviewwave::WaveCaption() const
 int CDynviewwave::DrawWave(appkit::Canvas& c, int width, int height)
 {
     c.fill(0, 0, width, height, WAVE_BACKGROUND);
-    c.text(20, 0, WaveCaption(), appkit::graph_caption_font(), BLACK, WAVE_BACKGROUND, true);
+    c.text(20, 0, WaveCaption(), appkit::graph_caption_font(), ui::BLACK, WAVE_BACKGROUND, true);
     return draw_wave_graph(c, width, height);
 }
 
 int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
 {
     marker_on = 1;
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     const int W = width - 50, H = (height - 40) / 2;
     if (W < 1) marker_on = 0;
     if (H < 1 || marker_on == 0 || point_count == 0 || curve_.empty()) {
@@ -242,9 +238,9 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     c.line(x0, y0 + H, x0, y0 - H);
     const float p = static_cast<float>(W) * inv_point_count;
     scale_x = p * inv_time_step;
-    c.pen(WHITE, 1);
+    c.pen(ui::WHITE, 1);
     time_axis(c, x0, y0, H, H, duration, scale_x,
-              [&](int x, const std::string& s) { c.text(x - 16, y0 + 2, s, font, BLACK, WAVE_BACKGROUND, true); });
+              [&](int x, const std::string& s) { c.text(x - 16, y0 + 2, s, font, ui::BLACK, WAVE_BACKGROUND, true); });
     float top = 0.0f, step = 0.0f;
     AXIS_RANGE(max_value, top, step);
     const int K = axis_tick_count(top, step);
@@ -252,8 +248,8 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     const char* f = axis_label_format(step, "%5.0f");
     for (int k = 1; k <= K; ++k) {
         const int o = static_cast<int>(step * scale_y * static_cast<float>(k));
-        c.text(x0 - 35, y0 - o, format(f, double(static_cast<float>(k) * step)), font, BLACK, WAVE_BACKGROUND, true);
-        c.text(x0 - 35, y0 + o, format(f, double(-static_cast<float>(k) * step)), font, BLACK, WAVE_BACKGROUND, true);
+        c.text(x0 - 35, y0 - o, format(f, double(static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND, true);
+        c.text(x0 - 35, y0 + o, format(f, double(-static_cast<float>(k) * step)), font, ui::BLACK, WAVE_BACKGROUND, true);
         c.line(x0, y0 - o, x0 + W, y0 - o);
         c.line(x0, y0 + o, x0 + W, y0 + o);
     }
@@ -300,14 +296,14 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
     origin_y = y0;
     const float p = static_cast<float>(W) * inv_point_count;
     scale_x = p * inv_time_step;
-    auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, BLACK, STRESS_BACKGROUND, false); };
-    c.pen(WHITE, 1);
+    auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, font, ui::BLACK, STRESS_BACKGROUND, false); };
+    c.pen(ui::WHITE, 1);
     for (int j = 1; j <= static_cast<int>(duration); ++j) {
         const int x = static_cast<int>(static_cast<float>(j) * scale_x + static_cast<float>(x0));
         c.line(x, y0 + H, x, y0 - H);
         label(x - 16, y0 + 2, format("%3.0f", j));
     }
-    const ui::Colour pens[4] = {RED, CURVE_BLUE, YELLOW, BLACK};
+    const ui::Colour pens[4] = {ui::RED, CURVE_BLUE, ui::YELLOW, ui::BLACK};
     float scales[4] = {};
     int first = 0;
     if (nondimensional == 1) {
@@ -354,7 +350,7 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         scales[2] = scales[3] = scale_y2;
         first = 1;
     }
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, y0 + H, x0, y0 - H);
     for (int k = first; k < 4; ++k) {
@@ -391,7 +387,7 @@ void CDynviewwave::StepMarkerTime(appkit::Canvas& c, int width, int height, floa
     marker_time = t;
     invert_marker(c, place, t, marker_x);
     const ui::Colour back = graph_kind == 2 ? STRESS_BACKGROUND : graph_kind >= 9 ? DEVICE_BACKGROUND : WAVE_BACKGROUND;
-    c.text(20, height - 20, format("Time:[%6.2f]sec.  ", t), appkit::graph_caption_font(), BLACK, back, true);
+    c.text(20, height - 20, format("Time:[%6.2f]sec.  ", t), appkit::graph_caption_font(), ui::BLACK, back, true);
     if (t >= duration) marker_on = 0;
 }
 

@@ -17,11 +17,7 @@ namespace {
 int whole(float v) { return static_cast<int>(v + 0.5f); }
 int trunc_int(float v) { return static_cast<int>(v); }
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
 constexpr ui::Colour BLUE = ui::rgb(0, 0, 220);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
-constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
 constexpr ui::Colour LIGHT = ui::rgb(160, 200, 160);
 
 ui::Font screen_font()
@@ -530,7 +526,7 @@ void SectionContent::draw_map_screen(appkit::Canvas& c)
     origin_x = int(fit.origin_x);
     origin_y = int(fit.origin_y);
     picture_scale = fit.scale;
-    c.pen(BLACK, 1);
+    c.pen(ui::BLACK, 1);
     c.line(origin_x - half_width, origin_y, origin_x + half_width, origin_y);
     c.line(origin_x, origin_y + half_height, origin_x, origin_y - half_height);
     c.pen(BLUE, 1);
@@ -539,7 +535,7 @@ void SectionContent::draw_map_screen(appkit::Canvas& c)
         const WindowPoint p = section_window_point(fibre_pos[std::size_t(i) + 1], picture_scale, fit.origin_x, fit.origin_y);
         c.ellipse(p.x - 5, p.y - 5, p.x + 5, p.y + 5);
     }
-    c.pen(RED, 3);
+    c.pen(ui::RED, 3);
     for (const int k : g.red_cells)
         closed_outline(c, window_polygon(g.cells[std::size_t(k)], picture_scale, fit.origin_x, fit.origin_y));
 }
@@ -552,7 +548,7 @@ void SectionContent::draw_map_step(appkit::Canvas& c, int step, float time)
     if (drawn) {
         const float ox = float(origin_x), oy = float(origin_y);
         if (g.axes) {
-            c.pen(BLACK, 1);
+            c.pen(ui::BLACK, 1);
             c.line(origin_x - half_width, origin_y, origin_x + half_width, origin_y);
             c.line(origin_x, origin_y + half_height, origin_x, origin_y - half_height);
         }
@@ -572,7 +568,7 @@ void SectionContent::draw_map_step(appkit::Canvas& c, int step, float time)
             c.line(a.x, a.y, b.x, b.y);
         }
     }
-    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), screen_font(), WHITE, LIGHT, false);
+    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), screen_font(), ui::WHITE, LIGHT, false);
 }
 
 // ---------------------------------------------------------------- arrows
@@ -739,7 +735,7 @@ void SectionContent::draw_arrows(appkit::Canvas& c, int step, float time, bool s
             c.line(X(head), Y(head), X(3), Y(3));
         }
     }
-    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), screen_font(), WHITE, LIGHT, false);
+    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), screen_font(), ui::WHITE, LIGHT, false);
 }
 
 // ---------------------------------------------------------------- curves
@@ -766,10 +762,10 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
     }
     half_width = hw, half_height = hh, origin_x = x0, origin_y = y0;
     const ui::Font font = print ? style->font : screen_font();
-    const ui::Colour ink = BLACK;
-    const ui::Colour axis_pen = print ? (style->colour_printing == 1 ? BLACK : BLACK) : BLACK;
+    const ui::Colour ink = ui::BLACK;
+    const ui::Colour axis_pen = print ? (style->colour_printing == 1 ? ui::BLACK : ui::BLACK) : ui::BLACK;
     const int axis_width = print ? style->graph_line_width : 1;
-    const ui::Colour curve_pen = print && style->colour_printing != 1 ? BLACK : RED;
+    const ui::Colour curve_pen = print && style->colour_printing != 1 ? ui::BLACK : ui::RED;
     const int curve_width = print ? style->member_line_width : 1;
     float m = 0, s = 0;
     AXIS_RANGE(max_stress, m, s);
@@ -842,8 +838,8 @@ void SectionContent::draw_history(appkit::Canvas& c, bool print, const FrameRect
     half_width = width, half_height = hh, origin_x = x0, origin_y = y0;
     const ui::Font font = print ? style->font : screen_font();
     const int axis_width = print ? style->graph_line_width : 1;
-    const ui::Colour grid = print ? BLACK : WHITE;
-    c.pen(BLACK, axis_width);
+    const ui::Colour grid = print ? ui::BLACK : ui::WHITE;
+    c.pen(ui::BLACK, axis_width);
     c.line(x0, y0, x0 + width, y0);
     c.line(x0, y0 + hh, x0, y0 - hh);
     const float p = float(width) * inv_step_count;
@@ -861,7 +857,7 @@ void SectionContent::draw_history(appkit::Canvas& c, bool print, const FrameRect
     for (int j = 1; j <= labels; ++j) {
         const int x = x0 + trunc_int(float(j * interval) * x_scale);
         c.line(x, y0 - hh, x, y0 + hh);
-        c.text(x - 16, y0 + 2, format_int("%2d", j * interval), font, BLACK, LIGHT, false);
+        c.text(x - 16, y0 + 2, format_int("%2d", j * interval), font, ui::BLACK, LIGHT, false);
     }
     float m = 0, s = 0;
     AXIS_RANGE(max_stress, m, s);
@@ -870,13 +866,13 @@ void SectionContent::draw_history(appkit::Canvas& c, bool print, const FrameRect
     for (int i = 1; i <= k; ++i) {
         const float v = float(i) * s;
         const int dy = trunc_int(v * y_scale);
-        c.text(x0 - 35, y0 - dy, format(history_format(s), v), font, BLACK, LIGHT, false);
-        c.text(x0 - 35, y0 + dy, format(history_format(s), -v), font, BLACK, LIGHT, false);
+        c.text(x0 - 35, y0 - dy, format(history_format(s), v), font, ui::BLACK, LIGHT, false);
+        c.text(x0 - 35, y0 + dy, format(history_format(s), -v), font, ui::BLACK, LIGHT, false);
         c.line(x0, y0 - dy, x0 + width, y0 - dy);
         c.line(x0, y0 + dy, x0 + width, y0 + dy);
     }
-    if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, BLACK, LIGHT, false);
-    c.pen(print && style->colour_printing != 1 ? BLACK : RED, print ? style->member_line_width : 1);
+    if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, ui::BLACK, LIGHT, false);
+    c.pen(print && style->colour_printing != 1 ? ui::BLACK : ui::RED, print ? style->member_line_width : 1);
     ui::Point from{x0, trunc_int(float(y0) - values[0] * y_scale)};
     for (int j = 1; j < step_count && std::size_t(j) < values.size(); ++j) {
         const ui::Point to{x0 + trunc_int(float(j) * p), trunc_int(float(y0) - values[std::size_t(j)] * y_scale)};
@@ -931,7 +927,7 @@ void SectionContent::DrawCursor(appkit::Canvas& c, int width, int height, int st
         const int y = trunc_int(float(origin_y) - y_value * y_scale);
         c.invert_rect(x - 2, y - 2, x + 2, y + 2);
     };
-    c.pen(RED, 3);
+    c.pen(ui::RED, 3);
     if (!first_step && cursor_time != -1.0f) {
         if (history) mark(cursor_time, cursor_value);
         else mark(cursor_value, -cursor_stress);
@@ -947,14 +943,14 @@ void SectionContent::DrawCursor(appkit::Canvas& c, int width, int height, int st
         mark(e, v);
     }
     cursor_time = time;
-    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), ui::Font{}, BLACK, LIGHT, true);
+    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), ui::Font{}, ui::BLACK, LIGHT, true);
     if (time >= end_time) cursor_on = 0;
 }
 
 void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int step, float time,
                                const SectionPrintStyle& style)
 {
-    const ui::Colour pen_a = style.colour_active == 1 ? YELLOW : BLACK;
+    const ui::Colour pen_a = style.colour_active == 1 ? ui::YELLOW : ui::BLACK;
     c.pen(pen_a, style.graph_line_width + (style.colour_active == 1 ? 1 : 0));
     const int hw = trunc_int(0.4f * float(frame.right - frame.left));
     const int hh = trunc_int(0.4f * float(frame.bottom - frame.top));
@@ -975,9 +971,9 @@ void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int st
             }
             for (const int i : g.bars) {
                 const WindowPoint p = section_window_point(fibre_pos[std::size_t(i) + 1], s, ox, oy);
-                disc(c, p.x, p.y, 20, cell_colour(limits[std::size_t(i)], value_at(step, i)), BLACK);
+                disc(c, p.x, p.y, 20, cell_colour(limits[std::size_t(i)], value_at(step, i)), ui::BLACK);
             }
-            c.pen(style.colour_printing == 1 ? BLUE : BLACK, style.graph_line_width);
+            c.pen(style.colour_printing == 1 ? BLUE : ui::BLACK, style.graph_line_width);
             for (const auto& e : g.outline) {
                 const WindowPoint a = section_window_point(e[0], s, ox, oy);
                 const WindowPoint b = section_window_point(e[1], s, ox, oy);
@@ -986,7 +982,7 @@ void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int st
         }
     }
     c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, format(PRINT_LABEL_FORMAT, time),
-           style.font, BLACK, WHITE, false);
+           style.font, ui::BLACK, ui::WHITE, false);
 }
 
 void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,
@@ -1005,7 +1001,7 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
         const auto a = edges[e].a, b = edges[e].b;
         if (a < 1 || b < 1 || std::size_t(a) > points.size() || std::size_t(b) > points.size()) continue;
         const bool first_group = int(e) < group;
-        c.pen(BLACK, first_group ? style.member_line_width : style.graph_line_width);
+        c.pen(ui::BLACK, first_group ? style.member_line_width : style.graph_line_width);
         const WindowPoint p = points[std::size_t(a - 1)], q = points[std::size_t(b - 1)];
         c.line(p.x + print_offset.x, p.y + print_offset.y, q.x + print_offset.x, q.y + print_offset.y);
     }
@@ -1025,7 +1021,7 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
             PROJECT_QUAD_PRINT(corners, w, view_transform, frame, Point3{0, 0, 0}, print_scale);
             const auto X = [&](std::size_t k) { return int(w[2 * k]) + print_offset.x; };
             const auto Y = [&](std::size_t k) { return int(w[2 * k + 1]) + print_offset.y; };
-            c.pen(style.colour_active == 1 ? arrow_colour(limits[std::size_t(i)], v) : BLACK, width);
+            c.pen(style.colour_active == 1 ? arrow_colour(limits[std::size_t(i)], v) : ui::BLACK, width);
             c.line(X(0), Y(0), X(1), Y(1));
             const std::size_t head = a.head == 1 ? 1 : 0;
             c.line(X(head), Y(head), X(2), Y(2));
@@ -1033,7 +1029,7 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
         }
     }
     c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, format(PRINT_LABEL_FORMAT, time),
-           style.font, BLACK, WHITE, false);
+           style.font, ui::BLACK, ui::WHITE, false);
 }
 
 void SectionContent::PrintSection(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,

@@ -36,6 +36,11 @@ struct LoadedResults {
     bool mass_flags = false;
     std::vector<std::int32_t> node_mass_flags;   // [2][N]: first mass, then second mass
     int member_end_steps = 0;
+    // The node loads of static load cases 1..3 (3 per node) and the
+    // largest component of each, read once a case is asked for.
+    std::array<std::vector<float>, 3> static_loads;
+    std::array<float, 3> static_load_max{};
+    std::array<bool, 3> static_load_read{};
     bool is_loaded(OnDemand r) const { return loaded[std::size_t(r)]; }
     void reset() { *this = LoadedResults{}; }
 };

@@ -2,10 +2,13 @@
 #include "dynview/ui/properties_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "dynview/shell/commands.h"
+#include "dynview/shell/control_readers.h"
 #include "dynview/shell/result_loading.h"
+#include "dynview/ui/dialogs/structure_option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_window.h"
 #include "dynview/ui/mode_window.h"
@@ -133,6 +136,36 @@ void structure_presentation(Program& p, CDynviewView& v)
     if (go_on) v.invalidate();
 }
 
+// Dialog 144 on an option window: its marks, the masses and the static
+// load they need read once; the window is drawn again even on Cancel.
+void option_properties(Program& p, CDynviewView& v)
+{
+    StructureWindow& sw = v.structure();
+    OptionSettings& o = sw.pictures().option;
+    Cprop_win dlg;
+    dlg.fields = o;
+    if (dlg.fields.arrow <= 0.0f) {
+        const float stored = p.store.display_factors_2[0];
+        dlg.fields.arrow = stored > 0.0f ? stored : 1.0f;
+    }
+    if (dlg.do_modal() != ui::IDOK) return v.invalidate();
+    o = dlg.fields;
+    o.static_load = std::clamp(o.static_load, 0, 3);
+    o.mass = std::clamp(o.mass, 0, 2);
+
+    // The origin as dialog 135 takes it.
+    appkit::PresentationSettings& s = sw.settings();
+    appkit::PresentationChoice origin = appkit::presentation_choice(s, {});
+    origin.origin_options = o.origin_options;
+    origin.origin_values = o.origin_values;
+    s.origin_offsets = appkit::apply_presentation(origin, s, p.store.model).settings.origin_offsets;
+
+    load_mass_flags(p, o.mass);
+    if (o.group_colouring > 0 && o.group_number < 1) o.group_colouring = 0;
+    if (o.static_load > 0 && !LoadStaticLoad(p, o.static_load)) o.static_load = 0;
+    v.invalidate();
+}
+
 // Dialog 147 on a maximum-stress window.
 void maximum_stress(Program& p, CDynviewView& v)
 {
@@ -178,6 +211,35 @@ void maximum_response(Program& p, CDynviewView& v)
 
 }  // namespace
 
+bool LoadStaticLoad(Program& p, int k)
+{
+    LoadedResults& l = p.loaded;
+    const std::size_t i = std::size_t(k - 1);
+    if (l.static_load_read[i]) return true;
+    const int nodes = std::max(0, p.store.node_count);
+    try {
+        l.static_loads[i].assign(3 * std::size_t(nodes), 0.0f);
+    } catch (const std::exception&) {
+        l.static_loads[i] = {};
+        ui::message_box("Sorry! Memory allocation failure. You should stop this application.");
+        return false;
+    }
+    int status = -1;
+    float largest = 1.0f;
+    READ_DYNAMIC_LOAD_CASE(p.startup.c, k, nodes, Mat1<float>(l.static_loads[i].data(), 3, std::size_t(nodes)),
+                           status, largest);
+    if (status != 0) {
+        l.static_loads[i] = {};
+        char text[64];
+        std::snprintf(text, sizeof text, " File of load No. %d could not open.", k);
+        ui::message_box(text);
+        return false;
+    }
+    l.static_load_read[i] = true;
+    l.static_load_max[i] = largest;
+    return true;
+}
+
 WindowSettings& WindowSettingsOf(CDynviewView& v)
 {
     if (!v.window_settings) v.window_settings = std::make_shared<WindowSettings>();
@@ -210,7 +272,9 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
     if (kind == KIND_STRUCTURE) {
         if (solid_window_properties(p, v)) return;
         const int mode = v.display_mode;
-        if (mode == 1 || mode == 2) {
+        if (mode == 0) {
+            option_properties(p, v);
+        } else if (mode == 1 || mode == 2) {
             stop_animation(p, v);
             structure_presentation(p, v);
         } else if (mode == 3) {

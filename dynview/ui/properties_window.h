@@ -50,6 +50,11 @@ int BuildGroupFilter(std::array<int, 10> list, int group_count, std::vector<std:
 // ten (index k + 4 side); 0 outside those.
 float MaxStressExtreme(const std::array<float, 10>& extremes, int kind, int side);
 
+// LoadStaticLoad  The node loads of static load case k (1..3) from the
+// case's load file, read once for every window; false (the failure told)
+// when they cannot be had, and then nothing is kept.
+bool LoadStaticLoad(Program& p, int k);
+
 // The window settings of `v`, made at first use.
 WindowSettings& WindowSettingsOf(CDynviewView& v);
 

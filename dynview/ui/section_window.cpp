@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/shell/commands.h"
@@ -142,7 +143,8 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
 {
-    SectionContent& c = content;
+    // Loaded aside, so that a load that fails leaves the window as it was.
+    SectionContent c = content;
     c.member = entry;
     c.subkind = kind;
     c.fibre = fibre;
@@ -182,12 +184,14 @@ int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
     const float dt = p_.store.stored_step_interval;
     c.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
     if (kind == SECTION_ARROWS) c.fit_view = true;
+    content = std::move(c);
     return 0;
 }
 
 int CSection::LoadFibreHistory(int entry, int position, int kind, int fibre)
 {
-    SectionContent& c = content;
+    // Loaded aside, so that a load that fails leaves the window as it was.
+    SectionContent c = content;
     const dyn::ResultCase rc = result_case_of(p_.startup.c.files);
     int status = 0, n1 = 0, n2 = 0, r = position, per_step = 0, model = 0;
     float largest_stress = 0, largest_strain = 0;
@@ -220,6 +224,7 @@ int CSection::LoadFibreHistory(int entry, int position, int kind, int fibre)
     c.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
     c.inv_step_count = 1.0f / float(steps);
     c.end_time = float(steps) * dt;
+    content = std::move(c);
     return 0;
 }
 

@@ -37,7 +37,7 @@ void draw(appkit::Canvas& c, const DynResultStore& s, const StressChartDrawing& 
     scene.print_in_colour = colour;
     const std::vector<std::int32_t> members(d.members.begin(), d.members.end());
     const std::vector<std::int32_t> directions(d.directions.begin(), d.directions.end());
-    const MemberChain chain{members, directions};
+    const ChainSpans chain{members, directions};
     if (print) DrawNondimStressChart(c, scene, chain, d.step);
     else PaintMemberStressChart(c, scene, chain, d.step);
 }

@@ -81,7 +81,7 @@ void StressChartContent::print(ui::DC& dc, ui::PrintInfo& info)
     const int u = page.lineHeight, d = print_line_step(u);
     appkit::DcCanvas c(dc);
     c.text(page.titlePosition[0], page.titlePosition[1], "Nondimensional Stress and plastic function of Member",
-           print_text_font(u), BLACK, WHITE, false);
+           print_text_font(u), ui::BLACK, ui::WHITE, false);
     const float time = p_.clock.current_time;
     const int left = PrintLoadConditions(c, page, load_cases(p_), &time);
     // The page counts the members of the chart it prints: the memory the
@@ -90,8 +90,8 @@ void StressChartContent::print(ui::DC& dc, ui::PrintInfo& info)
     const ui::Font font = print_value_font(u);
     char value[32];
     std::snprintf(value, sizeof value, ": %5d", chain_.count);
-    c.text(x, page.print_area[1] + d, "The number of member", font, BLACK, WHITE, false);
-    c.text(x + 10 * u, page.print_area[1] + d, value, font, BLACK, WHITE, false);
+    c.text(x, page.print_area[1] + d, "The number of member", font, ui::BLACK, ui::WHITE, false);
+    c.text(x + 10 * u, page.print_area[1] + d, value, font, ui::BLACK, ui::WHITE, false);
     page.print_area[1] += std::max(left, 1) * d;
     const ui::Size sz = v_.client_size();
     FrameRect frame;

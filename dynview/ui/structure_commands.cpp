@@ -4,9 +4,11 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/result_files.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
+#include "dynview/ui/dialogs/structure_option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
+#include "dynview/ui/properties_window.h"
 #include "platform/ui/screenshot.h"
 #include "structure/casefiles/result_case.h"
 
@@ -78,6 +80,17 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
     ui::screenshot::add("structure-option", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_option(); }));
     });
+    // The option picture with the marks of dialog 144: supports, the loads
+    // of the first static load case and the member axes.
+    ui::screenshot::add("structure-option-marks", [window, &p] {
+        CDynviewView* v = window([](CDynviewView& w) { w.structure().open_option(); });
+        OptionSettings& o = v->structure().pictures().option;
+        o.boundaries = 1;
+        o.member_axes = 1;
+        if (LoadStaticLoad(p, 1)) o.static_load = 1;
+        v->invalidate();
+        return static_cast<QWidget*>(v);
+    });
     ui::screenshot::add("structure-maximum-displacement", [window] {
         return static_cast<QWidget*>(window([](CDynviewView& v) { v.structure().open_maximum_displacement(); }));
     });
@@ -105,6 +118,11 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
             !LoadDecomposition(p.structure.decomposition, {1, 2}, result_case_of(p.startup.c.files), p.store, count))
             v->structure().show_decomposition(1, {2, 2});
         return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("structure-option-dialog", [&frame] {
+        auto* d = new Cprop_win;
+        d->fields.arrow = 1.0f;   // as the command presets it from the presentation data
+        return ui::screenshot::shown(d, frame);
     });
     ui::screenshot::add("structure-decomposition-data", [&frame] {
         auto* d = new CDIG_demodx;

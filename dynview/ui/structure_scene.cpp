@@ -99,6 +99,11 @@ void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& ch
             std::copy_n(s.max_plastic_function.begin() + std::ptrdiff_t(5 * q), 4,
                         out.plastic_maxima.begin() + std::ptrdiff_t(4 * q));
     r.plastic_maxima = all(out.plastic_maxima);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!p.loaded.static_load_read[k]) continue;
+        r.static_loads[k] = all(p.loaded.static_loads[k]);
+        r.static_load_max[k] = p.loaded.static_load_max[k];
+    }
 
     FrameSettings& st = out.settings;
     st = FrameSettings{};
@@ -122,6 +127,17 @@ void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& ch
     // graph-circle and shear magnifications.
     const std::array<float, 6>& g = s.display_factors_2;
     st.arrowMagnification = or_one(g[0]);
+    // The option marks belong to the option picture alone.
+    if (display_mode == 0) {
+        const OptionSettings& o = state.option;
+        st.optionGroupColouring = o.group_colouring;
+        st.optionGroupNumber = o.group_number;
+        st.optionBoundaries = o.boundaries;
+        st.optionStaticLoad = o.static_load;
+        st.optionMemberAxes = o.member_axes;
+        st.optionMass = o.mass;
+        if (o.arrow > 0.0f) st.arrowMagnification = o.arrow;
+    }
     FrameView& v = out.view;
     v.transform = view.transform;
     v.origin = view.origin;
@@ -131,6 +147,7 @@ void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& ch
     v.moment = or_one(g[1]);
     v.circle = or_one(g[2]);
     v.shear = or_one(g[3]);
+    if (display_mode == 0 && state.option.arrow > 0.0f) v.arrow = state.option.arrow;
 
     out.selection.assign(DECOMPOSITION_SLOTS + 1, 0);
     out.selection[0] = state.practical;

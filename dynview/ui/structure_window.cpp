@@ -157,7 +157,8 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     // stored step (time 0), in the picture the animation goes on with.
     const int step = loaded_steps_ > 0 ? std::max(p_.clock.current_step, 1) : p_.clock.current_step;
     const bool stepped = step >= 1 && step <= loaded_steps_;
-    const bool picture = (sub == SUB_TIME_RESPONSE && view_window_.display_mode == 1 && stepped) ||
+    const bool option = view_window_.slot() > 0 && sub == SUB_OPTION;
+    const bool picture = option || (sub == SUB_TIME_RESPONSE && view_window_.display_mode == 1 && stepped) ||
                          sub == SUB_MODE_SHAPE || sub == SUB_MAXIMUM_STRESS ||
                          ((sub == SUB_MAXIMUM_RESPONSE || sub == SUB_MODE_DECOMPOSITION) && stepped);
     if (!picture) {
@@ -171,7 +172,9 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     case SUB_MODE_SHAPE:
         DrawModeFrame(c, s, mode_shape_at(pictures_, p_.clock.current_time, s.view.magnifications[3]), xy_);
         break;
+    case SUB_OPTION:
     case SUB_MAXIMUM_STRESS:
+        // The undeformed frame with the option marks or the stress marks.
         FillWindowBackground(c, s);
         xy_.resize(2 * std::size_t(std::max(0, s.model.nodes)));
         PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy_, s.frame, s.view.origin);

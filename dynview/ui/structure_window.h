@@ -96,8 +96,8 @@ private:
     // Set-up step 3: the perspective of the start values.
     void reset_perspective();
     void paint(appkit::Canvas& c, int width, int height, float angle_factor);
-    // The kit's wire frame: the option window, and a time response with no
-    // step to show.
+    // The kit's wire frame: a window with no picture yet, and a picture
+    // with no step to show.
     void paint_wireframe(appkit::Canvas& c, const dyn::disp::ViewParameters& v, int width, int height);
     // The common tail of the picture commands: the slot and subkind, the
     // perspective reset, display mode, caption and status, a redraw.

@@ -39,6 +39,13 @@ constexpr int red_of(Colour c) { return static_cast<int>(c & 0xFF); }
 constexpr int green_of(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blue_of(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 
+// The plain colours every picture and page draws with.
+inline constexpr Colour BLACK = rgb(0, 0, 0);
+inline constexpr Colour WHITE = rgb(255, 255, 255);
+inline constexpr Colour RED = rgb(255, 0, 0);
+inline constexpr Colour GREEN = rgb(0, 255, 0);
+inline constexpr Colour YELLOW = rgb(255, 255, 0);
+
 // The diverging scale of 101 colours the result drawings colour values by:
 // k = 0..49 deep red to pale red, RGB(255, 5k+5, 5k+5); 50 white; 100-k for
 // k = 0..49 deep blue to pale blue, RGB(5k+5, 5k+5, 255). k outside 0..100

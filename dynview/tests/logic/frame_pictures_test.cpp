@@ -63,10 +63,10 @@ TEST(FramePictures, ResponseFrameDrawsMembersAlongTheDisplacedLines)
     f.settings.optionGroupColouring = 1, f.settings.optionGroupNumber = 2;
     RecordingCanvas d;
     DrawResponseFrame(d, f.scene(), 2, xy, f.tables);
-    EXPECT_TRUE(has_line(d, 110, 20, 140, 20, RED, 1));
-    EXPECT_TRUE(has_line(d, 95, 45, 105, 45, RED, 1));
+    EXPECT_TRUE(has_line(d, 110, 20, 140, 20, ui::RED, 1));
+    EXPECT_TRUE(has_line(d, 95, 45, 105, 45, ui::RED, 1));
     ASSERT_EQ(d.of(Drawn::ellipse).size(), 1u);
-    EXPECT_EQ(d.of(Drawn::ellipse)[0].colour, YELLOW);
+    EXPECT_EQ(d.of(Drawn::ellipse)[0].colour, ui::YELLOW);
     EXPECT_EQ(d.of(Drawn::ellipse)[0].x1, 135);
 }
 
@@ -105,9 +105,9 @@ TEST(FramePictures, HingeMarksColouredMembersAndCircles)
     RecordingCanvas c;
     std::vector<float> xy;
     DrawResponseFrame(c, f.scene(), 2, xy, f.tables);
-    EXPECT_TRUE(has_line(c, 101, 47, 102, 44, RED, 2));
-    EXPECT_TRUE(has_line(c, 134, 20, 137, 20, RED, 3));
-    EXPECT_EQ(c.lines_in(RED).size(), 2u);
+    EXPECT_TRUE(has_line(c, 101, 47, 102, 44, ui::RED, 2));
+    EXPECT_TRUE(has_line(c, 134, 20, 137, 20, ui::RED, 3));
+    EXPECT_EQ(c.lines_in(ui::RED).size(), 2u);
 
     // Axial force by level: N = Np at the beam's position 1 gives level 100.
     f.settings.hingeDisplay = 0;
@@ -131,10 +131,10 @@ TEST(FramePictures, HingeMarksColouredMembersAndCircles)
     const auto circles = e.of(Drawn::ellipse);
     ASSERT_GE(circles.size(), 2u);
     // Column at 0.3: (103, 41); at 0.7: (107, 29).
-    EXPECT_EQ(circles[0].colour, RED);
+    EXPECT_EQ(circles[0].colour, ui::RED);
     EXPECT_EQ(circles[0].x1, 103 - 10);
     EXPECT_EQ(circles[0].y1, 41 - 10);
-    EXPECT_EQ(circles[1].colour, WHITE);
+    EXPECT_EQ(circles[1].colour, ui::WHITE);
     EXPECT_EQ(circles[1].x2, 107 + 5);
 }
 
@@ -148,14 +148,14 @@ TEST(FramePictures, LargestStaticLoadDrawsAThousandUnitShaftTimesTheMagnificatio
     RecordingCanvas c;
     std::vector<float> xy;
     DrawResponseFrame(c, f.scene(), 2, xy, f.tables);
-    const auto red = c.lines_in(RED);
+    const auto red = c.lines_in(ui::RED);
     ASSERT_EQ(red.size(), 6u);
     // Node 3 at (140, 20): tail 10 units back in x, barbs 2 back, 2 up and down.
-    EXPECT_TRUE(has_line(c, 140, 20, 130, 20, RED, 1));
-    EXPECT_TRUE(has_line(c, 140, 20, 138, 22, RED, 1));
-    EXPECT_TRUE(has_line(c, 140, 20, 138, 18, RED, 1));
+    EXPECT_TRUE(has_line(c, 140, 20, 130, 20, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 140, 20, 138, 22, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 140, 20, 138, 18, ui::RED, 1));
     // Node 1, half the largest in -z: the shaft mirrored to z + 5.
-    EXPECT_TRUE(has_line(c, 100, 50, 100, 45, RED, 1));
+    EXPECT_TRUE(has_line(c, 100, 50, 100, 45, ui::RED, 1));
 }
 
 TEST(FramePictures, ShearDiagramOfAHingeSectionMemberIsARectangle)
@@ -172,8 +172,8 @@ TEST(FramePictures, ShearDiagramOfAHingeSectionMemberIsARectangle)
     // The beam from (110, 20) to (140, 20); ordinates 5 x 2 upwards.
     const std::vector<std::array<int, 4>> expected = {
         {110, 20, 110, 10}, {110, 10, 125, 10}, {125, 10, 125, 10}, {125, 10, 140, 10}, {140, 10, 140, 20}};
-    for (const auto& [x1, y1, x2, y2] : expected) EXPECT_TRUE(has_line(c, x1, y1, x2, y2, BLACK, 1)) << x1 << "," << y1;
-    EXPECT_EQ(c.lines_in(BLACK).size(), 5u);   // the column's shear is 0: within the limit, not drawn
+    for (const auto& [x1, y1, x2, y2] : expected) EXPECT_TRUE(has_line(c, x1, y1, x2, y2, ui::BLACK, 1)) << x1 << "," << y1;
+    EXPECT_EQ(c.lines_in(ui::BLACK).size(), 5u);   // the column's shear is 0: within the limit, not drawn
 }
 
 TEST(FramePictures, ForceArrowsFollowTheDisplacedNodes)
@@ -187,7 +187,7 @@ TEST(FramePictures, ForceArrowsFollowTheDisplacedNodes)
     f.results.nodal_force_max = 40.0f;
     for (int colouring : {0, 1}) {
         f.settings.memberColouring = colouring;
-        const ui::Colour pen = colouring ? YELLOW : RED;
+        const ui::Colour pen = colouring ? ui::YELLOW : ui::RED;
         RecordingCanvas c;
         std::vector<float> xy;
         DrawResponseFrame(c, f.scene(), 2, xy, f.tables);
@@ -256,7 +256,7 @@ TEST(FramePictures, MaximumStressCirclesOverTheUndeformedFrame)
             EXPECT_EQ(circles[i].x1, x - r);
             EXPECT_EQ(circles[i].y1, y - r);
             EXPECT_EQ(circles[i].x2, x + r);
-            EXPECT_EQ(circles[i].colour, red ? RED : WHITE);
+            EXPECT_EQ(circles[i].colour, red ? ui::RED : ui::WHITE);
         }
     }
 }
@@ -275,13 +275,13 @@ TEST(FramePictures, PickAndMemoryMarks)
         RecordingCanvas c;
         DrawPickMark(c, s, xy, k.member, k.node, k.flag);
         EXPECT_EQ(c.lines_in(PLAIN_MEMBER_BLUE).size(), k.blue);   // the column's group is hidden
-        EXPECT_EQ(c.lines_in(RED).size(), k.red_lines);
+        EXPECT_EQ(c.lines_in(ui::RED).size(), k.red_lines);
         EXPECT_EQ(c.of(Drawn::ellipse).size(), k.circles);
     }
     RecordingCanvas c;
     const std::vector<std::int32_t> memory = {2, 1};
     DrawMemberMarks(c, s, xy, memory);
-    const auto red = c.lines_in(RED);
+    const auto red = c.lines_in(ui::RED);
     ASSERT_EQ(red.size(), 2u);
     EXPECT_EQ(red[0].x2, 140);   // memory order: the beam first
     EXPECT_EQ(red[0].width, 2);

@@ -35,8 +35,8 @@ TEST_F(Chart, AxesAndNumbersBeforeTheFirstStep)
     RecordingCanvas c;
     DrawNondimStressChart(c, scene(), {members, directions}, 0);
     EXPECT_EQ(c.of(Drawn::line).size(), 2u + 7u);   // two cell ticks, the axes
-    EXPECT_TRUE(has_line(c, 40, 80, 240, 80, WHITE, 1));
-    EXPECT_TRUE(has_line(c, 140, 90, 140, 70, WHITE, 1));
+    EXPECT_TRUE(has_line(c, 40, 80, 240, 80, ui::WHITE, 1));
+    EXPECT_TRUE(has_line(c, 140, 90, 140, 70, ui::WHITE, 1));
     EXPECT_EQ(text_at(c, " 1")->x1, 90);
     EXPECT_EQ(text_at(c, "1.0")->y1, 30);
     EXPECT_EQ(text_at(c, "-1.0")->x1, 7);
@@ -52,11 +52,11 @@ TEST_F(Chart, ValuesAndHingesOfTheStep)
     f.states[at2(2, 1)] = 2;                                           // beam position 0, from its j-end
     RecordingCanvas c;
     DrawNondimStressChart(c, scene(), {members, directions}, 5);       // limited to the loaded step 2
-    EXPECT_TRUE(has_line(c, 40, 30, 140, 105, WHITE, 2));
-    EXPECT_TRUE(has_line(c, 140, 50, 190, 60, RED, 1));
-    EXPECT_TRUE(has_line(c, 190, 60, 240, 70, RED, 1));
-    EXPECT_TRUE(has_line(c, 220, 80, 230, 80, RED, 2));
-    EXPECT_TRUE(has_line(c, 340, 20, 350, 20, RED, 1));                // the plastic function's sample
+    EXPECT_TRUE(has_line(c, 40, 30, 140, 105, ui::WHITE, 2));
+    EXPECT_TRUE(has_line(c, 140, 50, 190, 60, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 190, 60, 240, 70, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 220, 80, 230, 80, ui::RED, 2));
+    EXPECT_TRUE(has_line(c, 340, 20, 350, 20, ui::RED, 1));                // the plastic function's sample
     EXPECT_EQ(text_at(c, ": Plastic function")->x1, 360);
 }
 

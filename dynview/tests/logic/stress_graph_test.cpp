@@ -19,11 +19,6 @@ using appkit::test::RecordingCanvas;
 using dynview::test::has_line;
 using dynview::test::text_at;
 
-constexpr ui::Colour BLACK = ui::rgb(0, 0, 0);
-constexpr ui::Colour WHITE = ui::rgb(255, 255, 255);
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
-constexpr ui::Colour YELLOW = ui::rgb(255, 255, 0);
-
 // One member's seven result arrays over `steps` steps, value j of F(k) of
 // step i at f[k - 1][5 i + j].
 struct History {
@@ -100,8 +95,8 @@ TEST(StressGraph, LoopOfASpringOnItsOwnScales)
     EXPECT_EQ(w.origin_y, 220);
     EXPECT_FLOAT_EQ(w.scale_y, 4.0f);
     EXPECT_FLOAT_EQ(w.scale_x, 125.0f);
-    EXPECT_TRUE(has_line(c, 270, 220, 457, 100, WHITE, 1));
-    EXPECT_TRUE(has_line(c, 457, 100, 170, 400, WHITE, 1));
+    EXPECT_TRUE(has_line(c, 270, 220, 457, 100, ui::WHITE, 1));
+    EXPECT_TRUE(has_line(c, 457, 100, 170, 400, ui::WHITE, 1));
     // Ticks: "10" above at 220 - 40, "-50" below at the frame's bottom.
     const Drawn* t = text_at(c, " 10");
     ASSERT_NE(t, nullptr);
@@ -115,7 +110,7 @@ TEST(StressGraph, LoopOfASpringOnItsOwnScales)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->x1, 207 - 25);
     EXPECT_EQ(t->y1, 220);
-    EXPECT_TRUE(has_line(c, 20, 180, 520, 180, BLACK, 1));   // grid at +10
+    EXPECT_TRUE(has_line(c, 20, 180, 520, 180, ui::BLACK, 1));   // grid at +10
     ASSERT_NE(text_at(c, "Nx"), nullptr);
     ASSERT_NE(text_at(c, "du"), nullptr);
 
@@ -156,8 +151,8 @@ TEST(StressGraph, InteractionLoopsShareTheLargerRange)
     EXPECT_FLOAT_EQ(w.scale_y, 100.0f);
     EXPECT_FLOAT_EQ(w.scale_x, 125.0f);
     // Mz/Mzp (0.3, -0.8) across, My/Myp (1.5, -0.5) up, yellow.
-    EXPECT_TRUE(has_line(c, 307, 70, 170, 270, YELLOW, 1));
-    EXPECT_TRUE(has_line(c, 40, 57, 60, 57, YELLOW, 1));   // its legend stroke
+    EXPECT_TRUE(has_line(c, 307, 70, 170, 270, ui::YELLOW, 1));
+    EXPECT_TRUE(has_line(c, 40, 57, 60, 57, ui::YELLOW, 1));   // its legend stroke
     ASSERT_NE(text_at(c, ": Mz/Mzp - My/Myp"), nullptr);
     ASSERT_NE(text_at(c, "Nx/Np(My/Myp)"), nullptr);
 }
@@ -179,10 +174,10 @@ TEST(StressGraph, DeviceHistoryOnTheCommonScale)
     ASSERT_NE(text_at(c, " Displacements (Damper stress :[  20.0])"), nullptr);
     EXPECT_EQ(w.origin_y, 225);
     EXPECT_FLOAT_EQ(w.scale_y, 205.0f);
-    EXPECT_TRUE(has_line(c, 40, 122, 203, 430, RED, 1));
-    EXPECT_TRUE(has_line(c, 203, 430, 366, 173, RED, 1));
-    EXPECT_TRUE(has_line(c, 40, 112, 203, 450, BLACK, 1));
-    EXPECT_TRUE(has_line(c, 366, 225 + 205, 366, 225 - 205, WHITE, 1));   // second 1, the only one
+    EXPECT_TRUE(has_line(c, 40, 122, 203, 430, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 203, 430, 366, 173, ui::RED, 1));
+    EXPECT_TRUE(has_line(c, 40, 112, 203, 450, ui::BLACK, 1));
+    EXPECT_TRUE(has_line(c, 366, 225 + 205, 366, 225 - 205, ui::WHITE, 1));   // second 1, the only one
     const Drawn* t = text_at(c, "  -2.0");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->x1, 5);
@@ -239,9 +234,9 @@ TEST(StressGraph, PaperFormHeadAndPens)
         int width;   // with the line widths 3 (members) and 4 (others)
     };
     const Case cases[] = {
-        {4, 0, "Relationship of Nx and displacement", 2, BLACK, 9},
-        {4, 1, "Relationship of Nx and displacement", 2, RED, 2},
-        {8, 0, "Displacements of Maxwell device", 3, BLACK, 9},
+        {4, 0, "Relationship of Nx and displacement", 2, ui::BLACK, 9},
+        {4, 1, "Relationship of Nx and displacement", 2, ui::RED, 2},
+        {8, 0, "Displacements of Maxwell device", 3, ui::BLACK, 9},
     };
     for (const Case& k : cases) {
         History h(3);

@@ -27,7 +27,6 @@ namespace {
 using namespace dynview;
 
 constexpr int STEPS = 4;
-constexpr ui::Colour RED = ui::rgb(255, 0, 0);
 constexpr ui::Colour DARK = ui::rgb(10, 30, 120);
 
 // Members 1 to 4 in a row from node 1 to node 5 along X: an elastic beam
@@ -229,7 +228,7 @@ TEST_F(StressWindows, HistoryWindowDrawsAndPrintsTheStressWaves)
     const ui::Bitmap screen = screen_of(v);
     EXPECT_EQ(screen.pixel(2, 150), STRESS_BACKGROUND);
     EXPECT_EQ(history_in(v)->drawn(), 1);
-    EXPECT_TRUE(has_colour(screen, RED));
+    EXPECT_TRUE(has_colour(screen, ui::RED));
     // On paper: white with dark lines, no screen background.
     ui::PrintableView doc(*v);
     const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);

@@ -162,12 +162,12 @@ TEST_F(StructurePictures, MemorisedMemberIsMarkedRedOverTheUndeformedFrame)
     v->on_mouse({ui::MouseEvent::right_down, a.x, a.y, ui::MK_SHIFT | ui::MK_RBUTTON, 0});
     ASSERT_EQ(p.member_memory.count, 1);
     EXPECT_EQ(p.member_memory.items[0], m);
-    EXPECT_TRUE(near(v->backing(), a.x, a.y, RED));
+    EXPECT_TRUE(near(v->backing(), a.x, a.y, ui::RED));
     // Another member's middle keeps the plain pen.
     const int other = m == 1 ? 2 : 1;
     const Mid b = middle(p, xy, other);
     EXPECT_TRUE(near(v->backing(), b.x, b.y, PLAIN_MEMBER_BLUE));
-    EXPECT_FALSE(near(v->backing(), b.x, b.y, RED, 0));
+    EXPECT_FALSE(near(v->backing(), b.x, b.y, ui::RED, 0));
 }
 
 TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawTheirPictures)
@@ -219,7 +219,7 @@ TEST_F(StructurePictures, MaximumDisplacementAndStressReadTheirFilesOnceAndDrawT
     const std::vector<float> xy =
         projected(p, v->structure().view(), p.store.node_displacement, p.clock.current_step, magnification);
     const Mid a = middle(p, xy, lonely_member(p, xy));
-    EXPECT_TRUE(near(b.image(), a.x, a.y, RED));
+    EXPECT_TRUE(near(b.image(), a.x, a.y, ui::RED));
     // A second maximum window reads nothing again.
     const std::vector<float> before = p.store.max_displacement;
     p.store.max_displacement.assign(before.size(), 0.0f);

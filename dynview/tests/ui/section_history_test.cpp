@@ -1,0 +1,172 @@
+// 32848 "Stress of sections" on a member-stress file written by the
+// analysis' own writer: the example case with a stbm_d of two listed
+// members (3 with three output sections, 5 with two), written step by step
+// for every stored step, read back through Dynview's frame, command table,
+// dialog 165 and progress dialog: a fibre's history every value where the
+// writer put it, and the section stresses refused without the section's
+// own data.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "dynview/shell/commands.h"
+#include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/dynview_view.h"
+#include "dynview/ui/section_window.h"
+#include "platform/recio/recio.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "structure/model/model_records.h"
+#include "structure/output/member_records.h"
+#include "structure/output/result_slots.h"
+
+namespace {
+
+using namespace dynview;
+using namespace dynview_test;
+
+// Section k (1..5 over the file) has D = 2, 3, 4 (member 3) and 5, 6
+// (member 5) fibres; fibre q of section k in step s (from 0) has stress
+// 100 s + 10 k + q and strain minus that, and the section values
+// 1000 k + 100 s + t, t = 1..3.
+float stress_of(int s, int k, int q) { return float(100 * s + 10 * k + q); }
+
+dyn::StbmHeader write_member_stresses(const fs::path& file, int steps)
+{
+    Array1<dyn::MemberData> members(5);
+    Array1<dyn::ElementData> elements(2);
+    members(3).element_type = 12;
+    members(3).nm_element = 1;
+    members(5).element_type = 11;
+    members(5).nm_element = 2;
+    for (int e = 1; e <= 2; ++e)
+        for (int s = 1; s <= 3; ++s) {
+            elements(e).N_SECTION(s) = 10 * e + s;
+            elements(e).section_fibre_count(s) = 3 * (e - 1) + s + 1;
+        }
+    const std::array<std::int32_t, 3> list{2, 3, 5};
+    std::array<std::int32_t, 29> flags{}, units{};
+    constexpr int UNIT = 36;
+    flags[dyn::SLOT_STBM - 1] = 1;
+    units[dyn::SLOT_STBM - 1] = UNIT;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.form = recio::Form::Unformatted;
+    o.access = recio::Access::Write;
+    recio::open(UNIT, file.string(), o);
+    const Vec1<const std::int32_t> f(flags.data(), 29), u(units.data(), 29);
+    dyn::StbmHeader header{};
+    dyn::WRITE_STBM_D_HEADER(members, elements, 5, Vec1<const std::int32_t>(list.data(), 3), header, f, u);
+    for (int s = 0; s < steps; ++s) {
+        std::vector<float> stress, strain, values;
+        for (int k = 1; k <= header[1]; ++k) {
+            for (int q = 1; q <= header[std::size_t(74 + k - 1)]; ++q) {
+                stress.push_back(stress_of(s, k, q));
+                strain.push_back(-stress_of(s, k, q));
+            }
+            for (int t = 1; t <= 3; ++t) values.push_back(float(1000 * k + 100 * s + t));
+        }
+        dyn::WRITE_STBM_D_STEP(header, Vec1<const float>(stress), Vec1<const float>(values),
+                               Vec1<const float>(strain), f, u);
+    }
+    recio::close(UNIT);
+    return header;
+}
+
+struct SectionHistory : testing::Test {
+    void SetUp() override
+    {
+        dir = case_copy("section-history");
+        let_results_be_read(dir / "frame3.ctl", {"||stbm_d||"});
+        c = std::make_unique<CaseProgram>(dir);
+        steps = c->program.store.stored_step_count;
+        ASSERT_GT(steps, 1);
+        header = write_member_stresses(dir / "stbm_d.dat", steps);
+        ASSERT_EQ(header[1], 5);
+        v = open_new_window(c->program);
+        v->resize(400, 300);
+        c->frame->activate(v);
+    }
+    // Dialog 165 on row `row` (0, 1), the position radio `position`, the
+    // picture radio `display` and fibre `fibre`.
+    void choose(ui::ScriptedAsker& script, int row, int position, int display, int fibre)
+    {
+        script.answer_dialog([=](ui::Dialog& d) {
+            EXPECT_EQ(d.text(1227), "3");
+            EXPECT_EQ(d.text(1228), "5");
+            d.press(row == 0 ? 1239 : 1240);
+            d.press(position);
+            d.press(display);
+            d.set_text(1251, std::to_string(fibre));
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+    }
+    fs::path dir;
+    std::unique_ptr<CaseProgram> c;
+    int steps = 0;
+    dyn::StbmHeader header{};
+    CDynviewView* v = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SectionHistory, SectionStressesNeedTheSectionsOwnDataAndLeaveTheWindowWithoutIt)
+{
+    ui::ScriptedAsker script;
+    // Member 5 (row 2), its j end: the file's fifth section, six fibres of
+    // section model 22, which the example's model does not hold.
+    choose(script, 1, 1237, 1248, 1);
+    script.answer_dialog(let_it_load);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+    EXPECT_EQ(script.messages().back(), "Sorry! No section data.2");
+    EXPECT_EQ(v->kind(), -1);
+}
+
+TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
+{
+    ui::ScriptedAsker script;
+    // Member 3 (row 1), its centre: the member's third section in the file,
+    // fibre 3 of its 4.
+    choose(script, 0, 1238, 1249, 3);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+    ASSERT_EQ(v->kind(), KIND_SECTION);
+    ASSERT_NE(section_of(*v), nullptr);
+    const SectionContent& s = section_of(*v)->content;
+    ASSERT_EQ(s.values.size(), std::size_t(steps));
+    ASSERT_EQ(s.strains.size(), std::size_t(steps));
+    for (int st = 0; st < steps; ++st) {
+        ASSERT_EQ(s.values[std::size_t(st)], stress_of(st, 3, 3)) << st;
+        ASSERT_EQ(s.strains[std::size_t(st)], -stress_of(st, 3, 3)) << st;
+    }
+    EXPECT_EQ(s.max_stress, stress_of(steps - 1, 3, 3));
+}
+
+TEST_F(SectionHistory, RefusedSectionStressesLeaveTheFibreHistoryTheWindowShows)
+{
+    ui::ScriptedAsker script;
+    choose(script, 0, 1238, 1249, 3);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+    ASSERT_EQ(v->kind(), KIND_SECTION);
+    ASSERT_NE(section_of(*v), nullptr);
+    const SectionContent& s = section_of(*v)->content;
+    const std::vector<float> history = s.values;
+    const int subkind = s.subkind, fibre = s.fibre, position = s.position;
+
+    choose(script, 1, 1237, 1248, 1);   // needs section model 22, which the model lacks
+    script.answer_dialog(let_it_load);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(c->frame->run_command(ID_STRESS_OF_SECTIONS));
+    EXPECT_EQ(script.messages().back(), "Sorry! No section data.2");
+    EXPECT_EQ(v->kind(), KIND_SECTION);
+    EXPECT_EQ(s.values, history);
+    EXPECT_EQ(s.subkind, subkind);
+    EXPECT_EQ(s.fibre, fibre);
+    EXPECT_EQ(s.position, position);
+}
