@@ -59,7 +59,7 @@ int black_print_pen_width(const PrintPageLayout& page, int k)
 
 void PrintPageTitle(appkit::Canvas& c, const PrintPageLayout& page, const std::string& title)
 {
-    c.text(page.titlePosition[0], page.titlePosition[1], title, print_text_font(page.lineHeight), BLACK, WHITE, false);
+    c.text(page.titlePosition[0], page.titlePosition[1], title, print_text_font(page.lineHeight), ui::BLACK, ui::WHITE, false);
 }
 
 int PrintLoadConditions(appkit::Canvas& c, const PrintPageLayout& page, const LoadCaseSummary& loads,
