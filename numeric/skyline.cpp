@@ -442,14 +442,16 @@ private:
     int saved_ = 0;
 };
 
-// Columns a thread of the team takes at a time from a panel's updates:
-// narrower slices would call the BLAS on too thin matrices.
-constexpr int TEAM_SLICE = 8;
+// Columns a thread of the team takes at a time from a panel's updates: a
+// panel's width over the team, within 8 to 16. Narrower slices call the
+// BLAS on too thin matrices; wider ones leave too few for a small team to
+// share while one of it finishes the previous panel.
+int team_slice(int width, int team) { return std::clamp(width / team, 8, 16); }
 
 // The panels on a team of threads that meets once per panel, with one
 // panel of look-ahead. Between two meetings one thread finishes panel q,
 // while the others fill the next dense panel q + 1 and apply to it every
-// panel before q, in slices of TEAM_SLICE columns taken in turn. Finishing
+// panel before q, in slices of columns taken in turn. Finishing
 // a dense panel q is the rest of panel q - 1's update over all its columns
 // (the triangular solve with q - 1's diagonal block; a column-form q - 1
 // whole), V = D⁻¹ W above it, which the others wait for to apply the
@@ -480,6 +482,7 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
     if (panels[0].dense) fill_panel_columns(p, panels[0], panels[0].j0, panels[0].j1);
 #pragma omp parallel num_threads(threads)
     {
+        const int team = omp_get_num_threads();
         std::vector<int> mine;
         for (std::size_t q = 0; q < count; ++q) {
             const int stage = static_cast<int>(q);
@@ -508,10 +511,10 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
             }
             if (q + 1 < count && panels[q + 1].dense) {
                 Panel& K = panels[q + 1];
-                const int slices = (K.width() + TEAM_SLICE - 1) / TEAM_SLICE;
+                const int slice = team_slice(K.width(), team), slices = (K.width() + slice - 1) / slice;
                 mine.clear();
                 for (int k = next_slice[q].fetch_add(1); k < slices; k = next_slice[q].fetch_add(1)) {
-                    const int c_lo = K.j0 + k * TEAM_SLICE, c_hi = std::min(K.j1, c_lo + TEAM_SLICE - 1);
+                    const int c_lo = K.j0 + k * slice, c_hi = std::min(K.j1, c_lo + slice - 1);
                     fill_panel_columns(p, K, c_lo, c_hi);
                     apply_panels(p, panels, q + 1, 0, q, c_lo, c_hi);
                     mine.push_back(k);
@@ -520,7 +523,7 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
                     for (int seen = scaled.load(); seen < stage; seen = scaled.load()) scaled.wait(seen);
                     const Panel& P = panels[q];
                     for (const int k : mine) {
-                        const int c_lo = K.j0 + k * TEAM_SLICE, c_hi = std::min(K.j1, c_lo + TEAM_SLICE - 1);
+                        const int c_lo = K.j0 + k * slice, c_hi = std::min(K.j1, c_lo + slice - 1);
                         apply_rows_above(P, V.data(), P.j0 - P.top, K, c_lo, c_hi);
                     }
                 }
