@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <climits>
 #include <cmath>
@@ -256,71 +257,107 @@ struct Buffers {
     }
 };
 
-// The dense panel J, columns c_lo .. c_hi of its rectangle (taken, and V
-// sized, beforehand): the assembled terms, the updates from every earlier
-// panel, and V = D⁻¹ W over the rows above the panel. Every column before
-// j0 is factored and the earlier dense panels that J reaches still hold
-// their rectangles; nothing here reads another column of J, so slices of
-// columns may run on different threads at once.
-void dense_panel_updates(const Profile& p, std::vector<Panel>& panels, std::size_t q, std::vector<double>& V,
-                         int c_lo, int c_hi)
-{
-    Panel& J = panels[q];
-    const int j0 = J.j0, t = J.top, w = c_hi - c_lo + 1, ld = J.ld();
-    if (w <= 0) return;
-    std::vector<double>& W = J.u;
-    auto wat = [&](int r, int c) -> double& {
+// W(r, c) of the dense panel J's rectangle.
+struct PanelView {
+    std::vector<double>& W;
+    int j0, t, ld;
+    double& operator()(int r, int c) const
+    {
         return W[static_cast<std::size_t>(r - t) + static_cast<std::size_t>(ld) * (c - j0)];
-    };
-    // Column c: zeros above its top, its terms, zeros below its diagonal.
+    }
+};
+PanelView view_of(Panel& J) { return PanelView{J.u, J.j0, J.top, J.ld()}; }
+
+// Columns c_lo .. c_hi of the dense panel J's rectangle (taken beforehand)
+// from the skyline: zeros above each column's top, its terms, zeros below
+// its diagonal.
+void fill_panel_columns(const Profile& p, Panel& J, int c_lo, int c_hi)
+{
+    const PanelView wat = view_of(J);
     for (int c = c_lo; c <= c_hi; ++c) {
         const int f = p.first(c);
-        std::fill(&wat(t, c), &wat(f, c), 0.0);
+        std::fill(&wat(J.top, c), &wat(f, c), 0.0);
         std::copy(p.from(f, c), p.from(f, c) + (c - f + 1), &wat(f, c));
-        std::fill(&wat(c, c) + 1, &wat(t, c) + ld, 0.0);
+        std::fill(&wat(c, c) + 1, &wat(J.top, c) + J.ld(), 0.0);
     }
+}
 
-    // Rows t .. j0-1: earlier panels in order.
-    for (std::size_t i = 0; i < q; ++i) {
+// W(P rows, J cols) -= U(rows above P, P rows)ᵀ W(rows above P, J cols)
+// over columns c_lo .. c_hi of J, the product part of the dense panel P's
+// update of the later dense panel J, with U above P read from u_above (rows
+// from P's top, leading dimension ld_above).
+void apply_rows_above(const Panel& P, const double* u_above, int ld_above, Panel& J, int c_lo, int c_hi)
+{
+    const int t = J.top, w = c_hi - c_lo + 1;
+    if (w <= 0 || P.j1 < t) return;
+    const int s = std::max(P.j0, t), m = P.j1 - s + 1;
+    const int kl = std::max(P.top, t), kk = P.j0 - kl;
+    if (kk <= 0) return;
+    const PanelView wat = view_of(J);
+    blas::gemm('T', 'N', m, w, kk, -1.0, u_above + (kl - P.top) + static_cast<std::size_t>(ld_above) * (s - P.j0),
+               ld_above, &wat(kl, c_lo), J.ld(), 1.0, &wat(s, c_lo), J.ld());
+}
+
+// W(P rows, J cols) = U(P, P)⁻ᵀ W(P rows, J cols), the rest of the update.
+void solve_panel_rows(const Panel& P, Panel& J, int c_lo, int c_hi)
+{
+    const int t = J.top, w = c_hi - c_lo + 1;
+    if (w <= 0 || P.j1 < t) return;
+    const int s = std::max(P.j0, t), m = P.j1 - s + 1, ldp = P.ld();
+    const PanelView wat = view_of(J);
+    blas::trsm('L', 'U', 'T', 'U', m, w, 1.0, P.u.data() + (s - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0),
+               ldp, &wat(s, c_lo), J.ld());
+}
+
+// The updates of columns c_lo .. c_hi of the dense panel q from the earlier
+// panels i_lo .. i_end - 1, in order. Those panels are factored, the dense
+// ones among them still hold their rectangles, and the panels before i_lo
+// have already been applied to these columns. Nothing here reads another
+// column of q, so slices of columns may run on different threads at once.
+void apply_panels(const Profile& p, std::vector<Panel>& panels, std::size_t q, std::size_t i_lo,
+                  std::size_t i_end, int c_lo, int c_hi)
+{
+    Panel& J = panels[q];
+    const int t = J.top, w = c_hi - c_lo + 1, ld = J.ld();
+    if (w <= 0) return;
+    const PanelView wat = view_of(J);
+    for (std::size_t i = i_lo; i < i_end; ++i) {
         const Panel& P = panels[i];
         if (P.j1 < t) continue;
-        const int s = std::max(P.j0, t), e = P.j1, m = e - s + 1;
         if (P.dense) {
-            const int ldp = P.ld();
-            const int kl = std::max(P.top, t), kk = P.j0 - kl;
-            if (kk > 0)
-                blas::gemm('T', 'N', m, w, kk, -1.0,
-                           P.u.data() + (kl - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0), ldp,
-                           &wat(kl, c_lo), ld, 1.0, &wat(s, c_lo), ld);
-            blas::trsm('L', 'U', 'T', 'U', m, w, 1.0,
-                       P.u.data() + (s - P.top) + static_cast<std::size_t>(ldp) * (s - P.j0), ldp,
-                       &wat(s, c_lo), ld);
+            apply_rows_above(P, P.u.data(), P.ld(), J, c_lo, c_hi);
+            solve_panel_rows(P, J, c_lo, c_hi);
         } else {
-            for (int r = s; r <= e; ++r) {
+            for (int r = std::max(P.j0, t); r <= P.j1; ++r) {
                 const int f = std::max(p.first(r), t);
                 if (f >= r) continue;
                 blas::gemv('T', r - f, w, -1.0, &wat(f, c_lo), ld, p.from(f, r), 1, 1.0, &wat(r, c_lo), ld);
             }
         }
     }
-
-    const int above = j0 - t;
-    for (int c = c_lo - j0; c <= c_hi - j0; ++c)
-        for (int r = 0; r < above; ++r)
-            V[static_cast<std::size_t>(r) + static_cast<std::size_t>(above) * c] =
-                W[static_cast<std::size_t>(r) + static_cast<std::size_t>(ld) * c] * p.rp[t + r - 1];
 }
 
-// The rectangle of the dense panel J and its V, sized for dense_panel_updates.
-void take_dense_panel(std::vector<Panel>& panels, std::size_t q, Buffers& buffers, std::vector<double>& V)
+// V = D⁻¹ W over the rows above the dense panel J, every column of J, once
+// all its updates are in (V sized (j0 - top) x width).
+void scale_rows_above(const Profile& p, Panel& J, std::vector<double>& V)
+{
+    const int above = J.j0 - J.top, ld = J.ld();
+    V.resize(static_cast<std::size_t>(above) * J.width());
+    for (int c = 0; c < J.width(); ++c)
+        for (int r = 0; r < above; ++r)
+            V[static_cast<std::size_t>(r) + static_cast<std::size_t>(above) * c] =
+                J.u[static_cast<std::size_t>(r) + static_cast<std::size_t>(ld) * c] * p.rp[J.top + r - 1];
+}
+
+// The rectangle of the dense panel J.
+void take_dense_panel(std::vector<Panel>& panels, std::size_t q, Buffers& buffers)
 {
     Panel& J = panels[q];
     J.u = buffers.take(static_cast<std::size_t>(J.ld()) * J.width());
-    V.resize(static_cast<std::size_t>(J.j0 - J.top) * J.width());
 }
 
-// The dense panel J once dense_panel_updates has run over all its columns:
-// the diagonal block from the rows above it (those rows become U), then the
+// The dense panel J once every earlier panel is applied to all its columns
+// and V = scale_rows_above: the diagonal block from the rows above it (those rows become U), then the
 // block column by column, and the panel's terms back into the skyline. On a
 // failing pivot, the columns before it and the scaled terms of the failing
 // one go back.
@@ -328,12 +365,10 @@ bool dense_panel_diagonal(Profile& p, std::vector<Panel>& panels, std::size_t q,
                           SkylineFactor& out)
 {
     Panel& J = panels[q];
-    const int j0 = J.j0, j1 = J.j1, t = J.top, w = J.width(), ld = J.ld();
+    const int j0 = J.j0, j1 = J.j1, w = J.width(), ld = J.ld();
     std::vector<double>& W = J.u;
-    auto wat = [&](int r, int c) -> double& {
-        return W[static_cast<std::size_t>(r - t) + static_cast<std::size_t>(ld) * (c - j0)];
-    };
-    const int above = j0 - t;
+    const PanelView wat = view_of(J);
+    const int above = j0 - J.top;
     if (above > 0) {
         blas::gemm('T', 'N', w, w, above, -1.0, V.data(), above, W.data(), ld, 1.0, &wat(j0, j0), ld);
         for (int c = 0; c < w; ++c)
@@ -407,44 +442,117 @@ private:
     int saved_ = 0;
 };
 
-// The panels on a team of threads that meets twice per dense panel: every
-// thread takes a contiguous slice of the panel's columns through the
-// updates from the earlier panels (the bulk of the products) and meets the
-// others; one thread then finishes the diagonal block, writes the panel
-// back and readies the next rectangle while the others wait. A column-form
-// stretch runs on one thread.
+// Columns a thread of the team takes at a time from a panel's updates: a
+// panel's width over the team, within 8 to 16. Narrower slices call the
+// BLAS on too thin matrices; wider ones leave too few for a small team to
+// share while one of it finishes the previous panel.
+int team_slice(int width, int team) { return std::clamp(width / team, 8, 16); }
+
+// The panels on a team of threads that meets once per panel, with one
+// panel of look-ahead. Between two meetings one thread finishes panel q,
+// while the others fill the next dense panel q + 1 and apply to it every
+// panel before q, in slices of columns taken in turn. Finishing
+// a dense panel q is the rest of panel q - 1's update over all its columns
+// (the triangular solve with q - 1's diagonal block; a column-form q - 1
+// whole), V = D⁻¹ W above it, which the others wait for to apply the
+// product part of q's own update to their slices of q + 1, then its
+// diagonal block, written back to the skyline; a column-form q is factored
+// column by column. The finishing thread joins the others when it is done.
+// Every column thus receives the serial form's updates in the same order,
+// and the thread that finishes a panel does the least that has to wait for
+// the meeting. Whichever thread arrives first finishes the panel, so a
+// thread the machine holds back does not hold up the diagonal blocks, and
+// a slow thread's slices go to the others.
 void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, SkylineFactor& out)
 {
     SerialBlas serial_blas;
     Buffers buffers;
     std::vector<double> V;
-    bool failed = false;
-    if (panels[0].dense) take_dense_panel(panels, 0, buffers, V);
+    const std::size_t count = panels.size();
+    // The stage whose panel failed; a thread reads it after the meeting
+    // that closes a stage, when a later stage may already be writing it,
+    // so it names the stage rather than being a plain flag.
+    std::atomic<std::size_t> failed_at{count};
+    // The latest stage whose panel has V ready.
+    std::atomic<int> scaled{-1};
+    std::vector<std::atomic<int>> next_slice(count);
+    for (std::atomic<int>& k : next_slice) k.store(0, std::memory_order_relaxed);
+    for (std::size_t q = 0; q < std::min<std::size_t>(2, count); ++q)
+        if (panels[q].dense) take_dense_panel(panels, q, buffers);
+    if (panels[0].dense) fill_panel_columns(p, panels[0], panels[0].j0, panels[0].j1);
 #pragma omp parallel num_threads(threads)
     {
-        const int team = omp_get_num_threads(), me = omp_get_thread_num();
-        for (std::size_t q = 0; q < panels.size(); ++q) {
-            Panel& J = panels[q];
-            if (J.dense) {
-                const int w = J.width();
-                const int c_lo = J.j0 + static_cast<int>(static_cast<long long>(w) * me / team);
-                const int c_hi = J.j0 + static_cast<int>(static_cast<long long>(w) * (me + 1) / team) - 1;
-                dense_panel_updates(p, panels, q, V, c_lo, c_hi);
-#pragma omp barrier
-            }
-#pragma omp single
+        const int team = omp_get_num_threads();
+        std::vector<int> mine;
+        for (std::size_t q = 0; q < count; ++q) {
+            const int stage = static_cast<int>(q);
+#pragma omp single nowait
             {
+                Panel& J = panels[q];
+                if (J.dense) {
+                    if (q > 0) {
+                        if (panels[q - 1].dense)
+                            solve_panel_rows(panels[q - 1], J, J.j0, J.j1);
+                        else
+                            apply_panels(p, panels, q, q - 1, q, J.j0, J.j1);
+                    }
+                    scale_rows_above(p, J, V);
+                }
+                scaled.store(stage);
+                scaled.notify_all();
                 const bool ok = J.dense ? dense_panel_diagonal(p, panels, q, V, out)
                                         : factor_column_range(p, J.j0, J.j1, out);
                 if (!ok) {
-                    failed = true;
+                    failed_at.store(q);
                 } else {
                     release_panels(panels, q, buffers);
-                    if (q + 1 < panels.size() && panels[q + 1].dense) take_dense_panel(panels, q + 1, buffers, V);
+                    if (q + 2 < count && panels[q + 2].dense) take_dense_panel(panels, q + 2, buffers);
                 }
             }
-            if (failed) break;
+            if (q + 1 < count && panels[q + 1].dense) {
+                Panel& K = panels[q + 1];
+                const int slice = team_slice(K.width(), team), slices = (K.width() + slice - 1) / slice;
+                mine.clear();
+                for (int k = next_slice[q].fetch_add(1); k < slices; k = next_slice[q].fetch_add(1)) {
+                    const int c_lo = K.j0 + k * slice, c_hi = std::min(K.j1, c_lo + slice - 1);
+                    fill_panel_columns(p, K, c_lo, c_hi);
+                    apply_panels(p, panels, q + 1, 0, q, c_lo, c_hi);
+                    mine.push_back(k);
+                }
+                if (panels[q].dense && !mine.empty()) {
+                    for (int seen = scaled.load(); seen < stage; seen = scaled.load()) scaled.wait(seen);
+                    const Panel& P = panels[q];
+                    for (const int k : mine) {
+                        const int c_lo = K.j0 + k * slice, c_hi = std::min(K.j1, c_lo + slice - 1);
+                        apply_rows_above(P, V.data(), P.j0 - P.top, K, c_lo, c_hi);
+                    }
+                }
+            }
+#pragma omp barrier
+            if (failed_at.load() <= q) break;
         }
+    }
+}
+
+// The panels in order on the calling thread.
+void factor_panels_serial(Profile& p, std::vector<Panel>& panels, SkylineFactor& out)
+{
+    Buffers buffers;
+    std::vector<double> V;
+    for (std::size_t q = 0; q < panels.size(); ++q) {
+        Panel& J = panels[q];
+        bool ok = true;
+        if (J.dense) {
+            take_dense_panel(panels, q, buffers);
+            fill_panel_columns(p, J, J.j0, J.j1);
+            apply_panels(p, panels, q, 0, q, J.j0, J.j1);
+            scale_rows_above(p, J, V);
+            ok = dense_panel_diagonal(p, panels, q, V, out);
+        } else {
+            ok = factor_column_range(p, J.j0, J.j1, out);
+        }
+        if (!ok) return;
+        release_panels(panels, q, buffers);
     }
 }
 
@@ -480,25 +588,11 @@ SkylineFactor factor_skyline(int n, std::span<const std::int32_t> diag, Vec1<dou
     skyline_column_tops(n, diag, first);
     Profile p{a.data(), diag, first.data(), rpiv.data()};
     std::vector<Panel> panels = cut_panels(n, first.data(), blocking);
-    if (blocking.threads > 1) {
+    if (blocking.threads > 1)
         factor_panels_shared(p, panels, blocking.threads, out);
-        if (out.status != SkylineStatus::factored) return out;
-    } else {
-        Buffers buffers;
-        std::vector<double> V;
-        for (std::size_t q = 0; q < panels.size(); ++q) {
-            bool ok = true;
-            if (panels[q].dense) {
-                take_dense_panel(panels, q, buffers, V);
-                dense_panel_updates(p, panels, q, V, panels[q].j0, panels[q].j1);
-                ok = dense_panel_diagonal(p, panels, q, V, out);
-            } else {
-                ok = factor_column_range(p, panels[q].j0, panels[q].j1, out);
-            }
-            if (!ok) return out;
-            release_panels(panels, q, buffers);
-        }
-    }
+    else
+        factor_panels_serial(p, panels, out);
+    if (out.status != SkylineStatus::factored) return out;
     count_negative(n, rpiv.data(), out);
     return out;
 }

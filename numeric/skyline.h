@@ -94,11 +94,11 @@ struct SkylineBlocking {
 // a soft structure, not a singular one. Stretches of columns whose profile
 // fills a rectangle closely are factored as dense panels through BLAS-3
 // calls; ragged stretches column by column. Both give the factor of
-// factor_skyline_columns to rounding. With blocking.threads above 1 the
-// columns of a dense panel are split among a team for the products with
-// the earlier panels; the team meets twice a panel, and the BLAS runs on
-// one thread per caller meanwhile (OpenBLAS's own count is set to 1 and
-// restored).
+// factor_skyline_columns to rounding. With blocking.threads above 1 a team
+// shares the products with the earlier panels, slice by slice of each dense
+// panel's columns, one panel ahead of the thread that finishes the diagonal
+// blocks; the team meets once a panel, and the BLAS runs on one thread per
+// caller meanwhile (OpenBLAS's own count is set to 1 and restored).
 //
 // n      in      unknowns; n <= 0: nothing to do, factored.
 // diag   in      diagonal addresses (n + 1 entries).

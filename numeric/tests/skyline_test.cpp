@@ -116,7 +116,7 @@ Pair random_matrix(const std::vector<int>& top, bool spd, unsigned seed)
 }
 
 // Column tops of the profiles the tests use.
-enum class Shape { ragged, banded, full, podium };
+enum class Shape { ragged, banded, full, podium, striped };
 std::vector<int> tops(Shape shape, int n, int band, unsigned seed)
 {
     std::mt19937 gen(seed);
@@ -134,6 +134,13 @@ std::vector<int> tops(Shape shape, int n, int band, unsigned seed)
             // A wide banded podium, then a narrow tower whose every tenth
             // column reaches back down into the podium.
             t[j - 1] = j <= n / 2 ? std::max(1, j - band) : j % 10 == 0 ? n / 4 : std::max(1, j - band / 6);
+            break;
+        case Shape::striped:
+            // Stripes of 24 banded columns between stripes of 24 holding
+            // only their diagonals: the banded columns reach back across
+            // the diagonal stripe, so dense panels follow column-form ones
+            // and take updates from them.
+            t[j - 1] = (j - 1) / 24 % 2 == 1 ? j : std::max(1, j - band);
             break;
         }
     }
@@ -328,6 +335,75 @@ TEST(FactorSkyline, SharedPanelsEqualColumnForm)
         EXPECT_EQ(f.status, SkylineStatus::zero_pivot);
         EXPECT_EQ(f.column, 100);
         for (int k = 1; k < 100; ++k) EXPECT_NEAR(p.sky.rpiv[k - 1], probe.rpiv[k - 1], 1e-12);
+    }
+}
+
+// A team over many narrow panels: every panel takes its updates from a
+// chain of earlier ones, the boundaries of the panels fall inside the
+// columns' profiles, dense and column-form panels alternate, and a team
+// may outnumber a panel's slices. The factor is the column form's, the
+// count of negative pivots LAPACK's count of negative eigenvalues, and a
+// failing pivot in a dense or a column-form panel, or in the first column,
+// stops the team at its column.
+TEST(FactorSkyline, TeamOverManyPanelsEqualsColumnForm)
+{
+    struct Case { Shape shape; int n, band, panel; };
+    const Case cases[] = {
+        {Shape::banded, 300, 40, 8}, {Shape::ragged, 400, 60, 16}, {Shape::podium, 360, 60, 16},
+        {Shape::striped, 250, 50, 16}, {Shape::striped, 197, 70, 8}, {Shape::full, 90, 0, 8},
+    };
+    numeric::SkylineBlocking blocking = small_panels(8);
+    for (const Case& c : cases) {
+        const std::vector<int> t = tops(c.shape, c.n, c.band, 6);
+        Pair p = random_matrix(t, true, 23u + c.n);
+        Sky ref = p.sky;
+        ASSERT_EQ(ref.columns().status, SkylineStatus::factored);
+        double scale = 0.0;
+        for (double v : ref.a) scale = std::max(scale, std::abs(v));
+        blocking.panel = c.panel;
+        for (const int threads : {2, 3, 8}) {
+            SCOPED_TRACE(testing::Message() << "shape=" << static_cast<int>(c.shape) << " n=" << c.n
+                                            << " panel=" << c.panel << " threads=" << threads);
+            Sky team = p.sky;
+            blocking.threads = threads;
+            const numeric::SkylineFactor f = team.blocked(blocking);
+            ASSERT_EQ(f.status, SkylineStatus::factored);
+            EXPECT_EQ(f.negative_pivots, 0);
+            EXPECT_EQ(team.first, ref.first);
+            for (std::size_t k = 0; k < ref.a.size(); ++k)
+                ASSERT_NEAR(team.a[k], ref.a[k], 1e-11 * scale) << "term " << k;
+            for (int k = 0; k < c.n; ++k) ASSERT_REAL_NEAR(team.rpiv[k], ref.rpiv[k], 1e-11) << "pivot " << k;
+        }
+    }
+
+    for (const Shape shape : {Shape::podium, Shape::striped}) {
+        Pair p = random_matrix(tops(shape, 160, 30, 2), false, 77);
+        const int below = negative_eigenvalues(160, p.dense);
+        ASSERT_GT(below, 0);
+        blocking.panel = 8;
+        blocking.threads = 4;
+        EXPECT_EQ(p.sky.blocked(blocking).negative_pivots, below) << "shape=" << static_cast<int>(shape);
+    }
+
+    // Column 30 holds only its diagonal (a column-form stretch), column 62
+    // lies inside a dense panel, column 1 starts the first one.
+    for (const int column : {1, 30, 62, 130}) {
+        for (const int threads : {2, 8}) {
+            SCOPED_TRACE(testing::Message() << "failing column " << column << ", threads=" << threads);
+            Pair p = random_matrix(tops(Shape::striped, 130, 40, 1), true, 31);
+            Sky probe = p.sky;
+            ASSERT_EQ(probe.columns().status, SkylineStatus::factored);
+            for (int k = 1; k < column; ++k)
+                if (k >= probe.first[column - 1]) p.sky.at(k, column) = 0.0;
+            p.sky.at(column, column) = 0.0;
+            blocking.panel = 16;
+            blocking.threads = threads;
+            const numeric::SkylineFactor f = p.sky.blocked(blocking);
+            EXPECT_EQ(f.status, SkylineStatus::zero_pivot);
+            EXPECT_EQ(f.column, column);
+            EXPECT_EQ(f.negative_pivots, 0);
+            for (int k = 1; k < column; ++k) EXPECT_NEAR(p.sky.rpiv[k - 1], probe.rpiv[k - 1], 1e-12);
+        }
     }
 }
 

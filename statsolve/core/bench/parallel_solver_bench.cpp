@@ -7,7 +7,7 @@
 // serial_ratio: the serial kernel's best time in this process divided by
 // its own time (above 1: faster than the serial kernel).
 //
-// The decomposition's team meets twice per dense panel (at most 64 columns);
+// The decomposition's team meets once per panel (at most 64 columns);
 // the factorisation also reports ratio_to_dpbtrf, its time over dpbtrf's at
 // the same thread count in this process. A busy machine (other builds)
 // slows the parallel runs more than the serial kernel: run several

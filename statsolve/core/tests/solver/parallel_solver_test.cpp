@@ -19,18 +19,18 @@ namespace {
 using statfix::LogCapture;
 using statfix::scratch;
 
-// A random symmetric skyline matrix with its solver arrays for T threads;
-// the diagonal dominates, less `shift`.
+// A random symmetric skyline matrix with its solver arrays for T threads,
+// column heights drawn from low .. h; the diagonal dominates, less `shift`.
 struct System {
     int n = 0, threads = 1, ready = 0;
     std::vector<double> a, rpiv, work, block;
     std::vector<std::int32_t> diag{0}, first;
 
-    System(int n_, int h, double shift, int threads_) : n(n_), threads(threads_)
+    System(int n_, int h, double shift, int threads_, int low = 1) : n(n_), threads(threads_)
     {
         std::mt19937 gen(n);
         std::uniform_real_distribution<double> u(-1.0, 1.0);
-        std::uniform_int_distribution<int> height(1, h);
+        std::uniform_int_distribution<int> height(low, h);
         for (int j = 1; j <= n; ++j) diag.push_back(diag.back() + std::min(j, height(gen)));
         a.resize(diag.back());
         for (int j = 1; j <= n; ++j) {
@@ -59,11 +59,16 @@ struct System {
 
 // Either side of the factorisation's threshold, parallel against the
 // serial routines of the dynamic core; the solution is the serial one at
-// every thread count, and overwrites b.
+// every thread count, and overwrites b. The near-banded profile is large
+// enough for the team to share its dense panels, whose boundaries fall
+// inside its columns.
 TEST(DecompSkyPa, EqualsTheSerialRoutinesForAnyThreadCount)
 {
-    for (int n : {100, 101, 5000, 5001}) {
-        System ref(n, 40, 25.0, 1);
+    struct Case { int n, low, h; };
+    for (const Case c : {Case{100, 1, 40}, Case{101, 1, 40}, Case{5000, 1, 40}, Case{5001, 1, 40},
+                         Case{3001, 110, 120}}) {
+        const int n = c.n;
+        System ref(n, c.h, 25.0, 1, c.low);
         int ierr = -1, negative = -1;
         dyn::Decomp_sky(ref.terms(), n, n, ref.diag, ref.a, ref.rpiv, ref.first, ref.work, ierr, negative);
         ASSERT_EQ(ierr, 0);
@@ -73,7 +78,7 @@ TEST(DecompSkyPa, EqualsTheSerialRoutinesForAnyThreadCount)
         dyn::solve_sky(ref.terms(), n, n, ref.diag, ref.a, ref.rpiv, ref.first, ref.work, bref, xref);
         for (int threads = 1; threads <= 8; ++threads) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " T=" << threads);
-            System s(n, 40, 25.0, threads);
+            System s(n, c.h, 25.0, threads, c.low);
             LogCapture log(scratch());
             ASSERT_EQ(s.decompose(), 0);
             EXPECT_EQ(s.ready, 1);
