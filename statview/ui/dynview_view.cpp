@@ -81,9 +81,11 @@ void CDynviewView::set_caption_text(const std::string& text)
     set_title(caption_text_);
 }
 
-void CDynviewView::set_status(int code, const StatusArgs& a)
+void CDynviewView::set_status(int code, const StatusArgs& a) { set_status_text(SetStatusText(code, a)); }
+
+void CDynviewView::set_status_text(const std::string& text)
 {
-    status_text_ = SetStatusText(code, a);
+    status_text_ = text;
     if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, status_text_);
 }
 
@@ -105,6 +107,14 @@ void CDynviewView::reset_viewpoint(float distance_factor)
 void CDynviewView::set_content(std::unique_ptr<dynview::WindowContent> content)
 {
     content_ = std::move(content);
+    painter_ = nullptr;
+    invalidate();
+}
+
+void CDynviewView::set_painter(Painter painter)
+{
+    painter_ = std::move(painter);
+    content_.reset();
     invalidate();
 }
 
@@ -112,6 +122,7 @@ void CDynviewView::draw_picture(ui::DC& dc, Picture picture)
 {
     if (structure_picture(picture)) paint_structure(p_, *this, dc, picture);
     else if (picture != Picture::nothing && content_) content_->draw(dc);
+    else if (picture != Picture::nothing && painter_) painter_(dc);
 }
 
 void CDynviewView::on_draw(ui::DC& dc)
@@ -126,6 +137,7 @@ void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
     const Picture picture = ChoosePicture(state(), true);
     if (structure_picture(picture)) paint_structure(p_, *this, dc, picture);
     else if (picture != Picture::nothing && content_) content_->print(dc, info);
+    else if (picture != Picture::nothing && painter_) painter_(dc);
 }
 
 std::intptr_t CDynviewView::on_step_changed(int slot_number)
@@ -133,7 +145,10 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     if (!p_.registry.release_dead(slot_number, ui::is_window) || minimised()) return 1;
     const StepPicture s = ChooseStepPicture(state(), p_.clock.mode, p_.registry.rotation(slot_number) == 1);
     if (s.picture == Picture::nothing && !s.label) return 0;
-    if (!structure_picture(s.picture) && s.picture != Picture::nothing && content_) content_->step_frame();
+    if (!structure_picture(s.picture) && s.picture != Picture::nothing) {
+        if (content_) content_->step_frame();
+        else if (painter_) invalidate();
+    }
     if (!structure_picture(s.picture) && !s.label) return 0;
     const std::unique_ptr<ui::DC> dc = get_dc();
     if (structure_picture(s.picture)) paint_structure(p_, *this, *dc, s.picture);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ public:
     void set_caption(int code);
     // A caption of its own, also the window's title.
     void set_caption_text(const std::string& text);
+    // A status text of its own, shown in pane 0 at once.
+    void set_status_text(const std::string& text);
     // SetStatusText: the status text of `code`, shown in pane 0 at once.
     void set_status(int code, const StatusArgs& a);
     const std::string& caption_text() const { return caption_text_; }
@@ -108,6 +111,10 @@ public:
     // command that gives the window its kind (nullptr: a white window).
     dynview::WindowContent* content() const { return content_.get(); }
     void set_content(std::unique_ptr<dynview::WindowContent> content);
+    // A plain picture in place of a content, drawn the same on screen and
+    // on paper; setting one drops the content, and a content drops it.
+    using Painter = std::function<void(ui::DC&)>;
+    void set_painter(Painter painter);
 
     void on_draw(ui::DC& dc) override;
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
@@ -129,6 +136,7 @@ private:
     std::string caption_text_;
     std::string status_text_;
     std::unique_ptr<dynview::WindowContent> content_;
+    Painter painter_;
 };
 
 // Command 32829: a new window without a kind.

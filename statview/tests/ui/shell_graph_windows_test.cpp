@@ -36,6 +36,8 @@ TEST_F(Graphs, NodeDisplacementsNeedTheirNodeAndTheDisplacements)
         };
     };
     // The range first, then the displacements.
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
     script.answer_dialog(node_dialog(nodes + 1));
     ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
     script.answer_dialog(node_dialog(nodes));
@@ -64,6 +66,7 @@ TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
     ui::ScriptedAsker script;
     CDynviewView* v = open_new_window(program);
     frame->activate(v);
+    for (int k = 0; k < 4; ++k) script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
     ASSERT_TRUE(frame->run_command(ID_STRESS_OF_MEMBER));
     program.store.spring_loaded = true;   // as Properties of Window leaves it
@@ -77,6 +80,7 @@ TEST_F(Graphs, MemberWindowsNeedTheMemberResultsAndAMemory)
     EXPECT_EQ(v->kind(), -1);
     // A member out of range is refused by the history's checks.
     script.clear();
+    script.answer(ui::IDOK);
     script.answer_dialog([&](ui::Dialog& d) {
         static_cast<dynview::CDlgstress_sp&>(d).member = program.model.model.member_count + 1;
         return ui::IDOK;
@@ -125,6 +129,7 @@ TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
     program.sections.stress.count = dynview::SectionWindowTable::CAPACITY;
     CDynviewView* more = open_new_window(program);
     frame->activate(more);
+    script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
     EXPECT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(more->kind(), -1);
