@@ -135,7 +135,7 @@ void CDynviewView::on_draw(ui::DC& dc)
 void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     const Picture picture = ChoosePicture(state(), true);
-    if (structure_picture(picture)) paint_structure(p_, *this, dc, picture);
+    if (structure_picture(picture)) print_structure(p_, *this, dc, info.draw_rect, picture);
     else if (picture != Picture::nothing && content_) content_->print(dc, info);
     else if (picture != Picture::nothing && painter_) painter_(dc);
 }

@@ -6,6 +6,7 @@
 #include "appkit/logic/structure_drawing.h"
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/print_picture.h"
 #include "statview/ui/dynview_view.h"
 
 namespace statview {
@@ -30,9 +31,12 @@ dyn::disp::ViewParameters default_view(const Program& p, int width, int height)
                                height > 0 ? height : 400);
 }
 
-void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
+namespace {
+
+// The scene of a structure picture of width x height at the clock's step.
+template <class Draw>
+void with_scene(Program& p, CDynviewView& v, ui::Size size, Picture picture, Draw&& draw)
 {
-    const ui::Size size = dc.size();
     dyn::disp::ViewParameters view = v.view;
     if (picture == Picture::rotating) {
         // The clock's time turns the picture about the vertical.
@@ -54,9 +58,27 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
     step.drawn_time = p.clock.current_time;
     step.analysis_time = p.clock.current_time;
     const appkit::StructureScene scene{p.model.model, view, size.cx, size.cy, step, v.presentation, {}, {1, 1, 1}, {}};
-    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+    draw([&](appkit::Canvas& c) {
         if (step.node_on) appkit::DrawStructureWireframe(c, scene);
         else appkit::PaintStructureWindowBuffered(c, scene);
+    });
+}
+
+}  // namespace
+
+void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
+{
+    with_scene(p, v, dc.size(), picture, [&](const auto& paint) { appkit::paint_through_bitmap(dc, paint); });
+}
+
+void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture)
+{
+    // The window's picture at its client size, made for paper (dark on
+    // white) and laid on the page.
+    const ui::Size size = v.client_size();
+    with_scene(p, v, size, picture, [&](const auto& paint) {
+        ui::Bitmap bitmap = appkit::printed_picture_of(size.cx, size.cy, paint);
+        appkit::print_picture(page, area, bitmap);
     });
 }
 

@@ -15,6 +15,9 @@ struct Program;
 class CDynviewView;
 
 void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture);
+// The same picture on paper: the window's picture at its client size, dark
+// on white, laid in `area` of the page.
+void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture);
 
 // The case's default view of a window of width x height pixels.
 dyn::disp::ViewParameters default_view(const Program& p, int width, int height);

@@ -11,6 +11,7 @@
 #include "dynview/ui/dialogs/properties_dialogs.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
@@ -86,6 +87,23 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     EXPECT_EQ(program.clock.current_step, steps);
     EXPECT_FLOAT_EQ(program.clock.current_time, float(steps));
     EXPECT_EQ(ChoosePicture(v->state(), false), Picture::load_step);
+
+    // On paper the frame is drawn dark on white, whatever the screen shows.
+    {
+        ui::PrintableView doc(*v);
+        const ui::Bitmap page = ui::print_to_bitmap(doc, 420, 600);
+        int white = 0, dark = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2) {
+                const ui::Colour c = page.pixel(x, y);
+                const int sum = ui::red_of(c) + ui::green_of(c) + ui::blue_of(c);
+                white += sum == 3 * 255;
+                dark += sum < 300;
+            }
+        const int samples = (page.width() / 2) * (page.height() / 2);
+        EXPECT_GT(white, samples * 9 / 10);
+        EXPECT_GT(dark, 20);
+    }
 
     // Properties of Window: plastic hinges need the member results, loaded
     // once for every window under the progress dialog; the shown step
