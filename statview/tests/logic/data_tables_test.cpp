@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::read_file;
 
-const fs::path DATA = fs::path(__FILE__).parent_path() / "data";
+// The golden files in the source tree (the build may name sources by
+// relative paths, so not through __FILE__).
+const fs::path DATA = fs::path(VARDO_SOURCE_DIR) / "statview/tests/logic/data";
 
 struct Tables : testing::Test {
     fs::path dir = testkit::scratch();
