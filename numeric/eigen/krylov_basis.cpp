@@ -11,9 +11,9 @@ namespace num {
 
 namespace {
 
-// Terms of the basis in one band of rows: 256 KiB, well inside the
-// per-core cache.
-constexpr int BAND_TERMS = 32768;
+// Terms of the basis in one band of rows: 768 KiB, inside the per-core
+// cache; taller bands give each column's run of rows a longer stretch.
+constexpr int BAND_TERMS = 98304;
 // Terms of the basis in one panel of whole columns: 512 KiB.
 constexpr int PANEL_TERMS = 65536;
 
