@@ -682,9 +682,14 @@ template <int V>
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yi[c] *= d;
     }
-    for (int i = n; i >= 2; --i) {
+    // Back substitution, column by column from the last. Where four
+    // neighbouring columns all reach below themselves, they go together:
+    // first among their own rows, then each row below them takes the four
+    // updates in one visit, in the order and with the roundings of four
+    // separate columns, but loaded and stored once instead of four times.
+    auto single = [&](int i) {
         const int f = first(i);
-        if (f >= i) continue;
+        if (f >= i) return;
         const double* u = v + off(i) + f;
         const int h = i - f;
         Lane xi[V];
@@ -696,7 +701,80 @@ template <int V>
 #pragma GCC unroll 4
             for (int c = 0; c < V; ++c) x[r * V + c] -= ur * xi[c];
         }
+    };
+    int i = n;
+    while (i >= 5) {
+        const int below = i - 4;   // the last row under the group
+        const int f0 = first(i), f1 = first(i - 1), f2 = first(i - 2), f3 = first(i - 3);
+        if (std::max({f0, f1, f2, f3}) > below) {
+            single(i);
+            --i;
+            continue;
+        }
+        // U(r, c) of column c = i - g at u[g][r − f_g].
+        const double* u0 = v + off(i) + f0;
+        const double* u1 = v + off(i - 1) + f1;
+        const double* u2 = v + off(i - 2) + f2;
+        const double* u3 = v + off(i - 3) + f3;
+        // Inside the group: column i on rows i-1 … i-3, column i-1 on rows
+        // i-2 and i-3, column i-2 on row i-3.
+        Lane x0[V], x1[V], x2[V], x3[V];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x0[c] = row(i)[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) {
+            row(i - 1)[c] -= u0[i - 1 - f0] * x0[c];
+            row(i - 2)[c] -= u0[i - 2 - f0] * x0[c];
+            row(i - 3)[c] -= u0[i - 3 - f0] * x0[c];
+        }
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x1[c] = row(i - 1)[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) {
+            row(i - 2)[c] -= u1[i - 2 - f1] * x1[c];
+            row(i - 3)[c] -= u1[i - 3 - f1] * x1[c];
+        }
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x2[c] = row(i - 2)[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) row(i - 3)[c] -= u2[i - 3 - f2] * x2[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x3[c] = row(i - 3)[c];
+        // Rows above the shortest column's top take the longer columns'
+        // updates alone, column by column in order.
+        const int common = std::max({f0, f1, f2, f3});
+        auto part = [&](const double* u, int f, const Lane* xc) {
+            Lane* x = row(f);
+            for (int r = 0; r < common - f; ++r) {
+                const double ur = u[r];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) x[r * V + c] -= ur * xc[c];
+            }
+        };
+        part(u0, f0, x0);
+        part(u1, f1, x1);
+        part(u2, f2, x2);
+        part(u3, f3, x3);
+        Lane* x = row(common);
+        const double* w0 = u0 + (common - f0);
+        const double* w1 = u1 + (common - f1);
+        const double* w2 = u2 + (common - f2);
+        const double* w3 = u3 + (common - f3);
+        for (int r = 0; r <= below - common; ++r) {
+            const double a0 = w0[r], a1 = w1[r], a2 = w2[r], a3 = w3[r];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) {
+                Lane t = x[r * V + c];
+                t -= a0 * x0[c];
+                t -= a1 * x1[c];
+                t -= a2 * x2[c];
+                t -= a3 * x3[c];
+                x[r * V + c] = t;
+            }
+        }
+        i -= 4;
     }
+    for (; i >= 2; --i) single(i);
 }
 
 NUMERIC_WIDE_VECTORS
