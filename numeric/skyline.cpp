@@ -630,34 +630,36 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
 
 namespace {
 
-// Four doubles of a row of the interleaved block (rows of 4, 8 or 16
-// doubles from a 32-byte boundary, so every lane is aligned).
+// Four or eight doubles of a row of the interleaved block (rows of 4, 8 or
+// 16 doubles from a 64-byte boundary, so every lane is aligned). A lane
+// wider than the core's registers is split into what it has.
 typedef double Lane __attribute__((vector_size(32)));
+typedef double Lane8 __attribute__((vector_size(64)));
 
-// W = 4 V right-hand sides, interleaved row by row in T (n x W, row i at
-// T + (i - 1) W): every term of the factor is loaded once for the W of them,
-// and the updates run across the right-hand sides in V vector registers. The
+// W right-hand sides in V lanes of L, interleaved row by row in T (n x W,
+// row i at T + (i - 1) W): every term of the factor is loaded once for the W
+// of them, and the updates run across the right-hand sides in V lanes. The
 // forward sums run in two halves over the rows so that two chains of
 // additions per register hide their latency. Written with explicit vectors:
 // left to the loop vectoriser, the sums spill to memory at some
 // optimisation levels.
-template <int V>
+template <typename L, int V>
 [[gnu::always_inline]] inline void solve_interleaved(int n, std::span<const std::int32_t> diag, const double* v,
                                                      Vec1<const double> rpiv, Vec1<const std::int32_t> first,
                                                      double* T)
 {
-    constexpr int W = 4 * V;
+    constexpr int W = V * static_cast<int>(sizeof(L) / sizeof(double));
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
-    auto row = [&](int i) { return reinterpret_cast<Lane*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
+    auto row = [&](int i) { return reinterpret_cast<L*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
     for (int j = 2; j <= n; ++j) {
         const int f = first(j);
         if (f >= j) continue;
         const double* u = v + off(j) + f;
-        const Lane* y = row(f);
+        const L* y = row(f);
         const int h = j - f;
-        Lane s0[V], s1[V];
+        L s0[V], s1[V];
 #pragma GCC unroll 4
-        for (int c = 0; c < V; ++c) s0[c] = s1[c] = Lane{0.0, 0.0, 0.0, 0.0};
+        for (int c = 0; c < V; ++c) s0[c] = s1[c] = L{};
         int r = 0;
         for (; r + 2 <= h; r += 2) {
             const double u0 = u[r], u1 = u[r + 1];
@@ -672,13 +674,13 @@ template <int V>
 #pragma GCC unroll 4
             for (int c = 0; c < V; ++c) s0[c] += u0 * y[r * V + c];
         }
-        Lane* yj = row(j);
+        L* yj = row(j);
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yj[c] -= s0[c] + s1[c];
     }
     for (int i = 1; i <= n; ++i) {
         const double d = rpiv(i);
-        Lane* yi = row(i);
+        L* yi = row(i);
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yi[c] *= d;
     }
@@ -692,10 +694,10 @@ template <int V>
         if (f >= i) return;
         const double* u = v + off(i) + f;
         const int h = i - f;
-        Lane xi[V];
+        L xi[V];
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) xi[c] = row(i)[c];
-        Lane* x = row(f);
+        L* x = row(f);
         for (int r = 0; r < h; ++r) {
             const double ur = u[r];
 #pragma GCC unroll 4
@@ -718,7 +720,7 @@ template <int V>
         const double* u3 = v + off(i - 3) + f3;
         // Inside the group: column i on rows i-1 … i-3, column i-1 on rows
         // i-2 and i-3, column i-2 on row i-3.
-        Lane x0[V], x1[V], x2[V], x3[V];
+        L x0[V], x1[V], x2[V], x3[V];
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) x0[c] = row(i)[c];
 #pragma GCC unroll 4
@@ -743,8 +745,8 @@ template <int V>
         // Rows above the shortest column's top take the longer columns'
         // updates alone, column by column in order.
         const int common = std::max({f0, f1, f2, f3});
-        auto part = [&](const double* u, int f, const Lane* xc) {
-            Lane* x = row(f);
+        auto part = [&](const double* u, int f, const L* xc) {
+            L* x = row(f);
             for (int r = 0; r < common - f; ++r) {
                 const double ur = u[r];
 #pragma GCC unroll 4
@@ -755,7 +757,7 @@ template <int V>
         part(u1, f1, x1);
         part(u2, f2, x2);
         part(u3, f3, x3);
-        Lane* x = row(common);
+        L* x = row(common);
         const double* w0 = u0 + (common - f0);
         const double* w1 = u1 + (common - f1);
         const double* w2 = u2 + (common - f2);
@@ -764,7 +766,7 @@ template <int V>
             const double a0 = w0[r], a1 = w1[r], a2 = w2[r], a3 = w3[r];
 #pragma GCC unroll 4
             for (int c = 0; c < V; ++c) {
-                Lane t = x[r * V + c];
+                L t = x[r * V + c];
                 t -= a0 * x0[c];
                 t -= a1 * x1[c];
                 t -= a2 * x2[c];
@@ -777,25 +779,27 @@ template <int V>
     for (; i >= 2; --i) single(i);
 }
 
-NUMERIC_WIDE_VECTORS
+// Sixteen right-hand sides are two registers of eight on the AVX-512
+// cores: half the instructions of four of four for the same work.
+NUMERIC_WIDEST_VECTORS
 void solve_interleaved_16(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                           Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<4>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane8, 2>(n, diag, v, rpiv, first, T);
 }
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_8(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                          Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<2>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane, 2>(n, diag, v, rpiv, first, T);
 }
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_4(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                          Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<1>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane, 1>(n, diag, v, rpiv, first, T);
 }
 
 }  // namespace
@@ -811,8 +815,8 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
     // or 4, padded with zero columns: a wide group with a few empty columns
     // is quicker than narrow ones, which read the factor once more each.
     auto group = [](std::size_t left) -> std::size_t { return left > 8 ? 16 : left > 4 ? 8 : 4; };
-    std::vector<double> store(nz * group(k) + 4);
-    double* const T = store.data() + (4 - (reinterpret_cast<std::uintptr_t>(store.data()) / sizeof(double)) % 4) % 4;
+    std::vector<double> store(nz * group(k) + 8);
+    double* const T = store.data() + (8 - (reinterpret_cast<std::uintptr_t>(store.data()) / sizeof(double)) % 8) % 8;
     for (std::size_t c0 = 0; c0 < k;) {
         const std::size_t width = group(k - c0), used = std::min(width, k - c0);
         std::fill_n(T, nz * width, 0.0);
