@@ -819,7 +819,8 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
     double* const T = store.data() + (8 - (reinterpret_cast<std::uintptr_t>(store.data()) / sizeof(double)) % 8) % 8;
     for (std::size_t c0 = 0; c0 < k;) {
         const std::size_t width = group(k - c0), used = std::min(width, k - c0);
-        std::fill_n(T, nz * width, 0.0);
+        // Only a padded group has columns that nothing below writes.
+        if (used < width) std::fill_n(T, nz * width, 0.0);
         for (std::size_t c = 0; c < used; ++c) {
             const double* bc = b0 + (c0 + c) * rows;
             for (std::size_t i = 0; i < nz; ++i) T[i * width + c] = bc[i];
