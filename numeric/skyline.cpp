@@ -643,7 +643,7 @@ typedef double Lane8 __attribute__((vector_size(64)));
 // additions per register hide their latency. Written with explicit vectors:
 // left to the loop vectoriser, the sums spill to memory at some
 // optimisation levels.
-template <typename L, int V>
+template <typename L, int V, bool PAIRS = false>
 [[gnu::always_inline]] inline void solve_interleaved(int n, std::span<const std::int32_t> diag, const double* v,
                                                      Vec1<const double> rpiv, Vec1<const std::int32_t> first,
                                                      double* T)
@@ -651,9 +651,9 @@ template <typename L, int V>
     constexpr int W = V * static_cast<int>(sizeof(L) / sizeof(double));
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
     auto row = [&](int i) { return reinterpret_cast<L*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
-    for (int j = 2; j <= n; ++j) {
+    auto forward = [&](int j) {
         const int f = first(j);
-        if (f >= j) continue;
+        if (f >= j) return;
         const double* u = v + off(j) + f;
         const L* y = row(f);
         const int h = j - f;
@@ -677,6 +677,102 @@ template <typename L, int V>
         L* yj = row(j);
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yj[c] -= s0[c] + s1[c];
+    };
+    if constexpr (!PAIRS) {
+        for (int j = 2; j <= n; ++j) forward(j);
+    } else {
+        // Columns j and j + 1 together where both reach above row j: each
+        // row they share is loaded once for both sums. Every sum keeps its
+        // two chains (rows of even and odd distance from the column's top)
+        // and their order, so the results are those of one column at a
+        // time to the bit.
+        int j = 2;
+        while (j <= n) {
+            const int fj = first(j), fk = j < n ? first(j + 1) : j;
+            if (j == n || fj >= j || fk >= j) {
+                forward(j);
+                ++j;
+                continue;
+            }
+            const double* uj = v + off(j) + fj;   // U(r, j) at uj[r - fj]
+            const double* uk = v + off(j + 1) + fk;
+            const int top = std::max(fj, fk);
+            // a: column j, b: column j + 1; chain 0 holds row top, chain 1 the next.
+            L a0[V], a1[V], b0[V], b1[V];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) a0[c] = a1[c] = b0[c] = b1[c] = L{};
+            // Rows above top belong to the longer column alone.
+            auto above = [&](const double* u, int f, L* c0, L* c1) {
+                L p0[V], p1[V];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) p0[c] = p1[c] = L{};
+                const L* y = row(f);
+                const int h = top - f;
+                int r = 0;
+                for (; r + 2 <= h; r += 2) {
+                    const double u0 = u[r], u1 = u[r + 1];
+#pragma GCC unroll 4
+                    for (int c = 0; c < V; ++c) {
+                        p0[c] += u0 * y[r * V + c];
+                        p1[c] += u1 * y[(r + 1) * V + c];
+                    }
+                }
+                if (r < h) {
+                    const double u0 = u[r];
+#pragma GCC unroll 4
+                    for (int c = 0; c < V; ++c) p0[c] += u0 * y[r * V + c];
+                }
+                const bool odd = (h & 1) != 0;   // row top in the odd chain
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) {
+                    c0[c] = odd ? p1[c] : p0[c];
+                    c1[c] = odd ? p0[c] : p1[c];
+                }
+            };
+            if (fj < top) above(uj, fj, a0, a1);
+            if (fk < top) above(uk, fk, b0, b1);
+            const L* y = row(top);
+            const double* wj = uj + (top - fj);
+            const double* wk = uk + (top - fk);
+            const int m = j - top;
+            int r = 0;
+            for (; r + 2 <= m; r += 2) {
+                const double j0 = wj[r], j1 = wj[r + 1], k0 = wk[r], k1 = wk[r + 1];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) {
+                    const L y0 = y[r * V + c], y1 = y[(r + 1) * V + c];
+                    a0[c] += j0 * y0;
+                    a1[c] += j1 * y1;
+                    b0[c] += k0 * y0;
+                    b1[c] += k1 * y1;
+                }
+            }
+            if (r < m) {
+                const double j0 = wj[r], k0 = wk[r];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) {
+                    a0[c] += j0 * y[r * V + c];
+                    b0[c] += k0 * y[r * V + c];
+                }
+            }
+            // The two chains in either order: a sum of two is exact in
+            // either order.
+            L* yj = row(j);
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) yj[c] -= a0[c] + a1[c];
+            const double kj = wk[m];   // U(j, j + 1), the last row of column j + 1
+            L* yk = row(j + 1);
+            if ((m & 1) != 0) {
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) b1[c] += kj * yj[c];
+            } else {
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) b0[c] += kj * yj[c];
+            }
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) yk[c] -= b0[c] + b1[c];
+            j += 2;
+        }
     }
     for (int i = 1; i <= n; ++i) {
         const double d = rpiv(i);
@@ -779,14 +875,38 @@ template <typename L, int V>
     for (; i >= 2; --i) single(i);
 }
 
-// Sixteen right-hand sides are two registers of eight on the AVX-512
-// cores: half the instructions of four of four for the same work.
-NUMERIC_WIDEST_VECTORS
+NUMERIC_WIDE_VECTORS
 void solve_interleaved_16(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                           Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<Lane8, 2>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane, 4>(n, diag, v, rpiv, first, T);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Sixteen right-hand sides are two registers of eight on the AVX-512
+// cores: half the instructions for the same work, and registers enough
+// for the sums of two columns at once. The same roundings as above.
+__attribute__((target("arch=x86-64-v4"))) void solve_interleaved_16_wide(int n, std::span<const std::int32_t> diag,
+                                                                        const double* v, Vec1<const double> rpiv,
+                                                                        Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<Lane8, 2, true>(n, diag, v, rpiv, first, T);
+}
+
+bool wide_registers()
+{
+    static const bool wide = __builtin_cpu_supports("x86-64-v4");
+    return wide;
+}
+#else
+void solve_interleaved_16_wide(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                               Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<Lane, 4>(n, diag, v, rpiv, first, T);
+}
+
+bool wide_registers() { return false; }
+#endif
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_8(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
@@ -825,7 +945,9 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
             const double* bc = b0 + (c0 + c) * rows;
             for (std::size_t i = 0; i < nz; ++i) T[i * width + c] = bc[i];
         }
-        if (width == 16)
+        if (width == 16 && wide_registers())
+            solve_interleaved_16_wide(n, diag, a.data(), rpiv, first, T);
+        else if (width == 16)
             solve_interleaved_16(n, diag, a.data(), rpiv, first, T);
         else if (width == 8)
             solve_interleaved_8(n, diag, a.data(), rpiv, first, T);

@@ -35,11 +35,8 @@ namespace numeric {
 // at load time.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define NUMERIC_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
-// Also for the AVX-512 cores, where eight doubles to a register pay.
-#define NUMERIC_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define NUMERIC_WIDE_VECTORS
-#define NUMERIC_WIDEST_VECTORS
 #endif
 
 // Dot product in eight running sums: independent chains keep the pipeline
