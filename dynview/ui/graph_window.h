@@ -78,10 +78,12 @@ public:
 // The printed graph page in `page_rect` of the printer: the page's
 // furniture (frame, title band, comment box), the page title of the head,
 // then the graph's form (GraphPicture::print_form) clipped to the page
-// between the band and the comment box. Returns the layout as the graph saw it (its running top
-// below the head).
+// between the band and the comment box. The graph draws in colour, and
+// with the user's line widths, as the print settings say. Returns the
+// layout as the graph saw it (its running top below the head).
 PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
-                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts);
+                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts,
+                                 const PrintSettings& settings);
 
 class GraphWindow : public WindowContent {
 public:

@@ -88,4 +88,18 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     return layout;
 }
 
+ui::Rect page_body(int L0, int T0, int R0, int B0)
+{
+    const PageGeometry g = page_geometry(L0, T0, R0, B0);
+    return {g.left, g.top + g.band, g.right, g.bottom - 2 * g.band};
+}
+
+void take_print_settings(PrintPageLayout& layout, const PrintSettings& settings)
+{
+    layout.colourPrinting = settings.colour_printing == 1 ? 1 : 0;
+    layout.membersLineWidth = settings.members_line_width;
+    layout.otherLineWidth = settings.other_line_width;
+    layout.printBackgroundColour = settings.background;
+}
+
 }  // namespace dynview

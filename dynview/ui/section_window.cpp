@@ -85,8 +85,13 @@ void CSection::step_frame()
 
 void CSection::print(ui::DC& dc, ui::PrintInfo& info)
 {
+    appkit::DcCanvas c(dc);
+    print_page(c, info.draw_rect);
+}
+
+void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
+{
     if (content.subkind == SECTION_NOTHING) return;
-    const ui::Rect page = info.draw_rect;
     // The print character unit: a 120th of the page width, whatever the
     // printer's resolution.
     const int u = std::max(1, (page.right - page.left) / 120);
@@ -97,7 +102,7 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     style.line_unit = u;
     style.graph_line_width = std::max(1, u / 2);
     style.member_line_width = std::max(1, u);
-    appkit::DcCanvas c(dc);
+    style.colour_printing = p_.print.colour_printing == 1 ? 1 : 0;
     const ui::Colour ink = ui::rgb(0, 0, 0), paper = ui::rgb(255, 255, 255);
     ui::Font title = style.font;
     title.height = 4 * u;
@@ -138,7 +143,11 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     c.line(frame.right, frame.bottom, frame.left, frame.bottom);
     c.line(frame.left, frame.bottom, frame.left, frame.top);
     const int step = std::max(0, p_.clock.current_step - 1);
+    // A picture larger than its frame (a zoomed section, long arrows)
+    // stops at the frame and never runs over the lines above it.
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
     content.PrintSection(c, frame, step, p_.clock.current_time, scale, style);
+    c.clip_none();
 }
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)

@@ -27,6 +27,10 @@ public:
     void draw(ui::DC& dc) override;
     void print(ui::DC& dc, ui::PrintInfo& info) override;
     void step_frame() override;
+    // The printed page in the printer's drawing rectangle: the title, the
+    // time, member, position and fibre lines, and the picture in its frame
+    // (clipped to it) in the user's colour choice.
+    void print_page(appkit::Canvas& c, const ui::Rect& page);
     bool on_mouse(const ui::MouseEvent& e) override;
 
     // Loads from the member-stress file under the progress dialog: member
