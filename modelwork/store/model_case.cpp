@@ -1,22 +1,25 @@
 // modelwork/store/model_case.cpp, namespace mw
 #include "modelwork/store/model_case.h"
 
+#include <utility>
 #include <vector>
 
 #include "casehub/case_records.h"
+#include "casehub/handoff.h"
 #include "platform/text/text.h"
 
 namespace mw {
 
-recio::Result load_model_case(const std::string& ctl_path, ModelCase& c)
+recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
 {
-    c = ModelCase{};
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read = casehub::read_case_control_file(ctl_path, records);
+    // A case that cannot be read leaves the one in hand as it was.
+    if (!read.result.ok()) return read.result;
+    ModelCase c;
     c.ctl_path = ctl_path;
     c.flag_a.fill(-1);
     c.flag_b.fill(-1);
-    std::vector<std::string> records;
-    const casehub::CaseFileRead read = casehub::read_case_control_file(ctl_path, records);
-    if (!read.result.ok()) return read.result;
     c.folder = casehub::case_folder_of(ctl_path);
     for (const std::string& r : records) {
         if (casehub::is_title_record(r)) {
@@ -33,7 +36,19 @@ recio::Result load_model_case(const std::string& ctl_path, ModelCase& c)
         c.notes[i] = casehub::record_description(r);
         c.output_flags[i] = c.flag_b[i];
     }
+    loaded = std::move(c);
     return {};
+}
+
+recio::Result load_handoff_case(ModelCase& c, int& analysis_type)
+{
+    std::string path;
+    int type = 0;
+    const recio::Result r = casehub::read_handoff_file(casehub::handoff_file_path(), type, path);
+    if (!r.ok()) return r;
+    const recio::Result loaded = load_model_case(std::string(text::rtrim(path)), c);
+    if (loaded.ok()) analysis_type = type;
+    return loaded;
 }
 
 std::string project_file_path(const ModelCase& c, int kind)

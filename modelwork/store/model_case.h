@@ -36,8 +36,15 @@ struct ModelCase {
 // Loads the case control file into `c`: folder, title, every listed kind's
 // name, flags and note; output flags from flag B. Kinds not listed keep
 // flags -1 and an empty name. The result names the file when it cannot be
-// read; `c` is then left empty but for the path.
+// read; `c` is then the case it was before, names and notes included.
 recio::Result load_model_case(const std::string& ctl_path, ModelCase& c);
+
+// The case the hand-off file names (the program's start-up and its reload):
+// its analysis type and the case loaded as load_model_case loads it. On any
+// failure `c` and the type stay as they were. The case control file that
+// the program rewrites at its end is always the one loaded here (c.ctl_path),
+// whatever the hand-off file names by then.
+recio::Result load_handoff_case(ModelCase& c, int& analysis_type);
 
 // PROJECT_FILE_PATH: the full path of a kind's file ("" when the kind has
 // no name or lies outside 1..100).

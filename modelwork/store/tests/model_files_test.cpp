@@ -10,6 +10,7 @@
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
 #include "modelwork/store/tests/store_fixture.h"
+#include "casehub/handoff.h"
 #include "platform/text/text.h"
 
 namespace {
@@ -132,6 +133,29 @@ TEST(ModelCase, AnEmptyOrMissingFileIsNotReadAndStaysOnDisk)
         recio::try_close(5);
         EXPECT_EQ(fs::exists(dir / "struct.dat"), k.create);
     }
+}
+
+TEST(ModelCase, AFailedReloadKeepsTheCaseAndTheHandOffNamesTheCase)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::full_case(dir);
+    const mw::ModelCase before = c;
+    EXPECT_FALSE(mw::load_model_case((dir / "missing.ctl").string(), c).ok());
+    EXPECT_EQ(c.ctl_path, before.ctl_path);
+    EXPECT_EQ(c.names, before.names);
+    EXPECT_EQ(c.notes, before.notes);
+
+    testkit::EnvGuard env({"TMP", "TEMP"});
+    testkit::EnvGuard::set("TMP", dir.string());
+    testkit::EnvGuard::set("TEMP", std::nullopt);
+    ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 3, before.ctl_path).ok());
+    mw::ModelCase loaded;
+    int type = -1;
+    ASSERT_TRUE(mw::load_handoff_case(loaded, type).ok());
+    EXPECT_EQ(type, 3);
+    EXPECT_EQ(loaded.ctl_path, before.ctl_path);
+    EXPECT_EQ(loaded.name(mw::KIND_STRUCT), "struct.dat");
+    EXPECT_EQ(loaded.folder, dir.string() + "/");
 }
 
 TEST(NodeFiles, ANodeOutsideTheModelRefusesTheFileButOnlyDropsALoad)
