@@ -38,7 +38,7 @@ bool model_file_writable_kind(int kind);
 //          before it stay written, the case control file is not updated
 //          when a model file failed;
 //        2 refused before anything was written: the store holds deleted
-//          records (compact it first) or a member whose end nodes or
+//          records (COMPACT_MODEL_DATA first) or a member whose end nodes or
 //          element lie outside the counts.
 // A kind with nothing to write (a mass file of a model without nodes) keeps
 // its file as it is and is not stamped.
