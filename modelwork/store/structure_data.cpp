@@ -166,26 +166,6 @@ void read_actuators(const ModelCase& mc, ModelStore& s)
     }
 }
 
-void member_geometry(ModelStore& s)
-{
-    const ModelCounts& c = s.counts;
-    for (int k = 1; k <= c.n_member; ++k) {
-        MemberRecord& m = s.member(k);
-        if (m.i_node < 1 || m.i_node > c.n_node || m.j_node < 1 || m.j_node > c.n_node) continue;
-        const NodeRecord& i = s.node(m.i_node);
-        const NodeRecord& j = s.node(m.j_node);
-        const float dx = j.x - i.x, dy = j.y - i.y, dz = j.z - i.z;
-        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
-        ROTATION_MATRIX(dx, dy, dz, m.rotation, m.direction);
-        float clear = length;
-        if (m.element >= 1 && m.element <= c.n_element) {
-            const ElementRecord& e = s.element(m.element);
-            clear = length - e.end_values[0] - e.end_values[1];
-        }
-        m.clear_length[0] = m.clear_length[1] = clear;
-    }
-}
-
 }  // namespace
 
 void ROTATION_MATRIX(const float& dx, const float& dy, const float& dz, const float& gamma, float t[9])
@@ -210,6 +190,24 @@ void ROTATION_MATRIX(const float& dx, const float& dy, const float& dz, const fl
     };
     for (int col = 0; col < 3; ++col)
         for (int r = 0; r < 3; ++r) t[col * 3 + r] = row[r][col];
+}
+
+void member_geometry(ModelStore& s, int member)
+{
+    const ModelCounts& c = s.counts;
+    MemberRecord& m = s.member(member);
+    if (m.i_node < 1 || m.i_node > c.n_node || m.j_node < 1 || m.j_node > c.n_node) return;
+    const NodeRecord& i = s.node(m.i_node);
+    const NodeRecord& j = s.node(m.j_node);
+    const float dx = j.x - i.x, dy = j.y - i.y, dz = j.z - i.z;
+    const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    ROTATION_MATRIX(dx, dy, dz, m.rotation, m.direction);
+    float clear = length;
+    if (m.element >= 1 && m.element <= c.n_element) {
+        const ElementRecord& e = s.element(m.element);
+        clear = length - e.end_values[0] - e.end_values[1];
+    }
+    m.clear_length[0] = m.clear_length[1] = clear;
 }
 
 void READ_STRUCT_COUNTS(const ModelCase& mc, ModelStore& s, ReadReport& report)
@@ -342,7 +340,7 @@ void READ_STRUCT_DATA(const ModelCase& mc, ModelStore& s, ReadReport& report)
     recio::try_close(STRUCT_UNIT);
     read_actuators(mc, s);
     SET_MEMBER_KINDS(c.n_member, s.member_array);
-    member_geometry(s);
+    for (int m = 1; m <= c.n_member; ++m) member_geometry(s, m);
 }
 
 void load_structure(const ModelCase& c, ModelStore& s, ReadReport& report)

@@ -70,6 +70,12 @@ void load_structure(const ModelCase& c, ModelStore& s, ReadReport& report);
 // the axes of a member pointing down.
 void ROTATION_MATRIX(const float& dx, const float& dy, const float& dz, const float& gamma, float t[9]);
 
+// A member's clear lengths (its length less its element's two end lengths;
+// the length itself without an element) and its direction matrix, from its
+// end nodes and section rotation. A member whose ends lie outside the nodes
+// is left as it is.
+void member_geometry(ModelStore& s, int member);
+
 // WRITE_STRUCTURE_DATA  Writes records 3 on (the counts line to the
 // rotations) on `unit`, open on the structure file behind its titles.
 // Actuator members (element 0, group 99) are left out; member records and
@@ -80,6 +86,12 @@ void ROTATION_MATRIX(const float& dx, const float& dy, const float& dz, const fl
 void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s);
 
 // The sensor file and the actuator file from the store (counts of the last
+// A member's clear lengths (its length less its element's two end lengths;
+// the length itself without an element) and its direction matrix, from its
+// end nodes and section rotation. A member whose ends lie outside the nodes
+// is left as it is.
+void member_geometry(ModelStore& s, int member);
+
 // WRITE_STRUCTURE_DATA). The actuator record's real value is the member's
 // section rotation, where the start-up load keeps it.
 void WRITE_SENSOR_DATA(const int& unit, const ModelStore& s);
