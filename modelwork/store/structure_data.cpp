@@ -369,18 +369,23 @@ bool any_nonzero(std::span<const float> v)
 {
     return std::any_of(v.begin(), v.end(), [](float x) { return x != 0.0f; });
 }
+bool restrained(const NodeRecord& r)
+{
+    return std::any_of(std::begin(r.fixity), std::end(r.fixity), [](int x) { return x != 0; });
+}
+bool has_sensor(const NodeRecord& r) { return r.sensor[0] != 0 || r.sensor[1] != 0 || r.sensor[2] != 0; }
 
 }  // namespace
 
 void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
 {
     ModelCounts& c = s.counts;
-    int sensors = 0, actuators = 0, locals = 0, restrained = 0, rotated = 0;
+    int sensors = 0, actuators = 0, locals = 0, restrained_nodes = 0, rotated = 0;
     for (int n = 1; n <= c.n_node; ++n) {
         const NodeRecord& r = s.node(n);
-        if (r.sensor[0] != 0 || r.sensor[1] != 0 || r.sensor[2] != 0) ++sensors;
+        if (has_sensor(r)) ++sensors;
         if (any_nonzero(r.local_axis)) ++locals;
-        if (std::any_of(std::begin(r.fixity), std::end(r.fixity), [](int x) { return x != 0; })) ++restrained;
+        if (restrained(r)) ++restrained_nodes;
     }
     for (int m = 1; m <= c.n_member; ++m) {
         const MemberRecord& r = s.member(m);
@@ -389,7 +394,7 @@ void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
     }
     c.sensor_count = sensors;
     c.actuator_count = actuators;
-    recio::write(unit, "(7I8)", c.n_node, c.n_element, c.n_member - actuators, restrained, locals, rotated);
+    recio::write(unit, "(7I8)", c.n_node, c.n_element, c.n_member - actuators, restrained_nodes, locals, rotated);
     for (int n = 1; n <= c.n_node; ++n) {
         const NodeRecord& r = s.node(n);
         recio::write(unit, "(I8,3F14.4,I8)", n, r.x, r.y, r.z, r.rigid_group);
@@ -399,10 +404,10 @@ void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
             const NodeRecord& r = s.node(n);
             if (any_nonzero(r.local_axis)) recio::write(unit, "(I8,3F14.4)", n, std::span<const float>(r.local_axis));
         }
-    if (restrained != 0)
+    if (restrained_nodes != 0)
         for (int n = 1; n <= c.n_node; ++n) {
             const NodeRecord& r = s.node(n);
-            if (std::any_of(std::begin(r.fixity), std::end(r.fixity), [](int x) { return x != 0; }))
+            if (restrained(r))
                 recio::write(unit, "(10I8)", n, std::span<const std::int32_t>(r.fixity));
         }
     std::vector<std::int32_t> list;
@@ -453,7 +458,7 @@ void WRITE_SENSOR_DATA(const int& unit, const ModelStore& s)
     int written = 0;
     for (int n = 1; n <= c.n_node; ++n) {
         const NodeRecord& r = s.node(n);
-        if (r.sensor[0] == 0 && r.sensor[1] == 0 && r.sensor[2] == 0) continue;
+        if (!has_sensor(r)) continue;
         recio::write(unit, "(I8,3I10,3F12.3)", n, std::span<const std::int32_t>(r.sensor), r.x, r.y, r.z);
         ++written;
     }

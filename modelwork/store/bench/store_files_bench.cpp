@@ -10,11 +10,10 @@
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
+#include "modelwork/store/tests/solver_reader.h"
 #include "platform/recio/recio.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/member_code.h"
-#include "structure/model/model_records.h"
-#include "structure/model/structure_file.h"
 
 namespace {
 
@@ -132,28 +131,10 @@ void BM_DynamicSolverRead(benchmark::State& state)
 {
     Case& k = the_case();
     const std::string path = (k.dir / "struct.dat").string();
-    recio::OpenOptions o;
-    o.status = recio::Status::Old;
-    o.access = recio::Access::Read;
     for (auto _ : state) {
-        dyn::ParameterC p;
-        dyn::ModelTypeTable t;
-        Array1<dyn::NodeData> nodes;
-        Array1<dyn::ElementData> elements;
-        Array1<dyn::MemberData> members;
-        Array1<dyn::MemberMatrix> matrices;
-        Array1<dyn::SCompModel> models;
-        Array1<dyn::NewElementEntry> news;
-        int error = -1;
-        recio::open(5, path, o);
-        dyn::READ_PARAMETER_C(p, error);
-        recio::close(5);
-        dyn::allocate_model_arrays(p, nodes, elements, members, matrices);
-        dyn::INIT_MODEL_TYPE_TABLE(t);
-        recio::open(5, path, o);
-        dyn::Get_structure(nodes.view(), members.view(), elements.view(), p, 0, t, error, models.view(), news.view(), 0);
-        recio::close(5);
-        if (error != 0) state.SkipWithError("solver read failed");
+        storefix::SolverModel m;
+        storefix::solver_read(path, m);
+        if (m.error != 0) state.SkipWithError("solver read failed");
         // The log grows with every read: start it afresh.
         recio::OpenOptions lo;
         lo.status = recio::Status::Replace;

@@ -9,24 +9,10 @@
 #include <vector>
 
 #include "modelwork/store/model_repair.h"
+#include "modelwork/store/tests/store_fixture.h"
 #include "structure/model/member_code.h"
 
 namespace {
-
-mw::ModelStore store_of(const std::vector<std::array<float, 3>>& xyz, int members)
-{
-    mw::ModelStore s;
-    mw::init_growth_steps(s.counts);
-    s.counts.n_node = static_cast<int>(xyz.size());
-    s.counts.n_member = members;
-    mw::alloc_model_arrays(s, 0);
-    for (std::size_t k = 0; k < xyz.size(); ++k) {
-        s.node_array[k].x = xyz[k][0];
-        s.node_array[k].y = xyz[k][1];
-        s.node_array[k].z = xyz[k][2];
-    }
-    return s;
-}
 
 void set_member(mw::ModelStore& s, int m, int i, int j, std::int32_t code = 0)
 {
@@ -44,7 +30,7 @@ std::int32_t code(int kind, int storey, int x, int y, int last = 0)
 
 TEST(ModelRepair, FreeNodesAreFlaggedAndNothingMoves)
 {
-    mw::ModelStore s = store_of({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 2);
+    mw::ModelStore s = storefix::with_nodes({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 2);
     set_member(s, 1, 1, 2);
     set_member(s, 2, 3, 9);          // an end outside the nodes marks nothing
     s.member(2).state = -1;          // and a deleted member keeps nothing
@@ -61,7 +47,7 @@ TEST(ModelRepair, CoincidentNodesMergeIntoTheLowestNumber)
     std::vector<std::array<float, 3>> xyz(12, {0, 0, 0});
     for (int n = 0; n < 12; ++n) xyz[std::size_t(n)] = {float(n), 0, 0};
     xyz[8] = xyz[11] = xyz[3];       // nodes 4, 9 and 12 at one point
-    mw::ModelStore s = store_of(xyz, 4);
+    mw::ModelStore s = storefix::with_nodes(xyz, 4);
     set_member(s, 1, 1, 9);
     set_member(s, 2, 12, 2);
     set_member(s, 3, 4, 4);          // zero length: deleted
@@ -94,7 +80,7 @@ struct Frame {
         for (int k = 0; k < 4; ++k) xyz.push_back({feet[k][0], feet[k][1], 0});
         xyz.push_back({900, 900, 0});
         xyz.push_back({5, 5, 5});
-        s = store_of(xyz, 9);
+        s = storefix::with_nodes(xyz, 9);
         s.counts.n_storey = 1;
         s.counts.n_level = 2;
         s.counts.n_x_line = 2;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -51,6 +52,22 @@ inline mw::ModelCase full_case(const fs::path& dir)
                             {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}, {"dload2", "dload2.dat"},
                             {"dload3", "dload3.dat"}, {"inidis", "inidis.dat"}, {"inistr", "inistr.dat"},
                             {"A_sens", "Actsen.dat"}, {"A_actu", "Actuat.dat"}});
+}
+
+// A store allocated for nodes at `xyz` and `members` members (cleared).
+inline mw::ModelStore with_nodes(const std::vector<std::array<float, 3>>& xyz, int members = 0)
+{
+    mw::ModelStore s;
+    mw::init_growth_steps(s.counts);
+    s.counts.n_node = static_cast<int>(xyz.size());
+    s.counts.n_member = members;
+    mw::alloc_model_arrays(s, 0);
+    for (std::size_t k = 0; k < xyz.size(); ++k) {
+        s.node_array[k].x = xyz[k][0];
+        s.node_array[k].y = xyz[k][1];
+        s.node_array[k].z = xyz[k][2];
+    }
+    return s;
 }
 
 // A one-bay portal on four nodes with a brace, a fibre column and an

@@ -17,24 +17,21 @@ using testkit::read_file;
 using testkit::scratch;
 using testkit::write_file;
 
-mw::ModelStore nodes_at(const std::vector<std::array<float, 3>>& xyz)
+// The join's proposal (mode 99) and its mapping (mode 0) with the main
+// connection number the proposal gave; the mode after the mapping.
+int propose_and_map(mw::ExternalStructure& x, const mw::ModelStore& s, int& main, int& merged)
 {
-    mw::ModelStore s;
-    mw::init_growth_steps(s.counts);
-    s.counts.n_node = static_cast<int>(xyz.size());
-    mw::alloc_model_arrays(s, 0);
-    for (std::size_t k = 0; k < xyz.size(); ++k) {
-        s.node_array[k].x = xyz[k][0];
-        s.node_array[k].y = xyz[k][1];
-        s.node_array[k].z = xyz[k][2];
-    }
-    return s;
+    int mode = 99;
+    mw::MAP_EXTERNAL_NODES(x, mode, s, main, merged);
+    mode = 0;
+    mw::MAP_EXTERNAL_NODES(x, mode, s, main, merged);
+    return mode;
 }
 
 TEST(StructCsv, ExportWritesTheFixedLayout)
 {
     const fs::path dir = scratch();
-    mw::ModelStore s = nodes_at({{0, 0, 0}, {600, 0, 350.5f}});
+    mw::ModelStore s = storefix::with_nodes({{0, 0, 0}, {600, 0, 350.5f}});
     s.node(2).storey = 2;
     s.node(2).y_line = 1;
     s.node(2).x_line = 3;
@@ -61,7 +58,7 @@ TEST(StructCsv, ExportWritesTheFixedLayout)
 TEST(StructCsv, ExportImportJoinMovesTheStructureOntoTheMainNode)
 {
     const fs::path dir = scratch();
-    mw::ModelStore part = nodes_at({{1, 1, 0}, {1, 1, 300}, {1, 1, 600}});
+    mw::ModelStore part = storefix::with_nodes({{1, 1, 0}, {1, 1, 300}, {1, 1, 600}});
     part.counts.n_member = 2;
     for (int m = 1; m <= 2; ++m) {
         part.member(m).i_node = m;
@@ -91,14 +88,11 @@ TEST(StructCsv, ExportImportJoinMovesTheStructureOntoTheMainNode)
 
     std::vector<std::array<float, 3>> xyz(6, {0, 0, 0});
     xyz[4] = {11, 21, 3};
-    mw::ModelStore model = nodes_at(xyz);
-    int mode = 99, main = -1, merged = -1;
-    mw::MAP_EXTERNAL_NODES(x, mode, model, main, merged);
+    mw::ModelStore model = storefix::with_nodes(xyz);
+    int main = -1, merged = -1;
+    ASSERT_EQ(propose_and_map(x, model, main, merged), 0);
     EXPECT_EQ(main, 5);
     EXPECT_EQ(merged, 0);
-    mode = 0;
-    mw::MAP_EXTERNAL_NODES(x, mode, model, main, merged);
-    ASSERT_EQ(mode, 0);
     mw::JOIN_EXTERNAL_STRUCTURE(x, model, status);
     ASSERT_EQ(status, 0);
     ASSERT_EQ(model.counts.n_node, 8);      // the foot lands on node 5
@@ -187,14 +181,11 @@ TEST(StructCsv, MergedNodesAndNewNumbers)
     std::vector<std::array<float, 3>> xyz(100, {1000, 1000, 1000});
     xyz[2] = {4, 0, 0};     // node 3, distance 1
     xyz[6] = {6, 0, 0};     // node 7, distance 1
-    mw::ModelStore s = nodes_at(xyz);
-    int mode = 99, main = -1, merged = -1;
-    mw::MAP_EXTERNAL_NODES(x, mode, s, main, merged);
+    mw::ModelStore s = storefix::with_nodes(xyz);
+    int main = -1, merged = -1;
+    ASSERT_EQ(propose_and_map(x, s, main, merged), 0);
     EXPECT_EQ(main, 0);
     EXPECT_EQ(merged, 1);
-    mode = 0;
-    mw::MAP_EXTERNAL_NODES(x, mode, s, main, merged);
-    ASSERT_EQ(mode, 0);
     EXPECT_EQ(x.nodes[0].mapped, 101);
     EXPECT_EQ(x.nodes[1].mapped, 3);
     EXPECT_EQ(x.nodes[2].mapped, 102);
@@ -209,7 +200,7 @@ TEST(StructCsv, MergedNodesAndNewNumbers)
 TEST(StructCsv, JoinsThatCannotBeMadeAreRefused)
 {
     const std::string file = "1,0,0,0,4,1,1,1\n2,0,0,9,0,1,1,1\n1,1,2,1,1,0,0,0,0,1,0.\n";
-    mw::ModelStore s = nodes_at({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    mw::ModelStore s = storefix::with_nodes({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
     struct Case { const char* what; int main; int mode; };
     const Case cases[] = {{"above the nodes", 5, 1}, {"negative", -3, 1}};
     for (const Case& k : cases) {
@@ -240,10 +231,7 @@ TEST(StructCsv, JoinsThatCannotBeMadeAreRefused)
     for (int n = 1; n <= 400; ++n) many += std::to_string(n) + "," + std::to_string(n) + ",0,0,0,1,1,1\n";
     for (int m = 1; m <= 399; ++m) many += std::to_string(m) + "," + std::to_string(m) + "," + std::to_string(m + 1) + ",1,1,0,0,0,0,1,0.\n";
     mw::ExternalStructure big = held(many, 400, 399);
-    mode = 99;
-    mw::MAP_EXTERNAL_NODES(big, mode, s, main, merged);
-    mode = 0;
-    mw::MAP_EXTERNAL_NODES(big, mode, s, main, merged);
+    propose_and_map(big, s, main, merged);
     mw::JOIN_EXTERNAL_STRUCTURE(big, s, status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(s.counts.n_node, 404);

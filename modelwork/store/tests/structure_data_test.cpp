@@ -14,6 +14,7 @@
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
+#include "modelwork/store/tests/solver_reader.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/model/dynamic_loads.h"
@@ -26,45 +27,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using storefix::full_case;
+using storefix::open_for_solver;
+using storefix::solver_read;
+using storefix::SolverModel;
 using testkit::read_file;
 using testkit::scratch;
 
 const fs::path DATA = fs::path(VARDO_SOURCE_DIR) / "modelwork/store/tests/data";
 
-// The solver's view of a structure file: its pre-scan and its full read.
-struct SolverModel {
-    dyn::ParameterC p;
-    dyn::ModelTypeTable t;
-    Array1<dyn::NodeData> nodes;
-    Array1<dyn::ElementData> elements;
-    Array1<dyn::MemberData> members;
-    Array1<dyn::MemberMatrix> matrices;
-    Array1<dyn::SCompModel> models;
-    Array1<dyn::NewElementEntry> news;
-    int pre_error = -1, error = -1;
-};
-
-void open_for_solver(const std::string& path)
+// The sample model written as the case's files.
+void write_sample(const fs::path& dir, mw::ModelCase& c, mw::ModelStore& s)
 {
-    recio::OpenOptions o;
-    o.status = recio::Status::Old;
-    o.access = recio::Access::Read;
-    recio::open(5, path, o);
-}
-
-void solver_read(const std::string& path, SolverModel& m)
-{
-    open_for_solver(path);
-    dyn::READ_PARAMETER_C(m.p, m.pre_error);
-    recio::close(5);
-    if (m.pre_error != 0) return;
-    dyn::allocate_model_arrays(m.p, m.nodes, m.elements, m.members, m.matrices);
-    dyn::INIT_MODEL_TYPE_TABLE(m.t);
-    m.news.assign(static_cast<std::size_t>(m.p.nE_New_Element));
-    open_for_solver(path);
-    dyn::Get_structure(m.nodes.view(), m.members.view(), m.elements.view(), m.p, 0, m.t, m.error, m.models.view(),
-                       m.news.view(), 0);
-    recio::close(5);
+    c = full_case(dir);
+    storefix::sample_model(s);
+    mw::WriteReport report;
+    mw::WRITE_MODEL_FILES(c, s, report);
+    ASSERT_EQ(report.result, 0) << report.message;
 }
 
 // Everything of a member record that the files carry.
@@ -88,12 +66,9 @@ void expect_same_member(const mw::MemberRecord& a, const mw::MemberRecord& b)
 TEST(StructureFiles, WrittenAsTheGoldenFiles)
 {
     const fs::path dir = scratch();
-    mw::ModelCase c = full_case(dir);
+    mw::ModelCase c;
     mw::ModelStore s;
-    storefix::sample_model(s);
-    mw::WriteReport report;
-    mw::WRITE_MODEL_FILES(c, s, report);
-    ASSERT_EQ(report.result, 0) << report.message;
+    write_sample(dir, c, s);
     for (const char* name : {"struct.dat", "Actsen.dat", "Actuat.dat", "mass.dat", "sload1.dat", "dload1.dat",
                              "inidis.dat", "inistr.dat"}) {
         SCOPED_TRACE(name);
@@ -168,12 +143,9 @@ TEST(StructureFiles, TheDynamicSolverReadsWhatTheBuilderWrote)
 TEST(StructureFiles, StoreToFilesToStoreKeepsTheModel)
 {
     const fs::path dir = scratch();
-    mw::ModelCase c = full_case(dir);
+    mw::ModelCase c;
     mw::ModelStore s;
-    storefix::sample_model(s);
-    mw::WriteReport report;
-    mw::WRITE_MODEL_FILES(c, s, report);
-    ASSERT_EQ(report.result, 0) << report.message;
+    write_sample(dir, c, s);
 
     mw::ModelCase again;
     ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
