@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "display/display_case.h"
+#include "display/display_log.h"
 #include "display/member_axes.h"
+#include "display/structure_display.h"
+#include "display/tests/display_fixture.h"
 
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
@@ -138,6 +142,45 @@ TEST(StructureFiles, TheDynamicSolverReadsWhatTheBuilderWrote)
     ASSERT_EQ(error, 0);
     EXPECT_DOUBLE_EQ(table(1, 1, 3), 10.0);
     EXPECT_DOUBLE_EQ(table(1, 3, 2), 0.0);
+}
+
+// The display's reader: the same nodes, members, elements and member axes.
+TEST(StructureFiles, TheDisplayReadsWhatTheBuilderWrote)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c;
+    mw::ModelStore s;
+    write_sample(dir, c, s);
+    for (int m = 1; m <= s.counts.n_member; ++m) mw::member_geometry(s, m);
+
+    const fs::path view = scratch();
+    fs::copy_file(dir / "struct.dat", view / "struct.dat");
+    const dyn::disp::DisplayCase d = dfix::load_case(dfix::write_case(view, "S", {{"struct", "struct.dat"}}));
+    dyn::disp::OPEN_DISPLAY_LOG(d);
+    dyn::disp::DisplayModel m;
+    int n = -1, e = -1, k = -1, b = -1, l = -1, r = -1;
+    dyn::disp::READ_STRUCT_COUNTS(d, n, e, k, b, l, r);
+    ASSERT_EQ(n, 4);
+    ASSERT_EQ(e, 3);
+    ASSERT_EQ(k, 4);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(l, 1);
+    EXPECT_EQ(r, 1);
+    m.node_count = n, m.element_count = e, m.member_count = k;
+    m.boundary_count = b, m.local_count = l, m.rotation_count = r;
+    m.allocate();
+    dyn::disp::READ_STRUCTURE_DISPLAY(d, m, {1, 1, 1}, 0, 0.0f);
+    recio::close(dyn::disp::DISPLAY_LOG_UNIT);
+    const int position[] = {0, 1, 3, 4, 5};
+    for (int j = 1; j <= 4; ++j) {
+        SCOPED_TRACE(j);
+        const mw::MemberRecord& w = s.member(position[j]);
+        EXPECT_EQ(m.member_nodes(1, j), w.i_node);
+        EXPECT_EQ(m.member_nodes(2, j), w.j_node);
+        EXPECT_EQ(m.member_element(j), w.element);
+        for (int q = 0; q < 9; ++q) EXPECT_NEAR(m.member_axis_matrix(q + 1, j), w.direction[q], 2e-5) << q;
+    }
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.element_model_type(j), s.element(j).m_type);
 }
 
 TEST(StructureFiles, StoreToFilesToStoreKeepsTheModel)
