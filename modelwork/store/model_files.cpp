@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "modelwork/store/info_file.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
 
@@ -90,7 +91,7 @@ bool side_file(ModelCase& c, const ModelStore& s, int kind, int count, int& stam
 
 bool model_file_writable_kind(int kind)
 {
-    if (kind == KIND_STRUCT) return true;
+    if (kind == KIND_STRUCT || kind == KIND_INFO) return true;
     for (int k : VALUE_KINDS)
         if (k == kind) return true;
     return false;
@@ -149,6 +150,10 @@ void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
         c.written[KIND_STRUCT - 1] = true;
         if (!side_file(c, s, KIND_SENSORS, s.counts.sensor_count, stamped, report)) return;
         if (!side_file(c, s, KIND_ACTUATORS, s.counts.actuator_count, stamped, report)) return;
+    }
+    if (c.output_flag(KIND_INFO) == 1) {
+        if (!write_kind(c, KIND_INFO, [&] { WRITE_INFORMATION_DATA(OUTPUT_UNIT, s); }, report)) return;
+        STAMP_KIND_NOTE(c, KIND_INFO, stamped);
     }
     for (int kind : VALUE_KINDS) {
         if (c.output_flag(kind) != 1 || !node_value_file_has_records(s, kind)) continue;

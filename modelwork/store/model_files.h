@@ -27,8 +27,8 @@ struct WriteReport {
 };
 
 // The kinds WRITE_MODEL_FILES writes, in its order: structure (with the
-// sensor and actuator files), mass, initial displacement, initial stress,
-// the five load files.
+// sensor and actuator files), information, mass, initial displacement,
+// initial stress, the five load files.
 bool model_file_writable_kind(int kind);
 
 // WRITE_MODEL_FILES  Writes every flagged kind.

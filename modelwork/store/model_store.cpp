@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -63,6 +65,93 @@ void init_growth_steps(ModelCounts& c)
 {
     for (int k = 0; k < SLOT_COUNT; ++k) c.growth_step[std::size_t(k)] = DEFAULT_STEPS[k];
     c.aux_growth_step = 20;
+}
+
+float GridZoneTable::real(int k) const
+{
+    float v;
+    std::memcpy(&v, &words[std::size_t(k)], sizeof v);
+    return v;
+}
+
+void GridZoneTable::set_real(int k, float v) { std::memcpy(&words[std::size_t(k)], &v, sizeof v); }
+
+namespace {
+
+void copy_label(char (&field)[5], const std::string& text)
+{
+    std::memset(field, ' ', 4);
+    field[4] = '\0';
+    std::memcpy(field, text.data(), std::min<std::size_t>(4, text.size()));
+}
+
+}  // namespace
+
+int alloc_grid_arrays(ModelStore& s, int mode)
+{
+    ModelCounts& c = s.counts;
+    if (mode < 0) {
+        s.storey_table.clear();
+        s.grid_x_lines.clear();
+        s.grid_y_lines.clear();
+        s.grid_nodes.clear();
+        if (mode != -2) {
+            c.n_storey = c.n_x_span = c.n_y_span = c.n_level = c.n_x_line = c.n_y_line = 0;
+            c.storey_capacity = c.x_line_capacity = c.y_line_capacity = 0;
+        }
+        return 0;
+    }
+    const auto tens = [](std::int32_t n) { return (std::max(n, 0) / 10) * 10 + 11; };
+    try {
+        if (mode == 0) {
+            c.storey_capacity = std::max(tens(c.n_level), c.n_level + 1);
+            c.x_line_capacity = std::max(tens(c.n_x_span), c.n_x_line + 1);
+            c.y_line_capacity = std::max(tens(c.n_y_span), c.n_y_line + 1);
+            s.storey_table.assign(std::size_t(c.storey_capacity), StoreyRecord{});
+            s.grid_x_lines.assign(std::size_t(c.x_line_capacity), GridLineRecord{});
+            s.grid_y_lines.assign(std::size_t(c.y_line_capacity), GridLineRecord{});
+            c.n_grid_node_records = c.storey_capacity * c.x_line_capacity * c.y_line_capacity;
+            s.grid_nodes.assign(std::size_t(c.n_grid_node_records), GridNodeRecord{});
+            c.grid_node_state = 0;
+            for (int i = 1; i <= c.n_storey; ++i) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%3dF", i % 1000);
+                copy_label(s.storey_table[std::size_t(i - 1)].storey_label, text);
+                std::snprintf(text, sizeof text, "%2dFL", i % 100);
+                copy_label(s.storey_table[std::size_t(i - 1)].level_label, text);
+            }
+            if (c.n_storey >= 0 && c.n_storey < c.storey_capacity)
+                copy_label(s.storey_table[std::size_t(c.n_storey)].level_label, " RFL");
+            for (int i = 1; i <= c.n_x_line; ++i)
+                copy_label(s.grid_x_lines[std::size_t(i - 1)].label, "X" + std::to_string(i % 1000));
+            for (int i = 1; i <= c.n_y_line; ++i)
+                copy_label(s.grid_y_lines[std::size_t(i - 1)].label, "Y" + std::to_string(i % 1000));
+            return 0;
+        }
+        if (mode == 1) {
+            if (c.storey_capacity < c.n_level + 1) {
+                c.storey_capacity = std::max(tens(c.n_storey), c.n_level + 1);
+                s.storey_table.resize(std::size_t(c.storey_capacity));
+            }
+            if (c.x_line_capacity < c.n_x_line + 1) {
+                c.x_line_capacity = tens(c.n_x_line);
+                s.grid_x_lines.resize(std::size_t(c.x_line_capacity));
+            }
+            if (c.y_line_capacity < c.n_y_line + 1) {
+                c.y_line_capacity = tens(c.n_y_line);
+                s.grid_y_lines.resize(std::size_t(c.y_line_capacity));
+            }
+            const std::int64_t need = std::int64_t(c.n_level) * c.n_x_line * c.n_y_line;
+            if (need > INT32_MAX) return 1;
+            if (std::int64_t(s.grid_nodes.size()) < need) s.grid_nodes.resize(std::size_t(need));
+            c.n_grid_node_records = static_cast<std::int32_t>(s.grid_nodes.size());
+        }
+    } catch (const std::bad_alloc&) {
+        return 1;
+    } catch (const std::length_error&) {
+        return 1;
+    }
+    return 0;
 }
 
 int alloc_model_arrays(ModelStore& s, int mode)
@@ -214,6 +303,15 @@ int grow_model_array(ModelStore& s, int kind, int n)
         return grow(s.member_model_array, cap[SLOT_MEMBER_MODEL], cap[SLOT_MEMBER_MODEL] + by(SLOT_MEMBER_MODEL));
     default: return 0;
     }
+}
+
+std::vector<int> file_member_numbers(const ModelStore& s)
+{
+    std::vector<int> numbers(std::size_t(std::max(s.counts.n_member, 0)), 0);
+    int next = 0;
+    for (int m = 1; m <= s.counts.n_member; ++m)
+        if (!is_actuator(s.member(m))) numbers[std::size_t(m - 1)] = ++next;
+    return numbers;
 }
 
 int section_type_class(int code)

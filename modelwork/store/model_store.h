@@ -102,7 +102,36 @@ struct FloorRecord {
     std::int32_t panel_member = 0;          // the member that stands for the panel
     float thickness = 0, offset = 0;
 };
-struct MemberModelRecord { std::int32_t words[73] = {}; };
+struct MemberModelRecord { std::int32_t words[73] = {}; };   // reals held as their bits
+struct StoreyRecord {
+    char storey_label[5] = "    ";          // "%3dF"
+    char level_label[5] = "    ";           // "%2dFL", " RFL" for the top level
+    float height = 0;                       // to the next level
+    std::int32_t extra[2] = {};
+};
+struct GridLineRecord {
+    char label[5] = "    ";                 // "X%d" or "Y%d"
+    float span = 0;                         // to the next line
+    std::int32_t extra[2] = {};
+};
+struct GridNodeRecord {
+    float base[3] = {}, offset[3] = {};     // words 0-5
+    std::int32_t level = 0, y_line = 0, x_line = 0;   // words 6-8
+    float window[2] = {};                   // words 9-10
+    std::int32_t state = 0;                 // 11
+    std::int32_t node = 0;                  // 12 the model node at the grid point
+    std::int32_t flags[2] = {};             // 13-14
+};
+// The grid zone table of the information file: word 0 the zone count minus
+// one, then by zone i (1..10) integers at i+70, i+80, ..., i+120 and reals
+// at i+10, ..., i+60 and i+130, ..., i+180; zone indices of X line j at
+// 190+j, Y line j at 690+j, level j at 1190+j.
+inline constexpr int ZONE_TABLE_WORDS = 1700;
+struct GridZoneTable {
+    std::array<std::int32_t, ZONE_TABLE_WORDS> words{};
+    float real(int k) const;
+    void set_real(int k, float v);
+};
 struct UndoRecord { std::int32_t words[6] = {}; };
 struct AuxRecord { std::int32_t words[12] = {}; };
 
@@ -110,6 +139,11 @@ struct AuxRecord { std::int32_t words[12] = {}; };
 // out (the actuator file holds it), and every file that numbers members
 // numbers the others consecutively without it.
 inline bool is_actuator(const MemberRecord& m) { return m.element == 0 && m.group == 99; }
+
+struct ModelStore;
+// The number each member carries in the files: members 1..n_member numbered
+// consecutively without the actuators (0 for an actuator). Index m - 1.
+std::vector<int> file_member_numbers(const ModelStore& s);
 
 // ---- the counts block ----------------------------------------------------
 // ArraySlot: the order of `capacity` and `growth_step`.
@@ -151,6 +185,11 @@ struct ModelCounts {
     std::int32_t MemberLineWidth = 2, SymbolLineWidth = 2;
     std::int32_t n_floor = 0, n_floor_node = 0;
     std::int32_t title_count = 0;           // title lines of the structure file
+    float grid_origin[3] = {};
+    std::int32_t zone_table_flag = 0;
+    std::int32_t grid_node_state = 0;       // grid nodes held (from file when > 0 at start-up)
+    std::int32_t storey_capacity = 0, x_line_capacity = 0, y_line_capacity = 0;
+    std::int32_t n_grid_node_records = 0;
 };
 
 // ModelArrayKind of the frame's grow and fullness operations.
@@ -184,6 +223,10 @@ struct ModelStore {
     std::vector<UndoRecord> undo_log;
     std::vector<std::int32_t> undo_index;
     std::vector<std::string> structure_title;   // title lines, 80 bytes each
+    std::vector<StoreyRecord> storey_table;
+    std::vector<GridLineRecord> grid_x_lines, grid_y_lines;
+    std::vector<GridNodeRecord> grid_nodes;
+    GridZoneTable grid_zone_table;
 
     // Record n (1-based) of an array; the caller has checked n.
     NodeRecord& node(int n) { return node_array[std::size_t(n - 1)]; }
@@ -210,6 +253,14 @@ void init_growth_steps(ModelCounts& c);
 // releases every array and zeroes the model counts. Result 0; 1 when an
 // allocation failed (the array keeps what it had, its capacity says so).
 int alloc_model_arrays(ModelStore& s, int mode);
+
+// AllocGridArrays. Mode 0 sizes the storey table ((n_level / 10) x 10 + 11),
+// the line tables ((span count / 10) x 10 + 11, at least the line count),
+// and the grid nodes (their product) and labels storeys "%3dF" and levels
+// "%2dFL" (" RFL" above the last storey), lines "X%d" and "Y%d". Mode 1
+// grows them to the counts. A negative mode releases them, and but for -2
+// zeroes the grid counts. Result 0; 1 when an allocation failed.
+int alloc_grid_arrays(ModelStore& s, int mode);
 
 // ModelArrayFull: 1 when the array of `kind` cannot take n more records
 // without growing (count + n >= capacity); kind 13 when n alone reaches the

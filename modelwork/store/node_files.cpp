@@ -156,13 +156,11 @@ void WRITE_NODE_VALUE_FILE(const int& unit, const ModelStore& s, const int& kind
             if (!is_actuator(s.member(m)) && !(s.member(m).initial_stress == 0.0f)) ++n;
         recio::write(unit, "(I8)", n);
         float buffer[12] = {};
-        int number = 0;
+        const std::vector<int> number = file_member_numbers(s);
         for (int m = 1; m <= c.n_member; ++m) {
-            if (is_actuator(s.member(m))) continue;
-            ++number;
-            if (s.member(m).initial_stress == 0.0f) continue;
+            if (is_actuator(s.member(m)) || s.member(m).initial_stress == 0.0f) continue;
             buffer[0] = s.member(m).initial_stress;
-            recio::write(unit, "(I8,12E16.8)", number, std::span<const float>(buffer));
+            recio::write(unit, "(I8,12E16.8)", number[std::size_t(m - 1)], std::span<const float>(buffer));
         }
         return;
     }

@@ -432,23 +432,19 @@ void WRITE_STRUCTURE_DATA(const int& unit, ModelStore& s)
             recio::write(unit, "(8I10)", std::span<const std::int32_t>(list));
         }
     }
-    int number = 0;
+    const std::vector<int> number = file_member_numbers(s);
     for (int m = 1; m <= c.n_member; ++m) {
         const MemberRecord& r = s.member(m);
         if (is_actuator(r)) continue;
-        ++number;
-        recio::write(unit, "(6I8,I12,2I8,4E16.8)", number, r.i_node, r.j_node, r.element, r.elastic, r.group, r.code,
+        recio::write(unit, "(6I8,I12,2I8,4E16.8)", number[std::size_t(m - 1)], r.i_node, r.j_node, r.element, r.elastic, r.group, r.code,
                      r.stress_output, r.word7, r.rigid_zone[0], r.rigid_zone[1], r.value12, r.value13);
     }
-    if (rotated != 0) {
-        number = 0;
+    if (rotated != 0)
         for (int m = 1; m <= c.n_member; ++m) {
             const MemberRecord& r = s.member(m);
-            if (is_actuator(r)) continue;
-            ++number;
-            if (r.rotation != 0.0f) recio::write(unit, "(I8,F12.5)", number, r.rotation);
+            if (!is_actuator(r) && r.rotation != 0.0f)
+                recio::write(unit, "(I8,F12.5)", number[std::size_t(m - 1)], r.rotation);
         }
-    }
 }
 
 void WRITE_SENSOR_DATA(const int& unit, const ModelStore& s)
