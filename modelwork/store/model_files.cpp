@@ -5,6 +5,7 @@
 
 #include "modelwork/store/info_file.h"
 #include "modelwork/store/node_files.h"
+#include "modelwork/store/section_files.h"
 #include "modelwork/store/structure_data.h"
 
 namespace mw {
@@ -91,7 +92,7 @@ bool side_file(ModelCase& c, const ModelStore& s, int kind, int count, int& stam
 
 bool model_file_writable_kind(int kind)
 {
-    if (kind == KIND_STRUCT || kind == KIND_INFO) return true;
+    if (kind == KIND_STRUCT || kind == KIND_INFO || kind == KIND_FIBERM) return true;
     for (int k : VALUE_KINDS)
         if (k == kind) return true;
     return false;
@@ -159,6 +160,11 @@ void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
         if (c.output_flag(kind) != 1 || !node_value_file_has_records(s, kind)) continue;
         if (!write_kind(c, kind, [&] { WRITE_NODE_VALUE_FILE(OUTPUT_UNIT, s, kind); }, report)) return;
         STAMP_KIND_NOTE(c, kind, stamped);
+    }
+    // No sections: the file is left as it is, as a file with nothing to hold.
+    if (c.output_flag(KIND_FIBERM) == 1 && s.counts.n_fiber_section > 0) {
+        if (!write_kind(c, KIND_FIBERM, [&] { WRITE_SPECIAL_SECTION_DATA(OUTPUT_UNIT, s); }, report)) return;
+        STAMP_KIND_NOTE(c, KIND_FIBERM, stamped);
     }
     // The structure file's name goes back too when it was written under a new one.
     const recio::Result r = UPDATE_CTL_FILE(c, stamped + (c.written[KIND_STRUCT - 1] ? 1 : 0));

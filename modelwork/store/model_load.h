@@ -1,6 +1,6 @@
 // modelwork/store/model_load.h, namespace mw
 // The start-up load of a case's model into the store, file by file: the
-// structure with its sensors and actuators, the member kinds and the grid
+// structure with its sensors and actuators, the special sections, the member kinds and the grid
 // position of the nodes from the member codes, the information file, the
 // masses, loads and initial states, and the element shape labels.
 #pragma once
@@ -15,11 +15,15 @@ namespace mw {
 
 struct LoadReport {
     ReadReport structure;           // load_structure
+    ReadReport sections;            // load_special_sections
     ReadReport info;                // load_info_file
     ReadReport values;              // load_node_values
     std::array<float, 5> load_scale{};
     // True when every file that is there was read (a missing one is no fault).
-    bool ok() const { return structure.status <= 2 && info.status <= 0 && values.status <= 0; }
+    bool ok() const
+    {
+        return structure.status <= 2 && sections.status <= 0 && info.status <= 0 && values.status <= 0;
+    }
 };
 
 void load_case_model(const ModelCase& c, ModelStore& s, LoadReport& report);
