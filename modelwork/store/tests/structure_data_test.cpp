@@ -144,6 +144,24 @@ TEST(StructureFiles, TheDynamicSolverReadsWhatTheBuilderWrote)
     EXPECT_DOUBLE_EQ(table(1, 3, 2), 0.0);
 }
 
+// A second output while the program runs writes the actuator's value again,
+// and every file as the first output wrote it.
+TEST(StructureFiles, ASecondOutputWritesTheSameFiles)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c;
+    mw::ModelStore s;
+    write_sample(dir, c, s);
+    const std::string actuators = read_file(dir / "Actuat.dat");
+    const std::string structure = read_file(dir / "struct.dat");
+    mw::WriteReport report;
+    mw::WRITE_MODEL_FILES(c, s, report);
+    ASSERT_EQ(report.result, 0) << report.message;
+    EXPECT_EQ(read_file(dir / "Actuat.dat"), actuators);
+    EXPECT_NE(actuators.find("   12.50"), std::string::npos);
+    EXPECT_EQ(read_file(dir / "struct.dat"), structure);
+}
+
 // The display's reader: the same nodes, members, elements and member axes.
 TEST(StructureFiles, TheDisplayReadsWhatTheBuilderWrote)
 {
