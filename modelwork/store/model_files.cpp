@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "modelwork/store/arb_sections.h"
 #include "modelwork/store/info_file.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/section_files.h"
@@ -92,7 +93,7 @@ bool side_file(ModelCase& c, const ModelStore& s, int kind, int count, int& stam
 
 bool model_file_writable_kind(int kind)
 {
-    if (kind == KIND_STRUCT || kind == KIND_INFO || kind == KIND_FIBERM) return true;
+    if (kind == KIND_STRUCT || kind == KIND_INFO || kind == KIND_FIBERM || kind == KIND_TOKU_D) return true;
     for (int k : VALUE_KINDS)
         if (k == kind) return true;
     return false;
@@ -165,6 +166,10 @@ void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
     if (c.output_flag(KIND_FIBERM) == 1 && s.counts.n_fiber_section > 0) {
         if (!write_kind(c, KIND_FIBERM, [&] { WRITE_SPECIAL_SECTION_DATA(OUTPUT_UNIT, s); }, report)) return;
         STAMP_KIND_NOTE(c, KIND_FIBERM, stamped);
+    }
+    if (c.output_flag(KIND_TOKU_D) == 1) {
+        if (!write_kind(c, KIND_TOKU_D, [&] { WRITE_ARB_SECTION_DATA(OUTPUT_UNIT, s); }, report)) return;
+        STAMP_KIND_NOTE(c, KIND_TOKU_D, stamped);
     }
     // The structure file's name goes back too when it was written under a new one.
     const recio::Result r = UPDATE_CTL_FILE(c, stamped + (c.written[KIND_STRUCT - 1] ? 1 : 0));

@@ -28,7 +28,8 @@ struct WriteReport {
 
 // The kinds WRITE_MODEL_FILES writes, in its order: structure (with the
 // sensor and actuator files), information, mass, initial displacement,
-// initial stress, the five load files, special sections. The RO model file
+// initial stress, the five load files, special sections, arbitrary
+// sections. The RO model file
 // is never written (the store keeps its models as read) and is left as it is.
 bool model_file_writable_kind(int kind);
 

@@ -76,6 +76,15 @@ float GridZoneTable::real(int k) const
 
 void GridZoneTable::set_real(int k, float v) { std::memcpy(&words[std::size_t(k)], &v, sizeof v); }
 
+float ArbSectionParamRecord::real(int k) const
+{
+    float v;
+    std::memcpy(&v, &words[k], sizeof v);
+    return v;
+}
+
+void ArbSectionParamRecord::set_real(int k, float v) { std::memcpy(&words[k], &v, sizeof v); }
+
 namespace {
 
 void copy_label(char (&field)[5], const std::string& text)

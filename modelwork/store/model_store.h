@@ -103,6 +103,22 @@ struct FloorRecord {
     float thickness = 0, offset = 0;
 };
 struct MemberModelRecord { std::int32_t words[73] = {}; };   // reals held as their bits
+// An arbitrary-type special section: word 0 1 when active, 1 the number of
+// its names, 2 the 0-based index of its first name, 3 the number of its
+// parameter records, 4 the 0-based index of its first one, 5-7 further
+// integers; then its 60-byte text.
+struct ArbSectionRecord {
+    std::int32_t words[8] = {};
+    char text[61] = {};
+};
+// One parameter record of an arbitrary section, 58 words: integers at 0-3,
+// 16-31 and 44-57, reals (held as their bits) at 4-15 and 32-43.
+struct ArbSectionParamRecord {
+    std::int32_t words[58] = {};
+    float real(int k) const;
+    void set_real(int k, float v);
+};
+
 struct StoreyRecord {
     char storey_label[5] = "    ";          // "%3dF"
     char level_label[5] = "    ";           // "%2dFL", " RFL" for the top level
@@ -227,6 +243,10 @@ struct ModelStore {
     std::vector<GridLineRecord> grid_x_lines, grid_y_lines;
     std::vector<GridNodeRecord> grid_nodes;
     GridZoneTable grid_zone_table;
+    std::vector<ArbSectionRecord> arb_section_array;
+    std::vector<std::string> arb_section_names;        // 30 bytes at most, trimmed
+    std::vector<ArbSectionParamRecord> arb_section_params;
+    std::string arb_title;                             // 60 bytes at most, trimmed
 
     // Record n (1-based) of an array; the caller has checked n.
     NodeRecord& node(int n) { return node_array[std::size_t(n - 1)]; }
