@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "modelwork/store/geometry.h"
 #include "modelwork/store/record_read.h"
 #include "platform/text/text.h"
 #include "structure/model/member_code.h"
@@ -15,7 +16,6 @@ namespace mw {
 namespace {
 
 constexpr float SENSOR_TOLERANCE = 0.0001f;
-constexpr float DEGREE = 0.0174533f;   // the radians of one degree, as the readers round it
 
 [[noreturn]] void refuse(int unit, const std::string& expected)
 {
@@ -168,30 +168,6 @@ void read_actuators(const ModelCase& mc, ModelStore& s)
 
 }  // namespace
 
-void ROTATION_MATRIX(const float& dx, const float& dy, const float& dz, const float& gamma, float t[9])
-{
-    constexpr float PI = 3.14159265f;
-    float alpha = 0.0f, beta = 0.0f;
-    if (dy != 0.0f) {
-        const float base = dy > 0.0f ? PI / 2.0f : -PI / 2.0f;
-        alpha = (base - std::atan(dx / dy)) * 180.0f / PI;
-    } else {
-        alpha = dx < 0.0f ? 180.0f : 0.0f;
-    }
-    if (dx == 0.0f && dy == 0.0f) beta = dz > 0.0f ? -90.0f : 90.0f;
-    else beta = -std::atan(dz / std::sqrt(dx * dx + dy * dy)) * 180.0f / PI;
-    const float a = alpha * DEGREE, b = beta * DEGREE, g = gamma * DEGREE;
-    const float ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cg = std::cos(g),
-                sg = std::sin(g);
-    const float row[3][3] = {
-        {ca * cb, sa * cb, -sb},
-        {ca * sb * sg - sa * cg, sa * sb * sg + ca * cg, cb * sg},
-        {ca * sb * cg + sa * sg, sa * sb * cg - ca * sg, cb * cg},
-    };
-    for (int col = 0; col < 3; ++col)
-        for (int r = 0; r < 3; ++r) t[col * 3 + r] = row[r][col];
-}
-
 void member_geometry(ModelStore& s, int member)
 {
     const ModelCounts& c = s.counts;
@@ -201,7 +177,7 @@ void member_geometry(ModelStore& s, int member)
     const NodeRecord& j = s.node(m.j_node);
     const float dx = j.x - i.x, dy = j.y - i.y, dz = j.z - i.z;
     const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    ROTATION_MATRIX(dx, dy, dz, m.rotation, m.direction);
+    UPDATE_MEMBER_ROTATION(member, s.node_array, s.member_array);
     float clear = length;
     if (m.element >= 1 && m.element <= c.n_element) {
         const ElementRecord& e = s.element(m.element);

@@ -63,13 +63,6 @@ void READ_STRUCT_DATA(const ModelCase& c, ModelStore& s, ReadReport& report);
 // case without a structure file gives an empty store and status 1 or 2.
 void load_structure(const ModelCase& c, ModelStore& s, ReadReport& report);
 
-// ROTATION_MATRIX  The direction matrix of a member from its end offset
-// (dx, dy, dz) = j - i and its section rotation gamma (degrees), stored row
-// by row in t: its columns are the local x, y, z axes in global components,
-// the first (t[0], t[3], t[6]) along the member. A zero-length member takes
-// the axes of a member pointing down.
-void ROTATION_MATRIX(const float& dx, const float& dy, const float& dz, const float& gamma, float t[9]);
-
 // A member's clear lengths (its length less its element's two end lengths;
 // the length itself without an element) and its direction matrix, from its
 // end nodes and section rotation. A member whose ends lie outside the nodes

@@ -11,7 +11,6 @@
 
 #include "display/display_case.h"
 #include "display/display_log.h"
-#include "display/member_axes.h"
 #include "display/structure_display.h"
 #include "display/tests/display_fixture.h"
 
@@ -397,51 +396,6 @@ TEST(StructureReader, SensorsMatchByCoordinatesAndActuatorsFollowTheMembers)
     EXPECT_EQ(s.member(3).i_node, 1);
     EXPECT_EQ(s.member(3).word7, 2);
     EXPECT_FLOAT_EQ(s.member(3).clear_length[0], std::hypot(500.0f, 300.0f));
-}
-
-TEST(RotationMatrix, HandWorkedMembersAndTheDisplaysAxes)
-{
-    struct Case { float dx, dy, dz, gamma; float x[3]; };
-    const Case cases[] = {
-        {0, 4, 0, 0, {0, 1, 0}},       // along +y: alpha 90
-        {0, 0, 3, 0, {0, 0, 1}},       // vertical: beta -90
-        {-2, 0, 0, 0, {-1, 0, 0}},     // along -x: alpha 180
-        {0, 0, 0, 0, {0, 0, -1}},      // zero length: pointing down
-        {3, -4, 12, 30, {3.0f / 13, -4.0f / 13, 12.0f / 13}},
-        {-6, 1, -2, -75, {-6 / std::sqrt(41.0f), 1 / std::sqrt(41.0f), -2 / std::sqrt(41.0f)}},
-    };
-    std::vector<float> xyz, roll;
-    std::vector<std::int32_t> ends;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.dx << " " << k.dy << " " << k.dz << " " << k.gamma);
-        float t[9];
-        mw::ROTATION_MATRIX(k.dx, k.dy, k.dz, k.gamma, t);
-        // Stored row by row, its first column along the member.
-        for (int r = 0; r < 3; ++r) EXPECT_NEAR(t[r * 3], k.x[r], 2e-6);
-        for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b) {
-                float dot = 0;
-                for (int r = 0; r < 3; ++r) dot += t[a * 3 + r] * t[b * 3 + r];
-                EXPECT_NEAR(dot, a == b ? 1.0f : 0.0f, 2e-6);
-            }
-        const std::int32_t first = static_cast<std::int32_t>(xyz.size() / 3) + 1;
-        xyz.insert(xyz.end(), {1.0f, 2.0f, 3.0f, 1.0f + k.dx, 2.0f + k.dy, 3.0f + k.dz});
-        ends.insert(ends.end(), {first, first + 1});
-        roll.push_back(k.gamma);
-    }
-    const std::size_t n = roll.size();
-    std::vector<float> axes(9 * n), lengths(n);
-    dyn::disp::MEMBER_AXIS_MATRICES(static_cast<int>(n), 0, Mat1<float>(axes.data(), 9, n),
-                                    Mat1<const float>(xyz.data(), 3, xyz.size() / 3),
-                                    Mat1<const std::int32_t>(ends.data(), 2, n), Vec1<float>(lengths.data(), n),
-                                    Vec1<const float>(roll.data(), n));
-    for (std::size_t m = 0; m < n; ++m) {
-        SCOPED_TRACE(m);
-        float t[9];
-        mw::ROTATION_MATRIX(xyz[6 * m + 3] - xyz[6 * m], xyz[6 * m + 4] - xyz[6 * m + 1],
-                            xyz[6 * m + 5] - xyz[6 * m + 2], roll[m], t);
-        for (int k = 0; k < 9; ++k) EXPECT_NEAR(t[k], axes[9 * m + std::size_t(k)], 2e-5) << k;
-    }
 }
 
 }  // namespace
