@@ -22,21 +22,19 @@ namespace {
 
 using namespace statview;
 
-struct LanguageGuard {
-    explicit LanguageGuard(ui::Language l) : before(ui::language()) { ui::set_language(l); }
-    ~LanguageGuard() { ui::set_language(before); }
-    ui::Language before;
-};
-
 struct Sections : dialogsfix::CantileverWindow {
+    // The Japanese form of dialog 165: ten member rows and the window choice.
     void SetUp() override
     {
         dialogsfix::CantileverWindow::SetUp();
+        language = ui::language();
+        ui::set_language(ui::Language::japanese);
         dynview::fibre_memory().reset();
     }
     void TearDown() override
     {
         dynview::fibre_memory().reset();
+        ui::set_language(language);
         dialogsfix::CantileverWindow::TearDown();
     }
     // The member fibre file's list as its reader gives it.
@@ -60,7 +58,7 @@ struct Sections : dialogsfix::CantileverWindow {
             return ui::IDCANCEL;
         };
     }
-    const LanguageGuard japanese{ui::Language::japanese};
+    ui::Language language = ui::Language::english;
     int count = 0;
     std::vector<std::int32_t> members, sections;
 };
