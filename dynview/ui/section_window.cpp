@@ -363,11 +363,4 @@ void send_section_member(Program& p, CDynviewView& v, int member)
     ui::send_message(p.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
 }
 
-void section_window_closed(Program& p, CDynviewView& v)
-{
-    if (v.slot() <= 0) return;
-    MarkSectionWindowGone(p.section.stress, v.slot());
-    MarkSectionWindowGone(p.section.strain, v.slot());
-}
-
 }  // namespace dynview

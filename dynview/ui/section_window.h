@@ -68,9 +68,6 @@ bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e);
 // to the bound section-stress window (bound first to a free one).
 void send_section_member(Program& p, CDynviewView& v, int member);
 
-// A closing view: its entries in the section windows' tables are gone.
-void section_window_closed(Program& p, CDynviewView& v);
-
 // Message texts of the section windows.
 inline constexpr const char* NO_SECTION_DATA_TEXT = "Sorry! No section data";
 inline constexpr const char* CANNOT_SEND_TEXT = "メッセージを送信できません。";

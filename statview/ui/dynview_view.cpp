@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "dynview/shell/section_messages.h"
+#include "dynview/ui/view_glue.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/animation.h"
+#include "statview/ui/pick_commands.h"
 #include "statview/ui/properties_window.h"
 #include "statview/ui/resources.h"
 #include "statview/ui/structure_picture.h"
@@ -86,7 +88,7 @@ void CDynviewView::set_status(int code, const StatusArgs& a) { set_status_text(S
 void CDynviewView::set_status_text(const std::string& text)
 {
     status_text_ = text;
-    if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, status_text_);
+    if (p_.frame) p_.frame->set_status_text(dynview::PANE_PROMPT, status_text_);
 }
 
 WindowState CDynviewView::state() const
@@ -108,6 +110,9 @@ void CDynviewView::set_content(std::unique_ptr<dynview::WindowContent> content)
 {
     content_ = std::move(content);
     painter_ = nullptr;
+    // What the window showed before is not what it shows now: its data
+    // output goes with it, until the new picture hands over its own.
+    p_.output_sources.erase(slot());
     invalidate();
 }
 
@@ -115,6 +120,7 @@ void CDynviewView::set_painter(Painter painter)
 {
     painter_ = std::move(painter);
     content_.reset();
+    p_.output_sources.erase(slot());
     invalidate();
 }
 
@@ -198,41 +204,22 @@ std::intptr_t CDynviewView::on_section_view(std::uintptr_t wparam, std::intptr_t
 
 bool CDynviewView::can_close()
 {
-    // The clock never stays marked running without the window of its timer.
-    if (p_.clock.running == 1 && (p_.clock.timer_window == handle() || rotate_window == handle()))
-        p_.clock.running = 0;
-    p_.registry.release(handle());
-    p_.registry.any_alive(ui::is_window);
+    dynview::close_result_window(*this, slot(), rotate_window, p_.clock, p_.registry, p_.sections);
     return true;
 }
 
 void CDynviewView::on_activate(bool active)
 {
-    if (!active || !p_.frame) return;
-    if (slot() > 0) {
-        p_.frame->set_status_text(PANE_PROMPT, status_text_);
-        set_title(caption_text_);
-    } else {
-        p_.frame->set_status_text(PANE_PROMPT, " No Window Title ");
-        set_title(" New Window");
-    }
+    if (active) dynview::show_window_texts(p_.frame, *this, slot(), caption_text_, status_text_);
 }
 
 void CDynviewView::on_mouse(const ui::MouseEvent& e)
 {
     using K = ui::MouseEvent::Kind;
     if (!p_.frame) return;
-    if (e.kind == K::move) {
-        char text[48];
-        std::snprintf(text, sizeof text, "x = %d  y = %d", e.x, e.y);
-        p_.frame->set_status_text(PANE_MOUSE, text);
-    }
-    if (e.kind == K::left_down || e.kind == K::left_up)
-        p_.frame->set_status_text(PANE_LEFT, e.kind == K::left_down ? "LEFT" : "");
-    if (e.kind == K::right_down || e.kind == K::right_up)
-        p_.frame->set_status_text(PANE_RIGHT, e.kind == K::right_down ? "RIGHT" : "");
+    dynview::show_mouse_state(p_.frame, e);
     if (content_ && content_->on_mouse(e)) return;
-    if (e.kind != K::right_down) return;
+    if (!view_mouse(p_, *this, e) || e.kind != K::right_down) return;
     const ui::CommandChain chain = p_.frame->chain();
     const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
     if (id != 0) ui::route_command(chain, id);

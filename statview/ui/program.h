@@ -11,8 +11,10 @@
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
+#include "statview/ui/graph_hooks.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
+#include "statview/ui/pick_commands.h"
 
 namespace ui {
 class MainFrame;
@@ -42,11 +44,14 @@ struct Program {
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.
     dynview::SectionWindows sections;
+    // graph and section windows: the windows the graph and section parts build.
+    GraphMakers graph_makers;
 
     // data output:
     OutputSources output_sources;
 
     // picking and stress-window assignment:
+    MouseState mouse;
 
     // fibre, section and member-end display:
 
