@@ -13,6 +13,7 @@
 #include "statview/shell/startup_load.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
+#include "statview/ui/structure_picture.h"
 
 namespace ui {
 class MainFrame;
@@ -38,6 +39,9 @@ struct Program {
     // its own (window_parts.h); one line a group, kept apart.
 
     // structure windows:
+    StructurePictures structure;
+    // printing: the settings of "Comments of Graph" every printed page reads.
+    dynview::PrintSettings print = initial_print_settings();
 
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.

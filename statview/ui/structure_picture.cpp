@@ -3,27 +3,90 @@
 
 #include <algorithm>
 
-#include "appkit/logic/structure_drawing.h"
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
-#include "appkit/ui/print_picture.h"
+#include "dynview/ui/print_page_frame.h"
+#include "statview/frame/pictures.h"
+#include "statview/frame/print_pictures.h"
 #include "statview/ui/dynview_view.h"
 
 namespace statview {
 
 namespace {
 
-// The node values of load step `step` (1-based) of a [step][node][3] array;
-// empty when the array does not hold the step.
-std::vector<float> step_values(const std::vector<float>& array, int step, int nodes)
+// The station tables of the curved members, made again when the division
+// count has changed since they were made.
+dynview::StationTables& station_tables(StructurePictures& sp)
 {
-    const std::size_t size = step_array_size(1, nodes, NODE_VALUES);
-    if (step < 1 || size == 0 || std::size_t(step) * size > array.size()) return {};
-    const auto first = array.begin() + std::ptrdiff_t(std::size_t(step - 1) * size);
-    return std::vector<float>(first, first + std::ptrdiff_t(size));
+    const int n = std::clamp(sp.member_divisions, dynview::MEMBER_DIVISIONS_MIN, dynview::MEMBER_DIVISIONS_MAX);
+    if (sp.tables_divisions != n) {
+        sp.tables = dynview::StationTables{};
+        dynview::HERMITE_TABLE(n, sp.tables);
+        sp.tables_divisions = n;
+    }
+    return sp.tables;
+}
+
+bool mode_picture(Picture picture) { return picture == Picture::buckling_mode || picture == Picture::solid_mode; }
+bool step_picture(Picture picture) { return picture == Picture::load_step || picture == Picture::solid_load_step; }
+
+// The window's view at the clock: the rotating picture turns about the
+// vertical with the clock's time.
+WindowChoice choice_at_clock(const Program& p, const CDynviewView& v, Picture picture)
+{
+    WindowChoice w = window_choice(p, v);
+    if (picture == Picture::rotating) {
+        dyn::disp::ViewParameters view = v.view;
+        view.angles[1] += 0.01f * p.clock.current_time;
+        dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
+        w.transform = view.transform;
+    }
+    return w;
 }
 
 }  // namespace
+
+dynview::PrintSettings initial_print_settings()
+{
+    dynview::PrintSettings s;
+    s.members_line_width = 3;
+    s.other_line_width = 2;
+    s.pens = dynview::PenWidthsFor(s.members_line_width, s.other_line_width);
+    return s;
+}
+
+WindowChoice window_choice(const Program& p, const CDynviewView& v)
+{
+    WindowChoice w;
+    w.picture_kind = v.picture_kind;
+    w.grey_background = p.structure.grey_background;
+    w.result_quantity = v.result_quantity;
+    w.loaded_steps = v.loaded_steps;
+    w.presentation = &v.presentation;
+    const appkit::MagnificationValues& m = p.info.magnification;
+    w.displacement_scale = m.displacement;
+    w.mode_scale = m.mode;
+    w.circle = m.circle;
+    w.moment = m.moment;
+    w.shear = m.shear;
+    w.arrow = m.arrow;
+    w.member_selection = v.properties.member_selection;
+    w.member_shown = std::span<const std::int32_t>(v.properties.member_shown.data(), v.properties.member_shown.size());
+    w.curve_members = v.member_end && p.store.end_disp_loaded ? 1 : 0;
+    w.member_divisions = p.structure.member_divisions;
+    const WindowOptions& o = v.options;
+    w.group_colouring = o.member_colour;
+    w.group_number = o.group_number;
+    w.boundaries = o.boundary;
+    w.static_load = o.static_load;
+    w.member_axes = o.member_axes;
+    w.option_arrow = o.arrow_magnitude;
+    w.search_kind = o.search_kind;
+    w.search_number = o.search_number;
+    w.transform = v.view.transform;
+    w.origin = v.view.origin;
+    return w;
+}
 
 dyn::disp::ViewParameters default_view(const Program& p, int width, int height)
 {
@@ -31,55 +94,62 @@ dyn::disp::ViewParameters default_view(const Program& p, int width, int height)
                                height > 0 ? height : 400);
 }
 
-namespace {
-
-// The scene of a structure picture of width x height at the clock's step.
-template <class Draw>
-void with_scene(Program& p, CDynviewView& v, ui::Size size, Picture picture, Draw&& draw)
-{
-    dyn::disp::ViewParameters view = v.view;
-    if (picture == Picture::rotating) {
-        // The clock's time turns the picture about the vertical.
-        view.angles[1] += 0.01f * p.clock.current_time;
-        dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
-    }
-    appkit::DisplaySnapshot step;
-    const int nodes = p.model.model.node_count;
-    if (picture == Picture::load_step || picture == Picture::solid_load_step) {
-        step.node = step_values(p.store.step_disp, p.clock.current_step, nodes);
-        step.node_on = !step.node.empty();
-    } else if (picture == Picture::buckling_mode || picture == Picture::solid_mode) {
-        if (p.store.mode_shape.size() >= step_array_size(1, nodes, NODE_VALUES)) {
-            step.node = p.store.mode_shape;
-            step.node_on = true;
-        }
-    }
-    step.drawn_step = p.clock.current_step;
-    step.drawn_time = p.clock.current_time;
-    step.analysis_time = p.clock.current_time;
-    const appkit::StructureScene scene{p.model.model, view, size.cx, size.cy, step, v.presentation, {}, {1, 1, 1}, {}};
-    draw([&](appkit::Canvas& c) {
-        if (step.node_on) appkit::DrawStructureWireframe(c, scene);
-        else appkit::PaintStructureWindowBuffered(c, scene);
-    });
-}
-
-}  // namespace
-
 void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
 {
-    with_scene(p, v, dc.size(), picture, [&](const auto& paint) { appkit::paint_through_bitmap(dc, paint); });
+    StatScene scene;
+    fill_scene(scene, p.model, p.store, choice_at_clock(p, v, picture));
+    const ui::Size size = dc.size();
+    const dynview::FrameRect frame{0, size.cx, 0, size.cy};
+    StructurePictures& sp = p.structure;
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        if (step_picture(picture))
+            DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, station_tables(sp));
+        else if (mode_picture(picture))
+            DrawModeFrame(c, scene, frame, p.store.mode_shape, BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]),
+                          sp.xy);
+        else
+            DrawUndeformedStructure(c, scene, frame, sp.xy);
+    });
 }
 
 void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture)
 {
-    // The window's picture at its client size, made for paper (dark on
-    // white) and laid on the page.
-    const ui::Size size = v.client_size();
-    with_scene(p, v, size, picture, [&](const auto& paint) {
-        ui::Bitmap bitmap = appkit::printed_picture_of(size.cx, size.cy, paint);
-        appkit::print_picture(page, area, bitmap);
-    });
+    appkit::DcCanvas c(page);
+    const dynview::PrintSettings& ps = p.print;
+    dynview::PageTexts texts{p.startup.c.title, dynview::print_date(), ps.comment};
+    texts.program_title = STATIC_PRINT_TITLE;
+    texts.title_at = 0.545;
+    texts.divider_at = 0.54;
+    // Colour printing is in force on a page of a window that shows colours.
+    const int colour_display = v.presentation.colouring;
+    const bool colour = ps.colour_printing == 1 && colour_display != 0;
+    dynview::PrintPageLayout layout = dynview::DrawPageFurniture(c, area.left, area.top, area.right, area.bottom, texts,
+                                                                 colour);
+    layout.colourPrinting = ps.colour_printing;
+    layout.printBackgroundColour = ps.background;
+    layout.membersLineWidth = ps.members_line_width;
+    layout.otherLineWidth = ps.other_line_width;
+
+    StatScene scene;
+    fill_scene(scene, p.model, p.store, choice_at_clock(p, v, picture));
+    const ui::Size client = v.client_size();
+    PrintInputs in;
+    in.client_width = client.cx > 0 ? client.cx : 600;
+    in.client_height = client.cy > 0 ? client.cy : 400;
+    in.member_list_on = v.properties.member_selection;
+    in.member_list = v.properties.member_list;
+    const int step = p.clock.current_step;
+    StructurePictures& sp = p.structure;
+    if (step_picture(picture)) {
+        READ_SCONTL_STEP_DETAILS(p.startup.c, in.details, step, p.model.n_result_steps, p.store);
+        PrintResponseFrame(c, scene, layout, in, step, sp.xy, station_tables(sp));
+    } else if (mode_picture(picture)) {
+        PrintModeFrame(c, scene, layout, in, p.store.mode_shape,
+                       BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
+    } else {
+        READ_SCONTL_DETAILS(p.startup.c, in.details);
+        PrintOptionFrame(c, scene, layout, in, sp.xy);
+    }
 }
 
 }  // namespace statview
