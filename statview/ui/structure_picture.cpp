@@ -55,6 +55,15 @@ dynview::PrintSettings initial_print_settings()
     return s;
 }
 
+void take_case_magnifications(Program& p)
+{
+    const std::array<float, 4>& f = p.model.display_scales;
+    appkit::MagnificationValues& m = p.info.magnification;
+    float* const to[4] = {&m.acceleration, &m.velocity, &m.displacement, &m.mode};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (f[k] > 0.0f) *to[k] = f[k];
+}
+
 WindowChoice window_choice(const Program& p, const CDynviewView& v)
 {
     WindowChoice w;

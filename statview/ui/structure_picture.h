@@ -42,6 +42,11 @@ dynview::PrintSettings initial_print_settings();
 // The program's English title on Statview's pages.
 inline constexpr const char* STATIC_PRINT_TITLE = "Static Analysis of 3-D Frame Structures";
 
+// The magnifications of displacements and buckling modes (and of
+// accelerations and velocities) that the case's perspective control data
+// give replace the starting ones; a magnification the case leaves 0 stays.
+void take_case_magnifications(Program& p);
+
 // The window's choices as the pictures read them.
 WindowChoice window_choice(const Program& p, const CDynviewView& v);
 
