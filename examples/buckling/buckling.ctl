@@ -5,4 +5,4 @@
 || ||scontl||scontl.dat                                        ||*Static control                                        
 || ||soutcl||soutcl.dat                                        ||*Output control                                        
 || ||seigen||seigen.dat                                        ||*Buckling control                                      
-||*||mode_s||mode_s.out                                        || Buckling modes                                        
+|| ||mode_s||mode_s.out                                        || Buckling modes                                        

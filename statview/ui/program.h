@@ -13,6 +13,7 @@
 #include "statview/shell/startup_load.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
+#include "statview/ui/page_print.h"
 #include "statview/ui/structure_picture.h"
 
 namespace ui {

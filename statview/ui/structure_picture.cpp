@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "appkit/logic/wireframe.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/print_page_frame.h"
 #include "statview/frame/pictures.h"
@@ -45,15 +49,6 @@ WindowChoice choice_at_clock(const Program& p, const CDynviewView& v, Picture pi
 }
 
 }  // namespace
-
-dynview::PrintSettings initial_print_settings()
-{
-    dynview::PrintSettings s;
-    s.members_line_width = 3;
-    s.other_line_width = 2;
-    s.pens = dynview::PenWidthsFor(s.members_line_width, s.other_line_width);
-    return s;
-}
 
 void take_case_magnifications(Program& p)
 {
@@ -121,23 +116,28 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
     });
 }
 
-void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture)
+dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour)
 {
-    appkit::DcCanvas c(page);
     const dynview::PrintSettings& ps = p.print;
     dynview::PageTexts texts{p.startup.c.title, dynview::print_date(), ps.comment};
     texts.program_title = STATIC_PRINT_TITLE;
     texts.title_at = 0.545;
     texts.divider_at = 0.54;
-    // Colour printing is in force on a page of a window that shows colours.
-    const int colour_display = v.presentation.colouring;
-    const bool colour = ps.colour_printing == 1 && colour_display != 0;
     dynview::PrintPageLayout layout = dynview::DrawPageFurniture(c, area.left, area.top, area.right, area.bottom, texts,
                                                                  colour);
     layout.colourPrinting = ps.colour_printing;
     layout.printBackgroundColour = ps.background;
     layout.membersLineWidth = ps.members_line_width;
     layout.otherLineWidth = ps.other_line_width;
+    return layout;
+}
+
+void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture)
+{
+    appkit::DcCanvas c(page);
+    // Colour printing is in force on a page of a window that shows colours.
+    const bool colour = p.print.colour_printing == 1 && v.presentation.colouring != 0;
+    dynview::PrintPageLayout layout = draw_page(p, c, area, colour);
 
     StatScene scene;
     fill_scene(scene, p.model, p.store, choice_at_clock(p, v, picture));
@@ -159,6 +159,64 @@ void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& 
         READ_SCONTL_DETAILS(p.startup.c, in.details);
         PrintOptionFrame(c, scene, layout, in, sp.xy);
     }
+}
+
+namespace {
+
+// A structure window of the pushover's displacements at load step `step`
+// (0: the last).
+CDynviewView* structure_at(Program& p, int step)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v) return nullptr;
+    v->resize(640, 480);
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    const int last = std::max(v->loaded_steps, 1);
+    p.clock.current_step = 0;
+    const int to = step > 0 ? std::min(step, last) : last;
+    for (int k = 0; k < to; ++k) v->commands().run(ID_STEP_FORWARD);
+    v->invalidate();
+    return v;
+}
+
+// The window of buckling mode 1 at a quarter swing of the clock.
+CDynviewView* buckling_mode(Program& p)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v) return nullptr;
+    v->resize(640, 480);
+    {
+        ui::ScriptedAsker answers;
+        answers.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
+        v->commands().run(ID_BUCKLING_MODE_WINDOW);
+    }
+    p.clock.current_step = 1;
+    p.clock.current_time = 15.708f;   // sin(0.1 t) = 1
+    v->invalidate();
+    return v;
+}
+
+bool has_buckling_modes(const Program& p) { return p.startup.c.files.input_flag(KIND_MODE_S) == 1; }
+
+}  // namespace
+
+void add_picture_screenshots(Program& p, CMainFrame&)
+{
+    namespace shot = ui::screenshot;
+    if (has_buckling_modes(p)) {
+        shot::add("buckling-mode", [&p] { return static_cast<QWidget*>(buckling_mode(p)); });
+        shot::add("buckling-mode-page", [&p] {
+            CDynviewView* v = buckling_mode(p);
+            return v ? shot::printed_page(*v) : nullptr;
+        });
+        return;
+    }
+    shot::add("structure-first-step", [&p] { return static_cast<QWidget*>(structure_at(p, 1)); });
+    shot::add("structure-last-step", [&p] { return static_cast<QWidget*>(structure_at(p, 0)); });
+    shot::add("structure-page", [&p] {
+        CDynviewView* v = structure_at(p, 0);
+        return v ? shot::printed_page(*v) : nullptr;
+    });
 }
 
 }  // namespace statview

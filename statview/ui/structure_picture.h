@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "display/projection.h"
+#include "appkit/logic/canvas.h"
 #include "dynview/frame/member_shape.h"
-#include "dynview/ui/output_settings.h"
+#include "dynview/frame/print_frame.h"
 #include "platform/ui/dc.h"
 #include "statview/frame/structure_scene.h"
 #include "statview/shell/window_dispatch.h"
@@ -22,6 +23,7 @@ namespace statview {
 
 struct Program;
 class CDynviewView;
+class CMainFrame;
 
 // What the structure pictures of every window share: the background switch
 // of "Change of Window Color", the divisions of a curved member and the
@@ -35,10 +37,6 @@ struct StructurePictures {
     std::vector<float> xy;
 };
 
-// The print settings Statview starts with: black and white, members 3 and
-// other lines 2 pixels wide, the print fill (0, 80, 130).
-dynview::PrintSettings initial_print_settings();
-
 // The program's English title on Statview's pages.
 inline constexpr const char* STATIC_PRINT_TITLE = "Static Analysis of 3-D Frame Structures";
 
@@ -50,10 +48,22 @@ void take_case_magnifications(Program& p);
 // The window's choices as the pictures read them.
 WindowChoice window_choice(const Program& p, const CDynviewView& v);
 
+// The furniture of a printed page of Statview (outer frame, title band
+// with the case title, the program's title and the date, the comment box)
+// on the printable area `area`; returns the layout the print forms write
+// into, with the print settings' colours and line widths. `colour` marks
+// the logo square red.
+dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour);
+
 void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture);
 // The printed page of a structure window on `page`, whose printable area
 // is `area`.
 void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture);
+
+// The screenshot scenarios of the structure pictures: a structure window at
+// its first and last load steps and its printed page; on a case with
+// buckling modes, the first mode's window and its page.
+void add_picture_screenshots(Program& p, CMainFrame& frame);
 
 // The case's default view of a window of width x height pixels.
 dyn::disp::ViewParameters default_view(const Program& p, int width, int height);

@@ -93,6 +93,29 @@ TEST(FramePictures, AxialForceColoursRunFromRedThroughWhiteToBlue)
     EXPECT_TRUE(has_line(white, 110, 20, 140, 20, ui::rgb(255, 255, 255), 1));
 }
 
+TEST(FramePictures, PlasticHingesMarkOnlyTheStatesThatHaveAMark)
+{
+    FrameStores f;
+    f.presentation.plastic_hinges = 1;
+    // The beam (layout 3) at step 2: yielded at its left end, code 4 at the
+    // centre, code 13 at the right end; code 14 on the column.
+    f.s.spring_code[FrameStores::at2(2, 1)] = 1;
+    f.s.spring_code[FrameStores::at2(2, 2)] = 4;
+    f.s.spring_code[FrameStores::at2(2, 3)] = 13;
+    f.s.spring_code[FrameStores::at2(1, 1)] = 14;
+    RecordingCanvas c;
+    dynview::StationTables tables;
+    std::vector<float> xy;
+    DrawResponseFrame(c, f.scene(), FRAME, 2, xy, tables);
+    const auto yellow = c.lines_in(ui::YELLOW), red = c.lines_in(ui::RED);
+    ASSERT_EQ(yellow.size(), 1u);
+    EXPECT_EQ(yellow[0].width, 2);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].width, 3);
+    EXPECT_GT(red[0].x1, yellow[0].x2);   // the right end's mark lies right of the left end's
+    EXPECT_EQ(c.of(Drawn::line).size(), 4u);
+}
+
 TEST(FramePictures, ModeProjectionMatchesTheClosedForm)
 {
     dynview::ViewTransform T{};
