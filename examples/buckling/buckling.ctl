@@ -1,4 +1,4 @@
-       7
+       8
 ||T||      ||Example pinned column, linear buckling            ||                                                       
 || ||struct||struct.dat                                        ||*Structure data                                        
 || ||sload1||sload1.dat                                        ||*Load at the top                                       
@@ -6,3 +6,4 @@
 || ||soutcl||soutcl.dat                                        ||*Output control                                        
 || ||seigen||seigen.dat                                        ||*Buckling control                                      
 || ||mode_s||mode_s.out                                        || Buckling modes                                        
+|| ||perscl||perscl.dat                                        || Animation control                                     

@@ -162,7 +162,8 @@ float write_text_block(Canvas& c, PrintPageLayout& layout, const std::string& ti
     const int u = layout.lineHeight, L = static_cast<int>(0.9 * u);
     auto& [x0, top, R, B] = layout.print_area;
     const int xr = x0 + static_cast<int>(0.5 * (R - x0));
-    c.text(layout.titlePosition[0], layout.titlePosition[1], title, title_font(u), ui::BLACK, PAPER, false);
+    if (!title.empty())
+        c.text(layout.titlePosition[0], layout.titlePosition[1], title, title_font(u), ui::BLACK, PAPER, false);
     const ui::Font font = text_font(u);
     auto column = [&](const std::vector<TextLine>& lines, int x) {
         for (std::size_t k = 0; k < lines.size(); ++k)
@@ -223,12 +224,16 @@ float PrintResponseFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout
     return s;
 }
 
-float PrintModeFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,
-                     std::span<const float> mode, float factor, std::vector<float>& xy)
+namespace {
+
+// The print frame and the frame displaced by `mode` times `factor` (the
+// undeformed frame when the shape does not cover the nodes) with its
+// members, marks and the searched item; the page below `title`.
+float print_shape(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,
+                  const std::string& title, std::span<const float> mode, float factor, std::vector<float>& xy)
 {
     FrameRect frame{};
-    const float s = write_text_block(c, layout, "Buckling mode of structure", {}, {}, in.client_width,
-                                     in.client_height, frame);
+    const float s = write_text_block(c, layout, title, {}, {}, in.client_width, in.client_height, frame);
     dynview::DrawPrintFrame(c, layout, frame);
     clip_to(c, frame);
     const dynview::FrameScene p = print_scene(st, layout, frame, s);
@@ -243,6 +248,20 @@ float PrintModeFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout, co
     DrawSearchedItem(c, st, p, xy);
     c.clip_none();
     return s;
+}
+
+}  // namespace
+
+float PrintModeFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,
+                     std::span<const float> mode, float factor, std::vector<float>& xy)
+{
+    return print_shape(c, st, layout, in, "Buckling mode of structure", mode, factor, xy);
+}
+
+float PrintUndeformedStructure(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,
+                               std::vector<float>& xy)
+{
+    return print_shape(c, st, layout, in, "", {}, 0.0f, xy);
 }
 
 float PrintOptionFrame(Canvas& c, const StatScene& st, PrintPageLayout& layout, const PrintInputs& in,

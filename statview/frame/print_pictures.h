@@ -81,6 +81,12 @@ float PrintResponseFrame(appkit::Canvas& c, const StatScene& s, dynview::PrintPa
 float PrintModeFrame(appkit::Canvas& c, const StatScene& s, dynview::PrintPageLayout& layout,
                      const PrintInputs& in, std::span<const float> mode, float factor, std::vector<float>& xy);
 
+// The printed form of CDynviewView::DrawUndeformedStructure (a window
+// before its first load step): no title, the print frame and the
+// undeformed frame with its marks.
+float PrintUndeformedStructure(appkit::Canvas& c, const StatScene& s, dynview::PrintPageLayout& layout,
+                               const PrintInputs& in, std::vector<float>& xy);
+
 // CDynviewView::PrintOptionFrame  The listing of the input files and
 // stages, the marks shown on the right, the print frame's border, the
 // undeformed frame with the marks. Colour printing makes the page print in

@@ -155,9 +155,11 @@ void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& 
     } else if (mode_picture(picture)) {
         PrintModeFrame(c, scene, layout, in, p.store.mode_shape,
                        BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
-    } else {
+    } else if (picture == Picture::option_listing || picture == Picture::rotating) {
         READ_SCONTL_DETAILS(p.startup.c, in.details);
         PrintOptionFrame(c, scene, layout, in, sp.xy);
+    } else {
+        PrintUndeformedStructure(c, scene, layout, in, sp.xy);
     }
 }
 
@@ -173,6 +175,7 @@ CDynviewView* structure_at(Program& p, int step)
     v->commands().run(ID_STRUCTURE_WINDOW);
     const int last = std::max(v->loaded_steps, 1);
     p.clock.current_step = 0;
+    p.clock.current_time = 0.0f;
     const int to = step > 0 ? std::min(step, last) : last;
     for (int k = 0; k < to; ++k) v->commands().run(ID_STEP_FORWARD);
     v->invalidate();
