@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "dynview/frame/pictures.h"
+#include "dynview/frame/print_pictures.h"
+#include "dynview/graphs/print_page.h"
 #include "dynview/frame/projection.h"
 #include "statview/frame/pictures.h"
 
@@ -16,24 +18,9 @@ using appkit::Canvas;
 using dynview::FrameRect;
 using dynview::PrintPageLayout;
 
+using dynview::file_name_value;
+
 const ui::Colour PAPER = ui::rgb(255, 255, 255);
-
-ui::Font title_font(int u)
-{
-    ui::Font f;
-    f.height = u;
-    f.charset = 128;
-    f.pitch_family = 0x30;
-    f.face = "ＭＳ　明朝";
-    return f;
-}
-
-ui::Font text_font(int u)
-{
-    ui::Font f = title_font(static_cast<int>(0.8 * u));
-    f.face = "Times New Roman";
-    return f;
-}
 
 template <class... A>
 std::string format(const char* f, A... a)
@@ -41,13 +28,6 @@ std::string format(const char* f, A... a)
     char text[160];
     std::snprintf(text, sizeof text, f, a...);
     return text;
-}
-
-// ": " and a name field up to its first blank, at most 60 bytes of it.
-std::string name_value(const std::string& field)
-{
-    const std::string head = field.substr(0, 60);
-    return ": " + head.substr(0, head.find(' ')) + " ";
 }
 
 dynview::FrameScene print_scene(const StatScene& st, const PrintPageLayout& layout, const FrameRect& frame, float s)
@@ -121,11 +101,11 @@ std::vector<TextLine> load_block(const ScontlDetails& d, bool with_load, bool wi
 {
     std::vector<TextLine> l;
     if (with_load) l.push_back({{0, "Load"}, {12, format(": S1 : %8.3f S2: %8.3f", d.s1_factor, d.s2_factor)}});
-    if (with_structure && d.struct_present == 1) l.push_back({{0, "Structure File"}, {12, name_value(d.struct_name)}});
-    if (d.sload1_present == 1) l.push_back({{0, "Static load No,1  "}, {12, name_value(d.sload1_name)}});
-    if (d.sload2_present == 1) l.push_back({{0, "Static load No,2  "}, {12, name_value(d.sload2_name)}});
+    if (with_structure && d.struct_present == 1) l.push_back({{0, "Structure File"}, {12, file_name_value(d.struct_name)}});
+    if (d.sload1_present == 1) l.push_back({{0, "Static load No,1  "}, {12, file_name_value(d.sload1_name)}});
+    if (d.sload2_present == 1) l.push_back({{0, "Static load No,2  "}, {12, file_name_value(d.sload2_name)}});
     if (d.inidis_present == 1) {
-        l.push_back({{0, "Initial displacement(I.D.)  "}, {12, name_value(d.inidis_name)}});
+        l.push_back({{0, "Initial displacement(I.D.)  "}, {12, file_name_value(d.inidis_name)}});
         l.push_back({{0, "Coefficient of I.D."}, {12, format(": %8.3f", d.initial_disp_coeff)}});
     }
     if (d.load_stage_count > 0) {
@@ -163,8 +143,9 @@ float write_text_block(Canvas& c, PrintPageLayout& layout, const std::string& ti
     auto& [x0, top, R, B] = layout.print_area;
     const int xr = x0 + static_cast<int>(0.5 * (R - x0));
     if (!title.empty())
-        c.text(layout.titlePosition[0], layout.titlePosition[1], title, title_font(u), ui::BLACK, PAPER, false);
-    const ui::Font font = text_font(u);
+        c.text(layout.titlePosition[0], layout.titlePosition[1], title, dynview::print_text_font(u), ui::BLACK, PAPER,
+               false);
+    const ui::Font font = dynview::print_value_font(u);
     auto column = [&](const std::vector<TextLine>& lines, int x) {
         for (std::size_t k = 0; k < lines.size(); ++k)
             for (const TextCell& cell : lines[k])

@@ -19,6 +19,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/print.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 
@@ -113,6 +114,18 @@ struct BucklingProgram : ExampleProgram {
         start(dir);
     }
 };
+
+// The pixels of a printed page darker than a light grey.
+inline int dark_pixels(const ui::Bitmap& page)
+{
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour c = page.pixel(x, y);
+            dark += ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 200;
+        }
+    return dark;
+}
 
 // The progress dialog of a load, let run to its end.
 inline int let_it_load(ui::Dialog&)

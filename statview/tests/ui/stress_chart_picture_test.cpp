@@ -64,14 +64,7 @@ TEST_F(Pushover, StressChartShowsTheChainAtTheLoadStepAndPrints)
     EXPECT_GT(count_of(image, 0xff0000u) + count_of(image, 0xffff00u), 20);     // curves, texts
 
     ui::PrintableView doc(*w);
-    const ui::Bitmap page = ui::print_to_bitmap(doc, 840, 1188);
-    int dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const ui::Colour c = page.pixel(x, y);
-            dark += ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 200;
-        }
-    EXPECT_GT(dark, 2000);
+    EXPECT_GT(statview_test::dark_pixels(ui::print_to_bitmap(doc, 840, 1188)), 2000);
 }
 
 }  // namespace

@@ -141,14 +141,7 @@ TEST_F(Buckling, ModeWindowSwingsWithTheClock)
 
     // Printed: the mode's page.
     ui::PrintableView doc(*v);
-    const ui::Bitmap page = ui::print_to_bitmap(doc, 840, 1188);
-    int dark = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const ui::Colour c = page.pixel(x, y);
-            dark += ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 200;
-        }
-    EXPECT_GT(dark, 1000);
+    EXPECT_GT(statview_test::dark_pixels(ui::print_to_bitmap(doc, 840, 1188)), 1000);
 }
 
 }  // namespace
