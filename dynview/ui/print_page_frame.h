@@ -21,6 +21,10 @@ struct PageTexts {
     std::string case_title;
     std::string date;       // "%Y/%m/%d"
     std::string comment;    // the graph comment of the print settings
+    // The program's title in the band's lower row, and where it and the
+    // divider before it stand, as fractions of the frame's width.
+    std::string program_title = PRINT_PROGRAM_TITLE;
+    double title_at = 0.535, divider_at = 0.53;
 };
 
 // The current local date as the band shows it.

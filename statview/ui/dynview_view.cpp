@@ -9,6 +9,7 @@
 #include "statview/shell/commands.h"
 #include "statview/ui/animation.h"
 #include "statview/ui/pick_commands.h"
+#include "statview/ui/page_print.h"
 #include "statview/ui/properties_window.h"
 #include "statview/ui/resources.h"
 #include "statview/ui/structure_picture.h"
@@ -49,6 +50,7 @@ CDynviewView::CDynviewView(Program& p) : p_(p)
     wire_pick_commands(p_, *this);
     wire_fibre_commands(p_, *this);
     wire_info_commands(p_, *this);
+    wire_page_print(p_, *this);
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
     on_message(WM_SOLID_REDRAW, [this](std::uintptr_t, std::intptr_t) {
         invalidate();

@@ -15,6 +15,8 @@
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
 #include "statview/ui/pick_commands.h"
+#include "statview/ui/page_print.h"
+#include "statview/ui/structure_picture.h"
 
 namespace ui {
 class MainFrame;
@@ -40,6 +42,9 @@ struct Program {
     // its own (window_parts.h); one line a group, kept apart.
 
     // structure windows:
+    StructurePictures structure;
+    // printing: the settings of "Comments of Graph" every printed page reads.
+    dynview::PrintSettings print = initial_print_settings();
 
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.
