@@ -85,6 +85,15 @@ void CSection::step_frame()
 
 void CSection::print(ui::DC& dc, ui::PrintInfo& info)
 {
+    char time[40];
+    std::snprintf(time, sizeof time, ": %8.3f sec.", double(p_.clock.current_time));
+    print_section_page(dc, info, content, view_.client_size(), p_.clock.current_step, p_.clock.current_time, "Time",
+                       time);
+}
+
+void print_section_page(ui::DC& dc, const ui::PrintInfo& info, SectionContent& content, ui::Size window,
+                        int current_step, float time, const char* step_name, const std::string& step_text)
+{
     if (content.subkind == SECTION_NOTHING) return;
     const ui::Rect page = info.draw_rect;
     // The print character unit: a 120th of the page width, whatever the
@@ -104,12 +113,11 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     int top = page.top + 2 * u;
     c.text(page.left + 2 * u, top, "Stress and Strain of Member's Section", title, ink, paper, false);
     top += 2 * d;
-    // Left column: the time; right column: member, position, fibre.
+    // Left column: the step; right column: member, position, fibre.
     char text[120];
     const int left = page.left + 2 * u;
-    c.text(left, top + d, "Time", style.font, ink, paper, false);
-    std::snprintf(text, sizeof text, ": %8.3f sec.", double(p_.clock.current_time));
-    c.text(left + 12 * u, top + d, text, style.font, ink, paper, false);
+    c.text(left, top + d, step_name, style.font, ink, paper, false);
+    c.text(left + 12 * u, top + d, step_text, style.font, ink, paper, false);
     const int right = page.left + int(0.5 * (page.right - page.left));
     c.text(right, top + d, "The number of member", style.font, ink, paper, false);
     std::snprintf(text, sizeof text, ": %5d", content.member);
@@ -126,7 +134,6 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     }
     top += lines * d + d;
     // The picture keeps the window's proportions in the free area.
-    const ui::Size window = view_.client_size();
     const float free_w = float(page.right - page.left - 4 * u), free_h = float(page.bottom - top - 2 * u);
     const float scale = std::max(0.01f, std::min(free_w / float(std::max(1, window.cx)), free_h / float(std::max(1, window.cy))));
     const int w = int(float(window.cx) * scale), h = int(float(window.cy) * scale);
@@ -137,8 +144,8 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     c.line(frame.right, frame.top, frame.right, frame.bottom);
     c.line(frame.right, frame.bottom, frame.left, frame.bottom);
     c.line(frame.left, frame.bottom, frame.left, frame.top);
-    const int step = std::max(0, p_.clock.current_step - 1);
-    content.PrintSection(c, frame, step, p_.clock.current_time, scale, style);
+    const int step = std::max(0, current_step - 1);
+    content.PrintSection(c, frame, step, time, scale, style);
 }
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)

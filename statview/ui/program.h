@@ -11,6 +11,7 @@
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
+#include "statview/solid/solid_scenes.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
 
@@ -38,6 +39,9 @@ struct Program {
     // its own (window_parts.h); one line a group, kept apart.
 
     // structure windows:
+
+    // solid pictures: the stress colour flag and the member divisions.
+    SolidShared solid;
 
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.
