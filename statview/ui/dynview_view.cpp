@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "dynview/shell/section_messages.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/animation.h"

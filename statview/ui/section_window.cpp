@@ -104,22 +104,21 @@ void StaticSection::print(ui::DC& dc, ui::PrintInfo& info)
 
 int StaticSection::load_section(int member, int position, int picture, int fibre)
 {
-    // Loaded aside, so that a refused load leaves the window as it was.
-    dynview::SectionContent c = content;
-    dynview::SectionSource source;
-    section_source_of(p_.model, tables_, p_.store, source);
-    const int rc = c.LoadSectionStress(source, member, position, picture, fibre);
-    content.message = c.message;
-    if (rc == 0) content = std::move(c);
-    return rc;
+    return load(&dynview::SectionContent::LoadSectionStress, member, position, picture, fibre);
 }
 
 int StaticSection::load_fibre(int member, int position, int picture, int fibre)
 {
+    return load(&dynview::SectionContent::LoadFibreStress, member, position, picture, fibre);
+}
+
+int StaticSection::load(Loader loader, int member, int position, int picture, int fibre)
+{
+    // Loaded aside, so that a refused load leaves the window as it was.
     dynview::SectionContent c = content;
     dynview::SectionSource source;
     section_source_of(p_.model, tables_, p_.store, source);
-    const int rc = c.LoadFibreStress(source, member, position, picture, fibre);
+    const int rc = (c.*loader)(source, member, position, picture, fibre);
     content.message = c.message;
     if (rc == 0) content = std::move(c);
     return rc;

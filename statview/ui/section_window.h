@@ -39,6 +39,9 @@ public:
     int load_fibre(int member, int position, int picture, int fibre);
 
 private:
+    using Loader = int (dynview::SectionContent::*)(const dynview::SectionSource&, int, int, int, int);
+    int load(Loader loader, int member, int position, int picture, int fibre);
+
     Program& p_;
     CDynviewView& v_;
     StaticSolidTables tables_;

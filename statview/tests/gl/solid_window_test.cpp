@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,24 +32,8 @@ bool have_display()
     return d && *d;
 }
 
-// The pixels that differ from the ground at the corner, with their mean row.
-struct Drawn {
-    int count = 0;
-    double mean_y = 0;
-};
-Drawn drawn(const QImage& img)
-{
-    Drawn d;
-    const QRgb ground = img.pixel(1, 1);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != ground) {
-                ++d.count;
-                d.mean_y += y;
-            }
-    if (d.count > 0) d.mean_y /= d.count;
-    return d;
-}
+using Drawn = ui_test::DrawnPixels;
+Drawn drawn(const QImage& img) { return ui_test::drawn_pixels(img); }
 
 struct SolidWindow : dialogsfix::CantileverWindow {
     void SetUp() override
@@ -127,9 +110,8 @@ TEST_F(SolidWindow, ColourFileIsWrittenAs997AndAFailureIsSaid)
         ASSERT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
         EXPECT_TRUE(script.messages().empty());
     }
-    std::istringstream in(testkit::read_file(path));
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find('\r')));
+    std::vector<std::string> lines = testkit::lines_of(testkit::read_file(path));
+    for (std::string& l : lines) l = l.substr(0, l.find('\r'));
     ASSERT_EQ(lines.size(), 82u);
     EXPECT_EQ(lines.back(), "   997");
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,14 +19,12 @@ using dyn::disp::SolidColourTable;
 
 namespace {
 
+// The file's lines without their line ends.
 std::vector<std::string> lines_of(const std::string& path)
 {
-    std::istringstream in(testkit::read_file(path));
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) {
+    std::vector<std::string> lines = testkit::lines_of(testkit::read_file(path));
+    for (std::string& l : lines)
         if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-    }
     return lines;
 }
 

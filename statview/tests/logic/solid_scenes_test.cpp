@@ -7,7 +7,9 @@
 // from the step's plastic codes only while the window shows its hinges,
 // none for a code the material table does not name;
 // the member of a followed stress-strain history keeps its solid, every
-// other member is a line; a model without members draws nothing.
+// other member is a line; see-through fibre members show their cells in
+// the colours of the step's fibre stresses while the section-state display
+// is on; a model without members draws nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -218,4 +220,49 @@ TEST(StaticSolidScene, AModelWithoutMembersDrawsNothing)
         frame.draw_translucent(e);
         EXPECT_TRUE(e.faces.empty() && e.lines.empty() && e.spheres.empty());
     }
+}
+
+namespace {
+
+class Colours : public dynview::CellColourSink {
+public:
+    void cell_colour(const std::array<float, 3>& rgb) override { seen.push_back(rgb); }
+    std::vector<std::array<float, 3>> seen;
+};
+
+}  // namespace
+
+TEST_F(SolidScenes, SeeThroughFibreCellsTakeTheStepsStressColours)
+{
+    StaticResultStore& r = startup.results;
+    const int F = startup.m.n_fiber_values;
+    ASSERT_GT(F, 0);
+    // Every fibre at its tension limit at step 2, unstressed at step 1.
+    r.fibre_stress_all.assign(std::size_t(STEPS) * std::size_t(F), 0.0f);
+    for (int f = 0; f < F; ++f) r.fibre_stress_all[std::size_t(F + f)] = 1.0e6f;
+    r.fibre_stress_loaded = true;
+    StaticSolidState st = state_;
+    st.scene = SolidScene::load_step;
+    st.transparent = true;
+    st.fibre_shown = true;
+    st.fibre_mode = 1;
+    const auto colours_at = [&](int step) {
+        st.current_step = step;
+        dynview::SolidFrame frame;
+        frame.gather(solid_source_of(startup.m, tables),
+                     static_solid_request(startup.m, r, st, view, 0.003f, settings));
+        RecordingEmitter e;
+        Colours sink;
+        frame.draw_opaque(e, &sink);
+        return sink.seen;
+    };
+    const auto at_rest = colours_at(1);
+    ASSERT_FALSE(at_rest.empty());
+    for (const auto& rgb : at_rest) EXPECT_EQ(rgb, (std::array<float, 3>{1.0f, 1.0f, 1.0f}));   // zero: white
+    const auto loaded = colours_at(2);
+    ASSERT_EQ(loaded.size(), at_rest.size());
+    for (const auto& rgb : loaded) EXPECT_EQ(rgb, (std::array<float, 3>{0.0f, 0.0f, 0.2f}));    // beyond the limit
+    // The section-state display off: no cell is coloured.
+    st.fibre_shown = false;
+    EXPECT_TRUE(colours_at(2).empty());
 }
