@@ -91,6 +91,16 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
 
 void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
 {
+    char time[40];
+    std::snprintf(time, sizeof time, ": %8.3f sec.", double(p_.clock.current_time));
+    print_section_page(c, page, content, view_.client_size(), p_.clock.current_step, p_.clock.current_time, "Time",
+                       time, p_.print.colour_printing == 1);
+}
+
+void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
+                        int current_step, float time, const char* step_name, const std::string& step_text,
+                        bool colour_printing)
+{
     if (content.subkind == SECTION_NOTHING) return;
     // The print character unit: a 120th of the page width, whatever the
     // printer's resolution.
@@ -102,19 +112,18 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
     style.line_unit = u;
     style.graph_line_width = std::max(1, u / 2);
     style.member_line_width = std::max(1, u);
-    style.colour_printing = p_.print.colour_printing == 1 ? 1 : 0;
+    style.colour_printing = colour_printing ? 1 : 0;
     const ui::Colour ink = ui::rgb(0, 0, 0), paper = ui::rgb(255, 255, 255);
     ui::Font title = style.font;
     title.height = 4 * u;
     int top = page.top + 2 * u;
     c.text(page.left + 2 * u, top, "Stress and Strain of Member's Section", title, ink, paper, false);
     top += 2 * d;
-    // Left column: the time; right column: member, position, fibre.
+    // Left column: the step; right column: member, position, fibre.
     char text[120];
     const int left = page.left + 2 * u;
-    c.text(left, top + d, "Time", style.font, ink, paper, false);
-    std::snprintf(text, sizeof text, ": %8.3f sec.", double(p_.clock.current_time));
-    c.text(left + 12 * u, top + d, text, style.font, ink, paper, false);
+    c.text(left, top + d, step_name, style.font, ink, paper, false);
+    c.text(left + 12 * u, top + d, step_text, style.font, ink, paper, false);
     const int right = page.left + int(0.5 * (page.right - page.left));
     c.text(right, top + d, "The number of member", style.font, ink, paper, false);
     std::snprintf(text, sizeof text, ": %5d", content.member);
@@ -131,7 +140,6 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
     }
     top += lines * d + d;
     // The picture keeps the window's proportions in the free area.
-    const ui::Size window = view_.client_size();
     const float free_w = float(page.right - page.left - 4 * u), free_h = float(page.bottom - top - 2 * u);
     const float scale = std::max(0.01f, std::min(free_w / float(std::max(1, window.cx)), free_h / float(std::max(1, window.cy))));
     const int w = int(float(window.cx) * scale), h = int(float(window.cy) * scale);
@@ -142,11 +150,11 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
     c.line(frame.right, frame.top, frame.right, frame.bottom);
     c.line(frame.right, frame.bottom, frame.left, frame.bottom);
     c.line(frame.left, frame.bottom, frame.left, frame.top);
-    const int step = std::max(0, p_.clock.current_step - 1);
+    const int step = std::max(0, current_step - 1);
     // A picture larger than its frame (a zoomed section, long arrows)
     // stops at the frame and never runs over the lines above it.
     c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    content.PrintSection(c, frame, step, p_.clock.current_time, scale, style);
+    content.PrintSection(c, frame, step, time, scale, style);
     c.clip_none();
 }
 

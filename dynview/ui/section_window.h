@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "dynview/section/section_content.h"
 #include "dynview/ui/program.h"
@@ -51,6 +52,15 @@ private:
     Program& p_;
     CDynviewView& view_;
 };
+
+// The section window's printed page: its heading, the step line
+// (`step_name` and `step_text`) beside the member's data, and the window's
+// picture at 1-based `current_step` in a frame that keeps the proportions
+// of the `window`, clipped to its frame, in colour when `colour_printing`;
+// nothing while the window shows nothing.
+void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
+                        int current_step, float time, const char* step_name, const std::string& step_text,
+                        bool colour_printing);
 
 // The view's section content; nullptr when it shows something else.
 CSection* section_of(CDynviewView& v);

@@ -12,6 +12,8 @@
 #include "statview/ui/page_print.h"
 #include "statview/ui/properties_window.h"
 #include "statview/ui/resources.h"
+#include "statview/ui/section_window.h"
+#include "statview/ui/solid_window.h"
 #include "statview/ui/structure_picture.h"
 #include "statview/ui/window_parts.h"
 
@@ -51,6 +53,7 @@ CDynviewView::CDynviewView(Program& p) : p_(p)
     wire_fibre_commands(p_, *this);
     wire_info_commands(p_, *this);
     wire_page_print(p_, *this);
+    wire_solid_commands(p_, *this);
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
     on_message(WM_SOLID_REDRAW, [this](std::uintptr_t, std::intptr_t) {
         invalidate();
@@ -143,7 +146,9 @@ void CDynviewView::on_draw(ui::DC& dc)
 void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     const Picture picture = ChoosePicture(state(), true);
-    if (structure_picture(picture)) print_structure(p_, *this, dc, info.draw_rect, picture);
+    // A solid picture prints its surface's frame for paper.
+    if (picture == Picture::solid_print && surface_shown()) ui::View::on_print(dc, info);
+    else if (structure_picture(picture)) print_structure(p_, *this, dc, info.draw_rect, picture);
     else if (picture != Picture::nothing && content_) content_->print(dc, info);
     else if (picture != Picture::nothing && painter_) painter_(dc);
 }
@@ -160,6 +165,7 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     if (!structure_picture(s.picture) && !s.label) return 0;
     const std::unique_ptr<ui::DC> dc = get_dc();
     if (structure_picture(s.picture)) paint_structure(p_, *this, *dc, s.picture);
+    if (surface_shown()) surface()->update();
     if (s.label) {
         char text[32];
         std::snprintf(text, sizeof text, LoadNumberFormat(), int(p_.clock.current_time));
@@ -168,40 +174,20 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     return 0;
 }
 
+// The section messages load the section window's content (section_window.h).
 std::intptr_t CDynviewView::on_section_member(std::uintptr_t wparam, std::intptr_t lparam)
 {
-    const dynview::SectionMemberWords w = dynview::DecodeSectionMember(wparam, lparam);
-    section.member = w.member;
-    section.position = w.position;
-    if (!w.member_form) {
-        section.point = w.point;
-        section.point_class = w.point_class;
-    }
-    invalidate();
-    return 0;
+    return on_static_section_member(p_, *this, wparam, lparam);
 }
 
 std::intptr_t CDynviewView::on_section_position(std::uintptr_t wparam, std::intptr_t lparam)
 {
-    const dynview::SectionPositionWords w = dynview::DecodeSectionPosition(wparam, lparam);
-    section.position = w.position;
-    if (w.fibre) section.fibre_display_mode = w.fibre_display_mode;
-    else section.section_item = w.section_item;
-    invalidate();
-    return 0;
+    return on_static_section_position(p_, *this, wparam, lparam);
 }
 
 std::intptr_t CDynviewView::on_section_view(std::uintptr_t wparam, std::intptr_t lparam)
 {
-    const dynview::SectionViewWords w = dynview::DecodeSectionView(wparam, lparam, p_.store.fibre_strain_loaded);
-    if (w.section) {
-        section.position = w.position;
-        section.section_item = w.section_item;
-    } else {
-        section.fibre_display_mode = w.fibre_display_mode;
-    }
-    invalidate();
-    return 0;
+    return on_static_section_view(p_, *this, wparam, lparam);
 }
 
 bool CDynviewView::can_close()

@@ -12,6 +12,7 @@
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
 #include "statview/ui/graph_hooks.h"
+#include "statview/solid/solid_scenes.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
 #include "statview/ui/pick_commands.h"
@@ -45,6 +46,9 @@ struct Program {
     StructurePictures structure;
     // printing: the settings of "Comments of Graph" every printed page reads.
     dynview::PrintSettings print = initial_print_settings();
+
+    // solid pictures: the stress colour flag and the member divisions.
+    SolidShared solid;
 
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.

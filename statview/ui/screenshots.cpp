@@ -4,6 +4,8 @@
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 #include "statview/ui/structure_picture.h"
+#include "statview/ui/section_window.h"
+#include "statview/ui/solid_window.h"
 #include "statview/ui/window_parts.h"
 
 namespace statview {
@@ -17,6 +19,8 @@ void add_screenshots(Program& p, CMainFrame& frame)
     add_fibre_screenshots(p, frame);
     add_info_screenshots(p, frame);
     add_picture_screenshots(p, frame);
+    add_solid_screenshots(p);
+    add_section_screenshots(p);
 }
 
 }  // namespace statview
