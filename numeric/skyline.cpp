@@ -631,8 +631,8 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
 namespace {
 
 // Four or eight doubles of a row of the interleaved block (rows of 4, 8 or
-// 16 doubles from a 64-byte boundary, so every lane is aligned). A lane
-// wider than the core's registers is split into what it has.
+// 16 doubles from a 64-byte boundary, so every lane is aligned); eight only
+// where the core has registers that wide.
 typedef double Lane __attribute__((vector_size(32)));
 typedef double Lane8 __attribute__((vector_size(64)));
 
