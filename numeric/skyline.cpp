@@ -631,8 +631,8 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
 namespace {
 
 // Four or eight doubles of a row of the interleaved block (rows of 4, 8 or
-// 16 doubles from a 64-byte boundary, so every lane is aligned). A lane
-// wider than the core's registers is split into what it has.
+// 16 doubles from a 64-byte boundary, so every lane is aligned); eight only
+// where the core has registers that wide.
 typedef double Lane __attribute__((vector_size(32)));
 typedef double Lane8 __attribute__((vector_size(64)));
 
@@ -651,15 +651,11 @@ template <typename L, int V, bool PAIRS = false>
     constexpr int W = V * static_cast<int>(sizeof(L) / sizeof(double));
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
     auto row = [&](int i) { return reinterpret_cast<L*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
-    auto forward = [&](int j) {
-        const int f = first(j);
-        if (f >= j) return;
-        const double* u = v + off(j) + f;
-        const L* y = row(f);
-        const int h = j - f;
-        L s0[V], s1[V];
+    // s0 := Σ u[r] y(f + r) over the even r < h, s1 over the odd ones.
+    auto chains = [&](const double* u, int f, int h, L* s0, L* s1) __attribute__((always_inline)) {
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) s0[c] = s1[c] = L{};
+        const L* y = row(f);
         int r = 0;
         for (; r + 2 <= h; r += 2) {
             const double u0 = u[r], u1 = u[r + 1];
@@ -674,6 +670,12 @@ template <typename L, int V, bool PAIRS = false>
 #pragma GCC unroll 4
             for (int c = 0; c < V; ++c) s0[c] += u0 * y[r * V + c];
         }
+    };
+    auto forward = [&](int j) {
+        const int f = first(j);
+        if (f >= j) return;
+        L s0[V], s1[V];
+        chains(v + off(j) + f, f, j - f, s0, s1);
         L* yj = row(j);
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yj[c] -= s0[c] + s1[c];
@@ -704,24 +706,8 @@ template <typename L, int V, bool PAIRS = false>
             // Rows above top belong to the longer column alone.
             auto above = [&](const double* u, int f, L* c0, L* c1) {
                 L p0[V], p1[V];
-#pragma GCC unroll 4
-                for (int c = 0; c < V; ++c) p0[c] = p1[c] = L{};
-                const L* y = row(f);
                 const int h = top - f;
-                int r = 0;
-                for (; r + 2 <= h; r += 2) {
-                    const double u0 = u[r], u1 = u[r + 1];
-#pragma GCC unroll 4
-                    for (int c = 0; c < V; ++c) {
-                        p0[c] += u0 * y[r * V + c];
-                        p1[c] += u1 * y[(r + 1) * V + c];
-                    }
-                }
-                if (r < h) {
-                    const double u0 = u[r];
-#pragma GCC unroll 4
-                    for (int c = 0; c < V; ++c) p0[c] += u0 * y[r * V + c];
-                }
+                chains(u, f, h, p0, p1);
                 const bool odd = (h & 1) != 0;   // row top in the odd chain
 #pragma GCC unroll 4
                 for (int c = 0; c < V; ++c) {
