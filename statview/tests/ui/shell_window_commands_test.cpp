@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "appkit/logic/structure_mouse.h"
 #include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -160,17 +159,10 @@ TEST_F(Commands, RightClicksFillTheMemoriesUntilAPlainClick)
     EXPECT_EQ(v->memory_input, dynview::MEMORY_MEMBERS);
 
     // The member under a Shift click, at its middle on the window's projection.
-    const auto& model = program.model.model;
     const int member = 1;
-    const ui::Size size = v->client_size();
-    const appkit::DisplaySnapshot none;
-    const appkit::StructureScene scene{model, v->view, size.cx, size.cy, none, v->presentation, {}, {1.0f, 1.0f, 1.0f},
-                                       {}};
-    const std::vector<float> xy = appkit::pick_structure(scene, 0, 0).xy;
-    const std::size_t i = std::size_t(model.member_nodes(1, member) - 1);
-    const std::size_t j = std::size_t(model.member_nodes(2, member) - 1);
-    ASSERT_LT(2 * std::max(i, j) + 1, xy.size());
-    const int x = int(0.5f * (xy[2 * i] + xy[2 * j])), y = int(0.5f * (xy[2 * i + 1] + xy[2 * j + 1]));
+    const ui::Point at = statview_test::member_middle(program, *v, member);
+    ASSERT_GE(at.x, 0);
+    const int x = at.x, y = at.y;
     script.clear();
     v->on_mouse(mouse(ui::MouseEvent::right_down, x, y, ui::MK_SHIFT));
     ASSERT_EQ(program.member_memory.count, 1);
