@@ -7,8 +7,15 @@ namespace appkit {
 
 int member_kind_entry(int member_kind)
 {
-    static constexpr int entries[13] = {1, 2, 3, 4, 5, 6, 10, 11, 100, 0, 7, 8, 9};
-    return member_kind >= 0 && member_kind <= 12 ? entries[member_kind] : 0;
+    static constexpr int entries[18] = {1, 2, 3, 4, 5, 6, 10, 11, 100, 0, 7, 8, 9, 12, 13, 14, 15, 16};
+    return member_kind >= 0 && member_kind <= 17 ? entries[member_kind] : 0;
+}
+
+float slider_to_scale(int position, int k) { return float(position) / (k == 0 ? 10.0f : 20.0f) + 1.0f; }
+
+int scale_to_slider(float value, int k)
+{
+    return std::clamp(int((k == 0 ? 10.0f : 20.0f) * value - (k == 0 ? 10.0f : 20.0f)), 0, 100);
 }
 
 std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, int colour_item, int member_kind)

@@ -16,8 +16,9 @@ namespace appkit {
 // Selected item: 0 light position, 1 light, 2 material, 3 background.
 enum DrawItem : int { ITEM_LIGHT_POSITION = 0, ITEM_LIGHT = 1, ITEM_MATERIAL = 2, ITEM_BACKGROUND = 3 };
 
-// The MATERIAL_INDEX a member kind 0..12 edits (1, 2, 3, 4, 5, 6, 10, 11,
-// 100, 0, 7, 8, 9); 0 for any other kind.
+// The MATERIAL_INDEX a member kind 0..17 edits (1, 2, 3, 4, 5, 6, 10, 11,
+// 100, 0, 7, 8, 9, then the bars, yielded bars, crushed concrete, both and
+// the wall openings 12 to 16); 0 for any other kind.
 int member_kind_entry(int member_kind);
 
 // The four components the dialog edits: light position; light ambient,
@@ -30,6 +31,12 @@ std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, in
 float slider_to_value(int position, int k, int item);
 // The inverse, truncated and held in 0..255 (0..100 for the shininess).
 int value_to_slider(float value, int k, int item);
+
+// The magnification sliders (0..100): k 0 the section drawing, v = p / 10 +
+// 1; k 1 the reinforcing bars, v = p / 20 + 1. The inverse is truncated and
+// held in 0..100.
+float slider_to_scale(int position, int k);
+int scale_to_slider(float value, int k);
 
 // Button "初期値": the initial materials, light and background; the
 // drawing sections are not touched.

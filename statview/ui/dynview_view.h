@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "appkit/logic/solid_scene.h"
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
 #include "dynview/graphs/shear_graph.h"
@@ -112,6 +113,11 @@ public:
         int expression = -1;            // the section object's; -1 none chosen
     };
     SectionFields section;
+    // The solid picture's drawing settings (dialog 230) and its scale
+    // factors, the section drawing's and the reinforcing bars' first.
+    appkit::SolidSettings solid_settings = appkit::default_solid_settings();
+    std::array<float, 4> solid_scale{1.0f, 1.0f, 1.0f, 1.0f};
+
     // The last answers of dialogs 165 (32837) and 157 (32844).
     dynview::SectionChoice section_choice;
     dynview::StorySelection stories;

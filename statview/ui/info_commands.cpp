@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "appkit/logic/solid_scene.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
@@ -12,6 +13,7 @@
 #include "statview/ui/dialogs/comment_dialog.h"
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dialogs/magnification_dialog.h"
+#include "statview/ui/dialogs/member_draw_dialog.h"
 #include "statview/ui/dialogs/member_info_dialog.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
@@ -134,6 +136,11 @@ void add_info_screenshots(Program& p, CMainFrame& frame)
         in.count_label = "断面内応力表示用画面数";
         in.member = 1;
         return shot::shown(new CDIG_D_STRESS(in, list, [](int) { return KIND_SECTION; }), frame);
+    });
+    shot::add("dialog-member-draw", [&p, &frame] {
+        return shot::shown(new Dig_member_draw_gl(appkit::default_solid_settings().table, 0, 0, {},
+                                                  &p.stress_colour_reversed),
+                           frame);
     });
     shot::add("dialog-node-info", [&p, &frame] {
         const StaticNodeInfo info = SetNodeInfo(p.model.model, p.store.step_disp, 1, 0, 0);

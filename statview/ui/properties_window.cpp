@@ -10,6 +10,7 @@
 #include "statview/shell/static_loads.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/animation.h"
+#include "statview/ui/dialogs/member_draw_dialog.h"
 #include "statview/ui/dialogs/window_properties_dialog.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/result_loaders.h"
@@ -139,6 +140,33 @@ void window_options(Program& p, CDynviewView& v)
     v.invalidate();
 }
 
+// Dialog 230 on a solid picture. While it is open the window draws from
+// the dialog's working settings; OK keeps them with the two scale factors,
+// Cancel puts the stress colours back as they were before the dialog.
+void solid_drawing(Program& p, CDynviewView& v)
+{
+    appkit::SolidSettings& s = v.solid_settings;
+    const std::int32_t reversed = p.stress_colour_reversed;
+    const ui::Handle target = v.handle();
+    Dig_member_draw_gl dlg(s.table, s.member_draw_type, s.draw_joints,
+                           [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, &p.stress_colour_reversed);
+    dlg.set_scales(v.solid_scale[0], v.solid_scale[1]);
+    p.live_drawing = &dlg.work();
+    const int answer = dlg.do_modal();
+    p.live_drawing = nullptr;
+    if (answer != ui::IDOK) {
+        p.stress_colour_reversed = reversed;
+        v.invalidate();
+        return;
+    }
+    s.table = dlg.work();
+    s.member_draw_type = dlg.draw_type();
+    s.draw_joints = dlg.joints() == 1 ? 1 : 0;
+    v.solid_scale[0] = dlg.scales()[0];
+    v.solid_scale[1] = dlg.scales()[1];
+    v.invalidate();
+}
+
 // Dialog 147 on a maximum-stress window.
 void maximum_stress(CDynviewView& v)
 {
@@ -158,10 +186,14 @@ void OnPropertiesOfWindow(Program& p, CDynviewView& v)
     case SUB_LOAD_STEP:
     case SUB_BUCKLING_MODE:
         if (p.clock.running == 1) v.commands().run(ID_DYNAMIC_STOP);
-        presentation(p, v);
+        if (v.solid) solid_drawing(p, v);
+        else presentation(p, v);
         break;
     case SUB_MAXIMUM_STRESS: maximum_stress(v); break;
-    default: window_options(p, v); break;
+    default:
+        if (v.solid) solid_drawing(p, v);
+        else window_options(p, v);
+        break;
     }
 }
 

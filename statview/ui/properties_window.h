@@ -2,8 +2,9 @@
 // "Properties of Window" (command 32780) on a structure window: dialog 135
 // for a load-step or buckling-mode window (what it shows, and the results
 // that needs loaded once for every window under the progress dialog), 147
-// for a maximum-stress window, 144 for the option window. Any other window
-// is left as it is.
+// for a maximum-stress window, 144 for the option window, and 230 for a
+// load-step, buckling-mode or option window drawn as solids. Any other
+// window is left as it is.
 #pragma once
 
 #include <array>

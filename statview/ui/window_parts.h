@@ -8,7 +8,8 @@
 //              32789, 32790, 32791, 32793, 32795, 32798, 32779, 32811,
 //              32804, 32812, 32837, 32844, 32848, 32861, 32862
 //   output     data output: 32833, 32863
-//   pick       the mouse and the stress-window assignment: 32857
+//   pick       the mouse, the member and node memories and the stress-window
+//              assignment: 32807, 32808, 32809, 32810, 32857
 //   fibre      fibre, section and member-end display: 32852, 32855, 32856
 //   info       node and member information, drawing settings, small dialogs
 // The clock's commands and Properties of Window (32780) the view wires

@@ -37,6 +37,25 @@ TEST(MemberDrawSettings, SliderScales)
     EXPECT_FLOAT_EQ(slider_to_value(42, 4, ITEM_MATERIAL), 42.0f);
 }
 
+TEST(MemberDrawSettings, MagnificationSlidersAndTheKindsBeyondThirteen)
+{
+    // Section drawing 1 to 11 in steps of 0.1, reinforcing bars 1 to 6 in
+    // steps of 0.05; the inverse truncated and held in 0..100.
+    EXPECT_FLOAT_EQ(slider_to_scale(20, 0), 3.0f);
+    EXPECT_FLOAT_EQ(slider_to_scale(100, 0), 11.0f);
+    EXPECT_FLOAT_EQ(slider_to_scale(10, 1), 1.5f);
+    EXPECT_FLOAT_EQ(slider_to_scale(100, 1), 6.0f);
+    struct Case { float value; int k, position; };
+    const Case cases[] = {{3.0f, 0, 20}, {1.0f, 0, 0}, {0.5f, 0, 0}, {20.0f, 0, 100},
+                          {1.5f, 1, 10}, {1.04f, 1, 0}, {6.0f, 1, 100}, {9.0f, 1, 100}};
+    for (const Case& c : cases) EXPECT_EQ(scale_to_slider(c.value, c.k), c.position) << c.value << " " << c.k;
+    // The bars, yielded bars, crushed concrete, both, and the wall openings
+    // edit the materials after the thirteen kinds.
+    for (int k = 13; k <= 17; ++k) EXPECT_EQ(member_kind_entry(k), k - 1) << k;
+    EXPECT_EQ(member_kind_entry(18), 0);
+    EXPECT_EQ(member_kind_entry(4), 5);
+}
+
 TEST(MemberDrawSettings, SelectedVectorAndGrid)
 {
     dyn::disp::SolidColourTable t = default_solid_settings().table;

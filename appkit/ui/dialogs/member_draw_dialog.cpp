@@ -1,6 +1,8 @@
 // appkit/ui/dialogs/member_draw_dialog.cpp, namespace appkit
 #include "appkit/ui/dialogs/member_draw_dialog.h"
 
+#include <algorithm>
+
 #include "platform/ui/asker.h"
 
 namespace appkit {
@@ -10,7 +12,6 @@ constexpr int SLIDERS[5] = {1130, 1132, 1133, 1139, 1155};
 constexpr int EDITS[5] = {1131, 1134, 1135, 1140, 1154};
 constexpr int SLIDER_LABELS[5] = {1141, 1142, 1143, 1144, 1153};
 constexpr int GRID[13] = {1156, 1157, 1158, 1165, 1159, 1160, 1161, 1166, 1162, 1163, 1164, 1167, 1168};
-constexpr int KINDS[13] = {1145, 1146, 1147, 1148, 1180, 1181, 1184, 1185, 1186, 1149, 1179, 1182, 1183};
 constexpr int ITEMS[4] = {1138, 1007, 1011, 1021};
 constexpr int COLOUR_ITEMS[3] = {1150, 1151, 1152};
 constexpr const char* DIRECT = "直接描画";
@@ -19,10 +20,11 @@ constexpr const char* DEFERRED = "｢設定」＋OK　後に描画";
 }  // namespace
 
 MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_table, int draw_type, int joints,
-                                   std::function<void()> repaint, SectionForm section_form, std::int32_t* reversed)
+                                   std::function<void()> repaint, SectionForm section_form, std::int32_t* reversed,
+                                   MemberDrawForm form)
     : ui::Dialog(230, "部材の描画"), work_(window_table), repaint_(std::move(repaint)),
       sections_(std::move(section_form)), draw_type_(draw_type),
-      joints_(joints), status_(DIRECT), reversed_(reversed)
+      joints_(joints), status_(DIRECT), reversed_(reversed), form_(std::move(form))
 {
     begin_group({});
     radio(1138, "光源位置", true);
@@ -37,11 +39,10 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     end_group();
     next_row();
     begin_group({});
-    const char* kinds[13] = {"鋼管", "角型鋼管", "H型鋼", "矩形", "円柱", "T型はり", "床", "壁", "任意型特殊断面",
-                             "その他", "接合部", "部材塑性化", "塑性ヒンジ部分"};
-    for (int k = 0; k < 13; ++k) {
-        if (k == 7) next_row();
-        radio(KINDS[k], kinds[k], k == 0);
+    const std::size_t kinds = std::min(form_.kinds.size(), form_.kind_texts.size());
+    for (std::size_t k = 0; k < kinds; ++k) {
+        if (k > 0 && k % 7 == 0) next_row();
+        radio(form_.kinds[k], form_.kind_texts[k], k == 0);
     }
     end_group();
     next_row();
@@ -49,6 +50,15 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
         label({}, SLIDER_LABELS[k]);
         slider(SLIDERS[k], 0, k == 4 ? 100 : 255);
         edit(EDITS[k], {}, 8);
+        next_row();
+    }
+    // The magnifications of the section drawing, where the form has them.
+    for (int k = 0; k < 2; ++k) {
+        const auto& row = k == 0 ? form_.section_scale : form_.rebar_scale;
+        if (row[0] == 0) continue;
+        label(k == 0 ? "倍率" : "鉄筋断面", row[2]);
+        slider(row[0], 0, 100);
+        edit(row[1], {}, 8);
         next_row();
     }
     // The grid: its title, the column heads over the four columns, the row
@@ -78,9 +88,9 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     end_group();
     check(1178, "接合部描画");
     if (reversed_) {
-        check(1294, "応力色変更");
-        on_button(1294, [this] {
-            *reversed_ = checked(1294) == 1 ? 1 : 0;
+        check(form_.stress_colour, "応力色変更");
+        on_button(form_.stress_colour, [this] {
+            *reversed_ = checked(form_.stress_colour) == 1 ? 1 : 0;
             if (live_ && repaint_) repaint_();
         });
     }
@@ -89,7 +99,7 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     button(1129, "設定");
     button(1169, "直接描画");
     button(1170, "断面設定");
-    label(DIRECT, 1030);
+    label(DIRECT, form_.drawing_label);
     next_row();
     ok_cancel();
 
@@ -101,6 +111,12 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
         for (int k = 0; k < 13; ++k) ui::ddx_real(dx, GRID[k], grid_[std::size_t(k)]);
         ui::ddx_radio(dx, 1136, draw_type_);
         ui::ddx_check(dx, 1178, joints_);
+        for (int k = 0; k < 2; ++k) {
+            const auto& row = k == 0 ? form_.section_scale : form_.rebar_scale;
+            if (row[0] == 0) continue;
+            ui::ddx_slider(dx, row[0], scale_positions_[std::size_t(k)]);
+            ui::ddx_real(dx, row[1], scales_[std::size_t(k)]);
+        }
     });
     for (int k = 0; k < 4; ++k) on_button(ITEMS[k], [this, k] { select(k); });
     for (int k = 0; k < 3; ++k)
@@ -108,12 +124,14 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
             colour_item_ = k;
             load();
         });
-    for (int k = 0; k < 13; ++k)
-        on_button(KINDS[k], [this, k] {
-            member_kind_ = k;
+    for (std::size_t k = 0; k < kinds; ++k)
+        on_button(form_.kinds[k], [this, k] {
+            member_kind_ = int(k);
             load();
         });
     for (int k = 0; k < 5; ++k) on_change(SLIDERS[k], [this, k] { slider_moved(k); });
+    if (form_.section_scale[0] != 0) on_change(form_.section_scale[0], [this] { scale_moved(0); });
+    if (form_.rebar_scale[0] != 0) on_change(form_.rebar_scale[0], [this] { scale_moved(1); });
     on_button(1129, [this] { set_values(); });
     on_button(1128, [this] {
         member_draw_initial_values(work_);
@@ -130,7 +148,7 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     });
     on_button(1169, [this] {
         live_ = !live_;
-        set_text(1030, live_ ? DIRECT : DEFERRED);
+        set_text(form_.drawing_label, live_ ? DIRECT : DEFERRED);
     });
 }
 
@@ -143,8 +161,8 @@ bool MemberDrawDialog::on_init()
     live_ = true;
     set_check(ITEMS[0], 1);
     set_check(COLOUR_ITEMS[0], 1);
-    set_check(KINDS[0], 1);
-    if (reversed_) set_check(1294, *reversed_ == 1 ? 1 : 0);
+    if (!form_.kinds.empty()) set_check(form_.kinds[0], 1);
+    if (reversed_) set_check(form_.stress_colour, *reversed_ == 1 ? 1 : 0);
     select(ITEM_LIGHT_POSITION);
     return ok;
 }
@@ -153,7 +171,7 @@ void MemberDrawDialog::select(int item)
 {
     item_ = item;
     const bool material = item == ITEM_MATERIAL;
-    for (int id : KINDS) enable(id, material);
+    for (int id : form_.kinds) enable(id, material);
     for (int id : COLOUR_ITEMS) enable(id, item == ITEM_LIGHT || material);
     for (int id : {1153, 1154, 1155}) enable(id, material);
     for (int id : {1139, 1140, 1144}) enable(id, item == ITEM_LIGHT_POSITION || material);
@@ -204,6 +222,20 @@ void MemberDrawDialog::slider_moved(int k)
             for (int c = 0; c < 4; ++c) grid_[std::size_t(4 * r + c)] = g.rows[std::size_t(r)][std::size_t(c)];
         grid_[12] = g.shininess;
     }
+    update_data(false);
+    if (live_ && repaint_) repaint_();
+}
+
+void MemberDrawDialog::set_scales(float section, float rebar)
+{
+    scales_ = {section, rebar};
+    scale_positions_ = {scale_to_slider(section, 0), scale_to_slider(rebar, 1)};
+}
+
+void MemberDrawDialog::scale_moved(int k)
+{
+    if (!update_data(true)) return;
+    scales_[std::size_t(k)] = slider_to_scale(scale_positions_[std::size_t(k)], k);
     update_data(false);
     if (live_ && repaint_) repaint_();
 }

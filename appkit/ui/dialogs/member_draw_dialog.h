@@ -9,12 +9,29 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "appkit/logic/member_draw_settings.h"
 #include "appkit/ui/dialogs/section_draw_dialog.h"
 #include "platform/ui/dialog.h"
 
 namespace appkit {
+
+// The numbers and texts that set one program's form apart: its member-kind
+// radios (kind 0 first), the check box of the stress colours, the label
+// that says whether the drawing follows the sliders, and the slider rows
+// of the section and reinforcing-bar magnifications (slider, edit, label;
+// 0: the form has none).
+struct MemberDrawForm {
+    std::vector<int> kinds{1145, 1146, 1147, 1148, 1180, 1181, 1184, 1185, 1186, 1149, 1179, 1182, 1183};
+    std::vector<const char*> kind_texts{"鋼管", "角型鋼管", "H型鋼", "矩形", "円柱", "T型はり", "床",
+                                        "壁", "任意型特殊断面", "その他", "接合部", "部材塑性化",
+                                        "塑性ヒンジ部分"};
+    int stress_colour = 1294;
+    int drawing_label = 1030;
+    std::array<int, 3> section_scale{};
+    std::array<int, 3> rebar_scale{};
+};
 
 class MemberDrawDialog : public ui::Dialog {
 public:
@@ -23,7 +40,8 @@ public:
     // reversed stress colour scale; check 1294 "応力色変更" then sets it at
     // once (the caller restores it on cancel).
     MemberDrawDialog(const dyn::disp::SolidColourTable& window_table, int draw_type, int joints,
-                     std::function<void()> repaint, SectionForm section_form = {}, std::int32_t* reversed = nullptr);
+                     std::function<void()> repaint, SectionForm section_form = {}, std::int32_t* reversed = nullptr,
+                     MemberDrawForm form = {});
 
     // The working copy; while live() it is what the window draws.
     const dyn::disp::SolidColourTable& work() const { return work_; }
@@ -34,12 +52,18 @@ public:
     // The slider positions as shown.
     const std::array<int, 5>& positions_shown() const { return positions_; }
 
+    // The section and reinforcing-bar magnifications of a form with their
+    // rows (1 to 11 in steps of 0.1, 1 to 6 in steps of 0.05).
+    void set_scales(float section, float rebar);
+    std::array<float, 2> scales() const { return scales_; }
+
     bool on_init() override;
 
 private:
     void load();          // edits, sliders, labels and grid from the working copy
     void select(int item);
     void slider_moved(int k);
+    void scale_moved(int k);
     void set_values();    // button "設定"
     std::span<float, 4> vector() { return selected_vector(work_, item_, colour_item_, member_kind_); }
 
@@ -53,6 +77,9 @@ private:
     std::array<float, 13> grid_{};
     std::string status_;
     std::int32_t* reversed_ = nullptr;
+    MemberDrawForm form_;
+    std::array<float, 2> scales_{1.0f, 1.0f};
+    std::array<int, 2> scale_positions_{};
 };
 
 }  // namespace appkit

@@ -173,4 +173,23 @@ TEST_F(DataOutput, AFreeWindowDoesNothingAndAFailedWriterIsReported)
     EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! The system can not output this file."});
 }
 
+TEST_F(DataOutput, AWindowShowingAnotherPictureDoesNotWriteTheDataOfTheLastOne)
+{
+    ui::ScriptedAsker script;
+    window(KIND_GRAPH, GRAPH_WAVE, 0);
+    // The window shows another graph that hands over no data of its own:
+    // the last graph's writer goes with its picture.
+    struct Blank : dynview::WindowContent {
+        void draw(ui::DC&) override {}
+    };
+    v->set_content(std::make_unique<Blank>());
+    const fs::path path = dir / "other graph.out";
+    script.answer_file(path.string());
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Error! The system can not output this file."});
+}
+
 }  // namespace

@@ -45,7 +45,7 @@ struct Picking : testing::Test {
     {
         CDynviewView* r = open_new_window(program);
         ASSERT_TRUE(r->take_slot(KIND_SECTION));
-        for (int m : {WM_SECTION_MEMBER, WM_SECTION_VIEW})
+        for (int m : {WM_SECTION_MEMBER, WM_SECTION_POSITION, WM_SECTION_VIEW})
             r->on_message(m, [this, m](std::uintptr_t w, std::intptr_t l) {
                 received.push_back({m, w, l});
                 return std::intptr_t(0);
@@ -173,6 +173,46 @@ TEST_F(Picking, AGoneStressStrainWindowGetsNothing)
     EXPECT_EQ(v->assignment.index, 0);
     EXPECT_EQ(script.messages(), std::vector<std::string>{"メッセージを送信できません。"});
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(Picking, TheWheelStepsTheAssignedWindowAndSwitchesItsMethod)
+{
+    // Three section windows, the second closed; the structure window feeds
+    // them under the fibre-stress setting, none assigned yet.
+    receiver(program.sections.stress, true);
+    receiver(program.sections.stress, false);
+    receiver(program.sections.stress, true);
+    assigning(KIND_STRUCTURE, -1);
+    const auto wheel = [this](int delta, unsigned keys) {
+        ui::MouseEvent e;
+        e.kind = ui::MouseEvent::wheel;
+        e.delta = delta;
+        e.keys = keys;
+        v->on_mouse(e);
+    };
+    // Shift steps to the next live window, past the closed one, wrapping.
+    wheel(120, ui::MK_SHIFT);
+    EXPECT_EQ(v->assignment.index, 0);
+    wheel(120, ui::MK_SHIFT);
+    EXPECT_EQ(v->assignment.index, 2);
+    wheel(120, ui::MK_SHIFT);
+    EXPECT_EQ(v->assignment.index, 0);
+    wheel(-120, ui::MK_SHIFT);
+    EXPECT_EQ(v->assignment.index, 2);
+    EXPECT_EQ(program.sections.stress.flag[2], 1);
+    EXPECT_TRUE(received.empty());
+    // Ctrl switches the section display between colours (0) and arrows (3)
+    // and tells the assigned window.
+    wheel(120, ui::MK_CONTROL);
+    wheel(120, ui::MK_CONTROL);
+    EXPECT_EQ(v->assignment.section_method, 0);
+    EXPECT_EQ(received, (std::vector<Received>{{WM_SECTION_POSITION, 1, 3}, {WM_SECTION_POSITION, 1, 0}}));
+    // Without the fibre-stress setting the wheel does nothing.
+    received.clear();
+    v->fibre_stress_setting = false;
+    wheel(120, ui::MK_CONTROL);
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(v->assignment.section_method, 0);
 }
 
 TEST_F(Picking, AClosingSectionWindowIsMarkedGoneFromItsList)

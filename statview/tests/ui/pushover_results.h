@@ -7,19 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "appkit/logic/structure_mouse.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/print.h"
+#include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 
@@ -64,6 +68,23 @@ inline const fs::path& pushover_results()
     static const testkit::TempDir kept(testkit::reachable_base(), "pushover");
     static const fs::path dir = example_results(kept, "pushover", 3, {"||nofc_s||", "||disp_s||", "||stsp_s||"});
     return dir;
+}
+
+// The point of window `v` where the middle of `member` is drawn, on the
+// window's own projection of the undeformed model ({-1, -1} when the model
+// does not have the member's nodes).
+inline ui::Point member_middle(const statview::Program& p, const statview::CDynviewView& v, int member)
+{
+    const auto& model = p.model.model;
+    const ui::Size size = v.client_size();
+    const appkit::DisplaySnapshot none;
+    const appkit::StructureScene scene{model, v.view, size.cx, size.cy, none, v.presentation, {}, {1.0f, 1.0f, 1.0f},
+                                       {}};
+    const std::vector<float> xy = appkit::pick_structure(scene, 0, 0).xy;
+    const std::size_t i = std::size_t(model.member_nodes(1, member) - 1);
+    const std::size_t j = std::size_t(model.member_nodes(2, member) - 1);
+    if (2 * std::max(i, j) + 1 >= xy.size()) return {-1, -1};
+    return {int(0.5f * (xy[2 * i] + xy[2 * j])), int(0.5f * (xy[2 * i + 1] + xy[2 * j + 1]))};
 }
 
 // The pinned column with the buckling modes of its linear buckling run.

@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "appkit/logic/structure_mouse.h"
 #include "dynview/ui/dialogs/properties_dialogs.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
@@ -158,24 +157,17 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     // A member picked in the structure window with Shift and the right
     // button: its information at the clock's load step. The click is at
     // the member's middle on the window's own projection.
-    const auto& model = program.model.model;
-    const int member = model.member_count;
+    const int member = program.model.model.member_count;
     {
         frame->activate(v);
         for (int k = 0; k < steps; ++k) frame->run_command(ID_STEP_FORWARD);
         ASSERT_EQ(program.clock.current_step, steps);
-        const ui::Size size = v->client_size();
-        const appkit::DisplaySnapshot none;
-        const appkit::StructureScene scene{model, v->view, size.cx, size.cy, none, v->presentation, {},
-                                           {1.0f, 1.0f, 1.0f}, {}};
-        const std::vector<float> xy = appkit::pick_structure(scene, 0, 0).xy;
-        const std::size_t i = std::size_t(model.member_nodes(1, member) - 1);
-        const std::size_t j = std::size_t(model.member_nodes(2, member) - 1);
-        ASSERT_LT(2 * std::max(i, j) + 1, xy.size());
+        const ui::Point at = statview_test::member_middle(program, *v, member);
+        ASSERT_GE(at.x, 0);
         ui::MouseEvent click;
         click.kind = ui::MouseEvent::right_down;
-        click.x = int(0.5f * (xy[2 * i] + xy[2 * j]));
-        click.y = int(0.5f * (xy[2 * i + 1] + xy[2 * j + 1]));
+        click.x = at.x;
+        click.y = at.y;
         click.keys = ui::MK_SHIFT;
         std::string shown_member, shown_step;
         script.answer_dialog([&](ui::Dialog& d) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "appkit/logic/structure_mouse.h"
 #include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -160,17 +159,10 @@ TEST_F(Commands, RightClicksFillTheMemoriesUntilAPlainClick)
     EXPECT_EQ(v->memory_input, dynview::MEMORY_MEMBERS);
 
     // The member under a Shift click, at its middle on the window's projection.
-    const auto& model = program.model.model;
     const int member = 1;
-    const ui::Size size = v->client_size();
-    const appkit::DisplaySnapshot none;
-    const appkit::StructureScene scene{model, v->view, size.cx, size.cy, none, v->presentation, {}, {1.0f, 1.0f, 1.0f},
-                                       {}};
-    const std::vector<float> xy = appkit::pick_structure(scene, 0, 0).xy;
-    const std::size_t i = std::size_t(model.member_nodes(1, member) - 1);
-    const std::size_t j = std::size_t(model.member_nodes(2, member) - 1);
-    ASSERT_LT(2 * std::max(i, j) + 1, xy.size());
-    const int x = int(0.5f * (xy[2 * i] + xy[2 * j])), y = int(0.5f * (xy[2 * i + 1] + xy[2 * j + 1]));
+    const ui::Point at = statview_test::member_middle(program, *v, member);
+    ASSERT_GE(at.x, 0);
+    const int x = at.x, y = at.y;
     script.clear();
     v->on_mouse(mouse(ui::MouseEvent::right_down, x, y, ui::MK_SHIFT));
     ASSERT_EQ(program.member_memory.count, 1);
@@ -195,6 +187,58 @@ TEST_F(Commands, RightClicksFillTheMemoriesUntilAPlainClick)
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_MEMORY_CLEAR_MEMBERS));
     EXPECT_EQ(program.member_memory.count, 0);
+}
+
+TEST_F(Commands, SolidPropertiesTakeDialog230InStatviewsNumbers)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    script.answer_dialog(let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    v->solid = true;
+    const dyn::disp::SolidColourTable before = v->solid_settings.table;
+
+    // Ticking "応力色変更" sets the stress colours at once, the live redraw
+    // draws from the working settings; Cancel puts the colours back.
+    bool live_while_open = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 230);
+        for (int id : {1039, 1146, 1182, 1187, 1193, 1195, 1196, 1197, 1198, 1194, 1188, 1190}) {
+            EXPECT_TRUE(d.has_control(id)) << id;
+        }
+        d.press(1194);
+        EXPECT_EQ(program.stress_colour_reversed, 1);
+        live_while_open = program.live_drawing != nullptr;
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_TRUE(live_while_open);
+    EXPECT_EQ(program.live_drawing, nullptr);
+    EXPECT_EQ(program.stress_colour_reversed, 0);
+
+    // OK keeps the colours, the scale factors (slider 1188: p / 10 + 1,
+    // 1190: p / 20 + 1) and a material: "丸柱" (1182) is kind 4, material 5.
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1145), "1");
+        d.press(1194);
+        d.set_slider(1188, 20);
+        d.set_slider(1190, 10);
+        d.press(1011);   // materials
+        d.press(1182);
+        d.set_slider(1130, 255);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(program.stress_colour_reversed, 1);
+    EXPECT_FLOAT_EQ(v->solid_scale[0], 3.0f);
+    EXPECT_FLOAT_EQ(v->solid_scale[1], 1.5f);
+    EXPECT_FLOAT_EQ(v->solid_settings.table.material(5).ambient_diffuse[0], 1.0f);
+    EXPECT_EQ(v->solid_settings.table.material(1).ambient_diffuse, before.material(1).ambient_diffuse);
+    // The presentation dialog is not asked on a solid picture.
+    EXPECT_EQ(script.shown().size(), 3u);
 }
 
 }  // namespace
