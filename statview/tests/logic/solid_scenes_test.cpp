@@ -9,7 +9,8 @@
 // the member of a followed stress-strain history keeps its solid, every
 // other member is a line; see-through fibre members show their cells in
 // the colours of the step's fibre stresses while the section-state display
-// is on; a model without members draws nothing.
+// is on; curved members have a ring per station at the division count in
+// force, 10 or 30; a model without members draws nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -265,4 +266,44 @@ TEST_F(SolidScenes, SeeThroughFibreCellsTakeTheStepsStressColours)
     // The section-state display off: no cell is coloured.
     st.fibre_shown = false;
     EXPECT_TRUE(colours_at(2).empty());
+}
+
+TEST_F(SolidScenes, CurvedMembersFollowTheDivisionCountInForce)
+{
+    StaticResultStore& r = startup.results;
+    // End rotations that bow the member at every load step.
+    r.step_end_disp.assign(step_array_size(STEPS, 1, END_DISP_VALUES), 0.0f);
+    for (int k = 0; k < STEPS; ++k) {
+        r.step_end_disp[std::size_t(12 * k + 5)] = 0.01f;
+        r.step_end_disp[std::size_t(12 * k + 11)] = -0.01f;
+    }
+    r.end_disp_loaded = true;
+    for (int divisions : {10, 30}) {
+        SCOPED_TRACE(divisions);
+        dynview::StationTables t;
+        dynview::HERMITE_TABLE(divisions, t);
+        StaticSolidState st = state_;
+        st.scene = SolidScene::load_step;
+        st.current_step = 2;
+        st.curved = true;
+        st.divisions = divisions;
+        st.tables = &t;
+        dynview::SolidFrame frame;
+        frame.gather(solid_source_of(startup.m, tables),
+                     static_solid_request(startup.m, r, st, view, 0.003f, settings));
+        ASSERT_TRUE(frame.scene().curved);
+        RecordingEmitter e;
+        e.strips_only = true;
+        frame.draw_opaque(e);
+        // The pipe's 36 sides, each a strip through every station.
+        ASSERT_EQ(e.strips.size(), 36u);
+        for (const auto& band : e.strips) EXPECT_EQ(band.v.size(), std::size_t(2 * (divisions + 1)));
+    }
+    // Without the member end displacements the members stay straight.
+    r.end_disp_loaded = false;
+    StaticSolidState st = state_;
+    st.scene = SolidScene::load_step;
+    st.current_step = 2;
+    st.curved = true;
+    EXPECT_FALSE(static_solid_request(startup.m, r, st, view, 0.003f, settings).curved);
 }
