@@ -81,6 +81,13 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
             w.opening_group = display_word(model, 6, i);
             w.end_i = a;
             w.end_j = b;
+            // A wall marks the plastic states of its element's positions.
+            const int wall_element = i <= int(model.member_element.size()) ? model.member_element(std::size_t(i)) : 0;
+            if (wall_element >= 1 && wall_element <= int(model.element_layout_kind.size()))
+                w.hinge_class = model.element_layout_kind(std::size_t(wall_element));
+            const std::size_t wall_states = 5 * std::size_t(i - 1);
+            if (moved && wall_states + 5 <= r.hinge_states.size())
+                w.hinge_states = r.hinge_states.subspan(wall_states, 5);
             walls_.push_back(w);
             continue;
         }
@@ -213,6 +220,7 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
     panels_.node_shown = std::span<const std::int32_t>(model.node_display_flag.data(), model.node_display_flag.size());
     if (moved) panels_.node_values = r.node_values;
     panels_.magnification = r.magnification;
+    panels_.show_plastic = moved && !r.hinge_states.empty();
     panels_.centre = centre;
     panels_.scale = scale;
     panels_.view = v;

@@ -4,10 +4,16 @@
 // solids over a structure window at the clock's load step, the free end
 // moving down as the load grows; the label names the load step; 32845
 // again shows the wireframe; 32920 writes the colour file with Statview's
-// version, and a file it cannot write is said, the old file kept.
+// version, and a file it cannot write is said, the old file kept. On the
+// buckling example run by Statrun, the mode window's solids stand still
+// before the clock's first step and swing with sin(0.1 t) after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +25,15 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/ui/dialogs/mode_number_dialog.h"
+#include "statview/ui/main_frame.h"
 #include "statview/ui/solid_window.h"
 
 namespace {
 
 using namespace statview;
 using dialogsfix::STEPS;
+namespace fs = std::filesystem;
 
 bool have_display()
 {
@@ -123,6 +132,92 @@ TEST_F(SolidWindow, ColourFileIsWrittenAs997AndAFailureIsSaid)
     ASSERT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_NE(script.messages()[0].find(nowhere), std::string::npos);
+}
+
+// The buckling example with the modes Statrun finds, in a folder of the
+// test's own, its mode file marked readable, Statview's hand-off written.
+fs::path buckling_results(const fs::path& base)
+{
+    const fs::path d = base / "buckling";
+    fs::create_directories(d);
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "buckling"))
+        fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    const auto handoff = [&](int type) {
+        char text[600];
+        std::snprintf(text, sizeof text, "%8d\n%-550s\n", type, (d / "buckling.ctl").string().c_str());
+        testkit::write_file(d / "vardosys.xxx", text);
+    };
+    handoff(5);
+    const std::string command = "cd '" + d.string() + "' && TMP='" + d.string() + "' TEMP='" + d.string() + "' '" +
+                                VARDO_STATRUN + "' > solver.log 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "Statrun";
+    datafix::let_results_be_read(d / "buckling.ctl", {"mode_s"});
+    handoff(1);
+    return d;
+}
+
+struct SolidMode : testing::Test {
+    void SetUp() override
+    {
+        if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        dir = buckling_results(base.path());
+        ASSERT_FALSE(HasFailure());
+        env.set("TMP", dir.string());
+        program.startup = load_startup_case((dir / "vardosys.xxx").string());
+        ASSERT_EQ(program.startup.status, 0);
+        frame = std::make_unique<CMainFrame>(program);
+        frame->resize(900, 640);
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        int status = 0;
+        std::string message;
+        if (program.startup.status == 0) close_startup_case(program.startup, status, message);
+    }
+    QImage at(CDynviewView* v, int step, float time)
+    {
+        program.clock.current_step = step;
+        program.clock.current_time = time;
+        StaticSolidWindow* w = solid_window_of(*v);
+        const int before = w->paints();
+        v->invalidate();
+        ui_test::pump_until([&] { return w->paints() > before; }, 2000);
+        ui_test::pump_for(30);
+        return v->surface()->read_frame();
+    }
+    testkit::TempDir base;
+    testkit::EnvGuard env{"TMP"};
+    fs::path dir;
+    Program program;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(SolidMode, TheBucklingModeSwingsWithTheClock)
+{
+    CDynviewView* v = open_new_window(program);
+    frame->activate(v);
+    {
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
+        ASSERT_TRUE(frame->run_command(ID_BUCKLING_MODE_WINDOW));
+    }
+    ASSERT_EQ(v->subkind(), SUB_BUCKLING_MODE);
+    ASSERT_FALSE(program.store.mode_shape.empty());
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    ASSERT_NE(solid_window_of(*v), nullptr);
+    program.info.magnification.mode = 300.0f;
+
+    const Drawn still = drawn(at(v, 0, 15.70796f));     // before the first step
+    const Drawn zero = drawn(at(v, 1, 0.0f));           // sin 0: undeformed
+    const Drawn swung = drawn(at(v, 1, 15.70796f));     // a quarter period: the full mode
+    const Drawn back = drawn(at(v, 1, 47.12389f));      // three quarters: the other way
+    ASSERT_GT(still.count, 100);
+    EXPECT_NEAR(zero.mean_x, still.mean_x, 0.5);
+    EXPECT_GT(std::abs(swung.mean_x - still.mean_x), 2.0);
+    // The swing turns over: the other side of the undeformed column.
+    EXPECT_LT((swung.mean_x - still.mean_x) * (back.mean_x - still.mean_x), 0.0);
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 // the member of a followed stress-strain history keeps its solid, every
 // other member is a line; see-through fibre members show their cells in
 // the colours of the step's fibre stresses while the section-state display
-// is on; a model without members draws nothing.
+// is on; curved members have a ring per station at the division count in
+// force, 10 or 30; a wall marks its plastic states, each in its own
+// material; a model without members draws nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "appkit/tests/logic/recording_emitter.h"
@@ -265,4 +268,103 @@ TEST_F(SolidScenes, SeeThroughFibreCellsTakeTheStepsStressColours)
     // The section-state display off: no cell is coloured.
     st.fibre_shown = false;
     EXPECT_TRUE(colours_at(2).empty());
+}
+
+TEST_F(SolidScenes, CurvedMembersFollowTheDivisionCountInForce)
+{
+    StaticResultStore& r = startup.results;
+    // End rotations that bow the member at every load step.
+    r.step_end_disp.assign(step_array_size(STEPS, 1, END_DISP_VALUES), 0.0f);
+    for (int k = 0; k < STEPS; ++k) {
+        r.step_end_disp[std::size_t(12 * k + 5)] = 0.01f;
+        r.step_end_disp[std::size_t(12 * k + 11)] = -0.01f;
+    }
+    r.end_disp_loaded = true;
+    for (int divisions : {10, 30}) {
+        SCOPED_TRACE(divisions);
+        dynview::StationTables t;
+        dynview::HERMITE_TABLE(divisions, t);
+        StaticSolidState st = state_;
+        st.scene = SolidScene::load_step;
+        st.current_step = 2;
+        st.curved = true;
+        st.divisions = divisions;
+        st.tables = &t;
+        dynview::SolidFrame frame;
+        frame.gather(solid_source_of(startup.m, tables),
+                     static_solid_request(startup.m, r, st, view, 0.003f, settings));
+        ASSERT_TRUE(frame.scene().curved);
+        RecordingEmitter e;
+        e.strips_only = true;
+        frame.draw_opaque(e);
+        // The pipe's 36 sides, each a strip through every station.
+        ASSERT_EQ(e.strips.size(), 36u);
+        for (const auto& band : e.strips) EXPECT_EQ(band.v.size(), std::size_t(2 * (divisions + 1)));
+    }
+    // Without the member end displacements the members stay straight.
+    r.end_disp_loaded = false;
+    StaticSolidState st = state_;
+    st.scene = SolidScene::load_step;
+    st.current_step = 2;
+    st.curved = true;
+    EXPECT_FALSE(static_solid_request(startup.m, r, st, view, 0.003f, settings).curved);
+}
+
+TEST(StaticSolidScene, WallPlasticStatesAreMarkedInTheirOwnMaterials)
+{
+    // One wall panel on four nodes, its element of three positions.
+    StatModelStore m;
+    auto& md = m.model;
+    md.node_count = 4;
+    md.member_count = md.display_member_count = md.element_count = 1;
+    md.node_xyz = Matrix1<float>(3, 4, 0.0f);
+    const float xz[4][2] = {{0, 0}, {400, 0}, {0, 300}, {400, 300}};
+    for (std::size_t n = 1; n <= 4; ++n) md.node_xyz(1, n) = xz[n - 1][0], md.node_xyz(3, n) = xz[n - 1][1];
+    md.node_display_flag = Array1<std::int32_t>(4, 0);
+    md.member_nodes = Matrix1<std::int32_t>(2, 1, 0);
+    md.member_nodes(1, 1) = 1, md.member_nodes(2, 1) = 2;
+    md.element_display = Matrix1<std::int32_t>(6, 1, 0);
+    const std::int32_t words[6] = {1, 1, 2, 3, 4, 0};
+    for (std::size_t k = 0; k < 6; ++k) md.element_display(k + 1, 1) = words[k];
+    md.member_axis_matrix = Matrix1<float>(9, 1, 0.0f);
+    md.member_axis_matrix(1, 1) = md.member_axis_matrix(5, 1) = md.member_axis_matrix(9, 1) = 1.0f;
+    md.member_element = Array1<std::int32_t>(1, 1);
+    md.element_layout_kind = Array1<std::int32_t>(1, 3);
+    md.element_model_type = Array1<std::int32_t>(1, 1);
+
+    StaticResultStore r;
+    r.step_disp.assign(12, 0.5f);
+    r.disp_loaded = true;
+    r.spring_code = {3, 1, 2, 0, 0};   // end i: state 3, middle: 1, end j: 2
+    r.spring_loaded = true;
+    const StaticSolidTables t = solid_tables_of(m);
+    dyn::disp::ViewParameters view;
+    view.eye = {200.0f, -900.0f, 150.0f};
+    view.origin = {200.0f, 0.0f, 150.0f};
+    view.scale = 1.0f;
+    const dynview::SolidDrawSettings settings = dynview::default_draw_settings();
+    StaticSolidState st;
+    st.scene = SolidScene::load_step;
+    st.current_step = 1;
+    st.loaded_steps = 1;
+    const auto faces_in = [&](bool hinges) {
+        st.hinge_display = hinges;
+        dynview::SolidFrame frame;
+        frame.gather(solid_source_of(m, t), static_solid_request(m, r, st, view, 0.003f, settings));
+        RecordingEmitter e;
+        frame.draw_translucent(e);
+        std::map<int, int> count;
+        for (const auto& f : e.faces) ++count[f.material];
+        return count;
+    };
+    std::map<int, int> marked = faces_in(true);
+    EXPECT_GT(marked[dynview::DRAW_KIND_WALL], 0);
+    EXPECT_GT(marked[dynview::DRAW_KIND_YIELD_AND_CRUSH], 0);   // state 3: its own, not the last set
+    EXPECT_GT(marked[dynview::DRAW_KIND_MEMBER_PLASTIC], 0);
+    EXPECT_GT(marked[dynview::DRAW_KIND_HINGE], 0);
+    std::map<int, int> plain = faces_in(false);
+    EXPECT_EQ(plain[dynview::DRAW_KIND_YIELD_AND_CRUSH] + plain[dynview::DRAW_KIND_MEMBER_PLASTIC] +
+                  plain[dynview::DRAW_KIND_HINGE],
+              0);
+    EXPECT_EQ(plain[dynview::DRAW_KIND_WALL], marked[dynview::DRAW_KIND_WALL]);
 }
