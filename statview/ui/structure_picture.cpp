@@ -34,12 +34,12 @@ dynview::StationTables& station_tables(StructurePictures& sp)
 bool mode_picture(Picture picture) { return picture == Picture::buckling_mode || picture == Picture::solid_mode; }
 bool step_picture(Picture picture) { return picture == Picture::load_step || picture == Picture::solid_load_step; }
 
-// The window's view at the clock: the rotating picture turns about the
-// vertical with the clock's time.
+// The window's view at the clock: the turning option picture, on the
+// screen and on paper, stands turned about the vertical by the clock's time.
 WindowChoice choice_at_clock(const Program& p, const CDynviewView& v, Picture picture)
 {
     WindowChoice w = window_choice(p, v);
-    if (picture == Picture::rotating) {
+    if (picture == Picture::rotating || picture == Picture::option_listing) {
         dyn::disp::ViewParameters view = v.view;
         view.angles[1] += 0.01f * p.clock.current_time;
         dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
