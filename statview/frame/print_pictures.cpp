@@ -52,23 +52,6 @@ const char* direction_line(int direction)
     }
 }
 
-const char* graph_line(int kind)
-{
-    switch (kind) {
-    case 1: return "Plastic function (Circle)";
-    case 2: return "Axial force (Circle)";
-    case 3: return "Y_Bending Moment (Circle)";
-    case 4: return "Z_Bending Moment (Circle)";
-    case 5: return "Y, Z axis Moment (Graph)";
-    case 6: return "Y axis Moment (Graph)";
-    case 7: return "Z axis Moment (Graph)";
-    case 10: return "Y, Z axis Shear (Graph)";
-    case 11: return "Y axis Shear (Graph)";
-    case 12: return "Z axis Shear (Graph)";
-    default: return nullptr;
-    }
-}
-
 // The right column of the load-step picture, values at 18 u.
 std::vector<TextLine> response_lines(const dynview::FrameScene& s, const PrintInputs& in)
 {
@@ -78,7 +61,7 @@ std::vector<TextLine> response_lines(const dynview::FrameScene& s, const PrintIn
     if (st.hingeDisplay == 1) r.push_back({{0, "Plastic hinges"}});
     if (st.arrowKind == 1) r.push_back({{0, "Nodal force"}});
     if (st.arrowKind == 2) r.push_back({{0, "Unbalanced force"}});
-    if (const char* g = graph_line(st.graphKind)) r.push_back({{0, g}});
+    if (const char* g = dynview::graph_caption(st.graphKind)) r.push_back({{0, g}});
     r.push_back({{0, "Scale of displacements"}, {18, format(": %10.2f", s.view.magnifications[2])}});
     if (st.stressLowerLimit != 0.0f)
         r.push_back({{0, "Lower limit value of stresses shown in Fig."}, {18, format(": %10.2f", st.stressLowerLimit)}});
