@@ -64,7 +64,8 @@ std::vector<TextLine> response_lines(const dynview::FrameScene& s, const PrintIn
     if (const char* g = dynview::graph_caption(st.graphKind)) r.push_back({{0, g}});
     r.push_back({{0, "Scale of displacements"}, {18, format(": %10.2f", s.view.magnifications[2])}});
     if (st.stressLowerLimit != 0.0f)
-        r.push_back({{0, "Lower limit value of stresses shown in Fig."}, {18, format(": %10.2f", st.stressLowerLimit)}});
+        r.push_back({{0, "Lower limit value of stresses shown in Fig."},
+                     {18, format(": %10.2f", st.stressLowerLimit)}});
     if (in.member_list_on != 0) {
         const auto& m = in.member_list;
         r.push_back({{0, "Member displacements as follows are shown"}});
@@ -84,7 +85,8 @@ std::vector<TextLine> load_block(const ScontlDetails& d, bool with_load, bool wi
 {
     std::vector<TextLine> l;
     if (with_load) l.push_back({{0, "Load"}, {12, format(": S1 : %8.3f S2: %8.3f", d.s1_factor, d.s2_factor)}});
-    if (with_structure && d.struct_present == 1) l.push_back({{0, "Structure File"}, {12, file_name_value(d.struct_name)}});
+    if (with_structure && d.struct_present == 1)
+        l.push_back({{0, "Structure File"}, {12, file_name_value(d.struct_name)}});
     if (d.sload1_present == 1) l.push_back({{0, "Static load No,1  "}, {12, file_name_value(d.sload1_name)}});
     if (d.sload2_present == 1) l.push_back({{0, "Static load No,2  "}, {12, file_name_value(d.sload2_name)}});
     if (d.inidis_present == 1) {

@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "appkit/logic/wireframe.h"
-#include "platform/ui/asker.h"
-#include "platform/ui/screenshot.h"
-#include "statview/shell/commands.h"
-#include "statview/shell/step_files.h"
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/print_page_frame.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 #include "statview/frame/pictures.h"
 #include "statview/frame/print_pictures.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "statview/ui/dynview_view.h"
 
 namespace statview {
@@ -109,8 +109,8 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
         if (step_picture(picture))
             DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, station_tables(sp));
         else if (mode_picture(picture))
-            DrawModeFrame(c, scene, frame, p.store.mode_shape, BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]),
-                          sp.xy);
+            DrawModeFrame(c, scene, frame, p.store.mode_shape,
+                          BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
         else
             DrawUndeformedStructure(c, scene, frame, sp.xy);
     });
