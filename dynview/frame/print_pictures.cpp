@@ -46,23 +46,6 @@ const char* response_title(int kind)
     }
 }
 
-const char* graph_caption(int kind)
-{
-    switch (kind) {
-    case 1: return "Plastic function (Circle)";
-    case 2: return "Axial force (Circle)";
-    case 3: return "Y_Bending Moment (Circle)";
-    case 4: return "Z_Bending Moment (Circle)";
-    case 5: return "Y, Z axis Moment (Graph)";
-    case 6: return "Y axis Moment (Graph)";
-    case 7: return "Z axis Moment (Graph)";
-    case 10: return "Y, Z axis Shear (Graph)";
-    case 11: return "Y axis Shear (Graph)";
-    case 12: return "Z axis Shear (Graph)";
-    default: return nullptr;
-    }
-}
-
 // The right column of the time-response print and of the decomposition.
 std::vector<CaptionLine> settings_lines(const FrameScene& s, const PrintContext& in)
 {
@@ -123,6 +106,23 @@ void print_undeformed(appkit::Canvas& c, const FrameScene& scene, const PrintPag
 std::string file_name_value(const std::string& field)
 {
     return ": " + field.substr(0, field.find(' ')) + " ";
+}
+
+const char* graph_caption(int kind)
+{
+    switch (kind) {
+    case 1: return "Plastic function (Circle)";
+    case 2: return "Axial force (Circle)";
+    case 3: return "Y_Bending Moment (Circle)";
+    case 4: return "Z_Bending Moment (Circle)";
+    case 5: return "Y, Z axis Moment (Graph)";
+    case 6: return "Y axis Moment (Graph)";
+    case 7: return "Z axis Moment (Graph)";
+    case 10: return "Y, Z axis Shear (Graph)";
+    case 11: return "Y axis Shear (Graph)";
+    case 12: return "Z axis Shear (Graph)";
+    default: return nullptr;
+    }
 }
 
 const char* direction_caption(int displacementDirection)

@@ -114,6 +114,10 @@ float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayo
 // ": %s " with a file name field up to its first blank.
 std::string file_name_value(const std::string& field);
 
+// The caption of a graphKind of the response prints (nullptr for a kind
+// without one: 0, 8, 9).
+const char* graph_caption(int kind);
+
 // The direction caption of the time-response print.
 const char* direction_caption(int displacementDirection);
 

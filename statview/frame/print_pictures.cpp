@@ -52,23 +52,6 @@ const char* direction_line(int direction)
     }
 }
 
-const char* graph_line(int kind)
-{
-    switch (kind) {
-    case 1: return "Plastic function (Circle)";
-    case 2: return "Axial force (Circle)";
-    case 3: return "Y_Bending Moment (Circle)";
-    case 4: return "Z_Bending Moment (Circle)";
-    case 5: return "Y, Z axis Moment (Graph)";
-    case 6: return "Y axis Moment (Graph)";
-    case 7: return "Z axis Moment (Graph)";
-    case 10: return "Y, Z axis Shear (Graph)";
-    case 11: return "Y axis Shear (Graph)";
-    case 12: return "Z axis Shear (Graph)";
-    default: return nullptr;
-    }
-}
-
 // The right column of the load-step picture, values at 18 u.
 std::vector<TextLine> response_lines(const dynview::FrameScene& s, const PrintInputs& in)
 {
@@ -78,10 +61,11 @@ std::vector<TextLine> response_lines(const dynview::FrameScene& s, const PrintIn
     if (st.hingeDisplay == 1) r.push_back({{0, "Plastic hinges"}});
     if (st.arrowKind == 1) r.push_back({{0, "Nodal force"}});
     if (st.arrowKind == 2) r.push_back({{0, "Unbalanced force"}});
-    if (const char* g = graph_line(st.graphKind)) r.push_back({{0, g}});
+    if (const char* g = dynview::graph_caption(st.graphKind)) r.push_back({{0, g}});
     r.push_back({{0, "Scale of displacements"}, {18, format(": %10.2f", s.view.magnifications[2])}});
     if (st.stressLowerLimit != 0.0f)
-        r.push_back({{0, "Lower limit value of stresses shown in Fig."}, {18, format(": %10.2f", st.stressLowerLimit)}});
+        r.push_back({{0, "Lower limit value of stresses shown in Fig."},
+                     {18, format(": %10.2f", st.stressLowerLimit)}});
     if (in.member_list_on != 0) {
         const auto& m = in.member_list;
         r.push_back({{0, "Member displacements as follows are shown"}});
@@ -101,7 +85,8 @@ std::vector<TextLine> load_block(const ScontlDetails& d, bool with_load, bool wi
 {
     std::vector<TextLine> l;
     if (with_load) l.push_back({{0, "Load"}, {12, format(": S1 : %8.3f S2: %8.3f", d.s1_factor, d.s2_factor)}});
-    if (with_structure && d.struct_present == 1) l.push_back({{0, "Structure File"}, {12, file_name_value(d.struct_name)}});
+    if (with_structure && d.struct_present == 1)
+        l.push_back({{0, "Structure File"}, {12, file_name_value(d.struct_name)}});
     if (d.sload1_present == 1) l.push_back({{0, "Static load No,1  "}, {12, file_name_value(d.sload1_name)}});
     if (d.sload2_present == 1) l.push_back({{0, "Static load No,2  "}, {12, file_name_value(d.sload2_name)}});
     if (d.inidis_present == 1) {

@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "appkit/logic/wireframe.h"
-#include "platform/ui/asker.h"
-#include "platform/ui/screenshot.h"
-#include "statview/shell/commands.h"
-#include "statview/shell/step_files.h"
 #include "appkit/ui/dc_canvas.h"
 #include "dynview/ui/print_page_frame.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 #include "statview/frame/pictures.h"
 #include "statview/frame/print_pictures.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "statview/ui/dynview_view.h"
 
 namespace statview {
@@ -34,12 +34,12 @@ dynview::StationTables& station_tables(StructurePictures& sp)
 bool mode_picture(Picture picture) { return picture == Picture::buckling_mode || picture == Picture::solid_mode; }
 bool step_picture(Picture picture) { return picture == Picture::load_step || picture == Picture::solid_load_step; }
 
-// The window's view at the clock: the rotating picture turns about the
-// vertical with the clock's time.
+// The window's view at the clock: the turning option picture, on the
+// screen and on paper, stands turned about the vertical by the clock's time.
 WindowChoice choice_at_clock(const Program& p, const CDynviewView& v, Picture picture)
 {
     WindowChoice w = window_choice(p, v);
-    if (picture == Picture::rotating) {
+    if (picture == Picture::rotating || picture == Picture::option_listing) {
         dyn::disp::ViewParameters view = v.view;
         view.angles[1] += 0.01f * p.clock.current_time;
         dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
@@ -109,8 +109,8 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
         if (step_picture(picture))
             DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, station_tables(sp));
         else if (mode_picture(picture))
-            DrawModeFrame(c, scene, frame, p.store.mode_shape, BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]),
-                          sp.xy);
+            DrawModeFrame(c, scene, frame, p.store.mode_shape,
+                          BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
         else
             DrawUndeformedStructure(c, scene, frame, sp.xy);
     });

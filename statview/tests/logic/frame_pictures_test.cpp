@@ -145,7 +145,10 @@ TEST(FramePictures, BucklingModeSwingsWithTheClock)
 {
     const double quarter = 5.0 * std::numbers::pi;   // sin(0.1 t) = 1
     struct Case { double t; float factor; };
-    const Case cases[] = {{0.0, 0.0f}, {quarter, 3.0f}, {2 * quarter, 0.0f}, {3 * quarter, -3.0f}, {1.0, 3.0f * 0.0998334f}};
+    // sin(0.1) = 0.0998334.
+    const Case cases[] = {
+        {0.0, 0.0f}, {quarter, 3.0f}, {2 * quarter, 0.0f}, {3 * quarter, -3.0f}, {1.0, 3.0f * 0.0998334f},
+    };
     for (const Case& k : cases) EXPECT_NEAR(BucklingModeFactor(k.t, 3.0f), k.factor, 1e-5) << k.t;
 
     FrameStores f;

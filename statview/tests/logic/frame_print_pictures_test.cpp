@@ -131,6 +131,30 @@ TEST(FramePrint, LoadStepPageWritesItsSettingsAndDrawsTheFrameInside)
 
 }
 
+TEST(FramePrint, ColourPageFillsTheFrameAndColoursMembersByAxialForce)
+{
+    FrameStores f;
+    f.presentation.colouring = 1;
+    f.s.spring_values[0][FrameStores::at2(1, 1)] = -100.0f;   // the column at -Np
+    const StatScene s = f.scene();
+    dynview::PrintPageLayout l = page();
+    l.printInColour = 1, l.colourPrinting = 1, l.membersLineWidth = 3;
+    PrintInputs in;
+    in.client_width = 200, in.client_height = 100;
+    RecordingCanvas c;
+    std::vector<float> xy;
+    dynview::StationTables tables;
+    PrintResponseFrame(c, s, l, in, 2, xy, tables);
+    bool filled = false;
+    for (const Drawn& d : c.of(Drawn::fill)) filled = filled || d.colour == ui::rgb(0, 80, 130);
+    EXPECT_TRUE(filled);
+    EXPECT_NE(text_at(c, "Axial force(Nx/Np)"), nullptr);   // the colour scale below the frame
+    const auto red = c.lines_in(ui::rgb(255, 5, 5));
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].width, 3);
+    EXPECT_EQ(c.lines_in(ui::scale_colour(50)).size(), 1u);   // the beam without axial force
+}
+
 TEST(FramePrint, LegendMarksAreCirclesOrShortLines)
 {
     const dynview::LegendAnchor a{300, 500, 900, 0};

@@ -30,10 +30,10 @@ const ui::Colour MEMBER_BLUE = ui::rgb(0, 0, 250);
 
 int count_of(const QImage& image, ui::Colour colour)
 {
+    const QRgb rgb = QRgb(ui::red_of(colour) << 16 | ui::green_of(colour) << 8 | ui::blue_of(colour));
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += (image.pixel(x, y) & 0xffffffu) == QRgb(ui::red_of(colour) << 16 | ui::green_of(colour) << 8 | ui::blue_of(colour));
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xffffffu) == rgb;
     return n;
 }
 
