@@ -158,6 +158,23 @@ TEST(ModelCase, AFailedReloadKeepsTheCaseAndTheHandOffNamesTheCase)
     EXPECT_EQ(loaded.folder, dir.string() + "/");
 }
 
+TEST(ModelCase, ReadAndWriteAccess)
+{
+    const fs::path dir = scratch();
+    write_file(dir / "struct.dat", "kept");
+    mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat", 1, 1}, {"mass", "mass.dat", 0, 0},
+                                                 {"dload1", "gone/dload1.dat", 1, 1}});
+    EXPECT_EQ(mw::CHECK_READ_ACCESS(c, mw::KIND_STRUCT, 5), 0);
+    EXPECT_FALSE(recio::opened(5));
+    EXPECT_EQ(mw::CHECK_READ_ACCESS(c, mw::KIND_MASS, 5), 1);
+    EXPECT_EQ(mw::CHECK_READ_ACCESS(c, 5, 5), 2);
+    EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, mw::KIND_STRUCT, 5), 0);
+    EXPECT_EQ(read_file(dir / "struct.dat"), "kept");
+    EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, mw::KIND_MASS, 5), 1);
+    EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, 5, 5), 3);   // its folder is missing
+    EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
 TEST(NodeFiles, ANodeOutsideTheModelRefusesTheFileButOnlyDropsALoad)
 {
     const fs::path dir = scratch();
