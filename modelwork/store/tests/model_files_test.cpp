@@ -30,6 +30,8 @@ TEST(ModelFiles, StoresThatCannotBeWrittenAreRefusedBeforeAnyFile)
         {"member end outside", [](mw::ModelStore& s) { s.member(1).j_node = 5; }},
         {"element outside", [](mw::ModelStore& s) { s.member(1).element = 4; }},
         {"section list beyond the entries", [](mw::ModelStore& s) { s.element(3).refs[1] = 5; }},
+        {"levels beyond the storey table", [](mw::ModelStore& s) { s.counts.n_level = 5; }},
+        {"floors beyond the floor records", [](mw::ModelStore& s) { s.counts.n_floor = 100000; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
