@@ -27,7 +27,7 @@ template <std::size_t N> void set_field(char (&field)[N], const std::string& tex
 {
     std::memset(field, 0, N);
     const std::string_view t = text::rtrim(text);
-    std::memcpy(field, t.data(), std::min(t.size(), N - 1));
+    if (!t.empty()) std::memcpy(field, t.data(), std::min(t.size(), N - 1));
 }
 
 float word_real(const MemberModelRecord& r, int w)
