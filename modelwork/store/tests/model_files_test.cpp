@@ -75,8 +75,10 @@ TEST(ModelFiles, ATypedNameIsRecordedAndEmptyFilesAreLeftAlone)
 {
     const fs::path dir = scratch();
     mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat"}, {"mass", "mass.dat"},
-                                                 {"inistr", "inistr.dat"}, {"dload2", "dload2.dat", 1, 0}});
+                                                 {"inistr", "inistr.dat"}, {"dload2", "dload2.dat", 1, 0},
+                                                 {"romodl", "romodl.dat"}});
     write_file(dir / "inistr.dat", "kept");
+    write_file(dir / "romodl.dat", "1\nthe RO models as read\n");
     write_file(dir / "dload2.dat", "not flagged");
     mw::ModelStore s;
     storefix::sample_model(s);
@@ -89,6 +91,9 @@ TEST(ModelFiles, ATypedNameIsRecordedAndEmptyFilesAreLeftAlone)
     EXPECT_FALSE(fs::exists(dir / "mass.dat"));
     EXPECT_EQ(read_file(dir / "inistr.dat"), "kept");
     EXPECT_EQ(read_file(dir / "dload2.dat"), "not flagged");
+    // The RO model file has no writer: flagged, it is left as it is and said so.
+    EXPECT_EQ(read_file(dir / "romodl.dat"), "1\nthe RO models as read\n");
+    EXPECT_EQ(report.not_written, std::vector<int>{53});
     mw::ModelCase again;
     ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
     EXPECT_EQ(again.name(mw::KIND_MASS), "mass_new.dat");
