@@ -119,7 +119,7 @@ void load_arb_sections(const ModelCase& mc, ModelStore& s, ReadReport& report)
             std::string text60(60, ' ');
             read_fields(TOKU_UNIT, "(I4,A60)", number, text60);
             const std::string_view v = text::rtrim(text60);
-            std::memcpy(sections[std::size_t(k)].text, v.data(), v.size());
+            if (!v.empty()) std::memcpy(sections[std::size_t(k)].text, v.data(), v.size());
         }
         for (int k = 0; k < n[1]; ++k) {
             std::int32_t number = 0;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "numeric/transforms.h"
+
 namespace mw {
 
 namespace {
@@ -13,10 +15,9 @@ constexpr float PI = 3.1415927f;
 
 void line_angles(float dx, float dy, float dz, float& elevation, float& plan)
 {
-    if (dy != 0.0f) plan = ((dy > 0.0f ? HALF_PI : -HALF_PI) - std::atan(dx / dy)) * 180.0f / PI;
-    else plan = dx < 0.0f ? 180.0f : 0.0f;
-    if (dx == 0.0f && dy == 0.0f) elevation = dz > 0.0f ? -90.0f : 90.0f;
-    else elevation = std::atan(dz / std::sqrt(dx * dx + dy * dy)) * 180.0f / (-PI);
+    const numeric::MemberDirection<float> a = numeric::member_direction(dx, dy, dz, HALF_PI, 180.0f / PI);
+    plan = a.azimuth;
+    elevation = a.tilt;
 }
 
 const NodeRecord* node_at(const std::vector<NodeRecord>& nodes, int n)
@@ -28,18 +29,8 @@ const NodeRecord* node_at(const std::vector<NodeRecord>& nodes, int n)
 
 void ROTATION_MATRIX(const float& a1, const float& a2, const float& a3, float r[9])
 {
-    const float c1 = std::cos(a1 * DEGREE), s1 = std::sin(a1 * DEGREE);
-    const float c2 = std::cos(a2 * DEGREE), s2 = std::sin(a2 * DEGREE);
-    const float c3 = std::cos(a3 * DEGREE), s3 = std::sin(a3 * DEGREE);
-    r[0] = c3 * c2;
-    r[1] = c3 * s2 * s1 - s3 * c1;
-    r[2] = c3 * s2 * c1 + s3 * s1;
-    r[3] = s3 * c2;
-    r[4] = s3 * s2 * s1 + c3 * c1;
-    r[5] = s3 * s2 * c1 - c3 * s1;
-    r[6] = -s2;
-    r[7] = c2 * s1;
-    r[8] = c2 * c1;
+    // The kernel's matrix read row by row is this one: columns the local axes.
+    numeric::axes_from_angles(a1, a2, a3, DEGREE, r);
 }
 
 void NODE_PAIR_ANGLES(float& third, float& elevation, float& plan, const std::vector<NodeRecord>& nodes, const int& i,

@@ -27,7 +27,7 @@ template <std::size_t N> void set_field(char (&field)[N], const std::string& tex
 {
     std::memset(field, 0, N);
     const std::string_view t = text::rtrim(text);
-    std::memcpy(field, t.data(), std::min(t.size(), N - 1));
+    if (!t.empty()) std::memcpy(field, t.data(), std::min(t.size(), N - 1));
 }
 
 float word_real(const MemberModelRecord& r, int w)
@@ -58,7 +58,8 @@ void compact_floors(ModelStore& s)
     for (int f = 0; f < c.n_floor; ++f) {
         const FloorRecord r = s.floor_array[std::size_t(f)];
         if (r.state == -1) continue;
-        const int n = std::max(0, std::min(r.count, c.n_floor_node - r.first));
+        // Corners outside the list are not the floor's: only those inside it move.
+        const int n = r.first < 0 ? 0 : std::max(0, std::min(r.count, c.n_floor_node - r.first));
         for (int j = 0; j < n; ++j) s.floor_node_list[std::size_t(t + j)] = s.floor_node_list[std::size_t(r.first + j)];
         s.floor_array[std::size_t(k)] = {t, n, 1, r.panel_member, r.thickness, r.offset};
         t += n;

@@ -6,6 +6,7 @@
 
 #include "casehub/case_records.h"
 #include "casehub/handoff.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
 namespace mw {
@@ -79,6 +80,33 @@ void OPEN_PROJECT_FILE(const ModelCase& c, const int& kind, const int& unit, int
     }
     recio::rewind(unit);
     status = 0;
+}
+
+int CHECK_READ_ACCESS(const ModelCase& c, const int& kind, const int& unit)
+{
+    int status = 0;
+    OPEN_PROJECT_FILE(c, kind, unit, status);
+    if (status == 0) recio::try_close(unit);
+    return status;
+}
+
+int CHECK_WRITE_ACCESS(const ModelCase& c, const int& kind, const int& unit)
+{
+    if (kind < 1 || kind > casehub::KIND_COUNT || c.flag_b[std::size_t(kind - 1)] != 1) return 1;
+    const std::string path = project_file_path(c, kind);
+    if (path.empty()) return 3;
+    const std::size_t slash = path.rfind('/');
+    const sys::FolderWritable folder = sys::folder_writable(slash == std::string::npos ? "" : path.substr(0, slash));
+    if (folder == sys::FolderWritable::ReadOnly) return 2;
+    if (folder == sys::FolderWritable::Missing) return 3;
+    if (!recio::exists(path)) return 0;
+    // Opened for appending, an existing file keeps every byte.
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::Append;
+    if (!recio::try_open(unit, path, o).ok()) return 3;
+    recio::try_close(unit);
+    return 0;
 }
 
 void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count)

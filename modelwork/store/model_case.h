@@ -57,6 +57,15 @@ std::string project_file_path(const ModelCase& c, int kind);
 //           unit is closed; the file is left on disk as it is).
 void OPEN_PROJECT_FILE(const ModelCase& c, const int& kind, const int& unit, int& status);
 
+// CHECK_READ_ACCESS: 1 the case does not mark the kind for reading; 2 its
+// file cannot be opened; 0 it can (it is closed again).
+int CHECK_READ_ACCESS(const ModelCase& c, const int& kind, const int& unit);
+
+// CHECK_WRITE_ACCESS: 1 the case does not mark the kind for writing; 2 the
+// case folder is read-only; 3 the folder is missing or the file cannot be
+// opened for writing; 0 it can be written. Nothing on disk changes.
+int CHECK_WRITE_ACCESS(const ModelCase& c, const int& kind, const int& unit);
+
 // STAMP_KIND_NOTE: the note of `kind` becomes the date and time of now
 // ("CCYYMMDD /hh:mm:ss  "), the kind counts as written under its current
 // name; count + 1.

@@ -107,6 +107,17 @@ std::string unwritable_reason(const ModelStore& s)
         c.n_element > std::int64_t(s.element_array.size()) || c.n_element_ref < 0 ||
         c.n_element_ref > std::int64_t(s.element_ref_array.size()))
         return "counts beyond the arrays of the store";
+    auto within = [](std::int32_t count, std::size_t size) { return count >= 0 && std::uint64_t(count) <= size; };
+    if (!within(c.n_storey, s.storey_table.size()) || !within(c.n_level, s.storey_table.size()) ||
+        !within(c.n_x_line, s.grid_x_lines.size()) || !within(c.n_x_span, s.grid_x_lines.size()) ||
+        !within(c.n_y_line, s.grid_y_lines.size()) || !within(c.n_y_span, s.grid_y_lines.size()) ||
+        !within(c.grid_node_state, s.grid_nodes.size()) || !within(c.n_section_param, s.section_param_array.size()) ||
+        !within(c.n_floor, s.floor_array.size()) || !within(c.n_floor_node, s.floor_node_list.size()) ||
+        !within(c.n_member_model, s.member_model_array.size()) ||
+        !within(c.n_fiber_section, s.fiber_section_array.size()) || !within(c.n_fiber_part, s.fiber_part_array.size()) ||
+        !within(c.n_arb_section, s.arb_section_array.size()) || !within(c.n_arb_name, s.arb_section_names.size()) ||
+        !within(c.n_arb_param, s.arb_section_params.size()))
+        return "grid, section or floor counts beyond the arrays of the store";
     for (int n = 1; n <= c.n_node; ++n)
         if (s.node(n).state == -1) return "deleted node " + std::to_string(n);
     for (int e = 1; e <= c.n_element; ++e) {

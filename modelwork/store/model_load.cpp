@@ -13,6 +13,7 @@ void load_case_model(const ModelCase& c, ModelStore& s, LoadReport& report)
 {
     report = {};
     load_structure(c, s, report.structure);
+    load_ro_models(c, s, report.ro_models);
     load_special_sections(c, s, report.sections);
     // Usage counts of the sections by the fibre elements.
     for (int e = 1; e <= s.counts.n_element; ++e) {

@@ -1,9 +1,9 @@
 // modelwork/store/model_load.h, namespace mw
 // The start-up load of a case's model into the store, file by file: the
-// structure with its sensors and actuators, the special sections, the
-// member kinds and the grid position of the nodes from the member codes,
-// the information file, the arbitrary sections, the masses, loads and
-// initial states, and the element shape labels.
+// structure with its sensors and actuators, the RO models, the special
+// sections, the member kinds and the grid position of the nodes from the
+// member codes, the information file, the arbitrary sections, the masses,
+// loads and initial states, and the element shape labels.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@ namespace mw {
 
 struct LoadReport {
     ReadReport structure;           // load_structure
+    ReadReport ro_models;           // load_ro_models
     ReadReport sections;            // load_special_sections
     ReadReport info;                // load_info_file
     ReadReport arb_sections;        // load_arb_sections
@@ -24,7 +25,7 @@ struct LoadReport {
     // True when every file that is there was read (a missing one is no fault).
     bool ok() const
     {
-        return structure.status <= 2 && sections.status <= 0 && info.status <= 0 && arb_sections.status <= 0 &&
+        return structure.status <= 2 && ro_models.status <= 0 && sections.status <= 0 && info.status <= 0 && arb_sections.status <= 0 &&
                values.status <= 0;
     }
 };

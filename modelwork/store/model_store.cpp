@@ -113,13 +113,17 @@ int alloc_grid_arrays(ModelStore& s, int mode)
     const auto tens = [](std::int32_t n) { return (std::max(n, 0) / 10) * 10 + 11; };
     try {
         if (mode == 0) {
-            c.storey_capacity = std::max(tens(c.n_level), c.n_level + 1);
+            if (std::max({c.n_level, c.n_storey, c.n_x_line, c.n_y_line, c.n_x_span, c.n_y_span}) > MAX_GRID_LINES)
+                return 1;
+            c.storey_capacity = std::max({tens(c.n_level), c.n_level + 1, c.n_storey + 1});
             c.x_line_capacity = std::max(tens(c.n_x_span), c.n_x_line + 1);
             c.y_line_capacity = std::max(tens(c.n_y_span), c.n_y_line + 1);
+            const std::int64_t grid = std::int64_t(c.storey_capacity) * c.x_line_capacity * c.y_line_capacity;
+            if (grid > MAX_GRID_NODES) return 1;
             s.storey_table.assign(std::size_t(c.storey_capacity), StoreyRecord{});
             s.grid_x_lines.assign(std::size_t(c.x_line_capacity), GridLineRecord{});
             s.grid_y_lines.assign(std::size_t(c.y_line_capacity), GridLineRecord{});
-            c.n_grid_node_records = c.storey_capacity * c.x_line_capacity * c.y_line_capacity;
+            c.n_grid_node_records = static_cast<std::int32_t>(grid);
             s.grid_nodes.assign(std::size_t(c.n_grid_node_records), GridNodeRecord{});
             c.grid_node_state = 0;
             for (int i = 1; i <= c.n_storey; ++i) {
@@ -138,8 +142,9 @@ int alloc_grid_arrays(ModelStore& s, int mode)
             return 0;
         }
         if (mode == 1) {
-            if (c.storey_capacity < c.n_level + 1) {
-                c.storey_capacity = std::max(tens(c.n_storey), c.n_level + 1);
+            if (std::max({c.n_level, c.n_storey, c.n_x_line, c.n_y_line}) > MAX_GRID_LINES) return 1;
+            if (c.storey_capacity < std::max(c.n_level, c.n_storey) + 1) {
+                c.storey_capacity = std::max({tens(c.n_storey), c.n_level + 1, c.n_storey + 1});
                 s.storey_table.resize(std::size_t(c.storey_capacity));
             }
             if (c.x_line_capacity < c.n_x_line + 1) {
@@ -151,7 +156,7 @@ int alloc_grid_arrays(ModelStore& s, int mode)
                 s.grid_y_lines.resize(std::size_t(c.y_line_capacity));
             }
             const std::int64_t need = std::int64_t(c.n_level) * c.n_x_line * c.n_y_line;
-            if (need > INT32_MAX) return 1;
+            if (need > MAX_GRID_NODES) return 1;
             if (std::int64_t(s.grid_nodes.size()) < need) s.grid_nodes.resize(std::size_t(need));
             c.n_grid_node_records = static_cast<std::int32_t>(s.grid_nodes.size());
         }

@@ -274,10 +274,16 @@ void init_growth_steps(ModelCounts& c);
 // allocation failed (the array keeps what it had, its capacity says so).
 int alloc_model_arrays(ModelStore& s, int mode);
 
+// Grids past these are refused (result 1) rather than allocated: a damaged
+// count must not ask for gigabytes.
+inline constexpr std::int32_t MAX_GRID_LINES = 10000;
+inline constexpr std::int64_t MAX_GRID_NODES = 20'000'000;
+
 // AllocGridArrays. Mode 0 sizes the storey table ((n_level / 10) x 10 + 11),
 // the line tables ((span count / 10) x 10 + 11, at least the line count),
 // and the grid nodes (their product) and labels storeys "%3dF" and levels
-// "%2dFL" (" RFL" above the last storey), lines "X%d" and "Y%d". Mode 1
+// "%2dFL" (" RFL" above the last storey), lines "X%d" and "Y%d"; the
+// storey table holds every storey and level, whichever count is larger. Mode 1
 // grows them to the counts. A negative mode releases them, and but for -2
 // zeroes the grid counts. Result 0; 1 when an allocation failed.
 int alloc_grid_arrays(ModelStore& s, int mode);

@@ -106,3 +106,47 @@ void load_special_sections(const ModelCase& mc, ModelStore& s, ReadReport& repor
 }
 
 }  // namespace mw
+
+namespace mw {
+
+void load_ro_models(const ModelCase& mc, ModelStore& s, ReadReport& report)
+{
+    report = {};
+    report.status = -1;
+    int status = 0;
+    OPEN_PROJECT_FILE(mc, KIND_ROMODL, ROMODL_UNIT, status);
+    if (status != 0) return;
+    std::vector<RoModelRecord> models;
+    report.status = 0;
+    try {
+        std::int32_t n = 0;
+        read_fields(ROMODL_UNIT, "*", n);
+        if (n < 0) throw recio::Error(ROMODL_UNIT, recio::path_of(ROMODL_UNIT), recio::record_of(ROMODL_UNIT), "a count of 0 or more");
+        for (int k = 0; k < n; ++k) {
+            RoModelRecord r;
+            read_fields(ROMODL_UNIT, "*", std::span<float>(r.values, 27));
+            models.push_back(r);
+        }
+    } catch (const recio::Error& e) {
+        report.status = 11;
+        report.message = e.what();
+    }
+    recio::try_close(ROMODL_UNIT);
+    ModelCounts& c = s.counts;
+    c.n_ro_model = static_cast<std::int32_t>(models.size());
+    if (alloc_model_arrays(s, 1) != 0) {
+        c.n_ro_model = 0;
+        report.status = 11;
+        report.message = "the RO models are too many for the memory at hand";
+        return;
+    }
+    std::copy(models.begin(), models.end(), s.ro_model_array.begin());
+    for (int e = 1; e <= c.n_element; ++e) {
+        const ElementRecord& r = s.element(e);
+        const int ro = -r.refs[0];
+        if (r.m_type == 2 && (r.nm_type == 11 || r.nm_type == 12) && ro >= 1 && ro <= c.n_ro_model)
+            s.ro_model_array[std::size_t(ro - 1)].values[27] += 1.0f;
+    }
+}
+
+}  // namespace mw

@@ -32,3 +32,18 @@ void WRITE_SPECIAL_SECTION_DATA(const int& unit, const ModelStore& s);
 void load_special_sections(const ModelCase& c, ModelStore& s, ReadReport& report);
 
 }  // namespace mw
+
+namespace mw {
+
+inline constexpr int KIND_ROMODL = 53;
+inline constexpr int ROMODL_UNIT = 21;
+
+// The RO model file ("romodl"): a count N, then N items of 27 values into
+// words 0..26 of the RO models. report.status -1 not listed or not opened;
+// 0 read; 11 a malformed value or a file that ends early (the models read
+// so far stay, n_ro_model counts them) or a negative count (none read).
+// The usage count (word 27) of every model is then counted from the
+// elements of type 2 that name it.
+void load_ro_models(const ModelCase& c, ModelStore& s, ReadReport& report);
+
+}  // namespace mw

@@ -92,15 +92,22 @@ void grid_model(mw::ModelStore& s)
     std::memcpy(&mm.words[40], &w40, 4);   // entry 2, twelve reals: word 25 + 12 + 3
 }
 
-TEST(InfoFile, WrittenAndLoadedBack)
+// The grid model written as the case's structure and information files.
+void write_grid_case(const fs::path& dir, mw::ModelCase& c, mw::ModelStore& s)
 {
-    const fs::path dir = scratch();
-    mw::ModelCase c = info_case(dir);
-    mw::ModelStore s;
+    c = info_case(dir);
     grid_model(s);
     mw::WriteReport report;
     mw::WRITE_MODEL_FILES(c, s, report);
     ASSERT_EQ(report.result, 0) << report.message;
+}
+
+TEST(InfoFile, WrittenAndLoadedBack)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c;
+    mw::ModelStore s;
+    write_grid_case(dir, c, s);
     EXPECT_EQ(s.counts.n_floor, 2);          // the deleted floor is gone
     EXPECT_EQ(s.counts.n_floor_node, 6);
     EXPECT_EQ(s.floor_array[1].first, 4);    // its corners follow the first floor's
@@ -167,12 +174,9 @@ TEST(InfoFile, WrittenAndLoadedBack)
 TEST(InfoFile, TheDisplayReadsWhatTheBuilderWrote)
 {
     const fs::path dir = scratch();
-    mw::ModelCase c = info_case(dir);
+    mw::ModelCase c;
     mw::ModelStore s;
-    grid_model(s);
-    mw::WriteReport report;
-    mw::WRITE_MODEL_FILES(c, s, report);
-    ASSERT_EQ(report.result, 0) << report.message;
+    write_grid_case(dir, c, s);
     const fs::path view = scratch();
     for (const char* f : {"struct.dat", "info.dat"}) fs::copy_file(dir / f, view / f);
     const dyn::disp::DisplayCase d =
@@ -237,12 +241,9 @@ TEST(InfoFile, DefaultsAndFilesThatStopEarly)
 TEST(InfoFile, NumbersOutsideTheModelAreRefused)
 {
     const fs::path dir = scratch();
-    mw::ModelCase c = info_case(dir);
+    mw::ModelCase c;
     mw::ModelStore s;
-    grid_model(s);
-    mw::WriteReport report;
-    mw::WRITE_MODEL_FILES(c, s, report);
-    ASSERT_EQ(report.result, 0) << report.message;
+    write_grid_case(dir, c, s);
     // The wall line names member 40 instead of 4.
     testkit::replace_in(dir / "info.dat", "       4       1       4       3       2       1",
                         "      40       1       4       3       2       1");

@@ -30,6 +30,8 @@ TEST(ModelFiles, StoresThatCannotBeWrittenAreRefusedBeforeAnyFile)
         {"member end outside", [](mw::ModelStore& s) { s.member(1).j_node = 5; }},
         {"element outside", [](mw::ModelStore& s) { s.member(1).element = 4; }},
         {"section list beyond the entries", [](mw::ModelStore& s) { s.element(3).refs[1] = 5; }},
+        {"levels beyond the storey table", [](mw::ModelStore& s) { s.counts.n_level = 5; }},
+        {"floors beyond the floor records", [](mw::ModelStore& s) { s.counts.n_floor = 100000; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -73,8 +75,10 @@ TEST(ModelFiles, ATypedNameIsRecordedAndEmptyFilesAreLeftAlone)
 {
     const fs::path dir = scratch();
     mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat"}, {"mass", "mass.dat"},
-                                                 {"inistr", "inistr.dat"}, {"dload2", "dload2.dat", 1, 0}});
+                                                 {"inistr", "inistr.dat"}, {"dload2", "dload2.dat", 1, 0},
+                                                 {"romodl", "romodl.dat"}});
     write_file(dir / "inistr.dat", "kept");
+    write_file(dir / "romodl.dat", "1\nthe RO models as read\n");
     write_file(dir / "dload2.dat", "not flagged");
     mw::ModelStore s;
     storefix::sample_model(s);
@@ -87,6 +91,9 @@ TEST(ModelFiles, ATypedNameIsRecordedAndEmptyFilesAreLeftAlone)
     EXPECT_FALSE(fs::exists(dir / "mass.dat"));
     EXPECT_EQ(read_file(dir / "inistr.dat"), "kept");
     EXPECT_EQ(read_file(dir / "dload2.dat"), "not flagged");
+    // The RO model file has no writer: flagged, it is left as it is and said so.
+    EXPECT_EQ(read_file(dir / "romodl.dat"), "1\nthe RO models as read\n");
+    EXPECT_EQ(report.not_written, std::vector<int>{53});
     mw::ModelCase again;
     ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
     EXPECT_EQ(again.name(mw::KIND_MASS), "mass_new.dat");
@@ -156,6 +163,23 @@ TEST(ModelCase, AFailedReloadKeepsTheCaseAndTheHandOffNamesTheCase)
     EXPECT_EQ(loaded.ctl_path, before.ctl_path);
     EXPECT_EQ(loaded.name(mw::KIND_STRUCT), "struct.dat");
     EXPECT_EQ(loaded.folder, dir.string() + "/");
+}
+
+TEST(ModelCase, ReadAndWriteAccess)
+{
+    const fs::path dir = scratch();
+    write_file(dir / "struct.dat", "kept");
+    mw::ModelCase c = storefix::write_case(dir, {{"struct", "struct.dat", 1, 1}, {"mass", "mass.dat", 0, 0},
+                                                 {"dload1", "gone/dload1.dat", 1, 1}});
+    EXPECT_EQ(mw::CHECK_READ_ACCESS(c, mw::KIND_STRUCT, 5), 0);
+    EXPECT_FALSE(recio::opened(5));
+    EXPECT_EQ(mw::CHECK_READ_ACCESS(c, mw::KIND_MASS, 5), 1);
+    EXPECT_EQ(mw::CHECK_READ_ACCESS(c, 5, 5), 2);
+    EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, mw::KIND_STRUCT, 5), 0);
+    EXPECT_EQ(read_file(dir / "struct.dat"), "kept");
+    EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, mw::KIND_MASS, 5), 1);
+    EXPECT_EQ(mw::CHECK_WRITE_ACCESS(c, 5, 5), 3);   // its folder is missing
+    EXPECT_FALSE(fs::exists(dir / "gone"));
 }
 
 TEST(NodeFiles, ANodeOutsideTheModelRefusesTheFileButOnlyDropsALoad)

@@ -90,6 +90,37 @@ TEST(ModelStore, FullnessAndGrowth)
     EXPECT_EQ(s.counts.growth_step[mw::SLOT_NODE], 200);         // the steps stay
 }
 
+TEST(ModelStore, GridTablesAndTheirLabels)
+{
+    mw::ModelStore s = fresh();
+    s.counts.n_storey = 3;
+    s.counts.n_level = 4;
+    s.counts.n_x_line = 2;
+    s.counts.n_y_line = 12;
+    s.counts.n_x_span = 1;
+    s.counts.n_y_span = 11;
+    ASSERT_EQ(mw::alloc_grid_arrays(s, 0), 0);
+    EXPECT_EQ(s.counts.storey_capacity, 11);
+    EXPECT_EQ(s.counts.y_line_capacity, 21);
+    EXPECT_EQ(s.counts.n_grid_node_records, 11 * 11 * 21);
+    EXPECT_STREQ(s.storey_table[0].storey_label, "  1F");
+    EXPECT_STREQ(s.storey_table[2].level_label, " 3FL");
+    EXPECT_STREQ(s.storey_table[3].storey_label, "    ");   // above the last storey
+    EXPECT_STREQ(s.storey_table[3].level_label, " RFL");
+    EXPECT_STREQ(s.grid_y_lines[11].label, "Y12 ");
+
+    // More storeys than levels: the table still holds every storey.
+    s.counts.n_storey = 30;
+    s.counts.n_level = 3;
+    ASSERT_EQ(mw::alloc_grid_arrays(s, 0), 0);
+    EXPECT_GE(s.counts.storey_capacity, 31);
+    EXPECT_STREQ(s.storey_table[29].storey_label, " 30F");
+    // A grid no memory should be asked for is refused.
+    s.counts.n_x_line = s.counts.n_y_line = s.counts.n_level = 9000;
+    EXPECT_EQ(mw::alloc_grid_arrays(s, 0), 1);
+    EXPECT_EQ(mw::alloc_grid_arrays(s, 1), 1);
+}
+
 TEST(ModelStore, SectionTypeClasses)
 {
     struct Case { int code, cls; };

@@ -109,4 +109,36 @@ TEST(SectionFiles, PartsBeyondThePartArrayAreRefusedBeforeWriting)
     EXPECT_EQ(read_file(dir / "fiberm.dat"), "old");
 }
 
+TEST(SectionFiles, RoModelsAndTheirUseByElements)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::write_case(dir, {{"romodl", "romodl.dat"}});
+    std::string file = "2\n";
+    for (int k = 1; k <= 2; ++k) {
+        for (int v = 1; v <= 27; ++v) file += std::to_string(100 * k + v) + (v % 9 == 0 ? "\n" : " ");
+    }
+    testkit::write_file(dir / "romodl.dat", file);
+    mw::ModelStore s;
+    mw::init_growth_steps(s.counts);
+    s.counts.n_element = 2;
+    mw::alloc_model_arrays(s, 0);
+    for (int e = 1; e <= 2; ++e) {
+        s.element(e).m_type = 2;
+        s.element(e).nm_type = 12;
+        s.element(e).refs[0] = -2;   // RO model 2, as the structure reader leaves it
+    }
+    mw::ReadReport read;
+    mw::load_ro_models(c, s, read);
+    ASSERT_EQ(read.status, 0) << read.message;
+    ASSERT_EQ(s.counts.n_ro_model, 2);
+    EXPECT_EQ(s.ro_model_array[1].values[26], 227.0f);
+    EXPECT_EQ(s.ro_model_array[1].values[27], 2.0f);
+    EXPECT_EQ(s.ro_model_array[0].values[27], 0.0f);
+
+    testkit::write_file(dir / "romodl.dat", "3\n" + file.substr(2));   // one model short
+    mw::load_ro_models(c, s, read);
+    EXPECT_EQ(read.status, 11);
+    EXPECT_EQ(s.counts.n_ro_model, 2);   // the models read stay
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "modelwork/store/tests/store_fixture.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/model/dynamic_loads.h"
+#include "structure/model/imperfections.h"
 #include "structure/model/mass_damping.h"
 #include "structure/model/model_records.h"
 #include "structure/model/structure_file.h"
@@ -141,6 +142,15 @@ TEST(StructureFiles, TheDynamicSolverReadsWhatTheBuilderWrote)
     ASSERT_EQ(error, 0);
     EXPECT_DOUBLE_EQ(table(1, 1, 3), 10.0);
     EXPECT_DOUBLE_EQ(table(1, 3, 2), 0.0);
+
+    // The initial displacements move node 3 by 0.5 up at amplitude 1.
+    open_for_solver((dir / "inidis.dat").string());
+    dyn::READ_INIDIS(1.0, m.nodes.view(), m.p, error);
+    recio::close(5);
+    ASSERT_EQ(error, 0);
+    EXPECT_DOUBLE_EQ(m.nodes(3).imperfection(3), 0.5);
+    EXPECT_DOUBLE_EQ(m.nodes(3).z, 350.5);
+    EXPECT_DOUBLE_EQ(m.nodes(2).imperfection(3), 0.0);
 }
 
 // A second output while the program runs writes the actuator's value again,
