@@ -573,13 +573,16 @@ void StepMarkerStress(appkit::Canvas& c, CDynviewwave& w, int width, int height,
     marker_pen(c);
     const MarkerPlace place{w.origin_x, w.origin_y, w.scale_x, w.scale_y};
     if (w.marker_time != -1.0f) invert_marker(c, place, w.marker_x, w.marker_y);
-    const int i = std::clamp(static_cast<int>(t * w.inv_time_step), 0, n - 1);
+    // Load step s is the state after it: point s - 1.
+    const float at = w.load_steps ? t - 1.0f : t;
+    const int i = std::clamp(static_cast<int>(at * w.inv_time_step), 0, n - 1);
     w.marker_x = curve_of(w, 2)[i];
     w.marker_y = curve_of(w, 1)[i];
     w.marker_time = t;
     invert_marker(c, place, w.marker_x, w.marker_y);
-    c.text(20, height - 20, graph_text("Time:[%6.2f]sec.", double(t)), appkit::graph_caption_font(), ui::BLACK,
-           STRESS_BACKGROUND, true);
+    const std::string caption =
+        w.load_steps ? graph_text("Load step:[%6.0f]  ", double(t)) : graph_text("Time:[%6.2f]sec.", double(t));
+    c.text(20, height - 20, caption, appkit::graph_caption_font(), ui::BLACK, STRESS_BACKGROUND, true);
     if (t >= w.duration) w.marker_on = 0;
 }
 

@@ -110,7 +110,12 @@ void CDynviewwave::set_mode_history(std::span<const float> normalised, float max
 int CDynviewwave::PrepareStressHistory(int n, MemberHistoryData data, int layout, int position, int history_type,
                                        float dt)
 {
-    const HistoryKind k = history_kind(history_type);
+    data.slot = history_slot(layout, position);
+    return PrepareStressHistoryOfKind(n, data, history_kind(history_type), position, dt);
+}
+
+int CDynviewwave::PrepareStressHistoryOfKind(int n, MemberHistoryData data, HistoryKind k, int position, float dt)
+{
     if (!allocate(4 * static_cast<std::size_t>(std::max(n, 0)))) {
         finish_timing(dt);
         return PREPARE_NO_MEMORY;
@@ -120,7 +125,6 @@ int CDynviewwave::PrepareStressHistory(int n, MemberHistoryData data, int layout
     spring_form = k.spring_form;
     nondimensional = k.spring_form ? 0 : (data.nondimensional ? 1 : 0);
     data.nondimensional = nondimensional == 1;
-    data.slot = history_slot(layout, position);
     data.loaded = std::min(data.loaded, point_count);
     item = data.member;
     item_part = position;

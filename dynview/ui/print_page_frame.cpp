@@ -71,7 +71,7 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     c.text(L + static_cast<int>(0.905 * W), static_cast<int>(T + 0.5 * u), texts.date, font, ui::BLACK, PAPER, false);
     const int lower = T + h + static_cast<int>(0.5 * u);
     c.text(L + static_cast<int>(0.11 * W), lower, texts.case_title, font, ui::BLACK, PAPER, false);
-    c.text(L + static_cast<int>(0.535 * W), lower, PRINT_PROGRAM_TITLE, font, ui::BLACK, PAPER, false);
+    c.text(L + static_cast<int>(0.535 * W), lower, texts.program, font, ui::BLACK, PAPER, false);
     c.line(L + static_cast<int>(0.53 * W), T + h, L + static_cast<int>(0.53 * W), T + b);
     c.line(L + static_cast<int>(0.9 * W), T, L + static_cast<int>(0.9 * W), T + b);
     c.line(L + static_cast<int>(0.965 * W), T + static_cast<int>(0.6 * b), L + static_cast<int>(0.945 * W),

@@ -20,6 +20,7 @@ struct PageTexts {
     std::string case_title;
     std::string date;       // "%Y/%m/%d"
     std::string comment;    // the graph comment of the print settings
+    std::string program = PRINT_PROGRAM_TITLE;   // the band's program title
 };
 
 // The current local date as the band shows it.

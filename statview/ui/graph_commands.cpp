@@ -21,6 +21,8 @@
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/graph_windows.h"
+#include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"
 
 namespace statview {
@@ -39,6 +41,8 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
     {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
+    {MenuKind::item, ID_STORY_SHEAR, "層せん断力と層間変位(変形角)の関係", "Relationships of Shear force and displacements"},
+    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", nullptr},
 };
 
 // One or more curves over the load steps: the steps on the horizontal
@@ -102,22 +106,8 @@ void open_node_wave(Program& p, CDynviewView& v)
     CNodedis dlg;
     if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
     if (dlg.do_modal() != ui::IDOK) return;
-    const int node = dlg.node_number();
-    const int direction = dlg.direction() + 1;
     v.result_quantity = 0;
-    if (const char* m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded)) {
-        ui::message_box(m);
-        return;
-    }
-    if (!v.take_slot(KIND_GRAPH)) return;
-    v.picture_kind = GRAPH_WAVE;
-    static const char* const names[] = {"X", "Y", "Z"};
-    std::vector<appkit::PlotSeries> curves{step_series(p.store.step_disp, p.store.steps_loaded,
-                                                       p.model.model.node_count, NODE_VALUES, node - 1, direction - 1,
-                                                       names[direction - 1], ui::rgb(0, 0, 220))};
-    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
-    v.set_caption(8);
-    v.set_status(8, {.first = node, .second = direction, .third = 8});
+    if (!OpenNodeWaveWindow(p, v, dlg.node_number(), dlg.direction() + 1)) return;
     if (p.node_memory.count > 0) --p.node_memory.count;
 }
 
@@ -151,18 +141,7 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
         ui::message_box(check.message);
         return;
     }
-    if (!v.take_slot(KIND_GRAPH)) return;
-    v.picture_kind = GRAPH_WAVE;
-    const int members = model.member_count;
-    const int steps = v.loaded_steps > 0 ? v.loaded_steps : p.model.n_result_steps;
-    static const char* const names[] = {"Plastic function", "Nx", "My", "Mz"};
-    static const ui::Colour colours[] = {ui::rgb(255, 0, 0), ui::rgb(0, 0, 220), ui::rgb(200, 200, 0),
-                                         ui::rgb(0, 0, 0)};
-    std::vector<appkit::PlotSeries> curves;
-    for (int item = 0; item < 4; ++item)
-        curves.push_back(step_series(p.store.spring_values[std::size_t(item)], steps, members, int(SECTION_SLOTS),
-                                     c.member - 1, c.position, names[item], colours[item]));
-    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;
     const TextCodes t = StressHistoryTexts(c, memory);
     v.set_caption(t.caption);
     v.set_status(t.status, {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
@@ -244,6 +223,14 @@ void wire_graph_commands(Program& p, CDynviewView& v)
 {
     auto& c = v.commands();
     c.on(ID_NODE_DISPLACEMENT_WAVE, [&p, &v] { open_node_wave(p, v); });
+    c.on(ID_LOAD_DISPLACEMENT, [&p, &v] {
+        if (!p.store.disp_loaded) ui::message_box("Sorry! Now system cannot excute this option. ");
+        else OpenLoadDisplacementWindow(p, v);
+    });
+    c.on(ID_LOAD_DISPLACEMENT_2, [&p, &v] { OpenLoadDisplacementWindow(p, v); });
+    c.on(ID_LOAD_DISPLACEMENT_3, [&p, &v] { OpenLoadDisplacementWindow(p, v); });
+    c.on(ID_ENERGY_WINDOW, [&p, &v] { OpenEnergyWindow(p, v); });
+    c.on(ID_STORY_SHEAR, [&p, &v] { OpenStoryShearWindow(p, v); });
     c.on(ID_SPRING_STRESS_HISTORY, [&p, &v] { open_stress_history(p, v, false); });
     c.on(ID_SPRING_STRESS_HISTORY_IN_MEMORY, [&p, &v] { open_stress_history(p, v, true); });
     c.on(ID_STRESS_OF_MEMBER, [&p, &v] { open_stress_chart(p, v, false); });
@@ -252,6 +239,6 @@ void wire_graph_commands(Program& p, CDynviewView& v)
     c.on(ID_NEW_STRESS_STRAIN_WINDOW, [&p, &v] { open_section_window(p, v, true); });
 }
 
-void add_graph_screenshots(Program&, CMainFrame&) {}
+void add_graph_screenshots(Program& p, CMainFrame&) { add_graph_window_screenshots(p); }
 
 }  // namespace statview

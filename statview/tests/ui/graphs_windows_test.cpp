@@ -1,0 +1,164 @@
+// Statview's wave graph windows through the program's own commands, on a
+// cantilever the static driver runs in the test: the node wave (32793) and
+// the energy window's work of the load (32848) against beam theory at every
+// load step, the
+// load-step marker driven by the clock, and the printed pages with the
+// parameters of the static analysis, on paper and as a PDF file.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "appkit/tests/logic/recording_canvas.h"
+#include "dynview/ui/graph_window.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statview/shell/commands.h"
+#include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/ui/graph_windows.h"
+
+namespace {
+
+using namespace statview;
+using namespace datafix;
+using appkit::test::Drawn;
+using appkit::test::RecordingCanvas;
+using dialogsfix::STEPS;
+
+// The free end's deflection under the whole load: P L³ / (3 E I).
+const double TIP = CANT_P * CANT_L * CANT_L * CANT_L / (3.0 * CANT_E * CANT_I);
+
+std::function<int(ui::Dialog&)> node_two_z()
+{
+    return [](ui::Dialog& d) {
+        d.set_text(1005, "2");
+        d.press(1007);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    };
+}
+
+using GraphWindows = dialogsfix::CantileverWindow;
+
+// The texts a printed page of the window writes, in order.
+std::vector<std::string> page_texts(CDynviewView& v, dynview::GraphWindow& w)
+{
+    RecordingCanvas c;
+    const ui::Size client = v.client_size();
+    dynview::print_graph_page(c, {0, 0, 4800, 6800}, client.cx, client.cy, {}, w.graph(),
+                              {"Case", "2026/12/18", "", STATIC_PRINT_PROGRAM_TITLE});
+    std::vector<std::string> out;
+    for (const Drawn& d : c.of(Drawn::label)) out.push_back(d.text);
+    return out;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& t)
+{
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+TEST_F(GraphWindows, NodeWaveFollowsBeamTheoryAtEveryLoadStep)
+{
+    open({"disp_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    ui::ScriptedAsker script;
+    script.answer_dialog(node_two_z());
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    StaticWavePicture* picture = wave_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    const CDynviewwave& g = picture->graph;
+    ASSERT_EQ(g.graphKind, 1);
+    ASSERT_EQ(g.curves().size(), std::size_t(STEPS));
+    EXPECT_NEAR(g.maxY, TIP, 0.05 * TIP);
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // Point k - 1 is the displacement after load step k, the last included.
+        EXPECT_NEAR(g.curves()[std::size_t(k - 1)] * g.maxY, -TIP * k / STEPS, 0.05 * TIP);
+    }
+
+    // The clock's load steps move the marker onto the step's own value.
+    program.clock.mode = dynview::CLOCK_TIME;
+    for (int s = 1; s <= STEPS; ++s) {
+        program.clock.current_step = s;
+        program.clock.current_time = float(s);
+        v->on_step_changed(v->slot());
+        EXPECT_FLOAT_EQ(g.lastMarkedStep, float(s));
+        EXPECT_FLOAT_EQ(g.markedValue * g.maxY, g.curves()[std::size_t(s - 1)] * g.maxY);
+    }
+
+    // The printed page: the static analysis's parameters at the left, the
+    // node at the right, the graph below.
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = page_texts(*v, *window);
+    EXPECT_TRUE(has(texts, "Displacement of Node"));
+    EXPECT_TRUE(has(texts, "Structure File"));
+    EXPECT_TRUE(has(texts, "Static load No,1  "));
+    EXPECT_TRUE(has(texts, "Parameter for Load Incrimental Method"));
+    EXPECT_TRUE(has(texts, "  4    0.250  0.000 "));
+    EXPECT_TRUE(has(texts, "Node number"));
+    EXPECT_TRUE(has(texts, ":     2"));
+    EXPECT_TRUE(has(texts, "Displacement Wave of Node"));
+    EXPECT_TRUE(has(texts, STATIC_PRINT_PROGRAM_TITLE));
+
+    ui::PrintableView doc(*v);
+    const fs::path pdf = dir / "node wave.pdf";
+    ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+}
+
+TEST_F(GraphWindows, EnergyWindowShowsTheWorkOfTheLoadStepByStep)
+{
+    open({"disp_s", "engy_s"});
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->picture_kind, GRAPH_ENERGY);
+    EXPECT_EQ(v->caption_text(), "  Time History Graph of Energy");
+    StaticWavePicture* picture = wave_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    const CDynviewwave& g = picture->graph;
+    ASSERT_EQ(g.graphKind, 11);
+    ASSERT_EQ(g.curves().size(), std::size_t(3 * STEPS));
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // The work of S1 (row 1) as the solver sums it, each increment of
+        // the tip's travel δ / N under the load of its end, i P / N:
+        // P δ k (k + 1) / (2 N²) after load step k.
+        const double work = CANT_P * TIP * k * (k + 1) / (2.0 * STEPS * STEPS);
+        EXPECT_NEAR(g.curves()[std::size_t(STEPS + k - 1)], work, 0.05 * work);
+    }
+    EXPECT_NEAR(g.maxY, CANT_P * TIP * (STEPS + 1) / (2.0 * STEPS), 0.05 * CANT_P * TIP);
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = page_texts(*v, *window);
+    EXPECT_TRUE(has(texts, "Energy of Structure"));
+    EXPECT_TRUE(has(texts, "1: ひずみエネルギー　  Ｖ"));
+}
+
+TEST_F(GraphWindows, EnergyWithoutItsFileIsRefused)
+{
+    open({"disp_s"});
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(v->kind(), -1);
+}
+
+}  // namespace
