@@ -229,7 +229,9 @@ bool PrepareStressHistory(dynview::CDynviewwave& g, int n, const StaticStressSou
     d.yield[0] = capacity(m->element_np);
     d.yield[1] = capacity(m->element_mpy);
     d.yield[2] = capacity(m->element_mpz);
-    d.nondimensional = nondimensional;
+    // Without an axial capacity the forces cannot be divided: the graph
+    // shows them, and says so, in force units.
+    d.nondimensional = nondimensional && d.yield[0] > 0.0f;
     for (int k = 0; k < 7; ++k) d.f[k] = s.values[k];
     d.node_count = m->node_count;
     d.displacement = s.displacement;
@@ -244,6 +246,12 @@ bool PrepareStressHistory(dynview::CDynviewwave& g, int n, const StaticStressSou
     g.item = member;
     g.item_part = part;
     g.load_steps = true;
+    // The stress waves' maximum as the captions show it, not the 0 the
+    // builder leaves for them: the plastic function's in the
+    // non-dimensional form, the largest force otherwise.
+    if (g.graph_kind == 2)
+        g.max_value = g.nondimensional == 1 ? g.curve_max[3]
+                                            : std::max({g.curve_max[0], g.curve_max[1], g.curve_max[2]});
     return true;
 }
 

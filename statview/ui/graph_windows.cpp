@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "display/display_model.h"
 #include "dynview/graphs/print_page.h"
@@ -14,10 +16,12 @@
 #include "statview/graphs/static_panel.h"
 #include "statview/graphs/stress_waves.h"
 #include "statview/shell/commands.h"
+#include "statview/shell/tables.h"
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/result_loaders.h"
 
 namespace statview {
 
@@ -170,6 +174,16 @@ StaticShearPicture* shear_picture_of(CDynviewView& v)
 
 namespace {
 
+// What the data output commands write of the window.
+void hand_output(Program& p, CDynviewView& v, std::function<int(bool csv, const std::string& path)> write)
+{
+    OutputSource source;
+    source.write = [write = std::move(write)](dynview::OutputRow, bool csv, const std::string& path) {
+        return write(csv, path);
+    };
+    p.output_sources[v.slot()] = std::move(source);
+}
+
 void show_wave(Program& p, CDynviewView& v, std::unique_ptr<StaticWavePicture> picture, int picture_kind)
 {
     v.picture_kind = picture_kind;
@@ -190,6 +204,17 @@ bool OpenNodeWaveWindow(Program& p, CDynviewView& v, int node, int direction)
                                        0, p.store.step_disp) != GRAPH_PREPARED)
         ui::message_box("Sorry! Memory allocation failure.");
     show_wave(p, v, std::move(picture), GRAPH_WAVE);
+    // The displacements as the files hold them: the curve times its largest
+    // magnitude, by the writer.
+    hand_output(p, v, [&p, view = &v](bool csv, const std::string& path) {
+        const StaticWavePicture* w = wave_picture_of(*view);
+        if (!w) return 1;
+        int status = 1;
+        const CDynviewwave& g = w->graph;
+        if (csv) WRITE_HISTORY_CSV_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f);
+        else WRITE_HISTORY_OUT_STATIC(1, path, p.model.step_scale, g.pointCount, g.curves(), {}, status, g.maxY, 1.0f);
+        return status;
+    });
     v.set_caption(NODE_WAVE_TEXT);
     v.set_status(NODE_WAVE_TEXT, {.first = node, .second = direction, .third = NODE_WAVE_TEXT});
     return true;
@@ -221,14 +246,16 @@ bool OpenEnergyWindow(Program& p, CDynviewView& v)
     }
     if (!v.take_slot(KIND_GRAPH)) return false;
     show_wave(p, v, std::move(picture), GRAPH_ENERGY);
+    hand_output(p, v, [view = &v](bool, const std::string& path) {
+        const StaticWavePicture* w = wave_picture_of(*view);
+        int written = 1;
+        if (w) WRITE_ENERGY_CSV_STATIC(path, w->graph.pointCount, w->graph.curves(), written);
+        return written;
+    });
     v.set_caption(ENERGY_TEXT);
     v.set_status(ENERGY_TEXT, {});
     return true;
 }
-
-}  // namespace statview
-
-namespace statview {
 
 namespace {
 
@@ -270,15 +297,29 @@ bool OpenStoryShearWindow(Program& p, CDynviewView& v)
         ui::message_box("Sorry! Memory allocation failure.");
     v.picture_kind = GRAPH_STORY_SHEAR;
     v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));
+    // The pairs of the load steps, without the unloaded origin.
+    hand_output(p, v, [view = &v](bool csv, const std::string& path) {
+        const StaticShearPicture* w = shear_picture_of(*view);
+        if (!w) return 1;
+        const dynview::CDynviewshear& g = w->graph;
+        const int n = std::max(g.step_count - 1, 0);
+        std::vector<float> pairs;
+        for (int s = 0; s < g.story_count; ++s)
+            for (int k = 1; k <= n; ++k)
+                for (int e = 0; e < 2; ++e)
+                    pairs.push_back(g.history()[2 * (std::size_t(s) * std::size_t(g.step_count) + std::size_t(k)) +
+                                                std::size_t(e)]);
+        int status = 1;
+        const std::span<const int> stories(g.shown_story, std::size_t(std::min(g.story_count, 5)));
+        if (csv) WRITE_STORY_SHEAR_CSV_STATIC(path, g.story_count, n, pairs, status, stories, g.selection.drift_angle);
+        else WRITE_STORY_SHEAR_OUT_STATIC(path, g.story_count, n, pairs, status, stories);
+        return status;
+    });
     v.set_caption(STORY_SHEAR_TEXT);
     v.set_status(STORY_SHEAR_TEXT, {.first = dlg.values.story[0], .second = dlg.values.grid_line,
                                     .third = dlg.values.direction});
     return true;
 }
-
-}  // namespace statview
-
-namespace statview {
 
 namespace {
 
@@ -359,6 +400,26 @@ void add_graph_window_screenshots(Program& p)
         CDynviewView* v = load_displacement();
         return v ? shot::printed_page(*v) : nullptr;
     });
+    // Member 1's stress waves at its left end, the member results loaded
+    // as Properties of Window loads them.
+    const auto stress = [&p]() -> CDynviewView* {
+        CDynviewView* v = window_with_displacements(p);
+        if (!v) return nullptr;
+        if (!p.store.spring_loaded) {
+            if (load_structure_result(p, StructureResult::member_results, v->loaded_steps) != LoadEnd::loaded)
+                return nullptr;
+            p.store.spring_loaded = true;
+        }
+        return OpenStressHistoryWindow(p, *v, 1, 0, 0, false) ? v : nullptr;
+    };
+    shot::add("graph-member-stress", [&p, stress]() -> QWidget* {
+        CDynviewView* v = stress();
+        return v ? at_middle_step(p, v) : nullptr;
+    });
+    shot::add("graph-member-stress-print", [stress]() -> QWidget* {
+        CDynviewView* v = stress();
+        return v ? shot::printed_page(*v) : nullptr;
+    });
     shot::add("graph-energy", [&p]() -> QWidget* {
         CDynviewView* v = open_new_window(p);
         return v && OpenEnergyWindow(p, *v) ? at_middle_step(p, v) : nullptr;
@@ -369,9 +430,6 @@ void add_graph_window_screenshots(Program& p)
     });
 }
 
-}  // namespace statview
-
-namespace statview {
 
 bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, int code, bool nondimensional)
 {
@@ -392,6 +450,18 @@ bool OpenStressHistoryWindow(Program& p, CDynviewView& v, int member, int part, 
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.picture_kind = GRAPH_WAVE;
     v.set_content(std::make_unique<dynview::GraphWindow>(make_graph_host(p), v, std::move(picture)));
+    // The table of the graph's kind: 2 and 3 the four curves, 4 the axial
+    // force, 5 and 6 the shear forces against the displacement.
+    hand_output(p, v, [&p, view = &v](bool csv, const std::string& path) {
+        const StaticStressPicture* w = stress_picture_of(*view);
+        if (!w) return 1;
+        const dynview::CDynviewwave& g = w->graph;
+        const int mode = g.graph_kind <= 3 ? g.graph_kind : g.graph_kind == 6 ? 4 : g.graph_kind + 1;
+        int status = 1;
+        if (csv) WRITE_HISTORY_CSV_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f);
+        else WRITE_HISTORY_OUT_STATIC(mode, path, p.model.step_scale, g.point_count, g.curve(), {}, status, 1.0f, 1.0f);
+        return status;
+    });
     return true;
 }
 

@@ -3,7 +3,6 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
@@ -17,20 +16,17 @@ namespace statview {
 
 namespace {
 
-// The graph's writers: the relation of load and displacement (mode 0), the
-// displacements as the result files hold them (cm).
+// The graph's writers: the relation of load and displacement (mode 0). The
+// writer multiplies the curve, kept divided by its largest magnitude, back
+// by it (a node that does not move writes zeros).
 int write_curve(const Program& p, const CDynviewwave& g, bool csv, const std::string& path)
 {
     const int n = g.pointCount;
-    std::vector<float> displacement(g.curves().begin(), g.curves().end());
-    for (float& d : displacement) d *= g.maxY;
     const std::span<const float> loads(p.store.pd_curve);
     int status = 1;
     const float lmax = 1.0f;   // the factors are stored divided by their peak
-    if (csv)
-        WRITE_HISTORY_CSV_STATIC(0, path, p.model.step_scale, n, displacement, loads, status, g.maxY, lmax);
-    else
-        WRITE_HISTORY_OUT_STATIC(0, path, p.model.step_scale, n, displacement, loads, status, g.maxY, lmax);
+    if (csv) WRITE_HISTORY_CSV_STATIC(0, path, p.model.step_scale, n, g.curves(), loads, status, g.maxY, lmax);
+    else WRITE_HISTORY_OUT_STATIC(0, path, p.model.step_scale, n, g.curves(), loads, status, g.maxY, lmax);
     return status;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
@@ -22,6 +23,7 @@
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/result_loaders.h"
 
 namespace {
 
@@ -110,6 +112,19 @@ TEST_F(GraphWindows, NodeWaveFollowsBeamTheoryAtEveryLoadStep)
     EXPECT_TRUE(has(texts, "Displacement Wave of Node"));
     EXPECT_TRUE(has(texts, STATIC_PRINT_PROGRAM_TITLE));
 
+    // The data output writes the displacements as the files hold them,
+    // the last load step's on the last line.
+    const fs::path out = dir / "node wave.out";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_TRUE(script.messages().empty());
+    std::ifstream table(out);
+    std::string line, last;
+    while (std::getline(table, line))
+        if (line.find_first_not_of(" \r") != std::string::npos) last = line;
+    ASSERT_FALSE(last.empty());
+    EXPECT_NEAR(std::stod(last.substr(last.find_last_of(' ') + 1)), -TIP, 0.05 * TIP);
+
     ui::PrintableView doc(*v);
     const fs::path pdf = dir / "node wave.pdf";
     ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
@@ -158,6 +173,85 @@ TEST_F(GraphWindows, EnergyWithoutItsFileIsRefused)
     script.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
     EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(v->kind(), -1);
+}
+
+int let_it_load(ui::Dialog&)
+{
+    QCoreApplication::processEvents();
+    return ui::IDCANCEL;
+}
+
+TEST_F(GraphWindows, MemberStressWavesCarryTheClampedEndMoment)
+{
+    open({"disp_s", "stsp_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    ui::ScriptedAsker script;
+    script.answer_dialog(let_it_load);
+    ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
+    program.store.spring_loaded = true;
+    // Dialog "Stress of spring" as it opens: member 1, its left end, the
+    // stress waves in forces.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_TRUE(script.messages().empty());
+    StaticStressPicture* picture = stress_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    dynview::CDynviewwave& g = picture->graph;
+    ASSERT_EQ(g.graph_kind, 2);
+    ASSERT_EQ(g.curve().size(), std::size_t(4 * STEPS));
+    const double moment = CANT_P * CANT_L;
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // My at the clamped end after load step k: P L k / N.
+        EXPECT_NEAR(std::fabs(g.curve()[std::size_t(2 * STEPS + k - 1)]), moment * k / STEPS, 0.05 * moment);
+    }
+    EXPECT_NEAR(g.curve_max[1], moment, 0.05 * moment);
+    EXPECT_FLOAT_EQ(g.max_value, g.curve_max[1]);   // the output's maximum: the largest force
+
+    // The marker of load step s on the plotted Nx curve at s.
+    program.clock.mode = dynview::CLOCK_TIME;
+    program.clock.current_step = 2;
+    program.clock.current_time = 2.0f;
+    v->on_step_changed(v->slot());
+    EXPECT_FLOAT_EQ(g.marker_time, 2.0f);
+    EXPECT_FLOAT_EQ(g.marker_x, g.curve()[std::size_t(STEPS + 1)]);
+
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = page_texts(*v, *window);
+    EXPECT_TRUE(has(texts, "Stresses Histor of Member"));
+    EXPECT_TRUE(has(texts, "Number of Menber"));
+    EXPECT_TRUE(has(texts, ": Left"));
+    EXPECT_TRUE(has(texts, "断面力の履歴"));
+}
+
+TEST_F(GraphWindows, StoryShearNeedsResultsAndStoryMembers)
+{
+    open({"disp_s", "stsp_s"});
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
+    load_displacements();
+    script.answer_dialog(let_it_load);
+    ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
+    program.store.spring_loaded = true;
+    // Story 1 of a cantilever whose member numbers name no story.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{
+                                     "Sorry! System cannot excute this option. ",
+                                     "Error! The required members did not find in the structure. ",
+                                 }));
     EXPECT_EQ(v->kind(), -1);
 }
 
