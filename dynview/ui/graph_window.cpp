@@ -83,7 +83,12 @@ GraphWindow::GraphWindow(std::unique_ptr<GraphHost> host, ui::View& window, std:
 void GraphWindow::draw(ui::DC& dc)
 {
     const ui::Size sz = dc.size();
-    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { graph_->draw(c, sz.cx, sz.cy); });
+    float at = 0.0f;
+    const bool mark = host_->mark_on_paint(at);
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        graph_->draw(c, sz.cx, sz.cy);
+        if (mark) graph_->step(c, sz.cx, sz.cy, at);
+    });
     repaint_first_ = false;
 }
 

@@ -97,6 +97,13 @@ public:
     // stepping the graphs; `at` the value the graph marks, `restart` true
     // on the first step of a run.
     virtual bool clock_step(float& at, bool& restart) const = 0;
+    // Whether a whole paint also marks the clock's step (at `at`), so that
+    // the marker outlives a repaint of the window; by default it does not.
+    virtual bool mark_on_paint(float& at) const
+    {
+        (void)at;
+        return false;
+    }
 };
 
 class GraphWindow : public WindowContent {

@@ -2,13 +2,11 @@
 #include "statview/graphs/static_panel.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "dynview/graphs/print_page.h"
 #include "dynview/graphs/step_marker.h"
-#include "platform/num/array.h"
 #include "statsolve/core/control/control_readers.h"
+#include "statview/shell/scontl_stages.h"
 
 namespace statview {
 
@@ -30,38 +28,27 @@ void READ_SCONTL_DETAILS(const dynview::DynCase& c, StaticPanelData& d)
     // The stages of the last successful read stand when the file cannot be
     // read now.
     static StaticPanelData last;
-    int err = 0, init = 0, pattern = 0, nm_load = 0, nm_disp = 0, integer30 = 0, it = 0, n_roop = 0, method = 0,
-        jikuzero = 0, integer53 = 0;
-    double amp = 0.0, r_eps = 0.0, beta = 0.0, jikuzero_alph = 0.0;
-    Matrix1<double> load_amps(statsolve::MAX_LOAD_STAGES, 2, 0.0);
-    std::vector<std::int32_t> load_steps(statsolve::MAX_LOAD_STAGES, 0);
-    Matrix1<std::int32_t> disp_stages(statsolve::MAX_DISP_STAGES, 3, 0);
-    std::vector<double> disp_amps(statsolve::MAX_DISP_STAGES, 0.0);
-    // Interval 1: the steps as the file writes them; any analysis type but
-    // linear buckling keeps the stages.
-    const int analysis_type = 1, interval = 1;
-    statsolve::READ_SCONTL(err, analysis_type, init, amp, pattern, nm_load, load_amps.view(),
-                           Vec1<std::int32_t>(load_steps.data(), load_steps.size()), nm_disp, disp_stages.view(),
-                           Vec1<double>(disp_amps.data(), disp_amps.size()), integer30, it, r_eps, n_roop, method,
-                           beta, jikuzero, jikuzero_alph, integer53, interval);
+    // Interval 1: the steps as the file writes them.
+    ScontlStages stages;
+    const int err = read_scontl_stages(1, stages);
     StaticPanelData read = last;
     if (err == 0) {
-        read.load_rows = std::clamp(nm_load, 0, statsolve::MAX_LOAD_STAGES);
+        read.load_rows = std::clamp(stages.load_count, 0, statsolve::MAX_LOAD_STAGES);
         for (std::size_t i = 0; i < 12; ++i) {
-            read.load_step[i] = load_steps[i];
-            read.ratio_s1[i] = static_cast<float>(load_amps(i + 1, 1));
-            read.ratio_s2[i] = static_cast<float>(load_amps(i + 1, 2));
+            read.load_step[i] = stages.load_steps[i];
+            read.ratio_s1[i] = static_cast<float>(stages.load_amps(i + 1, 1));
+            read.ratio_s2[i] = static_cast<float>(stages.load_amps(i + 1, 2));
         }
-        read.disp_rows = std::clamp(nm_disp, 0, statsolve::MAX_DISP_STAGES);
+        read.disp_rows = std::clamp(stages.disp_count, 0, statsolve::MAX_DISP_STAGES);
         for (std::size_t i = 0; i < 10; ++i) {
-            read.disp_step[i] = disp_stages(i + 1, 1);
-            read.disp_node[i] = disp_stages(i + 1, 2);
-            read.disp_freedom[i] = disp_stages(i + 1, 3);
-            read.disp_ratio[i] = static_cast<float>(disp_amps[i]);
+            read.disp_step[i] = stages.disp_stages(i + 1, 1);
+            read.disp_node[i] = stages.disp_stages(i + 1, 2);
+            read.disp_freedom[i] = stages.disp_stages(i + 1, 3);
+            read.disp_ratio[i] = static_cast<float>(stages.disp_amps[i]);
         }
-        read.pattern = pattern;
-        read.coefficient = static_cast<float>(amp);
-        read.present[3] = init != 0;
+        read.pattern = stages.pattern;
+        read.coefficient = static_cast<float>(stages.amp_imperfection);
+        read.present[3] = stages.init_imperfection != 0;
         last = read;
     }
     const int kinds[4] = {KIND_STRUCT, KIND_SLOAD1, KIND_SLOAD2, KIND_INIDIS};

@@ -110,33 +110,20 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         dynview::AXIS_RANGE(g.curve_max[0], a, s);
         g.scale_y = static_cast<float>(H) / a;
         const int b = s >= 100.0f ? 2 : 1;
-        for (int i = 1, K = dynview::axis_tick_count(a, s); i <= K; ++i) {
-            const float d = static_cast<float>(i) * s * g.scale_y;
-            const int yu = trunc_i(static_cast<float>(y0) - d), yd = trunc_i(static_cast<float>(y0) + d);
-            const std::string up = value_tick_label(static_cast<float>(i) * s, s, "%6.0f");
-            const std::string down = value_tick_label(-static_cast<float>(i) * s, s, "%6.0f");
-            if (f.print) {
-                label(x0 - trunc_i(b * 1.5 * u + 10), yu + trunc_i(0.2 * u), up);
-                label(x0 - trunc_i(b * 1.5 * u + 20), yd + trunc_i(0.2 * u), down);
-            } else {
-                label(x0 - (b == 2 ? 50 : 30), yu, up);
-                label(x0 - (b == 2 ? 50 : 30), yd, down);
-            }
-            c.line(x0, yu, x0 + W, yu);
-            c.line(x0, yd, x0 + W, yd);
-        }
+        each_value_tick(g.curve_max[0], a, s, g.scale_y, y0, 1, true, [&](float v, int y) {
+            const std::string text = value_tick_label(v, s, "%6.0f");
+            if (f.print) label(x0 - trunc_i(b * 1.5 * u + (v > 0.0f ? 10 : 20)), y + trunc_i(0.2 * u), text);
+            else label(x0 - (b == 2 ? 50 : 30), y, text);
+            c.line(x0, y, x0 + W, y);
+        });
         float a2 = 0.0f, s2 = 0.0f;
         dynview::AXIS_RANGE(g.second_max, a2, s2);
         g.scale_y2 = static_cast<float>(H) / a2;
-        for (int i = 1, K = dynview::axis_tick_count(a2, s2); i <= K; ++i) {
-            const float d = static_cast<float>(i) * s2 * g.scale_y2;
-            const int yu = trunc_i(static_cast<float>(y0) - d), yd = trunc_i(static_cast<float>(y0) + d);
-            const int xl = f.print ? x0 + 10 : x0 + 2, dy = f.print ? trunc_i(0.2 * u) : 0;
-            label(xl, yu + dy, graph_text(bracket_format(s2), double(static_cast<float>(i) * s2)));
-            label(xl, yd + dy, graph_text(bracket_format(s2), -double(static_cast<float>(i) * s2)));
-            c.line(x0, yu, x0 + 10, yu);
-            c.line(x0, yd, x0 + 10, yd);
-        }
+        const int xl = f.print ? x0 + 10 : x0 + 2, dy = f.print ? trunc_i(0.2 * u) : 0;
+        each_value_tick(g.second_max, a2, s2, g.scale_y2, y0, 1, true, [&](float v, int y) {
+            label(xl, y + dy, graph_text(bracket_format(s2), double(v)));
+            c.line(x0, y, x0 + 10, y);
+        });
         scales[1] = g.scale_y;
         scales[2] = scales[3] = g.scale_y2;
         first = 1;
@@ -168,15 +155,7 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         else if (first == 0) ly = y0 - H + 16 * r + 5, lx0 = x0 + 20, lx1 = x0 + 40;
         else ly = y0 - H + 16 * r - 11, lx0 = x0 + 110, lx1 = x0 + 130;
         c.line(lx0, ly, lx1, ly);
-        const float* v = row_of(g, r, n);
-        int px = x0, py = y0;
-        for (int k = 0; k < n; ++k) {
-            const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(k + 1) * w);
-            const int y = trunc_i(static_cast<float>(y0) - v[k] * scales[r]);
-            c.line(px, py, x, y);
-            px = x;
-            py = y;
-        }
+        history_polyline(c, x0, y0, {row_of(g, r, n), static_cast<std::size_t>(n)}, w, scales[r]);
     }
     g.scale_x = w;
     g.marker_time = -1.0f;
@@ -257,24 +236,14 @@ bool PrepareStressHistory(dynview::CDynviewwave& g, int n, const StaticStressSou
 
 std::string StaticStressCaption(const dynview::CDynviewwave& g)
 {
-    const bool nd = g.nondimensional == 1;
+    // Statview's own forms of the interaction and axial captions; the
+    // others read as Dynview's.
     const float* m = g.curve_max;
-    const double v = g.max_value;
-    switch (g.graph_kind) {
-    case 2:
-        return nd ? graph_text(" Maximum Plastic function :[%5.2f] ", double(m[3]))
-                  : graph_text(" Maximum Nx :[%12.2f] (My):[%12.2f] (Mz):[%12.2f]", double(m[0]), double(m[1]),
-                               double(m[2]));
-    case 3:
-        return nd ? graph_text(" Maximum Nx/Np :[%5.2f] My/Myp:[%5.2f] Mz/Mzp:[%5.2f]", double(m[0]), double(m[1]),
-                               double(m[2]))
-                  : graph_text(" Maximum Nx :[%12.2f] My:[%12.2f] Mz:[%12.2f]", double(m[0]), double(m[1]),
-                               double(m[2]));
-    case 4: return nd ? graph_text(" Maximum Qy/Qyp :[%5.2f] ", v) : graph_text(" Maximum Qy :[%12.2f] ", v);
-    case 5: return nd ? graph_text(" Maximum Qz/Qzp :[%5.2f] ", v) : graph_text(" Maximum Qz :[%12.2f] ", v);
-    case 6: return graph_text(" Maximum Nx :[%7.2f] ", v);
-    default: return {};
-    }
+    if (g.graph_kind == 3 && g.nondimensional == 1)
+        return graph_text(" Maximum Nx/Np :[%5.2f] My/Myp:[%5.2f] Mz/Mzp:[%5.2f]", double(m[0]), double(m[1]),
+                          double(m[2]));
+    if (g.graph_kind == 6) return graph_text(" Maximum Nx :[%7.2f] ", double(g.max_value));
+    return dynview::StressCaption(g);
 }
 
 const char* StaticStressPrintTitle(const dynview::CDynviewwave& g)

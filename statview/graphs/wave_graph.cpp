@@ -23,7 +23,6 @@ constexpr ui::Colour CURVE_BLUE = ui::rgb(0, 0, 220);
 constexpr ui::Colour WORK1_BLUE = ui::rgb(0, 100, 255);
 constexpr ui::Colour PURE_BLUE = ui::rgb(0, 0, 255);
 
-using dynview::axis_tick_count;
 using dynview::graph_text;
 
 int trunc_i(double v) { return static_cast<int>(v); }
@@ -45,6 +44,36 @@ StepTicks load_step_ticks(float extent, int width)
     t.spacing = width / t.count;
     t.scale = static_cast<float>(t.spacing) / static_cast<float>(t.per_tick);
     return t;
+}
+
+void history_polyline(appkit::Canvas& c, int x0, int y0, std::span<const float> row, float scale_x, float scale_y)
+{
+    int px = x0, py = y0;
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(k + 1) * scale_x);
+        const int y = trunc_i(static_cast<float>(y0) - row[k] * scale_y);
+        c.line(px, py, x, y);
+        px = x;
+        py = y;
+    }
+}
+
+void pair_polyline(appkit::Canvas& c, int x0, int y0, std::span<const float> xs, std::span<const float> ys,
+                   float scale_x, float scale_y)
+{
+    int px = x0, py = y0;
+    for (std::size_t k = 0; k < xs.size() && k < ys.size(); ++k) {
+        const int x = trunc_i(static_cast<float>(x0) + xs[k] * scale_x);
+        const int y = trunc_i(static_cast<float>(y0) - ys[k] * scale_y);
+        c.line(px, py, x, y);
+        px = x;
+        py = y;
+    }
+}
+
+int value_ticks(float maximum, float top, float step)
+{
+    return maximum != 0.0f ? dynview::axis_tick_count(top, step) : 0;
 }
 
 std::string step_tick_label(int v)
@@ -237,24 +266,13 @@ int CDynviewwave::draw_node_wave(appkit::Canvas& c, int width, int height)
     float top = 0.0f, step = 0.0f;
     dynview::AXIS_RANGE(maxY, top, step);
     const float per = static_cast<float>(H) / top;
-    for (int i = 1, K = axis_tick_count(top, step); i <= K; ++i) {
-        const float d = static_cast<float>(i) * step * per;
-        const int up = trunc_i(static_cast<float>(y0) - d), down = trunc_i(static_cast<float>(y0) + d);
-        label(x0 - 35, up, value_tick_label(static_cast<float>(i) * step, step, "%5.0f"));
-        label(x0 - 35, down, value_tick_label(-static_cast<float>(i) * step, step, "%5.0f"));
-        c.line(x0, up, x0 + W, up);
-        c.line(x0, down, x0 + W, down);
-    }
+    each_value_tick(maxY, top, step, per, y0, 1, true, [&](float v, int y) {
+        label(x0 - 35, y, value_tick_label(v, step, "%5.0f"));
+        c.line(x0, y, x0 + W, y);
+    });
     scaleY = per * maxY;
     c.pen(CURVE_BLUE, 1);
-    int px = x0, py = y0;
-    for (int k = 0; k < n; ++k) {
-        const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(k + 1) * scaleX);
-        const int y = trunc_i(static_cast<float>(y0) - curves_[static_cast<std::size_t>(k)] * scaleY);
-        c.line(px, py, x, y);
-        px = x;
-        py = y;
-    }
+    history_polyline(c, x0, y0, {curves_.data(), static_cast<std::size_t>(n)}, scaleX, scaleY);
     lastMarkedStep = -1.0f;
     return graphDrawn;
 }
@@ -278,28 +296,20 @@ int CDynviewwave::draw_load_displacement(appkit::Canvas& c, int width, int heigh
     float a = 0.0f, t = 0.0f;
     dynview::AXIS_RANGE(maxY, a, t);
     scaleX = static_cast<float>(P) / a;
-    for (int i = 1, K = axis_tick_count(a, t); i <= K; ++i) {
-        const float d = static_cast<float>(i) * t * scaleX;
-        const int xp = trunc_i(static_cast<float>(x0) + d), xm = trunc_i(static_cast<float>(x0) - d);
-        label(xp - 16, y0 + 5, value_tick_label(static_cast<float>(i) * t, t, "%5.0f"));
-        label(xm - 16, y0 + 5, value_tick_label(-static_cast<float>(i) * t, t, "%5.0f"));
-        c.line(xp, y0 - H, xp, y0 + H);
-        c.line(xm, y0 - H, xm, y0 + H);
-    }
+    each_value_tick(maxY, a, t, scaleX, x0, -1, true, [&](float v, int x) {
+        label(x - 16, y0 + 5, value_tick_label(v, t, "%5.0f"));
+        c.line(x, y0 - H, x, y0 + H);
+    });
     scaleX = static_cast<float>(P) / a * maxY;
     label(x0 + 10, y0 - H + 4, "S1,S2");
     float b = 0.0f, u = 0.0f;
     dynview::AXIS_RANGE(maxLoad, b, u);
     scaleY = static_cast<float>(H) / b;
     label(x0 - 35, y0, value_tick_label(0.0f, u, "%5.0f"));
-    for (int i = 1, K = axis_tick_count(b, u); i <= K; ++i) {
-        const float d = static_cast<float>(i) * u * scaleY;
-        const int yu = trunc_i(static_cast<float>(y0) - d), yd = trunc_i(static_cast<float>(y0) + d);
-        label(x0 - 35, yu, value_tick_label(static_cast<float>(i) * u, u, "%5.0f"));
-        label(x0 - 35, yd, value_tick_label(-static_cast<float>(i) * u, u, "%5.0f"));
-        c.line(x0 - P, yu, x0 + P, yu);
-        c.line(x0 - P, yd, x0 + P, yd);
-    }
+    each_value_tick(maxLoad, b, u, scaleY, y0, 1, true, [&](float v, int y) {
+        label(x0 - 35, y, value_tick_label(v, u, "%5.0f"));
+        c.line(x0 - P, y, x0 + P, y);
+    });
     label(x0 + P - 48, y0 - 16, "Disp.");
     scaleY = static_cast<float>(H) / b * maxLoad;
     label(x0 - P + 30, y0 + H - 40, ": S1 - Disp.");
@@ -312,15 +322,8 @@ int CDynviewwave::draw_load_displacement(appkit::Canvas& c, int width, int heigh
         c.pen(r == 0 ? ui::RED : CURVE_BLUE, 1);
         const int ly = y0 + H - 35 + 15 * r;
         c.line(x0 - P + 10, ly, x0 - P + 20, ly);
-        int px = x0, py = y0;
-        for (int k = 0; k < n; ++k) {
-            const std::size_t i = static_cast<std::size_t>(k);
-            const int x = trunc_i(static_cast<float>(x0) + curves_[i] * scaleX);
-            const int y = trunc_i(static_cast<float>(y0) - ratios_[static_cast<std::size_t>(r) * m + i] * scaleY);
-            c.line(px, py, x, y);
-            px = x;
-            py = y;
-        }
+        pair_polyline(c, x0, y0, {curves_.data(), static_cast<std::size_t>(n)},
+                      {ratios_.data() + static_cast<std::size_t>(r) * m, static_cast<std::size_t>(n)}, scaleX, scaleY);
     }
     lastMarkedStep = -1.0f;
     return graphDrawn;
@@ -354,11 +357,10 @@ int CDynviewwave::draw_energy(appkit::Canvas& c, int width, int height)
     float a = 0.0f, s = 0.0f;
     dynview::AXIS_RANGE(maxY, a, s);
     scaleY = static_cast<float>(H) / a;
-    for (int j = 1, K = axis_tick_count(a, s); j <= K; ++j) {
-        const int y = trunc_i(static_cast<float>(y0) - static_cast<float>(j) * s * scaleY);
-        label(x0 - 35, y, value_tick_label(static_cast<float>(j) * s, s, "%6.0f"));
+    each_value_tick(maxY, a, s, scaleY, y0, 1, false, [&](float v, int y) {
+        label(x0 - 35, y, value_tick_label(v, s, "%6.0f"));
         c.line(x0, y, x0 + W, y);
-    }
+    });
     const ui::Colour pens[3] = {ui::RED, WORK1_BLUE, PURE_BLUE};
     const int widths[3] = {1, 2, 1};
     const std::size_t m = static_cast<std::size_t>(pointCount);
@@ -369,14 +371,7 @@ int CDynviewwave::draw_energy(appkit::Canvas& c, int width, int height)
         const float* row = curves_.data() + static_cast<std::size_t>(r) * m;
         // Nothing is stored before the first load step: each curve leaves
         // the origin and point k stands at its own load step k + 1.
-        int px = x0, py = y0;
-        for (int k = 0; k < n; ++k) {
-            const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(k + 1) * scaleX);
-            const int y = trunc_i(static_cast<float>(y0) - row[k] * scaleY);
-            c.line(px, py, x, y);
-            px = x;
-            py = y;
-        }
+        history_polyline(c, x0, y0, {row, static_cast<std::size_t>(n)}, scaleX, scaleY);
     }
     lastMarkedStep = -1.0f;
     return graphDrawn;
@@ -429,26 +424,18 @@ int CDynviewwave::PrintLoadDisplacementCurves(appkit::Canvas& c, const dynview::
     float a = 0.0f, s = 0.0f;
     dynview::AXIS_RANGE(maxY, a, s);
     scaleX = static_cast<float>(hx) / a;
-    for (int i = 1, K = axis_tick_count(a, s); i <= K; ++i) {
-        const float d = static_cast<float>(i) * s * scaleX;
-        const int xp = trunc_i(static_cast<float>(cx) + d), xm = trunc_i(static_cast<float>(cx) - d);
-        label(xp - U, cy + trunc_i(0.5 * U), value_tick_label(static_cast<float>(i) * s, s, "%5.0f"));
-        label(xm - U, cy + trunc_i(0.5 * U), value_tick_label(-static_cast<float>(i) * s, s, "%5.0f"));
-        c.line(xm, cy - hy, xm, cy + hy);
-        c.line(xp, cy - hy, xp, cy + hy);
-    }
+    each_value_tick(maxY, a, s, scaleX, cx, -1, true, [&](float v, int x) {
+        label(x - U, cy + trunc_i(0.5 * U), value_tick_label(v, s, "%5.0f"));
+        c.line(x, cy - hy, x, cy + hy);
+    });
     float a2 = 0.0f, s2 = 0.0f;
     dynview::AXIS_RANGE(maxLoad, a2, s2);
     scaleY = static_cast<float>(hy) / a2;
     label(cx + U, cy, value_tick_label(0.0f, s2, "%5.0f"));
-    for (int i = 1, K = axis_tick_count(a2, s2); i <= K; ++i) {
-        const float d = static_cast<float>(i) * s2 * scaleY;
-        const int yu = trunc_i(static_cast<float>(cy) - d), yd = trunc_i(static_cast<float>(cy) + d);
-        label(cx + U, yu, value_tick_label(static_cast<float>(i) * s2, s2, "%5.0f"));
-        label(cx + U, yd, value_tick_label(-static_cast<float>(i) * s2, s2, "%5.0f"));
-        c.line(cx - hx, yu, cx + hx, yu);
-        c.line(cx - hx, yd, cx + hx, yd);
-    }
+    each_value_tick(maxLoad, a2, s2, scaleY, cy, 1, true, [&](float v, int y) {
+        label(cx + U, y, value_tick_label(v, s2, "%5.0f"));
+        c.line(cx - hx, y, cx + hx, y);
+    });
     label(cx - 4 * U, cy + hy + trunc_i(1.5 * U), "Displacement(cm)");
     label(cx - 10 * U, cy + hy + 3 * U, "Load and Displacement Relationships of Node");
     c.text(cx - hx - 3 * U, cy + 2 * U, "Load ratio", dynview::print_vertical_font(U), ui::BLACK, ui::WHITE, false);
@@ -466,15 +453,8 @@ int CDynviewwave::PrintLoadDisplacementCurves(appkit::Canvas& c, const dynview::
         else c.pen(colour ? CURVE_BLUE : ui::BLACK, colour ? 1 : black_width(page, 4));
         const int ly = cy + hy - trunc_i(U * (3.5 - 2 * r));
         c.line(cx - hx + U, ly, cx - hx + 2 * U, ly);
-        int px = cx, py = cy;
-        for (int k = 0; k < n; ++k) {
-            const std::size_t i = static_cast<std::size_t>(k);
-            const int x = trunc_i(static_cast<float>(cx) + curves_[i] * scaleX);
-            const int y = trunc_i(static_cast<float>(cy) - ratios_[static_cast<std::size_t>(r) * m + i] * scaleY);
-            c.line(px, py, x, y);
-            px = x;
-            py = y;
-        }
+        pair_polyline(c, cx, cy, {curves_.data(), static_cast<std::size_t>(n)},
+                      {ratios_.data() + static_cast<std::size_t>(r) * m, static_cast<std::size_t>(n)}, scaleX, scaleY);
     }
     lastMarkedStep = -1.0f;
     return graphDrawn;
@@ -515,27 +495,16 @@ int CDynviewwave::PrintNodeWaveCurve(appkit::Canvas& c, const dynview::PrintPage
     float a = 0.0f, s = 0.0f;
     dynview::AXIS_RANGE(maxY, a, s);
     scaleY = static_cast<float>(hy) / a;
-    for (int i = 1, K = axis_tick_count(a, s); i <= K; ++i) {
-        const float dd = static_cast<float>(i) * s * scaleY;
-        const int yu = trunc_i(static_cast<float>(y0) - dd), yd = trunc_i(static_cast<float>(y0) + dd);
-        label(x0 - 3 * U, yu, value_tick_label(static_cast<float>(i) * s, s, "%5.0f"));
-        label(x0 - 3 * U, yd, value_tick_label(-static_cast<float>(i) * s, s, "%5.0f"));
-        c.line(x0, yu, x0 + W, yu);
-        c.line(x0, yd, x0 + W, yd);
-    }
+    each_value_tick(maxY, a, s, scaleY, y0, 1, true, [&](float v, int y) {
+        label(x0 - 3 * U, y, value_tick_label(v, s, "%5.0f"));
+        c.line(x0, y, x0 + W, y);
+    });
     label(x0 - 2 * U + trunc_i(0.5 * W), y0 + hy + trunc_i(1.5 * U), "Load step");
     label(x0 - 6 * U + trunc_i(0.5 * W), y0 + hy + 3 * U, "Displacement Wave of Node");
     c.text(x0 - 5 * U, y0 + 4 * U, "Displacement(cm)", dynview::print_vertical_font(U), ui::BLACK, ui::WHITE, false);
     scaleY = static_cast<float>(hy) / a * maxY;
     c.pen(colour ? ui::RED : ui::BLACK, colour ? 2 : black_width(page, 5));
-    int px = x0, py = y0;
-    for (int k = 0; k < n; ++k) {
-        const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(k + 1) * w);
-        const int y = trunc_i(static_cast<float>(y0) - curves_[static_cast<std::size_t>(k)] * scaleY);
-        c.line(px, py, x, y);
-        px = x;
-        py = y;
-    }
+    history_polyline(c, x0, y0, {curves_.data(), static_cast<std::size_t>(n)}, w, scaleY);
     lastMarkedStep = -1.0f;
     return graphDrawn;
 }
@@ -570,11 +539,10 @@ int CDynviewwave::PrintEnergyCurves(appkit::Canvas& c, const dynview::PrintPageL
     float a = 0.0f, s = 0.0f;
     dynview::AXIS_RANGE(maxY, a, s);
     scaleY = static_cast<float>(H) / a;
-    for (int i = 1, K = axis_tick_count(a, s); i <= K; ++i) {
-        const int y = trunc_i(static_cast<float>(y0) - static_cast<float>(i) * s * scaleY);
-        label(x0 - 3 * U, y, value_tick_label(static_cast<float>(i) * s, s, "%5.0f"));
+    each_value_tick(maxY, a, s, scaleY, y0, 1, false, [&](float v, int y) {
+        label(x0 - 3 * U, y, value_tick_label(v, s, "%5.0f"));
         c.line(x0, y, x0 + W, y);
-    }
+    });
     const ui::Colour pens[3] = {ui::RED, WORK1_BLUE, PURE_BLUE};
     const int widths[3] = {1, 2, 1};
     const std::size_t m = static_cast<std::size_t>(pointCount);
@@ -584,14 +552,7 @@ int CDynviewwave::PrintEnergyCurves(appkit::Canvas& c, const dynview::PrintPageL
         c.line(lx, y0 - H + U, lx + 2 * U, y0 - H + U);
         label(lx + 3 * U, y0 - H + U - trunc_i(0.5 * U), graph_text(" :%d", r + 1));
         const float* row = curves_.data() + static_cast<std::size_t>(r) * m;
-        int px = x0, py = y0;
-        for (int k = 0; k < n; ++k) {
-            const int x = trunc_i(static_cast<float>(x0) + static_cast<float>(k + 1) * scaleX);
-            const int y = trunc_i(static_cast<float>(y0) - row[k] * scaleY);
-            c.line(px, py, x, y);
-            px = x;
-            py = y;
-        }
+        history_polyline(c, x0, y0, {row, static_cast<std::size_t>(n)}, scaleX, scaleY);
     }
     lastMarkedStep = -1.0f;
     return graphDrawn;

@@ -49,6 +49,29 @@ struct StepTicks {
     float scale = 0.0f;
 };
 StepTicks load_step_ticks(float extent, int width);
+// A history from the origin (x0, y0): point k at load step k + 1, x0 +
+// (k + 1) scale_x across, row[k] scale_y up.
+void history_polyline(appkit::Canvas& c, int x0, int y0, std::span<const float> row, float scale_x, float scale_y);
+// A relationship from the origin: point k at (xs[k], ys[k]) scaled.
+void pair_polyline(appkit::Canvas& c, int x0, int y0, std::span<const float> xs, std::span<const float> ys,
+                   float scale_x, float scale_y);
+// The labelled ticks of a value axis of end `top` every `step` for a
+// largest magnitude `maximum`: none for a graph of zeros, whose axis
+// range has nothing to scale (every label would read 0.00).
+int value_ticks(float maximum, float top, float step);
+// Each tick ±i step (i = 1 .. value_ticks) of a value axis of `per` units
+// a value from `origin`: at(value, position), the positive one first; a
+// row axis (sign 1) runs upwards, a column axis (sign -1) to the right;
+// `both` false leaves out the negative side.
+template <class At>
+void each_value_tick(float maximum, float top, float step, float per, int origin, int sign, bool both, At at)
+{
+    for (int i = 1, K = value_ticks(maximum, top, step); i <= K; ++i) {
+        const float v = static_cast<float>(i) * step, d = v * per * static_cast<float>(sign);
+        at(v, static_cast<int>(static_cast<float>(origin) - d));
+        if (both) at(-v, static_cast<int>(static_cast<float>(origin) + d));
+    }
+}
 // The label of step tick value v: "%3d" below 1000, "%4d" below 10000,
 // "%6d" above.
 std::string step_tick_label(int v);

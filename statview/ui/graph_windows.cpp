@@ -51,6 +51,14 @@ public:
         restart = at <= STEP_INTERVAL;
         return true;
     }
+    // A window painted again while a load step is shown (uncovered,
+    // resized) keeps that step's marker.
+    bool mark_on_paint(float& at) const override
+    {
+        if (p_.clock.mode != dynview::CLOCK_TIME || p_.clock.current_step < 1) return false;
+        at = p_.clock.current_time;
+        return true;
+    }
 
 private:
     Program& p_;
@@ -114,7 +122,7 @@ void print_static_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int cl
     graph.print_graph(c, page, frame);
 }
 
-void StaticWavePicture::print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width,
+void StaticPagePicture::print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width,
                                    int client_height, const dynview::LoadCaseSummary&)
 {
     print_static_form(c, page, client_width, client_height, case_, *this);
@@ -158,12 +166,6 @@ void StaticStressPicture::print_graph(appkit::Canvas& c, const dynview::PrintPag
                                       const appkit::PrintFrame& frame)
 {
     PrintStaticStressGraph(c, graph, page, frame);
-}
-
-void StaticStressPicture::print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width,
-                                     int client_height, const dynview::LoadCaseSummary&)
-{
-    print_static_form(c, page, client_width, client_height, case_, *this);
 }
 
 StaticShearPicture* shear_picture_of(CDynviewView& v)

@@ -35,27 +35,33 @@ std::unique_ptr<dynview::GraphHost> make_graph_host(Program& p);
 // block (node and direction with maxima, or the energy legends).
 dynview::GraphPrintHead wave_print_head(const CDynviewwave& g);
 
-// A wave graph object's picture: kinds 0, 1 and 11.
-class StaticWavePicture : public dynview::GraphPicture {
+// A picture printed with Statview's page head (print_static_form).
+class StaticPagePicture : public dynview::GraphPicture {
 public:
-    StaticWavePicture(const dynview::DynCase& c) : case_(c) {}
+    explicit StaticPagePicture(const dynview::DynCase& c) : case_(c) {}
+    void print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width, int client_height,
+                    const dynview::LoadCaseSummary& loads) override;
+
+private:
+    const dynview::DynCase& case_;
+};
+
+// A wave graph object's picture: kinds 0, 1 and 11.
+class StaticWavePicture : public StaticPagePicture {
+public:
+    using StaticPagePicture::StaticPagePicture;
     void draw(appkit::Canvas& c, int width, int height) override;
     void step(appkit::Canvas& c, int width, int height, float step) override;
     dynview::GraphPrintHead print_head() const override;
     void print_graph(appkit::Canvas& c, const dynview::PrintPageLayout& page, const appkit::PrintFrame& frame) override;
-    void print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width, int client_height,
-                    const dynview::LoadCaseSummary& loads) override;
     CDynviewwave graph;
-
-private:
-    const dynview::DynCase& case_;
 };
 
 // The story shear against the story drift: Dynview's picture on the load
 // steps, with Statview's page head.
 class StaticShearPicture : public dynview::ShearPicture {
 public:
-    StaticShearPicture(const dynview::DynCase& c) : case_(c) { graph.load_steps = true; }
+    explicit StaticShearPicture(const dynview::DynCase& c) : case_(c) { graph.load_steps = true; }
     void print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width, int client_height,
                     const dynview::LoadCaseSummary& loads) override;
 
@@ -70,19 +76,14 @@ void print_static_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int cl
                        const dynview::DynCase& cs, dynview::GraphPicture& graph);
 
 // A member-stress graph: Dynview's graph object over the load steps.
-class StaticStressPicture : public dynview::GraphPicture {
+class StaticStressPicture : public StaticPagePicture {
 public:
-    StaticStressPicture(const dynview::DynCase& c) : case_(c) {}
+    using StaticPagePicture::StaticPagePicture;
     void draw(appkit::Canvas& c, int width, int height) override;
     void step(appkit::Canvas& c, int width, int height, float step) override;
     dynview::GraphPrintHead print_head() const override;
     void print_graph(appkit::Canvas& c, const dynview::PrintPageLayout& page, const appkit::PrintFrame& frame) override;
-    void print_form(appkit::Canvas& c, dynview::PrintPageLayout& page, int client_width, int client_height,
-                    const dynview::LoadCaseSummary& loads) override;
     dynview::CDynviewwave graph;
-
-private:
-    const dynview::DynCase& case_;
 };
 
 // The window's graph picture, or null when it shows none of these.

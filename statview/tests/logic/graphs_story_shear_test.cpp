@@ -4,12 +4,14 @@
 // shears) and the drift of its top; pair 0 is the unloaded origin, pair s
 // the state after load step s, and the marker of load step s stands on it.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/graphs/shear_graph.h"
+#include "dynview/tests/logic/graphs_story_fixture.h"
 
 namespace {
 
@@ -17,56 +19,35 @@ using appkit::test::Drawn;
 using appkit::test::RecordingCanvas;
 
 // Columns of story 1 on grid lines 1 and 2, counted for the shear.
-constexpr std::int32_t COLUMN_1 = -(10000000 + 100000 + 1000 + 10 + 1);
-constexpr std::int32_t COLUMN_2 = -(10000000 + 100000 + 1000 + 20 + 1);
+const std::int32_t COLUMN_1 = storyfix::code(-1, 1, 1, 1, 1);
+const std::int32_t COLUMN_2 = storyfix::code(-1, 1, 1, 2, 1);
 
-struct Portal {
-    // Nodes 1 (0, 0, 0), 2 (0, 0, 300), 3 (600, 0, 0), 4 (600, 0, 300);
-    // column 1 from 1 up to 2, column 2 from 4 down to 3 (its first node the
-    // upper one).
-    std::vector<float> xyz = {0, 0, 0, 0, 0, 300, 600, 0, 0, 600, 0, 300};
-    std::vector<std::int32_t> ends = {1, 2, 4, 3};
-    // Local x along the member, local y = global X, local z = global Y
-    // (columns k, k + 3, k + 6 of axis k).
-    std::vector<float> axes = {0, 1, 0, 0, 0, 1, 1, 0, 0,     // column 1: x = +Z
-                               0, 1, 0, 0, 0, 1, -1, 0, 0};   // column 2: x = -Z
-    std::vector<std::int32_t> element = {1, 1};
-    std::vector<std::int32_t> flag = {2};   // a fibre element: shears in values 2, 3
-    std::vector<float> disp, f1, f2, f3, f5, f6;
+// Nodes 1 (0, 0, 0), 2 (0, 0, 300), 3 (600, 0, 0), 4 (600, 0, 300);
+// column 1 from 1 up to 2, column 2 from 4 down to 3 (its first node the
+// upper one). Local x along the member, y along X, z along Y. A lateral
+// load H = 10 s at load step s is shared equally by the two equal
+// columns; the top moves 0.5 s cm.
+struct Portal : storyfix::TwoStoreys {
     static constexpr int STEPS = 3;
-    // Lateral load H = 10 s at load step s, shared equally by the two
-    // equal columns; the top moves 0.5 s cm.
     Portal()
     {
+        coords = {0, 0, 0, 0, 0, 300, 600, 0, 0, 600, 0, 300};
+        ends = {1, 2, 4, 3};
+        axes = {0, 1, 0, 0, 0, 1, 1, 0, 0,     // column 1: x = +Z
+                0, 1, 0, 0, 0, 1, -1, 0, 0};   // column 2: x = -Z
+        element_of = {1, 1};
+        flags = {2};   // a fibre element: its shears in values 2 and 3
         disp.assign(STEPS * 4 * 3, 0.0f);
         for (auto* f : {&f1, &f2, &f3, &f5, &f6}) f->assign(STEPS * 2 * 5, 0.0f);
         for (int s = 1; s <= STEPS; ++s) {
             const std::size_t k = std::size_t(s - 1);
-            disp[k * 12 + 3] = 0.5f * float(s);   // node 2, X
-            disp[k * 12 + 9] = 0.5f * float(s);   // node 4, X
+            disp[k * 12 + 3] = 0.5f * float(s);      // node 2, X
+            disp[k * 12 + 9] = 0.5f * float(s);      // node 4, X
             f2[(k * 2 + 0) * 5] = 5.0f * float(s);   // column 1, slot 1
             f2[(k * 2 + 1) * 5] = 5.0f * float(s);   // column 2, slot 1
             f1[(k * 2 + 0) * 5] = 100.0f;            // axial forces: no X component
             f1[(k * 2 + 1) * 5] = 100.0f;
         }
-    }
-    dynview::StoryResultData data() const
-    {
-        dynview::StoryResultData d;
-        d.node_count = 4;
-        d.member_count = 2;
-        d.coordinates = xyz;
-        d.end_nodes = ends;
-        d.directions = axes;
-        d.element_of = element;
-        d.model_flag = flag;
-        d.displacement = disp;
-        d.f1 = f1;
-        d.f2 = f2;
-        d.f3 = f3;
-        d.f5 = f5;
-        d.f6 = f6;
-        return d;
     }
 };
 

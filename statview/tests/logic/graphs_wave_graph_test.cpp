@@ -112,6 +112,8 @@ TEST(NodeWave, NothingDrawnWithoutRoomOrPoints)
     RecordingCanvas c;
     ASSERT_EQ(still.DrawWave(c, 450, 350), 1);
     for (const Drawn& d : curve_lines(c)) EXPECT_EQ(d.y2, still.originY);
+    // No scale to label: the axis of a graph of zeros carries no "0.00"s.
+    for (const Drawn& d : c.of(Drawn::label)) EXPECT_NE(d.x1, still.originX - 35) << d.text;
 }
 
 TEST(LoadDisplacement, CurvesFromTheOriginMarkerOnS1)
