@@ -113,7 +113,8 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         each_value_tick(g.curve_max[0], a, s, g.scale_y, y0, 1, true, [&](float v, int y) {
             const std::string text = value_tick_label(v, s, "%6.0f");
             if (f.print) label(x0 - trunc_i(b * 1.5 * u + (v > 0.0f ? 10 : 20)), y + trunc_i(0.2 * u), text);
-            else label(x0 - (b == 2 ? 50 : 30), y, text);
+            // A label longer than the room left of the axis ends before it.
+            else label(std::min(x0 - (b == 2 ? 50 : 30), x0 - 2 - 8 * static_cast<int>(text.size())), y, text);
             c.line(x0, y, x0 + W, y);
         });
         float a2 = 0.0f, s2 = 0.0f;

@@ -9,6 +9,7 @@
 #include "dynview/graphs/history_curves.h"
 #include "dynview/graphs/print_page.h"
 #include "dynview/graphs/step_marker.h"
+#include "dynview/graphs/story_shear.h"
 #include "dynview/section/axis_range.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/results/result_layout.h"
@@ -83,6 +84,9 @@ std::string step_tick_label(int v)
 
 std::string value_tick_label(float value, float step, const char* wide)
 {
+    // Below a step of 0.01 two decimals would write every label 0.00: the
+    // label takes the decimals its step needs.
+    if (step < 0.01f) return dynview::story_tick_label(value, step);
     return graph_text(dynview::axis_label_format(step, wide), static_cast<double>(value));
 }
 

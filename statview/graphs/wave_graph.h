@@ -76,7 +76,8 @@ void each_value_tick(float maximum, float top, float step, float per, int origin
 // "%6d" above.
 std::string step_tick_label(int v);
 // The label of a value-axis tick of step t: "%3.2f" below 0.1, "%3.1f"
-// below 1, "%3.0f" below 100, `wide` from 100.
+// below 1, "%3.0f" below 100, `wide` from 100; below 0.01 the decimals the
+// step needs (a label of 0.00 at every tick reads nothing).
 std::string value_tick_label(float value, float step, const char* wide);
 
 // Results of the preparers.

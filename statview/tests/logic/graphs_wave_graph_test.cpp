@@ -45,6 +45,11 @@ TEST(StepAxis, TicksAndLabels)
     EXPECT_EQ(statview::step_tick_label(999), "999");
     EXPECT_EQ(statview::step_tick_label(1000), "1000");
     EXPECT_EQ(statview::step_tick_label(12000), " 12000");
+    // Value labels by their step, two decimals no further than 0.01.
+    EXPECT_EQ(statview::value_tick_label(0.2f, 0.1f, "%5.0f"), "0.2");
+    EXPECT_EQ(statview::value_tick_label(-0.05f, 0.05f, "%5.0f"), "-0.05");
+    EXPECT_EQ(statview::value_tick_label(200.0f, 100.0f, "%5.0f"), "  200");
+    EXPECT_EQ(statview::value_tick_label(0.002f, 0.001f, "%5.0f"), "0.002");
 }
 
 // Node 2 of two nodes moving 1, 2, 4 cm along Y at load steps 1..3.
