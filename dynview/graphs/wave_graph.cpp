@@ -341,7 +341,7 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         }
         AXIS_RANGE(second_max, m2, s2);
         scale_y2 = static_cast<float>(H) / m2;
-        const char* f2 = s2 < 0.1f ? "(%3.2f)" : s2 < 1.0f ? "(%3.1f)" : s2 < 100.0f ? "(%3.0f)" : "(%6.0f)";
+        const char* f2 = axis_bracket_format(s2);
         for (int j = 1, K = axis_tick_count(m2, s2); j <= K; ++j) {
             const int ym = static_cast<int>(static_cast<float>(y0) - s2 * scale_y2 * static_cast<float>(j));
             const int yp = static_cast<int>(static_cast<float>(y0) + s2 * scale_y2 * static_cast<float>(j));

@@ -18,17 +18,10 @@ constexpr ui::Colour NAVY = ui::rgb(0, 0, 100);
 constexpr ui::Colour PRINT_BLUE = ui::rgb(0, 100, 255);
 constexpr ui::Colour PRINT_GREEN = ui::rgb(0, 255, 150);
 
+using dynview::axis_bracket_format;
 using dynview::graph_text;
 
 int trunc_i(double v) { return static_cast<int>(v); }
-
-const char* bracket_format(float s)
-{
-    if (s < 0.1f) return "(%3.2f)";
-    if (s < 1.0f) return "(%3.1f)";
-    if (s < 100.0f) return "(%3.0f)";
-    return "(%6.0f)";
-}
 
 // Where the stress waves are drawn: the screen's client area or the print
 // frame, with the labels' font and offsets of each.
@@ -122,7 +115,7 @@ int draw_waves(appkit::Canvas& c, dynview::CDynviewwave& g, const WaveForm& f, i
         g.scale_y2 = static_cast<float>(H) / a2;
         const int xl = f.print ? x0 + 10 : x0 + 2, dy = f.print ? trunc_i(0.2 * u) : 0;
         each_value_tick(g.second_max, a2, s2, g.scale_y2, y0, 1, true, [&](float v, int y) {
-            label(xl, y + dy, graph_text(bracket_format(s2), double(v)));
+            label(xl, y + dy, graph_text(axis_bracket_format(s2), double(v)));
             c.line(x0, y, x0 + 10, y);
         });
         scales[1] = g.scale_y;

@@ -31,6 +31,22 @@ int trunc_i(double v) { return static_cast<int>(v); }
 // The graded black print pens B2..B6 of the page's line widths.
 int black_width(const dynview::PrintPageLayout& page, int k) { return dynview::black_print_pen_width(page, k - 1); }
 
+// The frame of a printed history: B3 (blue in colour printing) for the
+// axes from (x0, y0) to x0 + W across and from `low` to `high` up, and for
+// the box from x0 to x0 + W between `top` and `bottom`; then B2 (blue) for
+// the grid.
+void print_history_frame(appkit::Canvas& c, const dynview::PrintPageLayout& page, int x0, int y0, int W, int low,
+                         int high, int top, int bottom)
+{
+    const bool colour = page.printInColour != 0;
+    auto pen = [&](int k) { c.pen(colour ? PURE_BLUE : ui::BLACK, colour ? 1 : black_width(page, k)); };
+    pen(3);
+    c.line(x0, y0, x0 + W, y0);
+    c.line(x0, low, x0, high);
+    dynview::outline_rect(c, x0, top, x0 + W, bottom);
+    pen(2);
+}
+
 }  // namespace
 
 StepTicks load_step_ticks(float extent, int width)
@@ -470,21 +486,15 @@ int CDynviewwave::PrintNodeWaveCurve(appkit::Canvas& c, const dynview::PrintPage
     graphDrawn = 1;
     const int U = page.lineHeight;
     const bool colour = page.printInColour != 0;
-    auto frame_pen = [&](int k) { c.pen(colour ? PURE_BLUE : ui::BLACK, colour ? 1 : black_width(page, k)); };
-    frame_pen(3);
     const ui::Font body = dynview::print_text_font(U);
     const int W = f.right - f.left, hy = trunc_i(0.5 * (f.bottom - f.top));
     const int n = std::min<int>(pointCount, static_cast<int>(curves_.size()));
     if (W < 1 || hy < 1 || n == 0) return graphDrawn = 0;
     auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, body, ui::BLACK, ui::WHITE, false); };
     const int x0 = f.left + 2 * U, y0 = f.top + trunc_i(0.5 * (f.bottom - f.top));
-    c.line(x0, y0, x0 + W, y0);
-    c.line(x0, y0 + hy, x0, y0 - hy);
-    frame_pen(3);
-    dynview::outline_rect(c, x0, y0 - hy, x0 + W, y0 + hy);
+    print_history_frame(c, page, x0, y0, W, y0 + hy, y0 - hy, y0 - hy, y0 + hy);
     const float w = static_cast<float>(W) / static_cast<float>(n);
     scaleX = w * inverseStepInterval;
-    frame_pen(2);
     const int N = static_cast<int>(stepExtent);
     int d = 1, count = N;
     if (stepExtent > 13.0f && stepExtent < 51.0f) d = 5;
@@ -518,9 +528,6 @@ int CDynviewwave::PrintEnergyCurves(appkit::Canvas& c, const dynview::PrintPageL
 {
     graphDrawn = 1;
     const int U = page.lineHeight;
-    const bool colour = page.printInColour != 0;
-    auto frame_pen = [&](int k) { c.pen(colour ? PURE_BLUE : ui::BLACK, colour ? 1 : black_width(page, k)); };
-    frame_pen(3);
     const ui::Font body = dynview::print_text_font(U);
     const int W = f.right - f.left, h = trunc_i(0.5 * (f.bottom - f.top));
     const int n = std::min<int>(pointCount, static_cast<int>(curves_.size() / 3));
@@ -528,11 +535,7 @@ int CDynviewwave::PrintEnergyCurves(appkit::Canvas& c, const dynview::PrintPageL
     auto label = [&](int x, int y, const std::string& s) { c.text(x, y, s, body, ui::BLACK, ui::WHITE, false); };
     const int H = trunc_i(0.9 * (f.bottom - f.top));
     const int x0 = f.left + 2 * U, y0 = trunc_i(f.top + 0.9 * (f.bottom - f.top));
-    c.line(x0, y0, x0 + W, y0);
-    c.line(x0, y0, x0, y0 - H);
-    frame_pen(3);
-    dynview::outline_rect(c, x0, y0 - H, x0 + W, y0);
-    frame_pen(2);
+    print_history_frame(c, page, x0, y0, W, y0, y0 - H, y0 - H, y0);
     const StepTicks t = load_step_ticks(stepExtent, W);
     for (int j = 1; j <= t.count; ++j) {
         const int x = x0 + j * t.spacing;
