@@ -630,34 +630,36 @@ void solve_skyline(int n, std::span<const std::int32_t> diag, Vec1<const double>
 
 namespace {
 
-// Four doubles of a row of the interleaved block (rows of 4, 8 or 16
-// doubles from a 32-byte boundary, so every lane is aligned).
+// Four or eight doubles of a row of the interleaved block (rows of 4, 8 or
+// 16 doubles from a 64-byte boundary, so every lane is aligned). A lane
+// wider than the core's registers is split into what it has.
 typedef double Lane __attribute__((vector_size(32)));
+typedef double Lane8 __attribute__((vector_size(64)));
 
-// W = 4 V right-hand sides, interleaved row by row in T (n x W, row i at
-// T + (i - 1) W): every term of the factor is loaded once for the W of them,
-// and the updates run across the right-hand sides in V vector registers. The
+// W right-hand sides in V lanes of L, interleaved row by row in T (n x W,
+// row i at T + (i - 1) W): every term of the factor is loaded once for the W
+// of them, and the updates run across the right-hand sides in V lanes. The
 // forward sums run in two halves over the rows so that two chains of
 // additions per register hide their latency. Written with explicit vectors:
 // left to the loop vectoriser, the sums spill to memory at some
 // optimisation levels.
-template <int V>
+template <typename L, int V, bool PAIRS = false>
 [[gnu::always_inline]] inline void solve_interleaved(int n, std::span<const std::int32_t> diag, const double* v,
                                                      Vec1<const double> rpiv, Vec1<const std::int32_t> first,
                                                      double* T)
 {
-    constexpr int W = 4 * V;
+    constexpr int W = V * static_cast<int>(sizeof(L) / sizeof(double));
     auto off = [&](int c) { return static_cast<ptrdiff_t>(diag[c]) - c - 1; };
-    auto row = [&](int i) { return reinterpret_cast<Lane*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
-    for (int j = 2; j <= n; ++j) {
+    auto row = [&](int i) { return reinterpret_cast<L*>(T + static_cast<ptrdiff_t>(i - 1) * W); };
+    auto forward = [&](int j) {
         const int f = first(j);
-        if (f >= j) continue;
+        if (f >= j) return;
         const double* u = v + off(j) + f;
-        const Lane* y = row(f);
+        const L* y = row(f);
         const int h = j - f;
-        Lane s0[V], s1[V];
+        L s0[V], s1[V];
 #pragma GCC unroll 4
-        for (int c = 0; c < V; ++c) s0[c] = s1[c] = Lane{0.0, 0.0, 0.0, 0.0};
+        for (int c = 0; c < V; ++c) s0[c] = s1[c] = L{};
         int r = 0;
         for (; r + 2 <= h; r += 2) {
             const double u0 = u[r], u1 = u[r + 1];
@@ -672,52 +674,252 @@ template <int V>
 #pragma GCC unroll 4
             for (int c = 0; c < V; ++c) s0[c] += u0 * y[r * V + c];
         }
-        Lane* yj = row(j);
+        L* yj = row(j);
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yj[c] -= s0[c] + s1[c];
+    };
+    if constexpr (!PAIRS) {
+        for (int j = 2; j <= n; ++j) forward(j);
+    } else {
+        // Columns j and j + 1 together where both reach above row j: each
+        // row they share is loaded once for both sums. Every sum keeps its
+        // two chains (rows of even and odd distance from the column's top)
+        // and their order, so the results are those of one column at a
+        // time to the bit.
+        int j = 2;
+        while (j <= n) {
+            const int fj = first(j), fk = j < n ? first(j + 1) : j;
+            if (j == n || fj >= j || fk >= j) {
+                forward(j);
+                ++j;
+                continue;
+            }
+            const double* uj = v + off(j) + fj;   // U(r, j) at uj[r - fj]
+            const double* uk = v + off(j + 1) + fk;
+            const int top = std::max(fj, fk);
+            // a: column j, b: column j + 1; chain 0 holds row top, chain 1 the next.
+            L a0[V], a1[V], b0[V], b1[V];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) a0[c] = a1[c] = b0[c] = b1[c] = L{};
+            // Rows above top belong to the longer column alone.
+            auto above = [&](const double* u, int f, L* c0, L* c1) {
+                L p0[V], p1[V];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) p0[c] = p1[c] = L{};
+                const L* y = row(f);
+                const int h = top - f;
+                int r = 0;
+                for (; r + 2 <= h; r += 2) {
+                    const double u0 = u[r], u1 = u[r + 1];
+#pragma GCC unroll 4
+                    for (int c = 0; c < V; ++c) {
+                        p0[c] += u0 * y[r * V + c];
+                        p1[c] += u1 * y[(r + 1) * V + c];
+                    }
+                }
+                if (r < h) {
+                    const double u0 = u[r];
+#pragma GCC unroll 4
+                    for (int c = 0; c < V; ++c) p0[c] += u0 * y[r * V + c];
+                }
+                const bool odd = (h & 1) != 0;   // row top in the odd chain
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) {
+                    c0[c] = odd ? p1[c] : p0[c];
+                    c1[c] = odd ? p0[c] : p1[c];
+                }
+            };
+            if (fj < top) above(uj, fj, a0, a1);
+            if (fk < top) above(uk, fk, b0, b1);
+            const L* y = row(top);
+            const double* wj = uj + (top - fj);
+            const double* wk = uk + (top - fk);
+            const int m = j - top;
+            int r = 0;
+            for (; r + 2 <= m; r += 2) {
+                const double j0 = wj[r], j1 = wj[r + 1], k0 = wk[r], k1 = wk[r + 1];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) {
+                    const L y0 = y[r * V + c], y1 = y[(r + 1) * V + c];
+                    a0[c] += j0 * y0;
+                    a1[c] += j1 * y1;
+                    b0[c] += k0 * y0;
+                    b1[c] += k1 * y1;
+                }
+            }
+            if (r < m) {
+                const double j0 = wj[r], k0 = wk[r];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) {
+                    a0[c] += j0 * y[r * V + c];
+                    b0[c] += k0 * y[r * V + c];
+                }
+            }
+            // The two chains in either order: a sum of two is exact in
+            // either order.
+            L* yj = row(j);
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) yj[c] -= a0[c] + a1[c];
+            const double kj = wk[m];   // U(j, j + 1), the last row of column j + 1
+            L* yk = row(j + 1);
+            if ((m & 1) != 0) {
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) b1[c] += kj * yj[c];
+            } else {
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) b0[c] += kj * yj[c];
+            }
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) yk[c] -= b0[c] + b1[c];
+            j += 2;
+        }
     }
     for (int i = 1; i <= n; ++i) {
         const double d = rpiv(i);
-        Lane* yi = row(i);
+        L* yi = row(i);
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) yi[c] *= d;
     }
-    for (int i = n; i >= 2; --i) {
+    // Back substitution, column by column from the last. Where four
+    // neighbouring columns all reach below themselves, they go together:
+    // first among their own rows, then each row below them takes the four
+    // updates in one visit, in the order and with the roundings of four
+    // separate columns, but loaded and stored once instead of four times.
+    auto single = [&](int i) {
         const int f = first(i);
-        if (f >= i) continue;
+        if (f >= i) return;
         const double* u = v + off(i) + f;
         const int h = i - f;
-        Lane xi[V];
+        L xi[V];
 #pragma GCC unroll 4
         for (int c = 0; c < V; ++c) xi[c] = row(i)[c];
-        Lane* x = row(f);
+        L* x = row(f);
         for (int r = 0; r < h; ++r) {
             const double ur = u[r];
 #pragma GCC unroll 4
             for (int c = 0; c < V; ++c) x[r * V + c] -= ur * xi[c];
         }
+    };
+    int i = n;
+    while (i >= 5) {
+        const int below = i - 4;   // the last row under the group
+        const int f0 = first(i), f1 = first(i - 1), f2 = first(i - 2), f3 = first(i - 3);
+        if (std::max({f0, f1, f2, f3}) > below) {
+            single(i);
+            --i;
+            continue;
+        }
+        // U(r, c) of column c = i - g at u[g][r − f_g].
+        const double* u0 = v + off(i) + f0;
+        const double* u1 = v + off(i - 1) + f1;
+        const double* u2 = v + off(i - 2) + f2;
+        const double* u3 = v + off(i - 3) + f3;
+        // Inside the group: column i on rows i-1 … i-3, column i-1 on rows
+        // i-2 and i-3, column i-2 on row i-3.
+        L x0[V], x1[V], x2[V], x3[V];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x0[c] = row(i)[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) {
+            row(i - 1)[c] -= u0[i - 1 - f0] * x0[c];
+            row(i - 2)[c] -= u0[i - 2 - f0] * x0[c];
+            row(i - 3)[c] -= u0[i - 3 - f0] * x0[c];
+        }
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x1[c] = row(i - 1)[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) {
+            row(i - 2)[c] -= u1[i - 2 - f1] * x1[c];
+            row(i - 3)[c] -= u1[i - 3 - f1] * x1[c];
+        }
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x2[c] = row(i - 2)[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) row(i - 3)[c] -= u2[i - 3 - f2] * x2[c];
+#pragma GCC unroll 4
+        for (int c = 0; c < V; ++c) x3[c] = row(i - 3)[c];
+        // Rows above the shortest column's top take the longer columns'
+        // updates alone, column by column in order.
+        const int common = std::max({f0, f1, f2, f3});
+        auto part = [&](const double* u, int f, const L* xc) {
+            L* x = row(f);
+            for (int r = 0; r < common - f; ++r) {
+                const double ur = u[r];
+#pragma GCC unroll 4
+                for (int c = 0; c < V; ++c) x[r * V + c] -= ur * xc[c];
+            }
+        };
+        part(u0, f0, x0);
+        part(u1, f1, x1);
+        part(u2, f2, x2);
+        part(u3, f3, x3);
+        L* x = row(common);
+        const double* w0 = u0 + (common - f0);
+        const double* w1 = u1 + (common - f1);
+        const double* w2 = u2 + (common - f2);
+        const double* w3 = u3 + (common - f3);
+        for (int r = 0; r <= below - common; ++r) {
+            const double a0 = w0[r], a1 = w1[r], a2 = w2[r], a3 = w3[r];
+#pragma GCC unroll 4
+            for (int c = 0; c < V; ++c) {
+                L t = x[r * V + c];
+                t -= a0 * x0[c];
+                t -= a1 * x1[c];
+                t -= a2 * x2[c];
+                t -= a3 * x3[c];
+                x[r * V + c] = t;
+            }
+        }
+        i -= 4;
     }
+    for (; i >= 2; --i) single(i);
 }
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_16(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                           Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<4>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane, 4>(n, diag, v, rpiv, first, T);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Sixteen right-hand sides are two registers of eight on the AVX-512
+// cores: half the instructions for the same work, and registers enough
+// for the sums of two columns at once. The same roundings as above.
+__attribute__((target("arch=x86-64-v4"))) void solve_interleaved_16_wide(int n, std::span<const std::int32_t> diag,
+                                                                        const double* v, Vec1<const double> rpiv,
+                                                                        Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<Lane8, 2, true>(n, diag, v, rpiv, first, T);
+}
+
+bool wide_registers()
+{
+    static const bool wide = __builtin_cpu_supports("x86-64-v4");
+    return wide;
+}
+#else
+void solve_interleaved_16_wide(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
+                               Vec1<const std::int32_t> first, double* T)
+{
+    solve_interleaved<Lane, 4>(n, diag, v, rpiv, first, T);
+}
+
+bool wide_registers() { return false; }
+#endif
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_8(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                          Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<2>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane, 2>(n, diag, v, rpiv, first, T);
 }
 
 NUMERIC_WIDE_VECTORS
 void solve_interleaved_4(int n, std::span<const std::int32_t> diag, const double* v, Vec1<const double> rpiv,
                          Vec1<const std::int32_t> first, double* T)
 {
-    solve_interleaved<1>(n, diag, v, rpiv, first, T);
+    solve_interleaved<Lane, 1>(n, diag, v, rpiv, first, T);
 }
 
 }  // namespace
@@ -733,16 +935,19 @@ void solve_skyline_block(int n, std::span<const std::int32_t> diag, Vec1<const d
     // or 4, padded with zero columns: a wide group with a few empty columns
     // is quicker than narrow ones, which read the factor once more each.
     auto group = [](std::size_t left) -> std::size_t { return left > 8 ? 16 : left > 4 ? 8 : 4; };
-    std::vector<double> store(nz * group(k) + 4);
-    double* const T = store.data() + (4 - (reinterpret_cast<std::uintptr_t>(store.data()) / sizeof(double)) % 4) % 4;
+    std::vector<double> store(nz * group(k) + 8);
+    double* const T = store.data() + (8 - (reinterpret_cast<std::uintptr_t>(store.data()) / sizeof(double)) % 8) % 8;
     for (std::size_t c0 = 0; c0 < k;) {
         const std::size_t width = group(k - c0), used = std::min(width, k - c0);
-        std::fill_n(T, nz * width, 0.0);
+        // Only a padded group has columns that nothing below writes.
+        if (used < width) std::fill_n(T, nz * width, 0.0);
         for (std::size_t c = 0; c < used; ++c) {
             const double* bc = b0 + (c0 + c) * rows;
             for (std::size_t i = 0; i < nz; ++i) T[i * width + c] = bc[i];
         }
-        if (width == 16)
+        if (width == 16 && wide_registers())
+            solve_interleaved_16_wide(n, diag, a.data(), rpiv, first, T);
+        else if (width == 16)
             solve_interleaved_16(n, diag, a.data(), rpiv, first, T);
         else if (width == 8)
             solve_interleaved_8(n, diag, a.data(), rpiv, first, T);

@@ -7,6 +7,15 @@
 #include "display/solid_points.h"
 
 namespace appkit {
+
+void SolidEmitter::strip(const dyn::disp::Point3& normal, std::span<const dyn::disp::Point3> v)
+{
+    for (std::size_t s = 0; s + 3 < v.size(); s += 2) {
+        const dyn::disp::Point3 quad[4] = {v[s], v[s + 1], v[s + 3], v[s + 2]};
+        face(normal, quad);
+    }
+}
+
 namespace {
 
 dyn::disp::Point3 point(std::span<const float> p, int k)

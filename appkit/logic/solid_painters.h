@@ -23,6 +23,11 @@ public:
     virtual void material(int index) = 0;
     // One polygon with its normal, vertices in order.
     virtual void face(const dyn::disp::Point3& normal, std::span<const dyn::disp::Point3> vertices) = 0;
+    // A band of side faces as one triangle strip, one normal for the band:
+    // vertices a0, b0, a1, b1, ... joining edge (a, b) along the stations.
+    // An emitter without strips takes the band as its quads a_s, b_s,
+    // b_s+1, a_s+1, each with that normal.
+    virtual void strip(const dyn::disp::Point3& normal, std::span<const dyn::disp::Point3> vertices);
     // A member drawn as a line, three times the thinnest line width.
     virtual void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) = 0;
     // A joint sphere of 16 slices and stacks.

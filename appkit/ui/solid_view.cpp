@@ -36,6 +36,14 @@ void GlSolidEmitter::face(const dyn::disp::Point3& n, std::span<const dyn::disp:
     glEnd();
 }
 
+void GlSolidEmitter::strip(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v)
+{
+    glBegin(GL_TRIANGLE_STRIP);
+    glNormal3f(n[0], n[1], n[2]);
+    for (const dyn::disp::Point3& p : v) glVertex3f(p[0], p[1], p[2]);
+    glEnd();
+}
+
 void GlSolidEmitter::thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b)
 {
     GLfloat range[2] = {1.0f, 1.0f};

@@ -50,6 +50,7 @@ public:
     GlSolidEmitter(const dyn::disp::SolidColourTable& table, const dyn::disp::SolidColourTable* live);
     void material(int index) override;
     void face(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v) override;
+    void strip(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v) override;
     void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) override;
     void sphere(const dyn::disp::Point3& c, float r) override;
 

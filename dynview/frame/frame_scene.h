@@ -8,6 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "display/static_display_model.h"
+#include "platform/ui/dc.h"
 
 #include "dynview/frame/member_shape.h"
 #include "dynview/frame/member_values.h"
@@ -83,6 +87,14 @@ struct FrameSettings {
     // low, 2 below low, 3 between low and high.
     int maxStressKind = 0, maxStressSide = 0, stressLimitMode = 0;
     float stressLimitLow = 0.0f, stressLimitHigh = 0.0f;
+    // The screen pen of the plain members (white on coloured members): a
+    // presenter with its own pen sets it.
+    ui::Colour plainMemberColour = ui::rgb(0, 0, 200);
+    int plainMemberWidth = 1;
+    // Pages that print every member alike, displaced or not: 1-pixel black,
+    // or white of the other line width in colour; the highlighted group
+    // 4-pixel black, or red of the other line width.
+    bool uniformPrintMembers = false;
 };
 
 // The window's view and magnifications.
@@ -110,6 +122,12 @@ struct FrameScene {
     int line_height = 0;
     bool colour_printing = false;
 };
+
+// The model part of a scene over a static display model: views of its
+// arrays; `model_flags` receives the elements' hinge-section flags (class
+// 1: frame members; springs, isolators and dampers report none) and must
+// outlive the scene.
+void fill_frame_model(FrameModel& md, const dyn::disp::StaticDisplayModel& m, std::vector<std::int32_t>& model_flags);
 
 // The response array and magnification of a responseKind.
 std::span<const float> response_array(const FrameScene& s, int response_kind);

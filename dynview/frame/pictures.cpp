@@ -212,13 +212,18 @@ void member_lines(Canvas& c, const FrameScene& s, std::span<const float> xy, int
                   StationTables* tables)
 {
     const int t = print_unit(s);
-    PenChoice pen{plain_member_pen(s.settings), 1}, highlight{ui::RED, 1};
+    PenChoice pen{plain_member_pen(s.settings), s.settings.plainMemberWidth}, highlight{ui::RED, 1};
     bool every_member_highlighted = false;
     if (s.print) {
         const int width = may_curve ? s.members_line_width : s.other_line_width;
         pen = s.print_in_colour ? PenChoice{ui::WHITE, width} : PenChoice{ui::BLACK, 1};
         highlight = may_curve ? either(s, print_black(s), print_red(s)) : either(s, black_c(s), print_red(s));
         every_member_highlighted = may_curve && s.settings.optionGroupColouring == 0;
+        if (s.settings.uniformPrintMembers) {
+            pen = either(s, {ui::BLACK, 1}, {ui::WHITE, s.other_line_width});
+            highlight = either(s, {ui::BLACK, 4}, print_red(s));
+            every_member_highlighted = false;
+        }
     }
     if (s.settings.massVisible == 1) {
         if (s.print) {
@@ -393,7 +398,7 @@ void FillDarkBackground(Canvas& c, const FrameScene& s)
 
 ui::Colour plain_member_pen(const FrameSettings& settings)
 {
-    return settings.memberColouring != 0 ? ui::WHITE : PLAIN_MEMBER_BLUE;
+    return settings.memberColouring != 0 ? ui::WHITE : settings.plainMemberColour;
 }
 
 void DrawMemberLines(Canvas& c, const FrameScene& s, std::span<const float> xy)
@@ -534,7 +539,7 @@ bool in_shown_group(const FrameScene& s, int p)
 
 void plain_members(Canvas& c, const FrameScene& s, std::span<const float> xy, bool with_cutting)
 {
-    c.pen(plain_member_pen(s.settings), 1);
+    c.pen(plain_member_pen(s.settings), s.settings.plainMemberWidth);
     for (int p = 0; p < s.model.members; ++p) {
         const bool shown = with_cutting ? member_selected(s, p) : in_shown_group(s, p);
         if (shown) member_line(c, s, xy, p, 0, false, nullptr);

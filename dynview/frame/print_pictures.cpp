@@ -35,12 +35,6 @@ std::string format(const char* f, A... a)
     return text;
 }
 
-// ": %s " with the name up to its first blank.
-std::string name_value(const std::string& field)
-{
-    return ": " + field.substr(0, field.find(' ')) + " ";
-}
-
 const char* response_title(int kind)
 {
     switch (kind) {
@@ -126,6 +120,11 @@ void print_undeformed(appkit::Canvas& c, const FrameScene& scene, const PrintPag
 
 }  // namespace
 
+std::string file_name_value(const std::string& field)
+{
+    return ": " + field.substr(0, field.find(' ')) + " ";
+}
+
 const char* direction_caption(int displacementDirection)
 {
     switch (displacementDirection) {
@@ -143,16 +142,16 @@ std::vector<CaptionLine> load_case_lines(const LoadCaseSummary& loads, bool with
     if (with_time) l.push_back({"Time", format(": %8.3f sec.", time)});
     const char* statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};
     for (std::size_t k = 0; k < 3; ++k)
-        if (loads.flags[k] == 1) l.push_back({statics[k], name_value(loads.names[k])});
+        if (loads.flags[k] == 1) l.push_back({statics[k], file_name_value(loads.names[k])});
     const char* waves[3] = {"Dynamic load for X direction  ", "Dynamic load for Y direction ",
                             "Dynamic load for Z direction "};
     for (std::size_t k = 0; k < 3; ++k) {
         if (loads.flags[3 + k] != 1) continue;
-        l.push_back({waves[k], name_value(loads.names[4 + k])});
+        l.push_back({waves[k], file_name_value(loads.names[4 + k])});
         l.push_back({"Maximum acceleration ", format(": %10.2f gal ", loads.values[3 + k])});
     }
     if (loads.flags[6] == 1) {
-        l.push_back({"Initial displacement(I.D.) ", name_value(loads.names[3])});
+        l.push_back({"Initial displacement(I.D.) ", file_name_value(loads.names[3])});
         l.push_back({"Coefficient of I.D. ", format(": %10.2f", loads.values[6])});
     }
     return l;
@@ -383,15 +382,15 @@ float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayo
 {
     if (layout.colourPrinting != 0) layout.printInColour = 1;
     std::vector<CaptionLine> left;
-    if (files.structure_present) left.push_back({"Structure File", name_value(files.structure)});
+    if (files.structure_present) left.push_back({"Structure File", file_name_value(files.structure)});
     const char* statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};
     for (std::size_t k = 0; k < 3; ++k)
-        if (files.static_present[k]) left.push_back({statics[k], name_value(files.static_loads[k])});
+        if (files.static_present[k]) left.push_back({statics[k], file_name_value(files.static_loads[k])});
     const char* waves[3] = {"Dynamic load for X direction  ", "Dynamic load for Y direction ",
                             "Dynamic load for Z direction "};
     for (std::size_t k = 0; k < 3; ++k) {
         if (!files.wave_present[k]) continue;
-        left.push_back({waves[k], name_value(files.waves[k])});
+        left.push_back({waves[k], file_name_value(files.waves[k])});
         left.push_back({"Maximum acceleration ", format(": %10.2f gal ", files.accelerations[k])});
     }
     const FrameSettings& st = scene.settings;

@@ -111,6 +111,9 @@ struct OptionFiles {
 float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout, const PrintContext& in,
                        const OptionFiles& files, std::vector<float>& xy);
 
+// ": %s " with a file name field up to its first blank.
+std::string file_name_value(const std::string& field);
+
 // The direction caption of the time-response print.
 const char* direction_caption(int displacementDirection);
 

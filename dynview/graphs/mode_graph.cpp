@@ -41,6 +41,9 @@ struct Form {
         c.text(x, y, s, font, text, print ? ui::WHITE : MODE_BACKGROUND, !print);
     }
     int circle() const { return print ? static_cast<int>(0.3f * static_cast<float>(u)) : 5; }
+    // A screen offset of the small axis texts in the form's units: on paper
+    // scaled as a 16-pixel screen text line is to u.
+    int px(int screen) const { return print ? screen * u / 16 : screen; }
 };
 
 Form screen_form()
@@ -141,11 +144,9 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
         f.label(c, f.print ? x0 - 3 * u : x0 - 25, y, value);
         f.label(c, f.print ? x0 + W + static_cast<int>(0.5f * static_cast<float>(u)) : x0 + W - 20, y, damping);
     }
-    if (!f.print) {
-        f.label(c, x0 + W - 90, y0 - 16, "Mode number");
-        f.label(c, x0 - 30, y0 - 16, "Sec.");
-        f.label(c, x0 + W - 80, y0 - 32, "Damp.F.(%)");
-    }
+    f.label(c, x0 + W - f.px(90), y0 - f.px(16), "Mode number");
+    f.label(c, x0 - f.px(30), y0 - f.px(16), "Sec.");
+    f.label(c, x0 + W - f.px(80), y0 - f.px(32), "Damp.F.(%)");
     static const char* const names[3] = {": Natural Frequency", ": Natural Period", ": Damping Factor"};
     const float scales[3] = {t.max_frequency != 0.0f ? 0.9f * static_cast<float>(H) / t.max_frequency : 0.0f,
                              g.scale_y, static_cast<float>(H) / 0.2f};
@@ -191,7 +192,7 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
     float axis_top = 0.0f;
     if (o.x_axis == 0) {
         mode_number_axis(c, f, n, g);
-        if (!f.print) f.label(c, x0 + W - 90, y0 - 16, "Mode number");
+        f.label(c, x0 + W - f.px(90), y0 - f.px(16), "Mode number");
     } else {
         float v = o.x_axis == 1 ? t.max_frequency : t.max_period;
         if (o.user_max_on == 1 && o.user_max > 0.0f) v = o.user_max;
@@ -218,10 +219,8 @@ int participation_graph(appkit::Canvas& c, const Form& f, const ParticipationTab
                 if (f.print) f.label(c, x0 + b - u, y0 + u, text);
                 else f.label(c, x0 + b - 15, y0 + 5, text);
             }
-        if (!f.print) {
-            if (o.x_axis == 1) f.label(c, x0 + W - 25, y0 - 18, "Hz");
-            else f.label(c, x0 + W - 35, y0 - 18, "Sec.");
-        }
+        if (o.x_axis == 1) f.label(c, x0 + W - f.px(25), y0 - f.px(18), "Hz");
+        else f.label(c, x0 + W - f.px(35), y0 - f.px(18), "Sec.");
     }
     static const char* const names[3] = {": X direction", ": Y direction", ": UD direction"};
     for (int k = 0; k < 3; ++k) legend_text(c, f, g, k, names[k], 150);

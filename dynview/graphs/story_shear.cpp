@@ -9,28 +9,20 @@
 #include "appkit/logic/plot.h"
 #include "display/member_axes.h"
 #include "display/static_display_model.h"
+#include "structure/model/member_code.h"
 
 namespace dynview {
 
 MemberCode split_member_code(std::int32_t code)
 {
+    const dyn::MemberCodeParts p = dyn::decode_member_code(code);
     MemberCode c;
-    const std::int64_t a = std::llabs(static_cast<std::int64_t>(code));
-    if (a < 100000) return c;
-    switch (code / 10000000) {
-    case 0: c.kind = 5; break;
-    case 1: c.kind = 2; break;
-    case 2: c.kind = 3; break;
-    case -1: c.kind = 1; break;
-    case -2: c.kind = 4; break;
-    case -3: c.kind = 6; break;
-    case -4: c.kind = 7; break;
-    default: c.kind = 8; break;
-    }
-    c.story = static_cast<int>((a % 10000000) / 100000);
-    c.grid_a = static_cast<int>((a % 100000) / 1000);
-    c.grid_b = static_cast<int>((a % 1000) / 10);
-    c.last_digit = static_cast<int>(a % 10);
+    if (!p.composite) return c;
+    c.kind = p.kind;
+    c.story = p.storey;
+    c.grid_a = p.x_line;
+    c.grid_b = p.y_line;
+    c.last_digit = p.last_digit;
     return c;
 }
 

@@ -4,12 +4,10 @@
 // step, and the small decisions of the graph (the pair the step marker
 // shows, the tick labels).
 //
-// Composite member code, a = |code| >= 100000 (a smaller code is a plain
-// member number and carries no fields): kind from code / 10^7 (0 -> 5,
-// 1 -> 2, 2 -> 3, -1 -> 1, -2 -> 4, -3 -> 6, -4 -> 7, else 8: 1 column,
-// 2 and 3 beams, 4 brace, 5 isolator, 6 shear member, 7 wall), story
-// (a mod 10^7) / 10^5, grid line A (a mod 10^5) / 1000, grid line B
-// (a mod 1000) / 10, last digit a mod 10.
+// The members are found by their composite member codes, decoded by the
+// model's one decoder (structure/model/member_code.h): 1 column, 2 and 3
+// beams, 4 brace, 5 isolator, 6 shear member, 7 wall; the story, grid line
+// A (the X-line part) and grid line B (the Y-line part).
 #pragma once
 
 #include <array>
@@ -25,7 +23,7 @@ struct StaticDisplayModel;
 namespace dynview {
 
 struct MemberCode {
-    int kind = 0;   // 0 for a plain member number
+    int kind = 0;   // the member kind; 0 for a plain member number
     int story = 0, grid_a = 0, grid_b = 0, last_digit = 0;
 };
 MemberCode split_member_code(std::int32_t code);

@@ -130,15 +130,23 @@ void READ_MEMBER_FIBRE_SECTION(const DynResultStore& store, const std::int32_t& 
                                std::vector<SectionPoint>& fibre_positions, std::vector<StressLimits>& limits,
                                std::int32_t& status)
 {
+    READ_MEMBER_FIBRE_SECTION(store.model, store.fibre.fibre_part_values, store.fibre.fibre_part_limits, section,
+                              is_spring, spring_codes, shape, fibre_positions, limits, status);
+}
+
+void READ_MEMBER_FIBRE_SECTION(const dyn::disp::DisplayModel& model, std::span<const std::array<float, 3>> values,
+                               std::span<const std::array<float, 2>> part_limits, const std::int32_t& section,
+                               const std::int32_t& is_spring, std::span<const std::int32_t> spring_codes,
+                               std::array<float, 20>& shape, std::vector<SectionPoint>& fibre_positions,
+                               std::vector<StressLimits>& limits, std::int32_t& status)
+{
     status = 1;
-    const auto& heads = store.model.fibre_sections;
+    const auto& heads = model.fibre_sections;
     if (section < 1 || static_cast<std::size_t>(section) > heads.size()) return;
     std::size_t first = 0;
     for (std::int32_t k = 1; k < section; ++k) first += static_cast<std::size_t>(std::max(0, trunc_int(heads[std::size_t(k - 1)][0])));
     const int parts = trunc_int(heads[std::size_t(section - 1)][0]);
     if (parts < 0 || parts > SECTION_FIBRE_MAX) return;
-    const auto& values = store.fibre.fibre_part_values;
-    const auto& part_limits = store.fibre.fibre_part_limits;
     if (first + std::size_t(parts) > values.size() || first + std::size_t(parts) > part_limits.size()) return;
     for (std::size_t k = 0; k < 20; ++k) shape[k] = heads[std::size_t(section - 1)][k + 1];
     fibre_positions.assign(std::size_t(parts) + 1, SectionPoint{});
@@ -186,7 +194,33 @@ FibreHistory history_of(const DynResultStore& store, std::vector<std::int32_t>& 
 
 }  // namespace
 
+void section_source_of(const DynResultStore& store, SectionSource& source)
+{
+    source.tables = fibre_tables_of(store);
+    source.history = history_of(store, source.offsets);
+    source.model = &store.model;
+    source.part_values = store.fibre.fibre_part_values;
+    source.part_limits = store.fibre.fibre_part_limits;
+    source.step_interval = store.stored_step_interval;
+}
+
 int SectionContent::LoadSectionStress(const DynResultStore& store, int member_number, int section_position, int kind,
+                                      int fibre_number)
+{
+    SectionSource source;
+    section_source_of(store, source);
+    return LoadSectionStress(source, member_number, section_position, kind, fibre_number);
+}
+
+int SectionContent::LoadFibreStress(const DynResultStore& store, int member_number, int section_position, int kind,
+                                    int fibre_number)
+{
+    SectionSource source;
+    section_source_of(store, source);
+    return LoadFibreStress(source, member_number, section_position, kind, fibre_number);
+}
+
+int SectionContent::LoadSectionStress(const SectionSource& source, int member_number, int section_position, int kind,
                                       int fibre_number)
 {
     fibre = fibre_number;
@@ -194,8 +228,7 @@ int SectionContent::LoadSectionStress(const DynResultStore& store, int member_nu
     subkind = kind;
     position = section_position;
     FibreLayout layout;
-    const FibreTables tables = fibre_tables_of(store);
-    FIND_MEMBER_FIBRE_LAYOUT(member, position, tables, layout);
+    FIND_MEMBER_FIBRE_LAYOUT(member, position, source.tables, layout);
     values.clear();
     strains.clear();
     centre_disp.clear();
@@ -205,10 +238,9 @@ int SectionContent::LoadSectionStress(const DynResultStore& store, int member_nu
     ring_subdivision = 4;
     const int f = values_per_step(layout);
     if (layout.value_count < 1 || f < 1 || f > SECTION_FIBRE_MAX) return -1;
-    std::vector<std::int32_t> offsets;
-    const FibreHistory h = history_of(store, offsets);
+    const FibreHistory& h = source.history;
     const int s = h.steps;
-    if (s < 1) return -1;
+    if (s < 1 || !source.model) return -1;
     try {
         values.assign(std::size_t(s + 1) * std::size_t(f), 0.0f);
         centre_disp.assign(std::size_t(s) * 3, 0.0f);
@@ -223,21 +255,22 @@ int SectionContent::LoadSectionStress(const DynResultStore& store, int member_nu
     spring_count = layout.spring_count;
     for (std::size_t k = 0; k < 6; ++k) spring_code[k] = layout.spring_codes[k];
     const std::span<const std::int32_t> codes(layout.spring_codes.data(), std::size_t(std::clamp(spring_count, 0, 6)));
-    READ_MEMBER_FIBRE_SECTION(store, layout.section, is_spring, codes, shape, fibre_pos, limits, status);
+    READ_MEMBER_FIBRE_SECTION(*source.model, source.part_values, source.part_limits, layout.section, is_spring, codes,
+                              shape, fibre_pos, limits, status);
     if (status != 0) return -1;
     fibre_count = f;
     if (limits.size() < std::size_t(f)) limits.resize(std::size_t(f), StressLimits{1.0f, 1.0f});
     if (fibre_pos.size() < std::size_t(f) + 1) fibre_pos.resize(std::size_t(f) + 1, SectionPoint{});
     value_rows = s;
     step_count = s;
-    const float dt = store.stored_step_interval;
+    const float dt = source.step_interval;
     inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
-    store_ = &store;
+    model_ = source.model;
     if (subkind == SECTION_ARROWS) build_outline();
     return 0;
 }
 
-int SectionContent::LoadFibreStress(const DynResultStore& store, int member_number, int section_position, int kind,
+int SectionContent::LoadFibreStress(const SectionSource& source, int member_number, int section_position, int kind,
                                     int fibre_number)
 {
     fibre = fibre_number;
@@ -245,14 +278,13 @@ int SectionContent::LoadFibreStress(const DynResultStore& store, int member_numb
     subkind = kind;
     position = section_position;
     FibreLayout layout;
-    FIND_MEMBER_FIBRE_LAYOUT(member, position, fibre_tables_of(store), layout);
+    FIND_MEMBER_FIBRE_LAYOUT(member, position, source.tables, layout);
     if (fibre < 1 || fibre > layout.value_count) return -1;
     values.clear();
     strains.clear();
     centre_disp.clear();
     value_rows = 0;
-    std::vector<std::int32_t> offsets;
-    const FibreHistory h = history_of(store, offsets);
+    const FibreHistory& h = source.history;
     const int s = h.steps;
     if (s < 1) return -1;
     try {
@@ -274,11 +306,11 @@ int SectionContent::LoadFibreStress(const DynResultStore& store, int member_numb
     max_strain = largest_strain;
     value_rows = s;
     step_count = s;
-    const float dt = store.stored_step_interval;
+    const float dt = source.step_interval;
     inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
     inv_step_count = 1.0f / float(s);
     end_time = float(s) * dt;
-    store_ = &store;
+    model_ = source.model;
     return 0;
 }
 
@@ -449,9 +481,9 @@ void SectionContent::build_map(MapGeometry& g) const
         break;
     }
     case SectionShape::table: {
-        if (!store_) break;
+        if (!model_) break;
         const int table = trunc_int(s[0] + 0.5f) - 100;
-        const auto& headers = store_->model.special_headers;
+        const auto& headers = model_->special_headers;
         if (table < 1 || std::size_t(table) > headers.size()) break;
         TableParameters p{};
         for (std::size_t k = 0; k < 10; ++k) p[k] = s[4 + k];
@@ -459,7 +491,7 @@ void SectionContent::build_map(MapGeometry& g) const
         float width = 0, height = 0;
         std::int32_t n = 0;
         if (!TABLE_SECTION_CELLS(quads, p, {s[15], s[16]}, width, height, headers[std::size_t(table - 1)], 0,
-                                 store_->model.special_parts, n))
+                                 model_->special_parts, n))
             break;
         for (int i = 0; i < n; ++i) {
             const auto& q = quads[std::size_t(i)];
@@ -568,7 +600,7 @@ void SectionContent::draw_map_step(appkit::Canvas& c, int step, float time)
             c.line(a.x, a.y, b.x, b.y);
         }
     }
-    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), screen_font(), ui::WHITE, LIGHT, false);
+    c.text(left + 20, bottom - 20, step_caption(false, step, time), screen_font(), ui::WHITE, LIGHT, false);
 }
 
 // ---------------------------------------------------------------- arrows
@@ -609,15 +641,15 @@ void SectionContent::build_outline()
         CIRCLE_OUTLINE_POINTS(w(4), s[5], outline, edges, first, n, fibre_count, points, fibres);
         break;
     case SectionShape::table: {
-        if (!store_) break;
+        if (!model_) break;
         const int table = trunc_int(s[0] + 0.5f) - 100;
-        const auto& headers = store_->model.special_headers;
+        const auto& headers = model_->special_headers;
         if (table < 1 || std::size_t(table) > headers.size()) break;
         TableParameters p{};
         for (std::size_t k = 0; k < 10; ++k) p[k] = s[4 + k];
         float width = 0, height = 0;
         TABLE_OUTLINE_POINTS(outline, p, {s[15], s[16]}, width, height, headers[std::size_t(table - 1)], 0,
-                             store_->model.special_parts, first, n, edges);
+                             model_->special_parts, first, n, edges);
         points = first;
         table_depth_ = height / 2.0f;
         break;
@@ -735,7 +767,7 @@ void SectionContent::draw_arrows(appkit::Canvas& c, int step, float time, bool s
             c.line(X(head), Y(head), X(3), Y(3));
         }
     }
-    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), screen_font(), ui::WHITE, LIGHT, false);
+    c.text(left + 20, bottom - 20, step_caption(false, step, time), screen_font(), ui::WHITE, LIGHT, false);
 }
 
 // ---------------------------------------------------------------- curves
@@ -813,8 +845,9 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
         const float e_j = std::size_t(j) < strains.size() ? strains[std::size_t(j)] : 0.0f;
         return ui::Point{trunc_int(float(x0) + e_j * x_scale), trunc_int(float(y0) - values[std::size_t(j)] * y_scale)};
     };
-    ui::Point from = at(0);
-    for (int j = 1; j < step_count && std::size_t(j) < values.size(); ++j) {
+    // Load steps: the curve starts at the unloaded origin.
+    ui::Point from = load_steps ? ui::Point{x0, y0} : at(0);
+    for (int j = load_steps ? 0 : 1; j < step_count && std::size_t(j) < values.size(); ++j) {
         const ui::Point to = at(j);
         c.line(from.x, from.y, to.x, to.y);
         from = to;
@@ -873,9 +906,11 @@ void SectionContent::draw_history(appkit::Canvas& c, bool print, const FrameRect
     }
     if (print) c.text(x0 - 30, y0 - hh - 60, "Sigma_x", font, ui::BLACK, LIGHT, false);
     c.pen(print && style->colour_printing != 1 ? ui::BLACK : ui::RED, print ? style->member_line_width : 1);
-    ui::Point from{x0, trunc_int(float(y0) - values[0] * y_scale)};
-    for (int j = 1; j < step_count && std::size_t(j) < values.size(); ++j) {
-        const ui::Point to{x0 + trunc_int(float(j) * p), trunc_int(float(y0) - values[std::size_t(j)] * y_scale)};
+    // Load steps: from the origin, the value of step j at j.
+    const int shift = load_steps ? 1 : 0;
+    ui::Point from{x0, load_steps ? y0 : trunc_int(float(y0) - values[0] * y_scale)};
+    for (int j = 1 - shift; j < step_count && std::size_t(j) < values.size(); ++j) {
+        const ui::Point to{x0 + trunc_int(float(j + shift) * p), trunc_int(float(y0) - values[std::size_t(j)] * y_scale)};
         c.line(from.x, from.y, to.x, to.y);
         from = to;
     }
@@ -943,8 +978,23 @@ void SectionContent::DrawCursor(appkit::Canvas& c, int width, int height, int st
         mark(e, v);
     }
     cursor_time = time;
-    c.text(left + 20, bottom - 20, format(STEP_LABEL_FORMAT, time), ui::Font{}, ui::BLACK, LIGHT, true);
-    if (time >= end_time) cursor_on = 0;
+    std::string label = format(STEP_LABEL_FORMAT, time);
+    if (load_steps) {
+        char text[96];
+        const int n = trunc_int(time + 0.5f);
+        if (history) std::snprintf(text, sizeof text, "Load step:[%4d]", n);
+        else std::snprintf(text, sizeof text, "Load step:[%5d] Y:[%12.3f] X:[%12.6f]", n, double(v), double(cursor_value));
+        label = text;
+    }
+    c.text(left + 20, bottom - 20, label, ui::Font{}, ui::BLACK, LIGHT, true);
+    // The last load step still shows its marker; only beyond it they stop.
+    if (load_steps ? time > end_time : time >= end_time) cursor_on = 0;
+}
+
+std::string SectionContent::step_caption(bool print, int step, float time) const
+{
+    if (!load_steps) return format(print ? PRINT_LABEL_FORMAT : STEP_LABEL_FORMAT, time);
+    return format_int(print ? "Load step:[%5d]" : "Load step:[%4d]", step + 1);
 }
 
 void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int step, float time,
@@ -981,7 +1031,7 @@ void SectionContent::print_map(appkit::Canvas& c, const FrameRect& frame, int st
             }
         }
     }
-    c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, format(PRINT_LABEL_FORMAT, time),
+    c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, step_caption(true, step, time),
            style.font, ui::BLACK, ui::WHITE, false);
 }
 
@@ -1028,7 +1078,7 @@ void SectionContent::print_arrows(appkit::Canvas& c, const FrameRect& frame, int
             c.line(X(head), Y(head), X(3), Y(3));
         }
     }
-    c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, format(PRINT_LABEL_FORMAT, time),
+    c.text(frame.left + 2 * style.line_unit, frame.bottom - 2 * style.line_unit, step_caption(true, step, time),
            style.font, ui::BLACK, ui::WHITE, false);
 }
 

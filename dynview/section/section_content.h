@@ -11,9 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "display/display_model.h"
 #include "dynview/frame/projection.h"
 #include "dynview/section/fibre_data.h"
 #include "dynview/section/general_section.h"
@@ -56,8 +58,34 @@ void READ_MEMBER_FIBRE_SECTION(const DynResultStore& store, const std::int32_t& 
                                std::vector<SectionPoint>& fibre_positions, std::vector<StressLimits>& limits,
                                std::int32_t& status);
 
+// The same from a display model and the fibre parts of its sections
+// (3 values and 2 limits each).
+void READ_MEMBER_FIBRE_SECTION(const dyn::disp::DisplayModel& model, std::span<const std::array<float, 3>> part_values,
+                               std::span<const std::array<float, 2>> part_limits, const std::int32_t& section,
+                               const std::int32_t& is_spring, std::span<const std::int32_t> spring_codes,
+                               std::array<float, 20>& shape, std::vector<SectionPoint>& fibre_positions,
+                               std::vector<StressLimits>& limits, std::int32_t& status);
+
 // The store's tables in the form of the fibre kernels.
 FibreTables fibre_tables_of(const DynResultStore& store);
+
+// What the loads read of a presenter's results: the fibre tables, the
+// fibre history (its offsets pointing into `offsets`, so a source is
+// filled in place and not copied), the model of the fibre and special
+// sections, the fibre parts and the interval of the stored steps.
+struct SectionSource {
+    FibreTables tables;
+    std::vector<std::int32_t> offsets;
+    FibreHistory history;
+    const dyn::disp::DisplayModel* model = nullptr;
+    std::span<const std::array<float, 3>> part_values;
+    std::span<const std::array<float, 2>> part_limits;
+    float step_interval = 1.0f;
+    SectionSource() = default;
+    SectionSource(const SectionSource&) = delete;
+    SectionSource& operator=(const SectionSource&) = delete;
+};
+void section_source_of(const DynResultStore& store, SectionSource& source);
 
 // Print settings the print forms read.
 struct SectionPrintStyle {
@@ -130,6 +158,16 @@ public:
                           int fibre_number);
     int LoadFibreStress(const DynResultStore& store, int member_number, int section_position, int kind,
                         int fibre_number);
+    int LoadSectionStress(const SectionSource& source, int member_number, int section_position, int kind,
+                          int fibre_number);
+    int LoadFibreStress(const SectionSource& source, int member_number, int section_position, int kind,
+                        int fibre_number);
+
+    // The x variable is the load step of a static analysis rather than
+    // time: captions name the load step, the stress history runs from the
+    // origin with the value of step j at j, and the step marker stays on
+    // at the last step. The callers' `time` is then the load-step number.
+    bool load_steps = false;
 
     // The window's picture at full (background, then the subkind's
     // picture), on a canvas `width` x `height`.
@@ -171,7 +209,10 @@ private:
     void print_arrows(appkit::Canvas& c, const FrameRect& frame, int step, float time, float print_scale,
                       const SectionPrintStyle& style);
 
-    const DynResultStore* store_ = nullptr;   // the store of the last load (general tables)
+    // The caption of 0-based `step` at `time` on the screen or on paper.
+    std::string step_caption(bool print, int step, float time) const;
+
+    const dyn::disp::DisplayModel* model_ = nullptr;   // the model of the last load (special sections)
     float table_depth_ = 0;
 };
 

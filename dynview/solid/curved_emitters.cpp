@@ -28,13 +28,18 @@ bool enough(std::int32_t k, std::int32_t stations, std::span<const float> points
            points.size() >= 3 * static_cast<std::size_t>(k) * static_cast<std::size_t>(stations);
 }
 
+// The band of edge (a, b): one strip, points a then b at every station.
+// Its vertices are kept between members of a frame, so that a repaint
+// allocates once (the scenes run on the window thread only).
 void strip(appkit::SolidEmitter& e, const Stations& p, std::int32_t stations, std::int32_t a, std::int32_t b)
 {
-    const Point3 n = face_normal(p.at(a, 0), p.at(b, 0), p.at(a, 1));
-    for (std::int32_t s = 0; s + 1 < stations; ++s) {
-        const std::array<Point3, 4> q{p.at(a, s), p.at(b, s), p.at(b, s + 1), p.at(a, s + 1)};
-        e.face(n, q);
+    thread_local std::vector<Point3> band;
+    band.resize(2 * static_cast<std::size_t>(stations));
+    for (std::int32_t s = 0; s < stations; ++s) {
+        band[2 * static_cast<std::size_t>(s)] = p.at(a, s);
+        band[2 * static_cast<std::size_t>(s) + 1] = p.at(b, s);
     }
+    e.strip(face_normal(p.at(a, 0), p.at(b, 0), p.at(a, 1)), band);
 }
 
 // A polygon of outline points `corners` at station s, normal from its first

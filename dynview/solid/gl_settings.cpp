@@ -21,11 +21,11 @@ void LOAD_GL_SETTINGS(int& result, const std::string& case_folder, dyn::disp::So
 }
 
 void WRITE_GL_SETTINGS(int& result, const std::string& path, const int& length,
-                       const dyn::disp::SolidColourTable& settings, const std::int32_t& reversed)
+                       const dyn::disp::SolidColourTable& settings, const std::int32_t& reversed, const int& version)
 {
     dyn::disp::SolidColourTable written = settings;
     written.colour_file_int = reversed;
-    dyn::disp::SAVE_OPENGL_COLOR_FILE(result, path, length, written, dyn::disp::COLOUR_VERSION_DYNVIEW);
+    dyn::disp::SAVE_OPENGL_COLOR_FILE(result, path, length, written, version);
 }
 
 }  // namespace dynview

@@ -28,11 +28,13 @@ void READ_GL_SETTINGS(int& result, const std::string& path, const int& length, d
 void LOAD_GL_SETTINGS(int& result, const std::string& case_folder, dyn::disp::SolidColourTable& settings,
                       dyn::disp::SectionDrawSettings& table, std::int32_t& reversed);
 
-// WRITE_GL_SETTINGS  Writes the 82 records with version 998, replacing the
-// file at once: on failure the old file stays whole.
+// WRITE_GL_SETTINGS  Writes the 82 records with `version` (Dynview's 998
+// unless a presenter of its own gives its number), replacing the file at
+// once: on failure the old file stays whole.
 // result  out  0 written; 1 not opened or written; 2 a value does not fit
 //              its field (nothing written).
 void WRITE_GL_SETTINGS(int& result, const std::string& path, const int& length,
-                       const dyn::disp::SolidColourTable& settings, const std::int32_t& reversed);
+                       const dyn::disp::SolidColourTable& settings, const std::int32_t& reversed,
+                       const int& version = dyn::disp::COLOUR_VERSION_DYNVIEW);
 
 }  // namespace dynview

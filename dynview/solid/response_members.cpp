@@ -50,9 +50,11 @@ void draw_plastic_zones(appkit::SolidEmitter& e, const ResponseSceneInput& in, c
     const float ri = m.rigid_zones[0], flexible = 1.0f - m.rigid_zones[0] - m.rigid_zones[1];
     const float zone_scale = in.section_scale * 1.2f;
     for (int k = 0; k < positions && static_cast<std::size_t>(k) < m.hinge_states.size(); ++k) {
-        const int kind = hinge_state_kind(m.hinge_states[static_cast<std::size_t>(k)]);
+        const std::int32_t state = m.hinge_states[static_cast<std::size_t>(k)];
+        const int kind = hinge_state_kind(state);
         std::array<float, 2> zone{};
         if (kind < 0 || !hinge_zone(m.hinge_class, k, curved, zone)) continue;
+        if (!in.mark_unnamed_states && !hinge_state_named(state)) continue;
         e.material(kind);
         const float s0 = ri + zone[0] * flexible, s1 = ri + zone[1] * flexible;
         int n = 0;

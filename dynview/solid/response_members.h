@@ -51,6 +51,10 @@ struct ResponseSceneInput {
     float result_magnification = 1.0f;      // of the node values (straight)
     int direction = 0;                       // filter of the node values (panels.h)
     bool show_plastic_zones = false;
+    // A plastic state the material table does not name (not 1 ... 3,
+    // 11 ... 13) marks its zone in the member-plastic material; false:
+    // no zone.
+    bool mark_unnamed_states = true;
     int draw_type = 0;
     float section_scale = 1.0f, rebar_scale = 1.0f;
     bool transparent = false;

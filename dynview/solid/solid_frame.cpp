@@ -29,10 +29,28 @@ int display_word(const dyn::disp::DisplayModel& m, int row, int member)
 
 }  // namespace
 
-void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
+SolidModelSource solid_source_of(const DynResultStore& store)
 {
-    const dyn::disp::DisplayModel& model = store.model;
-    const dyn::disp::StaticDisplayModel& full = store.model;
+    SolidModelSource s;
+    s.model = &store.model;
+    s.member_fibre_offset = &store.member_fibre_offset;
+    s.fibre_part_values = store.fibre.fibre_part_values;
+    s.fibre_part_limits = store.fibre.fibre_part_limits;
+    const auto& kinds = store.arbitrary.arbitrary_model_kinds;
+    const auto& lengths = store.arbitrary.arbitrary_model_fractions;
+    s.arbitrary_kinds = std::span<const std::int32_t>(kinds[0].data(), kinds.size() * kinds[0].size());
+    s.arbitrary_lengths = std::span<const float>(lengths[0].data(), lengths.size() * lengths[0].size());
+    s.fibre_output_kind = store.stress_output_17;
+    s.item_output_flag = store.stress_output_19;
+    s.arbitrary_fibre_max = store.arbitrary_fibre_max;
+    return s;
+}
+
+void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest& r)
+{
+    static const dyn::disp::StaticDisplayModel empty_model;
+    const dyn::disp::StaticDisplayModel& full = source.model ? *source.model : empty_model;
+    const dyn::disp::DisplayModel& model = full;
     members_.clear();
     walls_.clear();
     groups_.clear();
@@ -46,7 +64,7 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     if (r.sections) shape_settings_.table.section_draw_settings = *r.sections;
     const appkit::DisplaySnapshot none;
     const appkit::SolidScene shapes{model, shape_settings_, *r.view, r.target, r.fit_scale, none, 1.0f,
-                                    appkit::device_kinds_of(model), {}};
+                                    appkit::device_kinds_of(model), r.rules};
 
     const bool moved = r.step > 0 && !r.node_values.empty();
     const int last = std::min<int>(model.display_member_count, int(model.member_nodes.cols()));
@@ -77,6 +95,10 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
             m.record = shape.record;
         }
         m.shape_code = shape.m == DRAW_KIND_SPECIAL && !m.record.empty() ? int(m.record[0]) : shape.m;
+        if (r.only_member > 0 && i != r.only_member) {
+            m.shape_code = 0;
+            m.record = {};
+        }
         if (i <= int(model.member_axis_matrix.cols()) && model.member_axis_matrix.rows() == 9)
             for (std::size_t k = 0; k < 9; ++k) m.axes[k] = model.member_axis_matrix(k + 1, std::size_t(i));
         m.end_i = node_of(model, a);
@@ -103,7 +125,8 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
                     full.section_refs.data() + 5 * std::size_t(element - 1), 5);
             in.values_omitted = i <= int(full.member_output.size()) && full.member_output(std::size_t(i)) != 0;
             in.rigid_zones = m.rigid_zones;
-            const auto& offsets = store.member_fibre_offset;
+            static const Matrix1<std::int32_t> no_offsets;
+            const auto& offsets = source.member_fibre_offset ? *source.member_fibre_offset : no_offsets;
             if (offsets.rows() == 4 && i <= int(offsets.cols())) {
                 in.carries_bars = offsets(4, std::size_t(i)) == 1;
                 const auto from = [&](std::size_t k) {
@@ -145,30 +168,24 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     scene_.rebar_scale = rebar_scale;
     scene_.transparent = r.transparent;
     scene_.show_plastic_zones = moved && !r.hinge_states.empty();
+    scene_.mark_unnamed_states = r.mark_unnamed_states;
     scene_.specials = {model.special_headers, model.special_parts};
 
     // The section interiors read the fibre model of the case.
-    const FibreModelTables& fibre = store.fibre;
-    fibre_parts_.resize(3 * fibre.fibre_part_values.size());
-    for (std::size_t q = 0; q < fibre.fibre_part_values.size(); ++q)
-        std::copy_n(fibre.fibre_part_values[q].begin(), 3, fibre_parts_.begin() + std::ptrdiff_t(3 * q));
-    const auto& kinds = store.arbitrary.arbitrary_model_kinds;
-    const auto& lengths = store.arbitrary.arbitrary_model_fractions;
-    fibre_model_ = FibreModel{model.fibre_sections,
-                              fibre_parts_,
-                              full.arb_list,
-                              std::span<const std::int32_t>(kinds[0].data(), kinds.size() * kinds[0].size()),
-                              std::span<const float>(lengths[0].data(), lengths.size() * lengths[0].size()),
-                              scene_.specials};
+    fibre_parts_.resize(3 * source.fibre_part_values.size());
+    for (std::size_t q = 0; q < source.fibre_part_values.size(); ++q)
+        std::copy_n(source.fibre_part_values[q].begin(), 3, fibre_parts_.begin() + std::ptrdiff_t(3 * q));
+    fibre_model_ = FibreModel{model.fibre_sections, fibre_parts_,           full.arb_list,
+                              source.arbitrary_kinds, source.arbitrary_lengths, scene_.specials};
     interior_scene_ = {};
     interior_scene_.transparent = r.transparent;
     interior_scene_.stress_shown = r.fibre_shown && !r.fibre_values.empty();
     interior_scene_.stress_mode = r.fibre_shown ? r.fibre_mode : 0;
-    interior_scene_.fibre_output_kind = store.stress_output_17;
-    interior_scene_.item_output_flag = store.stress_output_19;
+    interior_scene_.fibre_output_kind = source.fibre_output_kind;
+    interior_scene_.item_output_flag = source.item_output_flag;
     interior_scene_.section_scale = section_scale;
     interior_scene_.rebar_scale = rebar_scale;
-    interior_scene_.limits = fibre.fibre_part_limits;
+    interior_scene_.limits = source.fibre_part_limits;
     interior_scene_.reversed = r.stress_colour_reversed;
     scene_.interiors = r.interiors ? &interior_scene_ : nullptr;
     scene_.fibre_model = &fibre_model_;
@@ -178,7 +195,7 @@ void SolidFrame::gather(const DynResultStore& store, const SolidFrameRequest& r)
     std::size_t most_parts = 0;
     for (const dyn::disp::FibreSectionDisplay& head : model.fibre_sections)
         most_parts = std::max(most_parts, std::size_t(std::max(0.0f, head[0])));
-    work_.interior.fit(400 + 32 * most_parts * std::size_t(std::max(3, store.arbitrary_fibre_max)));
+    work_.interior.fit(400 + 32 * most_parts * std::size_t(std::max(3, source.arbitrary_fibre_max)));
 
     for (const dyn::disp::PanelRecord& p : model.panels)
         groups_.push_back({p.ints[0], p.ints[1], p.ints[2], p.reals[0], p.reals[1], p.reals[2], p.reals[3]});

@@ -22,6 +22,26 @@
 
 namespace dynview {
 
+// What the scene reads of a presenter's model besides the display model:
+// where each member's fibre values lie in a step row (4 x members: first,
+// second, third offset, the bar flag), the fibre parts (3 values and 2
+// limits each), the arbitrary models' part kinds and lengths ([20][100]),
+// and the output switches of the fibre and item values.
+struct SolidModelSource {
+    const dyn::disp::StaticDisplayModel* model = nullptr;
+    const Matrix1<std::int32_t>* member_fibre_offset = nullptr;
+    std::span<const std::array<float, 3>> fibre_part_values;
+    std::span<const std::array<float, 2>> fibre_part_limits;
+    std::span<const std::int32_t> arbitrary_kinds;
+    std::span<const float> arbitrary_lengths;
+    std::int32_t fibre_output_kind = 0;
+    std::int32_t item_output_flag = 0;
+    std::int32_t arbitrary_fibre_max = 3;
+};
+
+// Dynview's store as the scene's source.
+SolidModelSource solid_source_of(const DynResultStore& store);
+
 struct SolidFrameRequest {
     const dyn::disp::ViewParameters* view = nullptr;
     Point3 target{};
@@ -51,12 +71,21 @@ struct SolidFrameRequest {
     std::int32_t fibre_mode = 0;
     std::span<const float> fibre_values;
     std::int32_t stress_colour_reversed = 0;
+    // The program's rules for a member's solid beyond its fibre section.
+    appkit::SolidShapeRules rules{};
+    // While a member's stress-strain history is followed (1-based; 0 none)
+    // only that member keeps its solid: every other one is a line.
+    std::int32_t only_member = 0;
+    // Plastic states the material table does not name: marked as member
+    // plastic, or (false) not marked at all.
+    bool mark_unnamed_states = true;
 };
 
 class SolidFrame {
 public:
     // The members, joints, walls and slabs of `r`.
-    void gather(const DynResultStore& store, const SolidFrameRequest& r);
+    void gather(const SolidModelSource& source, const SolidFrameRequest& r);
+    void gather(const DynResultStore& store, const SolidFrameRequest& r) { gather(solid_source_of(store), r); }
     // The opaque pass: members (with the interiors of see-through members,
     // coloured through `colours`; none without) and joints; the translucent
     // pass: walls and slabs (blended by the caller).

@@ -68,6 +68,10 @@ int hinge_state_kind(std::int32_t state);
 // position the tables do not have.
 bool hinge_zone(int hinge_class, int k, bool curved, std::array<float, 2>& zone);
 
+// Whether the material table names plastic state `state` (1 ... 3,
+// 11 ... 13).
+inline bool hinge_state_named(std::int32_t state) { return (state >= 1 && state <= 3) || (state >= 11 && state <= 13); }
+
 // Hinge positions of a class (2, 4, 3, 5); 0 outside 1 ... 4.
 int hinge_position_count(int hinge_class);
 

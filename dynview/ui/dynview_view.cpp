@@ -1,13 +1,12 @@
 // dynview/ui/dynview_view.cpp, namespace dynview
 #include "dynview/ui/dynview_view.h"
 
-#include <cstdio>
-
 #include "dynview/shell/commands.h"
 #include "dynview/ui/animation.h"
 #include "dynview/ui/properties_window.h"
 #include "dynview/ui/resources.h"
 #include "dynview/ui/section_window.h"
+#include "dynview/ui/view_glue.h"
 #include "dynview/ui/window_parts.h"
 #include "platform/ui/asker.h"
 
@@ -105,41 +104,19 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
 
 bool CDynviewView::can_close()
 {
-    // The clock never stays marked running without the window of its timer.
-    if (p_.clock.running == 1 && (p_.clock.timer_window == handle() || rotate_window == handle()))
-        p_.clock.running = 0;
-    section_window_closed(p_, *this);
-    p_.registry.release(handle());
-    p_.registry.any_alive(ui::is_window);
+    close_result_window(*this, slot(), rotate_window, p_.clock, p_.registry, p_.section);
     return true;
 }
 
 void CDynviewView::on_activate(bool active)
 {
-    if (!active || !p_.frame) return;
-    if (slot() > 0) {
-        p_.frame->set_status_text(PANE_PROMPT, status_text_);
-        set_title(caption_text_);
-    } else {
-        p_.frame->set_status_text(PANE_PROMPT, " No Window Title ");
-        set_title(" New Window");
-    }
+    if (active) show_window_texts(p_.frame, *this, slot(), caption_text_, status_text_);
 }
 
 void CDynviewView::on_mouse(const ui::MouseEvent& e)
 {
     using K = ui::MouseEvent::Kind;
-    if (p_.frame) {
-        if (e.kind == K::move) {
-            char text[48];
-            std::snprintf(text, sizeof text, "x = %d  y = %d", e.x, e.y);
-            p_.frame->set_status_text(PANE_MOUSE, text);
-        }
-        if (e.kind == K::left_down || e.kind == K::left_up)
-            p_.frame->set_status_text(PANE_LEFT, e.kind == K::left_down ? "LEFT" : "");
-        if (e.kind == K::right_down || e.kind == K::right_up)
-            p_.frame->set_status_text(PANE_RIGHT, e.kind == K::right_down ? "RIGHT" : "");
-    }
+    show_mouse_state(p_.frame, e);
     if (section_wheel(p_, *this, e)) return;
     if (kind() == KIND_STRUCTURE) {
         structure_.on_left(e);

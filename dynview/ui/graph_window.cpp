@@ -22,16 +22,21 @@ void GraphPicture::print_form(appkit::Canvas& c, PrintPageLayout& page, int clie
 }
 
 PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
-                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts)
+                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts,
+                                 const PrintSettings& settings)
 {
+    // A graph window colours no members: its page's logo square stays
+    // black, while the graph itself follows the user's colour choice.
     PrintPageLayout page =
         DrawPageFurniture(c, page_rect.left, page_rect.top, page_rect.right, page_rect.bottom, texts, false);
+    take_print_settings(page, settings);
+    page.printInColour = page.colourPrinting;
     // The page title in the band; below it the form, whose ticks may stand
     // above its axis (the participation axis draws one step past its top):
     // they stop at the title band and the comment box.
     PrintPageTitle(c, page, graph.print_head().title);
-    const PageGeometry g = page_geometry(page_rect.left, page_rect.top, page_rect.right, page_rect.bottom);
-    c.clip(g.left, g.top + g.band, g.right, g.bottom - 2 * g.band);
+    const ui::Rect body = page_body(page_rect.left, page_rect.top, page_rect.right, page_rect.bottom);
+    c.clip(body.left, body.top, body.right, body.bottom);
     graph.print_form(c, page, client_width, client_height, loads);
     c.clip_none();
     return page;
@@ -44,6 +49,7 @@ class DynviewGraphHost : public GraphHost {
 public:
     explicit DynviewGraphHost(Program& p) : p_(p) {}
     PageTexts page_texts() const override { return {p_.startup.c.title, print_date(), p_.print.comment}; }
+    const PrintSettings& print_settings() const override { return p_.print; }
     LoadCaseSummary print_loads() override
     {
         // The load conditions are read through the solver's case table; a
@@ -97,7 +103,8 @@ void GraphWindow::print(ui::DC& dc, ui::PrintInfo& info)
     loads_ = host_->print_loads();
     const ui::Size client = window_.client_size();
     appkit::DcCanvas c(dc);
-    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_, host_->page_texts());
+    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_, host_->page_texts(),
+                     host_->print_settings());
     // The graph object now holds the paper's geometry: the next marker
     // must not land on the window by it.
     repaint_first_ = true;

@@ -80,10 +80,12 @@ public:
 // The printed graph page in `page_rect` of the printer: the page's
 // furniture (frame, title band, comment box), the page title of the head,
 // then the graph's form (GraphPicture::print_form) clipped to the page
-// between the band and the comment box. Returns the layout as the graph saw it (its running top
-// below the head).
+// between the band and the comment box. The graph draws in colour, and
+// with the user's line widths, as the print settings say. Returns the
+// layout as the graph saw it (its running top below the head).
 PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, int client_width, int client_height,
-                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts);
+                                 const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts,
+                                 const PrintSettings& settings);
 
 // What a graph window asks of the program it runs in.
 class GraphHost {
@@ -91,6 +93,8 @@ public:
     virtual ~GraphHost() = default;
     // The texts of the page furniture.
     virtual PageTexts page_texts() const = 0;
+    // The print settings the page follows (comment, colour, line widths).
+    virtual const PrintSettings& print_settings() const = 0;
     // The load conditions a print form may write (none by default).
     virtual LoadCaseSummary print_loads() { return {}; }
     // The clock's step for the windows' markers: false when the clock is not

@@ -71,8 +71,8 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     c.text(L + static_cast<int>(0.905 * W), static_cast<int>(T + 0.5 * u), texts.date, font, ui::BLACK, PAPER, false);
     const int lower = T + h + static_cast<int>(0.5 * u);
     c.text(L + static_cast<int>(0.11 * W), lower, texts.case_title, font, ui::BLACK, PAPER, false);
-    c.text(L + static_cast<int>(0.535 * W), lower, texts.program, font, ui::BLACK, PAPER, false);
-    c.line(L + static_cast<int>(0.53 * W), T + h, L + static_cast<int>(0.53 * W), T + b);
+    c.text(L + static_cast<int>(texts.title_at * W), lower, texts.program_title, font, ui::BLACK, PAPER, false);
+    c.line(L + static_cast<int>(texts.divider_at * W), T + h, L + static_cast<int>(texts.divider_at * W), T + b);
     c.line(L + static_cast<int>(0.9 * W), T, L + static_cast<int>(0.9 * W), T + b);
     c.line(L + static_cast<int>(0.965 * W), T + static_cast<int>(0.6 * b), L + static_cast<int>(0.945 * W),
            T + static_cast<int>(0.9 * b));
@@ -86,6 +86,20 @@ PrintPageLayout DrawPageFurniture(appkit::Canvas& c, int L0, int T0, int R0, int
     PrintPageLayout layout = g.layout;
     layout.printInColour = in_colour ? 1 : 0;
     return layout;
+}
+
+ui::Rect page_body(int L0, int T0, int R0, int B0)
+{
+    const PageGeometry g = page_geometry(L0, T0, R0, B0);
+    return {g.left, g.top + g.band, g.right, g.bottom - 2 * g.band};
+}
+
+void take_print_settings(PrintPageLayout& layout, const PrintSettings& settings)
+{
+    layout.colourPrinting = settings.colour_printing == 1 ? 1 : 0;
+    layout.membersLineWidth = settings.members_line_width;
+    layout.otherLineWidth = settings.other_line_width;
+    layout.printBackgroundColour = settings.background;
 }
 
 }  // namespace dynview

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/ui/commands.h"
+#include "dynview/ui/view_glue.h"   // the status bar's panes
 #include "platform/ui/frame.h"
 
 namespace dynview {
@@ -19,8 +20,5 @@ std::span<const ui::CommandText> prompts();
 // The main frame of these tables: MDI; after the prompt pane, the pane of
 // the mouse position and the indicators of the two mouse buttons.
 ui::FrameSpec frame_spec();
-
-// Status-bar panes of the main frame.
-enum StatusPane : int { PANE_PROMPT = 0, PANE_MOUSE = 1, PANE_LEFT = 2, PANE_RIGHT = 3 };
 
 }  // namespace dynview

@@ -85,8 +85,23 @@ void CSection::step_frame()
 
 void CSection::print(ui::DC& dc, ui::PrintInfo& info)
 {
+    appkit::DcCanvas c(dc);
+    print_page(c, info.draw_rect);
+}
+
+void CSection::print_page(appkit::Canvas& c, const ui::Rect& page)
+{
+    char time[40];
+    std::snprintf(time, sizeof time, ": %8.3f sec.", double(p_.clock.current_time));
+    print_section_page(c, page, content, view_.client_size(), p_.clock.current_step, p_.clock.current_time, "Time",
+                       time, p_.print.colour_printing == 1);
+}
+
+void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
+                        int current_step, float time, const char* step_name, const std::string& step_text,
+                        bool colour_printing)
+{
     if (content.subkind == SECTION_NOTHING) return;
-    const ui::Rect page = info.draw_rect;
     // The print character unit: a 120th of the page width, whatever the
     // printer's resolution.
     const int u = std::max(1, (page.right - page.left) / 120);
@@ -97,19 +112,18 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     style.line_unit = u;
     style.graph_line_width = std::max(1, u / 2);
     style.member_line_width = std::max(1, u);
-    appkit::DcCanvas c(dc);
+    style.colour_printing = colour_printing ? 1 : 0;
     const ui::Colour ink = ui::rgb(0, 0, 0), paper = ui::rgb(255, 255, 255);
     ui::Font title = style.font;
     title.height = 4 * u;
     int top = page.top + 2 * u;
     c.text(page.left + 2 * u, top, "Stress and Strain of Member's Section", title, ink, paper, false);
     top += 2 * d;
-    // Left column: the time; right column: member, position, fibre.
+    // Left column: the step; right column: member, position, fibre.
     char text[120];
     const int left = page.left + 2 * u;
-    c.text(left, top + d, "Time", style.font, ink, paper, false);
-    std::snprintf(text, sizeof text, ": %8.3f sec.", double(p_.clock.current_time));
-    c.text(left + 12 * u, top + d, text, style.font, ink, paper, false);
+    c.text(left, top + d, step_name, style.font, ink, paper, false);
+    c.text(left + 12 * u, top + d, step_text, style.font, ink, paper, false);
     const int right = page.left + int(0.5 * (page.right - page.left));
     c.text(right, top + d, "The number of member", style.font, ink, paper, false);
     std::snprintf(text, sizeof text, ": %5d", content.member);
@@ -126,7 +140,6 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     }
     top += lines * d + d;
     // The picture keeps the window's proportions in the free area.
-    const ui::Size window = view_.client_size();
     const float free_w = float(page.right - page.left - 4 * u), free_h = float(page.bottom - top - 2 * u);
     const float scale = std::max(0.01f, std::min(free_w / float(std::max(1, window.cx)), free_h / float(std::max(1, window.cy))));
     const int w = int(float(window.cx) * scale), h = int(float(window.cy) * scale);
@@ -137,8 +150,12 @@ void CSection::print(ui::DC& dc, ui::PrintInfo& info)
     c.line(frame.right, frame.top, frame.right, frame.bottom);
     c.line(frame.right, frame.bottom, frame.left, frame.bottom);
     c.line(frame.left, frame.bottom, frame.left, frame.top);
-    const int step = std::max(0, p_.clock.current_step - 1);
-    content.PrintSection(c, frame, step, p_.clock.current_time, scale, style);
+    const int step = std::max(0, current_step - 1);
+    // A picture larger than its frame (a zoomed section, long arrows)
+    // stops at the frame and never runs over the lines above it.
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
+    content.PrintSection(c, frame, step, time, scale, style);
+    c.clip_none();
 }
 
 int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
@@ -352,13 +369,6 @@ void send_section_member(Program& p, CDynviewView& v, int member)
     }
     const MessageWords w = EncodeSectionMember(member, 0);
     ui::send_message(p.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
-}
-
-void section_window_closed(Program& p, CDynviewView& v)
-{
-    if (v.slot() <= 0) return;
-    MarkSectionWindowGone(p.section.stress, v.slot());
-    MarkSectionWindowGone(p.section.strain, v.slot());
 }
 
 }  // namespace dynview

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "dynview/section/section_content.h"
 #include "dynview/ui/program.h"
@@ -27,6 +28,10 @@ public:
     void draw(ui::DC& dc) override;
     void print(ui::DC& dc, ui::PrintInfo& info) override;
     void step_frame() override;
+    // The printed page in the printer's drawing rectangle: the title, the
+    // time, member, position and fibre lines, and the picture in its frame
+    // (clipped to it) in the user's colour choice.
+    void print_page(appkit::Canvas& c, const ui::Rect& page);
     bool on_mouse(const ui::MouseEvent& e) override;
 
     // Loads from the member-stress file under the progress dialog: member
@@ -48,6 +53,15 @@ private:
     CDynviewView& view_;
 };
 
+// The section window's printed page: its heading, the step line
+// (`step_name` and `step_text`) beside the member's data, and the window's
+// picture at 1-based `current_step` in a frame that keeps the proportions
+// of the `window`, clipped to its frame, in colour when `colour_printing`;
+// nothing while the window shows nothing.
+void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent& content, ui::Size window,
+                        int current_step, float time, const char* step_name, const std::string& step_text,
+                        bool colour_printing);
+
 // The view's section content; nullptr when it shows something else.
 CSection* section_of(CDynviewView& v);
 
@@ -63,9 +77,6 @@ bool section_wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e);
 // A member picked in a structure window of the fibre-stress setting goes
 // to the bound section-stress window (bound first to a free one).
 void send_section_member(Program& p, CDynviewView& v, int member);
-
-// A closing view: its entries in the section windows' tables are gone.
-void section_window_closed(Program& p, CDynviewView& v);
 
 // Message texts of the section windows.
 inline constexpr const char* NO_SECTION_DATA_TEXT = "Sorry! No section data";

@@ -108,13 +108,19 @@ void SolidWindow::gl_paint()
     r.tables = &p_.solid.tables;
     frame_.gather(s, r);
 
-    appkit::GlSolidEmitter e(d.stored.table, d.live);
+    draw_solid_frame(frame_, d.stored.table, d.live, d.transparent != 0);
+}
+
+void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stored,
+                      const dyn::disp::SolidColourTable* live, bool transparent)
+{
+    appkit::GlSolidEmitter e(stored, live);
     // See-through members are blended like the walls.
-    if (d.transparent) appkit::gl_begin_translucent();
+    if (transparent) appkit::gl_begin_translucent();
     GlCellColours cell_colours;
-    frame_.draw_opaque(e, &cell_colours);
-    if (!d.transparent) appkit::gl_begin_translucent();
-    frame_.draw_translucent(e);
+    frame.draw_opaque(e, &cell_colours);
+    if (!transparent) appkit::gl_begin_translucent();
+    frame.draw_translucent(e);
     appkit::gl_end_translucent();
     glFlush();
 }

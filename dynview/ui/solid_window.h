@@ -60,6 +60,13 @@ private:
     int paints_ = 0;
 };
 
+// A gathered frame drawn with its context current: members and joints
+// (blended while see-through, their fibre cells and bars coloured by
+// stress), then walls and floors always blended; in the materials of
+// `stored`, or of the member drawing dialog's `live` table while it draws.
+void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stored,
+                      const dyn::disp::SolidColourTable* live, bool transparent);
+
 // The largest first-direction grid line, second-direction grid line and
 // level of the members' packed codes (1 where no member names one).
 std::array<int, 3> cut_extents(std::span<const std::int32_t> codes);

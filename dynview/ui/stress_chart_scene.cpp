@@ -11,7 +11,7 @@ namespace {
 template <class T> std::span<const T> all(const T* data, std::size_t n) { return {data, n}; }
 
 void draw(appkit::Canvas& c, const DynResultStore& s, const StressChartDrawing& d, const FrameRect& frame,
-          bool print, int u, bool colour)
+          const PrintPageLayout* page)
 {
     const auto& m = s.model;
     FrameModel model;
@@ -31,10 +31,14 @@ void draw(appkit::Canvas& c, const DynResultStore& s, const StressChartDrawing& 
     const FrameSettings settings;
     const FrameView view;
     FrameScene scene{model, results, settings, view, frame};
-    scene.print = print;
-    scene.line_height = u;
-    scene.colour_printing = colour;
-    scene.print_in_colour = colour;
+    const bool print = page != nullptr;
+    if (print) {
+        scene.print = true;
+        scene.line_height = page->lineHeight;
+        scene.colour_printing = scene.print_in_colour = page->colourPrinting == 1;
+        scene.members_line_width = page->membersLineWidth;
+        scene.other_line_width = page->otherLineWidth;
+    }
     const std::vector<std::int32_t> members(d.members.begin(), d.members.end());
     const std::vector<std::int32_t> directions(d.directions.begin(), d.directions.end());
     const ChainSpans chain{members, directions};
@@ -49,13 +53,13 @@ void paint_stress_chart(appkit::Canvas& c, const DynResultStore& s, const Stress
     FrameRect frame;
     frame.right = width;
     frame.bottom = height;
-    draw(c, s, d, frame, false, 0, false);
+    draw(c, s, d, frame, nullptr);
 }
 
 void print_stress_chart(appkit::Canvas& c, const DynResultStore& s, const StressChartDrawing& d,
-                        const dyn::disp::DrawRect& frame, int u, bool colour)
+                        const dyn::disp::DrawRect& frame, const PrintPageLayout& page)
 {
-    draw(c, s, d, frame, true, u, colour);
+    draw(c, s, d, frame, &page);
 }
 
 }  // namespace dynview

@@ -10,6 +10,7 @@
 
 #include "appkit/logic/canvas.h"
 #include "display/geometry_types.h"
+#include "dynview/frame/print_frame.h"
 #include "dynview/shell/result_store.h"
 
 namespace dynview {
@@ -24,9 +25,9 @@ struct StressChartDrawing {
 // The dark background and the chart in a window of width x height.
 void paint_stress_chart(appkit::Canvas& c, const DynResultStore& s, const StressChartDrawing& d, int width, int height);
 
-// The print chart in `frame` of a page of line height u; "Color printing"
-// when colour.
+// The print chart in `frame` of `page`: its line height, the user's colour
+// choice and print line widths.
 void print_stress_chart(appkit::Canvas& c, const DynResultStore& s, const StressChartDrawing& d,
-                        const dyn::disp::DrawRect& frame, int u, bool colour);
+                        const dyn::disp::DrawRect& frame, const PrintPageLayout& page);
 
 }  // namespace dynview

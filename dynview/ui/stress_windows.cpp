@@ -36,11 +36,6 @@ StressChartDrawing drawing_of(const MemberChain& chain, int loaded_steps, int st
 
 }  // namespace
 
-PrintPageLayout stress_page(const ui::Rect& r)
-{
-    return page_geometry(r.left, r.top, r.right, r.bottom).layout;
-}
-
 void StressHistoryPicture::draw(appkit::Canvas& c, int width, int height)
 {
     drawn_ = DrawStressHistory(c, graph_, width, height);
@@ -77,9 +72,16 @@ void StressChartContent::step_frame()
 
 void StressChartContent::print(ui::DC& dc, ui::PrintInfo& info)
 {
-    PrintPageLayout page = stress_page(info.draw_rect);
-    const int u = page.lineHeight, d = print_line_step(u);
     appkit::DcCanvas c(dc);
+    print_page(c, info.draw_rect);
+}
+
+void StressChartContent::print_page(appkit::Canvas& c, const ui::Rect& r)
+{
+    PrintPageLayout page = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom,
+                                             {p_.startup.c.title, print_date(), p_.print.comment}, false);
+    take_print_settings(page, p_.print);
+    const int u = page.lineHeight, d = print_line_step(u);
     c.text(page.titlePosition[0], page.titlePosition[1], "Nondimensional Stress and plastic function of Member",
            print_text_font(u), ui::BLACK, ui::WHITE, false);
     const float time = p_.clock.current_time;
@@ -97,9 +99,11 @@ void StressChartContent::print(ui::DC& dc, ui::PrintInfo& info)
     FrameRect frame;
     SetPrintFrame(page, page.print_area[2] - page.print_area[0], page.print_area[3] - page.print_area[1], sz.cx, sz.cy,
                   frame);
+    const ui::Rect body = page_body(r.left, r.top, r.right, r.bottom);
+    c.clip(body.left, body.top, body.right, body.bottom);
     DrawPrintFrameWide(c, page, frame);
-    print_stress_chart(c, p_.store, drawing_of(chain_, loaded_steps_, p_.clock.current_step), frame, u,
-                       page.colourPrinting == 1);
+    print_stress_chart(c, p_.store, drawing_of(chain_, loaded_steps_, p_.clock.current_step), frame, page);
+    c.clip_none();
 }
 
 }  // namespace dynview

@@ -17,10 +17,6 @@ namespace dynview {
 
 class CDynviewView;
 
-// What a member-stress page prints with: the page of the printed area
-// (line height, title position, print area) and the user's print choices.
-PrintPageLayout stress_page(const ui::Rect& draw_rect);
-
 // The stress history of one member position in a graph window: the blue
 // picture with its caption, the marker of the clock's time, the paper form.
 class StressHistoryPicture : public GraphPicture {
@@ -52,6 +48,10 @@ public:
     void draw(ui::DC& dc) override;
     void print(ui::DC& dc, ui::PrintInfo& info) override;
     void step_frame() override;
+    // The printed page in the printer's drawing rectangle: the page's
+    // furniture, the title, the time and load conditions beside the
+    // member count, and the chart in its frame, clipped to the page body.
+    void print_page(appkit::Canvas& c, const ui::Rect& draw_rect);
 
 private:
     Program& p_;

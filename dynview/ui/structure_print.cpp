@@ -70,10 +70,6 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     appkit::DcCanvas c(dc);
     const ui::Rect r = info.draw_rect;
     const PageTexts texts{p_.startup.c.title, print_date(), p_.print.comment};
-    // Colour printing is the user's print setting; pages print in black
-    // until it is chosen.
-    PrintPageLayout layout = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, texts, false);
-
     const int sub = view_window_.slot() > 0 ? p_.registry.subkind(view_window_.slot()) : SUB_OPTION;
     int step = std::min(p_.clock.current_step, loaded_steps_);
     const ui::Size client = view_window_.client_size();
@@ -84,6 +80,12 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     in.client_height = client.cy > 0 ? client.cy : 400;
     fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_);
     const FrameScene s = scene_.scene({0, in.client_width, 0, in.client_height});
+    // The page is in colour when the user chose colour printing and the
+    // window colours its members; the print forms of the maxima and modes
+    // take the choice alone.
+    const bool in_colour = p_.print.colour_printing == 1 && s.settings.memberColouring != 0;
+    PrintPageLayout layout = DrawPageFurniture(c, r.left, r.top, r.right, r.bottom, texts, in_colour);
+    take_print_settings(layout, p_.print);
     in.graphCircleMagnification = s.view.circle;
     const bool stepped = step >= 1 && view_window_.display_mode != 0;
     switch (sub) {

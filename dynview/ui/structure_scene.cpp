@@ -18,13 +18,6 @@ std::span<const T> all(const std::vector<T>& v)
     return {v.data(), v.size()};
 }
 
-template <class C>
-auto all_of(const C& c)
-{
-    using T = std::remove_cv_t<std::remove_pointer_t<decltype(c.data())>>;
-    return std::span<const T>(c.data(), c.size());
-}
-
 float or_one(float f) { return f > 0.0f ? f : 1.0f; }
 
 }  // namespace
@@ -47,28 +40,11 @@ void fill_store_scene(StoreScene& out, const Program& p, const ResultChoices& ch
     const dyn::disp::StaticDisplayModel& m = s.model;
     const int nodes = std::max(0, s.node_count), members = std::max(0, s.member_count);
 
-    // Elements with plastic-hinge section results: the frame members' own
-    // (class 1); springs, isolators and dampers report none.
-    out.model_flags.assign(m.element_class.size(), 0);
-    for (std::size_t e = 0; e < m.element_class.size(); ++e) out.model_flags[e] = m.element_class.data()[e] == 1 ? 1 : 0;
     out.mass_rows = p.loaded.mass_flags ? p.loaded.node_mass_flags : std::vector<std::int32_t>{};
-
     FrameModel& md = out.model;
-    md = FrameModel{};
+    fill_frame_model(md, m, out.model_flags);
     md.nodes = nodes;
     md.members = members;
-    md.coordinates = all_of(m.node_xyz);
-    md.member_ends = all_of(m.member_nodes);
-    md.member_groups = all_of(m.member_group);
-    md.member_elements = all_of(m.member_element);
-    md.member_lengths = all_of(m.member_length);
-    md.member_axes = all_of(m.member_axis_matrix);
-    md.element_layouts = all_of(m.element_layout_kind);
-    md.element_model_flags = all(out.model_flags);
-    md.np = all_of(m.element_np);
-    md.myp = all_of(m.element_mpy);
-    md.mzp = all_of(m.element_mpz);
-    md.support_codes = all_of(m.node_support_kind);
     md.mass_flags = all(out.mass_rows);
 
     FrameResults& r = out.results;

@@ -1,4 +1,4 @@
-      10
+      11
 ||T||      ||Example two-storey pushover                       ||                                                       
 || ||struct||struct.dat                                        ||*Structure data                                        
 || ||sload1||sload1.dat                                        ||*Lateral loads                                         
@@ -9,3 +9,4 @@
 || ||stsp_s||stsp_s.out                                        || Member forces                                         
 || ||engy_s||engy_s.out                                        || Work totals                                           
 || ||pd_s  ||pd_s.out                                          || Load factors                                          
+|| ||perscl||perscl.dat                                        || Animation control                                     

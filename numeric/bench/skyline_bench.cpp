@@ -293,13 +293,13 @@ void BM_SolveSkyline(benchmark::State& state)
     ratio_to(state, "ratio_to_dpbtrs", per, which, "solve");
 }
 
-// Eight right-hand sides at once, as the eigen iterations solve them; the
-// ratio is to eight single solutions of the peer.
-void BM_SolveSkylineBlock8(benchmark::State& state)
+// Eight or sixteen right-hand sides at once, as the eigen iterations solve
+// them; the ratio is to as many single solutions of the peer.
+template <int k>
+void BM_SolveSkylineBlock(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
     const Frame& f = frame_of(which);
-    const int k = 8;
     std::vector<double> a = f.a, rpiv(f.n), B(static_cast<std::size_t>(f.n) * k);
     std::vector<std::int32_t> first(f.n);
     numeric::factor_skyline(f.n, f.diag, a, rpiv, first);
@@ -308,7 +308,7 @@ void BM_SolveSkylineBlock8(benchmark::State& state)
         benchmark::DoNotOptimize(B.data());
         return true;
     });
-    ratio_to(state, "ratio_to_8_dpbtrs", per, which, "solve", k);
+    ratio_to(state, k == 8 ? "ratio_to_8_dpbtrs" : "ratio_to_16_dpbtrs", per, which, "solve", k);
 }
 
 // Peers first: the kernel's rows report their ratios to them.
@@ -318,7 +318,8 @@ BENCHMARK(BM_FactorSkylineColumns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ReadFactorTwice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_Dpbtrs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_SolveSkyline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_SolveSkylineBlock8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_SolveSkylineBlock<8>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_SolveSkylineBlock<16>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 

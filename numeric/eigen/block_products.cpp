@@ -9,6 +9,13 @@
 
 namespace num {
 
+namespace {
+
+// Columns of one strip of the cross products.
+constexpr int CROSS_STRIP = 32;
+
+}  // namespace
+
 void times_small_in_place(Mat1<double> X, Mat1<const double> Q, std::vector<double>& work)
 {
     const int n = static_cast<int>(X.rows()), nc = static_cast<int>(X.cols());
@@ -25,14 +32,24 @@ void packed_cross_products(Mat1<const double> X, Mat1<const double> Y, Vec1<doub
     assert(Y.rows() == X.rows() && Y.cols() >= X.cols());
     if (nc == 0) return;
     const auto ncz = static_cast<std::size_t>(nc);
-    work.assign(ncz * ncz, 0.0);
-    if (n > 0)
-        numeric::blas::gemm('T', 'N', nc, nc, n, 1.0, X.data(), n, Y.data(), static_cast<int>(Y.rows()), 0.0,
-                            work.data(), nc);
-    // work(i, j) = xᵢᵀ yⱼ, column-major.
-    for (int j = 1; j <= nc; ++j)
-        for (int i = j; i <= nc; ++i)
-            P(packed_index(j, i, nc)) = work[static_cast<std::size_t>(j - 1) * ncz + static_cast<std::size_t>(i - 1)];
+    const int ldx = n, ldy = static_cast<int>(Y.rows());
+    // Only the triangle i >= j is wanted: a strip of columns j at a time
+    // takes the rows from its first column down, so the products come to
+    // little more than half of the whole square's.
+    work.assign(ncz * std::min(ncz, static_cast<std::size_t>(CROSS_STRIP)), 0.0);
+    for (int j0 = 1; j0 <= nc; j0 += CROSS_STRIP) {
+        const int cols = std::min(CROSS_STRIP, nc - j0 + 1), rows = nc - j0 + 1;
+        // work(i, j) = x_(j0+i-1)ᵀ y_(j0+j-1), rows x cols, column-major.
+        if (n > 0)
+            numeric::blas::gemm('T', 'N', rows, cols, n, 1.0, X.data() + static_cast<std::size_t>(j0 - 1) * n, ldx,
+                                Y.data() + static_cast<std::size_t>(j0 - 1) * Y.rows(), ldy, 0.0, work.data(), rows);
+        else
+            std::fill(work.begin(), work.end(), 0.0);
+        for (int j = 0; j < cols; ++j)
+            for (int i = j; i < rows; ++i)
+                P(packed_index(j0 + j, j0 + i, nc)) =
+                    work[static_cast<std::size_t>(j) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(i)];
+    }
 }
 
 void block_pass_projections(const BlockPassMatrices& m, Mat1<double> X, bool keep_mass_product, Vec1<double> AR,

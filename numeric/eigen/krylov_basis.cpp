@@ -11,16 +11,51 @@ namespace num {
 
 namespace {
 
-// Terms of the basis in one band of rows: 256 KiB, well inside the
-// per-core cache.
-constexpr int BAND_TERMS = 32768;
-// Terms of the basis in one panel of whole columns: 512 KiB.
+// Terms of the basis in one band of rows: 768 KiB, inside the per-core
+// cache; taller bands give each column's run of rows a longer stretch.
+constexpr int BAND_TERMS = 98304;
+// Terms of the basis in one panel of whole columns: 512 KiB, read from
+// memory once and a second time from the per-core cache.
 constexpr int PANEL_TERMS = 65536;
 
-// A column's second-sweep correction is deferred while it is at most a
-// hundredth of the column: the deferred form's departure is then at most a
-// hundredth of the Arnoldi relation's own rounding.
-constexpr double DEFER_RATIO_SQUARED = 1e-4;
+// A first sweep that leaves less than this share of the squared length of
+// the image (a cancellation beyond 1e8) takes its second sweep at once.
+// Below it the second sweep's correction is rounding over the cancellation,
+// at most about 1e-6 of the remainder, and the operator's image of the
+// uncorrected column differs from that of the corrected one by A's
+// departure from the Arnoldi relation times it: far below the rounding of
+// the result.
+constexpr double IMMEDIATE_RATIO_SQUARED = 1e-16;
+
+int panel_columns(int n) { return std::max(1, PANEL_TERMS / std::max(n, 1)); }
+
+// ya := Qᵀ a, yb := Qᵀ b over the first cols columns of Q (n rows, leading
+// dimension ld): one read of the basis, each panel a second time from cache.
+void project_two(const double* q, int n, int ld, int cols, const double* a, const double* b, double* ya,
+                 double* yb)
+{
+    const int panel = panel_columns(n);
+    for (int p = 0; p < cols; p += panel) {
+        const int m = std::min(panel, cols - p);
+        const double* qp = q + static_cast<std::size_t>(p) * static_cast<std::size_t>(ld);
+        numeric::blas::gemv('T', n, m, 1.0, qp, ld, a, 1, 0.0, ya + p, 1);
+        numeric::blas::gemv('T', n, m, 1.0, qp, ld, b, 1, 0.0, yb + p, 1);
+    }
+}
+
+// a := a − Q xa, b := b − Q xb over the first cols columns of Q, as
+// project_two reads it.
+void update_two(const double* q, int n, int ld, int cols, const double* xa, double* a, const double* xb,
+                double* b)
+{
+    const int panel = panel_columns(n);
+    for (int p = 0; p < cols; p += panel) {
+        const int m = std::min(panel, cols - p);
+        const double* qp = q + static_cast<std::size_t>(p) * static_cast<std::size_t>(ld);
+        numeric::blas::gemv('N', n, m, -1.0, qp, ld, xa + p, 1, 1.0, a, 1);
+        numeric::blas::gemv('N', n, m, -1.0, qp, ld, xb + p, 1, 1.0, b, 1);
+    }
+}
 
 double squared_length(const double* x, int n)
 {
@@ -61,8 +96,8 @@ double orthogonalise_against_basis(Mat1<const double> Q, int j, Vec1<double> w, 
 }
 
 ArnoldiBasis::ArnoldiBasis(Mat1<double> Q, Mat1<double> H, int nc)
-    : Q_(Q), H_(H), n_(static_cast<int>(Q.rows())), nc_(nc), c_(static_cast<std::size_t>(std::max(nc, 1))),
-      g_(c_.size()), u_(c_.size())
+    : Q_(Q), H_(H), n_(static_cast<int>(Q.rows())), nc_(nc), s_(static_cast<std::size_t>(std::max(nc, 1))),
+      g_(s_.size()), u_(s_.size()), t_(s_.size())
 {
     assert(nc >= 1 && Q.cols() >= static_cast<std::size_t>(nc) && H.rows() >= static_cast<std::size_t>(nc) &&
            H.cols() >= static_cast<std::size_t>(nc));
@@ -71,7 +106,7 @@ ArnoldiBasis::ArnoldiBasis(Mat1<double> Q, Mat1<double> H, int nc)
 void ArnoldiBasis::restart()
 {
     pending_ = false;
-    scale_ = 1.0;
+    length_ = 1.0;
 }
 
 Vec1<const double> ArnoldiBasis::operand(int j) const
@@ -82,82 +117,83 @@ Vec1<const double> ArnoldiBasis::operand(int j) const
 double ArnoldiBasis::step(int j, Vec1<double> w)
 {
     assert(j >= 1 && j <= nc_ && w.size() == Q_.rows());
-    const int n = n_, ld = n;
-    double* q = Q_.data();
-    double* qj = q + static_cast<std::size_t>(j - 1) * Q_.rows();
-    const int band = std::max(8, BAND_TERMS / j);
-    std::fill_n(g_.begin(), j, 0.0);
+    const int n = n_, ld = static_cast<int>(Q_.rows());
+    const double* q = Q_.data();
+    double* qj = Q_.data() + static_cast<std::size_t>(j - 1) * Q_.rows();
+    double* x = w.data();
+    const double entry = squared_length(x, n);
     std::fill_n(u_.begin(), j, 0.0);
     // beta: the stored column j over the unit q_j it becomes.
     double beta = 1.0;
     if (pending_) {
-        // Column j is S = T + Q_(j-1) c with q_j = T / |T|. One read of the
-        // basis: T replaces S, and w is projected on q_1 … q_(j-1) and on T.
-        // Panels of whole columns: each is streamed from memory once and
-        // read again from cache; T takes its share of every panel first,
-        // so its own projection follows the loop.
-        const int panel = std::max(1, PANEL_TERMS / std::max(n, 1));
-        for (int p = 1; p < j; p += panel) {
-            const int cols = std::min(panel, j - p);
-            const double* qp = q + static_cast<std::size_t>(p - 1) * Q_.rows();
-            numeric::blas::gemv('N', n, cols, -1.0, qp, ld, c_.data() + p - 1, 1, 1.0, qj, 1);
-            numeric::blas::gemv('T', n, cols, 1.0, qp, ld, w.data(), 1, 0.0, g_.data() + p - 1, 1);
+        // Column j is S = T + Q_(j-1) s with q_j = T / |T|, and w the image
+        // of S. First read of the basis: s = Q_(j-1)ᵀ S, its second sweep,
+        // and the projections g = Q_(j-1)ᵀ w, with Sᵀ S and Sᵀ w beside them.
+        project_two(q, n, ld, j, qj, x, s_.data(), g_.data());
+        double ss = 0.0, sg = 0.0;
+        for (int i = 0; i < j - 1; ++i) {
+            ss += s_[i] * s_[i];
+            sg += s_[i] * g_[i];
         }
-        double tt = 0.0, tw = 0.0;
-        for (int k = 0; k < n; ++k) {
-            tt += qj[k] * qj[k];
-            tw += qj[k] * w(k + 1);
-        }
-        g_[j - 1] = tw;
-        beta = std::sqrt(tt);  // > 0: a column is deferred only when it is far from nothing
-        H_(j, j - 1) = beta / scale_;
-        const double f = 1.0 / beta;
-        for (int k = 0; k < n; ++k) qj[k] *= f;
-        g_[j - 1] *= f;
-        // w is the image of beta q_j + Q_(j-1) c: the image of Q_(j-1) c is
-        // Q_j u with u = H(1 … j, 1 … j-1) c.
+        // s is rounding over the first sweep's cancellation (deferred only
+        // while that was moderate): |T|² = SᵀS − sᵀs loses nothing.
+        beta = std::sqrt(std::max(s_[j - 1] - ss, 0.0));
+        const double g_own = (g_[j - 1] - sg) / beta;   // q_jᵀ w
+        // The second sweep of column j - 1 completes its column of H.
+        for (int i = 1; i < j; ++i) H_(i, j - 1) += length_ * s_[i - 1];
+        H_(j, j - 1) = length_ * beta;
+        // w is the image of beta q_j + Q_(j-1) s: the image of Q_(j-1) s
+        // is Q_j u with u = H(1 … j, 1 … j-1) s.
         for (int k = 1; k < j; ++k) {
-            const double ck = c_[k - 1];
-            for (int i = 1; i <= k + 1; ++i) u_[i - 1] += H_(i, k) * ck;
+            const double sk = s_[k - 1];
+            for (int i = 1; i <= k + 1; ++i) u_[i - 1] += H_(i, k) * sk;
         }
+        // The first sweep against q_1 … q_j, T still unformed:
+        // w − Q_(j-1) g − q_j g_own = w − (g_own / beta) S − Q_(j-1) (g − s g_own / beta).
+        const double f = g_own / beta;
+        for (int k = 0; k < n; ++k) x[k] -= f * qj[k];
+        for (int i = 0; i < j - 1; ++i) t_[i] = g_[i] - s_[i] * f;
+        g_[j - 1] = g_own;
+        // Second read: S := T and the first sweep of w, panel by panel.
+        update_two(q, n, ld, j - 1, s_.data(), qj, t_.data(), x);
+        const double r = 1.0 / beta;
+        for (int k = 0; k < n; ++k) qj[k] *= r;
     } else {
-        numeric::blas::gemv('T', n, j, 1.0, q, ld, w.data(), 1, 0.0, g_.data(), 1);
+        numeric::blas::gemv('T', n, j, 1.0, q, ld, x, 1, 0.0, g_.data(), 1);
+        numeric::blas::gemv('N', n, j, -1.0, q, ld, g_.data(), 1, 1.0, x, 1);
     }
-    // The first sweep's update and the second sweep's projection in one
-    // read of the basis. w - Q_j g is beta times the image of q_j after the
-    // first sweep, the u part being along the basis already.
-    std::fill_n(c_.begin(), j, 0.0);
-    for (int r = 0; r < n; r += band) {
-        const int m = std::min(band, n - r);
-        numeric::blas::gemv('N', m, j, -1.0, q + r, ld, g_.data(), 1, 1.0, w.data() + r, 1);
-        numeric::blas::gemv('T', m, j, 1.0, q + r, ld, w.data() + r, 1, 1.0, c_.data(), 1);
-    }
-    for (int i = 1; i <= j; ++i) H_(i, j) = (g_[i - 1] - u_[i - 1] + c_[i - 1]) / beta;
-    const double ww = squared_length(w.data(), n);
-    double cc = 0.0;
-    for (int i = 0; i < j; ++i) cc += c_[i] * c_[i];
-    if (j == nc_) {
+    // w is now beta times the first-sweep remainder of the image of q_j.
+    for (int i = 1; i <= j; ++i) H_(i, j) = (g_[i - 1] - u_[i - 1]) / beta;
+    const double ww = squared_length(x, n);
+    if (j == nc_ || !(ww > IMMEDIATE_RATIO_SQUARED * entry)) {
+        // The second sweep at once: the last column has no next step to
+        // take it, and a remainder that cancelled nearly all of the image
+        // (a Krylov space closing, the next direction drawn from rounding
+        // noise) is no vector to apply the operator to uncorrected.
+        numeric::blas::gemv('T', n, j, 1.0, q, ld, x, 1, 0.0, s_.data(), 1);
+        for (int i = 1; i <= j; ++i) H_(i, j) += s_[i - 1] / beta;
         pending_ = false;
-        return std::sqrt(std::max(ww - cc, 0.0)) / beta;
+        if (j == nc_) {
+            double cc = 0.0;
+            for (int i = 0; i < j; ++i) cc += s_[i] * s_[i];
+            return std::sqrt(std::max(ww - cc, 0.0)) / beta;
+        }
+        numeric::blas::gemv('N', n, j, -1.0, q, ld, s_.data(), 1, 1.0, x, 1);
+        const double length = std::sqrt(squared_length(x, n));
+        H_(j + 1, j) = length / beta;
+        const double f = length > 0.0 ? 1.0 / length : 0.0;
+        double* next = qj + Q_.rows();
+        for (int k = 0; k < n; ++k) next[k] = x[k] * f;
+        return length / beta;
     }
+    // Stored at unit length, so that the stored columns' scales do not
+    // compound from step to step; the next step completes it.
+    const double length = std::sqrt(ww), f = 1.0 / length;
     double* next = qj + Q_.rows();
-    if (ww > 0.0 && cc <= DEFER_RATIO_SQUARED * ww) {
-        // Stored at unit length, so that the stored columns' scales do
-        // not compound from step to step.
-        const double length = std::sqrt(ww), f = 1.0 / length;
-        for (int k = 0; k < n; ++k) next[k] = w(k + 1) * f;
-        for (int i = 0; i < j; ++i) c_[i] *= f;
-        scale_ = beta / length;
-        pending_ = true;
-        return std::sqrt(ww - cc) / beta;
-    }
-    numeric::blas::gemv('N', n, j, -1.0, q, ld, c_.data(), 1, 1.0, w.data(), 1);
-    const double length = std::sqrt(squared_length(w.data(), n));
-    H_(j + 1, j) = length / beta;
-    const double f = length > 0.0 ? 1.0 / length : 0.0;
-    for (int k = 0; k < n; ++k) next[k] = w(k + 1) * f;
-    pending_ = false;
-    return length / beta;
+    for (int k = 0; k < n; ++k) next[k] = x[k] * f;
+    length_ = length / beta;
+    pending_ = true;
+    return length_;
 }
 
 }  // namespace num

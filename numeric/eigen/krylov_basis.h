@@ -33,20 +33,23 @@ double orthogonalise_against_basis(Mat1<const double> Q, int j, Vec1<double> w, 
 
 // ArnoldiBasis  The Arnoldi process over a basis Q and its Hessenberg matrix
 // H, with the same two classical sweeps per new vector as
-// orthogonalise_against_basis but one read of the basis fewer. The second
-// sweep's correction of a new column is small (the first sweep leaves only
-// rounding along the basis), so it is not applied at once: the column is
-// stored as the first sweep left it, the operator is applied to that, and
-// the next step corrects the column while it reads the basis for its own
-// first projection. What the operator's image of the correction would add
-// is known without applying the operator again: A Q_(j-1) = Q_j H, so the
-// image of Q_(j-1) c is Q_j (H c), and subtracting H c from the projection
-// coefficients gives the column of H that the corrected vector has. The
-// difference from applying A to the corrected vector is A's departure from
-// the Arnoldi relation (rounding) times the correction, far below the
-// rounding of the result. When the second sweep does cancel much of a
-// vector (a Krylov space closing, the next direction drawn from rounding
-// noise), the correction is applied at once, as in the plain form.
+// orthogonalise_against_basis but two reads of the basis per step, each in
+// panels of whole columns that the memory streams. The second sweep of a
+// new column is small (the first sweep leaves only rounding along the
+// basis), so it is neither taken nor applied at once: the column is stored
+// as the first sweep left it, the operator is applied to that, and the next
+// step takes the column's second-sweep projection in the same read as the
+// projections of the operator's image, then corrects the column in the
+// same read as it updates the image. What the operator's image of the
+// correction would add is known without applying the operator again:
+// A Q_(j-1) = Q_j H, so the image of Q_(j-1) s is Q_j (H s), and
+// subtracting H s from the projection coefficients gives the column of H
+// that the corrected vector has. The difference from applying A to the
+// corrected vector is A's departure from the Arnoldi relation (rounding)
+// times the correction, far below the rounding of the result. When the
+// first sweep cancels nearly all of a vector (a Krylov space closing, the
+// next direction drawn from rounding noise), and for the last column, the
+// second sweep is taken and applied at once, as in the plain form.
 //
 // Use: column 1 of Q holds the unit start vector; for j = 1 … nc apply the
 // operator to operand(j) and pass its image to step(j, ·). After step nc
@@ -67,21 +70,19 @@ public:
     Vec1<const double> operand(int j) const;
 
     // Step j (1 … nc, in order): w in, the operator's image of operand(j);
-    // destroyed. Writes H(1 … j, j) and, for j < nc, H(j + 1, j) (at once
-    // or at step j + 1) and column j + 1 of Q. Returns the length of the
-    // new vector after both sweeps (the subdiagonal term), up to the
-    // rounding of the deferred form.
+    // destroyed. Writes H(1 … j, j) (completed at step j + 1), for j < nc
+    // H(j + 1, j) (at once or at step j + 1), and column j + 1 of Q.
+    // Returns the length of the new vector (the subdiagonal term) after
+    // both sweeps, or, when its second sweep waits for the next step,
+    // after the first, which differs from it by rounding.
     double step(int j, Vec1<double> w);
 
 private:
-    void finish_column(int j, double length);
-
     Mat1<double> Q_, H_;
     int n_, nc_;
-    bool pending_ = false;        // column j + 1 awaits its correction Q c
-    std::vector<double> c_;       // second-sweep coefficients of the pending column
-    double scale_ = 1.0;          // pending column: its true remainder is its part off the basis over scale_
-    std::vector<double> g_, u_;   // work: projections, H c
+    bool pending_ = false;            // column j + 1 awaits its second sweep
+    double length_ = 1.0;             // pending column: the length of the remainder it is stored for
+    std::vector<double> s_, g_, u_, t_;   // work: second sweep, projections, H s, update coefficients
 };
 
 }  // namespace num

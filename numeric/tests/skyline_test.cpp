@@ -512,6 +512,28 @@ TEST(SolveSkylineBlock, EveryColumnAsTheSingleSolution)
     }
 }
 
+TEST(SolveSkylineBlock, WideGroupsRoundAsNarrowOnes)
+{
+    // Sixteen columns at once take the widest path the core has (two
+    // columns of the factor together on the AVX-512 cores); four at a time
+    // the narrowest. Every right-hand side sees the same operations in the
+    // same order, so the two agree to the bit.
+    const int n = 120, k = 16;
+    for (const Shape shape : {Shape::ragged, Shape::banded, Shape::podium}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        Pair p = random_matrix(tops(shape, n, 30, 4), true, 17);
+        ASSERT_EQ(p.sky.blocked(small_panels(8)).status, SkylineStatus::factored);
+        std::vector<double> wide(static_cast<std::size_t>(n) * k);
+        for (std::size_t i = 0; i < wide.size(); ++i) wide[i] = std::sin(0.3 * static_cast<double>(i)) + 0.25;
+        std::vector<double> narrow = wide;
+        numeric::solve_skyline_block(n, p.sky.diag, p.sky.a, p.sky.rpiv, p.sky.first, Mat1<double>(wide, n, k));
+        for (int c = 0; c < k; c += 4)
+            numeric::solve_skyline_block(n, p.sky.diag, p.sky.a, p.sky.rpiv, p.sky.first,
+                                         Mat1<double>(narrow.data() + static_cast<std::size_t>(c) * n, n, 4));
+        EXPECT_EQ(wide, narrow);
+    }
+}
+
 TEST(SkylineProduct, SingleAndBlockEqualDenseProduct)
 {
     const int n = 25, k = 3;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <utility>
 
 #include <QFontMetrics>
@@ -142,6 +143,74 @@ bool write_runs(QPainter& painter, QImage& image, const std::vector<QRect>& runs
     const QRegion clip = painter.clipRegion().intersected(image.rect());
     for (const QRect& run : runs)
         for (const QRect& c : clip) fill(run.intersected(c));
+    return true;
+}
+
+// Short wide strokes (hinge marks, arrows, the thick members of a picture)
+// come by the thousand, and the painter's stroker is slow for each. A
+// stroke with round caps and joins, drawn without antialiasing at whole
+// pixels, covers the same pixels wherever it is drawn, moved by its start:
+// those pixels are kept as runs once per width and length vector, drawn by
+// the painter itself into a scratch image, and written like the thin
+// strokes' runs. Only short strokes are kept, and at most STROKE_CACHE_SIZE
+// of them, so that the store stays small whatever is drawn.
+constexpr int STROKE_CACHE_REACH = 64;     // largest |dx|, |dy| kept
+constexpr int STROKE_CACHE_WIDTH = 32;     // widest pen kept
+constexpr std::size_t STROKE_CACHE_SIZE = 4096;
+
+// The runs of the pixels `pen` covers on a line from (0, 0) to (dx, dy).
+std::vector<QRect> stroke_pixels(const QPen& pen, int dx, int dy)
+{
+    const int pad = pen.width() + 2;
+    const int x0 = pad + std::max(0, -dx), y0 = pad + std::max(0, -dy);
+    QImage scratch(std::abs(dx) + 2 * pad, std::abs(dy) + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        QPen black = pen;
+        black.setColor(Qt::black);
+        p.setPen(black);
+        p.drawLine(x0, y0, x0 + dx, y0 + dy);
+    }
+    std::vector<QRect> runs;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* const line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < scratch.width() && qAlpha(line[x]) != 0) ++x;
+            runs.emplace_back(start - x0, y - y0, x - start, 1);
+        }
+    }
+    return runs;
+}
+
+// Appends the runs of the stroke from (x0, y0) to (x1, y1) in the painter's
+// pen to `runs`; false, and nothing appended, where the kept pixels might
+// not be the painter's own (antialiasing, a pattern or a transform, a long
+// or very wide stroke).
+bool append_wide_stroke(std::vector<QRect>& runs, const QPainter& painter, int x0, int y0, int x1, int y1)
+{
+    const QPen& pen = painter.pen();
+    const int dx = x1 - x0, dy = y1 - y0;
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::RoundCap || pen.width() < 2 ||
+        pen.width() > STROKE_CACHE_WIDTH || pen.widthF() != pen.width() || pen.brush().style() != Qt::SolidPattern ||
+        painter.testRenderHint(QPainter::Antialiasing) || std::abs(dx) > STROKE_CACHE_REACH ||
+        std::abs(dy) > STROKE_CACHE_REACH || !painter.combinedTransform().isIdentity())
+        return false;
+    thread_local std::unordered_map<std::uint32_t, std::vector<QRect>> kept;
+    const std::uint32_t key = static_cast<std::uint32_t>(pen.width()) << 16 |
+                              static_cast<std::uint32_t>(dx + STROKE_CACHE_REACH) << 8 |
+                              static_cast<std::uint32_t>(dy + STROKE_CACHE_REACH);
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= STROKE_CACHE_SIZE) kept.clear();
+        it = kept.emplace(key, stroke_pixels(pen, dx, dy)).first;
+    }
+    for (const QRect& r : it->second) runs.push_back(r.translated(x0, y0));
     return true;
 }
 
@@ -372,7 +441,10 @@ void DC::line_to(int x, int y)
         append_line(runs_, pos_.x, pos_.y, x, y);
         draw_runs();
     } else if (pen_.style != PenStyle::null) {
-        painter_->drawLine(pos_.x, pos_.y, x, y);
+        const bool kept = image_ && append_wide_stroke(runs_, *painter_, pos_.x, pos_.y, x, y) &&
+                          write_runs(*painter_, *image_, runs_, painter_->pen().color());
+        runs_.clear();
+        if (!kept) painter_->drawLine(pos_.x, pos_.y, x, y);
     }
     pos_ = {x, y};
 }

@@ -76,7 +76,12 @@ int render_all(std::string_view program, MainFrame* frame)
         const std::string path = prefix + "main.png";
         report(path, write_png(frame, path));
     }
+    // VARDO_SCREENSHOTS_ONLY: a comma-separated list of the windows wanted
+    // (a case that has only some of a program's results).
+    const char* only = std::getenv("VARDO_SCREENSHOTS_ONLY");
+    const std::string wanted = only && *only ? "," + std::string(only) + "," : "";
     for (const Entry& e : entries()) {
+        if (!wanted.empty() && wanted.find("," + e.name + ",") == std::string::npos) continue;
         QWidget* w = e.open ? e.open() : nullptr;
         const std::string path = prefix + e.name + ".png";
         report(path, write_png(w, path));

@@ -4,7 +4,8 @@
 // shows the main frame, lets it settle, writes it as
 // <folder>/<program>-main.png, then opens each window the program added
 // here, writes <folder>/<program>-<name>.png, closes it, and returns
-// instead of running the event loop. scripts/screenshots runs every
+// instead of running the event loop. VARDO_SCREENSHOTS_ONLY, a
+// comma-separated list of names, keeps to those windows. scripts/screenshots runs every
 // windowed program that way under a virtual X server.
 //
 // A program adds its windows once at start-up, before Application::run:

@@ -207,6 +207,7 @@ StatStartup load_startup_case(const std::string& handoff)
         std::array<float, 4> scales{};
         std::array<float, 6> settings{};
         dynview::READ_PERSCL(s.c, m.AXIS_KEEP, eye, target, angle, scales, settings);
+        m.display_scales = scales;
         m.output_interval = 1;
         m.concrete_stress_out = 0;
         m.bane_out = 0;

@@ -47,6 +47,11 @@ struct StatModelStore {
     // moved behind the last (row = model number - 51).
     std::array<std::array<std::int32_t, ARB_MODEL_PARTS>, ARB_MODEL_ROWS> arb_model_positions{};
 
+    // Perspective control data: the four magnifications of the structure
+    // window (accelerations, velocities, displacements, buckling modes; 0
+    // where the case gives none).
+    std::array<float, 4> display_scales{};
+
     // Static control data.
     std::int32_t output_interval = 1;       // analysis steps per written load step
     std::int32_t concrete_stress_out = 0;   // 1: fibre stresses hold composite sections' concrete

@@ -1,6 +1,8 @@
 // statview/shell/window_loading.cpp, namespace statview
 #include "statview/shell/window_loading.h"
 
+#include <algorithm>
+
 namespace statview {
 
 std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s, const StaticResultStore& store)
@@ -113,6 +115,45 @@ TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory)
     if (!c.ratios && c.graph == 1) t.caption = 42;
     if (!c.ratios && c.graph == 0) t.caption = 43;
     return t;
+}
+
+const char* CheckSectionRequest(int row, int position, int position_number, int expression, int fibre, int spring,
+                                int count, std::span<const std::int32_t> members,
+                                std::span<const std::int32_t> sections, SectionRequest& r)
+{
+    const int listed = std::min({count, int(members.size()), int(sections.size())});
+    if (row < 0 || row >= listed) return "Sorry! No section data. 1";
+    const int number = position == 3 ? position_number : position + 1;
+    if (number < 1 || sections[std::size_t(row)] < number) return "Sorry! No section data. 2";
+    r.ordinal = row + 1;
+    r.member = members[std::size_t(row)];
+    r.position = number;
+    r.expression = expression;
+    r.item = expression == 4 ? spring : fibre;
+    return nullptr;
+}
+
+const char* SectionDataMissingText(int expression)
+{
+    switch (expression) {
+    case 0: return "Sorry! No section data. 3";
+    case 3: return "Sorry! No section data. 5";
+    default: return "Sorry! No section data. 4";
+    }
+}
+
+int SectionCaptionCode(int expression)
+{
+    if (expression == 0 || expression == 3) return 33;
+    return expression == 4 ? 38 : 32;
+}
+
+std::vector<float> StaticLoadCurve(int load_steps, int displacement_steps)
+{
+    const int n = std::max(load_steps, 0) + std::max(displacement_steps, 0);
+    std::vector<float> curve(std::size_t(n), 1.0f);
+    for (int k = 1; k <= n && k < load_steps; ++k) curve[std::size_t(k - 1)] = float(k) / float(load_steps);
+    return curve;
 }
 
 }  // namespace statview

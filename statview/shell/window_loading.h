@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "appkit/logic/structure_drawing.h"
@@ -98,5 +100,39 @@ struct TextCodes {
     int status = 0;
 };
 TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory);
+
+// 32837: what a section window showing one member's section shows.
+struct SectionRequest {
+    int ordinal = 0;      // the member's place in the member-stress file's list, from 1
+    int member = 0;
+    int position = 0;     // section position, from 1
+    int expression = 0;   // 0 section stress, 1 fibre history, 2 fibre stress-strain, 3 3-D, 4 spring
+    int item = 1;         // the fibre, or the spring for expression 4
+};
+
+// 32837: dialog 165's answer against the member-stress file's list of
+// `members` with their section counts `sections` (the first `count` of
+// them). `row` the chosen member row (0..9, -1 none), `position` 0 i end, 1
+// j end, 2 centre (positions 1 to 3), 3 the number `position_number`. The
+// refusal ("Sorry! No section data. 1": a row beyond the list; "... 2": a
+// position beyond the member's sections), or nullptr and `r` filled.
+const char* CheckSectionRequest(int row, int position, int position_number, int expression, int fibre, int spring,
+                                int count, std::span<const std::int32_t> members,
+                                std::span<const std::int32_t> sections, SectionRequest& r);
+
+// The refusal of a section request whose data the member-stress file does
+// not hold: "Sorry! No section data. 3" (section stress), "... 4" (fibre
+// histories, spring), "... 5" (3-D section stress).
+const char* SectionDataMissingText(int expression);
+
+// The caption and status code of a section window by its expression: 33
+// for the section stresses (0, 3), 32 for the fibres (1, 2), 38 for a spring.
+int SectionCaptionCode(int expression);
+
+// 32791: the static load factor of load steps 1 to `load_steps` +
+// `displacement_steps`: it grows evenly over the load-increment stages and
+// is held at 1 through the displacement-increment stages (1 throughout
+// without load-increment steps).
+std::vector<float> StaticLoadCurve(int load_steps, int displacement_steps);
 
 }  // namespace statview

@@ -17,8 +17,4 @@ void wire_animation(Program& p, CDynviewView& v);
 // again after each send.
 void broadcast_step(Program& p);
 
-// One tick of the clock's timer, as the timer of the window that owns it
-// runs it.
-void clock_tick(Program& p);
-
 }  // namespace statview

@@ -4,11 +4,16 @@
 #include <cstdio>
 
 #include "dynview/shell/section_messages.h"
+#include "dynview/ui/view_glue.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/animation.h"
+#include "statview/ui/pick_commands.h"
+#include "statview/ui/page_print.h"
 #include "statview/ui/properties_window.h"
 #include "statview/ui/resources.h"
+#include "statview/ui/section_window.h"
+#include "statview/ui/solid_window.h"
 #include "statview/ui/structure_picture.h"
 #include "statview/ui/window_parts.h"
 
@@ -47,6 +52,8 @@ CDynviewView::CDynviewView(Program& p) : p_(p)
     wire_pick_commands(p_, *this);
     wire_fibre_commands(p_, *this);
     wire_info_commands(p_, *this);
+    wire_page_print(p_, *this);
+    wire_solid_commands(p_, *this);
     on_message(WM_STEP_CHANGED, [this](std::uintptr_t, std::intptr_t lparam) { return on_step_changed(int(lparam)); });
     on_message(WM_SOLID_REDRAW, [this](std::uintptr_t, std::intptr_t) {
         invalidate();
@@ -86,7 +93,7 @@ void CDynviewView::set_status(int code, const StatusArgs& a) { set_status_text(S
 void CDynviewView::set_status_text(const std::string& text)
 {
     status_text_ = text;
-    if (p_.frame) p_.frame->set_status_text(PANE_PROMPT, status_text_);
+    if (p_.frame) p_.frame->set_status_text(dynview::PANE_PROMPT, status_text_);
 }
 
 WindowState CDynviewView::state() const
@@ -108,6 +115,9 @@ void CDynviewView::set_content(std::unique_ptr<dynview::WindowContent> content)
 {
     content_ = std::move(content);
     painter_ = nullptr;
+    // What the window showed before is not what it shows now: its data
+    // output goes with it, until the new picture hands over its own.
+    p_.output_sources.erase(slot());
     invalidate();
 }
 
@@ -115,6 +125,7 @@ void CDynviewView::set_painter(Painter painter)
 {
     painter_ = std::move(painter);
     content_.reset();
+    p_.output_sources.erase(slot());
     invalidate();
 }
 
@@ -135,7 +146,9 @@ void CDynviewView::on_draw(ui::DC& dc)
 void CDynviewView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     const Picture picture = ChoosePicture(state(), true);
-    if (structure_picture(picture)) print_structure(p_, *this, dc, info.draw_rect, picture);
+    // A solid picture prints its surface's frame for paper.
+    if (picture == Picture::solid_print && surface_shown()) ui::View::on_print(dc, info);
+    else if (structure_picture(picture)) print_structure(p_, *this, dc, info.draw_rect, picture);
     else if (picture != Picture::nothing && content_) content_->print(dc, info);
     else if (picture != Picture::nothing && painter_) painter_(dc);
 }
@@ -152,6 +165,7 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     if (!structure_picture(s.picture) && !s.label) return 0;
     const std::unique_ptr<ui::DC> dc = get_dc();
     if (structure_picture(s.picture)) paint_structure(p_, *this, *dc, s.picture);
+    if (surface_shown()) surface()->update();
     if (s.label) {
         char text[32];
         std::snprintf(text, sizeof text, LoadNumberFormat(), int(p_.clock.current_time));
@@ -160,79 +174,40 @@ std::intptr_t CDynviewView::on_step_changed(int slot_number)
     return 0;
 }
 
+// The section messages load the section window's content (section_window.h).
 std::intptr_t CDynviewView::on_section_member(std::uintptr_t wparam, std::intptr_t lparam)
 {
-    const dynview::SectionMemberWords w = dynview::DecodeSectionMember(wparam, lparam);
-    section.member = w.member;
-    section.position = w.position;
-    if (!w.member_form) {
-        section.point = w.point;
-        section.point_class = w.point_class;
-    }
-    invalidate();
-    return 0;
+    return on_static_section_member(p_, *this, wparam, lparam);
 }
 
 std::intptr_t CDynviewView::on_section_position(std::uintptr_t wparam, std::intptr_t lparam)
 {
-    const dynview::SectionPositionWords w = dynview::DecodeSectionPosition(wparam, lparam);
-    section.position = w.position;
-    if (w.fibre) section.fibre_display_mode = w.fibre_display_mode;
-    else section.section_item = w.section_item;
-    invalidate();
-    return 0;
+    return on_static_section_position(p_, *this, wparam, lparam);
 }
 
 std::intptr_t CDynviewView::on_section_view(std::uintptr_t wparam, std::intptr_t lparam)
 {
-    const dynview::SectionViewWords w = dynview::DecodeSectionView(wparam, lparam, p_.store.fibre_strain_loaded);
-    if (w.section) {
-        section.position = w.position;
-        section.section_item = w.section_item;
-    } else {
-        section.fibre_display_mode = w.fibre_display_mode;
-    }
-    invalidate();
-    return 0;
+    return on_static_section_view(p_, *this, wparam, lparam);
 }
 
 bool CDynviewView::can_close()
 {
-    // The clock never stays marked running without the window of its timer.
-    if (p_.clock.running == 1 && (p_.clock.timer_window == handle() || rotate_window == handle()))
-        p_.clock.running = 0;
-    p_.registry.release(handle());
-    p_.registry.any_alive(ui::is_window);
+    dynview::close_result_window(*this, slot(), rotate_window, p_.clock, p_.registry, p_.sections);
     return true;
 }
 
 void CDynviewView::on_activate(bool active)
 {
-    if (!active || !p_.frame) return;
-    if (slot() > 0) {
-        p_.frame->set_status_text(PANE_PROMPT, status_text_);
-        set_title(caption_text_);
-    } else {
-        p_.frame->set_status_text(PANE_PROMPT, " No Window Title ");
-        set_title(" New Window");
-    }
+    if (active) dynview::show_window_texts(p_.frame, *this, slot(), caption_text_, status_text_);
 }
 
 void CDynviewView::on_mouse(const ui::MouseEvent& e)
 {
     using K = ui::MouseEvent::Kind;
     if (!p_.frame) return;
-    if (e.kind == K::move) {
-        char text[48];
-        std::snprintf(text, sizeof text, "x = %d  y = %d", e.x, e.y);
-        p_.frame->set_status_text(PANE_MOUSE, text);
-    }
-    if (e.kind == K::left_down || e.kind == K::left_up)
-        p_.frame->set_status_text(PANE_LEFT, e.kind == K::left_down ? "LEFT" : "");
-    if (e.kind == K::right_down || e.kind == K::right_up)
-        p_.frame->set_status_text(PANE_RIGHT, e.kind == K::right_down ? "RIGHT" : "");
+    dynview::show_mouse_state(p_.frame, e);
     if (content_ && content_->on_mouse(e)) return;
-    if (e.kind != K::right_down) return;
+    if (!view_mouse(p_, *this, e) || e.kind != K::right_down) return;
     const ui::CommandChain chain = p_.frame->chain();
     const int id = ui::track_popup_menu(menu_133(), this, {e.x, e.y}, chain);
     if (id != 0) ui::route_command(chain, id);

@@ -17,6 +17,7 @@
 
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
+#include "dynview/ui/dialogs/section_choice_dialog.h"
 #include "dynview/ui/window_content.h"
 #include "platform/ui/frame.h"
 #include "statview/shell/window_dispatch.h"
@@ -67,6 +68,10 @@ public:
     bool fibre_stress_setting = false;
     int drag = 0;
     int drag_kind = 0;
+    // Right clicks fill or empty a memory: 0 none, 1 members, 2 nodes, 3 fibres.
+    int memory_input = 0;
+    // 1: the structure picture on a grey background (command 32834).
+    int grey_background = 0;
     // The clock's rotation of chosen windows runs on this window's timer.
     std::uint64_t rotate_window = 0;
 
@@ -106,6 +111,8 @@ public:
         int expression = -1;            // the section object's; -1 none chosen
     };
     SectionFields section;
+    // The last answer of dialog 165 (32837).
+    dynview::SectionChoice section_choice;
 
     // What the window shows when it is not a structure window; set by the
     // command that gives the window its kind (nullptr: a white window).

@@ -1,25 +1,39 @@
 // statview/ui/graph_commands.cpp, namespace statview
-// The windows of the load steps' graphs: a node's displacement (32793),
+// The windows of the load steps' graphs: a node's load-displacement
+// relation (32777, 32789, 32790), a node's displacement (32793),
 // a member's force history (32779, 32811), the member stress chart of
 // chosen or memorised members (32804, 32812) and the section windows
-// (32837). Each checks the dialog's answer and the results it needs,
-// registers the window and sets its caption and status text; the graphs
-// show the values over the loaded load steps as a plain plot.
+// (32837, 32861, 32862), the static load (32791), the mode tables (32795,
+// 32798), the story shear (32844) and the energy (32848). Each checks the
+// dialog's answer and the results it needs, registers the window and sets
+// its caption and status text. The node, load-displacement, force-history,
+// story-shear and energy windows are the graph windows of graph_windows.h;
+// the member stress chart and the static load are a plain plot over the
+// loaded load steps.
 #include "statview/ui/window_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "appkit/logic/plot.h"
 #include "appkit/ui/dc_canvas.h"
+#include "dynview/graphs/mode_data.h"
+#include "dynview/section/section_picture.h"
 #include "dynview/section/section_windows.h"
+#include "dynview/shell/result_files.h"
 #include "dynview/shell/pick_memory.h"
 #include "dynview/ui/dialogs/stress_dialogs.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/window_loading.h"
+#include "statview/shell/section_files.h"
+#include "statview/shell/tables.h"
+#include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dialogs/node_number_dialog.h"
+#include "statview/ui/dialogs/section_choice_dialog.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
@@ -39,10 +53,10 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRESS_OF_MEMBER, "部材応力", "Stress of member"},
     {MenuKind::item, ID_STRESS_OF_MEMBER_IN_MEMORY, "部材応力（ﾒﾓﾘｰ）", "Stress of member in memory"},
     {MenuKind::item, ID_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
+    {MenuKind::item, ID_STORY_SHEAR, "層せん断力と層間変位の関係", "Relationships of Shear force and displacements"},
+    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", nullptr},
     {MenuKind::item, ID_NEW_SECTION_WINDOW, "断面表示画面設定", nullptr},
     {MenuKind::item, ID_NEW_STRESS_STRAIN_WINDOW, "応力ー歪表示画面設定", nullptr},
-    {MenuKind::item, ID_STORY_SHEAR, "層せん断力と層間変位(変形角)の関係", "Relationships of Shear force and displacements"},
-    {MenuKind::item, ID_ENERGY_WINDOW, "ひずみエネルギーの表示", nullptr},
 };
 
 // One or more curves over the load steps: the steps on the horizontal
@@ -109,6 +123,18 @@ void open_node_wave(Program& p, CDynviewView& v)
     v.result_quantity = 0;
     if (!OpenNodeWaveWindow(p, v, dlg.node_number(), dlg.direction() + 1)) return;
     if (p.node_memory.count > 0) --p.node_memory.count;
+}
+
+// 32777, and 32789 and 32790, which no menu offers: the curve is drawn
+// from the structure window's displacement steps, so all three wait until
+// those are loaded.
+void open_load_displacement(Program& p, CDynviewView& v)
+{
+    if (!p.store.disp_loaded) {
+        ui::message_box(NotYetText());
+        return;
+    }
+    OpenLoadDisplacementWindow(p, v);
 }
 
 // 32779 and 32811: one member's forces at a section position.
@@ -191,6 +217,50 @@ void open_stress_chart(Program& p, CDynviewView& v, bool memory)
     v.set_status(code, {.first = list.front(), .second = list.back(), .third = int(list.size())});
 }
 
+// 32791: the static load factor against the load step.
+void open_static_load_window(Program& p, CDynviewView& v)
+{
+    if (!v.take_slot(KIND_STATIC_LOAD)) return;
+    const std::vector<float> factors = StaticLoadCurve(p.model.n_load_records, p.model.n_disp_records);
+    appkit::PlotSeries s;
+    s.name = "S";
+    s.colour = ui::rgb(255, 0, 0);
+    for (std::size_t k = 0; k < factors.size(); ++k) {
+        s.x.push_back(double(k + 1));
+        s.y.push_back(double(factors[k]));
+    }
+    v.set_content(std::make_unique<StepCurves>(p, std::vector<appkit::PlotSeries>{std::move(s)}));
+}
+
+// The mode window: the periods or the participation factors of the modes.
+class ModeTable : public dynview::WindowContent {
+public:
+    void draw(ui::DC& dc) override
+    {
+        const ui::Size size = dc.size();
+        appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { mode.Draw(c, size.cx, size.cy); });
+    }
+    dynview::CDynviewmode mode;
+};
+
+// 32795 (participation factors, type 1) and 32798 (frequencies, type 0)
+// from "omeg_d", read by Dynview's reader. A table that does not load is
+// said so and leaves the window as it was, rather than a mode window
+// without a table.
+void open_mode_table(Program& p, CDynviewView& v, int type)
+{
+    const dyn::ResultCase files = dynview::result_case_of(p.startup.c.files);
+    auto table = std::make_unique<ModeTable>();
+    const int n = dynview::CDynviewmode::GetModeCount(files);
+    const int status = n == -1 ? dynview::MODE_NOT_READ : table->mode.LoadModeData(files, n, type);
+    if (status != dynview::MODE_LOADED) {
+        ui::message_box(status == dynview::MODE_NO_MEMORY ? MemoryFailureText() : FileNotOpenedText());
+        return;
+    }
+    if (!v.take_slot(KIND_MODE_TABLE)) return;
+    v.set_content(std::move(table));
+}
+
 // 32861 and 32862: a section display or stress-strain window, fed by the
 // structure windows assigned to it. A list holds 100 windows: the 101st is
 // refused with a message rather than written past it.
@@ -215,6 +285,57 @@ void open_section_window(Program& p, CDynviewView& v, bool strain)
     v.invalidate();
 }
 
+// 32837: one member's section from the member-stress file's list, or the
+// window made a section display (1) or stress-strain (2) window. The
+// dialog keeps its last answer; the last remembered fibre presets the
+// member row and the fibre.
+void open_stress_of_sections(Program& p, CDynviewView& v)
+{
+    int status = 0, count = 0;
+    std::vector<std::int32_t> members, sections;
+    READ_STBM_S_HEADER(p.startup.c, status, count, members, sections);
+    dynview::SectionChoice& in = v.section_choice;
+    if (status == 0)
+        for (std::size_t k = 0; k < in.members.size(); ++k) in.members[k] = k < members.size() ? members[k] : 0;
+    const std::int32_t last = dynview::GetLastFibreInMemory(dynview::fibre_memory());
+    in.row = last / 10000 - 1;
+    in.fibre = last % 10000;
+    CDig_sec dlg(in);
+    if (dlg.do_modal() != ui::IDOK) {
+        ui::message_box("指定はキャンセルされました。");
+        return;
+    }
+    const dynview::SectionChoice c = dlg.choice();
+    in = c;
+    if (c.window == 1 || c.window == 2) {
+        open_section_window(p, v, c.window == 2);
+        return;
+    }
+    if (status != 0) count = 0;
+    SectionRequest r;
+    if (const char* m = CheckSectionRequest(c.row, c.position, c.position_number, c.display, c.fibre, c.spring, count,
+                                            members, sections, r)) {
+        ui::message_box(m);
+        return;
+    }
+    if (p.graph_makers.section && !p.graph_makers.section(p, v, r)) {
+        ui::message_box(SectionDataMissingText(r.expression));
+        return;
+    }
+    if (r.expression == 1 || r.expression == 2 || r.expression == 4) dynview::DropLastFibre(dynview::fibre_memory());
+    if (r.expression == 3) v.reset_viewpoint(20.0f);
+    v.loaded_steps = p.store.steps_loaded;
+    if (!v.take_slot(KIND_SECTION)) return;
+    v.section.member = r.member;
+    v.section.position = r.position;
+    v.section.point = r.expression == 4 ? 0 : r.item;
+    v.section.expression = r.expression;
+    const int code = SectionCaptionCode(r.expression);
+    v.set_caption(code);
+    v.set_status(code, {.first = r.member, .second = r.position - 1, .third = r.item});
+    v.invalidate();
+}
+
 }  // namespace
 
 std::span<const ui::MenuLine> graph_menu_lines() { return LINES; }
@@ -222,23 +343,34 @@ std::span<const ui::MenuLine> graph_menu_lines() { return LINES; }
 void wire_graph_commands(Program& p, CDynviewView& v)
 {
     auto& c = v.commands();
+    for (int id : {ID_LOAD_DISPLACEMENT, ID_LOAD_DISPLACEMENT_2, ID_LOAD_DISPLACEMENT_3})
+        c.on(id, [&p, &v] { open_load_displacement(p, v); });
     c.on(ID_NODE_DISPLACEMENT_WAVE, [&p, &v] { open_node_wave(p, v); });
-    c.on(ID_LOAD_DISPLACEMENT, [&p, &v] {
-        if (!p.store.disp_loaded) ui::message_box("Sorry! Now system cannot excute this option. ");
-        else OpenLoadDisplacementWindow(p, v);
-    });
-    c.on(ID_LOAD_DISPLACEMENT_2, [&p, &v] { OpenLoadDisplacementWindow(p, v); });
-    c.on(ID_LOAD_DISPLACEMENT_3, [&p, &v] { OpenLoadDisplacementWindow(p, v); });
-    c.on(ID_ENERGY_WINDOW, [&p, &v] { OpenEnergyWindow(p, v); });
-    c.on(ID_STORY_SHEAR, [&p, &v] { OpenStoryShearWindow(p, v); });
     c.on(ID_SPRING_STRESS_HISTORY, [&p, &v] { open_stress_history(p, v, false); });
     c.on(ID_SPRING_STRESS_HISTORY_IN_MEMORY, [&p, &v] { open_stress_history(p, v, true); });
     c.on(ID_STRESS_OF_MEMBER, [&p, &v] { open_stress_chart(p, v, false); });
     c.on(ID_STRESS_OF_MEMBER_IN_MEMORY, [&p, &v] { open_stress_chart(p, v, true); });
+    c.on(ID_STRESS_OF_SECTIONS, [&p, &v] { open_stress_of_sections(p, v); });
+    c.on(ID_STATIC_LOAD_WINDOW, [&p, &v] { open_static_load_window(p, v); });
+    c.on(ID_PARTICIPATION_FACTOR, [&p, &v] { open_mode_table(p, v, 1); });
+    c.on(ID_MODE_FREQUENCIES, [&p, &v] { open_mode_table(p, v, 0); });
+    c.on(ID_STORY_SHEAR, [&p, &v] { OpenStoryShearWindow(p, v); });
+    c.on(ID_ENERGY_WINDOW, [&p, &v] { OpenEnergyWindow(p, v); });
     c.on(ID_NEW_SECTION_WINDOW, [&p, &v] { open_section_window(p, v, false); });
     c.on(ID_NEW_STRESS_STRAIN_WINDOW, [&p, &v] { open_section_window(p, v, true); });
 }
 
-void add_graph_screenshots(Program& p, CMainFrame&) { add_graph_window_screenshots(p); }
+void add_graph_screenshots(Program& p, CMainFrame&)
+{
+    add_graph_window_screenshots(p);
+    // The static load factor over the load steps, the clock halfway.
+    ui::screenshot::add("static-load", [&p] {
+        CDynviewView* v = open_new_window(p);
+        v->commands().run(ID_STATIC_LOAD_WINDOW);
+        for (int k = 0; k < p.model.n_result_steps / 2; ++k) v->commands().run(ID_STEP_FORWARD);
+        v->invalidate();
+        return static_cast<QWidget*>(v);
+    });
+}
 
 }  // namespace statview

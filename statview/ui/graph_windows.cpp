@@ -21,6 +21,7 @@
 #include "statview/shell/window_loading.h"
 #include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
 
 namespace statview {
@@ -38,10 +39,11 @@ public:
     explicit StaticGraphHost(Program& p) : p_(p) {}
     dynview::PageTexts page_texts() const override
     {
-        dynview::PageTexts t{p_.startup.c.title, dynview::print_date(), {}};
-        t.program = STATIC_PRINT_PROGRAM_TITLE;
+        dynview::PageTexts t{p_.startup.c.title, dynview::print_date(), p_.print.comment};
+        t.program_title = STATIC_PRINT_TITLE;
         return t;
     }
+    const dynview::PrintSettings& print_settings() const override { return p_.print; }
     bool clock_step(float& at, bool& restart) const override
     {
         if (p_.clock.mode != dynview::CLOCK_TIME) return false;

@@ -23,9 +23,6 @@ namespace statview {
 struct Program;
 class CDynviewView;
 
-// The program's title in the band of Statview's printed pages.
-inline constexpr const char* STATIC_PRINT_PROGRAM_TITLE = "Static Analysis of 3-D Frame Structures";
-
 // What Statview's graph windows take of the program: the page texts and
 // the load-step clock (the marker's value is the load step; the first
 // step of a run repaints first).

@@ -12,6 +12,7 @@ CMainFrame::CMainFrame(Program& p) : ui::MainFrame(frame_spec())
     p.frame = this;
     p.registry.reset();
     p.clock.reset();
+    take_case_magnifications(p);
     set_view_factory([&p] { return new CDynviewView(p); });
     commands().on(ID_NEW_WINDOW, [&p] { open_new_window(p); });
 }

@@ -2,15 +2,21 @@
 #include "statview/ui/pick_commands.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "appkit/logic/structure_mouse.h"
+#include "display/projection.h"
+#include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/section_labels.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/info_commands.h"
+#include "statview/ui/structure_picture.h"
 #include "statview/ui/window_parts.h"
 
 namespace statview {
@@ -72,12 +78,14 @@ void assign_stress_window(Program& p, CDynviewView& v)
     in.member = a.member;
     in.window = a.index;
     in.item = a.position;
+    in.point = a.point;
     in.option = structure ? (a.section_method == 3 ? 1 : 0) : (a.stress_strain_method == 2 && strains ? 0 : 1);
     CDIG_D_STRESS dlg(in, list, [&p](int slot) { return p.registry.kind(slot); },
                       structure ? position_items(p, a.member) : std::vector<std::string>{});
     if (dlg.do_modal() != ui::IDOK) return;
     const dynview::StressWindowChoice out = dlg.choice();
     a.index = out.window;
+    a.point = out.point;
     if (structure) {
         if (out.item >= 0) a.position = out.item;
         a.section_method = out.option == 1 ? 3 : 0;
@@ -91,6 +99,168 @@ void assign_stress_window(Program& p, CDynviewView& v)
     else
         send_pair(p, list, a.index, std::uintptr_t(a.stress_strain_method), 0,
                   std::uintptr_t(v.section.point_class + a.member * 10), a.point * 100 + a.position);
+}
+
+// The member and node under (x, y) on the undeformed structure of the
+// window's view.
+appkit::StructurePick pick_at(const Program& p, const CDynviewView& v, int x, int y)
+{
+    const ui::Size size = v.client_size();
+    const appkit::DisplaySnapshot none;
+    const appkit::StructureScene scene{p.model.model, v.view, size.cx, size.cy, none, v.presentation, {},
+                                       {1.0f, 1.0f, 1.0f}, {}};
+    return appkit::pick_structure(scene, x, y);
+}
+
+// A member picked under the fibre-stress setting goes to the assigned
+// section display window, the first free one when none is assigned yet.
+void send_member_to_section_window(Program& p, CDynviewView& v, int member)
+{
+    dynview::SectionWindowTable& list = p.sections.stress;
+    if (list.count == 0) {
+        ui::message_box(NO_SECTION_WINDOW);
+        return;
+    }
+    CDynviewView::StressAssignment& a = v.assignment;
+    if (a.index == -1) a.index = dynview::FindFreeSectionSlot(list);
+    const int slot = a.index >= 0 && a.index < list.count ? list.slot[std::size_t(a.index)] : 0;
+    if (slot <= 0 || p.registry.kind(slot) <= 0) {
+        ui::message_box(CANNOT_SEND);
+        return;
+    }
+    a.member = member;
+    a.position = 0;
+    a.point = 0;
+    ui::send_message(p.registry.handle(slot), WM_SECTION_MEMBER, std::uintptr_t(member), 1000000);
+}
+
+// The member and node memories of a right click with a memory input on.
+void memorise(Program& p, CDynviewView& v, int mode, int x, int y)
+{
+    const appkit::StructurePick picked = pick_at(p, v, x, y);
+    switch (mode) {
+    case PICK_ADD_MEMBER:
+        switch (dynview::MemorizeMember(p.member_memory, 1, picked.member)) {
+        case 1: ui::message_box("This point exists in memory. Sorry! No acceptance.  "); break;
+        case 2: ui::message_box("Full memory. Memory capacity is 50 members.  "); break;
+        default: break;
+        }
+        break;
+    case PICK_ADD_NODE:
+        if (dynview::MemorizeNode(p.node_memory, 1, picked.node) == 2)
+            ui::message_box("Full memory. Memory capacity is 50 nodes.  ");
+        break;
+    default: {
+        const int r = mode == PICK_REMOVE_MEMBER ? dynview::MemorizeMember(p.member_memory, 0, picked.member)
+                                                 : dynview::MemorizeNode(p.node_memory, 0, picked.node);
+        if (r == 1) ui::message_box("This point does not exist in the memory. Sorry! System ignore this option. ");
+        break;
+    }
+    }
+    v.invalidate();
+}
+
+// 32807 and 32809: right clicks in this structure window fill the member
+// or node memory until a plain right click ends the input.
+void memory_input(CDynviewView& v, int mode)
+{
+    if (v.kind() != KIND_STRUCTURE) {
+        ui::message_box("Sorry! You try again this option after changing focus at structure window. ");
+        return;
+    }
+    v.memory_input = mode;
+}
+
+// 32808 and 32810: the memory emptied once the user confirms.
+void memory_clear(Program& p, CDynviewView& v, int mode)
+{
+    dynview::PickMemory& m = mode == dynview::MEMORY_MEMBERS ? p.member_memory : p.node_memory;
+    char text[100];
+    std::snprintf(text, sizeof text,
+                  mode == dynview::MEMORY_MEMBERS ? " Now the number of members in memory are：%d. "
+                                                  : " Now the number of nodes in memory are：%d. ",
+                  m.count);
+    if (ui::message_box(text, ui::MB_OKCANCEL) != ui::IDOK) return;
+    m.count = 0;
+    v.memory_input = dynview::MEMORY_NONE;
+}
+
+// The entry after `from` (forward) or before it in a list of `count`,
+// wrapping between 0 and count - 1.
+int step_entry(int from, int count, bool forward)
+{
+    int i = forward ? from + 1 : from - 1;
+    if (i >= count) i = 0;
+    if (i < 0) i = count - 1;
+    return i;
+}
+
+// The wheel under the fibre-stress setting: Shift steps the assigned window
+// through its list (structure windows: the section display windows, with
+// two or more of them; section windows: the stress-strain windows), Ctrl
+// switches the assigned window's display method.
+void wheel(Program& p, CDynviewView& v, const ui::MouseEvent& e)
+{
+    if (!v.fibre_stress_setting) return;
+    const int kind = v.kind();
+    const bool forward = e.delta >= 1;
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    CDynviewView::StressAssignment& a = v.assignment;
+    const auto step_through = [&](dynview::SectionWindowTable& list, const char* none) {
+        for (int tries = 0; tries < list.count; ++tries) {
+            a.index = step_entry(a.index, list.count, forward);
+            if (p.registry.kind(list.slot[std::size_t(a.index)]) > 0) {
+                list.flag[std::size_t(a.index)] = 1;
+                return;
+            }
+        }
+        ui::message_box(none);
+    };
+    if (shift && kind == KIND_STRUCTURE && p.sections.stress.count >= 2) {
+        step_through(p.sections.stress, " エラー：断面表示画面が存在しません");
+        return;
+    }
+    if (shift && kind == KIND_SECTION) {
+        if (p.sections.strain.count == 0) ui::message_box(" エラー：応力ー歪表示画面が存在しません");
+        else step_through(p.sections.strain, " エラー：応力ー歪表示画面が存在しません");
+        return;
+    }
+    if (!ctrl || (kind != KIND_STRUCTURE && kind != KIND_SECTION)) return;
+    const bool structure = kind == KIND_STRUCTURE;
+    dynview::SectionWindowTable& list = structure ? p.sections.stress : p.sections.strain;
+    std::intptr_t lparam = 0;
+    if (structure) {
+        a.section_method = a.section_method == 0 ? 3 : 0;
+        lparam = a.section_method;
+    } else {
+        a.stress_strain_method = a.stress_strain_method == 2 ? 1 : 2;
+        lparam = a.stress_strain_method * 100;
+    }
+    if (a.index == -1) a.index = dynview::FindFreeSectionSlot(list);
+    const int slot = a.index >= 0 && a.index < list.count ? list.slot[std::size_t(a.index)] : 0;
+    if (slot > 0 && p.registry.kind(slot) > 0)
+        ui::send_message(p.registry.handle(slot), WM_SECTION_POSITION, std::uintptr_t(a.position), lparam);
+}
+
+// A left drag in a structure window: 0 turns, 1 turns about the line of
+// sight, 2 and 3 pan across and along, any other mode scales.
+void drag(Program& p, CDynviewView& v, int x, int y)
+{
+    MouseState& m = p.mouse;
+    const int dx = m.last_x - x, dy = m.last_y - y;
+    m.last_x = x;
+    m.last_y = y;
+    if (v.drag_kind != KIND_STRUCTURE) return;
+    dyn::disp::ViewParameters& view = v.view;
+    if (m.drag_mode == 1) {
+        dyn::disp::DRAG_VIEW_PARAM(2, float(dx + dy) * 0.01f, 0.0f, view.angles);
+        dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
+    } else {
+        const int mode = m.drag_mode == 0 || m.drag_mode == 2 || m.drag_mode == 3 ? m.drag_mode : -1;
+        dyn::disp::drag_view(view, mode, dx, dy, default_view(p, v.client_size().cx, v.client_size().cy).scale,
+                             view.origin);
+    }
+    v.invalidate();
 }
 
 const ui::MenuLine PICK_LINES[] = {
@@ -111,11 +281,77 @@ int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int ki
     return p;
 }
 
+int PickInStructureWindow(Program& p, CDynviewView& v, int x, int y, int pick_kind)
+{
+    const appkit::StructurePick picked = pick_at(p, v, x, y);
+    if (pick_kind == PICK_NODE) {
+        show_node_info(p, v, picked.node);
+        return picked.node;
+    }
+    if (v.fibre_stress_setting) send_member_to_section_window(p, v, picked.member);
+    else show_member_info(p, v, picked.member);
+    return picked.member;
+}
+
+bool view_mouse(Program& p, CDynviewView& v, const ui::MouseEvent& e)
+{
+    using K = ui::MouseEvent::Kind;
+    MouseState& m = p.mouse;
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    const int kind = v.kind();
+    switch (e.kind) {
+    case K::left_down:
+    case K::left_double:
+        m.drag_mode = -1;
+        if (kind != KIND_STRUCTURE && !(kind == KIND_SECTION && v.section.expression == 3)) return false;
+        v.drag_kind = kind;
+        m.last_slot = v.slot();
+        m.last_x = e.x;
+        m.last_y = e.y;
+        m.drag_mode = ctrl ? 1 : shift ? 0 : -1;
+        v.drag = 1;
+        return false;
+    case K::left_up: v.drag = 0; return false;
+    case K::move:
+        if (v.drag != 0) drag(p, v, e.x, e.y);
+        return false;
+    case K::wheel: wheel(p, v, e); return false;
+    case K::right_down: break;
+    default: return false;
+    }
+    m.last_slot = v.slot();
+    const int mode = RightButtonPickMode(ctrl, shift, v.fibre_stress_setting, kind, v.memory_input);
+    m.drag_mode = mode;
+    switch (mode) {
+    case PICK_MEMBER:
+    case PICK_NODE:
+        if (kind == KIND_STRUCTURE && !v.solid) PickInStructureWindow(p, v, e.x, e.y, mode);
+        return false;
+    case PICK_MENU: return true;
+    case PICK_ADD_MEMBER:
+    case PICK_ADD_NODE:
+    case PICK_REMOVE_MEMBER:
+    case PICK_REMOVE_NODE: memorise(p, v, mode, e.x, e.y); return false;
+    case PICK_STOP_MEMORY: {
+        const dynview::PickMemory& memory = v.memory_input == dynview::MEMORY_MEMBERS ? p.member_memory : p.node_memory;
+        ui::message_box(dynview::EndMemoryInputText(v.memory_input, memory.count));
+        v.memory_input = dynview::MEMORY_NONE;
+        return false;
+    }
+    default: return false;
+    }
+}
+
 std::span<const ui::MenuLine> pick_menu_lines() { return PICK_LINES; }
 
 void wire_pick_commands(Program& p, CDynviewView& v)
 {
-    v.commands().on(ID_ASSIGN_STRESS_WINDOW, [&p, &v] { assign_stress_window(p, v); });
+    auto& c = v.commands();
+    c.on(ID_ASSIGN_STRESS_WINDOW, [&p, &v] { assign_stress_window(p, v); });
+    c.on(ID_MEMORY_MEMBERS, [&v] { memory_input(v, dynview::MEMORY_MEMBERS); });
+    c.on(ID_MEMORY_NODES, [&v] { memory_input(v, dynview::MEMORY_NODES); });
+    c.on(ID_MEMORY_CLEAR_MEMBERS, [&p, &v] { memory_clear(p, v, dynview::MEMORY_MEMBERS); });
+    c.on(ID_MEMORY_CLEAR_NODES, [&p, &v] { memory_clear(p, v, dynview::MEMORY_NODES); });
 }
 
 void add_pick_screenshots(Program&, CMainFrame&) {}

@@ -1,11 +1,32 @@
 // statview/ui/pick_commands.h, namespace statview
-// The pairing of structure and section windows: the pick mode of a right
-// click, and command 32857, which assigns the receiving section display or
-// stress-strain window through dialog 162 and sends it the member
-// (messages 1030 and 1032).
+// The mouse in the windows and the pairing of structure and section
+// windows: left drags turn, zoom, pan and scale a structure picture; a
+// right click picks a member or node (its information, or the member sent
+// to the assigned section window), fills or empties the pick memories, or
+// opens the window menu; the wheel steps the assigned section or
+// stress-strain window and its display method; command 32857 assigns the
+// receiving window through dialog 162 and sends it the member (messages
+// 1030 and 1032). The memory commands 32807 to 32810 start and clear the
+// member and node memories.
 #pragma once
 
+namespace ui {
+struct MouseEvent;
+}
+
 namespace statview {
+
+struct Program;
+class CDynviewView;
+
+// What the mouse does across windows: the mode of the drag in progress (a
+// right click overwrites it with its pick mode, so that the rest of a left
+// drag pans), its last point and the slot of the window last clicked.
+struct MouseState {
+    int drag_mode = -1;
+    int last_x = 0, last_y = 0;
+    int last_slot = 0;
+};
 
 // The pick modes of a right-button click, which also become the drag mode
 // of a left drag in progress.
@@ -26,6 +47,16 @@ enum PickMode : int {
 // RightButtonPickMode  The mode of a right click: Ctrl before Shift (both
 // act as Ctrl); `memory_input` 0 none, 1 members, 2 nodes, 3 fibres.
 int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int kind, int memory_input);
+
+// The mouse event `e` in the window of `v`; true when the window menu is
+// to follow (a right click that picks nothing).
+bool view_mouse(Program& p, CDynviewView& v, const ui::MouseEvent& e);
+
+// PickInStructureWindow  A right click at (x, y) of a wireframe structure
+// window: pick kind 1 the node under the mouse (its information), 0 the
+// member (its information, or under the fibre-stress setting the member
+// sent to the assigned section window). The picked number, 0 none.
+int PickInStructureWindow(Program& p, CDynviewView& v, int x, int y, int pick_kind);
 
 
 }  // namespace statview

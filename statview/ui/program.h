@@ -11,8 +11,13 @@
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
 #include "statview/shell/startup_load.h"
+#include "statview/ui/graph_hooks.h"
+#include "statview/solid/solid_scenes.h"
 #include "statview/ui/info_commands.h"
 #include "statview/ui/output_commands.h"
+#include "statview/ui/pick_commands.h"
+#include "statview/ui/page_print.h"
+#include "statview/ui/structure_picture.h"
 
 namespace ui {
 class MainFrame;
@@ -38,15 +43,24 @@ struct Program {
     // its own (window_parts.h); one line a group, kept apart.
 
     // structure windows:
+    StructurePictures structure;
+    // printing: the settings of "Comments of Graph" every printed page reads.
+    dynview::PrintSettings print = initial_print_settings();
+
+    // solid pictures: the stress colour flag and the member divisions.
+    SolidShared solid;
 
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.
     dynview::SectionWindows sections;
+    // graph and section windows: the windows the graph and section parts build.
+    GraphMakers graph_makers;
 
     // data output:
     OutputSources output_sources;
 
     // picking and stress-window assignment:
+    MouseState mouse;
 
     // fibre, section and member-end display:
 

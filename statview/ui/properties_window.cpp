@@ -45,8 +45,10 @@ void presentation(Program& p, CDynviewView& v)
     dlg.fields.group_display = m.member_selection;
     if (dlg.do_modal() != ui::IDOK) return;
     const appkit::PresentationChoice& f = dlg.fields;
-    // OK shows every window from the first load step again.
+    // OK shows every window from the first load step again; the clock's
+    // time goes back with the step, so that the step commands go on from it.
     p.clock.current_step = 0;
+    p.clock.current_time = 0.0f;
     appkit::PresentationSettings& s = v.presentation;
     s.displacement_direction = std::max(0, f.displacement_direction);
     s.plastic_hinges = f.plastic_hinges;

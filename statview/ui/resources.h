@@ -21,7 +21,4 @@ std::span<const ui::CommandText> prompts();
 // the mouse position and the indicators of the two mouse buttons.
 ui::FrameSpec frame_spec();
 
-// Status-bar panes of the main frame.
-enum StatusPane : int { PANE_PROMPT = 0, PANE_MOUSE = 1, PANE_LEFT = 2, PANE_RIGHT = 3 };
-
 }  // namespace statview

@@ -3,6 +3,9 @@
 
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
+#include "statview/ui/structure_picture.h"
+#include "statview/ui/section_window.h"
+#include "statview/ui/solid_window.h"
 #include "statview/ui/window_parts.h"
 
 namespace statview {
@@ -15,6 +18,9 @@ void add_screenshots(Program& p, CMainFrame& frame)
     add_pick_screenshots(p, frame);
     add_fibre_screenshots(p, frame);
     add_info_screenshots(p, frame);
+    add_picture_screenshots(p, frame);
+    add_solid_screenshots(p);
+    add_section_screenshots(p);
 }
 
 }  // namespace statview

@@ -1,7 +1,7 @@
 // statview/ui/structure_commands.cpp, namespace statview
 // The structure windows: the load-step displacements (32776, and 32827
 // bound to it), the option window (32802), the buckling mode (32800), the
-// maximum stresses (32828).
+// maximum stresses (32828); the window's background (32834).
 #include "statview/ui/window_parts.h"
 
 #include "platform/ui/asker.h"
@@ -25,6 +25,7 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_STRUCTURE_WINDOW, "構造画面", "Structure Window"},
     {MenuKind::item, ID_OPTION_WINDOW, "Option Window", "Option Window"},
     {MenuKind::item, ID_BUCKLING_MODE_WINDOW, "線形座屈モード", "Linear Buckling Mode Window"},
+    {MenuKind::item, ID_CHANGE_WINDOW_COLOUR, "Change of Window Color", "Change of Window Color"},
 };
 
 }  // namespace
@@ -113,6 +114,10 @@ void wire_structure_commands(Program& p, CDynviewView& v)
     c.on(ID_OPTION_WINDOW, [&p, &v] { open_option_window(p, v); });
     c.on(ID_BUCKLING_MODE_WINDOW, [&p, &v] { open_buckling_window(p, v); });
     c.on(ID_MAXIMUM_STRESS, [&p, &v] { open_maximum_stress(p, v); });
+    c.on(ID_CHANGE_WINDOW_COLOUR, [&v] {
+        v.grey_background = v.grey_background == 0 ? 1 : 0;
+        v.invalidate();
+    });
 }
 
 void add_structure_screenshots(Program& p, CMainFrame&)

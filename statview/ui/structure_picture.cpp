@@ -3,27 +3,95 @@
 
 #include <algorithm>
 
-#include "appkit/logic/structure_drawing.h"
 #include "appkit/logic/wireframe.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
+#include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "appkit/ui/dc_canvas.h"
-#include "appkit/ui/print_picture.h"
+#include "dynview/ui/print_page_frame.h"
+#include "statview/frame/pictures.h"
+#include "statview/frame/print_pictures.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/page_print.h"
 
 namespace statview {
 
 namespace {
 
-// The node values of load step `step` (1-based) of a [step][node][3] array;
-// empty when the array does not hold the step.
-std::vector<float> step_values(const std::vector<float>& array, int step, int nodes)
+// The station tables of the curved members, made again when the division
+// count has changed since they were made.
+dynview::StationTables& station_tables(StructurePictures& sp)
 {
-    const std::size_t size = step_array_size(1, nodes, NODE_VALUES);
-    if (step < 1 || size == 0 || std::size_t(step) * size > array.size()) return {};
-    const auto first = array.begin() + std::ptrdiff_t(std::size_t(step - 1) * size);
-    return std::vector<float>(first, first + std::ptrdiff_t(size));
+    const int n = std::clamp(sp.member_divisions, dynview::MEMBER_DIVISIONS_MIN, dynview::MEMBER_DIVISIONS_MAX);
+    if (sp.tables_divisions != n) {
+        sp.tables = dynview::StationTables{};
+        dynview::HERMITE_TABLE(n, sp.tables);
+        sp.tables_divisions = n;
+    }
+    return sp.tables;
+}
+
+bool mode_picture(Picture picture) { return picture == Picture::buckling_mode || picture == Picture::solid_mode; }
+bool step_picture(Picture picture) { return picture == Picture::load_step || picture == Picture::solid_load_step; }
+
+// The window's view at the clock: the rotating picture turns about the
+// vertical with the clock's time.
+WindowChoice choice_at_clock(const Program& p, const CDynviewView& v, Picture picture)
+{
+    WindowChoice w = window_choice(p, v);
+    if (picture == Picture::rotating) {
+        dyn::disp::ViewParameters view = v.view;
+        view.angles[1] += 0.01f * p.clock.current_time;
+        dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
+        w.transform = view.transform;
+    }
+    return w;
 }
 
 }  // namespace
+
+void take_case_magnifications(Program& p)
+{
+    const std::array<float, 4>& f = p.model.display_scales;
+    appkit::MagnificationValues& m = p.info.magnification;
+    float* const to[4] = {&m.acceleration, &m.velocity, &m.displacement, &m.mode};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (f[k] > 0.0f) *to[k] = f[k];
+}
+
+WindowChoice window_choice(const Program& p, const CDynviewView& v)
+{
+    WindowChoice w;
+    w.picture_kind = v.picture_kind;
+    w.grey_background = p.structure.grey_background;
+    w.result_quantity = v.result_quantity;
+    w.loaded_steps = v.loaded_steps;
+    w.presentation = &v.presentation;
+    const appkit::MagnificationValues& m = p.info.magnification;
+    w.displacement_scale = m.displacement;
+    w.mode_scale = m.mode;
+    w.circle = m.circle;
+    w.moment = m.moment;
+    w.shear = m.shear;
+    w.arrow = m.arrow;
+    w.member_selection = v.properties.member_selection;
+    w.member_shown = std::span<const std::int32_t>(v.properties.member_shown.data(), v.properties.member_shown.size());
+    w.curve_members = v.member_end && p.store.end_disp_loaded ? 1 : 0;
+    w.member_divisions = p.structure.member_divisions;
+    const WindowOptions& o = v.options;
+    w.group_colouring = o.member_colour;
+    w.group_number = o.group_number;
+    w.boundaries = o.boundary;
+    w.static_load = o.static_load;
+    w.member_axes = o.member_axes;
+    w.option_arrow = o.arrow_magnitude;
+    w.search_kind = o.search_kind;
+    w.search_number = o.search_number;
+    w.transform = v.view.transform;
+    w.origin = v.view.origin;
+    return w;
+}
 
 dyn::disp::ViewParameters default_view(const Program& p, int width, int height)
 {
@@ -31,54 +99,127 @@ dyn::disp::ViewParameters default_view(const Program& p, int width, int height)
                                height > 0 ? height : 400);
 }
 
-namespace {
-
-// The scene of a structure picture of width x height at the clock's step.
-template <class Draw>
-void with_scene(Program& p, CDynviewView& v, ui::Size size, Picture picture, Draw&& draw)
+void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
 {
-    dyn::disp::ViewParameters view = v.view;
-    if (picture == Picture::rotating) {
-        // The clock's time turns the picture about the vertical.
-        view.angles[1] += 0.01f * p.clock.current_time;
-        dyn::disp::SET_PROJECTION(view.eye, view.origin, view.scale, view.transform, view.angles);
-    }
-    appkit::DisplaySnapshot step;
-    const int nodes = p.model.model.node_count;
-    if (picture == Picture::load_step || picture == Picture::solid_load_step) {
-        step.node = step_values(p.store.step_disp, p.clock.current_step, nodes);
-        step.node_on = !step.node.empty();
-    } else if (picture == Picture::buckling_mode || picture == Picture::solid_mode) {
-        if (p.store.mode_shape.size() >= step_array_size(1, nodes, NODE_VALUES)) {
-            step.node = p.store.mode_shape;
-            step.node_on = true;
-        }
-    }
-    step.drawn_step = p.clock.current_step;
-    step.drawn_time = p.clock.current_time;
-    step.analysis_time = p.clock.current_time;
-    const appkit::StructureScene scene{p.model.model, view, size.cx, size.cy, step, v.presentation, {}, {1, 1, 1}, {}};
-    draw([&](appkit::Canvas& c) {
-        if (step.node_on) appkit::DrawStructureWireframe(c, scene);
-        else appkit::PaintStructureWindowBuffered(c, scene);
+    StatScene scene;
+    fill_scene(scene, p.model, p.store, choice_at_clock(p, v, picture));
+    const ui::Size size = dc.size();
+    const dynview::FrameRect frame{0, size.cx, 0, size.cy};
+    StructurePictures& sp = p.structure;
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        if (step_picture(picture))
+            DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, station_tables(sp));
+        else if (mode_picture(picture))
+            DrawModeFrame(c, scene, frame, p.store.mode_shape, BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]),
+                          sp.xy);
+        else
+            DrawUndeformedStructure(c, scene, frame, sp.xy);
     });
 }
 
-}  // namespace
-
-void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
+dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour)
 {
-    with_scene(p, v, dc.size(), picture, [&](const auto& paint) { appkit::paint_through_bitmap(dc, paint); });
+    const dynview::PrintSettings& ps = p.print;
+    dynview::PageTexts texts{p.startup.c.title, dynview::print_date(), ps.comment};
+    texts.program_title = STATIC_PRINT_TITLE;
+    texts.title_at = 0.545;
+    texts.divider_at = 0.54;
+    dynview::PrintPageLayout layout = dynview::DrawPageFurniture(c, area.left, area.top, area.right, area.bottom, texts,
+                                                                 colour);
+    layout.colourPrinting = ps.colour_printing;
+    layout.printBackgroundColour = ps.background;
+    layout.membersLineWidth = ps.members_line_width;
+    layout.otherLineWidth = ps.other_line_width;
+    return layout;
 }
 
 void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture)
 {
-    // The window's picture at its client size, made for paper (dark on
-    // white) and laid on the page.
-    const ui::Size size = v.client_size();
-    with_scene(p, v, size, picture, [&](const auto& paint) {
-        ui::Bitmap bitmap = appkit::printed_picture_of(size.cx, size.cy, paint);
-        appkit::print_picture(page, area, bitmap);
+    appkit::DcCanvas c(page);
+    // Colour printing is in force on a page of a window that shows colours.
+    const bool colour = p.print.colour_printing == 1 && v.presentation.colouring != 0;
+    dynview::PrintPageLayout layout = draw_page(p, c, area, colour);
+
+    StatScene scene;
+    fill_scene(scene, p.model, p.store, choice_at_clock(p, v, picture));
+    const ui::Size client = v.client_size();
+    PrintInputs in;
+    in.client_width = client.cx > 0 ? client.cx : 600;
+    in.client_height = client.cy > 0 ? client.cy : 400;
+    in.member_list_on = v.properties.member_selection;
+    in.member_list = v.properties.member_list;
+    const int step = p.clock.current_step;
+    StructurePictures& sp = p.structure;
+    if (step_picture(picture)) {
+        READ_SCONTL_STEP_DETAILS(p.startup.c, in.details, step, p.model.n_result_steps, p.store);
+        PrintResponseFrame(c, scene, layout, in, step, sp.xy, station_tables(sp));
+    } else if (mode_picture(picture)) {
+        PrintModeFrame(c, scene, layout, in, p.store.mode_shape,
+                       BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
+    } else if (picture == Picture::option_listing || picture == Picture::rotating) {
+        READ_SCONTL_DETAILS(p.startup.c, in.details);
+        PrintOptionFrame(c, scene, layout, in, sp.xy);
+    } else {
+        PrintUndeformedStructure(c, scene, layout, in, sp.xy);
+    }
+}
+
+namespace {
+
+// A structure window of the pushover's displacements at load step `step`
+// (0: the last).
+CDynviewView* structure_at(Program& p, int step)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v) return nullptr;
+    v->resize(640, 480);
+    v->commands().run(ID_STRUCTURE_WINDOW);
+    const int last = std::max(v->loaded_steps, 1);
+    p.clock.current_step = 0;
+    p.clock.current_time = 0.0f;
+    const int to = step > 0 ? std::min(step, last) : last;
+    for (int k = 0; k < to; ++k) v->commands().run(ID_STEP_FORWARD);
+    v->invalidate();
+    return v;
+}
+
+// The window of buckling mode 1 at a quarter swing of the clock.
+CDynviewView* buckling_mode(Program& p)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v) return nullptr;
+    v->resize(640, 480);
+    {
+        ui::ScriptedAsker answers;
+        answers.answer_dialog([](ui::Dialog&) { return ui::IDOK; });
+        v->commands().run(ID_BUCKLING_MODE_WINDOW);
+    }
+    p.clock.current_step = 1;
+    p.clock.current_time = 15.708f;   // sin(0.1 t) = 1
+    v->invalidate();
+    return v;
+}
+
+bool has_buckling_modes(const Program& p) { return p.startup.c.files.input_flag(KIND_MODE_S) == 1; }
+
+}  // namespace
+
+void add_picture_screenshots(Program& p, CMainFrame&)
+{
+    namespace shot = ui::screenshot;
+    if (has_buckling_modes(p)) {
+        shot::add("buckling-mode", [&p] { return static_cast<QWidget*>(buckling_mode(p)); });
+        shot::add("buckling-mode-page", [&p] {
+            CDynviewView* v = buckling_mode(p);
+            return v ? shot::printed_page(*v) : nullptr;
+        });
+        return;
+    }
+    shot::add("structure-first-step", [&p] { return static_cast<QWidget*>(structure_at(p, 1)); });
+    shot::add("structure-last-step", [&p] { return static_cast<QWidget*>(structure_at(p, 0)); });
+    shot::add("structure-page", [&p] {
+        CDynviewView* v = structure_at(p, 0);
+        return v ? shot::printed_page(*v) : nullptr;
     });
 }
 

@@ -1,23 +1,66 @@
 // statview/ui/structure_picture.h, namespace statview
-// The wireframe pictures of a structure window: the undeformed structure,
-// the structure turned by the clock, the displacements of the current load
-// step and the buckling mode, drawn with the kit's structure drawing. The
-// solid pictures show the wireframe until they have their own.
+// The pictures of a structure window on the screen and on paper: the
+// displacements of the clock's load step, the buckling mode swinging with
+// the clock, the undeformed structure and the option window, drawn by the
+// pictures of statview/frame over a scene of the program's stores and the
+// window's choices. A printed structure window is a page of its own: the
+// page furniture, the picture's title and text block, and the picture in
+// its print frame. The solid pictures show the wireframe until they have
+// their own.
 #pragma once
 
+#include <vector>
+
 #include "display/projection.h"
+#include "appkit/logic/canvas.h"
+#include "dynview/frame/member_shape.h"
+#include "dynview/frame/print_frame.h"
 #include "platform/ui/dc.h"
+#include "statview/frame/structure_scene.h"
 #include "statview/shell/window_dispatch.h"
 
 namespace statview {
 
 struct Program;
 class CDynviewView;
+class CMainFrame;
+
+// What the structure pictures of every window share: the background switch
+// of "Change of Window Color", the divisions of a curved member and the
+// station tables made for them, and the projected nodes of the last
+// picture.
+struct StructurePictures {
+    int grey_background = 0;
+    int member_divisions = dynview::MEMBER_DIVISIONS_START;
+    dynview::StationTables tables;
+    int tables_divisions = 0;   // the divisions `tables` were made for
+    std::vector<float> xy;
+};
+
+// The magnifications of displacements and buckling modes (and of
+// accelerations and velocities) that the case's perspective control data
+// give replace the starting ones; a magnification the case leaves 0 stays.
+void take_case_magnifications(Program& p);
+
+// The window's choices as the pictures read them.
+WindowChoice window_choice(const Program& p, const CDynviewView& v);
+
+// The furniture of a printed page of Statview (outer frame, title band
+// with the case title, the program's title and the date, the comment box)
+// on the printable area `area`; returns the layout the print forms write
+// into, with the print settings' colours and line widths. `colour` marks
+// the logo square red.
+dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour);
 
 void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture);
-// The same picture on paper: the window's picture at its client size, dark
-// on white, laid in `area` of the page.
+// The printed page of a structure window on `page`, whose printable area
+// is `area`.
 void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture);
+
+// The screenshot scenarios of the structure pictures: a structure window at
+// its first and last load steps and its printed page; on a case with
+// buckling modes, the first mode's window and its page.
+void add_picture_screenshots(Program& p, CMainFrame& frame);
 
 // The case's default view of a window of width x height pixels.
 dyn::disp::ViewParameters default_view(const Program& p, int width, int height);

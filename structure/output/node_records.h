@@ -83,8 +83,10 @@ void EXPORT_NODE_VIEW(const int32_t& mode, const int32_t& node, Vec1<const doubl
 // `step`, so that the steps before it count as loaded. Records of the step
 // read before the end keep their values.
 // array  [step][item][n] reals from index 0, sized by the caller for
-//        step_count steps; an open clears step_count slots (as far as the
-//        array reaches).
+//        step_count steps. The step_count slots (as far as the array
+//        reaches) that no read writes are cleared by the time the unit
+//        closes (the close call, or a read that ends the file): a read
+//        clears the slots it skips, the close those past the last read.
 
 // READ_STEP_RECORD  selector 1 disp_d, 2 vel_d, 3 acc_d, 4 absa_d; another
 // selector is not available. Three reals per node.

@@ -11,11 +11,48 @@ namespace dyn {
 
 namespace {
 
-void clear_slots(std::span<float> array, int steps, int items, int per)
+// The slots an open promised to clear and no read has written yet. A load
+// writes nearly every slot, so clearing them all at the open would write
+// the whole array twice: the reads clear only what they pass over, and the
+// close (or the end of the file) clears the slots left behind. One state
+// serves the one step unit.
+struct PendingClear {
+    float* base = nullptr;     // the array the open was given; null: nothing pending
+    std::size_t end = 0;       // reals promised cleared, from base
+    std::size_t written = 0;   // reals from base written or cleared so far
+};
+PendingClear pending;
+
+void clear_range(std::span<float> array, std::size_t from, std::size_t to)
 {
+    if (from < to) std::fill(array.begin() + std::ptrdiff_t(from), array.begin() + std::ptrdiff_t(to), 0.0f);
+}
+
+void promise_clear(std::span<float> array, int steps, int items, int per)
+{
+    pending = {};
     if (steps < 1 || items < 1) return;
-    const std::size_t n = std::min(array.size(), std::size_t(steps) * std::size_t(items) * std::size_t(per));
-    std::fill_n(array.begin(), n, 0.0f);
+    pending.base = array.data();
+    pending.end = std::min(array.size(), std::size_t(steps) * std::size_t(items) * std::size_t(per));
+}
+
+// Clears the promised slots up to `to` (reals from the array's start) that
+// no read has written, when `array` is the one the open was given.
+void clear_pending_to(std::span<float> array, std::size_t to)
+{
+    if (!pending.base || array.data() != pending.base) return;
+    to = std::min(to, pending.end);
+    if (to > pending.written) {
+        clear_range(array, pending.written, to);
+        pending.written = to;
+    }
+}
+
+// Clears every promised slot not yet written and forgets the promise.
+void settle_pending(std::span<float> array)
+{
+    clear_pending_to(array, pending.end);
+    pending = {};
 }
 
 // Reads step `step` (items records of `per` reals) into its slot. False when
@@ -24,15 +61,21 @@ bool read_step(std::span<float> array, int step, int items, int per, float* larg
 {
     const std::size_t n = std::size_t(items) * std::size_t(per);
     if (step < 0 || (std::size_t(step) + 1) * n > array.size()) {
+        settle_pending(array);
         recio::try_close(STEP_READ_UNIT);
         return false;
     }
-    const std::span<float> slot = array.subspan(std::size_t(step) * n, n);
+    const std::size_t first = std::size_t(step) * n;
+    const std::span<float> slot = array.subspan(first, n);
+    clear_pending_to(array, first);
     std::size_t got = 0;
     const recio::Result r = recio::try_read_record_run(STEP_READ_UNIT, slot, std::size_t(per), got);
     if (largest)
         for (std::size_t k = 0; k < got * std::size_t(per); ++k) *largest = std::max(*largest, std::abs(slot[k]));
+    if (pending.base == array.data() && first + got * std::size_t(per) > pending.written)
+        pending.written = first + got * std::size_t(per);
     if (r.ok()) return true;
+    settle_pending(array);
     recio::try_close(STEP_READ_UNIT);
     return false;
 }
@@ -42,14 +85,16 @@ void step_call(const ResultCase& c, int kind, std::span<float> array, int& statu
                int* step_count, float* largest, bool clear)
 {
     if (status == 0) {
+        pending = {};
         if (kind == 0 || !open_result_file(c, kind, STEP_READ_UNIT, true)) {
             status = 1;
             return;
         }
-        if (clear && step_count) clear_slots(array, *step_count, items, per);
+        if (clear && step_count) promise_clear(array, *step_count, items, per);
         return;
     }
     if (status == -1) {
+        settle_pending(array);
         recio::try_close(STEP_READ_UNIT);
         return;
     }

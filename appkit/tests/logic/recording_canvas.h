@@ -3,7 +3,9 @@
 // moment, so that tests read back lines, circles and texts of a drawing.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appkit/logic/canvas.h"
@@ -65,6 +67,21 @@ public:
         for (const Drawn& d : items)
             if (d.kind == Drawn::line && d.colour == c) out.push_back(d);
         return out;
+    }
+
+    // The items drawn under the first clip to (l, t, r, b): from that clip
+    // to the next clip or unclip (or the end), as indices [first, last) of
+    // items; {0, 0} when no such clip was set.
+    std::pair<std::size_t, std::size_t> clip_span(int l, int t, int r, int b) const
+    {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Drawn& d = items[i];
+            if (d.kind != Drawn::clip || d.x1 != l || d.y1 != t || d.x2 != r || d.y2 != b) continue;
+            std::size_t end = i + 1;
+            while (end < items.size() && items[end].kind != Drawn::clip && items[end].kind != Drawn::unclip) ++end;
+            return {i + 1, end};
+        }
+        return {0, 0};
     }
 
     std::vector<Drawn> items;

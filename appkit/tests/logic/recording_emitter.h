@@ -24,13 +24,21 @@ public:
     {
         faces.push_back({current, n, {v.begin(), v.end()}});
     }
+    // A strip is kept as one and, unless `strips_only`, also as the quads
+    // an emitter without strips draws.
+    void strip(const dyn::disp::Point3& n, std::span<const dyn::disp::Point3> v) override
+    {
+        strips.push_back({current, n, {v.begin(), v.end()}});
+        if (!strips_only) SolidEmitter::strip(n, v);
+    }
     void thick_line(const dyn::disp::Point3& a, const dyn::disp::Point3& b) override
     {
         lines.push_back({current, {}, {a, b}});
     }
     void sphere(const dyn::disp::Point3& c, float r) override { spheres.push_back({current, {r, 0, 0}, {c}}); }
     int current = -1;
-    std::vector<Face> faces, lines, spheres;
+    bool strips_only = false;
+    std::vector<Face> faces, strips, lines, spheres;
 };
 
 }  // namespace appkit::test

@@ -5,14 +5,16 @@
 #include "platform/ui/asker.h"
 
 namespace appkit {
-namespace {
 
 ui::FileRequest colour_file_request(bool save, const std::string& folder)
 {
     return {save, {}, folder, "openglcolor.rgb", "Open_gl cloer (*.rgb)|*.rgb|All files|*.*||", "rgb"};
 }
 
-}  // namespace
+std::string colour_file_not_written_text(const std::string& path)
+{
+    return "ファイルに書き込めませんでした。元のファイルは変更していません。\n" + path;
+}
 
 std::string colour_file_old_text(bool loaded)
 {
@@ -48,7 +50,7 @@ bool save_colour_file(const SolidSettings& settings, const std::string& folder, 
     int result = 1;
     dyn::disp::SAVE_OPENGL_COLOR_FILE(result, *path, int(path->size()), settings.table, version);
     if (result != dyn::disp::COLOUR_DONE) {
-        ui::message_box("ファイルに書き込めませんでした。元のファイルは変更していません。\n" + *path, ui::MB_OK);
+        ui::message_box(colour_file_not_written_text(*path), ui::MB_OK);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "appkit/logic/solid_scene.h"
+#include "platform/ui/asker.h"
 
 namespace appkit {
 
@@ -15,6 +16,13 @@ namespace appkit {
 // (loaded false) the case's file names the modeller, a file the user loads
 // the presenter.
 std::string colour_file_old_text(bool loaded);
+
+// The file dialog's request for a colour table file in `folder`.
+ui::FileRequest colour_file_request(bool save, const std::string& folder);
+
+// The message of a colour table file that could not be written: the file
+// named stays as it was.
+std::string colour_file_not_written_text(const std::string& path);
 
 // Command 32918: a file chosen in `folder`; the built-in table with the
 // drawing-section defaults, overwritten as far as the file can be read,

@@ -142,25 +142,8 @@ struct SolidDisplayTest : testing::Test {
     std::unique_ptr<CMainFrame> frame;
 };
 
-// The pixels that differ from the ground colour at the corner, and their
-// mean column.
-struct Drawn {
-    int count = 0;
-    double mean_x = 0;
-};
-Drawn drawn(const QImage& img)
-{
-    Drawn d;
-    const QRgb ground = img.pixel(1, 1);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) != ground) {
-                ++d.count;
-                d.mean_x += x;
-            }
-    if (d.count > 0) d.mean_x /= d.count;
-    return d;
-}
+using Drawn = ui_test::DrawnPixels;
+Drawn drawn(const QImage& img) { return ui_test::drawn_pixels(img); }
 
 TEST_F(SolidDisplayTest, SolidsCoverTheWindowAndMoveWithTheClocksStep)
 {

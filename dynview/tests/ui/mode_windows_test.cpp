@@ -21,6 +21,7 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/result_files.h"
 #include "dynview/tests/ui/example_results.h"
+#include "dynview/ui/dialogs/comment_dialog.h"
 #include "dynview/ui/dialogs/mode_dialogs.h"
 #include "dynview/ui/dialogs/response_dialogs.h"
 #include "dynview/ui/dialogs/spectrum_dialog.h"
@@ -446,6 +447,15 @@ const Drawn* label_of(const RecordingCanvas& c, const std::string& text)
     return nullptr;
 }
 
+// Every recorded text `text`, in drawing order.
+std::vector<Drawn> labels_of(const RecordingCanvas& c, const std::string& text)
+{
+    std::vector<Drawn> out;
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::label && d.text == text) out.push_back(d);
+    return out;
+}
+
 bool has_line(const RecordingCanvas& c, int x1, int y1, int x2, int y2, int width)
 {
     for (const Drawn& d : c.items)
@@ -462,7 +472,8 @@ RecordingCanvas printed_page(CDynviewView& v, PrintPageLayout& page)
     RecordingCanvas c;
     auto* g = dynamic_cast<GraphWindow*>(v.content());
     EXPECT_NE(g, nullptr);
-    if (g) page = print_graph_page(c, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""});
+    if (g) page = print_graph_page(c, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""},
+                                   PrintSettings{});
     return c;
 }
 
@@ -536,10 +547,23 @@ TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
     };
     EXPECT_TRUE(has_line(c, at(1).first, at(1).second, at(2).first, at(2).second, 3 + 4));
     // The titles below the graph and the damping labels outside its right end.
-    const Drawn* horizontal = label_of(c, "Mode number");
-    ASSERT_NE(horizontal, nullptr);
+    const std::vector<Drawn> mode_number = labels_of(c, "Mode number");
+    ASSERT_EQ(mode_number.size(), 2u);
+    const Drawn* horizontal = &mode_number[1];
     EXPECT_EQ(horizontal->x1, x0 + int(0.5f * float(W)) - 2 * u);
     EXPECT_EQ(horizontal->y1, y0 + 3 * u);
+    // The screen's small texts at the axes' corners, their offsets scaled
+    // as a 16-pixel screen line is to u: "Mode number" 90 left of the
+    // axis's end and 16 above it, "Sec." 30 left of the origin,
+    // "Damp.F.(%)" 80 left and 32 above.
+    EXPECT_EQ(mode_number[0].x1, x0 + W - 90 * u / 16);
+    EXPECT_EQ(mode_number[0].y1, y0 - u);
+    ASSERT_NE(label_of(c, "Sec."), nullptr);
+    EXPECT_EQ(label_of(c, "Sec.")->x1, x0 - 30 * u / 16);
+    EXPECT_EQ(label_of(c, "Sec.")->y1, y0 - u);
+    ASSERT_NE(label_of(c, "Damp.F.(%)"), nullptr);
+    EXPECT_EQ(label_of(c, "Damp.F.(%)")->x1, x0 + W - 80 * u / 16);
+    EXPECT_EQ(label_of(c, "Damp.F.(%)")->y1, y0 - 2 * u);
     ASSERT_NE(label_of(c, "Natural Period and Damping Factor of Structure"), nullptr);
     ASSERT_NE(label_of(c, "Damping Factor(%)"), nullptr);
     EXPECT_EQ(label_of(c, "Damping Factor(%)")->x1, x0 + W + 3 * u);
@@ -548,6 +572,66 @@ TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
     EXPECT_EQ(damping->x1, x0 + W + int(0.5f * float(u)));
     // The page's furniture is there: the outer frame's left side.
     EXPECT_TRUE(has_line(c, 360, 6630, 360, 170, 1) || has_line(c, 360, 170, 360, 6630, 1));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// The Comments of Graph settings reach the graph's page: in colour the
+// three series in the 2-pixel red, azure and black pens, in black and white
+// the graded black pens of the other graph width (+ 5, + 4, + 3); on paper
+// through the window's own print, and into a PDF.
+TEST_F(ModeWindows, PrintedGraphFollowsTheColourChoiceAndLineWidths)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_MODE_FREQUENCIES));
+    const auto choose = [&](bool colour, const char* other_width) {
+        script.answer_dialog([colour, other_width](ui::Dialog& d) {
+            d.press(colour ? IDC_COLOUR_PRINT : IDC_MONOCHROME);
+            d.set_text(IDC_OTHER_WIDTH, other_width);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        EXPECT_TRUE(frame->run_command(ID_GRAPH_COMMENTS));
+    };
+    const ui::Colour azure = ui::rgb(0, 100, 255);
+    const auto lines_in = [](const RecordingCanvas& c, ui::Colour colour, int width) {
+        int n = 0;
+        for (const Drawn& d : c.of(Drawn::line)) n += d.colour == colour && d.width == width ? 1 : 0;
+        return n;
+    };
+    const auto has_pixel = [](const ui::Bitmap& b, ui::Colour colour) {
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) == colour) return true;
+        return false;
+    };
+    auto* g = dynamic_cast<GraphWindow*>(v->content());
+    ASSERT_NE(g, nullptr);
+    ui::PrintableView doc(*v);
+
+    choose(true, "5");
+    ASSERT_EQ(program.print.colour_printing, 1);
+    RecordingCanvas colour;
+    print_graph_page(colour, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""},
+                     program.print);
+    EXPECT_GT(lines_in(colour, ui::RED, 2), 0);
+    EXPECT_GT(lines_in(colour, azure, 2), 0);
+    EXPECT_EQ(lines_in(colour, ui::BLACK, 5 + 4), 0);
+    EXPECT_TRUE(has_pixel(ui::print_to_bitmap(doc, 595, 842), azure));
+    const fs::path pdf = testkit::scratch() / "mode_colour.pdf";
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+
+    choose(false, "5");
+    ASSERT_EQ(program.print.colour_printing, 0);
+    RecordingCanvas black;
+    print_graph_page(black, {0, 0, 4800, 6800}, 640, 420, LoadCaseSummary{}, g->graph(), {"Case", "", ""},
+                     program.print);
+    EXPECT_EQ(lines_in(black, azure, 2), 0);
+    EXPECT_GT(lines_in(black, ui::BLACK, 5 + 5), 0);   // frequency
+    EXPECT_GT(lines_in(black, ui::BLACK, 5 + 4), 0);   // period
+    EXPECT_GT(lines_in(black, ui::BLACK, 5 + 3), 0);   // damping
+    EXPECT_FALSE(has_pixel(ui::print_to_bitmap(doc, 595, 842), azure));
     EXPECT_TRUE(script.messages().empty());
 }
 
@@ -591,6 +675,11 @@ TEST_F(ModeWindows, PrintedParticipationPageOverTheFrequency)
     EXPECT_EQ(horizontal->x1, x0 + int(0.5f * float(W)) - 5 * u);
     ASSERT_NE(label_of(c, "Participation Factor for Natural Frequency"), nullptr);
     ASSERT_NE(label_of(c, "Participation factor"), nullptr);
+    // The unit at the axis's end, 25 and 18 screen pixels scaled by u / 16.
+    const Drawn* hz = label_of(c, "Hz");
+    ASSERT_NE(hz, nullptr);
+    EXPECT_EQ(hz->x1, x0 + W - 25 * u / 16);
+    EXPECT_EQ(hz->y1, y0 - 18 * u / 16);
     // The tick one step past the axis top (2.5 on an axis of 2) stands above
     // the frame: the page clips the form to its body, from the title
     // band's foot (T + b = 510) to the comment box (B - 2b = 5950) between

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <memory>
 
+#include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/shell/commands.h"
 #include "dynview/shell/section_messages.h"
 #include "dynview/tests/logic/section_fixture.h"
@@ -359,6 +360,33 @@ TEST_F(SectionWindows, PrintedColourMapIsColouredAndEmptyWindowsPrintNothing)
         for (int xx = 0; xx < img.width(); ++xx) dark_blue += img.pixel(xx, yy) == QColor(0, 0, 100).rgb();
     EXPECT_GT(dark_blue, 1000);
     EXPECT_EQ(img.pixel(2, 2), QColor(255, 255, 255).rgb());   // no background on paper
+
+    // The picture is clipped to its frame: the one clip is the rectangle
+    // the frame's four sides outline, every cell of the map is drawn under
+    // it, and the page ends with the clip removed.
+    auto* section = dynamic_cast<CSection*>(v->content());
+    ASSERT_NE(section, nullptr);
+    appkit::test::RecordingCanvas c;
+    section->print_page(c, {0, 0, 4800, 6800});
+    const auto clips = c.of(appkit::test::Drawn::clip);
+    ASSERT_EQ(clips.size(), 1u);
+    const appkit::test::Drawn frame_rect = clips[0];
+    const auto span = c.clip_span(frame_rect.x1, frame_rect.y1, frame_rect.x2, frame_rect.y2);
+    ASSERT_GE(span.first, 5u);
+    const auto& sides = c.items;
+    EXPECT_EQ(sides[span.first - 5].kind, appkit::test::Drawn::line);
+    EXPECT_EQ(sides[span.first - 5].x1, frame_rect.x1);   // top side, from the left
+    EXPECT_EQ(sides[span.first - 5].y1, frame_rect.y1);
+    EXPECT_EQ(sides[span.first - 4].x2, frame_rect.x2);   // right side, down
+    EXPECT_EQ(sides[span.first - 4].y2, frame_rect.y2);
+    int cells = 0, cells_outside = 0;
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        if (c.items[i].kind != appkit::test::Drawn::polygon && c.items[i].kind != appkit::test::Drawn::fill) continue;
+        ++(i >= span.first && i < span.second ? cells : cells_outside);
+    }
+    EXPECT_GT(cells, 0);   // the cells of the fixture's section
+    EXPECT_EQ(cells_outside, 0);
+    EXPECT_EQ(c.items.back().kind, appkit::test::Drawn::unclip);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 // member memory the commands take, the pictures on the screen and on paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "appkit/tests/logic/recording_canvas.h"
+#include "dynview/frame/pictures.h"
 #include "dynview/graphs/wave_graph.h"
 #include "dynview/shell/commands.h"
 #include "dynview/shell/window_texts.h"
@@ -25,6 +29,8 @@
 namespace {
 
 using namespace dynview;
+using appkit::test::Drawn;
+using appkit::test::RecordingCanvas;
 
 constexpr int STEPS = 4;
 constexpr ui::Colour DARK = ui::rgb(10, 30, 120);
@@ -346,6 +352,49 @@ TEST_F(StressWindows, ChartOfMemoryTakesTheWholeMemory)
     const ui::Bitmap page = ui::print_to_bitmap(doc, 595, 842);
     EXPECT_FALSE(has_colour(page, DARK));
     EXPECT_TRUE(has_colour(page, ui::rgb(0, 0, 0)));
+
+    // The page on A4 at 600 dpi: its furniture, the title in the band, then
+    // the frame and the chart clipped to the page body (outer frame's
+    // sides, the band's foot 510, the comment box's top 5950), in the
+    // graded black pens of the print widths...
+    auto* content = dynamic_cast<StressChartContent*>(v->content());
+    const auto in_span = [](const RecordingCanvas& c, std::pair<std::size_t, std::size_t> span, ui::Colour colour,
+                            int width, int& outside) {
+        int inside = 0;
+        outside = 0;
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            const Drawn& d = c.items[i];
+            if (d.kind != Drawn::line || d.colour != colour || d.width != width) continue;
+            ++(i >= span.first && i < span.second ? inside : outside);
+        }
+        return inside;
+    };
+    int outside = 0;
+    RecordingCanvas black;
+    content->print_page(black, {0, 0, 4800, 6800});
+    const auto body = black.clip_span(360, 510, 4680, 5950);
+    ASSERT_LT(body.first, body.second);
+    EXPECT_EQ(black.items.back().kind, Drawn::unclip);
+    EXPECT_GT(in_span(black, body, ui::BLACK, 3 + 5, outside), 0);   // Nx: other width + 5
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(in_span(black, body, ui::BLACK, 5, outside), 0);       // the chart's frame
+    EXPECT_TRUE(std::any_of(black.items.begin(), black.items.begin() + std::ptrdiff_t(body.first), [](const Drawn& d) {
+        return d.kind == Drawn::label && d.text == "Nondimensional Stress and plastic function of Member";
+    }));
+    // ... and in colour with the user's widths and background.
+    program.print.colour_printing = 1;
+    program.print.other_line_width = 6;
+    program.print.background = ui::rgb(10, 20, 30);
+    RecordingCanvas colour;
+    content->print_page(colour, {0, 0, 4800, 6800});
+    const auto colour_body = colour.clip_span(360, 510, 4680, 5950);
+    EXPECT_GT(in_span(colour, colour_body, AZURE, 6 + 1, outside), 0);   // My
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(in_span(colour, colour_body, ui::BLACK, 6 + 5, outside), 0);
+    EXPECT_TRUE(std::any_of(colour.items.begin(), colour.items.end(), [](const Drawn& d) {
+        return d.kind == Drawn::fill && d.colour == ui::rgb(10, 20, 30);
+    }));
+    program.print = PrintSettings{};
 
     // A second run finds the memory empty.
     CDynviewView* w = window();

@@ -310,6 +310,24 @@ TEST_F(StructurePictures, PrintedPagesCarryTheFrameTitleBandAndPicture)
     EXPECT_NEAR(std::stod(m[2]), 841.9, 0.5);
     EXPECT_GT(fs::file_size(pdf), 1000u);
 
+    // Colour printing chosen in a window that colours its members: the
+    // picture's frame filled with the user's print background; the same
+    // choice in a window of plain members prints black on white.
+    const auto has_colour = [](const ui::Bitmap& paper, ui::Colour colour) {
+        for (int y = 0; y < paper.height(); ++y)
+            for (int x = 0; x < paper.width(); ++x)
+                if (paper.pixel(x, y) == colour) return true;
+        return false;
+    };
+    const ui::Colour background = ui::rgb(10, 20, 30);
+    c.program.print.colour_printing = 1;
+    c.program.print.background = background;
+    v->structure().choices().member_colouring = 1;
+    EXPECT_TRUE(has_colour(ui::print_to_bitmap(doc, 595, 842), background));
+    v->structure().choices().member_colouring = 0;
+    EXPECT_FALSE(has_colour(ui::print_to_bitmap(doc, 595, 842), background));
+    c.program.print = PrintSettings{};
+
     // The maximum stress and the option window print too.
     ASSERT_TRUE(c.frame->run_command(ID_MAXIMUM_STRESS));
     EXPECT_GT(dark_share(ui::print_to_bitmap(doc, 595, 842)), 0.002);

@@ -41,6 +41,7 @@ StressWindowForm static_stress_window_form()
     f.items = 1202;
     f.options[0] = 1199;
     f.options[1] = 1200;
+    f.point = 1082;
     f.no_fallback_for_sort_1 = true;
     return f;
 }
@@ -60,6 +61,7 @@ CDIG_STRESS_D::CDIG_STRESS_D(const StressWindowChoice& in, std::vector<int> aliv
     combo(form.windows, "", listed(alive_, labels));
     next_row();
     edit(form.member, "部材番号：", 8, true);
+    if (form.point != 0) edit(form.point, "点番号：", 6);
     next_row();
     combo(form.items, "", in.sort == 0 ? trimmed(items) : std::vector<std::string>{});
     next_row();
@@ -73,6 +75,7 @@ CDIG_STRESS_D::CDIG_STRESS_D(const StressWindowChoice& in, std::vector<int> aliv
     set_exchange([this](ui::DataExchange& dx) {
         if (f_.count_edit != 0) ui::ddx_int(dx, f_.count_edit, count_);
         ui::ddx_int(dx, f_.member, choice_.member);
+        if (f_.point != 0) ui::ddx_int(dx, f_.point, choice_.point);
         ui::ddx_radio(dx, f_.options[0], choice_.option);
     });
     // The window to preselect when it is open, else the first open one;

@@ -21,6 +21,7 @@ struct StressWindowChoice {
     int item = 0;              // section position to preselect; out: chosen (-1 sort 1 or none)
     int window = -1;           // table index to preselect (-1 none); out: chosen
     int option = 0;            // display option: 0 first, 1 second button
+    int point = 0;             // the picked point sent along (a form with a point edit)
 };
 
 // The table indices of the windows still open, in table order; `kind_of`
@@ -29,7 +30,8 @@ template <class KindOf>
 std::vector<int> alive_section_windows(const SectionWindowTable& t, KindOf kind_of);
 
 // The numbers that set one program's form apart. The static presenter's
-// dialog 162 shows the window count as a text (1201) and, among
+// dialog 162 shows the window count as a text (1201), has the point number
+// sent with the member (1082) and, among
 // stress-strain windows, selects no row when the window to preselect is
 // closed (a window that is not chosen is never sent to).
 struct StressWindowForm {
@@ -41,6 +43,7 @@ struct StressWindowForm {
     int member = 1299;
     int items = 1300;
     int options[2] = {1301, 1302};
+    int point = 0;           // the point number's edit; 0 none
     bool no_fallback_for_sort_1 = false;
 };
 

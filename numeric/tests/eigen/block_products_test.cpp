@@ -49,20 +49,25 @@ double dense_at(const Profile& p, int r, int c) { return p.dense[static_cast<std
 
 TEST(BlockProducts, PackedCrossProductsHoldEveryColumnPair)
 {
-    const int n = 7, nc = 4;
-    std::vector<double> X(n * nc), Y(n * nc);
-    for (int k = 0; k < n * nc; ++k) {
-        X[k] = std::sin(1.0 + k);
-        Y[k] = std::cos(0.5 * k);
-    }
-    std::vector<double> P(nc * (nc + 1) / 2, -1.0), work;
-    num::packed_cross_products(Mat1<const double>(X, n, nc), Mat1<const double>(Y, n, nc), P, work);
-    for (int j = 1; j <= nc; ++j)
-        for (int i = j; i <= nc; ++i) {
-            double s = 0.0;
-            for (int r = 0; r < n; ++r) s += X[(i - 1) * n + r] * Y[(j - 1) * n + r];
-            EXPECT_NEAR(P[num::packed_index(j, i, nc) - 1], s, 1e-14) << j << ' ' << i;
+    // One strip of columns, and several with a short last one.
+    struct Case { int n, nc; };
+    for (const Case c : {Case{7, 4}, Case{9, 70}}) {
+        SCOPED_TRACE(c.nc);
+        const int n = c.n, nc = c.nc;
+        std::vector<double> X(n * nc), Y(n * nc);
+        for (int k = 0; k < n * nc; ++k) {
+            X[k] = std::sin(1.0 + k);
+            Y[k] = std::cos(0.5 * k);
         }
+        std::vector<double> P(nc * (nc + 1) / 2, -1.0), work;
+        num::packed_cross_products(Mat1<const double>(X, n, nc), Mat1<const double>(Y, n, nc), P, work);
+        for (int j = 1; j <= nc; ++j)
+            for (int i = j; i <= nc; ++i) {
+                double s = 0.0;
+                for (int r = 0; r < n; ++r) s += X[(i - 1) * n + r] * Y[(j - 1) * n + r];
+                EXPECT_NEAR(P[num::packed_index(j, i, nc) - 1], s, 1e-14) << j << ' ' << i;
+            }
+    }
 }
 
 TEST(BlockProducts, PassSolvesAndProjectsTheBlock)

@@ -195,6 +195,55 @@ TEST_F(RecioUnits, RecordRunsReadWholeRecordsOnly)
     recio::close(16);
 }
 
+// Long runs of the step files' record lengths (three and twelve reals) and
+// of another length, into a 16-byte aligned target and one a real further
+// on: every value lands in its place, and a record of another length
+// anywhere stops the run just before it, nothing written past the records
+// read.
+TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
+{
+    struct Case {
+        std::size_t per;
+        int odd;   // the record of another length, -1 none
+    };
+    const Case cases[] = {{3, -1}, {3, 0}, {3, 9}, {3, 38}, {12, -1}, {12, 5}, {5, -1}, {5, 17}};
+    constexpr int RECORDS = 41;
+    for (const Case& c : cases)
+        for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
+            SCOPED_TRACE(testing::Message() << c.per << " reals, odd record " << c.odd << ", offset " << offset);
+            const std::string p = at("long_run.bin");
+            recio::open(17, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+            for (int k = 0; k < RECORDS; ++k) {
+                std::vector<float> v(k == c.odd ? c.per + 1 : c.per);
+                for (std::size_t j = 0; j < v.size(); ++j) v[j] = float(100 * k) + float(j);
+                recio::write_record(17, v);
+            }
+            recio::close(17);
+            recio::open(17, p, opts(Status::Old, Access::Read, Form::Unformatted));
+            // A 16-byte aligned block, the run starting `offset` reals into it.
+            struct alignas(16) Four {
+                float f[4];
+            };
+            std::vector<Four> block((RECORDS * c.per + offset + 4) / 4 + 1);
+            float* const first = reinterpret_cast<float*>(block.data()) + offset;
+            std::fill(first, first + RECORDS * c.per + 1, -1.0f);
+            std::size_t got = 0;
+            const recio::Result r = recio::try_read_record_run(17, std::span<float>(first, RECORDS * c.per), c.per, got);
+            const std::size_t whole = c.odd < 0 ? RECORDS : std::size_t(c.odd);
+            EXPECT_EQ(r.ok(), c.odd < 0);
+            EXPECT_EQ(got, whole);
+            int wrong = 0;
+            for (std::size_t k = 0; k < RECORDS; ++k)
+                for (std::size_t j = 0; j < c.per; ++j) {
+                    const float want = k < whole ? float(100 * k) + float(j) : -1.0f;
+                    wrong += first[k * c.per + j] != want ? 1 : 0;
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(first[RECORDS * c.per], -1.0f);
+            recio::close(17);
+        }
+}
+
 TEST_F(RecioUnits, UnformattedFraming)
 {
     const std::string p = at("d.bin");

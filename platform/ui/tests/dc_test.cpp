@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <gtest/gtest.h>
 
 #include "platform/ui/tests/ui_test_app.h"
@@ -215,6 +217,60 @@ TEST(MemoryBitmap, ThinStrokesDrawTheSamePixelsOnEveryImage)
                 EXPECT_EQ(wrong, 0);
             }
         }
+}
+
+// A wide pen draws with round caps the very pixels the painter's own stroke
+// covers, wherever the stroke lies: strokes drawn again at other places
+// (the same pixels moved), cut by the image's edges and by a clip, in
+// several colours, on each image kind the programs draw on; the long and
+// the very wide strokes, which the painter draws itself, alike.
+TEST(MemoryBitmap, WideStrokesDrawThePaintersOwnPixels)
+{
+    constexpr int W = 120, H = 90;
+    const int widths[] = {2, 3, 4, 5, 8, 15, 32, 33};
+    const ui::Point vectors[] = {{0, 0},    {1, 0},  {0, 1},   {-1, -1},  {5, 2},   {-7, 3},  {2, -9},
+                                 {12, 12},  {-20, 5}, {64, -64}, {3, 63},   {65, 4},  {-90, 30}};
+    const ui::Point starts[] = {{40, 30}, {41, 31}, {2, 3}, {118, 85}, {-6, 50}, {60, -4}};
+    const ui::Colour colours[] = {ui::rgb(0x35, 0xA0, 0xE1), red, ui::rgb(255, 255, 0)};
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                      QImage::Format_ARGB32_Premultiplied};
+    ui::Region clip = ui::Region::rect({10, 8, 50, 60});
+    clip.combine(ui::Region::rect({70, 0, 100, 40}), ui::RGN_OR);
+    ui::Bitmap background(W, H);
+    pattern(background);
+    int case_number = 0, drawn = 0;
+    for (const int width : widths)
+        for (const ui::Point v : vectors)
+            for (const ui::Point a : starts) {
+                const ui::Colour colour = colours[case_number % 3];
+                const QImage::Format format = formats[case_number % 3];
+                const bool clipped = case_number % 2 == 1;
+                ++case_number;
+                SCOPED_TRACE(testing::Message() << "width " << width << " from (" << a.x << ", " << a.y << ") by ("
+                                                << v.x << ", " << v.y << ")" << (clipped ? ", clipped" : ""));
+                QImage ours = background.image().convertToFormat(format);
+                {
+                    ui::DC dc(&ours);
+                    if (clipped) dc.select_clip(clip);
+                    dc.select(ui::Pen{ui::PenStyle::solid, width, colour});
+                    dc.move_to(a.x, a.y);
+                    dc.line_to(a.x + v.x, a.y + v.y);
+                }
+                QImage qts = background.image().convertToFormat(format);
+                {
+                    QPainter p(&qts);
+                    if (clipped) p.setClipRegion(clip.q());
+                    QPen pen(QColor(ui::red_of(colour), ui::green_of(colour), ui::blue_of(colour)));
+                    pen.setWidth(width);
+                    pen.setCapStyle(Qt::RoundCap);
+                    pen.setJoinStyle(Qt::RoundJoin);
+                    p.setPen(pen);
+                    p.drawLine(a.x, a.y, a.x + v.x, a.y + v.y);
+                }
+                EXPECT_EQ(ours, qts);
+                drawn += qts != background.image().convertToFormat(format) ? 1 : 0;
+            }
+    EXPECT_GT(drawn, case_number / 2);   // most strokes land inside the image
 }
 
 TEST(MemoryBitmap, BlitCopiesAtAnOffset)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "platform/ui/asker.h"
@@ -63,6 +64,27 @@ inline bool pump_until(const std::function<bool()>& done, int ms = 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+// The pixels of a picture that differ from its ground (the colour at
+// (1, 1)), with their mean column and row.
+struct DrawnPixels {
+    int count = 0;
+    double mean_x = 0, mean_y = 0;
+};
+inline DrawnPixels drawn_pixels(const QImage& img)
+{
+    DrawnPixels d;
+    const QRgb ground = img.pixel(1, 1);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != ground) {
+                ++d.count;
+                d.mean_x += x;
+                d.mean_y += y;
+            }
+    if (d.count > 0) d.mean_x /= d.count, d.mean_y /= d.count;
+    return d;
 }
 
 // Runs queued events for `ms` milliseconds.

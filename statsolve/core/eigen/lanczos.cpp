@@ -94,20 +94,21 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
     }
     Vec1<const double> Kf(K.data(), static_cast<std::size_t>(n_skyline));
 
+    num::ArnoldiBasis basis(Mat1<double>(Q.data(), nz, ncz), Hm, nc);
     for (int pass = 1;; ++pass) {
         std::fill(H.begin(), H.end(), 0.0);
+        basis.restart();
         for (int j = 1; j <= nc; ++j) {
-            dyn::MULT_MASS_VEC(mass_form, M, Vec1<const double>(Q.data() + (j - 1) * nz, nz), y, maxa, N);
+            dyn::MULT_MASS_VEC(mass_form, M, basis.operand(j), y, maxa, N);
             dyn::SOLVE_SKY_TO(n_skyline, N, N, maxa, Kf, rpiv, top, y, w);
-            const double beta = num::orthogonalise_against_basis(Qb, j, w, Hm.col(static_cast<std::size_t>(j)));
-            if (j == nc) break;
-            Hm(static_cast<std::size_t>(j) + 1, static_cast<std::size_t>(j)) = beta;
-            double* next = Q.data() + j * nz;
-            const double norm = beta != 0.0 ? beta : fresh_direction(w, Qb, j, N);
+            const double beta = basis.step(j, w);
+            if (j == nc || beta != 0.0) continue;
+            // The basis wrote a zero column j + 1 (H(j + 1, j) = 0): columns
+            // 1 … j are complete, and a fresh direction takes its place.
+            const double norm = fresh_direction(w, Qb, j, N);
             if (norm != 0.0) {
+                double* next = Q.data() + j * nz;
                 for (std::size_t k = 0; k < nz; ++k) next[k] = w[k] / norm;
-            } else {
-                std::fill_n(next, nz, 0.0);
             }
         }
         std::fill(Z.begin(), Z.end(), 0.0);

@@ -2,7 +2,7 @@
 // The static program's Krylov vibration eigen solver: the lowest modes of
 // K φ = λ M φ (λ = ω², M lumped) from an orthonormal Krylov basis of nc
 // vectors of K⁻¹M with full orthogonalisation (two classical Gram-Schmidt
-// sweeps in double, num::orthogonalise_against_basis), the Hessenberg
+// sweeps in double, num::ArnoldiBasis), the Hessenberg
 // eigenpairs of the projection, Ritz vectors checked by their residuals, and
 // restarts from the sum of the nroot lowest Ritz vectors. Every line goes to
 // the message log.

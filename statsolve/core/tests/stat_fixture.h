@@ -63,6 +63,17 @@ inline fs::path write_case_control(const fs::path& dir, const std::vector<Entry>
     return p;
 }
 
+// Opens a result file on `unit` as the writers and readers of the static
+// core do: replaced for writing, old for reading; unformatted unless said.
+inline void open_unit(int unit, const fs::path& p, bool write, bool unformatted = true)
+{
+    recio::OpenOptions o;
+    o.status = write ? recio::Status::Replace : recio::Status::Old;
+    o.access = write ? recio::Access::Write : recio::Access::Read;
+    o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
+    recio::open(unit, p.string(), o);
+}
+
 // The 550-byte path field of a path.
 inline std::string field(const fs::path& p) { return text::fixed(p.string(), dyn::PATH_WIDTH); }
 

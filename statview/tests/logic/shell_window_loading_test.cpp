@@ -2,7 +2,9 @@
 // of the opening dialogs' answers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "statview/shell/window_loading.h"
 
@@ -186,6 +188,58 @@ TEST(StatviewLoading, StressHistoryCaptionAndStatusCodes)
         EXPECT_EQ(t.caption, c.caption) << c.graph << c.ratios << c.memory;
         EXPECT_EQ(t.status, c.status) << c.graph << c.ratios << c.memory;
     }
+}
+
+TEST(StatviewLoading, SectionRequestTakesTheRowThePositionAndTheItem)
+{
+    // Three members listed: 11 with 3 sections, 12 with 5, 13 with 2; a
+    // fourth number past the header's count.
+    const std::vector<std::int32_t> members = {11, 12, 13, 14}, sections = {3, 5, 2, 9};
+    struct Case {
+        int row, position, number, expression;
+        const char* refusal;
+        int member, at, item;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, nullptr, 11, 1, 7},     // i end: position 1, the fibre
+        {1, 2, 0, 1, nullptr, 12, 3, 7},     // centre: position 3
+        {1, 3, 5, 4, nullptr, 12, 5, 2},     // a given number within the member; a spring
+        {1, 3, 6, 2, "Sorry! No section data. 2", 0, 0, 0},
+        {2, 2, 0, 0, "Sorry! No section data. 2", 0, 0, 0},   // centre of a two-section member
+        {1, 3, 0, 0, "Sorry! No section data. 2", 0, 0, 0},   // a given number of 0
+        {3, 0, 0, 0, "Sorry! No section data. 1", 0, 0, 0},   // beyond the header's count
+        {-1, 0, 0, 0, "Sorry! No section data. 1", 0, 0, 0},  // no row chosen
+    };
+    for (const Case& c : cases) {
+        statview::SectionRequest r;
+        const char* m = statview::CheckSectionRequest(c.row, c.position, c.number, c.expression, 7, 2, 3, members,
+                                                      sections, r);
+        ASSERT_EQ(m == nullptr, c.refusal == nullptr) << c.row << " " << c.position;
+        if (m) {
+            EXPECT_STREQ(m, c.refusal);
+            continue;
+        }
+        EXPECT_EQ(r.ordinal, c.row + 1);
+        EXPECT_EQ(r.member, c.member);
+        EXPECT_EQ(r.position, c.at);
+        EXPECT_EQ(r.expression, c.expression);
+        EXPECT_EQ(r.item, c.item);
+    }
+    EXPECT_STREQ(statview::SectionDataMissingText(0), "Sorry! No section data. 3");
+    EXPECT_STREQ(statview::SectionDataMissingText(2), "Sorry! No section data. 4");
+    EXPECT_STREQ(statview::SectionDataMissingText(3), "Sorry! No section data. 5");
+    EXPECT_EQ(statview::SectionCaptionCode(0), 33);
+    EXPECT_EQ(statview::SectionCaptionCode(3), 33);
+    EXPECT_EQ(statview::SectionCaptionCode(1), 32);
+    EXPECT_EQ(statview::SectionCaptionCode(4), 38);
+}
+
+TEST(StatviewLoading, StaticLoadGrowsOverTheLoadStagesAndIsHeldAfter)
+{
+    EXPECT_EQ(statview::StaticLoadCurve(4, 2), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(statview::StaticLoadCurve(0, 3), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(statview::StaticLoadCurve(1, 0), (std::vector<float>{1.0f}));
+    EXPECT_TRUE(statview::StaticLoadCurve(0, 0).empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "platform/ui/window.h"
 #include "statview/shell/commands.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/info_commands.h"
@@ -140,6 +141,19 @@ TEST_F(Picking, SectionWindowSendsThePickedPointToItsStressStrainWindow)
     ASSERT_TRUE(frame->run_command(ID_ASSIGN_STRESS_WINDOW));
     EXPECT_EQ(v->assignment.stress_strain_method, 1);
     EXPECT_EQ(received, (std::vector<Received>{{WM_SECTION_VIEW, 1, 0}, {WM_SECTION_MEMBER, 2 + 7 * 10, 3 * 100 + 1}}));
+
+    // The point number of edit 1082 opens with the picked point; the one
+    // typed there goes with the member.
+    received.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1082), "3");
+        d.set_text(1082, "5");
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_ASSIGN_STRESS_WINDOW));
+    EXPECT_EQ(v->assignment.point, 5);
+    EXPECT_EQ(received, (std::vector<Received>{{WM_SECTION_VIEW, 1, 0}, {WM_SECTION_MEMBER, 2 + 7 * 10, 5 * 100 + 1}}));
 }
 
 TEST_F(Picking, AGoneStressStrainWindowGetsNothing)
@@ -159,6 +173,32 @@ TEST_F(Picking, AGoneStressStrainWindowGetsNothing)
     EXPECT_EQ(v->assignment.index, 0);
     EXPECT_EQ(script.messages(), std::vector<std::string>{"メッセージを送信できません。"});
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(Picking, AClosingSectionWindowIsMarkedGoneFromItsList)
+{
+    // Two section windows and a stress-strain window; the second section
+    // window and the stress-strain window close.
+    receiver(program.sections.stress, true);
+    receiver(program.sections.stress, true);
+    receiver(program.sections.strain, true);
+    const int second = program.sections.stress.slot[1];
+    const int strain = program.sections.strain.slot[0];
+    auto* closing_stress = static_cast<CDynviewView*>(ui::from_handle(program.registry.handle(second)));
+    auto* closing_strain = static_cast<CDynviewView*>(ui::from_handle(program.registry.handle(strain)));
+    ASSERT_NE(closing_stress, nullptr);
+    ASSERT_NE(closing_strain, nullptr);
+    EXPECT_TRUE(closing_stress->can_close());
+    EXPECT_TRUE(closing_strain->can_close());
+    EXPECT_EQ(program.sections.stress.flag[0], 0);
+    EXPECT_EQ(program.sections.stress.flag[1], -1);
+    EXPECT_EQ(program.sections.strain.flag[0], -1);
+    EXPECT_EQ(program.registry.kind(second), -1);
+    // A free entry is never the closed window's: entry 0 is taken, then
+    // none is free (0), not entry 1.
+    EXPECT_EQ(dynview::FindFreeSectionSlot(program.sections.stress), 0);
+    EXPECT_EQ(dynview::FindFreeSectionSlot(program.sections.stress), 0);
+    EXPECT_EQ(program.sections.stress.flag[1], -1);
 }
 
 TEST_F(Picking, PickedNodeOrMemberShowsItsNumberUntilItsResultsAreLoaded)

@@ -23,6 +23,7 @@
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
 #include "statview/ui/graph_windows.h"
+#include "statview/ui/page_print.h"
 #include "statview/ui/result_loaders.h"
 
 namespace {
@@ -48,15 +49,18 @@ std::function<int(ui::Dialog&)> node_two_z()
 
 using GraphWindows = dialogsfix::CantileverWindow;
 
-// The texts a printed page of the window writes, in order.
-std::vector<std::string> page_texts(CDynviewView& v, dynview::GraphWindow& w)
+// The texts a printed page of the window writes, in order, with the page
+// texts and print settings Statview's graph windows take of the program.
+std::vector<std::string> page_texts(Program& p, CDynviewView& v, dynview::GraphWindow& w)
 {
     RecordingCanvas c;
     const ui::Size client = v.client_size();
-    dynview::print_graph_page(c, {0, 0, 4800, 6800}, client.cx, client.cy, {}, w.graph(),
-                              {"Case", "2026/12/18", "", STATIC_PRINT_PROGRAM_TITLE});
+    const auto host = make_graph_host(p);
+    dynview::print_graph_page(c, {0, 0, 4800, 6800}, client.cx, client.cy, {}, w.graph(), host->page_texts(),
+                              host->print_settings());
     std::vector<std::string> out;
-    for (const Drawn& d : c.of(Drawn::label)) out.push_back(d.text);
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::label || d.kind == Drawn::box_text) out.push_back(d.text);
     return out;
 }
 
@@ -101,7 +105,10 @@ TEST_F(GraphWindows, NodeWaveFollowsBeamTheoryAtEveryLoadStep)
     // node at the right, the graph below.
     auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
     ASSERT_NE(window, nullptr);
-    const std::vector<std::string> texts = page_texts(*v, *window);
+    // The comment of the print settings goes on the page.
+    program.print.comment = "Cantilever, run A";
+    const std::vector<std::string> texts = page_texts(program, *v, *window);
+    EXPECT_TRUE(has(texts, "Cantilever, run A"));
     EXPECT_TRUE(has(texts, "Displacement of Node"));
     EXPECT_TRUE(has(texts, "Structure File"));
     EXPECT_TRUE(has(texts, "Static load No,1  "));
@@ -110,7 +117,7 @@ TEST_F(GraphWindows, NodeWaveFollowsBeamTheoryAtEveryLoadStep)
     EXPECT_TRUE(has(texts, "Node number"));
     EXPECT_TRUE(has(texts, ":     2"));
     EXPECT_TRUE(has(texts, "Displacement Wave of Node"));
-    EXPECT_TRUE(has(texts, STATIC_PRINT_PROGRAM_TITLE));
+    EXPECT_TRUE(has(texts, STATIC_PRINT_TITLE));
 
     // The data output writes the displacements as the files hold them,
     // the last load step's on the last line.
@@ -160,7 +167,7 @@ TEST_F(GraphWindows, EnergyWindowShowsTheWorkOfTheLoadStepByStep)
     EXPECT_NEAR(g.maxY, CANT_P * TIP * (STEPS + 1) / (2.0 * STEPS), 0.05 * CANT_P * TIP);
     auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
     ASSERT_NE(window, nullptr);
-    const std::vector<std::string> texts = page_texts(*v, *window);
+    const std::vector<std::string> texts = page_texts(program, *v, *window);
     EXPECT_TRUE(has(texts, "Energy of Structure"));
     EXPECT_TRUE(has(texts, "1: ひずみエネルギー　  Ｖ"));
 }
@@ -223,7 +230,7 @@ TEST_F(GraphWindows, MemberStressWavesCarryTheClampedEndMoment)
 
     auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
     ASSERT_NE(window, nullptr);
-    const std::vector<std::string> texts = page_texts(*v, *window);
+    const std::vector<std::string> texts = page_texts(program, *v, *window);
     EXPECT_TRUE(has(texts, "Stresses Histor of Member"));
     EXPECT_TRUE(has(texts, "Number of Menber"));
     EXPECT_TRUE(has(texts, ": Left"));

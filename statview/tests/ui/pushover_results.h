@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/print.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 
@@ -25,43 +27,57 @@ namespace statview_test {
 
 namespace fs = std::filesystem;
 
+// Example `name` (examples/<name>/<name>.ctl) copied into `kept` and run
+// by Statrun with hand-off mode `mode`, the result kinds `readable` (as
+// "||disp_s||") marked readable; then the hand-off file of Statview (mode
+// 1). Returns the case folder.
+inline fs::path example_results(const testkit::TempDir& kept, const char* name, int mode,
+                                std::initializer_list<const char*> readable)
+{
+    const fs::path d = kept.path() / name;
+    const std::string ctl = std::string(name) + ".ctl";
+    fs::create_directories(d);
+    for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / name))
+        fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", mode, (d / ctl).string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    const std::string command = "cd '" + d.string() + "' && TMP='" + d.string() + "' TEMP='" + d.string() + "' '" +
+                                VARDO_STATRUN + "' > '" + (d / "solver.log").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "Statrun";
+    // The step results readable: a blank before their kind.
+    std::string text = testkit::read_file(d / ctl);
+    for (const char* kind : readable) {
+        const std::size_t at = text.find(kind);
+        if (at != std::string::npos && at >= 1) text[at - 1] = ' ';
+    }
+    testkit::write_file(d / ctl, text);
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / ctl).string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    return d;
+}
+
 // The example case with its static results, made once for the tests of
 // this program and kept until it ends.
 inline const fs::path& pushover_results()
 {
     static const testkit::TempDir kept(testkit::reachable_base(), "pushover");
-    static const fs::path dir = [] {
-        const fs::path d = kept.path() / "pushover";
-        fs::create_directories(d);
-        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "pushover"))
-            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-        char handoff[600];
-        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 3, (d / "pushover.ctl").string().c_str());
-        testkit::write_file(d / "vardosys.xxx", handoff);
-        const std::string command = "cd '" + d.string() + "' && TMP='" + d.string() + "' TEMP='" + d.string() +
-                                    "' '" + VARDO_STATRUN + "' > '" + (d / "solver.log").string() + "' 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << "Statrun";
-        // The step results readable: a blank before their kind.
-        std::string text = testkit::read_file(d / "pushover.ctl");
-        for (const char* kind : {"||nofc_s||", "||disp_s||", "||stsp_s||"}) {
-            const std::size_t at = text.find(kind);
-            if (at != std::string::npos && at >= 1) text[at - 1] = ' ';
-        }
-        testkit::write_file(d / "pushover.ctl", text);
-        // Statview's hand-off: mode 1.
-        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / "pushover.ctl").string().c_str());
-        testkit::write_file(d / "vardosys.xxx", handoff);
-        return d;
-    }();
+    static const fs::path dir = example_results(kept, "pushover", 3, {"||nofc_s||", "||disp_s||", "||stsp_s||"});
     return dir;
 }
 
-// Statview's program over the pushover results, with its main frame.
-struct PushoverProgram : testing::Test {
-    void SetUp() override
+// The pinned column with the buckling modes of its linear buckling run.
+inline const fs::path& buckling_results()
+{
+    static const testkit::TempDir kept(testkit::reachable_base(), "buckling");
+    static const fs::path dir = example_results(kept, "buckling", 5, {"||mode_s||"});
+    return dir;
+}
+
+// Statview's program over an example's results, with its main frame.
+struct ExampleProgram : testing::Test {
+    void start(const fs::path& dir)
     {
-        const fs::path& dir = pushover_results();
-        ASSERT_TRUE(fs::exists(dir / "disp_s.out")) << "the pushover run wrote no displacements";
         setenv("TMP", dir.string().c_str(), 1);
         program.startup = statview::load_startup_case((dir / "vardosys.xxx").string());
         ASSERT_EQ(program.startup.status, 0) << (program.startup.messages.empty() ? "" : program.startup.messages[0]);
@@ -78,6 +94,38 @@ struct PushoverProgram : testing::Test {
     statview::Program program;
     std::unique_ptr<statview::CMainFrame> frame;
 };
+
+// Statview's program over the pushover results.
+struct PushoverProgram : ExampleProgram {
+    void SetUp() override
+    {
+        const fs::path& dir = pushover_results();
+        ASSERT_TRUE(fs::exists(dir / "disp_s.out")) << "the pushover run wrote no displacements";
+        start(dir);
+    }
+};
+
+// Statview's program over the buckling column's modes.
+struct BucklingProgram : ExampleProgram {
+    void SetUp() override
+    {
+        const fs::path& dir = buckling_results();
+        ASSERT_TRUE(fs::exists(dir / "mode_s.out")) << "the buckling run wrote no modes";
+        start(dir);
+    }
+};
+
+// The pixels of a printed page darker than a light grey.
+inline int dark_pixels(const ui::Bitmap& page)
+{
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const ui::Colour c = page.pixel(x, y);
+            dark += ui::red_of(c) + ui::green_of(c) + ui::blue_of(c) < 200;
+        }
+    return dark;
+}
 
 // The progress dialog of a load, let run to its end.
 inline int let_it_load(ui::Dialog&)

@@ -102,15 +102,23 @@ TEST_F(Graphs, SectionWindowsTakeThePairedWindowsMessages)
     EXPECT_EQ(program.sections.stress.slot[0], section->slot());
     EXPECT_TRUE(section->fibre_stress_setting);
 
-    // A picked fibre: member 7, point class 1, point 12, position 2.
+    // A picked fibre: member 7, point class 1, point 12, position 2. The
+    // pushover's members have no fibre sections: the window says so.
     const auto [w1, l1] = dynview::EncodeSectionPoint(7, 1, 12, 2);
+    script.answer(ui::IDOK);
     EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_MEMBER, w1, l1), 0);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" 断面応力:部材番号 7 \nこの部材には表示要素は存在しません。"});
+    script.clear();
     EXPECT_EQ(section->section.member, 7);
     EXPECT_EQ(section->section.point, 12);
     EXPECT_EQ(section->section.point_class, 1);
     EXPECT_EQ(section->section.position, 2);
-    // Ctrl in the structure window: position 1 with arrows in 3-D.
+    // Ctrl in the structure window: position 1 with arrows in 3-D (no
+    // section data to show them).
+    script.answer(ui::IDOK);
     EXPECT_EQ(ui::send_message(section->handle(), WM_SECTION_POSITION, 1, 3), 0);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"Sorry! No section data"});
+    script.clear();
     EXPECT_EQ(section->section.position, 1);
     EXPECT_EQ(section->section.section_item, 3);
     // A stress-strain window's method: without the strains only the history.

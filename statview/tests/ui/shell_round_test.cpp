@@ -1,13 +1,22 @@
 // A user's round on the pushover example after its static run, through
 // Statview's own frame, views, command tables and dialogs: the structure
 // window loaded under the progress dialog and stepped, the member results
-// loaded through the window's properties, a node shown, the windows closed.
+// loaded through the window's properties, a node shown, a member picked with
+// the mouse and shown, a load-displacement table written as a CSV through
+// the data output command, the windows closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "appkit/logic/structure_mouse.h"
 #include "dynview/ui/dialogs/properties_dialogs.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
@@ -17,11 +26,13 @@
 #include "statview/shell/step_files.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/node_info_dialog.h"
+#include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dynview_view.h"
 
 namespace {
 
 using namespace statview;
+namespace fs = std::filesystem;
 using Round = statview_test::PushoverProgram;
 using statview_test::let_it_load;
 
@@ -119,6 +130,7 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     EXPECT_EQ(v->presentation.plastic_hinges, 1);
     EXPECT_TRUE(s.spring_loaded);
     EXPECT_EQ(program.clock.current_step, 0);
+    EXPECT_EQ(program.clock.current_time, 0.0f);
     const std::size_t member_values = step_array_size(steps, program.model.model.member_count, int(SECTION_SLOTS));
     EXPECT_EQ(s.spring_code.size(), member_values);
     bool forces = false;
@@ -143,6 +155,90 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     EXPECT_EQ(node_dialog.do_modal(), ui::IDOK);
     EXPECT_EQ(script.shown().size(), 5u);
 
+    // A member picked in the structure window with Shift and the right
+    // button: its information at the clock's load step. The click is at
+    // the member's middle on the window's own projection.
+    const auto& model = program.model.model;
+    const int member = model.member_count;
+    {
+        frame->activate(v);
+        for (int k = 0; k < steps; ++k) frame->run_command(ID_STEP_FORWARD);
+        ASSERT_EQ(program.clock.current_step, steps);
+        const ui::Size size = v->client_size();
+        const appkit::DisplaySnapshot none;
+        const appkit::StructureScene scene{model, v->view, size.cx, size.cy, none, v->presentation, {},
+                                           {1.0f, 1.0f, 1.0f}, {}};
+        const std::vector<float> xy = appkit::pick_structure(scene, 0, 0).xy;
+        const std::size_t i = std::size_t(model.member_nodes(1, member) - 1);
+        const std::size_t j = std::size_t(model.member_nodes(2, member) - 1);
+        ASSERT_LT(2 * std::max(i, j) + 1, xy.size());
+        ui::MouseEvent click;
+        click.kind = ui::MouseEvent::right_down;
+        click.x = int(0.5f * (xy[2 * i] + xy[2 * j]));
+        click.y = int(0.5f * (xy[2 * i + 1] + xy[2 * j + 1]));
+        click.keys = ui::MK_SHIFT;
+        std::string shown_member, shown_step;
+        script.answer_dialog([&](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 149);
+            shown_member = d.text(1106);
+            shown_step = d.text(1167);
+            return ui::IDOK;
+        });
+        v->on_mouse(click);
+        EXPECT_EQ(script.shown().size(), 6u);
+        EXPECT_EQ(shown_member, std::to_string(member));
+        EXPECT_EQ(shown_step, std::to_string(steps));
+        EXPECT_TRUE(script.messages().empty());
+    }
+
+    // The displacement history of the last node written as a CSV table
+    // through the data output command; the spreadsheet is the desktop's
+    // opener, here a script that notes the file it was given.
+    {
+        const fs::path dir = testkit::scratch() / "round-output";
+        fs::create_directories(dir / "bin");
+        const fs::path noted = dir / "opened";
+        testkit::write_file(dir / "bin" / "xdg-open",
+                            "#!/bin/sh\nprintf '%s' \"$1\" > '" + noted.string() + ".tmp' && /bin/mv '" +
+                                noted.string() + ".tmp' '" + noted.string() + "'\n");
+        fs::permissions(dir / "bin" / "xdg-open", fs::perms::owner_all);
+        const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (dir / "bin").string().c_str(), 1);
+        frame->activate(w);
+        script.answer_dialog([nodes](ui::Dialog& d) {
+            static_cast<CNodedis&>(d).set_node(nodes);
+            static_cast<CNodedis&>(d).set_direction(1);   // X
+            return ui::IDOK;
+        });
+        ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+        EXPECT_EQ(w->kind(), KIND_GRAPH);
+        const fs::path table = dir / "pushover.csv";
+        script.answer_file(table.string());
+        ASSERT_TRUE(frame->run_command(ID_OUTPUT_CSV));
+        for (int k = 0; k < 200 && !fs::exists(noted); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        setenv("PATH", old_path.c_str(), 1);
+        EXPECT_TRUE(script.messages().empty());
+        ASSERT_TRUE(fs::exists(table));
+        EXPECT_EQ(testkit::read_file(noted), table.string());
+        // The title, the header, then one line a load step: the step and
+        // the node's X displacement.
+        std::istringstream lines(testkit::read_file(table));
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(lines, line);) rows.push_back(line);
+        ASSERT_EQ(rows.size(), std::size_t(steps) + 2);
+        for (int k : {1, steps}) {
+            const std::string& row = rows[std::size_t(k) + 1];
+            SCOPED_TRACE(row);
+            std::vector<std::string> fields;
+            std::istringstream in(row);
+            for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+            ASSERT_EQ(fields.size(), 2u);
+            EXPECT_EQ(std::stoi(fields[0]), k);
+            const float x = s.step_disp[(std::size_t(k - 1) * std::size_t(nodes) + std::size_t(nodes - 1)) * 3];
+            EXPECT_NEAR(std::stof(fields[1]), x, 1e-6f + 1e-5f * std::fabs(x));
+        }
+    }
+
     // The windows closed: their slots freed.
     EXPECT_TRUE(v->can_close());
     EXPECT_TRUE(w->can_close());
@@ -158,6 +254,16 @@ TEST_F(Round, WindowCommandsWithoutTheirResultsSayWhy)
     // Properties of Window on a window without a kind does nothing.
     ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_TRUE(script.shown().empty());
+    // The load-displacement relation, from every command that opens it,
+    // waits for the displacement steps: nothing asked, the window as it was.
+    for (int id : {ID_LOAD_DISPLACEMENT, ID_LOAD_DISPLACEMENT_2, ID_LOAD_DISPLACEMENT_3}) {
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(frame->run_command(id));
+    }
+    EXPECT_EQ(script.messages(), std::vector<std::string>(3, "Sorry! Now system cannot excute this option. "));
+    EXPECT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(v->kind(), -1);
+    script.clear();
     // A cancelled load leaves the window without a kind and nothing loaded;
     // the next command loads again.
     script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });

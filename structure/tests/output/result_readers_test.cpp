@@ -187,6 +187,33 @@ TEST_F(ResultReaders, CancelledLoadKeepsTheStepsReadAndClosesTheFile)
     EXPECT_EQ(steps, 10);   // untouched: the file did not end
 }
 
+// A caller that fills slots out of order (the file is read in its order,
+// each call into the slot it names) still finds every slot no read wrote
+// cleared once the unit is closed, and the slots it read keep their values.
+TEST_F(ResultReaders, SlotsSkippedOrLeftBehindAreClearedByTheClose)
+{
+    const Frame f(2);
+    f.write(6);
+    const ResultCase c = case_of({{RESULT_DISP_D, "disp_d"}});
+    int steps = 6, status = 0;
+    std::vector<float> a(6 * 2 * 3, -1.0f);
+    READ_STEP_RECORD(c, 1, a, status, 0, f.node, steps);
+    ASSERT_EQ(status, 0);
+    status = 1;
+    READ_STEP_RECORD(c, 1, a, status, 3, f.node, steps);   // stored step 0 into slot 3
+    READ_STEP_RECORD(c, 1, a, status, 1, f.node, steps);   // stored step 1 into slot 1
+    ASSERT_EQ(status, 1);
+    status = -1;
+    READ_STEP_RECORD(c, 1, a, status, 0, f.node, steps);
+    EXPECT_FALSE(recio::opened(STEP_READ_UNIT));
+    const float expected[6] = {0.0f, 1001.0f, 0.0f, 1.0f, 0.0f, 0.0f};   // node 1 x of each slot
+    for (int s = 0; s < 6; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(a[std::size_t(s) * 6], expected[s]);
+        EXPECT_EQ(a[std::size_t(s) * 6 + 5], expected[s] == 0.0f ? 0.0f : expected[s] + 8.0f);   // node 2 z
+    }
+}
+
 TEST_F(ResultReaders, UnavailableFilesAndStepsPastTheArray)
 {
     const Frame f(2);

@@ -22,15 +22,6 @@ using namespace drvfix;
 
 namespace {
 
-void open_unit(int unit, const fs::path& p)
-{
-    recio::OpenOptions o;
-    o.status = recio::Status::Old;
-    o.access = recio::Access::Read;
-    o.form = recio::Form::Unformatted;
-    recio::open(unit, p.string(), o);
-}
-
 struct DriverFamilies : StatTest {
     void TearDown() override
     {
@@ -549,7 +540,7 @@ TEST_F(DriverFamilies, SectionRecordsAreTheMembersOwnState)
     }
     w.finish();
 
-    open_unit(30, dir / "stbm_s.dat");
+    open_unit(30, dir / "stbm_s.dat", false);
     statsolve::FibreOutputHeader h;
     ASSERT_EQ(statsolve::READ_FIBRE_OUTPUT_HEADER_STATIC(30, h), 0);
     EXPECT_EQ(h.members, (std::vector<std::int32_t>{1}));
@@ -623,7 +614,7 @@ TEST_F(DriverFamilies, SectionRecordListRefusals)
             EXPECT_NE(log.find(row.log), std::string::npos) << log;
         }
         if (row.members < 0) continue;
-        open_unit(30, dir / "stbm_s.dat");
+        open_unit(30, dir / "stbm_s.dat", false);
         statsolve::FibreOutputHeader h;
         EXPECT_EQ(statsolve::READ_FIBRE_OUTPUT_HEADER_STATIC(30, h), 0);
         EXPECT_EQ(h.members.size(), std::size_t(row.members));

@@ -8,19 +8,6 @@
 
 using namespace statfix;
 
-namespace {
-
-void open_unit(int unit, const fs::path& p, bool write)
-{
-    recio::OpenOptions o;
-    o.status = write ? recio::Status::Replace : recio::Status::Old;
-    o.access = write ? recio::Access::Write : recio::Access::Read;
-    o.form = recio::Form::Unformatted;
-    recio::open(unit, p.string(), o);
-}
-
-}  // namespace
-
 struct MemberForces : StatTest {};
 
 TEST_F(MemberForces, RecordsByElementTypeReadBack)

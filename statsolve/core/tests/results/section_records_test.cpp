@@ -23,15 +23,6 @@ using namespace drvfix;
 
 namespace {
 
-void open_unit(int unit, const fs::path& p, bool write, bool unformatted = true)
-{
-    recio::OpenOptions o;
-    o.status = write ? recio::Status::Replace : recio::Status::Old;
-    o.access = write ? recio::Access::Write : recio::Access::Read;
-    o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
-    recio::open(unit, p.string(), o);
-}
-
 struct SectionRecords : StatTest {
     void TearDown() override
     {

@@ -13,15 +13,6 @@ using namespace statfix;
 
 namespace {
 
-void open_unit(int unit, const fs::path& p, bool write, bool unformatted)
-{
-    recio::OpenOptions o;
-    o.status = write ? recio::Status::Replace : recio::Status::Old;
-    o.access = write ? recio::Access::Write : recio::Access::Read;
-    o.form = unformatted ? recio::Form::Unformatted : recio::Form::Formatted;
-    recio::open(unit, p.string(), o);
-}
-
 // Three nodes: node 1 fixed, node 2 free (equations 1-6), node 3 with only
 // u and θz free (equations 7, 8).
 Array1<dyn::NodeData> three_nodes()

@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "statsolve/core/results/result_layout.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
 
 using namespace drvfix;
@@ -197,6 +198,50 @@ TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
     const double F2 = F1 + (frame + wall_stiffness(opening_stiffness_factor() * K0, kr)) * step;
     EXPECT_NEAR(F[0], F1, 1e-4 * F1);
     EXPECT_NEAR(F[1], F2, 1e-4 * F2);
+}
+
+// The pre-stressed bar of the driver's tests run by the program: beams 1-2
+// (k1 = E A1 / L1) and 2-3 (k2 = E A2 / L2) along x, node 2 free in x only,
+// beam 1 starting with the tension N0 of the initial-stress file and P
+// pulling node 2 in 4 steps. Statrun reads the file through the case and the
+// iterating run balances P - N1 + N2 = 0: node 2 ends at u = (P - N0) /
+// (k1 + k2), which disp_s holds for the last step.
+TEST(Statrun, InitialStressIsTheBarsStartingForce)
+{
+    constexpr double E = 20500.0, I = 4000.0, L1 = 200.0, L2 = 400.0, A1 = 10.0, A2 = 30.0;
+    constexpr double N0 = 100.0, Pull = 50.0;
+    const double k1 = E * A1 / L1, k2 = E * A2 / L2;
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\npre-stressed bar\n3 2 2 3 0 0\n1 0 0 0 0\n2 " << L1 << " 0 0 0\n3 " << L1 + L2
+      << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n3 -1 -1 -1 -1 -1 -1\n"
+      << beam_line(E, A1, I) << beam_line(E, A2, I)
+      << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n2 2 3 2 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    reset_all();
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = s.str();
+    c.sload1 = point_load(2, 1, Pull);
+    c.loads = {{4, 0.25}};
+    write_file(dir / "inistr.dat", "1\n1 " + std::to_string(N0) + " 0 0 0 0 0 0 0 0 0 0 0\n");
+    c.extra = {{"inistr", "inistr.dat"}};
+    write_static_case(dir, c, 3);
+    const RunOutcome r = run_statrun(dir);
+    ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+
+    // disp_s: one group of the three nodes' (x, y, z) a step.
+    open_unit(12, dir / "disp_s.dat", false);
+    std::vector<float> step(9), last(9);
+    int steps = 0;
+    while (statsolve::READ_REAL_GROUP_STATIC(12, Vec1<float>(step), 3) == 0) {
+        last = step;
+        ++steps;
+    }
+    recio::close(12);
+    EXPECT_EQ(steps, 4);
+    const double u = (Pull - N0) / (k1 + k2);
+    EXPECT_NEAR(last[3], u, 1e-5 * std::abs(u));
+    for (int k : {0, 1, 2, 4, 5, 6, 7, 8}) EXPECT_EQ(last[std::size_t(k)], 0.0f) << k;
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// modelwork/store/model_case.cpp, namespace mw
+#include "modelwork/store/model_case.h"
+
+#include <utility>
+#include <vector>
+
+#include "casehub/case_records.h"
+#include "casehub/handoff.h"
+#include "platform/text/text.h"
+
+namespace mw {
+
+recio::Result load_model_case(const std::string& ctl_path, ModelCase& loaded)
+{
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read = casehub::read_case_control_file(ctl_path, records);
+    // A case that cannot be read leaves the one in hand as it was.
+    if (!read.result.ok()) return read.result;
+    ModelCase c;
+    c.ctl_path = ctl_path;
+    c.flag_a.fill(-1);
+    c.flag_b.fill(-1);
+    c.folder = casehub::case_folder_of(ctl_path);
+    for (const std::string& r : records) {
+        if (casehub::is_title_record(r)) {
+            c.title = std::string(text::rtrim(casehub::record_name(r)));
+            continue;
+        }
+        const int k = casehub::FileKindTable.find(casehub::record_kind(r));
+        if (k == 0) continue;
+        const std::size_t i = std::size_t(k - 1);
+        if (c.flag_a[i] != -1) continue;   // the first record of a kind counts
+        c.names[i] = std::string(text::trim(casehub::record_name(r)));
+        c.flag_a[i] = casehub::record_flag_a(r);
+        c.flag_b[i] = casehub::record_flag_b(r);
+        c.notes[i] = casehub::record_description(r);
+        c.output_flags[i] = c.flag_b[i];
+    }
+    loaded = std::move(c);
+    return {};
+}
+
+recio::Result load_handoff_case(ModelCase& c, int& analysis_type)
+{
+    std::string path;
+    int type = 0;
+    const recio::Result r = casehub::read_handoff_file(casehub::handoff_file_path(), type, path);
+    if (!r.ok()) return r;
+    const recio::Result loaded = load_model_case(std::string(text::rtrim(path)), c);
+    if (loaded.ok()) analysis_type = type;
+    return loaded;
+}
+
+std::string project_file_path(const ModelCase& c, int kind)
+{
+    if (kind < 1 || kind > casehub::KIND_COUNT) return {};
+    return casehub::kind_file_path(c.folder, c.name(kind));
+}
+
+void OPEN_PROJECT_FILE(const ModelCase& c, const int& kind, const int& unit, int& status)
+{
+    if (kind < 1 || kind > casehub::KIND_COUNT || c.readable(kind) != 1) {
+        status = 1;
+        return;
+    }
+    status = 2;
+    const std::string path = project_file_path(c, kind);
+    if (path.empty()) return;
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::Read;
+    if (!recio::try_open(unit, path, o).ok()) return;
+    std::string line;
+    // An empty or unreadable file is not a model file; it stays on disk for
+    // the user to look at.
+    if (!recio::try_read_line(unit, line).ok()) {
+        recio::try_close(unit);
+        return;
+    }
+    recio::rewind(unit);
+    status = 0;
+}
+
+void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count)
+{
+    if (kind >= 1 && kind <= casehub::KIND_COUNT) {
+        c.note(kind) = casehub::date_time_stamp();
+        c.written[std::size_t(kind - 1)] = true;
+    }
+    ++count;
+}
+
+recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count)
+{
+    if (count == 0) return {};
+    std::vector<std::string> records;
+    const casehub::CaseFileRead read = casehub::read_case_control_file(c.ctl_path, records);
+    if (!read.result.ok()) return read.result;
+    for (std::string& r : records) {
+        if (casehub::is_title_record(r)) continue;
+        const int k = casehub::FileKindTable.find(casehub::record_kind(r));
+        if (k == 0) continue;
+        const std::string& note = c.notes[std::size_t(k - 1)];
+        std::string stamped = text::fixed(note, casehub::STAMPED_WIDTH);
+        if (r.size() < casehub::RECORD_WIDTH) r.resize(casehub::RECORD_WIDTH, ' ');
+        text::put_field(r, 67, casehub::STAMPED_WIDTH, stamped);
+        if (c.written[std::size_t(k - 1)]) text::put_field(r, 14, casehub::NAME_WIDTH, c.names[std::size_t(k - 1)]);
+    }
+    return casehub::write_case_control_file(c.ctl_path, records);
+}
+
+}  // namespace mw

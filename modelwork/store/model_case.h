@@ -1,0 +1,74 @@
+// modelwork/store/model_case.h, namespace mw
+// The case the builder works on: the case control file it was started with,
+// the case folder, and per file kind the file name, the two permission
+// flags and the 20-byte note that the case manager shows beside the file.
+// The readers open a kind's file through it, the writers name their files
+// through it and stamp the notes of what they wrote, and the rewrite of the
+// case control file carries the stamps back.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "casehub/file_kinds.h"
+#include "platform/recio/recio.h"
+
+namespace mw {
+
+struct ModelCase {
+    std::string ctl_path;                                 // the case control file
+    std::string folder;                                   // its folder, ending in '/'
+    std::string title;                                    // the case title, trimmed
+    std::array<std::string, casehub::KIND_COUNT> names{}; // file names, trimmed; "" unlisted
+    std::array<int, casehub::KIND_COUNT> flag_a{};        // read permitted: 1, 0 not, -1 unlisted
+    std::array<int, casehub::KIND_COUNT> flag_b{};        // write permitted, same coding
+    std::array<std::string, casehub::KIND_COUNT> notes{}; // 20 bytes each
+    std::array<int, casehub::KIND_COUNT> output_flags{};  // 1: the file output writes the kind
+    std::array<bool, casehub::KIND_COUNT> written{};      // written under its name this run
+
+    std::string& name(int kind) { return names[std::size_t(kind - 1)]; }
+    const std::string& name(int kind) const { return names[std::size_t(kind - 1)]; }
+    int readable(int kind) const { return flag_a[std::size_t(kind - 1)]; }
+    int& output_flag(int kind) { return output_flags[std::size_t(kind - 1)]; }
+    std::string& note(int kind) { return notes[std::size_t(kind - 1)]; }
+};
+
+// Loads the case control file into `c`: folder, title, every listed kind's
+// name, flags and note; output flags from flag B. Kinds not listed keep
+// flags -1 and an empty name. The result names the file when it cannot be
+// read; `c` is then the case it was before, names and notes included.
+recio::Result load_model_case(const std::string& ctl_path, ModelCase& c);
+
+// The case the hand-off file names (the program's start-up and its reload):
+// its analysis type and the case loaded as load_model_case loads it. On any
+// failure `c` and the type stay as they were. The case control file that
+// the program rewrites at its end is always the one loaded here (c.ctl_path),
+// whatever the hand-off file names by then.
+recio::Result load_handoff_case(ModelCase& c, int& analysis_type);
+
+// PROJECT_FILE_PATH: the full path of a kind's file ("" when the kind has
+// no name or lies outside 1..100).
+std::string project_file_path(const ModelCase& c, int kind);
+
+// OPEN_PROJECT_FILE: opens a kind's file for reading on `unit`.
+// status 0  open and at its first record;
+//        1  the case does not mark the kind for reading (nothing opened);
+//        2  no such file, or it cannot be opened or holds no record (the
+//           unit is closed; the file is left on disk as it is).
+void OPEN_PROJECT_FILE(const ModelCase& c, const int& kind, const int& unit, int& status);
+
+// STAMP_KIND_NOTE: the note of `kind` becomes the date and time of now
+// ("CCYYMMDD /hh:mm:ss  "), the kind counts as written under its current
+// name; count + 1.
+void STAMP_KIND_NOTE(ModelCase& c, const int& kind, int& count);
+
+// UPDATE_CTL_FILE: with count 0 nothing. Otherwise rewrites the case
+// control file: every record but the title record whose kind is one of the
+// 100 gets the first 18 bytes of its kind's note in columns 67-84, and a
+// kind written this run the name it was written under, so that the case
+// names the file that holds the data; no record is added, dropped or moved,
+// and the file is replaced atomically.
+// The result says why when the file could not be read or rewritten.
+recio::Result UPDATE_CTL_FILE(const ModelCase& c, const int& count);
+
+}  // namespace mw

@@ -1,0 +1,211 @@
+// statview/ui/section_window.cpp, namespace statview
+#include "statview/ui/section_window.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "appkit/ui/dc_canvas.h"
+#include "dynview/shell/section_messages.h"
+#include "dynview/ui/section_window.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
+#include "statview/section/section_source.h"
+#include "statview/shell/commands.h"
+#include "statview/ui/dynview_view.h"
+#include "statview/ui/program.h"
+
+namespace statview {
+
+namespace {
+
+bool map_or_arrows(int subkind)
+{
+    return subkind == dynview::SECTION_COLOUR_MAP || subkind == dynview::SECTION_ARROWS;
+}
+
+}  // namespace
+
+// The window's section content, made at its first message.
+StaticSection& attach_static_section(Program& p, CDynviewView& v)
+{
+    if (StaticSection* s = static_section_of(v)) return *s;
+    auto made = std::make_unique<StaticSection>(p, v);
+    StaticSection& s = *made;
+    v.set_content(std::move(made));
+    return s;
+}
+
+namespace {
+
+void refused(const StaticSection& s)
+{
+    if (s.content.message) ui::message_box(s.content.message);
+    ui::message_box(dynview::NO_SECTION_DATA_TEXT);
+}
+
+// A load shown: its status text, and the load steps the clock's steps
+// move the window through.
+void show_status(CDynviewView& v, const StaticSection& s, bool fibre)
+{
+    v.loaded_steps = s.content.value_rows;
+    const int code = (fibre ? 41 : 40) + (s.content.is_spring != 0 ? 2 : 0);
+    v.set_status(code, {.first = v.section.member, .second = v.section.position, .third = v.section.point});
+}
+
+}  // namespace
+
+StaticSection::StaticSection(Program& p, CDynviewView& v) : p_(p), v_(v), tables_(solid_tables_of(p.model))
+{
+    content.load_steps = true;
+    content.subkind = dynview::SECTION_NOTHING;
+}
+
+StaticSection* static_section_of(CDynviewView& v) { return dynamic_cast<StaticSection*>(v.content()); }
+
+void StaticSection::draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    const int step = p_.clock.current_step;
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        content.Draw(c, sz.cx, sz.cy);
+        // A repaint shows the clock's load step, so that uncovering the
+        // window keeps the colours it had.
+        if (map_or_arrows(content.subkind) && step >= 1 && step <= content.value_rows)
+            content.DrawStepFrame(c, sz.cx, sz.cy, step, float(step));
+    });
+}
+
+void StaticSection::step_frame()
+{
+    const int step = p_.clock.current_step;
+    if (step < 1 || step > content.value_rows) return;
+    const ui::Size sz = v_.client_size();
+    auto dc = v_.get_dc();
+    const float value = float(step);
+    if (map_or_arrows(content.subkind)) {
+        appkit::paint_through_bitmap(*dc,
+                                     [&](appkit::Canvas& c) { content.DrawStepFrame(c, sz.cx, sz.cy, step, value); });
+    } else if (content.subkind != dynview::SECTION_NOTHING) {
+        // The first load step repaints the graph before its marker.
+        if (step == 1)
+            appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { content.Draw(c, sz.cx, sz.cy); });
+        appkit::DcCanvas c(*dc);
+        content.DrawCursor(c, sz.cx, sz.cy, step, value, false);
+    }
+}
+
+void StaticSection::print(ui::DC& dc, ui::PrintInfo& info)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, ": %5d", p_.clock.current_step);
+    appkit::DcCanvas c(dc);
+    dynview::print_section_page(c, info.draw_rect, content, v_.client_size(), p_.clock.current_step,
+                                float(p_.clock.current_step), "Load step", text, p_.print.colour_printing == 1);
+}
+
+int StaticSection::load_section(int member, int position, int picture, int fibre)
+{
+    return load(&dynview::SectionContent::LoadSectionStress, member, position, picture, fibre);
+}
+
+int StaticSection::load_fibre(int member, int position, int picture, int fibre)
+{
+    return load(&dynview::SectionContent::LoadFibreStress, member, position, picture, fibre);
+}
+
+int StaticSection::load(Loader loader, int member, int position, int picture, int fibre)
+{
+    // Loaded aside, so that a refused load leaves the window as it was.
+    dynview::SectionContent c = content;
+    dynview::SectionSource source;
+    section_source_of(p_.model, tables_, p_.store, source);
+    const int rc = (c.*loader)(source, member, position, picture, fibre);
+    content.message = c.message;
+    if (rc == 0) content = std::move(c);
+    return rc;
+}
+
+std::intptr_t on_static_section_member(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    const dynview::SectionMemberWords w = dynview::DecodeSectionMember(wparam, lparam);
+    auto& f = v.section;
+    f.member = w.member;
+    f.position = w.position;
+    if (!w.member_form) {
+        f.point = w.point;
+        f.point_class = w.point_class;
+        if (!p.store.fibre_strain_loaded) f.fibre_display_mode = 1;
+    }
+    v.invalidate();
+    if (v.kind() != KIND_SECTION) return 0;
+    std::int32_t count = 2;
+    COUNT_SECTION_POINTS_STATIC(f.member, count, p.model, p.model.bane_out);
+    if (count == 0) {
+        char text[160];
+        std::snprintf(text, sizeof text, " 断面応力:部材番号 %d \nこの部材には表示要素は存在しません。", f.member);
+        ui::message_box(text);
+        return 0;
+    }
+    // A position past the member's sections shows its first one.
+    f.position = dynview::ClampSectionPosition(f.position, count);
+    StaticSection& s = attach_static_section(p, v);
+    if (!w.member_form) s.content.curve_units = w.point_class;
+    const int rc = w.member_form ? s.load_section(f.member, f.position, f.section_item, f.point)
+                                 : s.load_fibre(f.member, f.position, f.fibre_display_mode, f.point);
+    if (rc != 0) {
+        refused(s);
+        return 0;
+    }
+    show_status(v, s, !w.member_form);
+    v.invalidate();
+    return 0;
+}
+
+std::intptr_t on_static_section_position(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    const dynview::SectionPositionWords w = dynview::DecodeSectionPosition(wparam, lparam);
+    auto& f = v.section;
+    f.position = w.position;
+    if (w.fibre) f.fibre_display_mode = w.fibre_display_mode;
+    else f.section_item = w.section_item;
+    v.invalidate();
+    if (v.kind() != KIND_SECTION || f.member < 1) return 0;
+    StaticSection& s = attach_static_section(p, v);
+    const int rc = w.fibre ? s.load_fibre(f.member, f.position, f.fibre_display_mode, f.point)
+                           : s.load_section(f.member, f.position, f.section_item, f.point);
+    if (rc != 0) {
+        refused(s);
+        return 0;
+    }
+    show_status(v, s, w.fibre);
+    v.invalidate();
+    return 0;
+}
+
+std::intptr_t on_static_section_view(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    const dynview::SectionViewWords w = dynview::DecodeSectionView(wparam, lparam, p.store.fibre_strain_loaded);
+    auto& f = v.section;
+    if (w.section) {
+        f.position = w.position;
+        f.section_item = w.section_item;
+        if (w.reset_view)
+            if (StaticSection* s = static_section_of(v)) s->content.fit_view = true;
+    } else {
+        f.fibre_display_mode = w.fibre_display_mode;
+    }
+    v.invalidate();
+    return 0;
+}
+
+void add_section_screenshots(Program& p)
+{
+    ui::screenshot::add("section", [&p] {
+        CDynviewView* v = open_new_window(p);
+        v->commands().run(ID_NEW_SECTION_WINDOW);
+        attach_static_section(p, *v);
+        return static_cast<QWidget*>(v);
+    });
+}
+
+}  // namespace statview

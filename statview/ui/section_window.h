@@ -1,0 +1,66 @@
+// statview/ui/section_window.h, namespace statview
+// The section window of Statview (kind 6): the section display or
+// stress-strain window a structure window feeds, showing one section of
+// one member against the load step: the stress map of the section (0), a
+// fibre's stress history (1) or stress-strain curve (2), the section in
+// 3-D with stress arrows (3), a spring's force curve (4). It is the
+// section window of the dynamic presenter with the load step as its x
+// variable (dynview/section/section_content.h), loaded from Statview's
+// fibre results when a member, position or view message arrives, painted
+// through a bitmap, moved with the clock's load step and printed on a page
+// headed by the load step.
+#pragma once
+
+#include <cstdint>
+
+#include "dynview/section/section_content.h"
+#include "dynview/ui/window_content.h"
+#include "statview/solid/solid_scenes.h"
+
+namespace statview {
+
+struct Program;
+class CDynviewView;
+
+class StaticSection : public dynview::WindowContent {
+public:
+    StaticSection(Program& p, CDynviewView& v);
+
+    dynview::SectionContent content;
+
+    void draw(ui::DC& dc) override;
+    void print(ui::DC& dc, ui::PrintInfo& info) override;
+    void step_frame() override;
+
+    // The loads of the section messages: member (1-based), position
+    // (0-based), the picture and the fibre; 0 loaded, -1 refused (the
+    // window keeps what it showed).
+    int load_section(int member, int position, int picture, int fibre);
+    int load_fibre(int member, int position, int picture, int fibre);
+
+private:
+    using Loader = int (dynview::SectionContent::*)(const dynview::SectionSource&, int, int, int, int);
+    int load(Loader loader, int member, int position, int picture, int fibre);
+
+    Program& p_;
+    CDynviewView& v_;
+    StaticSolidTables tables_;
+};
+
+// The view's section content; nullptr when it has none.
+StaticSection* static_section_of(CDynviewView& v);
+// The same, made for a section window that has none yet.
+StaticSection& attach_static_section(Program& p, CDynviewView& v);
+
+// The handlers of the section messages of a section window (the paired
+// structure window's picks): each records what it was sent in the view's
+// section fields and loads it; 0 always.
+std::intptr_t on_static_section_member(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
+std::intptr_t on_static_section_position(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
+std::intptr_t on_static_section_view(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam);
+
+// The screenshot scenario of a section window (waiting for a member), and
+// its printed page.
+void add_section_screenshots(Program& p);
+
+}  // namespace statview
