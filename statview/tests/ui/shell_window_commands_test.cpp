@@ -1,8 +1,8 @@
 // Statview's window commands without a menu of their own, the mouse and
 // the memories, on the pushover example after its static run, through the
 // program's own frame, views, command tables and dialogs: the static load
-// and the mode tables, the background, the story shear and energy windows
-// handed to the graph part, the left drag, the right-button memories.
+// and the mode tables, the background, the left drag, the right-button
+// memories. The story shear and energy windows have their own tests.
 #include <gtest/gtest.h>
 
 #include <string>
