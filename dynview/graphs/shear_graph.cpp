@@ -173,11 +173,13 @@ void CDynviewshear::OnStep(appkit::Canvas& c, int width, int height, float t, bo
     marker_drift = history_[2 * static_cast<std::size_t>(i) + 1];
     marker_shown = 0;
     invert_marker(c, place, marker_drift, marker_shear);
-    if (t >= 0.0f)
-        c.text(20, height - 20,
-               graph_text("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", double(t), double(marker_shear),
-                          double(marker_drift)),
-               appkit::graph_label_font(), ui::BLACK, ui::WHITE, true);
+    if (t < 0.0f) return;
+    const std::string caption =
+        load_steps ? graph_text("Load No.:[%6d]   Q:[%14.3f] dv:[%10.4f]", static_cast<int>(t + 0.1f),
+                                double(marker_shear), double(marker_drift))
+                   : graph_text("Time:[%6.2f]sec   Q:[%14.3f] dv:[%10.4f]", double(t), double(marker_shear),
+                                double(marker_drift));
+    c.text(20, height - 20, caption, appkit::graph_label_font(), ui::BLACK, ui::WHITE, true);
 }
 
 }  // namespace dynview

@@ -41,6 +41,9 @@ public:
     // last pair; restart repaints first. Nothing while the marker is off.
     void OnStep(appkit::Canvas& c, int width, int height, float t, bool restart);
 
+    // The static presenter steps load steps: the marker's caption names the
+    // load number where the dynamic one names the time.
+    bool load_steps = false;
     StorySelection selection;
     StoryListing listing;
     int story_count = 0, member_total = 0, step_count = 0;

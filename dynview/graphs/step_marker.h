@@ -56,6 +56,15 @@ inline const char* axis_label_format(float step, const char* wide)
     return wide;
 }
 
+// The same in brackets, for a second value axis (the moments beside Nx).
+inline const char* axis_bracket_format(float step)
+{
+    if (step < 0.1f) return "(%3.2f)";
+    if (step < 1.0f) return "(%3.1f)";
+    if (step < 100.0f) return "(%3.0f)";
+    return "(%6.0f)";
+}
+
 // The ticks on one side of an axis of end `top` every `step`:
 // int(top / step + 0.01), none without a step, at most 10,000.
 inline int axis_tick_count(float top, float step)

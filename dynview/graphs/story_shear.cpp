@@ -8,6 +8,7 @@
 
 #include "appkit/logic/plot.h"
 #include "display/member_axes.h"
+#include "display/static_display_model.h"
 #include "structure/model/member_code.h"
 
 namespace dynview {
@@ -141,6 +142,27 @@ void CAL_STORY_SHEAR_DRIFT(std::span<float> history, float& max_drift, float& ma
             max_shear = std::max(max_shear, std::fabs(pair[0]));
             max_drift = std::max(max_drift, std::fabs(pair[1]));
         }
+}
+
+StoryResultData story_result_data(const dyn::disp::StaticDisplayModel& m, int node_count, int member_count,
+                                  std::span<const float> displacement,
+                                  const std::array<std::vector<float>, 7>& spring_values)
+{
+    StoryResultData d;
+    d.node_count = node_count;
+    d.member_count = member_count;
+    d.coordinates = {m.node_xyz.data(), m.node_xyz.size()};
+    d.end_nodes = {m.member_nodes.data(), m.member_nodes.size()};
+    d.directions = {m.member_axis_matrix.data(), m.member_axis_matrix.size()};
+    d.element_of = {m.member_element.data(), m.member_element.size()};
+    d.model_flag = {m.elem_model_no.data(), m.elem_model_no.size()};
+    d.displacement = displacement;
+    d.f1 = spring_values[0];
+    d.f2 = spring_values[1];
+    d.f3 = spring_values[2];
+    d.f5 = spring_values[4];
+    d.f6 = spring_values[5];
+    return d;
 }
 
 int story_marker_pair(float time, float inv_dt, int n)

@@ -10,9 +10,15 @@
 // A (the X-line part) and grid line B (the Y-line part).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+namespace dyn::disp {
+struct StaticDisplayModel;
+}
 
 namespace dynview {
 
@@ -50,6 +56,12 @@ struct StoryResultData {
     std::span<const float> displacement;      // [step][node][3]
     std::span<const float> f1, f2, f3, f5, f6;   // [loaded step][member][5 slots]
 };
+
+// The data of a presenter's model and stores: the displacement steps and
+// the seven section-force arrays of the member results.
+StoryResultData story_result_data(const dyn::disp::StaticDisplayModel& m, int node_count, int member_count,
+                                  std::span<const float> displacement,
+                                  const std::array<std::vector<float>, 7>& spring_values);
 
 // The listed stories of one selection: ends[k] the number of list entries
 // up to and including story k's members (0 when it has none), ordinal[k]

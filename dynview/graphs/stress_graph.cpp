@@ -75,14 +75,6 @@ std::string text_of(const char* format, double v)
     return graph_text(format, v);
 }
 
-const char* bracket_format(float s)
-{
-    if (s < 0.1f) return "(%3.2f)";
-    if (s < 1.0f) return "(%3.1f)";
-    if (s < 100.0f) return "(%3.0f)";
-    return "(%6.0f)";
-}
-
 // One symmetric axis: the range of AXIS_RANGE, the device units per unit
 // over the half extent E, the ticks int(M / s + 0.01).
 struct Axis {
@@ -204,7 +196,7 @@ int relation(appkit::Canvas& c, CDynviewwave& w, const Form& f)
     if (kind == 3 && !nd) {
         const Axis a2 = axis_of(w.curve_max[1], ey);
         w.scale_y2 = a2.scale;
-        const char* bf = bracket_format(a2.step);
+        const char* bf = axis_bracket_format(a2.step);
         for (int k = 1; k <= a2.ticks; ++k) {
             for (int sign : {-1, 1}) {
                 const int y = a2.at(oy, k, sign);
@@ -469,7 +461,7 @@ int print_waves(appkit::Canvas& c, CDynviewwave& w, const Form& f)
         }
         const Axis a2 = axis_of(w.second_max, H);
         w.scale_y2 = a2.scale;
-        const char* f2 = bracket_format(a2.step);
+        const char* f2 = axis_bracket_format(a2.step);
         for (int j = 1; j <= a2.ticks; ++j) {
             const int ym = a2.at(y0, j, -1), yp = a2.at(y0, j, 1);
             put(c, f, x0 + 10, ym + fifth, text_of(f2, double(static_cast<float>(j) * a2.step)));
@@ -573,13 +565,16 @@ void StepMarkerStress(appkit::Canvas& c, CDynviewwave& w, int width, int height,
     marker_pen(c);
     const MarkerPlace place{w.origin_x, w.origin_y, w.scale_x, w.scale_y};
     if (w.marker_time != -1.0f) invert_marker(c, place, w.marker_x, w.marker_y);
-    const int i = std::clamp(static_cast<int>(t * w.inv_time_step), 0, n - 1);
+    // Load step s is the state after it: point s - 1.
+    const float at = w.load_steps ? t - 1.0f : t;
+    const int i = std::clamp(static_cast<int>(at * w.inv_time_step), 0, n - 1);
     w.marker_x = curve_of(w, 2)[i];
     w.marker_y = curve_of(w, 1)[i];
     w.marker_time = t;
     invert_marker(c, place, w.marker_x, w.marker_y);
-    c.text(20, height - 20, graph_text("Time:[%6.2f]sec.", double(t)), appkit::graph_caption_font(), ui::BLACK,
-           STRESS_BACKGROUND, true);
+    const std::string caption =
+        w.load_steps ? graph_text("Load step:[%6.0f]  ", double(t)) : graph_text("Time:[%6.2f]sec.", double(t));
+    c.text(20, height - 20, caption, appkit::graph_caption_font(), ui::BLACK, STRESS_BACKGROUND, true);
     if (t >= w.duration) w.marker_on = 0;
 }
 

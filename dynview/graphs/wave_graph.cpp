@@ -110,7 +110,12 @@ void CDynviewwave::set_mode_history(std::span<const float> normalised, float max
 int CDynviewwave::PrepareStressHistory(int n, MemberHistoryData data, int layout, int position, int history_type,
                                        float dt)
 {
-    const HistoryKind k = history_kind(history_type);
+    data.slot = history_slot(layout, position);
+    return PrepareStressHistoryOfKind(n, data, history_kind(history_type), position, dt);
+}
+
+int CDynviewwave::PrepareStressHistoryOfKind(int n, MemberHistoryData data, HistoryKind k, int position, float dt)
+{
     if (!allocate(4 * static_cast<std::size_t>(std::max(n, 0)))) {
         finish_timing(dt);
         return PREPARE_NO_MEMORY;
@@ -120,7 +125,6 @@ int CDynviewwave::PrepareStressHistory(int n, MemberHistoryData data, int layout
     spring_form = k.spring_form;
     nondimensional = k.spring_form ? 0 : (data.nondimensional ? 1 : 0);
     data.nondimensional = nondimensional == 1;
-    data.slot = history_slot(layout, position);
     data.loaded = std::min(data.loaded, point_count);
     item = data.member;
     item_part = position;
@@ -337,7 +341,7 @@ int CDynviewwave::DrawStressWaves(appkit::Canvas& c, int width, int height)
         }
         AXIS_RANGE(second_max, m2, s2);
         scale_y2 = static_cast<float>(H) / m2;
-        const char* f2 = s2 < 0.1f ? "(%3.2f)" : s2 < 1.0f ? "(%3.1f)" : s2 < 100.0f ? "(%3.0f)" : "(%6.0f)";
+        const char* f2 = axis_bracket_format(s2);
         for (int j = 1, K = axis_tick_count(m2, s2); j <= K; ++j) {
             const int ym = static_cast<int>(static_cast<float>(y0) - s2 * scale_y2 * static_cast<float>(j));
             const int yp = static_cast<int>(static_cast<float>(y0) + s2 * scale_y2 * static_cast<float>(j));

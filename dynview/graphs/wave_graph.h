@@ -61,6 +61,10 @@ public:
     // PrepareStressHistory  The member history of `history_type` at the
     // position: data.slot is chosen here from the layout code.
     int PrepareStressHistory(int n, MemberHistoryData data, int layout, int position, int history_type, float dt);
+    // The same for a kind (2..10) and form the caller chose, data.slot its
+    // own: the static presenter maps its graph codes and member parts
+    // otherwise.
+    int PrepareStressHistoryOfKind(int n, MemberHistoryData data, HistoryKind kind, int position, float dt);
     // PrepareEnergyHistory  PREPARED, or PREPARE_NOT_READ when the energy
     // file is not listed or does not open (no graph then).
     int PrepareEnergyHistory(const dyn::disp::DisplayCase& files, int n, float dt);
@@ -93,6 +97,9 @@ public:
     // maximum: 1 below 1, 2 below 2, else 4.
     static int StressRange(float plastic_max);
 
+    // The static presenter's graphs run over load steps: a marker's value
+    // is the load step s (its point s - 1) and its caption names the step.
+    bool load_steps = false;
     // The prepared data and the last paint's geometry.
     int graph_kind = -1, quantity = 0, item = 0, item_part = -1;
     int spring_form = 0, nondimensional = 0;

@@ -42,30 +42,69 @@ PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, i
     return page;
 }
 
+namespace {
+
+// Dynview's program: the solver's load conditions and the time clock.
+class DynviewGraphHost : public GraphHost {
+public:
+    explicit DynviewGraphHost(Program& p) : p_(p) {}
+    PageTexts page_texts() const override { return {p_.startup.c.title, print_date(), p_.print.comment}; }
+    const PrintSettings& print_settings() const override { return p_.print; }
+    LoadCaseSummary print_loads() override
+    {
+        // The load conditions are read through the solver's case table; a
+        // case whose table cannot be had prints its graph without them.
+        LoadCaseSummary loads;
+        int status = 0;
+        std::string message;
+        if (load_solver_case_table(p_.startup.c)) GET_LOAD_CASES(loads, status, message);
+        return loads;
+    }
+    bool clock_step(float& at, bool& restart) const override
+    {
+        if (p_.clock.mode != CLOCK_TIME) return false;
+        // The first display step of a run starts from a clean graph.
+        const float first = p_.store.stored_step_interval * static_cast<float>(p_.clock.steps_per_tick);
+        restart = p_.clock.current_time <= first * 1.0001f;
+        at = p_.clock.current_time;
+        return true;
+    }
+
+private:
+    Program& p_;
+};
+
+}  // namespace
+
 GraphWindow::GraphWindow(Program& p, ui::View& window, std::unique_ptr<GraphPicture> graph)
-    : p_(p), window_(window), graph_(std::move(graph))
+    : GraphWindow(std::make_unique<DynviewGraphHost>(p), window, std::move(graph))
+{
+}
+
+GraphWindow::GraphWindow(std::unique_ptr<GraphHost> host, ui::View& window, std::unique_ptr<GraphPicture> graph)
+    : host_(std::move(host)), window_(window), graph_(std::move(graph))
 {
 }
 
 void GraphWindow::draw(ui::DC& dc)
 {
     const ui::Size sz = dc.size();
-    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { graph_->draw(c, sz.cx, sz.cy); });
+    float at = 0.0f;
+    const bool mark = host_->mark_on_paint(at);
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        graph_->draw(c, sz.cx, sz.cy);
+        if (mark) graph_->step(c, sz.cx, sz.cy, at);
+    });
     repaint_first_ = false;
 }
 
 void GraphWindow::print(ui::DC& dc, ui::PrintInfo& info)
 {
-    int status = 0;
-    std::string message;
-    // The load conditions are read through the solver's case table; a case
-    // whose table cannot be had prints its graph without them.
-    loads_ = LoadCaseSummary{};
-    if (load_solver_case_table(p_.startup.c)) GET_LOAD_CASES(loads_, status, message);
+    loads_ = host_->print_loads();
     const ui::Size client = window_.client_size();
     appkit::DcCanvas c(dc);
-    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_,
-                     {p_.startup.c.title, print_date(), p_.print.comment}, p_.print);
+    print_graph_page(c, info.draw_rect, client.cx, client.cy, loads_, *graph_, host_->page_texts(),
+                     host_->print_settings());
     // The graph object now holds the paper's geometry: the next marker
     // must not land on the window by it.
     repaint_first_ = true;
@@ -73,18 +112,17 @@ void GraphWindow::print(ui::DC& dc, ui::PrintInfo& info)
 
 void GraphWindow::step_frame()
 {
-    if (p_.clock.mode != CLOCK_TIME) return;
+    float at = 0.0f;
+    bool restart = false;
+    if (!host_->clock_step(at, restart)) return;
     const ui::Size sz = window_.client_size();
     auto dc = window_.get_dc();
-    // The first display step of a run starts from a clean graph.
-    const float first = p_.store.stored_step_interval * static_cast<float>(p_.clock.steps_per_tick);
-    const bool restart = p_.clock.current_time <= first * 1.0001f;
     if (restart || repaint_first_) {
         appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) { graph_->draw(c, sz.cx, sz.cy); });
         repaint_first_ = false;
     }
     appkit::DcCanvas c(*dc);
-    graph_->step(c, sz.cx, sz.cy, p_.clock.current_time);
+    graph_->step(c, sz.cx, sz.cy, at);
 }
 
 }  // namespace dynview

@@ -19,6 +19,8 @@
 // A graph window command prepares its graph object, wraps it in its
 // GraphPicture and hands it to the view:
 //     v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
+// Another presenter gives the window its own GraphHost (its page texts,
+// its print head's data and its clock).
 #pragma once
 
 #include <memory>
@@ -85,9 +87,33 @@ PrintPageLayout print_graph_page(appkit::Canvas& c, const ui::Rect& page_rect, i
                                  const LoadCaseSummary& loads, GraphPicture& graph, const PageTexts& texts,
                                  const PrintSettings& settings);
 
+// What a graph window asks of the program it runs in.
+class GraphHost {
+public:
+    virtual ~GraphHost() = default;
+    // The texts of the page furniture.
+    virtual PageTexts page_texts() const = 0;
+    // The print settings the page follows (comment, colour, line widths).
+    virtual const PrintSettings& print_settings() const = 0;
+    // The load conditions a print form may write (none by default).
+    virtual LoadCaseSummary print_loads() { return {}; }
+    // The clock's step for the windows' markers: false when the clock is not
+    // stepping the graphs; `at` the value the graph marks, `restart` true
+    // on the first step of a run.
+    virtual bool clock_step(float& at, bool& restart) const = 0;
+    // Whether a whole paint also marks the clock's step (at `at`), so that
+    // the marker outlives a repaint of the window; by default it does not.
+    virtual bool mark_on_paint(float& at) const
+    {
+        (void)at;
+        return false;
+    }
+};
+
 class GraphWindow : public WindowContent {
 public:
     GraphWindow(Program& p, ui::View& window, std::unique_ptr<GraphPicture> graph);
+    GraphWindow(std::unique_ptr<GraphHost> host, ui::View& window, std::unique_ptr<GraphPicture> graph);
 
     void draw(ui::DC& dc) override;
     void print(ui::DC& dc, ui::PrintInfo& info) override;
@@ -102,7 +128,7 @@ protected:
     ui::View& window() { return window_; }
 
 private:
-    Program& p_;
+    std::unique_ptr<GraphHost> host_;
     ui::View& window_;
     std::unique_ptr<GraphPicture> graph_;
     LoadCaseSummary loads_;

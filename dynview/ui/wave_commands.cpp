@@ -197,27 +197,6 @@ void open_energy(Program& p, CDynviewView& v, bool quiet = false)
     v.set_status(39, {.member = 0, .a = 39, .b = 39});
 }
 
-StoryResultData story_data(const Program& p)
-{
-    const DynResultStore& s = p.store;
-    const auto& m = s.model;
-    StoryResultData d;
-    d.node_count = s.node_count;
-    d.member_count = s.member_count;
-    d.coordinates = {m.node_xyz.data(), m.node_xyz.size()};
-    d.end_nodes = {m.member_nodes.data(), m.member_nodes.size()};
-    d.directions = {m.member_axis_matrix.data(), m.member_axis_matrix.size()};
-    d.element_of = {m.member_element.data(), m.member_element.size()};
-    d.model_flag = {m.elem_model_no.data(), m.elem_model_no.size()};
-    d.displacement = s.node_displacement;
-    d.f1 = s.spring_values[0];
-    d.f2 = s.spring_values[1];
-    d.f3 = s.spring_values[2];
-    d.f5 = s.spring_values[4];
-    d.f6 = s.spring_values[5];
-    return d;
-}
-
 void open_story_shear(Program& p, CDynviewView& v)
 {
     // The drift needs the displacements beside the member stresses.
@@ -237,7 +216,9 @@ void open_story_shear(Program& p, CDynviewView& v)
     if (rc <= 0) return;
     v.display_mode = 2;
     if (!v.take_slot(KIND_GRAPH)) return;
-    if (!picture->graph.PrepareStoryData(p.store.stored_step_count, p.store.stored_step_interval, story_data(p)))
+    const StoryResultData data = story_result_data(p.store.model, p.store.node_count, p.store.member_count,
+                                                   p.store.node_displacement, p.store.spring_values);
+    if (!picture->graph.PrepareStoryData(p.store.stored_step_count, p.store.stored_step_interval, data))
         ui::message_box(appkit::graph_memory_text());
     v.set_content(std::make_unique<GraphWindow>(p, v, std::move(picture)));
     v.set_caption(34);

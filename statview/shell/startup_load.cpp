@@ -11,6 +11,7 @@
 #include "dynview/shell/structure_readers.h"
 #include "platform/recio/recio.h"
 #include "statsolve/core/control/control_readers.h"
+#include "statview/shell/scontl_stages.h"
 
 namespace statview {
 
@@ -49,29 +50,17 @@ void read_output_control(StatModelStore& m)
 // its own. The reader refuses more stages than the file holds room for.
 void read_step_plan(StatModelStore& m)
 {
-    int err = 0, init = 0, integer28 = 0, nm_load = 0, nm_disp = 0, integer30 = 0, it = 0, n_roop = 0, method = 0,
-        jikuzero = 0, integer53 = 0;
-    double amp = 0.0, r_eps = 0.0, beta = 0.0, jikuzero_alph = 0.0;
-    Matrix1<double> load_amps(statsolve::MAX_LOAD_STAGES, 2, 0.0);
-    std::vector<std::int32_t> load_steps(statsolve::MAX_LOAD_STAGES, 0);
-    Matrix1<std::int32_t> disp_stages(statsolve::MAX_DISP_STAGES, 3, 0);
-    std::vector<double> disp_amps(statsolve::MAX_DISP_STAGES, 0.0);
-    // Any analysis type but linear buckling: the stages are read as written.
-    const int analysis_type = 1;
-    statsolve::READ_SCONTL(err, analysis_type, init, amp, integer28, nm_load, load_amps.view(),
-                           Vec1<std::int32_t>(load_steps.data(), load_steps.size()), nm_disp, disp_stages.view(),
-                           Vec1<double>(disp_amps.data(), disp_amps.size()), integer30, it, r_eps, n_roop, method,
-                           beta, jikuzero, jikuzero_alph, integer53, m.output_interval);
-    if (err != 0) return;
-    m.init_imperfection = init;
-    m.amp_imperfection = static_cast<float>(amp);
+    ScontlStages s;
+    if (read_scontl_stages(m.output_interval, s) != 0) return;
+    m.init_imperfection = s.init_imperfection;
+    m.amp_imperfection = static_cast<float>(s.amp_imperfection);
     const std::int32_t interval = std::max(m.output_interval, 1);
     m.n_load_records = 0;
-    for (int i = 1; i <= std::min(nm_load, statsolve::MAX_LOAD_STAGES); ++i)
-        m.n_load_records += load_steps[at(i) - 1] / interval;
+    for (int i = 1; i <= std::min(s.load_count, statsolve::MAX_LOAD_STAGES); ++i)
+        m.n_load_records += s.load_steps[at(i) - 1] / interval;
     m.n_disp_records = 0;
-    for (int i = 1; i <= std::min(nm_disp, statsolve::MAX_DISP_STAGES); ++i)
-        m.n_disp_records += disp_stages(at(i), 1) / interval;
+    for (int i = 1; i <= std::min(s.disp_count, statsolve::MAX_DISP_STAGES); ++i)
+        m.n_disp_records += s.disp_stages(at(i), 1) / interval;
 }
 
 // The structure file, the section data file's elements, the arbitrary

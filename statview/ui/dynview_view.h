@@ -18,7 +18,6 @@
 #include "appkit/logic/solid_scene.h"
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
-#include "dynview/graphs/shear_graph.h"
 #include "dynview/ui/dialogs/section_choice_dialog.h"
 #include "dynview/ui/window_content.h"
 #include "platform/ui/frame.h"
@@ -118,9 +117,8 @@ public:
     appkit::SolidSettings solid_settings = appkit::default_solid_settings();
     std::array<float, 4> solid_scale{1.0f, 1.0f, 1.0f, 1.0f};
 
-    // The last answers of dialogs 165 (32837) and 157 (32844).
+    // The last answer of dialog 165 (32837).
     dynview::SectionChoice section_choice;
-    dynview::StorySelection stories;
 
     // What the window shows when it is not a structure window; set by the
     // command that gives the window its kind (nullptr: a white window).

@@ -4,11 +4,12 @@
 // a member's force history (32779, 32811), the member stress chart of
 // chosen or memorised members (32804, 32812) and the section windows
 // (32837, 32861, 32862), the static load (32791), the mode tables (32795,
-// 32798), and the story shear (32844) and energy (32848) windows the graph
-// part makes (graph_hooks.h). Each checks the dialog's answer and the
-// results it needs, registers the window and sets its caption and status
-// text; the graphs show the values over the loaded load steps as a plain
-// plot.
+// 32798), the story shear (32844) and the energy (32848). Each checks the
+// dialog's answer and the results it needs, registers the window and sets
+// its caption and status text. The node, load-displacement, force-history,
+// story-shear and energy windows are the graph windows of graph_windows.h;
+// the member stress chart and the static load are a plain plot over the
+// loaded load steps.
 #include "statview/ui/window_parts.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "statview/ui/dialogs/node_number_dialog.h"
 #include "statview/ui/dialogs/section_choice_dialog.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
 #include "statview/ui/main_frame.h"
 
@@ -118,40 +120,8 @@ void open_node_wave(Program& p, CDynviewView& v)
     CNodedis dlg;
     if (p.node_memory.count > 0) dlg.set_node(p.node_memory.items[std::size_t(p.node_memory.count - 1)]);
     if (dlg.do_modal() != ui::IDOK) return;
-    const int node = dlg.node_number();
-    const int direction = dlg.direction() + 1;
     v.result_quantity = 0;
-    if (const char* m = CheckNodeWave(node, p.model.model.node_count, p.store.disp_loaded)) {
-        ui::message_box(m);
-        return;
-    }
-    if (!v.take_slot(KIND_GRAPH)) return;
-    v.picture_kind = GRAPH_WAVE;
-    static const char* const names[] = {"X", "Y", "Z"};
-    std::vector<appkit::PlotSeries> curves{step_series(p.store.step_disp, p.store.steps_loaded,
-                                                       p.model.model.node_count, NODE_VALUES, node - 1, direction - 1,
-                                                       names[direction - 1], ui::rgb(0, 0, 220))};
-    // The data output writes the displacement history (the values over
-    // their peak, with the peak).
-    std::vector<float> values(curves.front().y.begin(), curves.front().y.end());
-    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
-    float peak = 0.0f;
-    for (float x : values) peak = std::max(peak, std::fabs(x));
-    if (peak > 0.0f)
-        for (float& x : values) x /= peak;
-    else
-        peak = 1.0f;
-    OutputSource source;
-    source.write = [&p, values = std::move(values), peak](dynview::OutputRow, bool csv, const std::string& path) {
-        int status = 1;
-        const int n = int(values.size());
-        if (csv) WRITE_HISTORY_CSV_STATIC(1, path, p.model.step_scale, n, values, {}, status, peak, 1.0f);
-        else WRITE_HISTORY_OUT_STATIC(1, path, p.model.step_scale, n, values, {}, status, peak, 1.0f);
-        return status;
-    };
-    p.output_sources[v.slot()] = std::move(source);
-    v.set_caption(8);
-    v.set_status(8, {.first = node, .second = direction, .third = 8});
+    if (!OpenNodeWaveWindow(p, v, dlg.node_number(), dlg.direction() + 1)) return;
     if (p.node_memory.count > 0) --p.node_memory.count;
 }
 
@@ -197,18 +167,7 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
         ui::message_box(check.message);
         return;
     }
-    if (!v.take_slot(KIND_GRAPH)) return;
-    v.picture_kind = GRAPH_WAVE;
-    const int members = model.member_count;
-    const int steps = v.loaded_steps > 0 ? v.loaded_steps : p.model.n_result_steps;
-    static const char* const names[] = {"Plastic function", "Nx", "My", "Mz"};
-    static const ui::Colour colours[] = {ui::rgb(255, 0, 0), ui::rgb(0, 0, 220), ui::rgb(200, 200, 0),
-                                         ui::rgb(0, 0, 0)};
-    std::vector<appkit::PlotSeries> curves;
-    for (int item = 0; item < 4; ++item)
-        curves.push_back(step_series(p.store.spring_values[std::size_t(item)], steps, members, int(SECTION_SLOTS),
-                                     c.member - 1, c.position, names[item], colours[item]));
-    v.set_content(std::make_unique<StepCurves>(p, std::move(curves)));
+    if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;
     const TextCodes t = StressHistoryTexts(c, memory);
     v.set_caption(t.caption);
     v.set_status(t.status, {.first = c.member, .second = c.position, .third = c.graph, .ratio = c.ratios ? 1.0f : 0.0f});
@@ -300,32 +259,6 @@ void open_mode_table(Program& p, CDynviewView& v, int type)
     }
     if (!v.take_slot(KIND_MODE_TABLE)) return;
     v.set_content(std::move(table));
-}
-
-// 32844: the story shear against the story drift of dialog 157's stories,
-// once the member results are loaded; the graph part makes the window.
-void open_story_shear(Program& p, CDynviewView& v)
-{
-    if (!p.store.spring_loaded || !p.graph_makers.story_shear) {
-        ui::message_box(CannotExecuteText());
-        return;
-    }
-    CDIG_floor dlg;
-    dlg.values = v.stories;
-    if (dlg.do_modal() != ui::IDOK) return;
-    v.stories = dlg.values;
-    p.graph_makers.story_shear(p, v, v.stories);
-}
-
-// 32848: the strain energy and the work of the two static loads against
-// the load step; the graph part makes the window.
-void open_energy(Program& p, CDynviewView& v)
-{
-    if (!p.graph_makers.energy) {
-        ui::message_box(CannotExecuteText());
-        return;
-    }
-    p.graph_makers.energy(p, v);
 }
 
 // 32861 and 32862: a section display or stress-strain window, fed by the
@@ -421,14 +354,15 @@ void wire_graph_commands(Program& p, CDynviewView& v)
     c.on(ID_STATIC_LOAD_WINDOW, [&p, &v] { open_static_load_window(p, v); });
     c.on(ID_PARTICIPATION_FACTOR, [&p, &v] { open_mode_table(p, v, 1); });
     c.on(ID_MODE_FREQUENCIES, [&p, &v] { open_mode_table(p, v, 0); });
-    c.on(ID_STORY_SHEAR, [&p, &v] { open_story_shear(p, v); });
-    c.on(ID_ENERGY_WINDOW, [&p, &v] { open_energy(p, v); });
+    c.on(ID_STORY_SHEAR, [&p, &v] { OpenStoryShearWindow(p, v); });
+    c.on(ID_ENERGY_WINDOW, [&p, &v] { OpenEnergyWindow(p, v); });
     c.on(ID_NEW_SECTION_WINDOW, [&p, &v] { open_section_window(p, v, false); });
     c.on(ID_NEW_STRESS_STRAIN_WINDOW, [&p, &v] { open_section_window(p, v, true); });
 }
 
 void add_graph_screenshots(Program& p, CMainFrame&)
 {
+    add_graph_window_screenshots(p);
     // The static load factor over the load steps, the clock halfway.
     ui::screenshot::add("static-load", [&p] {
         CDynviewView* v = open_new_window(p);

@@ -8,6 +8,9 @@
 
 namespace statview {
 
+// The program's English title in the band of Statview's printed pages.
+inline constexpr const char* STATIC_PRINT_TITLE = "Static Analysis of 3-D Frame Structures";
+
 struct Program;
 class CDynviewView;
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "statview/graphs/mode_shape.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/text_files.h"
 #include "statview/shell/window_loading.h"
@@ -76,13 +77,14 @@ void open_buckling_window(Program& p, CDynviewView& v)
     dlg.mode_number = v.buckling_mode;
     if (dlg.do_modal() != ui::IDOK) return;
     v.buckling_mode = dlg.mode_number;
-    float scale = 0.0f;
-    int status = 0;
-    READ_MODE_S(p.startup.c, p.store.mode_shape, p.model.model.node_count, scale, v.buckling_mode, status);
-    if (status != 0) {
-        ui::message_box(FileNotOpenedText());
+    // A mode that cannot be read whole leaves the shape shown so far as it was.
+    CDynviewmode mode;
+    const int status = mode.LoadBucklingMode(p.startup.c, 3 * p.model.model.node_count, v.buckling_mode);
+    if (status != MODE_READ) {
+        ui::message_box(status == MODE_NO_MEMORY ? "Sorry! Memory allocation failure." : FileNotOpenedText());
         return;
     }
+    p.store.mode_shape = std::move(mode.modeValues);
     if (!v.take_slot(KIND_STRUCTURE, SUB_BUCKLING_MODE)) return;
     v.reset_viewpoint();
     v.picture_kind = SUB_BUCKLING_MODE;

@@ -13,6 +13,7 @@
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/page_print.h"
 
 namespace statview {
 

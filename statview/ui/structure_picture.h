@@ -37,9 +37,6 @@ struct StructurePictures {
     std::vector<float> xy;
 };
 
-// The program's English title on Statview's pages.
-inline constexpr const char* STATIC_PRINT_TITLE = "Static Analysis of 3-D Frame Structures";
-
 // The magnifications of displacements and buckling modes (and of
 // accelerations and velocities) that the case's perspective control data
 // give replace the starting ones; a magnification the case leaves 0 stays.

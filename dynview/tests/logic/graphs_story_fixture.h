@@ -44,8 +44,8 @@ struct TwoStoreys {
     dynview::StoryResultData data() const
     {
         dynview::StoryResultData d;
-        d.node_count = 3;
-        d.member_count = 3;
+        d.node_count = static_cast<int>(coords.size() / 3);
+        d.member_count = static_cast<int>(ends.size() / 2);
         d.coordinates = coords;
         d.end_nodes = ends;
         d.directions = axes;

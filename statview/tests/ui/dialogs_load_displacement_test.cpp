@@ -15,6 +15,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/ui/graph_windows.h"
 #include "statview/ui/load_displacement_window.h"
 
 namespace {
@@ -51,16 +52,21 @@ TEST_F(LoadDisplacement, CurveFollowsBeamTheoryAndFactorsTheLoadSteps)
     EXPECT_EQ(v->caption_text(), "  Relationship of Load and Displacement");
     ASSERT_TRUE(program.store.pd_loaded);
     ASSERT_EQ(program.store.pd_curve.size(), std::size_t(2 * STEPS));
-    const LoadDisplacementCurve curve =
-        PrepareLoadDisplacement(STEPS, program.store.step_disp, program.model.model.node_count, 2, 3);
+    const StaticWavePicture* picture = wave_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    const CDynviewwave& curve = picture->graph;
+    ASSERT_EQ(curve.graphKind, 0);
+    ASSERT_EQ(curve.curves().size(), std::size_t(STEPS));
     for (int k = 1; k <= STEPS; ++k) {
         SCOPED_TRACE(k);
-        // Linear elastic: the tip moves by its share k / STEPS of the load.
-        EXPECT_NEAR(curve.displacement[std::size_t(k - 1)], -TIP * k / STEPS, 0.05 * TIP);
+        // Linear elastic: the tip moves by its share k / STEPS of the load
+        // (the curve is kept divided by its largest magnitude).
+        EXPECT_NEAR(curve.curves()[std::size_t(k - 1)] * curve.maxY, -TIP * k / STEPS, 0.05 * TIP);
         // S1 grows by 1 / STEPS a step; its peak 1 leaves it as it is.
         EXPECT_NEAR(program.store.pd_curve[std::size_t(k - 1)], double(k) / STEPS, 1e-5);
     }
-    EXPECT_NEAR(curve.largest, TIP, 0.05 * TIP);
+    EXPECT_NEAR(curve.maxY, TIP, 0.05 * TIP);
+    EXPECT_FLOAT_EQ(curve.maxLoad, 1.0f);
     EXPECT_TRUE(script.messages().empty());
 
     // The window's data as a table.

@@ -1,8 +1,8 @@
 // Statview's window commands without a menu of their own, the mouse and
 // the memories, on the pushover example after its static run, through the
 // program's own frame, views, command tables and dialogs: the static load
-// and the mode tables, the background, the story shear and energy windows
-// handed to the graph part, the left drag, the right-button memories.
+// and the mode tables, the background, the left drag, the right-button
+// memories. The story shear and energy windows have their own tests.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
-#include "statview/ui/dialogs/floor_dialog.h"
 #include "statview/ui/dynview_view.h"
 
 namespace {
@@ -23,7 +22,6 @@ using Commands = statview_test::PushoverProgram;
 using statview_test::let_it_load;
 
 const char* const NOT_OPENED = " Sorry! System did not open this file.";
-const char* const CANNOT = "Sorry! System cannot excute this option. ";
 
 ui::MouseEvent mouse(ui::MouseEvent::Kind kind, int x, int y, unsigned keys = 0)
 {
@@ -60,51 +58,6 @@ TEST_F(Commands, StaticLoadModeTablesAndTheBackground)
     EXPECT_EQ(v->grey_background, 1);
     ASSERT_TRUE(frame->run_command(ID_CHANGE_WINDOW_COLOUR));
     EXPECT_EQ(v->grey_background, 0);
-}
-
-TEST_F(Commands, StoryShearAndEnergyWindowsGoToTheGraphPart)
-{
-    ui::ScriptedAsker script;
-    CDynviewView* v = open_new_window(program);
-    frame->activate(v);
-    // The story shear needs the member results, then a maker; the energy a maker.
-    for (int k = 0; k < 3; ++k) script.answer(ui::IDOK);
-    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
-    program.store.spring_loaded = true;
-    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
-    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
-    EXPECT_EQ(script.messages(), std::vector<std::string>(3, CANNOT));
-    EXPECT_EQ(v->kind(), -1);
-
-    std::vector<dynview::StorySelection> asked;
-    int energies = 0;
-    program.graph_makers.story_shear = [&](Program&, CDynviewView& w, const dynview::StorySelection& s) {
-        EXPECT_EQ(&w, v);
-        asked.push_back(s);
-        return true;
-    };
-    program.graph_makers.energy = [&](Program&, CDynviewView&) { return ++energies, true; };
-    script.clear();
-    script.answer_dialog([](ui::Dialog& d) {
-        auto& floor = static_cast<CDIG_floor&>(d);
-        floor.values.story[0] = 3;
-        floor.values.direction = 1;
-        return ui::IDOK;
-    });
-    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].story[0], 3);
-    EXPECT_EQ(asked[0].direction, 1);
-    // The dialog opens with the last answer; a cancel hands nothing over.
-    script.answer_dialog([](ui::Dialog& d) {
-        EXPECT_EQ(d.text(1152), "3");
-        return ui::IDCANCEL;
-    });
-    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
-    EXPECT_EQ(asked.size(), 1u);
-    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
-    EXPECT_EQ(energies, 1);
-    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(Commands, LeftDragsTurnAndPanTheStructureWindow)

@@ -1,0 +1,265 @@
+// Statview's wave graph windows through the program's own commands, on a
+// cantilever the static driver runs in the test: the node wave (32793) and
+// the energy window's work of the load (32848) against beam theory at every
+// load step, the
+// load-step marker driven by the clock, and the printed pages with the
+// parameters of the static analysis, on paper and as a PDF file.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "appkit/tests/logic/recording_canvas.h"
+#include "dynview/ui/graph_window.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "statview/shell/commands.h"
+#include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/ui/graph_windows.h"
+#include "statview/ui/page_print.h"
+#include "statview/ui/result_loaders.h"
+
+namespace {
+
+using namespace statview;
+using namespace datafix;
+using appkit::test::Drawn;
+using appkit::test::RecordingCanvas;
+using dialogsfix::STEPS;
+
+// The free end's deflection under the whole load: P L³ / (3 E I).
+const double TIP = CANT_P * CANT_L * CANT_L * CANT_L / (3.0 * CANT_E * CANT_I);
+
+std::function<int(ui::Dialog&)> node_two_z()
+{
+    return [](ui::Dialog& d) {
+        d.set_text(1005, "2");
+        d.press(1007);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    };
+}
+
+using GraphWindows = dialogsfix::CantileverWindow;
+
+// The texts a printed page of the window writes, in order, with the page
+// texts and print settings Statview's graph windows take of the program.
+std::vector<std::string> page_texts(Program& p, CDynviewView& v, dynview::GraphWindow& w)
+{
+    RecordingCanvas c;
+    const ui::Size client = v.client_size();
+    const auto host = make_graph_host(p);
+    dynview::print_graph_page(c, {0, 0, 4800, 6800}, client.cx, client.cy, {}, w.graph(), host->page_texts(),
+                              host->print_settings());
+    std::vector<std::string> out;
+    for (const Drawn& d : c.items)
+        if (d.kind == Drawn::label || d.kind == Drawn::box_text) out.push_back(d.text);
+    return out;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& t)
+{
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+TEST_F(GraphWindows, NodeWaveFollowsBeamTheoryAtEveryLoadStep)
+{
+    open({"disp_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    ui::ScriptedAsker script;
+    script.answer_dialog(node_two_z());
+    ASSERT_TRUE(frame->run_command(ID_NODE_DISPLACEMENT_WAVE));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    StaticWavePicture* picture = wave_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    const CDynviewwave& g = picture->graph;
+    ASSERT_EQ(g.graphKind, 1);
+    ASSERT_EQ(g.curves().size(), std::size_t(STEPS));
+    EXPECT_NEAR(g.maxY, TIP, 0.05 * TIP);
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // Point k - 1 is the displacement after load step k, the last included.
+        EXPECT_NEAR(g.curves()[std::size_t(k - 1)] * g.maxY, -TIP * k / STEPS, 0.05 * TIP);
+    }
+
+    // The clock's load steps move the marker onto the step's own value.
+    program.clock.mode = dynview::CLOCK_TIME;
+    for (int s = 1; s <= STEPS; ++s) {
+        program.clock.current_step = s;
+        program.clock.current_time = float(s);
+        v->on_step_changed(v->slot());
+        EXPECT_FLOAT_EQ(g.lastMarkedStep, float(s));
+        EXPECT_FLOAT_EQ(g.markedValue * g.maxY, g.curves()[std::size_t(s - 1)] * g.maxY);
+    }
+
+    // The printed page: the static analysis's parameters at the left, the
+    // node at the right, the graph below.
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    // The comment of the print settings goes on the page.
+    program.print.comment = "Cantilever, run A";
+    const std::vector<std::string> texts = page_texts(program, *v, *window);
+    EXPECT_TRUE(has(texts, "Cantilever, run A"));
+    EXPECT_TRUE(has(texts, "Displacement of Node"));
+    EXPECT_TRUE(has(texts, "Structure File"));
+    EXPECT_TRUE(has(texts, "Static load No,1  "));
+    EXPECT_TRUE(has(texts, "Parameter for Load Incrimental Method"));
+    EXPECT_TRUE(has(texts, "  4    0.250  0.000 "));
+    EXPECT_TRUE(has(texts, "Node number"));
+    EXPECT_TRUE(has(texts, ":     2"));
+    EXPECT_TRUE(has(texts, "Displacement Wave of Node"));
+    EXPECT_TRUE(has(texts, STATIC_PRINT_TITLE));
+
+    // The data output writes the displacements as the files hold them,
+    // the last load step's on the last line.
+    const fs::path out = dir / "node wave.out";
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
+    EXPECT_TRUE(script.messages().empty());
+    std::ifstream table(out);
+    std::string line, last;
+    while (std::getline(table, line))
+        if (line.find_first_not_of(" \r") != std::string::npos) last = line;
+    ASSERT_FALSE(last.empty());
+    EXPECT_NEAR(std::stod(last.substr(last.find_last_of(' ') + 1)), -TIP, 0.05 * TIP);
+
+    ui::PrintableView doc(*v);
+    const fs::path pdf = dir / "node wave.pdf";
+    ASSERT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+}
+
+TEST_F(GraphWindows, EnergyWindowShowsTheWorkOfTheLoadStepByStep)
+{
+    open({"disp_s", "engy_s"});
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->kind(), KIND_GRAPH);
+    EXPECT_EQ(v->picture_kind, GRAPH_ENERGY);
+    EXPECT_EQ(v->caption_text(), "  Time History Graph of Energy");
+    StaticWavePicture* picture = wave_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    const CDynviewwave& g = picture->graph;
+    ASSERT_EQ(g.graphKind, 11);
+    ASSERT_EQ(g.curves().size(), std::size_t(3 * STEPS));
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // The work of S1 (row 1) as the solver sums it, each increment of
+        // the tip's travel δ / N under the load of its end, i P / N:
+        // P δ k (k + 1) / (2 N²) after load step k.
+        const double work = CANT_P * TIP * k * (k + 1) / (2.0 * STEPS * STEPS);
+        EXPECT_NEAR(g.curves()[std::size_t(STEPS + k - 1)], work, 0.05 * work);
+    }
+    EXPECT_NEAR(g.maxY, CANT_P * TIP * (STEPS + 1) / (2.0 * STEPS), 0.05 * CANT_P * TIP);
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = page_texts(program, *v, *window);
+    EXPECT_TRUE(has(texts, "Energy of Structure"));
+    EXPECT_TRUE(has(texts, "1: ひずみエネルギー　  Ｖ"));
+}
+
+TEST_F(GraphWindows, EnergyWithoutItsFileIsRefused)
+{
+    open({"disp_s"});
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_ENERGY_WINDOW));
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" Sorry! System did not open this file."});
+    EXPECT_EQ(v->kind(), -1);
+}
+
+int let_it_load(ui::Dialog&)
+{
+    QCoreApplication::processEvents();
+    return ui::IDCANCEL;
+}
+
+TEST_F(GraphWindows, MemberStressWavesCarryTheClampedEndMoment)
+{
+    open({"disp_s", "stsp_s"});
+    if (HasFatalFailure()) return;
+    load_displacements();
+    ui::ScriptedAsker script;
+    script.answer_dialog(let_it_load);
+    ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
+    program.store.spring_loaded = true;
+    // Dialog "Stress of spring" as it opens: member 1, its left end, the
+    // stress waves in forces.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_TRUE(script.messages().empty());
+    StaticStressPicture* picture = stress_picture_of(*v);
+    ASSERT_NE(picture, nullptr);
+    dynview::CDynviewwave& g = picture->graph;
+    ASSERT_EQ(g.graph_kind, 2);
+    ASSERT_EQ(g.curve().size(), std::size_t(4 * STEPS));
+    const double moment = CANT_P * CANT_L;
+    for (int k = 1; k <= STEPS; ++k) {
+        SCOPED_TRACE(k);
+        // My at the clamped end after load step k: P L k / N.
+        EXPECT_NEAR(std::fabs(g.curve()[std::size_t(2 * STEPS + k - 1)]), moment * k / STEPS, 0.05 * moment);
+    }
+    EXPECT_NEAR(g.curve_max[1], moment, 0.05 * moment);
+    EXPECT_FLOAT_EQ(g.max_value, g.curve_max[1]);   // the output's maximum: the largest force
+
+    // The marker of load step s on the plotted Nx curve at s.
+    program.clock.mode = dynview::CLOCK_TIME;
+    program.clock.current_step = 2;
+    program.clock.current_time = 2.0f;
+    v->on_step_changed(v->slot());
+    EXPECT_FLOAT_EQ(g.marker_time, 2.0f);
+    EXPECT_FLOAT_EQ(g.marker_x, g.curve()[std::size_t(STEPS + 1)]);
+
+    auto* window = dynamic_cast<dynview::GraphWindow*>(v->content());
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::string> texts = page_texts(program, *v, *window);
+    EXPECT_TRUE(has(texts, "Stresses Histor of Member"));
+    EXPECT_TRUE(has(texts, "Number of Menber"));
+    EXPECT_TRUE(has(texts, ": Left"));
+    EXPECT_TRUE(has(texts, "断面力の履歴"));
+}
+
+TEST_F(GraphWindows, StoryShearNeedsResultsAndStoryMembers)
+{
+    open({"disp_s", "stsp_s"});
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
+    load_displacements();
+    script.answer_dialog(let_it_load);
+    ASSERT_EQ(load_structure_result(program, StructureResult::member_results, STEPS), LoadEnd::loaded);
+    program.store.spring_loaded = true;
+    // Story 1 of a cantilever whose member numbers name no story.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_STORY_SHEAR));
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{
+                                     "Sorry! System cannot excute this option. ",
+                                     "Error! The required members did not find in the structure. ",
+                                 }));
+    EXPECT_EQ(v->kind(), -1);
+}
+
+}  // namespace
