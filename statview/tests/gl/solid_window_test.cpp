@@ -146,7 +146,9 @@ TEST_F(SolidWindow, Dialog230OkChangesTheSolidPictureAndCancelDoesNot)
     StaticSolidWindow* w = solid_window_of(*v);
     ASSERT_NE(w, nullptr);
     const auto corner = [](const QImage& img) { return img.pixelColor(img.width() - 3, img.height() - 3); };
-    const auto is_red = [](const QColor& c) { return c.red() > 240 && c.green() < 16 && c.blue() < 16; };
+    const auto is_red = [](const QColor& colour) {
+        return colour.red() > 240 && colour.green() < 16 && colour.blue() < 16;
+    };
     const QColor before = corner(at_step(1));
     ASSERT_FALSE(is_red(before));
 
