@@ -9,13 +9,11 @@
 // window to the groups that own them (window_parts.h) and to the clock.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "appkit/logic/solid_scene.h"
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
 #include "dynview/ui/dialogs/section_choice_dialog.h"
@@ -112,10 +110,6 @@ public:
         int expression = -1;            // the section object's; -1 none chosen
     };
     SectionFields section;
-    // The solid picture's drawing settings (dialog 230) and its scale
-    // factors, the section drawing's and the reinforcing bars' first.
-    appkit::SolidSettings solid_settings = appkit::default_solid_settings();
-    std::array<float, 4> solid_scale{1.0f, 1.0f, 1.0f, 1.0f};
 
     // The last answer of dialog 165 (32837).
     dynview::SectionChoice section_choice;

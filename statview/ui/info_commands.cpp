@@ -139,7 +139,7 @@ void add_info_screenshots(Program& p, CMainFrame& frame)
     });
     shot::add("dialog-member-draw", [&p, &frame] {
         return shot::shown(new Dig_member_draw_gl(appkit::default_solid_settings().table, 0, 0, {},
-                                                  &p.stress_colour_reversed),
+                                                  &p.solid.stress_colour_flag),
                            frame);
     });
     shot::add("dialog-node-info", [&p, &frame] {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "appkit/logic/result_registry.h"
-#include "display/colour_table.h"
 #include "dynview/section/section_windows.h"
 #include "dynview/shell/animation_clock.h"
 #include "dynview/shell/pick_memory.h"
@@ -50,12 +49,6 @@ struct Program {
 
     // solid pictures: the stress colour flag and the member divisions.
     SolidShared solid;
-
-    // structure windows: the stress colours of the solid pictures, which
-    // dialog 230 sets at each click, and the dialog's working settings while
-    // it is open (the window draws from them).
-    std::int32_t stress_colour_reversed = 0;
-    const dyn::disp::SolidColourTable* live_drawing = nullptr;
 
     // graph and section windows: the section display and stress-strain
     // windows the structure windows feed.

@@ -14,6 +14,7 @@
 #include "statview/ui/dialogs/window_properties_dialog.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/result_loaders.h"
+#include "statview/ui/solid_window.h"
 
 namespace statview {
 
@@ -140,30 +141,32 @@ void window_options(Program& p, CDynviewView& v)
     v.invalidate();
 }
 
-// Dialog 230 on a solid picture. While it is open the window draws from
-// the dialog's working settings; OK keeps them with the two scale factors,
+// Dialog 230 on a solid picture edits what its solid window draws. While
+// the dialog is open the window draws from the dialog's working table; OK
+// keeps it with the drawing type, the joints and the two scale factors,
 // Cancel puts the stress colours back as they were before the dialog.
 void solid_drawing(Program& p, CDynviewView& v)
 {
-    appkit::SolidSettings& s = v.solid_settings;
-    const std::int32_t reversed = p.stress_colour_reversed;
+    StaticSolidWindow* w = solid_window_of(v);
+    if (!w) return;
+    const std::int32_t reversed = p.solid.stress_colour_flag;
     const ui::Handle target = v.handle();
-    Dig_member_draw_gl dlg(s.table, s.member_draw_type, s.draw_joints,
-                           [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, &p.stress_colour_reversed);
-    dlg.set_scales(v.solid_scale[0], v.solid_scale[1]);
-    p.live_drawing = &dlg.work();
+    Dig_member_draw_gl dlg(w->stored.table, w->draw_type, w->joints ? 1 : 0,
+                           [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, &p.solid.stress_colour_flag);
+    dlg.set_scales(w->stored.section_scale, w->stored.rebar_scale);
+    w->live = &dlg.work();
     const int answer = dlg.do_modal();
-    p.live_drawing = nullptr;
+    w->live = nullptr;
     if (answer != ui::IDOK) {
-        p.stress_colour_reversed = reversed;
+        p.solid.stress_colour_flag = reversed;
         v.invalidate();
         return;
     }
-    s.table = dlg.work();
-    s.member_draw_type = dlg.draw_type();
-    s.draw_joints = dlg.joints() == 1 ? 1 : 0;
-    v.solid_scale[0] = dlg.scales()[0];
-    v.solid_scale[1] = dlg.scales()[1];
+    w->stored.table = dlg.work();
+    w->draw_type = dlg.draw_type();
+    w->joints = dlg.joints() == 1;
+    w->stored.section_scale = dlg.scales()[0];
+    w->stored.rebar_scale = dlg.scales()[1];
     v.invalidate();
 }
 

@@ -27,7 +27,8 @@ public:
     StaticSolidWindow(Program& p, CDynviewView& v);
     void gl_paint() override;
 
-    // The window's solid-drawing settings.
+    // The window's solid-drawing settings; Properties of Window (dialog
+    // 230) edits them with the drawing type and the joints.
     dynview::SolidDrawSettings stored = dynview::default_draw_settings();
     bool transparent = false;
     bool joints = false;

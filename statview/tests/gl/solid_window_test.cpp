@@ -3,10 +3,12 @@
 // fibre cantilever the static driver runs in the test: 32845 lays the lit
 // solids over a structure window at the clock's load step, the free end
 // moving down as the load grows; the label names the load step; 32845
-// again shows the wireframe; 32920 writes the colour file with Statview's
-// version, and a file it cannot write is said, the old file kept. On the
-// buckling example run by Statrun, the mode window's solids stand still
-// before the clock's first step and swing with sin(0.1 t) after it.
+// again shows the wireframe; dialog 230 changes what it draws, live while
+// open, kept on OK, not on Cancel; 32920 writes the colour file with
+// Statview's version, and a file it cannot write is said, the old file
+// kept. On the buckling example run by Statrun, the mode window's solids
+// stand still before the clock's first step and swing with sin(0.1 t)
+// after it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QImage>
 
 #include "platform/testkit/testkit.h"
@@ -132,6 +135,49 @@ TEST_F(SolidWindow, ColourFileIsWrittenAs997AndAFailureIsSaid)
     ASSERT_TRUE(frame->run_command(ID_SAVE_GL_COLOURS));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_NE(script.messages()[0].find(nowhere), std::string::npos);
+}
+
+// Dialog 230 on the solid picture edits what the solid window draws: a red
+// background set in the dialog shows at once while it is open, OK keeps it,
+// Cancel puts the window's own back.
+TEST_F(SolidWindow, Dialog230OkChangesTheSolidPictureAndCancelDoesNot)
+{
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    StaticSolidWindow* w = solid_window_of(*v);
+    ASSERT_NE(w, nullptr);
+    const auto corner = [](const QImage& img) { return img.pixelColor(img.width() - 3, img.height() - 3); };
+    const auto is_red = [](const QColor& colour) {
+        return colour.red() > 240 && colour.green() < 16 && colour.blue() < 16;
+    };
+    const QColor before = corner(at_step(1));
+    ASSERT_FALSE(is_red(before));
+
+    const auto red_background = [&](int answer) {
+        return [&, answer](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 230);
+            d.press(1021);   // the background
+            d.set_slider(1130, 255);
+            d.set_slider(1132, 0);
+            d.set_slider(1133, 0);
+            EXPECT_TRUE(is_red(corner(at_step(1)))) << "drawn live while the dialog is open";
+            d.press(answer);
+            return answer;
+        };
+    };
+    {
+        ui::ScriptedAsker script;
+        script.answer_dialog(red_background(ui::IDCANCEL));
+        ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    }
+    EXPECT_EQ(w->live, nullptr);
+    EXPECT_EQ(corner(at_step(1)), before);
+    {
+        ui::ScriptedAsker script;
+        script.answer_dialog(red_background(ui::IDOK));
+        ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+    }
+    EXPECT_EQ(w->live, nullptr);
+    EXPECT_TRUE(is_red(corner(at_step(1))));
 }
 
 // The buckling example with the modes Statrun finds, in a folder of the

@@ -14,6 +14,7 @@
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dynview_view.h"
+#include "statview/ui/solid_window.h"
 
 namespace {
 
@@ -149,8 +150,10 @@ TEST_F(Commands, SolidPropertiesTakeDialog230InStatviewsNumbers)
     frame->activate(v);
     script.answer_dialog(let_it_load);
     ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
-    v->solid = true;
-    const dyn::disp::SolidColourTable before = v->solid_settings.table;
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    StaticSolidWindow* w = solid_window_of(*v);
+    ASSERT_NE(w, nullptr);
+    const dyn::disp::SolidColourTable before = w->stored.table;
 
     // Ticking "応力色変更" sets the stress colours at once, the live redraw
     // draws from the working settings; Cancel puts the colours back.
@@ -161,15 +164,15 @@ TEST_F(Commands, SolidPropertiesTakeDialog230InStatviewsNumbers)
             EXPECT_TRUE(d.has_control(id)) << id;
         }
         d.press(1194);
-        EXPECT_EQ(program.stress_colour_reversed, 1);
-        live_while_open = program.live_drawing != nullptr;
+        EXPECT_EQ(program.solid.stress_colour_flag, 1);
+        live_while_open = w->live != nullptr;
         d.press(ui::IDCANCEL);
         return ui::IDCANCEL;
     });
     ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
     EXPECT_TRUE(live_while_open);
-    EXPECT_EQ(program.live_drawing, nullptr);
-    EXPECT_EQ(program.stress_colour_reversed, 0);
+    EXPECT_EQ(w->live, nullptr);
+    EXPECT_EQ(program.solid.stress_colour_flag, 0);
 
     // OK keeps the colours, the scale factors (slider 1188: p / 10 + 1,
     // 1190: p / 20 + 1) and a material: "丸柱" (1182) is kind 4, material 5.
@@ -185,11 +188,11 @@ TEST_F(Commands, SolidPropertiesTakeDialog230InStatviewsNumbers)
         return ui::IDOK;
     });
     ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
-    EXPECT_EQ(program.stress_colour_reversed, 1);
-    EXPECT_FLOAT_EQ(v->solid_scale[0], 3.0f);
-    EXPECT_FLOAT_EQ(v->solid_scale[1], 1.5f);
-    EXPECT_FLOAT_EQ(v->solid_settings.table.material(5).ambient_diffuse[0], 1.0f);
-    EXPECT_EQ(v->solid_settings.table.material(1).ambient_diffuse, before.material(1).ambient_diffuse);
+    EXPECT_EQ(program.solid.stress_colour_flag, 1);
+    EXPECT_FLOAT_EQ(w->stored.section_scale, 3.0f);
+    EXPECT_FLOAT_EQ(w->stored.rebar_scale, 1.5f);
+    EXPECT_FLOAT_EQ(w->stored.table.material(5).ambient_diffuse[0], 1.0f);
+    EXPECT_EQ(w->stored.table.material(1).ambient_diffuse, before.material(1).ambient_diffuse);
     // The presentation dialog is not asked on a solid picture.
     EXPECT_EQ(script.shown().size(), 3u);
 }
