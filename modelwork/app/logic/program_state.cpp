@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "modelwork/store/model_tables.h"
+
 namespace mw::app {
 
 void size_outline_buffers(const ModelStore& s, OutlineBuffers& b)
@@ -47,8 +49,8 @@ void reset_settings(ProgramState& p)
     p.perspective = PerspectiveSettings{};
     p.rotation_centre = {};
     p.load = LoadReport{};
-    p.any_models = AnyModelTable{};
-    p.isolation = IsolationTable{};
+    p.any_models = std::make_shared<AnyModelTable>();
+    p.isolation = std::make_shared<IsolationTable>();
     p.paint_counter = 0;
     p.start_screen_shown = false;
     p.status = 0;
@@ -82,8 +84,8 @@ void load_model(ProgramState& p)
 
     p.buffers.MaxModelFiberElements = 3;
     ReadReport tables;
-    READ_SCOM_M_MW(p.model_case, s.counts, p.any_models, p.buffers.MaxModelFiberElements, tables);
-    READ_MENSIN_MW(p.model_case, p.isolation, tables);
+    READ_SCOM_M_MW(p.model_case, s.counts, *p.any_models, p.buffers.MaxModelFiberElements, tables);
+    READ_MENSIN_MW(p.model_case, *p.isolation, tables);
     size_outline_buffers(s, p.buffers);
 }
 

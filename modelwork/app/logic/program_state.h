@@ -8,14 +8,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "appkit/logic/result_registry.h"
 #include "modelwork/store/model_case.h"
 #include "modelwork/store/model_load.h"
 #include "modelwork/store/model_store.h"
-#include "modelwork/store/model_tables.h"
 #include "modelwork/store/view_setup.h"
+
+namespace mw {
+// The member model and isolation tables of the store; their header is kept
+// out of window code, whose toolkit claims the word "slots".
+struct AnyModelTable;
+struct IsolationTable;
+}  // namespace mw
 
 namespace mw::app {
 
@@ -124,8 +131,8 @@ struct ProgramState {
     PanelSettings panel;
     OutlineBuffers buffers;
     std::array<float, 5> LoadCaseScale{100.0f, 100.0f, 100.0f, 100.0f, 100.0f};
-    AnyModelTable any_models;
-    IsolationTable isolation;
+    std::shared_ptr<AnyModelTable> any_models;   // set by the start-up
+    std::shared_ptr<IsolationTable> isolation;
 
     // The registry of the model windows (ViewWindowType as the kind).
     appkit::ResultRegistry views;
