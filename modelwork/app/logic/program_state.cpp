@@ -106,6 +106,7 @@ void start_empty(ProgramState& p)
 void start_up(ProgramState& p)
 {
     reset_settings(p);
+    read_catalogues(p.reference_db, p.catalogues, p.catalogue_message);
     ModelCase c;
     int type = 0;
     if (!load_handoff_case(c, type).ok()) return start_empty(p);
@@ -117,6 +118,7 @@ void start_up(ProgramState& p)
 void start_up_on_case(ProgramState& p, const std::string& ctl_path)
 {
     reset_settings(p);
+    read_catalogues(p.reference_db, p.catalogues, p.catalogue_message);
     ModelCase c;
     if (!load_model_case(ctl_path, c).ok()) return start_empty(p);
     p.model_case = c;

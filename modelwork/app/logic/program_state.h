@@ -12,6 +12,7 @@
 #include <string>
 
 #include "appkit/logic/result_registry.h"
+#include "modelwork/app/logic/reference_db.h"
 #include "modelwork/store/model_case.h"
 #include "modelwork/store/model_load.h"
 #include "modelwork/store/model_store.h"
@@ -134,6 +135,12 @@ struct ProgramState {
     std::shared_ptr<AnyModelTable> any_models;   // set by the start-up
     std::shared_ptr<IsolationTable> isolation;
 
+    // The catalogues of the reference database, read at start-up from
+    // `reference_db` (a message when they could not be read).
+    std::string reference_db = reference_db_path();
+    Catalogues catalogues;
+    std::string catalogue_message;
+
     // The registry of the model windows (ViewWindowType as the kind).
     appkit::ResultRegistry views;
     // Calls of the windows' paint in the process: the first four give the
@@ -155,7 +162,7 @@ const char* memory_shortage_text();
 // The start-up of the main frame: every setting to its start value, the
 // case of the hand-off file, its perspective control data and its model
 // loaded into the store, the perspective centre from the nodes, the
-// selected element and the outline buffers. A file that is missing leaves
+// selected element and the outline buffers; the reference catalogues. A file that is missing leaves
 // its part of the model empty, as a new case has it; a model that the
 // memory cannot hold starts the program on an empty store and says so.
 void start_up(ProgramState& p);

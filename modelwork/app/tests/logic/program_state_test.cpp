@@ -14,7 +14,11 @@ struct StartUp : testing::Test {
     void TearDown() override { (void)recio::try_close(76); }
     mw::ModelStore store;
     ProgramState p;
-    void SetUp() override { p.store = &store; }
+    void SetUp() override
+    {
+        p.store = &store;
+        p.reference_db = (testkit::scratch() / "vardo_db.sqlite").string();
+    }
 };
 
 TEST_F(StartUp, ExampleCaseLoadsItsModelAndStartValues)
@@ -39,6 +43,8 @@ TEST_F(StartUp, ExampleCaseLoadsItsModelAndStartValues)
     EXPECT_FLOAT_EQ(p.LoadCaseScale[2], 10.0f);
     EXPECT_FLOAT_EQ(p.LoadCaseScale[0], 100.0f);
     EXPECT_EQ(store.counts.n_scom_model, -1);     // no "Scom_M" file
+    EXPECT_EQ(p.catalogues.tables.size(), catalogue_names().size());
+    EXPECT_EQ(p.catalogue_message, "");
 }
 
 TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)

@@ -26,7 +26,9 @@ using namespace mw::app;
 struct ModelworkProgram : testing::Test {
     void SetUp() override
     {
-        mw::app::test::example_case(testkit::scratch());
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir);
+        program.reference_db = (dir / "vardo_db.sqlite").string();
         start_up(program);
         ASSERT_EQ(program.status, 0) << program.message;
         frame = std::make_unique<ui::MainFrame>(frame_spec());
