@@ -154,6 +154,10 @@ enum ViewMessage : int {
     WM_SOLID_SETTINGS_REDRAW = ui::user_message + 9,
 };
 
+// Posted to the main frame when the outside section tool has ended, so that
+// the special sections are read back from its file.
+inline constexpr int WM_SECTION_TOOL_ENDED = ui::user_message + 20;
+
 // The rotation timer of the perspective window.
 inline constexpr int ROTATION_TIMER = 1;
 inline constexpr int ROTATION_PERIOD_MS = 4;

@@ -2,9 +2,12 @@
 #include "modelwork/app/ui/modelwork_view.h"
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/setting_commands.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/store/structure_data.h"
 #include "platform/ui/asker.h"
+#include "platform/proc/proc.h"
 #include "platform/ui/print.h"
 
 namespace mw::app {
@@ -206,6 +209,11 @@ void ModelworkView::wire_display_commands()
             }
         });
     c.on(ID_LINKED_DISPLAY, [this] { say(toggle_linked_display(p_.display)); });
+    c.on(ID_NUMBERING_CHOICE, [this] {
+        NumberingDialog d;
+        d.mode = p_.display.NumberingMode;
+        if (d.do_modal() == ui::IDOK) say(choose_numbering(p_.display, d.mode, *p_.store));
+    });
     for (int id : {ID_NUMBER_UP, ID_NUMBER_DOWN})
         c.on(id, [this, id] { after_plane_step(step_number(p_.display, v_, id, *p_.store)); });
     for (int id : {ID_NODE_NUMBERS, ID_MEMBER_NUMBERS, ID_ELEMENT_LABELS, ID_GRID_LINES, ID_FIGURES, ID_GRID_NODES,
@@ -215,6 +223,27 @@ void ModelworkView::wire_display_commands()
             invalidate();
         });
     c.on(ID_REPAINT, [this] { invalidate(); });
+    c.on(ID_BACKGROUND, [this] {
+        BackgroundDialog d;
+        d.scheme = p_.display.BackgroundScheme;
+        d.width = p_.display.LineWidthChoice;
+        if (d.do_modal() != ui::IDOK) return say(background_cancelled_text());
+        apply_background(p_.display, p_.store->counts, d.scheme, d.width);
+        invalidate_all();
+        invalidate();
+    });
+    c.on(ID_MAGNIFICATIONS, [this] {
+        MagnificationsDialog d;
+        d.load_arrows = v_.LoadArrowScale;
+        d.axis_arrows = v_.AxisArrowScale;
+        d.oblique = v_.ObliqueFactorDefault;
+        if (d.do_modal() != ui::IDOK) return;
+        v_.LoadArrowScale = d.load_arrows;
+        v_.AxisArrowScale = d.axis_arrows;
+        v_.ObliqueFactorDefault = d.oblique;
+        if (v_.ObliqueFactor != 0.0f) v_.ObliqueFactor = v_.ObliqueFactorDefault;
+        invalidate();
+    });
     c.on(ID_FONT_LARGER, [this] { ++p_.display.LabelFontSize; });
     c.on(ID_FONT_SMALLER, [this] { --p_.display.LabelFontSize; });
     c.on(ID_SOLID_OR_OBLIQUE, [this] {
@@ -251,6 +280,22 @@ void ModelworkView::wire_setting_commands()
     c.on(ID_LONG_TERM_LOAD, [] { say(" 現在構築中　!! 長期荷重の仮計算を行う"); });
     c.on(ID_SHORT_TERM_LOAD, [] { say("現在構築中　!! AI分布を用いて、水平荷重を計算"); });
     c.on(ID_NEW_WINDOW_EMPTY, [] {});
+    c.on(ID_GROWTH_STEPS, [this] {
+        GrowthStepsDialog d;
+        d.values = growth_steps_of(p_.store->counts);
+        if (d.do_modal() == ui::IDOK) store_growth_steps(p_.store->counts, d.values);
+    });
+    c.on(ID_CREATION_SETTINGS, [this] {
+        CreationSettingsDialog d;
+        d.values = creation_values_of(p_);
+        if (d.do_modal() == ui::IDOK) store_creation_values(p_, d.values);
+    });
+    c.on(ID_SAME_DISPLACEMENT, [this] {
+        SameDofDialog d;
+        d.boxes = same_dof_boxes(p_.panel);
+        if (d.do_modal() == ui::IDOK) store_same_dof_boxes(p_.panel, d.boxes);
+    });
+    c.on(ID_SECTION_TOOL, [this] { run_section_tool(); });
     c.on(ID_RECALC_ROTATIONS, [this] {
         ModelStore& st = *p_.store;
         for (int m = 1; m <= st.counts.n_member; ++m)
@@ -263,6 +308,27 @@ void ModelworkView::wire_setting_commands()
         // holds its model (state 3) never opens.
         p_.start_screen_shown = true;
     });
+}
+
+void ModelworkView::run_section_tool()
+{
+    SectionDataDialog d;
+    d.choice = section_choice_;
+    if (d.do_modal() != ui::IDOK) return;
+    section_choice_ = d.choice;
+    if (d.choice == 0) {
+        int result = 0;
+        std::string why;
+        WRITE_SPECIAL_SECTIONS_FOR_TOOL(result, p_.model_case, *p_.store, why);
+        if (result != 0) return say(section_write_failed_text());
+    }
+    // The file is read back once the tool has ended, and only then: the
+    // frame hears of the end, whatever window is open by that time.
+    const ui::Handle frame = p_.frame ? p_.frame->handle() : 0;
+    const proc::StartResult r = proc::start_program_watched(
+        SECTION_TOOL, {section_tool_argument(p_.model_case)},
+        [frame](int) { ui::post_message(frame, WM_SECTION_TOOL_ENDED); });
+    if (!r.ok) ui::message_box(section_tool_missing_text());
 }
 
 void ModelworkView::wire_messages()

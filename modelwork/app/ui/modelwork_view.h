@@ -57,10 +57,13 @@ private:
     void paint(ui::DC& dc, int type);
     void after_plane_step(const DisplayOutcome& out);
     void invalidate_all();
+    // 32910: the special sections handed to the outside section tool.
+    void run_section_tool();
     void rebuild_all();
 
     Program& p_;
     ViewSettings v_;
+    int section_choice_ = 0;   // dialog 227 keeps its last choice per window
 };
 
 }  // namespace mw::app

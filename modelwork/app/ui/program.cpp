@@ -2,6 +2,7 @@
 #include "modelwork/app/ui/program.h"
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/setting_commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "platform/ui/asker.h"
 
@@ -21,6 +22,12 @@ void Program::wire_frame()
     c.on(ID_FRAME_NOTHING_1, [] {});
     c.on(ID_FRAME_NOTHING_2, [] {});
     frame->set_view_factory([this] { return new ModelworkView(*this); });
+    frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        const ReadReport r = reread_special_sections(model_case, *store, buffers);
+        if (r.status >= 3) ui::message_box(r.message, ui::MB_OK, "VARDO");
+        InvalidateAllViews(views, 0, sender());
+        return 0;
+    });
 }
 
 ModelworkView* Program::new_view()
