@@ -21,6 +21,7 @@ void Program::wire_frame()
     c.on(ui::ID_APP_ABOUT, [] { show_about(); });
     c.on(ID_FRAME_NOTHING_1, [] {});
     c.on(ID_FRAME_NOTHING_2, [] {});
+    bars = std::make_unique<FrameBars>(*this);
     frame->set_view_factory([this] { return new ModelworkView(*this); });
     frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         const ReadReport r = reread_special_sections(model_case, *store, buffers);

@@ -4,8 +4,11 @@
 // screenshot scenarios get it by reference.
 #pragma once
 
+#include <memory>
+
 #include "modelwork/app/logic/program_state.h"
 #include "modelwork/app/logic/view_registry.h"
+#include "modelwork/app/ui/frame_bars.h"
 #include "platform/ui/frame.h"
 
 namespace mw::app {
@@ -14,10 +17,13 @@ class ModelworkView;
 
 struct Program : ProgramState {
     ui::MainFrame* frame = nullptr;
+    // The member toolbar and the setting panel, made with the frame's commands.
+    std::unique_ptr<FrameBars> bars;
 
     // Sends a view message to a window and waits until it is handled.
     Sender sender() const;
-    // The frame's own commands: the about box and the frame's switches.
+    // The frame's own commands (the about box, the bars' switches) and the
+    // bars themselves.
     void wire_frame();
     // Opens the four start-up windows and tiles them; the first paints
     // give them their kinds.

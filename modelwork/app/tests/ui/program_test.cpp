@@ -195,3 +195,35 @@ TEST_F(ModelworkProgram, CommandsUnderConstructionOnlySaySo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelworkProgram, SettingPanelAndMemberToolbarShowAndHide)
+{
+    using namespace mw::app;
+    start();
+    EXPECT_EQ(frame->command_state(ID_SETTING_PANEL).check, 1);
+    EXPECT_EQ(frame->command_state(ID_MEMBER_TOOLBAR).check, 1);
+    frame->run_command(ID_SETTING_PANEL);
+    frame->run_command(ID_MEMBER_TOOLBAR);
+    EXPECT_FALSE(program.bars->panel_visible());
+    EXPECT_EQ(frame->command_state(ID_SETTING_PANEL).check, 0);
+    EXPECT_EQ(frame->command_state(ID_MEMBER_TOOLBAR).check, 0);
+    frame->run_command(ID_SETTING_PANEL);
+    EXPECT_TRUE(program.bars->panel_visible());
+
+    // The brace button shows the brace panel for braces.
+    SettingPanelBar& panel = program.bars->panel();
+    EXPECT_EQ(panel.state().type, 1);
+    panel.press(1092);
+    EXPECT_EQ(panel.state().type, 2);
+    EXPECT_EQ(program.display.PanelMemberKind, 3);
+    EXPECT_EQ(panel.grid_view(1073).text(0, 0), "ブレース部材設定");
+    // A mode that starts says so in the panel's text.
+    panel.show_edit_mode(102);
+    EXPECT_EQ(panel.text(1098), "柱登録");
+    EXPECT_EQ(panel.state().type, 1);
+    EXPECT_EQ(program.display.PanelMemberKind, 2);
+}
+
+}  // namespace
