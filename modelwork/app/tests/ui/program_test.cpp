@@ -17,6 +17,7 @@
 #include "modelwork/app/ui/resources.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
@@ -224,6 +225,61 @@ TEST_F(ModelworkProgram, SettingPanelAndMemberToolbarShowAndHide)
     EXPECT_EQ(panel.text(1098), "柱登録");
     EXPECT_EQ(panel.state().type, 1);
     EXPECT_EQ(program.display.PanelMemberKind, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The right button offers the context menu; its choice runs in the window.
+TEST_F(ModelworkProgram, ContextMenuTurnsTheWindowIntoTheChosenKind)
+{
+    using namespace mw::app;
+    ui::ScriptedAsker script;
+    ModelworkView* v = start()[0];
+    frame->activate(v);
+    script.answer_popup(ID_WHOLE_Y_ELEVATION);
+    v->on_mouse({ui::MouseEvent::right_up, 20, 20, 0, 0});
+    EXPECT_EQ(v->window_type(), WINDOW_Y_ELEVATION);
+    EXPECT_EQ(v->slot(), 1);   // the same slot, another kind
+    ASSERT_EQ(script.popups().size(), 1u);
+}
+
+TEST_F(ModelworkProgram, RotationRunsOnlyInThePerspectiveWindow)
+{
+    using namespace mw::app;
+    const std::vector<ModelworkView*> v = start();
+    run(v[1], ID_ROTATION);
+    EXPECT_EQ(v[1]->settings().RotationRunning, 0);
+    run(v[0], ID_ROTATION);
+    EXPECT_EQ(v[0]->settings().RotationRunning, 1);
+    EXPECT_TRUE(v[0]->timer_running(ROTATION_TIMER));
+    EXPECT_EQ(frame->command_state(ID_ROTATION).check, 1);
+    run(v[0], ID_ROTATION);
+    EXPECT_FALSE(v[0]->timer_running(ROTATION_TIMER));
+}
+
+// A rebuild runs every window's whole display again: the planes go back to
+// the whole model.
+TEST_F(ModelworkProgram, RebuildShowsEveryWindowWhole)
+{
+    using namespace mw::app;
+    const std::vector<ModelworkView*> v = start();
+    run(v[1], ID_STOREY_TOP);
+    run(v[3], ID_X_LAST);
+    EXPECT_EQ(v[1]->settings().PlaneMode, 1);
+    RebuildAllViews(program.views, program.sender());
+    for (ModelworkView* w : v) EXPECT_EQ(w->settings().PlaneMode, 0);
+    EXPECT_EQ(v[3]->window_type(), WINDOW_X_ELEVATION);
+}
+
+TEST_F(ModelworkProgram, AWindowPrintsOnePage)
+{
+    const std::vector<mw::app::ModelworkView*> v = start();
+    const auto pdf = testkit::scratch() / "plan.pdf";
+    ui::PrintableView doc(*v[1]);
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
 }  // namespace
