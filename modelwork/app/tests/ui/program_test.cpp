@@ -11,7 +11,7 @@
 #include <QImage>
 
 #include "modelwork/app/logic/commands.h"
-#include "modelwork/app/tests/example_case.h"
+#include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
@@ -24,23 +24,11 @@ namespace {
 
 using namespace mw::app;
 
-struct ModelworkProgram : testing::Test {
+struct ModelworkProgram : mw::app::test::ProgramOnExample {
     void SetUp() override
     {
-        const auto dir = testkit::scratch();
-        mw::app::test::example_case(dir);
-        program.reference_db = (dir / "vardo_db.sqlite").string();
-        start_up(program);
-        ASSERT_EQ(program.status, 0) << program.message;
-        frame = std::make_unique<ui::MainFrame>(frame_spec());
-        program.frame = frame.get();
-        program.wire_frame();
+        ProgramOnExample::SetUp();
         frame->show();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        (void)recio::try_close(76);
     }
     std::vector<ModelworkView*> views() const
     {
@@ -65,9 +53,6 @@ struct ModelworkProgram : testing::Test {
         for (ModelworkView* w : v) paint(w);
         return v;
     }
-
-    Program program;
-    std::unique_ptr<ui::MainFrame> frame;
 };
 
 TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
