@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/grid_zones.h"
 
 namespace mw::app {
 
@@ -176,6 +177,19 @@ void toggle_solid_or_oblique(ViewSettings& v, int window_type)
     v.ObliqueOn = v.ObliqueOn ? 0 : 1;
     v.ObliqueFactor = v.ObliqueOn ? v.ObliqueFactorDefault : 0.0f;
     if (v.ObliqueOn) v.ObliqueTurn = 1;
+}
+
+bool turn_oblique(ViewSettings& v, int command, const GridZoneTable& zones)
+{
+    if (v.ViewKind != 2 || !v.ObliqueOn) return false;
+    int zone = 0, kind = 0;
+    GetDisplayedLine(zones, command == ID_OBLIQUE_RIGHT ? 2 : 1, v.PlaneIndex, zone, kind);
+    if (kind != ZONE_POLAR) return false;
+    if (command == ID_OBLIQUE_RIGHT)
+        v.ObliqueTurn = v.ObliqueTurn >= 4 ? 1 : v.ObliqueTurn + 1;
+    else
+        v.ObliqueTurn = v.ObliqueTurn <= 1 ? 4 : v.ObliqueTurn - 1;
+    return true;
 }
 
 bool toggle_rotation(ViewSettings& v)

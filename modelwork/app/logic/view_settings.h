@@ -110,6 +110,10 @@ const char* background_cancelled_text();
 // in a plane window.
 void toggle_solid_or_oblique(ViewSettings& v, int window_type);
 
+// 32922 (right) and 32923 (left): a quarter turn of the oblique Y
+// elevation of a polar zone; false when the window or zone takes none.
+bool turn_oblique(ViewSettings& v, int command, const GridZoneTable& zones);
+
 // 32933: starts (true) or stops the rotation; the step is 1/100 of the
 // angles at the start.
 bool toggle_rotation(ViewSettings& v);

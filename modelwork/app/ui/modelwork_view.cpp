@@ -252,6 +252,10 @@ void ModelworkView::wire_display_commands()
     });
     c.on_update(ID_SOLID_OR_OBLIQUE,
                 [this](ui::CommandUI& u) { u.check = v_.solid_display_on || v_.ObliqueOn ? 1 : 0; });
+    for (int id : {ID_OBLIQUE_RIGHT, ID_OBLIQUE_LEFT})
+        c.on(id, [this, id] {
+            if (turn_oblique(v_, id, p_.store->grid_zone_table)) invalidate();
+        });
     c.on(ID_SOLID_TRANSPARENT, [this] {
         v_.SolidTransparent = v_.SolidTransparent ? 0 : 1;
         invalidate();
