@@ -35,6 +35,26 @@ const char* memory_shortage_text()
     return "!! メモリーが不足しているため、モデルを読み込めません。\n空のモデルで起動します。";
 }
 
+void judge_load(const LoadReport& load, int& status, std::string& message)
+{
+    status = 0;
+    message.clear();
+    if (load.structure.status == 4) {
+        // The store has given the arrays back and holds an empty model at
+        // its start capacities; nothing may read the model's counts.
+        status = 2;
+        message = memory_shortage_text();
+        return;
+    }
+    const ReadReport* reports[] = {&load.structure, &load.ro_models, &load.sections, &load.info, &load.arb_sections,
+                                   &load.values};
+    for (const ReadReport* r : reports)
+        if (r->status >= 3) {
+            message = r->message;
+            return;
+        }
+}
+
 namespace {
 
 // Settings back to the start values the main frame's constructor gives.
@@ -66,17 +86,7 @@ void load_model(ProgramState& p)
 
     load_case_model(p.model_case, s, p.load);
     p.LoadCaseScale = p.load.load_scale;
-    if (p.load.structure.status == 4) {
-        // The store has given the arrays back and holds an empty model at its
-        // start capacities; nothing below may read the model's counts.
-        p.status = 2;
-        p.message = memory_shortage_text();
-    } else {
-        const ReadReport* refused[] = {&p.load.structure, &p.load.ro_models, &p.load.sections, &p.load.info,
-                                       &p.load.arb_sections, &p.load.values};
-        for (const ReadReport* r : refused)
-            if (r->status >= 3 && p.message.empty()) p.message = r->message;
-    }
+    judge_load(p.load, p.status, p.message);
 
     MODEL_CENTRE_FROM_NODES(s, p.perspective.centre_modes, p.rotation_centre);
     if (s.counts.n_element > 0) p.panel.element = 1;

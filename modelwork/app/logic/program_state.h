@@ -159,6 +159,11 @@ struct ProgramState {
 const char* case_missing_text();
 const char* memory_shortage_text();
 
+// What the user is told of a load: status 2 and the shortage text when the
+// model did not fit in memory; status 0 with the message of the first file
+// that was refused (malformed), or none.
+void judge_load(const LoadReport& load, int& status, std::string& message);
+
 // The start-up of the main frame: every setting to its start value, the
 // case of the hand-off file, its perspective control data and its model
 // loaded into the store, the perspective centre from the nodes, the

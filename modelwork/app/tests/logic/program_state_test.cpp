@@ -9,6 +9,7 @@
 namespace {
 
 using namespace mw::app;
+using mw::LoadReport;
 
 struct StartUp : testing::Test {
     void TearDown() override { (void)recio::try_close(76); }
@@ -59,6 +60,27 @@ TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)
     EXPECT_EQ(store.counts.capacity[mw::SLOT_NODE], 200);
     EXPECT_EQ(int(store.node_array.size()), 200);
     EXPECT_EQ(p.panel.element, 0);
+}
+
+TEST(LoadJudgement, MemoryShortageAndRefusedFilesAreTold)
+{
+    LoadReport load;
+    int status = -1;
+    std::string message = "old";
+    judge_load(load, status, message);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(message, "");
+    load.structure.status = 1;   // no structure file: an empty model, no message
+    judge_load(load, status, message);
+    EXPECT_EQ(message, "");
+    load.info = {3, "info.dat record 4: a member number from 1 to 39"};
+    judge_load(load, status, message);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(message, load.info.message);
+    load.structure.status = 4;
+    judge_load(load, status, message);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(message, memory_shortage_text());
 }
 
 TEST(OutlineBuffers, FollowTheLargestArbitraryAndShapeFourSections)
