@@ -10,7 +10,6 @@
 #include "modelwork/store/tests/store_fixture.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
-#include "structure/model/member_code.h"
 
 namespace {
 
@@ -53,11 +52,10 @@ TEST(GroupDeletionDialog, DeletesAGroupByKindAndKeepsTheChoice)
 {
     mw::ModelStore s;
     storefix::sample_model(s);
-    // Group 4: a floor replacement member and a wall.
+    // Group 4: a floor replacement member (leading part -5) and a wall
+    // (-4), storey 1, lines 1 and 1.
     s.counts.n_member = 7;
-    std::int32_t floor = 0, wall = 0;
-    dyn::ENCODE_MEMBER_CODE(floor, 1, 1, 0, 1, 8);
-    dyn::ENCODE_MEMBER_CODE(wall, 1, 1, 0, 1, 7);
+    const std::int32_t floor = -50101010, wall = -40101010;
     for (int m : {6, 7}) {
         s.member(m).i_node = 2;
         s.member(m).j_node = 3;
