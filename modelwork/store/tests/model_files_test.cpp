@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "casehub/handoff.h"
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
-#include "modelwork/store/tests/solver_reader.h"
 #include "modelwork/store/tests/store_fixture.h"
-#include "casehub/handoff.h"
 #include "platform/text/text.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(ModelFiles, TheStructureOutputCompactsDeletedRecordsFirst)
     EXPECT_EQ(s.counts.n_member, 3);
     EXPECT_EQ(s.counts.n_element, 2);
 
-    storefix::SolverModel m;
-    storefix::solver_read((dir / "struct.dat").string(), m);
+    mfix::SolverModel m;
+    mfix::solver_read((dir / "struct.dat").string(), m);
     ASSERT_EQ(m.error, 0);
     ASSERT_EQ(m.p.node, 3);
     ASSERT_EQ(m.p.nelem, 2);
