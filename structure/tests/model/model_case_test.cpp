@@ -138,14 +138,13 @@ struct CaseRun : SolverModel {
 
         step = "sections";
         fibre.allocate_index(t, p);
-        auto pass = [&](int which) { return section_pass(which); };
         if (open(dyn::KIND_FIBERM) != 0) return 25;
-        e = pass(0);
+        e = section_pass(0);
         recio::close(5);
         if (e != 0) return 26;
         fibre.allocate_tables(t, n_sections);
         if (open(dyn::KIND_FIBERM) != 0) return 25;
-        e = pass(1);
+        e = section_pass(1);
         recio::close(5);
         if (e != 0) return 26;
 
