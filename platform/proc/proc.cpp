@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 
 #include <cerrno>
+#include <thread>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -74,10 +75,14 @@ StartResult failure(std::string message)
 }
 
 // Runs `path` with `argv` in a grandchild (double fork, new session), so the
-// program is adopted by init and nobody has to wait for it. A close-on-exec
-// pipe carries an exec failure back; end of file on it means the exec took.
-StartResult spawn(const std::string& path, const std::vector<std::string>& args, const std::string& label)
+// program is adopted by init and nobody has to wait for it; with `on_exit`
+// in a child of this process (new session) that a thread of its own waits
+// for. A close-on-exec pipe carries an exec failure back; end of file on it
+// means the exec took.
+StartResult spawn(const std::string& path, const std::vector<std::string>& args, const std::string& label,
+                  std::function<void(int)> on_exit = {})
 {
+    const bool watched = static_cast<bool>(on_exit);
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -96,9 +101,11 @@ StartResult spawn(const std::string& path, const std::vector<std::string>& args,
     if (child == 0) {
         close(fds[0]);
         setsid();
-        const pid_t grandchild = fork();
-        if (grandchild < 0) fail_in_child(fds[1], errno);
-        if (grandchild > 0) _exit(0);
+        if (!watched) {
+            const pid_t grandchild = fork();
+            if (grandchild < 0) fail_in_child(fds[1], errno);
+            if (grandchild > 0) _exit(0);
+        }
 
         sigset_t none;
         sigemptyset(&none);
@@ -120,14 +127,31 @@ StartResult spawn(const std::string& path, const std::vector<std::string>& args,
 
     close(fds[1]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (!watched)
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     int err = 0;
     ssize_t n;
     do {
         n = read(fds[0], &err, sizeof err);
     } while (n < 0 && errno == EINTR);
     close(fds[0]);
+    if (watched) {
+        // The exec took or failed; either way the child is reaped here or
+        // by the watcher, never left as a zombie.
+        if (n == static_cast<ssize_t>(sizeof err)) {
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            return failure("cannot start " + label + ": " + describe(err));
+        }
+        std::thread([child, on_exit = std::move(on_exit)] {
+            int st = 0;
+            while (waitpid(child, &st, 0) < 0 && errno == EINTR) {
+            }
+            on_exit(WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1);
+        }).detach();
+        return StartResult{true, {}};
+    }
     if (n == static_cast<ssize_t>(sizeof err)) return failure("cannot start " + label + ": " + describe(err));
     if (n != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return failure("cannot start " + label + ": the start was interrupted");
@@ -151,6 +175,12 @@ std::string find_program(const std::string& name)
 
 StartResult start_program(const std::string& name, const std::vector<std::string>& args)
 {
+    return start_program_watched(name, args, {});
+}
+
+StartResult start_program_watched(const std::string& name, const std::vector<std::string>& args,
+                                  std::function<void(int)> on_exit)
+{
     const std::string label(text::rtrim(name));
     const std::string path = find_program(name);
     if (path.empty()) {
@@ -161,7 +191,7 @@ StartResult start_program(const std::string& name, const std::vector<std::string
     argv.reserve(args.size() + 1);
     argv.push_back(plain_name(name));
     for (const std::string& a : args) argv.push_back(text::to_utf8(a));
-    return spawn(path, argv, label);
+    return spawn(path, argv, label, std::move(on_exit));
 }
 
 StartResult open_with_desktop(const std::string& path)

@@ -4,6 +4,7 @@
 // text from a case can change what is run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct StartResult {
 // error, and is never left as a zombie. ok only once the program image has
 // been loaded: a missing program or a failed exec is reported here.
 StartResult start_program(const std::string& name, const std::vector<std::string>& args = {});
+
+// Starts `name` as start_program does, but as a child of this process
+// (its own session), and once the program has ended calls `on_exit` with
+// its exit status (128 + the signal number when a signal ended it) on a
+// thread of its own. Without `on_exit` it is start_program. On a failed
+// start nothing is called.
+StartResult start_program_watched(const std::string& name, const std::vector<std::string>& args,
+                                  std::function<void(int status)> on_exit);
 
 // Full path (UTF-8, as the operating system takes it) of the program that
 // start_program would run, "" if none.

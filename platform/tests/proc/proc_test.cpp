@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -328,4 +329,36 @@ TEST_F(ProcTest, OpenWithDesktopReportsFailures)
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
     }
+}
+
+// A watched start runs the program as this process's child and says when
+// it has ended, after everything it did; a failed start calls nothing.
+TEST_F(ProcTest, WatchedProgramReportsItsEndAfterItsWork)
+{
+    const std::string name = unique("vardo_proc_watched");
+    link_beside(name);
+    const fs::path out = out_file("watched");
+    std::atomic<int> ended{-2};
+    std::atomic<bool> report_there{false};
+    const proc::StartResult r = proc::start_program_watched(name, {"file name.dat"}, [&](int status) {
+        report_there = fs::exists(out);
+        ended = status;
+    });
+    ASSERT_TRUE(r.ok) << r.message;
+    for (int waited_ms = 0; ended == -2 && waited_ms < 20000; waited_ms += 10) usleep(10000);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(report_there);
+    const auto rep = wait_for_report(out);
+    ASSERT_TRUE(rep.has_value());
+    EXPECT_EQ(rep->ppid, getpid());
+    ASSERT_EQ(rep->argv.size(), 2u);
+    EXPECT_EQ(rep->argv[1], "file name.dat");
+    expect_no_child_left();
+
+    bool called = false;
+    const proc::StartResult missing =
+        proc::start_program_watched(unique("vardo_proc_nowhere"), {}, [&](int) { called = true; });
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(called);
+    expect_no_child_left();
 }

@@ -1,0 +1,128 @@
+// modelwork/app/logic/program_state.cpp, namespace mw::app
+#include "modelwork/app/logic/program_state.h"
+
+#include <algorithm>
+
+#include "modelwork/store/model_tables.h"
+
+namespace mw::app {
+
+void size_outline_buffers(const ModelStore& s, OutlineBuffers& b)
+{
+    b.SpecialType4Parts = 0;
+    const int sections = std::min<int>(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
+    for (int k = 0; k < sections; ++k) {
+        const FiberSectionRecord& r = s.fiber_section_array[std::size_t(k)];
+        if (r.values[1] == 4.0f) b.SpecialType4Parts = std::max(b.SpecialType4Parts, int(r.values[5]));
+    }
+    int m = 0;
+    const int arbs = std::min<int>(s.counts.n_arb_section, int(s.arb_section_array.size()));
+    for (int k = 0; k < arbs; ++k) m = std::max(m, s.arb_section_array[std::size_t(k)].words[3]);
+    b.OutlineBufferSize = 2 * std::max(36, 4 * m);
+    if (b.SpecialType4Parts != 0)
+        b.PartBufferSize = std::max(b.OutlineBufferSize, 16 * b.SpecialType4Parts * b.MaxModelFiberElements);
+    else
+        b.PartBufferSize = std::max(b.OutlineBufferSize, 36);
+}
+
+const char* case_missing_text()
+{
+    return "!! 解析ケースが見つかりません。モデルは空の状態で起動します。";
+}
+
+const char* memory_shortage_text()
+{
+    return "!! メモリーが不足しているため、モデルを読み込めません。\n空のモデルで起動します。";
+}
+
+namespace {
+
+// Settings back to the start values the main frame's constructor gives.
+void reset_settings(ProgramState& p)
+{
+    p.display = DisplaySettings{};
+    p.switches = RegistrationSwitches{};
+    p.creation = CreationSettings{};
+    p.panel = PanelSettings{};
+    p.buffers = OutlineBuffers{};
+    p.LoadCaseScale = {100.0f, 100.0f, 100.0f, 100.0f, 100.0f};
+    p.perspective = PerspectiveSettings{};
+    p.rotation_centre = {};
+    p.load = LoadReport{};
+    p.any_models = std::make_shared<AnyModelTable>();
+    p.isolation = std::make_shared<IsolationTable>();
+    p.paint_counter = 0;
+    p.start_screen_shown = false;
+    p.status = 0;
+    p.message.clear();
+}
+
+void load_model(ProgramState& p)
+{
+    ModelStore& s = *p.store;
+    int status = 0;
+    std::string why;
+    READ_PERSPECTIVE_CONTROL(p.model_case, p.perspective, status, why);
+
+    load_case_model(p.model_case, s, p.load);
+    p.LoadCaseScale = p.load.load_scale;
+    if (p.load.structure.status == 4) {
+        // The store has given the arrays back and holds an empty model at its
+        // start capacities; nothing below may read the model's counts.
+        p.status = 2;
+        p.message = memory_shortage_text();
+    } else {
+        const ReadReport* refused[] = {&p.load.structure, &p.load.ro_models, &p.load.sections, &p.load.info,
+                                       &p.load.arb_sections, &p.load.values};
+        for (const ReadReport* r : refused)
+            if (r->status >= 3 && p.message.empty()) p.message = r->message;
+    }
+
+    MODEL_CENTRE_FROM_NODES(s, p.perspective.centre_modes, p.rotation_centre);
+    if (s.counts.n_element > 0) p.panel.element = 1;
+    if (s.counts.grid_node_state > 0) p.display.GridDefined = 1;
+
+    p.buffers.MaxModelFiberElements = 3;
+    ReadReport tables;
+    READ_SCOM_M_MW(p.model_case, s.counts, *p.any_models, p.buffers.MaxModelFiberElements, tables);
+    READ_MENSIN_MW(p.model_case, *p.isolation, tables);
+    size_outline_buffers(s, p.buffers);
+}
+
+// Without a case the program still opens, on an empty model, so that the
+// user sees why rather than nothing.
+void start_empty(ProgramState& p)
+{
+    alloc_model_arrays(*p.store, -1);
+    init_growth_steps(p.store->counts);
+    alloc_model_arrays(*p.store, 0);
+    alloc_grid_arrays(*p.store, 0);
+    p.status = 1;
+    p.message = case_missing_text();
+}
+
+}  // namespace
+
+void start_up(ProgramState& p)
+{
+    reset_settings(p);
+    read_catalogues(p.reference_db, p.catalogues, p.catalogue_message);
+    ModelCase c;
+    int type = 0;
+    if (!load_handoff_case(c, type).ok()) return start_empty(p);
+    p.model_case = c;
+    p.analysis_type = type;
+    load_model(p);
+}
+
+void start_up_on_case(ProgramState& p, const std::string& ctl_path)
+{
+    reset_settings(p);
+    read_catalogues(p.reference_db, p.catalogues, p.catalogue_message);
+    ModelCase c;
+    if (!load_model_case(ctl_path, c).ok()) return start_empty(p);
+    p.model_case = c;
+    load_model(p);
+}
+
+}  // namespace mw::app

@@ -1,0 +1,281 @@
+// modelwork/app/logic/setting_panel.cpp, namespace mw::app
+#include "modelwork/app/logic/setting_panel.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace mw::app {
+
+namespace {
+
+std::string format(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+std::string format(const char* f, int v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+std::string real(float v) { return format("%.2f", double(v)); }
+std::string whole(int v) { return format("%d", v); }
+
+std::string element_name(const ModelStore& s, int e)
+{
+    if (e < 1 || e > s.counts.n_element || e > int(s.element_array.size())) return {};
+    return std::string(s.element(e).name, strnlen(s.element(e).name, sizeof s.element(e).name - 1));
+}
+
+std::string element_cell(const ProgramState& p, bool none_text)
+{
+    const int e = p.panel.element;
+    if (e == 0 && none_text) return format("%5d:設定なし", 0);
+    return format("%5d:", e) + element_name(*p.store, e);
+}
+
+const char* const LOAD_SETS[] = {"全荷重", "荷重No.1", "荷重No.2", "荷重No.3"};
+const char* const BRACE_PATTERNS[] = {"斜めブレース", "Ｘ型ブレース", "Ｖ型ブレース", "逆Ｖ型ブレース"};
+const char* const IMPERFECTIONS[] = {"不整なし", "断面弱軸", "断面強軸"};
+const char* const BOUNDARIES[] = {"任意", "自由", "固定", "ピン", "Xﾛｰﾗｰ", "Yﾛｰﾗｰ", "XYﾛｰﾗｰ"};
+const char* const DOF_HEADERS[] = {"節点変位:\n  u(x)", "節点変位:\n  v(y)", "節点変位:\n  w(z)",
+                                   "回転角:\n θx",      "回転角:\n θy",      "回転角:\n θz"};
+
+const char* pick_text(const char* const* texts, int n, int k) { return k >= 0 && k < n ? texts[k] : ""; }
+
+void add(PanelContents& c, std::string header, std::string value)
+{
+    c.headers.push_back(std::move(header));
+    c.values.push_back(std::move(value));
+}
+
+// The member columns shared by types 1 and 12-15: element, group, rotation.
+void member_columns(PanelContents& c, ProgramState& p, const char* element_header)
+{
+    const int k = p.display.PanelMemberKind;
+    p.panel.rotation = (k == 2 || k == 4 || k == 5 || k == 6) ? -90.0f : 0.0f;
+    match_panel_element(p);
+    add(c, element_header, element_cell(p, false));
+    add(c, "選択\nGp番号", whole(p.panel.member_group));
+    add(c, "部材\n回転角", real(p.panel.rotation));
+}
+
+void end_columns(PanelContents& c, const ProgramState& p)
+{
+    add(c, "i 端\n剛域長", real(p.panel.rigid_zone[0]));
+    add(c, "j 端\n剛域長", real(p.panel.rigid_zone[1]));
+    add(c, "i 端\nｾﾝ断剛性", real(p.panel.shear_stiffness[0]));
+    add(c, "j 端\nｾﾝ断剛性", real(p.panel.shear_stiffness[1]));
+}
+
+}  // namespace
+
+void match_panel_element(ProgramState& p)
+{
+    const ModelStore& s = *p.store;
+    const int kind = p.display.PanelMemberKind;
+    static const char* const LETTERS = " GCBAMWSTVRAA";
+    if (kind < 1 || kind > 12) return;
+    const std::string name = element_name(s, p.panel.element);
+    const char letter = LETTERS[kind];
+    bool keep = false;
+    if (kind == 4) {
+        keep = (!name.empty() && name[0] == 'A' && !(name.size() > 1 && std::strchr("MRTV", name[1]))) ||
+               (!name.empty() && name[0] == 'P');
+    } else if (kind == 12) {
+        keep = name.rfind("AA", 0) == 0;
+    } else if (kind != 11) {
+        keep = !name.empty() && name[0] == letter;
+    }
+    if (keep) return;
+    p.panel.element = 0;
+    for (int e = 1; e <= s.counts.n_element && e <= int(s.element_array.size()); ++e)
+        if (s.element(e).name[0] == letter) {
+            p.panel.element = e;
+            return;
+        }
+}
+
+PanelContents panel_contents(int type, ProgramState& p)
+{
+    PanelContents c;
+    PanelSettings& f = p.panel;
+    const CreationSettings& cs = p.creation;
+    switch (type) {
+    case 1:
+    case 12:
+        c.title = "部材設定";
+        member_columns(c, p, "選択\n要素番号");
+        end_columns(c, p);
+        if (type == 1) {
+            add(c, "はり\n分割数", format("%2d", cs.beam_divisions));
+            add(c, "柱\n分割数", format("%2d", cs.column_divisions));
+        } else {
+            add(c, "免震\n分割数", format("%2d", cs.isolator_divisions));
+        }
+        break;
+    case 2:
+        c.title = "ブレース部材設定";
+        match_panel_element(p);
+        add(c, "ブレース\n型種別", pick_text(BRACE_PATTERNS, 4, f.brace_pattern));
+        add(c, "選択\n要素番号", element_cell(p, true));
+        add(c, "選択\nGp番号", whole(f.member_group));
+        add(c, "部材\n回転角", real(0.0f));
+        end_columns(c, p);
+        add(c, "ブレース\n分割数", format("%2d", cs.brace_divisions));
+        add(c, "形状不整\n方向", pick_text(IMPERFECTIONS, 3, cs.imperfection_axis));
+        add(c, "不整量\nL/x", format("%.1f", double(cs.imperfection_ratio)));
+        break;
+    case 3: {
+        c.title = "静的荷重設定";
+        add(c, "設定ファイル", pick_text(LOAD_SETS, 3, f.load_set));
+        static const char* const H[] = {"No.1:Px", "No.1:Py", "No.1:Pz", "No.1:Mx", "No.1:My", "No.1:Mz",
+                                        "No.2:Px", "No.2:Py", "No.2:Pz", "No.2:Mx", "No.2:My", "No.2:Mz"};
+        for (int k = 0; k < 12; ++k) add(c, H[k], format("%.4f", double(f.static_loads[k])));
+        break;
+    }
+    case 4: {
+        c.title = "動的荷重設定";
+        add(c, "設定ファイル", pick_text(LOAD_SETS, 4, f.load_set));
+        static const char* const SETS[] = {"No.1:", "No.2:", "No.3:"};
+        static const char* const COMPONENTS[] = {"Px", "Py", "Pz", "Mx", "My", "Mz"};
+        for (int k = 0; k < 18; ++k)
+            add(c, std::string(SETS[k / 6]) + COMPONENTS[k % 6], format("%.4f", double(f.dynamic_loads[k])));
+        break;
+    }
+    case 5:
+        c.title = "質量設定";
+        add(c, "第1段階\n節点重量", real(f.weights[0]));
+        add(c, "第2段階\n節点重量", real(f.weights[1]));
+        break;
+    case 6:
+        c.title = "境界設定";
+        add(c, "境界条件", format("%2d:", f.boundary_type) + pick_text(BOUNDARIES, 7, f.boundary_type + 1));
+        for (int k = 0; k < 6; ++k) add(c, DOF_HEADERS[k], whole(f.fixity[k]));
+        add(c, "局所座標:\n  x回転", real(f.local_rotation[0]));
+        add(c, "局所座標:\n  y回転", real(f.local_rotation[1]));
+        add(c, "局所座標:\n  z回転", real(f.local_rotation[2]));
+        break;
+    case 7:
+        c.title = "剛床設定";
+        add(c, "剛床\nGp番号", whole(f.rigid_floor_group));
+        break;
+    case 8:
+        c.title = "節点自由度";
+        for (int k = 0; k < 6; ++k) add(c, DOF_HEADERS[k], whole(f.same_dof[k]));
+        break;
+    case 9:
+        c.title = "床置換材設定";
+        match_panel_element(p);
+        add(c, "選択\n要素番号", element_cell(p, false));
+        add(c, "選択\nGp番号", whole(f.member_group));
+        add(c, "床心はり\n心のずれ", real(f.floor_offset));
+        break;
+    case 10:
+        c.title = "剛域設定";
+        add(c, "剛域長さ", real(f.rigid_zone_length));
+        break;
+    case 11: {
+        c.title = "壁開口　";
+        add(c, "壁全体幅", real(f.wall_size[0]));
+        add(c, "壁全体\n高さ", real(f.wall_size[1]));
+        add(c, "開口数", whole(f.openings));
+        static const char* const PARTS[] = {"\n位置ｘ", "\n位置ｙ", "幅", "高さ"};
+        for (int k = 0; k < 16; ++k) add(c, "No." + std::to_string(k / 4 + 1) + ":" + PARTS[k % 4], real(f.opening[k]));
+        break;
+    }
+    case 13:
+        c.title = "部材設定";
+        member_columns(c, p, "選択\n要素番号");
+        add(c, "MTMD\n番号", whole(0));
+        break;
+    case 14:
+        c.title = "部材設定";
+        member_columns(c, p, "選択\n要素番号");
+        break;
+    case 15:
+        c.title = "部材設定";
+        member_columns(c, p, "選択\n連結要素");
+        break;
+    case 16:
+        c.title = "位置登録";
+        for (int& s : f.sensor_kind) s = 0;
+        add(c, "センサー\nX方向", "なし");
+        add(c, "センサー\nY方向", "なし");
+        add(c, "センサー\nZ方向", "なし");
+        break;
+    case 17:
+        c.title = "制御器\n登録";
+        f.controller_kind = f.control_direction = 0;
+        f.controller_rotation = 0.0f;
+        add(c, "制御器\n選択", "なし");
+        add(c, "制御力\n作用方向", "なし");
+        add(c, "部材軸回\n転角(度)", real(f.controller_rotation));
+        add(c, "グループ\n番号", whole(f.controller_group));
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+bool show_panel(PanelState& state, int type, ProgramState& p)
+{
+    if (state.type == type && state.kind == p.display.PanelMemberKind) return false;
+    if (type == 2) p.display.PanelMemberKind = 3;
+    if (type == 9) p.display.PanelMemberKind = 7;
+    state.type = type;
+    state.kind = p.display.PanelMemberKind;
+    return true;
+}
+
+EditModeCaption edit_mode_caption(int code)
+{
+    struct Row {
+        int code;
+        const char* registration;
+        int kind;
+        int panel;
+        const char* deletion;
+    };
+    static constexpr Row ROWS[] = {
+        {1, "はり登録\n処理実行", 1, 1, "はり消去"},
+        {2, "柱登録", 2, 1, "柱消去"},
+        {3, "ブレース登録", 3, 2, "ブレース消去"},
+        {4, "せん断部材登録", 4, 1, "せん断部材消去"},
+        {5, "免震部材登録", 5, 12, "免震部材消去"},
+        {6, "節点登録", 0, 0, "節点消去"},
+        {7, "動的荷重設定", 0, 4, "動的荷重消去"},
+        {8, "質量設定", 0, 5, "質量消去"},
+        {9, "境界設定", 0, 6, "境界消去"},
+        {10, "剛床設定", 0, 7, "剛床消去"},
+        {11, "静的荷重設定", 0, 3, "静的荷重消去"},
+        {12, "同一変位節点設定", 0, 8, "同一変位節点消去"},
+        {13, "壁設定", 6, 1, "壁消去"},
+        {14, "床置換要素設定", 7, 9, "床置換材消去"},
+        {15, "部材剛域設定", 7, 10, "部材剛域消去"},
+        {16, "応力出力部材設定", 7, 0, "応力部材出力削除"},
+        {17, "壁開口部設定", 6, 11, "壁開口部消去"},
+        {19, "TMD部材登録", 8, 13, "TMD・MTMD部材消去"},
+        {20, "制振部材登録", 9, 14, "制振Mxwell部材消去"},
+        {21, "連結制振部材登録", 10, 15, "連結制振部材消去"},
+        {22, "センサー位置仮想点登録", 0, 16, "センサー位置仮想点消去"},
+        {23, "制御器位置登録", 0, 17, "制御器位置消去"},
+    };
+    for (const Row& r : ROWS) {
+        if (code == 100 + r.code) return {r.registration, r.kind, r.panel};
+        if (code == 300 + r.code) return {r.deletion, -1, r.panel};
+    }
+    return {};
+}
+
+std::vector<PanelButton> panel_buttons()
+{
+    return {{1091, "部材", "Member", 1}, {1092, "筋交", "Brace", 2},    {1017, "静荷", "Static", 3},
+            {1018, "動荷", "Dynamic", 4}, {1016, "質量", "Mass", 5},     {1089, "境界", "Boundary", 6},
+            {1019, "剛床", "Rigid floor", 7}, {1093, "床", "Floor", 9}};
+}
+
+}  // namespace mw::app

@@ -1,0 +1,104 @@
+// The start-up of Modelwork on the example case and without one, and the
+// outline buffer sizes of the solid drawing.
+#include <gtest/gtest.h>
+
+#include "modelwork/app/logic/program_state.h"
+#include "modelwork/app/tests/example_case.h"
+#include "platform/recio/recio.h"
+
+namespace {
+
+using namespace mw::app;
+
+struct StartUp : testing::Test {
+    void TearDown() override { (void)recio::try_close(76); }
+    mw::ModelStore store;
+    ProgramState p;
+    void SetUp() override
+    {
+        p.store = &store;
+        p.reference_db = (testkit::scratch() / "vardo_db.sqlite").string();
+    }
+};
+
+TEST_F(StartUp, ExampleCaseLoadsItsModelAndStartValues)
+{
+    mw::app::test::example_case(testkit::scratch());
+    p.display.BackgroundScheme = 0;     // left over from an earlier run
+    p.switches.CheckSameNode = 0;
+    start_up(p);
+    ASSERT_EQ(p.status, 0) << p.message;
+    EXPECT_EQ(p.message, "");
+    EXPECT_EQ(p.analysis_type, 1);
+    EXPECT_EQ(store.counts.n_node, 24);      // struct.dat: 24 nodes, 2 elements, 39 members
+    EXPECT_EQ(store.counts.n_element, 2);
+    EXPECT_EQ(store.counts.n_member, 39);
+    EXPECT_EQ(p.panel.element, 1);            // elements exist: the first is selected
+    EXPECT_EQ(p.display.BackgroundScheme, 3);
+    EXPECT_EQ(p.switches.CheckSameNode, 1);
+    EXPECT_EQ(p.creation.beam_divisions, 3);
+    EXPECT_EQ(p.buffers.OutlineBufferSize, 72);   // no arbitrary or shape-4 sections
+    EXPECT_EQ(p.buffers.PartBufferSize, 72);
+    // dload1's largest value is 10; sload1 is not marked for reading.
+    EXPECT_FLOAT_EQ(p.LoadCaseScale[2], 10.0f);
+    EXPECT_FLOAT_EQ(p.LoadCaseScale[0], 100.0f);
+    EXPECT_EQ(store.counts.n_scom_model, -1);     // no "Scom_M" file
+    EXPECT_EQ(p.catalogues.tables.size(), catalogue_names().size());
+    EXPECT_EQ(p.catalogue_message, "");
+}
+
+TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)
+{
+    const auto dir = testkit::scratch();
+    setenv("TMP", dir.string().c_str(), 1);
+    setenv("TEMP", dir.string().c_str(), 1);
+    start_up(p);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.message, case_missing_text());
+    EXPECT_EQ(store.counts.n_node, 0);
+    EXPECT_EQ(store.counts.capacity[mw::SLOT_NODE], 200);
+    EXPECT_EQ(int(store.node_array.size()), 200);
+    EXPECT_EQ(p.panel.element, 0);
+}
+
+TEST(OutlineBuffers, FollowTheLargestArbitraryAndShapeFourSections)
+{
+    struct Case {
+        int arb_params;        // the largest word 3 of an arbitrary section, 0 none
+        int shape4_parts;      // parts of a shape-4 special section, 0 none
+        int fibre_elements;    // MaxModelFiberElements
+        int outline, part, type4;
+    };
+    const Case cases[] = {
+        {0, 0, 3, 72, 72, 0},
+        {9, 0, 3, 72, 72, 0},       // 4 x 9 = 36: not above the pipe's 36
+        {10, 0, 3, 80, 80, 0},
+        {0, 2, 3, 72, 96, 2},       // 16 x 2 x 3
+        {20, 1, 3, 160, 160, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline);
+        mw::ModelStore s;
+        if (c.arb_params) {
+            s.arb_section_array.resize(2);
+            s.arb_section_array[1].words[3] = c.arb_params;
+            s.counts.n_arb_section = 2;
+        }
+        s.fiber_section_array.resize(2);
+        s.fiber_section_array[0].values[1] = 3.0f;
+        s.fiber_section_array[0].values[5] = 50.0f;   // another shape: not counted
+        if (c.shape4_parts) {
+            s.fiber_section_array[1].values[1] = 4.0f;
+            s.fiber_section_array[1].values[5] = float(c.shape4_parts);
+        }
+        s.counts.n_fiber_section = 2;
+        OutlineBuffers b;
+        b.MaxModelFiberElements = c.fibre_elements;
+        size_outline_buffers(s, b);
+        EXPECT_EQ(b.OutlineBufferSize, c.outline);
+        EXPECT_EQ(b.PartBufferSize, c.part);
+        EXPECT_EQ(b.SpecialType4Parts, c.type4);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The setting panel's contents: the element cell, the rotation the member
+// panels set, the element matched to the kind, the load and boundary texts,
+// the mode captions, and a panel shown twice for one kind drawn once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "modelwork/app/logic/setting_panel.h"
+
+namespace {
+
+using namespace mw::app;
+
+// Elements G1, C1, B1, AM1, A2 (numbers 1..5).
+struct Panel : testing::Test {
+    void SetUp() override
+    {
+        p.store = &store;
+        for (const char* name : {"G1", "C1", "B1", "AM1", "A2"}) {
+            mw::ElementRecord e;
+            std::strncpy(e.name, name, 8);
+            store.element_array.push_back(e);
+        }
+        store.counts.n_element = 5;
+    }
+    mw::ModelStore store;
+    ProgramState p;
+};
+
+TEST_F(Panel, ColumnModeSelectsAColumnElementAndTurnsTheMember)
+{
+    const EditModeCaption m = edit_mode_caption(102);
+    EXPECT_STREQ(m.caption, "柱登録");
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.panel, 1);
+    p.display.PanelMemberKind = m.kind;
+    p.panel.element = 1;
+    const PanelContents c = panel_contents(1, p);
+    EXPECT_EQ(c.title, "部材設定");
+    ASSERT_EQ(c.headers.size(), 9u);
+    EXPECT_EQ(c.headers[0], "選択\n要素番号");
+    EXPECT_EQ(c.values[0], "    2:C1");
+    EXPECT_EQ(c.values[2], "-90.00");
+    EXPECT_EQ(c.values[7], " 3");          // beam divisions, "%2d"
+}
+
+TEST_F(Panel, ElementMatchingFollowsTheKindsLetters)
+{
+    struct Case {
+        int kind, from, to;
+    };
+    const Case cases[] = {
+        {1, 0, 1}, {1, 1, 1}, {3, 1, 3},
+        {4, 4, 4},   // AM is no shear member: the search finds the first A, AM1 itself
+        {4, 5, 5},   // A2 kept
+        {6, 1, 0},   // no wall element
+        {11, 5, 4},  // kind 11 always searches
+        {0, 3, 3},   // node items keep the selection
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " from " << c.from);
+        p.display.PanelMemberKind = c.kind;
+        p.panel.element = c.from;
+        match_panel_element(p);
+        EXPECT_EQ(p.panel.element, c.to);
+    }
+}
+
+TEST_F(Panel, BracePanelWithoutElementSaysSoAndSetsTheKind)
+{
+    store.counts.n_element = 0;
+    PanelState state;
+    EXPECT_TRUE(show_panel(state, 2, p));
+    EXPECT_EQ(p.display.PanelMemberKind, 3);
+    EXPECT_FALSE(show_panel(state, 2, p));   // same type, same kind: not rebuilt
+    const PanelContents c = panel_contents(2, p);
+    EXPECT_EQ(c.values[0], "斜めブレース");
+    EXPECT_EQ(c.values[1], "    0:設定なし");
+    EXPECT_EQ(c.values.back(), "0.0");
+}
+
+TEST_F(Panel, LoadAndBoundaryPanelsShowTheirTexts)
+{
+    p.panel.load_set = 3;
+    p.panel.dynamic_loads[17] = 1.5f;
+    const PanelContents d = panel_contents(4, p);
+    EXPECT_EQ(d.values[0], "荷重No.3");
+    EXPECT_EQ(d.headers[18], "No.3:Mz");
+    EXPECT_EQ(d.values[18], "1.5000");
+    p.panel.boundary_type = -1;
+    const PanelContents b = panel_contents(6, p);
+    EXPECT_EQ(b.values[0], "-1:任意");
+    p.panel.sensor_kind[1] = 2;
+    const PanelContents s = panel_contents(16, p);
+    EXPECT_EQ(p.panel.sensor_kind[1], 0);
+    EXPECT_EQ(s.values[1], "なし");
+}
+
+TEST(EditModes, DeletionKeepsTheKindAndUnknownCodesEndTheMode)
+{
+    const EditModeCaption del = edit_mode_caption(305);
+    EXPECT_STREQ(del.caption, "免震部材消去");
+    EXPECT_EQ(del.kind, -1);
+    EXPECT_EQ(del.panel, 12);
+    const EditModeCaption none = edit_mode_caption(118);
+    EXPECT_STREQ(none.caption, "処理終了");
+    EXPECT_EQ(none.panel, 0);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// Modelwork's own wiring on the example case: the main frame of the
+// program's own tables, the one Program its windows share, the first paints
+// that give the four start-up windows their kinds, commands routed by
+// number, every question answered by the scripted asker.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/tests/example_case.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/resources.h"
+#include "platform/recio/recio.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace mw::app;
+
+struct ModelworkProgram : testing::Test {
+    void SetUp() override
+    {
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir);
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program.frame = frame.get();
+        program.wire_frame();
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        (void)recio::try_close(76);
+    }
+    std::vector<ModelworkView*> views() const
+    {
+        std::vector<ModelworkView*> out;
+        for (ui::View* v : frame->views()) out.push_back(static_cast<ModelworkView*>(v));
+        return out;
+    }
+    // The window's paint, as the window system asks for it.
+    static void paint(ModelworkView* v) { (void)v->grab(); }
+    // Runs a command in `v` as the menus do: routed from the active window.
+    void run(ModelworkView* v, int id)
+    {
+        frame->activate(v);
+        ASSERT_EQ(frame->active_view(), v);
+        frame->run_command(id);
+    }
+    // The four start-up windows, painted in turn.
+    std::vector<ModelworkView*> start()
+    {
+        program.open_startup_windows();
+        std::vector<ModelworkView*> v = views();
+        for (ModelworkView* w : v) paint(w);
+        return v;
+    }
+
+    Program program;
+    std::unique_ptr<ui::MainFrame> frame;
+};
+
+TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
+{
+    ui::ScriptedAsker script;
+    const std::vector<ModelworkView*> v = start();
+    ASSERT_EQ(v.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(v[std::size_t(k)]->slot(), k + 1);
+        EXPECT_EQ(v[std::size_t(k)]->window_type(), k + 1);
+        EXPECT_EQ(v[std::size_t(k)]->settings().ViewKind, k);
+        EXPECT_EQ(v[std::size_t(k)]->settings().GridLineDisplay, 1);
+        EXPECT_EQ(v[std::size_t(k)]->settings().ShowGridNodes, k == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(program.paint_counter, 4);
+    EXPECT_TRUE(program.start_screen_shown);   // the model set-up ran once the four stood
+    // A fifth window gets no kind from its paint and draws nothing.
+    ModelworkView* fifth = program.new_view();
+    paint(fifth);
+    EXPECT_EQ(fifth->slot(), 0);
+    EXPECT_EQ(fifth->window_type(), WINDOW_NONE);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(ModelworkProgram, CommandsOfLaterWorkAreShownDisabled)
+{
+    start();
+    run(views()[1], ID_REPAINT);
+    for (int id : {ID_SPECIAL_SECTIONS_MENU, ID_FLOOR_BRACE_DATA, ID_REFERENCE_PLANE, ID_JOIN, ID_COPY_ROTATE_MOVE})
+        EXPECT_FALSE(frame->command_state(id).enabled) << id;
+    for (int id : {ID_WHOLE_PLAN, ID_PERSPECTIVE, ID_STOREY_UP, ID_LINKED_DISPLAY, ID_REGISTRATION_MESSAGES})
+        EXPECT_TRUE(frame->command_state(id).enabled) << id;
+}
+
+// The switches of the registration: 32906's mark shows while the messages
+// are shown, the opposite sense of its stored switch.
+TEST_F(ModelworkProgram, RegistrationSwitchesToggleWithTheirMarks)
+{
+    ModelworkView* v = start()[0];
+    frame->activate(v);
+    EXPECT_EQ(frame->command_state(ID_REGISTRATION_MESSAGES).check, 1);
+    run(v, ID_REGISTRATION_MESSAGES);
+    EXPECT_EQ(program.switches.RegistrationMessageFlag, 1);
+    EXPECT_EQ(frame->command_state(ID_REGISTRATION_MESSAGES).check, 0);
+    run(v, ID_REGISTRATION_MESSAGES);
+    EXPECT_EQ(frame->command_state(ID_REGISTRATION_MESSAGES).check, 1);
+    run(v, ID_CHECK_SAME_NODE);
+    EXPECT_EQ(program.switches.CheckSameNode, 0);
+    EXPECT_EQ(frame->command_state(ID_CHECK_SAME_NODE).check, 0);
+    run(v, ID_CHECK_SAME_MEMBER);
+    EXPECT_EQ(frame->command_state(ID_CHECK_SAME_MEMBER).check, 0);
+}
+
+TEST_F(ModelworkProgram, StoreyStepsWrapAndLinkedWindowsFollow)
+{
+    ui::ScriptedAsker script;
+    const std::vector<ModelworkView*> v = start();
+    ModelworkView* plan = v[1];
+    ModelworkView* yel = v[2];
+    ModelworkView* yel2 = program.new_view();
+    run(yel2, ID_WHOLE_Y_ELEVATION);
+    EXPECT_EQ(yel2->slot(), 5);
+
+    run(plan, ID_STOREY_TOP);
+    EXPECT_EQ(plan->settings().PlaneIndex, program.store->counts.n_level);
+    run(plan, ID_STOREY_UP);
+    EXPECT_EQ(plan->settings().PlaneIndex, 1);
+    EXPECT_EQ(program.display.LinkedPlaneIndex, 0);   // not linked: nothing published
+
+    script.answer(ui::IDOK);
+    run(yel, ID_LINKED_DISPLAY);
+    EXPECT_EQ(script.messages().back(), " ウインドウの連動を開始します。");
+    run(yel, ID_Y_LAST);
+    EXPECT_EQ(program.display.LinkedViewKind, 2);
+    EXPECT_EQ(program.display.LinkedPlaneIndex, program.store->counts.n_y_line);
+    // From the perspective the linked plane steps and the Y elevations follow.
+    run(v[0], ID_PLANE_NEARER);
+    EXPECT_EQ(program.display.LinkedPlaneIndex, 1);
+    EXPECT_EQ(yel->settings().PlaneIndex, 1);
+    EXPECT_EQ(yel2->settings().PlaneIndex, 1);
+    EXPECT_EQ(plan->settings().PlaneIndex, 1);   // the plan keeps its own storey
+    EXPECT_EQ(plan->window_type(), WINDOW_PLAN);
+}
+
+TEST_F(ModelworkProgram, AClosedWindowsSlotGoesToTheNextWindow)
+{
+    const std::vector<ModelworkView*> v = start();
+    const ui::Handle gone = v[1]->handle();
+    delete v[1]->parentWidget();   // the MDI child window with the view
+    EXPECT_FALSE(ui::is_window(gone));
+    EXPECT_EQ(GetViewSlotType(program.views, 2), -1);
+    ModelworkView* next = program.new_view();
+    run(next, ID_WHOLE_X_ELEVATION);
+    EXPECT_EQ(next->slot(), 2);
+    EXPECT_EQ(next->window_type(), WINDOW_X_ELEVATION);
+}
+
+// The table has 100 slots: the window that would need a 101st is refused
+// with a message and draws nothing; nothing is written past the table.
+TEST_F(ModelworkProgram, AHundredAndFirstWindowIsRefused)
+{
+    ui::ScriptedAsker script;
+    start();
+    for (int k = 5; k <= 100; ++k) program.new_view()->commands().run(ID_WHOLE_PLAN);
+    EXPECT_EQ(program.views.count(), 100);
+    ModelworkView* extra = program.new_view();
+    script.answer(ui::IDOK);
+    extra->commands().run(ID_WHOLE_PLAN);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], view_registry_full_text());
+    EXPECT_EQ(extra->slot(), 0);
+    EXPECT_EQ(extra->window_type(), WINDOW_NONE);
+}
+
+TEST_F(ModelworkProgram, CommandsUnderConstructionOnlySaySo)
+{
+    ui::ScriptedAsker script;
+    ModelworkView* v = start()[1];
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
+    run(v, ID_LONG_TERM_LOAD);
+    run(v, ID_SHORT_TERM_LOAD);
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{" 現在構築中　!! 長期荷重の仮計算を行う",
+                                                           "現在構築中　!! AI分布を用いて、水平荷重を計算"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelworkProgram, SettingPanelAndMemberToolbarShowAndHide)
+{
+    using namespace mw::app;
+    start();
+    EXPECT_EQ(frame->command_state(ID_SETTING_PANEL).check, 1);
+    EXPECT_EQ(frame->command_state(ID_MEMBER_TOOLBAR).check, 1);
+    frame->run_command(ID_SETTING_PANEL);
+    frame->run_command(ID_MEMBER_TOOLBAR);
+    EXPECT_FALSE(program.bars->panel_visible());
+    EXPECT_EQ(frame->command_state(ID_SETTING_PANEL).check, 0);
+    EXPECT_EQ(frame->command_state(ID_MEMBER_TOOLBAR).check, 0);
+    frame->run_command(ID_SETTING_PANEL);
+    EXPECT_TRUE(program.bars->panel_visible());
+
+    // The brace button shows the brace panel for braces.
+    SettingPanelBar& panel = program.bars->panel();
+    EXPECT_EQ(panel.state().type, 1);
+    panel.press(1092);
+    EXPECT_EQ(panel.state().type, 2);
+    EXPECT_EQ(program.display.PanelMemberKind, 3);
+    EXPECT_EQ(panel.grid_view(1073).text(0, 0), "ブレース部材設定");
+    // A mode that starts says so in the panel's text.
+    panel.show_edit_mode(102);
+    EXPECT_EQ(panel.text(1098), "柱登録");
+    EXPECT_EQ(panel.state().type, 1);
+    EXPECT_EQ(program.display.PanelMemberKind, 2);
+}
+
+}  // namespace

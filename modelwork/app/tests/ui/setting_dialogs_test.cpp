@@ -1,0 +1,163 @@
+// Modelwork's settings and display dialogs run from a model window: the
+// values each receives, what OK stores, what Cancel leaves, and the outside
+// section tool that is not there.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/setting_commands.h"
+#include "modelwork/app/tests/example_case.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/resources.h"
+#include "platform/recio/recio.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace mw::app;
+
+struct SettingCommands : testing::Test {
+    void SetUp() override
+    {
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir);
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program.frame = frame.get();
+        program.wire_frame();
+        view = program.new_view();
+        view->commands().run(ID_WHOLE_PLAN);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        (void)recio::try_close(76);
+    }
+    Program program;
+    std::unique_ptr<ui::MainFrame> frame;
+    ModelworkView* view = nullptr;
+};
+
+// The J-end split box is stored as the user leaves it, unticked too.
+TEST_F(SettingCommands, CreationSettingsStoreTheBoxesAsShown)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1015), 1);
+        EXPECT_EQ(d.text(1031), "3");
+        d.set_check(1015, 0);
+        d.set_text(1031, "4");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->commands().run(ID_CREATION_SETTINGS);
+    EXPECT_EQ(program.creation.j_end_split, 0);
+    EXPECT_EQ(program.creation.beam_divisions, 4);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(SettingCommands, GrowthStepsOutsideTenToAThousandAreRefusedInTheDialog)
+{
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);   // the range message
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1031, "5");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1031, "2000");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1031, "1000");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->commands().run(ID_GROWTH_STEPS);
+    EXPECT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(program.store->counts.growth_step[mw::SLOT_NODE], 1000);
+}
+
+TEST_F(SettingCommands, BackgroundCancelChangesNothingAndSaysSo)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog&) { return int(ui::IDCANCEL); });
+    script.answer(ui::IDOK);
+    view->commands().run(ID_BACKGROUND);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], " !! 処理をキャンセルします");
+    EXPECT_EQ(program.display.BackgroundScheme, 3);
+
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1072);
+        d.press(1100);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->commands().run(ID_BACKGROUND);
+    EXPECT_EQ(program.display.BackgroundScheme, 1);
+    EXPECT_EQ(program.display.LineWidthChoice, 3);
+    EXPECT_EQ(program.store->counts.SymbolLineWidth, 4);
+}
+
+// The example's members carry no group numbers; its two elements step.
+TEST_F(SettingCommands, NumberingChoiceSaysWhatTheModelLacksAndElementsStep)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1030), 1);
+        d.press(1031);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    script.answer(ui::IDOK);
+    view->commands().run(ID_NUMBERING_CHOICE);
+    EXPECT_EQ(program.display.NumberingMode, 1);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], " !! グループ情報がセットされていません。");
+
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1032);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->commands().run(ID_NUMBERING_CHOICE);
+    EXPECT_EQ(program.display.MaxSelectableNumber, 2);
+    view->commands().run(ID_NUMBER_UP);
+    view->commands().run(ID_NUMBER_UP);
+    EXPECT_EQ(program.display.SelectedNumber, 2);
+    script.answer(ui::IDOK);
+    view->commands().run(ID_NUMBER_UP);
+    EXPECT_EQ(script.messages().back(), " !! 既に最大要素番号に達しています。");
+}
+
+// No section tool ships with the suite: the start fails with its message
+// and nothing is read back; with "データを出力しない。" nothing is written.
+TEST_F(SettingCommands, SectionToolThatIsNotThereIsReportedAndNothingIsReadBack)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1103);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    script.answer(ui::IDOK);
+    const int sections = program.store->counts.n_fiber_section;
+    view->commands().run(ID_SECTION_TOOL);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], section_tool_missing_text());
+    EXPECT_EQ(program.store->counts.n_fiber_section, sections);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(program.model_case.folder) / "fiberm.dat"));
+
+    script.answer_dialog([](ui::Dialog&) { return int(ui::IDCANCEL); });
+    view->commands().run(ID_SECTION_TOOL);   // cancelled: nothing more shown
+    EXPECT_EQ(script.messages().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// modelwork/app/ui/frame_bars.cpp, namespace mw::app
+#include "modelwork/app/ui/frame_bars.h"
+
+#include <string>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QToolBar>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/resources.h"
+#include "platform/ui/qtext.h"
+
+namespace mw::app {
+
+namespace {
+constexpr int PANEL_GRID = 1073;
+constexpr int PANEL_TEXT = 1098;
+
+std::string one_line(std::string s)
+{
+    std::erase(s, '\n');
+    return s;
+}
+}  // namespace
+
+SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定", "Settings")), p_(p)
+{
+    setWindowFlags(Qt::Widget);
+    span_next(4);
+    edit(PANEL_TEXT, {}, 16, true);
+    next_row();
+    int placed = 0;
+    for (const PanelButton& b : panel_buttons()) {
+        button(b.id, ui::pick(b.japanese, b.english));
+        on_button(b.id, [this, type = b.type] { show_type(type); });
+        if (++placed % 4 == 0) next_row();
+    }
+    span_next(4);
+    grid(PANEL_GRID, 2, 2);
+    show_type(1);
+}
+
+void SettingPanelBar::draw(int type)
+{
+    // The panel stands at the side of the frame, so its header row is laid
+    // down the first column and its value row down the second.
+    const PanelContents c = panel_contents(type, p_);
+    ui::Grid g = grid_view(PANEL_GRID);
+    g.set_size(int(c.headers.size()) + 1, 2, 1, 1);
+    g.set_text(0, 0, one_line(c.title));
+    for (std::size_t k = 0; k < c.headers.size(); ++k) {
+        g.set_text(int(k) + 1, 0, one_line(c.headers[k]));
+        g.set_text(int(k) + 1, 1, c.values[k]);
+    }
+}
+
+void SettingPanelBar::show_type(int type)
+{
+    if (show_panel(state_, type, p_)) draw(type);
+}
+
+void SettingPanelBar::refresh(int type)
+{
+    if (state_.type == type && ((type >= 1 && type <= 7) || type == 9)) draw(type);
+}
+
+void SettingPanelBar::show_edit_mode(int code)
+{
+    const EditModeCaption m = edit_mode_caption(code);
+    set_text(PANEL_TEXT, m.caption);
+    if (code >= 100 && code < 300 && m.kind >= 0) p_.display.PanelMemberKind = m.kind;
+    if (m.panel > 0) show_type(m.panel);
+}
+
+FrameBars::FrameBars(Program& p) : p_(p)
+{
+    ui::MainFrame& frame = *p.frame;
+    // The member setting toolbar: its buttons leave the window toolbar for a
+    // bar of their own on the left.
+    members_ = new QToolBar(ui::to_q(ui::pick("部材", "Members")), &frame);
+    members_->setObjectName(QStringLiteral(u"member_toolbar"));
+    members_->setIconSize(QSize(22, 22));
+    auto* main_bar = frame.findChild<QToolBar*>(QStringLiteral(u"toolbar"));
+    for (int id : member_toolbar()) {
+        if (id == 0) {
+            members_->addSeparator();
+            continue;
+        }
+        QAction* a = frame.action(id);
+        if (!a) continue;
+        if (main_bar) main_bar->removeAction(a);
+        members_->addAction(a);
+    }
+    if (main_bar && !main_bar->actions().isEmpty() && main_bar->actions().back()->isSeparator())
+        main_bar->removeAction(main_bar->actions().back());
+    frame.addToolBar(Qt::LeftToolBarArea, members_);
+    if (main_bar) main_bar->setWindowTitle(ui::to_q(ui::pick("標準", "Standard")));
+
+    dock_ = new QDockWidget(ui::to_q(ui::pick("設定", "Settings")), &frame);
+    dock_->setObjectName(QStringLiteral(u"setting_panel"));
+    dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    panel_ = new SettingPanelBar(p);
+    dock_->setWidget(panel_);
+    frame.addDockWidget(Qt::LeftDockWidgetArea, dock_);
+
+    ui::CommandMap& c = frame.commands();
+    c.on(ID_SETTING_PANEL, [this] { dock_->setVisible(!dock_->isVisible()); });
+    c.on_update(ID_SETTING_PANEL, [this](ui::CommandUI& u) { u.check = panel_visible() ? 1 : 0; });
+    c.on(ID_MEMBER_TOOLBAR, [this] { members_->setVisible(!members_->isVisible()); });
+    c.on_update(ID_MEMBER_TOOLBAR, [this](ui::CommandUI& u) { u.check = member_toolbar_visible() ? 1 : 0; });
+}
+
+FrameBars::~FrameBars() = default;
+
+bool FrameBars::panel_visible() const { return dock_ && !dock_->isHidden(); }
+bool FrameBars::member_toolbar_visible() const { return members_ && !members_->isHidden(); }
+
+}  // namespace mw::app

@@ -1,0 +1,54 @@
+// modelwork/app/ui/frame_bars.h, namespace mw::app
+// The bars of Modelwork's main frame besides its window toolbar: the member
+// setting toolbar on the left and the docked setting panel, a grid of one
+// header row and one value row with the mode caption (text 1098) and the
+// panel buttons. The frame's commands 32896 and 32901 show and hide them.
+#pragma once
+
+#include <memory>
+
+#include "modelwork/app/logic/setting_panel.h"
+#include "platform/ui/dialog.h"
+
+class QDockWidget;
+class QToolBar;
+
+namespace mw::app {
+
+struct Program;
+
+// The panel itself: dialog bar 160.
+class SettingPanelBar : public ui::Dialog {
+public:
+    explicit SettingPanelBar(Program& p);
+    // ShowPanel and RefreshPanel of the frame.
+    void show_type(int type);
+    void refresh(int type);
+    // ShowEditMode: the caption of a mode code, its kind and its panel.
+    void show_edit_mode(int code);
+    const PanelState& state() const { return state_; }
+
+private:
+    void draw(int type);
+    Program& p_;
+    PanelState state_;
+};
+
+class FrameBars {
+public:
+    // Builds both bars on the program's frame (its window toolbar holds the
+    // member toolbar's buttons, which move to a bar of their own).
+    explicit FrameBars(Program& p);
+    ~FrameBars();
+    SettingPanelBar& panel() { return *panel_; }
+    bool panel_visible() const;
+    bool member_toolbar_visible() const;
+
+private:
+    Program& p_;
+    QToolBar* members_ = nullptr;
+    QDockWidget* dock_ = nullptr;
+    SettingPanelBar* panel_ = nullptr;
+};
+
+}  // namespace mw::app

@@ -1,0 +1,50 @@
+// modelwork/app/ui/program.cpp, namespace mw::app
+#include "modelwork/app/ui/program.h"
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/setting_commands.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "platform/ui/asker.h"
+
+namespace mw::app {
+
+Sender Program::sender() const
+{
+    return [](Handle window, int msg, std::uintptr_t wparam, std::intptr_t lparam) {
+        return ui::send_message(window, msg, wparam, lparam);
+    };
+}
+
+void Program::wire_frame()
+{
+    ui::CommandMap& c = frame->commands();
+    c.on(ui::ID_APP_ABOUT, [] { show_about(); });
+    c.on(ID_FRAME_NOTHING_1, [] {});
+    c.on(ID_FRAME_NOTHING_2, [] {});
+    bars = std::make_unique<FrameBars>(*this);
+    frame->set_view_factory([this] { return new ModelworkView(*this); });
+    frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        const ReadReport r = reread_special_sections(model_case, *store, buffers);
+        if (r.status >= 3) ui::message_box(r.message, ui::MB_OK, "VARDO");
+        InvalidateAllViews(views, 0, sender());
+        return 0;
+    });
+}
+
+ModelworkView* Program::new_view()
+{
+    return static_cast<ModelworkView*>(frame->add_child(new ModelworkView(*this), " New Window"));
+}
+
+void Program::open_startup_windows()
+{
+    for (int k = 0; k < 4; ++k) new_view();
+    frame->tile();
+}
+
+void show_about()
+{
+    ui::message_box("VARDO Modelwork\nモデラー", ui::MB_OK, "ﾊﾞｰｼﾞｮﾝ情報");
+}
+
+}  // namespace mw::app

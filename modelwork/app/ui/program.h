@@ -1,0 +1,37 @@
+// modelwork/app/ui/program.h, namespace mw::app
+// The one Program of a Modelwork process: the shared state of its model
+// windows and the main frame they live in. main owns it; the views and the
+// screenshot scenarios get it by reference.
+#pragma once
+
+#include <memory>
+
+#include "modelwork/app/logic/program_state.h"
+#include "modelwork/app/logic/view_registry.h"
+#include "modelwork/app/ui/frame_bars.h"
+#include "platform/ui/frame.h"
+
+namespace mw::app {
+
+class ModelworkView;
+
+struct Program : ProgramState {
+    ui::MainFrame* frame = nullptr;
+    // The member toolbar and the setting panel, made with the frame's commands.
+    std::unique_ptr<FrameBars> bars;
+
+    // Sends a view message to a window and waits until it is handled.
+    Sender sender() const;
+    // The frame's own commands (the about box, the bars' switches) and the
+    // bars themselves.
+    void wire_frame();
+    // Opens the four start-up windows and tiles them; the first paints
+    // give them their kinds.
+    void open_startup_windows();
+    ModelworkView* new_view();
+};
+
+// The About box.
+void show_about();
+
+}  // namespace mw::app
