@@ -25,6 +25,11 @@ struct PlanePass {
     ui::Font label;            // LabelFont of the moment
 };
 
+// Marks the members for an ordinary drawing or a linked redraw.
+void mark_members(ModelStore& store, const ModelView& view, const DisplaySettings& display, bool linked);
+// A font of the pages and labels: weight 400, Shift-JIS, pitch and family 0x30.
+ui::Font jis_font(const char* face, int height);
+
 // Marks the members (linked or not) and projects the nodes about the centre.
 void mark_and_project_plane(PlanePass& p, bool linked);
 void draw_grid_lines(PlanePass& p);

@@ -419,13 +419,7 @@ void draw_perspective_scene(PerspectivePass& p)
     ModelStore& s = p.store;
     ModelView& v = p.view;
     const DisplaySettings& d = p.display;
-    if (p.linked)
-        MARK_VISIBLE_MEMBERS_LINKED(v.ViewKind, d.LinkedViewKind, v.PlaneMode, v.PlaneIndex, d.LinkedPlaneIndex,
-                                    s.counts.n_member, s.member_array, d.NumberingMode, d.SelectedNumber,
-                                    v.MemberKindShown);
-    else
-        MARK_VISIBLE_MEMBERS(v.PlaneMode, v.PlaneIndex, s.counts.n_member, s.member_array, d.NumberingMode,
-                             d.SelectedNumber, v.MemberKindShown);
+    mark_members(s, v, d, p.linked);
     PERSPECTIVE_SETUP(v.ViewTarget, d.ViewEye, v.PerspectiveScale, v.PerspectiveTransform, v.ViewAngles);
     const Frame f{p, DrawRect{0, p.width, 0, p.height}};
     PROJECT_NODES(s.node_array, s.counts.n_node, v.PerspectiveTransform, f.rect, v.DrawFrameOffset[0],

@@ -293,6 +293,93 @@ void grid_polar_plan(PlanePass& p, const ZoneAxis& ax, const ZoneAxis& ay, const
     }
 }
 
+// The radius of the first ring: the Y offset, or the Y total span when
+// the offset is 0.
+float first_ring(const ZoneAxis& ay) { return ay.offset != 0.0f ? ay.offset : ay.total; }
+
+// The ring elevation (Y elevation of a polar zone): the radial lines seen
+// on the shown ring as verticals, the levels across them.
+void grid_polar_ring(PlanePass& p, const ZoneAxis& ax, const ZoneAxis& ay, const ZoneAxis& az)
+{
+    const ModelStore& s = p.store;
+    const ModelView& v = p.view;
+    const float ts = v.TextScale, g = v.DrawScale;
+    float R = first_ring(ay);
+    for (int k = ay.first; k < v.PlaneIndex; ++k) R += span_of(s.grid_y_lines, k);
+    const float turn = v.ObliqueTurn >= 2 && v.ObliqueTurn <= 4 ? 90.0f * float(v.ObliqueTurn - 1) : 0.0f;
+    float xmin = 10000000.0f, xmax = -10000000.0f;
+    if (ax.last > ax.first) {
+        float t = -90.0f;
+        for (int k = ax.first; k <= ax.last; ++k) {
+            if (k > ax.first) t += span_of(s.grid_x_lines, k - 1);
+            const float a = (t + turn) * DEGREE;
+            const float u = R * std::cos(a), depth = -R * std::sin(a);
+            const Point bottom = plane_point(p, u, 0, depth), top = plane_point(p, u, az.total, depth);
+            p.canvas.line(trunc(bottom.x), trunc(bottom.y), trunc(top.x), trunc(top.y));
+            grid_text(p, bottom.x - 5 * ts, bottom.y + 10 * ts, line_label(s.grid_x_lines, k));
+            xmin = std::min(xmin, bottom.x), xmax = std::max(xmax, bottom.x);
+        }
+    }
+    Point o;
+    PLANE_POINT_TO_WINDOW(o.x, o.y, 0, 0, g, v.DrawCentre, p.cx, p.cy);
+    if (v.ObliqueFactor != 0.0f)
+        p.canvas.line(trunc(o.x), trunc(o.y), trunc(o.x), trunc(o.y - az.total * g));
+    Shift shift;
+    for (int k = az.first; k <= az.last + 1; ++k) {
+        if (k > az.first) shift.add(height_of(s.storey_table, k - 1), g);
+        const float y = o.y - float(shift.value);
+        if (v.ObliqueFactor == 0.0f) {
+            p.canvas.line(trunc(xmin), trunc(y), trunc(xmax), trunc(y));
+        } else {
+            p.canvas.line(trunc(o.x - 30 * ts), trunc(y), trunc(o.x + 30 * ts), trunc(y));
+            p.canvas.line(trunc(o.x - 15 * ts), trunc(y + 15 * ts), trunc(o.x + 15 * ts), trunc(y - 15 * ts));
+        }
+        grid_text(p, o.x - 30 * ts, y - 20 * ts, level_label(s.storey_table, k));
+    }
+}
+
+// The elevation along one radial line (X elevation of a polar zone).
+void grid_polar_radial(PlanePass& p, const ZoneAxis& ax, const ZoneAxis& ay, const ZoneAxis& az)
+{
+    const ModelStore& s = p.store;
+    const ModelView& v = p.view;
+    const float ts = v.TextScale;
+    float t = -90.0f;
+    for (int k = ax.first; k < v.PlaneIndex; ++k) t += span_of(s.grid_x_lines, k);
+    const float c = std::cos(t * DEGREE), sn = std::sin(t * DEGREE);
+    const float r0 = first_ring(ay);
+    float ro = r0, ri = std::min(0.6f * r0, r0), r = r0;
+    for (int k = ay.first; k < ay.last; ++k) {
+        r += span_of(s.grid_y_lines, k);
+        ro = std::max(ro, r), ri = std::min(ri, r);
+    }
+    const auto line = [&p](const Point& a, const Point& b) {
+        p.canvas.line(trunc(a.x), trunc(a.y), trunc(b.x), trunc(b.y));
+    };
+    // In an X elevation u is the model y and the depth the model x.
+    if (az.last >= az.first) line(plane_point(p, 0, 0, 0), plane_point(p, 0, az.total, 0));
+    float level = 0.0f;
+    for (int k = az.first; k <= az.last + 1; ++k) {
+        if (k > az.first) level += height_of(s.storey_table, k - 1);
+        line(plane_point(p, -ri * sn, level, ri * c), plane_point(p, -ro * sn, level, ro * c));
+        line(plane_point(p, -500, level, 0), plane_point(p, 500, level, 0));
+        line(plane_point(p, 0, level, -500), plane_point(p, 0, level, 500));
+        const Point at = plane_point(p, 0, level, -500);
+        grid_text(p, at.x - 30 * ts, at.y - 10 * ts, level_label(s.storey_table, k));
+    }
+    if (v.PlaneIndex > 0) {
+        const Point at = plane_point(p, 0, level, -500);
+        grid_text(p, at.x + 30 * ts, at.y, line_label(s.grid_x_lines, v.PlaneIndex));
+    }
+    r = r0;
+    for (int k = ay.first; k <= ay.last; ++k) {
+        if (k > ay.first) r += span_of(s.grid_y_lines, k - 1);
+        const Point bottom = plane_point(p, -r * sn, 0, r * c);
+        line(bottom, plane_point(p, -r * sn, az.total, r * c));
+        grid_text(p, bottom.x - 20, bottom.y + 10 * ts, line_label(s.grid_y_lines, k));
+    }
+}
+
 }  // namespace
 
 std::string label_number(int n)
@@ -310,11 +397,8 @@ std::string_view field_text(const char* field, std::size_t width)
     return std::string_view(field, n);
 }
 
-void mark_and_project_plane(PlanePass& p, bool linked)
+void mark_members(ModelStore& s, const ModelView& v, const DisplaySettings& d, bool linked)
 {
-    ModelStore& s = p.store;
-    const ModelView& v = p.view;
-    const DisplaySettings& d = p.display;
     if (linked)
         MARK_VISIBLE_MEMBERS_LINKED(v.ViewKind, d.LinkedViewKind, v.PlaneMode, v.PlaneIndex, d.LinkedPlaneIndex,
                                     s.counts.n_member, s.member_array, d.NumberingMode, d.SelectedNumber,
@@ -322,6 +406,24 @@ void mark_and_project_plane(PlanePass& p, bool linked)
     else
         MARK_VISIBLE_MEMBERS(v.PlaneMode, v.PlaneIndex, s.counts.n_member, s.member_array, d.NumberingMode,
                              d.SelectedNumber, v.MemberKindShown);
+}
+
+ui::Font jis_font(const char* face, int height)
+{
+    ui::Font f;
+    f.height = height;
+    f.weight = 400;
+    f.charset = 128;   // Shift-JIS
+    f.pitch_family = 0x30;
+    f.face = face;
+    return f;
+}
+
+void mark_and_project_plane(PlanePass& p, bool linked)
+{
+    ModelStore& s = p.store;
+    const ModelView& v = p.view;
+    mark_members(s, v, p.display, linked);
     PLANE_PROJECT_NODES(v.ViewKind, v.DrawScale, v.DrawCentre, p.cx, p.cy, s.counts.n_node, s.node_array,
                         s.member_array, v.ObliqueFactor, v.ObliqueTurn);
 }
@@ -343,9 +445,9 @@ void draw_grid_lines(PlanePass& p)
     GetSubWindowParams(p.store.grid_zone_table, zone, 1, ax);
     GetSubWindowParams(p.store.grid_zone_table, zone, 2, ay);
     GetSubWindowParams(p.store.grid_zone_table, zone, 3, az);
-    // The polar elevations are drawn as the plan's zone would be seen in
-    // section; only the plan shows the rings and radial lines.
     if (kind == 1) grid_polar_plan(p, ax, ay, az);
+    else if (kind == 2) grid_polar_ring(p, ax, ay, az);
+    else grid_polar_radial(p, ax, ay, az);
 }
 
 void draw_grid_nodes(PlanePass& p)

@@ -21,17 +21,6 @@ void rectangle(appkit::Canvas& c, int l, int t, int r, int b)
     c.line(l, b, l, t);
 }
 
-ui::Font page_font(const char* face, int height)
-{
-    ui::Font f;
-    f.height = height;
-    f.weight = 400;
-    f.charset = 128;
-    f.pitch_family = 0x30;
-    f.face = face;
-    return f;
-}
-
 // The title block, binding mark and comment box of OnPrint.
 void draw_page(appkit::Canvas& c, const PageLayout& p, const std::string& case_title, std::string_view date)
 {
@@ -129,9 +118,9 @@ float FitDrawingScale(const int& W, const int& H, const int& cw, const int& ch, 
     return ratio;
 }
 
-ui::Font page_title_font(int unit) { return page_font("ＭＳ　明朝", unit); }
-ui::Font page_small_title_font(int unit) { return page_font("ＭＳ　明朝", trunc(0.6 * unit)); }
-ui::Font page_text_font(int unit) { return page_font("Times New Roman", trunc(0.8 * unit)); }
+ui::Font page_title_font(int unit) { return parts::jis_font("ＭＳ　明朝", unit); }
+ui::Font page_small_title_font(int unit) { return parts::jis_font("ＭＳ　明朝", trunc(0.6 * unit)); }
+ui::Font page_text_font(int unit) { return parts::jis_font("Times New Roman", trunc(0.8 * unit)); }
 
 std::string print_drawing_title(int view_kind)
 {

@@ -37,13 +37,7 @@ int window_type_of(int view_kind) { return view_kind >= 0 && view_kind <= 3 ? vi
 
 ui::Font label_font(int height)
 {
-    ui::Font f;
-    f.height = height;
-    f.weight = 400;
-    f.charset = 128;          // Shift-JIS
-    f.pitch_family = 0x30;
-    f.face = "ＭＳ　Ｐゴシック";
-    return f;
+    return parts::jis_font("ＭＳ　Ｐゴシック", height);
 }
 
 ui::Colour background_colour(int scheme, int view_kind)

@@ -158,6 +158,79 @@ TEST_F(PlanWindow, YElevationHangsBeamsSeenEndOn)
     EXPECT_TRUE(has_text(canvas, "全部材", 20, 5));
 }
 
+// A polar zone: rings on the Y lines at radius 10 and 15 (the Y offset 10,
+// span 5), radial lines on the X lines at -90 and -84 degrees (span 6).
+struct PolarGrid : PlanWindow {
+    void SetUp() override
+    {
+        PlanWindow::SetUp();
+        view.GridLineDisplay = 1;
+        store.grid_zone_table.words[1] = 3;
+        store.grid_zone_table.set_real(151, 10.0f);
+    }
+    std::vector<Drawn> grey() const { return canvas.lines_in(GRID_GREY); }
+};
+
+TEST_F(PolarGrid, PlanRingsAboutTheOriginAndRadialLinesFromPlusY)
+{
+    paint();
+    // The origin at (140, 200); rings of 10 and 15 units at 20 pixels a unit.
+    const auto rings = canvas.of(Drawn::ellipse);
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[0].x1, 140 - 200);
+    EXPECT_EQ(rings[0].y2, 200 + 200);
+    EXPECT_EQ(rings[1].x2, 140 + 300);
+    EXPECT_TRUE(has_text(canvas, "Y1", 170, -20));
+    // The first radial line along +y from 0.6 x 10 to 15 units.
+    bool first = false;
+    for (const Drawn& d : grey())
+        if (std::abs(d.x1 - 140) <= 1 && d.y1 == 80 && std::abs(d.x2 - 140) <= 1 && d.y2 == -100) first = true;
+    EXPECT_TRUE(first);
+
+    // Under the oblique offset the axis cross stands in for the rings.
+    canvas.items.clear();
+    view.ObliqueFactor = 0.2f;
+    paint();
+    EXPECT_TRUE(canvas.of(Drawn::ellipse).empty());
+}
+
+TEST_F(PolarGrid, RingElevationWithOneRadialLineDrawsLevelsAcrossTheWindow)
+{
+    view.ViewKind = 2, view.PlaneMode = 2, view.PlaneIndex = 2;
+    view.DrawCentre = {3.0f, 1.75f};
+    paint();
+    // Two radial lines on the ring of radius 15: verticals at x 0 and 15 cos 84 degrees.
+    EXPECT_TRUE(has_line(grey(), 140, 185, 140, 115) || has_line(grey(), 139, 185, 139, 115));
+    const int x84 = int(140 + 20 * 15 * std::cos(84 * 3.14159265 / 180));
+    bool second = false, level = false;
+    for (const Drawn& d : grey()) {
+        if (std::abs(d.x1 - x84) <= 1 && d.y1 == 185 && d.y2 == 115) second = true;
+        if (d.y1 == 185 && d.y2 == 185 && std::abs(d.x1 - 140) <= 1 && std::abs(d.x2 - x84) <= 1) level = true;
+    }
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(level);
+
+    canvas.items.clear();
+    store.grid_zone_table.words[81] = 1;   // one radial line
+    paint();
+    int across = 0;
+    for (const Drawn& d : grey())
+        if (d.x1 == 10000000 && d.x2 == -10000000) ++across;
+    EXPECT_EQ(across, 3);   // levels 1, 2 and the one above the last storey
+    EXPECT_EQ(grey().size(), 3u);
+}
+
+TEST_F(PolarGrid, RadialElevationShowsLevelsCrossesAndRings)
+{
+    view.ViewKind = 3, view.PlaneMode = 3, view.PlaneIndex = 1;
+    view.DrawCentre = {2.5f, 1.75f};
+    paint();
+    // The axis, per level (three) the radial line and the two arms of the
+    // cross, and a vertical per ring.
+    EXPECT_EQ(grey().size(), 1u + 3 * 3 + 2);
+    EXPECT_TRUE(has_text(canvas, "X1", int(200 + (0 - 2.5f) * 20) + 30, int(150 - (3.5f - 1.75f) * 20)));
+}
+
 struct PerspectiveWindow : testing::Test {
     ModelStore store = test::small_frame();
     ModelView view;
