@@ -115,4 +115,37 @@ TEST(PrintModelPage, TitleBlockAndThePlanFramedAtThePrintRatio)
     EXPECT_EQ(view.DrawScale, 20.0f);   // the window keeps its scale
 }
 
+TEST(PrintModelPage, ThePerspectiveOnPaperScalesItsSymbolsAndAddsTheZArrows)
+{
+    ModelStore store = test::small_frame();
+    ModelView view;
+    view.PerspectiveScale = 20.0f;
+    view.RotationCentre = {3.0f, 0.0f, 1.75f};
+    view.PerspectiveItems.masses[0] = 1;
+    view.PerspectiveItems.sensors[0] = 1;
+    view.PerspectiveItems.principal_axes = 1;
+    DisplaySettings display;
+    display.ViewEye = {0.0f, 1e6f, 0.0f};
+    store.node(2).mass[0] = 1.0f;
+    store.node(3).sensor[0] = 1;
+    for (MemberRecord& m : store.member_array) m.direction[0] = m.direction[4] = m.direction[8] = 1.0f;
+
+    RecordingCanvas screen;
+    paint_model_window(screen, {store, view, display, 400, 300, false});
+    EXPECT_EQ(screen.of(Drawn::ellipse).size(), 2u);                 // the mass and the sensor
+    EXPECT_EQ(screen.lines_in(ui::rgb(0, 0, 255)).size(), 8u * 3);   // y arrows only
+
+    RecordingCanvas paper;
+    print_model_page(paper, {store, view, display, 400, 300, false}, {0, 0, 4800, 6800}, "");
+    const auto circles = paper.of(Drawn::ellipse);
+    ASSERT_EQ(circles.size(), 1u);                                    // no sensors on paper
+    EXPECT_EQ(circles[0].x2 - circles[0].x1, 2 * int(5 * 10.56f));   // radius int(5 ratio)
+    EXPECT_EQ(paper.lines_in(ui::rgb(0, 0, 255)).size(), 8u * 6);    // y and z arrows
+    EXPECT_TRUE(std::any_of(paper.items.begin(), paper.items.end(), [](const Drawn& d) {
+        return d.kind == Drawn::label && d.text == "      骨組の透視図";
+    }));
+    // The nodes lie in the frame: (0, 0, 0) at 10.56 times its screen pixel from the frame's corner.
+    EXPECT_NEAR(store.node(1).window_x, 408 + 10.56f * 259.9988f, 2.0f);
+}
+
 }  // namespace

@@ -158,6 +158,34 @@ TEST_F(PlanWindow, YElevationHangsBeamsSeenEndOn)
     EXPECT_TRUE(has_text(canvas, "全部材", 20, 5));
 }
 
+TEST_F(PlanWindow, LinkedRedrawMarksTheLinkedPlaneInRed)
+{
+    // The Y elevation stepped to Y line 1: in the plan its beam and nodes turn red.
+    display.LinkedViewKind = 2, display.LinkedPlaneIndex = 1;
+    view.ShowNodeSymbols = 1;
+    paint_model_window(canvas, {store, view, display, 400, 300, true});
+    const auto red = canvas.lines_in(RED);
+    EXPECT_TRUE(has_line(red, 140, 200, 260, 200));
+    // Lines in the 1-pixel red pen, the two end-on columns on Y1 in the 2-pixel one.
+    for (const Drawn& d : red) {
+        if (has_line({d}, 140, 200, 260, 200)) EXPECT_EQ(d.width, 1);
+    }
+    EXPECT_EQ(std::count_if(red.begin(), red.end(), [](const Drawn& d) { return d.width == 2; }), 8);
+    EXPECT_TRUE(has_line(red, 144, 204, 144, 196));
+    EXPECT_TRUE(has_line(canvas.lines_in(MEMBER_BLUE), 140, 100, 260, 100));   // Y2 stays blue
+    EXPECT_TRUE(has_diamond(canvas.lines_in(ui::rgb(250, 0, 0)), 260, 200, 5));
+    EXPECT_TRUE(has_diamond(canvas.lines_in(NODE_INK), 260, 100, 5));
+    EXPECT_EQ(store.node(6).state, 2);
+}
+
+TEST_F(PlanWindow, ElementNumbersPastTheTableNameNothing)
+{
+    view.ElementLabelMode = 2;
+    store.member(5).element = 7;   // one element only
+    paint();
+    for (const Drawn& d : canvas.of(Drawn::label)) EXPECT_NE(d.y1, 210) << d.text;
+}
+
 // A polar zone: rings on the Y lines at radius 10 and 15 (the Y offset 10,
 // span 5), radial lines on the X lines at -90 and -84 degrees (span 6).
 struct PolarGrid : PlanWindow {
