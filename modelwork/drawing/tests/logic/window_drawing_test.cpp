@@ -168,7 +168,9 @@ TEST_F(PlanWindow, LinkedRedrawMarksTheLinkedPlaneInRed)
     EXPECT_TRUE(has_line(red, 140, 200, 260, 200));
     // Lines in the 1-pixel red pen, the two end-on columns on Y1 in the 2-pixel one.
     for (const Drawn& d : red) {
-        if (has_line({d}, 140, 200, 260, 200)) EXPECT_EQ(d.width, 1);
+        if (has_line({d}, 140, 200, 260, 200)) {
+            EXPECT_EQ(d.width, 1);
+        }
     }
     EXPECT_EQ(std::count_if(red.begin(), red.end(), [](const Drawn& d) { return d.width == 2; }), 8);
     EXPECT_TRUE(has_line(red, 144, 204, 144, 196));
