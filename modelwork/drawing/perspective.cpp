@@ -16,14 +16,19 @@ void PROJECT_NODES(std::vector<NodeRecord>& nodes, const int& n, const ViewTrans
                    const float& ox, const float& oy, const std::vector<MemberRecord>& /*members*/,
                    const int& /*member_count*/, const Point3& centre)
 {
-    const int count = std::min<long long>(n, static_cast<long long>(nodes.size()));
-    for (int i = 0; i < count; ++i) {
-        NodeRecord& node = nodes[std::size_t(i)];
-        const float p[3] = {node.x, node.y, node.z};
-        float w[2] = {};
-        dyn::disp::PROJECT_NODES_RECT(1, p, t, centre, frame, ox, oy, w);
-        node.window_x = w[0];
-        node.window_y = w[1];
+    // The display's kernel over packed coordinates, through buffers kept
+    // between calls: a redraw during a drag allocates nothing.
+    thread_local std::vector<float> packed, window;
+    const int count = std::clamp<long long>(n, 0, static_cast<long long>(nodes.size()));
+    packed.resize(3 * std::size_t(count));
+    window.resize(2 * std::size_t(count));
+    for (std::size_t i = 0; i < std::size_t(count); ++i) {
+        packed[3 * i] = nodes[i].x, packed[3 * i + 1] = nodes[i].y, packed[3 * i + 2] = nodes[i].z;
+    }
+    dyn::disp::PROJECT_NODES_RECT(count, packed, t, centre, frame, ox, oy, window);
+    for (std::size_t i = 0; i < std::size_t(count); ++i) {
+        nodes[i].window_x = window[2 * i];
+        nodes[i].window_y = window[2 * i + 1];
     }
 }
 
