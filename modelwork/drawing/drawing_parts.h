@@ -57,6 +57,18 @@ struct PerspectivePass {
 void draw_perspective_grid(PerspectivePass& p);
 void draw_perspective_scene(PerspectivePass& p);
 
+// A window coordinate truncated to a pixel, as the device takes it. A
+// point projected far off the window (the perspective's far factor) stays
+// far off instead of overflowing the integer; NaN gives 0.
+inline int pixel(float v)
+{
+    if (!(v == v)) return 0;
+    // Room left for the offsets and sizes added to a pixel.
+    if (v > 1e9f) return 1000000000;
+    if (v < -1e9f) return -1000000000;
+    return static_cast<int>(v);
+}
+
 // Label numbers: "%2d" below 100, "%3d" to 999, "%5d" from 1000.
 std::string label_number(int n);
 // A fixed text field up to its first NUL, trailing blanks dropped.

@@ -21,7 +21,7 @@ constexpr ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), MEMBER_
                      YELLOW = ui::rgb(255, 255, 0), BLUE = ui::rgb(0, 0, 255), GRID_GREY = ui::rgb(150, 150, 150),
                      GRID_TEXT = ui::rgb(200, 50, 50), LABEL_BACK = ui::rgb(250, 250, 200);
 
-int trunc(float v) { return static_cast<int>(v); }
+int trunc(float v) { return pixel(v); }
 
 struct Frame {
     PerspectivePass& p;

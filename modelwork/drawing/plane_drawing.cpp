@@ -21,7 +21,7 @@ constexpr ui::Colour BLACK = ui::rgb(0, 0, 0), RED = ui::rgb(255, 0, 0), MEMBER_
                      GRID_NODE_GREY = ui::rgb(100, 100, 100), GRID_TEXT = ui::rgb(200, 50, 50),
                      LABEL_BACK = ui::rgb(250, 250, 200);
 
-int trunc(float v) { return static_cast<int>(v); }
+int trunc(float v) { return pixel(v); }
 
 int view_kind_of(const ModelView& v) { return v.ViewKind == 2 || v.ViewKind == 3 ? v.ViewKind : 1; }
 
@@ -37,7 +37,7 @@ void diamond(appkit::Canvas& c, int x, int y, int size)
 int symbol_size(float scale)
 {
     const double s = 50.0 * double(scale);
-    return s >= 5.0 ? 5 : static_cast<int>(s);
+    return s >= 5.0 ? 5 : pixel(float(s));
 }
 
 bool any_nonzero(const float* v, int n)
@@ -105,6 +105,7 @@ float end_on_dimension(const ModelStore& s, const MemberRecord& m)
     }
     if (!section_ok(section)) return 50.0f;
     const FiberSectionRecord& f = s.fiber_section_array[std::size_t(section - 1)];
+    if (!(f.values[1] >= 0.0f && f.values[1] <= 1000.0f)) return 50.0f;   // no shape code
     const int code = static_cast<int>(f.values[1]);
     if (f.values[1] != float(code)) return 50.0f;
     switch (code) {

@@ -332,6 +332,19 @@ TEST_F(PerspectiveWindow, GroupDisplayShowsOnlyTheFlaggedGroups)
     EXPECT_TRUE(has_line(blue, px(0), py(3.5), px(6), py(3.5)));
 }
 
+TEST_F(PerspectiveWindow, ANodeOnTheEyePlaneIsDrawnFarOffNotWrappedAround)
+{
+    // w = (1 - y) / 1e6 + 1/20 vanishes at y = 50001: the far factor 1e5
+    // puts x = 100000 at -1e10 pixels, kept at the canvas's far edge.
+    store.node(8) = store.node(7);
+    store.node(8).x = 100000.0f, store.node(8).y = 50001.0f;
+    paint();
+    bool far = false;
+    for (const Drawn& d : canvas.lines_in(MEMBER_BLUE))
+        if (d.x2 == -1000000000 || d.x1 == -1000000000) far = true;
+    EXPECT_TRUE(far);
+}
+
 TEST(RigidZone, TheSegmentRunsAlongTheMemberWhateverItsDirection)
 {
     // A diagonal member (3, 4, 0) long 5 and a member whose coordinate
