@@ -23,7 +23,6 @@
 #include "display/colour_table.h"
 #include "display/geometry_types.h"
 #include "modelwork/store/model_store.h"
-#include "modelwork/store/model_tables.h"
 
 namespace mw {
 
@@ -31,9 +30,6 @@ namespace mw {
 struct SolidFrame {
     explicit SolidFrame(const ModelStore& s) : store(s) {}
     const ModelStore& store;
-    // The arbitrary member models ("Scom_M"); null: none, their inner parts
-    // are not drawn.
-    const AnyModelTable* arb_models = nullptr;
     dyn::disp::Point3 centre{};            // RotationCentre
     float scale = 0.003f;                  // s = solid_scale x PerspectiveScale
     float section_scale = 1.0f;            // c, the section drawing scale in force
