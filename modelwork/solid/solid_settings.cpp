@@ -30,9 +30,7 @@ SolidDrawSettings default_solid_draw_settings()
 {
     // The builder's start values are the kit's: one table for the suite.
     SolidDrawSettings s;
-    appkit::SetDefaultMaterials(s.colours);
-    appkit::SetDefaultLight(s.colours);
-    reset_section_shape_table(s.colours.section_draw_settings);
+    s.colours = appkit::default_solid_settings().table;
     return s;
 }
 

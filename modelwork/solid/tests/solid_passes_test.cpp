@@ -474,6 +474,33 @@ TEST(SolidScene, FrameOrderBlendsWallsAfterOpaqueMembers)
     EXPECT_EQ(see.steps, (std::vector<std::string>{"blend@0", "blend@7", "end@9"}));
 }
 
+TEST(SolidSettings, StartValuesByMaterialCode)
+{
+    const mw::SolidDrawSettings s = mw::default_solid_draw_settings();
+    EXPECT_EQ(s.colours.background_colour, (dyn::disp::Rgba{0.52f, 0.62f, 0.62f, 1.0f}));
+    EXPECT_EQ(s.colours.solid_light.position, (dyn::disp::Rgba{1, 1, 1, 1}));
+    EXPECT_EQ(s.colours.solid_light.diffuse, (dyn::disp::Rgba{1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(s.section_draw_scale, 1.0f);
+    struct Row { int code; float shininess; dyn::disp::Rgba ad; };
+    const Row rows[] = {
+        {1, 100, {0.56f, 0, 0.18f, 0.2f}}, {3, 70, {0.73f, 0.1f, 0, 0.2f}}, {7, 70, {0, 0, 0.1f, 1}},
+        {8, 70, {0.47f, 0.2f, 0.2f, 1}},   {5, 70, {0, 0.42f, 0.74f, 0.2f}}, {100, 70, {0, 0.3f, 0.4f, 0.2f}},
+        {9, 70, {0, 0, 0.2f, 0.078f}},     {10, 70, {0, 0.25f, 0.545f, 0.078f}},
+        {16, 70, {0, 0.25f, 0.545f, 0.278f}}, {11, 70, {1, 0, 0, 1}},
+    };
+    for (const Row& r : rows) {
+        const dyn::disp::GlMaterial& m = s.colours.material(mw::material_index_of_code(r.code));
+        EXPECT_EQ(m.shininess, r.shininess) << r.code;
+        EXPECT_EQ(m.ambient_diffuse, r.ad) << r.code;
+    }
+    const auto& t = s.colours.section_draw_settings;
+    EXPECT_EQ(t[6][3], 20.0f);
+    EXPECT_EQ(t[7][0], 1.0f);
+    EXPECT_EQ(t[9][6], 20.0f);
+    EXPECT_EQ(t[10][0], 7.0f);
+    EXPECT_EQ(t[10][1], 30.0f);
+}
+
 TEST(MemberSolidGeometry, CircleRowHoldsADiameterSectionARadius)
 {
     std::vector<float> p(3 * 72);   // room for both ends
