@@ -120,6 +120,55 @@ void draw_inner_parts(appkit::SolidEmitter& e, const SolidFrame& f, const Member
     }
 }
 
+// The arbitrary special sections of the store in the display's terms: the
+// head words 1..7 and the 58-word parameter records have the display's
+// layout (the count of dimensions, of pieces and the pieces before the
+// section's own; per piece the term counts, coefficients and dimension
+// indices of the corners).
+struct SpecialSections {
+    bool ready = false;
+    std::vector<dyn::disp::SpecialSectionHeader> headers;
+    std::vector<dyn::disp::SpecialSectionPart> parts;
+
+    void load(const ModelStore& s)
+    {
+        ready = true;
+        const int n = std::min(s.counts.n_arb_section, int(s.arb_section_array.size()));
+        for (int k = 0; k < n; ++k) {
+            const ArbSectionRecord& a = s.arb_section_array[std::size_t(k)];
+            dyn::disp::SpecialSectionHeader h;
+            h.present = a.words[0];
+            for (int w = 1; w < 8; ++w) h.words[std::size_t(w - 1)] = a.words[w];
+            h.name = std::string(a.text, std::find(a.text, a.text + 60, '\0'));
+            headers.push_back(h);
+        }
+        const int p = std::min(s.counts.n_arb_param, int(s.arb_section_params.size()));
+        for (int k = 0; k < p; ++k) {
+            const ArbSectionParamRecord& r = s.arb_section_params[std::size_t(k)];
+            dyn::disp::SpecialSectionPart q;
+            for (int c = 0; c < 4; ++c) {
+                q.count_y[std::size_t(c)] = r.words[c];
+                q.count_z[std::size_t(c)] = r.words[28 + c];
+            }
+            for (int i = 0; i < 12; ++i) {
+                q.coeff_y[std::size_t(i)] = r.real(4 + i);
+                q.index_y[std::size_t(i)] = r.words[16 + i];
+                q.coeff_z[std::size_t(i)] = r.real(32 + i);
+                q.index_z[std::size_t(i)] = r.words[44 + i];
+            }
+            q.head = {r.words[56], r.words[57]};
+            parts.push_back(q);
+        }
+    }
+    // Special section `number` (1-based), when it is there and active.
+    const dyn::disp::SpecialSectionHeader* header(int number) const
+    {
+        if (number < 1 || number > int(headers.size())) return nullptr;
+        const dyn::disp::SpecialSectionHeader& h = headers[std::size_t(number - 1)];
+        return h.present == 1 ? &h : nullptr;
+    }
+};
+
 }  // namespace
 
 MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDrawSettings& shapes)
@@ -202,6 +251,7 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
     const int type = f.member_draw_type;
     std::vector<float> points(SOLID_FLOATS);
     std::vector<float> inner;
+    SpecialSections special;
     for (int m = 1; m <= members; ++m) {
         if (!drawn(f, m, 0)) continue;
         const MemberRecord& r = s.member(m);
@@ -227,14 +277,27 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
             continue;
         }
         if (sh.e == 100) {
-            // The outline of an arbitrary special section comes from the
-            // section dialogs' service, not built here: its member shows as
-            // a line in the special section's material.
             if (f.transparent) draw_inner_parts(e, f, r, sh.e, inner, ni, nj);
             e.material(material_index_of_code(100));
-            dyn::disp::OUTLINE_POINT(n, points);
-            solid(n);
-            appkit::DrawMemberLine(e, points);
+            if (!special.ready) special.load(s);
+            const dyn::disp::SpecialSectionHeader* header = special.header(sh.special);
+            if (header) {
+                // Four points a piece at both ends: the buffer grows to the
+                // section, never written past.
+                const std::size_t need = 6 * 4 * std::size_t(std::max(header->part_count(), 0));
+                if (points.size() < need) points.resize(need);
+                const std::span<const float> rec(s.fiber_section_array[std::size_t(sh.section - 1)].values, 42);
+                dyn::disp::OUTLINE_SPECIAL(n, points, c, rec, type, *header, 0, special.parts);
+            }
+            if (n > 0) {
+                solid(n);
+                appkit::DrawSolidSpecialSection(e, n, points);
+            } else {
+                // A section the table cannot draw shows as a line.
+                dyn::disp::OUTLINE_POINT(n, points);
+                solid(n);
+                appkit::DrawMemberLine(e, points);
+            }
             continue;
         }
         e.material(material_index_of_code(sh.g));

@@ -251,6 +251,54 @@ TEST(SolidMemberPass, CodeOneHundredNamesNoSpecialSection)
     EXPECT_EQ(e.lines[1].material, 100);
 }
 
+// A special section of one piece: a rectangle 20 wide and 40 deep built
+// from two dimensions, corner c at (-gy + sum of its y terms, -gz + sum of
+// its z terms).
+TEST(SolidMemberPass, SpecialSectionFromItsPieceTable)
+{
+    Model m;
+    const int sec = m.section(102, {{5, 20.0f}, {6, 40.0f}, {16, 10.0f}, {17, 20.0f}});
+    m.s.arb_section_array.resize(2);
+    m.s.arb_section_params.resize(1);
+    m.s.arb_section_array[1].words[0] = 1;
+    m.s.arb_section_array[1].words[1] = 2;   // dimensions
+    m.s.arb_section_array[1].words[3] = 1;   // pieces
+    m.s.arb_section_array[1].words[4] = 0;   // pieces before its own
+    m.s.counts.n_arb_section = 2;
+    mw::ArbSectionParamRecord& piece = m.s.arb_section_params[0];
+    // y terms: corners 0 and 1 + W1; z terms: corners 0 and 3 + W2.
+    const int count_y[4] = {1, 1, 0, 0}, count_z[4] = {1, 0, 0, 1};
+    for (int c = 0; c < 4; ++c) piece.words[c] = count_y[c], piece.words[28 + c] = count_z[c];
+    piece.set_real(4 + 0, 1.0f), piece.words[16 + 0] = 1;
+    piece.set_real(4 + 3, 1.0f), piece.words[16 + 3] = 1;
+    piece.set_real(32 + 0, 1.0f), piece.words[44 + 0] = 2;
+    piece.set_real(32 + 9, 1.0f), piece.words[44 + 9] = 2;
+    m.s.counts.n_arb_param = 1;
+    const int a = m.node(0, 0, 0), b = m.node(100, 0, 0);
+    m.member(a, b, m.element(13, sec), IDENTITY);
+    RecordingEmitter e;
+    mw::DrawMemberSolids(e, frame(m.s));
+    ASSERT_EQ(e.faces.size(), 6u);
+    for (const auto& f : e.faces) EXPECT_EQ(f.material, 100);
+    expect_box(bounds(e.faces), {0, -10, -20}, {100, 10, 20}, "special");
+    // The normal draw type runs W1 = 20 past both ends.
+    RecordingEmitter normal;
+    mw::DrawMemberSolids(normal, frame(m.s, 0));
+    expect_box(bounds(normal.faces), {-20, -10, -20}, {120, 10, 20}, "special, normal");
+
+    // An inactive special section, or pieces beyond the table, draw a line.
+    m.s.arb_section_array[1].words[3] = 5;
+    RecordingEmitter beyond;
+    mw::DrawMemberSolids(beyond, frame(m.s));
+    EXPECT_TRUE(beyond.faces.empty());
+    EXPECT_EQ(beyond.lines.size(), 1u);
+    m.s.arb_section_array[1].words[3] = 1;
+    m.s.arb_section_array[1].words[0] = 0;
+    RecordingEmitter inactive;
+    mw::DrawMemberSolids(inactive, frame(m.s));
+    EXPECT_EQ(inactive.lines.size(), 1u);
+}
+
 TEST(SolidMemberPass, ArbitraryModelTakesItsFirstPlainSection)
 {
     Model m;
