@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "display/solid_points.h"
+#include "modelwork/store/model_tables.h"
 
 namespace mw {
 namespace {
@@ -48,6 +49,72 @@ std::array<int, 4> starts(const std::array<int, 3>& counts, int positions)
     return b;
 }
 
+// The octagons of the bars of section k (1-based) appended to `points`;
+// the number of bars.
+int bar_octagons(std::vector<float>& points, int k, float c, const ModelStore& s)
+{
+    const int sections = std::min(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
+    const int parts = std::min(s.counts.n_fiber_part, int(s.fiber_part_array.size()));
+    if (k < 1 || k > sections) return 0;
+    constexpr float d = 0.7071f;
+    const float* w = s.fiber_section_array[std::size_t(k - 1)].values;
+    const int last = int(w[0]), bars = int(w[5]), base = int(w[19]);
+    int drawn = 0;
+    for (int b = last - bars + 1; b <= last; ++b) {
+        const int part = base + b;
+        if (b < 1 || part < 1 || part > parts) continue;
+        const float* bar = s.fiber_part_array[std::size_t(part - 1)].values;
+        const float h = float(std::sqrt(double(bar[1]) / 3.1415925)) * c;
+        const float y = bar[2] * c, z = bar[3] * c;
+        const float offsets[8][2] = {{h, 0}, {d * h, d * h}, {0, h}, {-d * h, d * h},
+                                     {-h, 0}, {-d * h, -d * h}, {0, -h}, {d * h, -d * h}};
+        for (const auto& o : offsets) points.insert(points.end(), {0.0f, y + o[0], z + o[1]});
+        ++drawn;
+    }
+    return drawn;
+}
+
+// A square with its corners on the two axes across `axis` (0 x, 1 y, 2 z),
+// at distance `q` from it, lying at `offset` along `axis`.
+void plate(std::vector<float>& points, int axis, float offset, float q)
+{
+    const int u = axis == 0 ? 1 : 0, v = axis == 2 ? 1 : 2;
+    const float corner[4][2] = {{q, 0}, {0, q}, {-q, 0}, {0, -q}};
+    for (const auto& k : corner) {
+        Point3 p{};
+        p[std::size_t(axis)] = offset;
+        p[std::size_t(u)] = k[0];
+        p[std::size_t(v)] = k[1];
+        points.insert(points.end(), p.begin(), p.end());
+    }
+}
+
+// The model of an arbitrary element type, or null.
+const AnyModelSlot* model_of(int type, const AnyModelTable& models)
+{
+    if (type < 51 || type > 70) return nullptr;
+    const AnyModelSlot& m = models.slots[std::size_t(type - 51)];
+    return m.n > 0 ? &m : nullptr;
+}
+
+// Walks the internal elements of the model of `element`: `take` is called
+// with the fraction reached before each element, its kind and its section
+// (0 when its list entry is missing).
+template <class F>
+void walk_model(const ElementRecord& element, const ModelStore& s, const AnyModelTable& models, F take)
+{
+    const AnyModelSlot* model = model_of(element.m_type, models);
+    if (!model) return;
+    const int refs = std::min(s.counts.n_element_ref, int(s.element_ref_array.size()));
+    float f = 0.0f;
+    for (int k = 0; k < std::min(model->n, MAX_INTERNAL); ++k) {
+        const int at = element.refs[0] + k;
+        const int section = k < element.refs[1] && at >= 1 && at <= refs ? s.element_ref_array[std::size_t(at - 1)] : 0;
+        take(f, model->kind[std::size_t(k)], section);
+        f += model->length[std::size_t(k)];
+    }
+}
+
 }  // namespace
 
 void OUTLINE_CYLINDER_DIA(int& n, std::span<float> outline, const float& c, std::span<const float> row,
@@ -74,26 +141,10 @@ void FIBER_BAR_OUTLINES(int& total, std::vector<float>& points, const float& c, 
     total = 0;
     bars_per_position = {};
     points.clear();
-    const int sections = std::min(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
-    const int parts = std::min(s.counts.n_fiber_part, int(s.fiber_part_array.size()));
-    constexpr float d = 0.7071f;
     for (int i = 0; i < std::min(positions, 3); ++i) {
-        const int k = element.refs[i];
-        if (k < 1 || k > sections) continue;
-        const float* w = s.fiber_section_array[std::size_t(k - 1)].values;
-        const int last = int(w[0]), bars = int(w[5]), base = int(w[19]);
-        for (int b = last - bars + 1; b <= last; ++b) {
-            const int part = base + b;
-            if (b < 1 || part < 1 || part > parts) continue;
-            const float* bar = s.fiber_part_array[std::size_t(part - 1)].values;
-            const float h = float(std::sqrt(double(bar[1]) / 3.1415925)) * c;
-            const float y = bar[2] * c, z = bar[3] * c;
-            const float offsets[8][2] = {{h, 0}, {d * h, d * h}, {0, h}, {-d * h, d * h},
-                                         {-h, 0}, {-d * h, -d * h}, {0, -h}, {d * h, -d * h}};
-            for (const auto& o : offsets) points.insert(points.end(), {0.0f, y + o[0], z + o[1]});
-            bars_per_position[std::size_t(i)] += 1;
-            total += 8;
-        }
+        const int bars = bar_octagons(points, element.refs[i], c, s);
+        bars_per_position[std::size_t(i)] = bars;
+        total += 8 * bars;
     }
 }
 
@@ -125,11 +176,10 @@ void HINGE_PLATE_OUTLINES(int& total, std::vector<float>& points, const float& c
 {
     points.clear();
     total = 0;
-    const float corner[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (int k = 0; k < std::min(positions, 3); ++k) {
-        for (const auto& q : corner) points.insert(points.end(), {-20.0f, 2 * c * q[0], 2 * c * q[1]});
-        for (const auto& q : corner) points.insert(points.end(), {4 * c * q[0], -10.0f, 4 * c * q[1]});
-        for (const auto& q : corner) points.insert(points.end(), {4 * c * q[0], 4 * c * q[1], -10.0f});
+        plate(points, 0, -20.0f, 2 * c);
+        plate(points, 1, -10.0f, 4 * c);
+        plate(points, 2, -10.0f, 4 * c);
         total += 12;
     }
 }
@@ -148,6 +198,107 @@ void HINGE_PLATE_POINTS(const int& total, std::vector<float>& points, const Memb
         const float tk = t[std::size_t(std::max(k, 0))];
         put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
         put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+    }
+}
+
+void ARB_BAR_OUTLINES(const int& element_type, int& total, std::vector<float>& points, const float& c,
+                      ArbPieces& pieces, const ElementRecord& element, const ModelStore& s, const AnyModelTable& models)
+{
+    total = 0;
+    points.clear();
+    pieces = {};
+    if (element_type != element.m_type) return;
+    walk_model(element, s, models, [&](float f, int kind, int section) {
+        if (kind != 2) return;
+        const int bars = bar_octagons(points, section, c, s);
+        pieces.fractions.push_back(f);
+        pieces.counts.push_back(bars);
+        total += 8 * bars;
+    });
+}
+
+void ARB_SPRING_PLATE_OUTLINES(const int& element_type, int& total, std::vector<float>& points, const float& c,
+                               ArbPieces& pieces, const ElementRecord& element, const ModelStore& s,
+                               const AnyModelTable& models)
+{
+    total = 0;
+    points.clear();
+    pieces = {};
+    if (element_type != element.m_type) return;
+    const int sections = std::min(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
+    const int parts = std::min(s.counts.n_fiber_part, int(s.fiber_part_array.size()));
+    walk_model(element, s, models, [&](float f, int kind, int section) {
+        if (kind <= 3) return;
+        int springs = 0;
+        if (section >= 1 && section <= sections) {
+            const float* w = s.fiber_section_array[std::size_t(section - 1)].values;
+            const int base = int(w[19]);
+            for (int e = 1; e <= int(w[0]); ++e) {
+                int d = 0;
+                if (kind == 4) {
+                    d = e == 1 ? 1 : e == 2 ? 5 : e == 3 ? 6 : 0;
+                } else if (base + e >= 1 && base + e <= parts) {
+                    d = int(std::lround(s.fiber_part_array[std::size_t(base + e - 1)].values[1]));
+                }
+                if (d < 1 || d > 6) continue;
+                plate(points, (d - 1) % 3, d <= 3 ? -30.0f : -15.0f, (d <= 3 ? 2.0f : 4.0f) * c);
+                pieces.directions.push_back(d);
+                ++springs;
+                total += 4;
+            }
+        }
+        pieces.fractions.push_back(f);
+        pieces.counts.push_back(springs);
+    });
+}
+
+void ARB_BAR_POINTS(const int& total, std::vector<float>& points, const MemberRecord& r, const Point3& centre,
+                    const Point3& node_i, const Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
+                    const ArbPieces& pieces)
+{
+    if (total <= 0 || points.size() < 3 * std::size_t(total)) return;
+    points.resize(6 * std::size_t(total));
+    const std::array<float, 3> t = inner_part_positions(r);
+    const float a = t[0], g = t[1] - t[0], l = r.clear_length[0];
+    const int n = int(pieces.counts.size());
+    int p = 0;
+    for (int k = 0; k < n && p < total; ++k) {
+        const float m = k == 0 ? 0.1f * l : k == n - 1 ? -0.1f * l : 0.05f * l;
+        const float tk = a + pieces.fractions[std::size_t(k)] * g;
+        for (int q = 0; q < 8 * pieces.counts[std::size_t(k)] && p < total; ++q, ++p) {
+            Point3 first = at(points, p);
+            Point3 second = first;
+            second[0] += m;
+            if (k == 2) first[0] -= m;
+            put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
+            put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+        }
+    }
+}
+
+void ARB_SPRING_PLATE_POINTS(const int& total, std::vector<float>& points, const MemberRecord& r,
+                             const Point3& centre, const Point3& node_i, const Point3& node_j, const float& s,
+                             const dyn::disp::RowMatrix& rotation, const ArbPieces& pieces)
+{
+    if (total <= 0 || points.size() < 3 * std::size_t(total)) return;
+    points.resize(6 * std::size_t(total));
+    const std::array<float, 3> t = inner_part_positions(r);
+    const float a = t[0], g = t[1] - t[0];
+    int p = 0, spring = 0;
+    for (std::size_t k = 0; k < pieces.counts.size() && p < total; ++k) {
+        float tk = a + pieces.fractions[k] * g;
+        if (tk == 0.0f) tk = 0.05f * g;
+        else if (tk == 1.0f) tk = 1.0f - 0.05f * g;
+        for (int e = 0; e < pieces.counts[k] && spring < int(pieces.directions.size()); ++e, ++spring) {
+            const int axis = (pieces.directions[std::size_t(spring)] - 1) % 3;
+            for (int q = 0; q < 4 && p < total; ++q, ++p) {
+                const Point3 first = at(points, p);
+                Point3 second = first;
+                second[std::size_t(axis)] = -second[std::size_t(axis)];
+                put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
+                put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+            }
+        }
     }
 }
 

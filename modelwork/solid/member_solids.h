@@ -13,6 +13,14 @@
 // i / L, b = rigid zone at j / L (both 0 for L = 0) and g = 1 - a - b, the
 // pieces stand at t1 = a, t2 = 1 - b and t3 = a + 0.5 g.
 //
+// Arbitrary member models (element types 51..70, the "Scom_M" table):
+// their internal elements k = 1..n follow one another along the flexible
+// length, element k taking length k of it (the shares add up to 1) and the
+// section of the element's reference list entry k. A fibre element (kind 2)
+// is a piece with bars; a spring element (kind above 3) a piece with one
+// square plate per spring. A piece starting at fraction f of the list
+// stands at t = a + f g.
+//
 // Point arrays are vectors the routines size to what they write, so a
 // member with many bars grows them and nothing is written past their end.
 #pragma once
@@ -25,6 +33,8 @@
 #include "modelwork/store/model_store.h"
 
 namespace mw {
+
+struct AnyModelTable;
 
 // OUTLINE_CYLINDER_DIA  36 points (x0, r sin 10k deg, r cos 10k deg) with
 // r = 0.5 c value 7 of the drawing shape row (word 6 from 0); x0 = -r, 0 for
@@ -67,5 +77,49 @@ void HINGE_PLATE_POINTS(const int& total, std::vector<float>& points, const Memb
                         const dyn::disp::Point3& centre, const dyn::disp::Point3& node_i,
                         const dyn::disp::Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
                         const int& positions);
+
+// The pieces an arbitrary model gives: their fractions along the element
+// list, the octagons or plates each holds and, for springs, the direction
+// of each plate (1..6: translation x, y, z, rotation x, y, z).
+struct ArbPieces {
+    std::vector<float> fractions;
+    std::vector<int> counts;        // bars or springs per piece
+    std::vector<int> directions;    // per spring, in order
+};
+
+// ARB_BAR_OUTLINES  The octagons (as FIBER_BAR_OUTLINES) of the sections
+// of the model's fibre elements, piece by piece. A model number without a
+// model, or an element list entry outside the reference list, gives no
+// piece.
+void ARB_BAR_OUTLINES(const int& element_type, int& total, std::vector<float>& points, const float& c,
+                      ArbPieces& pieces, const ElementRecord& element, const ModelStore& s, const AnyModelTable& models);
+
+// ARB_SPRING_PLATE_OUTLINES  One square per spring e = 1..word 0 of each
+// spring element's section: direction 1, 5, 6 for springs 1..3 of a kind-4
+// element, else the spring part's word 1 rounded (the part base + e, base =
+// word 19); corner distance 2 c at offset -30 for directions 1..3, 4 c at
+// -15 for 4..6, in the plane across the direction's axis (x for 1 and 4, y
+// for 2 and 5, z for 3 and 6). A spring whose direction is none of 1..6 (a
+// fourth spring of a kind-4 element among them) draws no plate.
+void ARB_SPRING_PLATE_OUTLINES(const int& element_type, int& total, std::vector<float>& points, const float& c,
+                               ArbPieces& pieces, const ElementRecord& element, const ModelStore& s,
+                               const AnyModelTable& models);
+
+// ARB_BAR_POINTS  As FIBER_BAR_POINTS over the pieces: the copy shifted by
+// +0.1 L for the first piece, -0.1 L for the last, +0.05 L for the others;
+// the first set of the third piece moved back by its shift.
+void ARB_BAR_POINTS(const int& total, std::vector<float>& points, const MemberRecord& r,
+                    const dyn::disp::Point3& centre, const dyn::disp::Point3& node_i,
+                    const dyn::disp::Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
+                    const ArbPieces& pieces);
+
+// ARB_SPRING_PLATE_POINTS  The copy of each plate mirrored across the
+// piece's point along its direction's axis; a piece at the very start
+// (t = 0) moves 0.05 g into the member, one at the very end (t = 1) 0.05 g
+// back, so that its plates lie inside the solid.
+void ARB_SPRING_PLATE_POINTS(const int& total, std::vector<float>& points, const MemberRecord& r,
+                             const dyn::disp::Point3& centre, const dyn::disp::Point3& node_i,
+                             const dyn::disp::Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
+                             const ArbPieces& pieces);
 
 }  // namespace mw

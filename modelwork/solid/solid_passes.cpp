@@ -96,7 +96,8 @@ void prism_sides(appkit::SolidEmitter& e, int a, std::span<const float> p, int c
 // The see-through inner parts of member r drawn with shape e, before its
 // own solid: the bars of fibre members (types 11 and 12) drawn as
 // rectangles, circles or T-beams, the hinge plates of plastic-hinge members
-// (types 31 and 32). Arbitrary member models show none here.
+// (types 31 and 32), and of arbitrary member models the bars of their fibre
+// elements (rectangles, circles, T-beams) and the plates of their springs.
 void draw_inner_parts(appkit::SolidEmitter& e, const SolidFrame& f, const MemberRecord& r, int shape,
                       std::vector<float>& w, const Point3& ni, const Point3& nj)
 {
@@ -117,6 +118,23 @@ void draw_inner_parts(appkit::SolidEmitter& e, const SolidFrame& f, const Member
         HINGE_PLATE_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, 2);
         e.material(material_index_of_code(11));
         DrawPlateQuads(e, total, w);
+    } else if (type >= 51 && type <= 70 && f.arb_models) {
+        const ElementRecord& el = s.element(r.element);
+        ArbPieces pieces;
+        if (shape >= 4 && shape <= 6) {
+            ARB_BAR_OUTLINES(type, total, w, f.section_scale, pieces, el, s, *f.arb_models);
+            if (total > 0) {
+                ARB_BAR_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, pieces);
+                e.material(material_index_of_code(11));
+                DrawBarPrisms(e, total, w);
+            }
+        }
+        ARB_SPRING_PLATE_OUTLINES(type, total, w, f.section_scale, pieces, el, s, *f.arb_models);
+        if (total > 0) {
+            ARB_SPRING_PLATE_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, pieces);
+            e.material(material_index_of_code(11));
+            DrawPlateQuads(e, total, w);
+        }
     }
 }
 

@@ -26,10 +26,18 @@
 
 namespace mw {
 
+// The arbitrary member models (modelwork/store/model_tables.h; declared
+// here alone, as window sources include this header and Qt takes the word
+// `slots` that the table's header uses).
+struct AnyModelTable;
+
 // One frame of the scene.
 struct SolidFrame {
     explicit SolidFrame(const ModelStore& s) : store(s) {}
     const ModelStore& store;
+    // The arbitrary member models ("Scom_M"); null: none, and no inner parts
+    // of arbitrary models are drawn.
+    const AnyModelTable* arb_models = nullptr;
     dyn::disp::Point3 centre{};            // RotationCentre
     float scale = 0.003f;                  // s = solid_scale x PerspectiveScale
     float section_scale = 1.0f;            // c, the section drawing scale in force

@@ -14,6 +14,7 @@
 #include "modelwork/solid/solid_passes.h"
 #include "modelwork/solid/solid_settings.h"
 #include "modelwork/store/model_store.h"
+#include "modelwork/store/model_tables.h"
 
 namespace {
 
@@ -405,6 +406,52 @@ TEST(SolidMemberPass, SeeThroughHingePlatesAtBothRigidZoneFaces)
     expect_box(bounds(at_i), {0, -10, -10}, {40, 8, 8}, "hinge at i");
     const std::vector<appkit::test::Face> at_j(e.faces.begin() + 12, e.faces.begin() + 24);
     expect_box(bounds(at_j), {140, -10, -10}, {180, 8, 8}, "hinge at j");
+}
+
+// An arbitrary model of a spring of length 0 and two fibre elements of
+// half the length each, on a member without rigid zones: the spring's
+// plates 0.05 g into the member, bars at fractions 0 and 0.5.
+TEST(SolidMemberPass, SeeThroughArbitraryModelBarsAndSpringPlates)
+{
+    Model m;
+    const int fibre = m.section(4, {{0, 1.0f}, {5, 1.0f}, {6, 10.0f}, {7, 10.0f}, {19, 0.0f}});
+    const int spring = m.section(0, {{0, 2.0f}});
+    mw::FiberPartRecord& bar = m.s.fiber_part_array[0];
+    bar.values[1] = 3.1415925f, bar.values[2] = 2.0f, bar.values[3] = 3.0f;
+    m.s.counts.n_fiber_part = 1;
+    const int refs[3] = {spring, fibre, fibre};
+    for (int k = 0; k < 3; ++k) m.s.element_ref_array[std::size_t(k)] = refs[k];
+    m.s.counts.n_element_ref = 3;
+    mw::AnyModelTable models;
+    mw::AnyModelSlot& model = models.slots[55 - 51];
+    model.number = 55, model.n = 3;
+    model.kind[0] = 4, model.kind[1] = 2, model.kind[2] = 2;
+    model.length[0] = 0.0f, model.length[1] = 0.5f, model.length[2] = 0.5f;
+    m.member(m.node(0, 0, 0), m.node(100, 0, 0), m.element(55, 1, 3), IDENTITY);
+    mw::SolidFrame f = frame(m.s);
+    f.transparent = true;
+    f.arb_models = &models;
+    RecordingEmitter e;
+    mw::DrawMemberSolids(e, f);
+    ASSERT_EQ(e.faces.size(), 16u + 8u + 6u);
+    for (std::size_t k = 0; k < 24; ++k) EXPECT_EQ(e.faces[k].material, 12);
+    auto part = [&e](std::size_t from, std::size_t n) {
+        return bounds(std::vector<appkit::test::Face>(e.faces.begin() + long(from), e.faces.begin() + long(from + n)));
+    };
+    // Bars: the first piece runs 0.1 L in from its place, the last back.
+    expect_box(part(0, 8), {0, 1, 2}, {10, 3, 4}, "first bar piece");
+    expect_box(part(8, 8), {40, 1, 2}, {50, 3, 4}, "last bar piece");
+    // Springs 1 and 2 of a kind-4 element: directions 1 (a prism along x
+    // from -30 to 30 about x = 5) and 5 (across y, from -15 to 15).
+    expect_box(part(16, 4), {-25, -2, -2}, {35, 2, 2}, "spring 1");
+    expect_box(part(20, 4), {1, -15, -4}, {9, 15, 4}, "spring 2");
+    EXPECT_EQ(e.faces.back().material, 4);
+
+    // Without the model table no inner parts.
+    f.arb_models = nullptr;
+    RecordingEmitter none;
+    mw::DrawMemberSolids(none, f);
+    EXPECT_EQ(none.faces.size(), 6u);
 }
 
 TEST(SolidWallPass, WallSlabAndOpening)

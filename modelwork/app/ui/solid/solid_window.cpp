@@ -23,6 +23,7 @@ SolidDrawSettings SolidWindow::settings_in_force(const SolidDrawSettings& own, c
 SolidFrame SolidWindow::frame_of(const SolidWindowInputs& in, const SolidDrawSettings& settings, const SolidCamera& cam)
 {
     SolidFrame f(*in.store);
+    f.arb_models = in.arb_models;
     f.centre = cam.rotation_centre;
     f.scale = in.state->solid_scale * cam.perspective_scale;
     f.section_scale = settings.section_draw_scale;

@@ -41,6 +41,7 @@ struct SolidCamera {
 struct SolidWindowInputs {
     const ModelStore* store = nullptr;
     SolidViewState* state = nullptr;
+    const AnyModelTable* arb_models = nullptr;   // "Scom_M"; null: none
     std::function<SolidCamera()> camera;
     std::function<bool(int)> shows;         // the member selection; empty: all
 };
