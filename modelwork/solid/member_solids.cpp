@@ -40,6 +40,23 @@ Point3 place(const MemberRecord& r, const Point3& q, float t, const Point3& cent
     return dyn::disp::times_view(w, rotation);
 }
 
+// Point p of the first set and its copy at p + total, both placed at t.
+void place_pair(std::vector<float>& points, int p, int total, const Point3& first, const Point3& second, float t,
+                const MemberRecord& r, const Point3& centre, const Point3& ni, const Point3& nj, float s,
+                const dyn::disp::RowMatrix& rotation)
+{
+    put(points, p, place(r, first, t, centre, ni, nj, s, rotation));
+    put(points, total + p, place(r, second, t, centre, ni, nj, s, rotation));
+}
+
+// The outline's `total` points are there; room for the second set behind them.
+bool room_for_second_set(std::vector<float>& points, int total)
+{
+    if (total <= 0 || points.size() < 3 * std::size_t(total)) return false;
+    points.resize(6 * std::size_t(total));
+    return true;
+}
+
 // The first point of each position, by the counts of points per position.
 std::array<int, 4> starts(const std::array<int, 3>& counts, int positions)
 {
@@ -152,8 +169,7 @@ void FIBER_BAR_POINTS(const int& total, std::vector<float>& points, const Member
                       const Point3& node_i, const Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
                       const int& positions, const std::array<int, 3>& bars_per_position)
 {
-    if (total <= 0 || points.size() < 3 * std::size_t(total)) return;
-    points.resize(6 * std::size_t(total));
+    if (!room_for_second_set(points, total)) return;
     const std::array<float, 3> t = inner_part_positions(r);
     const float l = r.clear_length[0];
     std::array<int, 3> counts{};
@@ -167,8 +183,7 @@ void FIBER_BAR_POINTS(const int& total, std::vector<float>& points, const Member
             Point3 second = at(points, p);
             second[0] += shift[k];
             const float tk = t[std::size_t(k)];
-            put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
-            put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+            place_pair(points, p, total, first, second, tk, r, centre, node_i, node_j, s, rotation);
         }
 }
 
@@ -188,16 +203,14 @@ void HINGE_PLATE_POINTS(const int& total, std::vector<float>& points, const Memb
                         const Point3& node_i, const Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
                         const int& positions)
 {
-    if (total <= 0 || points.size() < 3 * std::size_t(total)) return;
-    points.resize(6 * std::size_t(total));
+    if (!room_for_second_set(points, total)) return;
     const std::array<float, 3> t = inner_part_positions(r);
     for (int p = 0; p < total; ++p) {
         const int k = std::min(p / 12, std::min(positions, 3) - 1);
         const Point3 first = at(points, p);
         const Point3 second{-first[0], first[1], first[2]};
         const float tk = t[std::size_t(std::max(k, 0))];
-        put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
-        put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+        place_pair(points, p, total, first, second, tk, r, centre, node_i, node_j, s, rotation);
     }
 }
 
@@ -256,8 +269,7 @@ void ARB_BAR_POINTS(const int& total, std::vector<float>& points, const MemberRe
                     const Point3& node_i, const Point3& node_j, const float& s, const dyn::disp::RowMatrix& rotation,
                     const ArbPieces& pieces)
 {
-    if (total <= 0 || points.size() < 3 * std::size_t(total)) return;
-    points.resize(6 * std::size_t(total));
+    if (!room_for_second_set(points, total)) return;
     const std::array<float, 3> t = inner_part_positions(r);
     const float a = t[0], g = t[1] - t[0], l = r.clear_length[0];
     const int n = int(pieces.counts.size());
@@ -270,8 +282,7 @@ void ARB_BAR_POINTS(const int& total, std::vector<float>& points, const MemberRe
             Point3 second = first;
             second[0] += m;
             if (k == 2) first[0] -= m;
-            put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
-            put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+            place_pair(points, p, total, first, second, tk, r, centre, node_i, node_j, s, rotation);
         }
     }
 }
@@ -280,8 +291,7 @@ void ARB_SPRING_PLATE_POINTS(const int& total, std::vector<float>& points, const
                              const Point3& centre, const Point3& node_i, const Point3& node_j, const float& s,
                              const dyn::disp::RowMatrix& rotation, const ArbPieces& pieces)
 {
-    if (total <= 0 || points.size() < 3 * std::size_t(total)) return;
-    points.resize(6 * std::size_t(total));
+    if (!room_for_second_set(points, total)) return;
     const std::array<float, 3> t = inner_part_positions(r);
     const float a = t[0], g = t[1] - t[0];
     int p = 0, spring = 0;
@@ -295,8 +305,7 @@ void ARB_SPRING_PLATE_POINTS(const int& total, std::vector<float>& points, const
                 const Point3 first = at(points, p);
                 Point3 second = first;
                 second[std::size_t(axis)] = -second[std::size_t(axis)];
-                put(points, p, place(r, first, tk, centre, node_i, node_j, s, rotation));
-                put(points, total + p, place(r, second, tk, centre, node_i, node_j, s, rotation));
+                place_pair(points, p, total, first, second, tk, r, centre, node_i, node_j, s, rotation);
             }
         }
     }

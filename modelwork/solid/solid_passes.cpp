@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <initializer_list>
 #include <vector>
 
 #include "display/solid_points.h"
@@ -63,36 +62,6 @@ const dyn::disp::SectionDrawSettings& shapes_of(const SolidFrame& f)
 
 std::span<const float, 9> direction(const MemberRecord& r) { return std::span<const float, 9>(r.direction, 9); }
 
-dyn::disp::Point3 point_of(std::span<const float> p, int k)
-{
-    const std::size_t at = 3 * std::size_t(k);
-    return {p[at], p[at + 1], p[at + 2]};
-}
-
-dyn::disp::Point3 normal_of(std::span<const float> p, int a, int b, int c)
-{
-    std::array<double, 3> n{};
-    dyn::disp::CAL_NORMAL_VECTOR(point_of(p, a), point_of(p, b), point_of(p, c), n);
-    return {float(n[0]), float(n[1]), float(n[2])};
-}
-
-void quad(appkit::SolidEmitter& e, std::span<const float> p, int a, int b, int c, int d)
-{
-    const Point3 v[4] = {point_of(p, a), point_of(p, b), point_of(p, c), point_of(p, d)};
-    e.face(normal_of(p, a, b, c), v);
-}
-
-// Side faces of prisms of `corners` points per group.
-void prism_sides(appkit::SolidEmitter& e, int a, std::span<const float> p, int corners)
-{
-    if (a <= 0 || p.size() < 6 * std::size_t(a)) return;
-    for (int b = 0; b + corners <= a; b += corners)
-        for (int k = 0; k < corners; ++k) {
-            const int k1 = (k + 1) % corners;
-            quad(e, p, b + k, b + k1, a + b + k1, a + b + k);
-        }
-}
-
 // The see-through inner parts of member r drawn with shape e, before its
 // own solid: the bars of fibre members (types 11 and 12) drawn as
 // rectangles, circles or T-beams, the hinge plates of plastic-hinge members
@@ -112,12 +81,12 @@ void draw_inner_parts(appkit::SolidEmitter& e, const SolidFrame& f, const Member
         if (total <= 0) return;
         FIBER_BAR_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, positions, bars);
         e.material(material_index_of_code(11));
-        DrawBarPrisms(e, total, w);
+        appkit::DrawBarPrisms(e, total, w);
     } else if (type == 31 || type == 32) {
         HINGE_PLATE_OUTLINES(total, w, f.section_scale, 2);
         HINGE_PLATE_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, 2);
         e.material(material_index_of_code(11));
-        DrawPlateQuads(e, total, w);
+        appkit::DrawPlateQuads(e, total, w);
     } else if (type >= 51 && type <= 70 && f.arb_models) {
         const ElementRecord& el = s.element(r.element);
         ArbPieces pieces;
@@ -126,14 +95,14 @@ void draw_inner_parts(appkit::SolidEmitter& e, const SolidFrame& f, const Member
             if (total > 0) {
                 ARB_BAR_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, pieces);
                 e.material(material_index_of_code(11));
-                DrawBarPrisms(e, total, w);
+                appkit::DrawBarPrisms(e, total, w);
             }
         }
         ARB_SPRING_PLATE_OUTLINES(type, total, w, f.section_scale, pieces, el, s, *f.arb_models);
         if (total > 0) {
             ARB_SPRING_PLATE_POINTS(total, w, r, f.centre, ni, nj, f.scale, f.rotation, pieces);
             e.material(material_index_of_code(11));
-            DrawPlateQuads(e, total, w);
+            appkit::DrawPlateQuads(e, total, w);
         }
     }
 }
@@ -246,17 +215,6 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
     }
     if (sh.row) sh.g = int(shapes[std::size_t(sh.row - 1)][0] + 1.0f);
     return sh;
-}
-
-void DrawPlateQuads(appkit::SolidEmitter& e, int a, std::span<const float> p) { prism_sides(e, a, p, 4); }
-
-void DrawBarPrisms(appkit::SolidEmitter& e, int a, std::span<const float> p) { prism_sides(e, a, p, 8); }
-
-void DrawWallOpening(appkit::SolidEmitter& e, std::span<const float> p)
-{
-    if (p.size() < 12) return;
-    quad(e, p, 0, 1, 3, 2);
-    quad(e, p, 0, 1, 3, 2);
 }
 
 void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
@@ -385,7 +343,7 @@ void DrawWalls(appkit::SolidEmitter& e, const SolidFrame& f)
                     dyn::disp::PANEL_OUTLINE(n, points, 1.0f, 0.0f, u, v);
                     dyn::disp::PANEL2_POINTS(n, points, direction(r), f.centre, corner[0], corner[1], corner[2],
                                              corner[3], f.scale, f.rotation, f.member_draw_type, reference);
-                    DrawWallOpening(e, points);
+                    appkit::DrawWallOpening(e, points);
                 }
             }
         }

@@ -17,7 +17,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 
 #include "appkit/logic/solid_painters.h"
 #include "display/colour_table.h"
@@ -80,16 +79,5 @@ struct SolidFrameSteps {
 // joints when joint_drawing is 1, then always blended the walls and, when
 // the model has floors, the floors.
 void render_solid_scene(appkit::SolidEmitter& e, const SolidFrame& f, const SolidFrameSteps& steps);
-
-// The builder's own face painters (each face one polygon with the normal of
-// its first three points, CAL_NORMAL_VECTOR):
-// DrawPlateQuads  for each group of four points b below a: the four sides
-//                 (b+k, b+k+1, a+b+k+1, a+b+k), k = 0..3, wrapping in the group.
-// DrawBarPrisms   the same with groups of eight (octagonal prisms).
-// DrawWallOpening the face (0, 1, 3, 2), emitted twice (seen from both sides).
-// A list shorter than a painter needs draws nothing.
-void DrawPlateQuads(appkit::SolidEmitter& e, int a, std::span<const float> points);
-void DrawBarPrisms(appkit::SolidEmitter& e, int a, std::span<const float> points);
-void DrawWallOpening(appkit::SolidEmitter& e, std::span<const float> points);
 
 }  // namespace mw
