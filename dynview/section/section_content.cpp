@@ -314,6 +314,43 @@ int SectionContent::LoadFibreStress(const SectionSource& source, int member_numb
     return 0;
 }
 
+int SectionContent::TakeSectionHistory(const dyn::disp::DisplayModel& model,
+                                       std::span<const std::array<float, 3>> part_values,
+                                       std::span<const std::array<float, 2>> part_limits, int section, int per_step,
+                                       int rows, float dt)
+{
+    if (rows < 1 || per_step < 1) return -1;
+    fibre_count = per_step;
+    is_spring = 0;
+    spring_count = 0;
+    std::int32_t status = 0;
+    READ_MEMBER_FIBRE_SECTION(model, part_values, part_limits, section, 0, {}, shape, fibre_pos, limits, status);
+    if (status != 0) return -1;
+    if (limits.size() < std::size_t(per_step)) limits.resize(std::size_t(per_step), StressLimits{1.0f, 1.0f});
+    if (fibre_pos.size() < std::size_t(per_step) + 1) fibre_pos.resize(std::size_t(per_step) + 1, SectionPoint{});
+    value_rows = rows;
+    step_count = rows;
+    inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    model_ = &model;
+    if (subkind == SECTION_ARROWS) {
+        build_outline();
+        fit_view = true;
+    }
+    return 0;
+}
+
+int SectionContent::TakeFibreHistory(int rows, float dt, float largest_stress, float largest_strain)
+{
+    if (rows < 1) return -1;
+    max_stress = largest_stress;
+    max_strain = largest_strain;
+    value_rows = step_count = rows;
+    inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    inv_step_count = 1.0f / float(rows);
+    end_time = float(rows) * dt;
+    return 0;
+}
+
 bool SectionContent::has_row(int step) const { return step >= 0 && step < value_rows; }
 
 float SectionContent::value_at(int step, int i) const

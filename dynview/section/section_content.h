@@ -163,6 +163,19 @@ public:
     int LoadFibreStress(const SectionSource& source, int member_number, int section_position, int kind,
                         int fibre_number);
 
+    // Completes a history that a caller has read from a member fibre file.
+    // TakeSectionHistory: `values` holds `rows` rows of `per_step` fibre
+    // stresses and `centre_disp` three values a row; the section is model
+    // `section` of `model` with its fibre parts, and the 3-D picture gets
+    // its outline and is fitted to the window anew. TakeFibreHistory:
+    // `values` and `strains` hold one value a row, with their largest
+    // absolute values. dt the step interval. 0 ready; -1 when no row was
+    // read or the model has no such section.
+    int TakeSectionHistory(const dyn::disp::DisplayModel& model, std::span<const std::array<float, 3>> part_values,
+                           std::span<const std::array<float, 2>> part_limits, int section, int per_step, int rows,
+                           float dt);
+    int TakeFibreHistory(int rows, float dt, float largest_stress, float largest_strain);
+
     // The x variable is the load step of a static analysis rather than
     // time: captions name the load step, the stress history runs from the
     // origin with the value of step j at j, and the step marker stays on
