@@ -54,11 +54,21 @@ void CSection::draw(ui::DC& dc)
     if (memory_mode == MEMORY_FIBRES) mark_memorized(dc);
 }
 
-void CSection::mark_memorized(ui::DC& dc)
+void CSection::mark_memorized(ui::DC& dc) { mark_fibre_memory(dc, content); }
+
+void mark_fibre_memory(ui::DC& dc, const SectionContent& content)
 {
     appkit::DcCanvas c(dc);
     const std::vector<WindowPoint> points = content.fibre_window_points();
     mark_memorized_fibres(c, fibre_memory(), content.member, points);
+}
+
+void memorise_picked_fibre(const SectionContent& content, bool add, int x, int y)
+{
+    const int f = content.PickFibre(x, y);
+    const int rc = MemorizeFibre(fibre_memory(), add ? 1 : 2, content.member * 10000 + f);
+    if (add && rc == 2) ui::message_box(FULL_MEMORY_TEXT);
+    if (!add && rc == 1) ui::message_box(NOT_IN_MEMORY_TEXT);
 }
 
 void CSection::step_frame()
@@ -249,11 +259,7 @@ bool CSection::on_right_click(int x, int y, unsigned keys)
     if (mode == 8 || mode == 9) {
         auto dc = view_.get_dc();
         draw(*dc);
-        const int f = content.PickFibre(x, y);
-        const int code = content.member * 10000 + f;
-        const int rc = MemorizeFibre(fibre_memory(), mode == 8 ? 1 : 2, code);
-        if (mode == 8 && rc == 2) ui::message_box(FULL_MEMORY_TEXT);
-        if (mode == 9 && rc == 1) ui::message_box(NOT_IN_MEMORY_TEXT);
+        memorise_picked_fibre(content, mode == 8, x, y);
         draw(*dc);
         mark_memorized(*dc);
         return true;

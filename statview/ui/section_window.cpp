@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "appkit/ui/dc_canvas.h"
+#include "dynview/section/section_picture.h"
+#include "dynview/section/section_windows.h"
+#include "dynview/shell/pick_memory.h"
 #include "dynview/shell/section_messages.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/section_window.h"
@@ -75,6 +78,7 @@ void StaticSection::draw(ui::DC& dc)
         if (map_or_arrows(content.subkind) && step >= 1 && step <= content.value_rows)
             content.DrawStepFrame(c, sz.cx, sz.cy, step, float(step));
     });
+    if (v_.memory_input == dynview::MEMORY_FIBRES) dynview::mark_fibre_memory(dc, content);
 }
 
 void StaticSection::step_frame()
@@ -210,6 +214,49 @@ int StaticSection::load_fibre_history(int entry, int position, int picture, int 
     if (c.TakeFibreHistory(r.stored, 1.0f, largest_stress, largest_strain) != 0) return -1;
     content = std::move(c);
     return 0;
+}
+
+void StaticSection::pick_fibre_memory(bool add, int x, int y)
+{
+    auto dc = v_.get_dc();
+    draw(*dc);
+    dynview::memorise_picked_fibre(content, add, x, y);
+    draw(*dc);
+}
+
+void StaticSection::pick_section_point(int x, int y)
+{
+    auto dc = v_.get_dc();
+    draw(*dc);
+    const int e = content.PickFibre(x, y);
+    {
+        appkit::DcCanvas c(*dc);
+        dynview::FibreMemory picked;
+        picked.count = 1;
+        picked.codes[0] = content.member * 10000 + e;
+        dynview::mark_memorized_fibres(c, picked, content.member, content.fibre_window_points());
+    }
+    dynview::SectionWindowTable& list = p_.sections.strain;
+    if (list.count == 0) {
+        ui::message_box("エラー、応力ー歪表示用画面が存在しません。\n最初に応力断面ウインドウを作成してください。");
+        return;
+    }
+    const int points = content.is_spring != 0 ? content.spring_count : content.fibre_count;
+    if (points < 1) return;
+    // A spring's code tells a force spring (1 to 3) from a moment spring.
+    const int code = content.is_spring != 0 && e >= 1 && e <= 6 ? content.spring_code[std::size_t(e - 1)] : 0;
+    v_.section.point_class = code < 4 ? 1 : 2;
+    CDynviewView::StressAssignment& a = v_.assignment;
+    if (a.index == -1) a.index = dynview::FindFreeSectionSlot(list);
+    a.point = e;
+    const int slot = a.index >= 0 && a.index < list.count ? list.slot[std::size_t(a.index)] : 0;
+    if (slot <= 0 || p_.registry.kind(slot) <= 0) {
+        ui::message_box(dynview::CANNOT_SEND_TEXT);
+        return;
+    }
+    const dynview::MessageWords w =
+        dynview::EncodeSectionPoint(v_.section.member, v_.section.point_class, e, v_.section.position);
+    ui::send_message(p_.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
 }
 
 bool make_requested_section(Program& p, CDynviewView& v, const SectionRequest& r)

@@ -50,6 +50,13 @@ public:
     int load_section_history(int entry, int position, int picture, int fibre);
     int load_fibre_history(int entry, int position, int picture, int fibre);
 
+    // Right clicks in the picture at (x, y): the nearest fibre added to the
+    // fibre memory or taken out of it (fibre memory input), and the nearest
+    // section point marked and sent to the assigned stress-strain window
+    // (the fibre-stress setting), the first free one when none is assigned.
+    void pick_fibre_memory(bool add, int x, int y);
+    void pick_section_point(int x, int y);
+
 private:
     using Loader = int (dynview::SectionContent::*)(const dynview::SectionSource&, int, int, int, int);
     int load(Loader loader, int member, int position, int picture, int fibre);
