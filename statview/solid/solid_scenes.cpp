@@ -83,6 +83,7 @@ dynview::SolidFrameRequest static_solid_request(const StatModelStore& m, const S
     q.joints = s.joints;
     q.divisions = s.divisions;
     q.tables = s.tables;
+    q.cut = s.cut;
     q.stress_colour_reversed = s.stress_colour_reversed;
     q.rules = static_solid_rules();
     q.magnification = s.displacement_scale;
