@@ -35,7 +35,6 @@ namespace statview {
 struct StaticSolidTables {
     std::vector<std::array<float, 3>> part_values;
     std::vector<std::array<float, 2>> part_limits;
-    std::vector<float> arbitrary_lengths;   // [20][100], not kept by the start-up: zeros
     std::int32_t arbitrary_fibre_max = 3;
 };
 StaticSolidTables solid_tables_of(const StatModelStore& m);
