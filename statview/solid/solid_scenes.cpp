@@ -90,6 +90,8 @@ dynview::SolidFrameRequest static_solid_request(const StatModelStore& m, const S
     // A plastic code the material table does not name has no zone: it would
     // take whatever material and points were set last.
     q.mark_unnamed_states = false;
+    // A see-through curved circle stays a closed prism.
+    q.see_through_circle_caps = true;
 
     const int nodes = m.model.node_count, members = m.model.member_count;
     const int k = s.current_step - 1;
