@@ -73,10 +73,18 @@ void StaticSection::draw(ui::DC& dc)
     const int step = p_.clock.current_step;
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         content.Draw(c, sz.cx, sz.cy);
-        // A repaint shows the clock's load step, so that uncovering the
-        // window keeps the colours it had.
+        // A repaint (the window moved, uncovered or resized) shows the
+        // clock's load step, so that the window keeps the colours it had.
         if (map_or_arrows(content.subkind) && step >= 1 && step <= content.value_rows)
             content.DrawStepFrame(c, sz.cx, sz.cy, step, float(step));
+        // The marker of the curves is inverted in and out step by step: the
+        // fresh picture has none, so the one drawn before is forgotten and
+        // the clock's step marked anew. Inverting the old one would leave a
+        // stray mark on the fresh curve.
+        if (!map_or_arrows(content.subkind) && content.subkind != dynview::SECTION_NOTHING) {
+            content.cursor_time = -1.0f;
+            if (step >= 1 && step <= content.value_rows) content.DrawCursor(c, sz.cx, sz.cy, step, float(step), false);
+        }
     });
     if (v_.memory_input == dynview::MEMORY_FIBRES) dynview::mark_fibre_memory(dc, content);
 }

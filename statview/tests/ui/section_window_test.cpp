@@ -4,7 +4,8 @@
 // stresses of every load step (the clamped end's against beam theory) and
 // names the load step; a stress-strain window fed a fibre shows its
 // stress-strain curve from the unloaded origin, its marker on the load
-// step, kept at the last one; the clock moves the picture; the page prints;
+// step, kept at the last one, and one marker only after a repaint; the
+// clock moves the picture; the page prints;
 // a member without sections, and a window without loaded stresses, say so.
 #include <array>
 #include <cmath>
@@ -12,10 +13,12 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "dynview/section/section_picture.h"
+#include "appkit/ui/dc_canvas.h"
 #include "dynview/shell/section_messages.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
@@ -365,6 +368,57 @@ TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
     const std::array<float, 3> turned = sc.view_angles;
     drag(ui::MK_SHIFT, 50, -20);
     EXPECT_EQ(sc.view_angles, turned);
+// A full repaint of a stress-strain window (moved, uncovered, resized)
+// draws the curve afresh with the marker of the clock's load step; the next
+// load step moves that one marker, leaving no stray mark where the marker
+// stood before the repaint.
+TEST_F(SectionWindows, AStressStrainWindowRepaintedKeepsOneMarker)
+{
+    open({"linr_s", "sry_s"}, KIND_STRUCTURE);
+    if (HasFatalFailure()) return;
+    load_fibres();
+    frame->resize(800, 600);
+    frame->show();
+    CDynviewView* s = open_section(true);
+    const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
+    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    StaticSection* section = static_section_of(*s);
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->content.subkind, dynview::SECTION_STRESS_STRAIN);
+    frame->activate(s);
+    ui_test::pump_for(30);
+    for (int k = 0; k < 2; ++k) frame->run_command(ID_STEP_FORWARD);
+    ASSERT_EQ(program.clock.current_step, 2);
+    // The whole window painted again at load step 2.
+    s->invalidate();
+    ui_test::pump_for(50);
+    frame->run_command(ID_STEP_FORWARD);
+    ASSERT_EQ(program.clock.current_step, 3);
+    ui_test::pump_for(30);
+    // The same as a fresh picture of load step 3.
+    const QImage shown = s->backing().copy();
+    ui::Bitmap fresh(shown.width(), shown.height());
+    {
+        ui::DC dc(fresh);
+        section->draw(dc);
+    }
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differ += (shown.pixel(x, y) & 0xFFFFFF) != (fresh.image().pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
+    // The marker is there: the picture without it differs.
+    ui::Bitmap bare(shown.width(), shown.height());
+    {
+        ui::DC dc(bare);
+        appkit::DcCanvas canvas(dc);
+        section->content.Draw(canvas, shown.width(), shown.height());
+    }
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            marked += (shown.pixel(x, y) & 0xFFFFFF) != (bare.image().pixel(x, y) & 0xFFFFFF);
+    EXPECT_GT(marked, 0);
 }
 
 TEST_F(SectionWindows, AMemberWithoutSectionsOrWithoutStressesIsSaid)
