@@ -11,6 +11,12 @@ int member_kind_entry(int member_kind)
     return member_kind >= 0 && member_kind <= 17 ? entries[member_kind] : 0;
 }
 
+int member_kind_entry(int member_kind, std::span<const int> entries)
+{
+    if (entries.empty()) return member_kind_entry(member_kind);
+    return member_kind >= 0 && std::size_t(member_kind) < entries.size() ? entries[std::size_t(member_kind)] : 0;
+}
+
 float slider_to_scale(int position, int k) { return float(position) / (k == 0 ? 10.0f : 20.0f) + 1.0f; }
 
 int scale_to_slider(float value, int k)
@@ -18,14 +24,15 @@ int scale_to_slider(float value, int k)
     return std::clamp(int((k == 0 ? 10.0f : 20.0f) * value - (k == 0 ? 10.0f : 20.0f)), 0, 100);
 }
 
-std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, int colour_item, int member_kind)
+std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, int colour_item, int member_kind,
+                                    std::span<const int> entries)
 {
     switch (item) {
     case ITEM_LIGHT_POSITION: return t.solid_light.position;
     case ITEM_LIGHT:
         return colour_item == 1 ? t.solid_light.specular : (colour_item == 2 ? t.solid_light.diffuse : t.solid_light.ambient);
     case ITEM_MATERIAL: {
-        dyn::disp::GlMaterial& m = t.material(member_kind_entry(member_kind));
+        dyn::disp::GlMaterial& m = t.material(member_kind_entry(member_kind, entries));
         return colour_item == 1 ? m.specular : (colour_item == 2 ? m.emission : m.ambient_diffuse);
     }
     default: return t.background_colour;
@@ -75,7 +82,8 @@ void member_draw_initial_values(dyn::disp::SolidColourTable& t)
     t.background_colour = {0.784f, 0.863f, 0.984f, 1};
 }
 
-ParameterGrid parameter_grid(const dyn::disp::SolidColourTable& t, int item, int member_kind)
+ParameterGrid parameter_grid(const dyn::disp::SolidColourTable& t, int item, int member_kind,
+                             std::span<const int> entries)
 {
     ParameterGrid g;
     if (item == ITEM_LIGHT_POSITION) {
@@ -83,7 +91,7 @@ ParameterGrid parameter_grid(const dyn::disp::SolidColourTable& t, int item, int
     } else if (item == ITEM_LIGHT) {
         g.rows = {t.solid_light.ambient, t.solid_light.specular, t.solid_light.diffuse};
     } else if (item == ITEM_MATERIAL) {
-        const dyn::disp::GlMaterial& m = t.material(member_kind_entry(member_kind));
+        const dyn::disp::GlMaterial& m = t.material(member_kind_entry(member_kind, entries));
         g.rows = {m.ambient_diffuse, m.specular, m.emission};
         g.shininess = m.shininess;
     } else {

@@ -20,11 +20,15 @@ enum DrawItem : int { ITEM_LIGHT_POSITION = 0, ITEM_LIGHT = 1, ITEM_MATERIAL = 2
 // 100, 0, 7, 8, 9, then the bars, yielded bars, crushed concrete, both and
 // the wall openings 12 to 16); 0 for any other kind.
 int member_kind_entry(int member_kind);
+// The entry of a kind in a program's own list of entries (kind 0 first; a
+// kind beyond the list 0), or by member_kind_entry when the list is empty.
+int member_kind_entry(int member_kind, std::span<const int> entries);
 
 // The four components the dialog edits: light position; light ambient,
 // specular or diffuse by colour item 0, 1, 2; the entry's
 // ambient-and-diffuse, specular or emission; the background.
-std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, int colour_item, int member_kind);
+std::span<float, 4> selected_vector(dyn::disp::SolidColourTable& t, int item, int colour_item, int member_kind,
+                                    std::span<const int> entries = {});
 
 // Slider k 0..3 of the four rows, 4 the shininess. Light position x, y, z:
 // v = p / 50 - 2.55; colours and w: v = p / 255; shininess v = p.
@@ -47,7 +51,8 @@ struct ParameterGrid {
     std::array<std::array<float, 4>, 3> rows{};
     float shininess = 0.0f;
 };
-ParameterGrid parameter_grid(const dyn::disp::SolidColourTable& t, int item, int member_kind);
+ParameterGrid parameter_grid(const dyn::disp::SolidColourTable& t, int item, int member_kind,
+                             std::span<const int> entries = {});
 
 // What the dialog exchanges with the window: materials 1..11, 0 and 100,
 // the light and the background (13, 14, 15 and 16 stay the window's).

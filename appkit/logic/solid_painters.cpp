@@ -42,6 +42,18 @@ void face(SolidEmitter& e, std::span<const float> p, std::initializer_list<int> 
 
 bool holds(std::span<const float> p, int points) { return points >= 0 && p.size() >= 3 * std::size_t(points); }
 
+// The side faces of prisms of `corners` points per group, the second ends
+// `a` points on.
+void prism_sides(SolidEmitter& e, int a, std::span<const float> p, int corners)
+{
+    if (a <= 0 || !holds(p, 2 * a)) return;
+    for (int b = 0; b + corners <= a; b += corners)
+        for (int k = 0; k < corners; ++k) {
+            const int k1 = (k + 1) % corners;
+            face(e, p, {b + k, b + k1, a + b + k1, a + b + k}, b + k, b + k1, a + b + k1);
+        }
+}
+
 // A face of many points (the ends of a cylinder, a floor).
 void ring(SolidEmitter& e, std::span<const float> p, int first, int count, int step, const dyn::disp::Point3& normal)
 {
@@ -174,6 +186,17 @@ void DrawPanelTrianglePair(SolidEmitter& e, std::span<const float> p)
     if (!holds(p, 6)) return;
     face(e, p, {0, 1, 2}, 0, 1, 2);
     face(e, p, {3, 4, 5}, 3, 4, 5);
+}
+
+void DrawPlateQuads(SolidEmitter& e, int a, std::span<const float> p) { prism_sides(e, a, p, 4); }
+
+void DrawBarPrisms(SolidEmitter& e, int a, std::span<const float> p) { prism_sides(e, a, p, 8); }
+
+void DrawWallOpening(SolidEmitter& e, std::span<const float> p)
+{
+    if (!holds(p, 4)) return;
+    face(e, p, {0, 1, 3, 2}, 0, 1, 3);
+    face(e, p, {0, 1, 3, 2}, 0, 1, 3);
 }
 
 }  // namespace appkit

@@ -49,5 +49,13 @@ void DrawPanelQuadPairStrip(SolidEmitter& e, std::span<const float> points);
 void DrawPanelQuadTriangle(SolidEmitter& e, std::span<const float> points);
 void DrawPanelQuadPair(SolidEmitter& e, std::span<const float> points);
 void DrawPanelTrianglePair(SolidEmitter& e, std::span<const float> points);
+// The inner parts of see-through members and wall openings (the model
+// builder's): DrawPlateQuads, for each group of four points b below a, the
+// four sides (b+k, b+k+1, a+b+k+1, a+b+k), k = 0..3, wrapping in the group;
+// DrawBarPrisms the same with groups of eight (octagonal prisms);
+// DrawWallOpening the face (0, 1, 3, 2) twice, seen from both sides.
+void DrawPlateQuads(SolidEmitter& e, int a, std::span<const float> points);
+void DrawBarPrisms(SolidEmitter& e, int a, std::span<const float> points);
+void DrawWallOpening(SolidEmitter& e, std::span<const float> points);
 
 }  // namespace appkit

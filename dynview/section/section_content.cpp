@@ -314,6 +314,43 @@ int SectionContent::LoadFibreStress(const SectionSource& source, int member_numb
     return 0;
 }
 
+int SectionContent::TakeSectionHistory(const dyn::disp::DisplayModel& model,
+                                       std::span<const std::array<float, 3>> part_values,
+                                       std::span<const std::array<float, 2>> part_limits, int section, int per_step,
+                                       int rows, float dt)
+{
+    if (rows < 1 || per_step < 1) return -1;
+    fibre_count = per_step;
+    is_spring = 0;
+    spring_count = 0;
+    std::int32_t status = 0;
+    READ_MEMBER_FIBRE_SECTION(model, part_values, part_limits, section, 0, {}, shape, fibre_pos, limits, status);
+    if (status != 0) return -1;
+    if (limits.size() < std::size_t(per_step)) limits.resize(std::size_t(per_step), StressLimits{1.0f, 1.0f});
+    if (fibre_pos.size() < std::size_t(per_step) + 1) fibre_pos.resize(std::size_t(per_step) + 1, SectionPoint{});
+    value_rows = rows;
+    step_count = rows;
+    inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    model_ = &model;
+    if (subkind == SECTION_ARROWS) {
+        build_outline();
+        fit_view = true;
+    }
+    return 0;
+}
+
+int SectionContent::TakeFibreHistory(int rows, float dt, float largest_stress, float largest_strain)
+{
+    if (rows < 1) return -1;
+    max_stress = largest_stress;
+    max_strain = largest_strain;
+    value_rows = step_count = rows;
+    inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+    inv_step_count = 1.0f / float(rows);
+    end_time = float(rows) * dt;
+    return 0;
+}
+
 bool SectionContent::has_row(int step) const { return step >= 0 && step < value_rows; }
 
 float SectionContent::value_at(int step, int i) const
@@ -689,14 +726,41 @@ void SectionContent::fit_prism_view()
         extent = std::max({extent, 2.0f * std::fabs(outline[std::size_t(k)].h), 2.0f * std::fabs(outline[std::size_t(k)].v)});
     const float side = float(std::min(right - left, bottom - top));
     if (!(extent > 0.0f) || side <= 0.0f) return;
+    // Seen from far away, a model length l spans about l x scale pixels.
+    fitted_scale_ = view_scale = 0.45f * side / extent;
+    view_angles = {0.0f, 0.0f, 0.0f};
+    pan_centre = {0.0f, 0.0f};
+    offset = {0, 0};
+    rebuild_view();
+    fit_view = false;
+}
+
+void SectionContent::rebuild_view()
+{
     const float length = std::hypot(eye_direction[0], eye_direction[1], eye_direction[2]);
     const Point3 d = length > 0.0f ? Point3{eye_direction[0] / length, eye_direction[1] / length, eye_direction[2] / length}
                                    : Point3{0.0f, -1.0f, 0.0f};
-    // Seen from far away, a model length l spans about l x scale pixels.
     constexpr float FAR = 100000.0f;
-    SET_PROJECTION({0.0f, 0.0f, 0.0f}, {FAR * d[0], FAR * d[1], FAR * d[2]}, 0.45f * side / extent, view_transform,
-                   {0.0f, 0.0f, 0.0f});
-    fit_view = false;
+    SET_PROJECTION({0.0f, 0.0f, 0.0f}, {FAR * d[0], FAR * d[1], FAR * d[2]}, view_scale, view_transform, view_angles);
+}
+
+void SectionContent::DragView(int mode, int dx, int dy)
+{
+    if (view_scale <= 0.0f) return;
+    switch (mode) {
+    case 0: TURN_VIEW_ANGLES(1, 0.01f * float(dx), 0.01f * float(dy), view_angles); break;
+    case 1: TURN_VIEW_ANGLES(2, 0.01f * float(dx + dy), 0.0f, view_angles); break;
+    case 2:
+    case 3: {
+        const float f = mode == 2 ? 1.0f : 0.1f;
+        pan_centre[0] -= f * float(dx);
+        pan_centre[1] -= f * float(dy);
+        offset = {int(pan_centre[0]), int(pan_centre[1])};
+        return;
+    }
+    default: SET_VIEW_PARAMETER(4, float(dx + dy) * 0.002f * fitted_scale_, view_angles, view_scale); break;
+    }
+    rebuild_view();
 }
 
 int SectionContent::projected_count() const { return outline_count2; }

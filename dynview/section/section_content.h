@@ -133,6 +133,20 @@ public:
     // for one section.
     Point3 eye_direction{1.0f, -1.0f, 0.6f};
     bool fit_view = true;
+    // The 3-D picture's own view as the fit and the drags leave it: the
+    // turn added to the eye direction, the projection's scale (0 until the
+    // first fit) and the pan centre that `offset` follows. A fit starts
+    // them anew.
+    std::array<float, 3> view_angles{};
+    float view_scale = 0.0f;
+    std::array<float, 2> pan_centre{};
+    // One mouse move of a drag in the 3-D picture, previous minus current
+    // position in pixels: mode 0 turns (angle 1 += 0.01 dx, angle 2 -=
+    // 0.01 dy), 1 turns about the line of sight (angle 3 -= 0.01 (dx + dy)),
+    // 2 pans with the mouse (the centre by -dx, -dy), 3 pans by a tenth of
+    // that, any other mode scales (the scale less 0.002 (dx + dy) times the
+    // fitted scale, never down to 1e-6). Nothing before the first fit.
+    void DragView(int mode, int dx, int dy);
 
     // ---- layout of the last drawing ----
     int left = 0, top = 0, right = 0, bottom = 0;   // client rectangle
@@ -162,6 +176,19 @@ public:
                           int fibre_number);
     int LoadFibreStress(const SectionSource& source, int member_number, int section_position, int kind,
                         int fibre_number);
+
+    // Completes a history that a caller has read from a member fibre file.
+    // TakeSectionHistory: `values` holds `rows` rows of `per_step` fibre
+    // stresses and `centre_disp` three values a row; the section is model
+    // `section` of `model` with its fibre parts, and the 3-D picture gets
+    // its outline and is fitted to the window anew. TakeFibreHistory:
+    // `values` and `strains` hold one value a row, with their largest
+    // absolute values. dt the step interval. 0 ready; -1 when no row was
+    // read or the model has no such section.
+    int TakeSectionHistory(const dyn::disp::DisplayModel& model, std::span<const std::array<float, 3>> part_values,
+                           std::span<const std::array<float, 2>> part_limits, int section, int per_step, int rows,
+                           float dt);
+    int TakeFibreHistory(int rows, float dt, float largest_stress, float largest_strain);
 
     // The x variable is the load step of a static analysis rather than
     // time: captions name the load step, the stress history runs from the
@@ -202,6 +229,7 @@ private:
     void build_outline();
     int projected_count() const;
     void fit_prism_view();
+    void rebuild_view();
     void project_outline(const FrameRect& frame, const Point3& plane, float scale, std::vector<float>& out) const;
     void draw_curve(appkit::Canvas& c, bool print, const FrameRect& frame, const SectionPrintStyle* style);
     void draw_history(appkit::Canvas& c, bool print, const FrameRect& frame, const SectionPrintStyle* style);
@@ -214,6 +242,7 @@ private:
 
     const dyn::disp::DisplayModel* model_ = nullptr;   // the model of the last load (special sections)
     float table_depth_ = 0;
+    float fitted_scale_ = 0;   // the scale of the last fit, what the scaling drag goes by
 };
 
 // The section window's time labels.

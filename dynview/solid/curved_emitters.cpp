@@ -168,14 +168,14 @@ void DrawMemberLineCurved(appkit::SolidEmitter& e, std::int32_t stations, std::s
 }
 
 void emit_curved_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::int32_t stations,
-                        std::span<const float> points, bool transparent)
+                        std::span<const float> points, bool transparent, bool circle_caps)
 {
     switch (code) {
     case SHAPE_PIPE: GlDrawPipeSidesCurved(e, k, stations, points); break;
     case SHAPE_BOX_TUBE: GlDrawBoxSidesCurved(e, stations, points); break;
     case SHAPE_H: GlDrawHSectionCurved(e, stations, points); break;
     case SHAPE_RECTANGLE: GlDrawRectSolidCurved(e, stations, points, transparent); break;
-    case SHAPE_CIRCLE: GlDrawCircleSolidCurved(e, k, stations, points, transparent); break;
+    case SHAPE_CIRCLE: GlDrawCircleSolidCurved(e, k, stations, points, transparent && !circle_caps); break;
     case SHAPE_T: GlDrawTSectionCurved(e, stations, points); break;
     default:
         if (k == 1)

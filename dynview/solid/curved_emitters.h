@@ -7,8 +7,9 @@
 // edge whatever the division count. The strip reaches the emitter as one
 // quad per segment, P(a, s), P(b, s), P(b, s+1), P(a, s+1), all with that
 // normal. End faces are polygons with the normal of their first three
-// corners; the rectangle's and circle's are left out of a blended member,
-// the H, T and special sections always have theirs.
+// corners; the rectangle's and circle's are left out of a blended member
+// (the circle's kept where the program asks), the H, T and special
+// sections always have theirs.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +41,10 @@ void GlDrawSpecialSectionCurved(appkit::SolidEmitter& e, std::int32_t k, std::in
 void DrawMemberLineCurved(appkit::SolidEmitter& e, std::int32_t stations, std::span<const float> points);
 
 // The curved emitter of a shape code (solid_outlines.h) over an outline of
-// k points.
+// k points; a see-through solid circle keeps its end faces when
+// `circle_caps` is set.
 void emit_curved_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::int32_t stations,
-                        std::span<const float> points, bool transparent);
+                        std::span<const float> points, bool transparent, bool circle_caps = false);
 
 // The straight painters of a shape code over 2k points (both ends).
 void emit_straight_member(appkit::SolidEmitter& e, int code, std::int32_t k, std::span<const float> points);

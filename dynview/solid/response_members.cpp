@@ -116,7 +116,8 @@ void DrawSolidResponseMembers(appkit::SolidEmitter& e, const ResponseSceneInput&
             const MemberFrame frame{m.axes, m.end_i, in.centre, in.scale, in.view};
             const DeflectedMember member{m.end_values, m.length, in.magnification, in.divisions, in.tables};
             if (DEFLECTED_MEMBER_RINGS(member, n, work.points, frame, in.draw_type, work.world))
-                emit_curved_member(e, m.shape_code, n, stations, work.points, in.transparent);
+                emit_curved_member(e, m.shape_code, n, stations, work.points, in.transparent,
+                                   in.see_through_circle_caps);
         } else if (at_step) {
             dyn::disp::MEMBER_SOLID_POINTS_DISP(filter_direction(m.values_i, in.direction),
                                                 filter_direction(m.values_j, in.direction), in.result_magnification, n,

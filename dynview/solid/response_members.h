@@ -58,6 +58,8 @@ struct ResponseSceneInput {
     int draw_type = 0;
     float section_scale = 1.0f, rebar_scale = 1.0f;
     bool transparent = false;
+    // A curved solid circle keeps its end faces while see-through.
+    bool see_through_circle_caps = false;
     SpecialSections specials{};
     // The section interiors of see-through members, drawn before each
     // member's solid when all three are set.

@@ -174,6 +174,7 @@ void SolidFrame::gather(const SolidModelSource& source, const SolidFrameRequest&
     scene_.section_scale = section_scale;
     scene_.rebar_scale = rebar_scale;
     scene_.transparent = r.transparent;
+    scene_.see_through_circle_caps = r.see_through_circle_caps;
     scene_.show_plastic_zones = moved && !r.hinge_states.empty();
     scene_.mark_unnamed_states = r.mark_unnamed_states;
     scene_.specials = {model.special_headers, model.special_parts};

@@ -79,6 +79,9 @@ struct SolidFrameRequest {
     // Plastic states the material table does not name: marked as member
     // plastic, or (false) not marked at all.
     bool mark_unnamed_states = true;
+    // A curved solid circle keeps its end faces while see-through (true),
+    // or shows its side only.
+    bool see_through_circle_caps = false;
 };
 
 class SolidFrame {

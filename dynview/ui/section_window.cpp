@@ -54,11 +54,21 @@ void CSection::draw(ui::DC& dc)
     if (memory_mode == MEMORY_FIBRES) mark_memorized(dc);
 }
 
-void CSection::mark_memorized(ui::DC& dc)
+void CSection::mark_memorized(ui::DC& dc) { mark_fibre_memory(dc, content); }
+
+void mark_fibre_memory(ui::DC& dc, const SectionContent& content)
 {
     appkit::DcCanvas c(dc);
     const std::vector<WindowPoint> points = content.fibre_window_points();
     mark_memorized_fibres(c, fibre_memory(), content.member, points);
+}
+
+void memorise_picked_fibre(const SectionContent& content, bool add, int x, int y)
+{
+    const int f = content.PickFibre(x, y);
+    const int rc = MemorizeFibre(fibre_memory(), add ? 1 : 2, content.member * 10000 + f);
+    if (add && rc == 2) ui::message_box(FULL_MEMORY_TEXT);
+    if (!add && rc == 1) ui::message_box(NOT_IN_MEMORY_TEXT);
 }
 
 void CSection::step_frame()
@@ -189,18 +199,9 @@ int CSection::LoadSectionHistory(int entry, int position, int kind, int fibre)
         dyn::READ_STBM_D(rc, mode, st, n1, n2, entry, r, per_step, c.values, total, model, c.centre_disp);
     });
     if (dlg.do_modal() != ui::IDOK) return -1;
-    c.fibre_count = per_step;
-    c.is_spring = 0;
-    c.spring_count = 0;
-    READ_MEMBER_FIBRE_SECTION(p_.store, model, 0, {}, c.shape, c.fibre_pos, c.limits, status);
-    if (status != 0) return -1;
-    if (c.limits.size() < std::size_t(per_step)) c.limits.resize(std::size_t(per_step), StressLimits{1.0f, 1.0f});
-    if (c.fibre_pos.size() < std::size_t(per_step) + 1) c.fibre_pos.resize(std::size_t(per_step) + 1, SectionPoint{});
-    c.value_rows = steps;
-    c.step_count = c.value_rows;
-    const float dt = p_.store.stored_step_interval;
-    c.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
-    if (kind == SECTION_ARROWS) c.fit_view = true;
+    if (c.TakeSectionHistory(p_.store.model, p_.store.fibre.fibre_part_values, p_.store.fibre.fibre_part_limits, model,
+                             per_step, steps, p_.store.stored_step_interval) != 0)
+        return -1;
     content = std::move(c);
     return 0;
 }
@@ -234,13 +235,7 @@ int CSection::LoadFibreHistory(int entry, int position, int kind, int fibre)
                             largest_stress, largest_strain);
     });
     if (dlg.do_modal() != ui::IDOK) return -1;
-    c.max_stress = largest_stress;
-    c.max_strain = largest_strain;
-    c.value_rows = c.step_count = steps;
-    const float dt = p_.store.stored_step_interval;
-    c.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
-    c.inv_step_count = 1.0f / float(steps);
-    c.end_time = float(steps) * dt;
+    if (c.TakeFibreHistory(steps, p_.store.stored_step_interval, largest_stress, largest_strain) != 0) return -1;
     content = std::move(c);
     return 0;
 }
@@ -264,11 +259,7 @@ bool CSection::on_right_click(int x, int y, unsigned keys)
     if (mode == 8 || mode == 9) {
         auto dc = view_.get_dc();
         draw(*dc);
-        const int f = content.PickFibre(x, y);
-        const int code = content.member * 10000 + f;
-        const int rc = MemorizeFibre(fibre_memory(), mode == 8 ? 1 : 2, code);
-        if (mode == 8 && rc == 2) ui::message_box(FULL_MEMORY_TEXT);
-        if (mode == 9 && rc == 1) ui::message_box(NOT_IN_MEMORY_TEXT);
+        memorise_picked_fibre(content, mode == 8, x, y);
         draw(*dc);
         mark_memorized(*dc);
         return true;

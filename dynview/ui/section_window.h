@@ -62,6 +62,15 @@ void print_section_page(appkit::Canvas& c, const ui::Rect& page, SectionContent&
                         int current_step, float time, const char* step_name, const std::string& step_text,
                         bool colour_printing);
 
+// The fibre memory's marks on the fibres of the member of `content` in
+// its picture drawn last.
+void mark_fibre_memory(ui::DC& dc, const SectionContent& content);
+
+// A right click of fibre memory input in a section picture drawn last: the
+// fibre of `content` nearest to (x, y) added to the fibre memory (`add`)
+// or taken out of it; a full memory, or a fibre it does not hold, is said.
+void memorise_picked_fibre(const SectionContent& content, bool add, int x, int y);
+
 // The view's section content; nullptr when it shows something else.
 CSection* section_of(CDynviewView& v);
 

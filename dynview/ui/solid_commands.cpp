@@ -13,9 +13,9 @@
 #include "appkit/logic/member_draw_settings.h"
 #include "appkit/ui/dialogs/colour_file_commands.h"
 #include "appkit/ui/dialogs/member_draw_dialog.h"
-#include "dynview/graphs/story_shear.h"
 #include "dynview/shell/commands.h"
 #include "dynview/solid/gl_settings.h"
+#include "dynview/ui/dialogs/member_divisions_dialog.h"
 #include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
@@ -31,11 +31,9 @@ namespace {
 
 using ui::MenuKind;
 
-const char* const CUT_FIRST = "エラー：先に、「C」チップを押してください。";
 const char* const NO_MEMORY = "Sorry! Memory allocation failure.";
 const char* const NO_MEMORY_STOP = "Sorry! Memory allocation failure. You should stop this application.";
 const char* const END_FILE_NOT_OPENED = " Sorry! System did not open this file. 「部材両端変位ファイル」";
-const char* const DIVISIONS_OUTSIDE = "設定した値が制限内ではありません。設定を無視します。";
 const char* const STRESS_FILE_UNREADABLE =
     "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
 const char* const STRESS_RECORD_MISSING = "エラー：応力ファイルにデータが保存されていません。";
@@ -56,78 +54,29 @@ const ui::MenuLine LINES[] = {
     {MenuKind::item, ID_FIBRE_STRESSES, "ファイバー断面内鉄筋描画", nullptr},
 };
 
-// Dialog 170: the division count of curved members.
-class MemberDivisionsDialog : public ui::Dialog {
-public:
-    explicit MemberDivisionsDialog(int divisions)
-        : ui::Dialog(170, "高精度ソリッド描画の部材分割設定"), value(divisions)
-    {
-        edit(1292, "部材分割数", 6);
-        next_row();
-        ok_cancel();
-        set_exchange([this](ui::DataExchange& dx) { ui::ddx_int(dx, 1292, value); });
-    }
-    int value;
-};
-
 SolidDisplay& solid_of(CDynviewView& v) { return *v.solid; }
 
-// RecomputeCut: the members on the current line or level of the cut.
-void recompute_cut(Program& p, CDynviewView& v)
-{
-    SolidDisplay& d = solid_of(v);
-    const auto& codes = p.store.model.member_code;
-    const int m = std::max(0, p.store.member_count);
-    d.cut.assign(std::size_t(m), 0);
-    for (int i = 1; i <= m && std::size_t(i) <= codes.size(); ++i) {
-        int on = 0;
-        SPLIT_PACKED_NUMBER(codes(std::size_t(i)), on, d.cut_direction, d.cut_index[0], d.cut_index[1],
-                            d.cut_index[2]);
-        d.cut[std::size_t(i - 1)] = on;
-    }
-    repaint_solid(v);
-}
-
-std::array<int, 3> cut_maxima(const Program& p)
+// The members' packed codes, one per member.
+std::span<const std::int32_t> member_codes(const Program& p)
 {
     const auto& codes = p.store.model.member_code;
-    return cut_extents(std::span<const std::int32_t>(codes.data(), codes.size()));
+    const std::size_t m = std::size_t(std::max(0, p.store.member_count));
+    return std::span<const std::int32_t>(codes.data(), std::min(m, codes.size()));
 }
 
 void cut_drawing(Program& p, CDynviewView& v)
 {
-    SolidDisplay& d = solid_of(v);
-    if (d.cut_on == 0) {
-        d.cut_on = 1;
-        d.cut_direction = 1;
-        d.cut_index = {1, 1, 1};
-        recompute_cut(p, v);
-        return;
-    }
-    d.cut_direction += 1;
-    if (d.cut_direction <= 3) {
-        recompute_cut(p, v);
-        return;
-    }
-    d.cut_on = 0;
-    d.cut.clear();
+    press_cut(solid_of(v), member_codes(p));
     repaint_solid(v);
 }
 
 void cut_step(Program& p, CDynviewView& v, int by)
 {
-    SolidDisplay& d = solid_of(v);
-    if (d.cut_direction <= 0 || d.cut_direction > 3 || d.cut_on == 0) {
-        ui::message_box(CUT_FIRST, ui::MB_OK, "VARDO");
+    if (!step_cut(solid_of(v), member_codes(p), by)) {
+        ui::message_box(cut_first_text(), ui::MB_OK, cut_first_caption());
         return;
     }
-    const std::size_t k = std::size_t(d.cut_direction - 1);
-    const int most = cut_maxima(p)[k];
-    int& at = d.cut_index[k];
-    at += by;
-    if (at > most) at = 1;
-    if (at < 1) at = most;
-    recompute_cut(p, v);
+    repaint_solid(v);
 }
 
 // Runs the progress dialog over the open file of `kind`; the steps read,
@@ -166,19 +115,8 @@ void curved_members(Program& p, CDynviewView& v)
     repaint_solid(v);
 }
 
-void member_divisions(Program& p)
-{
-    MemberDivisionsDialog dlg(p.solid.member_divisions);
-    ui::asker().dialog(dlg);
-    const int n = dlg.value;
-    if (n < MEMBER_DIVISIONS_MIN || n > MEMBER_DIVISIONS_MAX) {
-        ui::message_box(DIVISIONS_OUTSIDE);
-        return;
-    }
-    p.solid.member_divisions = n;
-    p.solid.tables = {};
-    HERMITE_TABLE(n, p.solid.tables);
-}
+// Dialog 170; nothing is redrawn: the next paint draws with the new count.
+void member_divisions(Program& p) { ask_member_divisions(170, p.solid.member_divisions, p.solid.tables); }
 
 // Which command loads the fibre results: the texts of a missing stress
 // record differ.

@@ -6,7 +6,6 @@
 
 #include <GL/gl.h>
 
-#include "dynview/graphs/story_shear.h"
 #include "dynview/shell/commands.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/program.h"
@@ -123,18 +122,6 @@ void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stor
     frame.draw_translucent(e);
     appkit::gl_end_translucent();
     glFlush();
-}
-
-std::array<int, 3> cut_extents(std::span<const std::int32_t> codes)
-{
-    std::array<int, 3> most{1, 1, 1};
-    for (std::int32_t code : codes) {
-        const MemberCode c = split_member_code(code);
-        most[0] = std::max(most[0], c.grid_b);
-        most[1] = std::max(most[1], c.grid_a);
-        most[2] = std::max(most[2], c.story);
-    }
-    return most;
 }
 
 void repaint_solid(CDynviewView& v) { v.invalidate(); }

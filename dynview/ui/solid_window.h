@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "appkit/ui/solid_view.h"
+#include "dynview/solid/perspective_cut.h"
 #include "dynview/solid/solid_frame.h"
 #include "dynview/solid/solid_settings.h"
 
@@ -23,20 +24,15 @@ struct Program;
 class CDynviewView;
 class SolidWindow;
 
-struct SolidDisplay {
+// The perspective cut (its on flag, direction, lines and member table) is
+// the window's own (perspective_cut.h).
+struct SolidDisplay : PerspectiveCut {
     int solid_mode = 0;
     int curved = 0;
     int transparent = 0;
     int fibre_in_solid = 0;
     int fibre_state = 0;          // 1 ... 3 while fibre_in_solid, else 0
     int fibre_setting = 0;
-    // The perspective cut: on, its direction (1, 2 grid directions, 3
-    // levels; 4 after it went off) and the current line or level of each,
-    // with one entry per member, 1 on the cut.
-    int cut_on = 0;
-    int cut_direction = 0;
-    std::array<int, 3> cut_index{1, 1, 1};
-    std::vector<std::int32_t> cut;
     SolidDrawSettings stored = default_draw_settings();
     int draw_type = 0;
     int show_joints = 0;
@@ -66,10 +62,6 @@ private:
 // `stored`, or of the member drawing dialog's `live` table while it draws.
 void draw_solid_frame(SolidFrame& frame, const dyn::disp::SolidColourTable& stored,
                       const dyn::disp::SolidColourTable* live, bool transparent);
-
-// The largest first-direction grid line, second-direction grid line and
-// level of the members' packed codes (1 where no member names one).
-std::array<int, 3> cut_extents(std::span<const std::int32_t> codes);
 
 // Command 32859 and its parts, for the other commands of the group.
 void toggle_solid(Program& p, CDynviewView& v);

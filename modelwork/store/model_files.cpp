@@ -5,6 +5,7 @@
 
 #include "modelwork/store/arb_sections.h"
 #include "modelwork/store/info_file.h"
+#include "modelwork/store/model_compaction.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/section_files.h"
 #include "modelwork/store/structure_data.h"
@@ -99,7 +100,10 @@ bool model_file_writable_kind(int kind)
     return false;
 }
 
-std::string unwritable_reason(const ModelStore& s)
+namespace {
+
+// Counts the arrays cannot hold: nothing can be written or compacted.
+std::string count_fault(const ModelStore& s)
 {
     const ModelCounts& c = s.counts;
     if (c.n_node < 0 || c.n_node > std::int64_t(s.node_array.size()) || c.n_member < 0 ||
@@ -118,6 +122,16 @@ std::string unwritable_reason(const ModelStore& s)
         !within(c.n_arb_section, s.arb_section_array.size()) || !within(c.n_arb_name, s.arb_section_names.size()) ||
         !within(c.n_arb_param, s.arb_section_params.size()))
         return "grid, section or floor counts beyond the arrays of the store";
+    return {};
+}
+
+}  // namespace
+
+std::string unwritable_reason(const ModelStore& s)
+{
+    std::string why = count_fault(s);
+    if (!why.empty()) return why;
+    const ModelCounts& c = s.counts;
     for (int n = 1; n <= c.n_node; ++n)
         if (s.node(n).state == -1) return "deleted node " + std::to_string(n);
     for (int e = 1; e <= c.n_element; ++e) {
@@ -141,6 +155,11 @@ std::string unwritable_reason(const ModelStore& s)
 void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report)
 {
     report = {};
+    // The structure file is written from the compacted store, so that the
+    // files number nodes, members, elements and sections as the solvers
+    // will. Without it the store is written as it stands and must hold no
+    // deleted record: the other files would number past the structure file.
+    if (c.output_flag(KIND_STRUCT) == 1 && count_fault(s).empty()) COMPACT_MODEL_DATA(s);
     const std::string why = unwritable_reason(s);
     if (!why.empty()) {
         report.result = 2;

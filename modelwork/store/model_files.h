@@ -39,9 +39,12 @@ bool model_file_writable_kind(int kind);
 //          could not be rewritten: the message names the file; the files
 //          before it stay written, the case control file is not updated
 //          when a model file failed;
-//        2 refused before anything was written: the store holds deleted
-//          records (COMPACT_MODEL_DATA first) or a member whose end nodes or
-//          element lie outside the counts.
+//        2 refused before anything was written: counts beyond the arrays,
+//          a member whose end nodes or element lie outside the counts, or
+//          deleted records while the structure file is not written.
+// When the structure kind is flagged the store is compacted first
+// (COMPACT_MODEL_DATA): deleted records go, the rest are renumbered and
+// every reference follows, and all the files are written from that.
 // A kind with nothing to write (a mass file of a model without nodes) keeps
 // its file as it is and is not stamped.
 void WRITE_MODEL_FILES(ModelCase& c, ModelStore& s, WriteReport& report);

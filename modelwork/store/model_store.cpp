@@ -387,4 +387,68 @@ void SET_NODE_GRID_INDICES(const int& n_member, const int& n_node, const std::ve
     }
 }
 
+void REMAP_ELEMENT_SECTIONS(const int& m_type, std::span<std::int32_t, 3> sections,
+                            const SectionChangeTable& table, std::vector<FiberSectionRecord>& fiber_section_array)
+{
+    if (m_type > 50) return;
+    auto mark = [&](std::int32_t number, std::int32_t value) {
+        if (number >= 1 && std::size_t(number) <= fiber_section_array.size())
+            fiber_section_array[std::size_t(number - 1)].state = value;
+    };
+    for (std::int32_t& s : sections) {
+        if (s <= 0) continue;
+        for (const SectionChange& change : table.changes) {
+            if (change.old_number != s) continue;
+            const std::int32_t old_number = s;
+            s = change.new_number;
+            mark(s, old_number);
+            mark(old_number, -2);
+            break;
+        }
+    }
+}
+
+namespace {
+
+// The checks both corner pairings share: error 1 for a repeated or unknown
+// node; else k, the coordinates in which p1 and p3 agree.
+bool floor_corners(int& error, int& k, const std::array<int, 4>& p, const std::vector<NodeRecord>& node_array)
+{
+    error = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[std::size_t(i)] < 1 || std::size_t(p[std::size_t(i)]) > node_array.size()) return false;
+        for (int j = i + 1; j < 4; ++j)
+            if (p[std::size_t(i)] == p[std::size_t(j)]) return false;
+    }
+    error = 0;
+    const NodeRecord& n1 = node_array[std::size_t(p[0] - 1)];
+    const NodeRecord& n3 = node_array[std::size_t(p[2] - 1)];
+    k = (n1.x == n3.x) + (n1.y == n3.y) + (n1.z == n3.z);
+    return true;
+}
+
+}  // namespace
+
+void FLOOR_BRACE_DIAGONALS(int& error, int& a, int& b, int& c, int& d, const std::array<int, 4>& picked,
+                           const std::vector<NodeRecord>& node_array)
+{
+    int k = 0;
+    if (!floor_corners(error, k, picked, node_array)) return;
+    a = picked[0];
+    d = picked[3];
+    b = k >= 2 ? picked[1] : picked[2];
+    c = k >= 2 ? picked[2] : picked[1];
+}
+
+void FLOOR_SHEAR_PAIRS(int& error, int& a, int& b, int& c, int& d, const std::array<int, 4>& picked,
+                       const std::vector<NodeRecord>& node_array)
+{
+    int k = 0;
+    if (!floor_corners(error, k, picked, node_array)) return;
+    a = picked[0];
+    b = picked[1];
+    c = k >= 2 ? picked[2] : picked[3];
+    d = k >= 2 ? picked[3] : picked[2];
+}
+
 }  // namespace mw

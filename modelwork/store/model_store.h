@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -312,5 +313,39 @@ void SET_MEMBER_KINDS(const int& n_member, std::vector<MemberRecord>& member_arr
 // all three are known. Member ends outside 1..n_node are passed over.
 void SET_NODE_GRID_INDICES(const int& n_member, const int& n_node, const std::vector<MemberRecord>& member_array,
                            std::vector<NodeRecord>& node_array);
+
+// The special-section renumbering the element dialog leaves behind: for
+// each change the new number of a section and the number it had before.
+inline constexpr int MAX_SECTION_CHANGES = 1000;
+struct SectionChange {
+    std::int32_t new_number = 0, old_number = 0;
+};
+struct SectionChangeTable {
+    std::vector<SectionChange> changes;   // at most MAX_SECTION_CHANGES, in order
+};
+
+// REMAP_ELEMENT_SECTIONS: the section numbers of one element follow the
+// renumbering. Nothing changes for an arbitrary model (M_TYPE above 50).
+// Each positive number s of the three takes the new number of the first
+// change whose old number is s (a number without a change stays); the new
+// section's record remembers s in its word 42 and the old one's gets -2
+// (given up). A record outside fiber_section_array is left unmarked.
+void REMAP_ELEMENT_SECTIONS(const int& m_type, std::span<std::int32_t, 3> sections,
+                            const SectionChangeTable& table, std::vector<FiberSectionRecord>& fiber_section_array);
+
+// The corners of a floor panel, picked clockwise as p1..p4, paired for the
+// two members that replace it. error 1 (a to d untouched) when two picked
+// nodes are the same, or one lies outside node_array, so the user picks
+// again; else 0. With k the number of coordinates in which p1 and p3 agree
+// exactly (k >= 2: they are neighbours on a line along an axis):
+// FLOOR_BRACE_DIAGONALS  the diagonals (a, b) and (c, d): a = p1, d = p4,
+//                        b, c = p2, p3 when k >= 2, else p3, p2.
+// FLOOR_SHEAR_PAIRS      two parallel sides (a, b) = (p1, p2) and (c, d) =
+//                        (p3, p4) when k >= 2, else (p4, p3), so that both
+//                        run the same way.
+void FLOOR_BRACE_DIAGONALS(int& error, int& a, int& b, int& c, int& d, const std::array<int, 4>& picked,
+                           const std::vector<NodeRecord>& node_array);
+void FLOOR_SHEAR_PAIRS(int& error, int& a, int& b, int& c, int& d, const std::array<int, 4>& picked,
+                       const std::vector<NodeRecord>& node_array);
 
 }  // namespace mw

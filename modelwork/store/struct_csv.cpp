@@ -270,10 +270,13 @@ void SET_JOIN_REFERENCE(int& mode, ExternalStructure& x, int& count, int& curren
         }
         new_ext = current_ext;
         new_model = current_model;
-    } else if (current_ext >= 1 && current_ext <= x.n_ext_node) {
-        x.nodes[std::size_t(current_ext - 1)].code = current_model < 0 ? -1 : 0;
     }
-    if (new_ext >= 1 && new_ext <= x.n_ext_node && new_model >= 1 && new_model <= n_node) {
+    const bool valid = new_ext >= 1 && new_ext <= x.n_ext_node && new_model >= 1 && new_model <= n_node;
+    // A refused move leaves the reference where it was: freeing the old
+    // one first would lose it over a mistyped number.
+    if (mode != 0 && valid && current_ext >= 1 && current_ext <= x.n_ext_node)
+        x.nodes[std::size_t(current_ext - 1)].code = current_model < 0 ? -1 : 0;
+    if (valid) {
         x.nodes[std::size_t(new_ext - 1)].code = new_model;
         mode = 0;
     } else {

@@ -90,7 +90,7 @@ void JOIN_EXTERNAL_STRUCTURE(const ExternalStructure& x, ModelStore& s, int& sta
 // Mode 1 first frees the current external node (code -1 when the current
 // model node given is negative, else 0). Both then set the new external
 // node's code to the new model node: mode 0, or 2 when either lies outside
-// its range.
+// its range, and then mode 1 frees nothing either.
 void SET_JOIN_REFERENCE(int& mode, ExternalStructure& x, int& count, int& current_model, int& current_ext,
                         int& new_model, int& new_ext, const int& n_node);
 

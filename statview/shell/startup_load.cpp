@@ -77,6 +77,7 @@ void read_model(StatStartup& s, const char*& pending)
         m.ARB_PICK[at(k)] = st.arbitrary_model_first_output[at(k)];
     }
     m.ARB_PART_KIND = st.arbitrary.arbitrary_model_kinds;
+    m.arb_part_lengths = st.arbitrary.arbitrary_model_fractions;
     m.arb_model_positions = st.arbitrary.arbitrary_model_layout;
     st.axis_centring_flags = m.AXIS_KEEP;
     st.initial_displacement_switch = m.init_imperfection;

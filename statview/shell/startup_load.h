@@ -21,7 +21,8 @@
 namespace statview {
 
 // Arbitrary member models 51..80 (slot = model number - 51); the part
-// kinds of models 51..70 (row = model number - 51, column = part number - 1).
+// kinds and lengths of models 51..70 (row = model number - 51, column =
+// part number - 1).
 inline constexpr int ARB_MODEL_SLOTS = 30;
 inline constexpr int ARB_MODEL_ROWS = 20;
 inline constexpr int ARB_MODEL_PARTS = 100;
@@ -43,6 +44,10 @@ struct StatModelStore {
     }();
     std::array<std::int32_t, ARB_MODEL_SLOTS> ARB_PICK{};
     std::array<std::array<std::int32_t, ARB_MODEL_PARTS>, ARB_MODEL_ROWS> ARB_PART_KIND{};
+    // The length of each part as a fraction of the member (same rows and
+    // columns): where the solid pictures place a model's springs and fibre
+    // parts along the member.
+    std::array<std::array<float, ARB_MODEL_PARTS>, ARB_MODEL_ROWS> arb_part_lengths{};
     // The part kind at each position along the member, the second position
     // moved behind the last (row = model number - 51).
     std::array<std::array<std::int32_t, ARB_MODEL_PARTS>, ARB_MODEL_ROWS> arb_model_positions{};

@@ -35,7 +35,6 @@ StaticSolidTables solid_tables_of(const StatModelStore& m)
         if (m.FL_fiber_ref.rows() == 2 && k <= m.FL_fiber_ref.cols())
             for (std::size_t w = 0; w < 2; ++w) t.part_limits[k - 1][w] = m.FL_fiber_ref(w + 1, k);
     }
-    t.arbitrary_lengths.assign(std::size_t(ARB_MODEL_ROWS) * ARB_MODEL_PARTS, 0.0f);
     // The interiors make room for the most fibre parts of one model.
     for (const auto& row : m.ARB_PART_KIND)
         t.arbitrary_fibre_max = std::max<std::int32_t>(
@@ -52,7 +51,8 @@ dynview::SolidModelSource solid_source_of(const StatModelStore& m, const StaticS
     s.fibre_part_limits = t.part_limits;
     s.arbitrary_kinds = std::span<const std::int32_t>(m.ARB_PART_KIND[0].data(),
                                                       m.ARB_PART_KIND.size() * m.ARB_PART_KIND[0].size());
-    s.arbitrary_lengths = t.arbitrary_lengths;
+    s.arbitrary_lengths = std::span<const float>(m.arb_part_lengths[0].data(),
+                                                 m.arb_part_lengths.size() * m.arb_part_lengths[0].size());
     s.fibre_output_kind = m.concrete_stress_out;
     s.item_output_flag = m.bane_out;
     s.arbitrary_fibre_max = t.arbitrary_fibre_max;
@@ -83,12 +83,15 @@ dynview::SolidFrameRequest static_solid_request(const StatModelStore& m, const S
     q.joints = s.joints;
     q.divisions = s.divisions;
     q.tables = s.tables;
+    q.cut = s.cut;
     q.stress_colour_reversed = s.stress_colour_reversed;
     q.rules = static_solid_rules();
     q.magnification = s.displacement_scale;
     // A plastic code the material table does not name has no zone: it would
     // take whatever material and points were set last.
     q.mark_unnamed_states = false;
+    // A see-through curved circle stays a closed prism.
+    q.see_through_circle_caps = true;
 
     const int nodes = m.model.node_count, members = m.model.member_count;
     const int k = s.current_step - 1;

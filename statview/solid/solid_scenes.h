@@ -17,11 +17,13 @@
 // section-state display is on. Any other step draws the structure
 // undeformed. Mode scene: from the clock's first step the nodes move by the
 // mode shape times sin(0.1 t) x the mode magnification; no section
-// interiors.
+// interiors. While the window's perspective cut is on, every scene shows
+// only the members on it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "dynview/solid/solid_frame.h"
@@ -33,7 +35,6 @@ namespace statview {
 struct StaticSolidTables {
     std::vector<std::array<float, 3>> part_values;
     std::vector<std::array<float, 2>> part_limits;
-    std::vector<float> arbitrary_lengths;   // [20][100], not kept by the start-up: zeros
     std::int32_t arbitrary_fibre_max = 3;
 };
 StaticSolidTables solid_tables_of(const StatModelStore& m);
@@ -73,6 +74,8 @@ struct StaticSolidState {
     std::int32_t stress_colour_reversed = 0;
     int divisions = dynview::MEMBER_DIVISIONS_START;
     const dynview::StationTables* tables = nullptr;
+    // The perspective cut's member table while it is on; empty: every member.
+    std::span<const std::int32_t> cut;
 };
 
 // The scene's rules for a member's solid in Statview: a member model of 11

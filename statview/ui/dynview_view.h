@@ -16,6 +16,7 @@
 
 #include "appkit/logic/structure_drawing.h"
 #include "display/projection.h"
+#include "dynview/solid/perspective_cut.h"
 #include "dynview/ui/dialogs/section_choice_dialog.h"
 #include "dynview/ui/window_content.h"
 #include "platform/ui/frame.h"
@@ -61,6 +62,8 @@ public:
     // while the current load step is not above it.
     int loaded_steps = 0;
     bool solid = false;
+    // The perspective cut of the window's solids (32849 to 32851).
+    dynview::PerspectiveCut cut;
     bool member_end = false;
     bool fibre_section = false;
     int fibre_section_mode = 0;

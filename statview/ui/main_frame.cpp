@@ -4,6 +4,7 @@
 #include "statview/shell/commands.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/resources.h"
+#include "statview/ui/section_window.h"
 
 namespace statview {
 
@@ -13,6 +14,7 @@ CMainFrame::CMainFrame(Program& p) : ui::MainFrame(frame_spec())
     p.registry.reset();
     p.clock.reset();
     take_case_magnifications(p);
+    p.graph_makers.section = make_requested_section;
     set_view_factory([&p] { return new CDynviewView(p); });
     commands().on(ID_NEW_WINDOW, [&p] { open_new_window(p); });
 }

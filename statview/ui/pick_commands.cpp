@@ -8,6 +8,7 @@
 
 #include "appkit/logic/structure_mouse.h"
 #include "display/projection.h"
+#include "dynview/section/section_picture.h"
 #include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -16,6 +17,7 @@
 #include "statview/ui/dialogs/stress_window_dialog.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/info_commands.h"
+#include "statview/ui/section_window.h"
 #include "statview/ui/structure_picture.h"
 #include "statview/ui/window_parts.h"
 
@@ -160,29 +162,57 @@ void memorise(Program& p, CDynviewView& v, int mode, int x, int y)
     v.invalidate();
 }
 
+// A section window whose picture shows the whole section (its colour map
+// or the 3-D section), where fibres can be picked.
+StaticSection* whole_section(CDynviewView& v)
+{
+    StaticSection* s = v.kind() == KIND_SECTION ? static_section_of(v) : nullptr;
+    if (!s) return nullptr;
+    const int k = s->content.subkind;
+    return k == dynview::SECTION_COLOUR_MAP || k == dynview::SECTION_ARROWS ? s : nullptr;
+}
+
 // 32807 and 32809: right clicks in this structure window fill the member
-// or node memory until a plain right click ends the input.
+// or node memory until a plain right click ends the input; 32838 the same
+// with the fibres of a section window's whole section.
 void memory_input(CDynviewView& v, int mode)
 {
-    if (v.kind() != KIND_STRUCTURE) {
+    const bool here = mode == dynview::MEMORY_FIBRES ? whole_section(v) != nullptr : v.kind() == KIND_STRUCTURE;
+    if (!here) {
         ui::message_box("Sorry! You try again this option after changing focus at structure window. ");
         return;
     }
     v.memory_input = mode;
+    v.invalidate();
 }
 
-// 32808 and 32810: the memory emptied once the user confirms.
+// The count of the memory of `mode`.
+int memory_count(const Program& p, int mode)
+{
+    switch (mode) {
+    case dynview::MEMORY_MEMBERS: return p.member_memory.count;
+    case dynview::MEMORY_NODES: return p.node_memory.count;
+    case dynview::MEMORY_FIBRES: return dynview::fibre_memory().count;
+    default: return 0;
+    }
+}
+
+// 32808, 32810 and 32841: the memory emptied once the user confirms.
 void memory_clear(Program& p, CDynviewView& v, int mode)
 {
-    dynview::PickMemory& m = mode == dynview::MEMORY_MEMBERS ? p.member_memory : p.node_memory;
+    const char* format = mode == dynview::MEMORY_MEMBERS ? " Now the number of members in memory are：%d. "
+                         : mode == dynview::MEMORY_NODES ? " Now the number of nodes in memory are：%d. "
+                                                         : " Now the number of fibers in memory are：%d. ";
     char text[100];
-    std::snprintf(text, sizeof text,
-                  mode == dynview::MEMORY_MEMBERS ? " Now the number of members in memory are：%d. "
-                                                  : " Now the number of nodes in memory are：%d. ",
-                  m.count);
+    std::snprintf(text, sizeof text, format, memory_count(p, mode));
     if (ui::message_box(text, ui::MB_OKCANCEL) != ui::IDOK) return;
-    m.count = 0;
+    switch (mode) {
+    case dynview::MEMORY_MEMBERS: p.member_memory.count = 0; break;
+    case dynview::MEMORY_NODES: p.node_memory.count = 0; break;
+    default: dynview::fibre_memory().count = 0; break;
+    }
     v.memory_input = dynview::MEMORY_NONE;
+    v.invalidate();
 }
 
 // The entry after `from` (forward) or before it in a list of `count`,
@@ -250,6 +280,13 @@ void drag(Program& p, CDynviewView& v, int x, int y)
     const int dx = m.last_x - x, dy = m.last_y - y;
     m.last_x = x;
     m.last_y = y;
+    if (v.drag_kind == KIND_SECTION) {
+        if (StaticSection* s = static_section_of(v)) {
+            s->content.DragView(m.drag_mode, dx, dy);
+            v.invalidate();
+        }
+        return;
+    }
     if (v.drag_kind != KIND_STRUCTURE) return;
     dyn::disp::ViewParameters& view = v.view;
     if (m.drag_mode == 1) {
@@ -261,6 +298,14 @@ void drag(Program& p, CDynviewView& v, int x, int y)
                              view.origin);
     }
     v.invalidate();
+}
+
+// A section window showing the section in 3-D, which the left drags turn,
+// zoom, pan and scale.
+bool three_d_section(CDynviewView& v)
+{
+    const StaticSection* s = v.kind() == KIND_SECTION ? static_section_of(v) : nullptr;
+    return s && s->content.subkind == dynview::SECTION_ARROWS;
 }
 
 const ui::MenuLine PICK_LINES[] = {
@@ -303,7 +348,7 @@ bool view_mouse(Program& p, CDynviewView& v, const ui::MouseEvent& e)
     case K::left_down:
     case K::left_double:
         m.drag_mode = -1;
-        if (kind != KIND_STRUCTURE && !(kind == KIND_SECTION && v.section.expression == 3)) return false;
+        if (kind != KIND_STRUCTURE && !three_d_section(v)) return false;
         v.drag_kind = kind;
         m.last_slot = v.slot();
         m.last_x = e.x;
@@ -332,12 +377,18 @@ bool view_mouse(Program& p, CDynviewView& v, const ui::MouseEvent& e)
     case PICK_ADD_NODE:
     case PICK_REMOVE_MEMBER:
     case PICK_REMOVE_NODE: memorise(p, v, mode, e.x, e.y); return false;
-    case PICK_STOP_MEMORY: {
-        const dynview::PickMemory& memory = v.memory_input == dynview::MEMORY_MEMBERS ? p.member_memory : p.node_memory;
-        ui::message_box(dynview::EndMemoryInputText(v.memory_input, memory.count));
+    case PICK_STOP_MEMORY:
+        ui::message_box(dynview::EndMemoryInputText(v.memory_input, memory_count(p, v.memory_input)));
         v.memory_input = dynview::MEMORY_NONE;
+        v.invalidate();
         return false;
-    }
+    case PICK_ADD_FIBRE:
+    case PICK_REMOVE_FIBRE:
+        if (StaticSection* s = whole_section(v)) s->pick_fibre_memory(mode == PICK_ADD_FIBRE, e.x, e.y);
+        return false;
+    case PICK_SECTION_POINT:
+        if (StaticSection* s = static_section_of(v)) s->pick_section_point(e.x, e.y);
+        return false;
     default: return false;
     }
 }
@@ -352,6 +403,8 @@ void wire_pick_commands(Program& p, CDynviewView& v)
     c.on(ID_MEMORY_NODES, [&v] { memory_input(v, dynview::MEMORY_NODES); });
     c.on(ID_MEMORY_CLEAR_MEMBERS, [&p, &v] { memory_clear(p, v, dynview::MEMORY_MEMBERS); });
     c.on(ID_MEMORY_CLEAR_NODES, [&p, &v] { memory_clear(p, v, dynview::MEMORY_NODES); });
+    c.on(ID_MEMORY_FIBRES, [&v] { memory_input(v, dynview::MEMORY_FIBRES); });
+    c.on(ID_MEMORY_CLEAR_FIBRES, [&p, &v] { memory_clear(p, v, dynview::MEMORY_FIBRES); });
 }
 
 void add_pick_screenshots(Program&, CMainFrame&) {}

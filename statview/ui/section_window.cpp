@@ -5,12 +5,17 @@
 #include <memory>
 
 #include "appkit/ui/dc_canvas.h"
+#include "dynview/section/section_picture.h"
+#include "dynview/section/section_windows.h"
+#include "dynview/shell/pick_memory.h"
 #include "dynview/shell/section_messages.h"
+#include "dynview/ui/dialogs/progress_dialog.h"
 #include "dynview/ui/section_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 #include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
+#include "statview/shell/section_files.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/program.h"
 
@@ -68,11 +73,20 @@ void StaticSection::draw(ui::DC& dc)
     const int step = p_.clock.current_step;
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         content.Draw(c, sz.cx, sz.cy);
-        // A repaint shows the clock's load step, so that uncovering the
-        // window keeps the colours it had.
+        // A repaint (the window moved, uncovered or resized) shows the
+        // clock's load step, so that the window keeps the colours it had.
         if (map_or_arrows(content.subkind) && step >= 1 && step <= content.value_rows)
             content.DrawStepFrame(c, sz.cx, sz.cy, step, float(step));
+        // The marker of the curves is inverted in and out step by step: the
+        // fresh picture has none, so the one drawn before is forgotten and
+        // the clock's step marked anew. Inverting the old one would leave a
+        // stray mark on the fresh curve.
+        if (!map_or_arrows(content.subkind) && content.subkind != dynview::SECTION_NOTHING) {
+            content.cursor_time = -1.0f;
+            if (step >= 1 && step <= content.value_rows) content.DrawCursor(c, sz.cx, sz.cy, step, float(step), false);
+        }
     });
+    if (v_.memory_input == dynview::MEMORY_FIBRES) dynview::mark_fibre_memory(dc, content);
 }
 
 void StaticSection::step_frame()
@@ -123,6 +137,147 @@ int StaticSection::load(Loader loader, int member, int position, int picture, in
     content.message = c.message;
     if (rc == 0) content = std::move(c);
     return rc;
+}
+
+namespace {
+
+// Progress dialog kinds of the member fibre file: a section, one fibre.
+constexpr int PROGRESS_SECTION = 7;
+constexpr int PROGRESS_FIBRE = 8;
+
+}  // namespace
+
+int StaticSection::load_section_history(int entry, int position, int picture, int fibre)
+{
+    // Loaded aside, so that a refused or cancelled load leaves the window as it was.
+    dynview::SectionContent c = content;
+    const dynview::DynCase& files = p_.startup.c;
+    StbmReader r;
+    int status = 0, members = 0, sections = 0, k = position, per_step = 0, section_no = 0;
+    std::vector<float> none;
+    r.READ_STBM_S(files, status, members, sections, entry, k, per_step, none, section_no, none);
+    if (status != 0) return -1;
+    const int steps = p_.model.n_result_steps;
+    if (per_step < 1 || per_step > dynview::SECTION_FIBRE_MAX || steps < 1) {
+        r.state = -1;
+        r.READ_STBM_S(files, status, members, sections, entry, k, per_step, none, section_no, none);
+        return -1;
+    }
+    c.member = entry;
+    c.subkind = picture;
+    c.fibre = fibre;
+    c.position = position;
+    c.strains.clear();
+    c.value_rows = 0;
+    c.ring_subdivision = 4;
+    c.values.assign(std::size_t(per_step) * std::size_t(steps), 0.0f);
+    c.centre_disp.assign(std::size_t(3) * std::size_t(steps), 0.0f);
+    dynview::CProgressDlg dlg(PROGRESS_SECTION, steps, [&](int& st, int) {
+        r.state = st;
+        r.READ_STBM_S(files, st, members, sections, entry, k, per_step, c.values, section_no, c.centre_disp);
+    });
+    if (dlg.do_modal() != ui::IDOK) return -1;
+    if (c.TakeSectionHistory(p_.model.model, tables_.part_values, tables_.part_limits, section_no, per_step, r.stored,
+                             1.0f) != 0)
+        return -1;
+    content = std::move(c);
+    return 0;
+}
+
+int StaticSection::load_fibre_history(int entry, int position, int picture, int fibre)
+{
+    dynview::SectionContent c = content;
+    const dynview::DynCase& files = p_.startup.c;
+    StbmReader r;
+    int status = 0, members = 0, sections = 0, k = position, per_step = 0, section_no = 0;
+    int steps = p_.model.n_result_steps;
+    float largest_stress = 0, largest_strain = 0;
+    std::vector<float> stress, strain;
+    r.READ_STBM_S_SECTION(files, status, members, sections, entry, k, fibre, per_step, stress, strain, steps,
+                          section_no, largest_stress, largest_strain);
+    if (status != 0) return -1;
+    if (steps < 1) {
+        r.state = -1;
+        r.READ_STBM_S_SECTION(files, status, members, sections, entry, k, fibre, per_step, stress, strain, steps,
+                              section_no, largest_stress, largest_strain);
+        return -1;
+    }
+    c.member = entry;
+    c.subkind = picture;
+    c.fibre = fibre;
+    c.position = position;
+    c.fibre_count = per_step;
+    c.is_spring = 0;
+    c.spring_count = 0;
+    c.values.assign(std::size_t(steps), 0.0f);
+    c.strains.assign(std::size_t(steps), 0.0f);
+    c.centre_disp.clear();
+    c.value_rows = 0;
+    dynview::CProgressDlg dlg(PROGRESS_FIBRE, steps, [&](int& st, int) {
+        r.state = st;
+        r.READ_STBM_S_SECTION(files, st, members, sections, entry, k, fibre, per_step, c.values, c.strains, steps,
+                              section_no, largest_stress, largest_strain);
+    });
+    if (dlg.do_modal() != ui::IDOK) return -1;
+    if (c.TakeFibreHistory(r.stored, 1.0f, largest_stress, largest_strain) != 0) return -1;
+    content = std::move(c);
+    return 0;
+}
+
+void StaticSection::pick_fibre_memory(bool add, int x, int y)
+{
+    auto dc = v_.get_dc();
+    draw(*dc);
+    dynview::memorise_picked_fibre(content, add, x, y);
+    draw(*dc);
+}
+
+void StaticSection::pick_section_point(int x, int y)
+{
+    auto dc = v_.get_dc();
+    draw(*dc);
+    const int e = content.PickFibre(x, y);
+    {
+        appkit::DcCanvas c(*dc);
+        dynview::FibreMemory picked;
+        picked.count = 1;
+        picked.codes[0] = content.member * 10000 + e;
+        dynview::mark_memorized_fibres(c, picked, content.member, content.fibre_window_points());
+    }
+    dynview::SectionWindowTable& list = p_.sections.strain;
+    if (list.count == 0) {
+        ui::message_box("エラー、応力ー歪表示用画面が存在しません。\n最初に応力断面ウインドウを作成してください。");
+        return;
+    }
+    const int points = content.is_spring != 0 ? content.spring_count : content.fibre_count;
+    if (points < 1) return;
+    // A spring's code tells a force spring (1 to 3) from a moment spring.
+    const int code = content.is_spring != 0 && e >= 1 && e <= 6 ? content.spring_code[std::size_t(e - 1)] : 0;
+    v_.section.point_class = code < 4 ? 1 : 2;
+    CDynviewView::StressAssignment& a = v_.assignment;
+    if (a.index == -1) a.index = dynview::FindFreeSectionSlot(list);
+    a.point = e;
+    const int slot = a.index >= 0 && a.index < list.count ? list.slot[std::size_t(a.index)] : 0;
+    if (slot <= 0 || p_.registry.kind(slot) <= 0) {
+        ui::message_box(dynview::CANNOT_SEND_TEXT);
+        return;
+    }
+    const dynview::MessageWords w =
+        dynview::EncodeSectionPoint(v_.section.member, v_.section.point_class, e, v_.section.position);
+    ui::send_message(p_.registry.handle(slot), WM_SECTION_MEMBER, w.first, w.second);
+}
+
+bool make_requested_section(Program& p, CDynviewView& v, const SectionRequest& r)
+{
+    auto made = std::make_unique<StaticSection>(p, v);
+    const bool section = r.expression == 0 || r.expression == 3;
+    const int rc = section ? made->load_section_history(r.ordinal, r.position, r.expression, r.item)
+                           : made->load_fibre_history(r.ordinal, r.position, r.expression, r.item);
+    if (made->content.message) ui::message_box(made->content.message);
+    if (rc != 0) return false;
+    made->content.title_member = r.member;
+    v.set_content(std::move(made));
+    return true;
 }
 
 std::intptr_t on_static_section_member(Program& p, CDynviewView& v, std::uintptr_t wparam, std::intptr_t lparam)

@@ -15,6 +15,7 @@
 
 #include "dynview/section/section_content.h"
 #include "dynview/ui/window_content.h"
+#include "statview/shell/window_loading.h"
 #include "statview/solid/solid_scenes.h"
 
 namespace statview {
@@ -38,6 +39,24 @@ public:
     int load_section(int member, int position, int picture, int fibre);
     int load_fibre(int member, int position, int picture, int fibre);
 
+    // The loads of "Stress of sections" from the member fibre file under
+    // the progress dialog: member `entry` (1-based) of the file's list at
+    // its section `position` (1-based), every load step the file holds.
+    // load_section_history: the section's fibre stresses for the colour map
+    // (picture 0) or the 3-D section (3), `fibre` the item recorded;
+    // load_fibre_history: fibre `fibre`'s stress and strain (pictures 1, 2
+    // and 4). 0 loaded, -1 when the file holds no such section, fibre or
+    // load step, or the user cancelled (the window keeps what it showed).
+    int load_section_history(int entry, int position, int picture, int fibre);
+    int load_fibre_history(int entry, int position, int picture, int fibre);
+
+    // Right clicks in the picture at (x, y): the nearest fibre added to the
+    // fibre memory or taken out of it (fibre memory input), and the nearest
+    // section point marked and sent to the assigned stress-strain window
+    // (the fibre-stress setting), the first free one when none is assigned.
+    void pick_fibre_memory(bool add, int x, int y);
+    void pick_section_point(int x, int y);
+
 private:
     using Loader = int (dynview::SectionContent::*)(const dynview::SectionSource&, int, int, int, int);
     int load(Loader loader, int member, int position, int picture, int fibre);
@@ -51,6 +70,12 @@ private:
 StaticSection* static_section_of(CDynviewView& v);
 // The same, made for a section window that has none yet.
 StaticSection& attach_static_section(Program& p, CDynviewView& v);
+
+// GraphMakers::section of the program: the section of a "Stress of
+// sections" request loaded into a section content of its own, given to
+// the window once it is loaded; false (the window as it was) when the
+// member fibre file does not hold it.
+bool make_requested_section(Program& p, CDynviewView& v, const SectionRequest& r);
 
 // The handlers of the section messages of a section window (the paired
 // structure window's picks): each records what it was sent in the view's

@@ -61,6 +61,7 @@ StaticSolidState solid_state_of(Program& p, CDynviewView& v)
     s.stress_colour_reversed = p.solid.stress_colour_flag;
     s.divisions = p.solid.member_divisions;
     s.tables = &p.solid.tables;
+    if (v.cut.cut_on == 1) s.cut = v.cut.cut;
     if (const StaticSolidWindow* w = solid_window_of(v)) {
         s.transparent = w->transparent;
         s.joints = w->joints;
@@ -158,6 +159,7 @@ void wire_solid_commands(Program& p, CDynviewView& v)
     });
     c.on(ID_LOAD_GL_COLOURS, [&p, &v] { load_colours(p, v); });
     c.on(ID_SAVE_GL_COLOURS, [&p, &v] { save_colours(p, v); });
+    wire_cut_commands(p, v);
 }
 
 namespace {

@@ -7,7 +7,8 @@
 // draws the scene of the window's subkind at the clock's load step
 // (statview/solid/solid_scenes.h). The commands of the solid picture are
 // wired here: 32845 wire and solid, 32854 see-through, 32918 and 32920
-// the colour file.
+// the colour file; the perspective cut (32849 to 32851) and the division
+// count (32853) in cut_commands.cpp.
 #pragma once
 
 #include <cstdint>
@@ -59,8 +60,10 @@ StaticSolidState solid_state_of(Program& p, CDynviewView& v);
 // 32845: solids on or off in a structure window of subkind 0, 1 or 2.
 void toggle_solid(Program& p, CDynviewView& v);
 
-// The solid commands of every view.
+// The solid commands of every view, the cut's and the division count's
+// among them.
 void wire_solid_commands(Program& p, CDynviewView& v);
+void wire_cut_commands(Program& p, CDynviewView& v);
 
 // The screenshot scenarios of the solid picture: a structure window
 // halfway through the load steps as solids, and its printed page.

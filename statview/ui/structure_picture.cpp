@@ -19,19 +19,6 @@ namespace statview {
 
 namespace {
 
-// The station tables of the curved members, made again when the division
-// count has changed since they were made.
-dynview::StationTables& station_tables(StructurePictures& sp)
-{
-    const int n = std::clamp(sp.member_divisions, dynview::MEMBER_DIVISIONS_MIN, dynview::MEMBER_DIVISIONS_MAX);
-    if (sp.tables_divisions != n) {
-        sp.tables = dynview::StationTables{};
-        dynview::HERMITE_TABLE(n, sp.tables);
-        sp.tables_divisions = n;
-    }
-    return sp.tables;
-}
-
 bool mode_picture(Picture picture) { return picture == Picture::buckling_mode || picture == Picture::solid_mode; }
 bool step_picture(Picture picture) { return picture == Picture::load_step || picture == Picture::solid_load_step; }
 
@@ -78,7 +65,7 @@ WindowChoice window_choice(const Program& p, const CDynviewView& v)
     w.member_selection = v.properties.member_selection;
     w.member_shown = std::span<const std::int32_t>(v.properties.member_shown.data(), v.properties.member_shown.size());
     w.curve_members = v.member_end && p.store.end_disp_loaded ? 1 : 0;
-    w.member_divisions = p.structure.member_divisions;
+    w.member_divisions = p.solid.member_divisions;
     const WindowOptions& o = v.options;
     w.group_colouring = o.member_colour;
     w.group_number = o.group_number;
@@ -108,7 +95,7 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
     StructurePictures& sp = p.structure;
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         if (step_picture(picture))
-            DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, station_tables(sp));
+            DrawResponseFrame(c, scene, frame, p.clock.current_step, sp.xy, p.solid.tables);
         else if (mode_picture(picture))
             DrawModeFrame(c, scene, frame, p.store.mode_shape,
                           BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
@@ -152,7 +139,7 @@ void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& 
     StructurePictures& sp = p.structure;
     if (step_picture(picture)) {
         READ_SCONTL_STEP_DETAILS(p.startup.c, in.details, step, p.model.n_result_steps, p.store);
-        PrintResponseFrame(c, scene, layout, in, step, sp.xy, station_tables(sp));
+        PrintResponseFrame(c, scene, layout, in, step, sp.xy, p.solid.tables);
     } else if (mode_picture(picture)) {
         PrintModeFrame(c, scene, layout, in, p.store.mode_shape,
                        BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);

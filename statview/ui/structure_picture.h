@@ -13,7 +13,6 @@
 
 #include "display/projection.h"
 #include "appkit/logic/canvas.h"
-#include "dynview/frame/member_shape.h"
 #include "dynview/frame/print_frame.h"
 #include "platform/ui/dc.h"
 #include "statview/frame/structure_scene.h"
@@ -26,14 +25,11 @@ class CDynviewView;
 class CMainFrame;
 
 // What the structure pictures of every window share: the background switch
-// of "Change of Window Color", the divisions of a curved member and the
-// station tables made for them, and the projected nodes of the last
-// picture.
+// of "Change of Window Color" and the projected nodes of the last picture.
+// A curved member takes the divisions and station tables of the solid
+// display (32853), one count for wire and solid.
 struct StructurePictures {
     int grey_background = 0;
-    int member_divisions = dynview::MEMBER_DIVISIONS_START;
-    dynview::StationTables tables;
-    int tables_divisions = 0;   // the divisions `tables` were made for
     std::vector<float> xy;
 };
 

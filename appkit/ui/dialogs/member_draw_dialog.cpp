@@ -12,7 +12,6 @@ constexpr int SLIDERS[5] = {1130, 1132, 1133, 1139, 1155};
 constexpr int EDITS[5] = {1131, 1134, 1135, 1140, 1154};
 constexpr int SLIDER_LABELS[5] = {1141, 1142, 1143, 1144, 1153};
 constexpr int GRID[13] = {1156, 1157, 1158, 1165, 1159, 1160, 1161, 1166, 1162, 1163, 1164, 1167, 1168};
-constexpr int ITEMS[4] = {1138, 1007, 1011, 1021};
 constexpr int COLOUR_ITEMS[3] = {1150, 1151, 1152};
 constexpr const char* DIRECT = "直接描画";
 constexpr const char* DEFERRED = "｢設定」＋OK　後に描画";
@@ -27,10 +26,10 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
       joints_(joints), status_(DIRECT), reversed_(reversed), form_(std::move(form))
 {
     begin_group({});
-    radio(1138, "光源位置", true);
-    radio(1007, "光源");
-    radio(1011, "材質");
-    radio(1021, "背景");
+    radio(form_.items[0], "光源位置", true);
+    radio(form_.items[1], "光源");
+    radio(form_.items[2], "材質");
+    radio(form_.items[3], "背景");
     end_group();
     begin_group({});
     radio(1150, "環境", true);
@@ -87,6 +86,7 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     radio(1171, "図芯描画");
     end_group();
     check(1178, "接合部描画");
+    if (!form_.joint_box) show_control(1178, false);
     if (reversed_) {
         check(form_.stress_colour, "応力色変更");
         on_button(form_.stress_colour, [this] {
@@ -118,7 +118,7 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
             ui::ddx_real(dx, row[1], scales_[std::size_t(k)]);
         }
     });
-    for (int k = 0; k < 4; ++k) on_button(ITEMS[k], [this, k] { select(k); });
+    for (int k = 0; k < 4; ++k) on_button(form_.items[std::size_t(k)], [this, k] { select(k); });
     for (int k = 0; k < 3; ++k)
         on_button(COLOUR_ITEMS[k], [this, k] {
             colour_item_ = k;
@@ -134,7 +134,7 @@ MemberDrawDialog::MemberDrawDialog(const dyn::disp::SolidColourTable& window_tab
     if (form_.rebar_scale[0] != 0) on_change(form_.rebar_scale[0], [this] { scale_moved(1); });
     on_button(1129, [this] { set_values(); });
     on_button(1128, [this] {
-        member_draw_initial_values(work_);
+        form_.initial_values(work_);
         load();
     });
     on_button(1170, [this] {
@@ -159,7 +159,7 @@ bool MemberDrawDialog::on_init()
     colour_item_ = 0;
     member_kind_ = 0;
     live_ = true;
-    set_check(ITEMS[0], 1);
+    set_check(form_.items[0], 1);
     set_check(COLOUR_ITEMS[0], 1);
     if (!form_.kinds.empty()) set_check(form_.kinds[0], 1);
     if (reversed_) set_check(form_.stress_colour, *reversed_ == 1 ? 1 : 0);
@@ -198,11 +198,11 @@ void MemberDrawDialog::load()
         positions_[std::size_t(k)] = value_to_slider(v[std::size_t(k)], k, item_);
     }
     if (item_ == ITEM_MATERIAL) {
-        const float s = work_.material(member_kind_entry(member_kind_)).shininess;
+        const float s = work_.material(entry()).shininess;
         values_[4] = s;
         positions_[4] = value_to_slider(s, 4, item_);
     }
-    const ParameterGrid g = parameter_grid(work_, item_, member_kind_);
+    const ParameterGrid g = parameter_grid(work_, item_, member_kind_, form_.entries);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) grid_[std::size_t(4 * r + c)] = g.rows[std::size_t(r)][std::size_t(c)];
     grid_[12] = g.shininess;
@@ -215,9 +215,9 @@ void MemberDrawDialog::slider_moved(int k)
     const float v = slider_to_value(positions_[std::size_t(k)], k, item_);
     values_[std::size_t(k)] = v;
     if (live_) {
-        if (k == 4) work_.material(member_kind_entry(member_kind_)).shininess = v;
+        if (k == 4) work_.material(entry()).shininess = v;
         else vector()[std::size_t(k)] = v;
-        const ParameterGrid g = parameter_grid(work_, item_, member_kind_);
+        const ParameterGrid g = parameter_grid(work_, item_, member_kind_, form_.entries);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c) grid_[std::size_t(4 * r + c)] = g.rows[std::size_t(r)][std::size_t(c)];
         grid_[12] = g.shininess;
@@ -229,7 +229,8 @@ void MemberDrawDialog::slider_moved(int k)
 void MemberDrawDialog::set_scales(float section, float rebar)
 {
     scales_ = {section, rebar};
-    scale_positions_ = {scale_to_slider(section, 0), scale_to_slider(rebar, 1)};
+    scale_positions_ = {scale_to_slider(form_.scale_by_whole_part ? float(int(section)) : section, 0),
+                        scale_to_slider(rebar, 1)};
 }
 
 void MemberDrawDialog::scale_moved(int k)
@@ -245,7 +246,7 @@ void MemberDrawDialog::set_values()
     if (!update_data(true)) return;
     auto v = vector();
     for (int k = 0; k < 4; ++k) v[std::size_t(k)] = values_[std::size_t(k)];
-    if (item_ == ITEM_MATERIAL) work_.material(member_kind_entry(member_kind_)).shininess = values_[4];
+    if (item_ == ITEM_MATERIAL) work_.material(entry()).shininess = values_[4];
     load();
 }
 

@@ -18,19 +18,28 @@
 namespace appkit {
 
 // The numbers and texts that set one program's form apart: its member-kind
-// radios (kind 0 first), the check box of the stress colours, the label
-// that says whether the drawing follows the sliders, and the slider rows
-// of the section and reinforcing-bar magnifications (slider, edit, label;
-// 0: the form has none).
+// radios (kind 0 first) and the material entry each edits (empty: by
+// member_kind_entry), the radios of the four items, the check box of the
+// stress colours, the label that says whether the drawing follows the
+// sliders, the slider rows of the section and reinforcing-bar
+// magnifications (slider, edit, label; 0: the form has none), the initial
+// values of "初期値", whether check 1178 "接合部描画" shows (hidden, it
+// still hands back the state it was given), and whether the section scale
+// slider stands at the whole part of the scale.
 struct MemberDrawForm {
     std::vector<int> kinds{1145, 1146, 1147, 1148, 1180, 1181, 1184, 1185, 1186, 1149, 1179, 1182, 1183};
     std::vector<const char*> kind_texts{"鋼管", "角型鋼管", "H型鋼", "矩形", "円柱", "T型はり", "床",
                                         "壁", "任意型特殊断面", "その他", "接合部", "部材塑性化",
                                         "塑性ヒンジ部分"};
+    std::vector<int> entries;
+    std::array<int, 4> items{1138, 1007, 1011, 1021};
     int stress_colour = 1294;
     int drawing_label = 1030;
     std::array<int, 3> section_scale{};
     std::array<int, 3> rebar_scale{};
+    void (*initial_values)(dyn::disp::SolidColourTable&) = member_draw_initial_values;
+    bool joint_box = true;
+    bool scale_by_whole_part = false;
 };
 
 class MemberDrawDialog : public ui::Dialog {
@@ -65,7 +74,8 @@ private:
     void slider_moved(int k);
     void scale_moved(int k);
     void set_values();    // button "設定"
-    std::span<float, 4> vector() { return selected_vector(work_, item_, colour_item_, member_kind_); }
+    std::span<float, 4> vector() { return selected_vector(work_, item_, colour_item_, member_kind_, form_.entries); }
+    int entry() const { return member_kind_entry(member_kind_, form_.entries); }
 
     dyn::disp::SolidColourTable work_;
     std::function<void()> repaint_;

@@ -10,10 +10,10 @@
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
-#include "modelwork/store/tests/solver_reader.h"
 #include "platform/recio/recio.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/member_code.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
@@ -132,8 +132,8 @@ void BM_DynamicSolverRead(benchmark::State& state)
     Case& k = the_case();
     const std::string path = (k.dir / "struct.dat").string();
     for (auto _ : state) {
-        storefix::SolverModel m;
-        storefix::solver_read(path, m);
+        mfix::SolverModel m;
+        mfix::solver_read(path, m);
         if (m.error != 0) state.SkipWithError("solver read failed");
         // The log grows with every read: start it afresh.
         recio::OpenOptions lo;

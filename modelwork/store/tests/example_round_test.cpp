@@ -12,8 +12,8 @@
 #include "modelwork/store/model_repair.h"
 #include "modelwork/store/struct_csv.h"
 #include "modelwork/store/structure_check.h"
-#include "modelwork/store/tests/solver_reader.h"
 #include "platform/testkit/testkit.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ TEST(ExampleRound, LoadCheckRenumberJoinAndWrite)
     mw::WriteReport report;
     mw::WRITE_MODEL_FILES(c, s, report);
     ASSERT_EQ(report.result, 0) << report.message;
-    storefix::SolverModel m;
-    storefix::solver_read((dir / "struct.dat").string(), m);
+    mfix::SolverModel m;
+    mfix::solver_read((dir / "struct.dat").string(), m);
     ASSERT_EQ(m.error, 0);
     EXPECT_EQ(m.p.node, 30);
     EXPECT_EQ(m.p.memb, 51);

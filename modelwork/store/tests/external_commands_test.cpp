@@ -52,6 +52,9 @@ TEST(ExternalCommands, InputJoinClearAndTheMenuStates)
     mw::ReferencePoint bad = *ref;
     bad.new_model = 9;
     EXPECT_EQ(mw::set_reference_point(x, s, bad).messages, Messages{"Error! データ設定に間違いがありました。"});
+    const auto kept = mw::reference_point_proposal(x, s);   // the refused move changed nothing
+    EXPECT_EQ(kept->current_ext, 1);
+    EXPECT_EQ(kept->current_model, 2);
     EXPECT_TRUE(mw::set_reference_point(x, s, *ref).done);
 
     mw::CommandOutcome refused;

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "casehub/handoff.h"
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
 #include "modelwork/store/tests/store_fixture.h"
-#include "casehub/handoff.h"
 #include "platform/text/text.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
@@ -22,21 +23,25 @@ using testkit::write_file;
 
 TEST(ModelFiles, StoresThatCannotBeWrittenAreRefusedBeforeAnyFile)
 {
-    struct Case { const char* what; void (*spoil)(mw::ModelStore&); };
+    // Deleted records are refused only when the structure file is not
+    // written with them (its output compacts the store first).
+    struct Case { const char* what; void (*spoil)(mw::ModelStore&); bool structure = true; };
     const Case cases[] = {
-        {"deleted node", [](mw::ModelStore& s) { s.node(2).state = -1; }},
-        {"deleted member", [](mw::ModelStore& s) { s.member(4).state = -1; }},
-        {"deleted element", [](mw::ModelStore& s) { s.element(1).state = -1; }},
+        {"deleted node", [](mw::ModelStore& s) { s.node(2).state = -1; }, false},
+        {"deleted member", [](mw::ModelStore& s) { s.member(4).state = -1; }, false},
+        {"deleted element", [](mw::ModelStore& s) { s.element(1).state = -1; }, false},
         {"member end outside", [](mw::ModelStore& s) { s.member(1).j_node = 5; }},
         {"element outside", [](mw::ModelStore& s) { s.member(1).element = 4; }},
         {"section list beyond the entries", [](mw::ModelStore& s) { s.element(3).refs[1] = 5; }},
         {"levels beyond the storey table", [](mw::ModelStore& s) { s.counts.n_level = 5; }},
         {"floors beyond the floor records", [](mw::ModelStore& s) { s.counts.n_floor = 100000; }},
+        {"members beyond the member records", [](mw::ModelStore& s) { s.counts.n_member = 100000; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const fs::path dir = scratch();
         mw::ModelCase c = storefix::full_case(dir);
+        if (!k.structure) c.output_flags[mw::KIND_STRUCT - 1] = 0;
         write_file(dir / "struct.dat", "old");
         const std::string ctl = read_file(c.ctl_path);
         mw::ModelStore s;
@@ -50,6 +55,49 @@ TEST(ModelFiles, StoresThatCannotBeWrittenAreRefusedBeforeAnyFile)
         EXPECT_FALSE(fs::exists(dir / "mass.dat"));
         EXPECT_EQ(read_file(c.ctl_path), ctl);
     }
+}
+
+TEST(ModelFiles, TheStructureOutputCompactsDeletedRecordsFirst)
+{
+    // Node 2 goes with the column and the beam that used it, and element 1
+    // with them; the mass of node 3 follows it to number 2.
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::full_case(dir);
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    s.node(2).state = -1;
+    s.member(1).state = -1;
+    s.member(4).state = -1;
+    s.element(1).state = -1;
+    s.element(3).m_type = 1;   // the solver's arbitrary models need their own model file
+    mw::WriteReport report;
+    mw::WRITE_MODEL_FILES(c, s, report);
+    ASSERT_EQ(report.result, 0) << report.message;
+    EXPECT_EQ(s.counts.n_node, 3);
+    EXPECT_EQ(s.counts.n_member, 3);
+    EXPECT_EQ(s.counts.n_element, 2);
+
+    mfix::SolverModel m;
+    mfix::solver_read((dir / "struct.dat").string(), m);
+    ASSERT_EQ(m.error, 0);
+    ASSERT_EQ(m.p.node, 3);
+    ASSERT_EQ(m.p.nelem, 2);
+    ASSERT_EQ(m.p.memb, 2);   // the actuator is in its own file
+    // Old nodes 3 and 4 are nodes 2 and 3 now; old member 3 (4 -> 3, the
+    // fibre column) is member 1 on element 1, the brace (1 -> 3) member 2
+    // on element 2.
+    EXPECT_FLOAT_EQ(m.nodes(2).x, 600.0f);
+    EXPECT_FLOAT_EQ(m.nodes(2).z, 350.0f);
+    EXPECT_EQ(m.members(1).node_i, 3);
+    EXPECT_EQ(m.members(1).node_j, 2);
+    EXPECT_EQ(m.members(1).nm_element, 1);
+    EXPECT_EQ(m.members(2).node_i, 1);
+    EXPECT_EQ(m.members(2).node_j, 2);
+    EXPECT_EQ(m.members(2).nm_element, 2);
+    EXPECT_EQ(m.elements(1).N_SECTION(1), 1);   // the fibre column's sections as they were
+    EXPECT_EQ(m.elements(1).N_SECTION(2), 2);
+    // The mass file names the node by its new number.
+    EXPECT_EQ(read_file(dir / "mass.dat"), "       1\n       2  0.20000000E+03  0.24000000E+03\n");
 }
 
 TEST(ModelFiles, AFailedFileStopsTheOutputAndLeavesTheCaseControlFile)

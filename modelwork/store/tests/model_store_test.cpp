@@ -3,6 +3,8 @@
 // positions derived from the member codes.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "modelwork/store/model_store.h"
@@ -175,3 +177,85 @@ TEST(ModelStore, MemberKindsAndNodeGridPositions)
 }
 
 }  // namespace
+
+TEST(ModelStore, ElementSectionsFollowTheRenumbering)
+{
+    mw::ModelStore s = fresh();
+    s.counts.n_fiber_section = 8;
+    ASSERT_EQ(mw::alloc_model_arrays(s, 1), 0);
+    const mw::SectionChangeTable table{{{1, 3}, {2, 5}, {4, 3}, {3000, 8}}};
+    struct Case { int m_type; std::int32_t in[3], out[3]; };
+    const Case cases[] = {
+        {12, {3, 5, 7}, {1, 2, 7}},     // the first change of 3 holds; 7 has none
+        {11, {0, -3, 3}, {0, -3, 1}},   // only positive numbers are sections
+        {55, {3, 5, 8}, {3, 5, 8}},     // an arbitrary model keeps its list entries
+        {50, {8, 0, 0}, {3000, 0, 0}},  // a new number past the records: renumbered, unmarked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_type);
+        for (auto& r : s.fiber_section_array) r.state = 0;
+        std::int32_t words[3] = {c.in[0], c.in[1], c.in[2]};
+        mw::REMAP_ELEMENT_SECTIONS(c.m_type, std::span<std::int32_t, 3>(words), table, s.fiber_section_array);
+        EXPECT_EQ(std::vector<std::int32_t>(words, words + 3), std::vector<std::int32_t>(c.out, c.out + 3));
+    }
+    // The marks of the first case: new sections remember their old number,
+    // the old ones are given up.
+    for (auto& r : s.fiber_section_array) r.state = 0;
+    std::int32_t words[3] = {3, 5, 7};
+    mw::REMAP_ELEMENT_SECTIONS(12, std::span<std::int32_t, 3>(words), table, s.fiber_section_array);
+    const std::int32_t marks[8] = {3, 5, -2, 0, -2, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.fiber_section_array[std::size_t(k)].state, marks[k]) << k + 1;
+    // An arbitrary model marks nothing.
+    for (auto& r : s.fiber_section_array) r.state = 0;
+    std::int32_t list[3] = {3, 5, 8};
+    mw::REMAP_ELEMENT_SECTIONS(60, std::span<std::int32_t, 3>(list), table, s.fiber_section_array);
+    for (const auto& r : s.fiber_section_array) EXPECT_EQ(r.state, 0);
+}
+
+TEST(ModelStore, FloorPanelCornersPairUp)
+{
+    // A 6 x 4 panel at level 3, nodes 1-4 around it.
+    mw::ModelStore s = fresh(4);
+    const float xyz[4][3] = {{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}};
+    for (int n = 1; n <= 4; ++n) {
+        s.node(n).x = xyz[n - 1][0];
+        s.node(n).y = xyz[n - 1][1];
+        s.node(n).z = xyz[n - 1][2];
+    }
+    using Pairing = void (*)(int&, int&, int&, int&, int&, const std::array<int, 4>&,
+                             const std::vector<mw::NodeRecord>&);
+    struct Case {
+        Pairing pairing;
+        std::array<int, 4> picked;
+        int error;
+        std::array<int, 4> abcd;
+    };
+    const Pairing braces = mw::FLOOR_BRACE_DIAGONALS, shears = mw::FLOOR_SHEAR_PAIRS;
+    const int past = static_cast<int>(s.node_array.size()) + 1;
+    const Case cases[] = {
+        // Picked around the panel (p1, p3 opposite): braces 1-3 and 2-4,
+        // shear members 1->2 and 4->3, both along +x.
+        {braces, {1, 2, 3, 4}, 0, {1, 3, 2, 4}},
+        {shears, {1, 2, 3, 4}, 0, {1, 2, 4, 3}},
+        {braces, {2, 3, 4, 1}, 0, {2, 4, 3, 1}},
+        {shears, {2, 3, 4, 1}, 0, {2, 3, 1, 4}},   // 2->3 and 1->4 along +y
+        // p3 beside p1 along an axis: braces from the opposite pick p2,
+        // shear members from the neighbour p2.
+        {braces, {1, 3, 2, 4}, 0, {1, 3, 2, 4}},
+        {shears, {1, 4, 2, 3}, 0, {1, 4, 2, 3}},   // 1->4 and 2->3 along +y
+        // A node picked twice, or one that is not there: pick again.
+        {braces, {1, 2, 1, 4}, 1, {0, 0, 0, 0}},
+        {shears, {1, 2, 3, 3}, 1, {0, 0, 0, 0}},
+        {braces, {1, 2, 3, past}, 1, {0, 0, 0, 0}},
+        {shears, {0, 2, 3, 4}, 1, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.pairing == braces ? "braces " : "shears ") << c.picked[0]
+                                        << c.picked[1] << c.picked[2] << c.picked[3]);
+        int error = -1;
+        std::array<int, 4> got{};
+        c.pairing(error, got[0], got[1], got[2], got[3], c.picked, s.node_array);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(got, c.abcd);
+    }
+}

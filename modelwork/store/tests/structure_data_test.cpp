@@ -17,7 +17,6 @@
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/node_files.h"
 #include "modelwork/store/structure_data.h"
-#include "modelwork/store/tests/solver_reader.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/model/dynamic_loads.h"
@@ -26,14 +25,15 @@
 #include "structure/model/model_records.h"
 #include "structure/model/structure_file.h"
 #include "structure/tests/model/model_fixture.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using storefix::full_case;
-using storefix::open_for_solver;
-using storefix::solver_read;
-using storefix::SolverModel;
+using mfix::open_for_solver;
+using mfix::solver_read;
+using mfix::SolverModel;
 using testkit::read_file;
 using testkit::scratch;
 

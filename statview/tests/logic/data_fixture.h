@@ -67,11 +67,19 @@ namespace datafix {
 // fibres of 100 at (±5, ±5), E 20500, yield far above the stresses, so
 // that the member stays elastic with A = 400 and I = 10000.
 inline constexpr double CANT_E = 20500.0, CANT_I = 10000.0, CANT_L = 300.0, CANT_P = 10.0;
-inline std::string cantilever_section()
+// The section's shape values follow its first line's count: a steel pipe
+// without dimensions, or (`rectangle`) a 20 x 20 rectangle of 2 x 2 cells
+// whose centres are the four fibres.
+inline std::string cantilever_section(bool rectangle = false)
 {
     std::ostringstream s;
-    s << "1\n1 4 1";
-    for (int k = 2; k <= 20; ++k) s << " 0";
+    if (rectangle) {
+        s << "1\n1 4 4 0 2 2 0 20 20";
+        for (int k = 8; k <= 20; ++k) s << " 0";
+    } else {
+        s << "1\n1 4 1";
+        for (int k = 2; k <= 20; ++k) s << " 0";
+    }
     s << "\n";
     int n = 0;
     for (const double y : {-5.0, 5.0})
@@ -106,9 +114,10 @@ inline void let_results_be_read(const fs::path& ctl, const std::vector<std::stri
 // Runs the cantilever in `steps` equal load steps up to P with the result
 // files `outputs`, member 1 listed for the section file; the driver's
 // totals of every step are kept in `w`.
-inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std::string>& outputs, Window& w)
+inline void run_cantilever(const fs::path& dir, int steps, const std::vector<std::string>& outputs, Window& w,
+                           bool rectangle = false)
 {
-    write_file(dir / "fiberm.dat", cantilever_section());
+    write_file(dir / "fiberm.dat", cantilever_section(rectangle));
     StaticCase c;
     c.structure = cantilever_structure();
     c.sload1 = point_load(2, 3, -CANT_P);

@@ -8,6 +8,7 @@
 
 #include "data_fixture.h"
 #include "statview/shell/static_loads.h"
+#include "statview/solid/solid_scenes.h"
 
 namespace {
 
@@ -57,14 +58,16 @@ TEST_F(DataCase, MoreLoadStagesThanTheFileHoldsAreRefused)
     EXPECT_EQ(s.m.n_result_steps, 0);
 }
 
+// Model 51 of four parts: codes a, b, c, d = 2, 3, 4, 5 at positions 1 to
+// 4, of lengths 0.1, 0.2, 0.3 and 0.4 of the member.
+const char* const FOUR_PART_MODEL =
+    "1\nfour parts\n1 51\nfour\n51 4\n2 3 4 5\n0.1 0.2 0.3 0.4\n"
+    "-1 -2 -3 -4 -5 -6\n1 1 1 1 1 1\n2 2 2 2 2 2\n3 3 3 3 3 3\n-7 -8 -9 -10 -11 -12\n"
+    "1 2 3 4\n0 0 0 0 0 0\n";
+
 TEST_F(DataCase, ArbitraryModelPositionsMoveTheSecondBehindTheLast)
 {
-    // Codes a, b, c, d = 2, 3, 4, 5 at positions 1 to 4.
-    const std::string model =
-        "1\nfour parts\n1 51\nfour\n51 4\n2 3 4 5\n0.1 0.2 0.3 0.4\n"
-        "-1 -2 -3 -4 -5 -6\n1 1 1 1 1 1\n2 2 2 2 2 2\n3 3 3 3 3 3\n-7 -8 -9 -10 -11 -12\n"
-        "1 2 3 4\n0 0 0 0 0 0\n";
-    write_file(dir / "scom.dat", model);
+    write_file(dir / "scom.dat", FOUR_PART_MODEL);
     c.extra.push_back({"Scom_M", "scom.dat"});
     write();
     statview::StatStartup s = load();
@@ -76,6 +79,25 @@ TEST_F(DataCase, ArbitraryModelPositionsMoveTheSecondBehindTheLast)
     EXPECT_EQ(row[3], 3);
     EXPECT_EQ(s.m.ARB_PATTERN[0], 2);   // four section points
     EXPECT_EQ(s.m.ARB_PATTERN[1], 1);
+}
+
+// The part lengths stay with the model, so that the solid pictures place a
+// model's springs and fibre parts where the file puts them, not all at the
+// member's first end.
+TEST_F(DataCase, ArbitraryModelPartLengthsAreKept)
+{
+    write_file(dir / "scom.dat", FOUR_PART_MODEL);
+    c.extra.push_back({"Scom_M", "scom.dat"});
+    write();
+    statview::StatStartup s = load();
+    ASSERT_EQ(s.status, 0);
+    const float lengths[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.0f};
+    for (std::size_t j = 0; j < 5; ++j) EXPECT_FLOAT_EQ(s.m.arb_part_lengths[0][j], lengths[j]) << j;
+    EXPECT_FLOAT_EQ(s.m.arb_part_lengths[1][0], 0.0f);   // model 52 is not in the file
+    const statview::StaticSolidTables tables = statview::solid_tables_of(s.m);
+    const dynview::SolidModelSource source = statview::solid_source_of(s.m, tables);
+    ASSERT_EQ(source.arbitrary_lengths.size(), std::size_t(statview::ARB_MODEL_ROWS) * statview::ARB_MODEL_PARTS);
+    EXPECT_FLOAT_EQ(source.arbitrary_lengths[2], 0.3f);
 }
 
 TEST_F(DataCase, CompositeSectionsTakeSteelOrEveryFibre)

@@ -10,7 +10,7 @@
 // other member is a line; see-through fibre members show their cells in
 // the colours of the step's fibre stresses while the section-state display
 // is on; curved members have a ring per station at the division count in
-// force, 10 or 30; a wall marks its plastic states, each in its own
+// force, 10 or 30, and a see-through curved circle keeps its end faces; a wall marks its plastic states, each in its own
 // material; a model without members draws nothing.
 #include <gtest/gtest.h>
 
@@ -308,6 +308,44 @@ TEST_F(SolidScenes, CurvedMembersFollowTheDivisionCountInForce)
     st.current_step = 2;
     st.curved = true;
     EXPECT_FALSE(static_solid_request(startup.m, r, st, view, 0.003f, settings).curved);
+}
+
+// A solid circle of radius 15 curved at step 2: see-through, its side is
+// 36 strips through the stations and its two end faces stay, where the
+// dynamic presenter's rule leaves a see-through circle open.
+TEST_F(SolidScenes, SeeThroughCurvedCircleKeepsItsEndFaces)
+{
+    StaticResultStore& r = startup.results;
+    r.step_end_disp.assign(step_array_size(STEPS, 1, END_DISP_VALUES), 0.0f);
+    for (int k = 0; k < STEPS; ++k) r.step_end_disp[std::size_t(12 * k + 5)] = 0.01f;
+    r.end_disp_loaded = true;
+    StatModelStore m = startup.m;
+    ASSERT_EQ(m.model.fibre_sections.size(), 1u);
+    m.model.fibre_sections[0][1] = 5.0f;    // shape: solid circle
+    m.model.fibre_sections[0][7] = 15.0f;   // its radius
+    dynview::StationTables t;
+    dynview::HERMITE_TABLE(10, t);
+    StaticSolidState st = state_;
+    st.scene = SolidScene::load_step;
+    st.current_step = 2;
+    st.curved = true;
+    st.tables = &t;
+    const auto faces = [&](bool transparent, bool caps) {
+        st.transparent = transparent;
+        dynview::SolidFrameRequest q = static_solid_request(m, r, st, view, 0.003f, settings);
+        EXPECT_TRUE(q.see_through_circle_caps);
+        q.see_through_circle_caps = caps;
+        dynview::SolidFrame frame;
+        frame.gather(solid_source_of(m, tables), q);
+        RecordingEmitter e;
+        e.strips_only = true;
+        frame.draw_opaque(e);
+        EXPECT_EQ(e.strips.size(), 36u);
+        return e.faces.size();
+    };
+    EXPECT_EQ(faces(false, true), 2u);
+    EXPECT_EQ(faces(true, true), 2u);
+    EXPECT_EQ(faces(true, false), 0u);   // the other presenter's see-through circle
 }
 
 TEST(StaticSolidScene, WallPlasticStatesAreMarkedInTheirOwnMaterials)

@@ -24,11 +24,11 @@ inline constexpr int STEPS = 4;
 struct CantileverWindow : DataCase {
     // Runs the cantilever in STEPS load steps with the result files
     // `outputs` and opens its case with one window, registered as `kind`
-    // when above 0.
-    void open(const std::vector<std::string>& outputs, int kind = 0)
+    // when above 0; `rectangle`: its section a rectangle of four cells.
+    void open(const std::vector<std::string>& outputs, int kind = 0, bool rectangle = false)
     {
         Window w(1);
-        run_cantilever(dir, STEPS, outputs, w);
+        run_cantilever(dir, STEPS, outputs, w, rectangle);
         ASSERT_FALSE(HasFatalFailure());
         program.startup = load();
         ASSERT_EQ(program.startup.status, 0);

@@ -4,19 +4,25 @@
 // stresses of every load step (the clamped end's against beam theory) and
 // names the load step; a stress-strain window fed a fibre shows its
 // stress-strain curve from the unloaded origin, its marker on the load
-// step, kept at the last one; the clock moves the picture; the page prints;
+// step, kept at the last one, and one marker only after a repaint; the
+// clock moves the picture; the page prints;
 // a member without sections, and a window without loaded stresses, say so.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "dynview/section/section_picture.h"
+#include "appkit/ui/dc_canvas.h"
 #include "dynview/shell/section_messages.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
@@ -76,7 +82,7 @@ struct SectionWindows : dialogsfix::CantileverWindow {
     {
         return program.store.fibre_stress_all[std::size_t((step - 1) * program.model.n_fiber_values + value)];
     }
-    float strain(int step, int value) const
+    float strain_of(int step, int value) const
     {
         return program.store.fibre_strain_all[std::size_t((step - 1) * program.model.n_fiber_values + value)];
     }
@@ -149,7 +155,7 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     ASSERT_EQ(sc.value_rows, STEPS);
     for (int k = 1; k <= STEPS; ++k) {
         EXPECT_EQ(sc.values[std::size_t(k - 1)], stress(k, 1));
-        EXPECT_EQ(sc.strains[std::size_t(k - 1)], strain(k, 1));
+        EXPECT_EQ(sc.strains[std::size_t(k - 1)], strain_of(k, 1));
         // Elastic: stress over strain is E.
         EXPECT_NEAR(sc.values[std::size_t(k - 1)] / sc.strains[std::size_t(k - 1)], CANT_E, 0.01 * CANT_E);
     }
@@ -183,6 +189,236 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     const Drawn mark = history.of(Drawn::invert).back();
     EXPECT_EQ((mark.x1 + mark.x2) / 2, curve[1].x2);
     EXPECT_TRUE(has_label_starting(history, "Load step:[   2]"));
+}
+
+ui::MouseEvent mouse(ui::MouseEvent::Kind kind, int x, int y, unsigned keys = 0)
+{
+    ui::MouseEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.keys = keys;
+    return e;
+}
+
+// Member 1's clamped section, a rectangle of four cells, shown as a colour
+// map or in 3-D in a new section display window of an 800 x 600 frame,
+// painted once.
+struct ShownSection : SectionWindows {
+    void show(int picture)
+    {
+        open({"linr_s", "sry_s"}, KIND_STRUCTURE, true);
+        ASSERT_FALSE(HasFatalFailure());
+        load_fibres();
+        ASSERT_FALSE(HasFatalFailure());
+        frame->resize(800, 600);
+        frame->show();
+        s = open_section(false);
+        ui::send_message(s->handle(), WM_SECTION_VIEW, std::uintptr_t(picture), 10000);
+        const auto [w, l] = dynview::EncodeSectionMember(1, 0);
+        ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+        section = static_section_of(*s);
+        ASSERT_NE(section, nullptr);
+        ASSERT_EQ(section->content.subkind, picture);
+        auto dc = s->get_dc();
+        section->draw(*dc);
+        points = section->content.fibre_window_points();
+        ASSERT_EQ(points.size(), 4u);
+    }
+    void SetUp() override
+    {
+        SectionWindows::SetUp();
+        dynview::fibre_memory().reset();
+    }
+    void TearDown() override
+    {
+        dynview::fibre_memory().reset();
+        SectionWindows::TearDown();
+    }
+    void right_click(int fibre, unsigned keys)
+    {
+        const dynview::WindowPoint at = points[std::size_t(fibre - 1)];
+        s->on_mouse(mouse(ui::MouseEvent::right_down, at.x, at.y, keys));
+    }
+    CDynviewView* s = nullptr;
+    StaticSection* section = nullptr;
+    std::vector<dynview::WindowPoint> points;
+};
+
+// 32838 starts fibre memory input in the section picture: Shift and a
+// right click remember the fibre under the mouse, Ctrl forgets it, a plain
+// right click ends the input with the count; 32841 empties the memory once
+// the user agrees. A structure window takes no fibre input.
+TEST_F(ShownSection, RightClicksFillAndEmptyTheFibreMemory)
+{
+    show(dynview::SECTION_COLOUR_MAP);
+    if (HasFatalFailure()) return;
+    ui::ScriptedAsker script;
+    frame->activate(v);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_MEMORY_FIBRES));
+    EXPECT_EQ(v->memory_input, 0);
+    // Shift picks fibres for the stress-strain windows while the fibre-stress
+    // setting is on: the user ends it first.
+    frame->activate(s);
+    script.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ID_FIBRE_STRESS_SETTING));
+    ASSERT_FALSE(s->fibre_stress_setting);
+    ASSERT_TRUE(frame->run_command(ID_MEMORY_FIBRES));
+    EXPECT_EQ(s->memory_input, 3);
+
+    const dynview::FibreMemory& m = dynview::fibre_memory();
+    right_click(2, ui::MK_SHIFT);
+    right_click(4, ui::MK_SHIFT);
+    right_click(2, ui::MK_SHIFT);   // there already: kept once
+    ASSERT_EQ(m.count, 2);
+    EXPECT_EQ(m.codes[0], 10002);
+    EXPECT_EQ(m.codes[1], 10004);
+    right_click(2, ui::MK_CONTROL);
+    ASSERT_EQ(m.count, 1);
+    EXPECT_EQ(m.codes[0], 10004);
+    script.answer(ui::IDOK);
+    right_click(2, ui::MK_CONTROL);   // not there
+    script.answer(ui::IDOK);
+    right_click(1, 0);
+    EXPECT_EQ(s->memory_input, 0);
+    EXPECT_EQ(m.count, 1);
+
+    script.answer(ui::IDCANCEL);
+    script.answer(ui::IDOK);
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(frame->run_command(ID_MEMORY_CLEAR_FIBRES));
+    EXPECT_EQ(m.count, 0);
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{"Sorry! You try again this option after changing focus at structure window. ",
+                                        "ファイバー応力表示設定機能を終了します。",
+                                        "This point does not exist in the memory. Sorry! System ignore this option. ",
+                                        " Stop memory in. Total section fibers：1 ",
+                                        " Now the number of fibers in memory are：1. ",
+                                        " Now the number of fibers in memory are：1. "}));
+}
+
+// Under the fibre-stress setting, Shift and a right click in a section
+// display window send the fibre under the mouse to a stress-strain window,
+// which then shows that fibre's stress-strain curve; without one it says so.
+TEST_F(ShownSection, APickedFibreGoesToTheStressStrainWindow)
+{
+    show(dynview::SECTION_COLOUR_MAP);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(s->fibre_stress_setting);
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    right_click(3, ui::MK_SHIFT);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{
+                                     "エラー、応力ー歪表示用画面が存在しません。\n最初に応力断面ウインドウを作成してください。"});
+
+    CDynviewView* strain = open_section(true);
+    frame->activate(s);
+    right_click(3, ui::MK_SHIFT);
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(s->assignment.index, 0);
+    EXPECT_EQ(s->assignment.point, 3);
+    StaticSection* shown = static_section_of(*strain);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->content.subkind, dynview::SECTION_STRESS_STRAIN);
+    EXPECT_EQ(strain->section.member, 1);
+    EXPECT_EQ(strain->section.point, 3);
+    for (int k = 1; k <= STEPS; ++k) {
+        EXPECT_EQ(shown->content.values[std::size_t(k - 1)], stress(k, 2));
+        EXPECT_EQ(shown->content.strains[std::size_t(k - 1)], strain_of(k, 2));
+    }
+}
+
+// Left drags turn, zoom, pan and scale the 3-D section (Shift turns by a
+// hundredth of a radian a pixel, Ctrl about the line of sight, a right
+// click during the drag pans with the mouse, a plain drag scales); the
+// colour map does not move.
+TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
+{
+    show(dynview::SECTION_ARROWS);
+    if (HasFatalFailure()) return;
+    dynview::SectionContent& sc = section->content;
+    const float fitted = sc.view_scale;
+    ASSERT_GT(fitted, 0.0f);
+    const auto drag = [&](unsigned keys, int dx, int dy) {
+        s->on_mouse(mouse(ui::MouseEvent::left_down, 300, 300, keys));
+        s->on_mouse(mouse(ui::MouseEvent::move, 300 + dx, 300 + dy, keys));
+        s->on_mouse(mouse(ui::MouseEvent::left_up, 300 + dx, 300 + dy, keys));
+    };
+    drag(ui::MK_SHIFT, 50, -20);
+    EXPECT_FLOAT_EQ(sc.view_angles[0], -0.5f);
+    EXPECT_FLOAT_EQ(sc.view_angles[1], -0.2f);
+    drag(ui::MK_CONTROL | ui::MK_SHIFT, 10, 20);
+    EXPECT_FLOAT_EQ(sc.view_angles[2], 0.3f);
+    drag(0, -10, -15);   // up and to the left: smaller
+    EXPECT_FLOAT_EQ(sc.view_scale, fitted * (1.0f - 0.002f * 25.0f));
+    // A right click with the left button held: the rest of the drag pans.
+    ui::ScriptedAsker script;
+    script.answer_popup(0);
+    s->on_mouse(mouse(ui::MouseEvent::left_down, 300, 300, 0));
+    s->on_mouse(mouse(ui::MouseEvent::right_down, 300, 300, 0));
+    s->on_mouse(mouse(ui::MouseEvent::move, 340, 290, 0));
+    s->on_mouse(mouse(ui::MouseEvent::left_up, 340, 290, 0));
+    EXPECT_EQ(sc.offset.x, 40);
+    EXPECT_EQ(sc.offset.y, -10);
+    // The picture drawn from the turned view differs from the fitted one.
+    ui::send_message(s->handle(), WM_SECTION_VIEW, std::uintptr_t(dynview::SECTION_COLOUR_MAP), 10000);
+    const auto [w, l] = dynview::EncodeSectionMember(1, 0);
+    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    ASSERT_EQ(sc.subkind, dynview::SECTION_COLOUR_MAP);
+    const std::array<float, 3> turned = sc.view_angles;
+    drag(ui::MK_SHIFT, 50, -20);
+    EXPECT_EQ(sc.view_angles, turned);
+// A full repaint of a stress-strain window (moved, uncovered, resized)
+// draws the curve afresh with the marker of the clock's load step; the next
+// load step moves that one marker, leaving no stray mark where the marker
+// stood before the repaint.
+TEST_F(SectionWindows, AStressStrainWindowRepaintedKeepsOneMarker)
+{
+    open({"linr_s", "sry_s"}, KIND_STRUCTURE);
+    if (HasFatalFailure()) return;
+    load_fibres();
+    frame->resize(800, 600);
+    frame->show();
+    CDynviewView* s = open_section(true);
+    const auto [w, l] = dynview::EncodeSectionPoint(1, 1, 2, 0);
+    ui::send_message(s->handle(), WM_SECTION_MEMBER, w, l);
+    StaticSection* section = static_section_of(*s);
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->content.subkind, dynview::SECTION_STRESS_STRAIN);
+    frame->activate(s);
+    ui_test::pump_for(30);
+    for (int k = 0; k < 2; ++k) frame->run_command(ID_STEP_FORWARD);
+    ASSERT_EQ(program.clock.current_step, 2);
+    // The whole window painted again at load step 2.
+    s->invalidate();
+    ui_test::pump_for(50);
+    frame->run_command(ID_STEP_FORWARD);
+    ASSERT_EQ(program.clock.current_step, 3);
+    ui_test::pump_for(30);
+    // The same as a fresh picture of load step 3.
+    const QImage shown = s->backing().copy();
+    ui::Bitmap fresh(shown.width(), shown.height());
+    {
+        ui::DC dc(fresh);
+        section->draw(dc);
+    }
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differ += (shown.pixel(x, y) & 0xFFFFFF) != (fresh.image().pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
+    // The marker is there: the picture without it differs.
+    ui::Bitmap bare(shown.width(), shown.height());
+    {
+        ui::DC dc(bare);
+        appkit::DcCanvas canvas(dc);
+        section->content.Draw(canvas, shown.width(), shown.height());
+    }
+    int marked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            marked += (shown.pixel(x, y) & 0xFFFFFF) != (bare.image().pixel(x, y) & 0xFFFFFF);
+    EXPECT_GT(marked, 0);
 }
 
 TEST_F(SectionWindows, AMemberWithoutSectionsOrWithoutStressesIsSaid)

@@ -20,6 +20,7 @@
 #include "structure/model/structure_file.h"
 #include "structure/vibration/iir_filter.h"
 #include "structure/tests/model/model_fixture.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
@@ -35,23 +36,13 @@ void load_case(const fs::path& dir)
 
 // The input steps of the time-history set-up, each ending in the output
 // code it reports (0 when it passes).
-struct CaseRun {
-    dyn::ParameterC p;
-    dyn::ModelTypeTable t;
-    Array1<dyn::NodeData> nodes;
-    Array1<dyn::ElementData> elements;
-    Array1<dyn::MemberData> members;
-    Array1<dyn::MemberMatrix> matrices;
-    Array1<dyn::SCompModel> models;
-    Array1<dyn::NewElementEntry> news;
+struct CaseRun : SolverModel {
     dyn::NewmarkRecord nm;
     dyn::DynamicLoadRecord loads;
     Matrix1<double> wave, history;
     dyn::LoadPointTable points;
-    dyn::FibreSectionTables fibre;
     Array1<dyn::RoModel> ro;
     dyn::IsolationRecord iso;
-    int n_sections = 0;
     const char* step = "";
 
     int open(int kind)
@@ -66,17 +57,14 @@ struct CaseRun {
         int e = 0;
         step = "structure pre-scan";
         if (open(dyn::KIND_STRUCT) != 0) return 10;
-        dyn::READ_PARAMETER_C(p, e);
+        prescan();
         recio::close(5);
-        if (e != 0) return 11;
-        dyn::allocate_model_arrays(p, nodes, elements, members, matrices);
-        dyn::INIT_MODEL_TYPE_TABLE(t);
+        if (pre_error != 0) return 11;
         if (p.n_S_comp_model != 0) {
             step = "static-condensation models";
             int max_index = 0;
             dyn::READ_SCOM_M(1, max_index, models.view(), t, e);
             if (e != 0) return dyn::CODE_SCOM_M;
-            news.assign(static_cast<std::size_t>(p.nE_New_Element));
             p.n_S_comp_model = max_index;
             models.assign(static_cast<std::size_t>(std::max(max_index, 0)));
             dyn::READ_SCOM_M(2, max_index, models.view(), t, e);
@@ -84,10 +72,9 @@ struct CaseRun {
         }
         step = "structure";
         if (open(dyn::KIND_STRUCT) != 0) return 10;
-        dyn::Get_structure(nodes.view(), members.view(), elements.view(), p, 0, t, e, models.view(),
-                           news.view(), 0);
+        read();
         recio::close(5);
-        if (e != 0) return std::abs(e);
+        if (error != 0) return std::abs(error);
 
         step = "masses";
         if (open(dyn::KIND_MASS) != 0) return 28;
@@ -151,23 +138,13 @@ struct CaseRun {
 
         step = "sections";
         fibre.allocate_index(t, p);
-        auto pass = [&](int which) {
-            auto types = fibre.type_arrays();
-            int error = 0;
-            dyn::READ_FIBERM(which, error, p.memb, p.nelem, members.view(), elements.view(), t,
-                             Vec1<double>(fibre.FIBRE_TABLE), Vec1<double>(fibre.FIBRE_STATE_TABLE), types,
-                             Vec1<double>(fibre.INTERNAL_ELEMENT_RECORD), news.view(),
-                             Vec1<int32_t>(fibre.ARB_SECTION_RANGES), Vec1<double>(fibre.ARB_SECTION_RECORD), p, 0,
-                             0, 0, Vec1<int32_t>(fibre.SECTION_OUTPUT_TABLE), n_sections, 0, 0, 0, 0, 0);
-            return error;
-        };
         if (open(dyn::KIND_FIBERM) != 0) return 25;
-        e = pass(0);
+        e = section_pass(0);
         recio::close(5);
         if (e != 0) return 26;
         fibre.allocate_tables(t, n_sections);
         if (open(dyn::KIND_FIBERM) != 0) return 25;
-        e = pass(1);
+        e = section_pass(1);
         recio::close(5);
         if (e != 0) return 26;
 

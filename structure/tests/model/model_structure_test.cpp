@@ -8,6 +8,7 @@
 #include "structure/model/model_records.h"
 #include "structure/model/structure_file.h"
 #include "structure/tests/model/model_fixture.h"
+#include "structure/tests/model/solver_model.h"
 
 namespace {
 
@@ -35,35 +36,17 @@ const char* kFrame =
     "3 2 4 3 /\n"
     "3 45.0\n";
 
-struct Model {
-    dyn::ParameterC p;
-    dyn::ModelTypeTable t;
-    Array1<dyn::NodeData> nodes;
-    Array1<dyn::ElementData> elements;
-    Array1<dyn::MemberData> members;
-    Array1<dyn::MemberMatrix> matrices;
-    Array1<dyn::SCompModel> models;
-    Array1<dyn::NewElementEntry> news;
-    int pre_error = -1;
-    int error = -1;
-};
+using Model = SolverModel;
 
 // Pre-scan of `prescan` text, arrays from its counts, then the full read of
 // `text` (the same file unless a test makes the two readings differ).
 void read_structure(const fs::path& dir, const std::string& text, Model& m, int sendan = 0,
                     const std::string* prescan = nullptr, int second_stiffness = 0)
 {
-    open_unit5(dir, "struct.dat", prescan ? *prescan : text);
-    dyn::READ_PARAMETER_C(m.p, m.pre_error);
-    recio::close(5);
-    if (m.pre_error != 0) return;
-    dyn::allocate_model_arrays(m.p, m.nodes, m.elements, m.members, m.matrices);
-    dyn::INIT_MODEL_TYPE_TABLE(m.t);
-    m.news.assign(static_cast<std::size_t>(m.p.nE_New_Element));
-    open_unit5(dir, "struct.dat", text);
-    dyn::Get_structure(m.nodes.view(), m.members.view(), m.elements.view(), m.p, sendan, m.t, m.error,
-                       m.models.view(), m.news.view(), second_stiffness);
-    recio::close(5);
+    write_file(dir / "struct.dat", text);
+    if (prescan) write_file(dir / "prescan.dat", *prescan);
+    solver_read((dir / "struct.dat").string(), m, sendan, prescan ? (dir / "prescan.dat").string() : std::string(),
+                second_stiffness);
 }
 
 std::string replace(std::string s, const std::string& from, const std::string& to)

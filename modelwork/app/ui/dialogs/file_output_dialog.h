@@ -1,0 +1,81 @@
+// modelwork/app/ui/dialogs/file_output_dialog.h, namespace mw::dialogs
+// Dialog 218 "ファイルの出力" and the file output command (57603) it
+// belongs to: the user checks the kinds of the case to write and may type
+// new file names; the store is then written into the case folder and the
+// case control file stamped (WRITE_MODEL_FILES).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "modelwork/store/model_case.h"
+#include "modelwork/store/model_files.h"
+#include "modelwork/store/model_store.h"
+#include "platform/ui/dialog.h"
+
+namespace ui {
+class Asker;
+}
+
+namespace mw::dialogs {
+
+// One kind the dialog offers: its check box, caption, file kind and the
+// edit of its file name, in the dialog's order.
+struct OfferedKind {
+    int check;
+    const char* caption;
+    int kind;
+    int name_edit;
+};
+inline constexpr int OFFERED_KIND_COUNT = 14;
+extern const std::array<OfferedKind, OFFERED_KIND_COUNT> OFFERED_KINDS;
+
+inline constexpr int IDC_CHECK_ALL = 2233;
+inline constexpr int IDC_NOTICE = 1399;
+
+class FileOutputDialog : public ui::Dialog {
+public:
+    // The dialog edits the output flags of `c` as its boxes change.
+    explicit FileOutputDialog(ModelCase& c);
+
+    // LoadKindNames: each offered kind's edit takes its current file name
+    // and its output flag is cleared: every box opens unchecked, every name
+    // box disabled.
+    void load_kind_names();
+    // SetNotice: the notice for the number of deleted elements; with any,
+    // the structure box takes the special-section box along with it.
+    void set_notice(int deleted_elements);
+    // StoreKindNames: after OK, each checked kind's file name becomes the
+    // first 60 bytes of its edit (never half a double-byte character).
+    void store_kind_names();
+
+    const std::string& notice() const { return notice_; }
+
+    bool on_init() override;
+
+private:
+    void on_kind_check(std::size_t k);
+    void on_check_all();
+    void follow(std::size_t k, int state);
+    void apply_enables();
+
+    ModelCase& case_;
+    std::array<int, OFFERED_KIND_COUNT> checks_{};
+    std::array<std::string, OFFERED_KIND_COUNT> names_{};
+    int check_all_ = 0;
+    int deleted_elements_ = 0;
+    std::string notice_;
+};
+
+// The elements marked deleted (word 28 -1) among 1..n_element.
+int deleted_element_count(const ModelStore& s);
+
+// Command 57603 "ファイルへの出力": shows the dialog through `asker`; on OK
+// stores the names and writes the checked kinds, then says how it went
+// (caption "VARDO"): " 正常にファイル出力しました。", or " !! ファイルは正常に
+// 出力できませんでした。" with the reason on a line of its own; on Cancel
+// " ファイル出力をキャンセルしました。". The report of the output (result -1
+// when cancelled) for the caller's log.
+WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s);
+
+}  // namespace mw::dialogs

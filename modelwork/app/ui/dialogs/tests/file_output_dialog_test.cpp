@@ -1,0 +1,212 @@
+// The file output command through its dialog, driven by the scripted asker:
+// what the boxes take along, the check-all toggle, names typed, the files
+// written and the messages shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "modelwork/app/ui/dialogs/file_output_dialog.h"
+#include "modelwork/store/info_file.h"
+#include "modelwork/store/node_files.h"
+#include "modelwork/store/section_files.h"
+#include "modelwork/store/tests/store_fixture.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mw::dialogs::OFFERED_KINDS;
+using testkit::read_file;
+using testkit::scratch;
+using testkit::write_file;
+
+const char* const DONE = " 正常にファイル出力しました。";
+
+mw::ModelCase output_case(const fs::path& dir)
+{
+    return storefix::write_case(dir, {{"struct", "struct.dat"}, {"mass", "mass.dat"}, {"info", "info.dat"},
+                                      {"fiberm", "fiberm.dat"}, {"sload1", "sload1.dat"},
+                                      {"Toku_D", "tokud.dat"}});
+}
+
+std::vector<int> checked_boxes(ui::Dialog& d)
+{
+    std::vector<int> on;
+    for (const auto& k : OFFERED_KINDS)
+        if (d.checked(k.check) == 1) on.push_back(k.check);
+    return on;
+}
+
+TEST(FileOutputDialog, NothingCheckedWritesNothingAndSaysDone)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = output_case(dir);
+    const std::string ctl = read_file(c.ctl_path);
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        // Every box opens unchecked and every name box closed, with the
+        // kind's current name in it.
+        EXPECT_TRUE(checked_boxes(d).empty());
+        EXPECT_EQ(d.text(1034), "struct.dat");
+        EXPECT_FALSE(d.enabled(1034));
+        EXPECT_EQ(d.text(1028), "tokud.dat");
+        EXPECT_EQ(d.text(1040), "");   // a kind the case does not list
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    const mw::WriteReport report = mw::dialogs::run_file_output(script, c, s);
+    EXPECT_EQ(report.result, 0);
+    EXPECT_TRUE(report.written.empty());
+    EXPECT_EQ(script.messages(), std::vector<std::string>{DONE});
+    EXPECT_EQ(script.shown().back().caption, "VARDO");
+    EXPECT_EQ(read_file(c.ctl_path), ctl);
+    EXPECT_FALSE(fs::exists(dir / "struct.dat"));
+}
+
+TEST(FileOutputDialog, TheStructureBoxTakesTheInformationAndAfterDeletionsTheSections)
+{
+    struct Case { int deleted; std::vector<int> checked; };
+    const Case cases[] = {
+        {0, {1012, 1024}},
+        {3, {1012, 1016, 1024}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.deleted);
+        const fs::path dir = scratch();
+        mw::ModelCase c = output_case(dir);
+        mw::ModelStore s;
+        storefix::sample_model(s);
+        mw::dialogs::FileOutputDialog d(c);
+        d.load_kind_names();
+        d.set_notice(k.deleted);
+        ui::ScriptedAsker script;
+        script.answer_dialog([&](ui::Dialog& dlg) {
+            dlg.press(1012);
+            EXPECT_EQ(checked_boxes(dlg), k.checked);
+            EXPECT_TRUE(dlg.enabled(1034));
+            EXPECT_TRUE(dlg.enabled(1026));
+            EXPECT_EQ(dlg.enabled(1041), k.deleted != 0);
+            dlg.press(1012);   // and back: all three follow
+            EXPECT_TRUE(checked_boxes(dlg).empty());
+            EXPECT_FALSE(dlg.enabled(1026));
+            dlg.press(1012);
+            dlg.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        ASSERT_EQ(script.dialog(d), ui::IDOK);
+        EXPECT_EQ(c.output_flag(mw::KIND_INFO), 1);
+        EXPECT_EQ(c.output_flag(mw::KIND_FIBERM), k.deleted != 0 ? 1 : 0);
+        EXPECT_EQ(c.output_flag(mw::KIND_MASS), 0);
+        if (k.deleted == 0)
+            EXPECT_EQ(d.notice(), "構造データと情報データは常に同時出力してください。構造データの節点番号などが変更に"
+                                  "なった場合、質量、荷重データも同時出力してください。");
+        else
+            EXPECT_EQ(d.notice(), "削除要素数は[3]です。構造データと特殊断面データを必ず同時に出力してください。");
+    }
+}
+
+TEST(FileOutputDialog, CheckAllTogglesThirteenBoxesAndLeavesTheArbitrarySections)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = output_case(dir);
+    mw::dialogs::FileOutputDialog d(c);
+    d.load_kind_names();
+    d.set_notice(0);
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(1027);
+        dlg.press(mw::dialogs::IDC_CHECK_ALL);
+        std::vector<int> all;
+        for (const auto& k : OFFERED_KINDS) all.push_back(k.check);
+        EXPECT_EQ(checked_boxes(dlg), all);   // 1027 was checked by hand
+        dlg.press(1027);
+        dlg.press(mw::dialogs::IDC_CHECK_ALL);
+        EXPECT_EQ(checked_boxes(dlg), std::vector<int>{});
+        dlg.press(mw::dialogs::IDC_CHECK_ALL);
+        EXPECT_EQ(checked_boxes(dlg).size(), 13u);
+        EXPECT_EQ(dlg.checked(1027), 0);
+        EXPECT_TRUE(dlg.enabled(1025));
+        EXPECT_FALSE(dlg.enabled(1028));
+        dlg.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    EXPECT_EQ(script.dialog(d), ui::IDCANCEL);
+}
+
+TEST(FileOutputDialog, CheckedKindsAreWrittenUnderTheNamesTyped)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = output_case(dir);
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    s.element(3).state = -1;   // used by member 5: revived by the compaction
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_NE(d.text(mw::dialogs::IDC_NOTICE).find("[1]"), std::string::npos);
+        d.press(1012);
+        d.press(1013);
+        d.set_text(1033, "  mass_2.dat  ");
+        d.set_text(1039, "never.dat");   // its box stays unchecked
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    const mw::WriteReport report = mw::dialogs::run_file_output(script, c, s);
+    ASSERT_EQ(report.result, 0) << report.message;
+    EXPECT_EQ(script.messages(), std::vector<std::string>{DONE});
+    for (const char* name : {"struct.dat", "info.dat", "mass_2.dat"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(c.output_flag(mw::KIND_FIBERM), 1);   // along with the structure; no sections to hold
+    EXPECT_FALSE(fs::exists(dir / "mass.dat"));
+    EXPECT_FALSE(fs::exists(dir / "never.dat"));
+    EXPECT_EQ(c.name(mw::KIND_MASS), "mass_2.dat");
+    EXPECT_EQ(c.name(3), "sload1.dat");
+    EXPECT_EQ(s.element(3).state, 0);
+    // The case control file names the mass file written and stamps it.
+    mw::ModelCase again;
+    ASSERT_TRUE(mw::load_model_case(c.ctl_path, again).ok());
+    EXPECT_EQ(again.name(mw::KIND_MASS), "mass_2.dat");
+    EXPECT_EQ(again.note(mw::KIND_INFO).substr(8, 2), " /");
+}
+
+TEST(FileOutputDialog, CancelAndFailureAreSaid)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = output_case(dir);
+    mw::ModelStore s;
+    storefix::sample_model(s);
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1012);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    EXPECT_EQ(mw::dialogs::run_file_output(script, c, s).result, -1);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" ファイル出力をキャンセルしました。"});
+    EXPECT_FALSE(fs::exists(dir / "struct.dat"));
+
+    fs::create_directory(dir / "mass.dat");   // a folder where the file should go
+    const std::string ctl = read_file(c.ctl_path);
+    script.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1012);
+        d.press(1013);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    EXPECT_EQ(mw::dialogs::run_file_output(script, c, s).result, 1);
+    ASSERT_EQ(script.messages().size(), 1u);
+    const std::string said = script.messages()[0];
+    EXPECT_EQ(said.rfind(" !! ファイルは正常に出力できませんでした。\n", 0), 0u) << said;
+    EXPECT_NE(said.find("mass.dat"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "struct.dat"));   // written before the failure
+    EXPECT_EQ(read_file(c.ctl_path), ctl);
+}
+
+}  // namespace
