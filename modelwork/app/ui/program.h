@@ -25,8 +25,9 @@ struct Program : ProgramState {
     // The frame's own commands (the about box, the bars' switches) and the
     // bars themselves.
     void wire_frame();
-    // Opens the four start-up windows and tiles them; the first paints
-    // give them their kinds.
+    // Opens the four start-up windows and tiles them; their first paints
+    // make them the perspective, plan, Y and X elevation, in the order they
+    // were opened.
     void open_startup_windows();
     ModelworkView* new_view();
 };

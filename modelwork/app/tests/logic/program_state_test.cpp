@@ -41,8 +41,8 @@ TEST_F(StartUp, ExampleCaseLoadsItsModelAndStartValues)
     EXPECT_EQ(p.buffers.OutlineBufferSize, 72);   // no arbitrary or shape-4 sections
     EXPECT_EQ(p.buffers.PartBufferSize, 72);
     // dload1's largest value is 10; sload1 is not marked for reading.
-    EXPECT_FLOAT_EQ(p.LoadCaseScale[2], 10.0f);
-    EXPECT_FLOAT_EQ(p.LoadCaseScale[0], 100.0f);
+    EXPECT_FLOAT_EQ(p.display.LoadCaseScale[2], 10.0f);
+    EXPECT_FLOAT_EQ(p.display.LoadCaseScale[0], 100.0f);
     EXPECT_EQ(store.counts.n_scom_model, -1);     // no "Scom_M" file
     EXPECT_EQ(p.catalogues.tables.size(), catalogue_names().size());
     EXPECT_EQ(p.catalogue_message, "");

@@ -45,16 +45,19 @@ struct ModelworkProgram : mw::app::test::ProgramOnExample {
         ASSERT_EQ(frame->active_view(), v);
         frame->run_command(id);
     }
-    // The four start-up windows, painted in turn.
+    // The four start-up windows as the program opens them, painted last
+    // to first.
     std::vector<ModelworkView*> start()
     {
         program.open_startup_windows();
         std::vector<ModelworkView*> v = views();
-        for (ModelworkView* w : v) paint(w);
+        for (auto w = v.rbegin(); w != v.rend(); ++w) paint(*w);
         return v;
     }
 };
 
+// Whatever order the window system paints them in, the windows take their
+// kinds in the order they were opened.
 TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
 {
     ui::ScriptedAsker script;
@@ -62,13 +65,13 @@ TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
     ASSERT_EQ(v.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(v[std::size_t(k)]->slot(), k + 1);
+        EXPECT_EQ(v[std::size_t(k)]->slot(), 4 - k);   // slots go in the order of the paints
         EXPECT_EQ(v[std::size_t(k)]->window_type(), k + 1);
         EXPECT_EQ(v[std::size_t(k)]->settings().ViewKind, k);
         EXPECT_EQ(v[std::size_t(k)]->settings().GridLineDisplay, 1);
         EXPECT_EQ(v[std::size_t(k)]->settings().ShowGridNodes, k == 0 ? 0 : 1);
     }
-    EXPECT_EQ(program.paint_counter, 4);
+    EXPECT_EQ(program.startup_painted, 4);
     EXPECT_TRUE(program.start_screen_shown);   // the model set-up ran once the four stood
     // A fifth window gets no kind from its paint and draws nothing.
     ModelworkView* fifth = program.new_view();
@@ -142,12 +145,13 @@ TEST_F(ModelworkProgram, AClosedWindowsSlotGoesToTheNextWindow)
 {
     const std::vector<ModelworkView*> v = start();
     const ui::Handle gone = v[1]->handle();
+    const int freed = v[1]->slot();
     delete v[1]->parentWidget();   // the MDI child window with the view
     EXPECT_FALSE(ui::is_window(gone));
-    EXPECT_EQ(GetViewSlotType(program.views, 2), -1);
+    EXPECT_EQ(GetViewSlotType(program.views, freed), -1);
     ModelworkView* next = program.new_view();
     run(next, ID_WHOLE_X_ELEVATION);
-    EXPECT_EQ(next->slot(), 2);
+    EXPECT_EQ(next->slot(), freed);
     EXPECT_EQ(next->window_type(), WINDOW_X_ELEVATION);
 }
 
@@ -222,11 +226,12 @@ TEST_F(ModelworkProgram, ContextMenuTurnsTheWindowIntoTheChosenKind)
     using namespace mw::app;
     ui::ScriptedAsker script;
     ModelworkView* v = start()[0];
+    const int slot = v->slot();
     frame->activate(v);
     script.answer_popup(ID_WHOLE_Y_ELEVATION);
     v->on_mouse({ui::MouseEvent::right_up, 20, 20, 0, 0});
     EXPECT_EQ(v->window_type(), WINDOW_Y_ELEVATION);
-    EXPECT_EQ(v->slot(), 1);   // the same slot, another kind
+    EXPECT_EQ(v->slot(), slot);   // the same slot, another kind
     ASSERT_EQ(script.popups().size(), 1u);
 }
 
