@@ -9,6 +9,7 @@
 #include "modelwork/app/logic/program_state.h"
 #include "modelwork/app/logic/view_registry.h"
 #include "modelwork/app/ui/frame_bars.h"
+#include "modelwork/store/struct_csv.h"
 #include "platform/ui/frame.h"
 
 namespace mw::app {
@@ -19,6 +20,9 @@ struct Program : ProgramState {
     ui::MainFrame* frame = nullptr;
     // The member toolbar and the setting panel, made with the frame's commands.
     std::unique_ptr<FrameBars> bars;
+    // The external structure read from its CSV file, until it is joined or
+    // cleared.
+    ExternalStructure external;
 
     // Sends a view message to a window and waits until it is handled.
     Sender sender() const;
