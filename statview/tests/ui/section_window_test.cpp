@@ -368,6 +368,8 @@ TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
     const std::array<float, 3> turned = sc.view_angles;
     drag(ui::MK_SHIFT, 50, -20);
     EXPECT_EQ(sc.view_angles, turned);
+}
+
 // A full repaint of a stress-strain window (moved, uncovered, resized)
 // draws the curve afresh with the marker of the clock's load step; the next
 // load step moves that one marker, leaving no stray mark where the marker
