@@ -81,9 +81,9 @@ TEST(FileOutputDialog, TheStructureBoxTakesTheInformationAndAfterDeletionsTheSec
         mw::ModelCase c = output_case(dir);
         mw::ModelStore s;
         storefix::sample_model(s);
-        mw::dialogs::FileOutputDialog d(c);
-        d.load_kind_names();
-        d.set_notice(k.deleted);
+        mw::dialogs::Dig_file_out d(c);
+        d.LoadKindNames();
+        d.SetNotice(k.deleted);
         ui::ScriptedAsker script;
         script.answer_dialog([&](ui::Dialog& dlg) {
             dlg.press(1012);
@@ -114,9 +114,9 @@ TEST(FileOutputDialog, CheckAllTogglesThirteenBoxesAndLeavesTheArbitrarySections
 {
     const fs::path dir = scratch();
     mw::ModelCase c = output_case(dir);
-    mw::dialogs::FileOutputDialog d(c);
-    d.load_kind_names();
-    d.set_notice(0);
+    mw::dialogs::Dig_file_out d(c);
+    d.LoadKindNames();
+    d.SetNotice(0);
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& dlg) {
         dlg.press(1027);
