@@ -236,4 +236,18 @@ void print_err(std::string_view cp932)
     write_all(stderr, to_utf8(cp932));
 }
 
+std::string c_format(const char* format, int value)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, value);
+    return b;
+}
+
+std::string c_format(const char* format, double value)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, value);
+    return b;
+}
+
 }  // namespace text

@@ -72,6 +72,11 @@ void put_field(std::string& field, std::size_t pos, std::size_t width, std::stri
 // of the columns reads as a blank.
 std::string get_field(std::string_view record, std::size_t pos, std::size_t width);
 
+// One number in a C format as the record layouts and tables give them
+// ("%5d", "%.2f"; the format holds exactly one conversion of that type).
+std::string c_format(const char* format, int value);
+std::string c_format(const char* format, double value);
+
 // Console output: CP932 text converted for a UTF-8 terminal.
 void print_out(std::string_view cp932);   // standard output, no line end added
 void print_err(std::string_view cp932);   // standard error, no line end added

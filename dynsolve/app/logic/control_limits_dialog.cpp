@@ -2,30 +2,14 @@
 #include "dynsolve/app/logic/control_limits_dialog.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "dynsolve/core/activecontrol/control_limits.h"
+#include "platform/text/text.h"
 
 namespace dyn::app {
 
-namespace {
-
-std::string format(const char* f, double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
-
-std::string format(const char* f, int v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
-
-}  // namespace
+using text::c_format;
 
 std::string controller_kind_text(int32_t kind)
 {
@@ -41,15 +25,15 @@ std::string delay_type_text(int32_t type)
 
 std::vector<std::string> controller_row_texts(int row, const LimitController& c)
 {
-    return {format("%10d", row + 1),       controller_kind_text(c.kind), format("%d", c.actuators),
-            delay_type_text(c.delay_type), format("%d", c.delay_steps),  format("%8.5f", double(c.delay_time)),
-            format("%8.2f", double(c.loss_time))};
+    return {c_format("%10d", row + 1),       controller_kind_text(c.kind), c_format("%d", c.actuators),
+            delay_type_text(c.delay_type), c_format("%d", c.delay_steps),  c_format("%8.5f", double(c.delay_time)),
+            c_format("%8.2f", double(c.loss_time))};
 }
 
 std::vector<std::string> actuator_row_texts(int row, const LimitActuator& a)
 {
-    return {format("%8d", row + 1),    format("%d", a.controller), format("%d", a.number),
-            format("%d", a.i_node),    format("%d", a.j_node),     format("%9.1f", double(a.limit))};
+    return {c_format("%8d", row + 1),    c_format("%d", a.controller), c_format("%d", a.number),
+            c_format("%d", a.i_node),    c_format("%d", a.j_node),     c_format("%9.1f", double(a.limit))};
 }
 
 std::string delay_check(int32_t type, int32_t steps)

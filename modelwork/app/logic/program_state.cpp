@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "modelwork/drawing/plane.h"
 #include "modelwork/store/model_tables.h"
 
 namespace mw::app {
@@ -35,6 +36,26 @@ const char* memory_shortage_text()
     return "!! メモリーが不足しているため、モデルを読み込めません。\n空のモデルで起動します。";
 }
 
+void judge_load(const LoadReport& load, int& status, std::string& message)
+{
+    status = 0;
+    message.clear();
+    if (load.structure.status == 4) {
+        // The store has given the arrays back and holds an empty model at
+        // its start capacities; nothing may read the model's counts.
+        status = 2;
+        message = memory_shortage_text();
+        return;
+    }
+    const ReadReport* reports[] = {&load.structure, &load.ro_models, &load.sections, &load.info, &load.arb_sections,
+                                   &load.values};
+    for (const ReadReport* r : reports)
+        if (r->status >= 3) {
+            message = r->message;
+            return;
+        }
+}
+
 namespace {
 
 // Settings back to the start values the main frame's constructor gives.
@@ -45,13 +66,12 @@ void reset_settings(ProgramState& p)
     p.creation = CreationSettings{};
     p.panel = PanelSettings{};
     p.buffers = OutlineBuffers{};
-    p.LoadCaseScale = {100.0f, 100.0f, 100.0f, 100.0f, 100.0f};
     p.perspective = PerspectiveSettings{};
     p.rotation_centre = {};
     p.load = LoadReport{};
     p.any_models = std::make_shared<AnyModelTable>();
     p.isolation = std::make_shared<IsolationTable>();
-    p.paint_counter = 0;
+    p.startup_painted = 0;
     p.start_screen_shown = false;
     p.status = 0;
     p.message.clear();
@@ -65,22 +85,18 @@ void load_model(ProgramState& p)
     READ_PERSPECTIVE_CONTROL(p.model_case, p.perspective, status, why);
 
     load_case_model(p.model_case, s, p.load);
-    p.LoadCaseScale = p.load.load_scale;
-    if (p.load.structure.status == 4) {
-        // The store has given the arrays back and holds an empty model at its
-        // start capacities; nothing below may read the model's counts.
-        p.status = 2;
-        p.message = memory_shortage_text();
-    } else {
-        const ReadReport* refused[] = {&p.load.structure, &p.load.ro_models, &p.load.sections, &p.load.info,
-                                       &p.load.arb_sections, &p.load.values};
-        for (const ReadReport* r : refused)
-            if (r->status >= 3 && p.message.empty()) p.message = r->message;
-    }
+    p.display.LoadCaseScale = p.load.load_scale;
+    p.display.CaseTitle = p.model_case.title.substr(0, 56);
+    judge_load(p.load, p.status, p.message);
 
     MODEL_CENTRE_FROM_NODES(s, p.perspective.centre_modes, p.rotation_centre);
     if (s.counts.n_element > 0) p.panel.element = 1;
-    if (s.counts.grid_node_state > 0) p.display.GridDefined = 1;
+    // Grid nodes the information file brought are the user's; otherwise
+    // they follow from the grid lines it gave.
+    if (s.counts.grid_node_state > 0)
+        p.display.GridDefined = 1;
+    else if (p.load.info.status == 0)
+        GRID_NODE_COORDS(s.counts, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
 
     p.buffers.MaxModelFiberElements = 3;
     ReadReport tables;

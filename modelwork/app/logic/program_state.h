@@ -17,6 +17,7 @@
 #include "modelwork/store/model_load.h"
 #include "modelwork/store/model_store.h"
 #include "modelwork/store/view_setup.h"
+#include "modelwork/drawing/view_state.h"
 
 namespace mw {
 // The member model and isolation tables of the store; their header is kept
@@ -76,19 +77,12 @@ struct PanelSettings {
 };
 static_assert(sizeof(PanelSettings) == 87 * 4, "the panel has 87 four-byte fields");
 
-// The process-wide display settings shared by every window.
-struct DisplaySettings {
-    int NumberingMode = 0;          // 0 none, 1 group display, 2 element display
-    int SelectedNumber = 0;
-    int MaxSelectableNumber = 0;
-    int GridDefined = 0;
-    int GridNodeMode = 0;
-    int FitToGridNodes = 1;
-    int BackgroundScheme = 3;       // 0 white, 1 cold blue, 2 and 3 warm
+// The process-wide display settings shared by every window: those the
+// drawings read and those only the commands use.
+struct DisplaySettings : mw::DisplaySettings {
+    int MaxSelectableNumber = 0;    // the largest group, or the element count
+    int FitToGridNodes = 1;         // whole-model displays fit the grid nodes
     int LineWidthChoice = 2;        // 0 standard, 1 thin, 2 thick, 3 special
-    int LabelFontSize = 10;
-    int LinkedDisplay = 0;
-    int LinkedViewKind = 0, LinkedPlaneMode = 0, LinkedPlaneIndex = 0;
     int direct_draw = 0;
     int gl_extra_setting = 0;
     int ExternalStructureState = 0;
@@ -98,7 +92,6 @@ struct DisplaySettings {
 // The registration switches of the editing modes.
 struct RegistrationSwitches {
     int RegistrationMessageFlag = 0;   // not 0: the modes' messages are not shown
-    int NodeCheckItem = 0;
     int CheckSameNode = 1;
     int CheckSameMember = 1;
 };
@@ -131,7 +124,6 @@ struct ProgramState {
     CreationSettings creation;
     PanelSettings panel;
     OutlineBuffers buffers;
-    std::array<float, 5> LoadCaseScale{100.0f, 100.0f, 100.0f, 100.0f, 100.0f};
     std::shared_ptr<AnyModelTable> any_models;   // set by the start-up
     std::shared_ptr<IsolationTable> isolation;
 
@@ -143,9 +135,9 @@ struct ProgramState {
 
     // The registry of the model windows (ViewWindowType as the kind).
     appkit::ResultRegistry views;
-    // Calls of the windows' paint in the process: the first four give the
-    // start-up windows their kinds.
-    int paint_counter = 0;
+    // Start-up windows that have had their first paint (the model set-up
+    // runs when the fourth has).
+    int startup_painted = 0;
     bool start_screen_shown = false;
 
     // 0 the case was loaded (or holds no model yet); 1 the case could not be
@@ -158,6 +150,11 @@ struct ProgramState {
 // The texts of a start-up that could not load the model.
 const char* case_missing_text();
 const char* memory_shortage_text();
+
+// What the user is told of a load: status 2 and the shortage text when the
+// model did not fit in memory; status 0 with the message of the first file
+// that was refused (malformed), or none.
+void judge_load(const LoadReport& load, int& status, std::string& message);
 
 // The start-up of the main frame: every setting to its start value, the
 // case of the hand-off file, its perspective control data and its model

@@ -1,27 +1,18 @@
 // modelwork/app/logic/setting_panel.cpp, namespace mw::app
 #include "modelwork/app/logic/setting_panel.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "platform/text/text.h"
 
 namespace mw::app {
 
 namespace {
 
-std::string format(const char* f, double v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
-std::string format(const char* f, int v)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, f, v);
-    return b;
-}
-std::string real(float v) { return format("%.2f", double(v)); }
-std::string whole(int v) { return format("%d", v); }
+using text::c_format;
+
+std::string real(float v) { return c_format("%.2f", double(v)); }
+std::string whole(int v) { return c_format("%d", v); }
 
 std::string element_name(const ModelStore& s, int e)
 {
@@ -32,8 +23,8 @@ std::string element_name(const ModelStore& s, int e)
 std::string element_cell(const ProgramState& p, bool none_text)
 {
     const int e = p.panel.element;
-    if (e == 0 && none_text) return format("%5d:設定なし", 0);
-    return format("%5d:", e) + element_name(*p.store, e);
+    if (e == 0 && none_text) return c_format("%5d:設定なし", 0);
+    return c_format("%5d:", e) + element_name(*p.store, e);
 }
 
 const char* const LOAD_SETS[] = {"全荷重", "荷重No.1", "荷重No.2", "荷重No.3"};
@@ -110,10 +101,10 @@ PanelContents panel_contents(int type, ProgramState& p)
         member_columns(c, p, "選択\n要素番号");
         end_columns(c, p);
         if (type == 1) {
-            add(c, "はり\n分割数", format("%2d", cs.beam_divisions));
-            add(c, "柱\n分割数", format("%2d", cs.column_divisions));
+            add(c, "はり\n分割数", c_format("%2d", cs.beam_divisions));
+            add(c, "柱\n分割数", c_format("%2d", cs.column_divisions));
         } else {
-            add(c, "免震\n分割数", format("%2d", cs.isolator_divisions));
+            add(c, "免震\n分割数", c_format("%2d", cs.isolator_divisions));
         }
         break;
     case 2:
@@ -124,16 +115,16 @@ PanelContents panel_contents(int type, ProgramState& p)
         add(c, "選択\nGp番号", whole(f.member_group));
         add(c, "部材\n回転角", real(0.0f));
         end_columns(c, p);
-        add(c, "ブレース\n分割数", format("%2d", cs.brace_divisions));
+        add(c, "ブレース\n分割数", c_format("%2d", cs.brace_divisions));
         add(c, "形状不整\n方向", pick_text(IMPERFECTIONS, 3, cs.imperfection_axis));
-        add(c, "不整量\nL/x", format("%.1f", double(cs.imperfection_ratio)));
+        add(c, "不整量\nL/x", c_format("%.1f", double(cs.imperfection_ratio)));
         break;
     case 3: {
         c.title = "静的荷重設定";
         add(c, "設定ファイル", pick_text(LOAD_SETS, 3, f.load_set));
         static const char* const H[] = {"No.1:Px", "No.1:Py", "No.1:Pz", "No.1:Mx", "No.1:My", "No.1:Mz",
                                         "No.2:Px", "No.2:Py", "No.2:Pz", "No.2:Mx", "No.2:My", "No.2:Mz"};
-        for (int k = 0; k < 12; ++k) add(c, H[k], format("%.4f", double(f.static_loads[k])));
+        for (int k = 0; k < 12; ++k) add(c, H[k], c_format("%.4f", double(f.static_loads[k])));
         break;
     }
     case 4: {
@@ -142,7 +133,7 @@ PanelContents panel_contents(int type, ProgramState& p)
         static const char* const SETS[] = {"No.1:", "No.2:", "No.3:"};
         static const char* const COMPONENTS[] = {"Px", "Py", "Pz", "Mx", "My", "Mz"};
         for (int k = 0; k < 18; ++k)
-            add(c, std::string(SETS[k / 6]) + COMPONENTS[k % 6], format("%.4f", double(f.dynamic_loads[k])));
+            add(c, std::string(SETS[k / 6]) + COMPONENTS[k % 6], c_format("%.4f", double(f.dynamic_loads[k])));
         break;
     }
     case 5:
@@ -152,7 +143,7 @@ PanelContents panel_contents(int type, ProgramState& p)
         break;
     case 6:
         c.title = "境界設定";
-        add(c, "境界条件", format("%2d:", f.boundary_type) + pick_text(BOUNDARIES, 7, f.boundary_type + 1));
+        add(c, "境界条件", c_format("%2d:", f.boundary_type) + pick_text(BOUNDARIES, 7, f.boundary_type + 1));
         for (int k = 0; k < 6; ++k) add(c, DOF_HEADERS[k], whole(f.fixity[k]));
         add(c, "局所座標:\n  x回転", real(f.local_rotation[0]));
         add(c, "局所座標:\n  y回転", real(f.local_rotation[1]));

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/drawing/perspective.h"
+#include "modelwork/drawing/plane.h"
+#include "modelwork/drawing/view_steps.h"
 
 namespace mw::app {
 
@@ -11,50 +14,19 @@ int window_type_of_kind(int view_kind) { return view_kind + 1; }
 
 namespace {
 
-// The plane moves: the plane mode they set, the count they wrap over and
-// the step (+1, -1, 0 to the first, 2 to the last).
+constexpr int ZONE_POLAR = 3;   // the kind of a polar grid zone
+
+// The plane moves: the plane mode they set and their step.
 struct Move {
-    int command, plane_mode, step;
+    int command, plane_mode;
+    PlaneStep step;
 };
 constexpr Move MOVES[] = {
-    {ID_STOREY_UP, 1, 1},  {ID_STOREY_DOWN, 1, -1}, {ID_STOREY_LOWEST, 1, 0}, {ID_STOREY_TOP, 1, 2},
-    {ID_Y_NEXT, 2, 1},     {ID_Y_PREVIOUS, 2, -1},  {ID_Y_FIRST, 2, 0},       {ID_Y_LAST, 2, 2},
-    {ID_X_NEXT, 3, 1},     {ID_X_PREVIOUS, 3, -1},  {ID_X_FIRST, 3, 0},       {ID_X_LAST, 3, 2},
+    {ID_STOREY_UP, 1, PlaneStep::up},  {ID_STOREY_DOWN, 1, PlaneStep::down}, {ID_STOREY_LOWEST, 1, PlaneStep::first},
+    {ID_STOREY_TOP, 1, PlaneStep::last}, {ID_Y_NEXT, 2, PlaneStep::up},      {ID_Y_PREVIOUS, 2, PlaneStep::down},
+    {ID_Y_FIRST, 2, PlaneStep::first}, {ID_Y_LAST, 2, PlaneStep::last},      {ID_X_NEXT, 3, PlaneStep::up},
+    {ID_X_PREVIOUS, 3, PlaneStep::down}, {ID_X_FIRST, 3, PlaneStep::first},  {ID_X_LAST, 3, PlaneStep::last},
 };
-
-int plane_count(int plane_mode, const ModelCounts& c)
-{
-    return plane_mode == 1 ? c.n_level : plane_mode == 2 ? c.n_y_line : c.n_x_line;
-}
-
-int stepped(int index, int step, int count)
-{
-    switch (step) {
-    case 1: return index + 1 > count ? 1 : index + 1;
-    case -1: return index - 1 <= 0 ? count : index - 1;
-    case 0: return 1;
-    default: return count;
-    }
-}
-
-// The group numbers (member word 3) of the model: the largest, and the next
-// one above or below `from` (0 when there is none).
-int largest_group(const ModelStore& s)
-{
-    int m = 0;
-    for (int k = 1; k <= s.counts.n_member; ++k) m = std::max(m, s.member(k).group);
-    return m;
-}
-int next_group(const ModelStore& s, int from, bool up)
-{
-    int best = 0;
-    for (int k = 1; k <= s.counts.n_member; ++k) {
-        const int g = s.member(k).group;
-        if (up && g > from && (best == 0 || g < best)) best = g;
-        if (!up && g < from && g > best) best = g;
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -62,7 +34,7 @@ DisplayOutcome move_plane(ViewSettings& v, int command, const ModelCounts& c)
 {
     for (const Move& m : MOVES) {
         if (m.command != command) continue;
-        v.PlaneIndex = stepped(v.PlaneIndex, m.step, plane_count(m.plane_mode, c));
+        v.PlaneIndex = step_plane_index(v.PlaneIndex, plane_count(c, m.plane_mode), m.step);
         v.PlaneMode = m.plane_mode;
         return {true, m.plane_mode + 1, nullptr};
     }
@@ -95,8 +67,8 @@ int nearer_further_command(const ViewSettings& v, int command)
 bool step_linked_plane(DisplaySettings& d, int command, const ModelCounts& c)
 {
     if (d.LinkedDisplay != 1 || d.LinkedPlaneMode < 1 || d.LinkedPlaneMode > 3) return false;
-    d.LinkedPlaneIndex =
-        stepped(d.LinkedPlaneIndex, command == ID_PLANE_NEARER ? 1 : -1, plane_count(d.LinkedPlaneMode, c));
+    d.LinkedPlaneIndex = step_plane_index(d.LinkedPlaneIndex, plane_count(c, d.LinkedPlaneMode),
+                                          command == ID_PLANE_NEARER ? PlaneStep::up : PlaneStep::down);
     return true;
 }
 
@@ -110,11 +82,13 @@ const char* choose_numbering(DisplaySettings& d, int mode, const ModelStore& s)
 {
     d.NumberingMode = mode;
     d.SelectedNumber = 0;
+    d.MaxSelectableNumber = 0;
     if (mode == 1) {
-        d.MaxSelectableNumber = largest_group(s);
+        int largest = 0;
+        STEP_DISPLAY_GROUP(s.counts, s.member_array, d.MaxSelectableNumber, largest);
         if (d.MaxSelectableNumber == 0) return " !! グループ情報がセットされていません。";
     } else if (mode == 2) {
-        d.MaxSelectableNumber = s.counts.n_element;
+        MAX_ELEMENT_NUMBER(s.counts, s.element_array, d.MaxSelectableNumber, 0);
         if (d.MaxSelectableNumber == 0) return " !! 部材要素データがセットされていません。";
     }
     return nullptr;
@@ -128,10 +102,11 @@ DisplayOutcome step_number(DisplaySettings& d, const ViewSettings& v, int comman
         return {false, 0,
                 up ? " !! グループもしくは要素選択になっていません。" : "  !! グループもしくは要素選択になっていません。"};
     if (d.NumberingMode == 1) {
-        const int g = next_group(s, d.SelectedNumber, up);
-        if (g == 0)
+        int number = d.SelectedNumber, flag = up ? 1 : 2;
+        STEP_DISPLAY_GROUP(s.counts, s.member_array, number, flag);
+        if (flag == 1)
             return {false, 0, up ? " !! 既に最大グループ番号に達しています。" : " !! 既に最小グループ番号に達しています。"};
-        d.SelectedNumber = g;
+        d.SelectedNumber = number;
     } else {
         const int n = d.SelectedNumber + (up ? 1 : -1);
         if (up && n > d.MaxSelectableNumber) return {false, 0, " !! 既に最大要素番号に達しています。"};
@@ -167,15 +142,24 @@ void apply_background(DisplaySettings& d, ModelCounts& c, int scheme, int width_
 
 const char* background_cancelled_text() { return " !! 処理をキャンセルします"; }
 
-void toggle_solid_or_oblique(ViewSettings& v, int window_type)
+void toggle_oblique(ViewSettings& v)
 {
-    if (window_type == 1) {
-        v.solid_display_on = v.solid_display_on ? 0 : 1;
-        return;
-    }
     v.ObliqueOn = v.ObliqueOn ? 0 : 1;
     v.ObliqueFactor = v.ObliqueOn ? v.ObliqueFactorDefault : 0.0f;
     if (v.ObliqueOn) v.ObliqueTurn = 1;
+}
+
+bool turn_oblique(ViewSettings& v, int command, const GridZoneTable& zones)
+{
+    if (v.ViewKind != 2 || !v.ObliqueOn) return false;
+    int zone = 0, kind = 0;
+    GetDisplayedLine(zones, command == ID_OBLIQUE_RIGHT ? 2 : 1, v.PlaneIndex, zone, kind);
+    if (kind != ZONE_POLAR) return false;
+    if (command == ID_OBLIQUE_RIGHT)
+        v.ObliqueTurn = v.ObliqueTurn >= 4 ? 1 : v.ObliqueTurn + 1;
+    else
+        v.ObliqueTurn = v.ObliqueTurn <= 1 ? 4 : v.ObliqueTurn - 1;
+    return true;
 }
 
 bool toggle_rotation(ViewSettings& v)
@@ -199,42 +183,29 @@ void rotation_tick(ViewSettings& v)
     }
 }
 
-void rebuild_number_flags(ViewSettings& v, const ModelStore& s)
+void perspective_defaults(ViewSettings& v, ProgramState& p)
 {
-    const int kind = v.items.display_kind;
-    if (kind != 1 && kind != 2) return;
-    int m = 0;
-    for (int k = 1; k <= s.counts.n_member; ++k)
-        m = std::max(m, kind == 1 ? s.member(k).group : s.member(k).element);
-    if (s.counts.n_member == 0 || m == 0) return;
-    m = std::min(m, NUMBER_FLAG_COUNT);
-    std::fill(v.NumberFlags.begin(), v.NumberFlags.begin() + m, 0);
-    const std::array<int, 8>& numbers = kind == 1 ? v.items.groups : v.items.elements;
-    int p = 1;
-    for (int k = 0; k < 6; ++k) {
-        const int entry = std::clamp(numbers[std::size_t(k)], -m, m);
-        if (entry == 0) {
-            p = 0;
-        } else if (entry > 0) {
-            v.NumberFlags[std::size_t(entry - 1)] = 1;
-            p = entry;
-        } else {
-            for (int f = std::max(p, 1); f <= -entry; ++f) v.NumberFlags[std::size_t(f - 1)] = 1;
-            p = -entry;
-        }
-    }
-}
-
-void perspective_defaults(ViewSettings& v, const ProgramState& p)
-{
-    v.ViewKind = 0;
+    v.ViewKind = VIEW_PERSPECTIVE;
     v.ViewTarget = p.perspective.view_target;
     v.PerspectiveScale = p.perspective.perspective_scale;
     v.RotationCentre = p.rotation_centre;
     v.ViewAngles = {};
+    p.display.ViewEye = p.perspective.view_eye;
+    PERSPECTIVE_SETUP(v.ViewTarget, p.display.ViewEye, v.PerspectiveScale, v.PerspectiveTransform, v.ViewAngles);
 }
 
-void reset_view(ViewSettings& v, const ProgramState& p)
+void fit_whole_plane(ViewSettings& v, const ProgramState& p, int width, int height)
+{
+    const ModelStore& s = *p.store;
+    const std::array<float, 2> size{float(width), float(height)};
+    // Without grid nodes a fit to them would shrink the model to nothing.
+    if (p.display.FitToGridNodes == 1 && s.counts.grid_node_state > 0)
+        PLANE_EXTENTS_GRID(v.ViewKind, v.DrawScale, v.DrawCentre, size, s.counts.grid_node_state, s.grid_nodes);
+    else
+        PLANE_EXTENTS_NODES(v.ViewKind, v.DrawScale, v.DrawCentre, size, s.counts.n_node, s.node_array);
+}
+
+void reset_view(ViewSettings& v, ProgramState& p)
 {
     v = ViewSettings{};
     v.LoadArrowScale = v.AxisArrowScale = p.perspective.arrow_scale;

@@ -9,59 +9,15 @@
 #include <span>
 
 #include "modelwork/app/logic/program_state.h"
+#include "modelwork/drawing/view_state.h"
 
 namespace mw::app {
 
-inline constexpr int MEMBER_KIND_COUNT = 12;
-inline constexpr int NUMBER_FLAG_COUNT = 1000;
-
-// PerspectiveItems: one int per item of the perspective display dialog.
-struct PerspectiveItems {
-    int structure = 1;
-    int same_displacement = 0, boundaries = 0, principal_axes = 0, rigid_zones = 0, floor_members = 0;
-    int mass[2] = {};
-    int static_load[2] = {};
-    int dynamic_load[3] = {};
-    int display_kind = 0;             // 0 whole, 1 groups, 2 elements, 3 members without element
-    std::array<int, 8> groups{};
-    std::array<int, 8> elements{};
-    int rigid_floor_group = 0, rigid_floor_on = 0;
-    int stress_members = 0, joint_positions = 0;
-    int sensors[3] = {};
-    int controllers[4] = {};
-};
-
-struct ViewSettings {
-    int ViewKind = 0;                 // 0 perspective, 1 plan, 2 Y elevation, 3 X elevation
-    int PlaneMode = 0;                // 0 whole, 1 storey, 2 Y line, 3 X line
-    int PlaneIndex = 0;
-    float DrawScale = 1.0f;
-    float TextScale = 1.0f;
-    std::array<float, 2> DrawCentre{};
-    int ObliqueOn = 0;
-    float ObliqueFactor = 0.0f;
-    float ObliqueFactorDefault = 0.2f;
-    int ObliqueTurn = 1;
-    float LoadArrowScale = 0.0f, AxisArrowScale = 0.0f;
-    std::array<int, MEMBER_KIND_COUNT> MemberKindShown{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};   // MemberKind 1..12
-    int ShowNodeNumbers = 0;
-    int ShowMemberNumbers = 0;
-    int ElementLabelMode = 0;         // 0 none, 1 number, 2 name
-    int GridLineDisplay = 0;          // 0 off, 1 on, 2 second grid display (perspective)
-    int ShowFigures = 1;
-    int ShowNodeSymbols = 0;
-    int ShowGridNodes = 0;
-    int solid_display_on = 0;
-    int SolidTransparent = 0;
+// One window's settings: what the drawings read (ModelView) and the
+// rotation timer of the perspective.
+struct ViewSettings : ModelView {
     int RotationRunning = 0;
-    std::array<float, 3> RotationStep{};
-    // The perspective: target, angles, scale and centre of rotation.
-    std::array<float, 3> ViewTarget{};
-    std::array<float, 3> ViewAngles{};
-    float PerspectiveScale = 60.0f;
-    std::array<float, 3> RotationCentre{};
-    PerspectiveItems items;
-    std::array<int, NUMBER_FLAG_COUNT> NumberFlags{};
+    std::array<float, 3> RotationStep{};   // angle increments per tick
 };
 
 // The window type a whole-model display or plane move makes of the window.
@@ -102,13 +58,23 @@ DisplayOutcome step_number(DisplaySettings& d, const ViewSettings& v, int comman
 // 32851): true when the command is one of them.
 bool switch_label(ViewSettings& v, int command);
 
+// The whole-model fit of a plane window (32823-32825) into a client of
+// `width` x `height`: over the grid nodes while FitToGridNodes is 1 and the
+// model has grid nodes, else over the nodes.
+void fit_whole_plane(ViewSettings& v, const ProgramState& p, int width, int height);
+
 // 32892 confirmed: the scheme, the line-width choice and the pen widths.
 void apply_background(DisplaySettings& d, ModelCounts& c, int scheme, int width_choice);
 const char* background_cancelled_text();
 
-// 32891: the solid display in the perspective window, the oblique display
-// in a plane window.
-void toggle_solid_or_oblique(ViewSettings& v, int window_type);
+// 32891 in a plane window: the oblique display on (the factor its default,
+// the first quarter turn) or off (factor 0). The perspective window turns
+// its solid display instead.
+void toggle_oblique(ViewSettings& v);
+
+// 32922 (right) and 32923 (left): a quarter turn of the oblique Y
+// elevation of a polar zone; false when the window or zone takes none.
+bool turn_oblique(ViewSettings& v, int command, const GridZoneTable& zones);
 
 // 32933: starts (true) or stops the rotation; the step is 1/100 of the
 // angles at the start.
@@ -116,14 +82,11 @@ bool toggle_rotation(ViewSettings& v);
 // One tick of the rotation: the angles advance, a turn past 2 pi back to 0.
 void rotation_tick(ViewSettings& v);
 
-// The NumberFlags of a perspective group (display kind 1) or element (2)
-// display from the first six numbers of that kind.
-void rebuild_number_flags(ViewSettings& v, const ModelStore& s);
-
 // The defaults of a new window, with the perspective start-up values.
-void reset_view(ViewSettings& v, const ProgramState& p);
+void reset_view(ViewSettings& v, ProgramState& p);
 // The perspective display (32894): ViewKind 0, target, scale and centre
-// from the start-up values, angles 0.
-void perspective_defaults(ViewSettings& v, const ProgramState& p);
+// from the start-up values, angles 0; the shared eye from the start-up
+// values; the transform set up.
+void perspective_defaults(ViewSettings& v, ProgramState& p);
 
 }  // namespace mw::app

@@ -4,7 +4,15 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/print_model.h"
 #include "modelwork/app/ui/setting_dialogs.h"
+#include "modelwork/app/ui/store_commands.h"
+#include "modelwork/app/ui/solid/gl_draw_data_commands.h"
+#include "modelwork/app/ui/solid/joint_display_dialog.h"
+#include "modelwork/app/ui/solid/solid_window.h"
+#include "modelwork/drawing/perspective.h"
+#include "modelwork/solid/gl_draw_data.h"
+#include "appkit/ui/dc_canvas.h"
 #include "modelwork/store/structure_data.h"
 #include "platform/ui/asker.h"
 #include "platform/proc/proc.h"
@@ -41,7 +49,10 @@ ModelworkView::ModelworkView(Program& p) : p_(p)
     on_timer([this](int id) {
         if (id != ROTATION_TIMER) return;
         rotation_tick(v_);
-        draw_now();
+        if (solid_.solid_display_on && solid_window_)
+            solid_window_->update();
+        else
+            draw_now();
     });
 }
 
@@ -74,6 +85,7 @@ bool ModelworkView::set_whole_plane(int type)
     v_.DrawScale = 1.0f;
     v_.TextScale = 1.0f;
     v_.ViewKind = type - 1;
+    fit_whole_plane(v_, p_, width(), height());
     return true;
 }
 
@@ -81,6 +93,7 @@ bool ModelworkView::set_perspective()
 {
     if (!register_as(WINDOW_PERSPECTIVE)) return false;
     perspective_defaults(v_, p_);
+    load_gl_colors(p_.model_case, solid_.settings);
     return true;
 }
 
@@ -101,50 +114,66 @@ void ModelworkView::refresh_as(int type)
     draw_now();
 }
 
-void ModelworkView::draw_now()
+void ModelworkView::draw_now(bool linked)
 {
     const int type = window_type();
     if (type < WINDOW_PERSPECTIVE || type > WINDOW_X_ELEVATION) return;
+    if (type == WINDOW_PERSPECTIVE && solid_.solid_display_on && solid_window_) {
+        solid_window_->update();
+        return;
+    }
     auto dc = get_dc();
-    paint(*dc, type);
+    paint(*dc, type, linked);
 }
 
-void ModelworkView::paint(ui::DC& dc, int type)
+void ModelworkView::paint(ui::DC& dc, int type, bool linked)
 {
-    (void)type;
+    v_.ViewKind = type - 1;
     const ui::Size size = dc.size();
-    dc.fill_rect({0, 0, size.cx, size.cy}, ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    std::string title;
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        title = paint_model_window(c, scene(size.cx, size.cy, linked));
+    });
+    set_title(title);
+}
+
+WindowScene ModelworkView::scene(int width, int height, bool linked)
+{
+    return {*p_.store, v_, p_.display, width, height, linked};
 }
 
 void ModelworkView::on_draw(ui::DC& dc)
 {
     const ui::Size size = dc.size();
     dc.fill_rect({0, 0, size.cx, size.cy}, ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
-    // The first four paints of the process give the start-up windows their
-    // kinds, in the order they are painted.
-    if (p_.paint_counter < 4) {
-        if (p_.paint_counter == 0) {
+    // The first paint of each start-up window gives it its kind; a window
+    // opened later draws nothing until a display command is given in it.
+    if (startup_kind_ != 0) {
+        const int kind = startup_kind_;
+        startup_kind_ = 0;
+        if (kind == WINDOW_PERSPECTIVE) {
             if (set_perspective()) v_.GridLineDisplay = 1;
-        } else if (set_whole_plane(p_.paint_counter + 1)) {
+        } else if (set_whole_plane(kind)) {
             v_.GridLineDisplay = 1;
             v_.ShowGridNodes = 1;
         }
+        // Once the four stand, the model set-up runs once.
+        if (++p_.startup_painted == 4) route(ID_NEW_MODEL);
     } else if (window_type() == WINDOW_NONE) {
         return;
     }
-    ++p_.paint_counter;
     const int type = window_type();
     if (type < WINDOW_PERSPECTIVE || type > WINDOW_X_ELEVATION) return;
     paint(dc, type);
-    // Once the fourth start-up window stands, the model set-up runs once.
-    if (type == WINDOW_X_ELEVATION && p_.paint_counter == 4) route(ID_NEW_MODEL);
 }
 
 void ModelworkView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
-    (void)info;
     const int type = window_type();
-    if (type >= WINDOW_PERSPECTIVE && type <= WINDOW_X_ELEVATION) paint(dc, type);
+    if (type < WINDOW_PERSPECTIVE || type > WINDOW_X_ELEVATION) return;
+    v_.ViewKind = type - 1;
+    ModelWindowPrint page(scene(width(), height(), false));
+    page.print_page(dc, info);
 }
 
 void ModelworkView::on_mouse(const ui::MouseEvent& e)
@@ -157,10 +186,14 @@ void ModelworkView::on_mouse(const ui::MouseEvent& e)
 void ModelworkView::on_activate(bool active)
 {
     if (!active || !p_.frame) return;
+    // The frame's title follows the active window, as the one document's
+    // title shows the window last activated.
     if (slot() > 0) {
         p_.frame->set_status_text(0, "");
+        p_.frame->set_title("VARDO Modelwork -" + title());
     } else {
         p_.frame->set_status_text(0, " No Window Title ");
+        p_.frame->set_title("VARDO Modelwork - New Window");
     }
 }
 
@@ -188,6 +221,7 @@ void ModelworkView::wire_commands()
 {
     wire_display_commands();
     wire_setting_commands();
+    wire_store_commands(*this, p_);
 }
 
 void ModelworkView::wire_display_commands()
@@ -247,16 +281,40 @@ void ModelworkView::wire_display_commands()
     c.on(ID_FONT_LARGER, [this] { ++p_.display.LabelFontSize; });
     c.on(ID_FONT_SMALLER, [this] { --p_.display.LabelFontSize; });
     c.on(ID_SOLID_OR_OBLIQUE, [this] {
-        toggle_solid_or_oblique(v_, window_type());
+        if (window_type() == WINDOW_PERSPECTIVE)
+            set_solid(!solid_.solid_display_on);
+        else
+            toggle_oblique(v_);
         invalidate();
     });
     c.on_update(ID_SOLID_OR_OBLIQUE,
-                [this](ui::CommandUI& u) { u.check = v_.solid_display_on || v_.ObliqueOn ? 1 : 0; });
+                [this](ui::CommandUI& u) { u.check = solid_.solid_display_on || v_.ObliqueOn ? 1 : 0; });
+    for (int id : {ID_OBLIQUE_RIGHT, ID_OBLIQUE_LEFT})
+        c.on(id, [this, id] {
+            if (turn_oblique(v_, id, p_.store->grid_zone_table)) invalidate();
+        });
     c.on(ID_SOLID_TRANSPARENT, [this] {
-        v_.SolidTransparent = v_.SolidTransparent ? 0 : 1;
+        solid_.solid_transparent = !solid_.solid_transparent;
+        if (solid_window_) solid_window_->update();
         invalidate();
     });
-    c.on_update(ID_SOLID_TRANSPARENT, [this](ui::CommandUI& u) { u.check = v_.SolidTransparent; });
+    c.on_update(ID_SOLID_TRANSPARENT, [this](ui::CommandUI& u) { u.check = solid_.solid_transparent ? 1 : 0; });
+    c.on(ID_PERSPECTIVE_ITEMS, [this] {
+        // The member viewer edits the solid picture; the wire picture's
+        // items come with the editing dialogs.
+        if (window_type() != WINDOW_PERSPECTIVE || !solid_.solid_display_on) return;
+        run_member_viewer(solid_, viewer_, solid_window_);
+        p_.display.direct_draw = 0;
+        if (solid_window_) solid_window_->update();
+    });
+    c.on(ID_LOAD_GL_COLOURS, [this] {
+        if (on_load_gl_colors(solid_, p_.model_case.folder) && solid_window_) solid_window_->update();
+    });
+    c.on(ID_SAVE_GL_COLOURS, [this] { on_save_gl_colors(solid_, p_.model_case.folder); });
+    c.on(ID_JOINT_DISPLAY_ALL, [this] {
+        JointDisplayDialog d;
+        on_joint_display_all(*p_.store, d, [this] { invalidate_all(); });
+    });
     c.on(ID_ROTATION, [this] {
         if (window_type() != WINDOW_PERSPECTIVE) return;
         if (toggle_rotation(v_))
@@ -331,12 +389,45 @@ void ModelworkView::run_section_tool()
     if (!r.ok) ui::message_box(section_tool_missing_text());
 }
 
+SolidCamera ModelworkView::camera() const
+{
+    SolidCamera c;
+    c.rotation_centre = v_.RotationCentre;
+    c.startup_centre = p_.rotation_centre;
+    c.perspective_scale = v_.PerspectiveScale;
+    VIEW_ROTATION_GL(v_.ViewTarget, p_.display.ViewEye, 0.0f, c.rotation, v_.ViewAngles);
+    c.linked_display = p_.display.LinkedDisplay == 1;
+    return c;
+}
+
+void ModelworkView::set_solid(bool on)
+{
+    solid_.solid_display_on = on;
+    if (!on) {
+        if (solid_window_) solid_window_->hide();
+        return;
+    }
+    if (!solid_window_) {
+        SolidWindowInputs in;
+        in.store = p_.store;
+        in.state = &solid_;
+        in.arb_models = p_.any_models.get();
+        in.camera = [this] { return camera(); };
+        solid_window_ = new SolidWindow(in);
+        set_surface(solid_window_);
+        QObject::connect(solid_window_, &QObject::destroyed, this, [this] { solid_window_ = nullptr; });
+    }
+    solid_window_->show();
+    solid_window_->refit();
+    solid_window_->update();
+}
+
 void ModelworkView::wire_messages()
 {
     on_message(WM_VIEW_REDRAW, [this](std::uintptr_t w, std::intptr_t l) -> std::intptr_t {
         if (w == 1 && p_.display.LinkedViewKind == v_.ViewKind) v_.PlaneIndex = p_.display.LinkedPlaneIndex;
         if (!CheckViewSlot(p_.views, int(l) - 1, ui::is_window) || minimised()) return 1;
-        draw_now();
+        draw_now(true);
         return 0;
     });
     on_message(WM_VIEW_INVALIDATE, [this](std::uintptr_t, std::intptr_t l) -> std::intptr_t {
@@ -350,7 +441,10 @@ void ModelworkView::wire_messages()
         return 1;
     });
     on_message(WM_SOLID_SETTINGS_REDRAW, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
-        draw_now();
+        if (solid_.solid_display_on && solid_window_)
+            solid_window_->update();
+        else
+            draw_now();
         return 1;
     });
 }

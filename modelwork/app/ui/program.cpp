@@ -6,6 +6,8 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "platform/ui/asker.h"
 
+#include <vector>
+
 namespace mw::app {
 
 Sender Program::sender() const
@@ -38,8 +40,13 @@ ModelworkView* Program::new_view()
 
 void Program::open_startup_windows()
 {
-    for (int k = 0; k < 4; ++k) new_view();
+    std::vector<ModelworkView*> opened;
+    for (int k = 1; k <= 4; ++k) {
+        opened.push_back(new_view());
+        opened.back()->set_startup_kind(k);
+    }
     frame->tile();
+    frame->activate(opened.front());
 }
 
 void show_about()

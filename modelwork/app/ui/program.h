@@ -9,6 +9,7 @@
 #include "modelwork/app/logic/program_state.h"
 #include "modelwork/app/logic/view_registry.h"
 #include "modelwork/app/ui/frame_bars.h"
+#include "modelwork/store/struct_csv.h"
 #include "platform/ui/frame.h"
 
 namespace mw::app {
@@ -19,14 +20,18 @@ struct Program : ProgramState {
     ui::MainFrame* frame = nullptr;
     // The member toolbar and the setting panel, made with the frame's commands.
     std::unique_ptr<FrameBars> bars;
+    // The external structure read from its CSV file, until it is joined or
+    // cleared.
+    ExternalStructure external;
 
     // Sends a view message to a window and waits until it is handled.
     Sender sender() const;
     // The frame's own commands (the about box, the bars' switches) and the
     // bars themselves.
     void wire_frame();
-    // Opens the four start-up windows and tiles them; the first paints
-    // give them their kinds.
+    // Opens the four start-up windows and tiles them; their first paints
+    // make them the perspective, plan, Y and X elevation, in the order they
+    // were opened.
     void open_startup_windows();
     ModelworkView* new_view();
 };

@@ -13,7 +13,32 @@ namespace {
 using ui::MenuKind;
 constexpr MenuKind P = MenuKind::popup, I = MenuKind::item, S = MenuKind::separator, E = MenuKind::end;
 
-const ui::MenuLine MAIN_MENU[] = {
+// The items of the plan and elevation popups, in the main menu and the
+// context menu alike.
+const ui::MenuLine PLAN_ITEMS[] = {
+    {I, ID_WHOLE_PLAN, "全部材平面表示", "Plan of All Members"},
+    {I, ID_STOREY_UP, "層上昇", "Storey Up"},
+    {I, ID_STOREY_DOWN, "層下降", "Storey Down"},
+    {I, ID_STOREY_LOWEST, "最下層へ移動", "Lowest Storey"},
+    {I, ID_STOREY_TOP, "最上層へ移動", "Top Storey"},
+};
+const ui::MenuLine Y_ITEMS[] = {
+    {I, ID_WHOLE_Y_ELEVATION, "全部材立面表示（Ｙ面）", "Y Elevation of All Members"},
+    {I, ID_Y_NEXT, "奥へ１面移動", "One Frame Back"},
+    {I, ID_Y_PREVIOUS, "前へ１面移動", "One Frame Forward"},
+    {I, ID_Y_FIRST, "最前面に移動", "Front Frame"},
+    {I, ID_Y_LAST, "最背面に移動", "Back Frame"},
+};
+const ui::MenuLine X_ITEMS[] = {
+    {I, ID_WHOLE_X_ELEVATION, "全部材立面表示（Ｘ面）", "X Elevation of All Members"},
+    {I, ID_X_NEXT, "右へ1面移動", "One Frame Right"},
+    {I, ID_X_PREVIOUS, "左へ1面移動", "One Frame Left"},
+    {I, ID_X_FIRST, "最右面に移動", "Rightmost Frame"},
+    {I, ID_X_LAST, "最左面に移動", "Leftmost Frame"},
+};
+
+// The main menu up to the plane popups, and after them.
+const ui::MenuLine MAIN_HEAD[] = {
     {P, 0, "ﾌｧｲﾙ(&F)", "&File"},
     {I, ui::ID_FILE_NEW, "新規画面作成(&N)\tCtrl+N", "&New Window\tCtrl+N"},
     {I, ID_NEW_MODEL, "モデル新規作成", "New Model"},
@@ -30,27 +55,9 @@ const ui::MenuLine MAIN_MENU[] = {
     {I, ID_PERSPECTIVE_ITEMS, "透視図表示項目設定", "Perspective Display Items..."},
     {I, ID_MEMBER_KINDS_SHOWN, "部材表示項目の変更", "Member Kinds Shown..."},
     {I, ID_PERSPECTIVE, "立体骨組透視図表示", "Perspective of the Frame"},
-    {P, 0, "骨組平面表示", "Plan of the Frame"},
-    {I, ID_WHOLE_PLAN, "全部材平面表示", "Plan of All Members"},
-    {I, ID_STOREY_UP, "層上昇", "Storey Up"},
-    {I, ID_STOREY_DOWN, "層下降", "Storey Down"},
-    {I, ID_STOREY_LOWEST, "最下層へ移動", "Lowest Storey"},
-    {I, ID_STOREY_TOP, "最上層へ移動", "Top Storey"},
-    {E},
-    {P, 0, "骨組立面表示（Y面）", "Elevation of the Frame (Y)"},
-    {I, ID_WHOLE_Y_ELEVATION, "全部材立面表示（Ｙ面）", "Y Elevation of All Members"},
-    {I, ID_Y_NEXT, "奥へ１面移動", "One Frame Back"},
-    {I, ID_Y_PREVIOUS, "前へ１面移動", "One Frame Forward"},
-    {I, ID_Y_FIRST, "最前面に移動", "Front Frame"},
-    {I, ID_Y_LAST, "最背面に移動", "Back Frame"},
-    {E},
-    {P, 0, "骨組立面表示（X面）", "Elevation of the Frame (X)"},
-    {I, ID_WHOLE_X_ELEVATION, "全部材立面表示（Ｘ面）", "X Elevation of All Members"},
-    {I, ID_X_NEXT, "右へ1面移動", "One Frame Right"},
-    {I, ID_X_PREVIOUS, "左へ1面移動", "One Frame Left"},
-    {I, ID_X_FIRST, "最右面に移動", "Rightmost Frame"},
-    {I, ID_X_LAST, "最左面に移動", "Leftmost Frame"},
-    {E},
+};
+
+const ui::MenuLine MAIN_TAIL[] = {
     {S},
     {I, ID_GRID_LINES, "通り芯の表示", "Grid Lines"},
     {I, ID_GRID_NODES, "通り芯位置の節点表示", "Nodes at Grid Points"},
@@ -186,32 +193,15 @@ const ui::MenuLine MAIN_MENU[] = {
     {E},
 };
 
-// The context menu of a model window (the right button).
-const ui::MenuLine CONTEXT_MENU[] = {
+// The context menu of a model window (the right button), up to the plane
+// popups and after them.
+const ui::MenuLine CONTEXT_HEAD[] = {
     {P, 0, "Context", "Context"},
     {I, ID_PERSPECTIVE_ITEMS, "透視図表示項目設定", "Perspective Display Items..."},
     {I, ID_PERSPECTIVE, "立体骨組透視図表示", "Perspective of the Frame"},
-    {P, 0, "骨組平面表示", "Plan of the Frame"},
-    {I, ID_WHOLE_PLAN, "全部材平面表示", "Plan of All Members"},
-    {I, ID_STOREY_UP, "層上昇", "Storey Up"},
-    {I, ID_STOREY_DOWN, "層下降", "Storey Down"},
-    {I, ID_STOREY_LOWEST, "最下層へ移動", "Lowest Storey"},
-    {I, ID_STOREY_TOP, "最上層へ移動", "Top Storey"},
-    {E},
-    {P, 0, "骨組立面表示（Ｙ面）", "Elevation of the Frame (Y)"},
-    {I, ID_WHOLE_Y_ELEVATION, "全部材立面表示（Ｙ面）", "Y Elevation of All Members"},
-    {I, ID_Y_NEXT, "奥へ１面移動", "One Frame Back"},
-    {I, ID_Y_PREVIOUS, "前へ１面移動", "One Frame Forward"},
-    {I, ID_Y_FIRST, "最前面に移動", "Front Frame"},
-    {I, ID_Y_LAST, "最背面に移動", "Back Frame"},
-    {E},
-    {P, 0, "骨組立面表示（Ｘ面）", "Elevation of the Frame (X)"},
-    {I, ID_WHOLE_X_ELEVATION, "全部材立面表示（Ｘ面）", "X Elevation of All Members"},
-    {I, ID_X_NEXT, "右へ1面移動", "One Frame Right"},
-    {I, ID_X_PREVIOUS, "左へ1面移動", "One Frame Left"},
-    {I, ID_X_FIRST, "最右面に移動", "Rightmost Frame"},
-    {I, ID_X_LAST, "最左面に移動", "Leftmost Frame"},
-    {E},
+};
+
+const ui::MenuLine CONTEXT_TAIL[] = {
     {I, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Print Preview"},
     {P, 0, "OpenGL描画用データ入出力", "OpenGL Drawing Data"},
     {I, ID_SAVE_GL_COLOURS, "OpenGL用描画データ出力", "Write OpenGL Drawing Data..."},
@@ -284,10 +274,38 @@ const ui::Accelerator ACCELERATORS[] = {
     {"Ctrl+P", ui::ID_FILE_PRINT},
 };
 
+// A menu with the plane popups between its two parts; the popups' captions
+// are those of the menu (the context menu writes Y and X full width).
+std::vector<ui::MenuLine> with_plane_popups(std::span<const ui::MenuLine> head, std::span<const ui::MenuLine> tail,
+                                            const char* y_caption, const char* x_caption)
+{
+    std::vector<ui::MenuLine> out(head.begin(), head.end());
+    const auto popup = [&out](const char* japanese, const char* english, std::span<const ui::MenuLine> items) {
+        out.push_back({P, 0, japanese, english});
+        out.insert(out.end(), items.begin(), items.end());
+        out.push_back({E});
+    };
+    popup("骨組平面表示", "Plan of the Frame", PLAN_ITEMS);
+    popup(y_caption, "Elevation of the Frame (Y)", Y_ITEMS);
+    popup(x_caption, "Elevation of the Frame (X)", X_ITEMS);
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
 }  // namespace
 
-std::span<const ui::MenuLine> main_menu() { return MAIN_MENU; }
-std::span<const ui::MenuLine> context_menu() { return CONTEXT_MENU; }
+std::span<const ui::MenuLine> main_menu()
+{
+    static const std::vector<ui::MenuLine> lines =
+        with_plane_popups(MAIN_HEAD, MAIN_TAIL, "骨組立面表示（Y面）", "骨組立面表示（X面）");
+    return lines;
+}
+std::span<const ui::MenuLine> context_menu()
+{
+    static const std::vector<ui::MenuLine> lines =
+        with_plane_popups(CONTEXT_HEAD, CONTEXT_TAIL, "骨組立面表示（Ｙ面）", "骨組立面表示（Ｘ面）");
+    return lines;
+}
 std::span<const int> window_toolbar() { return WINDOW_TOOLBAR; }
 std::span<const int> member_toolbar() { return MEMBER_TOOLBAR; }
 std::span<const int> frame_toolbar()

@@ -240,3 +240,20 @@ TEST(Text, ConsoleOutputIsUtf8)
     text::print_err("ｴﾗｰ\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), u8s(u8"ｴﾗｰ\n"));
 }
+
+TEST(CFormat, OneNumberInTheTablesFormats)
+{
+    struct Case {
+        const char* format;
+        double value;
+        bool integer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"%5d", 42, true, "   42"},         {"%d", -7, true, "-7"},          {"%.2f", -90.0, false, "-90.00"},
+        {"%.4f", 1.5, false, "1.5000"},     {"%8.5f", 0.125, false, " 0.12500"}, {"%5d:設定なし", 0, true, "    0:設定なし"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.integer ? text::c_format(c.format, int(c.value)) : text::c_format(c.format, c.value), c.text)
+            << c.format;
+}

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace mw::app;
+using mw::LoadReport;
 
 struct StartUp : testing::Test {
     void TearDown() override { (void)recio::try_close(76); }
@@ -40,8 +41,8 @@ TEST_F(StartUp, ExampleCaseLoadsItsModelAndStartValues)
     EXPECT_EQ(p.buffers.OutlineBufferSize, 72);   // no arbitrary or shape-4 sections
     EXPECT_EQ(p.buffers.PartBufferSize, 72);
     // dload1's largest value is 10; sload1 is not marked for reading.
-    EXPECT_FLOAT_EQ(p.LoadCaseScale[2], 10.0f);
-    EXPECT_FLOAT_EQ(p.LoadCaseScale[0], 100.0f);
+    EXPECT_FLOAT_EQ(p.display.LoadCaseScale[2], 10.0f);
+    EXPECT_FLOAT_EQ(p.display.LoadCaseScale[0], 100.0f);
     EXPECT_EQ(store.counts.n_scom_model, -1);     // no "Scom_M" file
     EXPECT_EQ(p.catalogues.tables.size(), catalogue_names().size());
     EXPECT_EQ(p.catalogue_message, "");
@@ -59,6 +60,27 @@ TEST_F(StartUp, WithoutACaseTheModelIsEmptyAndTheUserIsTold)
     EXPECT_EQ(store.counts.capacity[mw::SLOT_NODE], 200);
     EXPECT_EQ(int(store.node_array.size()), 200);
     EXPECT_EQ(p.panel.element, 0);
+}
+
+TEST(LoadJudgement, MemoryShortageAndRefusedFilesAreTold)
+{
+    LoadReport load;
+    int status = -1;
+    std::string message = "old";
+    judge_load(load, status, message);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(message, "");
+    load.structure.status = 1;   // no structure file: an empty model, no message
+    judge_load(load, status, message);
+    EXPECT_EQ(message, "");
+    load.info = {3, "info.dat record 4: a member number from 1 to 39"};
+    judge_load(load, status, message);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(message, load.info.message);
+    load.structure.status = 4;
+    judge_load(load, status, message);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(message, memory_shortage_text());
 }
 
 TEST(OutlineBuffers, FollowTheLargestArbitraryAndShapeFourSections)

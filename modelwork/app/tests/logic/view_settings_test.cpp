@@ -199,18 +199,16 @@ TEST(Background, LineWidthChoiceSetsBothPens)
     }
 }
 
-TEST(SolidOrOblique, PerspectiveSwitchesSolidsPlanesTheObliqueOffset)
+TEST(Oblique, OnTakesTheDefaultFactorAndTheFirstTurn)
 {
     ViewSettings v;
-    toggle_solid_or_oblique(v, WINDOW_PERSPECTIVE);
-    EXPECT_EQ(v.solid_display_on, 1);
-    EXPECT_EQ(v.ObliqueOn, 0);
     v.ObliqueTurn = 3;
-    toggle_solid_or_oblique(v, WINDOW_PLAN);
+    toggle_oblique(v);
     EXPECT_EQ(v.ObliqueOn, 1);
     EXPECT_FLOAT_EQ(v.ObliqueFactor, 0.2f);
     EXPECT_EQ(v.ObliqueTurn, 1);
-    toggle_solid_or_oblique(v, WINDOW_PLAN);
+    toggle_oblique(v);
+    EXPECT_EQ(v.ObliqueOn, 0);
     EXPECT_EQ(v.ObliqueFactor, 0.0f);
 }
 
@@ -227,45 +225,6 @@ TEST(Rotation, StepsAHundredthOfTheAnglesAndWrapsPastATurn)
     EXPECT_FLOAT_EQ(v.ViewAngles[0], 1.01f);
     EXPECT_FLOAT_EQ(v.ViewAngles[1], -2.02f);
     EXPECT_EQ(v.ViewAngles[2], 0.0f);                    // 6.3428 is past 2 pi
-}
-
-// Members with groups 1..8 and elements 1..8.
-mw::ModelStore numbered()
-{
-    mw::ModelStore s;
-    for (int k = 1; k <= 8; ++k) {
-        mw::MemberRecord m;
-        m.group = k;
-        m.element = k;
-        s.member_array.push_back(m);
-    }
-    s.counts.n_member = 8;
-    return s;
-}
-
-TEST(NumberFlags, PositiveNumbersPickNegativeOnesCloseARange)
-{
-    struct Case {
-        int kind;
-        std::array<int, 8> numbers;
-        std::array<int, 8> flags;
-    };
-    const Case cases[] = {
-        {1, {3, -6}, {0, 0, 1, 1, 1, 1, 0, 0}},
-        {1, {-4}, {1, 1, 1, 1, 0, 0, 0, 0}},
-        {1, {0, -5}, {1, 1, 1, 1, 1, 0, 0, 0}},                 // the zero resets the start
-        {2, {2, 7, -20}, {0, 1, 0, 0, 0, 0, 1, 1}},              // clamped to the largest element
-        {2, {0, 0, 0, 0, 0, 0, 5, 6}, {0, 0, 0, 0, 0, 0, 0, 0}}, // the last two are not read
-    };
-    for (const Case& c : cases) {
-        ViewSettings v;
-        v.NumberFlags.fill(1);
-        v.items.display_kind = c.kind;
-        (c.kind == 1 ? v.items.groups : v.items.elements) = c.numbers;
-        rebuild_number_flags(v, numbered());
-        for (int k = 0; k < 8; ++k) EXPECT_EQ(v.NumberFlags[std::size_t(k)], c.flags[std::size_t(k)]) << k;
-        EXPECT_EQ(v.NumberFlags[8], 1);   // flags past the largest number are left alone
-    }
 }
 
 }  // namespace

@@ -11,35 +11,24 @@
 #include <QImage>
 
 #include "modelwork/app/logic/commands.h"
-#include "modelwork/app/tests/example_case.h"
+#include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
 
 using namespace mw::app;
 
-struct ModelworkProgram : testing::Test {
+struct ModelworkProgram : mw::app::test::ProgramOnExample {
     void SetUp() override
     {
-        const auto dir = testkit::scratch();
-        mw::app::test::example_case(dir);
-        program.reference_db = (dir / "vardo_db.sqlite").string();
-        start_up(program);
-        ASSERT_EQ(program.status, 0) << program.message;
-        frame = std::make_unique<ui::MainFrame>(frame_spec());
-        program.frame = frame.get();
-        program.wire_frame();
+        ProgramOnExample::SetUp();
         frame->show();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        (void)recio::try_close(76);
     }
     std::vector<ModelworkView*> views() const
     {
@@ -56,19 +45,19 @@ struct ModelworkProgram : testing::Test {
         ASSERT_EQ(frame->active_view(), v);
         frame->run_command(id);
     }
-    // The four start-up windows, painted in turn.
+    // The four start-up windows as the program opens them, painted last
+    // to first.
     std::vector<ModelworkView*> start()
     {
         program.open_startup_windows();
         std::vector<ModelworkView*> v = views();
-        for (ModelworkView* w : v) paint(w);
+        for (auto w = v.rbegin(); w != v.rend(); ++w) paint(*w);
         return v;
     }
-
-    Program program;
-    std::unique_ptr<ui::MainFrame> frame;
 };
 
+// Whatever order the window system paints them in, the windows take their
+// kinds in the order they were opened.
 TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
 {
     ui::ScriptedAsker script;
@@ -76,13 +65,13 @@ TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
     ASSERT_EQ(v.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(v[std::size_t(k)]->slot(), k + 1);
+        EXPECT_EQ(v[std::size_t(k)]->slot(), 4 - k);   // slots go in the order of the paints
         EXPECT_EQ(v[std::size_t(k)]->window_type(), k + 1);
         EXPECT_EQ(v[std::size_t(k)]->settings().ViewKind, k);
         EXPECT_EQ(v[std::size_t(k)]->settings().GridLineDisplay, 1);
         EXPECT_EQ(v[std::size_t(k)]->settings().ShowGridNodes, k == 0 ? 0 : 1);
     }
-    EXPECT_EQ(program.paint_counter, 4);
+    EXPECT_EQ(program.startup_painted, 4);
     EXPECT_TRUE(program.start_screen_shown);   // the model set-up ran once the four stood
     // A fifth window gets no kind from its paint and draws nothing.
     ModelworkView* fifth = program.new_view();
@@ -156,12 +145,13 @@ TEST_F(ModelworkProgram, AClosedWindowsSlotGoesToTheNextWindow)
 {
     const std::vector<ModelworkView*> v = start();
     const ui::Handle gone = v[1]->handle();
+    const int freed = v[1]->slot();
     delete v[1]->parentWidget();   // the MDI child window with the view
     EXPECT_FALSE(ui::is_window(gone));
-    EXPECT_EQ(GetViewSlotType(program.views, 2), -1);
+    EXPECT_EQ(GetViewSlotType(program.views, freed), -1);
     ModelworkView* next = program.new_view();
     run(next, ID_WHOLE_X_ELEVATION);
-    EXPECT_EQ(next->slot(), 2);
+    EXPECT_EQ(next->slot(), freed);
     EXPECT_EQ(next->window_type(), WINDOW_X_ELEVATION);
 }
 
@@ -224,6 +214,62 @@ TEST_F(ModelworkProgram, SettingPanelAndMemberToolbarShowAndHide)
     EXPECT_EQ(panel.text(1098), "柱登録");
     EXPECT_EQ(panel.state().type, 1);
     EXPECT_EQ(program.display.PanelMemberKind, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The right button offers the context menu; its choice runs in the window.
+TEST_F(ModelworkProgram, ContextMenuTurnsTheWindowIntoTheChosenKind)
+{
+    using namespace mw::app;
+    ui::ScriptedAsker script;
+    ModelworkView* v = start()[0];
+    const int slot = v->slot();
+    frame->activate(v);
+    script.answer_popup(ID_WHOLE_Y_ELEVATION);
+    v->on_mouse({ui::MouseEvent::right_up, 20, 20, 0, 0});
+    EXPECT_EQ(v->window_type(), WINDOW_Y_ELEVATION);
+    EXPECT_EQ(v->slot(), slot);   // the same slot, another kind
+    ASSERT_EQ(script.popups().size(), 1u);
+}
+
+TEST_F(ModelworkProgram, RotationRunsOnlyInThePerspectiveWindow)
+{
+    using namespace mw::app;
+    const std::vector<ModelworkView*> v = start();
+    run(v[1], ID_ROTATION);
+    EXPECT_EQ(v[1]->settings().RotationRunning, 0);
+    run(v[0], ID_ROTATION);
+    EXPECT_EQ(v[0]->settings().RotationRunning, 1);
+    EXPECT_TRUE(v[0]->timer_running(ROTATION_TIMER));
+    EXPECT_EQ(frame->command_state(ID_ROTATION).check, 1);
+    run(v[0], ID_ROTATION);
+    EXPECT_FALSE(v[0]->timer_running(ROTATION_TIMER));
+}
+
+// A rebuild runs every window's whole display again: the planes go back to
+// the whole model.
+TEST_F(ModelworkProgram, RebuildShowsEveryWindowWhole)
+{
+    using namespace mw::app;
+    const std::vector<ModelworkView*> v = start();
+    run(v[1], ID_STOREY_TOP);
+    run(v[3], ID_X_LAST);
+    EXPECT_EQ(v[1]->settings().PlaneMode, 1);
+    RebuildAllViews(program.views, program.sender());
+    for (ModelworkView* w : v) EXPECT_EQ(w->settings().PlaneMode, 0);
+    EXPECT_EQ(v[3]->window_type(), WINDOW_X_ELEVATION);
+}
+
+TEST_F(ModelworkProgram, AWindowPrintsOnePage)
+{
+    const std::vector<mw::app::ModelworkView*> v = start();
+    const auto pdf = testkit::scratch() / "plan.pdf";
+    ui::PrintableView doc(*v[1]);
+    EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
 }  // namespace

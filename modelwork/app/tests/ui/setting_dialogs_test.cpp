@@ -8,7 +8,7 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
-#include "modelwork/app/tests/example_case.h"
+#include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
@@ -21,27 +21,13 @@ namespace {
 
 using namespace mw::app;
 
-struct SettingCommands : testing::Test {
+struct SettingCommands : mw::app::test::ProgramOnExample {
     void SetUp() override
     {
-        const auto dir = testkit::scratch();
-        mw::app::test::example_case(dir);
-        program.reference_db = (dir / "vardo_db.sqlite").string();
-        start_up(program);
-        ASSERT_EQ(program.status, 0) << program.message;
-        frame = std::make_unique<ui::MainFrame>(frame_spec());
-        program.frame = frame.get();
-        program.wire_frame();
+        ProgramOnExample::SetUp();
         view = program.new_view();
         view->commands().run(ID_WHOLE_PLAN);
     }
-    void TearDown() override
-    {
-        frame.reset();
-        (void)recio::try_close(76);
-    }
-    Program program;
-    std::unique_ptr<ui::MainFrame> frame;
     ModelworkView* view = nullptr;
 };
 

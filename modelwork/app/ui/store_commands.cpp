@@ -1,0 +1,49 @@
+// modelwork/app/ui/store_commands.cpp, namespace mw::app
+#include "modelwork/app/ui/store_commands.h"
+
+#include <memory>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/dialogs/element_dialogs.h"
+#include "modelwork/app/ui/dialogs/external_dialogs.h"
+#include "modelwork/app/ui/dialogs/file_output_dialog.h"
+#include "modelwork/app/ui/dialogs/link_check_dialogs.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/program.h"
+#include "platform/ui/asker.h"
+
+namespace mw::app {
+
+void wire_store_commands(ModelworkView& view, Program& p)
+{
+    ui::CommandMap& c = view.commands();
+    // Dialogs 271 and renumbering keep their last choice per window.
+    auto deletion = std::make_shared<dialogs::GroupDeletionChoice>();
+    auto renumber = std::make_shared<dialogs::RenumberChoice>();
+    const auto redraw_all = [&p, &view] { InvalidateAllViews(p.views, view.slot(), p.sender()); };
+
+    c.on(ui::ID_FILE_SAVE, [&p] { dialogs::run_file_output(ui::asker(), p.model_case, *p.store); });
+    c.on(ID_LINK_CHECK, [&p] { dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder); });
+    c.on(ID_RENUMBER, [&p, renumber, redraw_all] {
+        if (dialogs::run_renumber(ui::asker(), *p.store, *renumber)) redraw_all();
+    });
+    c.on(ID_ELEMENT_LISTING, [&p] { dialogs::run_element_listing(ui::asker(), *p.store, p.model_case.folder); });
+    c.on(ID_GROUP_DELETION, [&p, deletion, redraw_all] {
+        if (dialogs::run_group_deletion(ui::asker(), *p.store, *deletion) == ui::IDOK) redraw_all();
+    });
+
+    ExternalStructure& x = p.external;
+    c.on(CMD_INPUT_EXTERNAL_CSV, [&x] { dialogs::run_input_external_csv(ui::asker(), x); });
+    c.on(CMD_EXTERNAL_JOIN_DEFAULTS, [&x] { dialogs::run_join_defaults(ui::asker(), x); });
+    c.on(CMD_EXTERNAL_REFERENCE, [&x, &p] { dialogs::run_reference_point(ui::asker(), x, *p.store); });
+    c.on(CMD_JOIN_EXTERNAL, [&x, &p, redraw_all] {
+        if (dialogs::run_join_external(ui::asker(), x, *p.store)) redraw_all();
+    });
+    c.on(CMD_CLEAR_EXTERNAL, [&x] { dialogs::run_clear_external(ui::asker(), x); });
+    c.on(CMD_OUTPUT_STRUCT_CSV, [&p] { dialogs::run_output_struct_csv(ui::asker(), *p.store); });
+    for (int id : {CMD_INPUT_EXTERNAL_CSV, CMD_EXTERNAL_JOIN_DEFAULTS, CMD_EXTERNAL_REFERENCE, CMD_JOIN_EXTERNAL,
+                   CMD_CLEAR_EXTERNAL, CMD_OUTPUT_STRUCT_CSV})
+        c.on_update(id, [&x, &p, id](ui::CommandUI& u) { u.enabled = external_command_enabled(id, x, *p.store); });
+}
+
+}  // namespace mw::app
