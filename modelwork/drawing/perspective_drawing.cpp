@@ -96,11 +96,12 @@ void draw_members(const Frame& f)
     };
     switch (items.display_kind) {
     case 0:
-        for (int mark = 1; mark <= 3; ++mark) {
-            if (mark == 1) p.canvas.pen(member_pen, width);
-            else p.canvas.pen(RED, mark == 2 ? 1 : 3);
-            members_where(f, [mark](const MemberRecord& m) { return m.state == mark; });
-        }
+        // Member by member, each in the pen of its mark.
+        members_where(f, [&p, member_pen, width](const MemberRecord& m) {
+            if (m.state == 1) p.canvas.pen(member_pen, width);
+            else if (m.state == 2 || m.state == 3) p.canvas.pen(RED, m.state == 2 ? 1 : 3);
+            return m.state >= 1 && m.state <= 3;
+        });
         if (items.stress_output && !p.paper) {
             p.canvas.pen(RED, 3);
             members_where(f, [](const MemberRecord& m) { return m.state != -1 && m.stress_output == 0; });
@@ -166,6 +167,7 @@ void draw_loads(const Frame& f)
         p.canvas.pen(RED, 2);
         for (int i = 0; i < n; ++i) {
             const NodeRecord& node = s.node_array[std::size_t(i)];
+            if (node.state < 0) continue;
             for (int k = 0; k < 3; ++k) {
                 const float v = node.load[c][k];
                 if (v == 0.0f) continue;
