@@ -103,6 +103,15 @@ TEST_F(PlanWindow, GridLinesAndGridNodesOfTheShownStorey)
     EXPECT_EQ(store.grid_nodes[0].state, 0);
 }
 
+TEST_F(PlanWindow, AZoneTablePastTheGridDrawsTheLinesThereAre)
+{
+    view.GridLineDisplay = 1;
+    store.grid_zone_table.words[81] = 999;     // X lines 1..999 of a grid of two
+    store.grid_zone_table.words[91] = -5;      // Y lines from -5
+    paint();
+    EXPECT_EQ(canvas.lines_in(GRID_GREY).size(), 4u);
+}
+
 TEST_F(PlanWindow, NodeSymbolsHighlightTheCheckedItem)
 {
     view.ShowNodeSymbols = 1;
