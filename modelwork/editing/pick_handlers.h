@@ -38,4 +38,26 @@ struct PickOutcome {
 // plan, 2 Y elevation, 3 X elevation.
 PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y);
 
+// CModelworkView::PickDelete's work: a member of the mode's kind marked
+// deleted (modes 1, 2, 3, 4, 5, 13, 19, 20, 21, 23, 99) with its undo
+// entry, a node or grid node deleted (6), or a node's setting cleared (7 to
+// 11, 18).
+PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, int y);
+
+struct GroupOutcome {
+    std::vector<int> list;       // the records found (members or nodes)
+    bool members = false;        // the list holds members (for the member panel)
+    bool grid_nodes = false;     // the list holds grid nodes
+    bool changed = false;
+    std::vector<std::string> messages;
+};
+
+// CModelworkView::GroupRegister over a rubber band: node settings of the
+// list (7 to 11, 18), or the members of the mode's kind found for the
+// member panel (1 to 5, 13, 19 to 21, 23).
+GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band);
+// CModelworkView::GroupDelete: members of the mode's kind, nodes or grid
+// nodes (6) deleted with one undo entry, or node settings cleared (7 to 11).
+GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band);
+
 }  // namespace mw

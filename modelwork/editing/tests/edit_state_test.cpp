@@ -202,4 +202,62 @@ TEST(UserRound, SameDisplacementPairAndOneNodeSettings)
     EXPECT_EQ(s.node(2).boundary_flag, 5);
 }
 
+TEST(UserRound, DeletesByPressAndBandAreUndone)
+{
+    ModelStore s = plan_window_model();
+    s.undo_index.resize(8);
+    s.counts.undo_index_capacity = 8;
+    EditContext ctx;
+    ctx.creation.beam_divisions = 1;
+    EditState st;
+    arm_edit_mode(st, 1, 0, 1);
+    pick_register(st, s, ctx, 1, 100, 100);
+    pick_register(st, s, ctx, 1, 200, 100);
+    pick_register(st, s, ctx, 1, 200, 100);
+    pick_register(st, s, ctx, 1, 300, 100);
+    ASSERT_EQ(s.counts.n_member, 2);
+    // The window shows the new nodes where their grid nodes are.
+    for (int n = 1; n <= 3; ++n) s.node(n).window_x = float(n * 100), s.node(n).window_y = 100, s.node(n).state = 1;
+
+    arm_edit_mode(st, 1, 2, 1);
+    PickOutcome p = pick_delete(st, s, ctx, 240, 100);
+    EXPECT_EQ(p.marks.point, 2);
+    EXPECT_EQ(s.member(2).state, -1);
+    arm_edit_mode(st, 2, 2, 1);
+    p = pick_delete(st, s, ctx, 240, 100);   // no column anywhere
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0], " !! 柱部材が存在しません。");
+    ASSERT_TRUE(undo_last_edit(s));
+    EXPECT_EQ(s.member(2).state, 0);
+    s.member(2).state = 1;   // the window's refresh before the next pick shows it again
+
+    arm_edit_mode(st, 1, 3, 1);
+    GroupOutcome g = group_delete(st, s, ctx, PickRect{0, 400, 0, 200});
+    EXPECT_EQ(g.list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.member(1).state, -1);
+    EXPECT_EQ(s.member(2).state, -1);
+    g = group_delete(st, s, ctx, PickRect{0, 400, 0, 200});
+    ASSERT_EQ(g.messages.size(), 1u);
+    EXPECT_EQ(g.messages[0], "!! 検索はりはゼロです。処理をやり直して下さい。");
+    ASSERT_TRUE(undo_last_edit(s));
+    EXPECT_EQ(s.member(1).state, 0);
+    EXPECT_EQ(s.member(2).state, 0);
+
+    // Loads set over a band on nodes 1 and 2, cleared on node 2 by a press.
+    ctx.settings.dynamic_load[0][2] = -9.5f;
+    arm_edit_mode(st, 7, 1, 1);
+    g = group_register(st, s, ctx, PickRect{50, 250, 50, 150});
+    EXPECT_EQ(g.list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.node(1).load[2][2], -9.5f);
+    EXPECT_EQ(s.node(3).load[2][2], 0.0f);
+    arm_edit_mode(st, 7, 2, 1);
+    pick_delete(st, s, ctx, 205, 100);
+    EXPECT_EQ(s.node(2).load[2][2], 0.0f);
+    EXPECT_EQ(s.node(1).load[2][2], -9.5f);
+    arm_edit_mode(st, 8, 1, 1);
+    g = group_register(st, s, ctx, PickRect{900, 950, 900, 950});
+    ASSERT_EQ(g.messages.size(), 1u);
+    EXPECT_EQ(g.messages[0], "!! 検索質量点はゼロです。処理をやり直して下さい。");
+}
+
 }  // namespace
