@@ -123,10 +123,11 @@ int straight_span(ChainBuilder& b, int p1, int p2, int k_parts, int ref_grid)
     return k_parts >= 2 ? k_parts : 1;
 }
 
-// The walk p1, p1 + s, ... to p2, each present grid node an entry and each
-// span divided toward the next grid node that is not deleted. 0 members
-// when the walk does not end at p2.
-int walk(ChainBuilder& b, int p1, int p2, int s, int k_parts)
+// The walk p1, p1 + s, ... to p2: each present grid node an entry, each
+// span divided toward the next grid node that is not deleted (divide(g,
+// t)). 0 members when the walk does not end at p2.
+template <class Divide>
+int walk(ChainBuilder& b, int p1, int p2, int s, Divide divide)
 {
     if (s <= 0) return 0;
     const int visits = (p2 - p1) / s + 1;
@@ -140,7 +141,7 @@ int walk(ChainBuilder& b, int p1, int p2, int s, int k_parts)
             break;
         }
         b.grid_entry(g, {g, 1});
-        if (const int t = walk_target(b, g, s, p2)) b.divide(g, t, k_parts, g);
+        if (const int t = walk_target(b, g, s, p2)) divide(g, t);
     }
     return reached ? b.entries() - 1 : 0;
 }
@@ -157,6 +158,16 @@ void finish(ChainBuilder& b, int members, int& n_new_nodes, int& n_members, int&
     n_new_nodes = b.new_nodes();
     n_members = members;
     status = GENERATION_OK;
+}
+
+// Real-node mode: one member between two existing nodes p1 < p2 <= n.
+bool one_member(CreationList& list, int p1, int p2, int n, int& n_members, int& status)
+{
+    if (p1 < 1 || p2 > n || list.capacity < 2) return false;
+    list.entries[1] = {0, p1}, list.entries[2] = {0, p2};
+    list.refs[1] = {0, 1};
+    n_members = 1, status = GENERATION_OK;
+    return true;
 }
 
 void refuse(int& n_new_nodes, int& n_members, int& status)
@@ -176,11 +187,8 @@ void CREATE_BEAM_CHAIN(int& p1, int& p2, const ModelCounts& counts, const Creati
     if (p2 < p1) std::swap(p1, p2);
     if (settings.grid_node_mode != 1) {
         const int n = std::min(counts.n_node, int(nodes.size()));
-        if (p1 < 1 || p2 > n || list.capacity < 2) return;
-        list.entries[1] = {0, p1}, list.entries[2] = {0, p2};
-        list.refs[1] = {0, 1};
+        if (!one_member(list, p1, p2, n, n_members, status)) return;
         kind = nodes[std::size_t(p1 - 1)].x_line == nodes[std::size_t(p2 - 1)].x_line ? 3 : 2;
-        n_members = 1, status = GENERATION_OK;
         return;
     }
     if (p1 < 1 || p2 > grid_count(counts, grid)) return;
@@ -191,15 +199,16 @@ void CREATE_BEAM_CHAIN(int& p1, int& p2, const ModelCounts& counts, const Creati
     const int k_parts = settings.beam_divisions;
     const int nx = counts.n_x_line;
     ChainBuilder chain(list, grid, counts.n_node);
+    auto even = [&](int g, int t) { chain.divide(g, t, k_parts, g); };
     int members = 0;
     if (settings.follow_grid_lines == 0) {
         members = straight_span(chain, p1, p2, k_parts, p1);
     } else if (display_plane == 2 || display_plane == 3) {
         if (a.level != b.level) members = straight_span(chain, p1, p2, k_parts, 0);
-        else members = walk(chain, p1, p2, display_plane == 2 ? 1 : nx, k_parts);
+        else members = walk(chain, p1, p2, display_plane == 2 ? 1 : nx, even);
     } else if (a.level == b.level) {
         if (a.x_line != b.x_line && a.y_line != b.y_line) members = straight_span(chain, p1, p2, k_parts, 0);
-        else members = walk(chain, p1, p2, a.x_line != b.x_line ? 1 : nx, k_parts);
+        else members = walk(chain, p1, p2, a.x_line != b.x_line ? 1 : nx, even);
     }
     finish(chain, members, n_new_nodes, n_members, status);
 }
@@ -223,10 +232,7 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
     if (i == j) return;
     if (j < i) std::swap(i, j);
     if (settings.grid_node_mode != 1) {
-        if (i < 1 || j > counts.n_node || list.capacity < 2) return;
-        list.entries[1] = {0, i}, list.entries[2] = {0, j};
-        list.refs[1] = {0, 1};
-        n_members = 1, status = GENERATION_OK;
+        one_member(list, i, j, counts.n_node, n_members, status);
         return;
     }
     if (i < 1 || j > grid_count(counts, grid)) return;
@@ -251,22 +257,9 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
         const bool vertical = display_plane == 2 ? a.x_line == b.x_line : a.y_line == b.y_line;
         const int s = counts.n_x_line * counts.n_y_line;
         if (vertical && s > 0) {
-            const int steps = (s - i + j) / s;
-            bool reached = false;
-            for (int v = 0; v < steps && !chain.overflow(); ++v) {
-                const int g = i + v * s;
-                if (chain.grid(g).state < 1) continue;
-                if (g == j) {
-                    chain.grid_entry(j, {j, 1});
-                    reached = true;
-                    break;
-                }
-                chain.grid_entry(g, {g, 1});
-                if (n < 2) continue;
-                if (const int h = walk_target(chain, g, s, j))
-                    chain.divide_between(grid_point(chain.grid(g)), grid_point(chain.grid(h)), n, g, t);
-            }
-            members = reached ? chain.entries() - 1 : 0;
+            members = walk(chain, i, j, s, [&](int g, int h) {
+                if (n >= 2) chain.divide_between(grid_point(chain.grid(g)), grid_point(chain.grid(h)), n, g, t);
+            });
         } else if (!vertical) {
             chain.grid_entry(i, {0, 1});
             if (n >= 2)

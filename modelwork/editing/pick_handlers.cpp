@@ -171,6 +171,18 @@ std::vector<int> members_in(const ModelStore& s, const PickRect& band, int kind)
     return list;
 }
 
+// The members of a member mode's kind in the band; false (with the
+// message) when there are none.
+bool band_members(const ModelStore& s, const PickRect& band, const MemberMode& mm, const char* none,
+                  GroupOutcome& out)
+{
+    out.list = members_in(s, band, mm.kind);
+    out.members = true;
+    if (!out.list.empty()) return true;
+    out.messages.push_back(none);
+    return false;
+}
+
 }  // namespace
 
 PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, int y)
@@ -227,9 +239,7 @@ GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, cons
     GroupOutcome out;
     const int mode = st.EditMode;
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
-        out.list = members_in(s, band, mm->kind);
-        out.members = true;
-        if (out.list.empty()) out.messages.push_back(mode == 13 ? "!! 壁部材はゼロです。処理をやり直して下さい。" : mm->none_group);
+        band_members(s, band, *mm, mode == 13 ? "!! 壁部材はゼロです。処理をやり直して下さい。" : mm->none_group, out);
         return out;
     }
     if (!node_setting_mode(mode)) return out;
@@ -256,12 +266,7 @@ GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const 
     GroupOutcome out;
     const int mode = st.EditMode;
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
-        out.list = members_in(s, band, mm->kind);
-        out.members = true;
-        if (out.list.empty()) {
-            out.messages.push_back(mm->none_group);
-            return out;
-        }
+        if (!band_members(s, band, *mm, mm->none_group, out)) return out;
         LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);
         for (int m : out.list) s.member(m).state = -1;
         out.changed = true;
