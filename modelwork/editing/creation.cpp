@@ -213,6 +213,71 @@ void CREATE_BEAM_CHAIN(int& p1, int& p2, const ModelCounts& counts, const Creati
     finish(chain, members, n_new_nodes, n_members, status);
 }
 
+void CREATE_COLUMN_CHAIN(int& p1, int& p2, const ModelCounts& counts, const CreationSettings& settings,
+                         std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                         const int& display_plane, int& kind, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (p1 == p2) return;
+    if (p2 < p1) std::swap(p1, p2);
+    kind = 1;
+    if (settings.grid_node_mode != 1) {
+        one_member(list, p1, p2, counts.n_node, n_members, status);
+        return;
+    }
+    if (p1 < 1 || p2 > grid_count(counts, grid)) return;
+    const int k_parts = settings.column_divisions;
+    ChainBuilder chain(list, grid, counts.n_node);
+    const GridNodeRecord& a = chain.grid(p1);
+    const GridNodeRecord& b = chain.grid(p2);
+    auto even = [&](int g, int t) { chain.divide(g, t, k_parts, g); };
+    int members = 0;
+    if (settings.follow_grid_lines == 0) {
+        members = straight_span(chain, p1, p2, k_parts, p1);
+    } else if (display_plane == 2 || display_plane == 3) {
+        const bool on_line = display_plane == 2 ? a.x_line == b.x_line : a.y_line == b.y_line;
+        if (!on_line) members = straight_span(chain, p1, p2, k_parts, 0);
+        else members = walk(chain, p1, p2, counts.n_x_line * counts.n_y_line, even);
+    }
+    finish(chain, members, n_new_nodes, n_members, status);
+}
+
+void CREATE_PLAN_COLUMNS(int& p1, int& p2, const ModelCounts& counts, const CreationSettings& settings,
+                         std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_entries, CreationList& list,
+                         int& kind, int& status)
+{
+    refuse(n_new_nodes, n_entries, status);
+    kind = 1;
+    const int n_grid = grid_count(counts, grid);
+    const int up = counts.n_x_line * counts.n_y_line;
+    if (settings.grid_node_mode != 1 || p1 < 1 || p1 > n_grid || up < 1) return;
+    if (grid[std::size_t(p1 - 1)].level >= counts.n_level) return;   // no storey above the top level
+    const int k_parts = settings.column_divisions;
+    ChainBuilder chain(list, grid, counts.n_node);
+    auto column = [&](int b) {
+        chain.grid_entry(b, {b, 1});
+        chain.divide(b, b + up, k_parts, b);
+        chain.grid_entry(b + up, {b + up, 1});
+    };
+    if (p1 == p2) {
+        p2 = p1 + up;
+        if (p2 > n_grid || chain.grid(p2).state < 0) return;
+        column(p1);
+    } else {
+        if (p2 < p1) std::swap(p1, p2);
+        if (p2 + up > n_grid) return;
+        const GridNodeRecord& a = chain.grid(p1);
+        const GridNodeRecord& b = chain.grid(p2);
+        int step = 0;
+        if (a.y_line == b.y_line && a.level == b.level) step = 1;
+        else if (a.x_line == b.x_line && a.level == b.level) step = counts.n_x_line;
+        else return;
+        for (int g = p1; g <= p2 && !chain.overflow(); g += step)
+            if (chain.grid(g).state > 0 && chain.grid(g + up).state >= 0) column(g);
+    }
+    finish(chain, chain.entries(), n_new_nodes, n_entries, status);
+}
+
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n)
 {
     if (n < 1 || n > MAX_DEVICE_PARTS) return false;

@@ -54,6 +54,20 @@ void CREATE_BEAM_CHAIN(int& p1, int& p2, const ModelCounts& counts, const Creati
                        std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes, int& n_new_nodes,
                        int& n_members, CreationList& list, const int& display_plane, int& kind, int& status);
 
+// CREATE_COLUMN_CHAIN  Columns picked in an elevation: a straight span, or
+// a walk storey by storey up one grid line. Kind 1.
+void CREATE_COLUMN_CHAIN(int& p1, int& p2, const ModelCounts& counts, const CreationSettings& settings,
+                         std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                         const int& display_plane, int& kind, int& status);
+
+// CREATE_PLAN_COLUMNS  Columns picked in a plan: one grid node, or a row of
+// grid nodes, each a group of column_divisions + 1 entries (2 when fewer
+// than 2 parts) up to the grid node one level above. n_entries is the
+// whole list's length. Kind 1.
+void CREATE_PLAN_COLUMNS(int& p1, int& p2, const ModelCounts& counts, const CreationSettings& settings,
+                         std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_entries, CreationList& list,
+                         int& kind, int& status);
+
 // CREATE_DEVICE_CHAIN  Isolators, dampers, connecting dampers and active
 // devices: one member from i to j (ascending), in `device_divisions` parts
 // of the part ratios, walking up a vertical grid line storey by storey.

@@ -31,6 +31,11 @@ std::string duplicate_members_message(int count);
 StepOutcome create_beams(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                          int p2, int display_plane, const RegistrationChecks& checks);
 
+// The column mode's step: plan columns in a plan (display plane 1), a
+// column chain in an elevation.
+StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                           int p2, int display_plane, const RegistrationChecks& checks);
+
 // The device modes' step: isolators 5, dampers 10, connecting dampers 11.
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);

@@ -32,7 +32,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
 {
     PickOutcome out;
     const int mode = st.EditMode;
-    const bool creation = mode == 1 || device_kind(mode) != 0;
+    const bool creation = mode == 1 || mode == 2 || device_kind(mode) != 0;
     const bool grid_pick = creation && ctx.creation.grid_node_mode == 1;
     int picked = -1;
     if (grid_pick) {
@@ -61,9 +61,10 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         const int first = st.pending_pick;
         st.pending_pick = 0;
         const StepOutcome step =
-            mode == 1 ? create_beams(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
-                      : create_devices(s, ctx.settings, ctx.creation, first, picked, display_plane, device_kind(mode),
-                                       ctx.checks);
+            mode == 1   ? create_beams(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 2 ? create_columns(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+                        : create_devices(s, ctx.settings, ctx.creation, first, picked, display_plane,
+                                         device_kind(mode), ctx.checks);
         add_messages(out, step);
         return out;
     }

@@ -148,35 +148,30 @@ void REGISTER_CHAIN_NODES(ModelCounts& counts, const EditSettings& settings, con
     counts.n_node = running;
 }
 
-void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
-                            const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
-                            std::vector<MemberRecord>& members, const int& n_members, const CreationList& list,
-                            const int& display_plane, const int& kind, int& result, const int& pick1,
-                            const int& pick2, const RegistrationChecks& checks, bool part_offsets)
+namespace {
+
+// The members of a list: pair k joins entries k and k + 1 for k = 1 ..
+// n_pairs, except where group_size divides k (the gap between two plan
+// column groups).
+void register_members(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                      const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
+                      std::vector<MemberRecord>& members, int n_pairs, int group_size, const CreationList& list,
+                      bool y_step, int kind, int& result, const RegistrationChecks& checks, bool part_offsets)
 {
     result = 0;
-    const int m_count = std::min(n_members, list.capacity - 1);
+    const int m_count = std::min(n_pairs, list.capacity - 1);
     if (m_count < 1) return;
-    if (counts.n_member + m_count > int(members.size())) {
+    int made = 0;
+    for (int k = 1; k <= m_count; ++k) made += group_size <= 0 || k % group_size != 0;
+    if (counts.n_member + made > int(members.size())) {
         result = -1;
         return;
     }
     const bool grid_mode = creation.grid_node_mode == 1;
     const ModelCounts before = counts;
-    bool y_step = false;
-    if (display_plane != 2) {
-        if (grid_mode) {
-            const GridNodeRecord* a = grid_at(grid, pick1);
-            const GridNodeRecord* b = grid_at(grid, pick2);
-            y_step = a != nullptr && b != nullptr && a->y_line != b->y_line;
-        } else if (kind != 1) {
-            const NodeRecord* a = node_at(nodes, pick1);
-            const NodeRecord* b = node_at(nodes, pick2);
-            y_step = a != nullptr && b != nullptr && a->y_line != b->y_line;
-        }
-    }
     int running = counts.n_member;
     for (int k = 1; k <= m_count; ++k) {
+        if (group_size > 0 && k % group_size == 0) continue;
         const int a = list.entries[std::size_t(k)].node, b = list.entries[std::size_t(k + 1)].node;
         if (checks.duplicate_members == 1) {
             int found = 0;
@@ -225,6 +220,40 @@ void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, c
         m.clear_length[0] = m.clear_length[1] = length;
     }
     counts.n_member = running;
+}
+
+}  // namespace
+
+void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                            const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
+                            std::vector<MemberRecord>& members, const int& n_members, const CreationList& list,
+                            const int& display_plane, const int& kind, int& result, const int& pick1,
+                            const int& pick2, const RegistrationChecks& checks, bool part_offsets)
+{
+    bool y_step = false;
+    if (display_plane != 2) {
+        if (creation.grid_node_mode == 1) {
+            const GridNodeRecord* a = grid_at(grid, pick1);
+            const GridNodeRecord* b = grid_at(grid, pick2);
+            y_step = a != nullptr && b != nullptr && a->y_line != b->y_line;
+        } else if (kind != 1) {
+            const NodeRecord* a = node_at(nodes, pick1);
+            const NodeRecord* b = node_at(nodes, pick2);
+            y_step = a != nullptr && b != nullptr && a->y_line != b->y_line;
+        }
+    }
+    register_members(counts, settings, creation, grid, nodes, members, n_members, 0, list, y_step, kind, result,
+                     checks, part_offsets);
+}
+
+void REGISTER_PLAN_COLUMN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                                  const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
+                                  std::vector<MemberRecord>& members, const int& n_entries, const CreationList& list,
+                                  int& result, const RegistrationChecks& checks)
+{
+    const int group = creation.column_divisions >= 2 ? creation.column_divisions + 1 : 2;
+    register_members(counts, settings, creation, grid, nodes, members, n_entries - 1, group, list, false, 1, result,
+                     checks, false);
 }
 
 }  // namespace mw

@@ -48,4 +48,13 @@ void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, c
                             const int& display_plane, const int& kind, int& result, const int& pick1,
                             const int& pick2, const RegistrationChecks& checks, bool part_offsets = false);
 
+// REGISTER_PLAN_COLUMN_MEMBERS  Plan columns: n_entries entries in groups
+// of column_divisions + 1 (2 when fewer than 2 parts); the pairs inside a
+// group are members, the pair from one group to the next is none. The Y
+// line of the code takes no step.
+void REGISTER_PLAN_COLUMN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                                  const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
+                                  std::vector<MemberRecord>& members, const int& n_entries, const CreationList& list,
+                                  int& result, const RegistrationChecks& checks);
+
 }  // namespace mw

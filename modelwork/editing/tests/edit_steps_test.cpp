@@ -192,4 +192,47 @@ TEST(Undo, DeletionsComeBackAndTheLogGrows)
     EXPECT_EQ(s.node(5).state, 0);
 }
 
+TEST(ColumnStep, PlanColumnsAlongARowSkipAMissingTop)
+{
+    // A plan of level 1 of a 3 x 1 x 2 grid, picks X1 and X3, two parts per
+    // column; the grid node above X2 is deleted: two columns of two members.
+    ModelStore s = with_undo(grid_model(3, 1, 2));
+    s.grid_nodes[4].state = -1;
+    CreationSettings cs;
+    cs.column_divisions = 2;
+    const StepOutcome out = create_columns(s, EditSettings{}, cs, 3, 1, 1, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.members_made, 4);
+    EXPECT_EQ(out.nodes_made, 6);
+    const int ends[4][2] = {{1, 2}, {2, 3}, {4, 5}, {5, 6}};
+    for (int m = 1; m <= 4; ++m) {
+        EXPECT_EQ(s.member(m).i_node, ends[m - 1][0]) << m;
+        EXPECT_EQ(s.member(m).j_node, ends[m - 1][1]) << m;
+        EXPECT_EQ(s.member(m).kind, 1);
+        EXPECT_FLOAT_EQ(s.member(m).clear_length[0], 175);
+    }
+    EXPECT_FLOAT_EQ(s.node(4).x, 1200);
+    // One pick on the top level: nothing above it.
+    EXPECT_EQ(create_columns(s, EditSettings{}, cs, 4, 4, 1, RegistrationChecks{}).status, STEP_NODE_SELECTION_ERROR);
+}
+
+TEST(ColumnStep, ElevationWalkUpOneLine)
+{
+    // Y elevation of a 2 x 1 x 3 grid, X2 from level 1 to 3, one part per storey.
+    ModelStore s = with_undo(grid_model(2, 1, 3));
+    const StepOutcome out = create_columns(s, EditSettings{}, CreationSettings{}, 6, 2, 2, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.members_made, 2);
+    for (int m = 1; m <= 2; ++m) {
+        const dyn::MemberCodeParts p = dyn::decode_member_code(s.member(m).code);
+        EXPECT_EQ(p.kind, 1);
+        EXPECT_EQ(p.storey, m);
+        EXPECT_EQ(p.x_line, 2);
+    }
+    // In a plan window the elevation creator is not used; one in an X
+    // elevation across Y lines of a single-line grid is a diagonal.
+    EXPECT_EQ(create_columns(s, EditSettings{}, CreationSettings{}, 1, 1, 3, RegistrationChecks{}).status,
+              STEP_NODE_SELECTION_ERROR);
+}
+
 }  // namespace
