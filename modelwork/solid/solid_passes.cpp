@@ -164,7 +164,7 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
     if (m < 1 || m > members_of(s)) return sh;
     const MemberRecord& r = s.member(m);
     const int sections = std::min(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
-    auto shape_code = [&](int k) { return k >= 1 && k <= sections ? int(s.fiber_section_array[std::size_t(k - 1)].values[1]) : 0; };
+    auto shape_code = [&](int k) { return k >= 1 && k <= sections ? whole(s.fiber_section_array[std::size_t(k - 1)].values[1]) : 0; };
     int type = 0;
     if (r.element >= 1 && r.element <= std::min(s.counts.n_element, int(s.element_array.size()))) {
         const ElementRecord& el = s.element(r.element);
@@ -213,7 +213,7 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
     } else if (type >= 1 && type <= 10) {
         sh.row = type;
     }
-    if (sh.row) sh.g = int(shapes[std::size_t(sh.row - 1)][0] + 1.0f);
+    if (sh.row) sh.g = whole(shapes[std::size_t(sh.row - 1)][0] + 1.0f);
     return sh;
 }
 

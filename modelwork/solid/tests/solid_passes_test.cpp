@@ -641,6 +641,17 @@ TEST(MemberSolidGeometry, BarOfAreaZeroIsAPointAndMissingPartsArePassedOver)
     EXPECT_EQ(bars, (std::array<int, 3>{1, 1, 0}));
     ASSERT_EQ(p.size(), 48u);
     for (int k = 0; k < 16; ++k) EXPECT_EQ(p[3 * std::size_t(k) + 1], 5.0f);
+
+    // Damaged counts far beyond any int: only the parts in the array.
+    m.s.fiber_section_array[0].values[0] = 1e30f;
+    m.s.fiber_section_array[0].values[5] = 3e30f;
+    m.s.fiber_section_array[0].values[19] = -1e30f;
+    mw::FIBER_BAR_OUTLINES(total, p, 1.0f, 2, bars, m.s.element(el), m.s);
+    EXPECT_EQ(total, 0);
+    // A base that is no number reads 0: the one part in the array.
+    m.s.fiber_section_array[0].values[19] = std::nanf("");
+    mw::FIBER_BAR_OUTLINES(total, p, 1.0f, 2, bars, m.s.element(el), m.s);
+    EXPECT_EQ(total, 16);
 }
 
 }  // namespace
