@@ -59,6 +59,7 @@ void SolidWindow::gl_paint()
 {
     if (!inputs_.store || !inputs_.state) return;
     ++frames_;
+    if (inputs_.before_frame) inputs_.before_frame();
     const SolidCamera cam = inputs_.camera ? inputs_.camera() : SolidCamera{};
     const SolidDrawSettings settings = settings_in_force(inputs_.state->settings, live_);
     appkit::gl_begin_solid_frame(settings.colours, printing());

@@ -44,6 +44,10 @@ struct SolidWindowInputs {
     const AnyModelTable* arb_models = nullptr;   // "Scom_M"; null: none
     std::function<SolidCamera()> camera;
     std::function<bool(int)> shows;         // the member selection; empty: all
+    // Run at the start of every frame, before the camera is read: where the
+    // linked display is on, the view marks the members of the linked
+    // storey or frame here.
+    std::function<void()> before_frame;
 };
 
 class SolidWindow : public ui::GlView {

@@ -75,12 +75,15 @@ TEST(SolidWindow, PortalAtTheKernelsPixelsOnTheBackground)
         for (int k = 0; k < 3; ++k) c.rotation[std::size_t(k)][std::size_t(k)] = 1.0f;
         return c;
     };
+    int marked = 0;
+    in.before_frame = [&marked] { ++marked; };
     mw::SolidWindow w(in);
     w.resize(200, 160);
     w.show();
     ASSERT_TRUE(ui_test::pump_until([&] { return w.frames() > 0; }));
     ui_test::pump_for(100);
     EXPECT_FLOAT_EQ(state.solid_scale, (1.0f / 60.0f) / 400.0f);
+    EXPECT_EQ(marked, w.frames());
     const QImage frame = w.read_frame();
     ASSERT_EQ(frame.width(), 200);
     // Background (0.52, 0.62, 0.62).
