@@ -234,8 +234,12 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
         Point3 ni{}, nj{};
         if (!node_at(s, r.i_node, ni) || !node_at(s, r.j_node, nj)) continue;
         const MemberShape sh = member_shape(s, m, shapes);
+        // Both ends of an outline of n points; false (nothing to paint) for
+        // an outline that came out empty.
         auto solid = [&](int n) {
+            if (n <= 0) return false;
             dyn::disp::MEMBER_SOLID_POINTS(n, points, direction(r), f.centre, ni, nj, f.scale, f.rotation, type);
+            return true;
         };
         int n = 0;
         if (sh.e >= 1 && sh.e <= 6) {
@@ -243,12 +247,12 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
             if (f.transparent) draw_inner_parts(e, f, r, sh.e, inner, ni, nj);
             e.material(material_index_of_code(sh.e));
             switch (sh.e) {
-            case 1: dyn::disp::OUTLINE_PIPE(n, points, c, rec, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-            case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, rec, type); solid(n); appkit::DrawSolidBox(e, points); break;
-            case 3: dyn::disp::OUTLINE_H(n, points, c, rec, type); solid(n); appkit::DrawSolidHSection(e, points); break;
-            case 4: dyn::disp::OUTLINE_BOX(n, points, c, rec, type); solid(n); appkit::DrawSolidBox(e, points); break;
-            case 5: dyn::disp::OUTLINE_CYLINDER(n, points, c, rec, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-            default: dyn::disp::OUTLINE_T(n, points, c, rec, type); solid(n); appkit::DrawSolidTSection(e, points); break;
+            case 1: dyn::disp::OUTLINE_PIPE(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+            case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+            case 3: dyn::disp::OUTLINE_H(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidHSection(e, points); break;
+            case 4: dyn::disp::OUTLINE_BOX(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+            case 5: dyn::disp::OUTLINE_CYLINDER(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+            default: dyn::disp::OUTLINE_T(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidTSection(e, points); break;
             }
             continue;
         }
@@ -258,38 +262,38 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
             if (!special.ready) special.load(s);
             const dyn::disp::SpecialSectionHeader* header = special.header(sh.special);
             if (header) {
-                // Four points a piece at both ends: the buffer grows to the
-                // section, never written past.
-                const std::size_t need = 6 * 4 * std::size_t(std::max(header->part_count(), 0));
-                if (points.size() < need) points.resize(need);
+                // Four points a piece at both ends: the buffer grows to a
+                // section whose pieces are in the table (the outline refuses
+                // any other), never written past.
+                const long first = header->first_part(), count = header->part_count();
+                if (first >= 0 && count > 0 && first + count <= long(special.parts.size()) &&
+                    points.size() < 6 * 4 * std::size_t(count))
+                    points.resize(6 * 4 * std::size_t(count));
                 const std::span<const float> rec(s.fiber_section_array[std::size_t(sh.section - 1)].values, 42);
                 dyn::disp::OUTLINE_SPECIAL(n, points, c, rec, type, *header, 0, special.parts);
             }
-            if (n > 0) {
-                solid(n);
+            if (solid(n)) {
                 appkit::DrawSolidSpecialSection(e, n, points);
             } else {
                 // A section the table cannot draw shows as a line.
                 dyn::disp::OUTLINE_POINT(n, points);
-                solid(n);
-                appkit::DrawMemberLine(e, points);
+                if (solid(n)) appkit::DrawMemberLine(e, points);
             }
             continue;
         }
         e.material(material_index_of_code(sh.g));
         const std::span<const float> row = sh.row ? std::span<const float>(shapes[std::size_t(sh.row - 1)]) : std::span<const float>();
         switch (sh.g) {
-        case 1: dyn::disp::OUTLINE_PIPE(n, points, c, row, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-        case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, row, type); solid(n); appkit::DrawSolidBox(e, points); break;
-        case 3: dyn::disp::OUTLINE_H(n, points, c, row, type); solid(n); appkit::DrawSolidHSection(e, points); break;
-        case 4: dyn::disp::OUTLINE_BOX(n, points, c, row, type); solid(n); appkit::DrawSolidBox(e, points); break;
-        case 5: OUTLINE_CYLINDER_DIA(n, points, c, row, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-        case 6: dyn::disp::OUTLINE_T(n, points, c, row, type); solid(n); appkit::DrawSolidTSection(e, points); break;
-        case 100: dyn::disp::OUTLINE_T(n, points, c, row, type); solid(n); appkit::DrawSolidSpecialSection(e, n, points); break;
+        case 1: dyn::disp::OUTLINE_PIPE(n, points, c, row, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+        case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, row, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+        case 3: dyn::disp::OUTLINE_H(n, points, c, row, type); if (solid(n)) appkit::DrawSolidHSection(e, points); break;
+        case 4: dyn::disp::OUTLINE_BOX(n, points, c, row, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+        case 5: OUTLINE_CYLINDER_DIA(n, points, c, row, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+        case 6: dyn::disp::OUTLINE_T(n, points, c, row, type); if (solid(n)) appkit::DrawSolidTSection(e, points); break;
+        case 100: dyn::disp::OUTLINE_T(n, points, c, row, type); if (solid(n)) appkit::DrawSolidSpecialSection(e, n, points); break;
         default:
             dyn::disp::OUTLINE_POINT(n, points);
-            solid(n);
-            appkit::DrawMemberLine(e, points);
+            if (solid(n)) appkit::DrawMemberLine(e, points);
             break;
         }
     }

@@ -287,8 +287,9 @@ TEST(SolidMemberPass, SpecialSectionFromItsPieceTable)
     mw::DrawMemberSolids(normal, frame(m.s, 0));
     expect_box(bounds(normal.faces), {-20, -10, -20}, {120, 10, 20}, "special, normal");
 
-    // An inactive special section, or pieces beyond the table, draw a line.
-    m.s.arb_section_array[1].words[3] = 5;
+    // An inactive special section, or pieces beyond the table (however
+    // many it claims), draw a line.
+    m.s.arb_section_array[1].words[3] = 2000000000;
     RecordingEmitter beyond;
     mw::DrawMemberSolids(beyond, frame(m.s));
     EXPECT_TRUE(beyond.faces.empty());
