@@ -377,7 +377,11 @@ void DrawFloors(appkit::SolidEmitter& e, const SolidFrame& f)
         const FloorRecord& r = s.floor_array[std::size_t(k)];
         if (r.state == -1 || r.count <= 0) continue;
         e.material(material_index_of_code(9));
-        points.assign(6 * std::size_t(r.count), 0.0f);   // both faces of a floor of any corner count
+        // Both faces of a floor of any corner count that lies in the list;
+        // the display refuses any other (and a damaged count asks for no
+        // memory).
+        const bool listed = r.first >= 0 && std::size_t(r.count) <= list.size() - std::min(list.size(), std::size_t(r.first));
+        points.assign(listed ? 6 * std::size_t(r.count) : 0, 0.0f);
         int n = 0;
         dyn::disp::FLOOR_POINTS(n, points, f.centre, table, list, r.first, r.count, r.offset, r.thickness, f.scale,
                                 f.rotation);

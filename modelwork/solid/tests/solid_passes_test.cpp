@@ -507,7 +507,8 @@ TEST(SolidFloorPass, SlabFacesAroundTheOffsetAndGrowsForManyCorners)
     m.s.floor_array[0] = {0, ring, 1, 0, 20.0f, 10.0f};
     m.s.floor_array[1] = {ring, 4, 1, 0, 20.0f, 10.0f};
     m.s.floor_array[2] = {ring, 4, -1, 0, 20.0f, 10.0f};   // deleted
-    m.s.counts.n_floor = 3;
+    m.s.floor_array[3] = {ring, 2000000000, 1, 0, 20.0f, 10.0f};   // beyond the list
+    m.s.counts.n_floor = 4;
     RecordingEmitter e;
     mw::DrawFloors(e, frame(m.s));
     ASSERT_EQ(e.faces.size(), 4u);
