@@ -126,7 +126,7 @@ void walk_model(const ElementRecord& element, const ModelStore& s, const AnyMode
     const int refs = std::min(s.counts.n_element_ref, int(s.element_ref_array.size()));
     float f = 0.0f;
     for (int k = 0; k < std::min(model->n, MAX_INTERNAL); ++k) {
-        const int at = element.refs[0] + k;
+        const std::int64_t at = std::int64_t{element.refs[0]} + k;
         const int section = k < element.refs[1] && at >= 1 && at <= refs ? s.element_ref_array[std::size_t(at - 1)] : 0;
         take(f, model->kind[std::size_t(k)], section);
         f += model->length[std::size_t(k)];

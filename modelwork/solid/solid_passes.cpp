@@ -179,7 +179,7 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
                 const int refs = std::min(s.counts.n_element_ref, int(s.element_ref_array.size()));
                 int first = 0, last = 0;
                 for (int k = 0; k < el.refs[1]; ++k) {
-                    const int at = el.refs[0] + k;
+                    const std::int64_t at = std::int64_t{el.refs[0]} + k;
                     if (at < 1 || at > refs) break;
                     const int ref = s.element_ref_array[std::size_t(at - 1)];
                     if (ref == 0) continue;
