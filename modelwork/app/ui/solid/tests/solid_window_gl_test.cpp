@@ -104,13 +104,13 @@ TEST(SolidWindow, PortalAtTheKernelsPixelsOnTheBackground)
     // The member viewer drawing live: its background, the view's kept.
     mw::SolidDrawSettings live = state.settings;
     live.colours.background_colour = {1.0f, 0.0f, 0.0f, 1.0f};
-    w.set_live(&live);
+    w.set_live([&live] { return &live; });
     w.repaint();
     ui_test::pump_for(50);
     const QColor red = w.read_frame().pixelColor(2, 2);
     EXPECT_EQ(red.red(), 255);
     EXPECT_EQ(red.green(), 0);
-    w.set_live(nullptr);
+    w.set_live({});
     w.repaint();
     ui_test::pump_for(50);
     EXPECT_NEAR(w.read_frame().pixelColor(2, 2).red(), 133, 1);
