@@ -367,6 +367,39 @@ TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
     EXPECT_EQ(sc.view_angles, turned);
 }
 
+// Shift and a right click on the wireframe under the fibre-stress setting:
+// the member is marked red in the structure window at once and goes to the
+// section display window, which shows its clamped section.
+TEST_F(SectionWindows, APickedMemberIsMarkedAndGoesToTheSectionWindow)
+{
+    open({"linr_s", "sry_s"}, KIND_STRUCTURE);
+    if (HasFatalFailure()) return;
+    load_fibres();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(v->fibre_stress_setting);
+    frame->resize(800, 600);
+    frame->show();
+    CDynviewView* s = open_section(false);
+    frame->activate(v);
+    {
+        auto dc = v->get_dc();
+        v->on_draw(*dc);
+    }
+    const std::vector<float> xy = program.structure.xy;
+    ASSERT_EQ(xy.size(), 4u);
+    const int x = int((xy[0] + xy[2]) / 2), y = int((xy[1] + xy[3]) / 2);
+    EXPECT_NE(v->backing().pixel(x, y) & 0xFFFFFF, 0xFF0000u);
+    v->on_mouse(mouse(ui::MouseEvent::right_down, x, y, ui::MK_SHIFT));
+    EXPECT_EQ(v->backing().pixel(x, y) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(v->assignment.member, 1);
+    EXPECT_EQ(v->assignment.index, 0);
+    StaticSection* section = static_section_of(*s);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->content.subkind, dynview::SECTION_COLOUR_MAP);
+    EXPECT_EQ(s->section.member, 1);
+    EXPECT_EQ(section->content.value_rows, STEPS);
+}
+
 TEST_F(SectionWindows, AMemberWithoutSectionsOrWithoutStressesIsSaid)
 {
     open({"linr_s", "sry_s"}, KIND_STRUCTURE);
