@@ -22,7 +22,6 @@
 #include <vector>
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QImage>
 
 #include "platform/testkit/testkit.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/section_window.h"
@@ -234,12 +234,8 @@ struct SolidStep : dialogsfix::CantileverWindow {
         frame->show();
         ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
         ui::ScriptedAsker script;
-        const auto let_it_load = [](ui::Dialog&) {
-            QCoreApplication::processEvents();
-            return ui::IDCANCEL;
-        };
-        script.answer_dialog(let_it_load);
-        script.answer_dialog(let_it_load);
+        script.answer_dialog(statview_test::let_it_load);
+        script.answer_dialog(statview_test::let_it_load);
         script.answer(ui::IDOK);
         ASSERT_TRUE(frame->run_command(ID_FIBRE_STRESS_SETTING));
         ASSERT_TRUE(v->fibre_stress_setting);
@@ -250,15 +246,7 @@ struct SolidStep : dialogsfix::CantileverWindow {
         ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
         ASSERT_TRUE(v->solid);
     }
-    void pick(unsigned keys)
-    {
-        ui::MouseEvent e;
-        e.kind = ui::MouseEvent::right_down;
-        e.x = 10;
-        e.y = 10;
-        e.keys = keys;
-        v->on_mouse(e);
-    }
+    void pick(unsigned keys) { v->on_mouse(statview_test::mouse(ui::MouseEvent::right_down, 10, 10, keys)); }
     CDynviewView* section = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "dynview/section/section_picture.h"
@@ -21,6 +20,7 @@
 #include "statview/shell/commands.h"
 #include "statview/shell/section_files.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/section_window.h"
 #include "statsolve/core/results/result_layout.h"
 
@@ -28,6 +28,7 @@ namespace {
 
 using namespace statview;
 using namespace datafix;
+using statview_test::let_it_load;
 
 struct Sections : dialogsfix::CantileverWindow {
     // The Japanese form of dialog 165: ten member rows and the window choice.
@@ -80,11 +81,6 @@ struct Sections : dialogsfix::CantileverWindow {
         recio::open(90, path, o);
         statsolve::WRITE_FIBRE_OUTPUT_HEADER_STATIC(90, h);
         recio::close(90);
-    }
-    static int let_it_load(ui::Dialog&)
-    {
-        QCoreApplication::processEvents();
-        return ui::IDCANCEL;
     }
     ui::Language language = ui::Language::english;
     int count = 0;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/section_window.h"
 
 namespace {
@@ -33,12 +33,8 @@ using namespace datafix;
 using appkit::test::Drawn;
 using appkit::test::RecordingCanvas;
 using dialogsfix::STEPS;
-
-int let_it_load(ui::Dialog&)
-{
-    QCoreApplication::processEvents();
-    return ui::IDCANCEL;
-}
+using statview_test::let_it_load;
+using statview_test::mouse;
 
 std::vector<std::string> labels(const RecordingCanvas& c)
 {
@@ -66,6 +62,17 @@ struct SectionWindows : dialogsfix::CantileverWindow {
         ASSERT_TRUE(frame->run_command(ID_FIBRE_STRESS_SETTING));
         ASSERT_TRUE(program.store.fibre_stress_loaded);
         ASSERT_TRUE(program.store.fibre_strain_loaded);
+    }
+    // The cantilever's structure window with its fibre stresses and strains
+    // loaded, in a frame of 800 x 600 on the screen.
+    void open_loaded(bool rectangle)
+    {
+        open({"linr_s", "sry_s"}, KIND_STRUCTURE, rectangle);
+        ASSERT_FALSE(HasFatalFailure());
+        load_fibres();
+        ASSERT_FALSE(HasFatalFailure());
+        frame->resize(800, 600);
+        frame->show();
     }
     CDynviewView* open_section(bool strain)
     {
@@ -188,28 +195,14 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     EXPECT_TRUE(has_label_starting(history, "Load step:[   2]"));
 }
 
-ui::MouseEvent mouse(ui::MouseEvent::Kind kind, int x, int y, unsigned keys = 0)
-{
-    ui::MouseEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.keys = keys;
-    return e;
-}
-
 // Member 1's clamped section, a rectangle of four cells, shown as a colour
 // map or in 3-D in a new section display window of an 800 x 600 frame,
 // painted once.
 struct ShownSection : SectionWindows {
     void show(int picture)
     {
-        open({"linr_s", "sry_s"}, KIND_STRUCTURE, true);
+        open_loaded(true);
         ASSERT_FALSE(HasFatalFailure());
-        load_fibres();
-        ASSERT_FALSE(HasFatalFailure());
-        frame->resize(800, 600);
-        frame->show();
         s = open_section(false);
         ui::send_message(s->handle(), WM_SECTION_VIEW, std::uintptr_t(picture), 10000);
         const auto [w, l] = dynview::EncodeSectionMember(1, 0);
@@ -372,13 +365,9 @@ TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
 // section display window, which shows its clamped section.
 TEST_F(SectionWindows, APickedMemberIsMarkedAndGoesToTheSectionWindow)
 {
-    open({"linr_s", "sry_s"}, KIND_STRUCTURE);
-    if (HasFatalFailure()) return;
-    load_fibres();
+    open_loaded(false);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(v->fibre_stress_setting);
-    frame->resize(800, 600);
-    frame->show();
     CDynviewView* s = open_section(false);
     frame->activate(v);
     {
