@@ -41,7 +41,8 @@ public:
 
     // The loads of "Stress of sections" from the member fibre file under
     // the progress dialog: member `entry` (1-based) of the file's list at
-    // its section `position` (1-based), every load step the file holds.
+    // its section `position` (1-based; the content keeps it from 0, as the
+    // section messages give it), every load step the file holds.
     // load_section_history: the section's fibre stresses for the colour map
     // (picture 0) or the 3-D section (3), `fibre` the item recorded;
     // load_fibre_history: fibre `fibre`'s stress and strain (pictures 1, 2

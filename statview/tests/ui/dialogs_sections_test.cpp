@@ -115,7 +115,7 @@ TEST_F(Sections, TheChosenSectionOfAListedMemberIsShown)
     EXPECT_EQ(boxes[1], std::to_string(count >= 2 ? members[1] : 0));
     EXPECT_EQ(v->kind(), KIND_SECTION);
     EXPECT_EQ(v->section.member, members[0]);
-    EXPECT_EQ(v->section.position, 2);
+    EXPECT_EQ(v->section.position, 1);   // from 0: the j end
     EXPECT_EQ(v->section.expression, 1);
     EXPECT_EQ(v->section.point, 3);
     EXPECT_EQ(v->title(), "  Stress and Strain of Member's Fibers");
@@ -180,6 +180,9 @@ TEST_F(Sections, EachPictureShowsTheClampedSectionAsBeamTheoryHasIt)
         if (whole) {
             EXPECT_EQ(sc.fibre_count, 4);
         }
+        // The i end, counted from 0 as the printed page names it.
+        EXPECT_EQ(sc.position, 0);
+        EXPECT_EQ(v->section.position, 0);
         if (row.picture == dynview::SECTION_ARROWS) {
             EXPECT_GT(sc.outline_count2, 0);
         }
