@@ -7,7 +7,9 @@
 // stress-strain window and its display method; command 32857 assigns the
 // receiving window through dialog 162 and sends it the member (messages
 // 1030 and 1032). The memory commands 32807 to 32810 start and clear the
-// member and node memories.
+// member and node memories, 32838 and 32841 the fibre memory of a section
+// window's picture. In the 3-D section window the left drags turn, zoom,
+// pan and scale the section, and right clicks pick its fibres.
 #pragma once
 
 namespace ui {

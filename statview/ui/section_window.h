@@ -6,7 +6,8 @@
 // 3-D with stress arrows (3), a spring's force curve (4). It is the
 // section window of the dynamic presenter with the load step as its x
 // variable (dynview/section/section_content.h), loaded from Statview's
-// fibre results when a member, position or view message arrives, painted
+// fibre results when a member, position or view message arrives, or from
+// the member fibre file by "Stress of sections" (32837), painted
 // through a bitmap, moved with the clock's load step and printed on a page
 // headed by the load step.
 #pragma once
