@@ -31,17 +31,11 @@ int panel_columns(int n) { return std::max(1, PANEL_TERMS / std::max(n, 1)); }
 
 // ya := Qᵀ a, yb := Qᵀ b over the first cols columns of Q (n rows, leading
 // dimension ld): one read of the basis, each panel a second time from cache.
-// The panels go from the last to the first, against update_two's order: a
-// basis larger than the shared cache then starts each read with the panels
-// the read before it ended on, still in that cache (the operator's solution
-// in between evicts only part of them), instead of always starting with the
-// panels longest evicted. Each panel's projections are its own, so the order
-// changes no sum.
 void project_two(const double* q, int n, int ld, int cols, const double* a, const double* b, double* ya,
                  double* yb)
 {
     const int panel = panel_columns(n);
-    for (int p = (cols - 1) / panel * panel; p >= 0; p -= panel) {
+    for (int p = 0; p < cols; p += panel) {
         const int m = std::min(panel, cols - p);
         const double* qp = q + static_cast<std::size_t>(p) * static_cast<std::size_t>(ld);
         numeric::blas::gemv('T', n, m, 1.0, qp, ld, a, 1, 0.0, ya + p, 1);
