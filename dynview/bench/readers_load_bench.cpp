@@ -2,9 +2,13 @@
 // (a 1 GB disp_d) through the step reader one step per call, as the progress
 // dialog drives it, against a plain read of the same bytes in 1 MB blocks.
 // The loop's counter ratio_to_plain is its time over the plain read's,
-// measured in the same run (target: within 1.5).
+// measured in the same run (target: within 1.5). The plain read reuses one
+// block that stays in the cache, while the loop writes 600 MB of reals to
+// memory: ratio_to_array is the loop's time over a plain read of the same
+// bytes into an array of the file's size, which writes to memory as well.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +64,18 @@ double plain_read()
     return double(total);
 }
 
+// The same bytes read in 1 MB blocks one after another into `array`.
+double plain_read_into(std::vector<unsigned char>& array)
+{
+    std::FILE* f = std::fopen(history_file().c_str(), "rb");
+    std::size_t total = 0, got = 0;
+    while (total < array.size() &&
+           (got = std::fread(array.data() + total, 1, std::min<std::size_t>(1 << 20, array.size() - total), f)) > 0)
+        total += got;
+    std::fclose(f);
+    return double(total);
+}
+
 void BM_PlainRead(benchmark::State& st)
 {
     double bytes = 0;
@@ -77,15 +93,20 @@ void BM_StepReaderLoop(benchmark::State& st)
         dyn::READ_STEP_RECORD(c, 1, array, status, step, NODES, step_count);
     };
     // Each iteration also reads the bytes plainly (outside the timed part),
-    // so that the ratio compares runs made under the same machine load.
+    // so that the ratios compare runs made under the same machine load. The
+    // array of the file's size is touched once before, as the loop's is.
+    std::vector<unsigned char> bytes(std::size_t(STEPS) * NODES * 20, 1);
     using clock = std::chrono::steady_clock;
-    double steps = 0.0, plain = 0.0;
+    double steps = 0.0, plain = 0.0, into_array = 0.0;
     dynview::StepLoad load;
     for (auto _ : st) {
         st.PauseTiming();
         const auto p0 = clock::now();
         benchmark::DoNotOptimize(plain_read());
         plain += std::chrono::duration<double>(clock::now() - p0).count();
+        const auto a0 = clock::now();
+        benchmark::DoNotOptimize(plain_read_into(bytes));
+        into_array += std::chrono::duration<double>(clock::now() - a0).count();
         st.ResumeTiming();
         const auto s0 = clock::now();
         load = dynview::drive_step_reader(read, STEPS, [](int) { return false; });
@@ -94,6 +115,7 @@ void BM_StepReaderLoop(benchmark::State& st)
     st.counters["loaded"] = load.loaded;
     st.counters["last_value"] = array.back();
     st.counters["ratio_to_plain"] = steps / plain;
+    st.counters["ratio_to_array"] = steps / into_array;
 }
 
 }  // namespace

@@ -63,8 +63,16 @@ void NEXT_SECTION_MEMBER(int& done, const int& direction, const SectionMemberFil
                          int& count, const DynResultStore& store)
 {
     done = 1;
-    const std::int32_t members = store.model.member_count;
-    if (members <= 0) return;
+    step_section_member(direction, filter, current, count, store.model,
+                        [&store](int m, int& n) { COUNT_SECTION_POINTS(m, n, store); });
+}
+
+bool step_section_member(const int& direction, const SectionMemberFilter& filter, int& current, int& count,
+                         const dyn::disp::StaticDisplayModel& m,
+                         const std::function<void(int member, int& count)>& count_of)
+{
+    const std::int32_t members = m.member_count;
+    if (members <= 0) return false;
     int c = std::clamp(current, 0, members + 1);
     for (std::int32_t step = 1; step <= members; ++step) {
         if (direction <= 0)
@@ -72,13 +80,13 @@ void NEXT_SECTION_MEMBER(int& done, const int& direction, const SectionMemberFil
         else
             c = c + 1 > members ? 1 : c + 1;
         current = c;
-        const auto& m = store.model;
         if (at(c) <= m.member_output.size() && m.member_output(at(c)) != 0) continue;
         if (filter.shown_only == 1 && !shown(filter.member_shown, c)) continue;
         if (filter.group_filter == 1 && !shown(filter.group_shown, m.member_group(at(c)))) continue;
-        COUNT_SECTION_POINTS(c, count, store);
-        if (count > 0) return;
+        count_of(c, count);
+        if (count > 0) return true;
     }
+    return false;
 }
 
 void SECTION_MEMBER_OF_MESSAGE(const long long& wparam, const long long& lparam, int& member, int& position)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "dynview/shell/result_store.h"
@@ -45,6 +46,14 @@ struct SectionMemberFilter {
 // is 1 on return. A current member outside 1..M starts from the nearer end.
 void NEXT_SECTION_MEMBER(int& done, const int& direction, const SectionMemberFilter& filter, int& current,
                          int& count, const DynResultStore& store);
+
+// The walk of NEXT_SECTION_MEMBER over the members of `model` with a
+// presenter's own count of section positions (`count_of(m, count)`); true
+// when it stopped at a member with positions, false after a full cycle
+// found none.
+bool step_section_member(const int& direction, const SectionMemberFilter& filter, int& current, int& count,
+                         const dyn::disp::StaticDisplayModel& model,
+                         const std::function<void(int member, int& count)>& count_of);
 
 // The member and section position that message 1030 carries to the
 // section window: lParam below 1000000 gives member wParam / 10 and

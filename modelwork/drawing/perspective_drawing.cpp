@@ -96,11 +96,12 @@ void draw_members(const Frame& f)
     };
     switch (items.display_kind) {
     case 0:
-        for (int mark = 1; mark <= 3; ++mark) {
-            if (mark == 1) p.canvas.pen(member_pen, width);
-            else p.canvas.pen(RED, mark == 2 ? 1 : 3);
-            members_where(f, [mark](const MemberRecord& m) { return m.state == mark; });
-        }
+        // Member by member, each in the pen of its mark.
+        members_where(f, [&p, member_pen, width](const MemberRecord& m) {
+            if (m.state == 1) p.canvas.pen(member_pen, width);
+            else if (m.state == 2 || m.state == 3) p.canvas.pen(RED, m.state == 2 ? 1 : 3);
+            return m.state >= 1 && m.state <= 3;
+        });
         if (items.stress_output && !p.paper) {
             p.canvas.pen(RED, 3);
             members_where(f, [](const MemberRecord& m) { return m.state != -1 && m.stress_output == 0; });
@@ -166,6 +167,7 @@ void draw_loads(const Frame& f)
         p.canvas.pen(RED, 2);
         for (int i = 0; i < n; ++i) {
             const NodeRecord& node = s.node_array[std::size_t(i)];
+            if (node.state < 0) continue;
             for (int k = 0; k < 3; ++k) {
                 const float v = node.load[c][k];
                 if (v == 0.0f) continue;
@@ -322,22 +324,25 @@ float sum_spans(const std::vector<GridLineRecord>& t, int first, int last_exclus
         if (k >= 1 && std::size_t(k) <= t.size()) s += t[std::size_t(k - 1)].span;
     return s;
 }
-float sum_heights(const std::vector<StoreyRecord>& t, int first, int last_exclusive)
-{
-    float s = 0.0f;
-    for (int k = first; k < last_exclusive; ++k)
-        if (k >= 1 && std::size_t(k) <= t.size()) s += t[std::size_t(k - 1)].height;
-    return s;
-}
 
 std::string_view label_of(const std::vector<GridLineRecord>& t, int k)
 {
     return k >= 1 && std::size_t(k) <= t.size() ? field_text(t[std::size_t(k - 1)].label, 4) : std::string_view{};
 }
-std::string_view level_label_of(const std::vector<StoreyRecord>& t, int k)
+
+// Positions of lines 1..n (at most the table's records) from an origin,
+// each the one before plus the span (height) of the line before.
+template <class Record, class Span>
+std::vector<float> positions(const std::vector<Record>& t, int n, float origin, const Span& span)
 {
-    return k >= 1 && std::size_t(k) <= t.size() ? field_text(t[std::size_t(k - 1)].level_label, 4)
-                                                 : std::string_view{};
+    std::vector<float> at;
+    const int count = std::clamp<int>(n, 0, static_cast<int>(t.size()));
+    float x = origin;
+    for (int k = 0; k < count; ++k) {
+        at.push_back(x);
+        x += span(t[std::size_t(k)]);
+    }
+    return at;
 }
 
 void grid_rect(const Frame& f)
@@ -345,34 +350,36 @@ void grid_rect(const Frame& f)
     const ModelStore& s = f.p.store;
     const ModelCounts& c = s.counts;
     const float x0 = c.grid_origin[0], y0 = c.grid_origin[1], z0 = c.grid_origin[2];
-    const float X = sum_spans(s.grid_x_lines, 1, c.n_x_line), Y = sum_spans(s.grid_y_lines, 1, c.n_y_line);
-    const float Z = sum_heights(s.storey_table, 1, c.n_level);
-    const auto xk = [&](int k) { return x0 + sum_spans(s.grid_x_lines, 1, k); };
-    const auto yj = [&](int j) { return y0 + sum_spans(s.grid_y_lines, 1, j); };
-    const auto zi = [&](int i) { return z0 + sum_heights(s.storey_table, 1, i); };
-    for (int j = 1; j <= c.n_y_line; ++j) f.segment({x0, yj(j), z0, x0 + X, yj(j), z0}, label_of(s.grid_y_lines, j));
-    for (int k = 1; k <= c.n_x_line; ++k) f.segment({xk(k), y0, z0, xk(k), y0 + Y, z0}, label_of(s.grid_x_lines, k));
+    const auto line_span = [](const GridLineRecord& r) { return r.span; };
+    const std::vector<float> xs = positions(s.grid_x_lines, c.n_x_line, x0, line_span);
+    const std::vector<float> ys = positions(s.grid_y_lines, c.n_y_line, y0, line_span);
+    const std::vector<float> zs =
+        positions(s.storey_table, c.n_level, z0, [](const StoreyRecord& level) { return level.height; });
+    // The extents: the last line's position (the last span adds nothing).
+    const float X = xs.empty() ? 0.0f : xs.back() - x0, Y = ys.empty() ? 0.0f : ys.back() - y0;
+    const float Z = zs.empty() ? 0.0f : zs.back() - z0;
+    const auto x_label = [&s](std::size_t k) { return field_text(s.grid_x_lines[k].label, 4); };
+    const auto y_label = [&s](std::size_t j) { return field_text(s.grid_y_lines[j].label, 4); };
+    const auto level_label = [&s](std::size_t i) { return field_text(s.storey_table[i].level_label, 4); };
+    for (std::size_t j = 0; j < ys.size(); ++j) f.segment({x0, ys[j], z0, x0 + X, ys[j], z0}, y_label(j));
+    for (std::size_t k = 0; k < xs.size(); ++k) f.segment({xs[k], y0, z0, xs[k], y0 + Y, z0}, x_label(k));
     if (f.p.view.GridLineDisplay == 1) {
         f.segment({x0, y0, z0, x0, y0, z0 + Z});
-        for (int i = 1; i <= c.n_level; ++i)
-            f.segment({x0, y0, zi(i), x0 + 500, y0 + 500, zi(i)}, level_label_of(s.storey_table, i));
+        for (std::size_t i = 0; i < zs.size(); ++i)
+            f.segment({x0, y0, zs[i], x0 + 500, y0 + 500, zs[i]}, level_label(i));
         return;
     }
-    for (int i = 1; i <= c.n_level; ++i)
-        f.segment({x0, y0, zi(i), x0 + X, y0, zi(i)}, level_label_of(s.storey_table, i));
-    for (int k = 1; k <= c.n_x_line; ++k) f.segment({xk(k), y0, z0, xk(k), y0, z0 + Z});
-    for (int j = 1; j <= c.n_y_line; ++j) f.segment({x0, yj(j), z0, x0, yj(j), z0 + Z});
-    for (int i = 1; i <= c.n_level; ++i) f.segment({x0, y0, zi(i), x0, y0 + Y, zi(i)});
+    for (std::size_t i = 0; i < zs.size(); ++i) f.segment({x0, y0, zs[i], x0 + X, y0, zs[i]}, level_label(i));
+    for (const float x : xs) f.segment({x, y0, z0, x, y0, z0 + Z});
+    for (const float y : ys) f.segment({x0, y, z0, x0, y, z0 + Z});
+    for (const float z : zs) f.segment({x0, y0, z, x0, y0 + Y, z});
 }
 
 void grid_polar(const Frame& f)
 {
     const ModelStore& s = f.p.store;
     const ModelCounts& c = s.counts;
-    ZoneAxis ax, ay, az;
-    GetSubWindowParams(s.grid_zone_table, 0, 1, ax);
-    GetSubWindowParams(s.grid_zone_table, 0, 2, ay);
-    GetSubWindowParams(s.grid_zone_table, 0, 3, az);
+    const ZoneAxis ax = zone_axis(s, 0, 1), ay = zone_axis(s, 0, 2), az = zone_axis(s, 0, 3);
     const float ox = ax.offset, oy = ay.offset, oz = az.offset;
     const float R = ay.offset != 0.0f ? ay.offset : ay.total;
     const float x0 = c.grid_origin[0], y0 = c.grid_origin[1], z0 = c.grid_origin[2];
@@ -390,12 +397,11 @@ void grid_polar(const Frame& f)
         // Labelled at the outer end: the segment runs from there inwards.
         f.segment({ox + cs * r2, oy - sn * r2, oz, ox + cs * r1, oy - sn * r1, oz}, label_of(s.grid_x_lines, k));
     }
-    const float Z = sum_heights(s.storey_table, 1, c.n_level);
-    f.segment({x0, y0, z0, x0, y0, z0 + Z});
-    for (int i = 1; i <= c.n_level; ++i) {
-        const float z = z0 + sum_heights(s.storey_table, 1, i);
-        f.segment({x0, y0, z, x0 + 500, y0, z}, level_label_of(s.storey_table, i));
-    }
+    const std::vector<float> zs =
+        positions(s.storey_table, c.n_level, z0, [](const StoreyRecord& level) { return level.height; });
+    f.segment({x0, y0, z0, x0, y0, zs.empty() ? z0 : zs.back()});
+    for (std::size_t i = 0; i < zs.size(); ++i)
+        f.segment({x0, y0, zs[i], x0 + 500, y0, zs[i]}, field_text(s.storey_table[i].level_label, 4));
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ bool highlighted(const MemberRecord& m, int numbering_mode, int selected)
     return (numbering_mode == 1 && m.group == selected) || (numbering_mode == 2 && m.element == selected);
 }
 
+// Every member 1..count (at most the array) not marked deleted.
+template <class F> void for_live_members(std::vector<MemberRecord>& members, int count, const F& f)
+{
+    const int n = capped(count, members);
+    for (int i = 0; i < n; ++i)
+        if (members[std::size_t(i)].state != -1) f(members[std::size_t(i)]);
+}
+
 int node_plane_word(const NodeRecord& node, int view_kind)
 {
     if (view_kind == 2) return node.y_line;
@@ -205,20 +213,16 @@ void MARK_VISIBLE_MEMBERS(const int& plane_mode, const int& plane_index, const i
                           std::vector<MemberRecord>& members, const int& numbering_mode, const int& selected,
                           const std::array<int, 13>& kind_shown)
 {
-    const int count = capped(member_count, members);
-    for (int i = 0; i < count; ++i) {
-        MemberRecord& m = members[std::size_t(i)];
-        if (m.state == -1) continue;
+    for_live_members(members, member_count, [&](MemberRecord& m) {
         const int mark = highlighted(m, numbering_mode, selected) ? 3 : 1;
-        if (plane_mode >= 1 && plane_mode <= 3) {
-            const dyn::MemberCodeParts p = dyn::decode_member_code(m.code);
-            const bool on = p.kind != -1 && code_part(p, plane_mode) == plane_index &&
-                            kind_switched_on(kind_shown, p.kind);
-            m.state = on ? mark : 0;
-        } else {
+        if (plane_mode < 1 || plane_mode > 3) {
             m.state = mark;
+            return;
         }
-    }
+        const dyn::MemberCodeParts p = dyn::decode_member_code(m.code);
+        const bool on = p.kind != -1 && code_part(p, plane_mode) == plane_index && kind_switched_on(kind_shown, p.kind);
+        m.state = on ? mark : 0;
+    });
 }
 
 void MARK_VISIBLE_MEMBERS_LINKED(const int& view_kind, const int& linked_kind, const int& plane_mode,
@@ -226,24 +230,22 @@ void MARK_VISIBLE_MEMBERS_LINKED(const int& view_kind, const int& linked_kind, c
                                  std::vector<MemberRecord>& members, const int& numbering_mode, const int& selected,
                                  const std::array<int, 13>& kind_shown)
 {
-    const int count = capped(member_count, members);
-    for (int i = 0; i < count; ++i) {
-        MemberRecord& m = members[std::size_t(i)];
-        if (m.state == -1) continue;
+    for_live_members(members, member_count, [&](MemberRecord& m) {
         const dyn::MemberCodeParts p = dyn::decode_member_code(m.code);
         const int linked = highlighted(m, numbering_mode, selected) ? 3 : 2;
-        if (view_kind >= 1 && view_kind <= 3) {
-            if (p.kind == -1 || !kind_switched_on(kind_shown, p.kind)) continue;
+        const bool plane_window = view_kind >= 1 && view_kind <= 3;
+        if (plane_window) {
+            if (p.kind == -1 || !kind_switched_on(kind_shown, p.kind)) return;
             if (plane_mode != 0 && code_part(p, view_kind) != plane_index) {
                 m.state = 0;
-                continue;
+                return;
             }
-            const bool other_kind = linked_kind >= 1 && linked_kind <= 3 && linked_kind != view_kind;
-            m.state = other_kind && code_part(p, linked_kind) == linked_index ? linked : 1;
-        } else {
-            m.state = linked_kind >= 1 && linked_kind <= 3 && code_part(p, linked_kind) == linked_index ? linked : 1;
         }
-    }
+        // In a plane window only the two other kinds link; the perspective
+        // follows whichever kind the linked plane is of.
+        const bool links = linked_kind >= 1 && linked_kind <= 3 && !(plane_window && linked_kind == view_kind);
+        m.state = links && code_part(p, linked_kind) == linked_index ? linked : 1;
+    });
 }
 
 void MARK_PLANE_NODES(const ModelCounts& counts, std::vector<NodeRecord>& nodes, const int& view_kind,

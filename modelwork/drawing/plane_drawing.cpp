@@ -215,10 +215,7 @@ template <class Span> float plane_depth(int first, int plane_index, const Span& 
 void grid_rect(PlanePass& p, int zone)
 {
     const ModelStore& s = p.store;
-    ZoneAxis ax, ay, az;
-    GetSubWindowParams(s.grid_zone_table, zone, 1, ax);
-    GetSubWindowParams(s.grid_zone_table, zone, 2, ay);
-    GetSubWindowParams(s.grid_zone_table, zone, 3, az);
+    const ZoneAxis ax = zone_axis(s, zone, 1), ay = zone_axis(s, zone, 2), az = zone_axis(s, zone, 3);
     const auto xs = [&s](int k) { return span_of(s.grid_x_lines, k); };
     const auto ys = [&s](int k) { return span_of(s.grid_y_lines, k); };
     const auto hs = [&s](int k) { return height_of(s.storey_table, k); };
@@ -442,10 +439,8 @@ void draw_grid_lines(PlanePass& p)
         grid_rect(p, zone);
         return;
     }
-    ZoneAxis ax, ay, az;
-    GetSubWindowParams(p.store.grid_zone_table, zone, 1, ax);
-    GetSubWindowParams(p.store.grid_zone_table, zone, 2, ay);
-    GetSubWindowParams(p.store.grid_zone_table, zone, 3, az);
+    const ZoneAxis ax = zone_axis(p.store, zone, 1), ay = zone_axis(p.store, zone, 2),
+                   az = zone_axis(p.store, zone, 3);
     if (kind == 1) grid_polar_plan(p, ax, ay, az);
     else if (kind == 2) grid_polar_ring(p, ax, ay, az);
     else grid_polar_radial(p, ax, ay, az);

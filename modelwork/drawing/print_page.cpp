@@ -132,15 +132,20 @@ std::string print_drawing_title(int view_kind)
     }
 }
 
-void print_model_page(appkit::Canvas& canvas, const WindowScene& scene, const ui::Rect& print_rect,
-                      std::string_view date)
+PageLayout print_page_frame(appkit::Canvas& canvas, const ui::Rect& print_rect, const std::string& case_title,
+                            std::string_view date)
 {
     const PageLayout page = page_layout(print_rect);
     // The case title is a 56-byte field: it ends at its first NUL.
-    const std::string& t = scene.display.CaseTitle;
-    const std::string title = t.substr(0, std::min<std::size_t>({t.size(), 56, strnlen(t.c_str(), 56)}));
+    const std::string title = case_title.substr(0, strnlen(case_title.c_str(), 56));
     draw_page(canvas, page, title, date);
-    draw_window(canvas, scene, page);
+    return page;
+}
+
+void print_model_page(appkit::Canvas& canvas, const WindowScene& scene, const ui::Rect& print_rect,
+                      std::string_view date)
+{
+    draw_window(canvas, scene, print_page_frame(canvas, print_rect, scene.display.CaseTitle, date));
 }
 
 }  // namespace mw

@@ -51,6 +51,13 @@ ui::Font page_text_font(int unit);
 // The drawing title the print writes at the title position (CP932).
 std::string print_drawing_title(int view_kind);
 
+// print_page_frame  The page without a drawing: binding mark, page frame,
+// title block with the case title (up to its first NUL, at most 56 bytes)
+// and the date, and the comment box; the layout, whose `area` a window's
+// picture then fills (the solid window prints its picture there).
+PageLayout print_page_frame(appkit::Canvas& canvas, const ui::Rect& print_rect, const std::string& case_title,
+                            std::string_view date);
+
 // print_model_page  The whole page of the window of `scene` (its width and
 // height are the window's client size) on a canvas whose device rectangle
 // is `print_rect`; `date` is the date text of the title block ("%Y/%m/%d").

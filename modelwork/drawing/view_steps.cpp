@@ -79,6 +79,18 @@ void GetSubWindowParams(const GridZoneTable& table, const int& zone, const int& 
     out.total = table.real(i + OFFSET_ROW[axis] + 10);
 }
 
+ZoneAxis zone_axis(const ModelStore& store, int zone, int axis)
+{
+    ZoneAxis a;
+    GetSubWindowParams(store.grid_zone_table, zone, axis, a);
+    const std::size_t held = axis == 1 ? store.grid_x_lines.size()
+                             : axis == 2 ? store.grid_y_lines.size()
+                                         : store.storey_table.size();
+    a.first = std::max(a.first, 1);
+    a.last = static_cast<int>(std::min<long long>(a.last, static_cast<long long>(held)));
+    return a;
+}
+
 void GetDisplayedLine(const GridZoneTable& table, const int& axis, const int& line, int& zone, int& kind)
 {
     zone = 0;

@@ -45,6 +45,11 @@ struct ZoneAxis {
 // storeys; any other axis or zone leaves `out` alone.
 void GetSubWindowParams(const GridZoneTable& table, const int& zone, const int& axis, ZoneAxis& out);
 
+// The zone's values of an axis with its lines kept within the store's
+// tables (first at least 1, last at most the lines or levels held), so
+// that a damaged zone table never walks past them.
+ZoneAxis zone_axis(const ModelStore& store, int zone, int axis);
+
 // GetDisplayedLine  The zone of line (or storey) `line` of an axis (line 0
 // is taken as 1) and that zone's kind (1, 2 no grid lines; 3 polar; other
 // rectangular). A line past the table's lists gives zone 0.

@@ -75,11 +75,12 @@ int bar_octagons(std::vector<float>& points, int k, float c, const ModelStore& s
     if (k < 1 || k > sections) return 0;
     constexpr float d = 0.7071f;
     const float* w = s.fiber_section_array[std::size_t(k - 1)].values;
-    const int last = int(w[0]), bars = int(w[5]), base = int(w[19]);
+    const int last = whole(w[0]), bars = whole(w[5]), base = whole(w[19]);
     int drawn = 0;
-    for (int b = last - bars + 1; b <= last; ++b) {
+    // Bars last - bars + 1 .. last, as far as their parts lie in the array.
+    const int from = std::max({last - bars + 1, 1, 1 - base}), to = std::min(last, parts - base);
+    for (int b = from; b <= to; ++b) {
         const int part = base + b;
-        if (b < 1 || part < 1 || part > parts) continue;
         const float* bar = s.fiber_part_array[std::size_t(part - 1)].values;
         const float h = float(std::sqrt(double(bar[1]) / 3.1415925)) * c;
         const float y = bar[2] * c, z = bar[3] * c;
@@ -125,7 +126,7 @@ void walk_model(const ElementRecord& element, const ModelStore& s, const AnyMode
     const int refs = std::min(s.counts.n_element_ref, int(s.element_ref_array.size()));
     float f = 0.0f;
     for (int k = 0; k < std::min(model->n, MAX_INTERNAL); ++k) {
-        const int at = element.refs[0] + k;
+        const std::int64_t at = std::int64_t{element.refs[0]} + k;
         const int section = k < element.refs[1] && at >= 1 && at <= refs ? s.element_ref_array[std::size_t(at - 1)] : 0;
         take(f, model->kind[std::size_t(k)], section);
         f += model->length[std::size_t(k)];
@@ -133,6 +134,12 @@ void walk_model(const ElementRecord& element, const ModelStore& s, const AnyMode
 }
 
 }  // namespace
+
+int whole(float v)
+{
+    if (std::isnan(v)) return 0;
+    return int(std::clamp(v, -1e9f, 1e9f));
+}
 
 void OUTLINE_CYLINDER_DIA(int& n, std::span<float> outline, const float& c, std::span<const float> row,
                           const int& draw_type)
@@ -245,14 +252,14 @@ void ARB_SPRING_PLATE_OUTLINES(const int& element_type, int& total, std::vector<
         int springs = 0;
         if (section >= 1 && section <= sections) {
             const float* w = s.fiber_section_array[std::size_t(section - 1)].values;
-            const int base = int(w[19]);
-            for (int e = 1; e <= int(w[0]); ++e) {
-                int d = 0;
-                if (kind == 4) {
-                    d = e == 1 ? 1 : e == 2 ? 5 : e == 3 ? 6 : 0;
-                } else if (base + e >= 1 && base + e <= parts) {
-                    d = int(std::lround(s.fiber_part_array[std::size_t(base + e - 1)].values[1]));
-                }
+            const int base = whole(w[19]);
+            // A kind-4 element names directions for three springs; other
+            // springs read theirs from parts that lie in the array.
+            const int first = kind == 4 ? 1 : std::max(1, 1 - base);
+            const int last = kind == 4 ? std::min(whole(w[0]), 3) : std::min(whole(w[0]), parts - base);
+            for (int e = first; e <= last; ++e) {
+                const int d = kind == 4 ? (e == 1 ? 1 : e == 2 ? 5 : 6)
+                                        : whole(std::round(s.fiber_part_array[std::size_t(base + e - 1)].values[1]));
                 if (d < 1 || d > 6) continue;
                 plate(points, (d - 1) % 3, d <= 3 ? -30.0f : -15.0f, (d <= 3 ? 2.0f : 4.0f) * c);
                 pieces.directions.push_back(d);

@@ -36,6 +36,10 @@ namespace mw {
 
 struct AnyModelTable;
 
+// The whole part of a count or code held as a real in a record, within
+// +-1e9 so that a damaged value never overflows an int (NaN reads 0).
+int whole(float v);
+
 // OUTLINE_CYLINDER_DIA  36 points (x0, r sin 10k deg, r cos 10k deg) with
 // r = 0.5 c value 7 of the drawing shape row (word 6 from 0); x0 = -r, 0 for
 // the centroid draw type. A row shorter than 7 values reads 0 there.

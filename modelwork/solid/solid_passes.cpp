@@ -164,7 +164,7 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
     if (m < 1 || m > members_of(s)) return sh;
     const MemberRecord& r = s.member(m);
     const int sections = std::min(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
-    auto shape_code = [&](int k) { return k >= 1 && k <= sections ? int(s.fiber_section_array[std::size_t(k - 1)].values[1]) : 0; };
+    auto shape_code = [&](int k) { return k >= 1 && k <= sections ? whole(s.fiber_section_array[std::size_t(k - 1)].values[1]) : 0; };
     int type = 0;
     if (r.element >= 1 && r.element <= std::min(s.counts.n_element, int(s.element_array.size()))) {
         const ElementRecord& el = s.element(r.element);
@@ -179,7 +179,7 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
                 const int refs = std::min(s.counts.n_element_ref, int(s.element_ref_array.size()));
                 int first = 0, last = 0;
                 for (int k = 0; k < el.refs[1]; ++k) {
-                    const int at = el.refs[0] + k;
+                    const std::int64_t at = std::int64_t{el.refs[0]} + k;
                     if (at < 1 || at > refs) break;
                     const int ref = s.element_ref_array[std::size_t(at - 1)];
                     if (ref == 0) continue;
@@ -213,7 +213,7 @@ MemberShape member_shape(const ModelStore& s, int m, const dyn::disp::SectionDra
     } else if (type >= 1 && type <= 10) {
         sh.row = type;
     }
-    if (sh.row) sh.g = int(shapes[std::size_t(sh.row - 1)][0] + 1.0f);
+    if (sh.row) sh.g = whole(shapes[std::size_t(sh.row - 1)][0] + 1.0f);
     return sh;
 }
 
@@ -234,8 +234,12 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
         Point3 ni{}, nj{};
         if (!node_at(s, r.i_node, ni) || !node_at(s, r.j_node, nj)) continue;
         const MemberShape sh = member_shape(s, m, shapes);
+        // Both ends of an outline of n points; false (nothing to paint) for
+        // an outline that came out empty.
         auto solid = [&](int n) {
+            if (n <= 0) return false;
             dyn::disp::MEMBER_SOLID_POINTS(n, points, direction(r), f.centre, ni, nj, f.scale, f.rotation, type);
+            return true;
         };
         int n = 0;
         if (sh.e >= 1 && sh.e <= 6) {
@@ -243,12 +247,12 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
             if (f.transparent) draw_inner_parts(e, f, r, sh.e, inner, ni, nj);
             e.material(material_index_of_code(sh.e));
             switch (sh.e) {
-            case 1: dyn::disp::OUTLINE_PIPE(n, points, c, rec, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-            case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, rec, type); solid(n); appkit::DrawSolidBox(e, points); break;
-            case 3: dyn::disp::OUTLINE_H(n, points, c, rec, type); solid(n); appkit::DrawSolidHSection(e, points); break;
-            case 4: dyn::disp::OUTLINE_BOX(n, points, c, rec, type); solid(n); appkit::DrawSolidBox(e, points); break;
-            case 5: dyn::disp::OUTLINE_CYLINDER(n, points, c, rec, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-            default: dyn::disp::OUTLINE_T(n, points, c, rec, type); solid(n); appkit::DrawSolidTSection(e, points); break;
+            case 1: dyn::disp::OUTLINE_PIPE(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+            case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+            case 3: dyn::disp::OUTLINE_H(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidHSection(e, points); break;
+            case 4: dyn::disp::OUTLINE_BOX(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+            case 5: dyn::disp::OUTLINE_CYLINDER(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+            default: dyn::disp::OUTLINE_T(n, points, c, rec, type); if (solid(n)) appkit::DrawSolidTSection(e, points); break;
             }
             continue;
         }
@@ -258,38 +262,38 @@ void DrawMemberSolids(appkit::SolidEmitter& e, const SolidFrame& f)
             if (!special.ready) special.load(s);
             const dyn::disp::SpecialSectionHeader* header = special.header(sh.special);
             if (header) {
-                // Four points a piece at both ends: the buffer grows to the
-                // section, never written past.
-                const std::size_t need = 6 * 4 * std::size_t(std::max(header->part_count(), 0));
-                if (points.size() < need) points.resize(need);
+                // Four points a piece at both ends: the buffer grows to a
+                // section whose pieces are in the table (the outline refuses
+                // any other), never written past.
+                const long first = header->first_part(), count = header->part_count();
+                if (first >= 0 && count > 0 && first + count <= long(special.parts.size()) &&
+                    points.size() < 6 * 4 * std::size_t(count))
+                    points.resize(6 * 4 * std::size_t(count));
                 const std::span<const float> rec(s.fiber_section_array[std::size_t(sh.section - 1)].values, 42);
                 dyn::disp::OUTLINE_SPECIAL(n, points, c, rec, type, *header, 0, special.parts);
             }
-            if (n > 0) {
-                solid(n);
+            if (solid(n)) {
                 appkit::DrawSolidSpecialSection(e, n, points);
             } else {
                 // A section the table cannot draw shows as a line.
                 dyn::disp::OUTLINE_POINT(n, points);
-                solid(n);
-                appkit::DrawMemberLine(e, points);
+                if (solid(n)) appkit::DrawMemberLine(e, points);
             }
             continue;
         }
         e.material(material_index_of_code(sh.g));
         const std::span<const float> row = sh.row ? std::span<const float>(shapes[std::size_t(sh.row - 1)]) : std::span<const float>();
         switch (sh.g) {
-        case 1: dyn::disp::OUTLINE_PIPE(n, points, c, row, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-        case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, row, type); solid(n); appkit::DrawSolidBox(e, points); break;
-        case 3: dyn::disp::OUTLINE_H(n, points, c, row, type); solid(n); appkit::DrawSolidHSection(e, points); break;
-        case 4: dyn::disp::OUTLINE_BOX(n, points, c, row, type); solid(n); appkit::DrawSolidBox(e, points); break;
-        case 5: OUTLINE_CYLINDER_DIA(n, points, c, row, type); solid(n); appkit::DrawSolidPipe(e, n, points); break;
-        case 6: dyn::disp::OUTLINE_T(n, points, c, row, type); solid(n); appkit::DrawSolidTSection(e, points); break;
-        case 100: dyn::disp::OUTLINE_T(n, points, c, row, type); solid(n); appkit::DrawSolidSpecialSection(e, n, points); break;
+        case 1: dyn::disp::OUTLINE_PIPE(n, points, c, row, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+        case 2: dyn::disp::OUTLINE_BOX_TUBE(n, points, c, row, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+        case 3: dyn::disp::OUTLINE_H(n, points, c, row, type); if (solid(n)) appkit::DrawSolidHSection(e, points); break;
+        case 4: dyn::disp::OUTLINE_BOX(n, points, c, row, type); if (solid(n)) appkit::DrawSolidBox(e, points); break;
+        case 5: OUTLINE_CYLINDER_DIA(n, points, c, row, type); if (solid(n)) appkit::DrawSolidPipe(e, n, points); break;
+        case 6: dyn::disp::OUTLINE_T(n, points, c, row, type); if (solid(n)) appkit::DrawSolidTSection(e, points); break;
+        case 100: dyn::disp::OUTLINE_T(n, points, c, row, type); if (solid(n)) appkit::DrawSolidSpecialSection(e, n, points); break;
         default:
             dyn::disp::OUTLINE_POINT(n, points);
-            solid(n);
-            appkit::DrawMemberLine(e, points);
+            if (solid(n)) appkit::DrawMemberLine(e, points);
             break;
         }
     }
@@ -373,7 +377,11 @@ void DrawFloors(appkit::SolidEmitter& e, const SolidFrame& f)
         const FloorRecord& r = s.floor_array[std::size_t(k)];
         if (r.state == -1 || r.count <= 0) continue;
         e.material(material_index_of_code(9));
-        points.assign(6 * std::size_t(r.count), 0.0f);   // both faces of a floor of any corner count
+        // Both faces of a floor of any corner count that lies in the list;
+        // the display refuses any other (and a damaged count asks for no
+        // memory).
+        const bool listed = r.first >= 0 && std::size_t(r.count) <= list.size() - std::min(list.size(), std::size_t(r.first));
+        points.assign(listed ? 6 * std::size_t(r.count) : 0, 0.0f);
         int n = 0;
         dyn::disp::FLOOR_POINTS(n, points, f.centre, table, list, r.first, r.count, r.offset, r.thickness, f.scale,
                                 f.rotation);

@@ -34,6 +34,136 @@ double tiny_against(double ref, double start)
     return t;
 }
 
+// One double-step transformation of a QR sweep, I − v vᵀ scaled as the
+// sweep forms it: v = (1, q, r) times (x, y, zz) on the rows or columns k,
+// k + 1 and, unless it is the sweep's last (three), k + 2.
+struct Reflector {
+    int k;
+    bool three;
+    double x, y, zz, q, r;
+};
+
+// Rows k … k + 2 of h over the columns first … last.
+void reflect_rows(Mat1<double> h, const Reflector& f, int first, int last)
+{
+    const int k = f.k;
+    if (!f.three) {
+        for (int j = first; j <= last; ++j) {
+            const double p = h(k, j) + f.q * h(k + 1, j);
+            h(k, j) -= p * f.x;
+            h(k + 1, j) -= p * f.y;
+        }
+        return;
+    }
+    for (int j = first; j <= last; ++j) {
+        const double p = h(k, j) + f.q * h(k + 1, j) + f.r * h(k + 2, j);
+        h(k, j) -= p * f.x;
+        h(k + 1, j) -= p * f.y;
+        h(k + 2, j) -= p * f.zz;
+    }
+}
+
+// Columns k … k + 2 (a, b, e; e unused for a two-row transformation) over
+// count rows. The rows are independent, so they go in vector registers; no
+// fused multiply-add, which would round differently on the cores that have
+// it.
+__attribute__((target_clones("avx", "default"))) void reflect_columns(double* __restrict a, double* __restrict b,
+                                                                       double* __restrict e, int count,
+                                                                       const Reflector& f)
+{
+    const double x = f.x, y = f.y, zz = f.zz, q = f.q, r = f.r;
+    if (!f.three) {
+        for (int i = 0; i < count; ++i) {
+            const double p = x * a[i] + y * b[i];
+            a[i] -= p;
+            b[i] -= p * q;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const double p = x * a[i] + y * b[i] + zz * e[i];
+        a[i] -= p;
+        b[i] -= p * q;
+        e[i] -= p * r;
+    }
+}
+
+// Rows first … last of the columns k … k + 2 of m (leading dimension ld,
+// data at m0).
+void reflect_columns_of(double* m0, std::ptrdiff_t ld, int first, int last, const Reflector& f)
+{
+    if (last < first) return;
+    double* a = m0 + (f.k - 1) * ld + (first - 1);
+    reflect_columns(a, a + ld, f.three ? a + 2 * ld : nullptr, last - first + 1, f);
+}
+
+// Columns a sweep's row transformations are applied to at a time after
+// the sweep: one column alone would wait on each transformation's result
+// before the next; several keep the pipeline full and stay in cache.
+constexpr int DEFERRED_COLUMNS = 8;
+
+// The sweep's row transformations fs, in order, applied to the columns
+// first … last of h (leading dimension ld, data at h0).
+void reflect_columns_down(double* h0, std::ptrdiff_t ld, int first, int last, const std::vector<Reflector>& fs)
+{
+    for (int j0 = first; j0 <= last; j0 += DEFERRED_COLUMNS) {
+        const int count = std::min(DEFERRED_COLUMNS, last - j0 + 1);
+        double* const c0 = h0 + (j0 - 1) * ld;
+        for (const Reflector& f : fs) {
+            double* const t0 = c0 + (f.k - 1);
+            if (f.three) {
+                for (int c = 0; c < count; ++c) {
+                    double* const t = t0 + c * ld;
+                    const double p = t[0] + f.q * t[1] + f.r * t[2];
+                    t[0] -= p * f.x;
+                    t[1] -= p * f.y;
+                    t[2] -= p * f.zz;
+                }
+            } else {
+                for (int c = 0; c < count; ++c) {
+                    double* const t = t0 + c * ld;
+                    const double p = t[0] + f.q * t[1];
+                    t[0] -= p * f.x;
+                    t[1] -= p * f.y;
+                }
+            }
+        }
+    }
+}
+
+// Z := Z · (the vectors of the Schur form, over the upper triangle of h),
+// columns from the last down, so that each reads only columns not yet
+// replaced. Each entry is summed over k in ascending order as a
+// row-by-column product would; the sums run down whole columns, a block of
+// columns at a time, so that every column of Z read serves the whole block.
+// No fused multiply-add, as in reflect_columns.
+__attribute__((target_clones("avx", "default"))) void back_transform(Mat1<const double> h, Mat1<double> z, int n,
+                                                                      int low, int igh)
+{
+    constexpr int BLOCK = 8;
+    const int rows = igh - low + 1;
+    if (rows <= 0) return;
+    std::vector<double> sums(static_cast<std::size_t>(rows) * BLOCK);
+    for (int j_hi = n; j_hi >= low; j_hi -= BLOCK) {
+        const int j_lo = std::max(low, j_hi - BLOCK + 1);
+        std::fill(sums.begin(), sums.end(), 0.0);
+        const int k_hi = std::min(j_hi, igh);
+        for (int k = low; k <= k_hi; ++k) {
+            const double* __restrict zk = &z(low, k);
+            for (int j = std::max(j_lo, k); j <= j_hi; ++j) {
+                if (k > std::min(j, igh)) continue;
+                const double hkj = h(k, j);
+                double* __restrict sj = sums.data() + static_cast<std::size_t>(j_hi - j) * rows;
+                for (int i = 0; i < rows; ++i) sj[i] += zk[i] * hkj;
+            }
+        }
+        for (int j = j_lo; j <= j_hi; ++j) {
+            const double* sj = sums.data() + static_cast<std::size_t>(j_hi - j) * rows;
+            for (int i = 0; i < rows; ++i) z(low + i, j) = sj[i];
+        }
+    }
+}
+
 }  // namespace
 
 void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<double> h, Vec1<double> wr,
@@ -53,6 +183,8 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
     double t = 0.0;
     int itn = 50 * n;
     double p = 0.0, q = 0.0, r = 0.0, s = 0.0, w = 0.0, x = 0.0, y = 0.0, zz = 0.0;
+    const std::ptrdiff_t ld = static_cast<std::ptrdiff_t>(h.rows()), zld = static_cast<std::ptrdiff_t>(z.rows());
+    std::vector<Reflector> deferred;
 
     while (en >= low) {
         int its = 0;
@@ -160,6 +292,13 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
                 if (i != m + 2) h(i, i - 3) = 0.0;
             }
 
+            // Columns beyond en take only the row transformations of this
+            // sweep (its column transformations end at column en): they get
+            // them after the sweep, down each column in turn, in the order
+            // the sweep made them, so that every term sees the same
+            // operations as it would row by row.
+            deferred.clear();
+            const int row_end = std::min(n, en);
             for (int k = m; k <= na; ++k) {
                 const bool notlas = k != na;
                 if (k != m) {
@@ -188,44 +327,14 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
                 zz = r / s;
                 q /= p;
                 r /= p;
+                const Reflector f{k, notlas, x, y, zz, q, r};
                 const int jmax = std::min(en, k + 3);
-                if (!notlas) {
-                    for (int j = k; j <= n; ++j) {
-                        p = h(k, j) + q * h(k + 1, j);
-                        h(k, j) -= p * x;
-                        h(k + 1, j) -= p * y;
-                    }
-                    for (int i = 1; i <= jmax; ++i) {
-                        p = x * h(i, k) + y * h(i, k + 1);
-                        h(i, k) -= p;
-                        h(i, k + 1) -= p * q;
-                    }
-                    for (int i = low; i <= igh; ++i) {
-                        p = x * z(i, k) + y * z(i, k + 1);
-                        z(i, k) -= p;
-                        z(i, k + 1) -= p * q;
-                    }
-                } else {
-                    for (int j = k; j <= n; ++j) {
-                        p = h(k, j) + q * h(k + 1, j) + r * h(k + 2, j);
-                        h(k, j) -= p * x;
-                        h(k + 1, j) -= p * y;
-                        h(k + 2, j) -= p * zz;
-                    }
-                    for (int i = 1; i <= jmax; ++i) {
-                        p = x * h(i, k) + y * h(i, k + 1) + zz * h(i, k + 2);
-                        h(i, k) -= p;
-                        h(i, k + 1) -= p * q;
-                        h(i, k + 2) -= p * r;
-                    }
-                    for (int i = low; i <= igh; ++i) {
-                        p = x * z(i, k) + y * z(i, k + 1) + zz * z(i, k + 2);
-                        z(i, k) -= p;
-                        z(i, k + 1) -= p * q;
-                        z(i, k + 2) -= p * r;
-                    }
-                }
+                reflect_rows(h, f, k, row_end);
+                if (row_end < n) deferred.push_back(f);
+                reflect_columns_of(h.data(), ld, 1, jmax, f);
+                reflect_columns_of(z.data(), zld, low, igh, f);
             }
+            reflect_columns_down(h.data(), ld, row_end + 1, n, deferred);
         }
     }
 
@@ -324,32 +433,7 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
         if (i < low || i > igh)
             for (int j = i; j <= n; ++j) z(i, j) = h(i, j);
 
-    // Z := Z · (the vectors of the Schur form), columns from the last down,
-    // so that each reads only columns not yet replaced. Each entry is summed
-    // over k in ascending order as a row-by-column product would; the sums
-    // run down whole columns, a block of columns at a time, so that every
-    // column of Z read serves the whole block.
-    constexpr int BLOCK = 4;
-    const int rows = igh - low + 1;
-    std::vector<double> sums(static_cast<std::size_t>(rows) * BLOCK);
-    for (int j_hi = n; j_hi >= low; j_hi -= BLOCK) {
-        const int j_lo = std::max(low, j_hi - BLOCK + 1);
-        std::fill(sums.begin(), sums.end(), 0.0);
-        const int k_hi = std::min(j_hi, igh);
-        for (int k = low; k <= k_hi; ++k) {
-            const double* zk = &z(low, k);
-            for (int j = std::max(j_lo, k); j <= j_hi; ++j) {
-                if (k > std::min(j, igh)) continue;
-                const double hkj = h(k, j);
-                double* sj = sums.data() + static_cast<std::size_t>(j_hi - j) * rows;
-                for (int i = 0; i < rows; ++i) sj[i] += zk[i] * hkj;
-            }
-        }
-        for (int j = j_lo; j <= j_hi; ++j) {
-            const double* sj = sums.data() + static_cast<std::size_t>(j_hi - j) * rows;
-            for (int i = 0; i < rows; ++i) z(low + i, j) = sj[i];
-        }
-    }
+    back_transform(h, z, n, low, igh);
 }
 
 void invert_eigenvalues(int n, Vec1<double> wr, Vec1<double> wi)

@@ -6,6 +6,7 @@
 
 #include "platform/num/array.h"
 #include "statsolve/core/control/control_readers.h"
+#include "statview/shell/scontl_stages.h"
 #include "statview/shell/text_files.h"
 
 namespace statview {
@@ -29,37 +30,25 @@ void READ_SCONTL_DETAILS(const dynview::DynCase& c, ScontlDetails& d)
     d.sload2_name = files.name(KIND_SLOAD2);
     d.inidis_name = files.name(KIND_INIDIS);
 
-    int err = 0, init = 0, pattern = 0, nm_load = 0, nm_disp = 0, integer30 = 0, it = 0, n_roop = 0, method = 0,
-        jikuzero = 0, integer53 = 0;
-    double amp = 0.0, r_eps = 0.0, beta = 0.0, jikuzero_alph = 0.0;
-    Matrix1<double> load_amps(statsolve::MAX_LOAD_STAGES, 2, 0.0);
-    std::vector<std::int32_t> load_steps(statsolve::MAX_LOAD_STAGES, 0);
-    Matrix1<std::int32_t> disp_stages(statsolve::MAX_DISP_STAGES, 3, 0);
-    std::vector<double> disp_amps(statsolve::MAX_DISP_STAGES, 0.0);
-    // The stages as written: an interval of 1 cuts no step count, and any
-    // analysis type but linear buckling keeps them.
-    const int analysis_type = 1, interval = 1;
-    statsolve::READ_SCONTL(err, analysis_type, init, amp, pattern, nm_load, load_amps.view(),
-                           Vec1<std::int32_t>(load_steps.data(), load_steps.size()), nm_disp, disp_stages.view(),
-                           Vec1<double>(disp_amps.data(), disp_amps.size()), integer30, it, r_eps, n_roop, method,
-                           beta, jikuzero, jikuzero_alph, integer53, interval);
-    if (err != 0) return;
-    d.initial_disp_switch = init;
-    d.initial_disp_coeff = static_cast<float>(amp);
-    d.inidis_present = init != 0 && files.input_flag(KIND_INIDIS) == 1 ? 1 : 0;
-    d.incremental_pattern = pattern;
-    d.load_stage_count = std::clamp(nm_load, 0, statsolve::MAX_LOAD_STAGES);
-    d.displacement_point_count = std::clamp(nm_disp, 0, statsolve::MAX_DISP_STAGES);
+    // The stages as written: an interval of 1 cuts no step count.
+    ScontlStages st;
+    if (read_scontl_stages(1, st) != 0) return;
+    d.initial_disp_switch = st.init_imperfection;
+    d.initial_disp_coeff = static_cast<float>(st.amp_imperfection);
+    d.inidis_present = st.init_imperfection != 0 && files.input_flag(KIND_INIDIS) == 1 ? 1 : 0;
+    d.incremental_pattern = st.pattern;
+    d.load_stage_count = std::clamp(st.load_count, 0, statsolve::MAX_LOAD_STAGES);
+    d.displacement_point_count = std::clamp(st.disp_count, 0, statsolve::MAX_DISP_STAGES);
     for (int i = 1; i <= d.load_stage_count; ++i) {
         const std::size_t k = static_cast<std::size_t>(i - 1);
-        d.stage_steps[k] = load_steps[k];
-        d.stage_ratios[k] = static_cast<float>(load_amps(i, 1));
-        d.stage_ratios[12 + k] = static_cast<float>(load_amps(i, 2));
+        d.stage_steps[k] = st.load_steps[k];
+        d.stage_ratios[k] = static_cast<float>(st.load_amps(i, 1));
+        d.stage_ratios[12 + k] = static_cast<float>(st.load_amps(i, 2));
     }
     for (int i = 1; i <= d.displacement_point_count; ++i) {
         const std::size_t k = static_cast<std::size_t>(i - 1);
-        d.point_rows[k] = {disp_stages(i, 1), disp_stages(i, 2), disp_stages(i, 3)};
-        d.point_ratios[k] = static_cast<float>(disp_amps[k]);
+        d.point_rows[k] = {st.disp_stages(i, 1), st.disp_stages(i, 2), st.disp_stages(i, 3)};
+        d.point_ratios[k] = static_cast<float>(st.disp_amps[k]);
     }
 }
 

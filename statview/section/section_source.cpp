@@ -76,4 +76,18 @@ void COUNT_SECTION_POINTS_STATIC(const std::int32_t& member, std::int32_t& count
     }
 }
 
+void STEP_SECTION_MEMBER_STATIC(std::int32_t& found, const std::int32_t& direction,
+                                const dynview::SectionMemberFilter& filter, std::int32_t& member,
+                                std::int32_t& count, const StatModelStore& m)
+{
+    int current = member, points = 0;
+    found = dynview::step_section_member(direction, filter, current, points, m.model,
+                                         [&m](int c, int& n) { COUNT_SECTION_POINTS_STATIC(c, n, m, m.bane_out); })
+                ? 1
+                : 0;
+    if (found == 0) return;
+    member = current;
+    count = points;
+}
+
 }  // namespace statview

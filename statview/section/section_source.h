@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "dynview/section/section_content.h"
+#include "dynview/shell/section_picking.h"
 #include "statview/shell/startup_load.h"
 #include "statview/solid/solid_scenes.h"
 
@@ -30,5 +31,13 @@ void section_source_of(const StatModelStore& m, const StaticSolidTables& tables,
 // every other type none.
 void COUNT_SECTION_POINTS_STATIC(const std::int32_t& member, std::int32_t& count, const StatModelStore& m,
                                  const std::int32_t& output_switch);
+
+// STEP_SECTION_MEMBER_STATIC  From `member` to the previous (direction
+// <= 0) or next member, wrapping round, among those `filter` lets the
+// view show, to the first with section points: found 1, the member and its
+// count of points. found 0 and nothing changed when no member has any.
+void STEP_SECTION_MEMBER_STATIC(std::int32_t& found, const std::int32_t& direction,
+                                const dynview::SectionMemberFilter& filter, std::int32_t& member,
+                                std::int32_t& count, const StatModelStore& m);
 
 }  // namespace statview

@@ -327,7 +327,8 @@ void open_stress_of_sections(Program& p, CDynviewView& v)
     v.loaded_steps = p.store.steps_loaded;
     if (!v.take_slot(KIND_SECTION)) return;
     v.section.member = r.member;
-    v.section.position = r.position;
+    // From 0, as the section messages give it (the request counts from 1).
+    v.section.position = r.position - 1;
     v.section.point = r.expression == 4 ? 0 : r.item;
     v.section.expression = r.expression;
     const int code = SectionCaptionCode(r.expression);

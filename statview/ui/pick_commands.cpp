@@ -12,6 +12,7 @@
 #include "dynview/shell/pick_memory.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
+#include "statview/section/section_source.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/section_labels.h"
 #include "statview/ui/dialogs/stress_window_dialog.h"
@@ -114,15 +115,13 @@ appkit::StructurePick pick_at(const Program& p, const CDynviewView& v, int x, in
     return appkit::pick_structure(scene, x, y);
 }
 
-// A member picked under the fibre-stress setting goes to the assigned
-// section display window, the first free one when none is assigned yet.
-void send_member_to_section_window(Program& p, CDynviewView& v, int member)
+// The member a pick chose for the section windows, sent to the assigned
+// section display window (the first free one when none is assigned yet)
+// from its first section position, when that window is there and the
+// member has section points to show.
+void send_section_member(Program& p, CDynviewView& v, int member)
 {
     dynview::SectionWindowTable& list = p.sections.stress;
-    if (list.count == 0) {
-        ui::message_box(NO_SECTION_WINDOW);
-        return;
-    }
     CDynviewView::StressAssignment& a = v.assignment;
     if (a.index == -1) a.index = dynview::FindFreeSectionSlot(list);
     const int slot = a.index >= 0 && a.index < list.count ? list.slot[std::size_t(a.index)] : 0;
@@ -130,10 +129,49 @@ void send_member_to_section_window(Program& p, CDynviewView& v, int member)
         ui::message_box(CANNOT_SEND);
         return;
     }
-    a.member = member;
     a.position = 0;
     a.point = 0;
+    std::int32_t count = 2;
+    COUNT_SECTION_POINTS_STATIC(member, count, p.model, p.model.bane_out);
+    if (count <= 0) {
+        ui::message_box("エラー：指定した部材には表示用要素が存在しません。\n他の部材を選択してください。");
+        return;
+    }
     ui::send_message(p.registry.handle(slot), WM_SECTION_MEMBER, std::uintptr_t(member), 1000000);
+}
+
+// A member picked in the wireframe under the fibre-stress setting.
+void send_member_to_section_window(Program& p, CDynviewView& v, int member)
+{
+    if (p.sections.stress.count == 0) {
+        ui::message_box(NO_SECTION_WINDOW);
+        return;
+    }
+    v.assignment.member = member;
+    send_section_member(p, v, member);
+}
+
+// A Shift (`forward`) or Ctrl pick in the solid picture under the
+// fibre-stress setting: the section windows' member steps to the next or
+// previous member the window shows that has section points.
+void step_solid_member(Program& p, CDynviewView& v, bool forward)
+{
+    if (!v.fibre_stress_setting) return;
+    const appkit::PresentationSettings& ps = v.presentation;
+    dynview::SectionMemberFilter filter;
+    filter.group_filter = ps.group_display;
+    filter.group_shown = ps.group_visible;
+    filter.shown_only = v.properties.member_selection;
+    filter.member_shown = v.properties.member_shown;
+    std::int32_t found = 0, member = v.assignment.member, count = 0;
+    STEP_SECTION_MEMBER_STATIC(found, forward ? 1 : -1, filter, member, count, p.model);
+    if (found == 0) {
+        ui::message_box("エラー：この画面では表示用部材が存在しません。\n他の通りまたは層に移動してください。");
+        return;
+    }
+    v.assignment.member = member;
+    if (p.sections.stress.count > 0) send_section_member(p, v, member);
+    v.invalidate();
 }
 
 // The member and node memories of a right click with a memory input on.
@@ -328,7 +366,12 @@ int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int ki
 
 int PickInStructureWindow(Program& p, CDynviewView& v, int x, int y, int pick_kind)
 {
+    if (v.solid) {
+        step_solid_member(p, v, pick_kind == PICK_MEMBER);
+        return v.assignment.member;
+    }
     const appkit::StructurePick picked = pick_at(p, v, x, y);
+    paint_pick_mark(p, v, picked.member, picked.node, pick_kind == PICK_NODE ? 1 : 0);
     if (pick_kind == PICK_NODE) {
         show_node_info(p, v, picked.node);
         return picked.node;
@@ -370,7 +413,7 @@ bool view_mouse(Program& p, CDynviewView& v, const ui::MouseEvent& e)
     switch (mode) {
     case PICK_MEMBER:
     case PICK_NODE:
-        if (kind == KIND_STRUCTURE && !v.solid) PickInStructureWindow(p, v, e.x, e.y, mode);
+        if (kind == KIND_STRUCTURE) PickInStructureWindow(p, v, e.x, e.y, mode);
         return false;
     case PICK_MENU: return true;
     case PICK_ADD_MEMBER:

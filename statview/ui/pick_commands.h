@@ -7,7 +7,9 @@
 // stress-strain window and its display method; command 32857 assigns the
 // receiving window through dialog 162 and sends it the member (messages
 // 1030 and 1032). The memory commands 32807 to 32810 start and clear the
-// member and node memories.
+// member and node memories, 32838 and 32841 the fibre memory of a section
+// window's picture. In the 3-D section window the left drags turn, zoom,
+// pan and scale the section, and right clicks pick its fibres.
 #pragma once
 
 namespace ui {
@@ -52,10 +54,13 @@ int RightButtonPickMode(bool ctrl, bool shift, bool fibre_stress_setting, int ki
 // to follow (a right click that picks nothing).
 bool view_mouse(Program& p, CDynviewView& v, const ui::MouseEvent& e);
 
-// PickInStructureWindow  A right click at (x, y) of a wireframe structure
-// window: pick kind 1 the node under the mouse (its information), 0 the
-// member (its information, or under the fibre-stress setting the member
-// sent to the assigned section window). The picked number, 0 none.
+// PickInStructureWindow  A right click at (x, y) of a structure window. In
+// the wireframe, marked at once: pick kind 1 the node under the mouse (its
+// information), 0 the member (its information, or under the fibre-stress
+// setting the member sent to the assigned section window). In the solid
+// picture under the fibre-stress setting, kind 0 steps the section
+// windows' member forward and kind 1 back. The picked (or stepped-to)
+// number, 0 none.
 int PickInStructureWindow(Program& p, CDynviewView& v, int x, int y, int pick_kind);
 
 

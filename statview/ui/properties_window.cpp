@@ -141,6 +141,17 @@ void window_options(Program& p, CDynviewView& v)
     v.invalidate();
 }
 
+// The drawing factor dialog 230 hands over, the joint spheres' radius in
+// the joint record of the drawing sections: 20.0 while none is set, and
+// again when the dialog gives back none.
+void default_joint_radius(dyn::disp::SolidColourTable& t)
+{
+    dyn::disp::SectionDrawSetting& joint = t.section_draw_settings[10];
+    if (joint[1] != 0.0f) return;
+    joint[0] = 7.0f;
+    joint[1] = 20.0f;
+}
+
 // Dialog 230 on a solid picture edits what its solid window draws. While
 // the dialog is open the window draws from the dialog's working table; OK
 // keeps it with the drawing type, the joints and the two scale factors,
@@ -150,6 +161,7 @@ void solid_drawing(Program& p, CDynviewView& v)
     StaticSolidWindow* w = solid_window_of(v);
     if (!w) return;
     const std::int32_t reversed = p.solid.stress_colour_flag;
+    default_joint_radius(w->stored.table);
     const ui::Handle target = v.handle();
     Dig_member_draw_gl dlg(w->stored.table, w->draw_type, w->joints ? 1 : 0,
                            [target] { ui::send_message(target, WM_SOLID_REDRAW, 0, 1); }, &p.solid.stress_colour_flag);
@@ -163,6 +175,7 @@ void solid_drawing(Program& p, CDynviewView& v)
         return;
     }
     w->stored.table = dlg.work();
+    default_joint_radius(w->stored.table);
     w->draw_type = dlg.draw_type();
     w->joints = dlg.joints() == 1;
     w->stored.section_scale = dlg.scales()[0];

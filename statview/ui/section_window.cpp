@@ -166,7 +166,8 @@ int StaticSection::load_section_history(int entry, int position, int picture, in
     c.member = entry;
     c.subkind = picture;
     c.fibre = fibre;
-    c.position = position;
+    // The window's position counts from 0, as the section messages give it.
+    c.position = position - 1;
     c.strains.clear();
     c.value_rows = 0;
     c.ring_subdivision = 4;
@@ -205,7 +206,7 @@ int StaticSection::load_fibre_history(int entry, int position, int picture, int 
     c.member = entry;
     c.subkind = picture;
     c.fibre = fibre;
-    c.position = position;
+    c.position = position - 1;
     c.fibre_count = per_step;
     c.is_spring = 0;
     c.spring_count = 0;

@@ -6,7 +6,8 @@
 // 3-D with stress arrows (3), a spring's force curve (4). It is the
 // section window of the dynamic presenter with the load step as its x
 // variable (dynview/section/section_content.h), loaded from Statview's
-// fibre results when a member, position or view message arrives, painted
+// fibre results when a member, position or view message arrives, or from
+// the member fibre file by "Stress of sections" (32837), painted
 // through a bitmap, moved with the clock's load step and printed on a page
 // headed by the load step.
 #pragma once
@@ -41,7 +42,8 @@ public:
 
     // The loads of "Stress of sections" from the member fibre file under
     // the progress dialog: member `entry` (1-based) of the file's list at
-    // its section `position` (1-based), every load step the file holds.
+    // its section `position` (1-based; the content keeps it from 0, as the
+    // section messages give it), every load step the file holds.
     // load_section_history: the section's fibre stresses for the colour map
     // (picture 0) or the 3-D section (3), `fibre` the item recorded;
     // load_fibre_history: fibre `fibre`'s stress and strain (pictures 1, 2

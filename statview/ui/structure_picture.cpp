@@ -5,6 +5,8 @@
 
 #include "appkit/logic/wireframe.h"
 #include "appkit/ui/dc_canvas.h"
+#include "dynview/frame/pictures.h"
+#include "dynview/frame/projection.h"
 #include "dynview/ui/print_page_frame.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
@@ -101,6 +103,24 @@ void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture)
                           BucklingModeFactor(p.clock.current_time, scene.view.magnifications[3]), sp.xy);
         else
             DrawUndeformedStructure(c, scene, frame, sp.xy);
+    });
+}
+
+void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node_flag)
+{
+    auto dc = v.get_dc();
+    if (!dc) return;
+    StatScene scene;
+    fill_scene(scene, p.model, p.store, window_choice(p, v));
+    const ui::Size size = dc->size();
+    const dynview::FrameRect frame{0, size.cx, 0, size.cy};
+    std::vector<float>& xy = p.structure.xy;
+    appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
+        FillWindowBackground(c, scene, frame);
+        const dynview::FrameScene s = scene.scene(frame);
+        xy.assign(2 * std::size_t(std::max(0, s.model.nodes)), 0.0f);
+        dynview::PROJECT_NODES(s.model.coordinates, s.model.nodes, s.view.transform, xy, frame, s.view.origin);
+        dynview::DrawPickMark(c, s, xy, member, node, node_flag);
     });
 }
 

@@ -49,6 +49,10 @@ WindowChoice window_choice(const Program& p, const CDynviewView& v);
 dynview::PrintPageLayout draw_page(const Program& p, appkit::Canvas& c, const ui::Rect& area, bool colour);
 
 void paint_structure(Program& p, CDynviewView& v, ui::DC& dc, Picture picture);
+// The picture of a pick, drawn at once: the undeformed wireframe over the
+// window's background with the picked member (or, `node_flag` set, the
+// picked node) marked. The window's next paint draws its picture again.
+void paint_pick_mark(Program& p, CDynviewView& v, int member, int node, int node_flag);
 // The printed page of a structure window on `page`, whose printable area
 // is `area`.
 void print_structure(Program& p, CDynviewView& v, ui::DC& page, const ui::Rect& area, Picture picture);

@@ -24,12 +24,22 @@ namespace {
 // 2π in single precision, the constant of the mode listings.
 constexpr double TWO_PI_SINGLE = static_cast<double>(6.283184f);
 
-// Σ |x(k)|, k = 1 … n, summed in quadruple precision.
+// Σ |x(k)|, k = 1 … n, in double-double: a running sum and the sum of its
+// rounding errors (each exact by Knuth's two-sum), about 106 bits, far
+// below anything the test against the tolerance or the listing can see,
+// at a twentieth of the cost of software quadruple additions over every
+// term of every residual.
 quad absolute_sum(const double* x, int n)
 {
-    quad s = 0;
-    for (int k = 0; k < n; ++k) s += std::abs(x[k]);
-    return s;
+    double hi = 0.0, lo = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double a = std::abs(x[k]);
+        const double t = hi + a;
+        const double b = t - hi;
+        lo += (hi - (t - b)) + (a - b);
+        hi = t;
+    }
+    return static_cast<quad>(hi) + static_cast<quad>(lo);
 }
 
 // Each column of X (N x nc) scaled to a largest entry of ±1; a zero column

@@ -287,8 +287,9 @@ TEST(SolidMemberPass, SpecialSectionFromItsPieceTable)
     mw::DrawMemberSolids(normal, frame(m.s, 0));
     expect_box(bounds(normal.faces), {-20, -10, -20}, {120, 10, 20}, "special, normal");
 
-    // An inactive special section, or pieces beyond the table, draw a line.
-    m.s.arb_section_array[1].words[3] = 5;
+    // An inactive special section, or pieces beyond the table (however
+    // many it claims), draw a line.
+    m.s.arb_section_array[1].words[3] = 2000000000;
     RecordingEmitter beyond;
     mw::DrawMemberSolids(beyond, frame(m.s));
     EXPECT_TRUE(beyond.faces.empty());
@@ -506,7 +507,8 @@ TEST(SolidFloorPass, SlabFacesAroundTheOffsetAndGrowsForManyCorners)
     m.s.floor_array[0] = {0, ring, 1, 0, 20.0f, 10.0f};
     m.s.floor_array[1] = {ring, 4, 1, 0, 20.0f, 10.0f};
     m.s.floor_array[2] = {ring, 4, -1, 0, 20.0f, 10.0f};   // deleted
-    m.s.counts.n_floor = 3;
+    m.s.floor_array[3] = {ring, 2000000000, 1, 0, 20.0f, 10.0f};   // beyond the list
+    m.s.counts.n_floor = 4;
     RecordingEmitter e;
     mw::DrawFloors(e, frame(m.s));
     ASSERT_EQ(e.faces.size(), 4u);
@@ -641,6 +643,17 @@ TEST(MemberSolidGeometry, BarOfAreaZeroIsAPointAndMissingPartsArePassedOver)
     EXPECT_EQ(bars, (std::array<int, 3>{1, 1, 0}));
     ASSERT_EQ(p.size(), 48u);
     for (int k = 0; k < 16; ++k) EXPECT_EQ(p[3 * std::size_t(k) + 1], 5.0f);
+
+    // Damaged counts far beyond any int: only the parts in the array.
+    m.s.fiber_section_array[0].values[0] = 1e30f;
+    m.s.fiber_section_array[0].values[5] = 3e30f;
+    m.s.fiber_section_array[0].values[19] = -1e30f;
+    mw::FIBER_BAR_OUTLINES(total, p, 1.0f, 2, bars, m.s.element(el), m.s);
+    EXPECT_EQ(total, 0);
+    // A base that is no number reads 0: the one part in the array.
+    m.s.fiber_section_array[0].values[19] = std::nanf("");
+    mw::FIBER_BAR_OUTLINES(total, p, 1.0f, 2, bars, m.s.element(el), m.s);
+    EXPECT_EQ(total, 16);
 }
 
 }  // namespace

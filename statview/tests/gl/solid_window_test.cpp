@@ -8,7 +8,8 @@
 // Statview's version, and a file it cannot write is said, the old file
 // kept. On the buckling example run by Statrun, the mode window's solids
 // stand still before the clock's first step and swing with sin(0.1 t)
-// after it.
+// after it. Under the fibre-stress setting a pick in the solids steps the
+// section windows' member.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,16 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/dialogs/mode_number_dialog.h"
 #include "statview/ui/main_frame.h"
+#include "statview/ui/section_window.h"
 #include "statview/ui/solid_window.h"
 
 namespace {
@@ -182,6 +188,96 @@ TEST_F(SolidWindow, Dialog230OkChangesTheSolidPictureAndCancelDoesNot)
 
 // The buckling example with the modes Statrun finds, in a folder of the
 // test's own, its mode file marked readable, Statview's hand-off written.
+// Dialog 230 offers the joint spheres' radius 20.0 before the user sets
+// one, through its section settings (dialog 231); OK keeps the radius the
+// user gives, and 20.0 again when the user gives none.
+TEST_F(SolidWindow, Dialog230StartsTheJointRadiusAt20)
+{
+    ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+    StaticSolidWindow* w = solid_window_of(*v);
+    ASSERT_NE(w, nullptr);
+    const auto radius = [&](const char* typed) {
+        return [typed](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 231);
+            d.press(1256);   // joints drawn as spheres
+            EXPECT_EQ(d.text(1131), "20");
+            d.set_text(1131, typed);
+            d.press(1281);   // into the table
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        };
+    };
+    const auto sections = [](ui::Dialog& d) {
+        d.press(1170);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    };
+    for (const auto& [typed, kept] : {std::pair{"35", 35.0f}, std::pair{"0", 20.0f}}) {
+        SCOPED_TRACE(typed);
+        ui::ScriptedAsker script;
+        script.answer_dialog(sections);
+        script.answer_dialog(radius(typed));
+        w->stored.table.section_draw_settings[10][1] = 0.0f;
+        ASSERT_TRUE(frame->run_command(ID_PROPERTIES_OF_WINDOW));
+        EXPECT_EQ(w->stored.table.section_draw_settings[10][1], kept);
+    }
+}
+
+struct SolidStep : dialogsfix::CantileverWindow {
+    void SetUp() override
+    {
+        if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        CantileverWindow::SetUp();
+        open({"disp_s", "linr_s", "sry_s"});
+        if (HasFatalFailure()) return;
+        frame->resize(900, 640);
+        frame->show();
+        ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+        ui::ScriptedAsker script;
+        script.answer_dialog(statview_test::let_it_load);
+        script.answer_dialog(statview_test::let_it_load);
+        script.answer(ui::IDOK);
+        ASSERT_TRUE(frame->run_command(ID_FIBRE_STRESS_SETTING));
+        ASSERT_TRUE(v->fibre_stress_setting);
+        section = open_new_window(program);
+        frame->activate(section);
+        ASSERT_TRUE(frame->run_command(ID_NEW_SECTION_WINDOW));
+        frame->activate(v);
+        ASSERT_TRUE(frame->run_command(ID_WIRE_TO_SOLID));
+        ASSERT_TRUE(v->solid);
+    }
+    void pick(unsigned keys) { v->on_mouse(statview_test::mouse(ui::MouseEvent::right_down, 10, 10, keys)); }
+    CDynviewView* section = nullptr;
+};
+
+// Under the fibre-stress setting a Shift or Ctrl pick in the solid
+// picture steps the section windows' member forward or back, here round
+// the cantilever's one member, and sends it to the section display
+// window; with the member left out of the stress output there is none to
+// step to, and the window says so.
+TEST_F(SolidStep, APickInTheSolidsStepsTheSectionMember)
+{
+    EXPECT_EQ(v->assignment.member, 0);
+    pick(ui::MK_SHIFT);
+    EXPECT_EQ(v->assignment.member, 1);
+    EXPECT_EQ(v->assignment.index, 0);
+    ASSERT_NE(static_section_of(*section), nullptr);
+    EXPECT_EQ(static_section_of(*section)->content.subkind, dynview::SECTION_COLOUR_MAP);
+    EXPECT_EQ(section->section.member, 1);
+    section->section.member = 0;
+    pick(ui::MK_CONTROL);
+    EXPECT_EQ(v->assignment.member, 1);
+    EXPECT_EQ(section->section.member, 1);
+
+    program.model.model.member_output(1) = 1;
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    pick(ui::MK_SHIFT);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{
+                                     "エラー：この画面では表示用部材が存在しません。\n他の通りまたは層に移動してください。"});
+    EXPECT_EQ(v->assignment.member, 1);
+}
+
 fs::path buckling_results(const fs::path& base)
 {
     const fs::path d = base / "buckling";

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "dynview/section/section_picture.h"
@@ -21,6 +20,7 @@
 #include "statview/shell/commands.h"
 #include "statview/shell/section_files.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/section_window.h"
 #include "statsolve/core/results/result_layout.h"
 
@@ -28,6 +28,7 @@ namespace {
 
 using namespace statview;
 using namespace datafix;
+using statview_test::let_it_load;
 
 struct Sections : dialogsfix::CantileverWindow {
     // The Japanese form of dialog 165: ten member rows and the window choice.
@@ -81,11 +82,6 @@ struct Sections : dialogsfix::CantileverWindow {
         statsolve::WRITE_FIBRE_OUTPUT_HEADER_STATIC(90, h);
         recio::close(90);
     }
-    static int let_it_load(ui::Dialog&)
-    {
-        QCoreApplication::processEvents();
-        return ui::IDCANCEL;
-    }
     ui::Language language = ui::Language::english;
     int count = 0;
     std::vector<std::int32_t> members, sections;
@@ -119,7 +115,7 @@ TEST_F(Sections, TheChosenSectionOfAListedMemberIsShown)
     EXPECT_EQ(boxes[1], std::to_string(count >= 2 ? members[1] : 0));
     EXPECT_EQ(v->kind(), KIND_SECTION);
     EXPECT_EQ(v->section.member, members[0]);
-    EXPECT_EQ(v->section.position, 2);
+    EXPECT_EQ(v->section.position, 1);   // from 0: the j end
     EXPECT_EQ(v->section.expression, 1);
     EXPECT_EQ(v->section.point, 3);
     EXPECT_EQ(v->title(), "  Stress and Strain of Member's Fibers");
@@ -184,6 +180,9 @@ TEST_F(Sections, EachPictureShowsTheClampedSectionAsBeamTheoryHasIt)
         if (whole) {
             EXPECT_EQ(sc.fibre_count, 4);
         }
+        // The i end, counted from 0 as the printed page names it.
+        EXPECT_EQ(sc.position, 0);
+        EXPECT_EQ(v->section.position, 0);
         if (row.picture == dynview::SECTION_ARROWS) {
             EXPECT_GT(sc.outline_count2, 0);
         }

@@ -22,6 +22,7 @@
 #include "platform/ui/asker.h"
 #include "appkit/logic/structure_mouse.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "statview/ui/dynview_view.h"
 #include "statview/ui/main_frame.h"
@@ -153,6 +154,17 @@ inline int let_it_load(ui::Dialog&)
 {
     QCoreApplication::processEvents();
     return ui::IDCANCEL;
+}
+
+// A mouse event for a view's on_mouse.
+inline ui::MouseEvent mouse(ui::MouseEvent::Kind kind, int x, int y, unsigned keys = 0)
+{
+    ui::MouseEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.keys = keys;
+    return e;
 }
 
 }  // namespace statview_test

@@ -27,6 +27,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/dialogs_case_fixture.h"
+#include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/section_window.h"
 
 namespace {
@@ -36,12 +37,8 @@ using namespace datafix;
 using appkit::test::Drawn;
 using appkit::test::RecordingCanvas;
 using dialogsfix::STEPS;
-
-int let_it_load(ui::Dialog&)
-{
-    QCoreApplication::processEvents();
-    return ui::IDCANCEL;
-}
+using statview_test::let_it_load;
+using statview_test::mouse;
 
 std::vector<std::string> labels(const RecordingCanvas& c)
 {
@@ -69,6 +66,17 @@ struct SectionWindows : dialogsfix::CantileverWindow {
         ASSERT_TRUE(frame->run_command(ID_FIBRE_STRESS_SETTING));
         ASSERT_TRUE(program.store.fibre_stress_loaded);
         ASSERT_TRUE(program.store.fibre_strain_loaded);
+    }
+    // The cantilever's structure window with its fibre stresses and strains
+    // loaded, in a frame of 800 x 600 on the screen.
+    void open_loaded(bool rectangle)
+    {
+        open({"linr_s", "sry_s"}, KIND_STRUCTURE, rectangle);
+        ASSERT_FALSE(HasFatalFailure());
+        load_fibres();
+        ASSERT_FALSE(HasFatalFailure());
+        frame->resize(800, 600);
+        frame->show();
     }
     CDynviewView* open_section(bool strain)
     {
@@ -191,28 +199,14 @@ TEST_F(SectionWindows, AStressStrainWindowDrawsFromTheOriginAndMarksTheLoadStep)
     EXPECT_TRUE(has_label_starting(history, "Load step:[   2]"));
 }
 
-ui::MouseEvent mouse(ui::MouseEvent::Kind kind, int x, int y, unsigned keys = 0)
-{
-    ui::MouseEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.keys = keys;
-    return e;
-}
-
 // Member 1's clamped section, a rectangle of four cells, shown as a colour
 // map or in 3-D in a new section display window of an 800 x 600 frame,
 // painted once.
 struct ShownSection : SectionWindows {
     void show(int picture)
     {
-        open({"linr_s", "sry_s"}, KIND_STRUCTURE, true);
+        open_loaded(true);
         ASSERT_FALSE(HasFatalFailure());
-        load_fibres();
-        ASSERT_FALSE(HasFatalFailure());
-        frame->resize(800, 600);
-        frame->show();
         s = open_section(false);
         ui::send_message(s->handle(), WM_SECTION_VIEW, std::uintptr_t(picture), 10000);
         const auto [w, l] = dynview::EncodeSectionMember(1, 0);
@@ -368,6 +362,8 @@ TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
     const std::array<float, 3> turned = sc.view_angles;
     drag(ui::MK_SHIFT, 50, -20);
     EXPECT_EQ(sc.view_angles, turned);
+}
+
 // A full repaint of a stress-strain window (moved, uncovered, resized)
 // draws the curve afresh with the marker of the clock's load step; the next
 // load step moves that one marker, leaving no stray mark where the marker
@@ -419,6 +415,35 @@ TEST_F(SectionWindows, AStressStrainWindowRepaintedKeepsOneMarker)
         for (int x = 0; x < shown.width(); ++x)
             marked += (shown.pixel(x, y) & 0xFFFFFF) != (bare.image().pixel(x, y) & 0xFFFFFF);
     EXPECT_GT(marked, 0);
+}
+
+// Shift and a right click on the wireframe under the fibre-stress setting:
+// the member is marked red in the structure window at once and goes to the
+// section display window, which shows its clamped section.
+TEST_F(SectionWindows, APickedMemberIsMarkedAndGoesToTheSectionWindow)
+{
+    open_loaded(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(v->fibre_stress_setting);
+    CDynviewView* s = open_section(false);
+    frame->activate(v);
+    {
+        auto dc = v->get_dc();
+        v->on_draw(*dc);
+    }
+    const std::vector<float> xy = program.structure.xy;
+    ASSERT_EQ(xy.size(), 4u);
+    const int x = int((xy[0] + xy[2]) / 2), y = int((xy[1] + xy[3]) / 2);
+    EXPECT_NE(v->backing().pixel(x, y) & 0xFFFFFF, 0xFF0000u);
+    v->on_mouse(mouse(ui::MouseEvent::right_down, x, y, ui::MK_SHIFT));
+    EXPECT_EQ(v->backing().pixel(x, y) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(v->assignment.member, 1);
+    EXPECT_EQ(v->assignment.index, 0);
+    StaticSection* section = static_section_of(*s);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->content.subkind, dynview::SECTION_COLOUR_MAP);
+    EXPECT_EQ(s->section.member, 1);
+    EXPECT_EQ(section->content.value_rows, STEPS);
 }
 
 TEST_F(SectionWindows, AMemberWithoutSectionsOrWithoutStressesIsSaid)

@@ -21,18 +21,9 @@ namespace {
 using namespace statview;
 using Commands = statview_test::PushoverProgram;
 using statview_test::let_it_load;
+using statview_test::mouse;
 
 const char* const NOT_OPENED = " Sorry! System did not open this file.";
-
-ui::MouseEvent mouse(ui::MouseEvent::Kind kind, int x, int y, unsigned keys = 0)
-{
-    ui::MouseEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.keys = keys;
-    return e;
-}
 
 TEST_F(Commands, StaticLoadModeTablesAndTheBackground)
 {

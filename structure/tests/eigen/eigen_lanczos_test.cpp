@@ -387,4 +387,30 @@ TEST(LanczosReal, AgreesWithBlockIterationAndDenseJacobi)
     }
 }
 
+TEST(LanczosReal, ErrorNormSumsBeyondDouble)
+{
+    // Mean residuals against a tolerance of exactly 0.25 over four rows: the
+    // terms 2⁻⁶⁰ vanish in a double sum beside 1 (the mean would equal the
+    // tolerance and pass), exactly summed they put it above (fail). Terms
+    // below the sum, before it, and a column with no rounding at all.
+    const double t = std::ldexp(1.0, -60);
+    struct Case { double r[4]; int flag; };
+    const Case cases[] = {
+        {{1.0, t, t, t}, 0},
+        {{t, t, -t, 1.0}, 0},
+        {{0.25, 0.25, -0.25, 0.25}, 1},
+        {{1.0, 0.0, 0.0, 0.0}, 1},
+    };
+    std::vector<double> res;
+    for (const Case& c : cases) res.insert(res.end(), c.r, c.r + 4);
+    const int nc = static_cast<int>(std::size(cases));
+    std::vector<int> flags(nc, -1);
+    int ierr = -1;
+    double worst = -1.0;
+    dyn::EIGEN_ERROR_NORM(1, 4, nc, Mat1<const double>(res, 4, nc), ierr, 0.25, worst, nc, flags);
+    for (int c = 0; c < nc; ++c) EXPECT_EQ(flags[c], cases[c].flag) << "column " << c + 1;
+    EXPECT_EQ(ierr, 1);
+    EXPECT_EQ(worst, 0.25);
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ void run_element_listing(ui::Asker& asker, const ModelStore& s, const std::strin
     if (!opened.ok) asker.message(opened.message, "VARDO", ui::MB_OK);
 }
 
-GroupDeletionDialog::GroupDeletionDialog(const GroupDeletionChoice& choice)
+Cdelg_memberx::Cdelg_memberx(const GroupDeletionChoice& choice)
     : ui::Dialog(271, "グループ別部材の削除"), choice_(choice)
 {
     span_next(0);
@@ -46,7 +46,7 @@ GroupDeletionDialog::GroupDeletionDialog(const GroupDeletionChoice& choice)
 
 int run_group_deletion(ui::Asker& asker, ModelStore& s, GroupDeletionChoice& kept)
 {
-    GroupDeletionDialog d(kept);
+    Cdelg_memberx d(kept);
     if (asker.dialog(d) != ui::IDOK) return -1;
     kept = d.choice();
     int deleted = 0;

@@ -29,10 +29,11 @@ struct GroupDeletionChoice {
     int kind_choice = 0;
 };
 
-// Cdelg_memberx.
-class GroupDeletionDialog : public ui::Dialog {
+// Cdelg_memberx (271): the group (edit 1397) and the kind choice (radios
+// from 1006).
+class Cdelg_memberx : public ui::Dialog {
 public:
-    explicit GroupDeletionDialog(const GroupDeletionChoice& choice);
+    explicit Cdelg_memberx(const GroupDeletionChoice& choice);
     const GroupDeletionChoice& choice() const { return choice_; }
 
 private:

@@ -25,7 +25,7 @@ ui::FileRequest csv_request(bool save, const char* filter)
 
 }  // namespace
 
-JoinDefaultsDialog::JoinDefaultsDialog(const JoinOffsets& offsets)
+CDIG_INITWORK::CDIG_INITWORK(const JoinOffsets& offsets)
     : ui::Dialog(513, "外部構造の内部結合時の初期データ設定"), offsets_(offsets)
 {
     begin_group("節点情報");
@@ -51,7 +51,7 @@ JoinDefaultsDialog::JoinDefaultsDialog(const JoinOffsets& offsets)
     });
 }
 
-ReferencePointDialog::ReferencePointDialog(const ReferencePoint& p)
+CDIG_GRESET::CDIG_GRESET(const ReferencePoint& p)
     : ui::Dialog(514, "外部構造の基準点の変更"), point_(p)
 {
     begin_group("現在の基準点");
@@ -74,7 +74,7 @@ ReferencePointDialog::ReferencePointDialog(const ReferencePoint& p)
     });
 }
 
-JoinDialog::JoinDialog(const JoinProposal& p) : ui::Dialog(511, "外部構造の情報"), proposal_(p)
+dig_any_member_yes1::dig_any_member_yes1(const JoinProposal& p) : ui::Dialog(511, "外部構造の情報"), proposal_(p)
 {
     edit(2307, "主接続節点番号", 8);
     next_row();
@@ -104,7 +104,7 @@ bool run_input_external_csv(ui::Asker& asker, ExternalStructure& x)
 
 void run_join_defaults(ui::Asker& asker, ExternalStructure& x)
 {
-    JoinDefaultsDialog d(x.offsets);
+    CDIG_INITWORK d(x.offsets);
     if (asker.dialog(d) == ui::IDOK) x.offsets = d.offsets();
 }
 
@@ -112,7 +112,7 @@ void run_reference_point(ui::Asker& asker, ExternalStructure& x, const ModelStor
 {
     const std::optional<ReferencePoint> proposal = reference_point_proposal(x, s);
     if (!proposal) return;
-    ReferencePointDialog d(*proposal);
+    CDIG_GRESET d(*proposal);
     if (asker.dialog(d) != ui::IDOK) return;
     say(asker, set_reference_point(x, s, d.point()));
 }
@@ -125,7 +125,7 @@ bool run_join_external(ui::Asker& asker, ExternalStructure& x, ModelStore& s)
         say(asker, refused);
         return false;
     }
-    JoinDialog d(*proposal);
+    dig_any_member_yes1 d(*proposal);
     std::optional<int> main_number;
     if (asker.dialog(d) == ui::IDOK) main_number = d.main_number();
     const CommandOutcome out = join_external(x, s, main_number);

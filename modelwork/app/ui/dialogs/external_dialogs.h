@@ -22,9 +22,9 @@ namespace mw::dialogs {
 
 // CDIG_INITWORK (513): the seven join defaults, edits 2308 to 2314 in the
 // order of JoinOffsets.
-class JoinDefaultsDialog : public ui::Dialog {
+class CDIG_INITWORK : public ui::Dialog {
 public:
-    explicit JoinDefaultsDialog(const JoinOffsets& offsets);
+    explicit CDIG_INITWORK(const JoinOffsets& offsets);
     const JoinOffsets& offsets() const { return offsets_; }
 
 private:
@@ -33,9 +33,9 @@ private:
 
 // CDIG_GRESET (514): the current reference point (external node 2309,
 // shown only; model node 2310) and the new one (2311, 2312).
-class ReferencePointDialog : public ui::Dialog {
+class CDIG_GRESET : public ui::Dialog {
 public:
-    explicit ReferencePointDialog(const ReferencePoint& p);
+    explicit CDIG_GRESET(const ReferencePoint& p);
     const ReferencePoint& point() const { return point_; }
 
 private:
@@ -44,9 +44,9 @@ private:
 
 // dig_any_member_yes1 (511): the main connection node (2307) and the number
 // of nodes merged onto their nearest model node (1476, shown only).
-class JoinDialog : public ui::Dialog {
+class dig_any_member_yes1 : public ui::Dialog {
 public:
-    explicit JoinDialog(const JoinProposal& p);
+    explicit dig_any_member_yes1(const JoinProposal& p);
     int main_number() const { return proposal_.main_number; }
 
 private:

@@ -45,13 +45,13 @@ const char* const CAPTION = "VARDO";
 
 }  // namespace
 
-FileOutputDialog::FileOutputDialog(ModelCase& c) : ui::Dialog(218, "ファイルの出力"), case_(c)
+Dig_file_out::Dig_file_out(ModelCase& c) : ui::Dialog(218, "ファイルの出力"), case_(c)
 {
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) {
         check(OFFERED_KINDS[k].check, OFFERED_KINDS[k].caption);
         edit(OFFERED_KINDS[k].name_edit, {}, 30);
         next_row();
-        on_button(OFFERED_KINDS[k].check, [this, k] { on_kind_check(k); });
+        on_button(OFFERED_KINDS[k].check, [this, k] { OnKindCheck(k); });
     }
     button(IDC_CHECK_ALL, "すべてにチェック");
     next_row();
@@ -59,7 +59,7 @@ FileOutputDialog::FileOutputDialog(ModelCase& c) : ui::Dialog(218, "ファイル
     multiline_edit(IDC_NOTICE, 40, 3);
     next_row();
     ok_cancel();
-    on_button(IDC_CHECK_ALL, [this] { on_check_all(); });
+    on_button(IDC_CHECK_ALL, [this] { OnCheckAll(); });
     set_exchange([this](ui::DataExchange& dx) {
         for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) {
             ui::ddx_check(dx, OFFERED_KINDS[k].check, checks_[k]);
@@ -69,7 +69,7 @@ FileOutputDialog::FileOutputDialog(ModelCase& c) : ui::Dialog(218, "ファイル
     });
 }
 
-void FileOutputDialog::load_kind_names()
+void Dig_file_out::LoadKindNames()
 {
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) {
         names_[k] = case_.name(OFFERED_KINDS[k].kind);
@@ -78,7 +78,7 @@ void FileOutputDialog::load_kind_names()
     }
 }
 
-void FileOutputDialog::set_notice(int deleted_elements)
+void Dig_file_out::SetNotice(int deleted_elements)
 {
     deleted_elements_ = deleted_elements;
     if (deleted_elements == 0) {
@@ -92,7 +92,7 @@ void FileOutputDialog::set_notice(int deleted_elements)
     notice_ = text;
 }
 
-void FileOutputDialog::store_kind_names()
+void Dig_file_out::StoreKindNames()
 {
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) {
         if (case_.output_flag(OFFERED_KINDS[k].kind) != 1) continue;
@@ -101,27 +101,27 @@ void FileOutputDialog::store_kind_names()
     }
 }
 
-bool FileOutputDialog::on_init()
+bool Dig_file_out::on_init()
 {
     const bool ok = ui::Dialog::on_init();
     apply_enables();
     return ok;
 }
 
-void FileOutputDialog::apply_enables()
+void Dig_file_out::apply_enables()
 {
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k) enable(OFFERED_KINDS[k].name_edit, checks_[k] == 1);
 }
 
 // A box and the kind behind it take one state: the name box is open while
 // the kind is to be written.
-void FileOutputDialog::follow(std::size_t k, int state)
+void Dig_file_out::follow(std::size_t k, int state)
 {
     checks_[k] = state;
     case_.output_flag(OFFERED_KINDS[k].kind) = state == 1 ? 1 : 0;
 }
 
-void FileOutputDialog::on_kind_check(std::size_t k)
+void Dig_file_out::OnKindCheck(std::size_t k)
 {
     update_data(true);
     follow(k, checks_[k]);
@@ -136,14 +136,14 @@ void FileOutputDialog::on_kind_check(std::size_t k)
     apply_enables();
 }
 
-void FileOutputDialog::on_check_all()
+void Dig_file_out::OnCheckAll()
 {
     check_all_ = check_all_ == 0 ? 1 : 0;
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k)
         if (k != ARBITRARY) checks_[k] = check_all_;
     update_data(false);
     for (std::size_t k = 0; k < OFFERED_KINDS.size(); ++k)
-        if (k != ARBITRARY) on_kind_check(k);
+        if (k != ARBITRARY) OnKindCheck(k);
     update_data(false);
 }
 
@@ -158,16 +158,16 @@ int deleted_element_count(const ModelStore& s)
 
 WriteReport run_file_output(ui::Asker& asker, ModelCase& c, ModelStore& s)
 {
-    FileOutputDialog d(c);
-    d.load_kind_names();
-    d.set_notice(deleted_element_count(s));
+    Dig_file_out d(c);
+    d.LoadKindNames();
+    d.SetNotice(deleted_element_count(s));
     WriteReport report;
     if (asker.dialog(d) != ui::IDOK) {
         asker.message(" ファイル出力をキャンセルしました。", CAPTION, ui::MB_OK);
         report.result = -1;
         return report;
     }
-    d.store_kind_names();
+    d.StoreKindNames();
     WRITE_MODEL_FILES(c, s, report);
     if (report.result == 0) {
         asker.message(" 正常にファイル出力しました。", CAPTION, ui::MB_OK);

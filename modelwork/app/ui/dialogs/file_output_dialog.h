@@ -33,29 +33,29 @@ extern const std::array<OfferedKind, OFFERED_KIND_COUNT> OFFERED_KINDS;
 inline constexpr int IDC_CHECK_ALL = 2233;
 inline constexpr int IDC_NOTICE = 1399;
 
-class FileOutputDialog : public ui::Dialog {
+class Dig_file_out : public ui::Dialog {
 public:
     // The dialog edits the output flags of `c` as its boxes change.
-    explicit FileOutputDialog(ModelCase& c);
+    explicit Dig_file_out(ModelCase& c);
 
     // LoadKindNames: each offered kind's edit takes its current file name
     // and its output flag is cleared: every box opens unchecked, every name
     // box disabled.
-    void load_kind_names();
+    void LoadKindNames();
     // SetNotice: the notice for the number of deleted elements; with any,
     // the structure box takes the special-section box along with it.
-    void set_notice(int deleted_elements);
+    void SetNotice(int deleted_elements);
     // StoreKindNames: after OK, each checked kind's file name becomes the
     // first 60 bytes of its edit (never half a double-byte character).
-    void store_kind_names();
+    void StoreKindNames();
 
     const std::string& notice() const { return notice_; }
 
     bool on_init() override;
 
 private:
-    void on_kind_check(std::size_t k);
-    void on_check_all();
+    void OnKindCheck(std::size_t k);
+    void OnCheckAll();
     void follow(std::size_t k, int state);
     void apply_enables();
 

@@ -53,7 +53,7 @@ std::array<std::string, 8> link_check_lines(const LinkCheckResult& r, const Link
     return l;
 }
 
-LinkCheckDialog::LinkCheckDialog(ui::Asker& asker, ModelStore& s, std::string listing_path)
+Dig_check_struct::Dig_check_struct(ui::Asker& asker, ModelStore& s, std::string listing_path)
     : ui::Dialog(221, "構造データのリンクチェック結果"), asker_(asker), store_(s),
       listing_path_(std::move(listing_path))
 {
@@ -77,29 +77,29 @@ LinkCheckDialog::LinkCheckDialog(ui::Asker& asker, ModelStore& s, std::string li
     button(1396, "分析結果の詳細");
     next_row();
     button(ui::IDOK, "OK");
-    on_button(1014, [this] { on_delete_free_nodes(); });
-    on_button(1015, [this] { on_repair_nodes_members(); });
-    on_button(1396, [this] { on_show_details(); });
+    on_button(1014, [this] { OnDeleteFreeNodes(); });
+    on_button(1015, [this] { OnRepairNodesMembers(); });
+    on_button(1396, [this] { OnShowDetails(); });
     set_exchange([this](ui::DataExchange& dx) {
         for (int k = 0; k < 4; ++k) ui::ddx_int(dx, 1031 + k, counts_[std::size_t(k)]);
         for (std::size_t k = 0; k < LINK_CHECK_LINES.size(); ++k) ui::ddx_text(dx, LINK_CHECK_LINES[k], lines_[k]);
     });
 }
 
-void LinkCheckDialog::set_results(const LinkCheckResult& result, const LinkCheckPresence& presence)
+void Dig_check_struct::set_results(const LinkCheckResult& result, const LinkCheckPresence& presence)
 {
     for (std::size_t k = 0; k < 4; ++k) counts_[k] = presence[k];
     lines_ = link_check_lines(result, presence);
 }
 
-void LinkCheckDialog::set_repair_counts(int free_nodes, int zero_length_members, int coincident_nodes)
+void Dig_check_struct::SetRepairCounts(int free_nodes, int zero_length_members, int coincident_nodes)
 {
     free_nodes_ = free_nodes;
     zero_length_ = zero_length_members;
     coincident_ = coincident_nodes;
 }
 
-void LinkCheckDialog::on_delete_free_nodes()
+void Dig_check_struct::OnDeleteFreeNodes()
 {
     if (free_nodes_ == 0) {
         asker_.message(" 部材が連結しない自由節点は存在しません。", CAPTION, ui::MB_OK);
@@ -111,7 +111,7 @@ void LinkCheckDialog::on_delete_free_nodes()
     set_text(LINK_CHECK_LINES[FREE_NODE_LINE], lines_[FREE_NODE_LINE]);
 }
 
-void LinkCheckDialog::on_repair_nodes_members()
+void Dig_check_struct::OnRepairNodesMembers()
 {
     if (zero_length_ == 0 && coincident_ == 0) {
         asker_.message(" 重複節点及び長さゼロ部材は存在しません。", CAPTION, ui::MB_OK);
@@ -124,7 +124,7 @@ void LinkCheckDialog::on_repair_nodes_members()
     set_text(LINK_CHECK_LINES[FREE_NODE_LINE], lines_[FREE_NODE_LINE]);
 }
 
-void LinkCheckDialog::on_show_details()
+void Dig_check_struct::OnShowDetails()
 {
     const proc::StartResult r = proc::open_with_desktop(listing_path_);
     if (!r.ok) asker_.message(r.message, CAPTION, ui::MB_OK);
@@ -137,13 +137,13 @@ void run_link_check(ui::Asker& asker, ModelStore& s, const std::string& case_fol
     const std::string listing = check_listing_path(case_folder);
     const recio::Result written = STRUCTURE_DATA_CHECK(s, result, presence, listing);
     if (!written.ok()) asker.message(written.message, CAPTION, ui::MB_OK);
-    LinkCheckDialog d(asker, s, listing);
+    Dig_check_struct d(asker, s, listing);
     d.set_results(result, presence);
-    d.set_repair_counts(result[3], result[10], result[11]);
+    d.SetRepairCounts(result[3], result[10], result[11]);
     asker.dialog(d);
 }
 
-RenumberDialog::RenumberDialog(const RenumberChoice& choice) : ui::Dialog(223, "節点の並び替え"), choice_(choice)
+Dig_point_check::Dig_point_check(const RenumberChoice& choice) : ui::Dialog(223, "節点の並び替え"), choice_(choice)
 {
     const char* const orders[4] = {"Ｘ通りー＞Ｙ通りー＞層", "Ｙ通りー＞Ｘ通りー＞層", "層ー＞Ｘ通りー＞Ｙ通り",
                                    "層ー＞Ｙ通りー＞Ｘ通り"};
@@ -190,7 +190,7 @@ RenumberOptions renumber_options(const RenumberChoice& c)
 
 bool run_renumber(ui::Asker& asker, ModelStore& s, RenumberChoice& kept)
 {
-    RenumberDialog d(kept);
+    Dig_point_check d(kept);
     if (asker.dialog(d) != ui::IDOK) {
         asker.message(" !! 処理をキャンセルします", CAPTION, ui::MB_OK);
         return false;

@@ -26,17 +26,17 @@ std::array<std::string, 8> link_check_lines(const LinkCheckResult& result, const
 
 // Dig_check_struct: the four counts, the eight lines and the repair
 // buttons. The buttons act on `s` at once and tell through `asker`.
-class LinkCheckDialog : public ui::Dialog {
+class Dig_check_struct : public ui::Dialog {
 public:
-    LinkCheckDialog(ui::Asker& asker, ModelStore& s, std::string listing_path);
+    Dig_check_struct(ui::Asker& asker, ModelStore& s, std::string listing_path);
     void set_results(const LinkCheckResult& result, const LinkCheckPresence& presence);
     // SetRepairCounts: what the buttons test.
-    void set_repair_counts(int free_nodes, int zero_length_members, int coincident_nodes);
+    void SetRepairCounts(int free_nodes, int zero_length_members, int coincident_nodes);
 
 private:
-    void on_delete_free_nodes();
-    void on_repair_nodes_members();
-    void on_show_details();
+    void OnDeleteFreeNodes();
+    void OnRepairNodesMembers();
+    void OnShowDetails();
 
     ui::Asker& asker_;
     ModelStore& store_;
@@ -63,10 +63,10 @@ struct RenumberChoice {
     int member_kind_order = 0;        // radio group from 1394: 0 beams first, 1 columns first
 };
 
-// Dig_point_check.
-class RenumberDialog : public ui::Dialog {
+// Dig_point_check (223): what to remove and in which order to number.
+class Dig_point_check : public ui::Dialog {
 public:
-    explicit RenumberDialog(const RenumberChoice& choice);
+    explicit Dig_point_check(const RenumberChoice& choice);
     const RenumberChoice& choice() const { return choice_; }
 
 private:

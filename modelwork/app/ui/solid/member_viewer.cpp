@@ -34,19 +34,21 @@ int run_member_viewer(SolidViewState& state, MemberViewer& viewer, SolidWindow* 
 {
     SolidDrawSettings live = state.settings;
     appkit::MemberDrawDialog* shown = nullptr;
-    auto repaint = [&] {
-        if (!shown || !window) return;
+    // The copy the window draws while the viewer draws directly.
+    auto working = [&]() -> const SolidDrawSettings* {
+        if (!shown || !shown->live()) return nullptr;
         live.colours = shown->work();
         live.section_draw_scale = shown->scales()[0];
-        window->set_live(shown->live() ? &live : nullptr);
-        window->repaint();
+        return &live;
+    };
+    auto repaint = [window] {
+        if (window) window->repaint();
     };
     appkit::MemberDrawDialog d(state.settings.colours, viewer.member_draw_type, state.joint_drawing, repaint,
                                section_settings_form(), nullptr, member_viewer_form());
     d.set_scales(state.settings.section_draw_scale, 1.0f);
     shown = &d;
-    // The dialog opens drawing directly: the window draws the copy.
-    if (window) window->set_live(&live);
+    if (window) window->set_live(working);
     const int answer = ui::asker().dialog(d);
     shown = nullptr;
     if (answer == ui::IDOK) {
@@ -58,7 +60,7 @@ int run_member_viewer(SolidViewState& state, MemberViewer& viewer, SolidWindow* 
         state.settings.section_draw_scale = d.scales()[0];
     }
     if (window) {
-        window->set_live(nullptr);
+        window->set_live({});
         window->update();
     }
     return answer;

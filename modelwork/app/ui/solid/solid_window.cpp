@@ -59,8 +59,9 @@ void SolidWindow::gl_paint()
 {
     if (!inputs_.store || !inputs_.state) return;
     ++frames_;
+    if (inputs_.before_frame) inputs_.before_frame();
     const SolidCamera cam = inputs_.camera ? inputs_.camera() : SolidCamera{};
-    const SolidDrawSettings settings = settings_in_force(inputs_.state->settings, live_);
+    const SolidDrawSettings settings = settings_in_force(inputs_.state->settings, live());
     appkit::gl_begin_solid_frame(settings.colours, printing());
     inputs_.state->solid_rotation = cam.rotation;
     const SolidFrame f = frame_of(inputs_, settings, cam);

@@ -14,8 +14,8 @@
 // The fit puts the largest offset of the grid nodes (or else the nodes)
 // from the start-up rotation centre at one scene unit, at each resize and
 // each refit(); between fits a change of the perspective scale scales the
-// picture by its ratio. While the member viewer draws live, set_live()
-// hands the window the viewer's working settings.
+// picture by its ratio. While the member viewer is open, set_live() hands
+// the window the source of the viewer's working settings.
 // On paper: appkit::printed_solid_picture(window) (appkit/ui/solid_view.h).
 #pragma once
 
@@ -44,6 +44,10 @@ struct SolidWindowInputs {
     const AnyModelTable* arb_models = nullptr;   // "Scom_M"; null: none
     std::function<SolidCamera()> camera;
     std::function<bool(int)> shows;         // the member selection; empty: all
+    // Run at the start of every frame, before the camera is read: where the
+    // linked display is on, the view marks the members of the linked
+    // storey or frame here.
+    std::function<void()> before_frame;
 };
 
 class SolidWindow : public ui::GlView {
@@ -55,10 +59,11 @@ public:
 
     // The fit of the model (the view's paint and every resize).
     void refit();
-    // The member viewer's working settings while it draws live; null: the
-    // view's own.
-    void set_live(const SolidDrawSettings* live) { live_ = live; }
-    const SolidDrawSettings* live() const { return live_; }
+    // Where the member viewer's working settings come from while it is
+    // open: asked at every frame, null (or no source) draws the view's own,
+    // so a viewer that stops drawing directly stops showing its copy.
+    void set_live(std::function<const SolidDrawSettings*()> source) { live_ = std::move(source); }
+    const SolidDrawSettings* live() const { return live_ ? live_() : nullptr; }
     double aspect() const { return aspect_; }
     int frames() const { return frames_; }
 
@@ -70,7 +75,7 @@ public:
 
 private:
     SolidWindowInputs inputs_;
-    const SolidDrawSettings* live_ = nullptr;
+    std::function<const SolidDrawSettings*()> live_;
     double aspect_ = 1.0;
     int frames_ = 0;
 };

@@ -70,7 +70,7 @@ TEST(PrintModelPage, TitleBlockAndThePlanFramedAtThePrintRatio)
     view.ViewKind = 1, view.PlaneMode = 1, view.PlaneIndex = 2;
     view.DrawScale = 20.0f, view.DrawCentre = {3.0f, 2.5f};
     DisplaySettings display;
-    display.CaseTitle = "frame3";
+    display.CaseTitle = std::string("frame3") + '\0' + "rest of the field";
     RecordingCanvas c;
     print_model_page(c, {store, view, display, 400, 300, false}, {0, 0, 4800, 6800}, "2026/12/18");
 

@@ -103,6 +103,15 @@ TEST_F(PlanWindow, GridLinesAndGridNodesOfTheShownStorey)
     EXPECT_EQ(store.grid_nodes[0].state, 0);
 }
 
+TEST_F(PlanWindow, AZoneTablePastTheGridDrawsTheLinesThereAre)
+{
+    view.GridLineDisplay = 1;
+    store.grid_zone_table.words[81] = 999;     // X lines 1..999 of a grid of two
+    store.grid_zone_table.words[91] = -5;      // Y lines from -5
+    paint();
+    EXPECT_EQ(canvas.lines_in(GRID_GREY).size(), 4u);
+}
+
 TEST_F(PlanWindow, NodeSymbolsHighlightTheCheckedItem)
 {
     view.ShowNodeSymbols = 1;
@@ -343,6 +352,43 @@ TEST_F(PerspectiveWindow, ANodeOnTheEyePlaneIsDrawnFarOffNotWrappedAround)
     for (const Drawn& d : canvas.lines_in(MEMBER_BLUE))
         if (d.x2 == -1000000000 || d.x1 == -1000000000) far = true;
     EXPECT_TRUE(far);
+}
+
+TEST_F(PerspectiveWindow, SupportKindsSensorsAndControlDevices)
+{
+    view.PerspectiveItems.boundaries = 1;
+    view.PerspectiveItems.sensors[1] = 1;
+    view.PerspectiveItems.controllers[2] = 1;
+    view.PerspectiveItems.joint_solids = 1;
+    store.node(1).boundary_flag = 5;    // roller both ways: triangle and three lines
+    store.node(2).boundary_flag = -1;   // yellow circle, as code 6
+    store.node(3).sensor[1] = 2;        // 1-pixel black
+    store.node(4).sensor[1] = 3;        // 2-pixel red
+    store.node(4).joint_display = 1;
+    MemberRecord& device = store.member(5);
+    device.element = 0, device.group = 99, device.stress_output = 3;   // an active brace
+    paint();
+    const auto red1 = [&] {
+        std::vector<Drawn> out;
+        for (const Drawn& d : canvas.lines_in(RED))
+            if (d.width == 1) out.push_back(d);
+        return out;
+    }();
+    EXPECT_EQ(red1.size(), 3u + 3u);   // triangle and the lines at y + 8, 11, 14
+    const int x = px(0), y = py(0);
+    EXPECT_TRUE(has_line(red1, x - 5, y + 14, x + 5, y + 14));
+    const auto circles = canvas.of(Drawn::ellipse);
+    ASSERT_EQ(circles.size(), 4u);      // sensors 3, 4 and the joint of 4, then the support of 2
+    EXPECT_EQ(circles[0].width, 1);
+    EXPECT_EQ(circles[0].colour, ui::rgb(0, 0, 0));
+    EXPECT_EQ(circles[1].colour, RED);
+    EXPECT_EQ(circles[2].x2 - circles[2].x1, 12);   // the joint solid: radius 6
+    EXPECT_EQ(circles[3].colour, ui::rgb(255, 255, 0));
+    // The device drawn again over its member line in the 2-pixel red pen.
+    bool device_line = false;
+    for (const Drawn& d : canvas.lines_in(RED))
+        if (d.width == 2 && has_line({d}, px(0), py(3.5), px(6), py(3.5))) device_line = true;
+    EXPECT_TRUE(device_line);
 }
 
 TEST(RigidZone, TheSegmentRunsAlongTheMemberWhateverItsDirection)

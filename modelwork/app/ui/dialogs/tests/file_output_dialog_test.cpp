@@ -81,9 +81,9 @@ TEST(FileOutputDialog, TheStructureBoxTakesTheInformationAndAfterDeletionsTheSec
         mw::ModelCase c = output_case(dir);
         mw::ModelStore s;
         storefix::sample_model(s);
-        mw::dialogs::FileOutputDialog d(c);
-        d.load_kind_names();
-        d.set_notice(k.deleted);
+        mw::dialogs::Dig_file_out d(c);
+        d.LoadKindNames();
+        d.SetNotice(k.deleted);
         ui::ScriptedAsker script;
         script.answer_dialog([&](ui::Dialog& dlg) {
             dlg.press(1012);
@@ -114,9 +114,9 @@ TEST(FileOutputDialog, CheckAllTogglesThirteenBoxesAndLeavesTheArbitrarySections
 {
     const fs::path dir = scratch();
     mw::ModelCase c = output_case(dir);
-    mw::dialogs::FileOutputDialog d(c);
-    d.load_kind_names();
-    d.set_notice(0);
+    mw::dialogs::Dig_file_out d(c);
+    d.LoadKindNames();
+    d.SetNotice(0);
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& dlg) {
         dlg.press(1027);
@@ -152,6 +152,10 @@ TEST(FileOutputDialog, CheckedKindsAreWrittenUnderTheNamesTyped)
         d.press(1013);
         d.set_text(1033, "  mass_2.dat  ");
         d.set_text(1039, "never.dat");   // its box stays unchecked
+        // The model settings file only takes its name, cut to 60 bytes
+        // without splitting a double-byte character.
+        d.press(1023);
+        d.set_text(1025, std::string(59, 'm') + "模型.dat");
         d.press(ui::IDOK);
         return ui::IDOK;
     });
@@ -165,6 +169,8 @@ TEST(FileOutputDialog, CheckedKindsAreWrittenUnderTheNamesTyped)
     EXPECT_FALSE(fs::exists(dir / "never.dat"));
     EXPECT_EQ(c.name(mw::KIND_MASS), "mass_2.dat");
     EXPECT_EQ(c.name(3), "sload1.dat");
+    EXPECT_EQ(c.name(65), std::string(59, 'm'));
+    EXPECT_EQ(report.not_written, std::vector<int>{65});
     EXPECT_EQ(s.element(3).state, 0);
     // The case control file names the mass file written and stamps it.
     mw::ModelCase again;

@@ -9,6 +9,7 @@
 #include "modelwork/app/ui/solid/gl_draw_data_commands.h"
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
 #include "modelwork/app/ui/solid/member_viewer.h"
+#include "modelwork/app/ui/solid/solid_window.h"
 #include "modelwork/solid/solid_settings.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
@@ -127,6 +128,30 @@ TEST(MemberViewer, SectionScaleSliderStandsAtItsWholePart)
     EXPECT_EQ(position, 0);
     EXPECT_EQ(edit, "1.5");
     EXPECT_FLOAT_EQ(st.settings.section_draw_scale, 1.5f);
+}
+
+TEST(MemberViewer, WindowDrawsTheWorkingCopyOnlyWhileTheViewerIsOpen)
+{
+    mw::SolidViewState st = solid_view();
+    mw::SolidWindow window(mw::SolidWindowInputs{});
+    mw::MemberViewer viewer;
+    ui::ScriptedAsker script;
+    float live_background = -1.0f;
+    bool live_after_off = true;
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1010);                 // 背景
+        d.set_slider(1130, 255);       // red 1, drawn at once
+        if (window.live()) live_background = window.live()->colours.background_colour[0];
+        d.press(1169);                 // direct drawing off: the view's own again
+        live_after_off = window.live() != nullptr;
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    mw::run_member_viewer(st, viewer, &window);
+    EXPECT_FLOAT_EQ(live_background, 1.0f);
+    EXPECT_FALSE(live_after_off);
+    EXPECT_EQ(window.live(), nullptr);
+    EXPECT_FLOAT_EQ(st.settings.colours.background_colour[0], 0.52f);
 }
 
 TEST(SectionSettings, DataSetWritesTheRowAndOnlyBothOksKeepIt)

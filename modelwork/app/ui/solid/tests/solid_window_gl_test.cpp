@@ -75,12 +75,15 @@ TEST(SolidWindow, PortalAtTheKernelsPixelsOnTheBackground)
         for (int k = 0; k < 3; ++k) c.rotation[std::size_t(k)][std::size_t(k)] = 1.0f;
         return c;
     };
+    int marked = 0;
+    in.before_frame = [&marked] { ++marked; };
     mw::SolidWindow w(in);
     w.resize(200, 160);
     w.show();
     ASSERT_TRUE(ui_test::pump_until([&] { return w.frames() > 0; }));
     ui_test::pump_for(100);
     EXPECT_FLOAT_EQ(state.solid_scale, (1.0f / 60.0f) / 400.0f);
+    EXPECT_EQ(marked, w.frames());
     const QImage frame = w.read_frame();
     ASSERT_EQ(frame.width(), 200);
     // Background (0.52, 0.62, 0.62).
@@ -101,13 +104,13 @@ TEST(SolidWindow, PortalAtTheKernelsPixelsOnTheBackground)
     // The member viewer drawing live: its background, the view's kept.
     mw::SolidDrawSettings live = state.settings;
     live.colours.background_colour = {1.0f, 0.0f, 0.0f, 1.0f};
-    w.set_live(&live);
+    w.set_live([&live] { return &live; });
     w.repaint();
     ui_test::pump_for(50);
     const QColor red = w.read_frame().pixelColor(2, 2);
     EXPECT_EQ(red.red(), 255);
     EXPECT_EQ(red.green(), 0);
-    w.set_live(nullptr);
+    w.set_live({});
     w.repaint();
     ui_test::pump_for(50);
     EXPECT_NEAR(w.read_frame().pixelColor(2, 2).red(), 133, 1);

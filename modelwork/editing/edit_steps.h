@@ -1,0 +1,43 @@
+// modelwork/editing/edit_steps.h, namespace mw
+// The creation steps of the two-pick modes: the creator of the kind, one
+// undo entry, the arrays grown for what the creator reported, the nodes and
+// members registered, and the messages for the user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modelwork/editing/registration.h"
+
+namespace mw {
+
+enum StepStatus : int {
+    STEP_DONE = 0,
+    STEP_NODE_SELECTION_ERROR = 1,   // the creator refused the picks; nothing changed
+    STEP_NO_ROOM = 2,                // an array could not grow; the undo entry stays
+};
+
+struct StepOutcome {
+    int status = STEP_DONE;
+    int nodes_made = 0, members_made = 0, members_skipped = 0;
+    std::vector<std::string> messages;
+};
+
+inline constexpr const char* NODE_SELECTION_ERROR = " !! 節点選択エラー";
+// The duplicate-member message with its "%3d" count.
+std::string duplicate_members_message(int count);
+
+// The beam mode's step (kind 2 or 3 as the creator decides).
+StepOutcome create_beams(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                         int p2, int display_plane, const RegistrationChecks& checks);
+
+// The column mode's step: plan columns in a plan (display plane 1), a
+// column chain in an elevation.
+StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                           int p2, int display_plane, const RegistrationChecks& checks);
+
+// The device modes' step: isolators 5, dampers 10, connecting dampers 11.
+StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                           int p2, int display_plane, int kind, const RegistrationChecks& checks);
+
+}  // namespace mw

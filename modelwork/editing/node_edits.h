@@ -1,0 +1,64 @@
+// modelwork/editing/node_edits.h, namespace mw
+// The small edits the modes make once they have picked nodes or a member:
+// the current edit settings copied into the records. None shows a message,
+// grows an array or redraws; the modes do that.
+//
+// Node lists: 1-based numbers; a count of 0 or less means one node, the
+// first entry (the single-click modes pass -1). Numbers outside the array
+// are passed over rather than written through.
+#pragma once
+
+#include <vector>
+
+#include "modelwork/editing/settings.h"
+#include "modelwork/store/model_store.h"
+
+namespace mw {
+
+void SET_NODE_WEIGHTS(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes,
+                      const EditSettings& settings);
+void SET_NODE_WEIGHT_BOTH(const int& node, std::vector<NodeRecord>& nodes, const float& weight);
+// Static load 1 for selector 0 or 1, load 2 for 0 or 2.
+void SET_STATIC_LOADS(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes,
+                      const EditSettings& settings);
+// Dynamic load n for selector 0 or n (n = 1..3).
+void SET_DYNAMIC_LOADS(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes,
+                       const EditSettings& settings);
+void SET_BOUNDARY(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes,
+                  const std::int32_t (&fixity)[6], const int& type);
+void CLEAR_BOUNDARY(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes);
+// Fixes the three rotations; the boundary type word stays.
+void FIX_NODE_ROTATIONS(const int& node, std::vector<NodeRecord>& nodes);
+void SET_RIGID_FLOOR_GROUP(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes,
+                           const int& group);
+void SET_JOINT_DISPLAY(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes);
+// The three sensor kinds; a negative kind is stored as 0.
+void SET_SENSOR_KINDS(const int& node, std::vector<NodeRecord>& nodes, const EditSettings& settings);
+// Keeps in the list only the nodes with a sensor; count 0 or less untouched.
+void SELECT_SENSOR_NODES(std::vector<int>& list, int& count, const std::vector<NodeRecord>& nodes);
+// SET_NODE_IDENTIFICATION  For each degree of freedom k whose entry e of
+// the settings is not 0, node a's fixity k := e - 10 m, i.e. -(10 m + k):
+// node a moves with degree of freedom k of node m.
+void SET_NODE_IDENTIFICATION(const int& a, const int& m, std::vector<NodeRecord>& nodes,
+                             const EditSettings& settings);
+void SET_RIGID_ZONE_LENGTH(const int& member, const int& end, std::vector<MemberRecord>& members,
+                           const float& length);
+
+// The grid node's real node: (0, bound node) when it has one, else (1,
+// n_node + 1), the grid node bound to that number and `point` its point.
+// entry and reference as in a creation list; the node count is not changed.
+void GRID_NODE_TO_NODE(const int& grid_node, const ModelCounts& counts, std::vector<GridNodeRecord>& grid,
+                       int entry[2], int reference[2], float point[3], int& error);
+
+// BOUNDARY_TYPE  The code of six fixities (any value but 0 restrains):
+// 0 free, 1 fixed, 2 pin, 3 roller free in X, 4 in Y, 5 in X and Y, -1
+// anything else.
+int BOUNDARY_TYPE(const std::int32_t (&fixity)[6]);
+// The names of the codes -1..5 ("%d:%s" lists them, index = code + 1).
+const char* boundary_type_name(int type);
+
+// MEMBER_PLAN_DIRECTION  (xb - xa)/L and (yb - ya)/L with L the 3-D
+// distance (1 when 0).
+void MEMBER_PLAN_DIRECTION(const NodeRecord& a, const NodeRecord& b, float direction[2]);
+
+}  // namespace mw

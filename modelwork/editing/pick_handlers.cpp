@@ -1,0 +1,307 @@
+// modelwork/editing/pick_handlers.cpp, namespace mw
+#include "modelwork/editing/pick_handlers.h"
+
+#include <algorithm>
+
+#include "modelwork/editing/node_edits.h"
+#include "modelwork/editing/undo.h"
+
+namespace mw {
+
+namespace {
+
+int device_kind(int mode)
+{
+    switch (mode) {
+    case 5: return 5;
+    case 20: return 10;
+    case 21: return 11;
+    default: return 0;
+    }
+}
+
+void add_messages(PickOutcome& out, const StepOutcome& step)
+{
+    out.messages.insert(out.messages.end(), step.messages.begin(), step.messages.end());
+    out.changed = step.status != STEP_NODE_SELECTION_ERROR;
+}
+
+}  // namespace
+
+PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y)
+{
+    PickOutcome out;
+    const int mode = st.EditMode;
+    const bool creation = mode == 1 || mode == 2 || device_kind(mode) != 0;
+    const bool grid_pick = creation && ctx.creation.grid_node_mode == 1;
+    int picked = -1;
+    if (grid_pick) {
+        const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
+        NEAREST_GRID_NODE(1, picked, s.grid_nodes, n_grid, x, y);
+        if (picked < 1) {
+            out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+            return out;
+        }
+    } else {
+        NEAREST_NODE(1, picked, s.node_array, s.counts.n_node, x, y);
+        if (picked < 1) {
+            out.messages.push_back(mode == 12 ? " !! 検索実節点が存在しません。" : " !! 検索節点が存在しません。");
+            return out;
+        }
+    }
+    out.marks.point = picked;
+    out.marks.point_is_grid = grid_pick;
+    const std::vector<int> one{picked};
+    if (creation) {
+        if (st.pending_pick == 0) {
+            st.pending_pick = picked;
+            return out;
+        }
+        out.marks.line_from = st.pending_pick, out.marks.line_to = picked;
+        const int first = st.pending_pick;
+        st.pending_pick = 0;
+        const StepOutcome step =
+            mode == 1   ? create_beams(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 2 ? create_columns(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+                        : create_devices(s, ctx.settings, ctx.creation, first, picked, display_plane,
+                                         device_kind(mode), ctx.checks);
+        add_messages(out, step);
+        return out;
+    }
+    switch (mode) {
+    case 7: SET_DYNAMIC_LOADS(one, -1, s.node_array, ctx.settings); break;
+    case 8: SET_NODE_WEIGHTS(one, -1, s.node_array, ctx.settings); break;
+    case 11: SET_STATIC_LOADS(one, -1, s.node_array, ctx.settings); break;
+    case 18: SET_JOINT_DISPLAY(one, -1, s.node_array); break;
+    case 9: SET_BOUNDARY(one, -1, s.node_array, ctx.settings.fixity, ctx.settings.boundary_type); break;
+    case 10: SET_RIGID_FLOOR_GROUP(one, -1, s.node_array, ctx.settings.rigid_floor_group); break;
+    case 12:
+        if (st.pending_pick == 0) {
+            st.pending_pick = picked;
+            return out;
+        }
+        if (st.pending_pick == picked) {
+            out.messages.push_back(" !! 指定した2節点が同一です。第2節点を再指定して下さい。");
+            return out;
+        }
+        out.marks.line_from = st.pending_pick, out.marks.line_to = picked;
+        SET_NODE_IDENTIFICATION(st.pending_pick, picked, s.node_array, ctx.settings);
+        st.pending_pick = 0;
+        break;
+    default: return out;
+    }
+    out.changed = true;
+    return out;
+}
+
+}  // namespace mw
+
+namespace mw {
+
+namespace {
+
+struct MemberMode {
+    int mode, kind;
+    const char* none_pick;    // a press found none
+    const char* none_group;   // a band found none
+};
+const MemberMode MEMBER_MODES[] = {
+    {1, 2, " !! はり部材が存在しません。", "!! 検索はりはゼロです。処理をやり直して下さい。"},
+    {2, 1, " !! 柱部材が存在しません。", "!! 検索柱はゼロです。処理をやり直して下さい。"},
+    {3, 4, " !! ブレース部材が存在しません。", "!! 検索ブレースはゼロです。処理をやり直して下さい。"},
+    {4, 6, " !! せん断部材が存在しません。", "!! 検索せん断部材はゼロです。処理をやり直して下さい。"},
+    {5, 5, " !! 免震部材が存在しません。", "!! 検索免震部材はゼロです。処理をやり直して下さい。"},
+    {13, 7, " !! 耐震壁が存在しません。", "!! 検索耐震壁はゼロです。処理をやり直して下さい。"},
+    {19, 9, " !! TMD・MTMD部材が存在しません。", "!! 検索TMD・MTMD部材はゼロです。処理をやり直して下さい。"},
+    {20, 10, " !! 制振部材が存在しません。", "!! 検索制振部材はゼロです。処理をやり直して下さい。"},
+    {21, 11, " !! 連結制振部材が存在しません。", "!! 検索連結制振部材はゼロです。処理をやり直して下さい。"},
+    {23, 12, " !! アクチュエータが存在しません。", "!! 検索アクティブ制御器はゼロです。処理をやり直して下さい。"},
+    {99, 99, " !! 任意部材が存在しません。", ""},
+};
+
+const MemberMode* member_mode(int mode)
+{
+    for (const MemberMode& m : MEMBER_MODES)
+        if (m.mode == mode) return &m;
+    return nullptr;
+}
+
+// The band messages of the node modes, registering and deleting alike.
+const char* node_group_none(int mode)
+{
+    switch (mode) {
+    case 7: case 11: return "!! 検索荷重点はゼロです。処理をやり直して下さい。";
+    case 8: return "!! 検索質量点はゼロです。処理をやり直して下さい。";
+    case 9: return "!! 検索境界点はゼロです。処理をやり直して下さい。";
+    case 10: return "!! 検索剛床点はゼロです。処理をやり直して下さい。";
+    default: return "!! 検索節点はゼロです。処理をやり直して下さい。";
+    }
+}
+
+// Clears the setting of a node mode's delete.
+void clear_node_setting(int mode, NodeRecord& r)
+{
+    switch (mode) {
+    case 7: std::fill(&r.load[2][0], &r.load[2][0] + 18, 0.0f); break;
+    case 8: r.mass[0] = r.mass[1] = 0; break;
+    case 9: r.boundary_flag = 0, std::fill(r.fixity, r.fixity + 6, 0); break;
+    case 10: r.rigid_group = 0; break;
+    case 11: std::fill(&r.load[0][0], &r.load[0][0] + 12, 0.0f); break;
+    case 18: r.joint_display = 0; break;
+    default: break;
+    }
+}
+
+bool node_setting_mode(int mode) { return (mode >= 7 && mode <= 11) || mode == 18; }
+
+std::vector<int> nodes_in(const ModelStore& s, const PickRect& band)
+{
+    int count = 0;
+    std::vector<int> list;
+    NODES_IN_RECT(0, band, count, 1, list, s.node_array, s.counts.n_node);
+    NODES_IN_RECT(1, band, count, 1, list, s.node_array, s.counts.n_node);
+    return list;
+}
+
+std::vector<int> members_in(const ModelStore& s, const PickRect& band, int kind)
+{
+    int count = 0;
+    std::vector<int> list;
+    MEMBERS_IN_RECT(0, band, count, 1, list, s.member_array, s.node_array, s.counts.n_member, kind);
+    MEMBERS_IN_RECT(1, band, count, 1, list, s.member_array, s.node_array, s.counts.n_member, kind);
+    return list;
+}
+
+// The members of a member mode's kind in the band; false (with the
+// message) when there are none.
+bool band_members(const ModelStore& s, const PickRect& band, const MemberMode& mm, const char* none,
+                  GroupOutcome& out)
+{
+    out.list = members_in(s, band, mm.kind);
+    out.members = true;
+    if (!out.list.empty()) return true;
+    out.messages.push_back(none);
+    return false;
+}
+
+}  // namespace
+
+PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, int y)
+{
+    PickOutcome out;
+    const int mode = st.EditMode;
+    if (const MemberMode* mm = member_mode(mode)) {
+        int m = -1;
+        NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, mm->kind, x, y);
+        if (m < 1) {
+            out.messages.push_back(mm->none_pick);
+            return out;
+        }
+        LogDeletion(s, UNDO_MEMBER, m);
+        s.member(m).state = -1;
+        out.marks.point = m;
+        out.changed = true;
+        return out;
+    }
+    if (mode == 6 && ctx.creation.grid_node_mode == 1) {
+        int g = -1;
+        NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
+        if (g < 1) {
+            out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+            return out;
+        }
+        LogDeletion(s, UNDO_GRID_NODE, g);
+        s.grid_nodes[std::size_t(g - 1)].state = -1;
+        out.marks.point = g, out.marks.point_is_grid = true, out.changed = true;
+        return out;
+    }
+    if (mode != 6 && !node_setting_mode(mode)) return out;
+    int n = -1;
+    NEAREST_NODE(1, n, s.node_array, s.counts.n_node, x, y);
+    if (n < 1) {
+        out.messages.push_back(mode == 6 ? " !! 節点が存在しません。"
+                               : (mode == 8 || mode == 11 || mode == 18) ? " !! 検索節点が存在しません。"
+                                                                          : " !! 検索節点が存在しません");
+        return out;
+    }
+    out.marks.point = n;
+    out.changed = true;
+    if (mode == 6) {
+        LogDeletion(s, UNDO_NODE, n);
+        s.node(n).state = -1;
+    } else {
+        clear_node_setting(mode, s.node(n));
+    }
+    return out;
+}
+
+GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band)
+{
+    GroupOutcome out;
+    const int mode = st.EditMode;
+    if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
+        band_members(s, band, *mm, mode == 13 ? "!! 壁部材はゼロです。処理をやり直して下さい。" : mm->none_group, out);
+        return out;
+    }
+    if (!node_setting_mode(mode)) return out;
+    out.list = nodes_in(s, band);
+    if (out.list.empty()) {
+        out.messages.push_back(node_group_none(mode));
+        return out;
+    }
+    const int count = int(out.list.size());
+    switch (mode) {
+    case 7: SET_DYNAMIC_LOADS(out.list, count, s.node_array, ctx.settings); break;
+    case 8: SET_NODE_WEIGHTS(out.list, count, s.node_array, ctx.settings); break;
+    case 9: SET_BOUNDARY(out.list, count, s.node_array, ctx.settings.fixity, ctx.settings.boundary_type); break;
+    case 10: SET_RIGID_FLOOR_GROUP(out.list, count, s.node_array, ctx.settings.rigid_floor_group); break;
+    case 11: SET_STATIC_LOADS(out.list, count, s.node_array, ctx.settings); break;
+    default: SET_JOINT_DISPLAY(out.list, count, s.node_array); break;
+    }
+    out.changed = true;
+    return out;
+}
+
+GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band)
+{
+    GroupOutcome out;
+    const int mode = st.EditMode;
+    if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
+        if (!band_members(s, band, *mm, mm->none_group, out)) return out;
+        LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);
+        for (int m : out.list) s.member(m).state = -1;
+        out.changed = true;
+        return out;
+    }
+    if (mode == 6 && ctx.creation.grid_node_mode == 1) {
+        int count = 0;
+        const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
+        GRID_NODES_IN_RECT(0, band, count, 1, out.list, s.grid_nodes, n_grid);
+        GRID_NODES_IN_RECT(1, band, count, 1, out.list, s.grid_nodes, n_grid);
+        out.grid_nodes = true;
+        if (out.list.empty()) {
+            out.messages.push_back(node_group_none(6));
+            return out;
+        }
+        LogDeletions(s, UNDO_GRID_NODE, int(out.list.size()), out.list);
+        for (int g : out.list) s.grid_nodes[std::size_t(g - 1)].state = -1;
+        out.changed = true;
+        return out;
+    }
+    if (mode != 6 && !node_setting_mode(mode)) return out;
+    out.list = nodes_in(s, band);
+    if (out.list.empty()) {
+        out.messages.push_back(node_group_none(mode));
+        return out;
+    }
+    if (mode == 6) {
+        LogDeletions(s, UNDO_NODE, int(out.list.size()), out.list);
+        for (int n : out.list) s.node(n).state = -1;
+    } else {
+        for (int n : out.list) clear_node_setting(mode, s.node(n));
+    }
+    out.changed = true;
+    return out;
+}
+
+}  // namespace mw
