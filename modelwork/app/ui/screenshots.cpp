@@ -4,6 +4,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/setting_dialogs.h"
+#include "modelwork/app/ui/solid/solid_screenshots.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::app {
@@ -61,6 +62,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         return shown(d, frame);
     });
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
+    add_solid_dialog_screenshots(frame);
 }
 
 }  // namespace mw::app

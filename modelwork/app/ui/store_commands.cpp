@@ -29,7 +29,7 @@ void wire_store_commands(ModelworkView& view, Program& p)
     });
     c.on(ID_ELEMENT_LISTING, [&p] { dialogs::run_element_listing(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_GROUP_DELETION, [&p, deletion, redraw_all] {
-        if (dialogs::run_group_deletion(ui::asker(), *p.store, *deletion) == ui::IDOK) redraw_all();
+        if (dialogs::run_group_deletion(ui::asker(), *p.store, *deletion) >= 0) redraw_all();
     });
 
     ExternalStructure& x = p.external;
