@@ -207,7 +207,6 @@ void ModelworkView::route(int id)
 
 void ModelworkView::invalidate_all() { InvalidateAllViews(p_.views, slot(), p_.sender()); }
 
-void ModelworkView::rebuild_all() { RebuildAllViews(p_.views, p_.sender()); }
 
 void ModelworkView::after_plane_step(const DisplayOutcome& out)
 {

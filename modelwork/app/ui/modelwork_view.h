@@ -76,7 +76,6 @@ private:
     SolidCamera camera() const;
     // 32910: the special sections handed to the outside section tool.
     void run_section_tool();
-    void rebuild_all();
 
     Program& p_;
     ViewSettings v_;

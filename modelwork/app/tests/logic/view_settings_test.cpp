@@ -228,3 +228,29 @@ TEST(Rotation, StepsAHundredthOfTheAnglesAndWrapsPastATurn)
 }
 
 }  // namespace
+
+namespace {
+
+// A model without grid nodes is fitted to its nodes even while the
+// whole-model displays fit the grid: 85 % of a 200 x 100 window over a
+// 1000-wide plan gives 0.17 pixels a unit (0.85 x min(200/1000, 100/400)).
+TEST(WholePlaneFit, WithoutGridNodesTheNodesAreFitted)
+{
+    mw::ModelStore s;
+    s.node_array.resize(2);
+    s.node_array[0].x = 0.0f;
+    s.node_array[1].x = 1000.0f;
+    s.node_array[1].y = 400.0f;
+    s.counts.n_node = 2;
+    ProgramState p;
+    p.store = &s;
+    ASSERT_EQ(p.display.FitToGridNodes, 1);
+    ViewSettings v;
+    v.ViewKind = 1;
+    fit_whole_plane(v, p, 200, 100);
+    EXPECT_NEAR(v.DrawScale, 0.17f, 1e-6f);
+    EXPECT_FLOAT_EQ(v.DrawCentre[0], 500.0f);
+    EXPECT_FLOAT_EQ(v.DrawCentre[1], 200.0f);
+}
+
+}  // namespace
