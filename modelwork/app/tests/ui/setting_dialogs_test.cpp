@@ -3,11 +3,15 @@
 // section tool that is not there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
+#include "modelwork/store/model_case.h"
+#include "platform/testkit/testkit.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
@@ -144,6 +148,54 @@ TEST_F(SettingCommands, SectionToolThatIsNotThereIsReportedAndNothingIsReadBack)
     script.answer_dialog([](ui::Dialog&) { return int(ui::IDCANCEL); });
     view->commands().run(ID_SECTION_TOOL);   // cancelled: nothing more shown
     EXPECT_EQ(script.messages().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A section tool on PATH that, after a moment, leaves its own file in place
+// of the case's special-section file: the sections are read back once it
+// has ended, not when the command returns.
+TEST_F(SettingCommands, SectionsAreReadBackOnlyOnceTheToolHasEnded)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder(program.model_case.folder);
+    testkit::replace_in(program.model_case.ctl_path, "||*||fiberm||", "|| ||fiberm||");
+    ASSERT_TRUE(mw::load_model_case(program.model_case.ctl_path, program.model_case).ok());
+    // The file the tool will leave: one section written by the builder.
+    mw::ModelStore& s = *program.store;
+    s.fiber_section_array[0].values[0] = 1.0f;
+    s.fiber_section_array[0].values[1] = 1.0f;
+    s.fiber_section_array[0].values[2] = 45.0f;
+    s.fiber_part_array[0].values[0] = 1.0f;
+    s.counts.n_fiber_section = 1;
+    s.counts.n_fiber_part = 1;
+    int result = -1;
+    std::string why;
+    WRITE_SPECIAL_SECTIONS_FOR_TOOL(result, program.model_case, s, why);
+    ASSERT_EQ(result, 0) << why;
+    fs::rename(folder / "fiberm.dat", folder / "from_tool.dat");
+    s.counts.n_fiber_section = s.counts.n_fiber_part = 0;
+
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin);
+    testkit::write_file(bin / "Toolcove", "#!/bin/sh\nsleep 0.3\ncp \"" + (folder / "from_tool.dat").string() + "\" \"$1\"\n");
+    fs::permissions(bin / "Toolcove", fs::perms::owner_all);
+    testkit::EnvGuard env{"PATH"};
+    testkit::EnvGuard::set("PATH", bin.string() + ":/usr/bin:/bin");
+
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1103);   // the file is not written first
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->commands().run(ID_SECTION_TOOL);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(s.counts.n_fiber_section, 0);   // the tool is still at work
+    ASSERT_TRUE(ui_test::pump_until([&] { return s.counts.n_fiber_section == 1; }));
+    EXPECT_FLOAT_EQ(s.fiber_section_array[0].values[2], 45.0f);
 }
 
 }  // namespace
