@@ -58,6 +58,8 @@ ModelworkView::ModelworkView(Program& p) : p_(p)
 
 ModelworkView::~ModelworkView()
 {
+    // The solid picture goes while the view it reports to is whole.
+    set_surface(nullptr);
     // A window that goes gives its slot back at once, so that the next new
     // window takes that number.
     ReleaseViewSlot(p_.views, handle());
