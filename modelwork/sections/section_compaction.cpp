@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace mw {
 
@@ -12,6 +13,16 @@ namespace {
 int rounded(float v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
+
+int RecordSectionChange(SectionChangeTable& table, int old_number, int new_number)
+{
+    if (table.changes.size() >= std::size_t(MAX_SECTION_CHANGES)) return 2;
+    std::int32_t o = old_number;
+    for (SectionChange& c : table.changes)
+        if (c.new_number == o) std::swap(c.old_number, o);
+    table.changes.push_back({new_number, o});
+    return table.changes.size() > 990 ? 1 : 0;
+}
 
 void COMPACT_SPECIAL_SECTIONS(ModelCounts& counts, std::vector<ElementRecord>& elements,
                               std::vector<FiberSectionRecord>& sections, std::vector<FiberPartRecord>& parts,

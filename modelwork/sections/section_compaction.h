@@ -8,6 +8,14 @@
 
 namespace mw {
 
+// RecordSectionChange: records that the elements of section `old_number`
+// now use `new_number`. A section that was itself recorded as a
+// replacement is traced back to the number it replaced (the earlier entry
+// takes the replacement's number as its old one). Returns 1 when the table
+// now holds more than 990 changes (the caller warns; the change stays), 2
+// when it is full (MAX_SECTION_CHANGES): nothing is recorded then; else 0.
+int RecordSectionChange(SectionChangeTable& table, int old_number, int new_number);
+
 // COMPACT_SPECIAL_SECTIONS: after the element dialog's section changes,
 // drops the special sections given up (state word -2), lets a section whose
 // state word is n > 0 take old section n's record, parts and parameters,

@@ -139,4 +139,28 @@ TEST(SectionCompaction, ATakenSectionLongerThanTheDroppedOneGrowsTheArrays)
     EXPECT_EQ(m.sections[2].values[1], 4.0f);
 }
 
+TEST(SectionChanges, AReplacementIsTracedBackToTheNumberItReplaced)
+{
+    mw::SectionChangeTable t;
+    EXPECT_EQ(mw::RecordSectionChange(t, 5, 12), 0);
+    EXPECT_EQ(mw::RecordSectionChange(t, 12, 15), 0);
+    ASSERT_EQ(t.changes.size(), 2u);
+    EXPECT_EQ(t.changes[0].old_number, 12);   // (12, 12): section 12 stays
+    EXPECT_EQ(t.changes[0].new_number, 12);
+    EXPECT_EQ(t.changes[1].old_number, 5);    // (5, 15)
+    EXPECT_EQ(t.changes[1].new_number, 15);
+}
+
+TEST(SectionChanges, TheWarningFromThe991stAndNoRoomPastTheLast)
+{
+    mw::SectionChangeTable t;
+    for (int k = 1; k <= 990; ++k) ASSERT_EQ(mw::RecordSectionChange(t, k, 2000 + k), 0);
+    EXPECT_EQ(mw::RecordSectionChange(t, 991, 2991), 1);   // warned, recorded
+    EXPECT_EQ(t.changes.size(), 991u);
+    for (int k = 992; k <= 1000; ++k) mw::RecordSectionChange(t, k, 2000 + k);
+    EXPECT_EQ(mw::RecordSectionChange(t, 1001, 3001), 2);   // the 1,001st: refused
+    EXPECT_EQ(t.changes.size(), std::size_t(mw::MAX_SECTION_CHANGES));
+    EXPECT_EQ(t.changes.back().old_number, 1000);
+}
+
 }  // namespace
