@@ -273,6 +273,53 @@ Result wall(Section& s)
     return nullptr;
 }
 
+// Reinforced concrete circle: a core of rings of equal-area fibres, a
+// cover ring and one circle of bars on the core's edge.
+Result rc_circle(Section& s)
+{
+    const int nc = rounded(s.word(3)), nr = rounded(s.word(4)), n = std::max(rounded(s.word(5)), 0);
+    if (nc < 1 || nr < 1) return "a division count of 0 or less";
+    if (!s.has_params(4)) return "the section's parameter records lie outside the model";
+    const SectionParamRecord& cover = s.param(0);
+    const SectionParamRecord& main = s.param(1);
+    const SectionParamRecord& bars = s.param(2);
+    const SectionParamRecord& core = s.param(3);
+    const float ro = s.word(6), c = bars.values[4], rc = ro - c, w = rc / float(nr);
+    const float core_area = 3.141592f * rc * rc / float(nc * nr * nr);
+    const float cover_area = 3.141592f * (ro * ro - rc * rc);
+    const float q = cover_area / (float(nc) * core_area);
+    const float whole = std::floor(q);
+    const int m = int(whole) + (q - whole < 0.1f ? 0 : 1);
+    if (Result r = need(s, long(nc) * nr * nr + long(nc) * m + n, 4)) return r;
+
+    int k = 0;
+    for (int j = 1; j <= nr; ++j) {
+        const int count = nc * (2 * j - 1);
+        const float radius = (float(j) - 0.5f) * w;
+        for (int i = 1; i <= count; ++i) {
+            const float a = (float(i) - 0.5f) * 6.283184f / float(count);
+            s.place(++k, core_area, radius * std::cos(a), radius * std::sin(a));
+            SET_CONCRETE_MATERIAL_SPLIT(s.part(k), cover, core);
+        }
+    }
+    for (int i = 1; i <= nc * m; ++i) {
+        const float a = (float(i) - 0.5f) * 6.283184f / float(nc * m), radius = rc + c / 2;
+        s.place(++k, cover_area / float(nc * m), radius * std::cos(a), radius * std::sin(a));
+        SET_PART_MATERIAL(s.hysteresis(0), cover, s.part(k));
+    }
+    const int secondary = static_cast<int>(bars.values[0]);
+    for (int i = 1; i <= n; ++i) {
+        const float a = float(i - 1) * 6.283185f / float(n);
+        const bool is_secondary = i % 2 == 0 && i / 2 <= secondary;
+        s.place(++k, is_secondary ? bars.values[23] : bars.values[22], rc * std::cos(a), rc * std::sin(a));
+        if (is_secondary)
+            SET_BAR_MATERIAL(static_cast<int>(bars.values[21]), s.part(k), bars);
+        else
+            SET_PART_MATERIAL(static_cast<int>(main.values[2]), main, s.part(k));
+    }
+    return nullptr;
+}
+
 Result generate(Section& s)
 {
     const int t = s.type;
@@ -282,6 +329,7 @@ Result generate(Section& s)
     case 2: return box(s);
     case 3: return h_shape(s);
     case 4: return timber(s);
+    case 7: return rc_circle(s);
     case 9: return solid_rectangle(s);
     case 10: return wall(s);
     case 11: return springs_3(s);

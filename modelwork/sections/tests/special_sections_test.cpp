@@ -193,6 +193,61 @@ TEST(SpecialSections, SolidCirclesOfTimberAndRubberSumToTheDisc)
     }
 }
 
+TEST(SpecialSections, ReinforcedConcreteCircle)
+{
+    // Ro 60, cover 5, 4 sectors, 2 rings, 4 bars of which 2 secondary.
+    Model m(7, 4 + 12 + 4 + 4, {4, 2, 4, 60}, 4);
+    mw::SectionParamRecord& cover = m.params[0];
+    mw::SectionParamRecord& bars = m.params[2];
+    cover.values[2] = 3;
+    m.params[1].values[2] = 1;
+    bars.values[0] = 2;
+    bars.values[4] = 5;
+    bars.values[21] = 1;
+    bars.values[22] = 5.07f;
+    bars.values[23] = 1.27f;
+    EXPECT_TRUE(m.run().empty());
+    const double core = 3.141592 * 55 * 55 / 16;
+    for (int k = 1; k <= 16; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(m.part(k)[1], 593.96, 0.01);
+        EXPECT_NEAR(std::hypot(m.part(k)[2], m.part(k)[3]), k <= 4 ? 13.75 : 41.25, 1e-4);
+        EXPECT_EQ(m.part(k)[0], 3.0f);
+    }
+    EXPECT_NEAR(m.part(1)[2], 13.75 * std::cos(std::numbers::pi / 4), 1e-4);   // at 45 degrees
+    EXPECT_NEAR(m.part(5)[3], 41.25 * std::sin(std::numbers::pi / 12), 1e-4); // at 15 degrees
+    for (int k = 17; k <= 20; ++k) {
+        EXPECT_NEAR(m.part(k)[1], 451.6, 0.05);
+        EXPECT_NEAR(std::hypot(m.part(k)[2], m.part(k)[3]), 57.5, 1e-4);
+    }
+    // Concrete sums to the disc, and no first moment.
+    const Model::Sums s = m.sums(20);
+    EXPECT_NEAR(s.a, 3.141592 * 3600, 0.05);
+    EXPECT_NEAR(s.ay, 0.0, 0.5);
+    EXPECT_NEAR(s.a - 16 * core, 3.141592 * (3600 - 3025), 0.05);
+    const float bar_area[4] = {5.07f, 1.27f, 5.07f, 1.27f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m.part(21 + i)[1], bar_area[i]);
+        EXPECT_EQ(m.part(21 + i)[0], 1.0f);
+        EXPECT_NEAR(std::hypot(m.part(21 + i)[2], m.part(21 + i)[3]), 55.0, 1e-4);
+    }
+    EXPECT_NEAR(m.part(21)[2], 55.0, 1e-4);   // the first bar on the y axis
+
+    // The cover count: the integer part unless the fraction reaches 0.1.
+    struct Case { int nc, nr, cover_fibres; };
+    for (const Case c : {Case{3, 3, 6}, {4, 4, 12}, {1, 1, 1}}) {
+        SCOPED_TRACE(c.nc * 10 + c.nr);
+        const int core_fibres = c.nc * c.nr * c.nr;
+        Model k(7, core_fibres + c.cover_fibres, {float(c.nc), float(c.nr), 0, 60}, 4);
+        k.params[2].values[4] = 5;
+        EXPECT_TRUE(k.run().empty());
+        EXPECT_GT(k.part(core_fibres + c.cover_fibres)[1], 0.0f);
+        Model short_by_one(7, core_fibres + c.cover_fibres - 1, {float(c.nc), float(c.nr), 0, 60}, 4);
+        short_by_one.params[2].values[4] = 5;
+        EXPECT_EQ(short_by_one.run().size(), 1u);
+    }
+}
+
 TEST(SpecialSections, SectionSprings)
 {
     Model m(11, 3, {});
