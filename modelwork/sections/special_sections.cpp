@@ -65,7 +65,7 @@ Result pipe(Section& s)
     return nullptr;
 }
 
-Result box(Section& s)
+Result BOX_SECTION_FIBRES(Section& s)
 {
     const int nb = rounded(s.word(3)), nd = rounded(s.word(4));
     if (nb < 0 || nd < 0) return "a negative division count";
@@ -323,10 +323,10 @@ Result rc_circle(Section& s)
 Result generate(Section& s)
 {
     const int t = s.type;
-    if (t >= 100) return nullptr;   // arbitrary types: their own generator
+    if (t >= 100) return nullptr;   // arbitrary types: not generated here yet
     if (t < 1 || t == 1 || (t >= 51 && t <= 99)) return pipe(s);
     switch (t) {
-    case 2: return box(s);
+    case 2: return BOX_SECTION_FIBRES(s);
     case 3: return h_shape(s);
     case 4: return timber(s);
     case 7: return rc_circle(s);
@@ -376,12 +376,8 @@ std::vector<RefusedSection> GENERATE_SPECIAL_SECTIONS(int count, const std::vect
             f.values[21] = float(number);
             f.values[22] = float(k);
         }
-        if (Result why = generate(s)) {
-            // Whatever a generator placed before it refused is cleared again.
-            for (int k = 1; k <= s.n; ++k)
-                for (int w = 0; w <= 20; ++w) s.part(k).values[w] = 0.0f;
-            refused.push_back({number, why});
-        }
+        // Generators check their layout before they write a part.
+        if (Result why = generate(s)) refused.push_back({number, why});
     }
     return refused;
 }
