@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/sections/special_sections.h"
 #include "modelwork/store/model_files.h"
 #include "modelwork/store/model_load.h"
 #include "modelwork/store/model_tables.h"
@@ -259,6 +260,60 @@ TEST(BuilderReadBack, TheDynamicSolverReadsTheBuildersSectionsAsTheHandWrittenOn
     expect_same_records(a, b);
     EXPECT_EQ(a.n_sections, b.n_sections);
     expect_same_sections(a.fibre, b.fibre);
+}
+
+// A section the builder generates (a pipe of two fibres in place of the
+// case's first section) is read by both solvers as the ring it is: the
+// fibres' areas add up to pi (ro^2 - ri^2), they sit on the mid radius
+// either side of the axis, with no first moment, as steel (code 1).
+TEST(BuilderReadBack, BothSolversReadAGeneratedSectionAsItsRing)
+{
+    const fs::path dir = case_folder();
+    {
+        mw::ModelCase c = listed_case(dir);
+        mw::ModelStore s;
+        mw::LoadReport load;
+        mw::load_case_model(c, s, load);
+        ASSERT_TRUE(load.ok()) << load.sections.message;
+        ASSERT_EQ(s.fiber_section_array[0].values[0], 2.0f);
+        s.section_param_array.resize(std::max<std::size_t>(s.section_param_array.size(), 1));
+        s.counts.n_section_param = std::max(s.counts.n_section_param, 1);
+        s.section_param_array[0].values[2] = 1;   // steel
+        s.section_param_array[0].values[11] = 2.05e4f;
+        mw::FiberSectionRecord& pipe = s.fiber_section_array[0];
+        pipe.values[1] = 1;
+        pipe.values[3] = 20;   // D
+        pipe.values[4] = 2;    // t
+        pipe.values[18] = 1;
+        pipe.values[20] = 1;
+        std::vector<std::string> names;
+        const auto refused = mw::GENERATE_SPECIAL_SECTIONS(1, {1}, s.counts, s.fiber_section_array, s.fiber_part_array,
+                                                           s.section_param_array, s.arb_section_array, names,
+                                                           s.arb_section_params);
+        ASSERT_TRUE(refused.empty());
+        c.output_flags.fill(0);
+        c.output_flag(mw::KIND_FIBERM) = 1;
+        mw::WriteReport report;
+        mw::WRITE_MODEL_FILES(c, s, report);
+        ASSERT_EQ(report.result, 0) << report.message;
+    }
+    StaticRead a;
+    DynamicRead b;
+    ASSERT_NO_FATAL_FAILURE(a.run(dir));
+    ASSERT_NO_FATAL_FAILURE(b.run(dir));
+    for (dyn::FibreSectionTables* t : {&a.fibre, &b.fibre}) {
+        Vec1<double> table(t->FIBRE_TABLE);
+        double area = 0, moment = 0;
+        for (int f = 1; f <= 2; ++f) {
+            EXPECT_EQ(dyn::fibre_code(table, f), 1);
+            area += dyn::fibre_slot(table, f, 12);
+            moment += dyn::fibre_slot(table, f, 12) * dyn::fibre_slot(table, f, 15);
+            EXPECT_NEAR(std::abs(dyn::fibre_slot(table, f, 15)), 9.0, 1e-5);
+            EXPECT_NEAR(dyn::fibre_slot(table, f, 16), 0.0, 1e-5);
+        }
+        EXPECT_NEAR(area, 3.14159265 * (10.0 * 10 - 8.0 * 8), 1e-4);
+        EXPECT_NEAR(moment, 0.0, 1e-3);
+    }
 }
 
 }  // namespace

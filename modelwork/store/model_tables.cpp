@@ -108,7 +108,7 @@ void READ_SCOM_M_MW(const ModelCase& c, ModelCounts& counts, AnyModelTable& t, i
             read_fields(TABLE_UNIT, "*", f, n);
             check(f, 51, 50 + MODEL_SLOTS, "a model number");
             check(n, 0, MAX_INTERNAL, "an internal element count");
-            AnyModelSlot& s = read.slots[std::size_t(f - 51)];
+            AnyModelSlot& s = read.models[std::size_t(f - 51)];
             s = AnyModelSlot{};
             s.defined = 1;
             s.number = f;
@@ -140,7 +140,7 @@ void READ_SCOM_M_MW(const ModelCase& c, ModelCounts& counts, AnyModelTable& t, i
         }
         std::vector<std::int32_t> serial(static_cast<std::size_t>(d));
         if (d > 0) read_fields(TABLE_UNIT, "*", serial);
-        for (int k = 0; k < d; ++k) read.slots[std::size_t(k)].serial = serial[std::size_t(k)];
+        for (int k = 0; k < d; ++k) read.models[std::size_t(k)].serial = serial[std::size_t(k)];
     } catch (const recio::Error& e) {
         recio::try_close(TABLE_UNIT);
         if (!at_end(e)) {
@@ -165,10 +165,10 @@ void WRITE_SCOM_M(ModelCase& c, const ModelCounts& counts, const AnyModelTable& 
         recio::write(TABLE_UNIT, "(A)", text::fixed(t.title_2, 80));
         std::vector<const AnyModelSlot*> used;
         for (int k = 0; k < std::min(counts.n_scom_model, MODEL_SLOTS); ++k)
-            if (t.slots[std::size_t(k)].defined == 1) used.push_back(&t.slots[std::size_t(k)]);
+            if (t.models[std::size_t(k)].defined == 1) used.push_back(&t.models[std::size_t(k)]);
         const std::int32_t d = static_cast<std::int32_t>(used.size());
         if (d == 0) return;
-        recio::write(TABLE_UNIT, "(2I8)", d, t.slots[std::size_t(d - 1)].number);
+        recio::write(TABLE_UNIT, "(2I8)", d, t.models[std::size_t(d - 1)].number);
         for (const AnyModelSlot* s : used) {
             const std::size_t n = static_cast<std::size_t>(std::clamp(s->n, 0, MAX_INTERNAL));
             recio::write(TABLE_UNIT, "(A)", text::fixed(s->name, 40));

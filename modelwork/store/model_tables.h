@@ -34,7 +34,7 @@ struct AnyModelSlot {
 };
 struct AnyModelTable {
     std::string title_1, title_2;    // 80 bytes at most, trimmed
-    std::array<AnyModelSlot, MODEL_SLOTS> slots{};
+    std::array<AnyModelSlot, MODEL_SLOTS> models{};
 };
 
 struct IsolationRow {

@@ -22,7 +22,7 @@ mw::AnyModelTable two_models()
     t.title_1 = "任意型部材モデル";
     t.title_2 = "second";
     for (int k = 0; k < 2; ++k) {
-        mw::AnyModelSlot& s = t.slots[std::size_t(k)];
+        mw::AnyModelSlot& s = t.models[std::size_t(k)];
         s.defined = 1;
         s.number = 51 + k;
         s.name = k == 0 ? "beam with hinges" : "spring";
@@ -38,8 +38,8 @@ mw::AnyModelTable two_models()
         s.output_elements[0] = 2;
         s.serial = 7 + k;
     }
-    t.slots[2].defined = 0;   // not in use: skipped
-    t.slots[2].number = 53;
+    t.models[2].defined = 0;   // not in use: skipped
+    t.models[2].number = 53;
     return t;
 }
 
@@ -67,13 +67,13 @@ TEST(ModelTables, MemberModelsWrittenAndReadByBothReaders)
     ASSERT_EQ(read.status, 0) << read.message;
     EXPECT_EQ(read_counts.n_scom_model, 2);
     EXPECT_EQ(back.title_1, t.title_1);
-    EXPECT_EQ(back.slots[0].name, "beam with hinges");
-    EXPECT_EQ(back.slots[0].n, 3);
-    EXPECT_EQ(back.slots[0].kind, t.slots[0].kind);
-    EXPECT_EQ(back.slots[0].length, t.slots[0].length);
-    EXPECT_EQ(back.slots[0].dof, t.slots[0].dof);
-    EXPECT_EQ(back.slots[1].serial, 8);
-    EXPECT_EQ(back.slots[2].defined, 0);
+    EXPECT_EQ(back.models[0].name, "beam with hinges");
+    EXPECT_EQ(back.models[0].n, 3);
+    EXPECT_EQ(back.models[0].kind, t.models[0].kind);
+    EXPECT_EQ(back.models[0].length, t.models[0].length);
+    EXPECT_EQ(back.models[0].dof, t.models[0].dof);
+    EXPECT_EQ(back.models[1].serial, 8);
+    EXPECT_EQ(back.models[2].defined, 0);
 
     mfix::LogCapture log(dir);
     mfix::use_case(dir, {{dyn::KIND_SCOM_M, "Scom_M.dat"}});
@@ -156,7 +156,7 @@ TEST(ModelTables, FilesOutsideTheTablesAreRefused)
     mw::READ_SCOM_M_MW(c, counts, t, fibres, read);
     EXPECT_EQ(read.status, 3);
     EXPECT_NE(read.message.find("Scom_M.dat"), std::string::npos) << read.message;
-    EXPECT_EQ(t.slots[0].name, "beam with hinges");   // the table as it was
+    EXPECT_EQ(t.models[0].name, "beam with hinges");   // the table as it was
     testkit::write_file(dir / "mensin.dat", "        21         0   0.00000         0\ntitle\n");
     mw::IsolationTable iso;
     mw::READ_MENSIN_MW(c, iso, read);

@@ -1,0 +1,385 @@
+// modelwork/sections/special_sections.cpp, namespace mw
+#include "modelwork/sections/special_sections.h"
+
+#include "modelwork/sections/fibre_materials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace mw {
+
+namespace {
+
+// Integer-valued words round half away from zero.
+int rounded(float v) { return static_cast<int>(std::lround(v)); }
+
+// One section being generated: its records and where its parts go.
+struct Section {
+    int number = 0;                                   // 1-based
+    FiberSectionRecord& rec;
+    std::vector<FiberPartRecord>& parts;
+    std::vector<SectionParamRecord>& params;
+    int n = 0, shape = 0, first_param = 0, p0 = 0, type = 0;
+
+    float word(int w) const { return rec.values[w]; }
+    FiberPartRecord& part(int k) { return parts[std::size_t(p0 + k - 1)]; }   // k 1-based
+    const SectionParamRecord& param(int j) const { return params[std::size_t(first_param + j - 1)]; }   // j 0-based
+    bool has_params(int count) const
+    {
+        return first_param >= 1 && std::size_t(first_param - 1 + count) <= params.size();
+    }
+    void place(int k, float area, float y, float z)
+    {
+        FiberPartRecord& f = part(k);
+        f.values[1] = area;
+        f.values[2] = y;
+        f.values[3] = z;
+    }
+    int hysteresis(int j = 0) const { return rounded(param(j).values[2]); }
+};
+
+using Result = const char*;   // nullptr: generated; else why refused
+constexpr float PI_AREA = 3.1415925f;
+
+Result need(const Section& s, long parts, int records)
+{
+    if (parts > s.n) return "the layout needs more parts than the section reserves";
+    if (!s.has_params(records)) return "the section's parameter records lie outside the model";
+    return nullptr;
+}
+
+Result pipe(Section& s)
+{
+    if (s.n <= 0) return nullptr;   // no fibres asked for
+    if (Result r = need(s, s.n, 1)) return r;
+    const float d = s.word(3), t = s.word(4);
+    const float ri = 0.5f * d - t, ro = ri + t, rm = ri + 0.5f * t;
+    const float area = (ro * ro - ri * ri) * PI_AREA / float(s.n);
+    const float step = 6.283185f / float(s.n);
+    for (int k = 1; k <= s.n; ++k) {
+        const float a = float(k - 1) * step;
+        s.place(k, area, rm * std::cos(a), rm * std::sin(a));
+        SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(k));
+    }
+    return nullptr;
+}
+
+Result BOX_SECTION_FIBRES(Section& s)
+{
+    const int nb = rounded(s.word(3)), nd = rounded(s.word(4));
+    if (nb < 0 || nd < 0) return "a negative division count";
+    const long total = 4L + 2L * nb + 2L * nd;
+    if (Result r = need(s, total, 1)) return r;
+    const float b = s.word(5), d = s.word(6), tb = s.word(7), td = s.word(8);
+    const float h = (b - tb) / 2, m = (d - td) / 2;
+    int k = 0;
+    const float corner[4][2] = {{-h, m}, {h, m}, {-h, -m}, {h, -m}};
+    for (const auto& c : corner) s.place(++k, tb * td, c[0], c[1]);
+    if (nb > 0) {
+        const float a = (b - 2 * tb) / float(nb);
+        for (float z : {m, -m})
+            for (int i = 1; i <= nb; ++i) s.place(++k, a * td, -b / 2 + tb + (float(i) - 0.5f) * a, z);
+    }
+    if (nd > 0) {
+        const float c = (d - 2 * td) / float(nd);
+        for (float y : {-h, h})
+            for (int i = 1; i <= nd; ++i) s.place(++k, tb * c, y, d / 2 - td - (float(i) - 0.5f) * c);
+    }
+    for (int j = 1; j <= k; ++j) SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(j));
+    return nullptr;
+}
+
+Result h_shape(Section& s)
+{
+    const int nf = rounded(s.word(3)), nw = rounded(s.word(4));
+    if (nf < 0 || nw < 0) return "a negative division count";
+    const int c = nf / 2;
+    const long total = 2L + 4L * c + nw;
+    if (Result r = need(s, total, 1)) return r;
+    const float b = s.word(5), d = s.word(6), tw = s.word(7), tf = s.word(8);
+    const float l = (d - tf) / 2;
+    int k = 0;
+    s.place(++k, tw * tf, 0, l);
+    s.place(++k, tw * tf, 0, -l);
+    if (c > 0) {
+        const float bw = (b - tw) / float(2 * c);
+        for (float z : {l, -l}) {
+            for (int i = 1; i <= c; ++i) s.place(++k, tf * bw, -b / 2 + (float(i) - 0.5f) * bw, z);
+            for (int i = 1; i <= c; ++i) s.place(++k, tf * bw, tw / 2 + (float(i) - 0.5f) * bw, z);
+        }
+    }
+    if (nw > 0) {
+        const float hw = (d - 2 * tf) / float(nw);
+        for (int i = 1; i <= nw; ++i) s.place(++k, tw * hw, 0, d / 2 - tf - (float(i) - 0.5f) * hw);
+    }
+    // Only the parts generated take the material: an odd flange count
+    // leaves the spare parts empty instead of giving them a material.
+    for (int j = 1; j <= k; ++j) SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(j));
+    return nullptr;
+}
+
+// The grid of the timber and solid rectangles: row by row from the top,
+// left to right within a row. Returns the parts placed.
+int rectangle_grid(Section& s, int nb, int nd, float b, float d)
+{
+    const float fs = b / float(nb), fy = d / float(nd);
+    int k = 0;
+    for (int r = 1; r <= nd; ++r)
+        for (int i = 1; i <= nb; ++i) s.place(++k, fy * fs, -b / 2 + (float(i) - 0.5f) * fs, d / 2 - (float(r) - 0.5f) * fy);
+    return k;
+}
+
+// The rings and sectors of a solid circle, from the centre outwards.
+int circle_grid(Section& s, int nc, int nr, float radius)
+{
+    const float w = radius / float(nr), step = 6.283184f / float(nc);
+    int k = 0;
+    for (int j = 1; j <= nr; ++j) {
+        const float outer = float(j) * w, inner = float(j - 1) * w, rm = (float(j) - 0.5f) * w;
+        const float area = (outer * outer - inner * inner) * 3.141592f / float(nc);
+        for (int i = 1; i <= nc; ++i) {
+            const float a = (float(i) - 0.5f) * step;
+            s.place(++k, area, rm * std::cos(a), rm * std::sin(a));
+        }
+    }
+    return k;
+}
+
+Result timber(Section& s)
+{
+    const int c1 = rounded(s.word(3)), c2 = rounded(s.word(4));
+    if (c1 < 1 || c2 < 1) return "a division count of 0 or less";
+    if (s.shape == 5) {
+        if (Result r = need(s, long(c1) * c2, 1)) return r;
+        const int k = circle_grid(s, c1, c2, s.word(6));
+        for (int j = 1; j <= k; ++j) SET_TIMBER_MATERIAL(s.parts, s.p0, s.param(0), j);
+    } else {
+        const int layers = rounded(s.word(5));
+        if (Result r = need(s, long(c1) * c2, layers > 0 ? layers : 1)) return r;
+        const int k = rectangle_grid(s, c1, c2, s.word(6), s.word(7));
+        // Each layer covers whole rows from the top; a layer count that
+        // runs past the grid stops at its last part.
+        int next = 1;
+        for (int j = 0; j < layers; ++j) {
+            const int rows = rounded(s.param(j).values[9]);
+            for (int q = 0; q < rows * c1 && next <= k; ++q) SET_TIMBER_MATERIAL(s.parts, s.p0, s.param(j), next++);
+        }
+        s.rec.values[8] = 0;
+    }
+    s.rec.values[2] = 1;
+    s.rec.values[5] = 0;
+    return nullptr;
+}
+
+Result solid_rectangle(Section& s)
+{
+    const int nb = rounded(s.word(3)), nd = rounded(s.word(4));
+    if (nb < 1 || nd < 1) return "a division count of 0 or less";
+    if (Result r = need(s, long(nb) * nd, 1)) return r;
+    const int k = rectangle_grid(s, nb, nd, s.word(6), s.word(7));
+    for (int j = 1; j <= k; ++j) SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(j));
+    return nullptr;
+}
+
+Result isolator(Section& s)
+{
+    const int nc = rounded(s.word(3)), nr = rounded(s.word(4));
+    if (nc < 1 || nr < 1) return "a division count of 0 or less";
+    if (Result r = need(s, long(nc) * nr, 1)) return r;
+    const int k = circle_grid(s, nc, nr, s.word(6));
+    for (int j = 1; j <= k; ++j) SET_ISOLATOR_MATERIAL(s.parts, s.p0, s.param(0), j);
+    return nullptr;
+}
+
+// The three springs of record P into parts first..first+2.
+void three_springs(Section& s, int first)
+{
+    const SectionParamRecord& p = s.param(0);
+    for (int i = 0; i < 3; ++i) {
+        FiberPartRecord& f = s.part(first + i);
+        f.values[0] = p.values[2];
+        f.values[1] = p.values[3 + i];
+        f.values[4] = p.values[6 + i];
+    }
+}
+
+Result springs_3(Section& s)
+{
+    if (Result r = need(s, 3, 1)) return r;
+    three_springs(s, 1);
+    return nullptr;
+}
+
+Result springs_6(Section& s)
+{
+    if (Result r = need(s, 6, 6)) return r;
+    if (s.hysteresis() == 34 || s.hysteresis() == 35) {
+        s.rec.values[1] = 4;
+        s.rec.values[6] = s.param(0).values[6];
+        s.rec.values[7] = s.param(0).values[7];
+    }
+    for (int i = 0; i < 6; ++i) {
+        const SectionParamRecord& p = s.param(i);
+        FiberPartRecord& f = s.part(1 + i);
+        f.values[0] = p.values[2];
+        f.values[1] = i == 5 ? p.values[12] : p.values[3];
+        for (int w = 2; w <= 12; ++w) f.values[w] = p.values[w + 11];
+    }
+    return nullptr;
+}
+
+Result wall(Section& s)
+{
+    const int nt = rounded(s.word(3)), nl = rounded(s.word(4));
+    if (nt < 1 || nl < 1) return "a division count of 0 or less";
+    if (!s.has_params(2)) return "the section's parameter records lie outside the model";
+    const SectionParamRecord& concrete = s.param(0);
+    const SectionParamRecord& bars = s.param(1);
+    const int arrangement = static_cast<int>(concrete.values[5]);
+    const int n = std::max(static_cast<int>(bars.values[3]), 0);
+    if (arrangement < 0 || arrangement > 2) return "a bar arrangement other than 0, 1 or 2";
+    if (Result r = need(s, long(nt) * nl + n + 3, 2)) return r;
+
+    const float t = s.word(6), l = s.word(7), pitch = concrete.values[8], area = bars.values[22];
+    int k = 0;
+    for (int r = 1; r <= nt; ++r)
+        for (int i = 1; i <= nl; ++i) {
+            s.place(++k, (t / float(nt)) * (l / float(nl)), -l / 2 + (float(i) - 0.5f) * l / float(nl),
+                    t / 2 - (float(r) - 0.5f) * t / float(nt));
+            SET_CONCRETE_MATERIAL(s.part(k), concrete);
+        }
+    // The rows of the staggered and double arrangements lie 3 either side
+    // of the mid-plane; every bar has the bar record's area.
+    const int h = arrangement == 0 ? 15 : rounded(bars.values[2]);
+    auto bar = [&](float y, float z) {
+        s.place(++k, area, y, z);
+        SET_PART_MATERIAL(h, bars, s.part(k));
+    };
+    const int upper = (n + 1) / 2, lower = n / 2;
+    if (arrangement == 0) {
+        for (int j = 1; j <= n; ++j) bar(-float(n - 1) * pitch / 2 + float(j - 1) * pitch, 0);
+    } else if (arrangement == 1) {
+        const float start = -float(n - 1) * pitch / 4;
+        for (int j = 1; j <= upper; ++j) bar(start + float(j - 1) * pitch, 3);
+        for (int j = 1; j <= lower; ++j) bar(start + float(j - 1) * pitch + pitch / 2, -3);
+    } else {
+        // Double rows: each row centred on the wall; an odd count puts its
+        // extra bar on the +3 row rather than leaving it out.
+        for (int j = 1; j <= upper; ++j) bar(-float(upper - 1) * pitch / 2 + float(j - 1) * pitch, 3);
+        for (int j = 1; j <= lower; ++j) bar(-float(lower - 1) * pitch / 2 + float(j - 1) * pitch, -3);
+    }
+    three_springs(s, k + 1);
+    return nullptr;
+}
+
+// Reinforced concrete circle: a core of rings of equal-area fibres, a
+// cover ring and one circle of bars on the core's edge.
+Result rc_circle(Section& s)
+{
+    const int nc = rounded(s.word(3)), nr = rounded(s.word(4)), n = std::max(rounded(s.word(5)), 0);
+    if (nc < 1 || nr < 1) return "a division count of 0 or less";
+    if (!s.has_params(4)) return "the section's parameter records lie outside the model";
+    const SectionParamRecord& cover = s.param(0);
+    const SectionParamRecord& main = s.param(1);
+    const SectionParamRecord& bars = s.param(2);
+    const SectionParamRecord& core = s.param(3);
+    const float ro = s.word(6), c = bars.values[4], rc = ro - c, w = rc / float(nr);
+    const float core_area = 3.141592f * rc * rc / float(nc * nr * nr);
+    const float cover_area = 3.141592f * (ro * ro - rc * rc);
+    const float q = cover_area / (float(nc) * core_area);
+    const float whole = std::floor(q);
+    const int m = int(whole) + (q - whole < 0.1f ? 0 : 1);
+    if (Result r = need(s, long(nc) * nr * nr + long(nc) * m + n, 4)) return r;
+
+    int k = 0;
+    for (int j = 1; j <= nr; ++j) {
+        const int count = nc * (2 * j - 1);
+        const float radius = (float(j) - 0.5f) * w;
+        for (int i = 1; i <= count; ++i) {
+            const float a = (float(i) - 0.5f) * 6.283184f / float(count);
+            s.place(++k, core_area, radius * std::cos(a), radius * std::sin(a));
+            SET_CONCRETE_MATERIAL_SPLIT(s.part(k), cover, core);
+        }
+    }
+    for (int i = 1; i <= nc * m; ++i) {
+        const float a = (float(i) - 0.5f) * 6.283184f / float(nc * m), radius = rc + c / 2;
+        s.place(++k, cover_area / float(nc * m), radius * std::cos(a), radius * std::sin(a));
+        SET_PART_MATERIAL(s.hysteresis(0), cover, s.part(k));
+    }
+    const int secondary = static_cast<int>(bars.values[0]);
+    for (int i = 1; i <= n; ++i) {
+        const float a = float(i - 1) * 6.283185f / float(n);
+        const bool is_secondary = i % 2 == 0 && i / 2 <= secondary;
+        s.place(++k, is_secondary ? bars.values[23] : bars.values[22], rc * std::cos(a), rc * std::sin(a));
+        if (is_secondary)
+            SET_BAR_MATERIAL(static_cast<int>(bars.values[21]), s.part(k), bars);
+        else
+            SET_PART_MATERIAL(static_cast<int>(main.values[2]), main, s.part(k));
+    }
+    return nullptr;
+}
+
+Result generate(Section& s)
+{
+    const int t = s.type;
+    if (t >= 100) return nullptr;   // arbitrary types: not generated here yet
+    if (t < 1 || t == 1 || (t >= 51 && t <= 99)) return pipe(s);
+    switch (t) {
+    case 2: return BOX_SECTION_FIBRES(s);
+    case 3: return h_shape(s);
+    case 4: return timber(s);
+    case 7: return rc_circle(s);
+    case 9: return solid_rectangle(s);
+    case 10: return wall(s);
+    case 11: return springs_3(s);
+    case 21: return springs_6(s);
+    case 41:
+    case 42:
+    case 43: return isolator(s);
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<RefusedSection> GENERATE_SPECIAL_SECTIONS(int count, const std::vector<int>& list, const ModelCounts&,
+                                                      std::vector<FiberSectionRecord>& sections,
+                                                      std::vector<FiberPartRecord>& parts,
+                                                      std::vector<SectionParamRecord>& params,
+                                                      std::vector<ArbSectionRecord>&, std::vector<std::string>&,
+                                                      std::vector<ArbSectionParamRecord>&)
+{
+    std::vector<RefusedSection> refused;
+    const std::size_t listed = count > 0 ? std::min(std::size_t(count), list.size()) : 0;
+    for (std::size_t e = 0; e < listed; ++e) {
+        const int number = list[e];
+        if (number < 1 || std::size_t(number) > sections.size()) {
+            refused.push_back({number, "no such section"});
+            continue;
+        }
+        FiberSectionRecord& rec = sections[std::size_t(number - 1)];
+        Section s{number, rec, parts, params};
+        s.n = rounded(rec.values[0]);
+        s.shape = rounded(rec.values[1]);
+        s.first_param = rounded(rec.values[18]);
+        s.p0 = rounded(rec.values[19]);
+        s.type = rounded(rec.values[20]);
+        rec.state = 0;
+        if (s.n > 0 && (s.p0 < 0 || std::size_t(s.p0) + std::size_t(s.n) > parts.size())) {
+            refused.push_back({number, "the section's parts lie outside the model"});
+            continue;
+        }
+        for (int k = 1; k <= s.n; ++k) {
+            FiberPartRecord& f = s.part(k);
+            for (int w = 0; w <= 20; ++w) f.values[w] = 0.0f;
+            f.values[21] = float(number);
+            f.values[22] = float(k);
+        }
+        // Generators check their layout before they write a part.
+        if (Result why = generate(s)) refused.push_back({number, why});
+    }
+    return refused;
+}
+
+}  // namespace mw

@@ -1,0 +1,81 @@
+// modelwork/sections/steel_sections.cpp, namespace mw
+#include "modelwork/sections/steel_sections.h"
+
+#include "modelwork/sections/torsion.h"
+
+namespace mw {
+
+namespace {
+
+constexpr double PI = 3.1415926535;
+constexpr double TWO_PI = 6.283185307;
+
+double cube(double x) { return x * x * x; }
+
+}  // namespace
+
+double steel_shear_factor(double m, double n)
+{
+    const double d = 1 + 3 * m;
+    return (6 + 36 * m + 75 * m * m + 45 * m * m * m + 15 * (m + m * m) * n * n) / (5 * d * d);
+}
+
+SteelSectionValues steel_section_values(SteelShape shape, double h, double b, double tw, double tf, double sigma_y)
+{
+    double a = 0, j = 0, iy = 0, iz = 0, ky = 1, kz = 1, zy = 0, zz = 0;
+    switch (shape) {
+    case SteelShape::pipe: {
+        const double r = h / 2, t = tw, ri = r - t;
+        a = PI * (r * r - ri * ri);
+        j = TWO_PI * cube(r - t / 2) * t;
+        iy = iz = PI / 4 * (r * r * r * r - ri * ri * ri * ri);
+        ky = kz = 2;
+        zy = zz = cube(h) / 6 * (1 - cube(1 - t / r));
+        break;
+    }
+    case SteelShape::box:
+        a = b * h - (b - 2 * tw) * (h - 2 * tf);
+        j = 4 * (b - tw) * (b - tw) * (h - tf) * (h - tf) * ((tw + tf) / 2) / (2 * ((h - tf) + (b - tw)));
+        iy = (b * cube(h) - (b - 2 * tw) * cube(h - 2 * tf)) / 12;
+        iz = (h * cube(b) - (h - 2 * tf) * cube(b - 2 * tw)) / 12;
+        ky = steel_shear_factor(b * tf / (h * tw), b / h);
+        kz = steel_shear_factor(h * tw / (b * tf), h / b);
+        zy = tw * (h - 2 * tf) * (h - 2 * tf) / 2 + b * tf * (h - tf);
+        zz = tf * (b - 2 * tw) * (b - 2 * tw) / 2 + h * tw * (b - tw);
+        break;
+    case SteelShape::h_shape:
+        a = b * h - (h - 2 * tf) * (b - tw);
+        j = (cube(tw) * (h - 2 * tf) + 2 * b * cube(tf)) / 3;
+        iy = (b * cube(h) - (b - tw) * cube(h - 2 * tf)) / 12;
+        iz = (2 * tf * cube(b) + (h - 2 * tf) * cube(tw)) / 12;
+        ky = steel_shear_factor(2 * b * tf / (h * tw), b / h);
+        kz = steel_shear_factor(h * tw / (b * tf), h / b);
+        zy = (h - 2 * tf) * (h - 2 * tf) * tw / 4 + b * tf * (h - tf);
+        zz = (tw * tw * (h - 2 * tf) + 2 * tf * b * b) / 4;
+        break;
+    case SteelShape::rectangle:
+        a = h * b;
+        // The thin-strip formula long x short^3 / 3 overstates a stocky
+        // rectangle (2.4 times for a square): the series holds for all.
+        j = RectTorsionConstant(b, h);
+        iy = cube(h) * b / 12;
+        iz = cube(b) * h / 12;
+        ky = kz = 1.2;
+        zy = h * h * b / 4;
+        zz = b * b * h / 4;
+        break;
+    }
+    SteelSectionValues v;
+    v.area = float(a);
+    v.torsion = float(j);
+    v.iy = float(iy);
+    v.iz = float(iz);
+    v.shear_y = float(a) / float(ky);
+    v.shear_z = float(a) / float(kz);
+    v.axial_strength = float(sigma_y) * v.area;
+    v.mp_y = float(sigma_y * zy);
+    v.mp_z = float(sigma_y * zz);
+    return v;
+}
+
+}  // namespace mw
