@@ -364,8 +364,11 @@ void DIVIDE_BRACE(const CreationSettings& s, int a, int b, BraceLists& l, float 
         NODE_PAIR_ANGLES(third, elevation, plan, l.nodes, a, b);
         float r[9];
         ROTATION_MATRIX(roll_angle, elevation, plan, r);
+        // The offset lies along the member's local axis `axis` (1 weak, 2
+        // strong): column `axis` of the matrix, whose columns are the local
+        // axes. Its row would lean the offset along the member itself.
         const float amount = length / s.imperfection_ratio;
-        for (int k = 0; k < 3; ++k) d[std::size_t(k)] = amount * r[axis * 3 + k];
+        for (int k = 0; k < 3; ++k) d[std::size_t(k)] = amount * r[k * 3 + axis];
     }
     for (int k = 1; k < n; ++k) {
         const int node = l.n_node + l.new_nodes + k;

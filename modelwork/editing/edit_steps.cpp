@@ -98,6 +98,34 @@ StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const Cr
                          checks, plan);
 }
 
+StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                          int p2, int display_plane, const RegistrationChecks& checks)
+{
+    CreationList list(LIST_CAPACITY);
+    int n_new = 0, n_members = 0, kind = 0, status = 0;
+    CREATE_BRACES(p1, p2, s.counts, creation, s.node_array, n_new, n_members, list, display_plane, kind, status,
+                  settings.brace_type, settings.roll_angle);
+    if (status != GENERATION_OK) return refused();
+    StepOutcome out;
+    LogCreation(s, s.counts.n_node, 0, s.counts.n_member);
+    const int nodes_before = s.counts.n_node, members_before = s.counts.n_member;
+    if (n_new > 0) {
+        if (!room_for(s, KIND_NODES, n_new)) return out.status = STEP_NO_ROOM, out;
+        REGISTER_BRACE_NODES(s.counts, settings, s.node_array, n_members, list, status, p1, p2, checks);
+        if (status != 0) return out.status = STEP_NO_ROOM, out;
+    }
+    out.nodes_made = s.counts.n_node - nodes_before;
+    if (!room_for(s, KIND_MEMBERS, n_members)) return out.status = STEP_NO_ROOM, out;
+    int result = 0;
+    REGISTER_BRACE_MEMBERS(s.counts, settings, creation, s.node_array, s.member_array, n_members, list,
+                           display_plane, result, checks);
+    if (result < 0) return out.status = STEP_NO_ROOM, out;
+    out.members_made = s.counts.n_member - members_before;
+    out.members_skipped = result;
+    if (result > 0) out.messages.push_back(duplicate_members_message(result));
+    return out;
+}
+
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks)
 {

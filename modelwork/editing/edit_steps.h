@@ -36,6 +36,11 @@ StepOutcome create_beams(ModelStore& s, const EditSettings& settings, const Crea
 StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, const RegistrationChecks& checks);
 
+// The brace mode's step: two real nodes, the brace type and roll angle of
+// the settings.
+StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                          int p2, int display_plane, const RegistrationChecks& checks);
+
 // The device modes' step: isolators 5, dampers 10, connecting dampers 11.
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);

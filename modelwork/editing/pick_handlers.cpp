@@ -32,8 +32,9 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
 {
     PickOutcome out;
     const int mode = st.EditMode;
-    const bool creation = mode == 1 || mode == 2 || device_kind(mode) != 0;
-    const bool grid_pick = creation && ctx.creation.grid_node_mode == 1;
+    const bool creation = mode == 1 || mode == 2 || mode == 3 || device_kind(mode) != 0;
+    // Braces are always made between real nodes.
+    const bool grid_pick = creation && mode != 3 && ctx.creation.grid_node_mode == 1;
     int picked = -1;
     if (grid_pick) {
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
@@ -63,6 +64,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         const StepOutcome step =
             mode == 1   ? create_beams(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
             : mode == 2 ? create_columns(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 3 ? create_braces(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
                         : create_devices(s, ctx.settings, ctx.creation, first, picked, display_plane,
                                          device_kind(mode), ctx.checks);
         add_messages(out, step);

@@ -156,10 +156,15 @@ namespace {
 void register_members(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
                       const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
                       std::vector<MemberRecord>& members, int n_pairs, int group_size, const CreationList& list,
-                      bool y_step, int kind, int& result, const RegistrationChecks& checks, bool part_offsets)
+                      bool y_step, int kind, int& result, const RegistrationChecks& checks, bool part_offsets,
+                      int brace_plane = -1)
 {
+    // brace_plane >= 0: a pairs list (member k joins entries 2k - 1 and 2k)
+    // labelled by its end nodes, its Y line stepped when they differ and
+    // the window is no Y elevation.
+    const bool pairs = brace_plane >= 0;
     result = 0;
-    const int m_count = std::min(n_pairs, list.capacity - 1);
+    const int m_count = std::min(n_pairs, pairs ? list.capacity / 2 : list.capacity - 1);
     if (m_count < 1) return;
     int made = 0;
     for (int k = 1; k <= m_count; ++k) made += group_size <= 0 || k % group_size != 0;
@@ -172,7 +177,8 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
     int running = counts.n_member;
     for (int k = 1; k <= m_count; ++k) {
         if (group_size > 0 && k % group_size == 0) continue;
-        const int a = list.entries[std::size_t(k)].node, b = list.entries[std::size_t(k + 1)].node;
+        const int a = list.entries[std::size_t(pairs ? 2 * k - 1 : k)].node;
+        const int b = list.entries[std::size_t(pairs ? 2 * k : k + 1)].node;
         if (checks.duplicate_members == 1) {
             int found = 0;
             FIND_MEMBER(before, members, found, a, b);
@@ -198,8 +204,9 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
         // The code's parts.
         const ChainRef& ref = list.refs[std::size_t(k)];
         int storey = 0, x = 0, y = 0;
-        const GridNodeRecord* gr = grid_mode ? grid_at(grid, ref.grid_node) : nullptr;
-        const NodeRecord* nr = !grid_mode ? node_at(nodes, ref.grid_node) : nullptr;
+        const GridNodeRecord* gr = grid_mode && !pairs ? grid_at(grid, ref.grid_node) : nullptr;
+        const NodeRecord* nr = !grid_mode && !pairs ? node_at(nodes, ref.grid_node) : nullptr;
+        bool step = y_step;
         if (ref.grid_node != 0 && gr != nullptr) {
             storey = gr->level, x = gr->x_line, y = gr->y_line;
         } else if (ref.grid_node != 0 && nr != nullptr) {
@@ -210,9 +217,10 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
             if (na != nullptr && nb != nullptr) {
                 storey = std::min(na->storey, nb->storey), x = std::min(na->x_line, nb->x_line);
                 y = std::min(na->y_line, nb->y_line);
+                if (pairs) step = brace_plane != 2 && na->y_line != nb->y_line;
             }
         }
-        if (y_step) y += 1;
+        if (step) y += 1;
         dyn::ENCODE_MEMBER_CODE(m.code, y, x, ref.sequence, storey, kind);
         UPDATE_MEMBER_ROTATION(running, nodes, members);
         float third = 0, elevation = 0, plan = 0, length = 0;
@@ -223,6 +231,64 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
 }
 
 }  // namespace
+
+void REGISTER_BRACE_NODES(ModelCounts& counts, const EditSettings& settings, std::vector<NodeRecord>& nodes,
+                          const int& n_members, CreationList& list, int& status, const int& pick1, const int& pick2,
+                          const RegistrationChecks& checks)
+{
+    status = 0;
+    const int n_entries = std::min(2 * n_members, list.capacity);
+    int needed = 0;
+    for (int k = 1; k <= n_entries; ++k) needed += list.entries[std::size_t(k)].is_new == 1;
+    if (counts.n_node + needed > int(nodes.size())) {
+        status = 1;
+        return;
+    }
+    const NodeRecord* a = node_at(nodes, pick1);
+    const NodeRecord* b = node_at(nodes, pick2);
+    const ModelCounts before = counts;
+    int running = counts.n_node;
+    for (int k = 1; k <= n_entries; ++k) {
+        ChainEntry& e = list.entries[std::size_t(k)];
+        if (e.is_new != 1) continue;
+        const int expected = e.node;
+        const std::array<float, 3>& p = list.points[std::size_t(k)];
+        int found = 0;
+        if (checks.duplicate_nodes == 1) FIND_NODE_AT(before, nodes, found, p.data());
+        if (found != 0) {
+            e.node = found;
+        } else {
+            e.node = ++running;
+            NodeRecord& r = nodes[std::size_t(running - 1)];
+            fill_new_node(r, p, settings);
+            const std::array<float, 3>& d = list.imperfections[std::size_t(k)];
+            std::copy(d.begin(), d.end(), r.initial_disp);
+            if (a != nullptr && b != nullptr) {
+                r.storey = std::min(a->storey, b->storey);
+                r.y_line = std::min(a->y_line, b->y_line);
+                r.x_line = std::min(a->x_line, b->x_line);
+            }
+        }
+        // The entries that name this division point by its expected number
+        // (the next one, or the one after when the j end came first) follow.
+        for (int f = k + 1; f <= n_entries; ++f) {
+            ChainEntry& later = list.entries[std::size_t(f)];
+            if (later.is_new == 0 && later.node == expected) later.node = e.node;
+        }
+    }
+    counts.n_node = running;
+}
+
+void REGISTER_BRACE_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                            const std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
+                            const int& n_members, const CreationList& list, const int& display_plane, int& result,
+                            const RegistrationChecks& checks)
+{
+    CreationSettings real = creation;
+    real.grid_node_mode = 0;
+    register_members(counts, settings, real, {}, nodes, members, n_members, 0, list, false, 4, result, checks,
+                     false, std::max(display_plane, 0));
+}
 
 void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
                             const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,

@@ -3,6 +3,8 @@
 // the grid nodes bound to them, duplicate members and their message, a
 // device walk registered with its part elements, and undo cutting the model
 // back to what it was.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
@@ -233,6 +235,39 @@ TEST(ColumnStep, ElevationWalkUpOneLine)
     // elevation across Y lines of a single-line grid is a diagonal.
     EXPECT_EQ(create_columns(s, EditSettings{}, CreationSettings{}, 1, 1, 3, RegistrationChecks{}).status,
               STEP_NODE_SELECTION_ERROR);
+}
+
+TEST(BraceStep, DividedDiagonalWithItsImperfection)
+{
+    // A horizontal diagonal from (0,0,0) to (300,400,0), length 500, in two
+    // parts at the j end, the imperfection of ratio 250 kept as data.
+    ModelStore s = with_undo(grid_model(1, 1, 1, 2));
+    s.node(1).z = 0;
+    s.node(2).x = 300, s.node(2).y = 400, s.node(2).z = 0;
+    s.node(1).storey = s.node(2).storey = 2;
+    CreationSettings cs;
+    cs.brace_divisions = 2, cs.imperfection_axis = 1, cs.imperfection_ratio = 250, cs.imperfection_as_data = 1;
+    const StepOutcome out = create_braces(s, EditSettings{}, cs, 1, 2, 1, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.nodes_made, 1);
+    EXPECT_EQ(out.members_made, 2);
+    EXPECT_EQ(s.member(1).i_node, 1);
+    EXPECT_EQ(s.member(1).j_node, 3);
+    EXPECT_EQ(s.member(2).i_node, 2);
+    EXPECT_EQ(s.member(2).j_node, 3);
+    EXPECT_FLOAT_EQ(s.node(3).x, 150);
+    EXPECT_FLOAT_EQ(s.node(3).y, 200);
+    EXPECT_EQ(s.node(3).storey, 2);
+    const float* d = s.node(3).initial_disp;
+    EXPECT_NEAR(std::hypot(d[0], d[1], d[2]), 2.0, 1e-4);
+    EXPECT_NEAR(d[0] * 300 + d[1] * 400 + d[2] * 0, 0.0, 1e-2);   // across the member
+    for (int m = 1; m <= 2; ++m) {
+        EXPECT_EQ(s.member(m).kind, 4);
+        EXPECT_EQ(dyn::decode_member_code(s.member(m).code).kind, 4);
+        EXPECT_FLOAT_EQ(s.member(m).clear_length[0], 250);
+    }
+    // The same pick twice.
+    EXPECT_EQ(create_braces(s, EditSettings{}, cs, 1, 1, 1, RegistrationChecks{}).status, STEP_NODE_SELECTION_ERROR);
 }
 
 }  // namespace
