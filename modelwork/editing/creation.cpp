@@ -278,6 +278,19 @@ void CREATE_PLAN_COLUMNS(int& p1, int& p2, const ModelCounts& counts, const Crea
     finish(chain, chain.entries(), n_new_nodes, n_entries, status);
 }
 
+void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes,
+                        int& n_members, CreationList& list, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (i == j || list.capacity < 4) return;
+    if (j < i) std::swap(i, j);
+    for (int c : corners)
+        if (c < 1 || c > counts.n_node) return;
+    if (!one_member(list, i, j, counts.n_node, n_members, status)) return;
+    list.entries[3] = {corners[0], corners[1]};
+    list.entries[4] = {corners[2], corners[3]};
+}
+
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n)
 {
     if (n < 1 || n > MAX_DEVICE_PARTS) return false;

@@ -83,6 +83,12 @@ void CREATE_BRACES(const int& i, const int& j, const ModelCounts& counts, const 
                    const std::vector<NodeRecord>& nodes, int& n_new_nodes, int& n_members, CreationList& list,
                    const int& display_plane, int& kind, int& status, const int& brace_type, const float& roll_angle);
 
+// CREATE_WALL_MEMBER  A wall between real nodes i and j (ascending), its
+// four corner nodes carried in entries 3 and 4 as (corner 1, corner 2),
+// (corner 3, corner 4). Every node must be in the model.
+void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes,
+                        int& n_members, CreationList& list, int& status);
+
 // The part ratios of a device: the first n (1..11) must sum to 1 within a
 // single-precision tolerance (ten ratios of 0.1 sum to 1.0000001).
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n);

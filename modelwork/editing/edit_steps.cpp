@@ -98,6 +98,20 @@ StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const Cr
                          checks, plan);
 }
 
+StepOutcome create_wall(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                        const int (&picks)[6], int display_plane, const RegistrationChecks& checks)
+{
+    CreationList list(LIST_CAPACITY);
+    int i = picks[0], j = picks[1], n_new = 0, n_members = 0, status = 0;
+    const int corners[4] = {picks[2], picks[3], picks[4], picks[5]};
+    CREATE_WALL_MEMBER(i, j, corners, s.counts, n_new, n_members, list, status);
+    if (status != GENERATION_OK) return refused();
+    // Walls are made between real nodes whatever the grid-node switch says.
+    CreationSettings real = creation;
+    real.grid_node_mode = 0;
+    return register_list(s, settings, real, list, n_new, n_members, i, j, display_plane, 7, 0, false, checks);
+}
+
 StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                           int p2, int display_plane, const RegistrationChecks& checks)
 {

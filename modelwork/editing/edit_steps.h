@@ -41,6 +41,10 @@ StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const Cr
 StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                           int p2, int display_plane, const RegistrationChecks& checks);
 
+// The wall mode's step: the wall's two ends and its four corners clockwise.
+StepOutcome create_wall(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                        const int (&picks)[6], int display_plane, const RegistrationChecks& checks);
+
 // The device modes' step: isolators 5, dampers 10, connecting dampers 11.
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);

@@ -70,6 +70,21 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         add_messages(out, step);
         return out;
     }
+    if (mode == 13) {
+        st.wall_picks[st.wall_pick_step++] = picked;
+        if (st.wall_pick_step == 2) {
+            out.marks.line_from = st.wall_picks[0], out.marks.line_to = picked;
+            out.messages.push_back(" !! 4点で時計回りに壁位置を設定してください");
+        }
+        if (st.wall_pick_step < 6) {
+            st.pending_pick = st.wall_picks[0];
+            return out;
+        }
+        st.wall_pick_step = 0;
+        st.pending_pick = 0;
+        add_messages(out, create_wall(s, ctx.settings, ctx.creation, st.wall_picks, display_plane, ctx.checks));
+        return out;
+    }
     switch (mode) {
     case 7: SET_DYNAMIC_LOADS(one, -1, s.node_array, ctx.settings); break;
     case 8: SET_NODE_WEIGHTS(one, -1, s.node_array, ctx.settings); break;

@@ -150,6 +150,36 @@ void REGISTER_CHAIN_NODES(ModelCounts& counts, const EditSettings& settings, con
 
 namespace {
 
+// A wall's ends, lower end first, and its corners from the list slots
+// behind its second entry: the two lowest (by z, the earlier slot on a
+// tie) ordered by x, or by y when their x are equal, then the two highest
+// by the same coordinate.
+void order_wall(MemberRecord& m, const CreationList& list, int k, const std::vector<NodeRecord>& nodes)
+{
+    const NodeRecord* a = node_at(nodes, m.i_node);
+    const NodeRecord* b = node_at(nodes, m.j_node);
+    if (a != nullptr && b != nullptr && a->z > b->z) std::swap(m.i_node, m.j_node);
+    if (k + 3 > list.capacity) return;
+    int c[4] = {list.entries[std::size_t(k + 2)].is_new, list.entries[std::size_t(k + 2)].node,
+                list.entries[std::size_t(k + 3)].is_new, list.entries[std::size_t(k + 3)].node};
+    for (int n : c)
+        if (node_at(nodes, n) == nullptr) return;
+    auto z = [&](int n) { return nodes[std::size_t(n - 1)].z; };
+    for (int p = 0; p < 3; ++p) {
+        int low = p;
+        for (int q = p + 1; q < 4; ++q)
+            if (z(c[q]) < z(c[low])) low = q;
+        std::swap(c[p], c[low]);
+    }
+    const NodeRecord& l0 = nodes[std::size_t(c[0] - 1)];
+    const NodeRecord& l1 = nodes[std::size_t(c[1] - 1)];
+    const bool by_x = l0.x != l1.x;
+    auto key = [&](int n) { return by_x ? nodes[std::size_t(n - 1)].x : nodes[std::size_t(n - 1)].y; };
+    if (key(c[1]) < key(c[0])) std::swap(c[0], c[1]);
+    if (key(c[3]) < key(c[2])) std::swap(c[2], c[3]);
+    std::copy(c, c + 4, m.wall_corner);
+}
+
 // The members of a list: pair k joins entries k and k + 1 for k = 1 ..
 // n_pairs, except where group_size divides k (the gap between two plan
 // column groups).
@@ -222,6 +252,9 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
         }
         if (step) y += 1;
         dyn::ENCODE_MEMBER_CODE(m.code, y, x, ref.sequence, storey, kind);
+        // A wall stands on its lower end: the ends are put in order before
+        // the rotation is taken from them.
+        if (kind == 7 && !grid_mode && !pairs) order_wall(m, list, k, nodes);
         UPDATE_MEMBER_ROTATION(running, nodes, members);
         float third = 0, elevation = 0, plan = 0, length = 0;
         MEMBER_LENGTH_ANGLES(third, elevation, plan, m, nodes, length);
