@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/editing/pick.h"
 #include "modelwork/editing/registration.h"
 
 namespace mw {
@@ -44,6 +45,16 @@ StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const Cre
 // The wall mode's step: the wall's two ends and its four corners clockwise.
 StepOutcome create_wall(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
                         const int (&picks)[6], int display_plane, const RegistrationChecks& checks);
+
+// The node mode's steps. At the press point (real-node mode): a node in
+// the window's plane under the press, the third coordinate from the
+// nearest grid node; its window position is the press point. At a grid
+// node (grid-node mode): the node bound to it, or a new one.
+StepOutcome add_node_at_point(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                              int display_plane, int x, int y, const WindowFrame& frame,
+                              const RegistrationChecks& checks);
+StepOutcome add_node_at_grid_node(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                                  int grid_node, int display_plane, const RegistrationChecks& checks);
 
 // The device modes' step: isolators 5, dampers 10, connecting dampers 11.
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,

@@ -28,10 +28,29 @@ void add_messages(PickOutcome& out, const StepOutcome& step)
 
 }  // namespace
 
-PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y)
+PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y,
+                          const WindowFrame& frame)
 {
     PickOutcome out;
     const int mode = st.EditMode;
+    if (mode == 6) {
+        st.pending_pick = 0;
+        if (ctx.creation.grid_node_mode == 1) {
+            int g = -1;
+            NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
+            if (g < 1) {
+                out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+                return out;
+            }
+            out.marks.point = g, out.marks.point_is_grid = true;
+            add_messages(out, add_node_at_grid_node(s, ctx.settings, ctx.creation, g, display_plane, ctx.checks));
+            return out;
+        }
+        const StepOutcome step = add_node_at_point(s, ctx.settings, ctx.creation, display_plane, x, y, frame, ctx.checks);
+        add_messages(out, step);
+        if (step.nodes_made > 0) out.marks.point = s.counts.n_node;
+        return out;
+    }
     const bool creation = mode == 1 || mode == 2 || mode == 3 || device_kind(mode) != 0;
     // Braces are always made between real nodes.
     const bool grid_pick = creation && mode != 3 && ctx.creation.grid_node_mode == 1;

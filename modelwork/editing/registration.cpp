@@ -107,7 +107,7 @@ void REGISTER_CHAIN_NODES(ModelCounts& counts, const EditSettings& settings, con
             int storey = 0, x = 0, y = 0;
             bool candidate = true;
             const int g = list.refs[std::size_t(k)].grid_node;
-            if (const GridNodeRecord* gr = grid_mode && g != 0 ? grid_at(grid, g) : nullptr) {
+            if (const GridNodeRecord* gr = g != 0 ? grid_at(grid, g) : nullptr) {
                 storey = gr->level, x = gr->x_line, y = gr->y_line;
             } else if (g1 != nullptr && g1->node == 0) {
                 storey = g1->level, x = g1->x_line, y = g1->y_line, candidate = false;

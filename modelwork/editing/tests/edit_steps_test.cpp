@@ -270,4 +270,50 @@ TEST(BraceStep, DividedDiagonalWithItsImperfection)
     EXPECT_EQ(create_braces(s, EditSettings{}, cs, 1, 1, 1, RegistrationChecks{}).status, STEP_NODE_SELECTION_ERROR);
 }
 
+TEST(NodeStep, UnderThePressOrAtAGridNode)
+{
+    // A plan 200 x 100 px at 2 px per cm around (50, 10): a press at (120,
+    // 30) is the point (60, 20); z from the nearest grid node (level 2).
+    ModelStore s = with_undo(grid_model(2, 1, 2, 1));
+    s.undo_log.resize(8);
+    s.counts.undo_capacity = 8;
+    for (GridNodeRecord& g : s.grid_nodes) g.window[0] = 500, g.window[1] = 500;
+    s.grid_nodes[2].window[0] = 118, s.grid_nodes[2].window[1] = 30;
+    const WindowFrame frame{2.0f, 50.0f, 10.0f, 200, 100};
+    StepOutcome out = add_node_at_point(s, EditSettings{}, CreationSettings{}, 1, 120, 30, frame, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.nodes_made, 1);
+    ASSERT_EQ(s.counts.n_node, 2);
+    EXPECT_FLOAT_EQ(s.node(2).x, 60);
+    EXPECT_FLOAT_EQ(s.node(2).y, 20);
+    EXPECT_FLOAT_EQ(s.node(2).z, 350);
+    EXPECT_EQ(s.node(2).storey, 2);
+    EXPECT_FLOAT_EQ(s.node(2).window_x, 120);
+    // The same point again: the node there is reused and it is the one
+    // placed under the press, not the last node of the array.
+    s.node(2).window_x = 0;
+    out = add_node_at_point(s, EditSettings{}, CreationSettings{}, 1, 120, 30, frame, RegistrationChecks{});
+    EXPECT_EQ(out.nodes_made, 0);
+    EXPECT_EQ(s.counts.n_node, 2);
+    EXPECT_FLOAT_EQ(s.node(2).window_x, 120);
+    // No grid node at all: refused.
+    ModelStore bare = with_undo(grid_model(1, 1, 1, 0));
+    bare.counts.grid_node_state = 0;
+    out = add_node_at_point(bare, EditSettings{}, CreationSettings{}, 1, 1, 1, frame, RegistrationChecks{});
+    EXPECT_EQ(out.status, STEP_NODE_SELECTION_ERROR);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 実節点の登録に失敗しました。やり直して下さい。");
+
+    // At grid node 2: a new node bound to it; a second time the same node.
+    out = add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 2, 1, RegistrationChecks{});
+    EXPECT_EQ(out.nodes_made, 1);
+    EXPECT_EQ(s.grid_nodes[1].node, 3);
+    EXPECT_FLOAT_EQ(s.node(3).x, 600);
+    out = add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 2, 1, RegistrationChecks{});
+    EXPECT_EQ(out.nodes_made, 0);
+    EXPECT_EQ(s.counts.n_node, 3);
+    EXPECT_EQ(add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 99, 1, RegistrationChecks{}).status,
+              STEP_NODE_SELECTION_ERROR);
+}
+
 }  // namespace
