@@ -75,6 +75,19 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
                          std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
                          const int& display_plane, int& status);
 
+// CREATE_TMD_CHAIN  As the device chain, the picks kept in their order: the
+// member runs from the first pick (the support) to the second (the mass),
+// and a vertical walk needs the first pick below the second.
+void CREATE_TMD_CHAIN(const int& i, const int& j, const ModelCounts& counts, const CreationSettings& settings,
+                      std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                      const int& display_plane, int& status);
+
+// CREATE_SHEAR_CHAIN  As the device chain without division points: one
+// member per span.
+void CREATE_SHEAR_CHAIN(int& i, int& j, const ModelCounts& counts, const CreationSettings& settings,
+                        std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                        const int& display_plane, int& status);
+
 // CREATE_BRACES  A diagonal, X, V or inverted-V brace between two real
 // nodes, the other corners found on the window, each brace member divided
 // in `brace_divisions` parts, with the initial imperfection of the

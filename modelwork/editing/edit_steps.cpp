@@ -24,6 +24,8 @@ constexpr KindMessages BEAM_MESSAGES{"はり設定エラー （登録はり部�
 constexpr KindMessages PLAN_COLUMN_MESSAGES{"柱設定エラー（平面図での登録柱部材がゼロです）", DUPLICATE};
 constexpr KindMessages COLUMN_MESSAGES{"柱設定エラー（立面図での登録柱部材がゼロです）", DUPLICATE};
 constexpr KindMessages BRACE_MESSAGES{"ブレース設定エラー（登録部材がゼロです）", DUPLICATE};
+constexpr KindMessages SHEAR_MESSAGES{"!! せん断部材設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
+constexpr KindMessages TMD_MESSAGES{"!! TMD部材設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
 constexpr KindMessages WALL_MESSAGES{"!! 耐震壁設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
 
 KindMessages device_messages(int kind)
@@ -241,6 +243,45 @@ StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const Cre
     out.members_made = s.counts.n_member - members_before;
     out.members_skipped = result;
     if (result > 0) out.messages.push_back(format_count(texts.duplicate, result));
+    return out;
+}
+
+StepOutcome create_shear_members(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                                 int p1, int p2, int display_plane, const RegistrationChecks& checks)
+{
+    CreationList list(LIST_CAPACITY);
+    int n_new = 0, n_members = 0, status = 0;
+    CREATE_SHEAR_CHAIN(p1, p2, s.counts, creation, s.grid_nodes, n_new, n_members, list, display_plane, status);
+    if (status != GENERATION_OK) return refused();
+    return register_list(s, settings, creation, list, n_new, n_members, p1, p2, display_plane, 6, 0, false, checks,
+                         SHEAR_MESSAGES);
+}
+
+StepOutcome create_tmd(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1, int p2,
+                       int display_plane, const RegistrationChecks& checks)
+{
+    CreationList list(LIST_CAPACITY);
+    int n_new = 0, n_members = 0, status = 0;
+    CREATE_TMD_CHAIN(p1, p2, s.counts, creation, s.grid_nodes, n_new, n_members, list, display_plane, status);
+    if (status != GENERATION_OK) return refused();
+    const int members_before = s.counts.n_member;
+    StepOutcome out = register_list(s, settings, creation, list, n_new, n_members, p1, p2, display_plane, 9, 0,
+                                    creation.grid_node_mode == 1, checks, TMD_MESSAGES);
+    if (out.status != STEP_DONE || out.members_skipped != 0) return out;
+    if (creation.grid_node_mode != 1)
+        for (int m = members_before + 1; m <= s.counts.n_member; ++m) {
+            MemberRecord& r = s.member(m);
+            r.rigid_zone[0] = r.rigid_zone[1] = r.value12 = r.value13 = 0;
+        }
+    // The mass node is the chain's last node: the one the second pick
+    // really names, also when the pick was a grid node.
+    const int mass = list.entries[std::size_t(std::min(n_members + 1, list.capacity))].node;
+    const int e = settings.element;
+    if (e >= 1 && e <= s.counts.n_element && e <= int(s.element_array.size()) && mass >= 1 &&
+        mass <= s.counts.n_node) {
+        SET_NODE_WEIGHT_BOTH(mass, s.node_array, s.element(e).section[0]);
+        FIX_NODE_ROTATIONS(mass, s.node_array);
+    }
     return out;
 }
 

@@ -56,6 +56,15 @@ StepOutcome add_node_at_point(ModelStore& s, const EditSettings& settings, const
 StepOutcome add_node_at_grid_node(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
                                   int grid_node, int display_plane, const RegistrationChecks& checks);
 
+// The shear-member mode's step (kind 6).
+StepOutcome create_shear_members(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                                 int p1, int p2, int display_plane, const RegistrationChecks& checks);
+// The TMD mode's step (kind 9): support first, mass second; the mass node
+// then weighs the first section value of the chosen element and has its
+// rotations fixed.
+StepOutcome create_tmd(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1, int p2,
+                       int display_plane, const RegistrationChecks& checks);
+
 // The device modes' step: isolators 5, dampers 10, connecting dampers 11.
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);

@@ -51,7 +51,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         if (step.nodes_made > 0) out.marks.point = s.counts.n_node;
         return out;
     }
-    const bool creation = mode == 1 || mode == 2 || mode == 3 || device_kind(mode) != 0;
+    const bool creation = (mode >= 1 && mode <= 4) || mode == 19 || device_kind(mode) != 0;
     // Braces are always made between real nodes.
     const bool grid_pick = creation && mode != 3 && ctx.creation.grid_node_mode == 1;
     int picked = -1;
@@ -84,6 +84,8 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
             mode == 1   ? create_beams(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
             : mode == 2 ? create_columns(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
             : mode == 3 ? create_braces(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 4 ? create_shear_members(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 19 ? create_tmd(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
                         : create_devices(s, ctx.settings, ctx.creation, first, picked, display_plane,
                                          device_kind(mode), ctx.checks);
         add_messages(out, step);

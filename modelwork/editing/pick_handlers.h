@@ -33,7 +33,7 @@ struct PickOutcome {
 };
 
 // CModelworkView::PickRegister's work for the node and creation modes (1
-// beams, 2 columns, 3 braces, 5 isolators, 20 dampers, 21 connecting dampers; 7, 8, 9, 10, 11,
+// beams, 2 columns, 3 braces, 4 shear members, 5 isolators, 19 TMDs, 20 dampers, 21 connecting dampers; 7, 8, 9, 10, 11,
 // 18 one-node settings; 12 same-displacement pairs; 13 walls by six
 // picks: the two ends, then the four corners clockwise). display_plane: 1
 // plan, 2 Y elevation, 3 X elevation.

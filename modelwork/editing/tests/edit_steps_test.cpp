@@ -316,4 +316,45 @@ TEST(NodeStep, UnderThePressOrAtAGridNode)
               STEP_NODE_SELECTION_ERROR);
 }
 
+TEST(TmdStep, SupportBelowMassAndTheMassNode)
+{
+    // Y elevation of a 2 x 1 x 2 grid: X1 at level 1 is grid node 1, at
+    // level 2 grid node 3. The chosen element's first section value is 8.
+    ModelStore s = with_undo(grid_model(2, 1, 2));
+    s.counts.n_element = 1;
+    s.element_array.resize(1);
+    s.element_array[0].section[0] = 8.0f;
+    EditSettings es;
+    es.element = 1;
+    const StepOutcome out = create_tmd(s, es, CreationSettings{}, 1, 3, 2, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    ASSERT_EQ(s.counts.n_member, 1);
+    EXPECT_EQ(s.member(1).kind, 9);
+    const NodeRecord& mass = s.node(s.member(1).j_node);
+    EXPECT_FLOAT_EQ(mass.z, 350);
+    EXPECT_FLOAT_EQ(mass.mass[0], 8);
+    EXPECT_FLOAT_EQ(mass.mass[1], 8);
+    EXPECT_EQ(mass.fixity[3], -1);
+    EXPECT_EQ(mass.fixity[5], -1);
+    EXPECT_FLOAT_EQ(s.node(s.member(1).i_node).mass[0], 0);
+    // Mass picked first, below the support: a vertical walk cannot go down.
+    ModelStore t = with_undo(grid_model(2, 1, 2));
+    EXPECT_EQ(create_tmd(t, es, CreationSettings{}, 3, 1, 2, RegistrationChecks{}).status, STEP_NODE_SELECTION_ERROR);
+    // The isolator mode takes the same picks in either order.
+    EXPECT_EQ(create_devices(t, es, CreationSettings{}, 3, 1, 2, 5, RegistrationChecks{}).status, STEP_DONE);
+}
+
+TEST(ShearStep, OneMemberPerStoreyUpALine)
+{
+    ModelStore s = with_undo(grid_model(2, 1, 3));
+    CreationSettings cs;
+    cs.device_divisions = 3;   // not used by shear members
+    const StepOutcome out = create_shear_members(s, EditSettings{}, cs, 5, 1, 2, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.members_made, 2);
+    EXPECT_EQ(out.nodes_made, 3);
+    EXPECT_EQ(s.member(1).kind, 6);
+    EXPECT_FLOAT_EQ(s.member(2).clear_length[0], 350);
+}
+
 }  // namespace
