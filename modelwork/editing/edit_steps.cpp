@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "modelwork/editing/node_edits.h"
+#include "modelwork/store/geometry.h"
 #include "modelwork/editing/undo.h"
 
 namespace mw {
@@ -292,8 +293,32 @@ StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const Cr
     int n_new = 0, n_members = 0, status = 0;
     CREATE_DEVICE_CHAIN(p1, p2, s.counts, creation, s.grid_nodes, n_new, n_members, list, display_plane, status);
     if (status != GENERATION_OK) return refused();
-    return register_list(s, settings, creation, list, n_new, n_members, p1, p2, display_plane, kind, 0,
-                         creation.grid_node_mode == 1, checks, device_messages(kind));
+    // Active control members are made also where they repeat a member:
+    // the repeats are counted and told, not skipped.
+    RegistrationChecks use = checks;
+    if (kind == 12) use.duplicate_members = 0;
+    const ModelCounts before = s.counts;
+    StepOutcome out = register_list(s, settings, creation, list, n_new, n_members, p1, p2, display_plane, kind, 0,
+                                    creation.grid_node_mode == 1, use, device_messages(kind));
+    int repeats = 0;
+    for (int m = before.n_member + 1; m <= s.counts.n_member; ++m) {
+        MemberRecord& r = s.member(m);
+        if (kind == 11) r.elastic = -1;
+        if (kind != 12) continue;
+        int found = 0;
+        FIND_MEMBER(before, s.member_array, found, r.i_node, r.j_node);
+        repeats += checks.duplicate_members == 1 && found != 0;
+        if (s.node(r.i_node).z > s.node(r.j_node).z) std::swap(r.i_node, r.j_node);
+        r.element = 0, r.group = 99;
+        r.stress_output = settings.controller_kind;
+        r.word7 = settings.control_direction != 0 ? settings.control_direction : 1;
+        r.rigid_zone[0] = r.rigid_zone[1] = r.value12 = r.value13 = 0;
+        r.rotation = settings.control_angle;
+        UPDATE_MEMBER_ROTATION(m, s.node_array, s.member_array);
+    }
+    if (repeats > 0)
+        out.messages.push_back(format_count("!! 部材数:%3d　が多重設定です。アクティブ装置の設定なので登録します。", repeats));
+    return out;
 }
 
 }  // namespace mw

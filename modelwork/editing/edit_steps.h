@@ -65,7 +65,10 @@ StepOutcome create_shear_members(ModelStore& s, const EditSettings& settings, co
 StepOutcome create_tmd(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1, int p2,
                        int display_plane, const RegistrationChecks& checks);
 
-// The device modes' step: isolators 5, dampers 10, connecting dampers 11.
+// The device modes' step: isolators 5, dampers 10, connecting dampers 11
+// (word 5 -1), active control members 12 (no element, group 99, the
+// controller kind, direction and angle of the settings, the lower node
+// first; made also where they repeat a member, which is told).
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);
 

@@ -16,6 +16,7 @@ int device_kind(int mode)
     case 5: return 5;
     case 20: return 10;
     case 21: return 11;
+    case 23: return 12;
     default: return 0;
     }
 }

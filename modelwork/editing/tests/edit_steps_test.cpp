@@ -357,4 +357,42 @@ TEST(ShearStep, OneMemberPerStoreyUpALine)
     EXPECT_FLOAT_EQ(s.member(2).clear_length[0], 350);
 }
 
+TEST(DeviceStep, ActiveMembersAreMadeOverRepeatsAndLinksAreMarked)
+{
+    // Real nodes 1 (z 350) and 2 (z 0): an active member picked top first
+    // stands on node 2; made a second time, it is made and the repeat told.
+    ModelStore s = with_undo(grid_model(1, 1, 1, 2));
+    s.node(1).z = 350, s.node(2).z = 0;
+    s.undo_log.resize(6);
+    s.counts.undo_capacity = 6;
+    CreationSettings real;
+    real.grid_node_mode = 0;
+    EditSettings es;
+    es.element = 4, es.controller_kind = 1, es.control_angle = 30;
+    StepOutcome out = create_devices(s, es, real, 1, 2, 2, 12, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_TRUE(out.messages.empty());
+    const MemberRecord& a = s.member(1);
+    EXPECT_EQ(a.i_node, 2);
+    EXPECT_EQ(a.element, 0);
+    EXPECT_EQ(a.group, 99);
+    EXPECT_EQ(a.stress_output, 1);
+    EXPECT_EQ(a.word7, 1);
+    EXPECT_FLOAT_EQ(a.rotation, 30);
+    EXPECT_TRUE(is_actuator(a));
+    out = create_devices(s, es, real, 2, 1, 2, 12, RegistrationChecks{});
+    EXPECT_EQ(out.members_made, 1);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 部材数:  1　が多重設定です。アクティブ装置の設定なので登録します。");
+    out = create_devices(s, es, real, 1, 2, 2, 11, RegistrationChecks{});
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 部材数:  1　が多重設定です。該当部材を無視します。");
+    RegistrationChecks off;
+    off.duplicate_members = 0;
+    out = create_devices(s, es, real, 1, 2, 2, 11, off);
+    ASSERT_EQ(out.members_made, 1);
+    EXPECT_EQ(s.member(s.counts.n_member).elastic, -1);
+    EXPECT_EQ(s.member(s.counts.n_member).element, 4);
+}
+
 }  // namespace
