@@ -5,11 +5,10 @@
 #include <cstdio>
 
 #include "modelwork/editing/node_edits.h"
-#include "modelwork/store/geometry.h"
 #include "modelwork/editing/undo.h"
+#include "modelwork/store/geometry.h"
 
 namespace mw {
-
 
 namespace {
 
