@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
-#include "modelwork/editing/member_panel.h"
+#include "modelwork/editing/info_panels.h"
 
 namespace {
 
@@ -104,6 +104,40 @@ TEST(MemberPanel, RotationFromTheNewEndsAndTmdDataToTheCurrentElement)
     EXPECT_EQ(s.member(2).element, 3);
     EXPECT_FLOAT_EQ(s.element_array[2].section[1], 2000);
     EXPECT_FLOAT_EQ(s.element_array[1].section[1], 1234.5f);   // the former element untouched
+}
+
+TEST(GridNodePanel, LabelsUnderTheirLinesAndChangedCellsOnly)
+{
+    // Grid node 4 of a 3 x 2 x 1 grid lies on X line 1, Y line 2.
+    ModelStore s = grid_model(3, 2, 1);
+    s.grid_x_lines.resize(3);
+    s.grid_y_lines.resize(2);
+    s.storey_table.resize(1);
+    std::snprintf(s.grid_x_lines[0].label, 5, "X1");
+    std::snprintf(s.grid_y_lines[1].label, 5, "Y2");
+    std::snprintf(s.storey_table[0].level_label, 5, " 1FL");
+    s.grid_nodes[3].offset[0] = 0.125f;
+    s.grid_nodes[3].state = 0;
+    const auto shown = grid_node_panel_rows(s, {4});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0][1], "有効");
+    EXPECT_EQ(shown[0][2], " 1FL");
+    EXPECT_EQ(shown[0][3], "X1");   // under "x通"
+    EXPECT_EQ(shown[0][4], "Y2");   // under "y通"
+    EXPECT_EQ(shown[0][6], "500.00");
+    auto edited = shown;
+    edited[0][7] = "12.5";
+    edited[0][3] = "Q9";   // labels are not read back
+    apply_grid_node_panel(s, {4}, shown, edited);
+    EXPECT_FLOAT_EQ(s.grid_nodes[3].base[2], 12.5f);
+    EXPECT_EQ(s.grid_nodes[3].offset[0], 0.125f);   // not rounded to 0.13
+    EXPECT_EQ(s.grid_nodes[3].state, 0);
+    EXPECT_STREQ(s.grid_x_lines[0].label, "X1");
+    edited = grid_node_panel_rows(s, {4});
+    auto deleted = edited;
+    deleted[0][1] = "削除";
+    apply_grid_node_panel(s, {4}, edited, deleted);
+    EXPECT_EQ(s.grid_nodes[3].state, -1);
 }
 
 }  // namespace

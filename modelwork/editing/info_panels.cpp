@@ -1,5 +1,5 @@
-// modelwork/editing/member_panel.cpp, namespace mw
-#include "modelwork/editing/member_panel.h"
+// modelwork/editing/info_panels.cpp, namespace mw
+#include "modelwork/editing/info_panels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -173,6 +173,55 @@ bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode
         }
     }
     return true;
+}
+
+namespace {
+
+template <class T>
+const T* record_at(const std::vector<T>& v, int n)
+{
+    return n >= 1 && n <= int(v.size()) ? &v[std::size_t(n - 1)] : nullptr;
+}
+
+}  // namespace
+
+std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const std::vector<int>& grid_nodes)
+{
+    std::vector<GridNodePanelRow> rows;
+    for (int n : grid_nodes) {
+        GridNodePanelRow row;
+        if (const GridNodeRecord* g = record_at(s.grid_nodes, n)) {
+            row[0] = format_int(n);
+            row[1] = g->state == -1 ? "削除" : "有効";
+            if (const StoreyRecord* st = record_at(s.storey_table, g->level)) row[2] = st->level_label;
+            if (const GridLineRecord* x = record_at(s.grid_x_lines, g->x_line)) row[3] = x->label;
+            if (const GridLineRecord* y = record_at(s.grid_y_lines, g->y_line)) row[4] = y->label;
+            for (int k = 0; k < 3; ++k) {
+                row[std::size_t(5 + k)] = format("%.2f", g->base[k]);
+                row[std::size_t(8 + k)] = format("%.2f", g->offset[k]);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
+                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited)
+{
+    const std::size_t n_rows = std::min({grid_nodes.size(), shown.size(), edited.size()});
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        const int n = grid_nodes[r];
+        if (n < 1 || n > int(s.grid_nodes.size())) continue;
+        GridNodeRecord& g = s.grid_nodes[std::size_t(n - 1)];
+        for (int k = 0; k < 3; ++k) {
+            if (shown[r][std::size_t(5 + k)] != edited[r][std::size_t(5 + k)])
+                g.base[k] = float(cell_number(edited[r][std::size_t(5 + k)]));
+            if (shown[r][std::size_t(8 + k)] != edited[r][std::size_t(8 + k)])
+                g.offset[k] = float(cell_number(edited[r][std::size_t(8 + k)]));
+        }
+        if (shown[r][1] != edited[r][1]) g.state = edited[r][1] == "削除" ? -1 : 1;
+    }
 }
 
 }  // namespace mw

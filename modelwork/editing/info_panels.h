@@ -1,5 +1,5 @@
-// modelwork/editing/member_panel.h, namespace mw
-// What the member information panel shows of its members and what its OK
+// modelwork/editing/info_panels.h, namespace mw
+// What the member and grid-node information panels show of its members and what its OK
 // writes back, without the window: the texts of each row's two grids, and
 // the write-back of the edited texts. Only the cells the user changed are
 // written, so values shown rounded keep their full precision; every row is
@@ -43,5 +43,14 @@ double cell_number(const std::string& text);
 bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode,
                         const std::vector<MemberPanelRow>& shown, const std::vector<MemberPanelRow>& edited,
                         std::string& message);
+
+// The grid-node panel: per grid node 0 number, 1 state ("有効" or "削除"),
+// 2 level label, 3 its X line's label (under "x通"), 4 its Y line's label
+// (under "y通"), 5..7 coordinates and 8..10 offsets "%.2f".
+using GridNodePanelRow = std::array<std::string, 11>;
+std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const std::vector<int>& grid_nodes);
+// OK: the changed coordinates, offsets and states (-1 for "削除", else 1).
+void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
+                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited);
 
 }  // namespace mw
