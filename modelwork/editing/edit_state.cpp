@@ -129,6 +129,7 @@ PressRoute route_left_press(EditState& st, int window_type, bool shift, bool ctr
             // whatever the pending pick was.
             st.drag_delete = 0;
             st.pending_pick = 0;
+            st.wall_pick_step = 0;
             r.action = PressAction::Undo;
             return r;
         }

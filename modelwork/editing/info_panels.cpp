@@ -154,7 +154,8 @@ bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode
             if (valid_element(s, m.element)) {
                 ElementRecord& e = s.element(m.element);
                 for (int c = 3; c <= 10; ++c)
-                    if (changed_end(r, c)) *tmd_word(e, c) = float(cell_number(edited[r].ends[std::size_t(c)])) * tmd_scale(c);
+                    if (changed_end(r, c))
+                        *tmd_word(e, c) = float(cell_number(edited[r].ends[std::size_t(c)])) * tmd_scale(c);
             }
         } else {
             float* const words[4] = {&m.rigid_zone[0], &m.rigid_zone[1], &m.value12, &m.value13};

@@ -47,7 +47,8 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
             add_messages(out, add_node_at_grid_node(s, ctx.settings, ctx.creation, g, display_plane, ctx.checks));
             return out;
         }
-        const StepOutcome step = add_node_at_point(s, ctx.settings, ctx.creation, display_plane, x, y, frame, ctx.checks);
+        const StepOutcome step =
+            add_node_at_point(s, ctx.settings, ctx.creation, display_plane, x, y, frame, ctx.checks);
         add_messages(out, step);
         if (step.nodes_made > 0) out.marks.point = s.counts.n_node;
         return out;
@@ -93,6 +94,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         return out;
     }
     if (mode == 13) {
+        st.wall_pick_step = std::clamp(st.wall_pick_step, 0, 5);
         st.wall_picks[st.wall_pick_step++] = picked;
         if (st.wall_pick_step == 2) {
             out.marks.line_from = st.wall_picks[0], out.marks.line_to = picked;
