@@ -160,10 +160,10 @@ void finish(ChainBuilder& b, int members, int& n_new_nodes, int& n_members, int&
     status = GENERATION_OK;
 }
 
-// Real-node mode: one member between two existing nodes p1 < p2 <= n.
+// Real-node mode: one member from p1 to p2, both existing nodes (1..n).
 bool one_member(CreationList& list, int p1, int p2, int n, int& n_members, int& status)
 {
-    if (p1 < 1 || p2 > n || list.capacity < 2) return false;
+    if (std::min(p1, p2) < 1 || std::max(p1, p2) > n || list.capacity < 2) return false;
     list.entries[1] = {0, p1}, list.entries[2] = {0, p2};
     list.refs[1] = {0, 1};
     n_members = 1, status = GENERATION_OK;
@@ -278,6 +278,19 @@ void CREATE_PLAN_COLUMNS(int& p1, int& p2, const ModelCounts& counts, const Crea
     finish(chain, chain.entries(), n_new_nodes, n_entries, status);
 }
 
+void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes,
+                        int& n_members, CreationList& list, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (i == j || list.capacity < 4) return;
+    if (j < i) std::swap(i, j);
+    for (int c : corners)
+        if (c < 1 || c > counts.n_node) return;
+    if (!one_member(list, i, j, counts.n_node, n_members, status)) return;
+    list.entries[3] = {corners[0], corners[1]};
+    list.entries[4] = {corners[2], corners[3]};
+}
+
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n)
 {
     if (n < 1 || n > MAX_DEVICE_PARTS) return false;
@@ -289,20 +302,22 @@ bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n)
     return std::fabs(sum - 1.0) <= 1.0e-5;
 }
 
-void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const CreationSettings& settings,
-                         std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
-                         const int& display_plane, int& status)
+namespace {
+
+// The chain of a device, a TMD or a shear member from i to j in the given
+// order: n parts by the part ratios (shear members: one part, and the
+// first reference of a diagonal names i in a Y elevation when i is bound).
+void device_chain(int i, int j, const ModelCounts& counts, const CreationSettings& settings,
+                  std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                  int display_plane, int& status, bool shear)
 {
-    refuse(n_new_nodes, n_members, status);
-    if (i == j) return;
-    if (j < i) std::swap(i, j);
     if (settings.grid_node_mode != 1) {
         one_member(list, i, j, counts.n_node, n_members, status);
         return;
     }
-    if (i < 1 || j > grid_count(counts, grid)) return;
+    if (std::min(i, j) < 1 || std::max(i, j) > grid_count(counts, grid)) return;
     // More parts than the part ratios describe are refused.
-    const int n = settings.device_divisions;
+    const int n = shear ? 1 : settings.device_divisions;
     if (n > MAX_DEVICE_PARTS) return;
     auto t = [&](int k) {
         float sum = 0;
@@ -326,7 +341,8 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
                 if (n >= 2) chain.divide_between(grid_point(chain.grid(g)), grid_point(chain.grid(h)), n, g, t);
             });
         } else if (!vertical) {
-            chain.grid_entry(i, {0, 1});
+            const int first_ref = shear && display_plane == 2 && a.node != 0 ? i : 0;
+            chain.grid_entry(i, {first_ref, 1});
             if (n >= 2)
                 chain.divide_between(grid_point(a), grid_point(b), n, 0,
                                      [&](int k) { return float(k) / float(n); });
@@ -335,6 +351,37 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
         }
     }
     finish(chain, members, n_new_nodes, n_members, status);
+}
+
+}  // namespace
+
+void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const CreationSettings& settings,
+                         std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                         const int& display_plane, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (i == j) return;
+    if (j < i) std::swap(i, j);
+    device_chain(i, j, counts, settings, grid, n_new_nodes, n_members, list, display_plane, status, false);
+}
+
+void CREATE_TMD_CHAIN(const int& i, const int& j, const ModelCounts& counts, const CreationSettings& settings,
+                      std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                      const int& display_plane, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (i == j) return;
+    device_chain(i, j, counts, settings, grid, n_new_nodes, n_members, list, display_plane, status, false);
+}
+
+void CREATE_SHEAR_CHAIN(int& i, int& j, const ModelCounts& counts, const CreationSettings& settings,
+                        std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                        const int& display_plane, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (i == j) return;
+    if (j < i) std::swap(i, j);
+    device_chain(i, j, counts, settings, grid, n_new_nodes, n_members, list, display_plane, status, true);
 }
 
 namespace {
@@ -364,8 +411,11 @@ void DIVIDE_BRACE(const CreationSettings& s, int a, int b, BraceLists& l, float 
         NODE_PAIR_ANGLES(third, elevation, plan, l.nodes, a, b);
         float r[9];
         ROTATION_MATRIX(roll_angle, elevation, plan, r);
+        // The offset lies along the member's local axis `axis` (1 weak, 2
+        // strong): column `axis` of the matrix, whose columns are the local
+        // axes. Its row would lean the offset along the member itself.
         const float amount = length / s.imperfection_ratio;
-        for (int k = 0; k < 3; ++k) d[std::size_t(k)] = amount * r[axis * 3 + k];
+        for (int k = 0; k < 3; ++k) d[std::size_t(k)] = amount * r[k * 3 + axis];
     }
     for (int k = 1; k < n; ++k) {
         const int node = l.n_node + l.new_nodes + k;

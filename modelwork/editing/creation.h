@@ -75,6 +75,19 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
                          std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
                          const int& display_plane, int& status);
 
+// CREATE_TMD_CHAIN  As the device chain, the picks kept in their order: the
+// member runs from the first pick (the support) to the second (the mass),
+// and a vertical walk needs the first pick below the second.
+void CREATE_TMD_CHAIN(const int& i, const int& j, const ModelCounts& counts, const CreationSettings& settings,
+                      std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                      const int& display_plane, int& status);
+
+// CREATE_SHEAR_CHAIN  As the device chain without division points: one
+// member per span.
+void CREATE_SHEAR_CHAIN(int& i, int& j, const ModelCounts& counts, const CreationSettings& settings,
+                        std::vector<GridNodeRecord>& grid, int& n_new_nodes, int& n_members, CreationList& list,
+                        const int& display_plane, int& status);
+
 // CREATE_BRACES  A diagonal, X, V or inverted-V brace between two real
 // nodes, the other corners found on the window, each brace member divided
 // in `brace_divisions` parts, with the initial imperfection of the
@@ -82,6 +95,12 @@ void CREATE_DEVICE_CHAIN(int& i, int& j, const ModelCounts& counts, const Creati
 void CREATE_BRACES(const int& i, const int& j, const ModelCounts& counts, const CreationSettings& settings,
                    const std::vector<NodeRecord>& nodes, int& n_new_nodes, int& n_members, CreationList& list,
                    const int& display_plane, int& kind, int& status, const int& brace_type, const float& roll_angle);
+
+// CREATE_WALL_MEMBER  A wall between real nodes i and j (ascending), its
+// four corner nodes carried in entries 3 and 4 as (corner 1, corner 2),
+// (corner 3, corner 4). Every node must be in the model.
+void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes,
+                        int& n_members, CreationList& list, int& status);
 
 // The part ratios of a device: the first n (1..11) must sum to 1 within a
 // single-precision tolerance (ten ratios of 0.1 sum to 1.0000001).

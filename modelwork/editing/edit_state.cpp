@@ -86,6 +86,7 @@ std::string arm_edit_mode(EditState& st, int mode, int operation, int grid_node_
     st.EditMode = mode;
     st.EditOperation = operation;
     st.pending_pick = 0;
+    st.wall_pick_step = 0;
     st.label = edit_mode_label(mode, operation);
     return st.messages_off != 0 ? std::string() : edit_start_message(mode, operation, grid_node_mode);
 }
@@ -128,6 +129,7 @@ PressRoute route_left_press(EditState& st, int window_type, bool shift, bool ctr
             // whatever the pending pick was.
             st.drag_delete = 0;
             st.pending_pick = 0;
+            st.wall_pick_step = 0;
             r.action = PressAction::Undo;
             return r;
         }

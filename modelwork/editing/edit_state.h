@@ -22,6 +22,8 @@ struct EditState {
     int EditMode = 0;            // 1..23 and 99
     int EditOperation = 0;
     int pending_pick = 0;        // the first pick of a two-pick mode, 0 none
+    int wall_pick_step = 0;      // picks of the wall mode so far (0..5)
+    int wall_picks[6] = {};
     int drag_state = -1;         // 4 rubber band; plane navigation 1 Shift zoom, 2 Ctrl zoom, 3 pan, 10 none
     int drag_delete = 0;
     int capture_on = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/editing/pick.h"
 #include "modelwork/editing/registration.h"
 
 namespace mw {
@@ -36,7 +37,38 @@ StepOutcome create_beams(ModelStore& s, const EditSettings& settings, const Crea
 StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, const RegistrationChecks& checks);
 
-// The device modes' step: isolators 5, dampers 10, connecting dampers 11.
+// The brace mode's step: two real nodes, the brace type and roll angle of
+// the settings.
+StepOutcome create_braces(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
+                          int p2, int display_plane, const RegistrationChecks& checks);
+
+// The wall mode's step: the wall's two ends and its four corners clockwise.
+StepOutcome create_wall(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                        const int (&picks)[6], int display_plane, const RegistrationChecks& checks);
+
+// The node mode's steps. At the press point (real-node mode): a node in
+// the window's plane under the press, the third coordinate from the
+// nearest grid node; its window position is the press point. At a grid
+// node (grid-node mode): the node bound to it, or a new one.
+StepOutcome add_node_at_point(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                              int display_plane, int x, int y, const WindowFrame& frame,
+                              const RegistrationChecks& checks);
+StepOutcome add_node_at_grid_node(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                                  int grid_node, int display_plane, const RegistrationChecks& checks);
+
+// The shear-member mode's step (kind 6).
+StepOutcome create_shear_members(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                                 int p1, int p2, int display_plane, const RegistrationChecks& checks);
+// The TMD mode's step (kind 9): support first, mass second; the mass node
+// then weighs the first section value of the chosen element and has its
+// rotations fixed.
+StepOutcome create_tmd(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1, int p2,
+                       int display_plane, const RegistrationChecks& checks);
+
+// The device modes' step: isolators 5, dampers 10, connecting dampers 11
+// (word 5 -1), active control members 12 (no element, group 99, the
+// controller kind, direction and angle of the settings, the lower node
+// first; made also where they repeat a member, which is told).
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);
 

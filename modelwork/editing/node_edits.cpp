@@ -31,7 +31,8 @@ void copy6(float (&to)[6], const float (&from)[6]) { std::copy(from, from + 6, t
 void SET_NODE_WEIGHTS(const std::vector<int>& list, const int& count, std::vector<NodeRecord>& nodes,
                       const EditSettings& settings)
 {
-    each_node(list, count, nodes, [&](NodeRecord& r) { r.mass[0] = settings.weight[0], r.mass[1] = settings.weight[1]; });
+    each_node(list, count, nodes,
+              [&](NodeRecord& r) { r.mass[0] = settings.weight[0], r.mass[1] = settings.weight[1]; });
 }
 
 void SET_NODE_WEIGHT_BOTH(const int& node, std::vector<NodeRecord>& nodes, const float& weight)

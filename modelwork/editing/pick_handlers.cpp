@@ -16,6 +16,7 @@ int device_kind(int mode)
     case 5: return 5;
     case 20: return 10;
     case 21: return 11;
+    case 23: return 12;
     default: return 0;
     }
 }
@@ -28,12 +29,33 @@ void add_messages(PickOutcome& out, const StepOutcome& step)
 
 }  // namespace
 
-PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y)
+PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y,
+                          const WindowFrame& frame)
 {
     PickOutcome out;
     const int mode = st.EditMode;
-    const bool creation = mode == 1 || mode == 2 || device_kind(mode) != 0;
-    const bool grid_pick = creation && ctx.creation.grid_node_mode == 1;
+    if (mode == 6) {
+        st.pending_pick = 0;
+        if (ctx.creation.grid_node_mode == 1) {
+            int g = -1;
+            NEAREST_GRID_NODE(1, g, s.grid_nodes, std::min(s.counts.grid_node_state, int(s.grid_nodes.size())), x, y);
+            if (g < 1) {
+                out.messages.push_back(" !! 検索通り芯節点が存在しません。");
+                return out;
+            }
+            out.marks.point = g, out.marks.point_is_grid = true;
+            add_messages(out, add_node_at_grid_node(s, ctx.settings, ctx.creation, g, display_plane, ctx.checks));
+            return out;
+        }
+        const StepOutcome step =
+            add_node_at_point(s, ctx.settings, ctx.creation, display_plane, x, y, frame, ctx.checks);
+        add_messages(out, step);
+        if (step.nodes_made > 0) out.marks.point = s.counts.n_node;
+        return out;
+    }
+    const bool creation = (mode >= 1 && mode <= 4) || mode == 19 || device_kind(mode) != 0;
+    // Braces are always made between real nodes.
+    const bool grid_pick = creation && mode != 3 && ctx.creation.grid_node_mode == 1;
     int picked = -1;
     if (grid_pick) {
         const int n_grid = std::min(s.counts.grid_node_state, int(s.grid_nodes.size()));
@@ -63,9 +85,28 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
         const StepOutcome step =
             mode == 1   ? create_beams(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
             : mode == 2 ? create_columns(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 3 ? create_braces(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 4 ? create_shear_members(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
+            : mode == 19 ? create_tmd(s, ctx.settings, ctx.creation, first, picked, display_plane, ctx.checks)
                         : create_devices(s, ctx.settings, ctx.creation, first, picked, display_plane,
                                          device_kind(mode), ctx.checks);
         add_messages(out, step);
+        return out;
+    }
+    if (mode == 13) {
+        st.wall_pick_step = std::clamp(st.wall_pick_step, 0, 5);
+        st.wall_picks[st.wall_pick_step++] = picked;
+        if (st.wall_pick_step == 2) {
+            out.marks.line_from = st.wall_picks[0], out.marks.line_to = picked;
+            out.messages.push_back(" !! 4点で時計回りに壁位置を設定してください");
+        }
+        if (st.wall_pick_step < 6) {
+            st.pending_pick = st.wall_picks[0];
+            return out;
+        }
+        st.wall_pick_step = 0;
+        st.pending_pick = 0;
+        add_messages(out, create_wall(s, ctx.settings, ctx.creation, st.wall_picks, display_plane, ctx.checks));
         return out;
     }
     switch (mode) {

@@ -33,10 +33,14 @@ struct PickOutcome {
 };
 
 // CModelworkView::PickRegister's work for the node and creation modes (1
-// beams, 2 columns, 5 isolators, 20 dampers, 21 connecting dampers; 7, 8, 9, 10, 11,
-// 18 one-node settings; 12 same-displacement pairs). display_plane: 1
+// beams, 2 columns, 3 braces, 4 shear members, 5 isolators, 19 TMDs, 20 dampers, 21 connecting dampers; 7, 8, 9, 10, 11,
+// 18 one-node settings; 12 same-displacement pairs; 13 walls by six
+// picks: the two ends, then the four corners clockwise). display_plane: 1
 // plan, 2 Y elevation, 3 X elevation.
-PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y);
+// 6 adds a node: at the nearest grid node in grid-node mode, else under the
+// press in the window's `frame`.
+PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int display_plane, int x, int y,
+                          const WindowFrame& frame = {});
 
 // CModelworkView::PickDelete's work: a member of the mode's kind marked
 // deleted (modes 1, 2, 3, 4, 5, 13, 19, 20, 21, 23, 99) with its undo

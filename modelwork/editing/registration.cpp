@@ -107,7 +107,7 @@ void REGISTER_CHAIN_NODES(ModelCounts& counts, const EditSettings& settings, con
             int storey = 0, x = 0, y = 0;
             bool candidate = true;
             const int g = list.refs[std::size_t(k)].grid_node;
-            if (const GridNodeRecord* gr = grid_mode && g != 0 ? grid_at(grid, g) : nullptr) {
+            if (const GridNodeRecord* gr = g != 0 ? grid_at(grid, g) : nullptr) {
                 storey = gr->level, x = gr->x_line, y = gr->y_line;
             } else if (g1 != nullptr && g1->node == 0) {
                 storey = g1->level, x = g1->x_line, y = g1->y_line, candidate = false;
@@ -150,16 +150,51 @@ void REGISTER_CHAIN_NODES(ModelCounts& counts, const EditSettings& settings, con
 
 namespace {
 
+// A wall's ends, lower end first, and its corners from the list slots
+// behind its second entry: the two lowest (by z, the earlier slot on a
+// tie) ordered by x, or by y when their x are equal, then the two highest
+// by the same coordinate.
+void order_wall(MemberRecord& m, const CreationList& list, int k, const std::vector<NodeRecord>& nodes)
+{
+    const NodeRecord* a = node_at(nodes, m.i_node);
+    const NodeRecord* b = node_at(nodes, m.j_node);
+    if (a != nullptr && b != nullptr && a->z > b->z) std::swap(m.i_node, m.j_node);
+    if (k + 3 > list.capacity) return;
+    int c[4] = {list.entries[std::size_t(k + 2)].is_new, list.entries[std::size_t(k + 2)].node,
+                list.entries[std::size_t(k + 3)].is_new, list.entries[std::size_t(k + 3)].node};
+    for (int n : c)
+        if (node_at(nodes, n) == nullptr) return;
+    auto z = [&](int n) { return nodes[std::size_t(n - 1)].z; };
+    for (int p = 0; p < 3; ++p) {
+        int low = p;
+        for (int q = p + 1; q < 4; ++q)
+            if (z(c[q]) < z(c[low])) low = q;
+        std::swap(c[p], c[low]);
+    }
+    const NodeRecord& l0 = nodes[std::size_t(c[0] - 1)];
+    const NodeRecord& l1 = nodes[std::size_t(c[1] - 1)];
+    const bool by_x = l0.x != l1.x;
+    auto key = [&](int n) { return by_x ? nodes[std::size_t(n - 1)].x : nodes[std::size_t(n - 1)].y; };
+    if (key(c[1]) < key(c[0])) std::swap(c[0], c[1]);
+    if (key(c[3]) < key(c[2])) std::swap(c[2], c[3]);
+    std::copy(c, c + 4, m.wall_corner);
+}
+
 // The members of a list: pair k joins entries k and k + 1 for k = 1 ..
 // n_pairs, except where group_size divides k (the gap between two plan
 // column groups).
 void register_members(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
                       const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
                       std::vector<MemberRecord>& members, int n_pairs, int group_size, const CreationList& list,
-                      bool y_step, int kind, int& result, const RegistrationChecks& checks, bool part_offsets)
+                      bool y_step, int kind, int& result, const RegistrationChecks& checks, bool part_offsets,
+                      int brace_plane = -1)
 {
+    // brace_plane >= 0: a pairs list (member k joins entries 2k - 1 and 2k)
+    // labelled by its end nodes, its Y line stepped when they differ and
+    // the window is no Y elevation.
+    const bool pairs = brace_plane >= 0;
     result = 0;
-    const int m_count = std::min(n_pairs, list.capacity - 1);
+    const int m_count = std::min(n_pairs, pairs ? list.capacity / 2 : list.capacity - 1);
     if (m_count < 1) return;
     int made = 0;
     for (int k = 1; k <= m_count; ++k) made += group_size <= 0 || k % group_size != 0;
@@ -172,7 +207,8 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
     int running = counts.n_member;
     for (int k = 1; k <= m_count; ++k) {
         if (group_size > 0 && k % group_size == 0) continue;
-        const int a = list.entries[std::size_t(k)].node, b = list.entries[std::size_t(k + 1)].node;
+        const int a = list.entries[std::size_t(pairs ? 2 * k - 1 : k)].node;
+        const int b = list.entries[std::size_t(pairs ? 2 * k : k + 1)].node;
         if (checks.duplicate_members == 1) {
             int found = 0;
             FIND_MEMBER(before, members, found, a, b);
@@ -198,8 +234,9 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
         // The code's parts.
         const ChainRef& ref = list.refs[std::size_t(k)];
         int storey = 0, x = 0, y = 0;
-        const GridNodeRecord* gr = grid_mode ? grid_at(grid, ref.grid_node) : nullptr;
-        const NodeRecord* nr = !grid_mode ? node_at(nodes, ref.grid_node) : nullptr;
+        const GridNodeRecord* gr = grid_mode && !pairs ? grid_at(grid, ref.grid_node) : nullptr;
+        const NodeRecord* nr = !grid_mode && !pairs ? node_at(nodes, ref.grid_node) : nullptr;
+        bool step = y_step;
         if (ref.grid_node != 0 && gr != nullptr) {
             storey = gr->level, x = gr->x_line, y = gr->y_line;
         } else if (ref.grid_node != 0 && nr != nullptr) {
@@ -210,10 +247,14 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
             if (na != nullptr && nb != nullptr) {
                 storey = std::min(na->storey, nb->storey), x = std::min(na->x_line, nb->x_line);
                 y = std::min(na->y_line, nb->y_line);
+                if (pairs) step = brace_plane != 2 && na->y_line != nb->y_line;
             }
         }
-        if (y_step) y += 1;
+        if (step) y += 1;
         dyn::ENCODE_MEMBER_CODE(m.code, y, x, ref.sequence, storey, kind);
+        // A wall stands on its lower end: the ends are put in order before
+        // the rotation is taken from them.
+        if (kind == 7 && !grid_mode && !pairs) order_wall(m, list, k, nodes);
         UPDATE_MEMBER_ROTATION(running, nodes, members);
         float third = 0, elevation = 0, plan = 0, length = 0;
         MEMBER_LENGTH_ANGLES(third, elevation, plan, m, nodes, length);
@@ -223,6 +264,64 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
 }
 
 }  // namespace
+
+void REGISTER_BRACE_NODES(ModelCounts& counts, const EditSettings& settings, std::vector<NodeRecord>& nodes,
+                          const int& n_members, CreationList& list, int& status, const int& pick1, const int& pick2,
+                          const RegistrationChecks& checks)
+{
+    status = 0;
+    const int n_entries = std::min(2 * n_members, list.capacity);
+    int needed = 0;
+    for (int k = 1; k <= n_entries; ++k) needed += list.entries[std::size_t(k)].is_new == 1;
+    if (counts.n_node + needed > int(nodes.size())) {
+        status = 1;
+        return;
+    }
+    const NodeRecord* a = node_at(nodes, pick1);
+    const NodeRecord* b = node_at(nodes, pick2);
+    const ModelCounts before = counts;
+    int running = counts.n_node;
+    for (int k = 1; k <= n_entries; ++k) {
+        ChainEntry& e = list.entries[std::size_t(k)];
+        if (e.is_new != 1) continue;
+        const int expected = e.node;
+        const std::array<float, 3>& p = list.points[std::size_t(k)];
+        int found = 0;
+        if (checks.duplicate_nodes == 1) FIND_NODE_AT(before, nodes, found, p.data());
+        if (found != 0) {
+            e.node = found;
+        } else {
+            e.node = ++running;
+            NodeRecord& r = nodes[std::size_t(running - 1)];
+            fill_new_node(r, p, settings);
+            const std::array<float, 3>& d = list.imperfections[std::size_t(k)];
+            std::copy(d.begin(), d.end(), r.initial_disp);
+            if (a != nullptr && b != nullptr) {
+                r.storey = std::min(a->storey, b->storey);
+                r.y_line = std::min(a->y_line, b->y_line);
+                r.x_line = std::min(a->x_line, b->x_line);
+            }
+        }
+        // The entries that name this division point by its expected number
+        // (the next one, or the one after when the j end came first) follow.
+        for (int f = k + 1; f <= n_entries; ++f) {
+            ChainEntry& later = list.entries[std::size_t(f)];
+            if (later.is_new == 0 && later.node == expected) later.node = e.node;
+        }
+    }
+    counts.n_node = running;
+}
+
+void REGISTER_BRACE_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                            const std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
+                            const int& n_members, const CreationList& list, const int& display_plane, int& result,
+                            const RegistrationChecks& checks)
+{
+    CreationSettings real = creation;
+    real.grid_node_mode = 0;
+    register_members(counts, settings, real, {}, nodes, members, n_members, 0, list, false, 4, result, checks,
+                     false, std::max(display_plane, 0));
+}
 
 void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
                             const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,

@@ -48,6 +48,19 @@ void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, c
                             const int& display_plane, const int& kind, int& result, const int& pick1,
                             const int& pick2, const RegistrationChecks& checks, bool part_offsets = false);
 
+// REGISTER_BRACE_NODES  The new division points of a brace's pairs list,
+// with their imperfection words; the entries naming a point by its expected
+// number take its final one.
+void REGISTER_BRACE_NODES(ModelCounts& counts, const EditSettings& settings, std::vector<NodeRecord>& nodes,
+                          const int& n_members, CreationList& list, int& status, const int& pick1, const int& pick2,
+                          const RegistrationChecks& checks);
+// REGISTER_BRACE_MEMBERS  Member k joins entries 2k - 1 and 2k; kind 4,
+// labelled by its end nodes.
+void REGISTER_BRACE_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                            const std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
+                            const int& n_members, const CreationList& list, const int& display_plane, int& result,
+                            const RegistrationChecks& checks);
+
 // REGISTER_PLAN_COLUMN_MEMBERS  Plan columns: n_entries entries in groups
 // of column_divisions + 1 (2 when fewer than 2 parts); the pairs inside a
 // group are members, the pair from one group to the next is none. The Y

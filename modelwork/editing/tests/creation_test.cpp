@@ -239,7 +239,7 @@ TEST(Braces, TypedBracesFindTheirCorners)
 TEST(Braces, ImperfectionAsShapeOrAsData)
 {
     // A horizontal diagonal of length 500 divided in 2, weak axis, ratio 250:
-    // the point moves 2 along row 1 of the member's rotation matrix.
+    // the point moves 2 along the member's local y axis, across the member.
     ModelStore s = grid_model(1, 1, 1);
     s.counts.n_node = 2;
     s.node_array[0] = NodeRecord{}, s.node_array[1] = NodeRecord{};
@@ -256,11 +256,14 @@ TEST(Braces, ImperfectionAsShapeOrAsData)
         CREATE_BRACES(1, 2, s.counts, cs, s.node_array, n_new, n_members, l, 1, kind, status, 0, 0.0f);
         ASSERT_EQ(status, 0);
         const float shift = as_data == 0 ? 1.0f : 0.0f;
-        EXPECT_NEAR(l.points[2][0], 150 + shift * 2 * r[3], 1e-4);
-        EXPECT_NEAR(l.points[2][1], 200 + shift * 2 * r[4], 1e-4);
-        EXPECT_NEAR(l.imperfections[2][0], (1 - shift) * 2 * r[3], 1e-4);
-        const float len = std::hypot(2 * r[3], 2 * r[4], 2 * r[5]);
-        EXPECT_NEAR(len, 2.0f, 1e-4);
+        // Local y of a horizontal member along (0.6, 0.8, 0): (-0.8, 0.6, 0).
+        EXPECT_NEAR(r[1], -0.8f, 1e-5);
+        EXPECT_NEAR(r[4], 0.6f, 1e-5);
+        EXPECT_NEAR(l.points[2][0], 150 - shift * 1.6f, 1e-4);
+        EXPECT_NEAR(l.points[2][1], 200 + shift * 1.2f, 1e-4);
+        EXPECT_NEAR(l.points[2][2], 0.0f, 1e-4);
+        EXPECT_NEAR(l.imperfections[2][0], -(1 - shift) * 1.6f, 1e-4);
+        EXPECT_NEAR(l.imperfections[2][1], (1 - shift) * 1.2f, 1e-4);
     }
     // A part count the lists cannot hold is refused.
     CreationSettings cs;

@@ -260,4 +260,43 @@ TEST(UserRound, DeletesByPressAndBandAreUndone)
     EXPECT_EQ(g.messages[0], "!! 検索質量点はゼロです。処理をやり直して下さい。");
 }
 
+TEST(UserRound, WallPickedTopFirstStandsOnItsLowerEnd)
+{
+    // Nodes: 1 (0,0,350) top left, 2 (0,0,0) bottom left, 3 (600,0,0), 4
+    // (600,0,350); window x = model x / 2, y = 200 - z / 2. The wall is
+    // picked from the top node down, corners clockwise from the top left.
+    ModelStore s = grid_model(1, 1, 1, 4);
+    s.undo_log.resize(2);
+    s.counts.undo_capacity = 2;
+    const float p[4][2] = {{0, 350}, {0, 0}, {600, 0}, {600, 350}};
+    for (int n = 1; n <= 4; ++n) {
+        s.node(n).x = p[n - 1][0], s.node(n).y = 0, s.node(n).z = p[n - 1][1];
+        s.node(n).window_x = p[n - 1][0] / 2, s.node(n).window_y = 200 - p[n - 1][1] / 2;
+    }
+    EditContext ctx;
+    EditState st;
+    arm_edit_mode(st, 13, 0, 1);
+    const int order[6] = {1, 2, 1, 4, 3, 2};
+    PickOutcome out;
+    for (int k = 0; k < 6; ++k) {
+        const NodeRecord& n = s.node(order[k]);
+        out = pick_register(st, s, ctx, 2, int(n.window_x), int(n.window_y));
+        if (k == 1) {
+            ASSERT_EQ(out.messages.size(), 1u);
+            EXPECT_EQ(out.messages[0], " !! 4点で時計回りに壁位置を設定してください");
+        }
+    }
+    EXPECT_TRUE(out.changed);
+    ASSERT_EQ(s.counts.n_member, 1);
+    const MemberRecord& w = s.member(1);
+    EXPECT_EQ(w.kind, 7);
+    EXPECT_EQ(w.i_node, 2);   // the lower end first
+    EXPECT_EQ(w.j_node, 1);
+    // The rotation follows the swapped ends: local x points up.
+    EXPECT_NEAR(w.direction[6], 1.0f, 1e-5);
+    const int corners[4] = {2, 3, 1, 4};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(w.wall_corner[c], corners[c]) << c;
+    EXPECT_EQ(st.wall_pick_step, 0);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // the grid nodes bound to them, duplicate members and their message, a
 // device walk registered with its part elements, and undo cutting the model
 // back to what it was.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "grid_fixture.h"
@@ -233,6 +235,164 @@ TEST(ColumnStep, ElevationWalkUpOneLine)
     // elevation across Y lines of a single-line grid is a diagonal.
     EXPECT_EQ(create_columns(s, EditSettings{}, CreationSettings{}, 1, 1, 3, RegistrationChecks{}).status,
               STEP_NODE_SELECTION_ERROR);
+}
+
+TEST(BraceStep, DividedDiagonalWithItsImperfection)
+{
+    // A horizontal diagonal from (0,0,0) to (300,400,0), length 500, in two
+    // parts at the j end, the imperfection of ratio 250 kept as data.
+    ModelStore s = with_undo(grid_model(1, 1, 1, 2));
+    s.node(1).z = 0;
+    s.node(2).x = 300, s.node(2).y = 400, s.node(2).z = 0;
+    s.node(1).storey = s.node(2).storey = 2;
+    CreationSettings cs;
+    cs.brace_divisions = 2, cs.imperfection_axis = 1, cs.imperfection_ratio = 250, cs.imperfection_as_data = 1;
+    const StepOutcome out = create_braces(s, EditSettings{}, cs, 1, 2, 1, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.nodes_made, 1);
+    EXPECT_EQ(out.members_made, 2);
+    EXPECT_EQ(s.member(1).i_node, 1);
+    EXPECT_EQ(s.member(1).j_node, 3);
+    EXPECT_EQ(s.member(2).i_node, 2);
+    EXPECT_EQ(s.member(2).j_node, 3);
+    EXPECT_FLOAT_EQ(s.node(3).x, 150);
+    EXPECT_FLOAT_EQ(s.node(3).y, 200);
+    EXPECT_EQ(s.node(3).storey, 2);
+    const float* d = s.node(3).initial_disp;
+    EXPECT_NEAR(std::hypot(d[0], d[1], d[2]), 2.0, 1e-4);
+    EXPECT_NEAR(d[0] * 300 + d[1] * 400 + d[2] * 0, 0.0, 1e-2);   // across the member
+    for (int m = 1; m <= 2; ++m) {
+        EXPECT_EQ(s.member(m).kind, 4);
+        EXPECT_EQ(dyn::decode_member_code(s.member(m).code).kind, 4);
+        EXPECT_FLOAT_EQ(s.member(m).clear_length[0], 250);
+    }
+    // The same pick twice.
+    EXPECT_EQ(create_braces(s, EditSettings{}, cs, 1, 1, 1, RegistrationChecks{}).status, STEP_NODE_SELECTION_ERROR);
+}
+
+TEST(NodeStep, UnderThePressOrAtAGridNode)
+{
+    // A plan 200 x 100 px at 2 px per cm around (50, 10): a press at (120,
+    // 30) is the point (60, 20); z from the nearest grid node (level 2).
+    ModelStore s = with_undo(grid_model(2, 1, 2, 1));
+    s.undo_log.resize(8);
+    s.counts.undo_capacity = 8;
+    for (GridNodeRecord& g : s.grid_nodes) g.window[0] = 500, g.window[1] = 500;
+    s.grid_nodes[2].window[0] = 118, s.grid_nodes[2].window[1] = 30;
+    const WindowFrame frame{2.0f, 50.0f, 10.0f, 200, 100};
+    StepOutcome out = add_node_at_point(s, EditSettings{}, CreationSettings{}, 1, 120, 30, frame, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.nodes_made, 1);
+    ASSERT_EQ(s.counts.n_node, 2);
+    EXPECT_FLOAT_EQ(s.node(2).x, 60);
+    EXPECT_FLOAT_EQ(s.node(2).y, 20);
+    EXPECT_FLOAT_EQ(s.node(2).z, 350);
+    EXPECT_EQ(s.node(2).storey, 2);
+    EXPECT_FLOAT_EQ(s.node(2).window_x, 120);
+    // The same point again: the node there is reused and it is the one
+    // placed under the press, not the last node of the array.
+    s.node(2).window_x = 0;
+    out = add_node_at_point(s, EditSettings{}, CreationSettings{}, 1, 120, 30, frame, RegistrationChecks{});
+    EXPECT_EQ(out.nodes_made, 0);
+    EXPECT_EQ(s.counts.n_node, 2);
+    EXPECT_FLOAT_EQ(s.node(2).window_x, 120);
+    // No grid node at all: refused.
+    ModelStore bare = with_undo(grid_model(1, 1, 1, 0));
+    bare.counts.grid_node_state = 0;
+    out = add_node_at_point(bare, EditSettings{}, CreationSettings{}, 1, 1, 1, frame, RegistrationChecks{});
+    EXPECT_EQ(out.status, STEP_NODE_SELECTION_ERROR);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 実節点の登録に失敗しました。やり直して下さい。");
+
+    // At grid node 2: a new node bound to it; a second time the same node.
+    out = add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 2, 1, RegistrationChecks{});
+    EXPECT_EQ(out.nodes_made, 1);
+    EXPECT_EQ(s.grid_nodes[1].node, 3);
+    EXPECT_FLOAT_EQ(s.node(3).x, 600);
+    out = add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 2, 1, RegistrationChecks{});
+    EXPECT_EQ(out.nodes_made, 0);
+    EXPECT_EQ(s.counts.n_node, 3);
+    EXPECT_EQ(add_node_at_grid_node(s, EditSettings{}, CreationSettings{}, 99, 1, RegistrationChecks{}).status,
+              STEP_NODE_SELECTION_ERROR);
+}
+
+TEST(TmdStep, SupportBelowMassAndTheMassNode)
+{
+    // Y elevation of a 2 x 1 x 2 grid: X1 at level 1 is grid node 1, at
+    // level 2 grid node 3. The chosen element's first section value is 8.
+    ModelStore s = with_undo(grid_model(2, 1, 2));
+    s.counts.n_element = 1;
+    s.element_array.resize(1);
+    s.element_array[0].section[0] = 8.0f;
+    EditSettings es;
+    es.element = 1;
+    const StepOutcome out = create_tmd(s, es, CreationSettings{}, 1, 3, 2, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    ASSERT_EQ(s.counts.n_member, 1);
+    EXPECT_EQ(s.member(1).kind, 9);
+    const NodeRecord& mass = s.node(s.member(1).j_node);
+    EXPECT_FLOAT_EQ(mass.z, 350);
+    EXPECT_FLOAT_EQ(mass.mass[0], 8);
+    EXPECT_FLOAT_EQ(mass.mass[1], 8);
+    EXPECT_EQ(mass.fixity[3], -1);
+    EXPECT_EQ(mass.fixity[5], -1);
+    EXPECT_FLOAT_EQ(s.node(s.member(1).i_node).mass[0], 0);
+    // Mass picked first, below the support: a vertical walk cannot go down.
+    ModelStore t = with_undo(grid_model(2, 1, 2));
+    EXPECT_EQ(create_tmd(t, es, CreationSettings{}, 3, 1, 2, RegistrationChecks{}).status, STEP_NODE_SELECTION_ERROR);
+    // The isolator mode takes the same picks in either order.
+    EXPECT_EQ(create_devices(t, es, CreationSettings{}, 3, 1, 2, 5, RegistrationChecks{}).status, STEP_DONE);
+}
+
+TEST(ShearStep, OneMemberPerStoreyUpALine)
+{
+    ModelStore s = with_undo(grid_model(2, 1, 3));
+    CreationSettings cs;
+    cs.device_divisions = 3;   // not used by shear members
+    const StepOutcome out = create_shear_members(s, EditSettings{}, cs, 5, 1, 2, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_EQ(out.members_made, 2);
+    EXPECT_EQ(out.nodes_made, 3);
+    EXPECT_EQ(s.member(1).kind, 6);
+    EXPECT_FLOAT_EQ(s.member(2).clear_length[0], 350);
+}
+
+TEST(DeviceStep, ActiveMembersAreMadeOverRepeatsAndLinksAreMarked)
+{
+    // Real nodes 1 (z 350) and 2 (z 0): an active member picked top first
+    // stands on node 2; made a second time, it is made and the repeat told.
+    ModelStore s = with_undo(grid_model(1, 1, 1, 2));
+    s.node(1).z = 350, s.node(2).z = 0;
+    s.undo_log.resize(6);
+    s.counts.undo_capacity = 6;
+    CreationSettings real;
+    real.grid_node_mode = 0;
+    EditSettings es;
+    es.element = 4, es.controller_kind = 1, es.control_angle = 30;
+    StepOutcome out = create_devices(s, es, real, 1, 2, 2, 12, RegistrationChecks{});
+    ASSERT_EQ(out.status, STEP_DONE);
+    EXPECT_TRUE(out.messages.empty());
+    const MemberRecord& a = s.member(1);
+    EXPECT_EQ(a.i_node, 2);
+    EXPECT_EQ(a.element, 0);
+    EXPECT_EQ(a.group, 99);
+    EXPECT_EQ(a.stress_output, 1);
+    EXPECT_EQ(a.word7, 1);
+    EXPECT_FLOAT_EQ(a.rotation, 30);
+    EXPECT_TRUE(is_actuator(a));
+    out = create_devices(s, es, real, 2, 1, 2, 12, RegistrationChecks{});
+    EXPECT_EQ(out.members_made, 1);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 部材数:  1　が多重設定です。アクティブ装置の設定なので登録します。");
+    out = create_devices(s, es, real, 1, 2, 2, 11, RegistrationChecks{});
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0], "!! 部材数:  1　が多重設定です。該当部材を無視します。");
+    RegistrationChecks off;
+    off.duplicate_members = 0;
+    out = create_devices(s, es, real, 1, 2, 2, 11, off);
+    ASSERT_EQ(out.members_made, 1);
+    EXPECT_EQ(s.member(s.counts.n_member).elastic, -1);
+    EXPECT_EQ(s.member(s.counts.n_member).element, 4);
 }
 
 }  // namespace

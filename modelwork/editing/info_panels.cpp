@@ -1,0 +1,228 @@
+// modelwork/editing/info_panels.cpp, namespace mw
+#include "modelwork/editing/info_panels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "modelwork/store/geometry.h"
+
+namespace mw {
+
+namespace {
+
+std::string format(const char* pattern, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, v);
+    return text;
+}
+std::string format_int(int v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", v);
+    return text;
+}
+
+const char* kind_label(int kind)
+{
+    static const char* const labels[] = {"柱", "x方向梁", "y方向梁", "ブレース", "免震", "せん断部材", "壁", "床置換要素",
+                                         "TMD・MTMD要素", "制振要素", "連結制振要素"};
+    return kind >= 1 && kind <= 11 ? labels[kind - 1] : nullptr;
+}
+
+bool valid_element(const ModelStore& s, int e) { return e >= 1 && e <= s.counts.n_element && e <= int(s.element_array.size()); }
+
+// A TMD element's six-decimal columns 3..10 and the words they stand for:
+// the spring stiffnesses are shown divided by 100.
+float* tmd_word(ElementRecord& e, int column)
+{
+    switch (column) {
+    case 3: return &e.section[1];       // word 4, spring 1
+    case 4: return &e.section[5];       // word 8, spring 2
+    case 5: return &e.section[2];       // word 5, damping 1
+    case 6: return &e.section[6];       // word 9, damping 2
+    case 7: return &e.end_values[0];    // word 17, angular frequency 1
+    case 8: return &e.end_values[2];    // word 19, angular frequency 2
+    case 9: return &e.end_values[1];    // word 18, band width 1
+    default: return &e.end_values[3];   // word 20, band width 2
+    }
+}
+float tmd_scale(int column) { return column == 3 || column == 4 ? 100.0f : 1.0f; }
+
+}  // namespace
+
+double cell_number(const std::string& text)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    return end == begin ? 0.0 : v;
+}
+
+std::vector<MemberPanelRow> member_panel_rows(const ModelStore& s, const std::vector<int>& members, int mode)
+{
+    std::vector<MemberPanelRow> rows;
+    for (int n : members) {
+        MemberPanelRow row;
+        if (n < 1 || n > s.counts.n_member || n > int(s.member_array.size())) {
+            rows.push_back(row);
+            continue;
+        }
+        const MemberRecord& m = s.member(n);
+        const bool tmd = m.kind == 9;
+        row.main[0] = format_int(n);
+        char element[64];
+        std::snprintf(element, sizeof element, "%5d:%s", m.element,
+                      valid_element(s, m.element) ? s.element(m.element).name : "");
+        row.main[1] = element;
+        const char* label = kind_label(m.kind);
+        row.main[2] = label != nullptr ? label : format_int(m.kind);
+        row.main[3] = format_int(m.group);
+        row.main[4] = format("%.2f", m.rotation);
+        row.main[5] = tmd || m.elastic != 0 ? "弾性部材" : "弾塑性部材";
+        row.main[6] = tmd ? format_int(m.elastic) : format("%.2f", m.initial_stress);
+        row.main[7] = m.stress_output == 0 ? "部材応力出力" : "応力出力なし";
+        row.ends[0] = format_int(n);
+        row.ends[1] = format_int(m.i_node);
+        row.ends[2] = format_int(m.j_node);
+        if (tmd && valid_element(s, m.element)) {
+            ElementRecord e = s.element(m.element);
+            for (int c = 3; c <= 10; ++c) row.ends[std::size_t(c)] = format("%f", *tmd_word(e, c) / tmd_scale(c));
+        } else {
+            const float v[4] = {m.rigid_zone[0], m.rigid_zone[1], m.value12, m.value13};
+            for (int c = 0; c < 4; ++c) row.ends[std::size_t(3 + c)] = format("%.2f", v[c]);
+            if (mode == 1)
+                for (int c = 0; c < 4; ++c) row.ends[std::size_t(7 + c)] = format_int(m.wall_corner[c]);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode,
+                        const std::vector<MemberPanelRow>& shown, const std::vector<MemberPanelRow>& edited,
+                        std::string& message)
+{
+    const std::size_t n_rows = std::min({members.size(), shown.size(), edited.size()});
+    auto changed_main = [&](std::size_t r, int c) { return shown[r].main[std::size_t(c)] != edited[r].main[std::size_t(c)]; };
+    auto changed_end = [&](std::size_t r, int c) { return shown[r].ends[std::size_t(c)] != edited[r].ends[std::size_t(c)]; };
+    auto main_int = [&](std::size_t r, int c) { return int(cell_number(edited[r].main[std::size_t(c)])); };
+    auto end_int = [&](std::size_t r, int c) { return int(cell_number(edited[r].ends[std::size_t(c)])); };
+    // Every row is checked before any is written.
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        const int n = members[r];
+        if (n < 1 || n > s.counts.n_member || n > int(s.member_array.size())) continue;
+        if (changed_main(r, 1)) {
+            const int e = main_int(r, 1);
+            if (e < 0 || e > s.counts.n_element) {
+                message = "!! 要素番号は0から最大要素番号までの番号を入力して下さい。";
+                return false;
+            }
+        }
+        const char* const low[2] = {"!! 1以上の節点番号を入力して下さい。", "!! 1以上の節点番号を入力してください。"};
+        for (int end = 0; end < 2; ++end) {
+            if (!changed_end(r, 1 + end)) continue;
+            const int node = end_int(r, 1 + end);
+            if (node < 1) return message = low[end], false;
+            if (node > s.counts.n_node) return message = "!! 最大節点番号を越えましたので、節点番号を入力して下さい。", false;
+        }
+    }
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        const int n = members[r];
+        if (n < 1 || n > s.counts.n_member || n > int(s.member_array.size())) continue;
+        MemberRecord& m = s.member(n);
+        const bool tmd = m.kind == 9;
+        bool geometry = false;
+        if (changed_main(r, 1)) m.element = main_int(r, 1);
+        if (changed_main(r, 3)) m.group = main_int(r, 3);
+        if (changed_main(r, 4)) {
+            const float angle = float(cell_number(edited[r].main[4]));
+            geometry |= angle != m.rotation;
+            m.rotation = angle;
+        }
+        if (tmd) {
+            if (changed_main(r, 6)) m.initial_stress = 0, m.elastic = main_int(r, 6);
+        } else {
+            if (changed_main(r, 5)) m.elastic = edited[r].main[5] == "弾性部材" ? -1 : 0;
+            if (changed_main(r, 6)) m.initial_stress = float(cell_number(edited[r].main[6]));
+        }
+        if (changed_main(r, 7)) m.stress_output = edited[r].main[7] == "部材応力出力" ? 0 : 1;
+        if (changed_end(r, 1)) m.i_node = end_int(r, 1), geometry = true;
+        if (changed_end(r, 2)) m.j_node = end_int(r, 2), geometry = true;
+        if (tmd) {
+            if (valid_element(s, m.element)) {
+                ElementRecord& e = s.element(m.element);
+                for (int c = 3; c <= 10; ++c)
+                    if (changed_end(r, c))
+                        *tmd_word(e, c) = float(cell_number(edited[r].ends[std::size_t(c)])) * tmd_scale(c);
+            }
+        } else {
+            float* const words[4] = {&m.rigid_zone[0], &m.rigid_zone[1], &m.value12, &m.value13};
+            for (int c = 0; c < 4; ++c)
+                if (changed_end(r, 3 + c)) *words[c] = float(cell_number(edited[r].ends[std::size_t(3 + c)]));
+            if (mode == 1)
+                for (int c = 0; c < 4; ++c)
+                    if (changed_end(r, 7 + c)) m.wall_corner[c] = end_int(r, 7 + c);
+        }
+        // The matrix from the end nodes the member has now.
+        if (geometry) {
+            UPDATE_MEMBER_ROTATION(n, s.node_array, s.member_array);
+            float third = 0, elevation = 0, plan = 0, length = 0;
+            MEMBER_LENGTH_ANGLES(third, elevation, plan, m, s.node_array, length);
+            m.clear_length[0] = m.clear_length[1] = length;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+template <class T>
+const T* record_at(const std::vector<T>& v, int n)
+{
+    return n >= 1 && n <= int(v.size()) ? &v[std::size_t(n - 1)] : nullptr;
+}
+
+}  // namespace
+
+std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const std::vector<int>& grid_nodes)
+{
+    std::vector<GridNodePanelRow> rows;
+    for (int n : grid_nodes) {
+        GridNodePanelRow row;
+        if (const GridNodeRecord* g = record_at(s.grid_nodes, n)) {
+            row[0] = format_int(n);
+            row[1] = g->state == -1 ? "削除" : "有効";
+            if (const StoreyRecord* st = record_at(s.storey_table, g->level)) row[2] = st->level_label;
+            if (const GridLineRecord* x = record_at(s.grid_x_lines, g->x_line)) row[3] = x->label;
+            if (const GridLineRecord* y = record_at(s.grid_y_lines, g->y_line)) row[4] = y->label;
+            for (int k = 0; k < 3; ++k) {
+                row[std::size_t(5 + k)] = format("%.2f", g->base[k]);
+                row[std::size_t(8 + k)] = format("%.2f", g->offset[k]);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
+                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited)
+{
+    const std::size_t n_rows = std::min({grid_nodes.size(), shown.size(), edited.size()});
+    for (std::size_t r = 0; r < n_rows; ++r) {
+        const int n = grid_nodes[r];
+        if (n < 1 || n > int(s.grid_nodes.size())) continue;
+        GridNodeRecord& g = s.grid_nodes[std::size_t(n - 1)];
+        for (int k = 0; k < 3; ++k) {
+            if (shown[r][std::size_t(5 + k)] != edited[r][std::size_t(5 + k)])
+                g.base[k] = float(cell_number(edited[r][std::size_t(5 + k)]));
+            if (shown[r][std::size_t(8 + k)] != edited[r][std::size_t(8 + k)])
+                g.offset[k] = float(cell_number(edited[r][std::size_t(8 + k)]));
+        }
+        if (shown[r][1] != edited[r][1]) g.state = edited[r][1] == "削除" ? -1 : 1;
+    }
+}
+
+}  // namespace mw

@@ -1,0 +1,56 @@
+// modelwork/editing/info_panels.h, namespace mw
+// What the member and grid-node information panels show of its members and what its OK
+// writes back, without the window: the texts of each row's two grids, and
+// the write-back of the edited texts. Only the cells the user changed are
+// written, so values shown rounded keep their full precision; every row is
+// checked before anything is written, so a refused OK (and Cancel, which
+// writes nothing) leaves the model as it was.
+//
+// Main grid, by column: 0 member, 1 element "%5d:%s", 2 kind label, 3 group,
+// 4 angle "%.2f", 5 analysis kind, 6 initial stress "%.2f" (a TMD: its MTMD
+// number), 7 stress output. Ends grid: 0 member, 1 i node, 2 j node, 3..6
+// rigid zones and shear stiffness "%.2f" (a TMD: its element's spring
+// stiffness / 100, damping, angular frequencies and band widths "%f"),
+// 7..10 wall corners (mode 1).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "modelwork/store/model_store.h"
+
+namespace mw {
+
+struct MemberPanelRow {
+    std::array<std::string, 8> main;
+    std::array<std::string, 11> ends;
+};
+
+// The rows of the members (1-based numbers) in panel mode 0 (members) or 1
+// (walls).
+std::vector<MemberPanelRow> member_panel_rows(const ModelStore& s, const std::vector<int>& members, int mode);
+
+// The grid's reading of a cell: its longest leading decimal number, 0 when
+// it begins with none.
+double cell_number(const std::string& text);
+
+// OK: checks every edited row (an element from 0 to the element count, end
+// nodes from 1 to the node count), then writes the changed cells; the
+// rotation matrix is taken again from the member's current end nodes when
+// they or its angle changed, and a TMD's data go to the element the member
+// now refers to. false with `message` (nothing written) on a refusal.
+bool apply_member_panel(ModelStore& s, const std::vector<int>& members, int mode,
+                        const std::vector<MemberPanelRow>& shown, const std::vector<MemberPanelRow>& edited,
+                        std::string& message);
+
+// The grid-node panel: per grid node 0 number, 1 state ("有効" or "削除"),
+// 2 level label, 3 its X line's label (under "x通"), 4 its Y line's label
+// (under "y通"), 5..7 coordinates and 8..10 offsets "%.2f".
+using GridNodePanelRow = std::array<std::string, 11>;
+std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const std::vector<int>& grid_nodes);
+// OK: the changed coordinates, offsets and states (-1 for "削除", else 1).
+void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
+                           const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited);
+
+}  // namespace mw

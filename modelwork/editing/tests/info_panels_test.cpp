@@ -1,0 +1,143 @@
+// The member panel's texts and its OK: untouched values keep their full
+// precision, a refused OK writes nothing, the element number is checked,
+// the rotation follows the new end nodes, and a TMD's data go to the
+// element the member refers to now.
+#include <gtest/gtest.h>
+
+#include "grid_fixture.h"
+#include "modelwork/editing/info_panels.h"
+
+namespace {
+
+using namespace mw;
+using mw::test::grid_model;
+
+// Nodes 1 (0,0,0), 2 (600,0,0), 3 (0,0,350); member 1 a beam 1-2 with
+// values that two decimals cannot show; member 2 a TMD 1-3 on element 2.
+ModelStore panel_model()
+{
+    ModelStore s = grid_model(1, 1, 1, 3);
+    const float p[3][3] = {{0, 0, 0}, {600, 0, 0}, {0, 0, 350}};
+    for (int n = 1; n <= 3; ++n) s.node(n).x = p[n - 1][0], s.node(n).y = p[n - 1][1], s.node(n).z = p[n - 1][2];
+    s.counts.n_member = 2;
+    MemberRecord& b = s.member(1);
+    b.i_node = 1, b.j_node = 2, b.kind = 2, b.element = 1, b.state = 1;
+    b.rotation = 12.3456f, b.rigid_zone[0] = 25.125f, b.initial_stress = 1.005f;
+    MemberRecord& t = s.member(2);
+    t.i_node = 1, t.j_node = 3, t.kind = 9, t.element = 2, t.elastic = 3, t.state = 1;
+    s.counts.n_element = 3;
+    s.element_array.resize(3);
+    std::snprintf(s.element_array[0].name, sizeof s.element_array[0].name, "G1");
+    s.element_array[1].section[1] = 1234.5f;   // spring 1, shown / 100
+    return s;
+}
+
+TEST(MemberPanel, RowsShowTheRecords)
+{
+    const ModelStore s = panel_model();
+    const auto rows = member_panel_rows(s, {1, 2}, 0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].main[1], "    1:G1");
+    EXPECT_EQ(rows[0].main[2], "x方向梁");
+    EXPECT_EQ(rows[0].main[4], "12.35");
+    EXPECT_EQ(rows[0].main[5], "弾塑性部材");
+    EXPECT_EQ(rows[0].ends[3], "25.12");   // 25.125 exactly, printf rounds to even
+    EXPECT_EQ(rows[1].main[5], "弾性部材");
+    EXPECT_EQ(rows[1].main[6], "3");
+    EXPECT_EQ(rows[1].ends[3], "12.345000");
+    EXPECT_DOUBLE_EQ(cell_number("12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(cell_number("x12"), 0.0);
+}
+
+TEST(MemberPanel, UntouchedValuesKeepTheirPrecision)
+{
+    ModelStore s = panel_model();
+    const auto shown = member_panel_rows(s, {1}, 0);
+    auto edited = shown;
+    edited[0].main[3] = "7";   // only the group changes
+    std::string message;
+    ASSERT_TRUE(apply_member_panel(s, {1}, 0, shown, edited, message));
+    EXPECT_EQ(s.member(1).group, 7);
+    EXPECT_EQ(s.member(1).rotation, 12.3456f);
+    EXPECT_EQ(s.member(1).rigid_zone[0], 25.125f);
+    EXPECT_EQ(s.member(1).initial_stress, 1.005f);
+}
+
+TEST(MemberPanel, RefusedRowsWriteNothing)
+{
+    struct Case { int row; int grid; int column; const char* text; const char* message; } cases[] = {
+        {1, 1, 2, "0", "!! 1以上の節点番号を入力してください。"},
+        {1, 1, 1, "9", "!! 最大節点番号を越えましたので、節点番号を入力して下さい。"},
+        {1, 0, 1, "    4:", "!! 要素番号は0から最大要素番号までの番号を入力して下さい。"},
+        {0, 0, 1, "-1", "!! 要素番号は0から最大要素番号までの番号を入力して下さい。"},
+    };
+    for (const Case& c : cases) {
+        ModelStore s = panel_model();
+        const MemberRecord before = s.member(1);
+        const auto shown = member_panel_rows(s, {1, 2}, 0);
+        auto edited = shown;
+        edited[0].main[3] = "9";   // a valid edit in the first row
+        (c.grid == 0 ? edited[std::size_t(c.row)].main[std::size_t(c.column)]
+                     : edited[std::size_t(c.row)].ends[std::size_t(c.column)]) = c.text;
+        std::string message;
+        EXPECT_FALSE(apply_member_panel(s, {1, 2}, 0, shown, edited, message)) << c.text;
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(s.member(1).group, before.group) << "the first row stays as it was";
+    }
+}
+
+TEST(MemberPanel, RotationFromTheNewEndsAndTmdDataToTheCurrentElement)
+{
+    ModelStore s = panel_model();
+    const auto shown = member_panel_rows(s, {1, 2}, 0);
+    auto edited = shown;
+    edited[0].ends[2] = "3";        // the beam now runs up from node 1 to node 3
+    edited[0].main[4] = "0.00";
+    edited[1].main[1] = "    3:";   // the TMD moves to element 3 ...
+    edited[1].ends[3] = "20";       // ... with a new spring 1
+    std::string message;
+    ASSERT_TRUE(apply_member_panel(s, {1, 2}, 0, shown, edited, message)) << message;
+    const MemberRecord& b = s.member(1);
+    EXPECT_EQ(b.j_node, 3);
+    EXPECT_NEAR(b.direction[6], 1.0f, 1e-5);   // local x points up
+    EXPECT_FLOAT_EQ(b.clear_length[0], 350);
+    EXPECT_EQ(s.member(2).element, 3);
+    EXPECT_FLOAT_EQ(s.element_array[2].section[1], 2000);
+    EXPECT_FLOAT_EQ(s.element_array[1].section[1], 1234.5f);   // the former element untouched
+}
+
+TEST(GridNodePanel, LabelsUnderTheirLinesAndChangedCellsOnly)
+{
+    // Grid node 4 of a 3 x 2 x 1 grid lies on X line 1, Y line 2.
+    ModelStore s = grid_model(3, 2, 1);
+    s.grid_x_lines.resize(3);
+    s.grid_y_lines.resize(2);
+    s.storey_table.resize(1);
+    std::snprintf(s.grid_x_lines[0].label, 5, "X1");
+    std::snprintf(s.grid_y_lines[1].label, 5, "Y2");
+    std::snprintf(s.storey_table[0].level_label, 5, " 1FL");
+    s.grid_nodes[3].offset[0] = 0.125f;
+    s.grid_nodes[3].state = 0;
+    const auto shown = grid_node_panel_rows(s, {4});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0][1], "有効");
+    EXPECT_EQ(shown[0][2], " 1FL");
+    EXPECT_EQ(shown[0][3], "X1");   // under "x通"
+    EXPECT_EQ(shown[0][4], "Y2");   // under "y通"
+    EXPECT_EQ(shown[0][6], "500.00");
+    auto edited = shown;
+    edited[0][7] = "12.5";
+    edited[0][3] = "Q9";   // labels are not read back
+    apply_grid_node_panel(s, {4}, shown, edited);
+    EXPECT_FLOAT_EQ(s.grid_nodes[3].base[2], 12.5f);
+    EXPECT_EQ(s.grid_nodes[3].offset[0], 0.125f);   // not rounded to 0.13
+    EXPECT_EQ(s.grid_nodes[3].state, 0);
+    EXPECT_STREQ(s.grid_x_lines[0].label, "X1");
+    edited = grid_node_panel_rows(s, {4});
+    auto deleted = edited;
+    deleted[0][1] = "削除";
+    apply_grid_node_panel(s, {4}, edited, deleted);
+    EXPECT_EQ(s.grid_nodes[3].state, -1);
+}
+
+}  // namespace
