@@ -14,9 +14,6 @@ bool start_generated_model(ModelStore& s, int n_node, int n_member, int n_bounda
     c.n_node = n_node;
     c.n_member = n_member;
     c.n_boundary = n_boundary;
-    c.n_local_system = 0;
-    c.n_rotation_axis = 0;
-    c.n_aux = 0;
     return alloc_model_arrays(s, 0) == 0 && static_cast<int>(s.node_array.size()) >= n_node &&
            static_cast<int>(s.member_array.size()) >= n_member;
 }

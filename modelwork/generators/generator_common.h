@@ -39,8 +39,8 @@ struct RoofPlacement {
 // The storey index of the roof's nodes: above the lower structure, or 1.
 inline int roof_level(const RoofPlacement& p) { return p.lower != 0 ? p.storeys + 1 : 1; }
 
-// Sets the record counts of a generated model (no local systems, no
-// rotation axes, no auxiliary records) and gives it fresh, cleared arrays.
+// Sets the record counts of a generated model and gives it fresh, cleared
+// arrays (the counts routine has set the other counts).
 // False when the arrays could not be had.
 bool start_generated_model(ModelStore& s, int n_node, int n_member, int n_boundary);
 
