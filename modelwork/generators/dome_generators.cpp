@@ -43,6 +43,12 @@ DomeCounts DOME_COUNTS(ModelCounts& c, const DomeInput& in)
         // A single ring is crown and edge at once: its members once.
         k.dome_members = a == 1 ? k.n : 2 * a * k.n;
         break;
+    case DOME_DOUBLE_LAYER:
+        // As many column lines as edge nodes, whichever layer they are on.
+        k.m = 6 * a;
+        k.dome_nodes = 1 + 6 * a * (a + 1);
+        k.dome_members = 27 * a * a + 9 * a;
+        break;
     case DOME_NETWORK:
         k.m = k.n;
         k.dome_nodes = a * k.n;
@@ -127,8 +133,16 @@ void DOME_GRID(ModelStore& s, const DomeInput& in, const DomeCounts& k)
     }
 }
 
+namespace {
+void DLDOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k);
+}  // namespace
+
 void DOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k)
 {
+    if (in.pattern == DOME_DOUBLE_LAYER) {
+        DLDOME_GENERATE(s, in, k);
+        return;
+    }
     std::vector<NodeRecord>& nodes = s.node_array;
     std::vector<MemberRecord>& members = s.member_array;
     const int a = k.a, g = storeys_of(in), spans = spans_of(in), p = edge_line(in);
@@ -328,6 +342,12 @@ GeneratorResult generate_dome(ModelStore& s, const DomeInput& in)
     const int a = in.ndiv / 2;
     const bool rings = in.pattern == DOME_LAMELLA || in.pattern == DOME_NETWORK;
     if (a < 1 || !(in.H > 0) || !(in.D > 0) || (rings && 2 * (in.n / 2) < 4)) return refused(MSG_BAD_BASIC_DATA);
+    if (in.pattern == DOME_DOUBLE_LAYER) {
+        const float rise = in.joint_layer == 1 ? in.H - in.chord : in.H;
+        if (!(in.chord > 0) || !(rise > 0) || !(arc_through(in.D, rise).radius > in.chord))
+            return refused(MSG_BAD_BASIC_DATA);
+        if (in.joint_layer == 1 && in.lower != 0) return refused(MSG_INNER_EDGE_ON_LOWER);
+    }
     if (in.lower != 0) {
         if (in.storeys < 1) return refused(MSG_BAD_BASIC_DATA);
         for (int i = 0; i < storeys_of(in); ++i)
@@ -345,5 +365,208 @@ GeneratorResult generate_dome(ModelStore& s, const DomeInput& in)
     DOME_GENERATE(s, in, k);
     return {};
 }
+
+namespace {
+
+void DLDOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k)
+{
+    std::vector<NodeRecord>& nodes = s.node_array;
+    std::vector<MemberRecord>& members = s.member_array;
+    const int M = k.a, g = storeys_of(in), spans = spans_of(in), p = edge_line(in);
+    const bool lower = in.lower != 0;
+    const int level = lower ? g + 1 : 1;
+    const int code_part = lower ? 0 : 1;
+    double Z[MAX_DOME_STOREYS + 1] = {};
+    for (int i = 1; i <= g; ++i) Z[i] = Z[i - 1] + in.heights[i - 1];
+    const double zb = Z[g];
+
+    // The two spheres through the base circle of the joint layer.
+    const bool outer_edge = in.joint_layer == 0;
+    const Arc arc = arc_through(in.D, outer_edge ? in.H : in.H - in.chord);
+    const double Ro = outer_edge ? arc.radius : arc.radius + in.chord;
+    const double Ri = outer_edge ? arc.radius - in.chord : arc.radius;
+    const double step = outer_edge ? 2 * arc.half_angle / (4 * M) : 2 * arc.half_angle / (4 * M - 2);
+
+    const auto inner_start = [](int a) { return 2 + 6 * a * (a - 1); };
+    const auto outer_start = [](int a) { return 2 + 6 * a * (a - 1) + 6 * a; };
+    // I(a, j, t): node t (1..a) of sector j on inner ring a; U(a, j, t) the
+    // outer ring's node (j - 1) a + t, running on into the next sector.
+    const auto I = [&](int a, int j, int t) { return inner_start(a) + (j - 1) * a + (t - 1); };
+    const auto U = [&](int a, int j, int t) {
+        const int n = 6 * a;
+        return outer_start(a) + ((((j - 1) * a + t - 1) % n) + n) % n;
+    };
+    const int edge_first = outer_edge ? outer_start(M) : inner_start(M);
+    const auto on_edge = [&](int id) { return id >= edge_first && id < edge_first + 6 * M; };
+
+    const auto put = [&](int id, double r, double phi, double psi, const float* w) {
+        const double rho = r * std::sin(phi);
+        const double z = zb + in.H - Ro + r * std::cos(phi);
+        int yl = lower ? 0 : 1, xl = lower ? 0 : 1;
+        if (lower && on_edge(id)) {
+            yl = p + 1;
+            xl = id - edge_first + 1;
+        }
+        SET_NODE_RECORD(nodes, id, float(rho * std::sin(psi)), float(rho * std::cos(psi)), float(z), yl, xl, level,
+                        w[0], w[1], w[2], 1);
+    };
+    put(1, Ro, 0.0, 0.0, in.w);
+    const double rho1 = Ri * std::sin(step);
+    for (int a = 1; a <= M; ++a) {
+        const double phi_in = (2 * a - 1) * step, rho_a = Ri * std::sin(phi_in);
+        // Every sector of an inner ring keeps a gap as wide as a sixth of
+        // ring 1 at its boundaries and spreads its nodes over the rest.
+        const double gap = TWO_PI * rho1 / (6 * rho_a);
+        const double spread = a >= 2 ? (TWO_PI - 6 * gap) / (6 * (a - 1)) : 0.0;
+        for (int j = 1; j <= 6; ++j)
+            for (int t = 1; t <= a; ++t)
+                put(I(a, j, t), Ri, phi_in, gap / 2 + (j - 1) * (gap + (a - 1) * spread) + (t - 1) * spread,
+                    in.inner_w);
+        for (int t = 1; t <= 6 * a; ++t) put(outer_start(a) + t - 1, Ro, 2 * a * step, (t - 1) * TWO_PI / (6 * a), in.w);
+    }
+    if (outer_edge) {
+        // The base ring exactly on the base circle at the top of the lower
+        // structure.
+        for (int t = 0; t < 6 * M; ++t) nodes[std::size_t(edge_first - 1 + t)].z = float(zb);
+    }
+
+    int m = 0;
+    const auto member = [&](int i, int j, int element, int group, int kind, float angle, int tens, int thousands,
+                            int lev) {
+        ++m;
+        SET_MEMBER_RECORD(members, nodes, m, i, j, element, 0, group, 0, 0, 0.f, 0.f, 0.f, 0.f, angle, tens,
+                          thousands, 1, lev, kind);
+    };
+    const auto dome = [&](int i, int j, int element, int group, int kind = 0) {
+        if (kind == 0) kind = BEAM_DIRECTION(nodes[std::size_t(i - 1)], nodes[std::size_t(j - 1)]);
+        member(i, j, element, group, kind, 0.f, code_part, code_part, level);
+    };
+    const auto R = [&](int a, int j) { return U(a, j, 1); };
+    const auto F = [&](int a, int j) { return I(a, j, 1); };
+    const auto E = [&](int a, int j) { return I(a, j, a); };
+    const auto next = [](int j) { return j % 6 + 1; };
+    for (int a = 1; a <= M; ++a) {
+        for (int t = 0; t < 6 * a; ++t) dome(inner_start(a) + t, inner_start(a) + (t + 1) % (6 * a), 2, 1);
+        for (int t = 0; t < 6 * a; ++t) dome(outer_start(a) + t, outer_start(a) + (t + 1) % (6 * a), 2, 1);
+    }
+    for (int j = 1; j <= 6; ++j) {
+        dome(1, R(1, j), 1, 3);
+        for (int a = 1; a < M; ++a) dome(R(a, j), R(a + 1, j), 1, 3);
+    }
+    for (int j = 1; j <= 6; ++j)
+        for (int a = 1; a < M; ++a) {
+            dome(F(a, j), F(a + 1, j), 1, 4);
+            dome(E(a, j), E(a + 1, j), 1, 4);
+        }
+    for (int j = 1; j <= 6; ++j)
+        for (int a = 1; a < M; ++a)
+            for (int t = 1; t <= a; ++t) {
+                dome(U(a, j, t), U(a + 1, j, t + 1), 1, 5, 4);
+                dome(U(a, j, t + 1), U(a + 1, j, t + 1), 1, 5, 4);
+            }
+    for (int j = 1; j <= 6; ++j)
+        for (int a = 2; a < M; ++a)
+            for (int t = 2; t <= a; ++t) {
+                dome(I(a, j, t - 1), I(a + 1, j, t), 1, 6, 4);
+                dome(I(a, j, t), I(a + 1, j, t), 1, 6, 4);
+            }
+    for (int j = 1; j <= 6; ++j) {
+        dome(1, F(1, j), 1, 7);
+        for (int a = 1; a <= M; ++a) {
+            dome(F(a, j), R(a, j), 1, 7);
+            if (a < M) dome(F(a + 1, j), R(a, j), 1, 7);
+            dome(E(a, j), R(a, next(j)), 1, 7);
+            if (a < M) dome(E(a + 1, j), R(a, next(j)), 1, 7);
+        }
+    }
+    for (int j = 1; j <= 6; ++j)
+        for (int a = 2; a <= M; ++a)
+            for (int t = 2; t <= a; ++t) {
+                dome(I(a, j, t - 1), U(a, j, t), 1, 8);
+                if (t <= a - 1) dome(U(a - 1, j, t), I(a, j, t), 1, 8);
+                dome(I(a, j, t), U(a, j, t), 1, 8);
+            }
+
+    const int Nd = k.dome_nodes, w = k.m, E6 = 6 * M;
+    const auto psi_of = [&](int id) {
+        const NodeRecord& r = nodes[std::size_t(id - 1)];
+        return float(std::atan2(double(r.x), double(r.y)) * DEGREES);
+    };
+    std::vector<GridNodeRecord>& grid = s.grid_nodes;
+    const int lines = spans + 1;
+    const std::size_t grid_needed = lower ? std::size_t(w) * std::size_t(g + 1) * std::size_t(lines) : std::size_t(E6);
+    if (grid.size() < grid_needed) {
+        grid.resize(grid_needed);
+        s.counts.n_grid_node_records = static_cast<std::int32_t>(grid_needed);
+    }
+    int supports = 0;
+    const auto support = [&](int id, int code, float system, int group) {
+        SET_NODE_SUPPORT(nodes, id, code, system, group, group);
+        ++supports;
+    };
+    if (!lower) {
+        for (int t = 1; t <= E6; ++t) {
+            const int id = edge_first + t - 1;
+            const NodeRecord& r = nodes[std::size_t(id - 1)];
+            SET_GRID_NODE_RECORD(grid, t, r.x, r.y, r.z, 1, t, 1, id, 1, 3);
+            if (in.support_condition == 0) support(id, 1, 0.f, 1);
+            if (in.support_condition == 1) support(id, 2, -psi_of(id), 1);
+        }
+        s.counts.grid_node_state = E6;
+        s.counts.n_boundary = supports;
+        return;
+    }
+
+    // The lower structure: rings of w nodes under the edge ring, level g
+    // first, down to the ground.
+    const std::vector<double> y = dome_radial_positions(in);
+    const auto v = [&](int L, int c) { return Nd + (g - L) * w + ((c - 1) % w) + 1; };
+    const auto angle = [&](int c) { return (c - 1) * TWO_PI / w; };
+    for (int L = g; L >= 1; --L)
+        for (int c = 1; c <= w; ++c) {
+            const double r = in.D / 2.0;
+            SET_NODE_RECORD(nodes, v(L, c), float(r * std::sin(angle(c))), float(r * std::cos(angle(c))),
+                            float(Z[L - 1]), p + 1, c, L, in.w[3], in.w[4], in.w[5], 0);
+        }
+    for (int L = g; L >= 1; --L) {
+        for (int c = 1; c <= w; ++c)
+            member(v(L, c), v(L, c + 1), 3, 4,
+                   BEAM_DIRECTION(nodes[std::size_t(v(L, c) - 1)], nodes[std::size_t(v(L, c + 1) - 1)]), 0.f, p + 1,
+                   c, L);
+        if (L >= 2)
+            for (int c = 1; c <= w; ++c)
+                member(v(L, c), v(L - 1, c), 4, 5, 1, float(90.0 + (c - 1) * 360.0 / w), p + 1, c, L - 1);
+    }
+    if (in.support_condition == 2)
+        for (int c = 1; c <= w; ++c)
+            member(edge_first + c - 1, v(g, c), 5, 6, 6, float(90.0 + (c - 1) * 360.0 / w), (c - 1) / 6 + 1, c, g);
+    for (int c = 1; c <= w; ++c) {
+        const int id = edge_first + c - 1, tied = v(g, c);
+        if (in.support_condition == 0) support(id, 3, 0.f, tied);
+        if (in.support_condition == 1) support(id, 4, -psi_of(id), tied);
+        if (in.support_condition == 2) support(id, 5, 0.f, tied);
+    }
+    for (int c = 1; c <= w; ++c) support(v(1, c), 1, 0.f, 1);
+    for (int id = 1; id <= Nd; ++id) {
+        const bool pinned = on_edge(id) ? in.ring_joints == 0 : in.general_joints == 0;
+        if (!pinned) continue;
+        NodeRecord& r = nodes[std::size_t(id - 1)];
+        r.fixity[3] = r.fixity[4] = r.fixity[5] = -1;
+        r.boundary_flag = PIN_JOINTED_LATTICE_NODE;
+    }
+    for (int L = 1; L <= g + 1; ++L)
+        for (int i = 1; i <= lines; ++i)
+            for (int c = 1; c <= w; ++c) {
+                const double r = y[std::size_t(i - 1)];
+                int node = 0;
+                if (i == p + 1) node = L <= g ? v(L, c) : edge_first + c - 1;
+                SET_GRID_NODE_RECORD(grid, ((L - 1) * lines + (i - 1)) * w + c, float(r * std::sin(angle(c))),
+                                     float(r * std::cos(angle(c))), float(Z[L - 1]), i, c, L, node, 1, 3);
+            }
+    s.counts.grid_node_state = w * (g + 1) * lines;
+    s.counts.n_boundary = supports;
+}
+
+}  // namespace
 
 }  // namespace mw

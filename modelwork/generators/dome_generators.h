@@ -20,7 +20,7 @@ namespace mw {
 inline constexpr int MAX_DOME_STOREYS = 10;
 inline constexpr int MAX_DOME_SPANS = 10;
 
-enum DomePattern : int { DOME_PARALLEL_LAMELLA = 0, DOME_LAMELLA = 1, DOME_NETWORK = 2 };
+enum DomePattern : int { DOME_PARALLEL_LAMELLA = 0, DOME_LAMELLA = 1, DOME_NETWORK = 2, DOME_DOUBLE_LAYER = 3 };
 
 struct DomeInput {
     int pattern = DOME_PARALLEL_LAMELLA;
@@ -35,7 +35,23 @@ struct DomeInput {
     float heights[MAX_DOME_STOREYS] = {};
     float span_lengths[MAX_DOME_SPANS] = {};
     int position = 0;                // p: the radial grid line (0-based) the dome edge stands on
+    // Double-layer dome: the outer (upper-chord) layer takes w1..w3, the
+    // inner (lower-chord) layer these; the layers lie `chord` apart.
+    float inner_w[3] = {};
+    float chord = 0;
+    int joint_layer = 0;             // the edge ring: 0 outer layer, 1 inner layer
+    int general_joints = 0;          // on a lower structure: 0 pin-jointed dome nodes, 1 rigid
+    int ring_joints = 0;             // the same for the edge ring
 };
+
+inline constexpr const char* MSG_INNER_EDGE_ON_LOWER =
+    "!! 下部構造ありの場合は、上弦材節点で接合して下さい。";
+
+// The double-layer dome: an outer and an inner layer of rings on concentric
+// spheres `chord` apart, six sectors round the apex, hoops, ridges, layer
+// diagonals and webs. Its edge ring stands on the base circle; on a lower
+// structure the edge ring is the outer layer's, each edge node tied to the
+// ring node beneath it.
 
 // Counts of a dome, beside those the store keeps.
 struct DomeCounts {

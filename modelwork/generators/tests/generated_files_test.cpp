@@ -86,6 +86,13 @@ TEST(GeneratedFiles, EveryGeneratorsModelIsReadByTheDynamicSolver)
              return mw::generate_double_layer(s, in);
          }},
         {"parallel lamella on two storeys", [](mw::ModelStore& s) { return mw::generate_dome(s, dome_on_two_storeys()); }},
+        {"double-layer dome on two storeys", [](mw::ModelStore& s) {
+             mw::DomeInput in;
+             in.pattern = mw::DOME_DOUBLE_LAYER; in.ndiv = 4; in.H = 300; in.D = 2000; in.chord = 100;
+             in.lower = 1; in.storeys = 2; in.heights[0] = in.heights[1] = 300; in.spans = 2;
+             in.span_lengths[0] = in.span_lengths[1] = 500; in.position = 1; in.support_condition = 1;
+             return mw::generate_dome(s, in);
+         }},
         {"lamella", [](mw::ModelStore& s) {
              mw::DomeInput in;
              in.pattern = mw::DOME_LAMELLA; in.ndiv = 6; in.n = 8; in.H = 200; in.D = 1000; in.support_condition = 1;
