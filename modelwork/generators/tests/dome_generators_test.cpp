@@ -311,6 +311,28 @@ TEST(DomeLowerStructure, NodesMembersAndTies)
     }
 }
 
+TEST(DomeLowerStructure, ColumnLinesFollowATurnedEdgeRing)
+{
+    // Three rings: the edge ring (odd) is turned by half a pitch, and the
+    // column lines, grid nodes and rollers turn with it.
+    mw::DomeInput in = with_lower(mw::DOME_LAMELLA, 6, 8, 2, 1);
+    mw::ModelStore s = fresh_store();
+    ASSERT_TRUE(mw::generate_dome(s, in).ok);
+    for (int c = 1; c <= 8; ++c) {
+        const mw::NodeRecord& e = s.node(16 + c);
+        const mw::NodeRecord& top = s.node(24 + c);
+        EXPECT_NEAR(std::atan2(e.x, e.y) / DEG, -22.5 + (c - 1) * 45.0 - (c >= 6 ? 360.0 : 0.0), 1e-3);
+        EXPECT_NEAR(top.x, e.x, 1e-2);
+        EXPECT_NEAR(top.y, e.y, 1e-2);
+        EXPECT_NEAR(e.local_axis[2], -std::atan2(e.x, e.y) / DEG, 1e-3);
+        EXPECT_EQ(e.fixity[1], 0);
+        EXPECT_EQ(e.fixity[0], -(10 * (24 + c) + 1));
+    }
+    const mw::GridNodeRecord& g = s.grid_nodes[std::size_t((2 * 4 + 1) * 8)];
+    EXPECT_EQ(g.node, 17);
+    EXPECT_NEAR(g.base[0], s.node(17).x, 1e-2);
+}
+
 TEST(SingleLayerDomes, RefusedInputLeavesTheStore)
 {
     mw::DomeInput bad[] = {dome(mw::DOME_PARALLEL_LAMELLA, 1), dome(mw::DOME_PARALLEL_LAMELLA, 4, 0, 0),
