@@ -19,6 +19,20 @@ int spans_of(const DomeInput& in) { return in.lower != 0 ? std::clamp(in.spans, 
 // p': the radial line (0-based) the dome edge stands on.
 int edge_line(const DomeInput& in) { return std::clamp(in.position, 0, spans_of(in)); }
 
+// The grid-node array, grown when the polar grid needs more than the grid
+// tables' product gave.
+std::vector<GridNodeRecord>& grid_nodes_for(ModelStore& s, std::size_t needed)
+{
+    if (s.grid_nodes.size() < needed) {
+        s.grid_nodes.resize(needed);
+        s.counts.n_grid_node_records = static_cast<std::int32_t>(needed);
+    }
+    return s.grid_nodes;
+}
+
+// The plan angle of a node from +y towards +x, degrees.
+float plan_degrees(const NodeRecord& r) { return float(std::atan2(double(r.x), double(r.y)) * DEGREES); }
+
 void set_label(char (&field)[5], const char* text)
 {
     std::fill(std::begin(field), std::end(field), ' ');
@@ -250,17 +264,9 @@ void DOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k)
     const auto e = [&](int t) { return first_edge + (t - 1) * stride; };
     // Column lines follow the edge ring, turned or not.
     const auto column_angle = [&](int c) { return edge_turn + (c - 1) * TWO_PI / cols; };
-    const auto plan_degrees = [&](int id) {
-        const NodeRecord& r = nodes[std::size_t(id - 1)];
-        return float(std::atan2(double(r.x), double(r.y)) * DEGREES);
-    };
-    std::vector<GridNodeRecord>& grid = s.grid_nodes;
-    const std::size_t grid_needed =
-        lower ? std::size_t(cols) * std::size_t(g + 1) * std::size_t(spans + 1) : std::size_t(E);
-    if (grid.size() < grid_needed) {
-        grid.resize(grid_needed);
-        s.counts.n_grid_node_records = static_cast<std::int32_t>(grid_needed);
-    }
+    const auto plan_angle = [&](int id) { return plan_degrees(nodes[std::size_t(id - 1)]); };
+    std::vector<GridNodeRecord>& grid = grid_nodes_for(
+        s, lower ? std::size_t(cols) * std::size_t(g + 1) * std::size_t(spans + 1) : std::size_t(E));
     int supports = 0;
     const auto support = [&](int id, int code, float system, int group) {
         SET_NODE_SUPPORT(nodes, id, code, system, group, group);
@@ -274,7 +280,7 @@ void DOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k)
         s.counts.grid_node_state = E;
         for (int t = 1; t <= cols; ++t) {
             if (in.support_condition == 0) support(e(t), 1, 0.f, 1);
-            if (in.support_condition == 1) support(e(t), 2, -plan_degrees(e(t)), 1);
+            if (in.support_condition == 1) support(e(t), 2, -plan_angle(e(t)), 1);
         }
         s.counts.n_boundary = supports;
         return;
@@ -330,7 +336,7 @@ void DOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k)
     for (int t = 1; t <= cols; ++t) {
         const int master = Nd + t;
         if (in.support_condition == 0) support(e(t), 3, 0.f, master);
-        if (in.support_condition == 1) support(e(t), 4, -plan_degrees(e(t)), master);
+        if (in.support_condition == 1) support(e(t), 4, -plan_angle(e(t)), master);
         if (in.support_condition == 2) support(e(t), 5, 0.f, master);
     }
     for (int c = 1; c <= cols; ++c) support(v(1, c), 1, 0.f, 1);
@@ -488,17 +494,10 @@ void DLDOME_GENERATE(ModelStore& s, const DomeInput& in, const DomeCounts& k)
             }
 
     const int Nd = k.dome_nodes, w = k.m, E6 = 6 * M;
-    const auto psi_of = [&](int id) {
-        const NodeRecord& r = nodes[std::size_t(id - 1)];
-        return float(std::atan2(double(r.x), double(r.y)) * DEGREES);
-    };
-    std::vector<GridNodeRecord>& grid = s.grid_nodes;
+    const auto psi_of = [&](int id) { return plan_degrees(nodes[std::size_t(id - 1)]); };
     const int lines = spans + 1;
-    const std::size_t grid_needed = lower ? std::size_t(w) * std::size_t(g + 1) * std::size_t(lines) : std::size_t(E6);
-    if (grid.size() < grid_needed) {
-        grid.resize(grid_needed);
-        s.counts.n_grid_node_records = static_cast<std::int32_t>(grid_needed);
-    }
+    std::vector<GridNodeRecord>& grid =
+        grid_nodes_for(s, lower ? std::size_t(w) * std::size_t(g + 1) * std::size_t(lines) : std::size_t(E6));
     int supports = 0;
     const auto support = [&](int id, int code, float system, int group) {
         SET_NODE_SUPPORT(nodes, id, code, system, group, group);

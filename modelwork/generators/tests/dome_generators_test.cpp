@@ -10,6 +10,7 @@
 namespace {
 
 using genfix::expect_sound_lattice;
+using genfix::expect_sixfold;
 using genfix::fresh_store;
 using genfix::supported_nodes;
 
@@ -42,29 +43,6 @@ void expect_on_sphere(const mw::ModelStore& s, const mw::DomeInput& in, int dome
             EXPECT_NEAR(r.z, base_z, 1e-2) << k;
             EXPECT_NEAR(std::hypot(r.x, r.y), in.D / 2.0, 1e-2) << k;
         }
-    }
-}
-
-// Turning the dome by 60 degrees about its axis maps its nodes onto its
-// nodes and its members onto its members.
-void expect_sixfold(const mw::ModelStore& s, int dome_nodes, int dome_members)
-{
-    const double c = std::cos(60 * DEG), sn = std::sin(60 * DEG);
-    std::vector<int> image(std::size_t(dome_nodes + 1), 0);
-    for (int k = 1; k <= dome_nodes; ++k) {
-        const mw::NodeRecord& r = s.node(k);
-        const double x = c * r.x - sn * r.y, y = sn * r.x + c * r.y;
-        for (int j = 1; j <= dome_nodes; ++j)
-            if (std::hypot(s.node(j).x - x, s.node(j).y - y) < 0.05 && std::fabs(s.node(j).z - r.z) < 0.05)
-                image[std::size_t(k)] = j;
-        ASSERT_NE(image[std::size_t(k)], 0) << "node " << k << " has no image";
-    }
-    std::set<std::pair<int, int>> bars;
-    for (int m = 1; m <= dome_members; ++m)
-        bars.insert({std::min(s.member(m).i_node, s.member(m).j_node), std::max(s.member(m).i_node, s.member(m).j_node)});
-    for (const auto& [i, j] : bars) {
-        const int a = image[std::size_t(i)], b = image[std::size_t(j)];
-        EXPECT_TRUE(bars.count({std::min(a, b), std::max(a, b)})) << i << "-" << j;
     }
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using genfix::expect_sound_lattice;
+using genfix::expect_sixfold;
 using genfix::fresh_store;
 using genfix::supported_nodes;
 
@@ -35,29 +36,6 @@ double plan_angle(const mw::NodeRecord& r)
 {
     double a = std::atan2(r.x, r.y) / DEG;
     return a < -1e-6 ? a + 360 : a;
-}
-
-// Rotating by 60 degrees maps the nodes onto nodes and the members onto
-// members.
-void expect_sixfold(const mw::ModelStore& s, int nodes, int members)
-{
-    std::vector<int> image(std::size_t(nodes + 1), 0);
-    for (int k = 1; k <= nodes; ++k) {
-        const mw::NodeRecord& r = s.node(k);
-        const double x = std::cos(60 * DEG) * r.x + std::sin(60 * DEG) * r.y;
-        const double y = -std::sin(60 * DEG) * r.x + std::cos(60 * DEG) * r.y;
-        for (int j = 1; j <= nodes; ++j)
-            if (std::hypot(s.node(j).x - x, s.node(j).y - y) < 0.05 && std::fabs(s.node(j).z - r.z) < 0.05)
-                image[std::size_t(k)] = j;
-        ASSERT_NE(image[std::size_t(k)], 0) << k;
-    }
-    std::set<std::pair<int, int>> bars;
-    for (int m = 1; m <= members; ++m)
-        bars.insert({std::min(s.member(m).i_node, s.member(m).j_node), std::max(s.member(m).i_node, s.member(m).j_node)});
-    for (const auto& [i, j] : bars) {
-        const int a = image[std::size_t(i)], b = image[std::size_t(j)];
-        EXPECT_TRUE(bars.count({std::min(a, b), std::max(a, b)})) << i << "-" << j;
-    }
 }
 
 TEST(DoubleLayerDome, CountsSpheresAndSymmetry)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "modelwork/store/model_store.h"
 
@@ -39,6 +40,29 @@ inline void expect_sound_lattice(const mw::ModelStore& s)
     }
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b) EXPECT_GT(distance(s.node(a), s.node(b)), 1e-2) << a << " " << b;
+}
+
+// Turning the model by 60 degrees about the vertical axis maps its nodes
+// onto its nodes and its members onto its members.
+inline void expect_sixfold(const mw::ModelStore& s, int n_nodes, int n_members)
+{
+    const double c = 0.5, sn = std::sqrt(3.0) / 2;
+    std::vector<int> image(std::size_t(n_nodes + 1), 0);
+    for (int k = 1; k <= n_nodes; ++k) {
+        const mw::NodeRecord& r = s.node(k);
+        const double x = c * r.x - sn * r.y, y = sn * r.x + c * r.y;
+        for (int j = 1; j <= n_nodes; ++j)
+            if (std::hypot(s.node(j).x - x, s.node(j).y - y) < 0.05 && std::fabs(s.node(j).z - r.z) < 0.05)
+                image[std::size_t(k)] = j;
+        ASSERT_NE(image[std::size_t(k)], 0) << "node " << k << " has no image";
+    }
+    std::set<std::pair<int, int>> bars;
+    for (int m = 1; m <= n_members; ++m)
+        bars.insert({std::min(s.member(m).i_node, s.member(m).j_node), std::max(s.member(m).i_node, s.member(m).j_node)});
+    for (const auto& [i, j] : bars) {
+        const int a = image[std::size_t(i)], b = image[std::size_t(j)];
+        EXPECT_TRUE(bars.count({std::min(a, b), std::max(a, b)})) << i << "-" << j;
+    }
 }
 
 inline std::vector<int> supported_nodes(const mw::ModelStore& s)
