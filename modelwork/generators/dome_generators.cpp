@@ -33,13 +33,6 @@ std::vector<GridNodeRecord>& grid_nodes_for(ModelStore& s, std::size_t needed)
 // The plan angle of a node from +y towards +x, degrees.
 float plan_degrees(const NodeRecord& r) { return float(std::atan2(double(r.x), double(r.y)) * DEGREES); }
 
-void set_label(char (&field)[5], const char* text)
-{
-    std::fill(std::begin(field), std::end(field), ' ');
-    for (int k = 0; k < 4 && text[k] != '\0'; ++k) field[k] = text[k];
-    TERMINATE_STRING(field, 5);
-}
-
 }  // namespace
 
 DomeCounts DOME_COUNTS(ModelCounts& c, const DomeInput& in)
@@ -118,15 +111,15 @@ void DOME_GRID(ModelStore& s, const DomeInput& in, const DomeCounts& k)
     for (int i = 1; i <= g; ++i) {
         StoreyRecord& r = s.storey_table.at(std::size_t(i - 1));
         GRID_LINE_LABEL(1, i, text);
-        set_label(r.storey_label, text);
-        set_label(r.level_label, text);
+        set_grid_label(r.storey_label, text);
+        set_grid_label(r.level_label, text);
         r.height = in.heights[i - 1];
         r.extra[0] = 3;
         r.extra[1] = 1;
     }
     StoreyRecord& top = s.storey_table.at(std::size_t(g));
-    set_label(top.storey_label, "Rfl");
-    set_label(top.level_label, "Rfl");
+    set_grid_label(top.storey_label, "Rfl");
+    set_grid_label(top.level_label, "Rfl");
     top.height = in.H;
     top.extra[0] = in.lower != 0 ? 2 : 3;
     top.extra[1] = 0;

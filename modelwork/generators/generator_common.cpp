@@ -28,20 +28,18 @@ void set_single_roof_grid_counts(ModelCounts& c)
     c.n_y_line = 2;
 }
 
-namespace {
-void set_label(char (&field)[5], const char* text)
+void set_grid_label(char (&field)[5], const char* text)
 {
     std::fill(std::begin(field), std::end(field), ' ');
     for (int k = 0; k < 4 && text[k] != '\0'; ++k) field[k] = text[k];
     TERMINATE_STRING(field, 5);
 }
-}  // namespace
 
 void write_single_roof_grid(ModelStore& s, float level_height, float x_span, float y_span)
 {
     StoreyRecord& level = s.storey_table.at(0);
-    set_label(level.storey_label, "Rfl");
-    set_label(level.level_label, "Rfl");
+    set_grid_label(level.storey_label, "Rfl");
+    set_grid_label(level.level_label, "Rfl");
     level.height = level_height;
     level.extra[0] = 3;
     level.extra[1] = 0;

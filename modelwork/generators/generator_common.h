@@ -47,6 +47,9 @@ bool start_generated_model(ModelStore& s, int n_node, int n_member, int n_bounda
 // The grid of a roof standing alone: one level and two lines each way.
 void set_single_roof_grid_counts(ModelCounts& c);
 
+// A 5-byte grid label: the text blank-padded, ended behind its last non-blank.
+void set_grid_label(char (&field)[5], const char* text);
+
 // Writes the grid tables of a roof standing alone: the level "Rfl" of
 // height `level_height`, X lines 1x and 2x with the spans x_span and 0, Y
 // lines 1y and 2y with y_span and 0.
