@@ -146,7 +146,8 @@ void WRITE_DIBM_D(const int32_t& mode, const Array1<MemberData>& members,
                   const Array1<ElementData>& elements, const Array1<NodeData>& nodes,
                   const int32_t& memb, Vec1<const int32_t> flags, Vec1<const int32_t> units,
                   const int32_t& skip, const Array1<SCompModel>& models,
-                  Vec1<const double> disp, Vec1<const double> member_end_axes)
+                  Vec1<const double> disp, Vec1<const double> member_end_axes,
+                  const SectionDeformations& sections)
 {
     if (flags(SLOT_DIBM) == 0) return;
     const int unit = units(SLOT_DIBM);
@@ -161,7 +162,18 @@ void WRITE_DIBM_D(const int32_t& mode, const Array1<MemberData>& members,
     if (skip != 0) return;
     for (int32_t m = 1; m <= memb; ++m) {
         const MemberData& md = members(m);
-        if (md.element_type != 2) continue;
+        if (md.element_type != 2) {
+            const int records = int(dibm_header_record(md, elements(md.nm_element), models)[0]);
+            if (records < 1) continue;
+            const std::vector<std::array<double, 3>> d = sections ? sections(m) : std::vector<std::array<double, 3>>{};
+            for (int k = 0; k < records; ++k) {
+                std::array<float, 3> r{};
+                if (std::size_t(k) < d.size())
+                    for (int i = 0; i < 3; ++i) r[std::size_t(i)] = float(d[std::size_t(k)][std::size_t(i)]);
+                recio::write_record(unit, r);
+            }
+            continue;
+        }
         std::array<double, 12> g{}, local{};
         for (int k = 1; k <= 12; ++k)
             g[k - 1] = md.end_unknown(k) >= 1 ? disp(std::size_t(md.end_unknown(k))) : 0.0;

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "structure/model/model_records.h"
 #include "structure/casefiles/result_case.h"
@@ -43,13 +45,17 @@ void WRITE_MEMBER_STEP_RECORDS(const Array1<MemberData>& members,
 std::array<double, 4> dibm_header_record(const MemberData& md, const ElementData& ed,
                                          const Array1<SCompModel>& models);
 
+// The three deformation values of each section of member m (1-based), in
+// section order, as the element family that keeps them gives them.
+using SectionDeformations = std::function<std::vector<std::array<double, 3>>(int32_t m)>;
+
 // WRITE_DIBM_D  mode 0: the header, one record of four reals per member.
 // mode 1: the step records (nothing when skip != 0): for a shear spring
-// (type 2) the j-end minus i-end translations in member axes. The sectioned
-// and arbitrary types, whose section deformations live in their families'
-// state, are not run by this build (the set-up refuses them), so a run
-// writes no other step record. Nothing at all when dibm_d (slot 4) is not
-// open.
+// (type 2) the j-end minus i-end translations in member axes; for every
+// other member whose header code announces records, that many records of
+// its sections' three deformation values from `sections`, zeros where it
+// gives fewer (or none), so that every step holds what the header
+// announces. Nothing at all when dibm_d (slot 4) is not open.
 //
 // disp             in  the total displacement, one real per unknown.
 // member_end_axes  in  18 reals per member (MEMBER_END_AXES).
@@ -57,7 +63,8 @@ void WRITE_DIBM_D(const int32_t& mode, const Array1<MemberData>& members,
                   const Array1<ElementData>& elements, const Array1<NodeData>& nodes,
                   const int32_t& memb, Vec1<const int32_t> flags, Vec1<const int32_t> units,
                   const int32_t& skip, const Array1<SCompModel>& models,
-                  Vec1<const double> disp, Vec1<const double> member_end_axes);
+                  Vec1<const double> disp, Vec1<const double> member_end_axes,
+                  const SectionDeformations& sections = {});
 
 // STBM_D_HEADER: 124 integers; 1 the listed member count n, 2 the section
 // count m, 3-13 the members, 14-24 their section counts, 25-74 the section

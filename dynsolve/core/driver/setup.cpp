@@ -400,7 +400,7 @@ int32_t read_section_file(const SetupInputs& in)
                             Vec1<int32_t>(T.ARB_SECTION_RANGES), Vec1<double>(T.ARB_SECTION_RECORD), Parameter_C,
                             in.IRC_NANKA, in.I15, in.I16, Vec1<int32_t>(T.SECTION_OUTPUT_TABLE), n_sections,
                             in.IRC_CONC_OUT_ST, in.IRC_RCC_OUT, in.IRC_RCW_OUT, in.IRC_SHEAR_BANE,
-                            second_stiffness_flag);
+                            second_stiffness_flag, FibreReaderForm{}, nullptr, &T.section_numbers);
             });
             if (opened != 0) return refuse(CODE_FIBERM_OPEN);
             if (e != 0) return refuse(CODE_FIBERM_DATA);

@@ -17,6 +17,7 @@
 #include "dynsolve/core/driver/driver_modes.h"
 #include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/driver/energy.h"
+#include "dynsolve/core/driver/fibre_output.h"
 #include "structure/elements/spring_family.h"
 #include "structure/elements/chain_member.h"
 #include "structure/elements/hinge_tables.h"
@@ -475,9 +476,15 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
     const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
+    WRITE_STBM_D(Chain_tables, Member_data, Element_data, D.STBM_D_HEADER, flags, units, K);
+    WRITE_FIBRE_RESULTS(Chain_tables, Member_data, Element_data, p.memb, flags, units, K, Control.IRC_CONC_OUT_ST);
     const int step_records = 1;
+    const SectionDeformations sections = [](int32_t m) {
+        const MemberData& md = Member_data(m);
+        return member_section_deformations(Chain_tables, md, Element_data(md.nm_element));
+    };
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
-                 c(Run.disp_new), c(Run.MEMBER_END_AXES));
+                 c(Run.disp_new), c(Run.MEMBER_END_AXES), sections);
     UPDATE_MEMBER_MAXIMA(Member_data, p.memb, v(Run.MEMBER_MAXIMA));
     // The dampers choose their state for the next step once the step's
     // records are written with the state they ran it in.

@@ -373,6 +373,60 @@ TEST_F(OutputRecords, StbmHeaderListsOnlySectionMembersInRange)
     (void)two;
 }
 
+// A dibm_d step holds, member by member, the records the header's code
+// announces: the sections' values where the family gives them, zeros where
+// it gives fewer, nothing for a member whose code is below 1.
+TEST_F(OutputRecords, DibmStepHoldsTheRecordsItsHeaderAnnounces)
+{
+    Array1<MemberData> members(4);
+    Array1<ElementData> elements(1);
+    Array1<NodeData> nodes(1);
+    Array1<SCompModel> models(1);
+    const std::array<int, 4> types{1, 11, 12, 14};
+    for (int m = 1; m <= 4; ++m) {
+        members(m).element_type = types[std::size_t(m - 1)];
+        members(m).nm_element = 1;
+    }
+    // Member 2 gives its two sections, member 3 one of its three, member 4
+    // none.
+    const SectionDeformations sections = [](int32_t m) {
+        std::vector<std::array<double, 3>> d;
+        if (m == 2) d = {{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}};
+        if (m == 3) d = {{7.0, 8.0, 9.0}};
+        return d;
+    };
+    Slots s;
+    s.set(SLOT_DIBM, 14);
+    open_write(14, "dibm_d", recio::Form::Unformatted);
+    const std::vector<double> none(18 * 4, 0.0);
+    for (const int mode : {0, 1, 1})
+        WRITE_DIBM_D(mode, members, elements, nodes, 4, s.f(), s.u(), 0, models, Vec1<const double>(),
+                     Vec1<const double>(none), sections);
+    const int skipped = 1;   // a step off the output interval writes nothing
+    WRITE_DIBM_D(1, members, elements, nodes, 4, s.f(), s.u(), skipped, models, Vec1<const double>(),
+                 Vec1<const double>(none), sections);
+    recio::close(14);
+
+    open_read(14, "dibm_d");
+    int announced = 0;
+    for (int m = 1; m <= 4; ++m) {
+        std::array<float, 4> h{};
+        recio::read_record(14, h);
+        announced += int(h[0]);
+    }
+    EXPECT_EQ(announced, 2 + 3 + 3);
+    const std::vector<std::array<float, 3>> step{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {0, 0, 0}, {0, 0, 0},
+                                                 {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    for (int k = 0; k < 2; ++k)
+        for (const auto& want : step) {
+            std::array<float, 3> r{-1, -1, -1};
+            ASSERT_TRUE(recio::try_read_record(14, r).ok());
+            EXPECT_EQ(r, want);
+        }
+    std::array<float, 3> r{};
+    EXPECT_FALSE(recio::try_read_record(14, r).ok());
+}
+
 TEST_F(OutputRecords, StbmHeaderOfAnEmptyListIsOneRecord)
 {
     Array1<MemberData> members(1);
