@@ -41,6 +41,9 @@ struct Reflector {
     int k;
     bool three;
     double x, y, zz, q, r;
+    // Instead the plane rotation of a real pair that deflates: columns k,
+    // k + 1 become q a + x b and q b − x a.
+    bool rotation = false;
 };
 
 // Rows k … k + 2 of h over the columns first … last.
@@ -95,6 +98,43 @@ void reflect_columns_of(double* m0, std::ptrdiff_t ld, int first, int last, cons
     if (last < first) return;
     double* a = m0 + (f.k - 1) * ld + (first - 1);
     reflect_columns(a, a + ld, f.three ? a + 2 * ld : nullptr, last - first + 1, f);
+}
+
+__attribute__((target_clones("avx", "default"))) void rotate_columns(double* __restrict a, double* __restrict b,
+                                                                      int count, double p, double q)
+{
+    for (int i = 0; i < count; ++i) {
+        const double zz = a[i];
+        a[i] = q * zz + p * b[i];
+        b[i] = q * b[i] - p * zz;
+    }
+}
+
+// Rows of z that take the transformations gathered in zops together: 64
+// rows of every column stay in the per-core cache while the whole list
+// passes over them, where applying each transformation as it comes reads
+// its columns from memory each time.
+constexpr int Z_BAND_ROWS = 64;
+// Transformations gathered before they are applied to z.
+constexpr std::size_t Z_PENDING = 4096;
+
+// Applies the transformations gathered for z (rows low … igh, leading
+// dimension ld, data at z0), in their order, band by band, and forgets
+// them. Every term sees the same operations in the same order as when each
+// was applied at once: nothing reads z in between.
+void apply_pending(double* z0, std::ptrdiff_t ld, int low, int igh, std::vector<Reflector>& zops)
+{
+    for (int r = low; r <= igh; r += Z_BAND_ROWS) {
+        const int count = std::min(Z_BAND_ROWS, igh - r + 1);
+        for (const Reflector& f : zops) {
+            double* a = z0 + (f.k - 1) * ld + (r - 1);
+            if (f.rotation)
+                rotate_columns(a, a + ld, count, f.x, f.q);
+            else
+                reflect_columns(a, a + ld, f.three ? a + 2 * ld : nullptr, count, f);
+        }
+    }
+    zops.clear();
 }
 
 // Columns a sweep's row transformations are applied to at a time after
@@ -184,7 +224,7 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
     int itn = 50 * n;
     double p = 0.0, q = 0.0, r = 0.0, s = 0.0, w = 0.0, x = 0.0, y = 0.0, zz = 0.0;
     const std::ptrdiff_t ld = static_cast<std::ptrdiff_t>(h.rows()), zld = static_cast<std::ptrdiff_t>(z.rows());
-    std::vector<Reflector> deferred;
+    std::vector<Reflector> deferred, zops;
 
     while (en >= low) {
         int its = 0;
@@ -241,11 +281,9 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
                         h(i, na) = q * zz + p * h(i, en);
                         h(i, en) = q * h(i, en) - p * zz;
                     }
-                    for (int i = low; i <= igh; ++i) {
-                        zz = z(i, na);
-                        z(i, na) = q * zz + p * z(i, en);
-                        z(i, en) = q * z(i, en) - p * zz;
-                    }
+                    Reflector g{na, false, p, 0.0, 0.0, q, 0.0};
+                    g.rotation = true;
+                    zops.push_back(g);
                 } else {
                     wr(na) = x + p;
                     wr(en) = x + p;
@@ -256,6 +294,7 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
                 break;
             }
             if (itn == 0) {
+                apply_pending(z.data(), zld, low, igh, zops);
                 ierr = en;
                 return;
             }
@@ -332,12 +371,14 @@ void hqr2(const int& /*nm*/, const int& n, const int& low, const int& igh, Mat1<
                 reflect_rows(h, f, k, row_end);
                 if (row_end < n) deferred.push_back(f);
                 reflect_columns_of(h.data(), ld, 1, jmax, f);
-                reflect_columns_of(z.data(), zld, low, igh, f);
+                zops.push_back(f);
             }
+            if (zops.size() >= Z_PENDING) apply_pending(z.data(), zld, low, igh, zops);
             reflect_columns_down(h.data(), ld, row_end + 1, n, deferred);
         }
     }
 
+    apply_pending(z.data(), zld, low, igh, zops);
     if (norm == 0.0) return;
 
     // Back-substitution on the Schur form.

@@ -66,11 +66,11 @@ void NORMALIZE_COMPLEX_VECTORS(const int& nm, const int& n, Vec1<const double> w
                                Mat1<double> Z);
 
 // EIGEN_ERROR_NORM  flags(i) = 1 when the mean |res(·, i)| (summed in
-// quadruple precision) is at most tol; ierr 1 unless columns 1 … nreq (the
-// lowest estimates) all converged: converged higher columns do not stand in
-// for a lower one. worst out: the largest mean residual. Logs "err-norm:"
-// per column and the "エラーノルムのチェック" summary with the count of
-// converged columns.
+// double-double, divided in quadruple precision) is at most tol; ierr 1
+// unless columns 1 … nreq (the lowest estimates) all converged: converged
+// higher columns do not stand in for a lower one. worst out: the largest
+// mean residual. Logs "err-norm:" per column and the "エラーノルムのチェック"
+// summary with the count of converged columns.
 void EIGEN_ERROR_NORM(const int& iter, const int& nrow, const int& nreq, Mat1<const double> res, int& ierr,
                       const double& tol, double& worst, const int& ncheck, Vec1<int> flags);
 

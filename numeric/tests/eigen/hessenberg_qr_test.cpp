@@ -2,6 +2,7 @@
 // ordering of eigenpairs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <random>
@@ -76,6 +77,42 @@ TEST(Hqr2, EigenpairsMatchDgeev)
                 EXPECT_LT(res, 1e-10 * norm) << "vector " << k;
             }
         }
+    }
+}
+
+TEST(Hqr2, LongSecondDifferenceMatchesClosedForm)
+{
+    // tridiag(−1, 2, −1) of order 300: eigenvalues 2 − 2 cos(kπ / 301),
+    // reached through hundreds of sweeps over a matrix much longer than
+    // its active block, with the eigenvector matrix updated many times.
+    const int n = 300;
+    std::vector<double> h0(static_cast<std::size_t>(n) * n, 0.0);
+    for (int j = 0; j < n; ++j) {
+        h0[j * n + j] = 2.0;
+        if (j > 0) h0[j * n + j - 1] = -1.0;
+        if (j + 1 < n) h0[j * n + j + 1] = -1.0;
+    }
+    std::vector<double> h = h0, z(static_cast<std::size_t>(n) * n, 0.0), wr(n), wi(n);
+    for (int i = 0; i < n; ++i) z[i * n + i] = 1.0;
+    int ierr = 10;
+    num::hqr2(n, n, 1, n, Mat1<double>(h, n, n), wr, wi, Mat1<double>(z, n, n), ierr);
+    ASSERT_EQ(ierr, 0);
+    std::vector<double> sorted = wr;
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 1; k <= n; ++k) {
+        const double exact = 2.0 - 2.0 * std::cos(k * std::acos(-1.0) / (n + 1));
+        EXPECT_NEAR(sorted[k - 1], exact, 1e-13) << "eigenvalue " << k;
+        EXPECT_EQ(wi[k - 1], 0.0);
+    }
+    for (int k = 0; k < n; ++k) {
+        double res = 0.0, norm = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double s = -wr[k] * z[k * n + i];
+            for (int j = std::max(0, i - 1); j <= std::min(n - 1, i + 1); ++j) s += h0[j * n + i] * z[k * n + j];
+            res = std::max(res, std::abs(s));
+            norm = std::max(norm, std::abs(z[k * n + i]));
+        }
+        EXPECT_LT(res, 1e-12 * norm) << "vector " << k;
     }
 }
 
