@@ -95,6 +95,11 @@ struct FrameSettings {
     // or white of the other line width in colour; the highlighted group
     // 4-pixel black, or red of the other line width.
     bool uniformPrintMembers = false;
+    // The screen pens of the moment and shear diagrams: the green of a
+    // coloured or group-filtered picture, and whether the group-filtered
+    // moments draw their first (z) diagram blue, the second green.
+    ui::Colour diagramGreen = ui::GREEN;
+    bool filteredMomentsApart = false;
 };
 
 // The window's view and magnifications.

@@ -572,9 +572,10 @@ void DrawMemberMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, 
         if (m >= 1 && m <= s.model.members) member_line(c, s, xy, m - 1, 0, false, nullptr);
 }
 
-void DrawNodeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> nodes)
+void DrawNodeMarks(Canvas& c, const FrameScene& s, std::span<const float> xy, std::span<const std::int32_t> nodes,
+                   bool with_cutting)
 {
-    plain_members(c, s, xy, false);
+    plain_members(c, s, xy, with_cutting);
     c.pen(ui::RED, 2);
     for (const std::int32_t n : nodes) node_mark(c, xy, n);
 }
@@ -661,6 +662,22 @@ void member_circles(Canvas& c, const FrameScene& s, const Ends& e, int p, int st
     }
 }
 
+// The pen of moment diagram d (0 the z diagram, 1 the y diagram). On
+// paper: black, the filtered y diagram thick, or in colour green and the
+// filtered z diagram blue, so that a black-and-white page shows no pale
+// green line.
+PenChoice moment_pen(const FrameScene& s, bool group_filter, std::size_t d)
+{
+    const FrameSettings& st = s.settings;
+    if (s.print) {
+        const PenChoice green{ui::rgb(0, 220, 0), s.other_line_width};
+        if (!group_filter) return either(s, black_a(s), green);
+        return d == 0 ? either(s, black_a(s), {COLOURED_BASE_BLUE, s.other_line_width}) : either(s, black_c(s), green);
+    }
+    if (group_filter) return {d == 0 && st.filteredMomentsApart ? COLOURED_BASE_BLUE : st.diagramGreen, 1};
+    return {st.memberColouring != 0 ? st.diagramGreen : ui::BLACK, 1};
+}
+
 void moment_diagram(Canvas& c, const FrameScene& s, int p, int step)
 {
     const int el = element_of(s, p), L = layout_of(s, el);
@@ -691,9 +708,9 @@ void moment_diagram(Canvas& c, const FrameScene& s, int p, int step)
     const bool z_diagram = (kind == 5 || kind == 7) && exceed[0] == 1;
     const bool y_diagram = (kind == 5 || kind == 6) && exceed[1] == 1;
     const bool group_filter = at(s.settings.groupFilter, 0) == 1;
-    c.pen(group_filter || s.settings.memberColouring != 0 ? ui::GREEN : ui::BLACK, 1);
     for (std::size_t d = 0; d < 2; ++d) {
         if ((d == 0 && !z_diagram) || (d == 1 && !y_diagram)) continue;
+        use(c, moment_pen(s, group_filter, d));
         for (std::size_t k = 0; k < 4; ++k) {
             const std::size_t a = 2 * (5 * d + k);
             line(c, w[a], w[a + 1], w[a + 2], w[a + 3]);
@@ -760,8 +777,9 @@ void shear_diagram(Canvas& c, const FrameScene& s, int p, int step)
         const bool wanted = d == 0 ? (kind == 10 || kind == 12) : (kind == 10 || kind == 11);
         if (!wanted || exceed[d] != 1) continue;
         const bool sign = (d == 0 ? sign_of_z : sign_of_y) != 0;
-        PenChoice pen{s.settings.memberColouring != 0 ? ui::GREEN : ui::BLACK, 1};
-        if (group_filter) pen = {sign ? ui::GREEN : COLOURED_BASE_BLUE, 1};
+        const ui::Colour green = s.settings.diagramGreen;
+        PenChoice pen{s.settings.memberColouring != 0 ? green : ui::BLACK, 1};
+        if (group_filter) pen = {sign ? green : COLOURED_BASE_BLUE, 1};
         if (s.print) {
             const PenChoice thin{ui::BLACK, s.members_line_width + 1};
             if (s.print_in_colour)
@@ -834,7 +852,7 @@ void DrawMemberStressDiagrams(Canvas& c, const FrameScene& s, std::span<const fl
     const int kind = s.settings.graphKind;
     for (int p = 0; p < s.model.members; ++p) {
         if (kind == 0) break;
-        if (!in_shown_group(s, p)) continue;
+        if (!member_selected(s, p)) continue;
         const Ends e = member_ends(s, xy, p);
         if (!e.ok) continue;
         if (kind >= 1 && kind <= 4)

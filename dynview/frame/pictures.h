@@ -77,11 +77,12 @@ void DrawHingeMarks(appkit::Canvas& c, const FrameScene& s, std::span<const floa
 void DrawPickMark(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int member, int node,
                   int node_flag);
 // The members (from 1) of the member memory as red lines, or the nodes of
-// the node memory as red circles, over the plain members.
+// the node memory as red circles, over the plain members; the node marks
+// skip the members the cutting filter hides as well when `with_cutting`.
 void DrawMemberMarks(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy,
                      std::span<const std::int32_t> members);
 void DrawNodeMarks(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy,
-                   std::span<const std::int32_t> nodes);
+                   std::span<const std::int32_t> nodes, bool with_cutting = false);
 
 // Support symbol of a node at its truncated position, t = trunc(print
 // scale) on paper and 1 on screen.
@@ -105,7 +106,9 @@ void DrawUnbalancedForceArrow(appkit::Canvas& c, const FrameScene& s, int i, int
 // the hinge-section members beyond stressLowerLimit, 10 to 12 the shear
 // diagrams (hinge-section members: a rectangle of the shear at the hinge
 // station; others: the shear reported in the y and z components, a step at
-// mid-member for three positions); then the arrows of arrowKind. The step is limited to the loaded steps; nothing below 1.
+// mid-member for three positions), each for the members the cutting and
+// group filters show; then the arrows of arrowKind. The step is limited to
+// the loaded steps; nothing below 1.
 void DrawMemberStressDiagrams(appkit::Canvas& c, const FrameScene& s, std::span<const float> xy, int step);
 
 // The layers of the time-response picture, screen or print by the scene:

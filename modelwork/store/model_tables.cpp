@@ -168,7 +168,11 @@ void WRITE_SCOM_M(ModelCase& c, const ModelCounts& counts, const AnyModelTable& 
             if (t.models[std::size_t(k)].defined == 1) used.push_back(&t.models[std::size_t(k)]);
         const std::int32_t d = static_cast<std::int32_t>(used.size());
         if (d == 0) return;
-        recio::write(TABLE_UNIT, "(2I8)", d, t.models[std::size_t(d - 1)].number);
+        // The largest number among the models written: with a deleted slot
+        // between them, the d-th slot is not the last one written.
+        std::int32_t largest = 0;
+        for (const AnyModelSlot* s : used) largest = std::max(largest, static_cast<std::int32_t>(s->number));
+        recio::write(TABLE_UNIT, "(2I8)", d, largest);
         for (const AnyModelSlot* s : used) {
             const std::size_t n = static_cast<std::size_t>(std::clamp(s->n, 0, MAX_INTERNAL));
             recio::write(TABLE_UNIT, "(A)", text::fixed(s->name, 40));

@@ -166,7 +166,8 @@ void DrawUndeformedStructure(Canvas& c, const StatScene& s, const FrameRect& fra
 void DrawNodeMarks(Canvas& c, const StatScene& s, const FrameRect& frame, std::span<const float> xy,
                    std::span<const std::int32_t> nodes)
 {
-    dynview::DrawNodeMarks(c, s.scene(frame), xy, nodes);
+    // The window's member mask is the scene's cutting filter.
+    dynview::DrawNodeMarks(c, s.scene(frame), xy, nodes, true);
 }
 
 }  // namespace statview

@@ -70,9 +70,9 @@ void DrawModeFrame(appkit::Canvas& c, const StatScene& s, const dynview::FrameRe
 void DrawUndeformedStructure(appkit::Canvas& c, const StatScene& s, const dynview::FrameRect& frame,
                              std::vector<float>& xy);
 
-// CDynviewView::DrawNodeMarks  The members as straight lines over xy
-// (2-pixel pen), then a red 2-pixel circle of radius 5 about every node of
-// the node memory.
+// CDynviewView::DrawNodeMarks  The members the window's member mask shows
+// as straight lines over xy (2-pixel pen), then a red 2-pixel circle of
+// radius 5 about every node of the node memory.
 void DrawNodeMarks(appkit::Canvas& c, const StatScene& s, const dynview::FrameRect& frame,
                    std::span<const float> xy, std::span<const std::int32_t> nodes);
 

@@ -50,8 +50,12 @@ void fill_scene(StatScene& out, const StatModelStore& m, const StaticResultStore
     r.plastic_states = loaded(s.spring_loaded, s.spring_code);
     r.member_values = {loaded(s.spring_loaded, s.spring_values[0]), loaded(s.spring_loaded, s.spring_values[1]),
                        loaded(s.spring_loaded, s.spring_values[2]), loaded(s.spring_loaded, s.spring_values[3])};
-    r.shear_y = loaded(s.spring_loaded, s.spring_values[4]);
-    r.shear_z = loaded(s.spring_loaded, s.spring_values[5]);
+    // The hinge-section members' shear diagrams take the record's two shear
+    // forces in its order: Qy, the partner of Mz, along the local y axis
+    // with the Mz diagram (the layer's `shear_z` diagram), then Qz along the
+    // local z axis (its `shear_y` diagram).
+    r.shear_z = loaded(s.spring_loaded, s.spring_values[4]);
+    r.shear_y = loaded(s.spring_loaded, s.spring_values[5]);
     r.nodal_forces = loaded(s.node_force_loaded, s.step_node_force);
     r.nodal_force_max = s.node_force_peak;
     r.unbalanced_forces = loaded(s.unbalanced_loaded, s.step_unbalanced);
@@ -94,6 +98,10 @@ void fill_scene(StatScene& out, const StatModelStore& m, const StaticResultStore
     st.plainMemberColour = ui::rgb(0, 0, 250);
     st.plainMemberWidth = 2;
     st.uniformPrintMembers = true;
+    // Its diagrams: green (0, 220, 0), and with the group filter the z
+    // moments blue beside the green y moments.
+    st.diagramGreen = ui::rgb(0, 220, 0);
+    st.filteredMomentsApart = true;
 
     dynview::FrameView& v = out.view;
     v.transform = w.transform;

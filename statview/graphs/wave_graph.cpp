@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <new>
 
 #include "dynview/graphs/history_curves.h"
@@ -349,6 +350,40 @@ int CDynviewwave::draw_load_displacement(appkit::Canvas& c, int width, int heigh
     return graphDrawn;
 }
 
+void CDynviewwave::energy_grid(appkit::Canvas& c, int x0, int y0, int W, int H, int value_x,
+                               const char* value_format, const Label& label)
+{
+    const StepTicks t = load_step_ticks(stepExtent, W);
+    for (int j = 1; j <= t.count; ++j) {
+        const int x = x0 + j * t.spacing;
+        c.line(x, y0, x, y0 - H);
+        label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
+    }
+    scaleX = t.scale;
+    float a = 0.0f, s = 0.0f;
+    dynview::AXIS_RANGE(maxY, a, s);
+    scaleY = static_cast<float>(H) / a;
+    each_value_tick(maxY, a, s, scaleY, y0, 1, false, [&](float v, int y) {
+        label(x0 - value_x, y, value_tick_label(v, s, value_format));
+        c.line(x0, y, x0 + W, y);
+    });
+}
+
+void CDynviewwave::energy_curves(appkit::Canvas& c, int x0, int y0, int n, const std::function<void(int)>& legend)
+{
+    const ui::Colour pens[3] = {ui::RED, WORK1_BLUE, PURE_BLUE};
+    const int widths[3] = {1, 2, 1};
+    const std::size_t m = static_cast<std::size_t>(pointCount);
+    for (int r = 0; r < 3; ++r) {
+        c.pen(pens[r], widths[r]);
+        legend(r);
+        const float* row = curves_.data() + static_cast<std::size_t>(r) * m;
+        // Nothing is stored before the first load step: each curve leaves
+        // the origin and point k stands at its own load step k + 1.
+        history_polyline(c, x0, y0, {row, static_cast<std::size_t>(n)}, scaleX, scaleY);
+    }
+}
+
 int CDynviewwave::draw_energy(appkit::Canvas& c, int width, int height)
 {
     graphDrawn = 1;
@@ -367,32 +402,11 @@ int CDynviewwave::draw_energy(appkit::Canvas& c, int width, int height)
     const int x0 = originX, y0 = originY;
     c.line(x0, y0, x0 + W, y0);
     c.line(x0, y0, x0, y0 - H);
-    const StepTicks t = load_step_ticks(stepExtent, W);
-    for (int j = 1; j <= t.count; ++j) {
-        const int x = x0 + j * t.spacing;
-        c.line(x, y0, x, y0 - H);
-        label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
-    }
-    scaleX = t.scale;
-    float a = 0.0f, s = 0.0f;
-    dynview::AXIS_RANGE(maxY, a, s);
-    scaleY = static_cast<float>(H) / a;
-    each_value_tick(maxY, a, s, scaleY, y0, 1, false, [&](float v, int y) {
-        label(x0 - 35, y, value_tick_label(v, s, "%6.0f"));
-        c.line(x0, y, x0 + W, y);
-    });
-    const ui::Colour pens[3] = {ui::RED, WORK1_BLUE, PURE_BLUE};
-    const int widths[3] = {1, 2, 1};
-    const std::size_t m = static_cast<std::size_t>(pointCount);
-    for (int r = 0; r < 3; ++r) {
-        c.pen(pens[r], widths[r]);
+    energy_grid(c, x0, y0, W, H, 35, "%6.0f", label);
+    energy_curves(c, x0, y0, n, [&](int r) {
         c.line(x0 + 50 * r + 20, 40, x0 + 50 * r + 30, 40);
         label(x0 + 50 * r + 35, 32, graph_text(" :%d", r + 1));
-        const float* row = curves_.data() + static_cast<std::size_t>(r) * m;
-        // Nothing is stored before the first load step: each curve leaves
-        // the origin and point k stands at its own load step k + 1.
-        history_polyline(c, x0, y0, {row, static_cast<std::size_t>(n)}, scaleX, scaleY);
-    }
+    });
     lastMarkedStep = -1.0f;
     return graphDrawn;
 }
@@ -536,31 +550,12 @@ int CDynviewwave::PrintEnergyCurves(appkit::Canvas& c, const dynview::PrintPageL
     const int H = trunc_i(0.9 * (f.bottom - f.top));
     const int x0 = f.left + 2 * U, y0 = trunc_i(f.top + 0.9 * (f.bottom - f.top));
     print_history_frame(c, page, x0, y0, W, y0, y0 - H, y0 - H, y0);
-    const StepTicks t = load_step_ticks(stepExtent, W);
-    for (int j = 1; j <= t.count; ++j) {
-        const int x = x0 + j * t.spacing;
-        c.line(x, y0, x, y0 - H);
-        label(x - 16, y0 + 2, step_tick_label(j * t.per_tick));
-    }
-    scaleX = t.scale;
-    float a = 0.0f, s = 0.0f;
-    dynview::AXIS_RANGE(maxY, a, s);
-    scaleY = static_cast<float>(H) / a;
-    each_value_tick(maxY, a, s, scaleY, y0, 1, false, [&](float v, int y) {
-        label(x0 - 3 * U, y, value_tick_label(v, s, "%5.0f"));
-        c.line(x0, y, x0 + W, y);
-    });
-    const ui::Colour pens[3] = {ui::RED, WORK1_BLUE, PURE_BLUE};
-    const int widths[3] = {1, 2, 1};
-    const std::size_t m = static_cast<std::size_t>(pointCount);
-    for (int r = 0; r < 3; ++r) {
-        c.pen(pens[r], widths[r]);
+    energy_grid(c, x0, y0, W, H, 3 * U, "%5.0f", label);
+    energy_curves(c, x0, y0, n, [&](int r) {
         const int lx = x0 + 5 * U * (r + 1);
         c.line(lx, y0 - H + U, lx + 2 * U, y0 - H + U);
         label(lx + 3 * U, y0 - H + U - trunc_i(0.5 * U), graph_text(" :%d", r + 1));
-        const float* row = curves_.data() + static_cast<std::size_t>(r) * m;
-        history_polyline(c, x0, y0, {row, static_cast<std::size_t>(n)}, scaleX, scaleY);
-    }
+    });
     lastMarkedStep = -1.0f;
     return graphDrawn;
 }

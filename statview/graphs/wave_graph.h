@@ -25,6 +25,7 @@
 // Window thread only.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -142,6 +143,14 @@ private:
     int draw_node_wave(appkit::Canvas& c, int width, int height);
     int draw_load_displacement(appkit::Canvas& c, int width, int height);
     int draw_energy(appkit::Canvas& c, int width, int height);
+    // The energy graph's grid, on screen and on paper alike: at every
+    // load-step tick a vertical line and its label, at every value tick a
+    // horizontal line and its label `value_x` left of the axis; sets the
+    // scales. Then the three curves, each in its pen after its legend mark.
+    using Label = std::function<void(int, int, const std::string&)>;
+    void energy_grid(appkit::Canvas& c, int x0, int y0, int W, int H, int value_x, const char* value_format,
+                     const Label& label);
+    void energy_curves(appkit::Canvas& c, int x0, int y0, int n, const std::function<void(int)>& legend);
 
     std::vector<float> curves_;
     std::vector<float> ratios_;

@@ -77,14 +77,12 @@ void StaticSection::draw(ui::DC& dc)
         // clock's load step, so that the window keeps the colours it had.
         if (map_or_arrows(content.subkind) && step >= 1 && step <= content.value_rows)
             content.DrawStepFrame(c, sz.cx, sz.cy, step, float(step));
-        // The marker of the curves is inverted in and out step by step: the
-        // fresh picture has none, so the one drawn before is forgotten and
-        // the clock's step marked anew. Inverting the old one would leave a
-        // stray mark on the fresh curve.
-        if (!map_or_arrows(content.subkind) && content.subkind != dynview::SECTION_NOTHING) {
-            content.cursor_time = -1.0f;
-            if (step >= 1 && step <= content.value_rows) content.DrawCursor(c, sz.cx, sz.cy, step, float(step), false);
-        }
+        // The curves' marker and label of the clock's load step too: the
+        // fresh curve has forgotten the marker drawn before, so the step's
+        // marker is inverted in anew and the next step moves it as usual.
+        if (!map_or_arrows(content.subkind) && content.subkind != dynview::SECTION_NOTHING && step >= 1 &&
+            step <= content.value_rows)
+            content.DrawCursor(c, sz.cx, sz.cy, step, float(step), false);
     });
     if (v_.memory_input == dynview::MEMORY_FIBRES) dynview::mark_fibre_memory(dc, content);
 }

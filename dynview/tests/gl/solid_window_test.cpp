@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include "dynview/shell/commands.h"
+#include "dynview/tests/ui/member_divisions_script.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/program.h"
@@ -348,37 +349,9 @@ TEST_F(SolidDisplayTest, MemberDivisionsTakeFourToThirty)
     ui::ScriptedAsker script;
     CDynviewView* v = solid_window(1);
     ASSERT_NE(v, nullptr);
-    const auto type = [&](const char* text, int button) {
-        script.answer_dialog([text, button](ui::Dialog& d) {
-            EXPECT_EQ(d.resource(), 170);
-            EXPECT_EQ(d.text(1292), "10");
-            d.set_text(1292, text);
-            d.press(button);
-            return d.result_code();
-        });
-    };
-    type("31", ui::IDOK);
-    script.answer(ui::IDOK);
-    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
-    EXPECT_EQ(script.messages(), std::vector<std::string>{"設定した値が制限内ではありません。設定を無視します。"});
-    EXPECT_EQ(program.solid.member_divisions, 10);
-    // Cancel keeps the preset: nothing changes, nothing is said.
-    type("4", ui::IDCANCEL);
-    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
-    EXPECT_EQ(program.solid.member_divisions, 10);
-    EXPECT_EQ(script.messages().size(), 1u);
-    script.answer_dialog([](ui::Dialog& d) {
-        d.set_text(1292, "4");
-        d.press(ui::IDOK);
-        return d.result_code();
-    });
-    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
-    EXPECT_EQ(program.solid.member_divisions, 4);
-    // The station tables of quarters: 1 - xi and xi at xi = 1/4, 2/4, 3/4,
-    // the cubic N1 = 1 - 3 xi^2 + 2 xi^3 at 1/4 = 0.84375.
-    EXPECT_FLOAT_EQ(program.solid.tables.at(2, 1), 0.25f);
-    EXPECT_FLOAT_EQ(program.solid.tables.at(1, 3), 0.25f);
-    EXPECT_FLOAT_EQ(program.solid.tables.at(3, 1), 0.84375f);
+    test::expect_divisions_four_to_thirty(
+        script, 170, [&] { return frame->run_command(ID_MEMBER_DIVISIONS); }, program.solid.member_divisions,
+        program.solid.tables);
 }
 
 TEST_F(SolidDisplayTest, CurvedMembersBendByTheirEndValues)

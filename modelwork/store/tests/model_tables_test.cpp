@@ -78,15 +78,9 @@ TEST(ModelTables, MemberModelsWrittenAndReadByBothReaders)
     mfix::LogCapture log(dir);
     mfix::use_case(dir, {{dyn::KIND_SCOM_M, "Scom_M.dat"}});
     int max_index = -1, error = -1;
-    Array1<dyn::SCompModel> models;
-    dyn::ModelTypeTable types;
-    dyn::INIT_MODEL_TYPE_TABLE(types);
-    dyn::READ_SCOM_M(1, max_index, models.view(), types, error);
-    ASSERT_EQ(error, 0);
-    EXPECT_EQ(max_index, 2);
-    models.assign(std::size_t(max_index));
-    dyn::READ_SCOM_M(2, max_index, models.view(), types, error);
+    Array1<dyn::SCompModel> models = mfix::read_scom_models(max_index, error);
     ASSERT_EQ(error, 0) << log.text();
+    EXPECT_EQ(max_index, 2);
     EXPECT_EQ(models(1).n_internal, 3);
     EXPECT_EQ(models(1).internal_kind(2), 2);
     EXPECT_DOUBLE_EQ(models(1).fraction(2), 0.5);

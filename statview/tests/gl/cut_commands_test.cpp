@@ -19,6 +19,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "dynview/tests/ui/member_divisions_script.h"
 #include "statview/shell/commands.h"
 #include "statview/tests/ui/pushover_results.h"
 #include "statview/ui/solid_window.h"
@@ -139,42 +140,10 @@ TEST_F(SolidCut, CutShowsOneGridLineOrLevelAndSteps)
 TEST_F(SolidCut, MemberDivisionsTakeFourToThirtyAndRedraw)
 {
     ui::ScriptedAsker script;
-    const auto type = [&](const char* text, int button) {
-        script.answer_dialog([text, button](ui::Dialog& d) {
-            EXPECT_EQ(d.resource(), 159);
-            EXPECT_EQ(d.caption(), "高精度ソリッド描画の部材分割設定");
-            EXPECT_EQ(d.text(1292), "10");
-            d.set_text(1292, text);
-            d.press(button);
-            return d.result_code();
-        });
-    };
-    for (const char* outside : {"31", "3"}) {
-        type(outside, ui::IDOK);
-        script.answer(ui::IDOK);
-        EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
-        EXPECT_EQ(script.messages().back(), "設定した値が制限内ではありません。設定を無視します。");
-        EXPECT_EQ(program.solid.member_divisions, 10);
-    }
-    // Cancel keeps the preset: nothing changes, nothing is said.
-    type("4", ui::IDCANCEL);
-    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
-    EXPECT_EQ(program.solid.member_divisions, 10);
-    EXPECT_EQ(script.messages().size(), 2u);
-
     const int before = paints();
-    script.answer_dialog([](ui::Dialog& d) {
-        d.set_text(1292, "4");
-        d.press(ui::IDOK);
-        return d.result_code();
-    });
-    EXPECT_TRUE(frame->run_command(ID_MEMBER_DIVISIONS));
-    EXPECT_EQ(program.solid.member_divisions, 4);
-    // The station tables of quarters: 1 - xi and xi at xi = 1/4, 2/4, 3/4,
-    // the cubic N1 = 1 - 3 xi^2 + 2 xi^3 at 1/4 = 0.84375.
-    EXPECT_FLOAT_EQ(program.solid.tables.at(2, 1), 0.25f);
-    EXPECT_FLOAT_EQ(program.solid.tables.at(1, 3), 0.25f);
-    EXPECT_FLOAT_EQ(program.solid.tables.at(3, 1), 0.84375f);
+    dynview::test::expect_divisions_four_to_thirty(
+        script, 159, [&] { return frame->run_command(ID_MEMBER_DIVISIONS); }, program.solid.member_divisions,
+        program.solid.tables);
     // The structure window is drawn again, wire and solid with the new count.
     ui_test::pump_until([&] { return paints() > before; }, 2000);
     EXPECT_GT(paints(), before);

@@ -65,7 +65,10 @@ const char* const FOUR_PART_MODEL =
     "-1 -2 -3 -4 -5 -6\n1 1 1 1 1 1\n2 2 2 2 2 2\n3 3 3 3 3 3\n-7 -8 -9 -10 -11 -12\n"
     "1 2 3 4\n0 0 0 0 0 0\n";
 
-TEST_F(DataCase, ArbitraryModelPositionsMoveTheSecondBehindTheLast)
+// The positions move the second behind the last; the part lengths stay
+// with the model, so that the solid pictures place a model's springs and
+// fibre parts where the file puts them, not all at the member's first end.
+TEST_F(DataCase, ArbitraryModelsKeepPartLengthsAndMoveTheSecondPositionBehindTheLast)
 {
     write_file(dir / "scom.dat", FOUR_PART_MODEL);
     c.extra.push_back({"Scom_M", "scom.dat"});
@@ -79,18 +82,6 @@ TEST_F(DataCase, ArbitraryModelPositionsMoveTheSecondBehindTheLast)
     EXPECT_EQ(row[3], 3);
     EXPECT_EQ(s.m.ARB_PATTERN[0], 2);   // four section points
     EXPECT_EQ(s.m.ARB_PATTERN[1], 1);
-}
-
-// The part lengths stay with the model, so that the solid pictures place a
-// model's springs and fibre parts where the file puts them, not all at the
-// member's first end.
-TEST_F(DataCase, ArbitraryModelPartLengthsAreKept)
-{
-    write_file(dir / "scom.dat", FOUR_PART_MODEL);
-    c.extra.push_back({"Scom_M", "scom.dat"});
-    write();
-    statview::StatStartup s = load();
-    ASSERT_EQ(s.status, 0);
     const float lengths[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.0f};
     for (std::size_t j = 0; j < 5; ++j) EXPECT_FLOAT_EQ(s.m.arb_part_lengths[0][j], lengths[j]) << j;
     EXPECT_FLOAT_EQ(s.m.arb_part_lengths[1][0], 0.0f);   // model 52 is not in the file

@@ -1,15 +1,18 @@
 // Statview's structure pictures through a recording canvas, on the small
 // frame of frame_fixture.h: the backgrounds by window kind, the displaced
 // frame following the load step, the colour levels of the axial force, the
-// buckling mode's projection and its swing, the searched item, and curved
-// members divided as the division count says.
+// buckling mode's projection and its swing, the searched item, the node
+// marks under the window's member mask, and curved members divided as the
+// division count says.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "dynview/frame/member_values.h"
+#include "dynview/frame/pictures.h"
 #include "dynview/frame/projection.h"
 #include "statview/frame/pictures.h"
 #include "statview/tests/logic/frame_fixture.h"
@@ -208,6 +211,137 @@ TEST(FramePictures, SearchedItemIsDrawnAlikeOnScreenAndPaper)
     ASSERT_EQ(c.of(Drawn::ellipse).size(), 1u);
     EXPECT_EQ(c.of(Drawn::ellipse)[0].x1, 130);
     EXPECT_EQ(c.of(Drawn::ellipse)[0].x2, 150);
+}
+
+// The moment diagrams' pens: black, or green (0, 220, 0) on a coloured
+// picture; with the group filter the z diagram blue (0, 0, 255) and the y
+// diagram green; on paper black (the filtered y diagram thick) or, printed
+// in colour, the screen's colours at the other line width. A member the
+// window's mask hides has no diagram.
+TEST(FramePictures, MomentDiagramPensFollowColourFilterAndPaper)
+{
+    FrameStores f;
+    f.presentation.stress_limit = 0.0f;
+    for (int k = 1; k <= 5; ++k) {
+        f.s.spring_values[1][FrameStores::at2(2, k)] = 2.0f;   // My of the beam at step 2
+        f.s.spring_values[2][FrameStores::at2(2, k)] = 3.0f;   // Mz
+    }
+    const ui::Colour GREEN_220 = ui::rgb(0, 220, 0), BLUE = ui::rgb(0, 0, 255);
+    const std::vector<std::int32_t> filter_on = {1, 1};   // the group filter, group 1 shown
+    const std::vector<std::int32_t> groups = {1, 1};      // both members in group 1
+    struct Case {
+        int kind;   // 7 the z diagram, 6 the y diagram
+        int colouring;
+        bool filtered, print, colour_print;
+        ui::Colour colour;
+        int width;   // members line width 3, other 5 on paper
+    };
+    const Case cases[] = {
+        {7, 0, false, false, false, ui::BLACK, 1},  {6, 0, false, false, false, ui::BLACK, 1},
+        {7, 1, false, false, false, GREEN_220, 1},  {6, 2, false, false, false, GREEN_220, 1},
+        {7, 0, true, false, false, BLUE, 1},        {6, 0, true, false, false, GREEN_220, 1},
+        {7, 0, false, true, false, ui::BLACK, 4},   {6, 1, false, true, false, ui::BLACK, 4},
+        {7, 0, true, true, false, ui::BLACK, 4},    {6, 0, true, true, false, ui::BLACK, 8},
+        {7, 1, false, true, true, GREEN_220, 5},    {6, 0, true, true, true, GREEN_220, 5},
+        {7, 0, true, true, true, BLUE, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.kind << " colouring " << k.colouring << " filtered "
+                                        << k.filtered << " print " << k.print << " colour " << k.colour_print);
+        f.presentation.graph_kind = k.kind;
+        f.presentation.colouring = k.colouring;
+        StatScene s = f.scene();
+        s.model.member_groups = groups;
+        if (k.filtered) s.settings.groupFilter = filter_on;
+        dynview::FrameScene scene = s.scene(FRAME);
+        scene.print = k.print;
+        scene.print_in_colour = k.colour_print;
+        scene.members_line_width = 3;
+        scene.other_line_width = 5;
+        const std::vector<float> xy = {100, 50, 110, 20, 140, 20};
+        RecordingCanvas c;
+        dynview::DrawMemberStressDiagrams(c, scene, xy, 2);
+        const std::vector<Drawn> lines = c.of(Drawn::line);
+        ASSERT_EQ(lines.size(), 4u);   // the beam's polyline; the column carries no moment
+        for (const Drawn& d : lines) {
+            EXPECT_EQ(d.colour, k.colour);
+            EXPECT_EQ(d.width, k.width);
+        }
+    }
+    // A window member mask that hides the beam hides its diagram too.
+    const std::vector<std::int32_t> column_only = {1, 0};
+    f.w.member_selection = 1;
+    f.w.member_shown = column_only;
+    f.presentation.graph_kind = 5;
+    const StatScene s = f.scene();
+    const std::vector<float> xy = {100, 50, 110, 20, 140, 20};
+    RecordingCanvas c;
+    dynview::DrawMemberStressDiagrams(c, s.scene(FRAME), xy, 2);
+    EXPECT_TRUE(c.of(Drawn::line).empty());
+}
+
+// A hinge-section member's shear: one rectangle per diagram from the
+// record's two shear forces in their order, Qy along the local y axis with
+// the Mz diagram (kind 12), Qz along the local z axis with the My diagram
+// (kind 11). The beam lies along x in the x-z plane of the view: its local
+// z diagram stands up from it, its local y diagram lies along it.
+TEST(FramePictures, ShearOfAHingeSectionMemberTakesQyThenQz)
+{
+    FrameStores f;
+    f.w.shear = 2.0f;
+    struct Case { int kind; float qy, qz; bool rectangle; std::size_t lines; };
+    const Case cases[] = {
+        {11, 0.0f, 5.0f, true, 5u},    // Qz 5 x 2 upwards over the beam
+        {11, 5.0f, 0.0f, false, 0u},   // Qy is not the local z diagram's
+        {12, 5.0f, 0.0f, false, 5u},   // Qy: the local y diagram, seen edge-on
+        {12, 0.0f, 5.0f, false, 0u},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.kind << " Qy " << k.qy << " Qz " << k.qz);
+        f.presentation.graph_kind = k.kind;
+        f.s.spring_values[4][FrameStores::at2(2, 1)] = k.qy;   // the beam's hinge station (layout 3)
+        f.s.spring_values[5][FrameStores::at2(2, 1)] = k.qz;
+        const StatScene s = f.scene();
+        const std::vector<float> xy = {100, 50, 110, 20, 140, 20};
+        RecordingCanvas c;
+        dynview::DrawMemberStressDiagrams(c, s.scene(FRAME), xy, 2);
+        EXPECT_EQ(c.lines_in(ui::BLACK).size(), k.lines);
+        const std::vector<std::array<int, 4>> rectangle = {
+            {110, 20, 110, 10}, {110, 10, 125, 10}, {125, 10, 140, 10}, {140, 10, 140, 20}};
+        for (const auto& [x1, y1, x2, y2] : rectangle)
+            EXPECT_EQ(has_line(c, x1, y1, x2, y2, ui::BLACK, 1), k.rectangle) << x1 << "," << y1;
+    }
+}
+
+// The node marks redraw only the members the window's member mask shows;
+// the node circles stand whatever the mask hides.
+TEST(FramePictures, NodeMarksHonourTheWindowsMemberMask)
+{
+    FrameStores f;
+    struct Case { int selection; std::vector<std::int32_t> shown; bool column, beam; };
+    const Case cases[] = {
+        {0, {0, 0}, true, true},    // no mask
+        {1, {1, 0}, true, false},   // the column only
+        {1, {0, 1}, false, true},
+        {1, {0, 0}, false, false},  // every member hidden: the circles alone
+    };
+    const std::vector<float> xy = {100, 50, 100, 20, 140, 20};
+    const std::vector<std::int32_t> nodes = {3};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.shown[0] << k.shown[1]);
+        f.w.member_selection = k.selection;
+        f.w.member_shown = k.shown;
+        RecordingCanvas c;
+        DrawNodeMarks(c, f.scene(), FRAME, xy, nodes);
+        EXPECT_EQ(has_line(c, 100, 50, 100, 20, MEMBER_BLUE, 2), k.column);
+        EXPECT_EQ(has_line(c, 100, 20, 140, 20, MEMBER_BLUE, 2), k.beam);
+        EXPECT_EQ(c.of(Drawn::line).size(), std::size_t(k.column) + std::size_t(k.beam));
+        const std::vector<Drawn> circles = c.of(Drawn::ellipse);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_EQ(circles[0].x1, 135);
+        EXPECT_EQ(circles[0].y2, 25);
+        EXPECT_EQ(circles[0].colour, ui::RED);
+    }
 }
 
 TEST(FramePictures, CurvedMembersFollowTheDivisionCount)

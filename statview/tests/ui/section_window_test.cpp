@@ -365,9 +365,9 @@ TEST_F(ShownSection, DragsMoveTheThreeDimensionalSection)
 }
 
 // A full repaint of a stress-strain window (moved, uncovered, resized)
-// draws the curve afresh with the marker of the clock's load step; the next
-// load step moves that one marker, leaving no stray mark where the marker
-// stood before the repaint.
+// draws the curve afresh with the marker and label of the clock's load
+// step, not the bare curve; the next load step moves that one marker,
+// leaving no stray mark where it stood before.
 TEST_F(SectionWindows, AStressStrainWindowRepaintedKeepsOneMarker)
 {
     open({"linr_s", "sry_s"}, KIND_STRUCTURE);

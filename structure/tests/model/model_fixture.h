@@ -14,6 +14,7 @@
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/model_records.h"
+#include "structure/model/scom_model.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
@@ -71,6 +72,22 @@ inline void open_unit5(const fs::path& dir, const std::string& name, const std::
     o.status = recio::Status::Old;
     o.access = recio::Access::Read;
     recio::open(5, (dir / name).string(), o);
+}
+
+// The "Scom_M" file of the case in use read by the dynamic solver in its
+// two passes: the count pass sizes the records the data pass fills. error
+// as READ_SCOM_M's; on a failed count pass no record is read.
+inline Array1<dyn::SCompModel> read_scom_models(int& max_index, int& error)
+{
+    Array1<dyn::SCompModel> models;
+    dyn::ModelTypeTable types;
+    dyn::INIT_MODEL_TYPE_TABLE(types);
+    max_index = -1;
+    dyn::READ_SCOM_M(1, max_index, models.view(), types, error);
+    if (error != 0) return models;
+    models.assign(std::size_t(max_index));
+    dyn::READ_SCOM_M(2, max_index, models.view(), types, error);
+    return models;
 }
 
 }  // namespace mfix

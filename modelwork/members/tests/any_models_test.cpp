@@ -1,0 +1,128 @@
+// Arbitrary-type member models: the detail checks, row deletion with its
+// node references, and the list written through the store's writer and
+// read back by the dynamic solver's reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "modelwork/members/any_models.h"
+#include "modelwork/store/tests/store_fixture.h"
+#include "structure/model/scom_model.h"
+#include "structure/tests/model/model_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::scratch;
+
+TEST(AnyModels, InitialThirdsAreAcceptedAndStored)
+{
+    const mw::ModelDetail d = mw::initial_detail(3);
+    ASSERT_EQ(d.rows.size(), 4u);
+    EXPECT_EQ(d.rows[0].length, "0.3333");
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(d, 2, t), "");
+    const mw::AnyModelSlot& s = t.slots[1];
+    EXPECT_EQ(s.defined, 1);
+    EXPECT_EQ(s.n, 3);
+    EXPECT_EQ(s.dof[0][5], -6);
+    EXPECT_EQ(s.dof[3][0], -7);
+    EXPECT_EQ(s.stress_position[2], 2);
+}
+
+TEST(AnyModels, DetailChecksLeaveTheSlotUntouched)
+{
+    struct Case {
+        void (*change)(mw::ModelDetail&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](mw::ModelDetail& d) { d.rows[1].kind.clear(); }, "!! 内部要素のモデルがセットされていません。"},
+        {[](mw::ModelDetail& d) { d.rows[1].length = "0.5"; }, "!! 内部要素の長さの合計が１になっていません。"},
+        {[](mw::ModelDetail& d) {
+             d.rows[1].kind = "RCバネ";
+             d.rows[1].length = "0.00";
+             d.rows[0].length = "0.5";
+             d.rows[2].length = "0.5";
+         },
+         ""},
+        {[](mw::ModelDetail& d) { d.rows[1].dof[2] = "53"; }, "!! 他との同一視節点番号が不適切です。"},
+        {[](mw::ModelDetail& d) { d.rows[1].dof[2] = "-0"; }, ""},
+        {[](mw::ModelDetail& d) { d.rows[2].kind = "マルチスプリング"; },
+         "!! 現在、マルチスプリングは使用できません。変更してください"},
+    };
+    for (const Case& c : cases) {
+        mw::ModelDetail d = mw::initial_detail(3);
+        c.change(d);
+        mw::AnyModelTable t;
+        EXPECT_EQ(mw::store_model_detail(d, 1, t), c.message);
+        EXPECT_EQ(t.slots[0].defined, c.message[0] == '\0' ? 1 : 0) << c.message;
+        if (c.message[0] != '\0') {
+            EXPECT_EQ(t.slots[0].n, 0);
+        }
+    }
+    mw::AnyModelTable t;
+    EXPECT_NE(mw::store_model_detail(mw::initial_detail(3), 21, t), "");
+    EXPECT_EQ(mw::initial_detail(51).n, 0);
+}
+
+TEST(AnyModels, DeletedRowRenumbersLaterNodeReferences)
+{
+    mw::ModelDetail d = mw::initial_detail(3);
+    d.rows[1].dof[0] = "41";  // node 2 joined to node 4, u
+    ASSERT_EQ(mw::delete_node_row(d, 3), "");
+    EXPECT_EQ(d.n, 2);
+    ASSERT_EQ(d.rows.size(), 3u);
+    EXPECT_EQ(d.rows[1].dof[0], "31");
+    EXPECT_EQ(d.rows[2].dof[0], "-7");
+
+    mw::ModelDetail e = mw::initial_detail(3);
+    e.rows[1].dof[0] = "31";
+    EXPECT_EQ(mw::delete_node_row(e, 3), "!! 削除する内部節点を参照する自由度があります。");
+    EXPECT_EQ(e.n, 3);
+    EXPECT_EQ(mw::delete_node_row(e, 5), "!! 不適切な削除行番号です。");
+}
+
+TEST(AnyModels, ListWrittenAndReadByTheSolver)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::write_case(dir, {{"Scom_M", "Scom_M.dat"}});
+    mw::AnyModelTable t;
+    mw::ModelDetail spring = mw::initial_detail(2);
+    spring.rows[0].kind = "木造バネ";
+    spring.rows[0].length = "0";
+    spring.rows[1].length = "1";
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(3), 1, t), "");
+    ASSERT_EQ(mw::store_model_detail(spring, 3, t), "");
+
+    int status = -1;
+    std::string message;
+    std::vector<mw::ModelListRow> rows = {{"有効", "51", "three"}, {"削除", "52", "gone"}, {"有効", "53", "spring"}};
+    mw::write_model_list(c, rows, "title", "second", t, status, message);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(message, "!! 要素番号「52」が存在しません。");
+    rows[2].number = "51";
+    mw::write_model_list(c, rows, "title", "second", t, status, message);
+    EXPECT_EQ(message, "!! 要素番号が2重に定義されています。");
+    rows[2].number = "52";
+    mw::write_model_list(c, rows, "title", "second", t, status, message);
+    ASSERT_EQ(status, 0) << message;
+
+    mfix::LogCapture log(dir);
+    mfix::use_case(dir, {{dyn::KIND_SCOM_M, "Scom_M.dat"}});
+    int max_index = -1, error = -1;
+    Array1<dyn::SCompModel> models = mfix::read_scom_models(max_index, error);
+    ASSERT_EQ(error, 0) << log.text();
+    EXPECT_EQ(max_index, 2);
+    EXPECT_EQ(models(1).n_internal, 3);
+    EXPECT_NEAR(models(1).fraction(1), 0.3333, 1e-6);
+    EXPECT_EQ(models(2).n_internal, 2);
+    EXPECT_EQ(models(2).internal_kind(1), 5);
+
+    std::vector<mw::ModelListRow> many(21, {"有効", "51", "x"});
+    mw::write_model_list(c, many, "title", "second", t, status, message);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(message, "!! 任意型部材モデルは20個までです。");
+}
+
+}  // namespace
