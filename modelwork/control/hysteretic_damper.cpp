@@ -1,0 +1,110 @@
+#include "modelwork/control/hysteretic_damper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mw {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct Device {
+    double S, J0, A;
+    bool stud;
+    // Stiffness factor of the devices beyond yield at secant ratio r.
+    double factor(double r, double xu, double xp) const
+    {
+        const double f = S / (xu * J0 * r + 1);
+        return stud ? f : f * (A * S) / (xp * J0 * r + 1);
+    }
+};
+
+} // namespace
+
+HystereticCurves hysteretic_response_curves(const HystereticInput& in, int& status)
+{
+    HystereticCurves out;
+    status = 0;
+    const bool trial = in.trial == 1 || in.trial == 2;
+    if (trial && (in.trials < 1 || in.trials > 5)) {
+        status = 2;
+        return out;
+    }
+    const int C = trial ? in.trials : 1;
+    const double L = in.devices > 0 ? in.devices : 1;
+    if (!(in.T > 0) || !(in.dx > 0) || !(in.x_max > 0) || !(in.da > 0) || !(in.rho > 0) ||
+        in.n < 1 || in.m < 1 || !(in.J >= 0) || !(in.xi_p >= 0) || !(in.xi_u >= 0) || !(in.h >= 0) ||
+        !(in.alpha_ratio >= 0)) {
+        status = 1;
+        return out;
+    }
+    const Device dev{1 + (in.rigid_auxiliary ? 0 : in.J), in.rigid_auxiliary ? 0 : in.J, in.alpha_ratio,
+                     in.stud_column};
+    const double R = 1 / in.rho, omega = 2 * pi / in.T;
+    // Every curve's stiffness sum and yield displacement first: a bad trial
+    // refuses the whole run before anything is computed.
+    std::vector<double> Ps, Os;
+    for (int c = 1; c <= C; ++c) {
+        const double tv = in.trial_initial + (c - 1) * in.trial_increment;
+        Ps.push_back(L * (in.trial == 1 ? tv : in.beta));
+        Os.push_back(in.trial == 2 ? tv : in.dm);
+        if (!(Ps.back() >= 0) || !(Os.back() > 0)) {
+            status = 1;
+            return out;
+        }
+    }
+    for (int c = 0; c < C; ++c) {
+        const double P = Ps[static_cast<size_t>(c)], O = Os[static_cast<size_t>(c)];
+        HystereticCurve cur;
+        const double dmu = in.dx / O;
+        for (int j = 1; j <= in.n; ++j) {
+            const double mu = j * dmu;
+            if (O * mu > in.x_max) break;
+            double teq = in.T / std::sqrt(1 + P);
+            if (mu > 1) {
+                const double r = 1 / (dev.S * mu - dev.J0);
+                teq = in.T / std::sqrt(1 + P * r * dev.factor(r, 1, 1));
+            }
+            cur.period.push_back(teq);
+            cur.skeleton_u.push_back(mu * R * O);
+        }
+        const double w1sq = omega * omega * (1 + P);
+        const double hh = in.h != 0 ? in.h : 0.00001;
+        for (int k = 1; k <= in.m; ++k) {
+            const double a = k * in.da;
+            // Resonance with the devices elastic: the static deflection over 2h.
+            const double x0 = a / (2 * hh * w1sq);
+            double x = x0, he = 0;
+            if (in.h == 0 || x0 > O) {
+                bool found = false;
+                x = O;
+                for (int j = 1; j <= in.n && !found; ++j) {
+                    x += in.dx;
+                    if (x > in.x_max) break;
+                    const double mu = x / O;
+                    const double r = 1 / (mu * dev.S - dev.J0);
+                    const double F = dev.factor(r, in.xi_u, in.xi_p);
+                    const double d = P * r + 1 / F;
+                    if (x > (pi * a / (omega * omega)) / ((4 * P * r * (1 - r) + 2 * pi * in.h * d) * F)) {
+                        he = 2 * P * r * (1 - r) / (pi * d);
+                        found = true;
+                    }
+                }
+                if (!found) break;
+            }
+            cur.accel.push_back(a);
+            cur.damping.push_back(in.h + he);
+            cur.response_u.push_back(x * R);
+        }
+        for (double v : cur.period) out.max_period = std::max(out.max_period, v);
+        for (double v : cur.skeleton_u) out.max_skeleton_u = std::max(out.max_skeleton_u, v);
+        for (double v : cur.accel) out.max_accel = std::max(out.max_accel, v);
+        for (double v : cur.damping) out.max_damping = std::max(out.max_damping, v);
+        for (double v : cur.response_u) out.max_response_u = std::max(out.max_response_u, v);
+        out.curves.push_back(std::move(cur));
+    }
+    return out;
+}
+
+} // namespace mw

@@ -1,0 +1,103 @@
+#include "modelwork/control/velocity_damper.h"
+
+#include <cmath>
+#include <complex>
+
+namespace mw {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// The complex pair of s^3 + a2 s^2 + a1 s + a0 = 0 by Cardano's rule; false
+// when all three roots are real.
+bool complex_pair(double a2, double a1, double a0, double& re, double& im)
+{
+    const double Q = (3 * a1 - a2 * a2) / 9;
+    const double q = ((2 * a2 * a2 - 9 * a1) * a2 + 27 * a0) / 27;
+    const double D = 4 * Q * Q * Q + q * q;
+    if (!(D > 0)) return false;
+    const double t = std::sqrt(D);
+    const double u = std::cbrt((t - q) / 2);
+    const double w = std::cbrt(-(q + t) / 2);
+    re = -(u + w) / 2 - a2 / 3;
+    im = std::abs(u - w) * std::sqrt(3.0) / 2;
+    return im > 0;
+}
+
+} // namespace
+
+double modal_mass_at_drift(std::span<double> shape, std::span<const double> mass, int i_node,
+                           int j_node, int direction, int& status)
+{
+    status = 1;
+    const int nodes = static_cast<int>(mass.size());
+    const auto slot = [](int node, int d) { return static_cast<size_t>(3 * (node - 1) + d - 1); };
+    if (direction < 1 || direction > 3 || i_node < 1 || j_node < 1 || i_node > nodes ||
+        j_node > nodes || shape.size() < 3 * mass.size())
+        return 0;
+    const double delta = std::abs(shape[slot(i_node, direction)] - shape[slot(j_node, direction)]);
+    if (!(delta > 0)) return 0;
+    for (double& v : shape.first(3 * mass.size())) v /= delta;
+    double sum = 0;
+    for (int k = 1; k <= nodes; ++k) {
+        const double s = shape[slot(k, direction)];
+        sum += mass[static_cast<size_t>(k - 1)] * s * s;
+    }
+    status = 0;
+    return sum;
+}
+
+DamperSweep maxwell_damper_sweep(double M, double K, double omega, double N, int n,
+                                 double initial, double increment, int& status)
+{
+    DamperSweep r;
+    status = 0;
+    if (!(M > 0) || !(K > 0) || !(omega > 0) || !(N >= 0) || n < 1) {
+        status = 1;
+        return r;
+    }
+    const double Kd = N * K;
+    const double frame_period = 2 * pi * std::sqrt(M / K);
+    r.shortest = 10000;
+    double best = 0;
+    bool any = false;
+    r.points.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        DamperSweepPoint& p = r.points[static_cast<size_t>(i)];
+        p.value = initial + i * increment;
+        const double c = p.value * omega * M;
+        double re = 0, im = 0;
+        if (!(c > 0) || Kd == 0) {
+            // No dashpot, or no spring to drive it: the frame on its own.
+            p.zeta = 0;
+            p.period = frame_period;
+        } else if (complex_pair(Kd / c, (K + Kd) / M, K * Kd / (M * c), re, im)) {
+            const double rho = std::hypot(re, im);
+            p.zeta = -re / rho;
+            // The damped period: 2 pi over the imaginary part of the root.
+            p.period = 2 * pi / im;
+        } else {
+            p.zeta = 1;
+            p.period = 0;
+            p.oscillates = false;
+            ++r.overdamped;
+        }
+        if (p.oscillates && p.zeta > best) {
+            best = p.zeta;
+            r.h = p.zeta;
+            r.cd = c;
+            r.hd = p.value;
+            r.period_with_damper = p.period;
+        }
+        if (p.oscillates) {
+            any = true;
+            if (p.period > r.longest) r.longest = p.period;
+            if (p.period < r.shortest) r.shortest = p.period;
+        }
+    }
+    if (!any) r.shortest = 0;
+    return r;
+}
+
+} // namespace mw
