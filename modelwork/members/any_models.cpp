@@ -107,7 +107,7 @@ std::string store_model_detail(const ModelDetail& d, int member_number, AnyModel
             return "!! 現在、マルチスプリングは使用できません。変更してください";
     if (d.output_count < 0 || d.output_count > 5) return "!! 出力数が不適切です。";
 
-    AnyModelSlot& s = t.slots[std::size_t(member_number - 1)];
+    AnyModelSlot& s = t.models[std::size_t(member_number - 1)];
     s.n = n;
     s.kind.fill(0);
     s.length.fill(0.0f);
@@ -166,10 +166,10 @@ void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const
         return;
     }
     for (int r = 0; r < count; ++r)
-        if (rows[std::size_t(r)].status == "削除") t.slots[std::size_t(r)].defined = 0;
+        if (rows[std::size_t(r)].status == "削除") t.models[std::size_t(r)].defined = 0;
     std::vector<int> valid;
     for (int r = 0; r < count; ++r)
-        if (t.slots[std::size_t(r)].defined == 1) valid.push_back(r);
+        if (t.models[std::size_t(r)].defined == 1) valid.push_back(r);
     for (int r : valid)
         if (rows[std::size_t(r)].name.empty()) {
             message = "!! 要素名称が入力されていません。";
@@ -205,8 +205,8 @@ void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const
     t.title_1 = title_1.substr(0, 80);
     t.title_2 = title_2.substr(0, 80);
     for (int r : valid) {
-        t.slots[std::size_t(r)].name = rows[std::size_t(r)].name.substr(0, 40);
-        t.slots[std::size_t(r)].number = numbers[std::size_t(r)];
+        t.models[std::size_t(r)].name = rows[std::size_t(r)].name.substr(0, 40);
+        t.models[std::size_t(r)].number = numbers[std::size_t(r)];
     }
     ModelCounts counts;
     counts.n_scom_model = count;

@@ -22,7 +22,7 @@ TEST(AnyModels, InitialThirdsAreAcceptedAndStored)
     EXPECT_EQ(d.rows[0].length, "0.3333");
     mw::AnyModelTable t;
     ASSERT_EQ(mw::store_model_detail(d, 2, t), "");
-    const mw::AnyModelSlot& s = t.slots[1];
+    const mw::AnyModelSlot& s = t.models[1];
     EXPECT_EQ(s.defined, 1);
     EXPECT_EQ(s.n, 3);
     EXPECT_EQ(s.dof[0][5], -6);
@@ -56,9 +56,9 @@ TEST(AnyModels, DetailChecksLeaveTheSlotUntouched)
         c.change(d);
         mw::AnyModelTable t;
         EXPECT_EQ(mw::store_model_detail(d, 1, t), c.message);
-        EXPECT_EQ(t.slots[0].defined, c.message[0] == '\0' ? 1 : 0) << c.message;
+        EXPECT_EQ(t.models[0].defined, c.message[0] == '\0' ? 1 : 0) << c.message;
         if (c.message[0] != '\0') {
-            EXPECT_EQ(t.slots[0].n, 0);
+            EXPECT_EQ(t.models[0].n, 0);
         }
     }
     mw::AnyModelTable t;
