@@ -111,7 +111,7 @@ void plate(std::vector<float>& points, int axis, float offset, float q)
 const AnyModelSlot* model_of(int type, const AnyModelTable& models)
 {
     if (type < 51 || type > 70) return nullptr;
-    const AnyModelSlot& m = models.slots[std::size_t(type - 51)];
+    const AnyModelSlot& m = models.models[std::size_t(type - 51)];
     return m.n > 0 ? &m : nullptr;
 }
 

@@ -424,7 +424,7 @@ TEST(SolidMemberPass, SeeThroughArbitraryModelBarsAndSpringPlates)
     for (int k = 0; k < 3; ++k) m.s.element_ref_array[std::size_t(k)] = refs[k];
     m.s.counts.n_element_ref = 3;
     mw::AnyModelTable models;
-    mw::AnyModelSlot& model = models.slots[55 - 51];
+    mw::AnyModelSlot& model = models.models[55 - 51];
     model.number = 55, model.n = 3;
     model.kind[0] = 4, model.kind[1] = 2, model.kind[2] = 2;
     model.length[0] = 0.0f, model.length[1] = 0.5f, model.length[2] = 0.5f;
