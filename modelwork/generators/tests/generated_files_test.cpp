@@ -12,7 +12,7 @@
 #include "modelwork/generators/roof_generators.h"
 #include "modelwork/generators/tests/lattice_checks.h"
 #include "modelwork/store/model_files.h"
-#include "modelwork/store/tests/solver_reader.h"
+#include "structure/tests/model/solver_model.h"
 #include "modelwork/store/tests/store_fixture.h"
 
 namespace {
@@ -114,8 +114,8 @@ TEST(GeneratedFiles, EveryGeneratorsModelIsReadByTheDynamicSolver)
         mw::WriteReport report;
         mw::WRITE_MODEL_FILES(c, s, report);
         ASSERT_EQ(report.result, 0) << report.message;
-        storefix::SolverModel m;
-        storefix::solver_read((dir / "struct.dat").string(), m);
+        mfix::SolverModel m;
+        mfix::solver_read((dir / "struct.dat").string(), m);
         ASSERT_EQ(m.pre_error, 0);
         ASSERT_EQ(m.error, 0);
         EXPECT_EQ(m.p.node, s.counts.n_node);
