@@ -1,0 +1,41 @@
+// reportgen/core/plasticity.h, namespace rg
+// How far a member section went beyond yield, folded record by record from
+// the section deformations of a dynamic run: the maximum plasticity ratio
+// and the time it first occurred, the cumulative ratio (every rise above 1,
+// each counted from the larger of the previous ratio and 1) and the number
+// of plastic excursions (turns down from above 1 after a rise there). The
+// yield level is a ratio of exactly 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rg {
+
+// SOSEI_POSITION_RECORD  1 Rmax, 2 its time [s], 3 Rcum, 4 the previous
+// ratio, 5-7 the raw components of the last record (shear-type: the used
+// one in 5). 0-based here: entry i is item i + 1.
+using SOSEI_POSITION_RECORD = std::array<double, 7>;
+// SOSEI_COUNTER  1 excursion count, 2 run state: positive, the successive
+// steps rising or level above 1; negative, the successive falling steps
+// after a counted excursion; 0 at the start.
+using SOSEI_COUNTER = std::array<int32_t, 2>;
+
+// The evaluation function (index 0..6 = types 1..7) of the normalised
+// axial strain x and curvatures y, z; any other index is type 1.
+double sosei_ratio(int function_index, double x, double y, double z);
+
+// ACCUMULATE_SOSEI_STEP  Folds one record (raw εx, Φy, Φz and the three
+// reciprocal yield values) at time t into one section position; returns
+// the ratio.
+double ACCUMULATE_SOSEI_STEP(const int& function_index, const double& time, const std::array<float, 3>& raw,
+                             const std::array<double, 3>& reciprocals, SOSEI_POSITION_RECORD& record,
+                             SOSEI_COUNTER& counter);
+
+// ACCUMULATE_SOSEI_STEP_S  The shear-type form: the ratio is |raw(c)·r(c)|
+// of component c = 2 (Uy) or 3 (Uz), the raw value kept in item 5.
+double ACCUMULATE_SOSEI_STEP_S(const int& component, const double& time, const std::array<float, 3>& raw,
+                               const std::array<double, 3>& reciprocals, SOSEI_POSITION_RECORD& record,
+                               SOSEI_COUNTER& counter);
+
+}  // namespace rg
