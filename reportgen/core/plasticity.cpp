@@ -1,6 +1,11 @@
 #include "reportgen/core/plasticity.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/recio/recio.h"
+#include "structure/model/member_code.h"
+#include "structure/output/member_records.h"
 
 namespace rg {
 
@@ -31,7 +36,76 @@ void fold_ratio(double B, double time, SOSEI_POSITION_RECORD& record, SOSEI_COUN
     record[3] = B;
 }
 
+// The file is kept on this unit for the pass.
+constexpr int SOSEI_UNIT = 98;
+
+// The pass shared by both member families: shear selects the family and
+// the fold.
+void cal_sosei(const dyn::ResultCase& c, int& status, int file_kind, int choice, int N,
+               std::span<SOSEI_POSITION_RECORD> records, std::span<SOSEI_COUNTER> counters,
+               std::span<int32_t> counts, std::span<std::array<double, 3>> reciprocals, float dt, int S,
+               std::span<const int32_t> codes, bool shear)
+{
+    status = 1;
+    const std::size_t members = std::size_t(std::max(N, 0));
+    // Arrays shorter than the member count would be written past their end.
+    if (records.size() < SOSEI_POSITIONS * members || counters.size() < SOSEI_POSITIONS * members ||
+        counts.size() < members || reciprocals.size() < members || codes.size() < members)
+        return;
+    if (!dyn::open_result_file(c, file_kind, SOSEI_UNIT, true)) return;
+    status = 0;
+    std::fill_n(records.begin(), SOSEI_POSITIONS * members, SOSEI_POSITION_RECORD{});
+    std::fill_n(counters.begin(), SOSEI_POSITIONS * members, SOSEI_COUNTER{});
+    std::fill_n(counts.begin(), members, 0);
+    std::fill_n(reciprocals.begin(), members, std::array<double, 3>{});
+    auto done = [] { (void)recio::try_close(SOSEI_UNIT); };
+    for (std::size_t k = 0; k < members; ++k) {
+        std::array<float, 4> h{};
+        if (dyn::READ_DIBM_D_HEADER(SOSEI_UNIT, h) != 0) return done();
+        counts[k] = std::max(int32_t(std::trunc(h[0])), 0);
+        reciprocals[k] = {double(h[1]), double(h[2]), double(h[3])};
+    }
+    for (int s = 1; s <= S; ++s) {
+        const double t = double(float(s) * dt);
+        for (std::size_t k = 0; k < members; ++k) {
+            if (counts[k] == 0) continue;
+            int y_line, x_line, last_digit, storey, kind;
+            dyn::DECODE_MEMBER_CODE(codes[k], y_line, x_line, last_digit, storey, kind);
+            const bool folded = shear ? kind >= 5 : kind <= 4;
+            for (int p = 0; p < counts[k]; ++p) {
+                std::array<float, 3> raw{};
+                if (dyn::READ_DIBM_D_RECORD(SOSEI_UNIT, raw) != 0) return done();
+                if (!folded) continue;
+                if (shear) {
+                    const std::size_t at = SOSEI_POSITIONS * k;
+                    ACCUMULATE_SOSEI_STEP_S(choice + 1, t, raw, reciprocals[k], records[at], counters[at]);
+                } else if (p < SOSEI_POSITIONS) {
+                    const std::size_t at = SOSEI_POSITIONS * k + std::size_t(p);
+                    ACCUMULATE_SOSEI_STEP(choice, t, raw, reciprocals[k], records[at], counters[at]);
+                }
+            }
+        }
+    }
+    done();
+}
+
 }  // namespace
+
+void CAL_SOSEI_MAX(const dyn::ResultCase& c, int& status, const int& file_kind, const int& function_index,
+                   const int& N, std::span<SOSEI_POSITION_RECORD> records, std::span<SOSEI_COUNTER> counters,
+                   std::span<int32_t> counts, std::span<std::array<double, 3>> reciprocals, const float& dt,
+                   const int& S, std::span<const int32_t> codes)
+{
+    cal_sosei(c, status, file_kind, function_index, N, records, counters, counts, reciprocals, dt, S, codes, false);
+}
+
+void CAL_SOSEI_MAX_S(const dyn::ResultCase& c, int& status, const int& file_kind, const int& direction,
+                     const int& N, std::span<SOSEI_POSITION_RECORD> records, std::span<SOSEI_COUNTER> counters,
+                     std::span<int32_t> counts, std::span<std::array<double, 3>> reciprocals, const float& dt,
+                     const int& S, std::span<const int32_t> codes)
+{
+    cal_sosei(c, status, file_kind, direction, N, records, counters, counts, reciprocals, dt, S, codes, true);
+}
 
 double sosei_ratio(int function_index, double x, double y, double z)
 {

@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+
+#include "structure/casefiles/result_case.h"
 
 namespace rg {
 
@@ -37,5 +40,31 @@ double ACCUMULATE_SOSEI_STEP(const int& function_index, const double& time, cons
 double ACCUMULATE_SOSEI_STEP_S(const int& component, const double& time, const std::array<float, 3>& raw,
                                const std::array<double, 3>& reciprocals, SOSEI_POSITION_RECORD& record,
                                SOSEI_COUNTER& counter);
+
+// Section positions kept per member.
+inline constexpr int SOSEI_POSITIONS = 5;
+
+// CAL_SOSEI_MAX  One pass over the member-section strain file of the kind
+// (dibm_d): per member its section count and reciprocal yield values from
+// its header, then every step record of members of kind 4 or below (the
+// store's member-code decoder) folded into its position with the function
+// index; the sixth and later records of a step are read and passed over,
+// and so are the records of other kinds.
+// status       out  1 the file could not be opened (arrays untouched); 0
+//                   read, also when it ends early (what was read stands).
+// records, counters  5·N each, member k's positions at 5(k−1) .. 5k−1.
+// counts, reciprocals, codes  N each. dt: time between recorded steps [s];
+// S: recorded steps.
+void CAL_SOSEI_MAX(const dyn::ResultCase& c, int& status, const int& file_kind, const int& function_index,
+                   const int& N, std::span<SOSEI_POSITION_RECORD> records, std::span<SOSEI_COUNTER> counters,
+                   std::span<int32_t> counts, std::span<std::array<double, 3>> reciprocals, const float& dt,
+                   const int& S, std::span<const int32_t> codes);
+
+// CAL_SOSEI_MAX_S  The same for members of kind 5 and above with the shear
+// ratio of direction d (1 y, 2 z); all their records go to position 1.
+void CAL_SOSEI_MAX_S(const dyn::ResultCase& c, int& status, const int& file_kind, const int& direction,
+                     const int& N, std::span<SOSEI_POSITION_RECORD> records, std::span<SOSEI_COUNTER> counters,
+                     std::span<int32_t> counts, std::span<std::array<double, 3>> reciprocals, const float& dt,
+                     const int& S, std::span<const int32_t> codes);
 
 }  // namespace rg

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
 #include "reportgen/core/plasticity.h"
+#include "structure/model/member_code.h"
 
 namespace {
 
@@ -92,6 +95,100 @@ TEST(AccumulateSoseiStepS, UsesTheChosenShearComponent)
     EXPECT_DOUBLE_EQ(rec[5], 0.0);
     EXPECT_DOUBLE_EQ(rec[2], 2.0);  // 2 − 1, then 3 − 2
     EXPECT_DOUBLE_EQ(rec[1], 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+// A member-section strain file of three members written record by record:
+// a column with two sections (ratios by |εx/εy|, εy = 0.01), a shear member
+// with one record per step (Uy, Uz, yields 0.5 and 0.25), and a member whose
+// count 0.2 truncates to no sections. Steps: the worked sequence in the
+// column's first section, 0.5 throughout in its second.
+struct StrainFile {
+    testkit::TempDir dir;
+    dyn::ResultCase c;
+    std::array<int32_t, 3> codes{};
+    static constexpr float dt = 0.01f;
+
+    explicit StrainFile(int steps_written)
+    {
+        const std::string path = dir.file("dibm_d");
+        c.set(dyn::RESULT_DIBM_D, path);
+        dyn::ENCODE_MEMBER_CODE(codes[0], 1, 1, 0, 1, 1);
+        dyn::ENCODE_MEMBER_CODE(codes[1], 2, 1, 0, 1, 6);
+        dyn::ENCODE_MEMBER_CODE(codes[2], 3, 1, 0, 1, 2);
+        recio::OpenOptions o;
+        o.status = recio::Status::Replace;
+        o.form = recio::Form::Unformatted;
+        o.access = recio::Access::Write;
+        recio::open(30, path, o);
+        recio::write_record(30, std::array<float, 4>{2.1f, 100.0f, 0.0f, 0.0f});
+        recio::write_record(30, std::array<float, 4>{1.1f, 0.0f, 2.0f, 4.0f});
+        recio::write_record(30, std::array<float, 4>{0.2f, 1.0f, 1.0f, 1.0f});
+        const float column[] = {0.5f, 1.5f, 2.0f, 1.2f, 1.8f, 0.3f};
+        const float uy[] = {0.25f, 1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+        for (int s = 0; s < steps_written; ++s) {
+            recio::write_record(30, std::array<float, 3>{column[s] / 100.0f, 9.0f, 9.0f});
+            recio::write_record(30, std::array<float, 3>{0.005f, 0.0f, 0.0f});
+            recio::write_record(30, std::array<float, 3>{0.0f, uy[s], 0.1f});
+        }
+        recio::close(30);
+    }
+};
+
+struct Results {
+    std::vector<rg::SOSEI_POSITION_RECORD> records = std::vector<rg::SOSEI_POSITION_RECORD>(15);
+    std::vector<rg::SOSEI_COUNTER> counters = std::vector<rg::SOSEI_COUNTER>(15);
+    std::vector<int32_t> counts = std::vector<int32_t>(3, -7);
+    std::vector<std::array<double, 3>> reciprocals = std::vector<std::array<double, 3>>(3);
+};
+
+TEST(CalSoseiMax, FramePositionsFromTheStrainFile)
+{
+    // Written six steps; announcing eight reads what is there.
+    for (int announced : {6, 8}) {
+        const StrainFile file(6);
+        Results r;
+        int status = -1;
+        rg::CAL_SOSEI_MAX(file.c, status, dyn::RESULT_DIBM_D, 3, 3, r.records, r.counters, r.counts,
+                          r.reciprocals, StrainFile::dt, announced, file.codes);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(r.counts, (std::vector<int32_t>{2, 1, 0}));
+        EXPECT_DOUBLE_EQ(r.reciprocals[1][2], 4.0);
+        EXPECT_NEAR(r.records[0][0], 2.0, 1e-6);
+        EXPECT_DOUBLE_EQ(r.records[0][1], double(3.0f * 0.01f));
+        EXPECT_NEAR(r.records[0][2], 1.6, 1e-5);
+        EXPECT_EQ(r.counters[0][0], 2);
+        EXPECT_NEAR(r.records[1][0], 0.5, 1e-6);
+        EXPECT_EQ(r.records[1][2], 0.0);
+        // The shear member's records are passed over by the frame pass.
+        EXPECT_EQ(r.records[5][0], 0.0);
+    }
+}
+
+TEST(CalSoseiMax, ShearPassAndMissingFile)
+{
+    const StrainFile file(6);
+    Results r;
+    int status = -1;
+    rg::CAL_SOSEI_MAX_S(file.c, status, dyn::RESULT_DIBM_D, 1, 3, r.records, r.counters, r.counts,
+                        r.reciprocals, StrainFile::dt, 6, file.codes);
+    ASSERT_EQ(status, 0);
+    // |Uy·2|: 0.5, 2, 1, 0, 0, 0: one excursion, Rcum 1.
+    EXPECT_DOUBLE_EQ(r.records[5][0], 2.0);
+    EXPECT_DOUBLE_EQ(r.records[5][1], double(2.0f * 0.01f));
+    EXPECT_DOUBLE_EQ(r.records[5][2], 1.0);
+    EXPECT_EQ(r.counters[5][0], 1);
+    EXPECT_EQ(r.records[0][0], 0.0);
+
+    dyn::ResultCase none;
+    Results untouched;
+    rg::CAL_SOSEI_MAX(none, status, dyn::RESULT_DIBM_D, 3, 3, untouched.records, untouched.counters,
+                      untouched.counts, untouched.reciprocals, StrainFile::dt, 6, file.codes);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(untouched.counts[0], -7);
 }
 
 }  // namespace
