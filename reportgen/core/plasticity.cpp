@@ -58,10 +58,15 @@ void cal_sosei(const dyn::ResultCase& c, int& status, int file_kind, int choice,
     std::fill_n(counters.begin(), SOSEI_POSITIONS * members, SOSEI_COUNTER{});
     std::fill_n(counts.begin(), members, 0);
     std::fill_n(reciprocals.begin(), members, std::array<double, 3>{});
-    auto done = [] { (void)recio::try_close(SOSEI_UNIT); };
+    // A file that ends before the announced steps is not a complete run:
+    // what was read stands (the arrays were cleared first), status 2 says so.
+    auto ended_early = [&status] {
+        (void)recio::try_close(SOSEI_UNIT);
+        status = 2;
+    };
     for (std::size_t k = 0; k < members; ++k) {
         std::array<float, 4> h{};
-        if (dyn::READ_DIBM_D_HEADER(SOSEI_UNIT, h) != 0) return done();
+        if (dyn::READ_DIBM_D_HEADER(SOSEI_UNIT, h) != 0) return ended_early();
         counts[k] = std::max(int32_t(std::trunc(h[0])), 0);
         reciprocals[k] = {double(h[1]), double(h[2]), double(h[3])};
     }
@@ -74,7 +79,7 @@ void cal_sosei(const dyn::ResultCase& c, int& status, int file_kind, int choice,
             const bool folded = shear ? kind >= 5 : kind <= 4;
             for (int p = 0; p < counts[k]; ++p) {
                 std::array<float, 3> raw{};
-                if (dyn::READ_DIBM_D_RECORD(SOSEI_UNIT, raw) != 0) return done();
+                if (dyn::READ_DIBM_D_RECORD(SOSEI_UNIT, raw) != 0) return ended_early();
                 if (!folded) continue;
                 if (shear) {
                     const std::size_t at = SOSEI_POSITIONS * k;
@@ -86,7 +91,7 @@ void cal_sosei(const dyn::ResultCase& c, int& status, int file_kind, int choice,
             }
         }
     }
-    done();
+    (void)recio::try_close(SOSEI_UNIT);
 }
 
 }  // namespace

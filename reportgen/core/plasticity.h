@@ -50,8 +50,10 @@ inline constexpr int SOSEI_POSITIONS = 5;
 // store's member-code decoder) folded into its position with the function
 // index; the sixth and later records of a step are read and passed over,
 // and so are the records of other kinds.
-// status       out  1 the file could not be opened (arrays untouched); 0
-//                   read, also when it ends early (what was read stands).
+// status       out  0 read; 1 the file could not be opened or an array is
+//                   shorter than N asks (arrays untouched); 2 the file ended
+//                   before the announced steps (what was read stands, the
+//                   rest is 0).
 // records, counters  5·N each, member k's positions at 5(k−1) .. 5k−1.
 // counts, reciprocals, codes  N each. dt: time between recorded steps [s];
 // S: recorded steps.

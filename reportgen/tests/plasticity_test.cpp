@@ -147,14 +147,15 @@ struct Results {
 
 TEST(CalSoseiMax, FramePositionsFromTheStrainFile)
 {
-    // Written six steps; announcing eight reads what is there.
+    // Written six steps; announcing eight reads what is there and says the
+    // run is incomplete.
     for (int announced : {6, 8}) {
         const StrainFile file(6);
         Results r;
         int status = -1;
         rg::CAL_SOSEI_MAX(file.c, status, dyn::RESULT_DIBM_D, 3, 3, r.records, r.counters, r.counts,
                           r.reciprocals, StrainFile::dt, announced, file.codes);
-        ASSERT_EQ(status, 0);
+        ASSERT_EQ(status, announced == 6 ? 0 : 2);
         EXPECT_EQ(r.counts, (std::vector<int32_t>{2, 1, 0}));
         EXPECT_DOUBLE_EQ(r.reciprocals[1][2], 4.0);
         EXPECT_NEAR(r.records[0][0], 2.0, 1e-6);
