@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/recio/recio.h"
-#include "structure/model/member_code.h"
+#include "reportgen/core/members.h"
 #include "structure/output/member_records.h"
 
 namespace rg {
@@ -74,8 +74,8 @@ void cal_sosei(const dyn::ResultCase& c, int& status, int file_kind, int choice,
         const double t = double(float(s) * dt);
         for (std::size_t k = 0; k < members; ++k) {
             if (counts[k] == 0) continue;
-            int y_line, x_line, last_digit, storey, kind;
-            dyn::DECODE_MEMBER_CODE(codes[k], y_line, x_line, last_digit, storey, kind);
+            int x_grid, y_grid, end_digit, story, kind;
+            SPLIT_PACKED_NUMBER_REPORT(codes[k], x_grid, y_grid, end_digit, story, kind);
             const bool folded = shear ? kind >= 5 : kind <= 4;
             for (int p = 0; p < counts[k]; ++p) {
                 std::array<float, 3> raw{};

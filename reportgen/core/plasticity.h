@@ -47,7 +47,7 @@ inline constexpr int SOSEI_POSITIONS = 5;
 // CAL_SOSEI_MAX  One pass over the member-section strain file of the kind
 // (dibm_d): per member its section count and reciprocal yield values from
 // its header, then every step record of members of kind 4 or below (the
-// store's member-code decoder) folded into its position with the function
+// reports' member kinds) folded into its position with the function
 // index; the sixth and later records of a step are read and passed over,
 // and so are the records of other kinds.
 // status       out  0 read; 1 the file could not be opened or an array is
