@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace num {
@@ -12,7 +13,12 @@ void FFT_LENGTH(const int& n, int& N)
     while (N < n && N < FFT_LONGEST) N *= 2;
 }
 
-void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign)
+namespace {
+
+// The transform in either precision: the angle of each twiddle is formed in
+// the precision of the data, with the π of that precision.
+template <class T>
+void radix2(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
 {
     if (N < 2) return;
     // Bit-reversed reordering.
@@ -30,15 +36,54 @@ void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign)
     for (int h = 1; h < N; h *= 2) {
         const int step = 2 * h;
         for (int p = 0; p < h; ++p) {
-            const float theta = float(sign) * float(p) * PI_SINGLE / float(h);
-            const std::complex<float> w(std::cos(theta), std::sin(theta));
+            const T theta = T(sign) * T(p) * pi / T(h);
+            const std::complex<T> w(std::cos(theta), std::sin(theta));
             for (int q = p + 1; q <= N - h; q += step) {
-                const std::complex<float> t = w * x(q + h);
+                const std::complex<T> t = w * x(q + h);
                 x(q + h) = x(q) - t;
                 x(q) = x(q) + t;
             }
         }
     }
+}
+
+// Convolution with the symmetric weights W[0..L] and folding at both ends,
+// in either precision: work1 takes the zero-extended copy, work2 the
+// convolution; A receives the folded result.
+template <class T>
+void parzen_convolve(const int n, const int L, const T* W, Vec1<T> A, Vec1<T> work1, Vec1<T> work2)
+{
+    const int total = n + 4 * L;
+    for (int i = 1; i <= total; ++i) work1(i) = T(0);
+    for (int k = 1; k <= n; ++k) work1(2 * L + k) = A(k);
+    for (int i = L + 1; i <= n + 3 * L; ++i) {
+        T sum = W[0] * work1(i);
+        for (int k = 1; k <= L; ++k) sum += W[k] * (work1(i - k) + work1(i + k));
+        work2(i) = sum;
+    }
+    // Fold what spread below zero frequency back about the first point, and
+    // what spread beyond the last point (the Nyquist frequency) back about it.
+    for (int k = 1; k <= L; ++k) work2(2 * L + 1 + k) += work2(2 * L + 1 - k);
+    for (int k = 1; k <= L; ++k) work2(n + 2 * L - k) += work2(n + 2 * L + k);
+    for (int k = 1; k <= n; ++k) A(k) = work2(2 * L + k);
+}
+
+}  // namespace
+
+void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign)
+{
+    radix2<float>(N, x, sign, PI_SINGLE);
+}
+
+void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign)
+{
+    radix2<double>(N, x, sign, std::numbers::pi);
+}
+
+void PARZEN_CONVOLVE(const int& n, const int& L, Vec1<const double> W, Vec1<double> A, Vec1<double> work1,
+                     Vec1<double> work2)
+{
+    parzen_convolve<double>(n, L, &W(1), A, work1, work2);
 }
 
 namespace {
@@ -124,19 +169,7 @@ void PARZEN_SPECTRAL_WINDOW(const int& n, const float& band, Vec1<float> A, cons
         const float q = std::sin(s) / s;
         W[std::size_t(k)] = W[0] * (q * q) * (q * q);
     }
-    const int total = n + 4 * L;
-    for (int i = 1; i <= total; ++i) work1(i) = 0.0f;
-    for (int k = 1; k <= n; ++k) work1(2 * L + k) = A(k);
-    for (int i = L + 1; i <= n + 3 * L; ++i) {
-        float sum = W[0] * work1(i);
-        for (int k = 1; k <= L; ++k) sum += W[std::size_t(k)] * (work1(i - k) + work1(i + k));
-        work2(i) = sum;
-    }
-    // Fold what spread below zero frequency back about the first point, and
-    // what spread beyond the last point (the Nyquist frequency) back about it.
-    for (int k = 1; k <= L; ++k) work2(2 * L + 1 + k) += work2(2 * L + 1 - k);
-    for (int k = 1; k <= L; ++k) work2(n + 2 * L - k) += work2(n + 2 * L + k);
-    for (int k = 1; k <= n; ++k) A(k) = work2(2 * L + k);
+    parzen_convolve<float>(n, L, W.data(), A, work1, work2);
 }
 
 }  // namespace num

@@ -45,6 +45,9 @@ void FFT_LENGTH(const int& n, int& N);
 // Twiddle factors are evaluated afresh for each one, not by recurrence, so
 // that long transforms keep their accuracy in single precision.
 void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign);
+// The same in double precision (twiddle angles with the double π), for the
+// report's spectra.
+void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign);
 
 // WAVE_FOURIER_SPECTRUM  The amplitude spectrum of samples start ..
 // start + N − 1 of a record (zeros past its end), raw and smoothed.
@@ -83,5 +86,15 @@ void WAVE_FOURIER_SPECTRUM(const float& dt, const int& n, int& start, const int&
 //                       shorter than n + 4L.
 void PARZEN_SPECTRAL_WINDOW(const int& n, const float& band, Vec1<float> A, const float& T,
                             Vec1<float> work1, Vec1<float> work2, int& status);
+
+// PARZEN_CONVOLVE  The convolution and end folding of the Parzen window
+// above in double precision, for callers that form their own weights.
+// n             in      points of A.
+// L             in      weights beyond the centre (0 leaves A(k)·W(1)).
+// W             in      L + 1 weights, W(1) the centre.
+// A             in/out  n values, replaced by the smoothed ones.
+// work1, work2  work    at least n + 4L values each.
+void PARZEN_CONVOLVE(const int& n, const int& L, Vec1<const double> W, Vec1<double> A, Vec1<double> work1,
+                     Vec1<double> work2);
 
 }  // namespace num

@@ -1,4 +1,4 @@
-// The readers of stsp_d, stbm_d, ave_d and Stra_D (member_records.h).
+// The readers of dibm_d, stsp_d, stbm_d, ave_d and Stra_D (member_records.h).
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -34,6 +34,16 @@ int read_section_point(int unit, int32_t& code, std::array<float, 7>& v)
 }
 
 }  // namespace
+
+int READ_DIBM_D_HEADER(const int& unit, std::array<float, 4>& header)
+{
+    return recio::try_read_record(unit, header).ok() ? 0 : -1;
+}
+
+int READ_DIBM_D_RECORD(const int& unit, std::array<float, 3>& values)
+{
+    return recio::try_read_record(unit, values).ok() ? 0 : -1;
+}
 
 void READ_SPRING_STRESS(const ResultCase& c, int& status, const int& step, const int& member_count,
                         Vec1<const int32_t> element_point_kind, Vec1<const int32_t> member_element,

@@ -66,6 +66,13 @@ void WRITE_DIBM_D(const int32_t& mode, const Array1<MemberData>& members,
                   Vec1<const double> disp, Vec1<const double> member_end_axes,
                   const SectionDeformations& sections = {});
 
+// READ_DIBM_D_HEADER, READ_DIBM_D_RECORD  dibm_d read back on a unit the
+// caller opened (open_result_file, RESULT_DIBM_D, unformatted): one member's
+// header record (c, r1, r2, r3), one step record (three reals). 0 read, -1
+// at the end of the file or on a record that is not of that shape.
+int READ_DIBM_D_HEADER(const int& unit, std::array<float, 4>& header);
+int READ_DIBM_D_RECORD(const int& unit, std::array<float, 3>& values);
+
 // STBM_D_HEADER: 124 integers; 1 the listed member count n, 2 the section
 // count m, 3-13 the members, 14-24 their section counts, 25-74 the section
 // numbers, 75-124 their fibre counts.

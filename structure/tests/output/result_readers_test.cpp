@@ -155,6 +155,45 @@ TEST_F(ResultReaders, NodeAndMemberStepsReadBackWhereTheWriterPutThem)
     for (int q = 1; q <= 12; ++q) EXPECT_EQ(m[std::size_t((4 * 3 + 1) * 12 + q - 1)], float(4000 + 6 + q));
 }
 
+TEST_F(ResultReaders, DibmDReadsBackItsHeadersAndShearSpringRecords)
+{
+    // Two shear springs along the frame: header c = 1.1 and reciprocal yield
+    // deformations of 1 (stiffness and yield places equal, 1/0 left 0);
+    // a step record is the j-end minus i-end translation, 6 per component
+    // between neighbouring nodes of Frame::state.
+    Frame f(3);
+    Array1<ElementData> elements(1);
+    elements(1).place(1) = 2.0;
+    elements(1).place(12) = 2.0;
+    elements(1).place(13) = 2.0;
+    for (int m = 1; m <= f.memb; ++m) {
+        f.members(m).element_type = 2;
+        f.members(m).nm_element = 1;
+    }
+    const Array1<SCompModel> models;
+    Slots s;
+    s.open(SLOT_DIBM, 34, "dibm_d");
+    const std::vector<double> d = f.state(1);
+    for (int mode : {0, 1})
+        WRITE_DIBM_D(mode, f.members, elements, f.nodes, f.memb, s.f(), s.u(), 0, models, Vec1<const double>(d),
+                     Vec1<const double>(f.end_axes));
+    recio::close_all();
+
+    ASSERT_TRUE(open_result_file(case_of({{RESULT_DIBM_D, "dibm_d"}}), RESULT_DIBM_D, STEP_READ_UNIT, true));
+    for (int m = 1; m <= f.memb; ++m) {
+        std::array<float, 4> h{};
+        ASSERT_EQ(READ_DIBM_D_HEADER(STEP_READ_UNIT, h), 0);
+        EXPECT_EQ(h, (std::array<float, 4>{1.1f, 0.0f, 1.0f, 1.0f}));
+    }
+    for (int m = 1; m <= f.memb; ++m) {
+        std::array<float, 3> v{};
+        ASSERT_EQ(READ_DIBM_D_RECORD(STEP_READ_UNIT, v), 0);
+        EXPECT_EQ(v, (std::array<float, 3>{6.0f, 6.0f, 6.0f}));
+    }
+    std::array<float, 3> v{};
+    EXPECT_EQ(READ_DIBM_D_RECORD(STEP_READ_UNIT, v), -1);
+}
+
 TEST_F(ResultReaders, FileEndingInsideAStepKeepsTheNodesReadBeforeIt)
 {
     const Frame f(5);
