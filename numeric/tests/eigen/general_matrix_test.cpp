@@ -49,11 +49,16 @@ TEST(Balance, PowersOfSixteenKeepEigenvaluesExactly)
         // a' = D⁻¹ a D exactly.
         for (int j = 0; j < n; ++j) EXPECT_EQ(a[j * n + i], a0[j * n + i] / scale[i] * scale[j]);
     }
+    // Both sets come from dgeev in floating point: on a matrix of norm 1e6
+    // its own rounding moves an eigenvalue near 4 by about eps·‖A‖ times the
+    // eigenvalue's condition, a few 1e-9 relative depending on the kernels
+    // the machine's BLAS picks. A scaling that were not a similarity would
+    // move them by far more than the bound below.
     const auto before = eigenvalues(n, a0), after = eigenvalues(n, a);
     for (const auto& x : before) {
         double best = 1e300;
         for (const auto& y : after) best = std::min(best, std::abs(x - y));
-        EXPECT_LT(best, 1e-9 * std::abs(x));
+        EXPECT_LT(best, 1e-7 * std::abs(x));
     }
 }
 
