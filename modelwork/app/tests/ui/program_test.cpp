@@ -4,6 +4,7 @@
 // number, every question answered by the scripted asker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +271,44 @@ TEST_F(ModelworkProgram, AWindowPrintsOnePage)
     ui::PrintableView doc(*v[1]);
     EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// frame3 names no view direction (eye and target both at the origin): its
+// perspective window is fitted, so the members drawn at the nodes' window
+// points stay inside the window and cover at least 40 % of it both ways,
+// not the dot the projection with the eye on the target would draw.
+TEST_F(ModelworkProgram, TheExamplesPerspectiveFillsTheWindow)
+{
+    ModelworkView* v = start()[0];
+    ASSERT_EQ(v->window_type(), WINDOW_PERSPECTIVE);
+    paint(v);   // the nodes' window points are those of the window painted last
+    const int w = v->width(), h = v->height();
+    ASSERT_GT(w, 50);
+    ASSERT_GT(h, 50);
+    const mw::ModelStore& s = *program.store;
+    float left = float(w), right = 0, top = float(h), bottom = 0;
+    int drawn = 0;
+    for (int m = 1; m <= s.counts.n_member; ++m) {
+        const mw::MemberRecord& r = s.member(m);
+        if (r.state < 1 || r.state > 3) continue;   // the marks the wire frame draws
+        for (int n : {r.i_node, r.j_node}) {
+            const mw::NodeRecord& node = s.node(n);
+            EXPECT_GE(node.window_x, 0.0f) << "member " << m;
+            EXPECT_LE(node.window_x, float(w)) << "member " << m;
+            EXPECT_GE(node.window_y, 0.0f) << "member " << m;
+            EXPECT_LE(node.window_y, float(h)) << "member " << m;
+            left = std::min(left, node.window_x), right = std::max(right, node.window_x);
+            top = std::min(top, node.window_y), bottom = std::max(bottom, node.window_y);
+        }
+        ++drawn;
+    }
+    ASSERT_GT(drawn, 0);
+    EXPECT_GE(right - left, 0.4f * float(w));
+    EXPECT_GE(bottom - top, 0.4f * float(h));
 }
 
 }  // namespace
