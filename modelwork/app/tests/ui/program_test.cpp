@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QIcon>
 #include <QImage>
 
 #include "modelwork/app/logic/commands.h"
@@ -16,8 +18,10 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/toolbar_icons.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -309,6 +313,37 @@ TEST_F(ModelworkProgram, TheExamplesPerspectiveFillsTheWindow)
     ASSERT_GT(drawn, 0);
     EXPECT_GE(right - left, 0.4f * float(w));
     EXPECT_GE(bottom - top, 0.4f * float(h));
+}
+
+}  // namespace
+
+namespace {
+
+// Every toolbar button shows a picture: the layer's for the standard
+// commands and the three of its set Modelwork names, Modelwork's own for
+// the rest (none left to the frame's lettered fallback), and no two
+// buttons look alike.
+TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
+{
+    std::vector<std::pair<int, QImage>> seen;
+    for (int id : frame_toolbar()) {
+        if (id == 0) continue;
+        SCOPED_TRACE(testing::Message() << "command " << id);
+        QAction* a = frame->action(id);
+        ASSERT_NE(a, nullptr);
+        const QImage shown = a->icon().pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+        const ui::Icon layer = ui::icon_for(toolbar_icons(), id);
+        const QImage want = layer != ui::Icon::none ? ui::icon_image(layer, 22) : toolbar_picture(id, 22);
+        ASSERT_FALSE(want.isNull()) << "no picture";
+        EXPECT_EQ(shown, want.convertToFormat(QImage::Format_ARGB32));
+        int inked = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x) inked += qAlpha(shown.pixel(x, y)) > 0;
+        EXPECT_GT(inked, 20) << "an empty picture";
+        for (const auto& [other, picture] : seen) EXPECT_NE(picture, shown) << "looks like command " << other;
+        seen.emplace_back(id, shown);
+    }
+    EXPECT_EQ(ui::icon_for(toolbar_icons(), ID_ROTATION), ui::Icon::rotate_all);
 }
 
 }  // namespace
