@@ -166,9 +166,11 @@ void paint(QPainter& p, const char* strokes)
         if (one.size() >= 2 && one[0] == 'c') {
             colour = colour_of(one[1]);
         } else if (std::sscanf(one.c_str(), "%1s", op) == 1) {
-            const int got = op[0] == 'T' ? std::sscanf(one.c_str() + 1, "%lf %lf %7s", &v[0], &v[1], text)
-                                         : std::sscanf(one.c_str() + 1, "%lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]);
-            (void)got;
+            // Missing numbers stay 0: the table is the program's own.
+            if (op[0] == 'T')
+                std::sscanf(one.c_str() + 1, "%lf %lf %7s", &v[0], &v[1], text);
+            else
+                std::sscanf(one.c_str() + 1, "%lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]);
             QPen thin(colour, 1.5), thick(colour, 3.0);
             thin.setCapStyle(Qt::RoundCap);
             thick.setCapStyle(Qt::RoundCap);
