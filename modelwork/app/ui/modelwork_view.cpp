@@ -95,6 +95,8 @@ bool ModelworkView::set_perspective()
 {
     if (!register_as(WINDOW_PERSPECTIVE)) return false;
     perspective_defaults(v_, p_);
+    // A case that names no view direction is fitted to the window.
+    fit_perspective_on_target(v_, p_.display.ViewEye, *p_.store, width(), height());
     load_gl_colors(p_.model_case, solid_.settings);
     return true;
 }

@@ -42,6 +42,12 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         v->commands().run(ID_WHOLE_PLAN);
         return ui::screenshot::printed_page(*v);
     });
+    ui::screenshot::add("perspective-page", [&p, &frame] {
+        ModelworkView* v = p.new_view();
+        frame.activate(v);
+        v->commands().run(ID_PERSPECTIVE);
+        return ui::screenshot::printed_page(*v);
+    });
     using ui::screenshot::shown;
     ui::screenshot::add("numbering-dialog", [&frame] { return shown(new NumberingDialog, frame); });
     ui::screenshot::add("background-dialog", [&frame] { return shown(new BackgroundDialog, frame); });
