@@ -107,18 +107,6 @@ SectionForce force_at(const ForceRecord& i, const ForceRecord& j, double x)
     return {i.v[0] + (j.v[0] - i.v[0]) * x, i.v[1] + (j.v[1] - i.v[1]) * x, -(i.v[2] + (j.v[2] - i.v[2]) * x)};
 }
 
-// Runs a solver on the case of `dir` for analysis `code` with the
-// environment `env` put before it.
-void run(const fs::path& dir, const std::string& env, const char* program, int code)
-{
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3-fibre.ctl").string().c_str());
-    testkit::write_file(dir / "vardosys.xxx", handoff);
-    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
-                                "' " + env + " '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << program;
-}
-
 // The example fibre frame copied to `name`, changed by `edit`, and run as
 // the screenshots run it: natural modes, then Dynsolve's wave screenshot,
 // which runs the time history to its end; the hand-off file then names
@@ -131,10 +119,10 @@ fs::path fibre_results(const std::string& name, Edit edit)
     for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3-fibre"))
         fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
     edit(d);
-    run(d, "", VARDO_MODESOLVE, 6);
+    run_solver(d, VARDO_MODESOLVE, 6, "frame3-fibre.ctl");
     fs::create_directories(d / "shots");
-    run(d, "QT_QPA_PLATFORM=offscreen VARDO_SCREENSHOTS='" + (d / "shots").string() + "' VARDO_SCREENSHOTS_ONLY=wave",
-        VARDO_DYNSOLVE, 9);
+    run_solver(d, VARDO_DYNSOLVE, 9, "frame3-fibre.ctl",
+               "QT_QPA_PLATFORM=offscreen VARDO_SCREENSHOTS='" + (d / "shots").string() + "' VARDO_SCREENSHOTS_ONLY=wave");
     char handoff[600];
     std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 9, (d / "frame3-fibre.ctl").string().c_str());
     testkit::write_file(d / "vardosys.xxx", handoff);
