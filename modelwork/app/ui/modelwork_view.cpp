@@ -3,6 +3,7 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
+#include "modelwork/app/ui/new_model_command.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/print_model.h"
 #include "modelwork/app/ui/setting_dialogs.h"
@@ -360,13 +361,7 @@ void ModelworkView::wire_setting_commands()
         for (int m = 1; m <= st.counts.n_member; ++m)
             if (st.member(m).state != -1) member_geometry(st, m);
     });
-    c.on(ID_NEW_MODEL, [this] {
-        // The start screen hosts the catalogues; the reference database
-        // stands in for it, so it is only marked shown. The set-up of a new
-        // model goes through the generators' dialogs, which a case that
-        // holds its model (state 3) never opens.
-        p_.start_screen_shown = true;
-    });
+    c.on(ID_NEW_MODEL, [this] { run_new_model_command(*this, p_); });
 }
 
 void ModelworkView::run_section_tool()
