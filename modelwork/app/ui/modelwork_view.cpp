@@ -160,8 +160,8 @@ void ModelworkView::on_draw(ui::DC& dc)
             v_.GridLineDisplay = 1;
             v_.ShowGridNodes = 1;
         }
-        // Once the four stand, the model set-up runs once.
-        if (++p_.startup_painted == 4) route(ID_NEW_MODEL);
+        // Once the four stand, the model set-up runs once, after this paint.
+        if (++p_.startup_painted == 4) ui::post_message(handle(), WM_START_NEW_MODEL);
     } else if (window_type() == WINDOW_NONE) {
         return;
     }
@@ -435,6 +435,10 @@ void ModelworkView::wire_messages()
         if (CheckViewSlot(p_.views, int(l) - 1, ui::is_window) && !minimised())
             if (const int id = display_command_of(type)) commands().run(id);
         return 1;
+    });
+    on_message(WM_START_NEW_MODEL, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        route(ID_NEW_MODEL);
+        return 0;
     });
     on_message(WM_SOLID_SETTINGS_REDRAW, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         if (solid_.solid_display_on && solid_window_)

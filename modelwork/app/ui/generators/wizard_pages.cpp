@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modelwork/drawing/plane.h"
+#include "modelwork/store/zone_table.h"
 #include "platform/ui/asker.h"
 
 namespace mw::app {
@@ -213,6 +214,8 @@ void ShapePage::on_cancel()
 
 bool run_new_model_wizard(ModelStore& s, WizardPages& pages, const WizardHost& host)
 {
+    // A model still to be made has no zones; the wizard's are the first.
+    clear_zone_table(s);
     const int choice = pages.select.run();
     if (choice < 1) return false;
     ModelCounts& c = s.counts;
