@@ -355,11 +355,13 @@ DoubleLayerDialog::DoubleLayerDialog(ModelStore& s, int vault)
     span_next(0);
     lower_structure_controls(*this);
     next_row();
-    span_next(0);
+    // The joint choices and the supports side by side.
+    span_next(2);
     begin_group("下部構造がある場合");
     radio_column(*this, "下部構造との接合あるいは境界節点位置", {1098, 1099}, {"上弦材節点", "下弦材節点"});
     radio_column(*this, "屋根部接合状態", {1236, 1237}, {"ピン接合", "剛接合"});
     end_group();
+    span_next(2);
     begin_group(vault != 0 ? "下部構造がない場合の境界" : "境界");
     radio_column(*this, "屋根支持位置", {ids.position[0], ids.position[1], ids.position[2]},
                  {"平面で上下の節点", "平面での左右の節点", "四隅の節点"});
@@ -504,7 +506,10 @@ DomeDialog::DomeDialog(ModelStore& s, int pattern)
     next_row();
     span_next(0);
     begin_group("下部構造との境界");
-    radio_column(*this, "境界節点位置", {1082, 1083}, {"最下全節点", "最下稜線節点のみ"});
+    // The support-node choice belongs to the parallel lamella alone; the
+    // others keep its radios hidden.
+    radio_column(*this, pattern == DOME_PARALLEL_LAMELLA ? "境界節点位置" : nullptr, {1082, 1083},
+                 {"最下全節点", "最下稜線節点のみ"});
     radio_column(*this, "境界条件", {1084, 1085, 1088},
                  {"ピン", "法線方向ローラー", "免震部材等（下部構造なしは境界なし）"});
     if (layered) {
@@ -542,14 +547,14 @@ DomeDialog::DomeDialog(ModelStore& s, int pattern)
     next_row();
     span_next(0);
     begin_group("注意");
-    label("\n下部構造最上階の階高とは、テンションリング図芯位置から最上階のはり図芯位置までの距離を示します。\n");
+    label(layered ? "\n下部構造最上階の階高とは、テンションリング図芯位置から最上階のはり図芯位置までの距離を表します。\n"
+                  : "\n下部構造最上階の階高とは、テンションリング図芯位置から最上階のはり図芯位置までの距離を示します。\n");
     next_row();
     label(WEIGHT_NOTE);
     end_group();
     next_row();
     span_next(0);
     ok_cancel();
-    // The support-node choice belongs to the parallel lamella alone.
     if (pattern != DOME_PARALLEL_LAMELLA) {
         for (int id : {1082, 1083}) {
             show_control(id, false);

@@ -58,6 +58,9 @@ SelectPage::SelectPage() : ui::Dialog(132, "構造物の選択")
     label("");
     label("");
     button(1014, NEXT);
+    // The captions of the pictures not chosen stand greyed.
+    enable(1001, false);
+    enable(1002, false);
     on_button(1250, [this] { pick_picture(-1); });
     on_button(1251, [this] { pick_picture(-2); });
     on_button(1252, [this] { pick_picture(-3); });
