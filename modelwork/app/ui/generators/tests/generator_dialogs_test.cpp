@@ -230,6 +230,53 @@ TEST(GeneratorDialogs, LowerGridButtonKeepsCountsAndTablesTogether)
     EXPECT_EQ(c.n_node, 0);          // Cancel: no roof
 }
 
+// The shells' boundary radios reach the supports: the ends of every row,
+// rollers free in Y.
+TEST(GeneratorDialogs, ShellBoundaryRadiosChooseTheSupports)
+{
+    mw::ModelStore s = genfix::fresh_store();
+    mw::app::ShellDialog d(s, mw::app::ShellDialog::HYPERBOLIC);
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& g) {
+        EXPECT_EQ(g.checked(1184), 1);   // the corners until told otherwise
+        type(g, {{1176, "4"}, {1177, "2"}, {1178, "300"}, {1181, "100"}, {1179, "1000"}, {1180, "800"}});
+        g.press(1183);
+        g.press(1187);
+        g.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    EXPECT_EQ(d.do_modal(), ui::IDOK);
+    EXPECT_EQ(genfix::supported_nodes(s), (std::vector<int>{1, 5, 6, 10, 11, 15}));
+    EXPECT_EQ(s.counts.n_boundary, 6);
+    EXPECT_EQ(s.node(6).fixity[0], -1);
+    EXPECT_EQ(s.node(6).fixity[1], 0);
+    EXPECT_EQ(s.node(6).fixity[2], -1);
+}
+
+// A roof on a lower structure whose grid was never set is refused with the
+// generator's message, and the dialog stays open.
+TEST(GeneratorDialogs, RoofOnALowerStructureWithoutItsGridIsRefused)
+{
+    mw::ModelStore s = genfix::fresh_store();
+    mw::app::SingleVaultDialog d(s, 1);
+    ui::ScriptedAsker script;
+    bool open = false;
+    script.answer_dialog([&](ui::Dialog& g) {
+        type(g, {{1148, "4"}, {1160, "2"}, {1149, "250"}, {1150, "1000"}, {1151, "600"}});
+        g.press(1244);
+        EXPECT_FALSE(g.enabled(1153));   // the supports give way to the lower structure
+        type(g, {{1045, "2"}, {1046, "2"}, {1047, "1"}});
+        g.press(ui::IDOK);
+        open = !g.ended();
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    EXPECT_EQ(d.do_modal(), ui::IDCANCEL);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{mw::MSG_NO_LOWER_GRID});
+    EXPECT_EQ(s.counts.n_node, 0);
+}
+
 // The shape page: the shells are not offered; a generator cancelled leaves
 // the page open on the same shape; one confirmed registers its zones.
 TEST(ShapePage, CancelledGeneratorKeepsThePageAndConfirmedOneRegistersZones)
