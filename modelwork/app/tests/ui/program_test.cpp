@@ -77,7 +77,8 @@ TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
         EXPECT_EQ(v[std::size_t(k)]->settings().ShowGridNodes, k == 0 ? 0 : 1);
     }
     EXPECT_EQ(program.startup_painted, 4);
-    EXPECT_TRUE(program.start_screen_shown);   // the model set-up ran once the four stood
+    // The model set-up runs once the four stand, after the last first paint.
+    EXPECT_TRUE(ui_test::pump_until([this] { return program.start_screen_shown; }));
     // A fifth window gets no kind from its paint and draws nothing.
     ModelworkView* fifth = program.new_view();
     paint(fifth);
