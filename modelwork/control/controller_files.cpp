@@ -521,4 +521,10 @@ void ANALYSIS_CONTROLLER_BACKUP(const ModelCase& c, const int& mode, const int& 
     }
 }
 
+void DELETE_ACTIVE_RUN_FILES(const ModelCase& c)
+{
+    for (int kind : {KIND_ACT_LM, KIND_ACT_MN})
+        if (!c.name(kind).empty()) remove_file(project_file_path(c, kind));
+}
+
 }  // namespace mw

@@ -38,6 +38,8 @@ namespace mw {
 
 inline constexpr int KIND_ACTMOD = 77;
 inline constexpr int KIND_ACT_IN = 78;
+inline constexpr int KIND_ACT_LM = 82;   // the solver's limit conditions
+inline constexpr int KIND_ACT_MN = 83;   // the semi-active isolation settings
 
 // The trailer headings.
 inline constexpr const char* TRAILER_FIRST = "Management Information first";
@@ -150,5 +152,10 @@ void UPDATE_CONTROLLER_DELAY(ModelCase& c, const int& kind, std::span<const int>
 //        open or is not written): the files stay as they were.
 void ANALYSIS_CONTROLLER_BACKUP(const ModelCase& c, const int& mode, const int& kind, std::string& analysis_path,
                                 std::string& backup_path, int& result, int& count);
+
+// DELETE_ACTIVE_RUN_FILES  Removes the case's limit file (kind 82) and
+// semi-active isolation settings (kind 83), which no longer fit once the
+// registered controllers changed; a missing file is passed over.
+void DELETE_ACTIVE_RUN_FILES(const ModelCase& c);
 
 }  // namespace mw
