@@ -160,4 +160,25 @@ TEST_F(ControllerIntegration, AnUnfitNewControllerIsRefused)
     EXPECT_EQ(script.messages()[1].rfind("解析用制御ファイルを作成及び編集する状況にありません。", 0), 0u);
 }
 
+// A damaged analysis file is not taken for an empty one: the add refuses
+// it and leaves it as it is.
+TEST_F(ControllerIntegration, ADamagedAnalysisFileIsNotReplaced)
+{
+    const std::string damaged = std::string(NEW_CONTROLLER) + "Management Information\n 3\n 1 1 1 0 2\n";
+    testkit::write_file(folder() / "Act_in.dat", damaged);
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 2; ++k) script.answer(ui::IDOK);
+    std::string result;
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.press(1014);
+        d.press(1015);
+        result = d.text(2346);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_CONTROLLER_INTEGRATION);
+    EXPECT_EQ(result, "追記処理で解析用ファイルがオープン不可状態か、存在なしです");
+    EXPECT_EQ(act_in(), damaged);
+}
+
 }  // namespace

@@ -275,8 +275,12 @@ void CDig_makanalys::OnRun()
     int status = -1;
     switch (operation_) {
     case 0: {
-        int n = 0;
-        CHECK_CONTROLLER_FILES(case_, 4, n, KIND_ACT_IN);
+        // A file that holds no controller is registered anew; a damaged one
+        // goes to the append, which refuses it and leaves it for the user.
+        ControllerFile f;
+        std::string why;
+        const int read = read_controller_file(project_file_path(case_, KIND_ACT_IN), f, why);
+        const int n = read == 1 ? 0 : read == 0 ? f.count : -1;
         if (n == 0) {
             char text[200];
             std::snprintf(text, sizeof text, "解析用制御ファイルの制御器個数が「%d」です。\n新規登録を実施します", 0);
