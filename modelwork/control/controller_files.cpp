@@ -491,6 +491,11 @@ void ANALYSIS_CONTROLLER_BACKUP(const ModelCase& c, const int& mode, const int& 
         ACTIVE_FILE_PATHS(c, 1, kind, analysis_path, backup_path);
         count = 0;
         if (!recio::exists(analysis_path)) {
+            // Only a file the case lets the builder write is made.
+            if (!writable(c, kind)) {
+                result = 1;
+                return;
+            }
             std::vector<std::string> empty;
             const std::array<int32_t, 5> ones{1, 1, 1, 1, 1};
             add_trailer(empty, TRAILER_FIRST, 0, ones);

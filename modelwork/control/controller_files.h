@@ -143,7 +143,8 @@ void UPDATE_CONTROLLER_DELAY(ModelCase& c, const int& kind, std::span<const int>
 // mode -1, -2: removes the backup ("__") or edit work file ("___") beside
 //         the analysis file that an earlier session left.
 // mode 1: fills analysis_path and backup_path; creates a missing analysis
-//         file holding only "Management Information first", 0, 1 1 1 1 1;
+//         file holding only "Management Information first", 0, 1 1 1 1 1
+//         when the kind is writable (else result 1, nothing made);
 //         copies the analysis file to the backup. count out its trailer's
 //         count (0 when damaged).
 // mode 2: copies the backup back over the analysis file and removes it.

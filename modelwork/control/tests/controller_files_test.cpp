@@ -262,6 +262,14 @@ TEST_F(Files, BackupAndCancelRestoreTheFile)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Act_in__.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Act_in___.dat"));
 
+    // A kind the case does not let the builder write is not made.
+    make(1, 0);
+    mw::ANALYSIS_CONTROLLER_BACKUP(c, 1, mw::KIND_ACT_IN, path, backup, result, count);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Act_in.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Act_in__.dat"));
+    make(1, 1);
+
     // No analysis file yet: created empty, backed up.
     mw::ANALYSIS_CONTROLLER_BACKUP(c, 1, mw::KIND_ACT_IN, path, backup, result, count);
     EXPECT_EQ(result, 0);
