@@ -10,6 +10,7 @@
 #include <complex>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "modelwork/app/ui/control/tmd_dialog.h"
@@ -170,6 +171,71 @@ TEST_F(TmdDialog, DesignResponseCsvGraphsAndOk)
     EXPECT_FLOAT_EQ(d.design().row1[1], 5.0f);
     EXPECT_FLOAT_EQ(d.design().row2[1], 0.0f);   // the axial type clears row 2
     EXPECT_EQ(script.messages(), (std::vector<std::string>{"解析用質量が設定されていません。"}));
+}
+
+// Eleven dampers over the reference bandwidth: the bandwidth taken from
+// Bc, twelve response rows against the (N + 1)-DOF system solved here, and
+// OK of the axial type with its row-2 bandwidth cleared.
+TEST_F(TmdDialog, MtmdOverTheReferenceBandwidth)
+{
+    ui::ScriptedAsker script;
+    mw::control_ui::CDIGTMD d(script, c, 1);
+    std::string bandwidth;
+    script.answer_dialog([&](ui::Dialog& g) {
+        g.set_text(2227, "M");
+        g.set_text(2237, "2");
+        g.set_combo_index(2240, 1);
+        g.press(1300);
+        g.press(2235);   // MTMD, 11 dampers
+        g.set_text(2238, "0.002");
+        g.set_text(2248, "0.02");
+        g.set_text(2267, "0.01");
+        g.press(2270);
+        g.press(1670);
+        bandwidth = g.text(2260);
+        g.set_text(2268, "0.4");
+        g.set_text(2269, "1");
+        g.press(1014);
+        g.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    ASSERT_EQ(script.dialog(d), ui::IDOK);
+    const double mu = 0.002, N = 11, M = 2.25, w0 = 10;
+    const double bc = 0.25 * std::sqrt(8 * (std::log(N) + 0.57721) * N * mu);
+    EXPECT_NEAR(std::stod(bandwidth), bc, 1e-6);
+    const mw::FrequencyResponse& r = d.response();
+    ASSERT_EQ(r.rows.size(), 12u);
+    // Excited through the ground: the participation is sum m s = 0.5 + 2.
+    const double A = 100 * 2.5, m = mu * M, B = float(bc);
+    for (std::size_t i = 0; i < 100; i += 11) {
+        const double w = 6.283185005187988 / r.periods[i];
+        // Frame row and column first, then one row per damper (relative
+        // coordinates would do as well; absolute ones are written here).
+        std::vector<std::vector<cplx>> a(12, std::vector<cplx>(12, 0.0));
+        std::vector<cplx> b(12, 0.0);
+        a[0][0] = cplx(w0 * w0 * M - M * w * w, 2 * 0.01 * w0 * M * w);
+        for (int j = 0; j < 11; ++j) {
+            const double wj = w0 * (1 + (j - 5) * B / 10);
+            const cplx z(m * wj * wj, 2 * m * 0.02 * wj * w);
+            a[0][0] += z;
+            a[0][std::size_t(j + 1)] = a[std::size_t(j + 1)][0] = -z;
+            a[std::size_t(j + 1)][std::size_t(j + 1)] = z - m * w * w;
+        }
+        b[0] = A;
+        // Gaussian elimination (the frame column is the only coupling).
+        for (std::size_t j = 1; j < 12; ++j) {
+            const cplx f = a[j][0] / a[j][j];
+            a[0][0] -= f * a[0][j];
+            b[0] -= f * b[j];
+        }
+        const cplx x0 = b[0] / a[0][0];
+        EXPECT_NEAR(r.rows[0][i], std::abs(x0), 1e-4 * std::abs(x0)) << i;
+        const cplx xj = -a[1][0] * x0 / a[1][1];   // damper 1, absolute
+        EXPECT_NEAR(r.rows[1][i], std::abs(xj - x0), 1e-4 * std::abs(xj - x0)) << i;
+    }
+    EXPECT_NEAR(d.design().row1[6], bc, 1e-6);
+    EXPECT_EQ(d.design().row2[6], 0.0f);
+    EXPECT_EQ(d.design().dampers, 11);
 }
 
 TEST_F(TmdDialog, AFrameWithoutEigenResultsSaysSo)
