@@ -284,6 +284,16 @@ int read_controller_file(const std::string& path, ControllerFile& file, std::str
               (rest_blank ? std::to_string(f.blocks.size()) : "more");
         return 2;
     }
+    // The solver sizes its tables from the trailer's maxima and refuses a
+    // block beyond them.
+    for (std::size_t k = 0; k < f.blocks.size(); ++k) {
+        const auto d = f.blocks[k].dims();
+        for (std::size_t i : {0u, 1u, 2u, 4u})
+            if (d[i] > f.dims[i]) {
+                why = path + ": controller " + std::to_string(k + 1) + " is larger than the trailer's maxima";
+                return 2;
+            }
+    }
     file = std::move(f);
     return 0;
 }

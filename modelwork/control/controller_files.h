@@ -86,7 +86,8 @@ bool read_controller_block(const std::vector<std::string>& records, std::size_t&
 
 // Reads a whole analysis controller file. 0 read; 1 it does not open; 2 it
 // is damaged: no trailer, a count that is not the number of blocks, a block
-// incomplete or records after the last block (`why` says which).
+// incomplete, records after the last block, or a block larger than the
+// trailer's maxima in H6, H7, H8 or H10 (`why` says which).
 int read_controller_file(const std::string& path, ControllerFile& file, std::string& why);
 
 // GET_KIND_FILE_NAME  The kind's file name (at most length - 1 bytes, never

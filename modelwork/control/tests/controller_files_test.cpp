@@ -159,6 +159,8 @@ TEST_F(Files, RefusalsLeaveTheAnalysisFileAsItWas)
         {"append: count beyond the blocks", block("kept", 1, 1, 1, 1) + trailer("Management Information", 2, "1 1 1 0 1"),
          whole, 1, 1, 2, 0, 12},
         {"append: no trailer", block("kept", 1, 1, 1, 1), whole, 1, 1, 2, 0, 12},
+        {"append: maxima below a block", block("kept", 2, 1, 1, 1) + trailer("Management Information", 1, "1 1 1 0 1"),
+         whole, 1, 1, 2, 0, 12},
         {"delete: damaged block", good.substr(0, 40) + trailer("Management Information", 1, "1 1 1 0 1"), whole, 1, 1,
          3, 0, 32},
         {"delete: analysis not output", good, whole, 1, 0, 3, 0, 32},
