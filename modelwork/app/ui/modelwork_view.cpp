@@ -7,6 +7,7 @@
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/print_model.h"
 #include "modelwork/app/ui/setting_dialogs.h"
+#include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/store_commands.h"
 #include "modelwork/app/ui/solid/gl_draw_data_commands.h"
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
@@ -226,6 +227,7 @@ void ModelworkView::wire_commands()
     wire_display_commands();
     wire_setting_commands();
     wire_store_commands(*this, p_);
+    wire_control_commands(*this, p_);
 }
 
 void ModelworkView::wire_display_commands()

@@ -2,6 +2,7 @@
 #include "modelwork/app/ui/screenshots.h"
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/generators/generator_screenshots.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/setting_dialogs.h"
@@ -104,6 +105,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
+    add_control_screenshots(p, frame);
     add_generator_screenshots(*p.store, frame);
     // Last, since they replace the case's model: the example dome in the
     // four windows.
