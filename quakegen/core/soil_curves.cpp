@@ -11,8 +11,8 @@ void akima(int n, const float* xi, Vec1<const float> y, Vec1<float> c0, Vec1<flo
            Vec1<float> c3)
 {
     if (n < 3 || n > SOIL_CURVE_POINTS) return;
-    // Arrays over k = −1..n+2 stored at k + 2.
-    float X[SOIL_CURVE_POINTS + 4], Y[SOIL_CURVE_POINTS + 4], m[SOIL_CURVE_POINTS + 3];
+    // Arrays over k = −1..n+2 (slopes −1..n+1) stored at k + 2.
+    float X[SOIL_CURVE_POINTS + 5], Y[SOIL_CURVE_POINTS + 5], m[SOIL_CURVE_POINTS + 4];
     auto at = [](int k) { return k + 2; };
     float D[SOIL_CURVE_POINTS];   // D[k], k = 1..n−1
     for (int k = 1; k <= n; ++k) {
