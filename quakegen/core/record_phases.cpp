@@ -49,10 +49,13 @@ void RECORD_PHASES(Vec1<float> wave, Vec1<float> phases, const int& NN, const fl
         for (int j = 1; j <= NN; ++j) {
             const float t = float(j) * dt;
             const int u = int(t / dtRecord);
-            float w;
-            if (u < 1) w = r[0] * t / dtRecord;
-            else if (u < NN) w = r[std::size_t(u - 1)] + (r[std::size_t(u)] - r[std::size_t(u - 1)]) * (t - float(u) * dtRecord) / dtRecord;
-            else w = r[n - 1];
+            float w = r[n - 1];
+            if (u < 1) {
+                w = r[0] * t / dtRecord;
+            } else if (u < NN) {
+                const float before = r[std::size_t(u - 1)], after = r[std::size_t(u)];
+                w = before + (after - before) * (t - float(u) * dtRecord) / dtRecord;
+            }
             wave(j) = w;
         }
     }

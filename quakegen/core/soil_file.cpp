@@ -119,8 +119,8 @@ void WRITE_SOIL_STRUCT(const int& nameLength, const std::string& name, const std
         recio::write(SOIL_FILE_UNIT, "(2I4)", count, method);
         for (int k = 0; k < count; ++k) {
             const SoilLayerFileRecord& r = records[std::size_t(k)];
-            const std::string line = fixed_field(r.depth, 10, 5) + recio::format("(1X,I3,1X,I3)", r.N, r.soilType) + " " +
-                                     fixed_field(r.Vs, 9, 5) + " " + fixed_field(r.unitWeight, 9, 5) + " " +
+            const std::string line = fixed_field(r.depth, 10, 5) + recio::format("(1X,I3,1X,I3)", r.N, r.soilType) +
+                                     " " + fixed_field(r.Vs, 9, 5) + " " + fixed_field(r.unitWeight, 9, 5) + " " +
                                      fixed_field(r.alpha, 7, 4) + " " + fixed_field(r.beta, 7, 4) +
                                      recio::format("(1X,I3)", r.curveKind);
             recio::write(SOIL_FILE_UNIT, "(A)", line);

@@ -73,7 +73,8 @@ TEST(GeneratorFft, AgreesWithTheDirectSumBothWays)
         qg::FFT_RADIX2_QG(n, Vec1<cf>(y), n, s);
         for (int k = 0; k < n; k += 7) {
             std::complex<double> sum = 0.0;
-            for (int j = 0; j < n; ++j) sum += std::complex<double>(x[std::size_t(j)]) * std::polar(1.0, s * 2.0 * M_PI * j * k / n);
+            for (int j = 0; j < n; ++j)
+                sum += std::complex<double>(x[std::size_t(j)]) * std::polar(1.0, s * 2.0 * M_PI * j * k / n);
             EXPECT_NEAR(y[std::size_t(k)].real(), sum.real(), 2e-4) << s << " " << k;
             EXPECT_NEAR(y[std::size_t(k)].imag(), sum.imag(), 2e-4) << s << " " << k;
         }
@@ -110,8 +111,10 @@ TEST(SeededPhases, EqualSeedsEqualPhases)
     std::vector<float> bins(33), cdf(33, 1.0f), steps(n), phi(n), again(n);
     for (int j = 0; j < 33; ++j) bins[std::size_t(j)] = float(j) * 0.03125f;
     cdf[0] = 0.0f;
-    qg::PHASE_DIFFERENCE_PHASES(Vec1<float>(phi), Vec1<const float>(cdf), Vec1<const float>(bins), Vec1<float>(steps), n, 33, 99);
-    qg::PHASE_DIFFERENCE_PHASES(Vec1<float>(again), Vec1<const float>(cdf), Vec1<const float>(bins), Vec1<float>(steps), n, 33, 99);
+    qg::PHASE_DIFFERENCE_PHASES(Vec1<float>(phi), Vec1<const float>(cdf), Vec1<const float>(bins), Vec1<float>(steps),
+                                n, 33, 99);
+    qg::PHASE_DIFFERENCE_PHASES(Vec1<float>(again), Vec1<const float>(cdf), Vec1<const float>(bins), Vec1<float>(steps),
+                                n, 33, 99);
     EXPECT_EQ(phi, again);
     double acc = 0.0;
     for (int s = 0; s < n - 2; ++s) {
@@ -208,9 +211,12 @@ TEST(ResponseSpectrum, AgreesWithFineStepNewmark)
     for (float h : {0.0f, 0.05f, 0.2f}) {
         std::vector<float> sa(periods.size()), sv(periods.size()), sd(periods.size());
         const int count = int(periods.size());
-        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, float(dt), N, Vec1<const float>(a), 1, Vec1<float>(sa));
-        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, float(dt), N, Vec1<const float>(a), 2, Vec1<float>(sv));
-        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, float(dt), N, Vec1<const float>(a), 3, Vec1<float>(sd));
+        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, float(dt), N, Vec1<const float>(a), 1,
+                              Vec1<float>(sa));
+        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, float(dt), N, Vec1<const float>(a), 2,
+                              Vec1<float>(sv));
+        qg::RESPONSE_SPECTRUM(h, Vec1<const float>(periods), count, float(dt), N, Vec1<const float>(a), 3,
+                              Vec1<float>(sd));
         for (std::size_t k = 0; k < periods.size(); ++k) {
             const Peaks p = newmark(a, dt, periods[k], h, 40);
             EXPECT_NEAR(sa[k], p.sa, 2e-3 * p.sa) << h << " " << periods[k];
@@ -228,11 +234,13 @@ TEST(ResponseSpectrum, AgreesWithFineStepNewmark)
     EXPECT_EQ(out[0], 0.0f);
     // A wave of zeros: zero spectra.
     std::vector<float> zeros(100, 0.0f), s(periods.size(), -1.0f);
-    qg::RESPONSE_SPECTRUM(0.05f, Vec1<const float>(periods), int(periods.size()), float(dt), 100, Vec1<const float>(zeros), 1, Vec1<float>(s));
+    qg::RESPONSE_SPECTRUM(0.05f, Vec1<const float>(periods), int(periods.size()), float(dt), 100,
+                          Vec1<const float>(zeros), 1, Vec1<float>(s));
     for (float v : s) EXPECT_EQ(v, 0.0f);
     // A step that is not positive leaves the spectrum alone.
     std::vector<float> kept(periods.size(), 7.0f);
-    qg::RESPONSE_SPECTRUM(0.05f, Vec1<const float>(periods), int(periods.size()), 0.0f, N, Vec1<const float>(a), 1, Vec1<float>(kept));
+    qg::RESPONSE_SPECTRUM(0.05f, Vec1<const float>(periods), int(periods.size()), 0.0f, N, Vec1<const float>(a), 1,
+                          Vec1<float>(kept));
     for (float v : kept) EXPECT_EQ(v, 7.0f);
 }
 

@@ -60,7 +60,8 @@ TEST(TransferAtFrequency, OneLayerOverHalfSpaceClosedForm)
 
 TEST(TransferAtFrequency, IdenticalLayersAndTargetCases)
 {
-    const qg::SoilLayerRecord same[4] = {layer(7, 1.9, 250), layer(11, 1.9, 250), layer(3, 1.9, 250), layer(5, 1.9, 250)};
+    const qg::SoilLayerRecord same[4] = {layer(7, 1.9, 250), layer(11, 1.9, 250), layer(3, 1.9, 250),
+                                         layer(5, 1.9, 250)};
     cf tf, strain[4];
     for (double w = 0.7; w < 200; w *= 1.7) {
         qg::TRANSFER_AT_FREQUENCY(float(w), control(0, 0, 1), 4, same, tf, strain);
@@ -94,7 +95,8 @@ TEST(SmoothSpectrumBand, ConstantSpectrumAndWarning)
     const int n = 2049;
     std::vector<float> S(n, 3.0f);
     qg::SMOOTH_SPECTRUM_BAND(n, Vec1<float>(S), 0.0244140625f, 1.0f);
-    for (int k : {0, 1, 10, 44, 45, 1000, n - 46, n - 2, n - 1}) EXPECT_NEAR(S[std::size_t(k)], 3.0 * std::sqrt(0.99706), 2e-4) << k;
+    for (int k : {0, 1, 10, 44, 45, 1000, n - 46, n - 2, n - 1})
+        EXPECT_NEAR(S[std::size_t(k)], 3.0 * std::sqrt(0.99706), 2e-4) << k;
     std::vector<float> zeros(n, 0.0f);
     qg::SMOOTH_SPECTRUM_BAND(n, Vec1<float>(zeros), 0.0244140625f, 1.0f);
     for (float z : zeros) EXPECT_EQ(z, 0.0f);
@@ -102,7 +104,8 @@ TEST(SmoothSpectrumBand, ConstantSpectrumAndWarning)
     // A band too narrow for the step: the line on unit 1, and L = 0 leaves
     // √W0 times the values (v = 1.854305/b·df > 2).
     const auto dir = testkit::scratch();
-    recio::open(1, (dir / "unit1.txt").string(), {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+    recio::open(1, (dir / "unit1.txt").string(),
+                {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
     std::vector<float> narrow{1.0f, 2.0f, 4.0f};
     const float df = 1.0f, b = 0.5f;   // v = 3.708610
     qg::SMOOTH_SPECTRUM_BAND(3, Vec1<float>(narrow), df, b);
@@ -272,7 +275,9 @@ TEST(SoilResponse, EquivalentLinearSettlesOnASoftLayer)
             SoilRun check(settled, wave, 0.01f, qg::SOIL_LINEAR);
             check.run(1, 0);
             for (int j = 0; j < 2; ++j)
-                EXPECT_NEAR(check.linearStrain[std::size_t(j)], r.strain[std::size_t(j)], 0.02 * r.strain[std::size_t(j)]) << j;
+                EXPECT_NEAR(check.linearStrain[std::size_t(j)], r.strain[std::size_t(j)],
+                            0.02 * r.strain[std::size_t(j)])
+                    << j;
         }
     }
     // Elastic layers only: the three methods give one transfer function.

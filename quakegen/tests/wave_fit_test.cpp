@@ -211,7 +211,8 @@ TEST(RecordPhases, FullQuadrantPhasesRebuildTheRecord)
     // Phases and moduli of a record rebuild it through the inverse
     // transform (not its time reversal).
     std::vector<float> record(NN), phases(NN / 2), amplitudes(NN / 2);
-    for (int n = 0; n < NN; ++n) record[std::size_t(n)] = float(std::exp(-0.05 * n) * std::sin(0.9 * n) + (n == 3 ? 2 : 0));
+    for (int n = 0; n < NN; ++n)
+        record[std::size_t(n)] = float(std::exp(-0.05 * n) * std::sin(0.9 * n) + (n == 3 ? 2 : 0));
     std::vector<float> copy = record;
     qg::RECORD_PHASES(Vec1<float>(copy), Vec1<float>(phases), NN, 0.01f, 0.01f, Vec1<float>(amplitudes));
     std::vector<std::complex<float>> X(NN);
