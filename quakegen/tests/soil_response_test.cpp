@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/recio/recio.h"
+#include "platform/testkit/address_limit.h"
 #include "platform/testkit/testkit.h"
 #include "quakegen/core/soil_response.h"
 
@@ -312,4 +313,31 @@ TEST(SoilConvergenceCheck, RelativeChangesSummed)
     qg::SOIL_CONVERGENCE_CHECK(2, flag, 2, changed.data(), zero_old.data(), 0.0f, error);
     EXPECT_EQ(error, 0.0f);   // a layer whose previous strain is 0 adds nothing
     EXPECT_EQ(flag, 1);
+}
+
+// Work arrays that cannot be had: the analysis says so to its caller and
+// on unit 1, and stays at its first stage.
+TEST(SoilResponse, FailedAllocationReachesTheCaller)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address limit under the address sanitizer";
+    const auto dir = testkit::scratch();
+    const std::string unit1 = (dir / "unit1.txt").string();
+    const int code = testkit::with_address_room(64u << 20, [&] {
+        recio::open(1, unit1, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+        qg::SoilAnalysisControl c;
+        c.method = qg::SOIL_SHAKE;
+        c.NFFT = 1 << 27;   // a gigabyte of base spectrum
+        c.NF = c.NFFT / 2 + 1;
+        const qg::SoilLayerRecord layers[1] = {layer(10, 2.0, 500)};
+        qg::SoilNonlinearModel model;
+        float tf = 0, spec = 0, history = 0, peak = -5.0f, strain = 0;
+        int status = 0;
+        qg::SOIL_RESPONSE(c, 1, layers, 0, nullptr, model, c.NF, &tf, &spec, c.NFFT, &history, peak, &strain,
+                          status);
+        recio::close(1);
+        return status == qg::SOIL_NO_MEMORY && c.stage == qg::SOIL_FIRST_CALL && peak == -5.0f ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "no address limit can be set";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(testkit::read_file(unit1), "FAILURE C_orgnl_data_frr_cff ALLOCATE.\n");
 }

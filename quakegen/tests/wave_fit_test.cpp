@@ -9,6 +9,7 @@
 #include <complex>
 #include <vector>
 
+#include "platform/testkit/address_limit.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/record_phases.h"
 #include "quakegen/core/transform.h"
@@ -237,4 +238,23 @@ TEST(RecordPhases, FullQuadrantPhasesRebuildTheRecord)
     EXPECT_FLOAT_EQ(coarse[1], 4.0f);
     EXPECT_FLOAT_EQ(coarse[2], 6.0f);
     EXPECT_FLOAT_EQ(coarse[3], 8.0f);
+}
+
+// Work arrays that cannot be had: the set-up reports it and a pass asked
+// for after it does not run on nothing.
+TEST(WaveFit, FailedAllocationIsReported)
+{
+    if (!testkit::ADDRESS_LIMIT_WORKS) GTEST_SKIP() << "no address limit under the address sanitizer";
+    const int code = testkit::with_address_room(64u << 20, [] {
+        qg::WaveFitArguments g;
+        g.NN = 1 << 26;   // half a gigabyte of spectrum
+        int status = qg::FIT_SETUP;
+        qg::WAVE_FIT_ITERATION(status, g);
+        if (status != qg::FIT_NO_MEMORY) return 1;
+        status = 1;
+        qg::WAVE_FIT_ITERATION(status, g);
+        return status == qg::FIT_NO_MEMORY ? 0 : 2;
+    });
+    if (code == 77) GTEST_SKIP() << "no address limit can be set";
+    EXPECT_EQ(code, 0);
 }
