@@ -80,6 +80,11 @@ void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign)
     radix2<double>(N, x, sign, std::numbers::pi);
 }
 
+void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign, const float& pi)
+{
+    radix2<float>(N, x, sign, pi);
+}
+
 void PARZEN_CONVOLVE(const int& n, const int& L, Vec1<const double> W, Vec1<double> A, Vec1<double> work1,
                      Vec1<double> work2)
 {

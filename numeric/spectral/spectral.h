@@ -48,6 +48,9 @@ void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign);
 // The same in double precision (twiddle angles with the double π), for the
 // report's spectra.
 void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign);
+// The single-precision transform with the caller's value of π in the
+// twiddle angles, for the generators that fix their own constant.
+void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign, const float& pi);
 
 // WAVE_FOURIER_SPECTRUM  The amplitude spectrum of samples start ..
 // start + N − 1 of a record (zeros past its end), raw and smoothed.

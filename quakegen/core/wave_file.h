@@ -1,0 +1,57 @@
+// quakegen/core/wave_file.h, namespace qg
+// The earthquake wave file, the one exchange format of acceleration records
+// in the suite, and what the wave input computes from it:
+//   line 1      title (free text; written as 50 blank-padded characters)
+//   line 2      N and dt, written as I8 and F10.4
+//   lines 3..   the N accelerations [gal] from t = 0, written five to a
+//               line as E15.7; the last line holds the remaining ones.
+// Every reader takes what follows line 1 as free-form values (N, dt, then
+// the N accelerations on the following lines, any number to a line). Lines
+// are written with carriage return and line feed. The files use record
+// unit 7.
+#pragma once
+
+#include <string>
+
+#include "platform/num/array.h"
+
+namespace qg {
+
+inline constexpr int WAVE_FILE_UNIT = 7;
+inline constexpr int WAVE_TITLE_WIDTH = 50;
+// The longest file name the reader takes (without its folder).
+inline constexpr int WAVE_NAME_WIDTH = 100;
+// The largest sample count of the generator's arrays.
+inline constexpr int WAVE_LONGEST = 131072;
+
+// WRITE_WAVE_FILE  Writes the file name(1..length), replacing an existing
+// one: whole or not at all (a failed open or write leaves any earlier file
+// as it was). Nothing is reported.
+// title  in  its first 50 characters, blank-padded.
+void WRITE_WAVE_FILE(const std::string& name, const int& length, const int& N, const float& dt,
+                     Vec1<const float> values, const std::string& title);
+
+// READ_WAVE_FILE  Two calls make one read on unit 7.
+// mode 0  in: opens name(1..length), skips line 1, reads N and dt and leaves
+//         the file open; out 0, or −1 when the file does not open, the name
+//         is longer than 100 characters, or N and dt cannot be read, N is
+//         outside 0..131072 or dt is not positive (the file is then closed;
+//         N and dt unchanged).
+// mode 1  in: reads N values into values(1..N), maximum = the largest
+//         |value| (0 for N < 1), closes the file; out 0, or −1 when the
+//         values cannot be read (a malformed value, the file ending before
+//         N values, values shorter than N): the file is closed, values and
+//         maximum are unchanged.
+void READ_WAVE_FILE(int& mode, const std::string& name, const int& length, int& N, float& dt,
+                    Vec1<float> values, float& maximum);
+
+// WAVE_ARRAY_SIZE  count = the smallest of 1024, 2048, ..., 131072 not below
+// it; 131072 when it is larger.
+void WAVE_ARRAY_SIZE(int& count);
+
+// INPUT_WAVE_SPECTRUM  Fourier amplitudes |X(k)|/NN of a wave,
+// amplitude(k + 1) for the frequency index k = 0..NN/2 (the entry of the
+// zero frequency, amplitude(1), is the modulus of the mean).
+void INPUT_WAVE_SPECTRUM(Vec1<const float> wave, const int& NN, Vec1<float> amplitude);
+
+}  // namespace qg

@@ -1,0 +1,196 @@
+// The earthquake wave file: the writer's layout byte for byte, the reader's
+// two calls over the layouts other writers produce, its refusals, the array
+// size table and the wave input's amplitude spectrum against a direct sum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "quakegen/core/wave_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The reader takes a file name without its folder (the file dialog has made
+// the folder current): the tests work in their own folder.
+struct WaveFile : testing::Test {
+    fs::path dir = testkit::scratch();
+    fs::path before = fs::current_path();
+    void SetUp() override { fs::current_path(dir); }
+    void TearDown() override
+    {
+        recio::close_all();
+        fs::current_path(before);
+    }
+    std::string path(const char* name) const { return name; }
+};
+
+// Both calls of a read; mode as the second call left it.
+int read_wave(const std::string& p, int& N, float& dt, std::vector<float>& values, float& maximum)
+{
+    int mode = 0;
+    qg::READ_WAVE_FILE(mode, p, int(p.size()), N, dt, Vec1<float>(values), maximum);
+    if (mode != 0) return mode;
+    if (values.size() < std::size_t(N)) values.resize(std::size_t(N), 0.0f);
+    mode = 1;
+    qg::READ_WAVE_FILE(mode, p, int(p.size()), N, dt, Vec1<float>(values), maximum);
+    return mode;
+}
+
+}  // namespace
+
+TEST_F(WaveFile, WriterLayoutByteForByte)
+{
+    const std::vector<float> v{123.456f, -0.05f, 0.0f, 1.0f, -2.5e-7f, 98765.4f, 3.0f};
+    const std::string p = path("w.dat");
+    const std::string title = "artificial wave for the test of the writer, longer than fifty";
+    qg::WRITE_WAVE_FILE(p, int(p.size()), 7, 0.005f, Vec1<const float>(v), title);
+    const std::string expected = title.substr(0, 50) + "\r\n" +
+                                 "       7    0.0050\r\n"
+                                 "  0.1234560E+03 -0.5000000E-01  0.0000000E+00  0.1000000E+01 -0.2500000E-06\r\n"
+                                 "  0.9876540E+05  0.3000000E+01\r\n";
+    EXPECT_EQ(testkit::read_file(p), expected);
+
+    // A short title is padded to 50; N = 4096 takes four leading blanks.
+    std::vector<float> many(4096, 0.0f);
+    qg::WRITE_WAVE_FILE(p, int(p.size()), 4096, 0.01f, Vec1<const float>(many), "t");
+    const std::string text = testkit::read_file(p);
+    EXPECT_EQ(text.substr(0, 52 + 20), "t" + std::string(49, ' ') + "\r\n" + "    4096    0.0100\r\n");
+}
+
+TEST_F(WaveFile, WrittenWaveReadsBack)
+{
+    std::vector<float> v(13);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = float(std::sin(0.7 * double(i)) * 300.0);
+    const std::string p = path("back.dat");
+    qg::WRITE_WAVE_FILE(p, int(p.size()), 13, 0.02f, Vec1<const float>(v), "round trip");
+    int N = -1;
+    float dt = 0, maximum = -1;
+    std::vector<float> got;
+    ASSERT_EQ(read_wave(p, N, dt, got, maximum), 0);
+    EXPECT_EQ(N, 13);
+    EXPECT_FLOAT_EQ(dt, 0.02f);
+    float peak = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_NEAR(got[i], v[i], 1e-6 * 300.0) << i;
+        peak = std::max(peak, std::fabs(got[i]));
+    }
+    EXPECT_EQ(maximum, peak);
+}
+
+TEST_F(WaveFile, OtherLayoutsReadAlike)
+{
+    struct Case { const char* name; const char* text; };
+    const Case cases[] = {
+        {"one to a line", "x\n3 0.01\n3.0\n-7.0\n5.0\n"},
+        {"eight to a line", "title, with a comma\n3 0.01\n3.0 -7.0 5.0 1 2 3 4 5\n"},
+        {"N and dt apart", "x\n3\n0.01\n3.0,-7.0\n5.0\n"},
+        {"text after dt", "x\n3 0.01 written by another tool\n3.0 -7.0 5.0\n"},
+        {"windows line ends", "x\r\n3 0.01\r\n3.0 -7.0 5.0\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string p = path("layout.dat");
+        testkit::write_file(p, c.text);
+        int N = 0;
+        float dt = 0, maximum = 0;
+        std::vector<float> got;
+        ASSERT_EQ(read_wave(p, N, dt, got, maximum), 0) << c.name;
+        EXPECT_EQ(N, 3) << c.name;
+        EXPECT_FLOAT_EQ(dt, 0.01f) << c.name;
+        EXPECT_EQ(got, (std::vector<float>{3.0f, -7.0f, 5.0f})) << c.name;
+        EXPECT_EQ(maximum, 7.0f) << c.name;   // the largest magnitude
+    }
+}
+
+// A read that fails changes nothing of the caller's: neither dt in the
+// first call nor the values in the second; the file is closed.
+TEST_F(WaveFile, FailedReadsChangeNothing)
+{
+    struct Case { const char* name; const char* text; int failing_mode; };
+    const Case cases[] = {
+        {"missing file", nullptr, 0},
+        {"no count", "x\n", 0},
+        {"malformed count", "x\nabc 0.01\n1 2\n", 0},
+        {"zero time step", "x\n2 0\n1 2\n", 0},
+        {"count beyond the largest array", "x\n131073 0.01\n1 2\n", 0},
+        {"ends before N values", "x\n4 0.01\n1 2 3\n", 1},
+        {"a value that is no number", "x\n4 0.01\n1 2 x 4\n", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string p = path("bad.dat");
+        fs::remove(p);
+        if (c.text) testkit::write_file(p, c.text);
+        int mode = 0, N = -5;
+        float dt = -1.0f, maximum = -2.0f;
+        std::vector<float> values(8, 9.0f);
+        qg::READ_WAVE_FILE(mode, p, int(p.size()), N, dt, Vec1<float>(values), maximum);
+        if (c.failing_mode == 0) {
+            EXPECT_EQ(mode, -1) << c.name;
+            EXPECT_EQ(N, -5) << c.name;
+        } else {
+            ASSERT_EQ(mode, 0) << c.name;
+            mode = 1;
+            qg::READ_WAVE_FILE(mode, p, int(p.size()), N, dt, Vec1<float>(values), maximum);
+            EXPECT_EQ(mode, -1) << c.name;
+            EXPECT_EQ(values, std::vector<float>(8, 9.0f)) << c.name;
+            EXPECT_EQ(maximum, -2.0f) << c.name;
+        }
+        if (c.failing_mode == 0) {
+            EXPECT_EQ(dt, -1.0f) << c.name;
+        }
+        EXPECT_FALSE(recio::opened(qg::WAVE_FILE_UNIT)) << c.name;
+    }
+    // A name longer than the reader's 100 characters is refused.
+    int mode = 0, N = 0;
+    float dt = 0, maximum = 0;
+    std::vector<float> values(1);
+    const std::string longer(101, 'a');
+    qg::READ_WAVE_FILE(mode, longer, 101, N, dt, Vec1<float>(values), maximum);
+    EXPECT_EQ(mode, -1);
+}
+
+TEST_F(WaveFile, UnwritableFileLeavesTheEarlierOne)
+{
+    const std::string p = path("keep.dat");
+    testkit::write_file(p, "earlier\n1 0.01\n5\n");
+    std::vector<float> v{1.0f, 2.0f};
+    // More values asked for than given: nothing written.
+    qg::WRITE_WAVE_FILE(p, int(p.size()), 3, 0.01f, Vec1<const float>(v), "new");
+    EXPECT_EQ(testkit::read_file(p), "earlier\n1 0.01\n5\n");
+    const std::string nowhere = "no such folder/w.dat";
+    qg::WRITE_WAVE_FILE(nowhere, int(nowhere.size()), 2, 0.01f, Vec1<const float>(v), "new");
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST(WaveArraySize, PowersOfTwoFrom1024To131072)
+{
+    const int cases[][2] = {{10, 1024}, {1024, 1024}, {1025, 2048}, {3000, 4096}, {131072, 131072},
+                            {131073, 131072}, {500000, 131072}, {0, 1024}};
+    for (const auto& c : cases) {
+        int count = c[0];
+        qg::WAVE_ARRAY_SIZE(count);
+        EXPECT_EQ(count, c[1]) << c[0];
+    }
+}
+
+TEST(InputWaveSpectrum, AmplitudesOfTheDirectSum)
+{
+    const int NN = 256;
+    std::vector<float> wave(NN);
+    for (int j = 0; j < NN; ++j)
+        wave[std::size_t(j)] = float(3.0 + 100.0 * std::sin(2.0 * M_PI * 5.0 * j / NN) +
+                                     40.0 * std::cos(2.0 * M_PI * 17.0 * j / NN + 0.3) + (j % 7) - 3.0);
+    std::vector<float> amplitude(NN / 2 + 1, -1.0f);
+    qg::INPUT_WAVE_SPECTRUM(Vec1<const float>(wave), NN, Vec1<float>(amplitude));
+    for (int k = 0; k <= NN / 2; ++k) {
+        std::complex<double> X = 0.0;
+        for (int j = 0; j < NN; ++j) X += double(wave[std::size_t(j)]) * std::polar(1.0, -2.0 * M_PI * k * j / NN);
+        EXPECT_NEAR(amplitude[std::size_t(k)], std::abs(X) / NN, 2e-4) << k;
+    }
+    EXPECT_NEAR(amplitude[5], 50.0, 0.5);   // a sine of 100: two halves of 50
+}
