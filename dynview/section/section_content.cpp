@@ -880,11 +880,20 @@ void SectionContent::draw_curve(appkit::Canvas& c, bool print, const FrameRect& 
     x_scale = m > 0 ? float(hw) / m : 0.0f;
     k = s > 0 ? trunc_int(m / s + 0.01f) : 0;
     const int ya = print ? y0 + 10 : y0;
+    // On screen the outermost labels would stand half outside the window:
+    // they are moved in until they fit (the screen font is fixed pitch, half
+    // its height a character).
+    const auto inside = [&](int x, const std::string& label) {
+        if (print) return x;
+        const int w = int(label.size()) * (font.height / 2);
+        return std::max(l + 1, std::min(x, r - 1 - w));
+    };
     for (int i = 1; i <= k; ++i) {
         const float v = float(i) * s;
         const int dx = trunc_int(v * x_scale);
-        c.text(x0 + dx - 15, ya, format(strain_format(s), v), font, ink, LIGHT, false);
-        c.text(x0 - dx - 25, ya, format(strain_format(s), -v), font, ink, LIGHT, false);
+        const std::string plus = format(strain_format(s), v), minus = format(strain_format(s), -v);
+        c.text(inside(x0 + dx - 15, plus), ya, plus, font, ink, LIGHT, false);
+        c.text(inside(x0 - dx - 25, minus), ya, minus, font, ink, LIGHT, false);
         c.line(x0 + dx, y0 - hh, x0 + dx, y0 + hh);
         c.line(x0 - dx, y0 - hh, x0 - dx, y0 + hh);
     }

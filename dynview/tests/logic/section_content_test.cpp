@@ -249,6 +249,13 @@ TEST_F(SectionContentTest, CurvesAndTheirCursor)
     bool sigma = false, epsilon = false;
     for (const Drawn& d : curve.of(Drawn::label)) sigma |= d.text == "Sigma_x", epsilon |= d.text == "Epsilon_x";
     EXPECT_TRUE(sigma && epsilon);
+    // Every label, the outermost strain labels included, inside the window
+    // (the screen font's characters are 8 pixels wide).
+    for (const Drawn& d : curve.of(Drawn::label)) {
+        SCOPED_TRACE(d.text);
+        EXPECT_GE(d.x1, 0);
+        EXPECT_LE(d.x1 + 8 * int(d.text.size()), 440);
+    }
 }
 
 TEST_F(SectionContentTest, PrintOffsetAndNothingPrintedWithoutContent)
