@@ -1,0 +1,42 @@
+// reportgen/core/data_listing.h, namespace rg
+// The frame of the input-data listing: the listing file, the comment-line
+// count of the structure file and the skipping of the structure file's
+// record groups that the user did not ask to list. The structure file is
+// read strictly forward, group by group, with the element entries walked by
+// the structure model's own element-entry rule, so that the groups after
+// the elements start where the solver's reader finds them.
+//
+// Status codes: 0 done; 1 an input record could not be read (for the open
+// routines: the file is not opened); 2 a line could not be written.
+#pragma once
+
+#include <string>
+
+namespace rg {
+
+// The listing file's unit.
+inline constexpr int LISTING_UNIT = 20;
+
+// OPEN_DATA_LIST  mode 0: opens the listing at the first `length` bytes of
+// `name` (the whole path, however long), created or emptied (status 0
+// opened, 1 not); mode 1: closes it (status 0); any other mode does nothing
+// (status 0).
+void OPEN_DATA_LIST(const std::string& name, const int& length, const int& mode, int& status);
+
+// READ_COMMENT_COUNT  One list-directed integer from the unit: status 0 read,
+// the unit left open; 1 not read (no open unit, end of file or a value that
+// is not an integer, or a negative count), the unit then closed.
+void READ_COMMENT_COUNT(int& value, const int& unit, int& status);
+
+// SKIP_STRUCT_RECORDS  Skips one record group of the structure file:
+//   0 the comment-line count; 1 count comment lines; 2 the counts line (six
+//   integers); 3 count nodes; 4 count local coordinate systems; 5 count
+//   boundary nodes; 6 count element entries, each with the continuation its
+//   M_TYPE calls for; 7 count members; 8 count member rotations; any other
+//   mode nothing. A count of 0 or less reads nothing (modes 1, 3 to 8).
+// status  out  0 skipped; 1 the unit is not open, or a record is malformed
+//              or missing (the file ends inside the group). The unit is
+//              never closed here.
+void SKIP_STRUCT_RECORDS(const int& count, const int& unit, const int& mode, int& status);
+
+}  // namespace rg

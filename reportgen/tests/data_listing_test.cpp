@@ -1,0 +1,163 @@
+// The input-data listing's frame over a structure file written in the
+// test: every group skipped by the structure model's element-entry rule
+// lands on the record the hand-made file puts next, including element
+// continuations of every shape (a spring, two and three sections, an
+// element list running over two lines) whose misreading would shift every
+// member after them; and the refusals of the listing file and the readers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "reportgen/core/data_listing.h"
+
+namespace {
+
+constexpr int UNIT = 51;
+
+const char* const STRUCTURE =
+    "2\n"
+    "portal with every continuation\n"
+    "second comment line\n"
+    "4 6 3 2 1 1\n"
+    "1 0.0 0.0 0.0 0\n"
+    "2 600.0 0.0 0.0 0\n"
+    "3 0.0 0.0 300.0 0\n"
+    "4 600.0 0.0 300.0 0\n"
+    "3 0.0 0.0 30.0\n"
+    "1 -1 -1 -1 -1 -1 -1\n"
+    "2 -1 -1 -1 -1 -1 -1\n"
+    "1 2.05e4 7.9e3 100 0 4000 4000 0 0 0 0 0 0 0 0\n"
+    "7 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "  5 0.5 0.5 0.5 0.5\n"
+    "11 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "  0.1 0.2 0.3 0.4 21 22\n"
+    "12 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "  0.1 0.2 0.3 0.4 31 32 33\n"
+    "51 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "  3 101 102\n"
+    "  103\n"
+    "3 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "1 1 3 1 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
+    "2 2 4 1 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
+    "3 3 4 6 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
+    "3 15.0\n";
+
+struct DataListing : testing::Test {
+    testkit::TempDir dir;
+    void TearDown() override { recio::close_all(); }
+    void open(const std::string& contents)
+    {
+        testkit::write_file(dir.file("struct.dat"), contents);
+        recio::OpenOptions o;
+        o.status = recio::Status::Old;
+        o.access = recio::Access::Read;
+        recio::open(UNIT, dir.file("struct.dat"), o);
+    }
+};
+
+TEST_F(DataListing, SkippedGroupsLandOnTheNextGroup)
+{
+    open(STRUCTURE);
+    int comments = -1, status = -1;
+    rg::READ_COMMENT_COUNT(comments, UNIT, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(comments, 2);
+    const std::array<std::array<int, 2>, 6> groups{{{1, 2}, {2, 0}, {3, 4}, {4, 1}, {5, 2}, {6, 6}}};
+    for (const auto& [mode, count] : groups) {
+        rg::SKIP_STRUCT_RECORDS(count, UNIT, mode, status);
+        ASSERT_EQ(status, 0) << mode;
+    }
+    // The members follow: member 3 is the third record of the group.
+    int32_t member = 0, end_i = 0, end_j = 0, element = 0;
+    ASSERT_TRUE(recio::try_read(UNIT, "*", member, end_i, end_j, element).ok());
+    EXPECT_EQ(member, 1);
+    EXPECT_EQ(element, 1);
+    rg::SKIP_STRUCT_RECORDS(2, UNIT, 7, status);
+    ASSERT_EQ(status, 0);
+    float angle = 0.0f;
+    ASSERT_TRUE(recio::try_read(UNIT, "*", member, angle).ok());
+    EXPECT_EQ(member, 3);
+    EXPECT_EQ(angle, 15.0f);
+    // Nothing left: a further group ends inside itself; the unit stays open.
+    rg::SKIP_STRUCT_RECORDS(1, UNIT, 8, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(recio::opened(UNIT));
+}
+
+TEST_F(DataListing, SecondReadingSkipsToTheElements)
+{
+    open(STRUCTURE);
+    int status = -1;
+    for (const auto& [mode, count] : std::array<std::array<int, 2>, 6>{{{0, 0}, {1, 2}, {2, 0}, {3, 4}, {4, 1}, {5, 2}}}) {
+        rg::SKIP_STRUCT_RECORDS(count, UNIT, mode, status);
+        ASSERT_EQ(status, 0) << mode;
+    }
+    int32_t m_type = 0;
+    ASSERT_TRUE(recio::try_read(UNIT, "*", m_type).ok());
+    EXPECT_EQ(m_type, 1);
+}
+
+TEST_F(DataListing, RefusalsAndEndsOfFile)
+{
+    struct Case { std::string contents; int mode, count; };
+    const Case cases[] = {
+        {"4 6 3\n", 2, 0},                                   // a counts line with three counts
+        {"1 0.0 0.0\n", 3, 1},                               // a node short of values
+        {"51 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n  3 101\n", 6, 1},   // the list ends early
+        {"7 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n", 6, 1},             // no spring record
+        {"1 1 3 1 0 0 0 0 0 x 0 0 0\n", 7, 1},                 // text for a real
+        {"one\n", 1, 2},                                      // one comment of two
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.contents);
+        open(k.contents);
+        int status = -1;
+        rg::SKIP_STRUCT_RECORDS(k.count, UNIT, k.mode, status);
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(recio::opened(UNIT));
+        recio::close(UNIT);
+        // A closed structure file: later groups fail too; nothing to do
+        // succeeds only for counts of 0 and unknown modes.
+        rg::SKIP_STRUCT_RECORDS(1, UNIT, k.mode, status);
+        EXPECT_EQ(status, 1);
+    }
+    int status = -1;
+    rg::SKIP_STRUCT_RECORDS(1, UNIT, 9, status);
+    EXPECT_EQ(status, 0);
+
+    open("abc\n");
+    int comments = -7;
+    rg::READ_COMMENT_COUNT(comments, UNIT, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(comments, -7);
+    EXPECT_FALSE(recio::opened(UNIT));
+}
+
+TEST_F(DataListing, ListingFileOpensWholePathsAndRefusesMissingFolders)
+{
+    // A path well past 200 bytes is used whole.
+    const std::string deep = dir.folder() + std::string(120, 'a') + "/" + std::string(120, 'b');
+    std::filesystem::create_directories(deep);
+    const std::string path = deep + "/list.out", padded = path + std::string(40, ' ');
+    int status = -1;
+    rg::OPEN_DATA_LIST(padded, int(path.size()), 0, status);
+    ASSERT_EQ(status, 0);
+    recio::write(rg::LISTING_UNIT, "(A)", "line");
+    rg::OPEN_DATA_LIST(padded, int(path.size()), 2, status);   // nothing
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(recio::opened(rg::LISTING_UNIT));
+    rg::OPEN_DATA_LIST(padded, int(path.size()), 1, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(rg::LISTING_UNIT));
+    EXPECT_EQ(testkit::read_file(path), "line\n");
+    const std::string nowhere = dir.folder() + "no/such/list.out";
+    rg::OPEN_DATA_LIST(nowhere, int(nowhere.size()), 0, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(recio::opened(rg::LISTING_UNIT));
+}
+
+}  // namespace
