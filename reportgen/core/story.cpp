@@ -55,17 +55,29 @@ void BUILD_STORY_MEMBER_TABLE(StoryMemberTable& table, const int& story_count, c
                               const int& dampers, const int& direction, const int& per_line, const int& line,
                               int& status)
 {
+    std::vector<int32_t> stories;
+    for (int e = 1; e <= std::min(story_count, STORY_ROOM + 1); ++e) stories.push_back(e);
+    BUILD_CHOSEN_STORY_TABLE(table, stories, member_count, codes, columns, braces, dampers, direction, per_line,
+                             line, status);
+}
+
+void BUILD_CHOSEN_STORY_TABLE(StoryMemberTable& table, std::span<const int32_t> stories, const int& member_count,
+                              std::span<const int32_t> codes, const int& columns, const int& braces,
+                              const int& dampers, const int& direction, const int& per_line, const int& line,
+                              int& status)
+{
     table = StoryMemberTable{};
-    if (story_count < 1 || story_count > STORY_ROOM) {
+    const int n = int(stories.size());
+    if (n < 1 || n > STORY_ROOM) {
         status = 2;
         return;
     }
-    table.n_story_sel = story_count;
-    table.n_story_q = story_count;
-    for (int e = 1; e <= story_count; ++e) {
+    table.n_story_sel = n;
+    table.n_story_q = n;
+    for (const int32_t story : stories) {
         int count = 0;
         SELECT_STORY_MEMBERS(count, member_count, codes, {}, columns, braces, dampers, direction, per_line, line,
-                             e);
+                             story);
         table.n_mem_sel += count;
     }
     if (table.n_mem_sel == 0) {
@@ -74,10 +86,10 @@ void BUILD_STORY_MEMBER_TABLE(StoryMemberTable& table, const int& story_count, c
     }
     table.m_shear_mem.assign(at(table.n_mem_sel) + 10, 0);
     int filled = 0;
-    for (int e = 1; e <= story_count; ++e) {
+    for (int e = 1; e <= n; ++e) {
         int count = 1;
         SELECT_STORY_MEMBERS(count, member_count, codes, std::span<int32_t>(table.m_shear_mem).subspan(at(filled)),
-                             columns, braces, dampers, direction, per_line, line, e);
+                             columns, braces, dampers, direction, per_line, line, stories[at(e - 1)]);
         filled += count;
         table.m_shear_story[at(e - 1)] = {filled, e};
     }

@@ -70,6 +70,15 @@ void BUILD_STORY_MEMBER_TABLE(StoryMemberTable& table, const int& story_count,
                               const int& braces, const int& dampers, const int& direction, const int& per_line,
                               const int& line, int& status);
 
+// BUILD_CHOSEN_STORY_TABLE  The same for a list of chosen stories: row r
+// (1..n) holds the members of stories[r − 1], a story without a matching
+// member an empty range. status as above (2: the list is empty or longer
+// than 101).
+void BUILD_CHOSEN_STORY_TABLE(StoryMemberTable& table, std::span<const int32_t> stories, const int& member_count,
+                              std::span<const int32_t> codes, const int& columns, const int& braces,
+                              const int& dampers, const int& direction, const int& per_line, const int& line,
+                              int& status);
+
 // CAL_STORY_SHEAR_DRIFT  Story shear and story drift at every step and
 // their maxima, over the story member table.
 // m_shear       out  n_story_q rows, S steps each, of (shear, drift) pairs:

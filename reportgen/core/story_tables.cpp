@@ -277,4 +277,60 @@ void WRITE_SOUSEN_HYO_CSV(const std::string& path, const int& length, Vec1<const
     if (ok) error = 0;
 }
 
+namespace {
+
+bool curves_hold(std::span<const float> m_shear, int N, int n, std::span<const int32_t> stories)
+{
+    return N >= 0 && n >= 0 && stories.size() >= std::size_t(n) &&
+           m_shear.size() >= 2 * std::size_t(N) * std::size_t(n);
+}
+
+}  // namespace
+
+void WRITE_QD_OUT(const std::string& path, const int& length, std::span<const float> m_shear, const int& N,
+                  const int& n, std::span<const int32_t> stories, const int& direction, int& status,
+                  const int& per_line, const int& line)
+{
+    status = 1;
+    if (!curves_hold(m_shear, N, n, stories)) return;
+    const bool ok = write_table(path, length, [&](int u) {
+        direction_heading(u, direction, per_line, line);
+        for (int r = 1; r <= n; ++r) {
+            recio::write(u, "(I3,A)", stories[std::size_t(r - 1)], "F");
+            recio::write(u, "(8X,A,8X,A)", "δ", "Ｑ");
+            for (int k = 1; k <= N; ++k) {
+                const std::size_t p = 2 * (std::size_t(r - 1) * std::size_t(N) + std::size_t(k - 1));
+                recio::write(u, "(2F10.2)", m_shear[p + 1], m_shear[p]);
+            }
+        }
+    });
+    if (ok) status = 0;
+}
+
+void WRITE_QD_CSV(const std::string& path, const int& length, std::span<const float> m_shear, const int& N,
+                  const int& n, std::span<const int32_t> stories, const int& direction, int& status,
+                  const int& per_line, const int& line)
+{
+    status = 1;
+    if (!curves_hold(m_shear, N, n, stories)) return;
+    const bool ok = write_table(path, length, [&](int u) {
+        recio::write(u, "(A)", "静的解析結果：Ｑ－δ関係");
+        direction_heading(u, direction, per_line, line);
+        std::string header = recio::format("(A)", "荷重ステップ");
+        for (int r = 1; r <= n; ++r)
+            header += recio::format("(A,I3,A,I3,A)", ",", stories[std::size_t(r - 1)], "階,",
+                                    stories[std::size_t(r - 1)], "F Ｑ(kN)-δ(cm)");
+        recio::write(u, "(A)", header);
+        for (int k = 1; k <= N; ++k) {
+            std::string row = recio::format("(I10)", k);
+            for (int r = 1; r <= n; ++r) {
+                const std::size_t p = 2 * (std::size_t(r - 1) * std::size_t(N) + std::size_t(k - 1));
+                row += recio::format("(A,E18.8,A,E18.8)", ",", m_shear[p + 1], ",", m_shear[p]);
+            }
+            recio::write(u, "(A)", row);
+        }
+    });
+    if (ok) status = 0;
+}
+
 }  // namespace rg

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/num/array.h"
@@ -65,5 +66,15 @@ void WRITE_SOUSEN_HYO_CSV(const std::string& path, const int& length, Vec1<const
                           Vec1<const float> q_story_coef, const float& w_total_above_1f,
                           Vec1<const float> q_story_step, const int& direction, const int& N, const double& N0,
                           const double& dt, const double& t0, const int& per_line, const int& line, int& error);
+
+// WRITE_QD_OUT, WRITE_QD_CSV  The static Q-δ curves: m_shear holds n rows
+// of N (Q, δ) pairs (row r the story stories[r − 1]); each file lists δ
+// before Q. status  out  0 written, 1 the file could not be written.
+void WRITE_QD_OUT(const std::string& path, const int& length, std::span<const float> m_shear, const int& N,
+                  const int& n, std::span<const int32_t> stories, const int& direction, int& status,
+                  const int& per_line, const int& line);
+void WRITE_QD_CSV(const std::string& path, const int& length, std::span<const float> m_shear, const int& N,
+                  const int& n, std::span<const int32_t> stories, const int& direction, int& status,
+                  const int& per_line, const int& line);
 
 }  // namespace rg

@@ -14,6 +14,7 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "reportgen/core/members.h"
+#include "reportgen/core/static_qd.h"
 #include "reportgen/core/story.h"
 #include "reportgen/core/story_steps.h"
 #include "reportgen/core/story_tables.h"
@@ -22,6 +23,7 @@
 #include "structure/output/member_records.h"
 #include "structure/output/node_records.h"
 #include "structure/output/result_slots.h"
+#include "statsolve/core/results/result_layout.h"
 
 namespace {
 
@@ -513,4 +515,121 @@ TEST(ReadFloorWeights, SmallHeightDifferencesAndBraces)
     EXPECT_EQ(coef[0], 0.0f);   // nothing above level 1
 }
 
+// The portal under a static load in three load steps k: Qy of the columns
+// 30k, 20k (storey 1) and 20k, 10k (storey 2); ux 0.5k at level 2 and 0.75k
+// at level 3. Hand values: storey 1 Q 50k, δ 0.5k; storey 2 Q 30k, δ 0.25k.
+struct StaticPortal {
+    Portal p;
+    std::vector<int32_t> element_type{3, 1, 1, 1, 1, 1, 1}, sections = std::vector<int32_t>(7, 2);
+    explicit StaticPortal(int steps = 3)
+    {
+        recio::OpenOptions o;
+        o.status = recio::Status::Replace;
+        o.form = recio::Form::Unformatted;
+        o.access = recio::Access::Write;
+        recio::open(41, p.dir.file("stsp_s"), o);
+        recio::open(42, p.dir.file("disp_s"), o);
+        const float qy[7] = {0, 30, 20, 20, 10, 0, 0};
+        for (int k = 1; k <= steps; ++k) {
+            std::vector<statsolve::MemberSectionForces> members(7);
+            for (std::size_t m = 0; m < 7; ++m) {
+                auto& f = members[m];
+                f.element_type = element_type[m];
+                f.sections = sections[m];
+                f.records.resize(std::size_t(statsolve::STSP_RECORD_COUNT(f.element_type, f.sections)));
+                f.records[0].v[4] = qy[m] * float(k);
+            }
+            int status = -1;
+            statsolve::WRITE_SECTION_FORCES_STATIC(41, members, status);
+            EXPECT_EQ(status, 0);
+            std::vector<double> d(3 * Portal::node, 0.0);
+            for (int i : {3, 4}) d[std::size_t(3 * (i - 1))] = 0.5 * k;
+            for (int i : {5, 6}) d[std::size_t(3 * (i - 1))] = 0.75 * k;
+            statsolve::WRITE_REAL_GROUP_STATIC(42, Vec1<const double>(d), 3);
+        }
+        recio::close_all();
+        p.c.set(rg::RESULT_STSP_S, p.dir.file("stsp_s"));
+        p.c.set(rg::RESULT_DISP_S, p.dir.file("disp_s"));
+    }
+    rg::StoryModel model() const
+    {
+        rg::StoryModel m;
+        m.node_count = Portal::node;
+        m.member_count = Portal::memb;
+        m.codes = p.codes;
+        m.ends = p.ends;
+        m.member_element = p.member_element;
+        m.spring_flag = p.spring_flag;
+        m.coords = p.coords;
+        m.rotations = p.rotations;
+        m.element_type = Vec1<const int32_t>(element_type);
+        m.sections = Vec1<const int32_t>(sections);
+        return m;
+    }
+};
+
+TEST(StaticQd, CurvesOfChosenStoriesAndTheirFiles)
+{
+    const StaticPortal s;
+    const std::vector<int32_t> stories{2, 1};
+    rg::StaticQd qd;
+    int status = -1;
+    rg::CAL_STATIC_QD(s.p.c, 3, stories, s.model(), 1, 0, 0, 0, 0, 0, qd, status);
+    ASSERT_EQ(status, 0);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::size_t row1 = 2 * std::size_t(k - 1), row2 = 2 * std::size_t(3 + k - 1);
+        EXPECT_NEAR(qd.m_shear[row1], 30.0f * float(k), 1e-4);
+        EXPECT_NEAR(qd.m_shear[row1 + 1], 0.25f * float(k), 1e-6);
+        EXPECT_NEAR(qd.m_shear[row2], 50.0f * float(k), 1e-4);
+        EXPECT_NEAR(qd.m_shear[row2 + 1], 0.5f * float(k), 1e-6);
+    }
+    EXPECT_NEAR(qd.q_max_all, 150.0f, 1e-4);
+    EXPECT_NEAR(qd.d_max_all, 1.5f, 1e-6);
+    testkit::TempDir out;
+    for (const char* name : {"qd.out", "qd.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string path = out.file(name);
+        int written = -1;
+        if (std::string(name) == "qd.out")
+            rg::WRITE_QD_OUT(path, int(path.size()), qd.m_shear, 3, 2, stories, 0, written, 0, 0);
+        else
+            rg::WRITE_QD_CSV(path, int(path.size()), qd.m_shear, 3, 2, stories, 0, written, 0, 0);
+        EXPECT_EQ(written, 0);
+        EXPECT_EQ(testkit::read_file(path), testkit::read_file(GOLDEN / name));
+    }
+}
+
+TEST(StaticQd, RefusalsKeepThePreviousCurves)
+{
+    const StaticPortal whole;
+    rg::StaticQd qd;
+    int status = -1;
+    const std::vector<int32_t> one{1};
+    rg::CAL_STATIC_QD(whole.p.c, 3, one, whole.model(), 1, 0, 0, 0, 0, 0, qd, status);
+    ASSERT_EQ(status, 0);
+    const std::vector<float> before = qd.m_shear;
+    const StaticPortal short_files(2);
+    dyn::ResultCase no_disp = whole.p.c;
+    no_disp.flag_a[rg::RESULT_DISP_S - 1] = 0;
+    dyn::ResultCase no_stsp = whole.p.c;
+    no_stsp.flag_a[rg::RESULT_STSP_S - 1] = 0;
+    struct Case { const dyn::ResultCase* c; std::vector<int32_t> stories; int columns, status; };
+    const Case cases[] = {
+        {&whole.p.c, {}, 1, 1},
+        {&whole.p.c, std::vector<int32_t>(21, 1), 1, 2},
+        {&no_stsp, {1}, 1, 3},
+        {&whole.p.c, {1}, 0, 4},            // no switch on: nothing selected
+        {&no_disp, {1}, 1, 5},
+        {&short_files.p.c, {1}, 1, 6},      // two load steps of three
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        rg::CAL_STATIC_QD(*k.c, 3, k.stories, whole.model(), k.columns, 0, 0, 0, 0, 0, qd, status);
+        EXPECT_EQ(status, k.status);
+        EXPECT_EQ(qd.m_shear, before);
+    }
+}
+
 }  // namespace
+
