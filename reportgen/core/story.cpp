@@ -252,12 +252,33 @@ void CAL_STORY_RESPONSE_MAX(const int& node_count, const int& member_count, Vec1
         !fits(floor_level.size(), floor_count) || !fits(F_disp.size(), steps) || !fits(F_vel.size(), steps) ||
         !fits(F_accab.size(), steps))
         return;
+    // The floors see each node only through its own largest value over the
+    // steps and the first step it occurs, so those are found in one pass
+    // along the files' order; folding them member by member then gives what
+    // a scan of every member over every step gives, ties included (an equal
+    // value never replaces, and within one member the earlier step wins).
+    struct Peak { float value = 0.0f; int32_t step = 0; };
+    std::array<std::vector<Peak>, 3> peak;   // acceleration, velocity, displacement per node
+    const std::array<std::span<const float>, 3> history{F_accab, F_vel, F_disp};
+    for (std::size_t q = 0; q < 3; ++q) {
+        peak[q].assign(at(node_count) + 1, Peak{});
+        for (int t = 1; t <= S; ++t) {
+            const float* step = history[q].data() + std::size_t(3LL * (t - 1LL) * node_count) + direction;
+            for (int n = 1; n <= node_count; ++n) {
+                const float v = std::abs(step[3 * (n - 1)]);
+                Peak& p = peak[q][at(n)];
+                if (v > p.value) p = {v, t};
+            }
+        }
+    }
     auto z = [&](int n) { return coords[at(3 * (n - 1) + 2)]; };
     auto on_level = [&](float height) {
         for (int f = 1; f <= floor_count; ++f)
             if (std::abs(height - floor_level(at(f))) < 1e-5f) return true;
         return false;
     };
+    const std::array<Vec1<float>, 3> largest{acc_floor_max, vel_floor_max, disp_floor_max};
+    const std::array<Vec1<int32_t>, 3> first{acc_floor_step, vel_floor_step, disp_floor_step};
     for (int m = 1; m <= member_count; ++m) {
         int a = ends[at(2 * (m - 1))], b = ends[at(2 * (m - 1) + 1)];
         const int kind = kinds[at(m - 1)], s = stories[at(m - 1)];
@@ -273,20 +294,18 @@ void CAL_STORY_RESPONSE_MAX(const int& node_count, const int& member_count, Vec1
             continue;
         }
         if (floor_a < 1 || floor_a > floor_count || floor_b < 1 || floor_b > floor_count) continue;
-        auto fold = [&](std::span<const float> steps_of, int t, Vec1<float> largest, Vec1<int32_t> step) {
-            for (const auto& [node, floor] : {std::pair{a, floor_a}, std::pair{b, floor_b}}) {
-                const float v =
-                    std::abs(steps_of[std::size_t(3LL * ((t - 1LL) * node_count + node - 1) + direction)]);
-                if (v > largest(at(floor))) {
-                    largest(at(floor)) = v;
-                    step(at(floor)) = t;
-                }
+        for (std::size_t q = 0; q < 3; ++q) {
+            Peak pa = peak[q][at(a)], pb = peak[q][at(b)];
+            if (floor_a == floor_b) {
+                // One floor: the member's own peak, the earlier step on a tie.
+                if (pb.value > pa.value || (pb.value == pa.value && pb.step < pa.step)) pa = pb;
+                pb = Peak{};
             }
-        };
-        for (int t = 1; t <= S; ++t) {
-            fold(F_accab, t, acc_floor_max, acc_floor_step);
-            fold(F_vel, t, vel_floor_max, vel_floor_step);
-            fold(F_disp, t, disp_floor_max, disp_floor_step);
+            for (const auto& [p, floor] : {std::pair{pa, floor_a}, std::pair{pb, floor_b}})
+                if (p.value > largest[q](at(floor))) {
+                    largest[q](at(floor)) = p.value;
+                    first[q](at(floor)) = p.step;
+                }
         }
     }
     status = 0;

@@ -4,7 +4,8 @@
 // their maxima, the drift ratio, the overturning moment, the response maxima
 // of every floor, and the floor weights behind the story shear coefficient.
 // Plain computations over arrays the caller owns and fills from the result
-// files (story_steps.h); they allocate nothing and show nothing.
+// files (story_steps.h); they show nothing and allocate at most a work
+// array per node.
 //
 // Shared layouts (members, nodes and steps from 1; arrays from index 0):
 //   codes        one composite member code per member.
@@ -127,7 +128,10 @@ void overturning_moments(Vec1<const float> q_story_max, Vec1<const float> story_
 // occurred (0 while none). Columns (kind 1) and shear members (6) of story
 // s put their higher end on floor s + 1, their lower end on floor s when it
 // lies within 1e-5 of a floor level and on s + 1 otherwise; beams (2, 3) put
-// both ends on floor s; other kinds nothing. A member whose floor lies
+// both ends on floor s; other kinds nothing. Members count in order, steps
+// in order: a later equal value never replaces an earlier one, so the step
+// is that of the first member, and within it the first step, that reached
+// the maximum. A member whose floor lies
 // outside 1..floor_count, or whose node lies outside the model, adds nothing.
 // kinds, stories  per member (the report's decoding of its code).
 // floor_level     in  Vec1, floor_count heights [cm].

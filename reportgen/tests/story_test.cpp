@@ -492,6 +492,34 @@ TEST(CalStoryResponseMax, LowerEndsOnALevelAndSplitColumns)
     EXPECT_EQ(ds, (std::array<int32_t, 3>{1, 1, 0}));
 }
 
+TEST(CalStoryResponseMax, TiesKeepTheEarlierMemberAndWithinOneTheEarlierStep)
+{
+    // Floor 1 beams, scanned member by member over every step: beam 1
+    // reaches 5 at step 2 (node 1); beam 2 reaches 5 already at step 1 (node
+    // 3) but only equals it, so step 2 stays. Floor 2: one beam whose j end
+    // reaches 7 at step 2 and i end at step 3: step 2.
+    const std::vector<float> coords(18, 0.0f);
+    const std::vector<int32_t> ends{1, 2, 3, 4, 5, 6}, kinds{2, 2, 3}, stories{1, 1, 2};
+    std::vector<float> d(3 * 6 * 3, 0.0f);
+    auto set = [&](int step, int node, float v) { d[std::size_t(3 * ((step - 1) * 6 + node - 1))] = v; };
+    set(2, 1, 5.0f);
+    set(1, 3, -5.0f);
+    set(3, 5, 7.0f);
+    set(2, 6, -7.0f);
+    const std::array<float, 2> level{0, 300};
+    std::array<float, 2> dm{}, vm{}, am{};
+    std::array<int32_t, 2> ds{}, vs{}, as{};
+    int status = -1;
+    rg::CAL_STORY_RESPONSE_MAX(6, 3, Vec1<float>(dm.data(), 2), Vec1<float>(vm.data(), 2), Vec1<float>(am.data(), 2),
+                               2, 0, coords, ends, kinds, stories, d, d, d, 3, Vec1<int32_t>(ds.data(), 2),
+                               Vec1<int32_t>(vs.data(), 2), Vec1<int32_t>(as.data(), 2),
+                               Vec1<const float>(level.data(), 2), status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(dm, (std::array<float, 2>{5, 7}));
+    EXPECT_EQ(ds, (std::array<int32_t, 2>{2, 2}));
+    EXPECT_EQ(as, (std::array<int32_t, 2>{2, 2}));
+}
+
 TEST(ReadFloorWeights, SmallHeightDifferencesAndBraces)
 {
     // A column whose ends differ by 0.05 cm puts both on level 1; a brace
