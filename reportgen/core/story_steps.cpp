@@ -39,10 +39,9 @@ int read_node_file(const dyn::ResultCase& c, int selector, int S, int node_count
 
 }  // namespace
 
-void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_count, const int& member_count,
-                      Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
-                      Vec1<const int32_t> m_type, const bool& floors, StorySteps& steps, int& status,
-                      int& missing_kind)
+void read_spring_steps(const dyn::ResultCase& c, const int& S, const int& member_count,
+                       Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
+                       Vec1<const int32_t> m_type, StorySteps& steps, int& status, int& missing_kind)
 {
     steps = StorySteps{};
     missing_kind = 0;
@@ -83,7 +82,16 @@ void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_co
     READ_STSP_D_REPORT(c, mode, 0, memb, point_kind, member_element, m_type, steps.F_stat_spring, steps.F_fay,
                        steps.F_n_spring, steps.F_my_spring, steps.F_mz_spring, steps.F_mt_spring, steps.F_qy_spring,
                        steps.F_qz_spring);
+}
 
+void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_count, const int& member_count,
+                      Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
+                      Vec1<const int32_t> m_type, const bool& floors, StorySteps& steps, int& status,
+                      int& missing_kind)
+{
+    read_spring_steps(c, S, member_count, point_kind, member_element, m_type, steps, status, missing_kind);
+    if (status != 0) return;
+    const int s = std::max(S, 0);
     struct File { int selector, kind; std::vector<float>* array; };
     const File files[] = {{1, dyn::RESULT_DISP_D, &steps.F_disp},
                           {2, dyn::RESULT_VEL_D, &steps.F_vel},

@@ -40,6 +40,13 @@ struct StorySteps {
     std::vector<float> F_fay, F_n_spring, F_my_spring, F_mz_spring, F_mt_spring, F_qy_spring, F_qz_spring;
 };
 
+// read_spring_steps  Loads S steps of stsp_d alone into the eight force
+// arrays of `steps` (sized and cleared first); status and missing_kind as
+// read_story_steps gives them.
+void read_spring_steps(const dyn::ResultCase& c, const int& S, const int& member_count,
+                       Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
+                       Vec1<const int32_t> m_type, StorySteps& steps, int& status, int& missing_kind);
+
 // read_story_steps  Loads S steps of stsp_d and disp_d and, with floors set,
 // of vel_d and absa_d, every array sized and cleared first.
 // status     out  0 all read; 1 a file is not available; 2 a file ended

@@ -7,40 +7,16 @@
 #include <string_view>
 
 #include "platform/recio/recio.h"
+#include "reportgen/core/table_file.h"
 
 namespace rg {
 
 namespace {
 
-constexpr int TABLE_UNIT = 80;
-
-// Writes the file whole through `body`; false when it cannot be opened or
-// a write fails (the earlier file then stays as it was).
-bool write_table(const std::string& path, const int& length, const std::function<void(int)>& body)
-{
-    if (length < 1) return false;
-    const std::string_view name(path.data(), std::min<std::size_t>(std::size_t(length), path.size()));
-    recio::OpenOptions o;
-    o.status = recio::Status::Replace;
-    o.form = recio::Form::Formatted;
-    o.access = recio::Access::Write;
-    o.atomic = true;
-    if (!recio::try_open(TABLE_UNIT, name, o).ok()) return false;
-    try {
-        body(TABLE_UNIT);
-    } catch (const recio::Error&) {
-        recio::try_close(TABLE_UNIT, recio::Dispose::Delete);
-        return false;
-    }
-    return recio::try_close(TABLE_UNIT).ok();
-}
-
 bool holds(Vec1<const float> a, int n) { return n >= 0 && a.size() >= std::size_t(n); }
 bool holds(Vec1<const int32_t> a, int n) { return n >= 0 && a.size() >= std::size_t(n); }
 
 float angle(float ratio) { return ratio == 0.0f ? 0.0f : 1.0f / ratio; }
-
-double occurrence(double step, double N0, double dt, double t0) { return std::abs((step - N0) * dt + t0); }
 
 // The first line of the story tables and of the graph text.
 void direction_heading(int unit, int direction, int per_line, int line)
