@@ -297,4 +297,198 @@ void WRITE_SOSEI_STORY_S_CSV(const int& write_flag, const std::string& path, con
         status = 1;
 }
 
+namespace {
+
+void fold_member(int& position_of_max, int p, int x_line, int y_line, const SOSEI_POSITION_RECORD& r, int count,
+                 std::span<int32_t> ints, std::span<float> reals)
+{
+    if (ints.size() < SOSEI_MEMBER_INTS || reals.size() < SOSEI_MEMBER_REALS) return;
+    if (float(r[0]) > reals[0]) {
+        reals[0] = float(r[0]);
+        reals[1] = float(r[1]);
+        ints[3] = p;
+        ints[0] = x_line;
+        ints[1] = y_line;
+        position_of_max = p;
+    }
+    if (float(r[2]) > reals[2]) reals[2] = float(r[2]);
+    ints[4] = std::max<int32_t>(ints[4], count);
+}
+
+// Clears and fills the member arrays and the selection; false when short.
+bool fill_members(bool shear, const int& table_kind, const int& N, std::span<const int32_t> codes,
+                  std::span<const SOSEI_POSITION_RECORD> records, std::span<const SOSEI_COUNTER> counters,
+                  std::span<int32_t> counts, std::span<float> reals, std::span<int32_t> ints, const int& direction,
+                  const int& line, const float& limit)
+{
+    const std::size_t n = std::size_t(std::max(N, 0));
+    if (N < 0 || codes.size() < n || counts.size() < n || records.size() < n * SOSEI_POSITIONS ||
+        counters.size() < n * SOSEI_POSITIONS || reals.size() < n * SOSEI_MEMBER_REALS ||
+        ints.size() < n * SOSEI_MEMBER_INTS)
+        return false;
+    std::fill(reals.begin(), reals.begin() + std::ptrdiff_t(n * SOSEI_MEMBER_REALS), 0.0f);
+    std::fill(ints.begin(), ints.begin() + std::ptrdiff_t(n * SOSEI_MEMBER_INTS), 0);
+    for (int m = 1; m <= N; ++m) {
+        int32_t& count = counts[std::size_t(m - 1)];
+        if (count == 0) continue;
+        int x_line = 0, y_line = 0, end_digit = 0, s = 0, kind = 0;
+        SPLIT_PACKED_NUMBER_REPORT(codes[std::size_t(m - 1)], x_line, y_line, end_digit, s, kind);
+        if (shear ? kind < 5 : kind > 4) continue;
+        auto mi = ints.subspan(std::size_t(m - 1) * SOSEI_MEMBER_INTS, SOSEI_MEMBER_INTS);
+        auto mr = reals.subspan(std::size_t(m - 1) * SOSEI_MEMBER_REALS, SOSEI_MEMBER_REALS);
+        mi[5] = kind;
+        mi[2] = end_digit;
+        if (!shear && table_kind == 3) {
+            const bool on = (direction == 1 && x_line == line) || (direction == 2 && y_line == line);
+            if (!on) {
+                count = 0;
+                continue;
+            }
+        }
+        int position_of_max = 0;
+        for (int p = 1; p <= std::min<int>(count, SOSEI_POSITIONS); ++p) {
+            const std::size_t at = std::size_t(m - 1) * SOSEI_POSITIONS + std::size_t(p - 1);
+            fold_member(position_of_max, p, x_line, y_line, records[at], counters[at][0], mi, mr);
+        }
+        if (limit > mr[0]) count = 0;
+    }
+    return true;
+}
+
+struct MemberGroup { int kind; const char* title_out; const char* title_csv; };
+constexpr MemberGroup GROUPS[4] = {{1, "　柱", "柱"}, {2, "　x方向はり", "x方向はり"}, {3, "　y方向はり", "y方向はり"},
+                                   {4, "　ブレース", "ブレース"}};
+
+}  // namespace
+
+void UPDATE_MEMBER_SOSEI(int& position_of_max, const int& p, const int& x_line, const int& y_line,
+                         const SOSEI_POSITION_RECORD& record, const int& count, std::span<int32_t> member_ints,
+                         std::span<float> member_reals)
+{
+    fold_member(position_of_max, p, x_line, y_line, record, count, member_ints, member_reals);
+}
+
+void UPDATE_MEMBER_SOSEI_S(int& position_of_max, const int& p, const int& x_line, const int& y_line,
+                           const SOSEI_POSITION_RECORD& record, const int& count, std::span<int32_t> member_ints,
+                           std::span<float> member_reals)
+{
+    fold_member(position_of_max, p, x_line, y_line, record, count, member_ints, member_reals);
+}
+
+void WRITE_SOSEI_MEMBER_OUT(const int& write_flag, const std::string& path, const int& length,
+                            const int& table_kind, const int& N, std::span<const int32_t> codes,
+                            std::span<const SOSEI_POSITION_RECORD> records, std::span<const SOSEI_COUNTER> counters,
+                            std::span<int32_t> counts, std::span<float> member_reals, std::span<int32_t> member_ints,
+                            const int& direction, const int& line, const float& limit, int& status)
+{
+    if (!fill_members(false, table_kind, N, codes, records, counters, counts, member_reals, member_ints, direction,
+                      line, limit)) {
+        status = 2;
+        return;
+    }
+    status = 0;
+    if (write_flag != 1) return;
+    if (!write_table(path, length, [&](int u) {
+            recio::write(u, "(/,A,/)", "部材塑性率の表示");
+            for (const MemberGroup& g : GROUPS) {
+                recio::write(u, "(/,A)", g.title_out);
+                recio::write(u, "(A,A)", "  部材番号　　ix   iy", "      最大塑性率  発生時刻　累積塑性率　発生回数");
+                for (int m = 1; m <= N; ++m) {
+                    const auto i = member_ints.subspan(std::size_t(m - 1) * SOSEI_MEMBER_INTS, SOSEI_MEMBER_INTS);
+                    const auto r = member_reals.subspan(std::size_t(m - 1) * SOSEI_MEMBER_REALS, SOSEI_MEMBER_REALS);
+                    if (counts[std::size_t(m - 1)] == 0 || i[5] != g.kind) continue;
+                    recio::write(u, "(2I4,3X,3I4,3X,3F10.3,I6)", m, i[3], i[0], i[1], i[2], r[0], r[1], r[2], i[4]);
+                }
+            }
+        }))
+        status = 1;
+}
+
+void WRITE_SOSEI_MEMBER_CSV(const int& write_flag, const std::string& path, const int& length,
+                            const int& table_kind, const int& N, std::span<const int32_t> codes,
+                            std::span<const SOSEI_POSITION_RECORD> records, std::span<const SOSEI_COUNTER> counters,
+                            std::span<int32_t> counts, std::span<float> member_reals, std::span<int32_t> member_ints,
+                            const int& direction, const int& line, const float& limit, int& status)
+{
+    if (!fill_members(false, table_kind, N, codes, records, counters, counts, member_reals, member_ints, direction,
+                      line, limit)) {
+        status = 2;
+        return;
+    }
+    status = 0;
+    if (write_flag != 1) return;
+    if (!write_table(path, length, [&](int u) {
+            recio::write(u, "(A)", "部材塑性率の表示");
+            for (const MemberGroup& g : GROUPS) {
+                recio::write(u, "(A)", g.title_csv);
+                // Every value of a row has its label: the end digit as "端部".
+                recio::write(u, "(A,A)", "部材番号,位置,x通り,y通り,端部,", "最大塑性率,発生時刻,累積塑性率,発生回数");
+                for (int m = 1; m <= N; ++m) {
+                    const auto i = member_ints.subspan(std::size_t(m - 1) * SOSEI_MEMBER_INTS, SOSEI_MEMBER_INTS);
+                    const auto r = member_reals.subspan(std::size_t(m - 1) * SOSEI_MEMBER_REALS, SOSEI_MEMBER_REALS);
+                    if (counts[std::size_t(m - 1)] == 0 || i[5] != g.kind) continue;
+                    recio::write(u, "(I4,4(A,I4),3(A,F10.3),A,I6)", m, ",", i[3], ",", i[0], ",", i[1], ",", i[2], ",",
+                                 r[0], ",", r[1], ",", r[2], ",", i[4]);
+                }
+            }
+        }))
+        status = 1;
+}
+
+void WRITE_SOSEI_MEMBER_S_OUT(const int& write_flag, const std::string& path, const int& length,
+                              const int& table_kind, const int& N, std::span<const int32_t> codes,
+                              std::span<const SOSEI_POSITION_RECORD> records,
+                              std::span<const SOSEI_COUNTER> counters, const int& direction,
+                              std::span<int32_t> counts, std::span<float> member_reals,
+                              std::span<int32_t> member_ints, const float& limit, int& status)
+{
+    if (!fill_members(true, table_kind, N, codes, records, counters, counts, member_reals, member_ints, direction, 0,
+                      limit)) {
+        status = 2;
+        return;
+    }
+    status = 0;
+    if (write_flag != 1) return;
+    if (!write_table(path, length, [&](int u) {
+            recio::write(u, "(/,A,/)", "せん断部材塑性率の表示ｖｖ");
+            recio::write(u, "(/,A)", "　せん断部材");
+            recio::write(u, "(A,A)", "  部材番号　 ix  iy", "      最大塑性率  発生時刻　累積塑性率　発生回数");
+            for (int m = 1; m <= N; ++m) {
+                const auto i = member_ints.subspan(std::size_t(m - 1) * SOSEI_MEMBER_INTS, SOSEI_MEMBER_INTS);
+                const auto r = member_reals.subspan(std::size_t(m - 1) * SOSEI_MEMBER_REALS, SOSEI_MEMBER_REALS);
+                if (counts[std::size_t(m - 1)] == 0 || i[5] < 5) continue;
+                recio::write(u, "(I6,5X,2I4,6X,3F10.3,4X,I6)", m, i[0], i[1], r[0], r[1], r[2], i[4]);
+            }
+        }))
+        status = 1;
+}
+
+void WRITE_SOSEI_MEMBER_S_CSV(const int& write_flag, const std::string& path, const int& length,
+                              const int& table_kind, const int& N, std::span<const int32_t> codes,
+                              std::span<const SOSEI_POSITION_RECORD> records,
+                              std::span<const SOSEI_COUNTER> counters, const int& direction,
+                              std::span<int32_t> counts, std::span<float> member_reals,
+                              std::span<int32_t> member_ints, const float& limit, int& status)
+{
+    if (!fill_members(true, table_kind, N, codes, records, counters, counts, member_reals, member_ints, direction, 0,
+                      limit)) {
+        status = 2;
+        return;
+    }
+    status = 0;
+    if (write_flag != 1) return;
+    if (!write_table(path, length, [&](int u) {
+            recio::write(u, "(A,I4)", "せん断部材塑性率の表示", N);
+            recio::write(u, "(A,A)", "  部材番号,ｘ通り芯,ｙ通り芯,", "最大塑性率,発生時刻,累積塑性率,発生回数");
+            for (int m = 1; m <= N; ++m) {
+                const auto i = member_ints.subspan(std::size_t(m - 1) * SOSEI_MEMBER_INTS, SOSEI_MEMBER_INTS);
+                const auto r = member_reals.subspan(std::size_t(m - 1) * SOSEI_MEMBER_REALS, SOSEI_MEMBER_REALS);
+                if (counts[std::size_t(m - 1)] == 0 || i[5] < 5) continue;
+                recio::write(u, "(I6,2(A,I4),3(A,F10.3),A,I6)", m, ",", i[0], ",", i[1], ",", r[0], ",", r[1], ",",
+                             r[2], ",", i[4]);
+            }
+        }))
+        status = 1;
+}
+
 }  // namespace rg

@@ -1,9 +1,10 @@
 // reportgen/core/plasticity_tables.h, namespace rg
-// The story tables of the plasticity ratios: per story, for columns, beams
+// The story and member tables of the plasticity ratios: per story, for columns, beams
 // and braces (or, for shear-type models, shear members and the other
 // spring members), the largest maximum ratio with its time, member,
 // section position and grid lines, the largest cumulative ratio and the
-// largest excursion count with theirs; as text and CSV. The fills feed the
+// largest excursion count with theirs; per member, its maximum with time
+// and position, its largest cumulative ratio and count; as text and CSV. The fills feed the
 // printed pages too, so they run whether or not a file is written.
 //
 // Story s (1-based) holds SOSEI_STORY_REALS reals at 18(s − 1) and
@@ -79,5 +80,59 @@ void WRITE_SOSEI_STORY_S_CSV(const int& write_flag, const std::string& path, con
                              std::span<const SOSEI_POSITION_RECORD> records, std::span<const SOSEI_COUNTER> counters,
                              const int& d, std::span<const int32_t> counts, std::span<float> story_reals,
                              std::span<int32_t> story_ints, const int& story_count, int& status);
+
+// SOSEI_MEMBER_REALS, SOSEI_MEMBER_INTS  Member m (1-based) holds three
+// reals at 3(m − 1) (maximum ratio over its positions, its time [s], the
+// largest cumulative ratio) and six integers at 6(m − 1) (x and y grid
+// lines of the maximum, end digit, position of the maximum (0 when no
+// ratio rose above 0), the largest excursion count, the report kind).
+inline constexpr int SOSEI_MEMBER_REALS = 3;
+inline constexpr int SOSEI_MEMBER_INTS = 6;
+
+// UPDATE_MEMBER_SOSEI  Folds position p into one member's six integers and
+// three reals; position_of_max out: p when it raised the maximum. The
+// shear-type tables fold the same way (UPDATE_MEMBER_SOSEI_S).
+void UPDATE_MEMBER_SOSEI(int& position_of_max, const int& p, const int& x_line, const int& y_line,
+                         const SOSEI_POSITION_RECORD& record, const int& count, std::span<int32_t> member_ints,
+                         std::span<float> member_reals);
+void UPDATE_MEMBER_SOSEI_S(int& position_of_max, const int& p, const int& x_line, const int& y_line,
+                           const SOSEI_POSITION_RECORD& record, const int& count, std::span<int32_t> member_ints,
+                           std::span<float> member_reals);
+
+// WRITE_SOSEI_MEMBER_OUT, WRITE_SOSEI_MEMBER_CSV  Clear and fill the member
+// arrays of the frame members (kinds 4 and below) and, with write_flag 1,
+// list columns, X beams, Y beams and braces. A member left out (table_kind 3
+// and off the line: direction 1 its x line, 2 its y line; or a maximum below
+// `limit`) gets its section count set to 0 in `counts`; members of other
+// kinds keep theirs.
+// status  out  0 filled (and written); 1 the file could not be written;
+//              2 refused, nothing changed: the arrays are shorter than N.
+void WRITE_SOSEI_MEMBER_OUT(const int& write_flag, const std::string& path, const int& length,
+                            const int& table_kind, const int& N, std::span<const int32_t> codes,
+                            std::span<const SOSEI_POSITION_RECORD> records, std::span<const SOSEI_COUNTER> counters,
+                            std::span<int32_t> counts, std::span<float> member_reals, std::span<int32_t> member_ints,
+                            const int& direction, const int& line, const float& limit, int& status);
+void WRITE_SOSEI_MEMBER_CSV(const int& write_flag, const std::string& path, const int& length,
+                            const int& table_kind, const int& N, std::span<const int32_t> codes,
+                            std::span<const SOSEI_POSITION_RECORD> records, std::span<const SOSEI_COUNTER> counters,
+                            std::span<int32_t> counts, std::span<float> member_reals, std::span<int32_t> member_ints,
+                            const int& direction, const int& line, const float& limit, int& status);
+
+// WRITE_SOSEI_MEMBER_S_OUT, WRITE_SOSEI_MEMBER_S_CSV  The same for the
+// shear-type members (kinds 5 and above, no grid line); the files list
+// every one of them that stays in, in member order. table_kind and
+// direction are not used; status as above.
+void WRITE_SOSEI_MEMBER_S_OUT(const int& write_flag, const std::string& path, const int& length,
+                              const int& table_kind, const int& N, std::span<const int32_t> codes,
+                              std::span<const SOSEI_POSITION_RECORD> records,
+                              std::span<const SOSEI_COUNTER> counters, const int& direction,
+                              std::span<int32_t> counts, std::span<float> member_reals,
+                              std::span<int32_t> member_ints, const float& limit, int& status);
+void WRITE_SOSEI_MEMBER_S_CSV(const int& write_flag, const std::string& path, const int& length,
+                              const int& table_kind, const int& N, std::span<const int32_t> codes,
+                              std::span<const SOSEI_POSITION_RECORD> records,
+                              std::span<const SOSEI_COUNTER> counters, const int& direction,
+                              std::span<int32_t> counts, std::span<float> member_reals,
+                              std::span<int32_t> member_ints, const float& limit, int& status);
 
 }  // namespace rg

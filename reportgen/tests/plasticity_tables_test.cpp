@@ -133,4 +133,73 @@ TEST(SoseiStoryTables, ShearTypeListsEveryStoreyFromTheTop)
     EXPECT_EQ(p.R(1, 1), 0.0f);   // storey 1 has no spring member
 }
 
+TEST(SoseiMemberTables, FramesAndShearTypeFilesAndSelection)
+{
+    testkit::TempDir out;
+    using Frame = void (*)(const int&, const std::string&, const int&, const int&, const int&,
+                           std::span<const int32_t>, std::span<const rg::SOSEI_POSITION_RECORD>,
+                           std::span<const rg::SOSEI_COUNTER>, std::span<int32_t>, std::span<float>,
+                           std::span<int32_t>, const int&, const int&, const float&, int&);
+    for (const auto& [name, write] : {std::pair<const char*, Frame>{"sosei_member.out", rg::WRITE_SOSEI_MEMBER_OUT},
+                                      std::pair<const char*, Frame>{"sosei_member.csv", rg::WRITE_SOSEI_MEMBER_CSV}}) {
+        SCOPED_TRACE(name);
+        Positions p;
+        std::vector<float> reals(3 * Positions::N, -1.0f);
+        std::vector<int32_t> ints(6 * Positions::N, -1);
+        const std::string path = out.file(name);
+        int status = -1;
+        write(1, path, int(path.size()), 2, Positions::N, p.codes, p.records, p.counters, p.counts, reals, ints, 0, 0,
+              0.0f, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(testkit::read_file(path), testkit::read_file(GOLDEN / name));
+        // Member 1: the maximum at position 2 with its time, the larger
+        // cumulative ratio and count of its positions.
+        EXPECT_EQ(ints[3], 2);
+        EXPECT_EQ(reals[1], 0.4f);
+        EXPECT_EQ(reals[2], 1.25f);
+        EXPECT_EQ(ints[4], 2);
+        EXPECT_EQ(p.counts, (std::vector<int32_t>{2, 2, 1, 1, 1, 1, 1, 0}));
+    }
+    using Shear = void (*)(const int&, const std::string&, const int&, const int&, const int&,
+                           std::span<const int32_t>, std::span<const rg::SOSEI_POSITION_RECORD>,
+                           std::span<const rg::SOSEI_COUNTER>, const int&, std::span<int32_t>, std::span<float>,
+                           std::span<int32_t>, const float&, int&);
+    for (const auto& [name, write] :
+         {std::pair<const char*, Shear>{"sosei_member_s.out", rg::WRITE_SOSEI_MEMBER_S_OUT},
+          std::pair<const char*, Shear>{"sosei_member_s.csv", rg::WRITE_SOSEI_MEMBER_S_CSV}}) {
+        SCOPED_TRACE(name);
+        Positions p;
+        std::vector<float> reals(3 * Positions::N);
+        std::vector<int32_t> ints(6 * Positions::N);
+        const std::string path = out.file(name);
+        int status = -1;
+        // The isolator (kind 5) is listed beside the shear member.
+        write(1, path, int(path.size()), 1, Positions::N, p.codes, p.records, p.counters, 1, p.counts, reals, ints,
+              0.0f, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(testkit::read_file(path), testkit::read_file(GOLDEN / name));
+    }
+    // A limit of 1.8 drops the two beams (1.75); X line 2 keeps only the X
+    // beam; frame members leave the spring members' counts alone.
+    struct Case { int table_kind, direction, line; float limit; std::vector<int32_t> counts; };
+    const Case cases[] = {
+        {2, 0, 0, 1.8f, {2, 0, 0, 1, 1, 1, 1, 0}},
+        {3, 1, 2, 0.0f, {0, 2, 0, 0, 1, 1, 0, 0}},
+        {3, 2, 2, 0.0f, {0, 0, 1, 0, 1, 1, 0, 0}},
+        {3, 3, 1, 0.0f, {0, 0, 0, 0, 1, 1, 0, 0}},   // no such direction: nothing on a line
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.table_kind << " " << k.direction << " " << k.limit);
+        Positions p;
+        std::vector<float> reals(3 * Positions::N);
+        std::vector<int32_t> ints(6 * Positions::N);
+        int status = -1;
+        rg::WRITE_SOSEI_MEMBER_OUT(0, "", 0, k.table_kind, Positions::N, p.codes, p.records, p.counters, p.counts,
+                                   reals, ints, k.direction, k.line, k.limit, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(p.counts, k.counts);
+    }
+}
+
 }  // namespace
+
