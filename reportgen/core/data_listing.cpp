@@ -39,6 +39,230 @@ void READ_COMMENT_COUNT(int& value, const int& unit, int& status)
     status = 1;
 }
 
+bool read_counts_line(const std::string& line, std::array<int32_t, 6>& counts)
+{
+    std::string text = line;
+    text.resize(std::max<std::size_t>(text.size(), 200), ' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::size_t zero = (last == std::string::npos ? 0 : last) + 3;
+    if (zero >= text.size()) text.resize(zero + 1, ' ');
+    text[zero] = '0';
+    std::array<int32_t, 6> read{};
+    if (!recio::try_read_string(text, "*", read).ok()) return false;
+    counts = read;
+    return true;
+}
+
+void READ_STRUCT_SIZES(const dyn::ResultCase& c, int& nodes, int& elements, int& members, int& boundary_nodes,
+                       int& local_axis_nodes, int& rotated_members, int& status)
+{
+    constexpr int unit = 5;
+    status = -1;
+    if (!dyn::open_result_file(c, 1, unit, false)) return;
+    int32_t comments = 0;
+    std::string line(200, ' ');
+    std::array<int32_t, 6> counts{};
+    bool ok = recio::try_read(unit, "*", comments).ok() && comments >= 0;
+    for (int k = 0; ok && k < comments; ++k) {
+        std::string comment(80, ' ');
+        ok = recio::try_read(unit, "(A80)", comment).ok();
+    }
+    ok = ok && recio::try_read(unit, "(A200)", line).ok() && read_counts_line(line, counts);
+    if (!ok) {
+        recio::try_close(unit);
+        status = 1;
+        return;
+    }
+    nodes = counts[0];
+    elements = counts[1];
+    members = counts[2];
+    boundary_nodes = counts[3];
+    local_axis_nodes = counts[4];
+    rotated_members = counts[5];
+    status = 0;
+}
+
+namespace {
+
+void banner(const char* title)
+{
+    recio::write(LISTING_UNIT, "(A,1X,A,1X,A)", "--------------------", title, "--------------------");
+}
+
+// One section of records: the banner and headings, then per record a read
+// and a data line. read(k) returns false when the record does not read.
+template <class Head, class Row>
+void list_section(const int& count, const int& unit, int& status, Head head, Row row)
+{
+    status = 1;
+    if (!recio::opened(LISTING_UNIT)) {
+        recio::try_close(unit);
+        status = 2;
+        return;
+    }
+    if (!recio::opened(unit)) return;
+    try {
+        head();
+    } catch (const recio::Error&) {
+        recio::try_close(unit);
+        status = 2;
+        return;
+    }
+    for (int k = 1; k <= count; ++k) {
+        const int r = row();
+        if (r != 0) {
+            recio::try_close(unit);
+            status = r;
+            return;
+        }
+    }
+    status = 0;
+}
+
+// Reads one record, then writes its line: 0, 1 not read, 2 not written.
+template <class Read, class Write> int record(Read read, Write write)
+{
+    if (!read()) return 1;
+    try {
+        write();
+    } catch (const recio::Error&) {
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void LIST_COMMENTS(const int& count, const int& unit, int& status)
+{
+    list_section(
+        count, unit, status,
+        [&] {
+            banner("コメント");
+            recio::write(LISTING_UNIT, "(A,I3)", "コメント行数＝", std::max(count, 0));
+        },
+        [&] {
+            std::string line(80, ' ');
+            return record([&] { return recio::try_read(unit, "(A80)", line).ok(); },
+                          [&] { recio::write(LISTING_UNIT, "(A)", line); });
+        });
+}
+
+void LIST_COUNTS(const int& unit, int& status)
+{
+    status = 1;
+    if (!recio::opened(LISTING_UNIT)) {
+        status = 2;
+        return;
+    }
+    std::string line(200, ' ');
+    std::array<int32_t, 6> c{};
+    if (!recio::opened(unit) || !recio::try_read(unit, "(A200)", line).ok() || !read_counts_line(line, c)) return;
+    try {
+        recio::write(LISTING_UNIT, "(A,I8,4X,A,I8,3X,A,I8,3X,A,I8)", "節点数＝", c[0], "要素数＝", c[1], "部材数＝", c[2],
+                     "境界節点数＝", c[3]);
+        recio::write(LISTING_UNIT, "(A,I8,3X,A,I8)", "局所座標系を考慮する節点数＝", c[4], "主軸回転部材数＝", c[5]);
+    } catch (const recio::Error&) {
+        status = 2;
+        return;
+    }
+    status = 0;
+}
+
+void LIST_NODE_COORDS(const int& count, const int& unit, int& status)
+{
+    list_section(
+        count, unit, status,
+        [&] {
+            recio::write(LISTING_UNIT, "(A)", "");
+            banner("節点座標");
+            recio::write(LISTING_UNIT, "(A,3X,A,5X,A,5X,A,4X,A)", "節点番号", "Ｘ座標(cm)", "Ｙ座標(cm)", "Ｚ座標(cm)",
+                         "ダミー");
+        },
+        [&] {
+            int32_t n = 0, dummy = 0;
+            std::array<float, 3> x{};
+            return record([&] { return recio::try_read(unit, "*", n, x, dummy).ok(); },
+                          [&] { recio::write(LISTING_UNIT, "(I8,3F15.6,I8)", n, x, dummy); });
+        });
+}
+
+void LIST_LOCAL_COORD_NODES(const int& count, const int& unit, int& status)
+{
+    list_section(
+        count, unit, status,
+        [&] {
+            recio::write(LISTING_UNIT, "(A)", "");
+            banner("局所座標系");
+            recio::write(LISTING_UNIT, "(A,3X,A,7X,A,7X,A)", "節点番号", "θｘ(度)", "θｙ(度)", "θｚ(度)");
+        },
+        [&] {
+            int32_t n = 0;
+            std::array<float, 3> angles{};
+            return record([&] { return recio::try_read(unit, "*", n, angles).ok(); },
+                          [&] { recio::write(LISTING_UNIT, "(I8,3F15.5)", n, angles); });
+        });
+}
+
+void LIST_BOUNDARY_NODES(const int& count, const int& unit, int& status)
+{
+    list_section(
+        count, unit, status,
+        [&] {
+            recio::write(LISTING_UNIT, "(A)", "");
+            banner("節点の拘束指標");
+            recio::write(LISTING_UNIT, "(A,3X,A,6X,A,6X,A,5X,A,4X,A,4X,A)", "節点番号", "Ｘ", "Ｙ", "Ｚ", "θｘ", "θｙ",
+                         "θｚ");
+        },
+        [&] {
+            std::array<int32_t, 7> v{};
+            return record([&] { return recio::try_read(unit, "*", v).ok(); },
+                          [&] { recio::write(LISTING_UNIT, "(7I8)", v); });
+        });
+}
+
+void LIST_MEMBERS(const int& count, const int& unit, int& status)
+{
+    list_section(
+        count, unit, status,
+        [&] {
+            recio::write(LISTING_UNIT, "(A)", "");
+            banner("部材データ");
+            recio::write(LISTING_UNIT, "(A,1X,A,6X,A,6X,A,1X,A,1X,A,1X,A,1X,A,1X,A,7X,A,8X,A,4X,A,6X,A)", "部材番号",
+                         "i端", "j端", "要素番号", "IAN", "部材グループ", "層せん断力", "ダミー", "ダミー", "i端剛域",
+                         "j端剛域", "i端せん断", "j端せん断");
+            recio::write(LISTING_UNIT, "(9X,A,1X,A,14X,A,9X,A,25X,A,7X,A,3X,A,3X,A)", "節点番号", "節点番号", "番号",
+                         "の指標", "長さ(cm)", "長さ(cm)", "剛性(kN/cm2)", "剛性(kN/cm2)");
+        },
+        [&] {
+            int32_t m = 0;
+            std::array<int32_t, 8> ints{};
+            std::array<float, 4> reals{};
+            return record([&] { return recio::try_read(unit, "*", m, ints, reals).ok(); },
+                          [&] {
+                              recio::write(LISTING_UNIT, "(I8,3I9,I4,I13,I11,2I7,4F15.5)", m, ints[0], ints[1], ints[2],
+                                           ints[3], ints[4], ints[5], ints[6], ints[7], reals);
+                          });
+        });
+}
+
+void LIST_MEMBER_ROTATION(const int& count, const int& unit, int& status)
+{
+    list_section(
+        count, unit, status,
+        [&] {
+            recio::write(LISTING_UNIT, "(A)", "");
+            banner("部材の主軸を回転する");
+            recio::write(LISTING_UNIT, "(A,3X,A)", "部材番号", "部材の主軸の回転角度（度）");
+        },
+        [&] {
+            int32_t m = 0;
+            float angle = 0.0f;
+            return record([&] { return recio::try_read(unit, "*", m, angle).ok(); },
+                          [&] { recio::write(LISTING_UNIT, "(I8,F19.5)", m, angle); });
+        });
+}
+
 namespace {
 
 // One element entry with its continuation.
@@ -131,8 +355,7 @@ void SKIP_STRUCT_RECORDS(const int& count, const int& unit, const int& mode, int
         if (mode == 2) {
             std::string line(200, ' ');
             std::array<int32_t, 6> counts{};
-            if (!recio::try_read(unit, "(A200)", line).ok() || !recio::try_read_string(line, "*", counts).ok())
-                status = 1;
+            if (!recio::try_read(unit, "(A200)", line).ok() || !read_counts_line(line, counts)) status = 1;
             return;
         }
         for (int k = 1; k <= count; ++k)

@@ -10,7 +10,11 @@
 // routines: the file is not opened); 2 a line could not be written.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+#include "structure/casefiles/result_case.h"
 
 namespace rg {
 
@@ -28,9 +32,38 @@ void OPEN_DATA_LIST(const std::string& name, const int& length, const int& mode,
 // is not an integer, or a negative count), the unit then closed.
 void READ_COMMENT_COUNT(int& value, const int& unit, int& status);
 
+// The counts line of the structure file: a text of up to 200 bytes whose
+// six integers are nodes, elements, members, boundary nodes, nodes with
+// local coordinate systems and rotated members; a "0" is put three places
+// after its last character, so that a line of five counts gives no rotated
+// members. False (counts untouched) when fewer than five counts read.
+bool read_counts_line(const std::string& line, std::array<int32_t, 6>& counts);
+
+// READ_STRUCT_SIZES  The six counts of the case's structure file (kind 1),
+// opened on unit 5 and left open at its first node record.
+// status  out  0 read; −1 the file is not listed for input or does not open;
+//              1 its comment lines or counts line do not read (unit closed).
+void READ_STRUCT_SIZES(const dyn::ResultCase& c, int& nodes, int& elements, int& members, int& boundary_nodes,
+                       int& local_axis_nodes, int& rotated_members, int& status);
+
+// The structure-file sections of the listing, each reading its group from
+// `unit` (where the run has positioned it) and writing it to the listing.
+// status  out  0 done, the structure file left open; 1 a record does not
+//              read, or the structure file is not open; 2 a line cannot be
+//              written, or the listing is not open. On 1 and 2 the structure
+//              file is closed (LIST_COUNTS leaves it open); the lines written
+//              before stay in the listing.
+void LIST_COMMENTS(const int& count, const int& unit, int& status);
+void LIST_COUNTS(const int& unit, int& status);
+void LIST_NODE_COORDS(const int& count, const int& unit, int& status);
+void LIST_LOCAL_COORD_NODES(const int& count, const int& unit, int& status);
+void LIST_BOUNDARY_NODES(const int& count, const int& unit, int& status);
+void LIST_MEMBERS(const int& count, const int& unit, int& status);
+void LIST_MEMBER_ROTATION(const int& count, const int& unit, int& status);
+
 // SKIP_STRUCT_RECORDS  Skips one record group of the structure file:
-//   0 the comment-line count; 1 count comment lines; 2 the counts line (six
-//   integers); 3 count nodes; 4 count local coordinate systems; 5 count
+//   0 the comment-line count; 1 count comment lines; 2 the counts line (by
+//   read_counts_line); 3 count nodes; 4 count local coordinate systems; 5 count
 //   boundary nodes; 6 count element entries, each with the continuation its
 //   M_TYPE calls for; 7 count members; 8 count member rotations; any other
 //   mode nothing. A count of 0 or less reads nothing (modes 1, 3 to 8).

@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
@@ -41,7 +42,7 @@ const char* const STRUCTURE =
     "  3 101 102\n"
     "  103\n"
     "3 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
-    "1 1 3 1 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
+    "1 1 3 1 0 7 -10101011 0 0 10.0 20.5 0.5 0.25\n"
     "2 2 4 1 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
     "3 3 4 6 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
     "3 15.0\n";
@@ -160,4 +161,90 @@ TEST_F(DataListing, ListingFileOpensWholePathsAndRefusesMissingFolders)
     EXPECT_FALSE(recio::opened(rg::LISTING_UNIT));
 }
 
+TEST_F(DataListing, ListingOfTheStructureSectionsMatchesTheGolden)
+{
+    open(STRUCTURE);
+    const std::string path = dir.file("list.out");
+    int status = -1, comments = -1;
+    rg::OPEN_DATA_LIST(path, int(path.size()), 0, status);
+    ASSERT_EQ(status, 0);
+    rg::READ_COMMENT_COUNT(comments, UNIT, status);
+    ASSERT_EQ(status, 0);
+    auto step = [&](auto&& run) {
+        status = -1;
+        run();
+        EXPECT_EQ(status, 0);
+    };
+    step([&] { rg::LIST_COMMENTS(comments, UNIT, status); });
+    step([&] { rg::LIST_COUNTS(UNIT, status); });
+    step([&] { rg::LIST_NODE_COORDS(4, UNIT, status); });
+    step([&] { rg::LIST_LOCAL_COORD_NODES(1, UNIT, status); });
+    step([&] { rg::LIST_BOUNDARY_NODES(2, UNIT, status); });
+    step([&] { rg::SKIP_STRUCT_RECORDS(6, UNIT, 6, status); });
+    step([&] { rg::LIST_MEMBERS(3, UNIT, status); });
+    step([&] { rg::LIST_MEMBER_ROTATION(1, UNIT, status); });
+    EXPECT_TRUE(recio::opened(UNIT));
+    rg::OPEN_DATA_LIST(path, int(path.size()), 1, status);
+    const std::filesystem::path golden = std::filesystem::path(VARDO_SOURCE_DIR) / "reportgen/tests/data/listing/portal.out";
+    EXPECT_EQ(testkit::read_file(path), testkit::read_file(golden));
+}
+
+TEST_F(DataListing, CountsLineRuleAndStructureSizes)
+{
+    struct Case { std::string line; bool ok; std::array<int32_t, 6> counts; };
+    const Case cases[] = {
+        {"10 4 12 3 0", true, {10, 4, 12, 3, 0, 0}},   // five counts: no rotated members
+        {"4 6 3 2 1 1", true, {4, 6, 3, 2, 1, 1}},     // the added 0 is not read
+        {"4,6,3,2,1,7  ", true, {4, 6, 3, 2, 1, 7}},
+        {"4 6 3", false, {9, 9, 9, 9, 9, 9}},
+        {"", false, {9, 9, 9, 9, 9, 9}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        std::array<int32_t, 6> counts{9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(rg::read_counts_line(k.line, counts), k.ok);
+        EXPECT_EQ(counts, k.counts);
+    }
+    testkit::write_file(dir.file("struct.dat"), STRUCTURE);
+    dyn::ResultCase c;
+    c.set(1, dir.file("struct.dat"));
+    int n[6] = {-1, -1, -1, -1, -1, -1}, status = -9;
+    rg::READ_STRUCT_SIZES(c, n[0], n[1], n[2], n[3], n[4], n[5], status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ((std::vector<int>(n, n + 6)), (std::vector<int>{4, 6, 3, 2, 1, 1}));
+    int32_t node = 0;
+    ASSERT_TRUE(recio::try_read(5, "*", node).ok());   // at the first node record
+    EXPECT_EQ(node, 1);
+    recio::close(5);
+    dyn::ResultCase none;
+    rg::READ_STRUCT_SIZES(none, n[0], n[1], n[2], n[3], n[4], n[5], status);
+    EXPECT_EQ(status, -1);
+}
+
+TEST_F(DataListing, SectionFailuresCloseTheStructureFile)
+{
+    // The third member holds text in its fifth integer: two members listed,
+    // status 1, the structure file closed.
+    open("1 1 3 1 0 0 0 0 0 0 0 0 0\n2 2 4 1 0 0 0 0 0 0 0 0 0\n3 3 4 6 x 0 0 0 0 0 0 0 0\n");
+    const std::string path = dir.file("list.out");
+    int status = -1;
+    rg::OPEN_DATA_LIST(path, int(path.size()), 0, status);
+    rg::LIST_MEMBERS(3, UNIT, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(recio::opened(UNIT));
+    rg::LIST_MEMBER_ROTATION(1, UNIT, status);   // a closed structure file
+    EXPECT_EQ(status, 1);
+    rg::OPEN_DATA_LIST(path, int(path.size()), 1, status);
+    const auto lines = testkit::lines_of(testkit::read_file(path));
+    ASSERT_EQ(lines.size(), 6u);   // empty line, banner, two headings, two members
+    EXPECT_EQ(lines[5].substr(0, 8), "       2");
+    // No listing open: status 2, nothing read.
+    open("1 0.0 0.0 0.0 0\n");
+    rg::LIST_NODE_COORDS(1, UNIT, status);
+    EXPECT_EQ(status, 2);
+    rg::LIST_COUNTS(UNIT, status);
+    EXPECT_EQ(status, 2);
+}
+
 }  // namespace
+
