@@ -263,6 +263,122 @@ void LIST_MEMBER_ROTATION(const int& count, const int& unit, int& status)
         });
 }
 
+void LIST_LOADS(const int& load_number, const int& unit, int& status)
+{
+    static const char* const names[5] = {"1(S1)", "2(S2)", "1(D1)", "2(D2)", "3(D3)"};
+    status = 1;
+    const auto finish = [&](int s) {
+        recio::try_close(unit);
+        status = s;
+    };
+    if (!recio::opened(LISTING_UNIT)) return finish(2);
+    if (!recio::opened(unit)) return finish(1);
+    try {
+        recio::write(LISTING_UNIT, "(A)", "");
+        recio::write(LISTING_UNIT, "(A,A,A)", "-------------------- 荷重ファイルNo.",
+                     load_number >= 1 && load_number <= 5 ? names[load_number - 1] : "", "データ --------------------");
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    int32_t n = 0;
+    if (!recio::try_read(unit, "*", n).ok()) return finish(1);
+    try {
+        recio::write(LISTING_UNIT, "(A,I8)", "荷重が作用する節点数＝", n);
+        recio::write(LISTING_UNIT, "(A,5X,A,7X,A,7X,A,6X,A,8X,A,8X,A)", "荷重の作用する", "Ｘ方向の", "Ｙ方向の",
+                     "Ｚ方向の", "Ｘ軸回りの", "Ｙ軸回りの", "Ｚ軸回りの");
+        recio::write(LISTING_UNIT, "(6X,A,7X,A,7X,A,7X,A,6X,A,6X,A,6X,A)", "節点番号", "荷重(kN)", "荷重(kN)",
+                     "荷重(kN)", "ﾓｰﾒﾝﾄ(kN･cm)", "ﾓｰﾒﾝﾄ(kN･cm)", "ﾓｰﾒﾝﾄ(kN･cm)");
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    for (int k = 1; k <= n; ++k) {
+        int32_t node = 0;
+        std::array<float, 6> v{};
+        const int r = record([&] { return recio::try_read(unit, "*", node, v).ok(); },
+                             [&] {
+                                 recio::write(LISTING_UNIT, "(I8,6X,3F15.5,3X,F15.5,3X,F15.5,3X,F15.5)", node, v[0],
+                                              v[1], v[2], v[3], v[4], v[5]);
+                             });
+        if (r != 0) return finish(r);
+    }
+    finish(0);
+}
+
+void LIST_LUMPED_MASSES(const int& unit, int& status, const int& node_count, const int& member_count,
+                        const int& floor_level_count, std::span<const float> node_coords,
+                        std::span<const int32_t> member_end_nodes, std::span<const int32_t> member_kinds,
+                        std::span<const int32_t> member_stories)
+{
+    status = 1;
+    const auto finish = [&](int s) {
+        recio::try_close(unit);
+        status = s;
+    };
+    const std::size_t N = std::size_t(std::max(node_count, 0)), M = std::size_t(std::max(member_count, 0)),
+                      L = std::size_t(std::max(floor_level_count, 0));
+    if (!recio::opened(LISTING_UNIT)) return finish(2);
+    if (!recio::opened(unit) || node_coords.size() < 3 * N || member_end_nodes.size() < 2 * M ||
+        member_kinds.size() < M || member_stories.size() < M)
+        return finish(1);
+    std::vector<double> W(N + 1, 0.0), T(L + 1, 0.0);
+    double total = 0.0;
+    try {
+        recio::write(LISTING_UNIT, "(A)", "");
+        banner("質量データ");
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    int32_t n = 0;
+    if (!recio::try_read(unit, "*", n).ok()) return finish(1);
+    try {
+        recio::write(LISTING_UNIT, "(A,I8)", "集中質量を持つ節点数＝", n);
+        recio::write(LISTING_UNIT, "(A,3X,A,3X,A)", "節点番号", "第１段階での節点の重量(kN)", "第２段階での節点の重量(kN)");
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    for (int k = 1; k <= n; ++k) {
+        int32_t p = 0;
+        float w1 = 0.0f, w2 = 0.0f;
+        const int r = record([&] { return recio::try_read(unit, "*", p, w1, w2).ok(); },
+                             [&] { recio::write(LISTING_UNIT, "(I8,7X,F15.5,14X,F15.5)", p, w1, w2); });
+        if (r != 0) return finish(r);
+        if (p >= 1 && std::size_t(p) <= N) W[std::size_t(p)] = w2;
+    }
+    std::vector<char> open(N + 1, 0);
+    for (std::size_t p = 1; p <= N; ++p) open[p] = W[p] > 0.0;
+    auto z = [&](int p) { return node_coords[3 * std::size_t(p - 1) + 2]; };
+    for (std::size_t m = 0; m < M; ++m) {
+        const int i = member_end_nodes[2 * m], j = member_end_nodes[2 * m + 1];
+        const int K = member_kinds[m], s = member_stories[m];
+        if (i < 1 || std::size_t(i) > N || j < 1 || std::size_t(j) > N) continue;
+        int level_i = 0, level_j = 0;
+        if (K == 1 || K == 6) {
+            const bool j_higher = z(j) > z(i);
+            level_i = j_higher ? s : s + 1;
+            level_j = j_higher ? s + 1 : s;
+        } else if (K == 2 || K == 3) {
+            level_i = level_j = s;
+        }
+        for (const auto& [p, level] : {std::pair{i, level_i}, std::pair{j, level_j}}) {
+            if (!open[std::size_t(p)]) continue;
+            open[std::size_t(p)] = 0;
+            total += W[std::size_t(p)];
+            if (level >= 1 && std::size_t(level) <= L) T[std::size_t(level)] += W[std::size_t(p)];
+        }
+    }
+    try {
+        recio::write(LISTING_UNIT, "(A)", "");
+        recio::write(LISTING_UNIT, "(4X,A,F15.2)", "RF重量(kN)＝", L >= 1 ? T[L] : 0.0);
+        for (int k = int(L) - 1; k >= 1; --k)
+            recio::write(LISTING_UNIT, "(I5,A,F15.2)", k, "F重量(kN)＝", T[std::size_t(k)]);
+        recio::write(LISTING_UNIT, "(A)", "");
+        recio::write(LISTING_UNIT, "(4X,A,F15.2)", "全重量(kN)＝", total);
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    finish(0);
+}
+
 namespace {
 
 // One element entry with its continuation.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "structure/casefiles/result_case.h"
@@ -60,6 +61,27 @@ void LIST_LOCAL_COORD_NODES(const int& count, const int& unit, int& status);
 void LIST_BOUNDARY_NODES(const int& count, const int& unit, int& status);
 void LIST_MEMBERS(const int& count, const int& unit, int& status);
 void LIST_MEMBER_ROTATION(const int& count, const int& unit, int& status);
+
+// LIST_LOADS  Lists the nodal load file of load number 1..5 (S1, S2, D1,
+// D2, D3) open on `unit`, and closes it in every outcome. status as above.
+void LIST_LOADS(const int& load_number, const int& unit, int& status);
+
+// LIST_LUMPED_MASSES  Lists the mass file open on `unit` (closed in every
+// outcome), then the second-stage weights summed per floor level and in
+// total: member by member, a column's or shear member's higher end (the i
+// end at equal heights) on level s + 1 and its other end on s, a beam's two
+// ends on s, any other member's ends on no level; each node with a weight
+// above 0 once, by the first member reaching it, into the total and (when
+// its level lies in 1..L) into its level. A node of the file outside
+// 1..node_count is listed and summed nowhere.
+// node_coords 3 per node, member_end_nodes 2 per member, member_kinds and
+// member_stories per member (the report's decoding of the member codes).
+// status  as above; 1 also when the model arrays are shorter than their
+//         counts.
+void LIST_LUMPED_MASSES(const int& unit, int& status, const int& node_count, const int& member_count,
+                        const int& floor_level_count, std::span<const float> node_coords,
+                        std::span<const int32_t> member_end_nodes, std::span<const int32_t> member_kinds,
+                        std::span<const int32_t> member_stories);
 
 // SKIP_STRUCT_RECORDS  Skips one record group of the structure file:
 //   0 the comment-line count; 1 count comment lines; 2 the counts line (by

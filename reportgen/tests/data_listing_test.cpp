@@ -246,5 +246,43 @@ TEST_F(DataListing, SectionFailuresCloseTheStructureFile)
     EXPECT_EQ(status, 2);
 }
 
+// The portal of the story reports: a brace (first member) from node 1 to
+// node 4, columns 1-3, 2-4, 3-5 and 6-4 (entered top first), beams 3-4 and
+// 5-6. The brace claims nodes 1 and 4 for no level, so the floors hold
+// 250 (node 2), 150 (node 3) and 200 (nodes 5, 6) and the total all 1000;
+// the story shear coefficient's floor weights of the same case are 1000,
+// 500, 200, accumulated from the top with braces passed over.
+TEST_F(DataListing, LoadAndMassSections)
+{
+    const std::string path = dir.file("list.out");
+    const std::filesystem::path data = std::filesystem::path(VARDO_SOURCE_DIR) / "reportgen/tests/data/listing";
+    int status = -1;
+    rg::OPEN_DATA_LIST(path, int(path.size()), 0, status);
+    open("2\n3 10.0 0 0 0 0 0\n4 0 -5.5 0 0 0 1200.25\n");
+    rg::LIST_LOADS(4, UNIT, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(UNIT));
+    rg::OPEN_DATA_LIST(path, int(path.size()), 1, status);
+    EXPECT_EQ(testkit::read_file(path), testkit::read_file(data / "loads.out"));
+
+    rg::OPEN_DATA_LIST(path, int(path.size()), 0, status);
+    open("6\n1 125 250\n2 125 250\n3 75 150\n4 75 150\n5 50 100\n6 50 100\n");
+    const std::vector<float> coords{0, 0, 0, 600, 0, 0, 0, 0, 300, 600, 0, 300, 0, 0, 600, 600, 0, 600};
+    const std::vector<int32_t> ends{1, 4, 1, 3, 2, 4, 3, 5, 6, 4, 3, 4, 5, 6}, kinds{4, 1, 1, 1, 1, 2, 2},
+        stories{1, 1, 1, 2, 2, 2, 3};
+    rg::LIST_LUMPED_MASSES(UNIT, status, 6, 7, 3, coords, ends, kinds, stories);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(UNIT));
+    rg::OPEN_DATA_LIST(path, int(path.size()), 1, status);
+    EXPECT_EQ(testkit::read_file(path), testkit::read_file(data / "masses.out"));
+
+    // A load file ending before its count: status 1, closed.
+    rg::OPEN_DATA_LIST(path, int(path.size()), 0, status);
+    open("3\n3 10.0 0 0 0 0 0\n");
+    rg::LIST_LOADS(1, UNIT, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(recio::opened(UNIT));
+}
+
 }  // namespace
 
