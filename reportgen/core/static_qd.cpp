@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/recio/recio.h"
+#include "reportgen/core/response_steps.h"
 #include "statsolve/core/results/result_layout.h"
 
 namespace rg {
@@ -11,7 +12,6 @@ namespace rg {
 namespace {
 
 constexpr int STSP_S_UNIT = 15;
-constexpr int DISP_S_UNIT = 16;
 
 }  // namespace
 
@@ -114,20 +114,23 @@ void CAL_STATIC_QD(const dyn::ResultCase& c, const int& N, std::span<const int32
         return;
     }
 
-    if (!dyn::open_result_file(c, RESULT_DISP_S, DISP_S_UNIT, true)) {
+    s.F_disp.assign(std::size_t(steps) * std::size_t(node) * 3, 0.0f);
+    int disp = 0, count = steps;
+    READ_RESPONSE_STEPS_REPORT(c, 6, s.F_disp, disp, 0, node, count);
+    if (disp != 0) {
         status = 5;
         return;
     }
-    s.F_disp.assign(std::size_t(steps) * std::size_t(node) * 3, 0.0f);
     for (int k = 0; k < steps && node > 0; ++k) {
-        Vec1<float> group(s.F_disp.data() + std::size_t(k) * std::size_t(node) * 3, std::size_t(node) * 3);
-        if (statsolve::READ_REAL_GROUP_STATIC(DISP_S_UNIT, group, 3) != 0) {
-            recio::try_close(DISP_S_UNIT);
+        disp = 1;
+        READ_RESPONSE_STEPS_REPORT(c, 6, s.F_disp, disp, k, node, count);
+        if (disp == -1) {
             status = 6;
             return;
         }
     }
-    recio::try_close(DISP_S_UNIT);
+    disp = -1;
+    READ_RESPONSE_STEPS_REPORT(c, 6, s.F_disp, disp, 0, node, count);
 
     const int n = int(stories.size());
     qd.m_shear.assign(std::size_t(steps) * 2 * std::size_t(n), 0.0f);

@@ -11,13 +11,13 @@
 #include <span>
 #include <vector>
 
+#include "reportgen/core/response_steps.h"
 #include "reportgen/core/story.h"
 #include "reportgen/core/story_steps.h"
 #include "structure/casefiles/result_case.h"
 
 namespace rg {
 
-inline constexpr int RESULT_DISP_S = 22;
 inline constexpr int RESULT_STSP_S = 25;
 inline constexpr int QD_STORIES = 20;
 

@@ -15,6 +15,8 @@
 #include "platform/testkit/testkit.h"
 #include "reportgen/core/dampers.h"
 #include "reportgen/core/modes.h"
+#include "reportgen/core/response_steps.h"
+#include "statsolve/core/results/result_layout.h"
 #include "structure/control/newmark_record.h"
 #include "structure/eigen/eigen_record.h"
 #include "structure/eigen/mode_tables.h"
@@ -222,4 +224,51 @@ TEST(ModeFigure, LevelsOfTheChosenModeAndItsFile)
     EXPECT_EQ(status, 1);
 }
 
+TEST(ResponseSteps, ModeTranslationsAndStaticSteps)
+{
+    const ModeFiles f;
+    std::vector<float> mode(9, -1.0f);
+    int error = -1;
+    rg::READ_MODE_D(f.c, 3, 2, mode, error, 2);
+    ASSERT_EQ(error, 0);
+    EXPECT_NEAR(mode[3], 1.0f, 1e-5);    // node 2 X
+    EXPECT_NEAR(mode[6], -0.5f, 1e-5);   // node 3 X
+    EXPECT_EQ(mode[0], 0.0f);
+    rg::READ_MODE_D(f.c, 3, 2, mode, error, 3);
+    EXPECT_EQ(error, 2);
+    EXPECT_EQ(mode[3], 0.0f);
+    rg::READ_MODE_D(dyn::ResultCase{}, 3, 2, mode, error, 1);
+    EXPECT_EQ(error, 1);
+
+    // Three load steps of two nodes in disp_s, written by the static layout:
+    // node n of step k holds (k, n, k + n); room for four steps.
+    testkit::TempDir dir;
+    recio::open(41, dir.file("disp_s"), {recio::Status::Replace, recio::Form::Unformatted, recio::Access::Write, false});
+    for (int k = 1; k <= 3; ++k) {
+        const std::vector<double> v{double(k), 1.0, k + 1.0, double(k), 2.0, k + 2.0};
+        statsolve::WRITE_REAL_GROUP_STATIC(41, Vec1<const double>(v), 3);
+    }
+    recio::close(41);
+    dyn::ResultCase c;
+    c.set(22, dir.file("disp_s"));
+    std::vector<float> a(4 * 2 * 3, -1.0f);
+    int status = 0, steps = 4, read = 0;
+    rg::READ_RESPONSE_STEPS_REPORT(c, 6, a, status, 0, 2, steps);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(a.back(), 0.0f);   // cleared by the open
+    for (int slot = 0; slot < 4 && status != -1; ++slot) {
+        status = 1;
+        rg::READ_RESPONSE_STEPS_REPORT(c, 6, a, status, slot, 2, steps);
+        if (status != -1) ++read;
+    }
+    EXPECT_EQ(read, 3);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(a[2 * 6 + 5], 5.0f);   // step 3, node 2 z
+    EXPECT_FALSE(recio::opened(85));
+    status = 0;
+    rg::READ_RESPONSE_STEPS_REPORT(c, 5, a, status, 0, 2, steps);   // nofc_s not in the case
+    EXPECT_EQ(status, 1);
+}
+
 }  // namespace
+
