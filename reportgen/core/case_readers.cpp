@@ -56,39 +56,94 @@ void GET_SOUTCL(int& status, int& interval, int& count2, int& selector4, int& co
     selector5 = displacement_direction;
 }
 
+namespace {
+
+// The stages of scontl through the static core's reader, cut to the
+// interval; false when it refuses.
+struct ScontlRead {
+    int imperfection = 0, i28 = 0, nm_load = 0, nm_disp = 0;
+    double amp = 0;
+    std::vector<double> amps = std::vector<double>(2 * statsolve::MAX_LOAD_STAGES, 0.0);
+    std::vector<int32_t> steps = std::vector<int32_t>(statsolve::MAX_LOAD_STAGES, 0);
+    std::vector<int32_t> disp = std::vector<int32_t>(3 * statsolve::MAX_DISP_STAGES, 0);
+    std::vector<double> disp_amps = std::vector<double>(statsolve::MAX_DISP_STAGES, 0.0);
+};
+
+bool read_scontl(const int& interval, ScontlRead& r)
+{
+    int err = 0, i30 = 0, it = 0, n_roop = 0, method = 0, jikuzero = 0, i53 = 0;
+    double r_eps = 0, beta = 0, jikuzero_alph = 0;
+    // Any analysis but linear buckling (5) reads the stages.
+    const int analysis_type = 1;
+    statsolve::READ_SCONTL(err, analysis_type, r.imperfection, r.amp, r.i28, r.nm_load,
+                           Mat1<double>(r.amps.data(), statsolve::MAX_LOAD_STAGES, 2), Vec1<int32_t>(r.steps),
+                           r.nm_disp, Mat1<int32_t>(r.disp.data(), statsolve::MAX_DISP_STAGES, 3),
+                           Vec1<double>(r.disp_amps), i30, it, r_eps, n_roop, method, beta, jikuzero, jikuzero_alph,
+                           i53, interval);
+    return err == 0;
+}
+
+StaticStageTable load_stages(const ScontlRead& r, int divisor, int& sum)
+{
+    StaticStageTable stages;
+    stages.n_load = r.nm_load;
+    stages.n_disp = r.nm_disp;
+    sum = 0;
+    for (int k = 1; k <= r.nm_load; ++k) {
+        const std::size_t s = std::size_t(k - 1);
+        stages.steps[s] = r.steps[s] / divisor;
+        stages.ratios[s] = {r.amps[s], r.amps[s + statsolve::MAX_LOAD_STAGES]};
+        sum += stages.steps[s];
+    }
+    return stages;
+}
+
+}  // namespace
+
 void GET_SCONTL_STEPS(int& status, int& integer1, double& real1, int& integer28, int& stage_sum, int& spare,
                       const int& interval, StaticStageTable& stages)
 {
     (void)spare;
-    int err = 0, imperfection = 0, i28 = 0, nm_load = 0, nm_disp = 0, i30 = 0, it = 0, n_roop = 0, method = 0,
-        jikuzero = 0, i53 = 0;
-    double amp = 0, r_eps = 0, beta = 0, jikuzero_alph = 0;
-    std::vector<double> amps(2 * statsolve::MAX_LOAD_STAGES, 0.0);
-    std::vector<int32_t> steps(statsolve::MAX_LOAD_STAGES, 0), disp(3 * statsolve::MAX_DISP_STAGES, 0);
-    std::vector<double> disp_amps(statsolve::MAX_DISP_STAGES, 0.0);
-    // Any analysis but linear buckling (5) reads the stages.
-    const int analysis_type = 1;
-    statsolve::READ_SCONTL(err, analysis_type, imperfection, amp, i28, nm_load,
-                           Mat1<double>(amps.data(), statsolve::MAX_LOAD_STAGES, 2), Vec1<int32_t>(steps), nm_disp,
-                           Mat1<int32_t>(disp.data(), statsolve::MAX_DISP_STAGES, 3), Vec1<double>(disp_amps), i30,
-                           it, r_eps, n_roop, method, beta, jikuzero, jikuzero_alph, i53, interval);
-    if (err != 0) {
+    ScontlRead r;
+    if (!read_scontl(interval, r)) {
         status = 1;
         return;
     }
     status = 0;
-    integer1 = imperfection;
-    real1 = amp;
-    integer28 = i28;
-    stages = StaticStageTable{};
-    stages.n_load = nm_load;
-    stages.n_disp = nm_disp;
-    stage_sum = 0;
-    for (int k = 1; k <= nm_load; ++k) {
+    integer1 = r.imperfection;
+    real1 = r.amp;
+    integer28 = r.i28;
+    stages = load_stages(r, 1, stage_sum);
+}
+
+void GET_SOUTCL_QD(int& status, int& interval, int& count2, int& selector4, int& count3, int& selector5)
+{
+    GET_SOUTCL(status, interval, count2, selector4, count3, selector5);
+}
+
+void GET_SCONTL_STEPS_QD(int& integer1, double& real1, int& integer28, int& stage_sum, int& disp_sum,
+                         const int& interval, StaticStageTable& stages, DispStageTable& disp_stages, int& status)
+{
+    ScontlRead r;
+    if (!read_scontl(interval, r)) {
+        status = 1;
+        return;
+    }
+    status = 0;
+    integer1 = r.imperfection;
+    real1 = r.amp;
+    integer28 = r.i28;
+    // Steps cut to multiples of the interval, divided by it: stored steps.
+    const int divisor = r.nm_load > 0 || r.nm_disp > 0 ? interval : 1;
+    stages = load_stages(r, divisor, stage_sum);
+    disp_stages = DispStageTable{};
+    disp_sum = 0;
+    for (int k = 1; k <= r.nm_disp; ++k) {
         const std::size_t s = std::size_t(k - 1);
-        stages.steps[s] = steps[s];
-        stages.ratios[s] = {amps[s], amps[s + statsolve::MAX_LOAD_STAGES]};
-        stage_sum += steps[s];
+        auto& d = disp_stages.stages[s];
+        d = {r.disp[s] / divisor, r.disp[s + statsolve::MAX_DISP_STAGES], r.disp[s + 2 * statsolve::MAX_DISP_STAGES]};
+        disp_stages.amplitudes[s] = r.disp_amps[s] * double(interval);
+        disp_sum += d[0];
     }
 }
 

@@ -59,6 +59,23 @@ struct StaticStageTable {
 void GET_SCONTL_STEPS(int& status, int& integer1, double& real1, int& integer28, int& stage_sum, int& spare,
                       const int& interval, StaticStageTable& stages);
 
+// GET_SOUTCL_QD  GET_SOUTCL for the static Q-δ report.
+void GET_SOUTCL_QD(int& status, int& interval, int& count2, int& selector4, int& count3, int& selector5);
+
+// GET_SCONTL_STEPS_QD  The stored steps of the static run: each load
+// stage's steps divided by the interval (12 stored steps for 125 steps at
+// 10) into stages.steps, their sum into stage_sum, and each displacement
+// stage's divided steps into disp_steps (its node, freedom and amplitude ×
+// interval beside them), their sum into disp_sum. The Q-δ report's load
+// steps are stage_sum + disp_sum.
+// status  out  0 read; 1 not read or refused (outputs unchanged).
+struct DispStageTable {
+    std::array<std::array<int32_t, 3>, 10> stages{};   // stored steps, node, freedom
+    std::array<double, 10> amplitudes{};                // amplitude × interval
+};
+void GET_SCONTL_STEPS_QD(int& integer1, double& real1, int& integer28, int& stage_sum, int& disp_sum,
+                         const int& interval, StaticStageTable& stages, DispStageTable& disp_stages, int& status);
+
 // READ_CASE_TITLE16  The first 15 bytes of the title line of the wave file
 // of a direction (0 X, 1 Y, 2 Z), blank-padded to 16 and ended after its
 // last non-blank byte: text holds `length` bytes, the text's bytes followed

@@ -39,6 +39,13 @@ void READ_COMMENT_COUNT(int& value, const int& unit, int& status)
     status = 1;
 }
 
+void INPUT_FILES_PRESENT(const dyn::ResultCase& c, std::array<int32_t, 9>& flags)
+{
+    constexpr std::array<int, 9> kinds{1, 2, 54, 53, 3, 4, 5, 6, 7};
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (c.flag(kinds[k]) == 1) flags[k] = 0;
+}
+
 bool read_counts_line(const std::string& line, std::array<int32_t, 6>& counts)
 {
     std::string text = line;

@@ -83,6 +83,11 @@ void LIST_LUMPED_MASSES(const int& unit, int& status, const int& node_count, con
                         std::span<const int32_t> member_end_nodes, std::span<const int32_t> member_kinds,
                         std::span<const int32_t> member_stories);
 
+// INPUT_FILES_PRESENT  Sets to 0 the flag of each input file the case
+// lists for input, in the order struct, mass, fiberm, romodl, sload1,
+// sload2, dload1, dload2, dload3 (the caller sets all nine to 1 first).
+void INPUT_FILES_PRESENT(const dyn::ResultCase& c, std::array<int32_t, 9>& flags);
+
 // SKIP_STRUCT_RECORDS  Skips one record group of the structure file:
 //   0 the comment-line count; 1 count comment lines; 2 the counts line (by
 //   read_counts_line); 3 count nodes; 4 count local coordinate systems; 5 count

@@ -50,6 +50,13 @@ void READ_RESPONSE_STEPS_REPORT(const dyn::ResultCase& c, const int& code, std::
     }
 }
 
+void READ_MODE_COUNT_REPORT(const dyn::ResultCase& c, int& n_mode)
+{
+    int count = -1;
+    dyn::READ_MODE_COUNT(c, count);
+    n_mode = std::max(count, 0);
+}
+
 void READ_MODE_D(const dyn::ResultCase& c, const int& node_count, const int& member_count, std::span<float> mode,
                  int& error, const int& mode_order)
 {

@@ -25,6 +25,10 @@ inline constexpr int RESULT_DISP_S = 22;
 void READ_RESPONSE_STEPS_REPORT(const dyn::ResultCase& c, const int& code, std::span<float> array, int& status,
                                 const int& slot, const int& node_count, int& step_count);
 
+// READ_MODE_COUNT_REPORT  The number of modes of the case's omeg_d, 0 when
+// it is not in the case or does not read.
+void READ_MODE_COUNT_REPORT(const dyn::ResultCase& c, int& n_mode);
+
 // READ_MODE_D  The X, Y, Z translations of every node in mode `mode`
 // ([node][3]), through the eigenvalue run's mode-shape reader.
 // error  out  0 read; 1 the mode files are not in the case; 2 the mode is

@@ -116,6 +116,11 @@ TEST_F(CaseReaders, StaticStagesCutToTheOutputInterval)
     scontl[3] = 125;    // I(4) stage 1
     scontl[4] = 37;     // I(5) stage 2
     scontl[27] = 7;     // I(28)
+    scontl[2] = 1;      // I(3) one displacement stage:
+    scontl[15] = 45;    // I(16) its steps,
+    scontl[19] = 3;     // I(20) node,
+    scontl[23] = 1;     // I(24) freedom;
+    scontl_r[25] = 0.2f;                     // R(26) its amplitude
     scontl_r[0] = 0.5f;                      // R(1)
     scontl_r[1] = 1.0f, scontl_r[2] = 0.5f;  // R(2), R(3): S1 of the stages
     scontl_r[13] = 0.25f, scontl_r[14] = 0.75f;  // R(14), R(15): S2
@@ -147,6 +152,18 @@ TEST_F(CaseReaders, StaticStagesCutToTheOutputInterval)
     EXPECT_EQ(stages.steps[1], 30);
     EXPECT_EQ(sum, 150);
     EXPECT_EQ(stages.ratios[1], (std::array<double, 2>{0.5, 0.75}));
+    // The Q-delta twin counts stored steps: 125 / 10 and 37 / 10, and the
+    // displacement stage's 45 / 10 with its amplitude times the interval.
+    rg::DispStageTable disp;
+    int disp_sum = -1;
+    rg::GET_SCONTL_STEPS_QD(i1, r1, i28, sum, disp_sum, interval, stages, disp, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(stages.steps[0], 12);
+    EXPECT_EQ(stages.steps[1], 3);
+    EXPECT_EQ(sum, 15);
+    EXPECT_EQ(disp.stages[0], (std::array<int32_t, 3>{4, 3, 1}));
+    EXPECT_NEAR(disp.amplitudes[0], 2.0, 1e-6);
+    EXPECT_EQ(disp_sum, 4);
     // No interval to cut by: refused, nothing set.
     sum = -1;
     rg::GET_SCONTL_STEPS(status, i1, r1, i28, sum, spare, 0, stages);

@@ -227,6 +227,11 @@ TEST(ModeFigure, LevelsOfTheChosenModeAndItsFile)
 TEST(ResponseSteps, ModeTranslationsAndStaticSteps)
 {
     const ModeFiles f;
+    int n_mode = -1;
+    rg::READ_MODE_COUNT_REPORT(f.c, n_mode);
+    EXPECT_EQ(n_mode, 2);
+    rg::READ_MODE_COUNT_REPORT(dyn::ResultCase{}, n_mode);
+    EXPECT_EQ(n_mode, 0);
     std::vector<float> mode(9, -1.0f);
     int error = -1;
     rg::READ_MODE_D(f.c, 3, 2, mode, error, 2);

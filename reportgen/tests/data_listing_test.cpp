@@ -219,6 +219,12 @@ TEST_F(DataListing, CountsLineRuleAndStructureSizes)
     dyn::ResultCase none;
     rg::READ_STRUCT_SIZES(none, n[0], n[1], n[2], n[3], n[4], n[5], status);
     EXPECT_EQ(status, -1);
+    // The presence check clears the flags of the files the case lists.
+    c.set(53, dir.file("romodl.dat"));
+    c.set(6, dir.file("dload2.dat"));
+    std::array<int32_t, 9> present{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    rg::INPUT_FILES_PRESENT(c, present);
+    EXPECT_EQ(present, (std::array<int32_t, 9>{0, 1, 1, 0, 1, 1, 1, 0, 1}));
 }
 
 TEST_F(DataListing, SectionFailuresCloseTheStructureFile)
