@@ -12,22 +12,19 @@
 
 namespace dyn {
 
+ElementContinuation element_continuation(int32_t m_type)
+{
+    switch (m_type) {
+    case 7: return ElementContinuation::spring;
+    case 11: case 15: case 21: case 31: return ElementContinuation::two_sections;
+    case 12: case 22: case 32: return ElementContinuation::three_sections;
+    default: return (m_type >= 51 && m_type <= 70) ? ElementContinuation::list : ElementContinuation::none;
+    }
+}
+
 namespace {
 
 using namespace model_io;
-
-// Extra entry of an element by its model type.
-enum class Extra { None, Spring, TwoSections, ThreeSections, List };
-
-Extra extra_of(int32_t m_type)
-{
-    switch (m_type) {
-    case 7: return Extra::Spring;
-    case 11: case 15: case 21: case 31: return Extra::TwoSections;
-    case 12: case 22: case 32: return Extra::ThreeSections;
-    default: return (m_type >= 51 && m_type <= 70) ? Extra::List : Extra::None;
-    }
-}
 
 // Largest element list an arbitrary member model can name: its internal
 // elements.
@@ -65,17 +62,17 @@ int read_element(ElementEntry& e)
     e.extra.fill(0.0);
     int o = entry(e.m_type, e.r, e.closing);
     if (o != kRead) return o;
-    switch (extra_of(e.m_type)) {
-    case Extra::None: return kRead;
-    case Extra::Spring: return entry(e.spring_code, e.extra);
-    case Extra::TwoSections: {
+    switch (element_continuation(e.m_type)) {
+    case ElementContinuation::none: return kRead;
+    case ElementContinuation::spring: return entry(e.spring_code, e.extra);
+    case ElementContinuation::two_sections: {
         int32_t s1 = 0, s2 = 0;
         o = entry(e.extra, s1, s2);
         e.sections = {s1, s2, e.sections[2]};
         return o;
     }
-    case Extra::ThreeSections: return entry(e.extra, e.sections);
-    case Extra::List: return counted_list(e.list_count, e.list, kMaxList);
+    case ElementContinuation::three_sections: return entry(e.extra, e.sections);
+    case ElementContinuation::list: return counted_list(e.list_count, e.list, kMaxList);
     }
     return kRead;
 }
@@ -177,7 +174,7 @@ void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
             log_text(" 構造データファイルの要素データにエラーが存在する");
             return;
         }
-        if (extra_of(e.m_type) == Extra::List) {
+        if (element_continuation(e.m_type) == ElementContinuation::list) {
             ++p.n_S_comp_model;
             p.nE_New_Element += e.list_count;
         }
@@ -359,24 +356,24 @@ int read_elements(StructureRead& R, const int& IRC_SENDAN, const int& second_sti
             e.r[6] = 0.0;
             e.r[7] = 0.0;
         }
-        const Extra extra = extra_of(e.m_type);
-        if (extra == Extra::Spring) {
+        const ElementContinuation extra = element_continuation(e.m_type);
+        if (extra == ElementContinuation::spring) {
             if (const int o = R.failed(entry(e.spring_code, e.extra), 13)) return o;
             d.spring_code() = e.spring_code;
             log_format("(I2,4F12.4)", e.spring_code, e.extra);
         }
         if (e.m_type == 13 || e.m_type == 33) d.N_SECTION(1) = e.closing;
-        if (extra == Extra::TwoSections) {
+        if (extra == ElementContinuation::two_sections) {
             int32_t s1 = 0, s2 = 0;
             if (const int o = R.failed(entry(e.extra, s1, s2), 13)) return o;
             d.N_SECTION(1) = s1;
             d.N_SECTION(2) = s2;
             log_format("(4F12.4,2I4)", e.extra, s1, s2);
-        } else if (extra == Extra::ThreeSections) {
+        } else if (extra == ElementContinuation::three_sections) {
             if (const int o = R.failed(entry(e.extra, e.sections), 13)) return o;
             for (int k = 1; k <= 3; ++k) d.N_SECTION(k) = e.sections[k - 1];
             log_format("(4F12.4,3I4)", e.extra, e.sections);
-        } else if (extra == Extra::List) {
+        } else if (extra == ElementContinuation::list) {
             if (const int o = R.failed(counted_list(e.list_count, e.list, kMaxList), 13)) return o;
             const int32_t n = e.list_count;
             const int32_t model = e.m_type - 50;

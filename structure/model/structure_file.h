@@ -13,6 +13,17 @@
 
 namespace dyn {
 
+// The continuation of an element entry, which its model type decides: the
+// entry's first record (M_TYPE, 13 reals, the closing integer) is followed by
+//   spring          the spring code and four reals (M_TYPE 7);
+//   two_sections    four reals and two section numbers (11, 15, 21, 31);
+//   three_sections  four reals and three section numbers (12, 22, 32);
+//   list            a count n and n internal element numbers (51..70);
+//   none            nothing (every other type).
+// Every reader of the structure file walks the element group by this rule.
+enum class ElementContinuation { none, spring, two_sections, three_sections, list };
+ElementContinuation element_continuation(int32_t m_type);
+
 // READ_PARAMETER_C  Pre-scan of the structure file from the current position
 // of unit 5: the six counts of the counts record (n_free = 6), and the
 // static-condensation element count n_S_comp_model and the total of their

@@ -1,0 +1,110 @@
+// reportgen/core/story_steps.cpp, namespace rg
+#include "reportgen/core/story_steps.h"
+
+#include <algorithm>
+
+#include "structure/output/member_records.h"
+#include "structure/output/node_records.h"
+
+namespace rg {
+
+void READ_STSP_D_REPORT(const dyn::ResultCase& c, int& mode, const int& slot, const int& N,
+                        Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
+                        Vec1<const int32_t> m_type, std::span<int32_t> F_stat_spring, std::span<float> F_fay,
+                        std::span<float> F_n_spring, std::span<float> F_my_spring, std::span<float> F_mz_spring,
+                        std::span<float> F_mt_spring, std::span<float> F_qy_spring, std::span<float> F_qz_spring)
+{
+    dyn::READ_SPRING_STRESS(c, mode, slot, N, point_kind, member_element, F_stat_spring, F_fay, F_n_spring,
+                            F_my_spring, F_mz_spring, m_type, F_mt_spring, F_qy_spring, F_qz_spring);
+}
+
+namespace {
+
+// One node file through the step reader: 0, 1 not available, 2 short.
+int read_node_file(const dyn::ResultCase& c, int selector, int S, int node_count, std::vector<float>& array)
+{
+    array.assign(std::size_t(S) * std::size_t(node_count) * 3, 0.0f);
+    int status = 0, count = S;
+    dyn::READ_STEP_RECORD(c, selector, array, status, 0, node_count, count);
+    if (status != 0) return 1;
+    for (int k = 0; k < S; ++k) {
+        status = 1;
+        dyn::READ_STEP_RECORD(c, selector, array, status, k, node_count, count);
+        if (status == -1) return 2;
+    }
+    status = -1;
+    dyn::READ_STEP_RECORD(c, selector, array, status, 0, node_count, count);
+    return 0;
+}
+
+}  // namespace
+
+void read_spring_steps(const dyn::ResultCase& c, const int& S, const int& member_count,
+                       Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
+                       Vec1<const int32_t> m_type, StorySteps& steps, int& status, int& missing_kind)
+{
+    steps = StorySteps{};
+    missing_kind = 0;
+    status = 0;
+    const int s = std::max(S, 0), memb = std::max(member_count, 0);
+    const std::size_t forces = std::size_t(s) * std::size_t(memb) * 5;
+    steps.F_stat_spring.assign(forces, 0);
+    for (auto* a : {&steps.F_fay, &steps.F_n_spring, &steps.F_my_spring, &steps.F_mz_spring, &steps.F_mt_spring,
+                    &steps.F_qy_spring, &steps.F_qz_spring})
+        a->assign(forces, 0.0f);
+    int mode = 0;
+    READ_STSP_D_REPORT(c, mode, 0, memb, point_kind, member_element, m_type, steps.F_stat_spring, steps.F_fay,
+                       steps.F_n_spring, steps.F_my_spring, steps.F_mz_spring, steps.F_mt_spring, steps.F_qy_spring,
+                       steps.F_qz_spring);
+    if (mode != 0) {
+        status = 1;
+        missing_kind = dyn::RESULT_STSP_D;
+        return;
+    }
+    for (int k = 0; k < s && memb > 0; ++k) {
+        mode = 1;
+        READ_STSP_D_REPORT(c, mode, k, memb, point_kind, member_element, m_type, steps.F_stat_spring, steps.F_fay,
+                           steps.F_n_spring, steps.F_my_spring, steps.F_mz_spring, steps.F_mt_spring,
+                           steps.F_qy_spring, steps.F_qz_spring);
+        if (mode == -1) {
+            // The step read in part: clear it and everything after it.
+            const auto from = std::ptrdiff_t(std::size_t(k) * std::size_t(memb) * 5);
+            std::fill(steps.F_stat_spring.begin() + from, steps.F_stat_spring.end(), 0);
+            for (auto* a : {&steps.F_fay, &steps.F_n_spring, &steps.F_my_spring, &steps.F_mz_spring,
+                            &steps.F_mt_spring, &steps.F_qy_spring, &steps.F_qz_spring})
+                std::fill(a->begin() + from, a->end(), 0.0f);
+            status = 2;
+            missing_kind = dyn::RESULT_STSP_D;
+            return;
+        }
+    }
+    mode = -1;
+    READ_STSP_D_REPORT(c, mode, 0, memb, point_kind, member_element, m_type, steps.F_stat_spring, steps.F_fay,
+                       steps.F_n_spring, steps.F_my_spring, steps.F_mz_spring, steps.F_mt_spring, steps.F_qy_spring,
+                       steps.F_qz_spring);
+}
+
+void read_story_steps(const dyn::ResultCase& c, const int& S, const int& node_count, const int& member_count,
+                      Vec1<const int32_t> point_kind, Vec1<const int32_t> member_element,
+                      Vec1<const int32_t> m_type, const bool& floors, StorySteps& steps, int& status,
+                      int& missing_kind)
+{
+    read_spring_steps(c, S, member_count, point_kind, member_element, m_type, steps, status, missing_kind);
+    if (status != 0) return;
+    const int s = std::max(S, 0);
+    struct File { int selector, kind; std::vector<float>* array; };
+    const File files[] = {{1, dyn::RESULT_DISP_D, &steps.F_disp},
+                          {2, dyn::RESULT_VEL_D, &steps.F_vel},
+                          {4, dyn::RESULT_ABSA_D, &steps.F_accab}};
+    for (const File& f : files) {
+        if (!floors && f.selector != 1) continue;
+        const int r = read_node_file(c, f.selector, s, std::max(node_count, 0), *f.array);
+        if (r != 0) {
+            status = r;
+            missing_kind = f.kind;
+            return;
+        }
+    }
+}
+
+}  // namespace rg

@@ -1,0 +1,52 @@
+// reportgen/core/waves.h, namespace rg
+// The input waves of the wave and spectrum report, read through the display
+// model's wave reader, and the report's small axis routines. The response
+// spectrum itself is the numeric kernel's MAKE_PERIOD_AXIS (numeric/spectral),
+// which refuses a damping ratio of 1 or more and a start period of 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "display/display_case.h"
+
+namespace rg {
+
+// The most points of a wave the report's response spectrum takes.
+inline constexpr int MAX_WAVE_POINTS = 30000;
+
+// The wave file kind of a direction: 1 X (57), 2 Y (58), any other UD (59).
+int report_wave_kind(int direction);
+
+// READ_INPUT_WAVE_HEADER_REPORT  N and dt of the direction's wave file and
+// its file name (trailing blanks cut).
+// status  out  0 read; 1 the direction's switch in wave_use is not 1, the
+//              kind is not in the case, or the file does not open or has no
+//              readable count and step (N 0); 2 the wave has more than
+//              30,000 points or a step that is not positive (N and dt as
+//              read, so that the message can name them).
+void READ_INPUT_WAVE_HEADER_REPORT(const dyn::disp::DisplayCase& c, const int& direction, int& N, float& dt,
+                                   const std::array<int32_t, 3>& wave_use, int& status, std::string& name);
+
+// READ_INPUT_WAVE_REPORT  values(1..z) = 0, values(z + 1 .. z + N) the
+// file's N values scaled to a unit peak (an all-zero wave stays zero).
+// status  out  0 read; 1 not read: code 1 the kind is not in the case, 2 the
+//              file did not open or its count line does not read, 3 it ends
+//              early or holds a value that is not a number, or values cannot
+//              hold z + N.
+void READ_INPUT_WAVE_REPORT(const dyn::disp::DisplayCase& c, int& status, const int& direction,
+                            std::span<double> values, const int& z, float& dt, int& code);
+
+// NICE_SCALE_REPORT  maximum: the largest |values[index + k·stride]|, k =
+// 0..n−1 (entries past the array are not read); axis_max and tick from the
+// report's axis table for a maximum above 1, (1, 0.5) above 0.6, else
+// (0.6, 0.3); above 10000 (maximum, maximum / 5).
+void NICE_SCALE_REPORT(std::span<const float> values, const int& n, const int& stride, const int& index,
+                       float& maximum, float& axis_max, float& tick);
+
+// LOG_SCALE_OFFSET  out = log10(x / (n + 1)) + 1.5.
+void LOG_SCALE_OFFSET(float& out, const float& x, const int& n);
+
+}  // namespace rg
