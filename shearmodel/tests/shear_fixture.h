@@ -32,7 +32,7 @@ struct KindEntry {
 // The model kinds Save writes, each readable and writable.
 inline const std::initializer_list<KindEntry> SAVED = {
     {"info", "info.dat"},     {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
-    {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}};
+    {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}, {"fiberm", "fiberm.dat"}};
 
 // dir/case.ctl with the title "Two storey shear building" and one record per
 // entry, and dir/vardosys.xxx naming it; returns the hand-off path.
