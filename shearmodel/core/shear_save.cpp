@@ -21,11 +21,15 @@ const char* save_step_title(int kind)
 }
 
 SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, const ShearModelInput& in,
-                             const AskNewFileName& ask_new_name)
+                             const AskNewFileName& ask_new_name, const std::function<void(const std::string&)>& show)
 {
     SaveOutcome out;
+    auto tell = [&](std::string text) {
+        if (show) show(text);
+        out.messages.push_back(std::move(text));
+    };
     if (m.nNodes == 0 || m.nElements == 0 || m.nMembers == 0) {
-        out.messages.emplace_back(MSG_NO_DATA);
+        tell(MSG_NO_DATA);
         return out;
     }
     out.saved = true;
@@ -47,13 +51,13 @@ SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, c
         if (s == 1 && ask_new_name && ask_new_name(step.kind)) step.write(s);
         if (s == 0) STAMP_WRITTEN_KIND(session, step.kind);
         out.steps.push_back({step.kind, s});
-        if (s >= 0) out.messages.push_back(std::string(save_step_title(step.kind)) + " " + write_status_text(s));
+        if (s >= 0) tell(std::string(save_step_title(step.kind)) + " " + write_status_text(s));
     }
     std::array<int, 100> a{}, b{};
     int mode = 1, type = 0;
     std::string title, message;
     READ_SYSTEM_FILE_SM(session, a, b, mode, title, type, message);
-    if (mode == -1) out.messages.push_back(message);
+    if (mode == -1) tell(message);
     return out;
 }
 

@@ -39,9 +39,12 @@ using AskNewFileName = std::function<bool(int kind)>;
 // structure file, the spring models (modelKind 1), the mass file and the
 // three load files; a message "title status" for every step that did not
 // give -1; then the case control file written back (READ_SYSTEM_FILE_SM,
-// mode 1) — a failure adds a message naming the file.
+// mode 1) — a failure adds a message naming the file. `show`, when given,
+// shows each message as its step ends, so that the boxes come in the order
+// of the steps and the prompts.
 SaveOutcome SAVE_SHEAR_MODEL(casehub::Session& session, const BuilderModel& m, const ShearModelInput& in,
-                             const AskNewFileName& ask_new_name);
+                             const AskNewFileName& ask_new_name,
+                             const std::function<void(const std::string&)>& show = {});
 
 // The title of a Save step's message by its kind ("" for another kind).
 const char* save_step_title(int kind);

@@ -90,9 +90,9 @@ bool ShearmodelView::ask_new_file_name(int kind)
 
 void ShearmodelView::save()
 {
-    const SaveOutcome out =
-        SAVE_SHEAR_MODEL(p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); });
-    for (const std::string& m : out.messages) ui::message_box(m);
+    SAVE_SHEAR_MODEL(
+        p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); },
+        [](const std::string& m) { ui::message_box(m); });
 }
 
 void ShearmodelView::pick_at(int x, int y, int mode)

@@ -140,7 +140,12 @@ TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
     const ui::Size size = view->client_size();
     const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
     asker.answer(ui::IDOK);
-    view->on_mouse({ui::MouseEvent::right_down, static_cast<int>(p[5].x), static_cast<int>(p[5].y), ui::MK_CONTROL, 0});
+    ui::MouseEvent click;
+    click.kind = ui::MouseEvent::right_down;
+    click.x = static_cast<int>(p[5].x);
+    click.y = static_cast<int>(p[5].y);
+    click.keys = ui::MK_CONTROL;
+    view->on_mouse(click);
     EXPECT_EQ(asker.messages(), std::vector<std::string>{" Number of Node ：6  "});
     asker.clear();
 
@@ -235,6 +240,106 @@ TEST_F(ShearmodelRound, ATwentyFiveStoreySheetShowsItsBlocks)
     ASSERT_TRUE(frame->run_command(CMD_LUMPED_MASS));
     EXPECT_EQ(program.model.nNodes, 0);
     EXPECT_EQ(program.input.nStories, 0);
+}
+
+// One frame of one storey with the modified bilinear rule: choosing it
+// fills the spring record with the initial terms, its detail dialog's
+// Cancel changes nothing and its OK writes what was typed. Save with the
+// mass file protected asks for a new name (a blank one is refused, then
+// "mass2.dat" taken); a Shift + right click shows the member information.
+TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "1");
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1202, "300");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        const auto ids = FrameSheet::spring_row(1);
+        d.set_text(ids[1], "100");
+        d.set_combo_index(ids[3], 4);   // "5:修正BiLinear"
+        EXPECT_TRUE(d.enabled(ids[10]));
+        EXPECT_FALSE(d.enabled(ids[4]));
+        d.press(ids[10]);   // Cancelled below
+        d.press(ids[10]);   // typed and confirmed below
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 237);
+        EXPECT_EQ(d.text(1429), "0.664");
+        d.set_text(1429, "0.9");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1429), "0.664");   // the Cancel kept nothing
+        d.set_text(1429, "0.7");
+        d.set_text(1094, "0.2");
+        EXPECT_EQ(d.text(1440), "0.2");     // the copies follow the bound
+        EXPECT_EQ(d.text(1438), "0.2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_LUMPED_MASS));
+    const sm::BuilderModel& m = program.model;
+    ASSERT_EQ(m.nNodes, 2);
+    EXPECT_EQ(m.elemRule[0], 11);
+    EXPECT_EQ(m.springModelCodes[0], 11);
+    EXPECT_EQ(m.springModels[0][3], 0.7f);   // a1
+    EXPECT_EQ(m.springModels[0][9], 0.2f);   // γ2
+    EXPECT_EQ(m.springModels[0][0], 0.4429f);
+
+    // Mass protected: the prompt, a blank name refused, then a new one.
+    program.session.entry(sm::KIND_MASS).flag_b = 0;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 238);
+        EXPECT_EQ(d.text(1253), "mass.dat");
+        d.set_text(1254, "");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    for (int k = 0; k < 8; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    EXPECT_EQ(asker.messages()[3], " Error!!. file name is blank.");
+    EXPECT_EQ(asker.messages()[4], "質量データ 書き込み禁止");
+    EXPECT_FALSE(fs::exists(dir / "mass.dat"));
+    EXPECT_TRUE(fs::exists(dir / "romodl.dat"));
+    asker.clear();
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1254, "mass2.dat");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    EXPECT_EQ(asker.messages()[3], "質量データ 書き込み完了");
+    EXPECT_EQ(testkit::read_file(dir / "mass2.dat"), "       1    0.000000\n       2     100.000     100.000\n");
+    asker.clear();
+
+    // Shift + right click at the middle of the spring: its information.
+    const ui::Size size = view->client_size();
+    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
+        EXPECT_EQ(d.text(1109), "３次元せん断弾塑性");
+        EXPECT_EQ(d.text(1108), "2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ui::MouseEvent click;
+    click.kind = ui::MouseEvent::right_down;
+    click.x = static_cast<int>(p[0].x);
+    click.y = static_cast<int>((p[0].y + p[1].y) / 2);
+    click.keys = ui::MK_SHIFT;
+    view->on_mouse(click);
 }
 
 }  // namespace
