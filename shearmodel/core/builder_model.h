@@ -28,8 +28,10 @@ struct BuilderModel {
     std::vector<std::array<float, 3>> nodeLocalAxes;   // written only when nLocalAxes != 0
     std::vector<std::array<int32_t, 6>> nodeRestraint; // 0 free, -1 fixed, -(10n + d) tied
     std::vector<std::array<float, 2>> nodeMass;        // weights in X and Y, kN
-    // Static load 1, static load 2, dynamic load 1: three values per node.
-    std::array<std::vector<std::array<float, 3>>, 3> nodeLoads;
+    // Static load 1, static load 2, dynamic load 1: six values per node
+    // (forces X, Y, Z, moments about X, Y, Z); a shear model loads only
+    // the first three.
+    std::array<std::vector<std::array<float, 6>>, 3> nodeLoads;
 
     // Per element.
     std::vector<int32_t> elemModelType;                // M_TYPE

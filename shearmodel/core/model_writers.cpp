@@ -21,11 +21,7 @@ const char* write_status_text(int status)
     }
 }
 
-namespace {
-
-// The write flag, the open and the records of one kind's file, replaced
-// whole or not at all.
-int write_kind(const casehub::Session& session, int kind, const std::function<void(int)>& records)
+int write_kind_file(const casehub::Session& session, int kind, const std::function<void(int)>& records)
 {
     if (session.entry(kind).flag_b != 1) return WRITE_NOT_PERMITTED;
     const std::string path = session.path(kind);
@@ -44,6 +40,8 @@ int write_kind(const casehub::Session& session, int kind, const std::function<vo
     return recio::try_close(WRITE_UNIT) ? WRITE_DONE : WRITE_FAILED;
 }
 
+namespace {
+
 // A name line: the slot's text, one blank for an empty slot.
 std::string name_line(const std::vector<char>& names, int index)
 {
@@ -60,6 +58,8 @@ std::string title_field(const std::string& line)
 }
 
 bool nonzero(float v) { return !(v == 0.0f); }   // a NaN counts as nonzero
+
+}  // namespace
 
 void WRITE_STRUCT_RECORDS(int unit, const BuilderModel& m)
 {
@@ -82,7 +82,7 @@ void WRITE_STRUCT_RECORDS(int unit, const BuilderModel& m)
         const auto& a = m.elemPairA[e - 1];
         const auto& b = m.elemPairB[e - 1];
         const auto& i = m.elemInts[e - 1];
-        if (type == 11 || type == 21)
+        if (type == 11 || type == 15 || type == 21)
             recio::write(unit, "(8X,4F15.5,2I8)", a[0], a[1], b[0], b[1], i[0], i[1]);
         else if (type == 12 || type == 22)
             recio::write(unit, "(8X,4F15.5,3I8)", a[0], a[1], b[0], b[1], i[0], i[1], i[2]);
@@ -99,11 +99,9 @@ void WRITE_STRUCT_RECORDS(int unit, const BuilderModel& m)
             if (nonzero(m.memberRotation[k - 1])) recio::write(unit, "(I8,F15.5)", k, m.memberRotation[k - 1]);
 }
 
-}  // namespace
-
 void WRITE_INFO_FILE(const casehub::Session& session, const ShearModelInput& in, int& status)
 {
-    status = write_kind(session, KIND_INFO, [&](int u) {
+    status = write_kind_file(session, KIND_INFO, [&](int u) {
         recio::write(u, "(10I10)", in.nStories, in.modelKind, in.nFramesX, in.nFramesY, 0, 0, 0, 0, 0);
         for (int s = 0; s < in.nStories; ++s) recio::write(u, "(A)", name_line(in.storyNames, s));
         for (int s = 0; s <= in.nStories; ++s) recio::write(u, "(A)", name_line(in.levelNames, s));
@@ -121,7 +119,7 @@ void WRITE_INFO_FILE(const casehub::Session& session, const ShearModelInput& in,
 void WRITE_STRUCT_FILE(const casehub::Session& session, const BuilderModel& m, const ShearModelInput& in,
                        int& status)
 {
-    status = write_kind(session, KIND_STRUCT, [&](int u) {
+    status = write_kind_file(session, KIND_STRUCT, [&](int u) {
         recio::write(u, "(I4)", 6);
         recio::write(u, "(A50)", "********* TITLE OF ANALYSIS ***********");
         recio::write(u, "(A50)", title_field(in.caseTitle));
@@ -141,7 +139,7 @@ void WRITE_ROMODL_FILE(const casehub::Session& session, const BuilderModel& m, i
         status = WRITE_NOTHING;
         return;
     }
-    status = write_kind(session, KIND_ROMODL, [&](int u) {
+    status = write_kind_file(session, KIND_ROMODL, [&](int u) {
         recio::write(u, "(I8)", count);
         for (int e = 1; e <= m.nElements; ++e) {
             if (!ro_spring(e)) continue;
@@ -157,7 +155,7 @@ void WRITE_MASS_FILE(const casehub::Session& session, const BuilderModel& m, int
     auto has_mass = [&](int n) { return nonzero(m.nodeMass[n - 1][0]) || nonzero(m.nodeMass[n - 1][1]); };
     int count = 0;
     for (int n = 1; n <= m.nNodes; ++n) count += has_mass(n) ? 1 : 0;
-    status = write_kind(session, KIND_MASS, [&](int u) {
+    status = write_kind_file(session, KIND_MASS, [&](int u) {
         recio::write(u, "(I8,F12.6)", count, 0.0f);
         for (int n = 1; n <= m.nNodes; ++n)
             if (has_mass(n)) recio::write(u, "(I8,2F12.3)", n, m.nodeMass[n - 1]);
@@ -177,7 +175,7 @@ void WRITE_LOAD_FILE(const casehub::Session& session, const BuilderModel& m, int
     const auto& loads = m.nodeLoads[static_cast<std::size_t>(which)];
     auto loaded = [&](int n) {
         const auto& v = loads[n - 1];
-        return nonzero(v[0]) || nonzero(v[1]) || nonzero(v[2]);
+        return std::any_of(v.begin(), v.end(), nonzero);
     };
     int count = 0;
     for (int n = 1; n <= m.nNodes; ++n) count += loaded(n) ? 1 : 0;
@@ -185,10 +183,10 @@ void WRITE_LOAD_FILE(const casehub::Session& session, const BuilderModel& m, int
         status = WRITE_NOTHING;
         return;
     }
-    status = write_kind(session, kind, [&](int u) {
+    status = write_kind_file(session, kind, [&](int u) {
         recio::write(u, "(I7)", count);
         for (int n = 1; n <= m.nNodes; ++n)
-            if (loaded(n)) recio::write(u, "(I7,6F15.4)", n, loads[n - 1], 0.0f, 0.0f, 0.0f);
+            if (loaded(n)) recio::write(u, "(I7,6F15.4)", n, loads[n - 1]);
     });
 }
 

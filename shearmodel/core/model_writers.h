@@ -12,6 +12,7 @@
 // leaves the old file as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "casehub/session.h"
@@ -27,6 +28,16 @@ inline constexpr int WRITE_NOT_PERMITTED = 1;  // the kind's write flag is not 1
 inline constexpr int WRITE_READ_ONLY = 2;      // the kind's read flag is not 1 (access probe)
 inline constexpr int WRITE_OPEN_FAILED = 3;    // blank name or the open failed
 inline constexpr int WRITE_FAILED = 4;         // a record could not be written; old file kept
+
+// The write flag, the open and the records of one kind's file on
+// WRITE_UNIT: 1 the write flag is not 1, 3 no name or the open failed, 4 a
+// record could not be written (the old file kept), 0 written.
+int write_kind_file(const casehub::Session& session, int kind, const std::function<void(int unit)>& records);
+
+// The structure file after its title block, on an open unit: the counts,
+// nodes, local axes, restraints, elements (a second record for M_TYPE 11,
+// 15 and 21 and for 12 and 22), members and rotations.
+void WRITE_STRUCT_RECORDS(int unit, const BuilderModel& m);
 
 // The status text of a Save step's message: 0 "書き込み完了", 1 "書き込み禁止",
 // 2 "読み取り専用", 3 "ファイル名エラー", 4 "書き込みエラー".
@@ -53,7 +64,7 @@ void WRITE_ROMODL_FILE(const casehub::Session& session, const BuilderModel& m, i
 // counts), their count first; with no mass the count 0.
 void WRITE_MASS_FILE(const casehub::Session& session, const BuilderModel& m, int& status);
 
-// WRITE_LOAD_FILE  The loaded nodes (any of three values not 0.0) of load
+// WRITE_LOAD_FILE  The loaded nodes (any of six values not 0.0) of load
 // code 1 (kind 3, nodeLoads[0]), 2 (kind 4, [1]) or 11 (kind 5, [2]); any
 // other code -1. With no loaded node the file is written with the count 0
 // when the kind may be written, so that no load of an earlier Save reaches

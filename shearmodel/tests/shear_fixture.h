@@ -145,8 +145,8 @@ inline Building golden_building()
     sm::set_slot_name(b.in.frameNamesX, 0, "X1");
     sm::set_slot_name(b.in.frameNamesX, 1, "X2");
     generate(b);
-    b.model.nodeLoads[0][1] = {10.0f, 0.0f, 0.0f};
-    b.model.nodeLoads[0][2] = {0.0f, 0.0f, 5.0f};
+    b.model.nodeLoads[0][1] = {10.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    b.model.nodeLoads[0][2] = {0.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f};
     return b;
 }
 

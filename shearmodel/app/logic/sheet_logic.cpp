@@ -156,7 +156,7 @@ std::string load_label(int nNodes, int entry)
 void set_static_loads(BuilderModel& m, int direction, const std::array<float, LOAD_ENTRIES>& values)
 {
     auto& loads = m.nodeLoads[0];
-    for (auto& l : loads) l = {0.0f, 0.0f, 0.0f};
+    for (auto& l : loads) l = {};
     if (direction < 0 || direction > 2) return;
     const int n = std::min<int>(m.nNodes, static_cast<int>(loads.size()));
     for (int i = 1; i <= load_entries(n); ++i) loads[static_cast<std::size_t>(n - i)][direction] = values[i - 1];

@@ -110,15 +110,15 @@ TEST(StaticLoads, EntriesGoToTheFloorsFromTheTop)
     EXPECT_EQ(load_entries(60), 40);
     EXPECT_EQ(load_label(6, 1), "  6FL");
     EXPECT_EQ(load_label(6, 5), "  2FL");
-    b.model.nodeLoads[0][0] = {1.0f, 2.0f, 3.0f};
+    b.model.nodeLoads[0][0] = {1.0f, 2.0f, 3.0f, 4.0f, 0.0f, 0.0f};
     std::array<float, LOAD_ENTRIES> v{};
     v[0] = 50.0f;
     v[4] = 10.0f;
     v[5] = 99.0f;   // beyond the entries of this model
     set_static_loads(b.model, 1, v);
-    EXPECT_EQ(b.model.nodeLoads[0][5], (std::array<float, 3>{0.0f, 50.0f, 0.0f}));
-    EXPECT_EQ(b.model.nodeLoads[0][1], (std::array<float, 3>{0.0f, 10.0f, 0.0f}));
-    EXPECT_EQ(b.model.nodeLoads[0][0], (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(b.model.nodeLoads[0][5], (std::array<float, 6>{0.0f, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(b.model.nodeLoads[0][1], (std::array<float, 6>{0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(b.model.nodeLoads[0][0], (std::array<float, 6>{}));
 }
 
 TEST(MemberInformation, SpringAndDamperOfTheGoldenBuilding)
