@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "consolesolvers/modesolve/main_eigen.h"
+#include "planemodel/core/plane_model.h"
+#include "planemodel/core/plane_save.h"
 #include "platform/testkit/testkit.h"
 #include "shearmodel/core/shear_save.h"
 #include "shearmodel/tests/shear_fixture.h"
@@ -39,9 +41,24 @@ fs::path saved_golden_case()
     return dir;
 }
 
-TEST(ShearmodelReadBack, TheSolverReadsTheSavedBuilding)
+// The same files after the plane-frame editor loaded and saved them.
+fs::path resaved_by_planemodel()
 {
     const fs::path dir = saved_golden_case();
+    casehub::Session s = smfix::load_case((dir / "vardosys.xxx").string());
+    pm::PlaneModel p;
+    pm::LoadReport report;
+    pm::load_plane_model(s, p, report);
+    EXPECT_TRUE(report.problems.empty());
+    EXPECT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+    return dir;
+}
+
+class ShearmodelReadBackBy : public testing::TestWithParam<bool> {};
+
+TEST_P(ShearmodelReadBackBy, TheSolverReadsTheSavedBuilding)
+{
+    const fs::path dir = GetParam() ? resaved_by_planemodel() : saved_golden_case();
     mfix::LogCapture log(dir);
     mfix::SolverModel m;
     mfix::solver_read((dir / "struct.dat").string(), m);
@@ -97,6 +114,8 @@ TEST(ShearmodelReadBack, TheSolverReadsTheSavedBuilding)
     EXPECT_DOUBLE_EQ(loads(1, 3, 3), 5.0);
     EXPECT_DOUBLE_EQ(loads(1, 1, 3), 0.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShearmodelAndPlanemodel, ShearmodelReadBackBy, testing::Bool());
 
 // Two frames of two storeys in X, floors tied: per floor the mass of both
 // frames and the stiffness of both storey springs. With floor masses m1, m2

@@ -26,6 +26,9 @@ struct BuilderModel {
     std::vector<int32_t> nodeFlag;
     std::vector<int32_t> nodeHasRestraint;
     std::vector<std::array<float, 3>> nodeLocalAxes;   // written only when nLocalAxes != 0
+    // The nodes with a local-axis record; empty: those with a restraint
+    // record (the generated models have neither).
+    std::vector<int32_t> nodeHasLocalAxes;
     std::vector<std::array<int32_t, 6>> nodeRestraint; // 0 free, -1 fixed, -(10n + d) tied
     std::vector<std::array<float, 2>> nodeMass;        // weights in X and Y, kN
     // Static load 1, static load 2, dynamic load 1: six values per node

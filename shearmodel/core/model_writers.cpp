@@ -69,9 +69,10 @@ void WRITE_STRUCT_RECORDS(int unit, const BuilderModel& m)
         const auto& p = m.nodeXyzFile[n - 1];
         recio::write(unit, "(I8,3F15.5,I8)", n, p[0], p[1], p[2], 0);
     }
+    const std::vector<int32_t>& local = m.nodeHasLocalAxes.empty() ? m.nodeHasRestraint : m.nodeHasLocalAxes;
     if (m.nLocalAxes != 0)
         for (int n = 1; n <= m.nNodes; ++n)
-            if (m.nodeHasRestraint[n - 1] != 0) recio::write(unit, "(I8,3F15.5)", n, m.nodeLocalAxes[n - 1]);
+            if (local[n - 1] != 0) recio::write(unit, "(I8,3F15.5)", n, m.nodeLocalAxes[n - 1]);
     if (m.nRestrainedNodes != 0)
         for (int n = 1; n <= m.nNodes; ++n)
             if (m.nodeHasRestraint[n - 1] != 0) recio::write(unit, "(7I8)", n, m.nodeRestraint[n - 1]);
