@@ -147,7 +147,7 @@ MemberDialog::MemberDialog(PlaneModel& model, int member)
     edit(1192, "ｉ端部せん断剛性(kN/cm2)", 8);
     edit(1053, "ｊ端部せん断剛性(kN/cm2)", 8);
     next_row();
-    edit(1109, "部材ﾀｲﾌﾟ", 22, true);
+    edit(1109, "部材ﾀｲﾌﾟ", 28, true);
     end_group();
     next_row();
     button(1422, "削除");
