@@ -15,7 +15,7 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { invalidate(); });
-    set_title("  Option Window");
+    set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
 }
 
 void PlanemodelView::on_draw(ui::DC& dc)

@@ -41,7 +41,7 @@ void ShearmodelView::on_mouse(const ui::MouseEvent& e)
 void ShearmodelView::structure_window()
 {
     structure_ = true;
-    set_title("  Option Window");
+    set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
     invalidate();
 }
 
