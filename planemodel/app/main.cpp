@@ -21,6 +21,8 @@ int main(int argc, char** argv)
     spec.menu = planemodel_menu();
     spec.toolbar = planemodel_toolbar();
     spec.accelerators = planemodel_keys();
+    spec.icons = planemodel_icons();
+    spec.prompts = planemodel_prompts();
     ui::MainFrame frame(spec);
     frame.resize(900, 760);
     PlaneProgram program;

@@ -287,6 +287,32 @@ int restraint_class(const std::array<int32_t, 6>& w)
     return 2;
 }
 
+void grow_plane_model(PlaneModel& pm)
+{
+    sm::BuilderModel& m = pm.m;
+    auto grow = [](auto& v, std::size_t size) {
+        if (v.size() < size) v.resize(size);
+    };
+    if (static_cast<std::size_t>(m.nNodes) >= m.nodeXyz.size()) {
+        const auto n = static_cast<std::size_t>(m.nNodes + ROOM);
+        grow(m.nodeXyz, n), grow(m.nodeXyzFile, n), grow(m.nodeFlag, n), grow(m.nodeHasRestraint, n);
+        grow(m.nodeLocalAxes, n), grow(m.nodeHasLocalAxes, n), grow(m.nodeRestraint, n), grow(m.nodeMass, n);
+        for (auto& load : m.nodeLoads) grow(load, n);
+        grow(pm.nodeState, n), grow(pm.restraintClass, n);
+    }
+    if (static_cast<std::size_t>(m.nElements) >= m.elemModelType.size()) {
+        const auto n = static_cast<std::size_t>(m.nElements + ROOM);
+        grow(m.elemModelType, n), grow(m.elemParams, n), grow(m.elemRule, n), grow(m.elemPairA, n);
+        grow(m.elemPairB, n), grow(m.elemInts, n);
+    }
+    if (static_cast<std::size_t>(m.nMembers) >= m.memberNodes.size()) {
+        const auto n = static_cast<std::size_t>(m.nMembers + ROOM);
+        grow(m.memberNodes, n), grow(m.memberElement, n), grow(m.memberPlastic, n), grow(m.memberGroup, n);
+        grow(m.memberPosition, n), grow(m.memberEndCondition, n), grow(m.memberEndReals1, n);
+        grow(m.memberEndReals2, n), grow(m.memberRotation, n);
+    }
+}
+
 void allocate_plane_model(PlaneModel& pm, int nodes, int elements, int members, int springs, int sections, int rows)
 {
     sm::BuilderModel& m = pm.m;

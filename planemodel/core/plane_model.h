@@ -47,6 +47,11 @@ struct PlaneModel {
 // fixed or the vertical free; 4 X free; 3 Y free; 2 otherwise.
 int restraint_class(const std::array<int32_t, 6>& w);
 
+// GrowPlaneModel: every group of tables (nodes, elements, members) whose
+// count has reached its capacity gets room for ROOM more, zero-filled, so
+// that an addition at index count stays inside the tables.
+void grow_plane_model(PlaneModel& pm);
+
 // The tables for counts plus room, zero-filled, counts kept.
 void allocate_plane_model(PlaneModel& pm, int nodes, int elements, int members, int springs, int sections,
                           int rows);

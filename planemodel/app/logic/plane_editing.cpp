@@ -46,6 +46,22 @@ NodeValues node_values(const PlaneModel& pm, int node)
     return v;
 }
 
+NodeValues new_node_values(const PlaneModel& pm)
+{
+    NodeValues v;
+    v.number = pm.m.nNodes + 1;
+    v.z = 1.0f;
+    for (Freedom& f : v.freedoms) f.state = 1;
+    return v;
+}
+
+void add_node(PlaneModel& pm, NodeValues v)
+{
+    grow_plane_model(pm);
+    v.number = ++pm.m.nNodes;
+    store_node(pm, v);
+}
+
 void store_node(PlaneModel& pm, const NodeValues& v)
 {
     if (!valid_node(pm, v.number)) return;
@@ -140,6 +156,26 @@ MemberValues member_values(const PlaneModel& pm, int member)
     const int e = v.element;
     v.type = member_type_entry(e >= 1 && e <= m.nElements ? m.elemModelType[static_cast<std::size_t>(e - 1)] : 0);
     return v;
+}
+
+MemberValues new_member_values(const PlaneModel& pm)
+{
+    MemberValues v;
+    v.number = pm.m.nMembers + 1;
+    v.group = 1;
+    v.element = pm.m.nElements;
+    v.analysis = 1;
+    v.type = member_type_entry(v.element >= 1 ? pm.m.elemModelType[static_cast<std::size_t>(v.element - 1)] : 0);
+    return v;
+}
+
+bool add_member(PlaneModel& pm, MemberValues v)
+{
+    if (v.element < 1 || v.element > pm.m.nElements) return false;
+    grow_plane_model(pm);
+    v.number = ++pm.m.nMembers;
+    store_member(pm, v);
+    return true;
 }
 
 void store_member(PlaneModel& pm, const MemberValues& v)

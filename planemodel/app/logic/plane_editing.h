@@ -32,6 +32,13 @@ struct NodeValues {
     std::array<std::array<float, 6>, 3> loads{};
 };
 NodeValues node_values(const PlaneModel& pm, int node);
+// The values a node addition starts with: number count + 1, z 1.0, every
+// freedom free (a freedom tied to no node would be no restraint the
+// solvers know).
+NodeValues new_node_values(const PlaneModel& pm);
+// OK of an added node: the tables grown when full, the node stored at the
+// end, the count one more.
+void add_node(PlaneModel& pm, NodeValues v);
 // OK of a changed node: the node live, its values written back. The
 // restraint record follows whether a word is not 0.
 void store_node(PlaneModel& pm, const NodeValues& v);
@@ -58,6 +65,14 @@ struct MemberValues {
     std::string type;   // the member type of its element, as the type list names it
 };
 MemberValues member_values(const PlaneModel& pm, int member);
+// A member addition starts with number count + 1, group 1, the last
+// element, elasto-plastic, layer, axes and position 1, kind "-1:柱".
+MemberValues new_member_values(const PlaneModel& pm);
+// OK of an added member: refused (false) when its element is not one of
+// the model's, since the element dialogs that would make one are not part
+// of this editor; else stored at the end, the count one more.
+bool add_member(PlaneModel& pm, MemberValues v);
+inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
 void store_member(PlaneModel& pm, const MemberValues& v);
 void delete_member(PlaneModel& pm, int member);
 // The type list's entry of an M_TYPE ("001 : 有限要素非線形弾性" for a type

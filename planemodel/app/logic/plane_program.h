@@ -15,6 +15,8 @@ namespace pm::app {
 
 inline constexpr const char* APP_TITLE = "Planemodel";
 inline constexpr int CMD_STRUCTURE_WINDOW = 32802;
+inline constexpr int CMD_MEMBER_ADDITION = 32878;
+inline constexpr int CMD_NODE_ADDITION = 32864;
 
 struct PlaneProgram {
     casehub::Session session;
@@ -27,5 +29,7 @@ struct PlaneProgram {
 std::span<const ui::MenuLine> planemodel_menu();
 std::span<const int> planemodel_toolbar();
 std::span<const ui::Accelerator> planemodel_keys();
+std::span<const ui::CommandIcon> planemodel_icons();
+std::span<const ui::CommandText> planemodel_prompts();
 
 }  // namespace pm::app

@@ -19,7 +19,8 @@ constexpr int LOAD_IDS[3][6] = {{1423, 1424, 1425, 1162, 1163, 1164},
 }  // namespace
 
 NodeDialog::NodeDialog(PlaneModel& model, int node)
-    : ui::Dialog(238, "節点情報"), pm_(model), v_(node_values(model, node))
+    : ui::Dialog(238, "節点情報"), pm_(model), adding_(node == 0),
+      v_(node == 0 ? new_node_values(model) : node_values(model, node))
 {
     edit(1311, "節点番号", 6, true);
     next_row();
@@ -65,7 +66,8 @@ NodeDialog::NodeDialog(PlaneModel& model, int node)
         next_row();
     }
     button(1441, "削除");
-    button(ui::IDOK, "変更");
+    button(ui::IDOK, adding_ ? "追加" : "変更");
+    show_control(1441, !adding_);
     button(ui::IDCANCEL, "終了");
     on_button(1441, [this] {
         if (ui::message_box(ASK_DELETE_NODE, ui::MB_OKCANCEL) != ui::IDOK) return;
@@ -112,13 +114,21 @@ void NodeDialog::state_rule(int d)
 void NodeDialog::on_ok()
 {
     update_data(true);
+    if (adding_) {
+        add_node(pm_, v_);
+        ui::message_box(MSG_NODE_ADDED);
+        v_.number = pm_.m.nNodes + 1;
+        update_data(false);
+        return;
+    }
     store_node(pm_, v_);
     ui::message_box(MSG_NODE_CHANGED);
     end(ui::IDOK);
 }
 
 MemberDialog::MemberDialog(PlaneModel& model, int member)
-    : ui::Dialog(169, "部材情報"), pm_(model), v_(member_values(model, member))
+    : ui::Dialog(169, "部材情報"), pm_(model), adding_(member == 0),
+      v_(member == 0 ? new_member_values(model) : member_values(model, member))
 {
     begin_group("部材情報");
     edit(1311, "部材番号", 6, true);
@@ -152,8 +162,10 @@ MemberDialog::MemberDialog(PlaneModel& model, int member)
     next_row();
     button(1422, "削除");
     button(3, "END");
-    button(ui::IDOK, "変更");
+    button(ui::IDOK, adding_ ? "追加" : "変更");
     button(ui::IDCANCEL, ui::pick("ｷｬﾝｾﾙ", "Cancel"));
+    show_control(1422, !adding_);
+    show_control(3, !adding_);
     enable(1110, false);
     enable(1111, false);
     enable(1145, false);
@@ -193,6 +205,16 @@ void MemberDialog::exchange(ui::DataExchange& dx)
 void MemberDialog::on_ok()
 {
     update_data(true);
+    if (adding_) {
+        if (!add_member(pm_, v_)) {
+            ui::message_box(MSG_NO_ELEMENT);
+            return;
+        }
+        ui::message_box(MSG_MEMBER_ADDED);
+        v_.number = pm_.m.nMembers + 1;
+        update_data(false);
+        return;
+    }
     store_member(pm_, v_);
     ui::message_box(MSG_MEMBER_CHANGED);
     end(ui::IDOK);

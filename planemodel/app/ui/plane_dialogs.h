@@ -14,10 +14,13 @@ inline constexpr const char* MSG_NODE_CHANGED = "節点を変更しました。"
 inline constexpr const char* MSG_MEMBER_CHANGED = "部材を変更しました。";
 inline constexpr const char* ASK_DELETE_NODE = " この節点を削除していいですか";
 inline constexpr const char* ASK_DELETE_MEMBER = " この部材を削除していいですか";
+inline constexpr const char* MSG_NODE_ADDED = "節点を追加しました。";
+inline constexpr const char* MSG_MEMBER_ADDED = "部材を追加しました。";
 inline constexpr int END_RESULT = 9999;
 
 class NodeDialog : public ui::Dialog {
 public:
+    // node 0: adding nodes one after another until "終了".
     NodeDialog(PlaneModel& model, int node);
     void exchange(ui::DataExchange& dx) override;
     bool on_init() override;
@@ -26,17 +29,20 @@ public:
 private:
     void state_rule(int d);
     PlaneModel& pm_;
+    bool adding_;
     NodeValues v_;
 };
 
 class MemberDialog : public ui::Dialog {
 public:
+    // member 0: adding members one after another until Cancel.
     MemberDialog(PlaneModel& model, int member);
     void exchange(ui::DataExchange& dx) override;
     void on_ok() override;
 
 private:
     PlaneModel& pm_;
+    bool adding_;
     MemberValues v_;
 };
 

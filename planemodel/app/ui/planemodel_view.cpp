@@ -15,6 +15,16 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { invalidate(); });
+    commands().on(CMD_MEMBER_ADDITION, [this] {
+        MemberDialog dialog(p_.model, 0);
+        dialog.do_modal();
+        invalidate();
+    });
+    commands().on(CMD_NODE_ADDITION, [this] {
+        NodeDialog dialog(p_.model, 0);
+        dialog.do_modal();
+        invalidate();
+    });
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
 }
 

@@ -69,4 +69,25 @@ TEST(Picture, PicksTheNearestLiveNodeAndMember)
     EXPECT_EQ(pick(pm::PlaneModel{}, 760, 460, 0, 0, 1), 0);
 }
 
+// Additions past the room of the tables grow them first.
+TEST(Additions, GrowTheTablesBeforeWriting)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 1, 1, 0, 0, 0, 0);
+    p.m.elemModelType[0] = 1;
+    const std::size_t room = p.m.nodeXyz.size();
+    for (std::size_t k = 0; k < room + 5; ++k) add_node(p, new_node_values(p));
+    EXPECT_EQ(p.m.nNodes, static_cast<int>(room + 6));
+    EXPECT_GE(p.m.nodeXyz.size(), room + 6);
+    EXPECT_EQ(p.m.nodeXyzFile[room + 5][2], 1.0f);
+    EXPECT_EQ(p.nodeState[room + 5], 1);
+    MemberValues v = new_member_values(p);
+    v.nodeI = 1, v.nodeJ = 2;
+    for (int k = 0; k < 150; ++k) ASSERT_TRUE(add_member(p, v));
+    EXPECT_EQ(p.m.nMembers, 150);
+    EXPECT_EQ(p.m.memberNodes[149], (std::array<int32_t, 2>{1, 2}));
+    v.element = 2;
+    EXPECT_FALSE(add_member(p, v));
+}
+
 }  // namespace

@@ -35,6 +35,8 @@ struct PlanemodelRound : testing::Test {
         spec.menu = planemodel_menu();
         spec.toolbar = planemodel_toolbar();
         spec.accelerators = planemodel_keys();
+        spec.icons = planemodel_icons();
+        spec.prompts = planemodel_prompts();
         frame = std::make_unique<ui::MainFrame>(spec);
         frame->resize(800, 700);
         view = new PlanemodelView(program);
@@ -140,6 +142,56 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
     EXPECT_EQ(again.model.m.nNodes, 5);
     EXPECT_LT(again.model.m.nMembers, 5);
+}
+
+// Open, add a node with its Y fixed and a member from it to node 3 on
+// element 1 (an element the model lacks is refused first), save, load again.
+TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1311), "7");
+        EXPECT_EQ(d.combo_index(1116), 1);   // a new node starts free
+        d.set_text(1062, "300");
+        d.set_text(1167, "650");
+        d.set_combo_index(1116, 2);          // Y fixed
+        d.set_text(1117, "40");
+        d.press(ui::IDOK);
+        EXPECT_EQ(d.text(1311), "8");        // ready for the next node
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "節点を追加しました。"
+    ASSERT_TRUE(frame->run_command(CMD_NODE_ADDITION));
+    ASSERT_EQ(program.model.m.nNodes, 7);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1107, "3");
+        d.set_text(1108, "7");
+        d.set_text(1313, "9");
+        d.press(ui::IDOK);
+        EXPECT_EQ(d.text(1311), "6");        // refused: no element 9
+        d.set_text(1313, "1");
+        d.press(ui::IDOK);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // the refusal
+    asker.answer(ui::IDOK);   // "部材を追加しました。"
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", MSG_NO_ELEMENT, "部材を追加しました。"}));
+    ASSERT_EQ(program.model.m.nMembers, 6);
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    const sm::BuilderModel& m = again.model.m;
+    ASSERT_EQ(m.nNodes, 7);
+    ASSERT_EQ(m.nMembers, 6);
+    EXPECT_EQ(m.nodeXyzFile[6], (std::array<float, 3>{300.0f, 0.0f, 650.0f}));
+    EXPECT_EQ(m.nodeRestraint[6], (std::array<int32_t, 6>{0, -1, 0, 0, 0, 0}));
+    EXPECT_EQ(m.nodeMass[6][0], 40.0f);
+    EXPECT_EQ(m.memberNodes[5], (std::array<int32_t, 2>{3, 7}));
+    EXPECT_EQ(m.memberElement[5], 1);
 }
 
 }  // namespace
