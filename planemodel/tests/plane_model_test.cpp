@@ -59,9 +59,45 @@ void expect_same(const pm::PlaneModel& a, const pm::PlaneModel& b)
     for (int r = 0; r < a.nSprings; ++r) EXPECT_EQ(a.springs[r], b.springs[r]);
     EXPECT_EQ(a.info.nStories, b.info.nStories);
     EXPECT_EQ(a.info.nFramesX, b.info.nFramesX);
-    EXPECT_EQ(a.info.storyNames, b.info.storyNames);
-    EXPECT_EQ(a.info.levelNames, b.info.levelNames);
-    EXPECT_EQ(a.info.storyHeights, b.info.storyHeights);
+    for (int k = 0; k < a.info.nStories; ++k) {
+        EXPECT_EQ(sm::slot_name(a.info.storyNames, k), sm::slot_name(b.info.storyNames, k));
+        EXPECT_EQ(a.info.storyHeights[k], b.info.storyHeights[k]);
+    }
+    for (int k = 0; k <= a.info.nStories; ++k)
+        EXPECT_EQ(sm::slot_name(a.info.levelNames, k), sm::slot_name(b.info.levelNames, k));
+    for (int k = 0; k < a.info.nFramesX; ++k)
+        EXPECT_EQ(sm::slot_name(a.info.frameNamesX, k), sm::slot_name(b.info.frameNamesX, k));
+}
+
+// The suite's examples (a frame of beams and columns, and the same frame
+// with fibre columns) loaded, saved unedited and loaded again.
+TEST(PlaneModel, TheExampleFramesSavedUneditedLoadTheSame)
+{
+    for (const char* example : {"frame3", "frame3-fibre"}) {
+        SCOPED_TRACE(example);
+        const fs::path dir = testkit::scratch();
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / example))
+            fs::copy_file(e.path(), dir / e.path().filename());
+        casehub::Session s = smfix::load_case(smfix::write_case(
+            dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"fiberm", "fiberm.dat"},
+                  {"mass", "mass.dat"}, {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}}));
+        const pm::PlaneModel first = load(s);
+        ASSERT_TRUE(first.loaded);
+        EXPECT_GT(first.m.nMembers, 0);
+        pm::PlaneModel saved = first;
+        ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, saved, {}).saved);
+        const pm::PlaneModel again = load(s);
+        expect_same(first, again);
+        EXPECT_EQ(again.m.nRotatedMembers, first.m.nRotatedMembers);
+        ASSERT_EQ(again.nSections, first.nSections);
+        ASSERT_EQ(again.nRows, first.nRows);
+        for (int k = 0; k < first.nSections; ++k) EXPECT_EQ(again.fibreHeads[k], first.fibreHeads[k]);
+        for (int k = 0; k < first.nRows; ++k) {
+            EXPECT_EQ(again.fibreRows[k], first.fibreRows[k]);
+            EXPECT_EQ(again.rowOwner[k], first.rowOwner[k]);
+        }
+        for (int k = 0; k < first.m.nMembers; ++k) EXPECT_EQ(again.m.memberRotation[k], first.m.memberRotation[k]);
+    }
 }
 
 TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
