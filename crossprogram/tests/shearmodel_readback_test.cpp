@@ -117,6 +117,55 @@ TEST_P(ShearmodelReadBackBy, TheSolverReadsTheSavedBuilding)
 
 INSTANTIATE_TEST_SUITE_P(ShearmodelAndPlanemodel, ShearmodelReadBackBy, testing::Bool());
 
+// The example frame with fibre columns as the dynamic solver reads it:
+// structure and sections of the example's own files, then of the files
+// Planemodel saved after loading them, give the same records and sections.
+struct FibreFrame : mfix::SolverModel {
+    void run(const fs::path& dir)
+    {
+        mfix::LogCapture log(dir);
+        mfix::solver_read((dir / "struct.dat").string(), *this);
+        ASSERT_EQ(pre_error, 0);
+        ASSERT_EQ(error, 0) << log.text();
+        fibre.allocate_index(t, p);
+        mfix::open_unit5(dir, "fiberm.dat", read_file(dir / "fiberm.dat"));
+        ASSERT_EQ(section_pass(0), 0) << log.text();
+        recio::close(5);
+        fibre.allocate_tables(t, n_sections);
+        mfix::open_unit5(dir, "fiberm.dat", read_file(dir / "fiberm.dat"));
+        ASSERT_EQ(section_pass(1), 0) << log.text();
+        recio::close(5);
+    }
+};
+
+TEST(PlanemodelReadBack, TheDynamicSolverReadsTheSavedFibreFrameAsTheExample)
+{
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3-fibre";
+    const fs::path hand = testkit::scratch(), saved = testkit::scratch();
+    for (const fs::path& dir : {hand, saved})
+        for (const auto& e : fs::directory_iterator(example)) fs::copy_file(e.path(), dir / e.path().filename());
+    casehub::Session s = smfix::load_case(smfix::write_case(saved, {{"struct", "struct.dat"}, {"fiberm", "fiberm.dat"}}));
+    pm::PlaneModel p;
+    pm::LoadReport report;
+    pm::load_plane_model(s, p, report);
+    ASSERT_TRUE(p.loaded);
+    ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, p, {}).saved);
+    ASSERT_NE(read_file(hand / "struct.dat"), read_file(saved / "struct.dat"));
+    FibreFrame a, b;
+    ASSERT_NO_FATAL_FAILURE(a.run(hand));
+    ASSERT_NO_FATAL_FAILURE(b.run(saved));
+    EXPECT_GT(a.n_sections, 0);
+    EXPECT_EQ(a.n_sections, b.n_sections);
+    EXPECT_EQ(a.p, b.p);
+    for (int n = 1; n <= a.p.node; ++n) EXPECT_EQ(a.nodes(n), b.nodes(n)) << n;
+    for (int e = 1; e <= a.p.nelem; ++e) {
+        EXPECT_EQ(a.elements(e).M_TYPE, b.elements(e).M_TYPE) << e;
+        EXPECT_FLOAT_EQ(static_cast<float>(a.elements(e).E), static_cast<float>(b.elements(e).E)) << e;
+        EXPECT_EQ(a.elements(e).section_fibre_count, b.elements(e).section_fibre_count) << e;
+    }
+    EXPECT_EQ(a.fibre.FIBRE_TABLE, b.fibre.FIBRE_TABLE);
+}
+
 // Two frames of two storeys in X, floors tied: per floor the mass of both
 // frames and the stiffness of both storey springs. With floor masses m1, m2
 // and storey stiffnesses k1, k2 the squared circular frequencies are the
