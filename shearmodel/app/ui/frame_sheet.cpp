@@ -130,19 +130,14 @@ void FrameSheet::lay_out()
         for (int c = 4; c <= 9; ++c) edit(ids[c], {}, 7);
         button(ids[10], "詳細");
         on_change(ids[3], [this, row] { rule_chosen(row, false); });
-        on_change(ids[5], [this, row] {
-            update_data(true);
-            if (const int s = story_index(row, false); s >= 0 && entry_[s] == 3) {
-                d_.springK3[s] = d_.springK2[s];
-                update_data(false);
-            }
+        // Under the bilinear rule the third slope and the second break point
+        // follow what is typed, keystroke by keystroke; a half-typed number
+        // is copied as it stands and checked when the page is left.
+        on_change(ids[5], [this, ids] {
+            if (combo_index(ids[3]) == 3) set_text(ids[6], text(ids[5]));
         });
-        on_change(ids[7], [this, row] {
-            update_data(true);
-            if (const int s = story_index(row, false); s >= 0 && entry_[s] == 3) {
-                d_.springQ2[s] = d_.springQ1[s];
-                update_data(false);
-            }
+        on_change(ids[7], [this, ids] {
+            if (combo_index(ids[3]) == 3) set_text(ids[8], text(ids[7]));
         });
         on_button(ids[10], [this, row] { rule_chosen(row, true); });
         next_row();
