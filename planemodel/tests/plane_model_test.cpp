@@ -8,6 +8,7 @@
 
 #include "planemodel/core/plane_model.h"
 #include "planemodel/core/plane_save.h"
+#include "planemodel/core/model_lookups.h"
 #include "platform/testkit/testkit.h"
 #include "shearmodel/core/model_writers.h"
 #include "shearmodel/core/shear_save.h"
@@ -256,6 +257,36 @@ TEST(PlaneModel, RestraintClasses)
     const Case cases[] = {{{1, 1, 1, 0, 0, 0}, 2}, {{0, 1, 1, 0, 0, 0}, 4}, {{1, 0, 1, 0, 0, 0}, 3},
                           {{1, 1, 1, 1, 0, 0}, 5}, {{1, 1, 1, 1, 1, 1}, 1}, {{1, 1, 0, 0, 0, 0}, 5}};
     for (const Case& c : cases) EXPECT_EQ(pm::restraint_class(c.w), c.cls);
+}
+
+}  // namespace
+
+namespace {
+
+// Codes of five members: a column (-1) at layer 3, X 12, Y 5, position 1;
+// a beam (1) at layer 3; a brace (-2) at layer 2; a damper (0) at layer 3;
+// and a deleted column at layer 3.
+TEST(MemberSearch, ByLayerKindAndGrid)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 2, 1, 5, 0, 0, 0);
+    const int32_t codes[] = {-10312051, 10301021, -20200011, 300011, -10312051};
+    for (int k = 0; k < 5; ++k) {
+        p.m.memberNodes[k] = {1, 2};
+        p.m.memberPosition[k] = codes[k];
+    }
+    p.m.memberNodes[4] = {0, 0};
+    struct Case { pm::MemberSearch c; std::vector<int> found; };
+    const Case cases[] = {
+        {{0, 0, 1, 0, 0, 0, 0, 3, 0, 0}, {1, 2, 4}},     // layer 3
+        {{0, 0, 1, 0, 1, 0, 0, 3, 0, 4}, {1}},           // layer 3, columns
+        {{1, 1, 0, 0, 0, 12, 5, 0, 0, 0}, {1}},          // X 12, Y 5
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {4}},           // dampers (kind 0)
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0, 5}, {3}},           // braces
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0, 9}, {}},            // outside the list: nothing
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4}},  // a flag without a value counts not
+    };
+    for (const Case& c : cases) EXPECT_EQ(pm::SEARCH_MEMBERS_BY_CODE_PF(p, c.c), c.found);
 }
 
 }  // namespace

@@ -37,18 +37,21 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::popup, 0, "ﾓﾃﾞﾙ編集", "&Edit"},
     {MenuKind::item, CMD_MEMBER_ADDITION, "部材追加", nullptr},
     {MenuKind::item, CMD_NODE_ADDITION, "節点追加", "Point addition"},
+    {MenuKind::item, CMD_MEMBER_SEARCH, "部材修正", nullptr},
     {MenuKind::end},
     {MenuKind::popup, 0, "ヘルプ", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Planemodel..."},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_MEMBER_ADDITION, CMD_NODE_ADDITION, 0,
-                           ui::ID_APP_ABOUT};
+                           CMD_MEMBER_SEARCH, 0, ui::ID_APP_ABOUT};
 constexpr ui::CommandIcon ICONS[] = {{CMD_MEMBER_ADDITION, ui::Icon::new_model},
-                                     {CMD_NODE_ADDITION, ui::Icon::edit_model}};
+                                     {CMD_NODE_ADDITION, ui::Icon::edit_model},
+                                     {CMD_MEMBER_SEARCH, ui::Icon::frame_modeler}};
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_NODE_ADDITION, "新規に節点追加する\n新規に節点を作成", "Point addition\nPoint addition"},
     {CMD_MEMBER_ADDITION, "部材追加\n新規に部材を作成", "Member addition\nMember addition"},
+    {CMD_MEMBER_SEARCH, "部材を編集する\n部材を編集", "Member search\nMember search"},
 };
 constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}};
 }  // namespace

@@ -17,6 +17,7 @@ inline constexpr const char* APP_TITLE = "Planemodel";
 inline constexpr int CMD_STRUCTURE_WINDOW = 32802;
 inline constexpr int CMD_MEMBER_ADDITION = 32878;
 inline constexpr int CMD_NODE_ADDITION = 32864;
+inline constexpr int CMD_MEMBER_SEARCH = 32879;
 
 struct PlaneProgram {
     casehub::Session session;

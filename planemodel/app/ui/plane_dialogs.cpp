@@ -126,6 +126,42 @@ void NodeDialog::on_ok()
     end(ui::IDOK);
 }
 
+MemberSearchDialog::MemberSearchDialog(MemberSearch& criteria) : ui::Dialog(175, "部材検索"), c_(criteria)
+{
+    check(1456, "種類");
+    combo(1147, {}, {"00:制震装置", "01:X方向梁", "02:Y方向梁", "-1:柱", "-2:ﾌﾞﾚｰｽ", "-3:せん断型"});
+    next_row();
+    check(1457, "層");
+    edit(1167, {}, 6);
+    next_row();
+    check(1458, "Ｘ軸");
+    edit(1062, {}, 6);
+    next_row();
+    check(1459, "Ｙ軸");
+    edit(1148, {}, 6);
+    next_row();
+    check(1460, "位置");
+    edit(1149, {}, 6);
+    next_row();
+    button(ui::IDOK, "検索");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+}
+
+void MemberSearchDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_check(dx, 1456, c_.useKind);
+    ui::ddx_combo_index(dx, 1147, kindPosition_);
+    ui::ddx_check(dx, 1457, c_.useLayer);
+    ui::ddx_int(dx, 1167, c_.layer);
+    ui::ddx_check(dx, 1458, c_.useX);
+    ui::ddx_int(dx, 1062, c_.x);
+    ui::ddx_check(dx, 1459, c_.useY);
+    ui::ddx_int(dx, 1148, c_.y);
+    ui::ddx_check(dx, 1460, c_.usePosition);
+    ui::ddx_int(dx, 1149, c_.position);
+    if (dx.save()) c_.kind = kindPosition_ + 1;   // the list position as the search's selector
+}
+
 MemberDialog::MemberDialog(PlaneModel& model, int member)
     : ui::Dialog(169, "部材情報"), pm_(model), adding_(member == 0),
       v_(member == 0 ? new_member_values(model) : member_values(model, member))

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/core/model_lookups.h"
 #include "platform/ui/dialog.h"
 
 namespace pm::app {
@@ -31,6 +32,17 @@ private:
     PlaneModel& pm_;
     bool adding_;
     NodeValues v_;
+};
+
+// Dialog 175 "部材検索": the criteria of the member search.
+class MemberSearchDialog : public ui::Dialog {
+public:
+    explicit MemberSearchDialog(MemberSearch& criteria);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    MemberSearch& c_;
+    int kindPosition_ = -1;
 };
 
 class MemberDialog : public ui::Dialog {

@@ -20,6 +20,7 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
         dialog.do_modal();
         invalidate();
     });
+    commands().on(CMD_MEMBER_SEARCH, [this] { member_search(); });
     commands().on(CMD_NODE_ADDITION, [this] {
         NodeDialog dialog(p_.model, 0);
         dialog.do_modal();
@@ -52,6 +53,19 @@ void PlanemodelView::pick_at(int x, int y, int mode)
     } else {
         MemberDialog dialog(p_.model, picked);
         dialog.do_modal();
+    }
+    invalidate();
+}
+
+void PlanemodelView::member_search()
+{
+    MemberSearch criteria;
+    MemberSearchDialog dialog(criteria);
+    if (dialog.do_modal() != ui::IDOK) return;
+    // Each member found in turn; "END" stops the run.
+    for (int member : SEARCH_MEMBERS_BY_CODE_PF(p_.model, criteria)) {
+        MemberDialog d(p_.model, member);
+        if (d.do_modal() == END_RESULT) break;
     }
     invalidate();
 }

@@ -16,6 +16,8 @@ public:
     void on_mouse(const ui::MouseEvent& e) override;
     void pick_at(int x, int y, int mode);
     void save();
+    // Command 32879: dialog 175, then the member dialog of each member found.
+    void member_search();
     PlaneProgram& program() { return p_; }
 
 private:

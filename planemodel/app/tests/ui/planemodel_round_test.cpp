@@ -194,4 +194,35 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
     EXPECT_EQ(m.memberElement[5], 1);
 }
 
+// The member search without a criterion lists every live member: each is
+// opened in turn, Cancel goes on to the next, "END" stops the run; Cancel
+// of the search dialog opens nothing.
+TEST_F(PlanemodelRound, MemberSearchOpensEachMemberFound)
+{
+    const std::vector<int> all = pm::SEARCH_MEMBERS_BY_CODE_PF(program.model, pm::MemberSearch{});
+    ASSERT_EQ(all.size(), 5u);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 175);
+        d.press(ui::IDOK);   // no criterion: every member
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1311), "1");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1311), "2");
+        d.press(3);   // "END"
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+}
+
 }  // namespace
