@@ -1,0 +1,280 @@
+#include "planemodel/app/logic/plane_editing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace pm::app {
+
+Freedom decode_freedom(int32_t c)
+{
+    Freedom f;
+    f.state = c < -9 ? 0 : 1 - c;
+    if (f.state < 0 || f.state > 2) f.state = -1;
+    f.sameNode = c < -10 ? c / -10 : 0;
+    f.refDir = c < -10 ? (-c) % 10 : 0;
+    return f;
+}
+
+int32_t encode_freedom(const Freedom& f)
+{
+    if (f.state != 0) return f.state / -2;
+    return -(10 * f.sameNode + f.refDir);
+}
+
+namespace {
+bool valid_node(const PlaneModel& pm, int n) { return n >= 1 && n <= pm.m.nNodes; }
+bool valid_member(const PlaneModel& pm, int k) { return k >= 1 && k <= pm.m.nMembers; }
+bool live(const PlaneModel& pm, int n) { return valid_node(pm, n) && pm.nodeState[static_cast<std::size_t>(n - 1)] != -1; }
+}  // namespace
+
+NodeValues node_values(const PlaneModel& pm, int node)
+{
+    NodeValues v;
+    if (!valid_node(pm, node)) return v;
+    const auto k = static_cast<std::size_t>(node - 1);
+    v.number = node;
+    v.x = pm.m.nodeXyzFile[k][0];
+    v.y = pm.m.nodeXyzFile[k][1];
+    v.z = pm.m.nodeXyzFile[k][2];
+    v.angles = pm.m.nodeLocalAxes[k];
+    for (int d = 0; d < 6; ++d) v.freedoms[d] = decode_freedom(pm.m.nodeRestraint[k][d]);
+    v.mass1 = pm.m.nodeMass[k][0];
+    v.mass2 = pm.m.nodeMass[k][1];
+    for (int l = 0; l < 3; ++l) v.loads[l] = pm.m.nodeLoads[l][k];
+    return v;
+}
+
+NodeValues new_node_values(const PlaneModel& pm)
+{
+    NodeValues v;
+    v.number = pm.m.nNodes + 1;
+    v.z = 1.0f;
+    for (Freedom& f : v.freedoms) f.state = 1;
+    return v;
+}
+
+void add_node(PlaneModel& pm, NodeValues v)
+{
+    grow_plane_model(pm);
+    v.number = ++pm.m.nNodes;
+    store_node(pm, v);
+}
+
+void store_node(PlaneModel& pm, const NodeValues& v)
+{
+    if (!valid_node(pm, v.number)) return;
+    const auto k = static_cast<std::size_t>(v.number - 1);
+    sm::BuilderModel& m = pm.m;
+    pm.nodeState[k] = 1;
+    m.nodeXyzFile[k] = m.nodeXyz[k] = {v.x, v.y, v.z};
+    m.nodeLocalAxes[k] = v.angles;
+    m.nodeHasLocalAxes[k] = std::any_of(v.angles.begin(), v.angles.end(), [](float a) { return a != 0.0f; }) ? 1 : 0;
+    std::array<int32_t, 6> words{};
+    for (int d = 0; d < 6; ++d) words[d] = encode_freedom(v.freedoms[d]);
+    m.nodeRestraint[k] = words;
+    const bool restrained = std::any_of(words.begin(), words.end(), [](int32_t w) { return w != 0; });
+    m.nodeHasRestraint[k] = restrained ? 1 : 0;
+    pm.restraintClass[k] = restrained ? restraint_class(words) : 0;
+    m.nodeMass[k] = {v.mass1, v.mass2};
+    for (int l = 0; l < 3; ++l) m.nodeLoads[l][k] = v.loads[l];
+    int restrained_nodes = 0, local = 0;
+    for (int n = 0; n < m.nNodes; ++n) {
+        restrained_nodes += m.nodeHasRestraint[n] != 0 ? 1 : 0;
+        local += m.nodeHasLocalAxes[n] != 0 ? 1 : 0;
+    }
+    m.nRestrainedNodes = restrained_nodes;
+    m.nLocalAxes = local;
+}
+
+void delete_node(PlaneModel& pm, int node)
+{
+    if (valid_node(pm, node)) pm.nodeState[static_cast<std::size_t>(node - 1)] = -1;
+}
+
+int32_t encode_member_code(const MemberCode& c)
+{
+    const int magnitude = std::abs(c.kind) * 10000000 + c.layer * 100000 + c.x * 1000 + c.y * 10 + c.position;
+    return c.kind < 0 ? -magnitude : magnitude;
+}
+
+MemberCode decode_member_code(int32_t code)
+{
+    const long long a = std::llabs(static_cast<long long>(code));
+    const int d = static_cast<int>((a / 10) % 1000000);
+    return {static_cast<int>(code / 10000000), d / 10000, (d % 10000) / 100, d % 100, static_cast<int>(a % 10)};
+}
+
+namespace {
+constexpr int KINDS[] = {0, 1, 2, -1, -2, -3};
+}
+
+int kind_position(int kind)
+{
+    for (int p = 0; p < 6; ++p)
+        if (KINDS[p] == kind) return p;
+    return 2;
+}
+
+int kind_of_position(int position) { return position >= 0 && position < 6 ? KINDS[position] : 0; }
+
+const char* member_type_entry(int type)
+{
+    switch (type) {
+    case 2: return "002 : 3次元せん断弾塑性";
+    case 5: return "005 : MSS免震弾塑性";
+    case 6: return "006 : Maxwell";
+    case 11: return "011 : 両端Fiber";
+    case 12: return "012 : 両端，中央Fiber";
+    case 15: return "015 : 両端FiberFEM";
+    default: return "001 : 有限要素非線形弾性";
+    }
+}
+
+MemberValues member_values(const PlaneModel& pm, int member)
+{
+    MemberValues v;
+    if (!valid_member(pm, member)) return v;
+    const auto k = static_cast<std::size_t>(member - 1);
+    const sm::BuilderModel& m = pm.m;
+    v.number = member;
+    v.nodeI = m.memberNodes[k][0];
+    v.nodeJ = m.memberNodes[k][1];
+    v.endI = m.memberEndCondition[k][0];
+    v.endJ = m.memberEndCondition[k][1];
+    v.group = m.memberGroup[k];
+    v.element = m.memberElement[k];
+    v.analysis = m.memberPlastic[k];
+    const MemberCode c = decode_member_code(m.memberPosition[k]);
+    v.kindPosition = kind_position(c.kind);
+    v.layer = c.layer, v.x = c.x, v.y = c.y, v.position = c.position;
+    v.rigidI = m.memberEndReals1[k][0];
+    v.rigidJ = m.memberEndReals1[k][1];
+    v.shearI = m.memberEndReals2[k][0];
+    v.shearJ = m.memberEndReals2[k][1];
+    const int e = v.element;
+    v.type = member_type_entry(e >= 1 && e <= m.nElements ? m.elemModelType[static_cast<std::size_t>(e - 1)] : 0);
+    return v;
+}
+
+MemberValues new_member_values(const PlaneModel& pm)
+{
+    MemberValues v;
+    v.number = pm.m.nMembers + 1;
+    v.group = 1;
+    v.element = pm.m.nElements;
+    v.analysis = 1;
+    v.type = member_type_entry(v.element >= 1 ? pm.m.elemModelType[static_cast<std::size_t>(v.element - 1)] : 0);
+    return v;
+}
+
+bool add_member(PlaneModel& pm, MemberValues v)
+{
+    if (v.element < 1 || v.element > pm.m.nElements) return false;
+    grow_plane_model(pm);
+    v.number = ++pm.m.nMembers;
+    store_member(pm, v);
+    return true;
+}
+
+void store_member(PlaneModel& pm, const MemberValues& v)
+{
+    if (!valid_member(pm, v.number)) return;
+    const auto k = static_cast<std::size_t>(v.number - 1);
+    sm::BuilderModel& m = pm.m;
+    m.memberNodes[k] = {v.nodeI, v.nodeJ};
+    m.memberElement[k] = v.element;
+    m.memberPlastic[k] = v.analysis;
+    m.memberGroup[k] = v.group;
+    m.memberPosition[k] = encode_member_code({kind_of_position(v.kindPosition), v.layer, v.x, v.y, v.position});
+    m.memberEndReals1[k] = {v.rigidI, v.rigidJ};
+    m.memberEndReals2[k] = {v.shearI, v.shearJ};
+    pm.maxGroup = std::max(pm.maxGroup, v.group);
+}
+
+void delete_member(PlaneModel& pm, int member)
+{
+    if (valid_member(pm, member)) pm.m.memberNodes[static_cast<std::size_t>(member - 1)] = {0, 0};
+}
+
+Projected project(const PlaneModel& pm, int width, int height)
+{
+    Projected p;
+    const int n = pm.m.nNodes;
+    p.x.assign(static_cast<std::size_t>(n), 0.0f);
+    p.y.assign(static_cast<std::size_t>(n), 0.0f);
+    float lx = std::numeric_limits<float>::max(), hx = -lx, lz = lx, hz = -lx;
+    for (int k = 1; k <= n; ++k) {
+        if (!live(pm, k)) continue;
+        const auto& c = pm.m.nodeXyzFile[static_cast<std::size_t>(k - 1)];
+        lx = std::min(lx, c[0]), hx = std::max(hx, c[0]), lz = std::min(lz, c[2]), hz = std::max(hz, c[2]);
+    }
+    if (lx > hx) return p;
+    const float w = std::max(1.0f, static_cast<float>(width - 80)), h = std::max(1.0f, static_cast<float>(height - 80));
+    float s = std::min(hx > lx ? w / (hx - lx) : 1e30f, hz > lz ? h / (hz - lz) : 1e30f);
+    if (s >= 1e30f) s = 1.0f;
+    for (int k = 0; k < n; ++k) {
+        const auto& c = pm.m.nodeXyzFile[static_cast<std::size_t>(k)];
+        p.x[k] = static_cast<float>(width) * 0.5f + (c[0] - (lx + hx) * 0.5f) * s;
+        p.y[k] = static_cast<float>(height) * 0.5f - (c[2] - (lz + hz) * 0.5f) * s;
+    }
+    return p;
+}
+
+namespace {
+int px(float v) { return static_cast<int>(std::lround(v)); }
+bool drawn_member(const PlaneModel& pm, int k)
+{
+    const auto& nodes = pm.m.memberNodes[static_cast<std::size_t>(k - 1)];
+    return live(pm, nodes[0]) && live(pm, nodes[1]);
+}
+}  // namespace
+
+void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height)
+{
+    c.fill(0, 0, width, height, ui::rgb(255, 255, 255));
+    const Projected p = project(pm, width, height);
+    c.pen(ui::rgb(0, 0, 200), 1);
+    for (int k = 1; k <= pm.m.nMembers; ++k) {
+        if (!drawn_member(pm, k)) continue;
+        const auto& nodes = pm.m.memberNodes[static_cast<std::size_t>(k - 1)];
+        c.line(px(p.x[nodes[0] - 1]), px(p.y[nodes[0] - 1]), px(p.x[nodes[1] - 1]), px(p.y[nodes[1] - 1]));
+    }
+    for (int n = 1; n <= pm.m.nNodes; ++n) {
+        if (!live(pm, n)) continue;
+        const int x = px(p.x[n - 1]), y = px(p.y[n - 1]);
+        const bool support = pm.restraintClass[static_cast<std::size_t>(n - 1)] == 1;
+        c.pen(support ? ui::rgb(200, 0, 0) : ui::rgb(0, 0, 0), support ? 2 : 1);
+        if (support) {
+            c.line(x - 5, y - 5, x + 5, y - 5), c.line(x + 5, y - 5, x + 5, y + 5);
+            c.line(x + 5, y + 5, x - 5, y + 5), c.line(x - 5, y + 5, x - 5, y - 5);
+        } else {
+            c.ellipse(x - 3, y - 3, x + 4, y + 4);
+        }
+    }
+}
+
+int pick(const PlaneModel& pm, int width, int height, int px_, int py_, int mode)
+{
+    const Projected p = project(pm, width, height);
+    int best = 0;
+    float nearest = std::numeric_limits<float>::max();
+    auto consider = [&](int k, float x, float y) {
+        const float d = std::hypot(x - static_cast<float>(px_), y - static_cast<float>(py_));
+        if (d < nearest) nearest = d, best = k;
+    };
+    if (mode == 1) {
+        for (int n = 1; n <= pm.m.nNodes; ++n)
+            if (live(pm, n)) consider(n, p.x[n - 1], p.y[n - 1]);
+        return best;
+    }
+    for (int k = 1; k <= pm.m.nMembers; ++k) {
+        if (!drawn_member(pm, k)) continue;
+        const auto& nodes = pm.m.memberNodes[static_cast<std::size_t>(k - 1)];
+        consider(k, (p.x[nodes[0] - 1] + p.x[nodes[1] - 1]) * 0.5f, (p.y[nodes[0] - 1] + p.y[nodes[1] - 1]) * 0.5f);
+    }
+    return best;
+}
+
+}  // namespace pm::app

@@ -1,0 +1,94 @@
+// planemodel/app/logic/plane_editing.h, namespace pm::app
+// The decisions of the editor's node and member dialogs without windows:
+// the boundary words as the node dialog shows them, the member position
+// code, the node and member values a dialog shows and writes back, and
+// the elevation picture of the plane frame with its picks.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+#include "planemodel/core/plane_model.h"
+
+namespace pm::app {
+
+// One degree of freedom in the node dialog: state list position (0 tied,
+// 1 free, 2 fixed, -1 none), the node and direction it is tied to.
+struct Freedom {
+    int state = 0, sameNode = 0, refDir = 0;
+};
+Freedom decode_freedom(int32_t word);
+int32_t encode_freedom(const Freedom& f);
+
+// The values of dialog 238 "節点情報".
+struct NodeValues {
+    int number = 0;
+    float x = 0, y = 0, z = 0;
+    std::array<float, 3> angles{};
+    std::array<Freedom, 6> freedoms{};
+    float mass1 = 0, mass2 = 0;
+    std::array<std::array<float, 6>, 3> loads{};
+};
+NodeValues node_values(const PlaneModel& pm, int node);
+// The values a node addition starts with: number count + 1, z 1.0, every
+// freedom free (a freedom tied to no node would be no restraint the
+// solvers know).
+NodeValues new_node_values(const PlaneModel& pm);
+// OK of an added node: the tables grown when full, the node stored at the
+// end, the count one more.
+void add_node(PlaneModel& pm, NodeValues v);
+// OK of a changed node: the node live, its values written back. The
+// restraint record follows whether a word is not 0.
+void store_node(PlaneModel& pm, const NodeValues& v);
+// "削除": the node's state -1; members that use it are dropped at Save.
+void delete_node(PlaneModel& pm, int node);
+
+// The member position code: sign of the kind x (|kind| x 10^7 + layer x
+// 10^5 + X x 10^3 + Y x 10 + position).
+struct MemberCode {
+    int kind = 0, layer = 0, x = 0, y = 0, position = 0;
+};
+int32_t encode_member_code(const MemberCode& c);
+MemberCode decode_member_code(int32_t code);
+// The list position of a member kind (0, 1, 2, -1, -2, -3; another kind 2)
+// and back.
+int kind_position(int kind);
+int kind_of_position(int position);
+
+// The values of dialog 169 "部材情報" of the editor.
+struct MemberValues {
+    int number = 0, nodeI = 0, nodeJ = 0, endI = 0, endJ = 0, group = 0, element = 0, analysis = 0;
+    int kindPosition = 3, layer = 1, x = 1, y = 1, position = 1;
+    float rigidI = 0, rigidJ = 0, shearI = 0, shearJ = 0;
+    std::string type;   // the member type of its element, as the type list names it
+};
+MemberValues member_values(const PlaneModel& pm, int member);
+// A member addition starts with number count + 1, group 1, the last
+// element, elasto-plastic, layer, axes and position 1, kind "-1:柱".
+MemberValues new_member_values(const PlaneModel& pm);
+// OK of an added member: refused (false) when its element is not one of
+// the model's, since the element dialogs that would make one are not part
+// of this editor; else stored at the end, the count one more.
+bool add_member(PlaneModel& pm, MemberValues v);
+inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
+void store_member(PlaneModel& pm, const MemberValues& v);
+void delete_member(PlaneModel& pm, int member);
+// The type list's entry of an M_TYPE ("001 : 有限要素非線形弾性" for a type
+// not in the list).
+const char* member_type_entry(int type);
+
+// The picture: the live members of the plane frame in elevation (x across,
+// z up), fitted into width x height with a margin of 40 pixels; the nodes
+// as small circles, supports as red squares.
+struct Projected {
+    std::vector<float> x, y;   // per node (index node - 1)
+};
+Projected project(const PlaneModel& pm, int width, int height);
+void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height);
+// The nearest live node (mode 1) or member by its mid-point (mode 0); 0
+// when there is none.
+int pick(const PlaneModel& pm, int width, int height, int px, int py, int mode);
+
+}  // namespace pm::app

@@ -1,0 +1,39 @@
+// planemodel/app/main.cpp
+// Planemodel: the plane-frame model editor. The model of the case of the
+// hand-off file is loaded at start-up and shown in elevation; its nodes and
+// members are opened by a Shift or Ctrl right click, and Save writes the
+// model back. The decisions live in logic/, the view and dialogs in ui/.
+#include "planemodel/app/logic/plane_program.h"
+#include "planemodel/app/ui/planemodel_view.h"
+#include "planemodel/app/ui/screenshots.h"
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+
+using namespace pm::app;
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, APP_TITLE);
+    ui::FrameSpec spec;
+    spec.title = APP_TITLE;
+    spec.menu = planemodel_menu();
+    spec.toolbar = planemodel_toolbar();
+    spec.accelerators = planemodel_keys();
+    spec.icons = planemodel_icons();
+    spec.prompts = planemodel_prompts();
+    ui::MainFrame frame(spec);
+    frame.resize(900, 760);
+    PlaneProgram program;
+    auto* view = new PlanemodelView(program);
+    frame.set_view(view);
+    // While pictures are taken nobody is there to answer a box.
+    for (const std::string& m : program.start()) {
+        if (m.empty()) continue;
+        if (ui::screenshot::requested()) text::print_err(m + "\n");
+        else ui::message_box(m);
+    }
+    PlanemodelPictures pictures(frame, *view);
+    return app.run(frame, "Planemodel");
+}

@@ -1,0 +1,93 @@
+// The node and member dialogs' decisions: boundary words as the node
+// dialog shows them and stores them, member position codes, and the picks
+// of the elevation.
+#include <gtest/gtest.h>
+
+#include "planemodel/app/logic/plane_editing.h"
+
+namespace {
+
+using namespace pm::app;
+
+TEST(Freedoms, WordsDecodeAndStoreAsTheDialogShowsThem)
+{
+    struct Case { int32_t word; int state, same, ref; int32_t stored; };
+    const Case cases[] = {
+        {0, 1, 0, 0, 0},        // free
+        {-1, 2, 0, 0, -1},      // fixed
+        {-122, 0, 12, 2, -122}, // tied to y of node 12
+        {-5, -1, 0, 0, 0},      // no state selected: stored as free
+        {3, -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const Freedom f = decode_freedom(c.word);
+        EXPECT_EQ(f.state, c.state);
+        EXPECT_EQ(f.sameNode, c.same);
+        EXPECT_EQ(f.refDir, c.ref);
+        EXPECT_EQ(encode_freedom(f), c.stored);
+    }
+}
+
+TEST(MemberCodes, PackAndUnpack)
+{
+    const int32_t brace = encode_member_code({-2, 3, 12, 5, 1});
+    EXPECT_EQ(brace, -20312051);
+    const MemberCode c = decode_member_code(brace);
+    EXPECT_EQ(c.kind, -2);
+    EXPECT_EQ(c.layer, 3);
+    EXPECT_EQ(c.x, 12);
+    EXPECT_EQ(c.y, 5);
+    EXPECT_EQ(c.position, 1);
+    EXPECT_LT(encode_member_code({0, 99, 99, 99, 9}), 10000000);
+    EXPECT_EQ(kind_position(-3), 5);
+    EXPECT_EQ(kind_position(7), 2);
+    EXPECT_EQ(kind_of_position(3), -1);
+}
+
+// A portal: nodes 1 (0, 0), 2 (0, 300), 3 (600, 300), 4 (600, 0) in 760 x
+// 460 pixels: 680 x 380 inside the margins, scale min(680/600, 380/300) =
+// 680/600, so the columns stand at x = 40 and 720 and the beam at y = 60.
+TEST(Picture, PicksTheNearestLiveNodeAndMember)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 4, 1, 3, 0, 0, 0);
+    const float xs[] = {0, 0, 600, 600}, zs[] = {0, 300, 300, 0};
+    for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
+    p.m.memberNodes[0] = {1, 2};
+    p.m.memberNodes[1] = {2, 3};
+    p.m.memberNodes[2] = {3, 4};
+    const Projected q = project(p, 760, 460);
+    EXPECT_FLOAT_EQ(q.x[0], 40.0f);
+    EXPECT_FLOAT_EQ(q.x[2], 720.0f);
+    EXPECT_FLOAT_EQ(q.y[1], 60.0f);
+    EXPECT_EQ(pick(p, 760, 460, 380, 65, 0), 2);   // the beam's middle
+    EXPECT_EQ(pick(p, 760, 460, 0, 0, 1), 2);
+    p.nodeState[1] = -1;                           // node 2 deleted: members 1 and 2 go
+    EXPECT_EQ(pick(p, 760, 460, 380, 65, 0), 3);
+    EXPECT_EQ(pick(p, 760, 460, 0, 0, 1), 1);
+    EXPECT_EQ(pick(pm::PlaneModel{}, 760, 460, 0, 0, 1), 0);
+}
+
+// Additions past the room of the tables grow them first.
+TEST(Additions, GrowTheTablesBeforeWriting)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 1, 1, 0, 0, 0, 0);
+    p.m.elemModelType[0] = 1;
+    const std::size_t room = p.m.nodeXyz.size();
+    for (std::size_t k = 0; k < room + 5; ++k) add_node(p, new_node_values(p));
+    EXPECT_EQ(p.m.nNodes, static_cast<int>(room + 6));
+    EXPECT_GE(p.m.nodeXyz.size(), room + 6);
+    EXPECT_EQ(p.m.nodeXyzFile[room + 5][2], 1.0f);
+    EXPECT_EQ(p.nodeState[room + 5], 1);
+    MemberValues v = new_member_values(p);
+    v.nodeI = 1, v.nodeJ = 2;
+    for (int k = 0; k < 150; ++k) ASSERT_TRUE(add_member(p, v));
+    EXPECT_EQ(p.m.nMembers, 150);
+    EXPECT_EQ(p.m.memberNodes[149], (std::array<int32_t, 2>{1, 2}));
+    v.element = 2;
+    EXPECT_FALSE(add_member(p, v));
+}
+
+}  // namespace

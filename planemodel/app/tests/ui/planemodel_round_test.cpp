@@ -1,0 +1,228 @@
+// Planemodel's own wiring, headless: a case written by Shearmodel opened
+// by the program's start-up, a node picked and its restraint changed, a
+// member picked and its group changed, then saved; the solver's layout read
+// back from the files. Cancel and delete through the same dialogs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/ui/plane_dialogs.h"
+#include "planemodel/app/ui/planemodel_view.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/core/shear_save.h"
+#include "shearmodel/tests/shear_fixture.h"
+
+using namespace pm::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PlanemodelRound : testing::Test {
+    void SetUp() override
+    {
+        dir = testkit::scratch();
+        const std::string handoff = smfix::write_case(dir);
+        casehub::Session s = smfix::load_case(handoff);
+        smfix::Building b = smfix::golden_building();
+        ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+        ui::FrameSpec spec;
+        spec.title = APP_TITLE;
+        spec.menu = planemodel_menu();
+        spec.toolbar = planemodel_toolbar();
+        spec.accelerators = planemodel_keys();
+        spec.icons = planemodel_icons();
+        spec.prompts = planemodel_prompts();
+        frame = std::make_unique<ui::MainFrame>(spec);
+        frame->resize(800, 700);
+        view = new PlanemodelView(program);
+        frame->set_view(view);
+        const std::vector<std::string> startup = program.start(handoff);
+        EXPECT_TRUE(startup.empty());
+    }
+    ui::MouseEvent click(int node_or_member_x, int y, unsigned keys)
+    {
+        ui::MouseEvent e;
+        e.kind = ui::MouseEvent::right_down;
+        e.x = node_or_member_x;
+        e.y = y;
+        e.keys = keys;
+        return e;
+    }
+    fs::path dir;
+    PlaneProgram program;
+    std::unique_ptr<ui::MainFrame> frame;
+    PlanemodelView* view = nullptr;
+};
+
+TEST_F(PlanemodelRound, PickChangeAndSave)
+{
+    ASSERT_EQ(program.model.m.nNodes, 6);
+    const ui::Size size = view->client_size();
+    const Projected p = project(program.model, size.cx, size.cy);
+    ui::ScriptedAsker asker;
+    // Node 3 (the roof of frame 1, at x = 0 like all): free it in Y.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 238);
+        EXPECT_EQ(d.combo_index(1115), 1);   // X free
+        EXPECT_EQ(d.combo_index(1116), 2);   // Y fixed
+        d.set_combo_index(1116, 1);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "節点を変更しました。"
+    const int roof = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[2]), static_cast<int>(p.y[2]), 1);
+    view->on_mouse(click(static_cast<int>(p.x[roof - 1]), static_cast<int>(p.y[roof - 1]), ui::MK_CONTROL));
+    const auto words = program.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)];
+    EXPECT_EQ(words[1], 0);
+    // A member's group: Cancel first changes nothing, then 7.
+    const int member = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[0]),
+                            static_cast<int>((p.y[0] + p.y[1]) / 2), 0);
+    ASSERT_GE(member, 1);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
+        d.set_text(1312, "9");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1312), "3");
+        d.set_text(1312, "7");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "部材を変更しました。"
+    const int mx = static_cast<int>(p.x[0]), my = static_cast<int>((p.y[0] + p.y[1]) / 2);
+    view->on_mouse(click(mx, my, ui::MK_SHIFT));
+    view->on_mouse(click(mx, my, ui::MK_SHIFT));
+    EXPECT_EQ(program.model.m.memberGroup[static_cast<std::size_t>(member - 1)], 7);
+
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);   // one box per file
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    const std::vector<std::string> expected = {"節点を変更しました。",        "部材を変更しました。",
+                                               "インフォメーション 書き込み完了", "形状データ 書き込み完了",
+                                               "R-O,修正Bi 書き込み完了",      "質量データ 書き込み完了",
+                                               "静的荷重No.1 書き込み完了",    "静的荷重No.2 書き込み完了",
+                                               "動的荷重No.1 書き込み完了"};
+    EXPECT_EQ(asker.messages(), expected);
+
+    // Loaded again from the files: the changes are there.
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    EXPECT_EQ(again.model.m.nodeRestraint[static_cast<std::size_t>(roof - 1)][1], 0);
+    EXPECT_EQ(again.model.m.memberGroup[static_cast<std::size_t>(member - 1)], 7);
+    EXPECT_EQ(again.model.m.nNodes, 6);
+}
+
+// Deleting a node (after a declined confirmation) drops it and its members
+// at Save.
+TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
+{
+    ui::ScriptedAsker asker;
+    const ui::Size size = view->client_size();
+    const Projected p = project(program.model, size.cx, size.cy);
+    const int top = pick(program.model, size.cx, size.cy, static_cast<int>(p.x[5]), static_cast<int>(p.y[5]), 1);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1441);
+        EXPECT_FALSE(d.ended());
+        d.press(1441);
+        return 0;
+    });
+    asker.answer(ui::IDCANCEL);
+    asker.answer(ui::IDOK);
+    view->on_mouse(click(static_cast<int>(p.x[top - 1]), static_cast<int>(p.y[top - 1]), ui::MK_CONTROL));
+    EXPECT_EQ(program.model.nodeState[static_cast<std::size_t>(top - 1)], -1);
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    EXPECT_EQ(again.model.m.nNodes, 5);
+    EXPECT_LT(again.model.m.nMembers, 5);
+}
+
+// Open, add a node with its Y fixed and a member from it to node 3 on
+// element 1 (an element the model lacks is refused first), save, load again.
+TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1311), "7");
+        EXPECT_EQ(d.combo_index(1116), 1);   // a new node starts free
+        d.set_text(1062, "300");
+        d.set_text(1167, "650");
+        d.set_combo_index(1116, 2);          // Y fixed
+        d.set_text(1117, "40");
+        d.press(ui::IDOK);
+        EXPECT_EQ(d.text(1311), "8");        // ready for the next node
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "節点を追加しました。"
+    ASSERT_TRUE(frame->run_command(CMD_NODE_ADDITION));
+    ASSERT_EQ(program.model.m.nNodes, 7);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1107, "3");
+        d.set_text(1108, "7");
+        d.set_text(1313, "9");
+        d.press(ui::IDOK);
+        EXPECT_EQ(d.text(1311), "6");        // refused: no element 9
+        d.set_text(1313, "1");
+        d.press(ui::IDOK);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // the refusal
+    asker.answer(ui::IDOK);   // "部材を追加しました。"
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", MSG_NO_ELEMENT, "部材を追加しました。"}));
+    ASSERT_EQ(program.model.m.nMembers, 6);
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    const sm::BuilderModel& m = again.model.m;
+    ASSERT_EQ(m.nNodes, 7);
+    ASSERT_EQ(m.nMembers, 6);
+    EXPECT_EQ(m.nodeXyzFile[6], (std::array<float, 3>{300.0f, 0.0f, 650.0f}));
+    EXPECT_EQ(m.nodeRestraint[6], (std::array<int32_t, 6>{0, -1, 0, 0, 0, 0}));
+    EXPECT_EQ(m.nodeMass[6][0], 40.0f);
+    EXPECT_EQ(m.memberNodes[5], (std::array<int32_t, 2>{3, 7}));
+    EXPECT_EQ(m.memberElement[5], 1);
+}
+
+// The member search without a criterion lists every live member: each is
+// opened in turn, Cancel goes on to the next, "END" stops the run; Cancel
+// of the search dialog opens nothing.
+TEST_F(PlanemodelRound, MemberSearchOpensEachMemberFound)
+{
+    const std::vector<int> all = pm::SEARCH_MEMBERS_BY_CODE_PF(program.model, pm::MemberSearch{});
+    ASSERT_EQ(all.size(), 5u);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 175);
+        d.press(ui::IDOK);   // no criterion: every member
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1311), "1");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1311), "2");
+        d.press(3);   // "END"
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+}
+
+}  // namespace

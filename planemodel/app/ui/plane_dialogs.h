@@ -1,0 +1,61 @@
+// planemodel/app/ui/plane_dialogs.h, namespace pm::app
+// The editor's node information dialog 238 "節点情報" and member
+// information dialog 169 "部材情報" for an existing node or member: OK
+// ("変更") writes the values back, "削除" deletes after a confirmation,
+// Cancel changes nothing.
+#pragma once
+
+#include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/core/model_lookups.h"
+#include "platform/ui/dialog.h"
+
+namespace pm::app {
+
+inline constexpr const char* MSG_NODE_CHANGED = "節点を変更しました。";
+inline constexpr const char* MSG_MEMBER_CHANGED = "部材を変更しました。";
+inline constexpr const char* ASK_DELETE_NODE = " この節点を削除していいですか";
+inline constexpr const char* ASK_DELETE_MEMBER = " この部材を削除していいですか";
+inline constexpr const char* MSG_NODE_ADDED = "節点を追加しました。";
+inline constexpr const char* MSG_MEMBER_ADDED = "部材を追加しました。";
+inline constexpr int END_RESULT = 9999;
+
+class NodeDialog : public ui::Dialog {
+public:
+    // node 0: adding nodes one after another until "終了".
+    NodeDialog(PlaneModel& model, int node);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+    void on_ok() override;
+
+private:
+    void state_rule(int d);
+    PlaneModel& pm_;
+    bool adding_;
+    NodeValues v_;
+};
+
+// Dialog 175 "部材検索": the criteria of the member search.
+class MemberSearchDialog : public ui::Dialog {
+public:
+    explicit MemberSearchDialog(MemberSearch& criteria);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    MemberSearch& c_;
+    int kindPosition_ = -1;
+};
+
+class MemberDialog : public ui::Dialog {
+public:
+    // member 0: adding members one after another until Cancel.
+    MemberDialog(PlaneModel& model, int member);
+    void exchange(ui::DataExchange& dx) override;
+    void on_ok() override;
+
+private:
+    PlaneModel& pm_;
+    bool adding_;
+    MemberValues v_;
+};
+
+}  // namespace pm::app

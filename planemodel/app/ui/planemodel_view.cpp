@@ -1,0 +1,88 @@
+#include "planemodel/app/ui/planemodel_view.h"
+
+#include "appkit/ui/dc_canvas.h"
+#include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/ui/plane_dialogs.h"
+#include "planemodel/core/plane_save.h"
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "shearmodel/app/ui/shear_dialogs.h"
+#include "shearmodel/core/shear_case.h"
+
+namespace pm::app {
+
+PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
+{
+    commands().on(ui::ID_FILE_SAVE, [this] { save(); });
+    commands().on(CMD_STRUCTURE_WINDOW, [this] { invalidate(); });
+    commands().on(CMD_MEMBER_ADDITION, [this] {
+        MemberDialog dialog(p_.model, 0);
+        dialog.do_modal();
+        invalidate();
+    });
+    commands().on(CMD_MEMBER_SEARCH, [this] { member_search(); });
+    commands().on(CMD_NODE_ADDITION, [this] {
+        NodeDialog dialog(p_.model, 0);
+        dialog.do_modal();
+        invalidate();
+    });
+    set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+}
+
+void PlanemodelView::on_draw(ui::DC& dc)
+{
+    const ui::Size size = client_size();
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { draw_plane(c, p_.model, size.cx, size.cy); });
+}
+
+void PlanemodelView::on_mouse(const ui::MouseEvent& e)
+{
+    if (e.kind != ui::MouseEvent::right_down) return;
+    if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
+    else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
+}
+
+void PlanemodelView::pick_at(int x, int y, int mode)
+{
+    const ui::Size size = client_size();
+    const int picked = pick(p_.model, size.cx, size.cy, x, y, mode);
+    if (picked == 0) return;   // an empty model has nothing to pick
+    if (mode == 1) {
+        NodeDialog dialog(p_.model, picked);
+        dialog.do_modal();
+    } else {
+        MemberDialog dialog(p_.model, picked);
+        dialog.do_modal();
+    }
+    invalidate();
+}
+
+void PlanemodelView::member_search()
+{
+    MemberSearch criteria;
+    MemberSearchDialog dialog(criteria);
+    if (dialog.do_modal() != ui::IDOK) return;
+    // Each member found in turn; "END" stops the run.
+    for (int member : SEARCH_MEMBERS_BY_CODE_PF(p_.model, criteria)) {
+        MemberDialog d(p_.model, member);
+        if (d.do_modal() == END_RESULT) break;
+    }
+    invalidate();
+}
+
+void PlanemodelView::save()
+{
+    auto ask = [this](int kind) {
+        sm::app::RenameNames names;
+        names.old_name = names.new_name = std::string(text::rtrim(p_.session.name(kind)));
+        sm::app::RenameDialog dialog(names);
+        if (dialog.do_modal() != ui::IDOK) return false;
+        const sm::NameResult r = sm::store_new_file_name(p_.session, kind, names.new_name);
+        if (r.message) ui::message_box(r.message);
+        return r.result == 0;
+    };
+    SAVE_PLANE_MODEL(p_.session, p_.model, ask, [](const std::string& m) { ui::message_box(m); });
+    invalidate();
+}
+
+}  // namespace pm::app

@@ -1,0 +1,27 @@
+// planemodel/app/ui/planemodel_view.h, namespace pm::app
+// The editor's view: the plane frame in elevation, Shift + right click
+// opens the nearest member's information, Ctrl + right click the nearest
+// node's, and Save writes the model back with its file-name prompt.
+#pragma once
+
+#include "planemodel/app/logic/plane_program.h"
+#include "platform/ui/frame.h"
+
+namespace pm::app {
+
+class PlanemodelView : public ui::View {
+public:
+    explicit PlanemodelView(PlaneProgram& program);
+    void on_draw(ui::DC& dc) override;
+    void on_mouse(const ui::MouseEvent& e) override;
+    void pick_at(int x, int y, int mode);
+    void save();
+    // Command 32879: dialog 175, then the member dialog of each member found.
+    void member_search();
+    PlaneProgram& program() { return p_; }
+
+private:
+    PlaneProgram& p_;
+};
+
+}  // namespace pm::app

@@ -1,0 +1,23 @@
+#include "planemodel/app/ui/screenshots.h"
+
+#include "planemodel/app/ui/plane_dialogs.h"
+#include "planemodel/app/ui/planemodel_view.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+
+namespace pm::app {
+
+PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& view)
+{
+    PlaneModel& model = view.program().model;
+    auto show = [this, &frame](std::unique_ptr<ui::Dialog> d) {
+        dialogs_.push_back(std::move(d));
+        return ui::screenshot::shown(dialogs_.back().get(), frame);
+    };
+    ui::screenshot::add("node", [show, &model] { return show(std::make_unique<NodeDialog>(model, 1)); });
+    ui::screenshot::add("member", [show, &model] { return show(std::make_unique<MemberDialog>(model, 1)); });
+}
+
+PlanemodelPictures::~PlanemodelPictures() = default;
+
+}  // namespace pm::app

@@ -1,0 +1,42 @@
+// planemodel/core/plane_save.h, namespace pm
+// Save of the plane-frame editor: the model compacted (everything the saved
+// model does not reach dropped, the rest renumbered densely with every
+// reference following) and written into the case's model files, each kind
+// whole or not at all, then the case's own records written back into the
+// case control file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "planemodel/core/plane_model.h"
+#include "shearmodel/core/shear_save.h"
+
+namespace pm {
+
+// CompactModelForSave. Kept: members whose two nodes are live and whose
+// element is not empty; the live nodes they use and the live nodes that
+// carry a mass or a load; the elements the kept members use; the spring
+// records and fibre sections the kept elements name; the fibre rows the
+// kept sections claim, gathered section by section in row order. Links of
+// boundary words to dropped nodes become 0.
+void CompactModelForSave(PlaneModel& pm);
+
+// The structure file: the title lines as read (each up to its first NUL,
+// at most 60 bytes, at least one), then the records.
+void WRITE_STRUCT_FILE_PF(const casehub::Session& session, const PlaneModel& pm, int& status);
+// The whole spring table; -1 when it is empty.
+void WRITE_ROMODL_FILE_PF(const casehub::Session& session, const PlaneModel& pm, int& status);
+// The fibre sections, each with its rows in row order, then the owner list;
+// -1 with no section.
+void WRITE_FIBERM_FILE_PF(const casehub::Session& session, const PlaneModel& pm, int& status);
+
+// OnFileSave: "データがありません" with no node, element or member; else
+// info, compaction, structure, springs, fibres, mass, the three loads, each
+// with its message ("title status"), the prompt for a kind that may not be
+// written, and the case control file written back.
+sm::SaveOutcome SAVE_PLANE_MODEL(casehub::Session& session, PlaneModel& pm, const sm::AskNewFileName& ask,
+                                 const std::function<void(const std::string&)>& show = {});
+
+}  // namespace pm

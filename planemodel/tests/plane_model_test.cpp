@@ -1,0 +1,292 @@
+// The plane-frame editor's model: a case written by Shearmodel loaded,
+// saved unedited and loaded again gives the same model; the compaction
+// cases (links, fibre rows, springs, deleted members and nodes); loading
+// creates and deletes no file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "planemodel/core/plane_model.h"
+#include "planemodel/core/plane_save.h"
+#include "planemodel/core/model_lookups.h"
+#include "platform/testkit/testkit.h"
+#include "shearmodel/core/model_writers.h"
+#include "shearmodel/core/shear_save.h"
+#include "shearmodel/tests/shear_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::read_file;
+using testkit::write_file;
+
+pm::PlaneModel load(const casehub::Session& s)
+{
+    pm::PlaneModel p;
+    pm::LoadReport report;
+    pm::load_plane_model(s, p, report);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    return p;
+}
+
+// The counts and every entry of the counted part of the tables.
+void expect_same(const pm::PlaneModel& a, const pm::PlaneModel& b)
+{
+    const sm::BuilderModel &x = a.m, &y = b.m;
+    ASSERT_EQ(x.nNodes, y.nNodes);
+    ASSERT_EQ(x.nElements, y.nElements);
+    ASSERT_EQ(x.nMembers, y.nMembers);
+    EXPECT_EQ(x.nRestrainedNodes, y.nRestrainedNodes);
+    for (int k = 0; k < x.nNodes; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(x.nodeXyzFile[k], y.nodeXyzFile[k]);
+        EXPECT_EQ(x.nodeRestraint[k], y.nodeRestraint[k]);
+        EXPECT_EQ(x.nodeMass[k], y.nodeMass[k]);
+        for (int l = 0; l < 3; ++l) EXPECT_EQ(x.nodeLoads[l][k], y.nodeLoads[l][k]);
+    }
+    for (int e = 0; e < x.nElements; ++e) {
+        EXPECT_EQ(x.elemModelType[e], y.elemModelType[e]);
+        EXPECT_EQ(x.elemParams[e], y.elemParams[e]);
+        EXPECT_EQ(x.elemRule[e], y.elemRule[e]);
+        EXPECT_EQ(x.elemInts[e], y.elemInts[e]);
+    }
+    for (int k = 0; k < x.nMembers; ++k) {
+        EXPECT_EQ(x.memberNodes[k], y.memberNodes[k]);
+        EXPECT_EQ(x.memberElement[k], y.memberElement[k]);
+        EXPECT_EQ(x.memberGroup[k], y.memberGroup[k]);
+        EXPECT_EQ(x.memberPosition[k], y.memberPosition[k]);
+    }
+    ASSERT_EQ(a.nSprings, b.nSprings);
+    for (int r = 0; r < a.nSprings; ++r) EXPECT_EQ(a.springs[r], b.springs[r]);
+    EXPECT_EQ(a.info.nStories, b.info.nStories);
+    EXPECT_EQ(a.info.nFramesX, b.info.nFramesX);
+    for (int k = 0; k < a.info.nStories; ++k) {
+        EXPECT_EQ(sm::slot_name(a.info.storyNames, k), sm::slot_name(b.info.storyNames, k));
+        EXPECT_EQ(a.info.storyHeights[k], b.info.storyHeights[k]);
+    }
+    for (int k = 0; k <= a.info.nStories; ++k)
+        EXPECT_EQ(sm::slot_name(a.info.levelNames, k), sm::slot_name(b.info.levelNames, k));
+    for (int k = 0; k < a.info.nFramesX; ++k)
+        EXPECT_EQ(sm::slot_name(a.info.frameNamesX, k), sm::slot_name(b.info.frameNamesX, k));
+}
+
+// The suite's examples (a frame of beams and columns, and the same frame
+// with fibre columns) loaded, saved unedited and loaded again.
+TEST(PlaneModel, TheExampleFramesSavedUneditedLoadTheSame)
+{
+    for (const char* example : {"frame3", "frame3-fibre"}) {
+        SCOPED_TRACE(example);
+        const fs::path dir = testkit::scratch();
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / example))
+            fs::copy_file(e.path(), dir / e.path().filename());
+        casehub::Session s = smfix::load_case(smfix::write_case(
+            dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"fiberm", "fiberm.dat"},
+                  {"mass", "mass.dat"}, {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"}}));
+        const pm::PlaneModel first = load(s);
+        ASSERT_TRUE(first.loaded);
+        EXPECT_GT(first.m.nMembers, 0);
+        pm::PlaneModel saved = first;
+        ASSERT_TRUE(pm::SAVE_PLANE_MODEL(s, saved, {}).saved);
+        const pm::PlaneModel again = load(s);
+        expect_same(first, again);
+        EXPECT_EQ(again.m.nRotatedMembers, first.m.nRotatedMembers);
+        ASSERT_EQ(again.nSections, first.nSections);
+        ASSERT_EQ(again.nRows, first.nRows);
+        for (int k = 0; k < first.nSections; ++k) EXPECT_EQ(again.fibreHeads[k], first.fibreHeads[k]);
+        for (int k = 0; k < first.nRows; ++k) {
+            EXPECT_EQ(again.fibreRows[k], first.fibreRows[k]);
+            EXPECT_EQ(again.rowOwner[k], first.rowOwner[k]);
+        }
+        for (int k = 0; k < first.m.nMembers; ++k) EXPECT_EQ(again.m.memberRotation[k], first.m.memberRotation[k]);
+    }
+}
+
+TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+
+    pm::PlaneModel first = load(s);
+    ASSERT_TRUE(first.loaded);
+    EXPECT_EQ(first.m.nNodes, 6);
+    EXPECT_EQ(first.m.nodeRestraint[4][0], -21);
+    EXPECT_EQ(first.m.elemInts[1][0], -1);   // the modified-bilinear spring's record, negated
+    EXPECT_EQ(first.nSprings, 2);
+    EXPECT_EQ(first.m.nodeMass[2][0], 80.0f);
+    EXPECT_EQ(first.m.nodeLoads[0][2][2], 5.0f);
+    EXPECT_EQ(first.restraintClass[0], 1);
+    EXPECT_EQ(first.restraintClass[1], 5);   // rotations fixed
+    EXPECT_EQ(sm::slot_name(first.info.levelNames, 2), " RFL");
+    EXPECT_EQ(first.titleLines.size(), 6u);
+
+    pm::PlaneModel saved = first;
+    const sm::SaveOutcome out = pm::SAVE_PLANE_MODEL(s, saved, {});
+    ASSERT_TRUE(out.saved);
+    for (const sm::SaveStep& step : out.steps) EXPECT_EQ(step.status, sm::WRITE_DONE) << step.kind;
+    const pm::PlaneModel again = load(s);
+    expect_same(first, again);
+    EXPECT_EQ(again.titleLines, first.titleLines);
+}
+
+// Node 1 carries nothing and no member uses it: it goes, and node 3's link
+// -23 to node 2 becomes -13; a member on a deleted node goes with it; a
+// node with only a mass stays; the second of two spring records, the only
+// one used, becomes record 1.
+TEST(Compaction, LinksSpringsAndDroppedEntities)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 5, 2, 3, 2, 0, 0);
+    sm::BuilderModel& m = p.m;
+    for (int n = 0; n < 5; ++n) m.nodeXyzFile[n] = {static_cast<float>(100 * n), 0.0f, 0.0f};
+    m.nodeRestraint[2] = {-23, -1, -1, -1, -1, -1};
+    m.nodeHasRestraint[2] = 1;
+    m.nodeMass[4] = {0.0f, 7.0f};   // only a second mass
+    p.nodeState[3] = -1;
+    m.memberNodes[0] = {2, 3};
+    m.memberElement[0] = 2;
+    m.memberNodes[1] = {3, 4};      // node 4 is deleted
+    m.memberElement[1] = 1;
+    m.memberNodes[2] = {0, 0};      // a deleted member
+    m.elemModelType[0] = 1;
+    m.elemModelType[1] = 2;
+    m.elemRule[1] = 12;
+    m.elemParams[1][9] = 2.0f;
+    m.elemInts[1][0] = -2;
+    p.nSprings = 2;
+    p.springs[1][0] = 42.0f;
+    pm::CompactModelForSave(p);
+    EXPECT_EQ(m.nNodes, 3);          // old nodes 2, 3, 5
+    EXPECT_EQ(m.nodeXyzFile[1][0], 200.0f);
+    EXPECT_EQ(m.nodeRestraint[1][0], -13);
+    EXPECT_EQ(m.nodeMass[2][1], 7.0f);
+    EXPECT_EQ(m.nMembers, 1);
+    EXPECT_EQ(m.memberNodes[0], (std::array<int32_t, 2>{1, 2}));
+    EXPECT_EQ(m.memberElement[0], 1);
+    EXPECT_EQ(m.nElements, 1);
+    EXPECT_EQ(m.elemModelType[0], 2);
+    EXPECT_EQ(m.elemParams[0][9], 1.0f);
+    EXPECT_EQ(m.elemInts[0][0], -1);
+    EXPECT_EQ(p.nSprings, 1);
+    EXPECT_EQ(p.springs[0][0], 42.0f);
+    EXPECT_EQ(m.nRestrainedNodes, 1);
+
+    // The link's node dropped: the word becomes 0.
+    pm::PlaneModel q;
+    pm::allocate_plane_model(q, 3, 1, 1, 0, 0, 0);
+    q.m.nodeRestraint[2] = {-13, -1, -1, -1, -1, -1};
+    q.m.memberNodes[0] = {2, 3};
+    q.m.memberElement[0] = 1;
+    q.m.elemModelType[0] = 1;
+    pm::CompactModelForSave(q);
+    EXPECT_EQ(q.m.nodeRestraint[1][0], 0);
+}
+
+// Two fibre elements share section 5 of five (1-4 unused): both name
+// section 1 afterwards; rows stored (2, 1), (1, 2), (1, 1) of sections
+// 5 and 3 come back gathered section by section in row order.
+TEST(Compaction, FibreSectionsAndRows)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 2, 2, 2, 0, 5, 3);
+    p.m.memberNodes[0] = p.m.memberNodes[1] = {1, 2};
+    p.m.memberElement[0] = 1;
+    p.m.memberElement[1] = 2;
+    p.m.elemModelType[0] = p.m.elemModelType[1] = 11;
+    p.m.elemInts[0] = {5, 3, 0, 0, 0};
+    p.m.elemInts[1] = {5, 0, 0, 0, 0};
+    p.nSections = 5;
+    p.fibreHeads[2][0] = 1.0f;   // section 3: one row
+    p.fibreHeads[4][0] = 2.0f;   // section 5: two rows
+    p.nRows = 3;
+    p.rowOwner[0] = {3, 1};
+    p.fibreRows[0][1] = 31.0f;
+    p.rowOwner[1] = {5, 2};
+    p.fibreRows[1][1] = 52.0f;
+    p.rowOwner[2] = {5, 1};
+    p.fibreRows[2][1] = 51.0f;
+    pm::CompactModelForSave(p);
+    EXPECT_EQ(p.nSections, 2);   // old 3 -> 1, old 5 -> 2
+    EXPECT_EQ(p.m.elemInts[0], (std::array<int32_t, 5>{2, 1, 0, 0, 0}));
+    EXPECT_EQ(p.m.elemInts[1][0], 2);
+    ASSERT_EQ(p.nRows, 3);
+    EXPECT_EQ(p.rowOwner[0], (std::array<int32_t, 2>{1, 1}));
+    EXPECT_EQ(p.fibreRows[0][1], 31.0f);
+    EXPECT_EQ(p.rowOwner[1], (std::array<int32_t, 2>{2, 1}));
+    EXPECT_EQ(p.fibreRows[1][1], 51.0f);
+    EXPECT_EQ(p.fibreRows[2][1], 52.0f);
+}
+
+// Fibre data written and read back; an empty structure file stays and
+// gives an empty model; a broken mass file is reported and left out.
+TEST(PlaneModel, FibresRoundTripAndFilesAreNeitherCreatedNorDeleted)
+{
+    const fs::path dir = testkit::scratch();
+    casehub::Session s = smfix::load_case(smfix::write_case(dir));
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 0, 0, 0, 0, 1, 2);
+    p.nSections = 1;
+    p.fibreHeads[0][0] = 2.0f;
+    p.fibreHeads[0][1] = 1.0f;
+    p.nRows = 2;
+    p.rowOwner[0] = {1, 2};
+    p.fibreRows[0] = {3.0f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0};
+    p.rowOwner[1] = {1, 1};
+    p.fibreRows[1][0] = 1.0f;
+    int st = -9;
+    pm::WRITE_FIBERM_FILE_PF(s, p, st);
+    ASSERT_EQ(st, 0);
+    const std::vector<std::string> lines = testkit::lines_of(read_file(dir / "fiberm.dat"));
+    ASSERT_EQ(lines.size(), 8u);   // count, section, row 1, row 2 with its five, row count, two owners
+    EXPECT_EQ(lines[2].substr(0, 8), "   1   1");
+    EXPECT_EQ(lines[3].substr(0, 8), "   2   3");
+
+    write_file(dir / "struct.dat", "");
+    pm::PlaneModel empty;
+    pm::LoadReport report;
+    pm::load_plane_model(s, empty, report);
+    EXPECT_FALSE(empty.loaded);
+    EXPECT_TRUE(fs::exists(dir / "struct.dat"));
+    EXPECT_FALSE(fs::exists(dir / "mass.dat"));
+}
+
+TEST(PlaneModel, RestraintClasses)
+{
+    struct Case { std::array<int32_t, 6> w; int cls; };
+    const Case cases[] = {{{1, 1, 1, 0, 0, 0}, 2}, {{0, 1, 1, 0, 0, 0}, 4}, {{1, 0, 1, 0, 0, 0}, 3},
+                          {{1, 1, 1, 1, 0, 0}, 5}, {{1, 1, 1, 1, 1, 1}, 1}, {{1, 1, 0, 0, 0, 0}, 5}};
+    for (const Case& c : cases) EXPECT_EQ(pm::restraint_class(c.w), c.cls);
+}
+
+}  // namespace
+
+namespace {
+
+// Codes of five members: a column (-1) at layer 3, X 12, Y 5, position 1;
+// a beam (1) at layer 3; a brace (-2) at layer 2; a damper (0) at layer 3;
+// and a deleted column at layer 3.
+TEST(MemberSearch, ByLayerKindAndGrid)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 2, 1, 5, 0, 0, 0);
+    const int32_t codes[] = {-10312051, 10301021, -20200011, 300011, -10312051};
+    for (int k = 0; k < 5; ++k) {
+        p.m.memberNodes[k] = {1, 2};
+        p.m.memberPosition[k] = codes[k];
+    }
+    p.m.memberNodes[4] = {0, 0};
+    struct Case { pm::MemberSearch c; std::vector<int> found; };
+    const Case cases[] = {
+        {{0, 0, 1, 0, 0, 0, 0, 3, 0, 0}, {1, 2, 4}},     // layer 3
+        {{0, 0, 1, 0, 1, 0, 0, 3, 0, 4}, {1}},           // layer 3, columns
+        {{1, 1, 0, 0, 0, 12, 5, 0, 0, 0}, {1}},          // X 12, Y 5
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {4}},           // dampers (kind 0)
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0, 5}, {3}},           // braces
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0, 9}, {}},            // outside the list: nothing
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4}},  // a flag without a value counts not
+    };
+    for (const Case& c : cases) EXPECT_EQ(pm::SEARCH_MEMBERS_BY_CODE_PF(p, c.c), c.found);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// shearmodel/app/logic/shear_program.h, namespace sm::app
+// The state of the builder for the life of the process (its case, the
+// shear-model input, the model in memory, the typed static loads) and its
+// commands as plain steps over the dialogs, which the window side supplies:
+// start-up, Lumped Mass, static load setting, Save.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "casehub/session.h"
+#include "shearmodel/app/logic/sheet_logic.h"
+#include "shearmodel/core/builder_model.h"
+#include "shearmodel/core/input_data.h"
+#include "shearmodel/core/shear_save.h"
+
+namespace sm::app {
+
+inline constexpr const char* APP_TITLE = "Shearmodel";
+inline constexpr const char* MSG_ALLOCATION = "Sorry! Memory allocation failure. You should stop this application.";
+inline constexpr const char* MSG_REDUCE = "メモリが足りないため、規模を縮小して下さい。";
+inline constexpr const char* MSG_NO_SHEAR_MODEL = "先に、せん断系要素を設定して下さい";
+inline constexpr const char* TITLE_LINE_4 = "Lumped mass VARDO Ver4.10";
+
+// The values of dialog 234, kept for the whole command.
+struct BasicData {
+    int frames = 1, stories = 1, direction = 0;
+};
+
+struct ShearProgram {
+    casehub::Session session;
+    std::array<int, 100> flagA{}, flagB{};
+    ShearModelInput input;
+    BuilderModel model;
+    // The view's centring flags (2: centre on that axis) and offsets.
+    std::array<int, 3> centre{2, 2, 0};
+    std::array<float, 3> offsets{};
+    int viewDirection = 0;   // the direction the last model command set
+    std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
+    bool caseLoaded = false;
+
+    // Start-up: the case of the hand-off file and the check of the kinds
+    // Save writes. The messages to show, in order ("" none): why the case
+    // could not be read, then the check's list.
+    std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
+};
+
+// The dialogs of the Lumped Mass command. Each returns its end code (1 OK,
+// 2 Cancel, anything else aborts a sheet).
+struct LumpedMassDialogs {
+    std::function<int(BasicData&)> basic_data;                 // dialog 234
+    std::function<int(BasicInformation&)> basic_information;   // dialog 167
+    // The sheet of frame f (0-based) with its caption; it edits the frame's
+    // entries of `data` and the model's spring records in place.
+    std::function<int(int f, const std::string& caption, FrameStoryData& data)> sheet;
+    std::function<void(const std::string&)> message;
+};
+
+// OnLumpedMass: dialog 234, dialog 167, one sheet per frame, the model.
+// true when a model was generated (the view shows it).
+bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
+
+// The caption of frame f's sheet: "せん断型モデル : %s".
+std::string sheet_caption(const ShearModelInput& in, int f);
+
+// OnStaticLoadSetting's refusal: the message when there is no model to
+// load (fewer than 2 nodes), else nullptr.
+const char* static_load_refusal(const BuilderModel& m);
+
+}  // namespace sm::app

@@ -1,0 +1,48 @@
+#include "shearmodel/app/logic/shell_tables.h"
+
+namespace sm::app {
+
+namespace {
+using ui::MenuKind;
+constexpr ui::MenuLine MENU[] = {
+    {MenuKind::popup, 0, "ファイル", "&File"},
+    {MenuKind::item, ui::ID_FILE_SAVE, "保存\tCtrl+S", "Save\tCtrl+S"},
+    {MenuKind::item, ui::ID_FILE_PRINT, "印刷\tCtrl+P", "&Print...\tCtrl+P"},
+    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ&view", "Print Pre&view"},
+    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "印刷設定", "P&rint Setup..."},
+    {MenuKind::separator},
+    {MenuKind::item, ui::ID_APP_EXIT, "閉じる", "E&xit"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "モデル作成", "&Make"},
+    {MenuKind::item, CMD_LUMPED_MASS, "せん断型モデル", "Lumped Mass"},
+    {MenuKind::item, CMD_STATIC_LOAD, "静的荷重ベクトル作成", nullptr},
+    {MenuKind::item, CMD_BUILD_LP_LINK, "Buildリンク", "Build.LP Link"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "ウィンドウ", "&Window"},
+    {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "ヘルプ", "&Help"},
+    {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Shearmodel..."},
+    {MenuKind::end},
+};
+constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_LUMPED_MASS, CMD_BUILD_LP_LINK, 0,
+                           CMD_STATIC_LOAD, 0, ui::ID_APP_ABOUT};
+constexpr ui::CommandIcon ICONS[] = {{CMD_LUMPED_MASS, ui::Icon::shear_data},
+                                     {CMD_BUILD_LP_LINK, ui::Icon::frame_modeler},
+                                     {CMD_STATIC_LOAD, ui::Icon::static_data}};
+constexpr ui::CommandText PROMPTS[] = {
+    {CMD_LUMPED_MASS, "せん断型モデルの作成\nせん断型モデル", "Lumped mass model\nLumped Mass"},
+    {CMD_STATIC_LOAD, "静的荷重の設定\n静的荷重の設定", "Static loads\nStatic loads"},
+    {CMD_BUILD_LP_LINK, "Buildリンク\nBuildリンク", "Build.LP link\nBuild.LP Link"},
+    {CMD_STRUCTURE_WINDOW, "構造画面\nｵﾌﾟｼｮﾝ画面", "Structure window\nStructure Window"},
+};
+constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}};
+}  // namespace
+
+std::span<const ui::MenuLine> shearmodel_menu() { return MENU; }
+std::span<const int> shearmodel_toolbar() { return TOOLBAR; }
+std::span<const ui::CommandIcon> shearmodel_icons() { return ICONS; }
+std::span<const ui::CommandText> shearmodel_prompts() { return PROMPTS; }
+std::span<const ui::Accelerator> shearmodel_keys() { return KEYS; }
+
+}  // namespace sm::app

@@ -1,0 +1,22 @@
+// shearmodel/app/logic/shell_tables.h, namespace sm::app
+// The menu, toolbar, prompts and keys of the builder's frame.
+#pragma once
+
+#include <span>
+
+#include "platform/ui/commands.h"
+
+namespace sm::app {
+
+inline constexpr int CMD_STRUCTURE_WINDOW = 32802;
+inline constexpr int CMD_LUMPED_MASS = 32859;
+inline constexpr int CMD_BUILD_LP_LINK = 32860;
+inline constexpr int CMD_STATIC_LOAD = 32864;
+
+std::span<const ui::MenuLine> shearmodel_menu();
+std::span<const int> shearmodel_toolbar();
+std::span<const ui::CommandIcon> shearmodel_icons();
+std::span<const ui::CommandText> shearmodel_prompts();
+std::span<const ui::Accelerator> shearmodel_keys();
+
+}  // namespace sm::app

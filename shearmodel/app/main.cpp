@@ -1,0 +1,44 @@
+// shearmodel/app/main.cpp
+// Shearmodel: the lumped-mass model builder. A window with the structure of
+// the model in memory; the Lumped Mass command builds it story by story,
+// Save writes the case's model files. The decisions live in logic/, the
+// view and the dialogs in ui/; this file builds the frame, reads the case
+// of the hand-off file and runs.
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+#include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/ui/screenshots.h"
+#include "shearmodel/app/ui/shearmodel_view.h"
+
+using namespace sm::app;
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, APP_TITLE);
+    ui::FrameSpec spec;
+    spec.title = APP_TITLE;
+    spec.menu = shearmodel_menu();
+    spec.toolbar = shearmodel_toolbar();
+    spec.icons = shearmodel_icons();
+    spec.prompts = shearmodel_prompts();
+    spec.accelerators = shearmodel_keys();
+    ui::MainFrame frame(spec);
+    frame.resize(900, 760);
+    ShearProgram program;
+    auto* view = new ShearmodelView(program);
+    frame.set_view(view);
+    // What the start-up found; while pictures are taken nobody is there to
+    // answer a box, so it goes to the standard error.
+    for (const std::string& m : program.start()) {
+        if (m.empty()) continue;
+        if (ui::screenshot::requested()) text::print_err(m + "\n");
+        else ui::message_box(m);
+    }
+
+    // Pictures: the example building in the structure window, and every dialog.
+    if (ui::screenshot::requested()) enter_example_building(*view);
+    ShearmodelPictures pictures(frame, *view);
+    return app.run(frame, "Shearmodel");
+}

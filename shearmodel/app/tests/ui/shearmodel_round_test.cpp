@@ -1,0 +1,345 @@
+// Shearmodel's own wiring, headless: the program's frame with its command
+// table and view on a fresh case, every question answered by the scripted
+// asker. A two-storey, two-frame building goes through the Lumped Mass
+// dialogs (with a Cancel back to the basic information on the way), gets a
+// static load and is saved; the files on disk are checked afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/logic/structure_picture.h"
+#include "shearmodel/app/ui/frame_sheet.h"
+#include "shearmodel/app/ui/shearmodel_view.h"
+#include "shearmodel/tests/shear_fixture.h"
+
+using namespace sm::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ShearmodelRound : testing::Test {
+    void SetUp() override
+    {
+        dir = testkit::scratch();
+        handoff = smfix::write_case(dir);
+        ui::FrameSpec spec;
+        spec.title = APP_TITLE;
+        spec.menu = shearmodel_menu();
+        spec.toolbar = shearmodel_toolbar();
+        spec.icons = shearmodel_icons();
+        spec.prompts = shearmodel_prompts();
+        spec.accelerators = shearmodel_keys();
+        frame = std::make_unique<ui::MainFrame>(spec);
+        frame->resize(800, 700);
+        view = new ShearmodelView(program);
+        frame->set_view(view);
+        const std::vector<std::string> startup = program.start(handoff);
+        EXPECT_TRUE(startup.empty()) << startup.front();
+    }
+    fs::path dir;
+    std::string handoff;
+    ShearProgram program;
+    std::unique_ptr<ui::MainFrame> frame;
+    ShearmodelView* view = nullptr;
+};
+
+// Row r (1 = top) of the spring page: weight, height, K1 typed in; rule
+// "04:BiLiear" chosen.
+void type_spring_row(ui::Dialog& d, int row, const char* weight, const char* k1)
+{
+    const auto ids = FrameSheet::spring_row(row);
+    d.set_text(ids[1], weight);
+    d.set_combo_index(ids[3], 3);
+    d.set_text(ids[4], k1);
+    d.set_text(ids[5], "40");
+    d.set_text(ids[7], "100");
+}
+
+TEST_F(ShearmodelRound, LumpedMassStaticLoadAndSave)
+{
+    ui::ScriptedAsker asker;
+    // Dialog 234: 2 stories, 2 frames, X.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 234);
+        d.set_text(1106, "2");
+        d.set_text(1035, "2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    // Dialog 167: a zero height is refused, then 350 and 300.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 167);
+        EXPECT_EQ(d.text(1143), " RFL");   // the level above story 2
+        EXPECT_FALSE(d.enabled(1204));     // height 3 is beyond the count
+        d.set_text(1202, "350");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1203, "300");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "階高を正しく入力して下さい。"
+    // The first frame's sheet: Cancel goes back to dialog 167.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "せん断型モデル : 01");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1203), "300");   // what was entered before
+        d.press(ui::IDOK);
+        return 0;
+    });
+    // Frame 1: the top row holds story 2; a passive damper in story 1.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(FrameSheet::spring_row(1)[0]), " 2F");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(2)[0]), " 1F");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(1)[2]), "300");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(2)[2]), "350");
+        type_spring_row(d, 1, "200", "250");
+        type_spring_row(d, 2, "300", "400");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(2)[6]), "40");   // K3 follows K2 under the bilinear rule
+        EXPECT_FALSE(d.enabled(FrameSheet::spring_row(2)[6]));
+        const auto damper = FrameSheet::damper_row(2);
+        d.set_combo_index(DAMPER_IDS + damper[1], 1);
+        EXPECT_TRUE(d.enabled(DAMPER_IDS + damper[2]));
+        d.set_text(DAMPER_IDS + damper[2], "200");
+        d.set_text(DAMPER_IDS + damper[3], "30");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    // Frame 2 starts as a copy of frame 1.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "せん断型モデル : 02");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(1)[4]), "250");
+        d.set_combo_index(DAMPER_IDS + FrameSheet::damper_row(2)[1], 0);   // no damper in frame 2
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_LUMPED_MASS));
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{"階高を正しく入力して下さい。"});
+    const sm::BuilderModel& m = program.model;
+    ASSERT_EQ(m.nNodes, 6);
+    EXPECT_EQ(m.nElements, 5);
+    EXPECT_EQ(m.nMembers, 5);
+    EXPECT_EQ(m.nodeRestraint[4][0], -21);
+    EXPECT_EQ(m.elemModelType[4], 6);
+    EXPECT_EQ(m.elemParams[0][0], 400.0f);
+    EXPECT_EQ(m.nodeMass[2][0], 200.0f);
+    asker.clear();
+
+    // The structure window: a Ctrl + right click on the roof of frame 2
+    // names node 6.
+    const ui::Size size = view->client_size();
+    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    asker.answer(ui::IDOK);
+    ui::MouseEvent click;
+    click.kind = ui::MouseEvent::right_down;
+    click.x = static_cast<int>(p[5].x);
+    click.y = static_cast<int>(p[5].y);
+    click.keys = ui::MK_CONTROL;
+    view->on_mouse(click);
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{" Number of Node ：6  "});
+    asker.clear();
+
+    // Static load: 50 kN at the top entry (node 6), set, closed.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 239);
+        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_FALSE(d.enabled(1087));   // entry 6: N - 1 = 5 entries
+        d.set_text(1082, "50");
+        d.press(1418);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD));
+    EXPECT_EQ(m.nodeLoads[0][5][0], 50.0f);
+
+    // Save: one message per file; no rule-11/12 spring, no romodl.
+    for (int k = 0; k < 6; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    const std::vector<std::string> saved = {"インフォメーション 書き込み完了", "形状データ 書き込み完了",
+                                            "質量データ 書き込み完了", "静的荷重No.1 書き込み完了",
+                                            "静的荷重No.2 書き込み完了", "動的荷重No.1 書き込み完了"};
+    EXPECT_EQ(asker.messages(), saved);
+    const std::vector<std::string> sload = testkit::lines_of(testkit::read_file(dir / "sload1.dat"));
+    ASSERT_EQ(sload.size(), 2u);
+    EXPECT_EQ(sload[0], "      1");
+    EXPECT_EQ(sload[1].substr(0, 22), "      6        50.0000");
+    const std::vector<std::string> structure = testkit::lines_of(testkit::read_file(dir / "struct.dat"));
+    ASSERT_GE(structure.size(), 8u);
+    EXPECT_EQ(structure[6], std::string("Lumped mass VARDO Ver4.10") + std::string(25, ' '));
+    EXPECT_EQ(structure[7], "       6       5       5       6       0       0");
+}
+
+// Cancel on the first dialog leaves no model: the static load refuses and
+// Save finds no data, writing nothing.
+TEST_F(ShearmodelRound, CancelLeavesNoModel)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_LUMPED_MASS));
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD));
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"先に、せん断系要素を設定して下さい", "データがありません"}));
+    EXPECT_FALSE(fs::exists(dir / "struct.dat"));
+    EXPECT_FALSE(frame->command_state(CMD_BUILD_LP_LINK).enabled);
+}
+
+// A 25-storey sheet: the lower block shows stories 20..1 under the
+// headings, the upper block 25..21 on its top rows; the block buttons name
+// their stories. Its Cancel goes back to dialog 167, whose Cancel goes
+// back to dialog 234, whose Cancel ends the command.
+TEST_F(ShearmodelRound, ATwentyFiveStoreySheetShowsItsBlocks)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "25");
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1252, "300");
+        d.press(1420);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(FrameSheet::spring_row(1)[0]), "20F");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(20)[0]), " 1F");
+        EXPECT_EQ(d.text(1284), "21F～25F");
+        d.press(1284);
+        EXPECT_EQ(d.text(FrameSheet::spring_row(1)[0]), "25F");
+        EXPECT_EQ(d.text(FrameSheet::spring_row(5)[0]), "21F");
+        EXPECT_FALSE(d.control(FrameSheet::spring_row(6)[1])->isVisibleTo(&d));
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1106), "25");   // the counts proposed again
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_LUMPED_MASS));
+    EXPECT_EQ(program.model.nNodes, 0);
+    EXPECT_EQ(program.input.nStories, 0);
+}
+
+// One frame of one storey with the modified bilinear rule: choosing it
+// fills the spring record with the initial terms, its detail dialog's
+// Cancel changes nothing and its OK writes what was typed. Save with the
+// mass file protected asks for a new name (a blank one is refused, then
+// "mass2.dat" taken); a Shift + right click shows the member information.
+TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
+{
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1106, "1");
+        d.set_text(1035, "1");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1202, "300");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        const auto ids = FrameSheet::spring_row(1);
+        d.set_text(ids[1], "100");
+        d.set_combo_index(ids[3], 4);   // "5:修正BiLinear"
+        EXPECT_TRUE(d.enabled(ids[10]));
+        EXPECT_FALSE(d.enabled(ids[4]));
+        d.press(ids[10]);   // Cancelled below
+        d.press(ids[10]);   // typed and confirmed below
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 237);
+        EXPECT_EQ(d.text(1429), "0.664");
+        d.set_text(1429, "0.9");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1429), "0.664");   // the Cancel kept nothing
+        d.set_text(1429, "0.7");
+        d.set_text(1094, "0.2");
+        EXPECT_EQ(d.text(1440), "0.2");     // the copies follow the bound
+        EXPECT_EQ(d.text(1438), "0.2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_LUMPED_MASS));
+    const sm::BuilderModel& m = program.model;
+    ASSERT_EQ(m.nNodes, 2);
+    EXPECT_EQ(m.elemRule[0], 11);
+    EXPECT_EQ(m.springModelCodes[0], 11);
+    EXPECT_EQ(m.springModels[0][3], 0.7f);   // a1
+    EXPECT_EQ(m.springModels[0][9], 0.2f);   // γ2
+    EXPECT_EQ(m.springModels[0][0], 0.4429f);
+
+    // Mass protected: the prompt, a blank name refused, then a new one.
+    program.session.entry(sm::KIND_MASS).flag_b = 0;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 238);
+        EXPECT_EQ(d.text(1253), "mass.dat");
+        d.set_text(1254, "");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    for (int k = 0; k < 8; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    EXPECT_EQ(asker.messages()[3], " Error!!. file name is blank.");
+    EXPECT_EQ(asker.messages()[4], "質量データ 書き込み禁止");
+    EXPECT_FALSE(fs::exists(dir / "mass.dat"));
+    EXPECT_TRUE(fs::exists(dir / "romodl.dat"));
+    asker.clear();
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1254, "mass2.dat");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    EXPECT_EQ(asker.messages()[3], "質量データ 書き込み完了");
+    EXPECT_EQ(testkit::read_file(dir / "mass2.dat"), "       1    0.000000\n       2     100.000     100.000\n");
+    asker.clear();
+
+    // Shift + right click at the middle of the spring: its information.
+    const ui::Size size = view->client_size();
+    const std::vector<ScreenPoint> p = project_nodes(m, 0, size.cx, size.cy);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 169);
+        EXPECT_EQ(d.text(1109), "３次元せん断弾塑性");
+        EXPECT_EQ(d.text(1108), "2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ui::MouseEvent click;
+    click.kind = ui::MouseEvent::right_down;
+    click.x = static_cast<int>(p[0].x);
+    click.y = static_cast<int>((p[0].y + p[1].y) / 2);
+    click.keys = ui::MK_SHIFT;
+    view->on_mouse(click);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// shearmodel/app/ui/shear_dialogs.h, namespace sm::app
+// The small dialogs of the builder, built in code with the control numbers
+// of their resources: basic data 234, basic information 167, the detail
+// dialogs of the laminated-rubber rules 237 and 170, static horizontal
+// load 239, member information 169 and the file-name prompt 238. Each works
+// on a plain value struct of the logic.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/ui/dialog.h"
+#include "shearmodel/app/logic/shear_program.h"
+#include "shearmodel/app/logic/sheet_logic.h"
+
+namespace sm::app {
+
+// Dialog 234 "せん断型モデル基本データ".
+class BasicDataDialog : public ui::Dialog {
+public:
+    explicit BasicDataDialog(BasicData& values);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    BasicData& v_;
+};
+
+// Dialog 167 "基本情報" over the counts of the input data (which fields
+// are enabled).
+class BasicInformationDialog : public ui::Dialog {
+public:
+    BasicInformationDialog(BasicInformation& values, int nStories, int nFrames);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+    void on_ok() override;
+
+    static int story_name_id(int k);    // 1-based
+    static int level_name_id(int k);    // 1..41
+    static int frame_name_id(int k);    // 1..20
+    static int height_id(int k);        // 1..40
+
+private:
+    void set_heights();
+    void toggle(bool stories);
+    BasicInformation& v_;
+    int stories_, frames_;
+};
+
+// Dialog 237 "修正Bilinearデータ": OK writes the terms back, anything else
+// leaves them.
+class BilinearDialog : public ui::Dialog {
+public:
+    explicit BilinearDialog(BilinearTerms& terms);
+    void exchange(ui::DataExchange& dx) override;
+    void on_ok() override;
+
+private:
+    void copy_bounds();
+    BilinearTerms& t_;
+    BilinearTerms work_;
+    std::array<float, 6> copies_{};   // γ1, γ2, γ2, γ3, γ3, γ4 as shown beside the formulas
+};
+
+// Dialog 170 "修正R-Oデータ".
+class RambergDialog : public ui::Dialog {
+public:
+    RambergDialog(RambergTerms& terms, float& area);
+    void exchange(ui::DataExchange& dx) override;
+    void on_ok() override;
+
+private:
+    RambergTerms& t_;
+    float& area_;
+    RambergTerms work_;
+    float work_area_;
+};
+
+// Dialog 239 "静的水平荷重" over the model's node count; "データ設定"
+// stores the entries into static load 1 in direction d.
+class StaticLoadDialog : public ui::Dialog {
+public:
+    StaticLoadDialog(std::array<float, LOAD_ENTRIES>& values, BuilderModel& model, int direction);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+
+private:
+    std::array<float, LOAD_ENTRIES>& v_;
+    BuilderModel& model_;
+    int direction_;
+};
+
+// Dialog 169 "部材情報", read-only.
+class MemberInformationDialog : public ui::Dialog {
+public:
+    explicit MemberInformationDialog(MemberInformation& info);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    MemberInformation& v_;
+};
+
+// Dialog 238 "ﾌｧｲﾙ名の変更".
+struct RenameNames {
+    std::string old_name, new_name;
+};
+class RenameDialog : public ui::Dialog {
+public:
+    explicit RenameDialog(RenameNames& names);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    RenameNames& v_;
+};
+
+}  // namespace sm::app

@@ -1,0 +1,119 @@
+#include "shearmodel/app/ui/shearmodel_view.h"
+
+#include "appkit/ui/dc_canvas.h"
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/logic/structure_picture.h"
+#include "shearmodel/app/ui/frame_sheet.h"
+#include "shearmodel/app/ui/shear_dialogs.h"
+#include "shearmodel/core/shear_case.h"
+
+namespace sm::app {
+
+ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
+{
+    commands().on(CMD_LUMPED_MASS, [this] { lumped_mass(); });
+    commands().on(CMD_STATIC_LOAD, [this] { static_load(); });
+    commands().on(ui::ID_FILE_SAVE, [this] { save(); });
+    commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
+    // The card-data conversion is not part of this program yet.
+    commands().on(CMD_BUILD_LP_LINK, [] {});
+    commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
+}
+
+void ShearmodelView::on_draw(ui::DC& dc)
+{
+    const ui::Size size = client_size();
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        if (structure_) draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+        else c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
+    });
+}
+
+void ShearmodelView::on_mouse(const ui::MouseEvent& e)
+{
+    if (e.kind != ui::MouseEvent::right_down || !structure_) return;
+    if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
+    else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
+}
+
+void ShearmodelView::structure_window()
+{
+    structure_ = true;
+    set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+    invalidate();
+}
+
+void ShearmodelView::lumped_mass()
+{
+    LumpedMassDialogs d;
+    d.basic_data = [](BasicData& v) {
+        BasicDataDialog dialog(v);
+        return dialog.do_modal();
+    };
+    d.basic_information = [this](BasicInformation& v) {
+        BasicInformationDialog dialog(v, p_.input.nStories, p_.input.nFrames);
+        return dialog.do_modal();
+    };
+    d.sheet = [this](int f, const std::string& caption, FrameStoryData& frame_data) {
+        FrameSheet sheet(f, caption, p_, frame_data);
+        const int code = sheet.do_modal();
+        sheet.copy_back(frame_data);
+        return code;
+    };
+    d.message = [](const std::string& m) { ui::message_box(m); };
+    if (OnLumpedMass(p_, d)) structure_window();
+    else invalidate();
+}
+
+void ShearmodelView::static_load()
+{
+    if (const char* refusal = static_load_refusal(p_.model)) {
+        ui::message_box(refusal);
+        return;
+    }
+    StaticLoadDialog dialog(p_.staticLoads, p_.model, p_.viewDirection);
+    dialog.do_modal();
+}
+
+bool ShearmodelView::ask_new_file_name(int kind)
+{
+    RenameNames names;
+    names.old_name = names.new_name = std::string(text::rtrim(p_.session.name(kind)));
+    RenameDialog dialog(names);
+    if (dialog.do_modal() != ui::IDOK) return false;
+    const NameResult r = store_new_file_name(p_.session, kind, names.new_name);
+    if (r.message) ui::message_box(r.message);
+    return r.result == 0;
+}
+
+void ShearmodelView::save()
+{
+    SAVE_SHEAR_MODEL(
+        p_.session, p_.model, p_.input, [this](int kind) { return ask_new_file_name(kind); },
+        [](const std::string& m) { ui::message_box(m); });
+}
+
+void ShearmodelView::pick_at(int x, int y, int mode)
+{
+    const ui::Size size = client_size();
+    const int picked = pick(p_.model, p_.viewDirection, size.cx, size.cy, x, y, mode);
+    if (picked == 0) return;   // an empty model has nothing to pick
+    {
+        auto dc = get_dc();
+        appkit::paint_through_bitmap(*dc, [&](appkit::Canvas& c) {
+            draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+            draw_pick(c, p_.model, p_.viewDirection, size.cx, size.cy, mode, picked);
+        });
+    }
+    if (mode == 1) {
+        ui::message_box(text::c_format(" Number of Node ：%d  ", picked));
+        return;
+    }
+    MemberInformation info = member_information(p_.model, picked);
+    MemberInformationDialog dialog(info);
+    dialog.do_modal();
+}
+
+}  // namespace sm::app

@@ -1,0 +1,37 @@
+// shearmodel/app/ui/shearmodel_view.h, namespace sm::app
+// The builder's view: the structure window of the model in memory, the
+// routing of the commands to the plain steps of logic/ with the dialogs of
+// this folder, the right-button picks and Save with its file-name prompt.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/frame.h"
+#include "shearmodel/app/logic/shear_program.h"
+
+namespace sm::app {
+
+class ShearmodelView : public ui::View {
+public:
+    explicit ShearmodelView(ShearProgram& program);
+
+    void on_draw(ui::DC& dc) override;
+    void on_mouse(const ui::MouseEvent& e) override;
+
+    void lumped_mass();
+    void static_load();
+    void save();
+    void structure_window();
+    // The pick of a right click with Shift (mode 0, a member) or Ctrl
+    // (mode 1, a node) at (x, y).
+    void pick_at(int x, int y, int mode);
+
+    ShearProgram& program() { return p_; }
+
+private:
+    bool ask_new_file_name(int kind);
+    ShearProgram& p_;
+    bool structure_ = false;   // the window is a structure window
+};
+
+}  // namespace sm::app
