@@ -7,6 +7,7 @@
 #include "modelwork/app/ui/print_model.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/store_commands.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "modelwork/app/ui/solid/gl_draw_data_commands.h"
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
 #include "modelwork/app/ui/solid/solid_window.h"
@@ -46,6 +47,7 @@ ModelworkView::ModelworkView(Program& p) : p_(p)
     reset_view(v_, p_);
     wire_commands();
     wire_messages();
+    editing_ = std::make_unique<ViewEditing>(*this, p_);
     on_timer([this](int id) {
         if (id != ROTATION_TIMER) return;
         rotation_tick(v_);
@@ -178,12 +180,7 @@ void ModelworkView::on_print(ui::DC& dc, ui::PrintInfo& info)
     page.print_page(dc, info);
 }
 
-void ModelworkView::on_mouse(const ui::MouseEvent& e)
-{
-    if (e.kind != ui::MouseEvent::right_up || !p_.frame) return;
-    const int id = ui::track_popup_menu(context_menu(), this, {e.x, e.y}, p_.frame->chain());
-    if (id != 0) p_.frame->run_command(id);
-}
+void ModelworkView::on_mouse(const ui::MouseEvent& e) { editing_->on_mouse(e); }
 
 void ModelworkView::on_activate(bool active)
 {

@@ -1,0 +1,366 @@
+// The editing modes through Modelwork's own frame on the example case: the
+// mode commands routed by number, the presses, moves and releases handed to
+// the windows' own mouse handlers, every message answered and recorded by
+// the scripted asker.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/tests/ui/program_fixture.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/view_editing.h"
+#include "modelwork/drawing/plane.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace mw::app;
+
+const char* const WHOLE_MODEL = " !! 全部材表示になっています。各階・各フレーム表示に変更して下さい。";
+const char* const BEAM_START = " !! はりの登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。";
+
+struct Editing : mw::app::test::ProgramOnExample {
+    void SetUp() override
+    {
+        ProgramOnExample::SetUp();
+        add_grid();
+        frame->show();
+        program.open_startup_windows();
+        std::vector<ModelworkView*> v;
+        for (ui::View* w : frame->views()) v.push_back(static_cast<ModelworkView*>(w));
+        for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
+        ASSERT_EQ(v.size(), 4u);
+        perspective = v[0], plan = v[1], elevation = v[2];
+        ASSERT_EQ(plan->window_type(), WINDOW_PLAN);
+        ASSERT_EQ(perspective->window_type(), WINDOW_PERSPECTIVE);
+    }
+    // The example has no grid lines: three X lines 600 apart and two Y
+    // lines 500 apart on every level of the model.
+    void add_grid()
+    {
+        mw::ModelStore& s = *program.store;
+        mw::ModelCounts& c = s.counts;
+        if (c.n_level < 2) c.n_level = 2;
+        c.n_x_line = 3, c.n_y_line = 2;
+        ASSERT_EQ(mw::alloc_grid_arrays(s, 0), 0);
+        for (auto& l : s.grid_x_lines) l.span = 600;
+        for (auto& l : s.grid_y_lines) l.span = 500;
+        for (auto& l : s.storey_table) l.height = 350;
+        mw::GRID_NODE_COORDS(c, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
+        ASSERT_EQ(c.grid_node_state, 3 * 2 * c.n_level);
+        program.display.GridDefined = 1;
+    }
+    void run(ModelworkView* v, int id)
+    {
+        frame->activate(v);
+        frame->run_command(id);
+    }
+    static void press(ModelworkView* v, int x, int y, unsigned keys = 0)
+    {
+        v->on_mouse({ui::MouseEvent::left_down, x, y, keys | ui::MK_LBUTTON, 0});
+        v->on_mouse({ui::MouseEvent::left_up, x, y, keys, 0});
+    }
+    static void drag(ModelworkView* v, int x0, int y0, int x1, int y1, unsigned keys = 0)
+    {
+        v->on_mouse({ui::MouseEvent::left_down, x0, y0, keys | ui::MK_LBUTTON, 0});
+        v->on_mouse({ui::MouseEvent::move, x1, y1, keys | ui::MK_LBUTTON, 0});
+        v->on_mouse({ui::MouseEvent::left_up, x1, y1, keys, 0});
+    }
+    // The plan on its lowest storey, picking on grid nodes.
+    void plan_on_a_storey()
+    {
+        run(plan, ID_STOREY_TOP);
+        ASSERT_NE(plan->settings().PlaneMode, 0);
+        if (program.display.GridNodeMode != 1) run(plan, ID_GRID_NODE_MODE);
+        ASSERT_EQ(program.display.GridNodeMode, 1);
+    }
+    // Two grid nodes of the plan's storey on one Y line, next to each
+    // other, and their window points as this window projects them.
+    bool two_grid_nodes(int& a, int& b)
+    {
+        plan->editing().update_screen_coords();
+        const mw::ModelStore& s = *program.store;
+        a = b = 0;
+        for (int i = 1; i <= s.counts.grid_node_state && a == 0; ++i)
+            for (int j = 1; j <= s.counts.grid_node_state; ++j) {
+                const mw::GridNodeRecord& g = s.grid_nodes[std::size_t(i - 1)];
+                const mw::GridNodeRecord& h = s.grid_nodes[std::size_t(j - 1)];
+                if (g.state == 1 && h.state == 1 && g.y_line == h.y_line && h.x_line == g.x_line + 1) {
+                    a = i, b = j;
+                    break;
+                }
+            }
+        if (a == 0) {
+            for (int i = 1; i <= std::min(s.counts.grid_node_state, 12); ++i) {
+                const mw::GridNodeRecord& g = s.grid_nodes[std::size_t(i - 1)];
+                ADD_FAILURE() << i << " state " << g.state << " level " << g.level << " y " << g.y_line << " x "
+                              << g.x_line << " at " << g.window[0] << "," << g.window[1];
+            }
+            ADD_FAILURE() << "grid nodes " << s.counts.grid_node_state << " plane " << plan->settings().PlaneMode
+                          << " " << plan->settings().PlaneIndex;
+        }
+        return a != 0;
+    }
+    ui::Point at(int g) const
+    {
+        const mw::GridNodeRecord& r = program.store->grid_nodes[std::size_t(g - 1)];
+        return {int(r.window[0]), int(r.window[1])};
+    }
+    int live_members() const
+    {
+        int n = 0;
+        for (int m = 1; m <= program.store->counts.n_member; ++m)
+            if (program.store->member(m).state != -1) ++n;
+        return n;
+    }
+    ModelworkView* perspective = nullptr;
+    ModelworkView* plan = nullptr;
+    ModelworkView* elevation = nullptr;
+};
+
+// The next n message boxes are answered OK.
+void oks(ui::ScriptedAsker& script, int n)
+{
+    for (int k = 0; k < n; ++k) script.answer(ui::IDOK);
+}
+
+bool red_near(const QImage& image, ui::Point p)
+{
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const int x = p.x + dx, y = p.y + dy;
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60) return true;
+        }
+    return false;
+}
+
+TEST_F(Editing, ModeCommandsAreRefusedInTheWholeModelAndWhereTheModeForbidsTheOperation)
+{
+    ui::ScriptedAsker script;
+    oks(script, 5);
+    run(plan, ID_BEAM);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    run(perspective, ID_COLUMN);
+    EXPECT_EQ(perspective->editing().state().edit_armed, 0);
+    run(plan, ID_STOREY_TOP);
+    // The rigid zone takes no band; 99 only the single delete.
+    run(plan, ID_EDIT_MODE);   // operation 1
+    run(plan, ID_RIGID_ZONE);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    run(plan, ID_DELETE_UNCODED);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    run(plan, ID_EDIT_MODE);   // operation 2
+    run(plan, ID_DELETE_UNCODED);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    EXPECT_EQ(plan->editing().state().EditMode, 99);
+    const std::vector<std::string> expected = {
+        WHOLE_MODEL, WHOLE_MODEL, " !! 剛域の集団登録処理はできません",
+        " !! 登録した任意部材を消去します\n1点指定の消去のみ有効です。1点指定を選択してください",
+        " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。"};
+    EXPECT_EQ(script.messages(), expected);
+    // 32774 runs through the four operations and back.
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);
+    EXPECT_EQ(plan->editing().state().EditOperation, 0);
+    // The end command says so and ends the mode; the panel shows its end.
+    script.clear();
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    // The operation is back at single register.
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"登録処理を中止します"});
+    EXPECT_EQ(program.bars->panel().text(1098), "処理終了");
+}
+
+TEST_F(Editing, TwoGridPicksMakeABeamMarkedOnTheWindowCtrlUndoesShiftEnds)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    EXPECT_EQ(program.bars->panel().text(1098), "はり登録\n処理実行");
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    const ui::Point pa = at(a), pb = at(b);
+    // Another window's paint writes its own window points into the same
+    // records: each pick refreshes them first.
+    (void)elevation->grab();
+    const int nodes = program.store->counts.n_node, members = program.store->counts.n_member;
+    press(plan, pa.x, pa.y);
+    EXPECT_EQ(plan->editing().state().pending_pick, a);
+    EXPECT_EQ(program.store->counts.n_member, members);
+    press(plan, pb.x, pb.y);
+    EXPECT_EQ(plan->editing().state().pending_pick, 0);
+    // Three divisions: three members over four nodes, two of them new
+    // inside the span (the ends may be nodes already standing there).
+    ASSERT_EQ(program.store->counts.n_member, members + 3);
+    EXPECT_GE(program.store->counts.n_node, nodes + 2);
+    for (int m = members + 1; m <= members + 3; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_NE(program.store->member(m).state, -1);
+        EXPECT_EQ(program.store->member(m).kind, program.store->member(members + 1).kind);
+    }
+    const mw::MemberRecord& first = program.store->member(members + 1);
+    const mw::MemberRecord& last = program.store->member(members + 3);
+    EXPECT_EQ(first.j_node, program.store->member(members + 2).i_node);
+    EXPECT_NE(first.i_node, last.j_node);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{BEAM_START});
+    // The picks are marked in red where the grid nodes stand.
+    EXPECT_TRUE(red_near(plan->backing(), pa));
+    EXPECT_TRUE(red_near(plan->backing(), pb));
+
+    // Ctrl undoes the beam.
+    press(plan, 5, 5, ui::MK_CONTROL);
+    for (int m = members + 1; m <= members + 3; ++m) EXPECT_EQ(program.store->member(m).state, -1);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    // Shift ends the mode with its message, nothing picked.
+    script.clear();
+    oks(script, 1);
+    press(plan, pa.x, pa.y, ui::MK_SHIFT);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"登録処理を中止します"});
+    EXPECT_EQ(program.store->counts.n_member, members + 3);
+    // A press after the end navigates and edits nothing.
+    press(plan, pa.x, pa.y);
+    press(plan, pb.x, pb.y);
+    EXPECT_EQ(program.store->counts.n_member, members + 3);
+}
+
+TEST_F(Editing, BandDeletesOnceAndEndsTheModeUndoBringsTheMembersBack)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    const int members = program.store->counts.n_member;
+    ASSERT_GE(members, 3);
+    const int before = live_members();
+    // Group delete: a band over the whole window.
+    for (int k = 0; k < 3; ++k) run(plan, ID_EDIT_MODE);
+    ASSERT_EQ(plan->editing().state().EditOperation, 3);
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    script.clear();
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    const int after = live_members();
+    EXPECT_LT(after, before - 2);
+    for (int m = members - 2; m <= members; ++m) EXPECT_EQ(program.store->member(m).state, -1);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages().back(), "消去処理を中止します");
+    // A second drag navigates: nothing more goes.
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(live_members(), after);
+    run(plan, ID_UNDO);
+    EXPECT_EQ(live_members(), before);
+    // The beam's own creation next, then an empty log does nothing.
+    run(plan, ID_UNDO);
+    EXPECT_EQ(live_members(), before - 3);
+}
+
+TEST_F(Editing, BandIsDrawnByXorAndErasedByTheNextMove)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 1);
+    run(plan, ID_MASS);
+    const QImage clean = plan->backing().copy();
+    plan->on_mouse({ui::MouseEvent::left_down, 20, 20, ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::move, 60, 50, ui::MK_LBUTTON, 0});
+    EXPECT_NE(plan->backing(), clean);
+    // The first rectangle is drawn again (gone) and the new one drawn.
+    plan->on_mouse({ui::MouseEvent::move, 80, 70, ui::MK_LBUTTON, 0});
+    auto changed_near = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            if (plan->backing().pixel(x + dx, y) != clean.pixel(x + dx, y)) return true;
+        return false;
+    };
+    EXPECT_FALSE(changed_near(59, 35));   // the first band's right edge
+    EXPECT_TRUE(changed_near(79, 45));    // the new band's right edge
+    const auto band = plan->editing().state().band_rect;
+    EXPECT_EQ(band.left, 20);
+    EXPECT_EQ(band.right, 80);
+    EXPECT_EQ(band.top, 20);
+    EXPECT_EQ(band.bottom, 70);
+}
+
+TEST_F(Editing, NavigationDragsZoomPanAndTurn)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_TOP);
+    // Ten pixels right and ten down: Shift raises the scale by 0.001, Ctrl
+    // by 0.004; a plain drag does nothing.
+    struct Case { unsigned keys; float change; };
+    const Case cases[] = {{ui::MK_SHIFT, 0.001f}, {ui::MK_CONTROL, 0.004f}, {0, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const float s0 = plan->settings().DrawScale;
+        drag(plan, 100, 100, 110, 110, c.keys);
+        EXPECT_NEAR(plan->settings().DrawScale - s0, c.change, 1e-6);
+    }
+    // A Shift double click pans the plane: u += 10 dx, v -= 10 dy.
+    const auto c0 = plan->settings().DrawCentre;
+    plan->on_mouse({ui::MouseEvent::left_down, 100, 100, ui::MK_SHIFT | ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::left_double, 100, 100, ui::MK_SHIFT | ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::move, 97, 104, ui::MK_SHIFT | ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::left_up, 97, 104, ui::MK_SHIFT, 0});
+    EXPECT_FLOAT_EQ(plan->settings().DrawCentre[0], c0[0] + 30.0f);
+    EXPECT_FLOAT_EQ(plan->settings().DrawCentre[1], c0[1] + 40.0f);
+    // The scale never goes to zero however far the zoom drags.
+    drag(plan, 0, 0, 4000, 4000, ui::MK_CONTROL);
+    drag(plan, 4000, 4000, 0, 0, ui::MK_CONTROL);
+    drag(plan, 0, 0, -40000, -40000, ui::MK_CONTROL);
+    EXPECT_GT(plan->settings().DrawScale, 0.0f);
+
+    // The perspective: a plain drag zooms by 0.002 x the start-up scale per
+    // pixel, Ctrl turns by 0.02 a pixel, Shift rolls and tilts by 0.01.
+    const float d0 = perspective->settings().PerspectiveScale;
+    const float start = program.perspective.perspective_scale;
+    drag(perspective, 100, 100, 105, 100);
+    EXPECT_NEAR(perspective->settings().PerspectiveScale, d0 + 5 * 0.002f * start, 1e-4);
+    const auto a0 = perspective->settings().ViewAngles;
+    drag(perspective, 100, 100, 110, 100, ui::MK_CONTROL);
+    EXPECT_NEAR(perspective->settings().ViewAngles[2], a0[2] + 10 * 0.02f, 1e-5);
+    drag(perspective, 100, 100, 104, 103, ui::MK_SHIFT);
+    EXPECT_NEAR(perspective->settings().ViewAngles[0], a0[0] - 4 * 0.01f, 1e-5);
+    EXPECT_NEAR(perspective->settings().ViewAngles[1], a0[1] + 3 * 0.01f, 1e-5);
+    // An armed mode does not edit through the perspective: it navigates.
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    const int members = program.store->counts.n_member;
+    press(perspective, 50, 50);
+    press(perspective, 80, 80);
+    EXPECT_EQ(program.store->counts.n_member, members);
+}
+
+TEST_F(Editing, ContextMenuOpensAsTheRightButtonGoesDownAndOnlyWithoutShiftOrCtrl)
+{
+    ui::ScriptedAsker script;
+    frame->activate(plan);
+    plan->on_mouse({ui::MouseEvent::right_up, 20, 20, 0, 0});
+    plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON | ui::MK_SHIFT, 0});
+    plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON | ui::MK_CONTROL, 0});
+    EXPECT_TRUE(script.popups().empty());
+    script.answer_popup(ID_WHOLE_X_ELEVATION);
+    plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON, 0});
+    EXPECT_EQ(script.popups().size(), 1u);
+    EXPECT_EQ(plan->window_type(), WINDOW_X_ELEVATION);
+}
+
+}  // namespace

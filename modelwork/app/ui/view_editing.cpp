@@ -1,0 +1,348 @@
+// modelwork/app/ui/view_editing.cpp, namespace mw::app
+#include "modelwork/app/ui/view_editing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/resources.h"
+#include "modelwork/drawing/perspective.h"
+#include "modelwork/drawing/plane.h"
+#include "modelwork/editing/node_edits.h"
+#include "modelwork/editing/undo.h"
+#include "platform/ui/asker.h"
+
+namespace mw::app {
+
+namespace {
+
+// The panel's 87 fields are the editing settings' 87 words, in one order.
+static_assert(sizeof(PanelSettings) == sizeof(EditSettings));
+static_assert(std::is_trivially_copyable_v<PanelSettings> && std::is_trivially_copyable_v<EditSettings>);
+
+struct ModeCommand { int id; int mode; };
+const ModeCommand MODE_COMMANDS[] = {
+    {ID_BEAM, 1}, {ID_COLUMN, 2}, {ID_BRACE, 3}, {ID_SHEAR_MEMBER, 4}, {ID_ISOLATOR, 5}, {ID_NODE, 6},
+    {ID_NODAL_LOAD, 7}, {ID_MASS, 8}, {ID_BOUNDARY, 9}, {ID_RIGID_FLOOR, 10}, {ID_STATIC_LOAD, 11},
+    {ID_SAME_DISPLACEMENT_MODE, 12}, {ID_WALL, 13}, {ID_RIGID_ZONE, 15}, {ID_STRESS_OUTPUT_MODE, 16},
+    {ID_WALL_OPENING, 17}, {ID_JOINT_DISPLAY_EACH, 18}, {ID_TMD, 19}, {ID_BRACE_DAMPER, 20},
+    {ID_CONNECTING_DAMPER, 21}, {ID_SENSOR_POSITION, 22}, {ID_CONTROLLER_POSITION, 23}, {ID_DELETE_UNCODED, 99},
+};
+
+const char* const WHOLE_MODEL_REFUSAL = " !! 全部材表示になっています。各階・各フレーム表示に変更して下さい。";
+
+void say(const std::string& text)
+{
+    if (!text.empty()) ui::message_box(text, ui::MB_OK, "VARDO");
+}
+
+const ui::Pen RED_PEN{ui::PenStyle::solid, 2, ui::rgb(255, 0, 0)};
+constexpr int MARK_RADIUS = 5;
+
+void circle(ui::DC& dc, int x, int y)
+{
+    dc.arc(x - MARK_RADIUS, y - MARK_RADIUS, x + MARK_RADIUS, y + MARK_RADIUS, x + MARK_RADIUS, y,
+           x + MARK_RADIUS, y);
+}
+
+bool plane_window(int type) { return type >= WINDOW_PLAN && type <= WINDOW_X_ELEVATION; }
+
+}  // namespace
+
+ViewEditing::ViewEditing(ModelworkView& view, Program& p) : view_(view), p_(p) { wire(); }
+
+void ViewEditing::wire()
+{
+    ui::CommandMap& c = view_.commands();
+    for (const ModeCommand& m : MODE_COMMANDS) c.on(m.id, [this, mode = m.mode] { arm(mode); });
+    c.on(ID_END_EDITING, [this] { end_mode(); });
+    c.on(ID_UNDO, [this] { undo(); });
+    c.on(ID_EDIT_MODE, [this] {
+        st_.EditOperation = (st_.EditOperation + 1) % 4;
+        view_.settings().EditMode = st_.EditOperation;
+        view_.invalidate();
+    });
+    c.on_update(ID_EDIT_MODE, [this](ui::CommandUI& u) { u.check = st_.EditOperation >= 2 ? 1 : 0; });
+    c.on(ID_GRID_NODE_MODE, [this] { toggle_grid_nodes(); });
+    c.on_update(ID_GRID_NODE_MODE, [this](ui::CommandUI& u) { u.check = p_.display.GridNodeMode == 1 ? 1 : 0; });
+}
+
+void ViewEditing::arm(int mode)
+{
+    if (view_.settings().PlaneMode == 0) return say(WHOLE_MODEL_REFUSAL);
+    const int op = st_.EditOperation;
+    if (mode == 15 && (op == 1 || op == 3))
+        return say(op == 1 ? " !! 剛域の集団登録処理はできません" : " !! 剛域の集団消去処理はできません");
+    if (mode == 99 && op != 2)
+        return say(" !! 登録した任意部材を消去します\n1点指定の消去のみ有効です。1点指定を選択してください");
+    st_.messages_off = p_.switches.RegistrationMessageFlag;
+    std::string message = arm_edit_mode(st_, mode, op, p_.display.GridNodeMode);
+    if (mode == 99 && st_.messages_off == 0)
+        message = " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。";
+    say(message);
+    if (p_.bars) p_.bars->panel().show_edit_mode(100 * (op >= 2 ? 3 : 1) + mode);
+}
+
+void ViewEditing::end_mode()
+{
+    const bool armed = st_.edit_armed == 1;
+    st_.messages_off = p_.switches.RegistrationMessageFlag;
+    say(end_edit_mode(st_));
+    if (!armed) return;
+    view_.invalidate_all();
+    view_.invalidate();
+    if (p_.bars) p_.bars->panel().show_edit_mode(199);
+}
+
+void ViewEditing::undo()
+{
+    if (undo_last_edit(*p_.store)) view_.invalidate();
+}
+
+void ViewEditing::toggle_grid_nodes()
+{
+    p_.display.GridNodeMode = p_.display.GridNodeMode == 1 ? 0 : 1;
+    p_.creation.search_grid_nodes = p_.display.GridNodeMode;
+    view_.invalidate_all();
+    view_.invalidate();
+}
+
+EditContext ViewEditing::context() const
+{
+    EditContext ctx;
+    std::memcpy(static_cast<void*>(&ctx.settings), &p_.panel, sizeof ctx.settings);
+    const app::CreationSettings& c = p_.creation;
+    mw::CreationSettings& k = ctx.creation;
+    k.beam_divisions = c.beam_divisions;
+    k.column_divisions = c.column_divisions;
+    k.follow_grid_lines = c.passing_nodes;
+    k.grid_node_mode = p_.display.GridNodeMode;
+    k.check_all_nodes = c.check_all_nodes;
+    k.brace_divisions = c.brace_divisions;
+    k.imperfection_axis = c.imperfection_axis;
+    k.imperfection_ratio = c.imperfection_ratio;
+    k.division_at_j_end = c.j_end_split;
+    k.imperfection_as_data = c.imperfection_method;
+    k.device_divisions = c.isolator_divisions;
+    k.part_element_offsets = c.isolator_elements;
+    k.part_ratios = c.isolator_ratios;
+    ctx.checks.duplicate_nodes = p_.switches.CheckSameNode;
+    ctx.checks.duplicate_members = p_.switches.CheckSameMember;
+    return ctx;
+}
+
+void ViewEditing::keep(const EditContext& ctx) { std::memcpy(static_cast<void*>(&p_.panel), &ctx.settings, sizeof p_.panel); }
+
+void ViewEditing::show(const std::vector<std::string>& messages)
+{
+    for (const std::string& m : messages) say(m);
+}
+
+void ViewEditing::update_screen_coords()
+{
+    ModelStore& s = *p_.store;
+    const ViewSettings& v = view_.settings();
+    const int cx = view_.width() / 2, cy = view_.height() / 2;
+    if (p_.display.GridNodeMode == 1) {
+        PLANE_PROJECT_GRID_NODES(s.counts, s.grid_nodes, v.ViewKind, v.PlaneMode, v.PlaneIndex, v.DrawScale,
+                                 v.DrawCentre, cx, cy, v.ObliqueFactor, v.ObliqueTurn);
+        // Braces and the one-node modes pick real nodes in grid-node mode too.
+    }
+    MARK_VISIBLE_MEMBERS(v.PlaneMode, v.PlaneIndex, s.counts.n_member, s.member_array, p_.display.NumberingMode,
+                         p_.display.SelectedNumber, v.MemberKindShown);
+    MARK_PLANE_NODES(s.counts, s.node_array, v.ViewKind, v.PlaneMode, v.PlaneIndex);
+    PLANE_PROJECT_NODES(v.ViewKind, v.DrawScale, v.DrawCentre, cx, cy, s.counts.n_node, s.node_array,
+                        s.member_array, v.ObliqueFactor, v.ObliqueTurn);
+}
+
+void ViewEditing::show_marks(const PickMarks& marks)
+{
+    if (marks.point == 0 && marks.line_from == 0) return;
+    const ModelStore& s = *p_.store;
+    auto at = [&](int n, bool grid, int& x, int& y) {
+        x = y = 0;
+        if (grid) {
+            if (n < 1 || n > int(s.grid_nodes.size())) return false;
+            x = int(s.grid_nodes[std::size_t(n - 1)].window[0]), y = int(s.grid_nodes[std::size_t(n - 1)].window[1]);
+        } else {
+            if (n < 1 || n > int(s.node_array.size())) return false;
+            x = int(s.node_array[std::size_t(n - 1)].window_x), y = int(s.node_array[std::size_t(n - 1)].window_y);
+        }
+        return true;
+    };
+    auto dc = view_.get_dc();
+    const ui::Pen old = dc->select(RED_PEN);
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    if (marks.point != 0 && at(marks.point, marks.point_is_grid, x, y)) circle(*dc, x, y);
+    if (marks.line_from != 0 && at(marks.line_from, marks.point_is_grid, x, y) &&
+        at(marks.line_to, marks.point_is_grid, x2, y2)) {
+        dc->move_to(x, y);
+        dc->line_to(x2, y2);
+    }
+    dc->select(old);
+}
+
+void ViewEditing::draw_band(const PickRect& r)
+{
+    auto dc = view_.get_dc();
+    const int old_rop = dc->set_rop2(ui::R2_NOTXORPEN);
+    const ui::Pen old_pen = dc->select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(0, 0, 0)});
+    const ui::Brush old_brush = dc->select(ui::Brush{ui::BrushStyle::null, 0});
+    dc->rectangle(r.left, r.top, r.right, r.bottom);
+    dc->select(old_brush);
+    dc->select(old_pen);
+    dc->set_rop2(old_rop);
+}
+
+void ViewEditing::rigid_zone_pick(int x, int y, bool clear)
+{
+    ModelStore& s = *p_.store;
+    int member = -1, end = 1;
+    NEAREST_MEMBER_END(view_.window_type(), 1, member, s.member_array, s.node_array, s.counts.n_member, x, y, end);
+    if (member < 1) return say(" !! 検索部材が存在しません。");
+    SET_RIGID_ZONE_LENGTH(member, end, s.member_array, clear ? 0.0f : p_.panel.rigid_zone_length);
+    const MemberRecord& m = s.member_array[std::size_t(member - 1)];
+    const NodeRecord& a = s.node_array[std::size_t(m.i_node - 1)];
+    const NodeRecord& b = s.node_array[std::size_t(m.j_node - 1)];
+    const int ax = int(a.window_x), ay = int(a.window_y), bx = int(b.window_x), by = int(b.window_y);
+    // The mark a fifth of the way along from the end set.
+    const int mx = end == 1 ? ax + (bx - ax) / 5 : bx + (ax - bx) / 5;
+    const int my = end == 1 ? ay + (by - ay) / 5 : by + (ay - by) / 5;
+    auto dc = view_.get_dc();
+    const ui::Pen old = dc->select(RED_PEN);
+    circle(*dc, mx, my);
+    dc->select(old);
+}
+
+void ViewEditing::on_mouse(const ui::MouseEvent& e)
+{
+    switch (e.kind) {
+    case ui::MouseEvent::left_down: left_down(e); break;
+    case ui::MouseEvent::left_double: left_double(e); break;
+    case ui::MouseEvent::move: move(e); break;
+    case ui::MouseEvent::left_up: left_up(); break;
+    case ui::MouseEvent::right_down: right_down(e); break;
+    default: break;
+    }
+}
+
+void ViewEditing::left_down(const ui::MouseEvent& e)
+{
+    const int type = view_.window_type();
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    st_.messages_off = p_.switches.RegistrationMessageFlag;
+    const PressRoute r = route_left_press(st_, type, shift, ctrl, e.x, e.y, 0);
+    switch (r.action) {
+    case PressAction::EndMode:
+        view_.invalidate_all();
+        say(r.message);
+        view_.invalidate();
+        break;
+    case PressAction::Undo: undo(); break;
+    case PressAction::PickRegister:
+    case PressAction::PickDelete: {
+        update_screen_coords();
+        if (st_.EditMode == 15) {
+            rigid_zone_pick(e.x, e.y, r.action == PressAction::PickDelete);
+            break;
+        }
+        EditContext ctx = context();
+        const ViewSettings& v = view_.settings();
+        const WindowFrame frame{v.DrawScale, v.DrawCentre[0], v.DrawCentre[1], view_.width(), view_.height()};
+        const PickOutcome out = r.action == PressAction::PickRegister
+                                    ? pick_register(st_, *p_.store, ctx, type - 1, e.x, e.y, frame)
+                                    : pick_delete(st_, *p_.store, ctx, e.x, e.y);
+        keep(ctx);
+        show_marks(out.marks);
+        show(out.messages);
+        break;
+    }
+    case PressAction::StartBand:
+        band_drawn_ = false;
+        break;
+    default: break;
+    }
+}
+
+void ViewEditing::left_double(const ui::MouseEvent& e)
+{
+    const int type = view_.window_type();
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    st_.drag_state = -1;
+    if (type == WINDOW_PERSPECTIVE) {
+        st_.press_window_type = type;
+        st_.drag_state = ctrl ? 3 : shift ? 2 : -1;
+        st_.capture_on = 1;
+    } else if (plane_window(type)) {
+        st_.press_window_type = type;
+        if (!shift && !ctrl) return;
+        st_.drag_state = 3;
+        st_.capture_on = 1;
+    }
+}
+
+void ViewEditing::move(const ui::MouseEvent& e)
+{
+    if (st_.capture_on != 1) return;
+    ViewSettings& v = view_.settings();
+    if (st_.drag_state == 4) {
+        if (band_drawn_) draw_band(st_.band_rect);
+        route_move(st_, e.x, e.y, v.DrawScale, v.DrawCentre[0], v.DrawCentre[1]);
+        draw_band(st_.band_rect);
+        band_drawn_ = true;
+        return;
+    }
+    if (st_.press_window_type == WINDOW_PERSPECTIVE) {
+        const int dx = st_.drag_last_x - e.x, dy = st_.drag_last_y - e.y, s = dx + dy;
+        st_.drag_last_x = e.x, st_.drag_last_y = e.y;
+        switch (st_.drag_state) {
+        case -1: SET_VIEW_PARAM(4, float(s) * 0.002f * p_.perspective.perspective_scale, v.ViewAngles,
+                                v.PerspectiveScale); break;
+        case 0: DRAG_VIEW_PARAM(1, float(dx) * 0.01f, float(dy) * 0.01f, v.ViewAngles); break;
+        case 1: DRAG_VIEW_PARAM(2, float(s) * 0.02f, 0.0f, v.ViewAngles); break;
+        case 2: v.RotationCentre[0] += float(dx) * 10.0f, v.RotationCentre[2] -= float(dy) * 10.0f; break;
+        case 3: v.RotationCentre[1] += float(dx) * 10.0f, v.RotationCentre[2] -= float(dy) * 10.0f; break;
+        default: return;
+        }
+        PERSPECTIVE_SETUP(v.ViewTarget, p_.display.ViewEye, v.PerspectiveScale, v.PerspectiveTransform,
+                          v.ViewAngles);
+        view_.draw_now();
+        return;
+    }
+    if (route_move(st_, e.x, e.y, v.DrawScale, v.DrawCentre[0], v.DrawCentre[1])) view_.draw_now();
+}
+
+void ViewEditing::left_up()
+{
+    if (st_.drag_state != 4) {
+        route_left_release(st_);
+        return;
+    }
+    view_.invalidate();
+    band_drawn_ = false;
+    st_.messages_off = p_.switches.RegistrationMessageFlag;
+    const ReleaseRoute r = route_left_release(st_);
+    update_screen_coords();
+    EditContext ctx = context();
+    const GroupOutcome out = r.action == ReleaseAction::GroupDelete ? group_delete(st_, *p_.store, ctx, r.band)
+                                                                    : group_register(st_, *p_.store, ctx, r.band);
+    keep(ctx);
+    show(out.messages);
+    view_.invalidate_all();
+    say(r.message);
+    if (p_.bars) p_.bars->panel().show_edit_mode(199);
+}
+
+void ViewEditing::right_down(const ui::MouseEvent& e)
+{
+    const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
+    st_.drag_state = ctrl ? 1 : shift ? 0 : 2;
+    if (shift || ctrl || !p_.frame) return;
+    const int id = ui::track_popup_menu(context_menu(), &view_, {e.x, e.y}, p_.frame->chain());
+    if (id != 0) p_.frame->run_command(id);
+}
+
+}  // namespace mw::app

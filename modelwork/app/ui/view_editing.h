@@ -1,0 +1,64 @@
+// modelwork/app/ui/view_editing.h, namespace mw::app
+// The editing side of a model window: the mode commands that arm, cycle
+// and end the editing modes, the undo and grid-node switch commands, and
+// the mouse of the window routed through the editing state (picks, rubber
+// bands, Ctrl undo, Shift end) or, when no mode takes a press, into the
+// window's navigation drags (plane zoom and pan, perspective zoom and
+// turns). Picks are marked in red on the window's backing image and the
+// rubber band is drawn by XOR, both gone with the next repaint.
+#pragma once
+
+#include "modelwork/editing/edit_state.h"
+#include "modelwork/editing/pick_handlers.h"
+#include "platform/ui/frame.h"
+
+namespace mw::app {
+
+class ModelworkView;
+struct Program;
+
+class ViewEditing {
+public:
+    ViewEditing(ModelworkView& view, Program& p);
+
+    // Every mouse event of the window.
+    void on_mouse(const ui::MouseEvent& e);
+
+    EditState& state() { return st_; }
+    const EditState& state() const { return st_; }
+
+    // UpdateScreenCoords: the window coordinates of this window's nodes and
+    // grid nodes (and the members' marks of its storey or frame), which
+    // the pickers read; every window writes the same records, so each
+    // pick refreshes them first.
+    void update_screen_coords();
+
+private:
+    void wire();
+    // A mode command: refused in the whole-model display, else armed.
+    void arm(int mode);
+    void end_mode();
+    void undo();
+    void toggle_grid_nodes();
+
+    void left_down(const ui::MouseEvent& e);
+    void left_double(const ui::MouseEvent& e);
+    void move(const ui::MouseEvent& e);
+    void left_up();
+    void right_down(const ui::MouseEvent& e);
+
+    // The editing context of the program's current settings, and back.
+    EditContext context() const;
+    void keep(const EditContext& ctx);
+    void show(const std::vector<std::string>& messages);
+    void show_marks(const PickMarks& marks);
+    void draw_band(const PickRect& r);
+    void rigid_zone_pick(int x, int y, bool clear);
+
+    ModelworkView& view_;
+    Program& p_;
+    EditState st_;
+    bool band_drawn_ = false;
+};
+
+}  // namespace mw::app
