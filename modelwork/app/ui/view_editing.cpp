@@ -13,6 +13,7 @@
 #include "modelwork/drawing/plane.h"
 #include "modelwork/editing/node_edits.h"
 #include "modelwork/editing/undo.h"
+#include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
 
 namespace mw::app {
@@ -67,6 +68,8 @@ void ViewEditing::wire()
     });
     c.on_update(ID_EDIT_MODE, [this](ui::CommandUI& u) { u.check = st_.EditOperation >= 2 ? 1 : 0; });
     c.on(ID_GRID_NODE_MODE, [this] { toggle_grid_nodes(); });
+    c.on(ID_FLOOR_BRACE, [this] { floor_command(1); });
+    c.on(ID_FLOOR_SHEAR, [this] { floor_command(2); });
     c.on_update(ID_GRID_NODE_MODE, [this](ui::CommandUI& u) { u.check = p_.display.GridNodeMode == 1 ? 1 : 0; });
 }
 
@@ -86,8 +89,62 @@ void ViewEditing::arm(int mode)
     if (p_.bars) p_.bars->panel().show_edit_mode(100 * (op >= 2 ? 3 : 1) + mode);
 }
 
+void ViewEditing::floor_command(int kind)
+{
+    if (view_.settings().PlaneMode == 0) return say(WHOLE_MODEL_REFUSAL);
+    const int op = st_.EditOperation;
+    if (op != 0) {
+        // The group operations search or delete the floors' members.
+        floor_ = FloorPick{};
+        st_.messages_off = 1;
+        arm_edit_mode(st_, 14, op, p_.display.GridNodeMode);
+        st_.messages_off = p_.switches.RegistrationMessageFlag;
+        say(op == 1 ? "床ブレース置換用部材及び床せん断要素を検索します。"
+                    : "床ブレース置換用データ及び床せん断要素の消去処理を実施します。");
+        if (p_.bars) p_.bars->panel().show_edit_mode(op == 1 ? 114 : 314);
+        return;
+    }
+    EditContext ctx = context();
+    const FloorOutcome out = mw::floor_command(floor_, *p_.store, ctx, kind, view_.window_type() - 1);
+    keep(ctx);
+    st_.EditMode = 14;
+    st_.pending_pick = 0;
+    if (out.changed) {
+        view_.invalidate();
+        view_.invalidate_all();
+    }
+    show(out.messages);
+    if (p_.bars) p_.bars->panel().show_edit_mode(114);
+}
+
+void ViewEditing::floor_pick_click(int x, int y)
+{
+    update_screen_coords();
+    // Floors are picked on real nodes, and the nodes are shown.
+    ViewSettings& v = view_.settings();
+    if (p_.display.GridNodeMode == 1 || v.ShowNodeSymbols != 1) {
+        p_.display.GridNodeMode = 0;
+        p_.creation.search_grid_nodes = 0;
+        v.ShowNodeSymbols = 1;
+        say(" 表示モードを変更しました。");
+        update_screen_coords();
+    }
+    const FloorPickOutcome out = pick_floor_node(floor_, *p_.store, x, y);
+    show_marks(out.marks);
+    show(out.messages);
+    if (out.complete) floor_command(floor_.kind);
+}
+
 void ViewEditing::end_mode()
 {
+    if (floor_.kind > 0) {
+        say(end_floor_pick(floor_, st_.EditOperation));
+        view_.invalidate_all();
+        view_.invalidate();
+        st_.capture_on = 0, st_.edit_armed = 0, st_.drag_delete = 0;
+        if (p_.bars) p_.bars->panel().show_edit_mode(199);
+        return;
+    }
     const bool armed = st_.edit_armed == 1;
     st_.messages_off = p_.switches.RegistrationMessageFlag;
     say(end_edit_mode(st_));
@@ -110,8 +167,9 @@ void ViewEditing::toggle_grid_nodes()
     view_.invalidate();
 }
 
-EditContext ViewEditing::context() const
+EditContext ViewEditing::context()
 {
+    consecutive_ = p_.any_models ? consecutive_numbers(*p_.any_models) : ConsecutiveNumbers{};
     EditContext ctx;
     std::memcpy(static_cast<void*>(&ctx.settings), &p_.panel, sizeof ctx.settings);
     const app::CreationSettings& c = p_.creation;
@@ -131,6 +189,7 @@ EditContext ViewEditing::context() const
     k.part_ratios = c.isolator_ratios;
     ctx.checks.duplicate_nodes = p_.switches.CheckSameNode;
     ctx.checks.duplicate_members = p_.switches.CheckSameMember;
+    ctx.checks.consecutive = &consecutive_;
     return ctx;
 }
 
@@ -234,8 +293,9 @@ void ViewEditing::left_down(const ui::MouseEvent& e)
     const int type = view_.window_type();
     const bool shift = (e.keys & ui::MK_SHIFT) != 0, ctrl = (e.keys & ui::MK_CONTROL) != 0;
     st_.messages_off = p_.switches.RegistrationMessageFlag;
-    const PressRoute r = route_left_press(st_, type, shift, ctrl, e.x, e.y, 0);
+    const PressRoute r = route_left_press(st_, type, shift, ctrl, e.x, e.y, floor_.kind);
     switch (r.action) {
+    case PressAction::FloorPick: floor_pick_click(e.x, e.y); break;
     case PressAction::EndMode:
         view_.invalidate_all();
         say(r.message);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "modelwork/editing/edit_state.h"
+#include "modelwork/editing/floor_replacement.h"
 #include "modelwork/editing/pick_handlers.h"
 #include "platform/ui/frame.h"
 
@@ -26,6 +27,8 @@ public:
 
     EditState& state() { return st_; }
     const EditState& state() const { return st_; }
+    // The floor-replacement pick under way (kind 0: none).
+    const FloorPick& floor_pick() const { return floor_; }
 
     // UpdateScreenCoords: the window coordinates of this window's nodes and
     // grid nodes (and the members' marks of its storey or frame), which
@@ -40,6 +43,9 @@ private:
     void end_mode();
     void undo();
     void toggle_grid_nodes();
+    // 32946 (kind 1, braces) and 32948 (kind 2, shear elements).
+    void floor_command(int kind);
+    void floor_pick_click(int x, int y);
 
     void left_down(const ui::MouseEvent& e);
     void left_double(const ui::MouseEvent& e);
@@ -48,7 +54,7 @@ private:
     void right_down(const ui::MouseEvent& e);
 
     // The editing context of the program's current settings, and back.
-    EditContext context() const;
+    EditContext context();
     void keep(const EditContext& ctx);
     void show(const std::vector<std::string>& messages);
     void show_marks(const PickMarks& marks);
@@ -58,6 +64,8 @@ private:
     ModelworkView& view_;
     Program& p_;
     EditState st_;
+    FloorPick floor_;
+    ConsecutiveNumbers consecutive_{};
     bool band_drawn_ = false;
 };
 

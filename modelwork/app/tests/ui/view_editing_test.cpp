@@ -4,6 +4,7 @@
 // the scripted asker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -41,20 +42,28 @@ struct Editing : mw::app::test::ProgramOnExample {
         ASSERT_EQ(plan->window_type(), WINDOW_PLAN);
         ASSERT_EQ(perspective->window_type(), WINDOW_PERSPECTIVE);
     }
-    // The example has no grid lines: three X lines 600 apart and two Y
-    // lines 500 apart on every level of the model.
+    // The example has no grid lines: its frame stands on three X lines 600
+    // apart, two Y lines 500 apart and four levels 350 apart; the grid is
+    // laid on it and its nodes given their storey and lines, as a model
+    // built on a grid has them.
     void add_grid()
     {
         mw::ModelStore& s = *program.store;
         mw::ModelCounts& c = s.counts;
-        if (c.n_level < 2) c.n_level = 2;
+        c.n_level = 4, c.n_storey = 3;
         c.n_x_line = 3, c.n_y_line = 2;
+        for (int n = 1; n <= c.n_node; ++n) {
+            mw::NodeRecord& r = s.node_array[std::size_t(n - 1)];
+            r.storey = int(std::lround(r.z / 350)) + 1;
+            r.x_line = int(std::lround(r.x / 600)) + 1;
+            r.y_line = int(std::lround(r.y / 500)) + 1;
+        }
         ASSERT_EQ(mw::alloc_grid_arrays(s, 0), 0);
         for (auto& l : s.grid_x_lines) l.span = 600;
         for (auto& l : s.grid_y_lines) l.span = 500;
         for (auto& l : s.storey_table) l.height = 350;
         mw::GRID_NODE_COORDS(c, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
-        ASSERT_EQ(c.grid_node_state, 3 * 2 * c.n_level);
+        ASSERT_EQ(c.grid_node_state, 3 * 2 * 4);
         program.display.GridDefined = 1;
     }
     void run(ModelworkView* v, int id)
@@ -361,6 +370,70 @@ TEST_F(Editing, ContextMenuOpensAsTheRightButtonGoesDownAndOnlyWithoutShiftOrCtr
     plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON, 0});
     EXPECT_EQ(script.popups().size(), 1u);
     EXPECT_EQ(plan->window_type(), WINDOW_X_ELEVATION);
+}
+
+// Four corner nodes of the plan's storey: the corners of the box of its
+// nodes, when nodes stand on all four.
+bool storey_corners(const mw::ModelStore& s, int (&c)[4])
+{
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int n = 1; n <= s.counts.n_node; ++n) {
+        const mw::NodeRecord& r = s.node_array[std::size_t(n - 1)];
+        if (r.state < 1) continue;
+        x0 = std::min(x0, r.x), x1 = std::max(x1, r.x), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    }
+    const float want[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int k = 0; k < 4; ++k) {
+        c[k] = 0;
+        for (int n = 1; n <= s.counts.n_node && c[k] == 0; ++n) {
+            const mw::NodeRecord& r = s.node_array[std::size_t(n - 1)];
+            if (r.state >= 1 && r.x == want[k][0] && r.y == want[k][1]) c[k] = n;
+        }
+        if (c[k] == 0) return false;
+    }
+    return true;
+}
+
+TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();   // grid-node mode on: the floor pick turns it off
+    oks(script, 2);
+    run(plan, ID_FLOOR_BRACE);
+    EXPECT_EQ(plan->editing().floor_pick().kind, 1);
+    EXPECT_EQ(program.bars->panel().text(1098), "床置換要素設定");
+    // The first press turns the display to real nodes and says so.
+    plan->on_mouse({ui::MouseEvent::left_down, 1, 1, ui::MK_LBUTTON, 0});
+    EXPECT_EQ(program.display.GridNodeMode, 0);
+    EXPECT_EQ(plan->settings().ShowNodeSymbols, 1);
+    EXPECT_EQ(plan->editing().floor_pick().count, 1);
+    // The corners of the storey, clockwise.
+    plan->editing().update_screen_coords();
+    int c[4];
+    ASSERT_TRUE(storey_corners(*program.store, c));
+    oks(script, 1);
+    run(plan, ID_END_EDITING);   // the stray pick goes with the round
+    oks(script, 1);
+    run(plan, ID_FLOOR_BRACE);
+    const int members = program.store->counts.n_member, floors = program.store->counts.n_floor;
+    for (int n : c) {
+        const mw::NodeRecord& r = program.store->node_array[std::size_t(n - 1)];
+        // Shift and Ctrl do not end a floor pick: every press is a corner.
+        press(plan, int(r.window_x), int(r.window_y), n == c[1] ? ui::MK_SHIFT : 0u);
+    }
+    ASSERT_EQ(program.store->counts.n_member, members + 2);
+    EXPECT_EQ(program.store->member(members + 1).i_node, c[0]);
+    EXPECT_EQ(program.store->member(members + 1).j_node, c[2]);
+    EXPECT_EQ(program.store->member(members + 2).i_node, c[1]);
+    EXPECT_EQ(program.store->member(members + 2).j_node, c[3]);
+    EXPECT_EQ(program.store->member(members + 1).kind, 8);
+    EXPECT_EQ(program.store->counts.n_floor, floors + 1);
+    EXPECT_EQ(plan->editing().floor_pick().count, 0);   // the next floor may be picked
+    script.clear();
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"床ブレース登録処理を中止します"});
+    EXPECT_EQ(plan->editing().floor_pick().kind, 0);
 }
 
 }  // namespace
