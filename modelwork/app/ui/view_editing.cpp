@@ -8,10 +8,13 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/editing/editing_dialogs.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
+#include "modelwork/editing/names.h"
 #include "modelwork/editing/node_edits.h"
+#include "modelwork/editing/stress_output.h"
 #include "modelwork/editing/undo.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
@@ -70,7 +73,78 @@ void ViewEditing::wire()
     c.on(ID_GRID_NODE_MODE, [this] { toggle_grid_nodes(); });
     c.on(ID_FLOOR_BRACE, [this] { floor_command(1); });
     c.on(ID_FLOOR_SHEAR, [this] { floor_command(2); });
+    wire_dialogs();
     c.on_update(ID_GRID_NODE_MODE, [this](ui::CommandUI& u) { u.check = p_.display.GridNodeMode == 1 ? 1 : 0; });
+}
+
+namespace {
+
+std::string field(const char (&f)[5])
+{
+    std::string t(f, strnlen(f, sizeof f));
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+}  // namespace
+
+void ViewEditing::wire_dialogs()
+{
+    ui::CommandMap& c = view_.commands();
+    c.on(ID_MEMBER_KINDS_SHOWN, [this] {
+        MemberKindsDialog d;
+        ViewSettings& v = view_.settings();
+        for (int k = 0; k < 7; ++k) d.shown[std::size_t(k)] = v.MemberKindShown[std::size_t(k + 1)] == 1 ? 1 : 0;
+        if (d.do_modal() != ui::IDOK) return;
+        store_member_kinds(v.MemberKindShown, d.shown);
+        view_.invalidate();
+    });
+    c.on(ID_STRUCTURE_TITLE, [this] {
+        StructureTitleDialog d;
+        d.load_title(*p_.store);
+        if (d.do_modal() != ui::IDOK) return;
+        store_structure_title(*p_.store, std::vector<std::string>(d.lines.begin(), d.lines.end()), d.count);
+    });
+    c.on(ID_STRESS_OUTPUT_ALL, [this] {
+        const ModelStore& s = *p_.store;
+        std::vector<std::string> storeys, floors, x_lines, y_lines;
+        for (int k = 0; k < s.counts.n_storey && k < int(s.storey_table.size()); ++k)
+            storeys.push_back(field(s.storey_table[std::size_t(k)].storey_label));
+        for (int k = 0; k < s.counts.n_level && k < int(s.storey_table.size()); ++k)
+            floors.push_back(field(s.storey_table[std::size_t(k)].level_label));
+        for (int k = 0; k < s.counts.n_x_line && k < int(s.grid_x_lines.size()); ++k)
+            x_lines.push_back(field(s.grid_x_lines[std::size_t(k)].label));
+        for (int k = 0; k < s.counts.n_y_line && k < int(s.grid_y_lines.size()); ++k)
+            y_lines.push_back(field(s.grid_y_lines[std::size_t(k)].label));
+        StressOutputDialog d(storeys, floors, x_lines, y_lines);
+        if (d.do_modal() != ui::IDOK) return;
+        // The boxes of the other start count for nothing.
+        std::array<int, 4> clear{}, set{};
+        if (d.mode == 0 || d.mode == 1) clear = d.clear;
+        if (d.mode == 0 || d.mode == 2) set = d.set;
+        view_.invalidate();
+        SET_STRESS_OUTPUT_FLAGS(p_.store->counts.n_member, p_.store->member_array, d.mode, d.selection, clear, set,
+                                d.lines, d.storeys);
+        RedrawAllViews(p_.views, p_.sender());
+    });
+}
+
+void ViewEditing::register_floor_group(const PickRect& band)
+{
+    ModelStore& s = *p_.store;
+    int count = 0;
+    std::vector<int> members;
+    MEMBERS_IN_RECT(1, band, count, 1, members, s.member_array, s.node_array, s.counts.n_member, 8);
+    // Floors of members outside the band are held out while the dialog runs.
+    const int n = std::min<int>(s.counts.n_floor, int(s.floor_array.size()));
+    for (int f = 0; f < n; ++f) {
+        FloorRecord& r = s.floor_array[std::size_t(f)];
+        if (r.state == 1 && std::find(members.begin(), members.end(), r.panel_member) == members.end()) r.state = -2;
+    }
+    FloorDataDialog d(s);
+    d.do_modal();
+    for (int f = 0; f < n; ++f)
+        if (s.floor_array[std::size_t(f)].state == -2) s.floor_array[std::size_t(f)].state = 1;
 }
 
 void ViewEditing::arm(int mode)
@@ -387,10 +461,15 @@ void ViewEditing::left_up()
     const ReleaseRoute r = route_left_release(st_);
     update_screen_coords();
     EditContext ctx = context();
-    const GroupOutcome out = r.action == ReleaseAction::GroupDelete ? group_delete(st_, *p_.store, ctx, r.band)
-                                                                    : group_register(st_, *p_.store, ctx, r.band);
-    keep(ctx);
-    show(out.messages);
+    if (st_.EditMode == 14 && r.action == ReleaseAction::GroupRegister) {
+        register_floor_group(r.band);
+    } else {
+        const GroupOutcome out = r.action == ReleaseAction::GroupDelete
+                                     ? group_delete(st_, *p_.store, ctx, r.band)
+                                     : group_register(st_, *p_.store, ctx, r.band);
+        keep(ctx);
+        show(out.messages);
+    }
     view_.invalidate_all();
     say(r.message);
     if (p_.bars) p_.bars->panel().show_edit_mode(199);
@@ -403,6 +482,52 @@ void ViewEditing::right_down(const ui::MouseEvent& e)
     if (shift || ctrl || !p_.frame) return;
     const int id = ui::track_popup_menu(context_menu(), &view_, {e.x, e.y}, p_.frame->chain());
     if (id != 0) p_.frame->run_command(id);
+}
+
+void wire_editing_frame_commands(Program& p)
+{
+    ui::CommandMap& c = p.frame->commands();
+    auto refresh = [&p](std::initializer_list<int> pages) {
+        if (!p.bars) return;
+        for (int page : pages) p.bars->panel().refresh(page);
+    };
+    c.on(ID_BOUNDARY_PANEL, [&p, refresh] {
+        BoundaryDialog d;
+        std::copy(std::begin(p.panel.fixity), std::end(p.panel.fixity), d.fixity);
+        std::copy(std::begin(p.panel.local_rotation), std::end(p.panel.local_rotation), d.angles);
+        if (d.do_modal() != ui::IDOK) return;
+        std::copy(std::begin(d.fixity), std::end(d.fixity), p.panel.fixity);
+        std::copy(std::begin(d.angles), std::end(d.angles), p.panel.local_rotation);
+        p.panel.boundary_type = d.boundary_type;
+        refresh({6});
+    });
+    c.on(ID_LOAD_PANEL, [&p, refresh] {
+        LoadDialog d;
+        for (int k = 0; k < 12; ++k) d.loads[k / 6][k % 6] = p.panel.static_loads[k];
+        for (int k = 0; k < 18; ++k) d.loads[2 + k / 6][k % 6] = p.panel.dynamic_loads[k];
+        if (d.do_modal() != ui::IDOK) return;
+        for (int k = 0; k < 12; ++k) p.panel.static_loads[k] = d.loads[k / 6][k % 6];
+        for (int k = 0; k < 18; ++k) p.panel.dynamic_loads[k] = d.loads[2 + k / 6][k % 6];
+        refresh({3, 4});
+    });
+    c.on(ID_MASS_PANEL, [&p, refresh] {
+        MassDialog d;
+        d.weights[0] = p.panel.weights[0], d.weights[1] = p.panel.weights[1];
+        if (d.do_modal() != ui::IDOK) return;
+        p.panel.weights[0] = d.weights[0], p.panel.weights[1] = d.weights[1];
+        refresh({5});
+    });
+    c.on(ID_MEMBER_PANEL, [&p, refresh] {
+        MemberSettingsDialog d(p.store->counts.n_element);
+        d.element = p.panel.element, d.group = p.panel.member_group, d.rotation = p.panel.rotation;
+        d.rigid_zone[0] = p.panel.rigid_zone[0], d.rigid_zone[1] = p.panel.rigid_zone[1];
+        d.shear_stiffness[0] = p.panel.shear_stiffness[0], d.shear_stiffness[1] = p.panel.shear_stiffness[1];
+        if (d.do_modal() != ui::IDOK) return;
+        p.panel.element = d.element, p.panel.member_group = d.group, p.panel.rotation = d.rotation;
+        p.panel.rigid_zone[0] = d.rigid_zone[0], p.panel.rigid_zone[1] = d.rigid_zone[1];
+        p.panel.shear_stiffness[0] = d.shear_stiffness[0], p.panel.shear_stiffness[1] = d.shear_stiffness[1];
+        refresh({1});
+    });
 }
 
 }  // namespace mw::app

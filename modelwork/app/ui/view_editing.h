@@ -38,6 +38,9 @@ public:
 
 private:
     void wire();
+    void wire_dialogs();
+    // Mode 14's band: the floors of the members in it shown in dialog 286.
+    void register_floor_group(const PickRect& band);
     // A mode command: refused in the whole-model display, else armed.
     void arm(int mode);
     void end_mode();
@@ -68,5 +71,10 @@ private:
     ConsecutiveNumbers consecutive_{};
     bool band_drawn_ = false;
 };
+
+// The main frame's setting dialogs of the editing values: boundary (174),
+// loads (176), node weights (220) and member settings (215), each back into
+// the program's panel settings on OK only, the panel's page refreshed.
+void wire_editing_frame_commands(Program& p);
 
 }  // namespace mw::app
