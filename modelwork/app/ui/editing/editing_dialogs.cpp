@@ -48,7 +48,7 @@ BoundaryDialog::BoundaryDialog() : ui::Dialog(174, pick("境界条件の設定",
     edit(1030, pick("Ｚ軸回転角：", "Turn about Z:"));
     next_row();
     ok_cancel();
-    for (int id : FIXITY_BOXES) on_change(id, [this] { boxes_changed(); });
+    for (int id : FIXITY_BOXES) on_button(id, [this] { boxes_changed(); });
     on_change(1000, [this] { type_chosen(); });
     set_exchange([this](ui::DataExchange& dx) {
         for (int k = 0; k < 3; ++k) ui::ddx_real(dx, 1028 + k, angles[k]);
@@ -280,10 +280,10 @@ StressOutputDialog::StressOutputDialog(const std::vector<std::string>& storey_na
     label("３：通りを選択した場合、全部材設定や削除、及び詳細選択項目はこの通りに対して適用されます。");
     next_row();
     ok_cancel();
-    for (int id : {1701, 1008, 1007}) on_change(id, [this] { mode_changed(); });
-    for (int id : {1006, 1009, 1010, 1011, 1012}) on_change(id, [this] { selection_changed(); });
+    for (int id : {1701, 1008, 1007}) on_button(id, [this] { mode_changed(); });
+    for (int id : {1006, 1009, 1010, 1011, 1012}) on_button(id, [this] { selection_changed(); });
     for (int k = 0; k < 8; ++k)
-        on_change(1702 + k, [this, k] {
+        on_button(1702 + k, [this, k] {
             const int cls = k % 4;
             enable(1710 + 2 * cls, true);
             enable(1711 + 2 * cls, true);

@@ -1,0 +1,207 @@
+// The editing dialogs through Modelwork's own commands on the example case:
+// each dialog opened by its command number, answered by the scripted
+// asker, and what it leaves in the program's settings or in the model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modelwork/app/tests/ui/editing_fixture.h"
+#include "modelwork/app/ui/editing/editing_dialogs.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/dialog.h"
+#include "structure/model/member_code.h"
+
+namespace {
+
+using namespace mw::app;
+using mw::app::test::Editing;
+using mw::app::test::oks;
+
+TEST_F(Editing, BoundaryDialogFollowsTheBoxesAndStoresTheirType)
+{
+    ui::ScriptedAsker script;
+    const std::int32_t pin[6] = {-1, -1, -1, 0, 0, 0};
+    std::copy(pin, pin + 6, program.panel.fixity);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), ui::pick("境界条件の設定", "Boundary Conditions"));
+        EXPECT_EQ(d.combo_index(1000), 3);   // code 2, "ピン"
+        EXPECT_EQ(d.checked(1071), 1);
+        EXPECT_EQ(d.checked(1016), 1);
+        EXPECT_EQ(d.checked(1018), 0);
+        // "固定" checks all six; unchecking θz makes it "任意".
+        d.set_combo_index(1000, 2);
+        for (int id : {1071, 1072, 1016, 1018, 1019, 1020}) EXPECT_EQ(d.checked(id), 1);
+        d.press(1020);
+        EXPECT_EQ(d.checked(1020), 0);
+        EXPECT_EQ(d.combo_index(1000), 0);
+        // "任意" with u and θx: what the boxes say is stored.
+        for (int id : {1072, 1016, 1019}) d.press(id);
+        d.set_text(1030, "45");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    frame->run_command(ID_BOUNDARY_PANEL);
+    const std::int32_t expected[6] = {-1, 0, 0, -1, 0, 0};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(program.panel.fixity[k], expected[k]) << k;
+    EXPECT_EQ(program.panel.boundary_type, -1);
+    EXPECT_FLOAT_EQ(program.panel.local_rotation[2], 45.0f);
+    // Cancel changes nothing.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_combo_index(1000, 2);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_BOUNDARY_PANEL);
+    EXPECT_EQ(program.panel.boundary_type, -1);
+    EXPECT_EQ(program.panel.fixity[1], 0);
+}
+
+TEST_F(Editing, LoadAndWeightDialogsWriteEachValueToItsCaseAndComponent)
+{
+    ui::ScriptedAsker script;
+    program.panel.dynamic_loads[17] = 2.5f;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(LoadDialog::control(4, 5)), "2.5");
+        d.set_text(LoadDialog::control(0, 0), "10");    // static 1 Px
+        d.set_text(LoadDialog::control(1, 4), "-3.25");  // static 2 My
+        d.set_text(LoadDialog::control(3, 2), "7");     // dynamic 2 Pz
+        d.press(ui::IDOK);
+        return 0;
+    });
+    frame->run_command(ID_LOAD_PANEL);
+    EXPECT_FLOAT_EQ(program.panel.static_loads[0], 10.0f);
+    EXPECT_FLOAT_EQ(program.panel.static_loads[10], -3.25f);
+    EXPECT_FLOAT_EQ(program.panel.dynamic_loads[8], 7.0f);
+    EXPECT_FLOAT_EQ(program.panel.dynamic_loads[17], 2.5f);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1031, "12.5");
+        d.set_text(1032, "30");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    frame->run_command(ID_MASS_PANEL);
+    EXPECT_FLOAT_EQ(program.panel.weights[0], 12.5f);
+    EXPECT_FLOAT_EQ(program.panel.weights[1], 30.0f);
+}
+
+TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
+{
+    ui::ScriptedAsker script;
+    const int n = program.store->counts.n_element;
+    ASSERT_GT(n, 0);
+    // The panel on another page: its member page rebuilds its own values.
+    program.bars->panel().show_type(3);
+    script.answer(ui::IDOK);
+    script.answer_dialog([n](ui::Dialog& d) {
+        d.set_text(1031, std::to_string(n + 1));
+        d.set_text(1033, "30");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1031, std::to_string(n));
+        d.set_text(1037, "90");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    frame->run_command(ID_MEMBER_PANEL);
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{"!! 要素番号「" + std::to_string(n + 1) + "」が存在しません。"});
+    EXPECT_EQ(program.panel.element, n);
+    EXPECT_FLOAT_EQ(program.panel.rigid_zone[0], 30.0f);
+    EXPECT_FLOAT_EQ(program.panel.rotation, 90.0f);
+}
+
+TEST_F(Editing, MemberKindsShownTakeTheDampersWithTheIsolators)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        for (int id = 1012; id <= 1018; ++id) EXPECT_EQ(d.checked(id), 1);
+        d.set_check(1013, 0);   // X beams
+        d.set_check(1016, 0);   // isolators and dampers
+        d.press(ui::IDOK);
+        return 0;
+    });
+    run(plan, ID_MEMBER_KINDS_SHOWN);
+    const auto& k = plan->settings().MemberKindShown;
+    EXPECT_EQ(k[1], 1);
+    EXPECT_EQ(k[2], 0);
+    EXPECT_EQ(k[5], 0);
+    EXPECT_EQ(k[10], 0);
+    EXPECT_EQ(k[11], 1);
+    EXPECT_EQ(perspective->settings().MemberKindShown[2], 1);   // the window's own switches
+}
+
+TEST_F(Editing, StructureTitleTakesItsLinesWhenChanged)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(1001));
+        EXPECT_FALSE(d.enabled(1044));
+        d.press(1014);
+        EXPECT_TRUE(d.enabled(1001));
+        d.set_text(1001, "2");
+        EXPECT_TRUE(d.enabled(1045));
+        EXPECT_FALSE(d.enabled(1046));
+        d.set_text(1044, "三層骨組");
+        d.set_text(1045, "test");
+        d.set_text(1001, "9");   // refused on OK
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1001, "2");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    script.answer(ui::IDOK);
+    run(plan, ID_STRUCTURE_TITLE);
+    const mw::ModelStore& s = *program.store;
+    ASSERT_EQ(s.counts.title_count, 2);
+    ASSERT_GE(s.structure_title.size(), 2u);
+    EXPECT_EQ(s.structure_title[0], std::string("三層骨組") + std::string(80 - 8, ' '));
+    EXPECT_EQ(s.structure_title[1].substr(0, 5), "test ");
+    EXPECT_EQ(script.messages().size(), 1u);   // the range message
+}
+
+TEST_F(Editing, BatchStressOutputClearsAllButTheChosenColumns)
+{
+    ui::ScriptedAsker script;
+    // The example's members coded as a model built on the grid has them:
+    // columns (kind 1) and X or Y beams (2, 3) with the lower end's storey.
+    mw::ModelStore& st = *program.store;
+    for (int m = 1; m <= st.counts.n_member; ++m) {
+        mw::MemberRecord& r = st.member_array[std::size_t(m - 1)];
+        const mw::NodeRecord& a = st.node_array[std::size_t(r.i_node - 1)];
+        const mw::NodeRecord& b = st.node_array[std::size_t(r.j_node - 1)];
+        const int kind = a.z != b.z ? 1 : a.y == b.y ? 2 : 3;
+        dyn::ENCODE_MEMBER_CODE(r.code, std::min(a.y_line, b.y_line), std::min(a.x_line, b.x_line), 1,
+                                std::min(a.storey, b.storey), kind);
+    }
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1007);   // "全部材出力削除"
+        EXPECT_FALSE(d.enabled(1702));
+        EXPECT_TRUE(d.enabled(1706));
+        d.press(1706);   // columns set
+        EXPECT_TRUE(d.enabled(1710));
+        d.set_combo_index(1711, 2);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    run(plan, ID_STRESS_OUTPUT_ALL);
+    const mw::ModelStore& s = *program.store;
+    int columns = 0, others = 0;
+    for (int m = 1; m <= s.counts.n_member; ++m) {
+        const mw::MemberRecord& r = s.member_array[std::size_t(m - 1)];
+        int y = 0, x = 0, last = 0, storey = 0, kind = 0;
+        dyn::DECODE_MEMBER_CODE(r.code, y, x, last, storey, kind);
+        SCOPED_TRACE(m);
+        if (kind == 1 && storey >= 1 && storey <= 3) {
+            EXPECT_EQ(r.stress_output, 0);
+            ++columns;
+        } else {
+            EXPECT_EQ(r.stress_output, 1);
+            ++others;
+        }
+    }
+    EXPECT_GT(columns, 0);
+    EXPECT_GT(others, 0);
+}
+
+}  // namespace
