@@ -312,6 +312,33 @@ TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
     run(plan, ID_END_EDITING);
     EXPECT_EQ(script.messages(), std::vector<std::string>{"床ブレース登録処理を中止します"});
     EXPECT_EQ(plan->editing().floor_pick().kind, 0);
+
+    // The search band of the group operation shows the floor of the members
+    // in it in dialog 286, where a change is written back.
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 1);
+    run(plan, ID_FLOOR_BRACE);
+    EXPECT_EQ(plan->editing().state().EditMode, 14);
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1524);
+        EXPECT_EQ(g.rows(), 2);
+        EXPECT_EQ(g.text(1, 0), std::to_string(floors + 1));
+        EXPECT_EQ(g.text(1, 4), std::to_string(members + 1));
+        EXPECT_EQ(g.text(1, 5), "4");
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(g.text(1, 6 + k), std::to_string(c[k]));
+        g.set_text(1, 1, "変更");
+        g.set_text(1, 2, "20");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    script.clear();
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"登録処理を中止します"});
+    const mw::FloorRecord& r = program.store->floor_array[std::size_t(floors)];
+    EXPECT_FLOAT_EQ(r.thickness, 20.0f);
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.panel_member, members + 1);
 }
 
 }  // namespace
