@@ -9,6 +9,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
+#include "modelwork/app/ui/editing/member_panel.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
@@ -469,6 +470,13 @@ void ViewEditing::left_up()
                                      : group_register(st_, *p_.store, ctx, r.band);
         keep(ctx);
         show(out.messages);
+        // The members a registering band found go to the member panel.
+        const int mode = st_.EditMode;
+        const bool panel_mode = (mode >= 1 && mode <= 5) || mode == 13 || (mode >= 19 && mode <= 21);
+        if (r.action == ReleaseAction::GroupRegister && out.members && !out.list.empty() && panel_mode) {
+            MemberPanel panel(*p_.store, out.list, mode == 13 ? 1 : 0);
+            panel.do_modal();
+        }
     }
     view_.invalidate_all();
     say(r.message);

@@ -341,4 +341,58 @@ TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
     EXPECT_EQ(r.panel_member, members + 1);
 }
 
+TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    const int m = program.store->counts.n_member;   // the beam's last member
+    program.store->member(m).rigid_zone[0] = 12.345678f;
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    // A j end of 0 is refused and the panel stays; Cancel then writes nothing.
+    script.answer(ui::IDOK);
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098), e = d.grid_view(1100);
+        int row = 0;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(m)) row = r;
+        EXPECT_GT(row, 0);
+        EXPECT_EQ(e.text(row, 3), "12.35");
+        g.set_text(row, 3, "7");
+        e.set_text(row, 2, "0");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        return int(ui::IDCANCEL);
+    });
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_NE(program.store->member(m).group, 7);
+    EXPECT_NE(program.store->member(m).j_node, 0);
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages()[script.messages().size() - 2], "!! 1以上の節点番号を入力してください。");
+    // Confirmed: the group is written, the rigid zone keeps its precision.
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098);
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(m)) g.set_text(r, 3, "7");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(program.store->member(m).group, 7);
+    EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
+}
+
 }  // namespace
