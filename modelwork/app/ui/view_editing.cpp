@@ -10,6 +10,7 @@
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
 #include "modelwork/app/ui/editing/member_panel.h"
+#include "modelwork/app/ui/editing/wall_opening_dialog.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
@@ -351,6 +352,31 @@ void ViewEditing::rigid_zone_pick(int x, int y, bool clear)
     dc->select(old);
 }
 
+void ViewEditing::wall_opening_pick(int x, int y, bool clear)
+{
+    ModelStore& s = *p_.store;
+    int wall = -1;
+    NEAREST_MEMBER(1, wall, s.member_array, s.node_array, s.counts.n_member, 7, x, y);
+    if (wall < 1) return say("!! 壁部材はゼロです。処理をやり直して下さい。");
+    const MemberRecord& m = s.member_array[std::size_t(wall - 1)];
+    PickMarks marks;
+    marks.line_from = m.i_node, marks.line_to = m.j_node;
+    show_marks(marks);
+    EditContext ctx = context();
+    WallOpeningForm form = load_wall_opening_form(s, wall, ctx.settings);
+    if (clear) {
+        std::string message;
+        form.n_openings = 0;
+        form.valid = 1;
+        if (!accept_wall_openings(s, form, message)) return say(message);
+    } else {
+        WallOpeningDialog d(s, form);
+        if (d.do_modal() != ui::IDOK) return;
+    }
+    // Told, not swallowed: the wall keeps what it had.
+    if (store_wall_openings(s, wall, form) != 0) say(" !! 開口部データを登録できませんでした。");
+}
+
 void ViewEditing::on_mouse(const ui::MouseEvent& e)
 {
     switch (e.kind) {
@@ -382,6 +408,10 @@ void ViewEditing::left_down(const ui::MouseEvent& e)
         update_screen_coords();
         if (st_.EditMode == 15) {
             rigid_zone_pick(e.x, e.y, r.action == PressAction::PickDelete);
+            break;
+        }
+        if (st_.EditMode == 17) {
+            wall_opening_pick(e.x, e.y, r.action == PressAction::PickDelete);
             break;
         }
         EditContext ctx = context();

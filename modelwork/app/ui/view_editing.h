@@ -63,6 +63,8 @@ private:
     void show_marks(const PickMarks& marks);
     void draw_band(const PickRect& r);
     void rigid_zone_pick(int x, int y, bool clear);
+    // Mode 17: the openings of the wall nearest the press (cleared by a delete).
+    void wall_opening_pick(int x, int y, bool clear);
 
     ModelworkView& view_;
     Program& p_;

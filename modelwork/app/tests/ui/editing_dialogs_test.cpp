@@ -3,11 +3,13 @@
 // asker, and what it leaves in the program's settings or in the model.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "modelwork/app/tests/ui/editing_fixture.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
+#include "modelwork/app/ui/editing/wall_opening_dialog.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
 #include "structure/model/member_code.h"
@@ -202,6 +204,67 @@ TEST_F(Editing, BatchStressOutputClearsAllButTheChosenColumns)
     }
     EXPECT_GT(columns, 0);
     EXPECT_GT(others, 0);
+}
+
+// The example's first Y frame gets a wall between nodes 1 (0, 0, 0), 2
+// (600, 0, 0), 7 (0, 0, 350) and 8 (600, 0, 350): Lw 600, Hw 350. With the
+// clear size 540 x 260 an opening 180 x 200 gives r0 = sqrt(36000 / 140400)
+// = 0.5064, refused; 90 x 200 gives sqrt(18000 / 140400) = 0.3581 and r1 =
+// sqrt(18000 / 210000) = 0.2928.
+TEST_F(Editing, WallOpeningsRefuseARatioAboveTheLimitAndStoreOneBelow)
+{
+    ui::ScriptedAsker script;
+    mw::ModelStore& s = *program.store;
+    if (s.counts.n_member + 1 > int(s.member_array.size())) {
+        s.member_array.resize(std::size_t(s.counts.n_member + 10));
+        s.counts.capacity[mw::SLOT_MEMBER] = int(s.member_array.size());
+    }
+    mw::MemberRecord w;
+    w.i_node = 1, w.j_node = 2, w.kind = 7, w.state = 1;
+    const int corners[4] = {1, 2, 7, 8};
+    std::copy(corners, corners + 4, w.wall_corner);
+    dyn::ENCODE_MEMBER_CODE(w.code, 1, 1, 1, 1, 7);
+    s.member_array[std::size_t(s.counts.n_member++)] = w;
+    const int wall = s.counts.n_member;
+
+    run(elevation, ID_Y_FIRST);
+    oks(script, 1);
+    run(elevation, ID_WALL_OPENING);
+    ASSERT_EQ(elevation->editing().state().EditMode, 17);
+    elevation->editing().update_screen_coords();
+    const mw::NodeRecord& a = s.node_array[0];
+    const mw::NodeRecord& b = s.node_array[1];
+    const int x = int((a.window_x + b.window_x) / 2), y = int((a.window_y + b.window_y) / 2);
+    script.clear();
+    oks(script, 2);
+    script.answer_dialog([wall](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1716), std::to_string(wall));
+        d.set_text(1726, "540");
+        d.set_text(1727, "260");
+        d.set_combo_index(1729, 1);
+        EXPECT_TRUE(d.enabled(WallOpeningDialog::control(0, 0)));
+        EXPECT_FALSE(d.enabled(WallOpeningDialog::control(1, 0)));
+        const char* opening[4] = {"100", "50", "180", "200"};
+        for (int v = 0; v < 4; ++v) d.set_text(WallOpeningDialog::control(0, v), opening[v]);
+        d.press(1771);
+        EXPECT_EQ(d.text(1772).substr(0, 5), "0.506");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(WallOpeningDialog::control(0, 2), "90");
+        d.press(1771);
+        EXPECT_EQ(d.text(1772).substr(0, 5), "0.358");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    press(elevation, x, y);
+    const std::vector<std::string> expected = {
+        " 壁開口周比率が0.4を上回っています。\n 他の解析モデル（腰壁、垂れ壁、袖壁モデル）を選択してください。",
+        " エラー：終了する前に計算ボタンを押してください"};
+    EXPECT_EQ(script.messages(), expected);
+    EXPECT_NEAR(s.member(wall).value12, std::sqrt(18000.0 / 140400.0), 1e-5);
+    EXPECT_NEAR(s.member(wall).value13, std::sqrt(18000.0 / 210000.0), 1e-5);
+    ASSERT_GT(s.member(wall).member_model, 0);
+    EXPECT_EQ(s.member_model_array[std::size_t(s.member(wall).member_model - 1)].words[1], 1);
 }
 
 }  // namespace
