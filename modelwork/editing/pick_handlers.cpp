@@ -276,10 +276,30 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
     return out;
 }
 
+namespace {
+
+// Mode 16: the fibre stresses of the members in a band written (0) or not (1).
+GroupOutcome stress_output_band(ModelStore& s, const PickRect& band, int flag)
+{
+    GroupOutcome out;
+    int count = 0;
+    MEMBERS_IN_RECT(1, band, count, 1, out.list, s.member_array, s.node_array, s.counts.n_member, 99);
+    if (out.list.empty()) {
+        out.messages.push_back("!! 検索部材はゼロです。処理をやり直して下さい。");
+        return out;
+    }
+    for (int m : out.list) s.member(m).stress_output = flag;
+    out.changed = true;
+    return out;
+}
+
+}  // namespace
+
 GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band)
 {
     GroupOutcome out;
     const int mode = st.EditMode;
+    if (mode == 16) return stress_output_band(s, band, 0);
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
         band_members(s, band, *mm, mode == 13 ? "!! 壁部材はゼロです。処理をやり直して下さい。" : mm->none_group, out);
         return out;
@@ -307,6 +327,7 @@ GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const 
 {
     GroupOutcome out;
     const int mode = st.EditMode;
+    if (mode == 16) return stress_output_band(s, band, 1);
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
         if (!band_members(s, band, *mm, mm->none_group, out)) return out;
         LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);

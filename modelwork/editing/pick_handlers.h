@@ -57,8 +57,9 @@ struct GroupOutcome {
 };
 
 // CModelworkView::GroupRegister over a rubber band: node settings of the
-// list (7 to 11, 18), or the members of the mode's kind found for the
-// member panel (1 to 5, 13, 19 to 21, 23).
+// list (7 to 11, 18), the members of the mode's kind found for the member
+// panel (1 to 5, 13, 19 to 21, 23), or the fibre-stress output of every
+// member in the band switched on (16; group_delete switches it off).
 GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band);
 // CModelworkView::GroupDelete: members of the mode's kind, nodes or grid
 // nodes (6) deleted with one undo entry, or node settings cleared (7 to 11).

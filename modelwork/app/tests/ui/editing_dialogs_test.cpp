@@ -165,17 +165,7 @@ TEST_F(Editing, StructureTitleTakesItsLinesWhenChanged)
 TEST_F(Editing, BatchStressOutputClearsAllButTheChosenColumns)
 {
     ui::ScriptedAsker script;
-    // The example's members coded as a model built on the grid has them:
-    // columns (kind 1) and X or Y beams (2, 3) with the lower end's storey.
-    mw::ModelStore& st = *program.store;
-    for (int m = 1; m <= st.counts.n_member; ++m) {
-        mw::MemberRecord& r = st.member_array[std::size_t(m - 1)];
-        const mw::NodeRecord& a = st.node_array[std::size_t(r.i_node - 1)];
-        const mw::NodeRecord& b = st.node_array[std::size_t(r.j_node - 1)];
-        const int kind = a.z != b.z ? 1 : a.y == b.y ? 2 : 3;
-        dyn::ENCODE_MEMBER_CODE(r.code, std::min(a.y_line, b.y_line), std::min(a.x_line, b.x_line), 1,
-                                std::min(a.storey, b.storey), kind);
-    }
+    code_members();
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1007);   // "全部材出力削除"
         EXPECT_FALSE(d.enabled(1702));

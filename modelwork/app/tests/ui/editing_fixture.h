@@ -20,6 +20,7 @@
 #include "modelwork/drawing/plane.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "structure/model/member_code.h"
 
 namespace mw::app::test {
 
@@ -61,6 +62,20 @@ struct Editing : mw::app::test::ProgramOnExample {
         mw::GRID_NODE_COORDS(c, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 1);
         ASSERT_EQ(c.grid_node_state, 3 * 2 * 4);
         program.display.GridDefined = 1;
+    }
+    // The example's members coded as a model built on the grid has them:
+    // columns (kind 1) and X or Y beams (2, 3) with the lower end's storey.
+    void code_members()
+    {
+        mw::ModelStore& st = *program.store;
+        for (int m = 1; m <= st.counts.n_member; ++m) {
+            mw::MemberRecord& r = st.member_array[std::size_t(m - 1)];
+            const mw::NodeRecord& a = st.node_array[std::size_t(r.i_node - 1)];
+            const mw::NodeRecord& b = st.node_array[std::size_t(r.j_node - 1)];
+            const int kind = a.z != b.z ? 1 : a.y == b.y ? 2 : 3;
+            dyn::ENCODE_MEMBER_CODE(r.code, std::min(a.y_line, b.y_line), std::min(a.x_line, b.x_line), 1,
+                                    std::min(a.storey, b.storey), kind);
+        }
     }
     void run(ModelworkView* v, int id)
     {

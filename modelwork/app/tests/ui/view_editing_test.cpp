@@ -395,4 +395,34 @@ TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
     EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
 }
 
+TEST_F(Editing, StressOutputModeSwitchesTheMembersOfABand)
+{
+    ui::ScriptedAsker script;
+    code_members();
+    for (int m = 1; m <= program.store->counts.n_member; ++m) program.store->member(m).stress_output = 1;
+    run(plan, ID_STOREY_LOWEST);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 2);
+    run(plan, ID_STRESS_OUTPUT_MODE);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    // The beams of the lowest storey (the columns above it stand on it too).
+    int on = 0;
+    for (int m = 1; m <= program.store->counts.n_member; ++m) {
+        const mw::MemberRecord& r = program.store->member(m);
+        int y = 0, x = 0, last = 0, storey = 0, kind = 0;
+        dyn::DECODE_MEMBER_CODE(r.code, y, x, last, storey, kind);
+        SCOPED_TRACE(m);
+        EXPECT_EQ(r.stress_output, storey == plan->settings().PlaneIndex ? 0 : 1);
+        on += r.stress_output == 0;
+    }
+    EXPECT_GT(on, 0);
+    // Group delete switches them off again.
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);
+    oks(script, 2);
+    run(plan, ID_STRESS_OUTPUT_MODE);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    for (int m = 1; m <= program.store->counts.n_member; ++m) EXPECT_EQ(program.store->member(m).stress_output, 1);
+}
+
 }  // namespace
