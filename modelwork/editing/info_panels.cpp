@@ -225,4 +225,98 @@ void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
     }
 }
 
+namespace {
+
+struct NodeTab {
+    const char* caption;
+    std::vector<const char*> headers;
+    const char* format;
+};
+const NodeTab NODE_TABS[NODE_PANEL_TABS] = {
+    {"座標", {"x座標", "y座標", "ｚ座標", "不整ｘ座標", "不整y座標", "不整z座標"}, "%.2f"},
+    {"局所座標系", {"x軸回転角", "y軸回転角", "z軸回転角"}, "%.2f"},
+    {"境界条件・剛床", {"変位u(x)", "変位v(y)", "変位w(z)", "回転θx", "回転θy", "回転θz", "剛床番号"}, "%d"},
+    {"静的荷重1", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"静的荷重2", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"動的荷重1", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"動的荷重2", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"動的荷重3", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"質量", {"質量1", "質量2"}, "%.4f"},
+};
+
+// The word a cell shows: a real, or (boundary tab) an integer.
+float* node_real(NodeRecord& r, int tab, int col)
+{
+    switch (tab) {
+    case 0: return col == 0 ? &r.x : col == 1 ? &r.y : col == 2 ? &r.z : &r.initial_disp[col - 3];
+    case 1: return &r.local_axis[col];
+    case 8: return &r.mass[col];
+    case 2: return nullptr;
+    default: return &r.load[tab - 3][col];
+    }
+}
+std::int32_t* node_int(NodeRecord& r, int col) { return col < 6 ? &r.fixity[col] : &r.rigid_group; }
+
+bool live_node(const ModelStore& s, int n) { return n >= 1 && n <= s.counts.n_node && n <= int(s.node_array.size()); }
+
+}  // namespace
+
+const char* node_panel_caption(int tab) { return tab >= 0 && tab < NODE_PANEL_TABS ? NODE_TABS[tab].caption : ""; }
+
+std::vector<std::string> node_panel_headers(int tab)
+{
+    std::vector<std::string> out{"節点番号"};
+    if (tab >= 0 && tab < NODE_PANEL_TABS)
+        for (const char* h : NODE_TABS[tab].headers) out.emplace_back(h);
+    return out;
+}
+
+NodePanelTable node_panel_rows(const ModelStore& s, const std::vector<int>& nodes)
+{
+    NodePanelTable t;
+    char text[64];
+    for (int tab = 0; tab < NODE_PANEL_TABS; ++tab) {
+        const int cols = int(NODE_TABS[tab].headers.size());
+        for (int n : nodes) {
+            std::vector<std::string> row;
+            std::snprintf(text, sizeof text, "%d", n);
+            row.emplace_back(text);
+            NodeRecord r = live_node(s, n) ? s.node_array[std::size_t(n - 1)] : NodeRecord{};
+            for (int c = 0; c < cols; ++c) {
+                if (tab == 2)
+                    std::snprintf(text, sizeof text, "%d", int(*node_int(r, c)));
+                else
+                    std::snprintf(text, sizeof text, NODE_TABS[tab].format, double(*node_real(r, tab, c)));
+                row.emplace_back(text);
+            }
+            t[std::size_t(tab)].push_back(std::move(row));
+        }
+    }
+    return t;
+}
+
+void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
+                      const NodePanelTable& edited)
+{
+    for (int tab = 0; tab < NODE_PANEL_TABS; ++tab) {
+        const auto& was = shown[std::size_t(tab)];
+        const auto& now = edited[std::size_t(tab)];
+        const std::size_t rows = std::min({nodes.size(), was.size(), now.size()});
+        for (std::size_t row = 0; row < rows; ++row) {
+            const int n = nodes[row];
+            if (!live_node(s, n)) continue;
+            NodeRecord& r = s.node_array[std::size_t(n - 1)];
+            const std::size_t cols = std::min(was[row].size(), now[row].size());
+            for (std::size_t c = 1; c < cols; ++c) {
+                if (now[row][c] == was[row][c]) continue;
+                const double v = cell_number(now[row][c]);
+                if (tab == 2)
+                    *node_int(r, int(c) - 1) = std::int32_t(std::clamp(v, -2147483648.0, 2147483647.0));
+                else
+                    *node_real(r, tab, int(c) - 1) = float(v);
+            }
+        }
+    }
+}
+
 }  // namespace mw

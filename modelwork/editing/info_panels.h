@@ -53,4 +53,17 @@ std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const st
 void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
                            const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited);
 
+// The node panel: nine tabs (coordinates and imperfect coordinates "%.2f",
+// local axes "%.2f", fixities and rigid-floor group "%d", the two static
+// and three dynamic loads "%.4f", the two weights "%.4f"), one row per
+// node, column 0 its number. OK writes only the cells that were changed:
+// a value shown rounded keeps its full precision unless it was typed over.
+inline constexpr int NODE_PANEL_TABS = 9;
+const char* node_panel_caption(int tab);
+std::vector<std::string> node_panel_headers(int tab);   // column 0 included
+using NodePanelTable = std::array<std::vector<std::vector<std::string>>, NODE_PANEL_TABS>;
+NodePanelTable node_panel_rows(const ModelStore& s, const std::vector<int>& nodes);
+void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
+                      const NodePanelTable& edited);
+
 }  // namespace mw

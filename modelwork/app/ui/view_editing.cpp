@@ -10,6 +10,7 @@
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
 #include "modelwork/app/ui/editing/member_panel.h"
+#include "modelwork/app/ui/editing/node_panels.h"
 #include "modelwork/app/ui/editing/wall_opening_dialog.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/drawing/perspective.h"
@@ -492,8 +493,30 @@ void ViewEditing::left_up()
     const ReleaseRoute r = route_left_release(st_);
     update_screen_coords();
     EditContext ctx = context();
+    const bool node_panel = (st_.EditMode == 6 || st_.EditMode == 12) && r.action == ReleaseAction::GroupRegister;
     if (st_.EditMode == 14 && r.action == ReleaseAction::GroupRegister) {
         register_floor_group(r.band);
+    } else if (node_panel) {
+        // The nodes of a node band, or its grid nodes in grid-node mode, go
+        // to their panel.
+        ModelStore& s = *p_.store;
+        int count = 0;
+        std::vector<int> list;
+        const bool grid = st_.EditMode == 6 && p_.display.GridNodeMode == 1;
+        if (grid)
+            GRID_NODES_IN_RECT_ANY(1, r.band, count, list, s.grid_nodes,
+                                   std::min(s.counts.grid_node_state, int(s.grid_nodes.size())));
+        else
+            NODES_IN_RECT(1, r.band, count, 1, list, s.node_array, s.counts.n_node);
+        if (list.empty()) {
+            say("!! 検索節点はゼロです。処理をやり直して下さい。");
+        } else if (grid) {
+            GridNodePanel panel(s, list);
+            panel.do_modal();
+        } else {
+            NodePanel panel(s, list);
+            panel.do_modal();
+        }
     } else {
         const GroupOutcome out = r.action == ReleaseAction::GroupDelete
                                      ? group_delete(st_, *p_.store, ctx, r.band)

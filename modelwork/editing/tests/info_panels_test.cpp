@@ -7,6 +7,10 @@
 #include "grid_fixture.h"
 #include "modelwork/editing/info_panels.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace mw;
@@ -138,6 +142,48 @@ TEST(GridNodePanel, LabelsUnderTheirLinesAndChangedCellsOnly)
     deleted[0][1] = "削除";
     apply_grid_node_panel(s, {4}, edited, deleted);
     EXPECT_EQ(s.grid_nodes[3].state, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The node panel: rows by tab, and only the cells typed over written back.
+TEST(NodePanel, WritesOnlyTheCellsThatChanged)
+{
+    mw::ModelStore s;
+    s.node_array.resize(3);
+    s.counts.n_node = 2;
+    mw::NodeRecord& a = s.node_array[0];
+    a.x = 1.23456f, a.y = 2, a.z = 3;
+    a.fixity[2] = -1, a.rigid_group = 4;
+    a.load[3][5] = 0.123456f;   // dynamic load 2, Mz
+    a.mass[1] = 9.87654f;
+    const std::vector<int> nodes{1, 2};
+    const mw::NodePanelTable shown = mw::node_panel_rows(s, nodes);
+    ASSERT_EQ(shown[0].size(), 2u);
+    EXPECT_EQ(shown[0][0], (std::vector<std::string>{"1", "1.23", "2.00", "3.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(shown[2][0][3], "-1");
+    EXPECT_EQ(shown[2][0][7], "4");
+    EXPECT_EQ(shown[6][0][6], "0.1235");
+    EXPECT_EQ(shown[8][0][2], "9.8765");
+    EXPECT_EQ(std::string(mw::node_panel_caption(2)), "境界条件・剛床");
+    EXPECT_EQ(mw::node_panel_headers(8), (std::vector<std::string>{"節点番号", "質量1", "質量2"}));
+    mw::NodePanelTable edited = shown;
+    edited[0][0][2] = "5.5";      // y typed over
+    edited[2][1][1] = "-1.9";     // node 2's u fixity, truncated
+    edited[6][0][1] = "abc";      // not a number: 0
+    mw::apply_node_panel(s, nodes, shown, edited);
+    EXPECT_FLOAT_EQ(a.x, 1.23456f);   // shown as 1.23, untouched
+    EXPECT_FLOAT_EQ(a.y, 5.5f);
+    EXPECT_FLOAT_EQ(a.load[3][5], 0.123456f);
+    EXPECT_FLOAT_EQ(a.load[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(a.mass[1], 9.87654f);
+    EXPECT_EQ(s.node_array[1].fixity[0], -1);
+    // Nothing changed: nothing written.
+    const mw::NodeRecord before = a;
+    mw::apply_node_panel(s, nodes, mw::node_panel_rows(s, nodes), mw::node_panel_rows(s, nodes));
+    EXPECT_EQ(std::memcmp(&before, &a, sizeof a), 0);
 }
 
 }  // namespace

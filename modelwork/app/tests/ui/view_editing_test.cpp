@@ -14,6 +14,8 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/editing_fixture.h"
+#include "modelwork/app/ui/editing/node_panels.h"
+#include "platform/ui/commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/view_editing.h"
 #include "modelwork/drawing/plane.h"
@@ -423,6 +425,52 @@ TEST_F(Editing, StressOutputModeSwitchesTheMembersOfABand)
     run(plan, ID_STRESS_OUTPUT_MODE);
     drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
     for (int m = 1; m <= program.store->counts.n_member; ++m) EXPECT_EQ(program.store->member(m).stress_output, 1);
+}
+
+TEST_F(Editing, NodeBandsOpenTheNodeAndGridNodePanels)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    mw::ModelStore& s = *program.store;
+    s.node_array[0].y = 0.004f;   // shown "0.00": kept unless typed over
+    run(plan, ID_EDIT_MODE);      // group register
+    ASSERT_EQ(program.display.GridNodeMode, 0);
+    oks(script, 2);
+    run(plan, ID_NODE);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), ui::pick("節点情報", "Node Information"));
+        ui::Grid g = d.grid_view(NodePanel::grid_id(0));
+        EXPECT_EQ(g.rows(), 7);   // six nodes on the lowest level
+        EXPECT_EQ(g.text(1, 0), "1");
+        EXPECT_EQ(g.text(1, 2), "0.00");
+        g.set_text(1, 3, "-10");  // node 1's z
+        ui::Grid f = d.grid_view(NodePanel::grid_id(2));
+        f.set_text(2, 7, "3");    // node 2's rigid floor
+        d.press(ui::IDOK);
+        return 0;
+    });
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_FLOAT_EQ(s.node_array[0].z, -10.0f);
+    EXPECT_FLOAT_EQ(s.node_array[0].y, 0.004f);
+    EXPECT_EQ(s.node_array[1].rigid_group, 3);
+
+    // In grid-node mode the grid nodes of the band.
+    run(plan, ID_GRID_NODE_MODE);
+    oks(script, 2);
+    run(plan, ID_NODE);
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1095);
+        EXPECT_EQ(g.rows(), 7);
+        EXPECT_EQ(g.text(0, 3), "x通");
+        EXPECT_EQ(g.text(1, 1), "有効");
+        g.set_text(1, 1, "削除");
+        g.set_text(2, 8, "12.5");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(s.grid_nodes[0].state, -1);
+    EXPECT_FLOAT_EQ(s.grid_nodes[1].offset[0], 12.5f);
 }
 
 }  // namespace
