@@ -300,6 +300,7 @@ void ModelworkView::wire_display_commands()
     c.on(ID_PERSPECTIVE_ITEMS, [this] {
         // The member viewer edits the solid picture; the wire picture's
         // items come with the editing dialogs.
+        if (window_type() == WINDOW_PERSPECTIVE && !solid_.solid_display_on) return editing_->perspective_items();
         if (window_type() != WINDOW_PERSPECTIVE || !solid_.solid_display_on) return;
         run_member_viewer(solid_, viewer_, solid_window_);
         p_.display.direct_draw = 0;

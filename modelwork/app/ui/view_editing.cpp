@@ -15,6 +15,7 @@
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
+#include "modelwork/drawing/view_steps.h"
 #include "modelwork/editing/names.h"
 #include "modelwork/editing/node_edits.h"
 #include "modelwork/editing/stress_output.h"
@@ -130,6 +131,21 @@ void ViewEditing::wire_dialogs()
                                 d.lines, d.storeys);
         RedrawAllViews(p_.views, p_.sender());
     });
+}
+
+void ViewEditing::perspective_items()
+{
+    if (view_.window_type() != WINDOW_PERSPECTIVE) return;
+    ViewSettings& v = view_.settings();
+    PerspectiveItemsDialog d;
+    d.items = v.PerspectiveItems;
+    if (d.do_modal() != ui::IDOK) return;
+    v.PerspectiveItems = d.items;
+    const PerspectiveItemSet& t = v.PerspectiveItems;
+    if (t.structure == 1 && (t.display_kind == 1 || t.display_kind == 2))
+        rebuild_number_flags(v.NumberFlags, t.display_kind, t.display_kind == 1 ? t.group_numbers : t.element_numbers,
+                             p_.store->member_array, p_.store->counts.n_member);
+    view_.invalidate();
 }
 
 void ViewEditing::register_floor_group(const PickRect& band)

@@ -36,6 +36,10 @@ public:
     // pick refreshes them first.
     void update_screen_coords();
 
+    // 32819 in the wire picture: dialog 142 on the window's perspective
+    // items; the chosen groups or elements marked; the window drawn again.
+    void perspective_items();
+
 private:
     void wire();
     void wire_dialogs();

@@ -257,4 +257,31 @@ TEST_F(Editing, WallOpeningsRefuseARatioAboveTheLimitAndStoreOneBelow)
     EXPECT_EQ(s.member_model_array[std::size_t(s.member(wall).member_model - 1)].words[1], 1);
 }
 
+TEST_F(Editing, PerspectiveItemsOfTheWirePictureMarkTheChosenGroups)
+{
+    ui::ScriptedAsker script;
+    for (int m = 1; m <= program.store->counts.n_member; ++m) program.store->member(m).group = m <= 4 ? 1 : 2;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1027), 1);
+        EXPECT_FALSE(d.enabled(1028));
+        d.press(1024);   // group display
+        EXPECT_TRUE(d.enabled(1028));
+        EXPECT_FALSE(d.enabled(1036));
+        d.set_text(1028, "2");
+        d.press(1021);   // boundaries
+        d.press(ui::IDOK);
+        return 0;
+    });
+    run(perspective, ID_PERSPECTIVE_ITEMS);
+    const auto& v = perspective->settings();
+    EXPECT_EQ(v.PerspectiveItems.display_kind, 1);
+    EXPECT_EQ(v.PerspectiveItems.boundaries, 1);
+    EXPECT_EQ(v.PerspectiveItems.group_numbers[0], 2);
+    EXPECT_EQ(v.NumberFlags[1], 0);
+    EXPECT_EQ(v.NumberFlags[2], 1);
+    // Not in a plane window.
+    run(plan, ID_PERSPECTIVE_ITEMS);
+    EXPECT_EQ(script.pending(), 0u);
+}
+
 }  // namespace

@@ -425,4 +425,112 @@ void FloorDataDialog::on_ok()
     end(ui::IDOK);
 }
 
+PerspectiveItemsDialog::PerspectiveItemsDialog() : ui::Dialog(142, pick("骨組表示選択", "Frame Display Items"))
+{
+    begin_group("構造物・質量・荷重");
+    check(1027, "構造物表示");
+    check(1022, "主軸方向");
+    check(1021, "境界");
+    next_row();
+    check(1012, "質量１");
+    check(1013, "質量２");
+    next_row();
+    check(1015, "静的荷重＿１");
+    check(1016, "静的荷重＿２");
+    next_row();
+    check(1018, "動的荷重＿１");
+    check(1019, "動的荷重＿２");
+    check(1020, "動的荷重＿３");
+    end_group();
+    next_row();
+    begin_group("構造物全体表示");
+    radio(1023, "構造物全体表示", true);
+    radio(1024, "構造物グループ表示");
+    radio(1025, "構造物要素表示");
+    radio(1045, "要素にリンクされていない部材");
+    end_group();
+    next_row();
+    begin_group("グループ表示");
+    for (int k = 0; k < 8; ++k) edit(1028 + k, {}, 4);
+    end_group();
+    next_row();
+    begin_group("要素表示");
+    for (int k = 0; k < 8; ++k) edit(1036 + k, {}, 4);
+    end_group();
+    next_row();
+    begin_group("エラー部材表示");
+    check(1057, "剛床グループ番号");
+    edit(1058, {}, 4);
+    check(1026, "変位同一視節点");
+    check(1044, "部材剛域表示");
+    check(1046, "床部材");
+    check(2232, "接合部ソリッド表示位置の確認");
+    end_group();
+    next_row();
+    begin_group("ファイバー応力出力部材の表示");
+    check(1700, "応力出力部材の表示");
+    end_group();
+    next_row();
+    begin_group("アクティブ用センサー位置の表示");
+    check(1701, "X方向センサー");
+    check(1703, "Y方向センサー");
+    check(1704, "Z方向センサー");
+    end_group();
+    next_row();
+    begin_group("アクティブ制御器用位置の表示");
+    check(1702, "AMD");
+    check(1705, "セミアクティブ免振");
+    check(1706, "アクティブブレース");
+    check(1707, "連結制振");
+    end_group();
+    next_row();
+    ok_cancel();
+    on_button(1023, [this] { numbers_enabled(false, false); });
+    on_button(1024, [this] { numbers_enabled(true, false); });
+    on_button(1025, [this] { numbers_enabled(false, true); });
+    on_button(1027, [this] { numbers_enabled(false, false); });
+    on_button(1057, [this] { enable(1058, true); });
+    set_exchange([this](ui::DataExchange& dx) {
+        PerspectiveItemSet& t = items;
+        ui::ddx_check(dx, 1027, t.structure);
+        ui::ddx_check(dx, 1022, t.principal_axes);
+        ui::ddx_check(dx, 1021, t.boundaries);
+        ui::ddx_check(dx, 1012, t.masses[0]);
+        ui::ddx_check(dx, 1013, t.masses[1]);
+        const int loads[5] = {1015, 1016, 1018, 1019, 1020};
+        for (int k = 0; k < 5; ++k) ui::ddx_check(dx, loads[k], t.loads[std::size_t(k)]);
+        ui::ddx_radio(dx, 1023, t.display_kind);
+        for (int k = 0; k < 8; ++k) {
+            ui::ddx_int(dx, 1028 + k, t.group_numbers[std::size_t(k)]);
+            ui::ddx_int(dx, 1036 + k, t.element_numbers[std::size_t(k)]);
+        }
+        ui::ddx_check(dx, 1057, t.rigid_floor_on);
+        ui::ddx_int(dx, 1058, t.rigid_floor_group);
+        ui::ddx_check(dx, 1026, t.same_displacement);
+        ui::ddx_check(dx, 1044, t.rigid_zones);
+        ui::ddx_check(dx, 1046, t.floor_members);
+        ui::ddx_check(dx, 1700, t.stress_output);
+        ui::ddx_check(dx, 2232, t.joint_solids);
+        const int sensors[3] = {1701, 1703, 1704};
+        for (int k = 0; k < 3; ++k) ui::ddx_check(dx, sensors[k], t.sensors[std::size_t(k)]);
+        const int controllers[4] = {1702, 1705, 1706, 1707};
+        for (int k = 0; k < 4; ++k) ui::ddx_check(dx, controllers[k], t.controllers[std::size_t(k)]);
+    });
+}
+
+bool PerspectiveItemsDialog::on_init()
+{
+    const bool ok = ui::Dialog::on_init();
+    numbers_enabled(false, false);
+    return ok;
+}
+
+void PerspectiveItemsDialog::numbers_enabled(bool groups, bool elements)
+{
+    for (int k = 0; k < 8; ++k) {
+        enable(1028 + k, groups);
+        enable(1036 + k, elements);
+    }
+}
+
 }  // namespace mw::app

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/drawing/view_state.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
 
@@ -125,6 +126,19 @@ private:
     void on_ok() override;
     ModelStore& s_;
     std::vector<int> shown_;   // the record of each row
+};
+
+// 142 "骨組表示選択": what the perspective window draws with its wire
+// picture. The number edits start disabled at every opening and follow the
+// display-kind radios (1023-1025) and "構造物表示" (1027) once clicked.
+class PerspectiveItemsDialog : public ui::Dialog {
+public:
+    PerspectiveItemsDialog();
+    PerspectiveItemSet items;
+
+private:
+    bool on_init() override;
+    void numbers_enabled(bool groups, bool elements);
 };
 
 }  // namespace mw::app
