@@ -5,6 +5,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::app {
@@ -63,6 +64,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
+    add_editing_screenshots(p, frame);
 }
 
 }  // namespace mw::app

@@ -22,6 +22,7 @@
 #include "modelwork/editing/undo.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
 
 namespace mw::app {
 
@@ -604,6 +605,61 @@ void wire_editing_frame_commands(Program& p)
         p.panel.rigid_zone[0] = d.rigid_zone[0], p.panel.rigid_zone[1] = d.rigid_zone[1];
         p.panel.shear_stiffness[0] = d.shear_stiffness[0], p.panel.shear_stiffness[1] = d.shear_stiffness[1];
         refresh({1});
+    });
+}
+
+void add_editing_screenshots(Program& p, ui::MainFrame& frame)
+{
+    using ui::screenshot::add;
+    using ui::screenshot::shown;
+    add("boundary-dialog", [&p, &frame] {
+        auto* d = new BoundaryDialog;
+        std::copy(std::begin(p.panel.fixity), std::end(p.panel.fixity), d->fixity);
+        return shown(d, frame);
+    });
+    add("load-dialog", [&frame] { return shown(new LoadDialog, frame); });
+    add("mass-dialog", [&frame] { return shown(new MassDialog, frame); });
+    add("member-settings-dialog",
+        [&p, &frame] { return shown(new MemberSettingsDialog(p.store->counts.n_element), frame); });
+    add("member-kinds-dialog", [&frame] {
+        auto* d = new MemberKindsDialog;
+        d->shown.fill(1);
+        return shown(d, frame);
+    });
+    add("structure-title-dialog", [&p, &frame] {
+        auto* d = new StructureTitleDialog;
+        d->load_title(*p.store);
+        return shown(d, frame);
+    });
+    add("stress-output-dialog", [&frame] {
+        return shown(new StressOutputDialog({"  1F", "  2F", "  3F"}, {" 1FL", " 2FL", " 3FL", " RFL"},
+                                            {"X1", "X2", "X3"}, {"Y1", "Y2"}),
+                     frame);
+    });
+    add("perspective-items-dialog", [&frame] { return shown(new PerspectiveItemsDialog, frame); });
+    add("floor-data-dialog", [&p, &frame] { return shown(new FloorDataDialog(*p.store), frame); });
+    add("wall-opening-dialog", [&p, &frame] {
+        static WallOpeningForm form;
+        form = WallOpeningForm{};
+        form.wall = 1, form.corner[0] = 1, form.corner[1] = 2, form.corner[2] = 7, form.corner[3] = 8;
+        form.base_node = 1, form.clear_width = 540, form.clear_height = 260, form.n_openings = 1;
+        form.opening[0][0] = 100, form.opening[0][1] = 50, form.opening[0][2] = 90, form.opening[0][3] = 200;
+        return shown(new WallOpeningDialog(*p.store, form), frame);
+    });
+    add("member-panel", [&p, &frame] {
+        std::vector<int> members;
+        for (int m = 1; m <= std::min(p.store->counts.n_member, 6); ++m) members.push_back(m);
+        return shown(new MemberPanel(*p.store, members, 0), frame);
+    });
+    add("node-panel", [&p, &frame] {
+        std::vector<int> nodes;
+        for (int n = 1; n <= std::min(p.store->counts.n_node, 6); ++n) nodes.push_back(n);
+        return shown(new NodePanel(*p.store, nodes), frame);
+    });
+    add("grid-node-panel", [&p, &frame] {
+        std::vector<int> nodes;
+        for (int g = 1; g <= std::min(p.store->counts.grid_node_state, 6); ++g) nodes.push_back(g);
+        return shown(new GridNodePanel(*p.store, nodes), frame);
     });
 }
 

@@ -83,4 +83,7 @@ private:
 // the program's panel settings on OK only, the panel's page refreshed.
 void wire_editing_frame_commands(Program& p);
 
+// The pictures of the editing dialogs and panels, on the program's model.
+void add_editing_screenshots(Program& p, ui::MainFrame& frame);
+
 }  // namespace mw::app
