@@ -284,4 +284,41 @@ TEST_F(Editing, PerspectiveItemsOfTheWirePictureMarkTheChosenGroups)
     EXPECT_EQ(script.pending(), 0u);
 }
 
+// A floor of three corners (as a case file may hold) beside one of four:
+// the dialog shows and writes the record's own corners only, never the
+// next floor's.
+TEST_F(Editing, FloorDataDialogKeepsToEachRecordsOwnCorners)
+{
+    ui::ScriptedAsker script;
+    mw::ModelStore& s = *program.store;
+    s.floor_array.resize(3);
+    s.floor_node_list.assign({1, 2, 5, 7, 8, 11, 10, 0});
+    s.floor_array[0] = {0, 3, 1, 40, 12.0f, 5.0f};
+    s.floor_array[1] = {3, 4, 1, 41, 15.0f, 0.0f};
+    s.floor_array[2] = {7, 0, -1, 42, 0.0f, 0.0f};   // deleted: not listed
+    s.counts.n_floor = 3, s.counts.n_floor_node = 7;
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1524);
+        EXPECT_EQ(g.rows(), 3);
+        EXPECT_EQ(g.text(1, 5), "3");
+        EXPECT_EQ(g.text(1, 8), "5");
+        EXPECT_EQ(g.text(1, 9), "");
+        EXPECT_EQ(g.text(2, 6), "7");
+        EXPECT_EQ(g.text(1, 2), "12.000000");
+        g.set_text(1, 1, "変更");
+        g.set_text(1, 8, "6");
+        g.set_text(1, 9, "99");   // no fourth corner to write
+        g.set_text(2, 1, "削除");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    mw::app::FloorDataDialog d(s);
+    EXPECT_EQ(d.do_modal(), ui::IDOK);
+    EXPECT_EQ(s.floor_node_list, (std::vector<int>{1, 2, 6, 7, 8, 11, 10, 0}));
+    EXPECT_FLOAT_EQ(s.floor_array[0].thickness, 12.0f);
+    EXPECT_EQ(s.floor_array[0].state, 1);
+    EXPECT_EQ(s.floor_array[1].state, -1);
+    EXPECT_EQ(s.floor_array[2].state, -1);
+}
+
 }  // namespace

@@ -473,4 +473,28 @@ TEST_F(Editing, NodeBandsOpenTheNodeAndGridNodePanels)
     EXPECT_FLOAT_EQ(s.grid_nodes[1].offset[0], 12.5f);
 }
 
+// 32973: the joint solid of each node picked is switched on, or off by the
+// single delete.
+TEST_F(Editing, JointDisplayModeSetsTheNodesPicked)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    oks(script, 1);
+    run(plan, ID_JOINT_DISPLAY_EACH);
+    EXPECT_EQ(plan->editing().state().EditMode, 18);
+    plan->editing().update_screen_coords();
+    const mw::NodeRecord& n = program.store->node_array[1];
+    press(plan, int(n.window_x), int(n.window_y));
+    EXPECT_EQ(program.store->node_array[1].joint_display, 1);
+    EXPECT_EQ(program.store->node_array[0].joint_display, 0);
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);   // single delete
+    oks(script, 1);
+    run(plan, ID_JOINT_DISPLAY_EACH);
+    press(plan, int(n.window_x), int(n.window_y));
+    EXPECT_EQ(program.store->node_array[1].joint_display, 0);
+    EXPECT_EQ(script.messages().front(),
+              " !! 接合部のソリッド表示の登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。");
+}
+
 }  // namespace
