@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "modelwork/store/geometry.h"
 
@@ -317,6 +318,128 @@ void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePa
             }
         }
     }
+}
+
+namespace {
+
+const char* const SENSOR_KINDS[4] = {"なし", "変位", "速度", "変位・速度"};
+const char* const FORCE_DIRECTIONS[4] = {"なし", "u方向", "v方向", "w方向"};
+const char* const CONTROLLERS[5] = {"なし", "AMD", "SA免震", "Aブレース", "連結制振"};
+
+template <std::size_t N>
+std::string choice_text(const char* const (&names)[N], int v)
+{
+    return v >= 0 && v < int(N) ? std::string(names[v]) : std::to_string(v);
+}
+// The index of a choice text, -1 when it is none of them.
+template <std::size_t N>
+int choice_index(const char* const (&names)[N], const std::string& text)
+{
+    for (std::size_t k = 0; k < N; ++k)
+        if (text == names[k]) return int(k);
+    return -1;
+}
+
+bool live_member(const ModelStore& s, int m)
+{
+    return m >= 1 && m <= s.counts.n_member && m <= int(s.member_array.size());
+}
+
+}  // namespace
+
+std::vector<std::string> sensor_panel_headers()
+{
+    return {"節点番号", "", "注意事項", "X方向センサー", "Y方向センサー", "Z方向センサー", "削除処理"};
+}
+
+PanelTable sensor_panel_rows(const ModelStore& s, const std::vector<int>& nodes)
+{
+    PanelTable t;
+    for (int n : nodes) {
+        if (!live_node(s, n)) continue;
+        const NodeRecord& r = s.node_array[std::size_t(n - 1)];
+        t.push_back({std::to_string(n), "現在では", "変位・速度を選択", choice_text(SENSOR_KINDS, r.sensor[0]),
+                     choice_text(SENSOR_KINDS, r.sensor[1]), choice_text(SENSOR_KINDS, r.sensor[2]),
+                     r.state == 1 ? "有効" : "削除"});
+    }
+    return t;
+}
+
+void apply_sensor_panel(ModelStore& s, const std::vector<int>& nodes, const PanelTable& edited)
+{
+    std::size_t row = 0;
+    for (int n : nodes) {
+        if (!live_node(s, n)) continue;
+        if (row >= edited.size() || edited[row].size() < 7) break;
+        const std::vector<std::string>& e = edited[row++];
+        NodeRecord& r = s.node_array[std::size_t(n - 1)];
+        if (e[6] == "削除") {
+            r.sensor[0] = r.sensor[1] = r.sensor[2] = 0;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            if (const int v = choice_index(SENSOR_KINDS, e[std::size_t(3 + k)]); v >= 0) r.sensor[k] = v;
+    }
+}
+
+std::vector<std::string> controller_panel_headers()
+{
+    return {"部材番号", "", "注意事項", "i端節点番号", "j端節点番号", "制御力方向", "角度", "制御器名", "削除"};
+}
+
+PanelTable controller_panel_rows(const ModelStore& s, const std::vector<int>& members)
+{
+    PanelTable t;
+    char angle[32];
+    for (int m : members) {
+        if (!live_member(s, m)) continue;
+        const MemberRecord& r = s.member_array[std::size_t(m - 1)];
+        std::snprintf(angle, sizeof angle, "%f", double(r.rotation));
+        t.push_back({std::to_string(m), "制御力方向と", "角度に注意", std::to_string(r.i_node), std::to_string(r.j_node),
+                     choice_text(FORCE_DIRECTIONS, r.word7), angle, choice_text(CONTROLLERS, r.stress_output),
+                     r.state == 1 ? "有効" : "削除"});
+    }
+    return t;
+}
+
+bool apply_controller_panel(ModelStore& s, const std::vector<int>& members, const PanelTable& shown,
+                            const PanelTable& edited, std::string& message)
+{
+    std::vector<int> live;
+    for (int m : members)
+        if (live_member(s, m)) live.push_back(m);
+    const std::size_t rows = std::min({live.size(), shown.size(), edited.size()});
+    // Every row's end nodes first: a refusal leaves the model as it was.
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (edited[r].size() < 9 || edited[r][8] == "削除") continue;
+        for (int c : {3, 4}) {
+            const double v = cell_number(edited[r][std::size_t(c)]);
+            if (v < 1) {
+                message = c == 3 ? "!! 1以上の節点番号を入力して下さい。" : "!! 1以上の節点番号を入力してください。";
+                return false;
+            }
+            if (v > s.counts.n_node) {
+                message = "!! 最大節点番号を越えましたので、節点番号を入力して下さい。";
+                return false;
+            }
+        }
+    }
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<std::string>& e = edited[r];
+        const std::vector<std::string>& was = shown[r];
+        if (e.size() < 9 || was.size() < 9) continue;
+        MemberRecord& m = s.member_array[std::size_t(live[r] - 1)];
+        if (e[8] == "削除") {
+            m.state = -1;
+            continue;
+        }
+        if (const int k = choice_index(CONTROLLERS, e[7]); k >= 0) m.stress_output = k;
+        if (e[3] != was[3]) m.i_node = int(cell_number(e[3]));
+        if (e[4] != was[4]) m.j_node = int(cell_number(e[4]));
+        if (const int k = choice_index(FORCE_DIRECTIONS, e[5]); k >= 0) m.word7 = k;
+        if (e[6] != was[6]) m.rotation = float(cell_number(e[6]));
+    }
+    return true;
 }
 
 }  // namespace mw

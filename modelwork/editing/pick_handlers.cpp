@@ -114,6 +114,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
     case 8: SET_NODE_WEIGHTS(one, -1, s.node_array, ctx.settings); break;
     case 11: SET_STATIC_LOADS(one, -1, s.node_array, ctx.settings); break;
     case 18: SET_JOINT_DISPLAY(one, -1, s.node_array); break;
+    case 22: SET_SENSOR_KINDS(picked, s.node_array, ctx.settings); break;
     case 9: SET_BOUNDARY(one, -1, s.node_array, ctx.settings.fixity, ctx.settings.boundary_type); break;
     case 10: SET_RIGID_FLOOR_GROUP(one, -1, s.node_array, ctx.settings.rigid_floor_group); break;
     case 12:
@@ -189,6 +190,7 @@ void clear_node_setting(int mode, NodeRecord& r)
     case 10: r.rigid_group = 0; break;
     case 11: std::fill(&r.load[0][0], &r.load[0][0] + 12, 0.0f); break;
     case 18: r.joint_display = 0; break;
+    case 22: r.sensor[0] = r.sensor[1] = r.sensor[2] = 0; break;
     default: break;
     }
 }
@@ -256,7 +258,7 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
         out.marks.point = g, out.marks.point_is_grid = true, out.changed = true;
         return out;
     }
-    if (mode != 6 && !node_setting_mode(mode)) return out;
+    if (mode != 6 && mode != 22 && !node_setting_mode(mode)) return out;
     int n = -1;
     NEAREST_NODE(1, n, s.node_array, s.counts.n_node, x, y);
     if (n < 1) {

@@ -511,8 +511,23 @@ void ViewEditing::left_up()
     update_screen_coords();
     EditContext ctx = context();
     const bool node_panel = (st_.EditMode == 6 || st_.EditMode == 12) && r.action == ReleaseAction::GroupRegister;
+    const bool sensor_panel = st_.EditMode == 22 && r.action == ReleaseAction::GroupRegister;
     if (st_.EditMode == 14 && r.action == ReleaseAction::GroupRegister) {
         register_floor_group(r.band);
+    } else if (sensor_panel) {
+        // The sensor nodes of the band go to the member panel's sensor list.
+        ModelStore& s = *p_.store;
+        int count = 0;
+        std::vector<int> list;
+        NODES_IN_RECT(1, r.band, count, 1, list, s.node_array, s.counts.n_node);
+        SELECT_SENSOR_NODES(list, count, s.node_array);
+        list.resize(std::size_t(std::max(count, 0)));
+        if (list.empty()) {
+            say("!! 検索節点はゼロです。処理をやり直して下さい。");
+        } else {
+            MemberPanel panel(s, list, 2);
+            panel.do_modal();
+        }
     } else if (node_panel) {
         // The nodes of a node band, or its grid nodes in grid-node mode, go
         // to their panel.
@@ -542,9 +557,9 @@ void ViewEditing::left_up()
         show(out.messages);
         // The members a registering band found go to the member panel.
         const int mode = st_.EditMode;
-        const bool panel_mode = (mode >= 1 && mode <= 5) || mode == 13 || (mode >= 19 && mode <= 21);
+        const bool panel_mode = (mode >= 1 && mode <= 5) || mode == 13 || (mode >= 19 && mode <= 21) || mode == 23;
         if (r.action == ReleaseAction::GroupRegister && out.members && !out.list.empty() && panel_mode) {
-            MemberPanel panel(*p_.store, out.list, mode == 13 ? 1 : 0);
+            MemberPanel panel(*p_.store, out.list, mode == 13 ? 1 : mode == 23 ? 3 : 0);
             panel.do_modal();
         }
     }

@@ -497,4 +497,34 @@ TEST_F(Editing, JointDisplayModeSetsTheNodesPicked)
               " !! 接合部のソリッド表示の登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。");
 }
 
+// Mode 22: a press gives the node the panel's sensor kinds; a registering
+// band lists the sensor nodes in the member panel's sensor tab.
+TEST_F(Editing, SensorModeSetsKindsAndItsBandListsTheSensorNodes)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    oks(script, 1);
+    run(plan, ID_SENSOR_POSITION);
+    program.panel.sensor_kind[0] = 1, program.panel.sensor_kind[2] = 3;
+    plan->editing().update_screen_coords();
+    const mw::NodeRecord& n = program.store->node_array[2];
+    press(plan, int(n.window_x), int(n.window_y));
+    EXPECT_EQ(program.store->node_array[2].sensor[0], 1);
+    EXPECT_EQ(program.store->node_array[2].sensor[2], 3);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 2);
+    run(plan, ID_SENSOR_POSITION);
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098);
+        EXPECT_EQ(g.rows(), 2);   // node 3 alone has sensors
+        EXPECT_EQ(g.text(1, 0), "3");
+        EXPECT_EQ(g.text(1, 3), "変位");
+        g.set_text(1, 4, "速度");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(program.store->node_array[2].sensor[1], 2);
+}
+
 }  // namespace

@@ -24,18 +24,35 @@ constexpr int MAIN_GRID = 1098, END_GRID = 1100;
 MemberPanel::MemberPanel(ModelStore& s, std::vector<int> members, int mode)
     : ui::Dialog(183, pick("部材情報", "Member Information")), s_(s), members_(std::move(members)), mode_(mode)
 {
-    begin_page(pick("使用種別", "Usage"));
-    grid(MAIN_GRID, 1, 8, 1, 1);
-    end_page();
-    begin_page(pick("両端情報", "Ends"));
-    grid(END_GRID, 1, 11, 1, 1);
-    end_page();
+    if (mode_ >= 2) {
+        begin_page(mode_ == 2 ? pick("センサー情報", "Sensors") : pick("アクティブ制御器", "Active controllers"));
+        grid(MAIN_GRID, 1, mode_ == 2 ? 7 : 9, 1, 1);
+        end_page();
+    } else {
+        begin_page(pick("使用種別", "Usage"));
+        grid(MAIN_GRID, 1, 8, 1, 1);
+        end_page();
+        begin_page(pick("両端情報", "Ends"));
+        grid(END_GRID, 1, 11, 1, 1);
+        end_page();
+    }
     ok_cancel();
 }
 
 bool MemberPanel::on_init()
 {
     const bool ok = ui::Dialog::on_init();
+    if (mode_ >= 2) {
+        list_shown_ = mode_ == 2 ? sensor_panel_rows(s_, members_) : controller_panel_rows(s_, members_);
+        const std::vector<std::string> headers = mode_ == 2 ? sensor_panel_headers() : controller_panel_headers();
+        ui::Grid g = grid_view(MAIN_GRID);
+        g.set_size(int(list_shown_.size()) + 1, int(headers.size()), 1, 1);
+        g.set_editable(true);
+        for (std::size_t c = 0; c < headers.size(); ++c) g.set_text(0, int(c), headers[c]);
+        for (std::size_t r = 0; r < list_shown_.size(); ++r)
+            for (std::size_t c = 0; c < list_shown_[r].size(); ++c) g.set_text(int(r) + 1, int(c), list_shown_[r][c]);
+        return ok;
+    }
     shown_ = member_panel_rows(s_, members_, mode_);
     const int rows = int(shown_.size()) + 1;
     ui::Grid g = grid_view(MAIN_GRID), e = grid_view(END_GRID);
@@ -68,9 +85,29 @@ std::vector<MemberPanelRow> MemberPanel::read_rows() const
     return rows;
 }
 
+PanelTable MemberPanel::read_list() const
+{
+    PanelTable rows = list_shown_;
+    ui::Grid g = grid_view(MAIN_GRID);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) rows[r][c] = g.text(int(r) + 1, int(c));
+    return rows;
+}
+
 void MemberPanel::on_ok()
 {
     std::string message;
+    if (mode_ == 2) {
+        apply_sensor_panel(s_, members_, read_list());
+        return end(ui::IDOK);
+    }
+    if (mode_ == 3) {
+        if (!apply_controller_panel(s_, members_, list_shown_, read_list(), message)) {
+            ui::message_box(message, ui::MB_OK | ui::MB_ICONSTOP, "VARDO");
+            return;
+        }
+        return end(ui::IDOK);
+    }
     if (!apply_member_panel(s_, members_, mode_, shown_, read_rows(), message)) {
         ui::message_box(message, ui::MB_OK | ui::MB_ICONSTOP, "VARDO");
         return;

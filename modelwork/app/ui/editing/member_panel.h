@@ -17,18 +17,21 @@ namespace mw::app {
 
 class MemberPanel : public ui::Dialog {
 public:
-    // mode 0 members, 1 walls (their corner columns written too).
+    // mode 0 members, 1 walls (their corner columns written too), 2 sensor
+    // nodes (one tab "センサー情報"), 3 active controllers ("アクティブ制御器").
     MemberPanel(ModelStore& s, std::vector<int> members, int mode);
 
 private:
     bool on_init() override;
     void on_ok() override;
     std::vector<MemberPanelRow> read_rows() const;
+    PanelTable read_list() const;
 
     ModelStore& s_;
     std::vector<int> members_;
     int mode_;
     std::vector<MemberPanelRow> shown_;
+    PanelTable list_shown_;   // modes 2 and 3
 };
 
 }  // namespace mw::app
