@@ -96,6 +96,19 @@ std::string field(const char (&f)[5])
 void ViewEditing::wire_dialogs()
 {
     ui::CommandMap& c = view_.commands();
+    c.on(ID_ANY_MEMBER, [this] {
+        if (view_.settings().PlaneMode == 0 || view_.window_type() == WINDOW_PERSPECTIVE)
+            return say(" !! 全部材表示かもしくは透視図表示になっています。各階・各フレーム表示に変更して下さい。");
+        ModeChoiceDialog d;
+        d.choice = std::clamp(st_.EditMode - 1, 0, 9);
+        d.operation = st_.EditOperation;
+        if (d.do_modal() != ui::IDOK) return;
+        st_.edit_armed = 1;
+        st_.EditMode = d.choice + 1;
+        st_.EditOperation = d.operation;
+        st_.pending_pick = 0;
+        st_.wall_pick_step = 0;
+    });
     c.on(ID_MEMBER_KINDS_SHOWN, [this] {
         MemberKindsDialog d;
         ViewSettings& v = view_.settings();
@@ -603,6 +616,13 @@ void wire_editing_frame_commands(Program& p)
         for (int k = 0; k < 18; ++k) p.panel.dynamic_loads[k] = d.loads[2 + k / 6][k % 6];
         refresh({3, 4});
     });
+    c.on(ID_RIGID_FLOOR_PANEL, [&p, refresh] {
+        RigidFloorGroupDialog d;
+        d.group = p.panel.rigid_floor_group;
+        if (d.do_modal() != ui::IDOK) return;
+        p.panel.rigid_floor_group = d.group;
+        refresh({7});
+    });
     c.on(ID_MASS_PANEL, [&p, refresh] {
         MassDialog d;
         d.weights[0] = p.panel.weights[0], d.weights[1] = p.panel.weights[1];
@@ -634,6 +654,8 @@ void add_editing_screenshots(Program& p, ui::MainFrame& frame)
     });
     add("load-dialog", [&frame] { return shown(new LoadDialog, frame); });
     add("mass-dialog", [&frame] { return shown(new MassDialog, frame); });
+    add("rigid-floor-group-dialog", [&frame] { return shown(new RigidFloorGroupDialog, frame); });
+    add("mode-choice-dialog", [&frame] { return shown(new ModeChoiceDialog, frame); });
     add("member-settings-dialog",
         [&p, &frame] { return shown(new MemberSettingsDialog(p.store->counts.n_element), frame); });
     add("member-kinds-dialog", [&frame] {

@@ -321,4 +321,33 @@ TEST_F(Editing, FloorDataDialogKeepsToEachRecordsOwnCorners)
     EXPECT_EQ(s.floor_array[2].state, -1);
 }
 
+TEST_F(Editing, ModeChoiceArmsTheChosenModeSilentlyAndRigidFloorGroupIsKept)
+{
+    ui::ScriptedAsker script;
+    oks(script, 1);
+    run(plan, ID_ANY_MEMBER);   // the whole plan: refused
+    EXPECT_EQ(script.messages().back(),
+              " !! 全部材表示かもしくは透視図表示になっています。各階・各フレーム表示に変更して下さい。");
+    run(plan, ID_STOREY_LOWEST);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1006), 1);
+        d.press(1013);   // "質量"
+        d.press(1034);   // "1点消去"
+        d.press(ui::IDOK);
+        return 0;
+    });
+    run(plan, ID_ANY_MEMBER);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    EXPECT_EQ(plan->editing().state().EditMode, 8);
+    EXPECT_EQ(plan->editing().state().EditOperation, 2);
+    EXPECT_EQ(script.messages().size(), 1u);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1031, "4");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    frame->run_command(ID_RIGID_FLOOR_PANEL);
+    EXPECT_EQ(program.panel.rigid_floor_group, 4);
+}
+
 }  // namespace

@@ -533,4 +533,35 @@ void PerspectiveItemsDialog::numbers_enabled(bool groups, bool elements)
     }
 }
 
+ModeChoiceDialog::ModeChoiceDialog() : ui::Dialog(216, pick("登録する部材・境界などの選択", "What the Mouse Registers"))
+{
+    const char* modes[10] = {"はり", "柱", "ブレース", "せん断部材", "免震・制振部材",
+                             "節点", "荷重", "質量", "境界", "剛床条件"};
+    begin_group(pick("部材・境界など", "Members, boundaries"));
+    for (int k = 0; k < 10; ++k) {
+        radio(1006 + k, modes[k], k == 0);
+        if (k % 5 == 4) next_row();
+    }
+    end_group();
+    next_row();
+    begin_group(pick("登録方法", "Method"));
+    const char* ops[4] = {"1・2点登録", "集団登録", "1点消去", "集団消去"};
+    for (int k = 0; k < 4; ++k) radio(1032 + k, ops[k], k == 0);
+    end_group();
+    next_row();
+    ok_cancel();
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_radio(dx, 1006, choice);
+        ui::ddx_radio(dx, 1032, operation);
+    });
+}
+
+RigidFloorGroupDialog::RigidFloorGroupDialog() : ui::Dialog(217, pick("剛床グループ番号", "Rigid-Floor Group"))
+{
+    edit(1031, pick("剛床グループ番号：", "Rigid-floor group:"));
+    next_row();
+    button(ui::IDOK, "OK");
+    set_exchange([this](ui::DataExchange& dx) { ui::ddx_int(dx, 1031, group); });
+}
+
 }  // namespace mw::app

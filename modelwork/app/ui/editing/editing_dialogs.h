@@ -141,4 +141,20 @@ private:
     void numbers_enabled(bool groups, bool elements);
 };
 
+// 216 "登録する部材・境界などの選択": the mode (radios 1006.., "はり" to
+// "剛床条件" = modes 1..10) and the operation (radios 1032-1035).
+class ModeChoiceDialog : public ui::Dialog {
+public:
+    ModeChoiceDialog();
+    int choice = 0;      // mode - 1
+    int operation = 0;
+};
+
+// 217 "剛床グループ番号": the rigid-floor group (1031); OK only.
+class RigidFloorGroupDialog : public ui::Dialog {
+public:
+    RigidFloorGroupDialog();
+    int group = 1;
+};
+
 }  // namespace mw::app
