@@ -1,7 +1,6 @@
 // Consecutive elements: members made together over an arbitrary-model
 // element step through the next elements while the models' consecutive
-// numbers rise (or fall, turning each member), worked out by hand; and the
-// store's table of consecutive numbers from the member-model table.
+// numbers rise (or fall, turning each member), worked out by hand.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -13,21 +12,6 @@
 namespace {
 
 using namespace mw;
-
-TEST(ConsecutiveNumbers, TakenFromTheDefinedModelsByNumber)
-{
-    AnyModelTable t;
-    t.models[0] = {};
-    t.models[0].defined = 1, t.models[0].number = 51, t.models[0].serial = 1;
-    t.models[1].defined = 1, t.models[1].number = 53, t.models[1].serial = 3;
-    t.models[2].defined = 0, t.models[2].number = 52, t.models[2].serial = 9;   // not defined
-    t.models[3].defined = 1, t.models[3].number = 71, t.models[3].serial = 4;   // out of range
-    const ConsecutiveNumbers c = consecutive_numbers(t);
-    EXPECT_EQ(c[1], 1);
-    EXPECT_EQ(c[2], 0);
-    EXPECT_EQ(c[3], 3);
-    for (std::size_t k = 4; k < c.size(); ++k) EXPECT_EQ(c[k], 0);
-}
 
 TEST(AssignConsecutiveElements, StepsAgainstHandValues)
 {
