@@ -623,6 +623,14 @@ void wire_editing_frame_commands(Program& p)
         p.panel.rigid_floor_group = d.group;
         refresh({7});
     });
+    c.on(ID_BRACE_PANEL, [&p, refresh] {
+        BraceTypeDialog d;
+        d.type = p.panel.brace_pattern;
+        if (d.do_modal() != ui::IDOK) return;
+        p.panel.brace_pattern = d.type;
+        p.store->counts.brace_pattern = d.type;
+        refresh({2});
+    });
     c.on(ID_MASS_PANEL, [&p, refresh] {
         MassDialog d;
         d.weights[0] = p.panel.weights[0], d.weights[1] = p.panel.weights[1];
@@ -656,6 +664,7 @@ void add_editing_screenshots(Program& p, ui::MainFrame& frame)
     add("mass-dialog", [&frame] { return shown(new MassDialog, frame); });
     add("rigid-floor-group-dialog", [&frame] { return shown(new RigidFloorGroupDialog, frame); });
     add("mode-choice-dialog", [&frame] { return shown(new ModeChoiceDialog, frame); });
+    add("brace-type-dialog", [&frame] { return shown(new BraceTypeDialog, frame); });
     add("member-settings-dialog",
         [&p, &frame] { return shown(new MemberSettingsDialog(p.store->counts.n_element), frame); });
     add("member-kinds-dialog", [&frame] {

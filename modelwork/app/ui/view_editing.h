@@ -79,9 +79,9 @@ private:
 };
 
 // The main frame's setting dialogs of the editing values: boundary (174),
-// loads (176), node weights (220), rigid-floor group (217) and member
-// settings (215), each back into the program's panel settings on OK only,
-// the panel's page refreshed.
+// loads (176), node weights (220), rigid-floor group (217), brace type
+// (182) and member settings (215), each back into the program's panel
+// settings on OK only, the panel's page refreshed.
 void wire_editing_frame_commands(Program& p);
 
 // The pictures of the editing dialogs and panels, on the program's model.

@@ -350,4 +350,27 @@ TEST_F(Editing, ModeChoiceArmsTheChosenModeSilentlyAndRigidFloorGroupIsKept)
     EXPECT_EQ(program.panel.rigid_floor_group, 4);
 }
 
+TEST_F(Editing, BraceTypeIsChosenByItsPicture)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(1000));
+        d.press(1094);   // V
+        EXPECT_TRUE(d.enabled(1001));
+        EXPECT_FALSE(d.enabled(1000));
+        d.press(ui::IDOK);
+        return 0;
+    });
+    frame->run_command(ID_BRACE_PANEL);
+    EXPECT_EQ(program.panel.brace_pattern, 2);
+    EXPECT_EQ(program.store->counts.brace_pattern, 2);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(1001));
+        d.press(1095);
+        return int(ui::IDCANCEL);
+    });
+    frame->run_command(ID_BRACE_PANEL);
+    EXPECT_EQ(program.panel.brace_pattern, 2);
+}
+
 }  // namespace

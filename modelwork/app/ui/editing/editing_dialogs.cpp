@@ -564,4 +564,37 @@ RigidFloorGroupDialog::RigidFloorGroupDialog() : ui::Dialog(217, pick("剛床グ
     set_exchange([this](ui::DataExchange& dx) { ui::ddx_int(dx, 1031, group); });
 }
 
+namespace {
+
+const int BRACE_BUTTONS[4] = {1097, 1096, 1094, 1095};
+
+}  // namespace
+
+BraceTypeDialog::BraceTypeDialog() : ui::Dialog(182, pick("ブレースの選択", "Brace Type"))
+{
+    const char* pictures[4] = {"／", "×", "∨", "∧"};
+    for (int k = 0; k < 4; ++k) button(BRACE_BUTTONS[k], pictures[k]);
+    next_row();
+    label("一般ブレース");
+    label("X型ブレース", 1000);
+    label("V型ブレース", 1001);
+    label("逆V型ブレース", 1002);
+    next_row();
+    ok_cancel();
+    for (int k = 0; k < 4; ++k) on_button(BRACE_BUTTONS[k], [this, k] { choose(k); });
+}
+
+bool BraceTypeDialog::on_init()
+{
+    const bool ok = ui::Dialog::on_init();
+    choose(type);
+    return ok;
+}
+
+void BraceTypeDialog::choose(int t)
+{
+    type = t >= 0 && t <= 3 ? t : 0;
+    for (int k = 1; k <= 3; ++k) enable(999 + k, k == type);
+}
+
 }  // namespace mw::app

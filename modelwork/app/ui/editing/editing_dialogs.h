@@ -157,4 +157,17 @@ public:
     int group = 1;
 };
 
+// 182 "ブレースの選択": the brace type by its picture (buttons 1097
+// general, 1096 X, 1094 V, 1095 inverted V); the chosen type's label
+// (1000-1002 for X, V, inverted V) is enabled, the others disabled.
+class BraceTypeDialog : public ui::Dialog {
+public:
+    BraceTypeDialog();
+    int type = 0;   // 0 general, 1 X, 2 V, 3 inverted V
+
+private:
+    bool on_init() override;
+    void choose(int t);
+};
+
 }  // namespace mw::app
