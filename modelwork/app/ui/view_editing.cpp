@@ -16,6 +16,7 @@
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
 #include "modelwork/drawing/view_steps.h"
+#include "modelwork/editing/grid_offsets.h"
 #include "modelwork/editing/names.h"
 #include "modelwork/editing/node_edits.h"
 #include "modelwork/editing/stress_output.h"
@@ -108,6 +109,42 @@ void ViewEditing::wire_dialogs()
         st_.EditOperation = d.operation;
         st_.pending_pick = 0;
         st_.wall_pick_step = 0;
+    });
+    c.on(ID_GRID_OFFSETS, [this] {
+        if (view_.window_type() == WINDOW_PERSPECTIVE) return say(" !! 透視図面では設定出来ません。");
+        if (!plane_window(view_.window_type())) return;
+        ModelStore& s = *p_.store;
+        const int plane = view_.window_type() - 1;
+        const ViewSettings& v = view_.settings();
+        const int shown = v.PlaneMode != 0 ? v.PlaneIndex : 0;
+        std::vector<std::string> x_lines, y_lines, levels;
+        for (int k = 0; k < s.counts.n_x_line && k < int(s.grid_x_lines.size()); ++k)
+            x_lines.push_back(field(s.grid_x_lines[std::size_t(k)].label));
+        for (int k = 0; k < s.counts.n_y_line && k < int(s.grid_y_lines.size()); ++k)
+            y_lines.push_back(field(s.grid_y_lines[std::size_t(k)].label));
+        for (int k = 0; k < s.counts.n_level && k < int(s.storey_table.size()); ++k)
+            levels.push_back(field(s.storey_table[std::size_t(k)].level_label));
+        // What the window shows: its level or line, or every frame.
+        std::string shown_text;
+        static const char* const ALL[3] = {"全部材表示　全階で更新", "全部材表示　全Ｙ通りで更新",
+                                           "全部材表示　全Ｘ通りで更新"};
+        if (shown == 0) {
+            shown_text = ALL[plane - 1];
+        } else {
+            const std::vector<std::string>& names = plane == 1 ? levels : plane == 2 ? y_lines : x_lines;
+            const std::string name = shown >= 1 && shown <= int(names.size()) ? names[std::size_t(shown - 1)] : "";
+            shown_text = name + (plane == 1 ? " 表示 " : " 通り表示 ");
+        }
+        GridOffsetsDialog d(plane, shown_text, x_lines, y_lines, levels, offsets_);
+        if (d.do_modal() != ui::IDOK) return;
+        int start = d.start + 1, end = d.end + 1;
+        const int position = d.position + 1;
+        SET_GRID_NODE_OFFSETS(s.grid_nodes, d.point_mode, plane, shown, start, end, d.direction, position,
+                              offsets_.a_start, offsets_.a_end, offsets_.b_start, offsets_.b_end, s.counts.n_level,
+                              s.counts.n_x_line, s.counts.n_y_line);
+        view_.invalidate_all();
+        view_.invalidate();
+        say(" !! 図芯位置ずれの設定が正常終了しました。");
     });
     c.on(ID_MEMBER_KINDS_SHOWN, [this] {
         MemberKindsDialog d;
@@ -664,6 +701,12 @@ void add_editing_screenshots(Program& p, ui::MainFrame& frame)
     add("mass-dialog", [&frame] { return shown(new MassDialog, frame); });
     add("rigid-floor-group-dialog", [&frame] { return shown(new RigidFloorGroupDialog, frame); });
     add("mode-choice-dialog", [&frame] { return shown(new ModeChoiceDialog, frame); });
+    add("grid-offsets-dialog", [&frame] {
+        static GridOffsetValues offsets;
+        return shown(new GridOffsetsDialog(1, "全部材表示　全階で更新", {"X1", "X2", "X3"}, {"Y1", "Y2"},
+                                           {" 1FL", " 2FL", " 3FL", " RFL"}, offsets),
+                     frame);
+    });
     add("brace-type-dialog", [&frame] { return shown(new BraceTypeDialog, frame); });
     add("member-settings-dialog",
         [&p, &frame] { return shown(new MemberSettingsDialog(p.store->counts.n_element), frame); });

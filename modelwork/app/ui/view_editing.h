@@ -9,6 +9,7 @@
 #pragma once
 
 #include "modelwork/editing/edit_state.h"
+#include "modelwork/app/ui/editing/editing_dialogs.h"
 #include "modelwork/editing/floor_replacement.h"
 #include "modelwork/editing/pick_handlers.h"
 #include "platform/ui/frame.h"
@@ -74,6 +75,7 @@ private:
     Program& p_;
     EditState st_;
     FloorPick floor_;
+    GridOffsetValues offsets_;   // dialog 228 keeps its offsets per window
     ConsecutiveNumbers consecutive_{};
     bool band_drawn_ = false;
 };

@@ -373,4 +373,40 @@ TEST_F(Editing, BraceTypeIsChosenByItsPicture)
     EXPECT_EQ(program.panel.brace_pattern, 2);
 }
 
+// The Y elevation of Y line 1, two points along level 2 from X1 to X3 with
+// the X offset from 0 to 6: the spans are equal, so X2 gets 3; the other
+// components and levels keep theirs.
+TEST_F(Editing, GridOffsetsInterpolateAlongARunOfTheWindowsFrame)
+{
+    ui::ScriptedAsker script;
+    run(elevation, ID_Y_FIRST);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1105), "Ｙ立面図");
+        EXPECT_FALSE(d.enabled(1127));
+        d.press(1104);
+        EXPECT_TRUE(d.enabled(1127));
+        d.press(1124);   // "上下方向": the fixed line is a level, the run along X
+        d.set_combo_index(1123, 1);
+        d.set_combo_index(1127, 2);
+        d.set_text(1110, "0");
+        d.set_text(1112, "6");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    oks(script, 1);
+    run(elevation, ID_GRID_OFFSETS);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{" !! 図芯位置ずれの設定が正常終了しました。"});
+    const auto& g = program.store->grid_nodes;
+    EXPECT_FLOAT_EQ(g[6].offset[0], 0.0f);
+    EXPECT_FLOAT_EQ(g[7].offset[0], 3.0f);
+    EXPECT_FLOAT_EQ(g[8].offset[0], 6.0f);
+    EXPECT_FLOAT_EQ(g[7].offset[2], 0.0f);
+    EXPECT_FLOAT_EQ(g[1].offset[0], 0.0f);    // level 1
+    EXPECT_FLOAT_EQ(g[10].offset[0], 0.0f);   // Y line 2
+    // Refused in the perspective window.
+    oks(script, 1);
+    run(perspective, ID_GRID_OFFSETS);
+    EXPECT_EQ(script.messages().back(), " !! 透視図面では設定出来ません。");
+}
+
 }  // namespace

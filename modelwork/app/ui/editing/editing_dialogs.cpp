@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "modelwork/editing/info_panels.h"
 #include "modelwork/editing/node_edits.h"
@@ -595,6 +596,103 @@ void BraceTypeDialog::choose(int t)
 {
     type = t >= 0 && t <= 3 ? t : 0;
     for (int k = 1; k <= 3; ++k) enable(999 + k, k == type);
+}
+
+namespace {
+
+// Captions by plane (index plane - 1).
+const char* const PLANE_NAMES[3] = {"平面図", "Ｙ立面図", "Ｘ立面図"};
+const char* const DIRECTION_1[3] = {"Ｙ方向", "上下方向", "上下方向"};
+const char* const DIRECTION_2[3] = {"Ｘ方向", "Ｘ方向", "Ｙ方向"};
+const char* const COMPONENT_A[3] = {"Ｘ方向ずれ", "Ｘ方向ずれ", "Ｙ方向ずれ"};
+const char* const COMPONENT_B[3] = {"Ｙ方向ずれ", "上下方向ずれ", "上下方向ずれ"};
+
+void fill_combo(ui::Dialog& d, int id, const std::vector<std::string>& names)
+{
+    if (auto* c = qobject_cast<QComboBox*>(d.control(id))) {
+        c->clear();
+        for (const std::string& n : names) c->addItem(ui::to_q(n));
+    }
+    d.set_combo_index(id, names.empty() ? -1 : 0);
+}
+
+}  // namespace
+
+GridOffsetsDialog::GridOffsetsDialog(int view_plane, const std::string& shown_text, std::vector<std::string> x_lines,
+                                     std::vector<std::string> y_lines, std::vector<std::string> levels,
+                                     GridOffsetValues& offsets)
+    : ui::Dialog(228, pick("通り芯のずれ設定", "Grid Line Offsets")), plane_(std::clamp(view_plane, 1, 3)),
+      x_(std::move(x_lines)), y_(std::move(y_lines)), levels_(std::move(levels)), offsets_(offsets)
+{
+    const int k = plane_ - 1;
+    radio(1103, "単独で通り芯位置のずれ設定", true);
+    radio(1104, "2点で通り芯位置のずれ設定(線形補間）");
+    next_row();
+    label("図面：");
+    label(PLANE_NAMES[k], 1105);
+    label("階・通り：");
+    label(shown_text, 1106);
+    next_row();
+    radio(1124, DIRECTION_1[k], true);
+    radio(1125, DIRECTION_2[k]);
+    next_row();
+    combo(1123, "指定位置", {});
+    next_row();
+    combo(1126, "起点位置", {});
+    combo(1127, "終点位置", {});
+    next_row();
+    edit(1110, COMPONENT_A[k]);
+    edit(1111, COMPONENT_B[k]);
+    next_row();
+    edit(1112, COMPONENT_A[k]);
+    edit(1113, COMPONENT_B[k]);
+    next_row();
+    ok_cancel();
+    on_button(1103, [this] { two_points(false); });
+    on_button(1104, [this] { two_points(true); });
+    on_button(1124, [this] { refill(1); });
+    on_button(1125, [this] { refill(2); });
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_radio(dx, 1103, point_mode);
+        ui::ddx_real(dx, 1110, offsets_.a_start);
+        ui::ddx_real(dx, 1111, offsets_.b_start);
+        ui::ddx_real(dx, 1112, offsets_.a_end);
+        ui::ddx_real(dx, 1113, offsets_.b_end);
+        if (!dx.save()) return;
+        position = std::max(combo_index(1123), 0);
+        start = std::max(combo_index(1126), 0);
+        end = std::max(combo_index(1127), 0);
+    });
+}
+
+bool GridOffsetsDialog::on_init()
+{
+    point_mode = 0, direction = 0, position = start = end = 0;
+    const bool ok = ui::Dialog::on_init();
+    set_check(1124, 0);
+    set_check(1125, 0);
+    two_points(false);
+    return ok;
+}
+
+void GridOffsetsDialog::two_points(bool on)
+{
+    for (int id : {1117, 1120, 1121, 1112, 1113, 1127}) enable(id, on);
+}
+
+void GridOffsetsDialog::refill(int d)
+{
+    direction = d;
+    // The fixed line's list and the run's lists, by plane and direction.
+    const std::vector<std::string>* fixed = nullptr;
+    const std::vector<std::string>* run = nullptr;
+    if (plane_ == 1) fixed = d == 1 ? &y_ : &x_, run = d == 1 ? &x_ : &y_;
+    else if (plane_ == 2) fixed = d == 1 ? &levels_ : &x_, run = d == 1 ? &x_ : &levels_;
+    else fixed = d == 1 ? &levels_ : &y_, run = d == 1 ? &y_ : &levels_;
+    fill_combo(*this, 1123, *fixed);
+    fill_combo(*this, 1126, *run);
+    fill_combo(*this, 1127, *run);
+    position = start = end = 0;
 }
 
 }  // namespace mw::app

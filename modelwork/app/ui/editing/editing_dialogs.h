@@ -170,4 +170,28 @@ private:
     void choose(int t);
 };
 
+// 228 "通り芯のずれ設定": the offset of one grid node, or of a run of grid
+// nodes interpolated between two ends, in the window's plane (1 plan, 2 Y
+// elevation, 3 X elevation) and frame (0: every frame). The four offsets
+// are the caller's, kept from one use to the next.
+struct GridOffsetValues {
+    float a_start = 0, b_start = 0, a_end = 0, b_end = 0;
+};
+class GridOffsetsDialog : public ui::Dialog {
+public:
+    GridOffsetsDialog(int view_plane, const std::string& shown_text, std::vector<std::string> x_lines,
+                      std::vector<std::string> y_lines, std::vector<std::string> levels, GridOffsetValues& offsets);
+    int point_mode = 0;           // 0 single point, 1 two points
+    int direction = 0;            // 1 after radio 1124, 2 after 1125, 0 neither
+    int position = 0, start = 0, end = 0;   // 0-based picks of lists 1123, 1126, 1127
+
+private:
+    bool on_init() override;
+    void refill(int d);
+    void two_points(bool on);
+    int plane_;
+    std::vector<std::string> x_, y_, levels_;
+    GridOffsetValues& offsets_;
+};
+
 }  // namespace mw::app
