@@ -2,6 +2,7 @@
 #include "modelwork/editing/pick_handlers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "modelwork/editing/node_edits.h"
 #include "modelwork/editing/undo.h"
@@ -229,10 +230,41 @@ bool band_members(const ModelStore& s, const PickRect& band, const MemberMode& m
 
 }  // namespace
 
+namespace {
+
+// Mode 14's press: the floor member picked and its partner (the next member
+// after the first of a pair, last digit 1 of its code, else the one
+// before) deleted with one undo entry, and their floor marked deleted.
+PickOutcome delete_floor_pair(ModelStore& s, int x, int y)
+{
+    PickOutcome out;
+    int m = -1;
+    NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, 8, x, y);
+    if (m < 1) {
+        out.messages.push_back(" !! 床ブレース及ぶ床用せん断部材が存在しません。");
+        return out;
+    }
+    const int partner = std::abs(s.member(m).code % 10) == 1 ? m + 1 : m - 1;
+    std::vector<int> pair{m};
+    if (partner >= 1 && partner <= s.counts.n_member && s.member(partner).state != -1 && s.member(partner).kind == 8)
+        pair.push_back(partner);
+    LogDeletions(s, UNDO_MEMBER, int(pair.size()), pair);
+    for (int k : pair) {
+        s.member(k).state = -1;
+        MARK_FLOOR_BRACE_DELETED(s.counts.n_floor, k, s.floor_array);
+    }
+    out.marks.line_from = s.member(m).i_node, out.marks.line_to = s.member(m).j_node;
+    out.changed = true;
+    return out;
+}
+
+}  // namespace
+
 PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, int y)
 {
     PickOutcome out;
     const int mode = st.EditMode;
+    if (mode == 14) return delete_floor_pair(s, x, y);
     if (const MemberMode* mm = member_mode(mode)) {
         int m = -1;
         NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, mm->kind, x, y);
@@ -329,6 +361,21 @@ GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const 
 {
     GroupOutcome out;
     const int mode = st.EditMode;
+    if (mode == 14) {
+        int count = 0;
+        MEMBERS_IN_RECT(1, band, count, 1, out.list, s.member_array, s.node_array, s.counts.n_member, 8);
+        if (out.list.empty()) {
+            out.messages.push_back("!! 検索床ブレースはゼロです。処理をやり直して下さい。");
+            return out;
+        }
+        LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);
+        for (int m : out.list) {
+            s.member(m).state = -1;
+            MARK_FLOOR_BRACE_DELETED(s.counts.n_floor, m, s.floor_array);
+        }
+        out.members = true, out.changed = true;
+        return out;
+    }
     if (mode == 16) return stress_output_band(s, band, 1);
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
         if (!band_members(s, band, *mm, mm->none_group, out)) return out;

@@ -11,6 +11,7 @@
 #include "grid_fixture.h"
 #include "modelwork/editing/creation.h"
 #include "modelwork/editing/floor_replacement.h"
+#include "modelwork/editing/undo.h"
 
 namespace {
 
@@ -166,6 +167,40 @@ TEST_F(Floor, ARefusedOrHalfPickedFloorLeavesNothing)
     EXPECT_EQ(s.counts.n_floor, 1);
     EXPECT_EQ(s.counts.n_floor_node, 4);
     EXPECT_EQ(end_floor_pick(f, 3), "床ブレース消去処理を中止します");
+}
+
+// Deleting a floor by mouse: the member picked and its partner go together
+// (one undo entry), and the floor's record is marked deleted.
+TEST_F(Floor, APressOnEitherMemberDeletesThePairAndItsFloor)
+{
+    floor_command(f, s, ctx, 2, 1);
+    EXPECT_TRUE(pick({1, 2, 3, 4}));
+    floor_command(f, s, ctx, 2, 1);
+    ASSERT_EQ(s.counts.n_member, 2);   // 1-2 below, 4-3 above
+    EditState st;
+    st.EditMode = 14;
+    // The upper member (the second of the pair) at its window midpoint.
+    PickOutcome out = pick_delete(st, s, ctx, 70, 100);
+    EXPECT_TRUE(out.changed);
+    EXPECT_EQ(s.member_array[0].state, -1);
+    EXPECT_EQ(s.member_array[1].state, -1);
+    EXPECT_EQ(s.floor_array[0].state, -1);
+    ASSERT_TRUE(undo_last_edit(s));
+    EXPECT_EQ(s.member_array[0].state, 0);
+    EXPECT_EQ(s.member_array[1].state, 0);
+    // Nothing of kind 8 left to pick.
+    s.member_array[0].state = s.member_array[1].state = -1;
+    out = pick_delete(st, s, ctx, 70, 100);
+    EXPECT_EQ(out.messages, std::vector<std::string>{" !! 床ブレース及ぶ床用せん断部材が存在しません。"});
+    // A band deletes the members inside it and their floor.
+    s.member_array[0].state = s.member_array[1].state = 1;
+    s.floor_array[0].state = 1;
+    const GroupOutcome band = group_delete(st, s, ctx, PickRect{0, 200, 0, 300});
+    EXPECT_EQ(band.list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.member_array[0].state, -1);
+    EXPECT_EQ(s.floor_array[0].state, -1);
+    EXPECT_EQ(group_delete(st, s, ctx, PickRect{0, 200, 0, 300}).messages,
+              std::vector<std::string>{"!! 検索床ブレースはゼロです。処理をやり直して下さい。"});
 }
 
 }  // namespace
