@@ -92,6 +92,24 @@ std::string field(const char (&f)[5])
     return t;
 }
 
+// The names the grid dialogs list: storeys, levels, X and Y lines.
+struct GridNames {
+    std::vector<std::string> storeys, levels, x_lines, y_lines;
+};
+GridNames grid_names(const ModelStore& s)
+{
+    GridNames g;
+    for (int k = 0; k < s.counts.n_storey && k < int(s.storey_table.size()); ++k)
+        g.storeys.push_back(field(s.storey_table[std::size_t(k)].storey_label));
+    for (int k = 0; k < s.counts.n_level && k < int(s.storey_table.size()); ++k)
+        g.levels.push_back(field(s.storey_table[std::size_t(k)].level_label));
+    for (int k = 0; k < s.counts.n_x_line && k < int(s.grid_x_lines.size()); ++k)
+        g.x_lines.push_back(field(s.grid_x_lines[std::size_t(k)].label));
+    for (int k = 0; k < s.counts.n_y_line && k < int(s.grid_y_lines.size()); ++k)
+        g.y_lines.push_back(field(s.grid_y_lines[std::size_t(k)].label));
+    return g;
+}
+
 }  // namespace
 
 void ViewEditing::wire_dialogs()
@@ -117,13 +135,7 @@ void ViewEditing::wire_dialogs()
         const int plane = view_.window_type() - 1;
         const ViewSettings& v = view_.settings();
         const int shown = v.PlaneMode != 0 ? v.PlaneIndex : 0;
-        std::vector<std::string> x_lines, y_lines, levels;
-        for (int k = 0; k < s.counts.n_x_line && k < int(s.grid_x_lines.size()); ++k)
-            x_lines.push_back(field(s.grid_x_lines[std::size_t(k)].label));
-        for (int k = 0; k < s.counts.n_y_line && k < int(s.grid_y_lines.size()); ++k)
-            y_lines.push_back(field(s.grid_y_lines[std::size_t(k)].label));
-        for (int k = 0; k < s.counts.n_level && k < int(s.storey_table.size()); ++k)
-            levels.push_back(field(s.storey_table[std::size_t(k)].level_label));
+        const GridNames g = grid_names(s);
         // What the window shows: its level or line, or every frame.
         std::string shown_text;
         static const char* const ALL[3] = {"全部材表示　全階で更新", "全部材表示　全Ｙ通りで更新",
@@ -131,11 +143,11 @@ void ViewEditing::wire_dialogs()
         if (shown == 0) {
             shown_text = ALL[plane - 1];
         } else {
-            const std::vector<std::string>& names = plane == 1 ? levels : plane == 2 ? y_lines : x_lines;
+            const std::vector<std::string>& names = plane == 1 ? g.levels : plane == 2 ? g.y_lines : g.x_lines;
             const std::string name = shown >= 1 && shown <= int(names.size()) ? names[std::size_t(shown - 1)] : "";
             shown_text = name + (plane == 1 ? " 表示 " : " 通り表示 ");
         }
-        GridOffsetsDialog d(plane, shown_text, x_lines, y_lines, levels, offsets_);
+        GridOffsetsDialog d(plane, shown_text, g.x_lines, g.y_lines, g.levels, offsets_);
         if (d.do_modal() != ui::IDOK) return;
         int start = d.start + 1, end = d.end + 1;
         const int position = d.position + 1;
@@ -161,17 +173,8 @@ void ViewEditing::wire_dialogs()
         store_structure_title(*p_.store, std::vector<std::string>(d.lines.begin(), d.lines.end()), d.count);
     });
     c.on(ID_STRESS_OUTPUT_ALL, [this] {
-        const ModelStore& s = *p_.store;
-        std::vector<std::string> storeys, floors, x_lines, y_lines;
-        for (int k = 0; k < s.counts.n_storey && k < int(s.storey_table.size()); ++k)
-            storeys.push_back(field(s.storey_table[std::size_t(k)].storey_label));
-        for (int k = 0; k < s.counts.n_level && k < int(s.storey_table.size()); ++k)
-            floors.push_back(field(s.storey_table[std::size_t(k)].level_label));
-        for (int k = 0; k < s.counts.n_x_line && k < int(s.grid_x_lines.size()); ++k)
-            x_lines.push_back(field(s.grid_x_lines[std::size_t(k)].label));
-        for (int k = 0; k < s.counts.n_y_line && k < int(s.grid_y_lines.size()); ++k)
-            y_lines.push_back(field(s.grid_y_lines[std::size_t(k)].label));
-        StressOutputDialog d(storeys, floors, x_lines, y_lines);
+        const GridNames g = grid_names(*p_.store);
+        StressOutputDialog d(g.storeys, g.levels, g.x_lines, g.y_lines);
         if (d.do_modal() != ui::IDOK) return;
         // The boxes of the other start count for nothing.
         std::array<int, 4> clear{}, set{};
