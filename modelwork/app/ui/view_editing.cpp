@@ -9,6 +9,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
+#include "modelwork/app/ui/editing/grid_lines_dialog.h"
 #include "modelwork/app/ui/editing/member_panel.h"
 #include "modelwork/app/ui/editing/node_panels.h"
 #include "modelwork/app/ui/editing/wall_opening_dialog.h"
@@ -127,6 +128,16 @@ void ViewEditing::wire_dialogs()
         st_.EditOperation = d.operation;
         st_.pending_pick = 0;
         st_.wall_pick_step = 0;
+    });
+    c.on(ID_GRID_SETTING, [this] {
+        ModelStore& s = *p_.store;
+        const int axis = s.counts.plane_frame_flag;
+        GridLinesDialog d(s, 1, axis != 0 ? 1 : 2, axis);
+        d.special_shape = [this] { view_.commands().run(ID_GRID_OFFSETS); };
+        if (d.do_modal() != ui::IDOK || d.dialog_result != 1) return;
+        // The grid nodes follow the lines; their offsets stay.
+        GRID_NODE_COORDS(s.counts, s.grid_nodes, s.grid_x_lines, s.grid_y_lines, s.storey_table, 2);
+        RebuildAllViews(p_.views, p_.sender());
     });
     c.on(ID_GRID_OFFSETS, [this] {
         if (view_.window_type() == WINDOW_PERSPECTIVE) return say(" !! 透視図面では設定出来ません。");
@@ -711,6 +722,7 @@ void add_editing_screenshots(Program& p, ui::MainFrame& frame)
                      frame);
     });
     add("brace-type-dialog", [&frame] { return shown(new BraceTypeDialog, frame); });
+    add("grid-lines-dialog", [&p, &frame] { return shown(new GridLinesDialog(*p.store, 1, 2, 0), frame); });
     add("member-settings-dialog",
         [&p, &frame] { return shown(new MemberSettingsDialog(p.store->counts.n_element), frame); });
     add("member-kinds-dialog", [&frame] {

@@ -409,4 +409,46 @@ TEST_F(Editing, GridOffsetsInterpolateAlongARunOfTheWindowsFrame)
     EXPECT_EQ(script.messages().back(), " !! 透視図面では設定出来ません。");
 }
 
+// 32813 on the laid grid (3 X lines 600 apart, 2 Y lines 500, 4 levels
+// 350): a span shown "600.0" keeps 600.04 unless typed over, names are cut
+// on a whole character to 4 bytes, and the grid nodes follow the new span.
+TEST_F(Editing, GridLinesKeepWhatWasNotTypedOverAndMoveTheGridNodes)
+{
+    ui::ScriptedAsker script;
+    mw::ModelStore& s = *program.store;
+    s.grid_x_lines[1].span = 600.04f;
+    const float offset = 7.5f;
+    s.grid_nodes[2].offset[0] = offset;
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid x = d.grid_view(1069), z = d.grid_view(1071);
+        EXPECT_EQ(x.rows(), 4);
+        EXPECT_EQ(x.text(2, 2), "600.0");
+        EXPECT_EQ(x.text(3, 2), "");   // the last line has no span
+        EXPECT_EQ(z.text(4, 1), " RFL");
+        EXPECT_EQ(z.text(4, 3), "");
+        x.set_text(1, 2, "450");
+        x.set_text(1, 1, "通り芯A");   // 4 bytes hold two double-byte characters
+        z.set_text(1, 3, "400");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    run(plan, ID_GRID_SETTING);
+    EXPECT_FLOAT_EQ(s.grid_x_lines[0].span, 450.0f);
+    EXPECT_FLOAT_EQ(s.grid_x_lines[1].span, 600.04f);
+    EXPECT_EQ(std::string(s.grid_x_lines[0].label), "通り");
+    EXPECT_FLOAT_EQ(s.storey_table[0].height, 400.0f);
+    // Grid node (X2, Y1, level 1) stands at 450, (X3, Y1, level 2) at 1050.04, 400 up.
+    EXPECT_FLOAT_EQ(s.grid_nodes[1].base[0], 450.0f);
+    EXPECT_FLOAT_EQ(s.grid_nodes[8].base[0], 450.0f + 600.04f);
+    EXPECT_FLOAT_EQ(s.grid_nodes[8].base[2], 400.0f);
+    EXPECT_FLOAT_EQ(s.grid_nodes[2].offset[0], offset);
+    // Cancel writes nothing.
+    script.answer_dialog([](ui::Dialog& d) {
+        d.grid_view(1069).set_text(1, 2, "1");
+        return int(ui::IDCANCEL);
+    });
+    run(plan, ID_GRID_SETTING);
+    EXPECT_FLOAT_EQ(s.grid_x_lines[0].span, 450.0f);
+}
+
 }  // namespace
