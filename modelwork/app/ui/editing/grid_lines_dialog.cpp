@@ -45,7 +45,9 @@ GridLinesDialog::GridLinesDialog(ModelStore& s, int mode, int line_sets, int lin
       line_axis_(line_axis)
 {
     grid(X_GRID, 1, 3, 1, 1);
+    next_row();
     grid(Y_GRID, 1, 3, 1, 1);
+    next_row();
     grid(Z_GRID, 1, 4, 1, 1);
     next_row();
     button(32911, "特殊形状");
@@ -85,6 +87,7 @@ bool GridLinesDialog::on_init()
         const int cols = k == 2 ? 4 : 3;
         ui::Grid g = grid_view(ids[k]);
         g.set_size(int(shown_[k].size()) + 1, cols, 1, 1);
+        for (int col = 0; col < cols; ++col) g.set_col_width(col, 90);
         g.set_editable(true);
         // The level and storey grid lists the level name before the storey
         // name, as its rows stand for a level and the storey above it.
