@@ -291,6 +291,19 @@ void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCoun
     list.entries[4] = {corners[2], corners[3]};
 }
 
+void CREATE_FLOOR_PAIR(const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes, int& n_members,
+                       CreationList& list, int& status)
+{
+    refuse(n_new_nodes, n_members, status);
+    if (list.capacity < 5) return;
+    for (int c : corners)
+        if (c < 1 || c > counts.n_node) return;
+    for (int k = 1; k <= 4; ++k) list.entries[std::size_t(k)] = {0, corners[k - 1]};
+    list.refs[1] = {0, 1}, list.refs[2] = {corners[0], 1};
+    list.refs[3] = {0, 2}, list.refs[4] = {corners[0], 2};
+    n_members = 2, status = GENERATION_OK;
+}
+
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n)
 {
     if (n < 1 || n > MAX_DEVICE_PARTS) return false;

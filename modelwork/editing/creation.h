@@ -102,6 +102,15 @@ void CREATE_BRACES(const int& i, const int& j, const ModelCounts& counts, const 
 void CREATE_WALL_MEMBER(int& i, int& j, const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes,
                         int& n_members, CreationList& list, int& status);
 
+// CREATE_FLOOR_PAIR  The two members that replace a floor panel, from its
+// four corners in replacement order (p1..p4, as the pairing of the store's
+// FLOOR_BRACE_DIAGONALS or FLOOR_SHEAR_PAIRS gives them): members p1-p2 and
+// p3-p4 as a pairs list, entries (0, p1), (0, p2), (0, p3), (0, p4),
+// references (0, 1), (p1, 1), (0, 2), (p1, 2); no new node. Status 1 (and
+// nothing listed) when a corner lies outside 1..n_node.
+void CREATE_FLOOR_PAIR(const int (&corners)[4], const ModelCounts& counts, int& n_new_nodes, int& n_members,
+                       CreationList& list, int& status);
+
 // The part ratios of a device: the first n (1..11) must sum to 1 within a
 // single-precision tolerance (ten ratios of 0.1 sum to 1.0000001).
 bool part_ratios_valid(const std::array<float, MAX_DEVICE_PARTS>& ratios, int n);

@@ -26,6 +26,7 @@ constexpr KindMessages COLUMN_MESSAGES{"柱設定エラー（立面図での登�
 constexpr KindMessages BRACE_MESSAGES{"ブレース設定エラー（登録部材がゼロです）", DUPLICATE};
 constexpr KindMessages SHEAR_MESSAGES{"!! せん断部材設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
 constexpr KindMessages TMD_MESSAGES{"!! TMD部材設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
+constexpr KindMessages FLOOR_MESSAGES{"!! 床ブレース設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
 constexpr KindMessages WALL_MESSAGES{"!! 耐震壁設定エラー（登録部材がゼロです）", DEVICE_DUPLICATE};
 
 KindMessages device_messages(int kind)
@@ -64,7 +65,7 @@ bool room_for(ModelStore& s, int kind, int n)
 StepOutcome register_list(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
                           CreationList& list, int n_new, int n_members, int p1, int p2, int display_plane, int kind,
                           int beam_flag, bool part_offsets, const RegistrationChecks& checks,
-                          const KindMessages& texts, bool plan_columns = false)
+                          const KindMessages& texts, bool plan_columns = false, bool consecutive = false)
 {
     // Plan columns list their entries; their pairs inside the groups are
     // the members, and the nodes are the entries themselves.
@@ -93,6 +94,13 @@ StepOutcome register_list(ModelStore& s, const EditSettings& settings, const Cre
     out.members_made = s.counts.n_member - members_before;
     out.members_skipped = result;
     if (result > 0) out.messages.push_back(format_count(texts.duplicate, result));
+    if (consecutive && result == 0 && out.members_made >= 2 && checks.consecutive != nullptr) {
+        ASSIGN_CONSECUTIVE_ELEMENTS(out.members_made, s.member_array, s.element_array, *checks.consecutive,
+                                    s.counts.n_member, s.counts.n_element);
+        // A member turned end for end points the other way.
+        for (int m = members_before + 1; m <= s.counts.n_member; ++m)
+            UPDATE_MEMBER_ROTATION(m, s.node_array, s.member_array);
+    }
     return out;
 }
 
@@ -117,7 +125,7 @@ StepOutcome create_beams(ModelStore& s, const EditSettings& settings, const Crea
                       display_plane, kind, status);
     if (status != GENERATION_OK) return refused();
     return register_list(s, settings, creation, list, n_new, n_members, p1, p2, display_plane, kind, 1, false,
-                         checks, BEAM_MESSAGES);
+                         checks, BEAM_MESSAGES, false, true);
 }
 
 StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
@@ -133,7 +141,7 @@ StepOutcome create_columns(ModelStore& s, const EditSettings& settings, const Cr
                             status);
     if (status != GENERATION_OK) return refused();
     return register_list(s, settings, creation, list, n_new, n_members, p1, p2, display_plane, kind, 0, false,
-                         checks, plan ? PLAN_COLUMN_MESSAGES : COLUMN_MESSAGES, plan);
+                         checks, plan ? PLAN_COLUMN_MESSAGES : COLUMN_MESSAGES, plan, true);
 }
 
 StepOutcome create_wall(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
@@ -317,6 +325,31 @@ StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const Cr
     }
     if (repeats > 0)
         out.messages.push_back(format_count("!! 部材数:%3d　が多重設定です。アクティブ装置の設定なので登録します。", repeats));
+    return out;
+}
+
+StepOutcome create_floor_pair(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                              const int (&corners)[4], int floor_kind, int display_plane,
+                              const RegistrationChecks& checks)
+{
+    StepOutcome out;
+    CreationList list(LIST_CAPACITY);
+    int n_new = 0, n_members = 0, status = 0;
+    CREATE_FLOOR_PAIR(corners, s.counts, n_new, n_members, list, status);
+    if (status != GENERATION_OK) return out.status = STEP_NODE_SELECTION_ERROR, out;
+    LogCreation(s, s.counts.n_node, 0, s.counts.n_member);
+    if (!room_for(s, KIND_MEMBERS, n_members)) return no_room(out, FLOOR_MESSAGES);
+    // Two shear elements may lie along members already there.
+    RegistrationChecks floor_checks = checks;
+    if (floor_kind == 2) floor_checks.duplicate_members = 0;
+    const int before = s.counts.n_member;
+    int result = 0;
+    REGISTER_FLOOR_MEMBERS(s.counts, settings, creation, s.grid_nodes, s.node_array, s.member_array, n_members, list,
+                           display_plane, 8, result, floor_checks);
+    if (result < 0) return no_room(out, FLOOR_MESSAGES);
+    out.members_made = s.counts.n_member - before;
+    out.members_skipped = result;
+    if (result > 0) out.messages.push_back(format_count(DEVICE_DUPLICATE, result));
     return out;
 }
 

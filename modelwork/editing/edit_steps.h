@@ -72,4 +72,13 @@ StepOutcome create_tmd(ModelStore& s, const EditSettings& settings, const Creati
 StepOutcome create_devices(ModelStore& s, const EditSettings& settings, const CreationSettings& creation, int p1,
                            int p2, int display_plane, int kind, const RegistrationChecks& checks);
 
+// The floor replacement's step: the two members (kind 8) of a floor panel
+// from its four corners in replacement order, 1 braces (the diagonals) or 2
+// shear elements (two parallel sides, made also along members already
+// there). No node is made. STEP_NODE_SELECTION_ERROR, silent, when a
+// corner is no node.
+StepOutcome create_floor_pair(ModelStore& s, const EditSettings& settings, const CreationSettings& creation,
+                              const int (&corners)[4], int floor_kind, int display_plane,
+                              const RegistrationChecks& checks);
+
 }  // namespace mw

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "modelwork/store/geometry.h"
 
@@ -223,6 +224,222 @@ void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
         }
         if (shown[r][1] != edited[r][1]) g.state = edited[r][1] == "削除" ? -1 : 1;
     }
+}
+
+namespace {
+
+struct NodeTab {
+    const char* caption;
+    std::vector<const char*> headers;
+    const char* format;
+};
+const NodeTab NODE_TABS[NODE_PANEL_TABS] = {
+    {"座標", {"x座標", "y座標", "ｚ座標", "不整ｘ座標", "不整y座標", "不整z座標"}, "%.2f"},
+    {"局所座標系", {"x軸回転角", "y軸回転角", "z軸回転角"}, "%.2f"},
+    {"境界条件・剛床", {"変位u(x)", "変位v(y)", "変位w(z)", "回転θx", "回転θy", "回転θz", "剛床番号"}, "%d"},
+    {"静的荷重1", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"静的荷重2", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"動的荷重1", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"動的荷重2", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"動的荷重3", {"Px", "Py", "Pz", "Mx", "My", "Mz"}, "%.4f"},
+    {"質量", {"質量1", "質量2"}, "%.4f"},
+};
+
+// The word a cell shows: a real, or (boundary tab) an integer.
+float* node_real(NodeRecord& r, int tab, int col)
+{
+    switch (tab) {
+    case 0: return col == 0 ? &r.x : col == 1 ? &r.y : col == 2 ? &r.z : &r.initial_disp[col - 3];
+    case 1: return &r.local_axis[col];
+    case 8: return &r.mass[col];
+    case 2: return nullptr;
+    default: return &r.load[tab - 3][col];
+    }
+}
+std::int32_t* node_int(NodeRecord& r, int col) { return col < 6 ? &r.fixity[col] : &r.rigid_group; }
+
+bool live_node(const ModelStore& s, int n) { return n >= 1 && n <= s.counts.n_node && n <= int(s.node_array.size()); }
+
+}  // namespace
+
+const char* node_panel_caption(int tab) { return tab >= 0 && tab < NODE_PANEL_TABS ? NODE_TABS[tab].caption : ""; }
+
+std::vector<std::string> node_panel_headers(int tab)
+{
+    std::vector<std::string> out{"節点番号"};
+    if (tab >= 0 && tab < NODE_PANEL_TABS)
+        for (const char* h : NODE_TABS[tab].headers) out.emplace_back(h);
+    return out;
+}
+
+NodePanelTable node_panel_rows(const ModelStore& s, const std::vector<int>& nodes)
+{
+    NodePanelTable t;
+    char text[64];
+    for (int tab = 0; tab < NODE_PANEL_TABS; ++tab) {
+        const int cols = int(NODE_TABS[tab].headers.size());
+        for (int n : nodes) {
+            std::vector<std::string> row;
+            std::snprintf(text, sizeof text, "%d", n);
+            row.emplace_back(text);
+            NodeRecord r = live_node(s, n) ? s.node_array[std::size_t(n - 1)] : NodeRecord{};
+            for (int c = 0; c < cols; ++c) {
+                if (tab == 2)
+                    std::snprintf(text, sizeof text, "%d", int(*node_int(r, c)));
+                else
+                    std::snprintf(text, sizeof text, NODE_TABS[tab].format, double(*node_real(r, tab, c)));
+                row.emplace_back(text);
+            }
+            t[std::size_t(tab)].push_back(std::move(row));
+        }
+    }
+    return t;
+}
+
+void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
+                      const NodePanelTable& edited)
+{
+    for (int tab = 0; tab < NODE_PANEL_TABS; ++tab) {
+        const auto& was = shown[std::size_t(tab)];
+        const auto& now = edited[std::size_t(tab)];
+        const std::size_t rows = std::min({nodes.size(), was.size(), now.size()});
+        for (std::size_t row = 0; row < rows; ++row) {
+            const int n = nodes[row];
+            if (!live_node(s, n)) continue;
+            NodeRecord& r = s.node_array[std::size_t(n - 1)];
+            const std::size_t cols = std::min(was[row].size(), now[row].size());
+            for (std::size_t c = 1; c < cols; ++c) {
+                if (now[row][c] == was[row][c]) continue;
+                const double v = cell_number(now[row][c]);
+                if (tab == 2)
+                    *node_int(r, int(c) - 1) = std::int32_t(std::clamp(v, -2147483648.0, 2147483647.0));
+                else
+                    *node_real(r, tab, int(c) - 1) = float(v);
+            }
+        }
+    }
+}
+
+namespace {
+
+const char* const SENSOR_KINDS[4] = {"なし", "変位", "速度", "変位・速度"};
+const char* const FORCE_DIRECTIONS[4] = {"なし", "u方向", "v方向", "w方向"};
+const char* const CONTROLLERS[5] = {"なし", "AMD", "SA免震", "Aブレース", "連結制振"};
+
+template <std::size_t N>
+std::string choice_text(const char* const (&names)[N], int v)
+{
+    return v >= 0 && v < int(N) ? std::string(names[v]) : std::to_string(v);
+}
+// The index of a choice text, -1 when it is none of them.
+template <std::size_t N>
+int choice_index(const char* const (&names)[N], const std::string& text)
+{
+    for (std::size_t k = 0; k < N; ++k)
+        if (text == names[k]) return int(k);
+    return -1;
+}
+
+bool live_member(const ModelStore& s, int m)
+{
+    return m >= 1 && m <= s.counts.n_member && m <= int(s.member_array.size());
+}
+
+}  // namespace
+
+std::vector<std::string> sensor_panel_headers()
+{
+    return {"節点番号", "", "注意事項", "X方向センサー", "Y方向センサー", "Z方向センサー", "削除処理"};
+}
+
+PanelTable sensor_panel_rows(const ModelStore& s, const std::vector<int>& nodes)
+{
+    PanelTable t;
+    for (int n : nodes) {
+        if (!live_node(s, n)) continue;
+        const NodeRecord& r = s.node_array[std::size_t(n - 1)];
+        t.push_back({std::to_string(n), "現在では", "変位・速度を選択", choice_text(SENSOR_KINDS, r.sensor[0]),
+                     choice_text(SENSOR_KINDS, r.sensor[1]), choice_text(SENSOR_KINDS, r.sensor[2]),
+                     r.state == 1 ? "有効" : "削除"});
+    }
+    return t;
+}
+
+void apply_sensor_panel(ModelStore& s, const std::vector<int>& nodes, const PanelTable& edited)
+{
+    std::size_t row = 0;
+    for (int n : nodes) {
+        if (!live_node(s, n)) continue;
+        if (row >= edited.size() || edited[row].size() < 7) break;
+        const std::vector<std::string>& e = edited[row++];
+        NodeRecord& r = s.node_array[std::size_t(n - 1)];
+        if (e[6] == "削除") {
+            r.sensor[0] = r.sensor[1] = r.sensor[2] = 0;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            if (const int v = choice_index(SENSOR_KINDS, e[std::size_t(3 + k)]); v >= 0) r.sensor[k] = v;
+    }
+}
+
+std::vector<std::string> controller_panel_headers()
+{
+    return {"部材番号", "", "注意事項", "i端節点番号", "j端節点番号", "制御力方向", "角度", "制御器名", "削除"};
+}
+
+PanelTable controller_panel_rows(const ModelStore& s, const std::vector<int>& members)
+{
+    PanelTable t;
+    char angle[32];
+    for (int m : members) {
+        if (!live_member(s, m)) continue;
+        const MemberRecord& r = s.member_array[std::size_t(m - 1)];
+        std::snprintf(angle, sizeof angle, "%f", double(r.rotation));
+        t.push_back({std::to_string(m), "制御力方向と", "角度に注意", std::to_string(r.i_node), std::to_string(r.j_node),
+                     choice_text(FORCE_DIRECTIONS, r.word7), angle, choice_text(CONTROLLERS, r.stress_output),
+                     r.state == 1 ? "有効" : "削除"});
+    }
+    return t;
+}
+
+bool apply_controller_panel(ModelStore& s, const std::vector<int>& members, const PanelTable& shown,
+                            const PanelTable& edited, std::string& message)
+{
+    std::vector<int> live;
+    for (int m : members)
+        if (live_member(s, m)) live.push_back(m);
+    const std::size_t rows = std::min({live.size(), shown.size(), edited.size()});
+    // Every row's end nodes first: a refusal leaves the model as it was.
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (edited[r].size() < 9 || edited[r][8] == "削除") continue;
+        for (int c : {3, 4}) {
+            const double v = cell_number(edited[r][std::size_t(c)]);
+            if (v < 1) {
+                message = c == 3 ? "!! 1以上の節点番号を入力して下さい。" : "!! 1以上の節点番号を入力してください。";
+                return false;
+            }
+            if (v > s.counts.n_node) {
+                message = "!! 最大節点番号を越えましたので、節点番号を入力して下さい。";
+                return false;
+            }
+        }
+    }
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<std::string>& e = edited[r];
+        const std::vector<std::string>& was = shown[r];
+        if (e.size() < 9 || was.size() < 9) continue;
+        MemberRecord& m = s.member_array[std::size_t(live[r] - 1)];
+        if (e[8] == "削除") {
+            m.state = -1;
+            continue;
+        }
+        if (const int k = choice_index(CONTROLLERS, e[7]); k >= 0) m.stress_output = k;
+        if (e[3] != was[3]) m.i_node = int(cell_number(e[3]));
+        if (e[4] != was[4]) m.j_node = int(cell_number(e[4]));
+        if (const int k = choice_index(FORCE_DIRECTIONS, e[5]); k >= 0) m.word7 = k;
+        if (e[6] != was[6]) m.rotation = float(cell_number(e[6]));
+    }
+    return true;
 }
 
 }  // namespace mw

@@ -53,4 +53,35 @@ std::vector<GridNodePanelRow> grid_node_panel_rows(const ModelStore& s, const st
 void apply_grid_node_panel(ModelStore& s, const std::vector<int>& grid_nodes,
                            const std::vector<GridNodePanelRow>& shown, const std::vector<GridNodePanelRow>& edited);
 
+// The node panel: nine tabs (coordinates and imperfect coordinates "%.2f",
+// local axes "%.2f", fixities and rigid-floor group "%d", the two static
+// and three dynamic loads "%.4f", the two weights "%.4f"), one row per
+// node, column 0 its number. OK writes only the cells that were changed:
+// a value shown rounded keeps its full precision unless it was typed over.
+inline constexpr int NODE_PANEL_TABS = 9;
+const char* node_panel_caption(int tab);
+std::vector<std::string> node_panel_headers(int tab);   // column 0 included
+using NodePanelTable = std::array<std::vector<std::vector<std::string>>, NODE_PANEL_TABS>;
+NodePanelTable node_panel_rows(const ModelStore& s, const std::vector<int>& nodes);
+void apply_node_panel(ModelStore& s, const std::vector<int>& nodes, const NodePanelTable& shown,
+                      const NodePanelTable& edited);
+
+// The member panel's two other lists, one grid of texts each, column 0 the
+// number. Sensor nodes (mode 2): the three sensor kinds ("なし", "変位",
+// "速度", "変位・速度") and "有効"/"削除"; OK stores the kinds recognised,
+// or clears all three for "削除" (the node's state is never written).
+// Controllers (mode 3): end nodes, force direction ("なし", "u方向",
+// "v方向", "w方向"), angle, controller ("なし", "AMD", "SA免震",
+// "Aブレース", "連結制振") and "有効"/"削除" (a deleted member marked -1).
+// Controller OK checks every row's end nodes (1..n_node) before it writes
+// anything; numbers are written only where their cells were changed.
+using PanelTable = std::vector<std::vector<std::string>>;
+std::vector<std::string> sensor_panel_headers();
+PanelTable sensor_panel_rows(const ModelStore& s, const std::vector<int>& nodes);
+void apply_sensor_panel(ModelStore& s, const std::vector<int>& nodes, const PanelTable& edited);
+std::vector<std::string> controller_panel_headers();
+PanelTable controller_panel_rows(const ModelStore& s, const std::vector<int>& members);
+bool apply_controller_panel(ModelStore& s, const std::vector<int>& members, const PanelTable& shown,
+                            const PanelTable& edited, std::string& message);
+
 }  // namespace mw

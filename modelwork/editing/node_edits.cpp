@@ -125,6 +125,16 @@ void SET_NODE_IDENTIFICATION(const int& a, const int& m, std::vector<NodeRecord>
     }
 }
 
+void MARK_FLOOR_BRACE_DELETED(const int& count, const int& member, std::vector<FloorRecord>& floors)
+{
+    const int n = std::min<int>(count, int(floors.size()));
+    for (int k = 0; k < n; ++k)
+        if (floors[std::size_t(k)].panel_member == member) {
+            floors[std::size_t(k)].state = -1;
+            return;
+        }
+}
+
 void SET_RIGID_ZONE_LENGTH(const int& member, const int& end, std::vector<MemberRecord>& members,
                            const float& length)
 {

@@ -41,6 +41,9 @@ void SELECT_SENSOR_NODES(std::vector<int>& list, int& count, const std::vector<N
 // node a moves with degree of freedom k of node m.
 void SET_NODE_IDENTIFICATION(const int& a, const int& m, std::vector<NodeRecord>& nodes,
                              const EditSettings& settings);
+// MARK_FLOOR_BRACE_DELETED  The first of the first `count` floor records
+// whose member (word 3) is `member` gets state -1; nothing when none.
+void MARK_FLOOR_BRACE_DELETED(const int& count, const int& member, std::vector<FloorRecord>& floors);
 void SET_RIGID_ZONE_LENGTH(const int& member, const int& end, std::vector<MemberRecord>& members,
                            const float& length);
 

@@ -2,6 +2,7 @@
 #include "modelwork/editing/pick_handlers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "modelwork/editing/node_edits.h"
 #include "modelwork/editing/undo.h"
@@ -114,6 +115,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
     case 8: SET_NODE_WEIGHTS(one, -1, s.node_array, ctx.settings); break;
     case 11: SET_STATIC_LOADS(one, -1, s.node_array, ctx.settings); break;
     case 18: SET_JOINT_DISPLAY(one, -1, s.node_array); break;
+    case 22: SET_SENSOR_KINDS(picked, s.node_array, ctx.settings); break;
     case 9: SET_BOUNDARY(one, -1, s.node_array, ctx.settings.fixity, ctx.settings.boundary_type); break;
     case 10: SET_RIGID_FLOOR_GROUP(one, -1, s.node_array, ctx.settings.rigid_floor_group); break;
     case 12:
@@ -189,6 +191,7 @@ void clear_node_setting(int mode, NodeRecord& r)
     case 10: r.rigid_group = 0; break;
     case 11: std::fill(&r.load[0][0], &r.load[0][0] + 12, 0.0f); break;
     case 18: r.joint_display = 0; break;
+    case 22: r.sensor[0] = r.sensor[1] = r.sensor[2] = 0; break;
     default: break;
     }
 }
@@ -227,10 +230,41 @@ bool band_members(const ModelStore& s, const PickRect& band, const MemberMode& m
 
 }  // namespace
 
+namespace {
+
+// Mode 14's press: the floor member picked and its partner (the next member
+// after the first of a pair, last digit 1 of its code, else the one
+// before) deleted with one undo entry, and their floor marked deleted.
+PickOutcome delete_floor_pair(ModelStore& s, int x, int y)
+{
+    PickOutcome out;
+    int m = -1;
+    NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, 8, x, y);
+    if (m < 1) {
+        out.messages.push_back(" !! 床ブレース及ぶ床用せん断部材が存在しません。");
+        return out;
+    }
+    const int partner = std::abs(s.member(m).code % 10) == 1 ? m + 1 : m - 1;
+    std::vector<int> pair{m};
+    if (partner >= 1 && partner <= s.counts.n_member && s.member(partner).state != -1 && s.member(partner).kind == 8)
+        pair.push_back(partner);
+    LogDeletions(s, UNDO_MEMBER, int(pair.size()), pair);
+    for (int k : pair) {
+        s.member(k).state = -1;
+        MARK_FLOOR_BRACE_DELETED(s.counts.n_floor, k, s.floor_array);
+    }
+    out.marks.line_from = s.member(m).i_node, out.marks.line_to = s.member(m).j_node;
+    out.changed = true;
+    return out;
+}
+
+}  // namespace
+
 PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, int y)
 {
     PickOutcome out;
     const int mode = st.EditMode;
+    if (mode == 14) return delete_floor_pair(s, x, y);
     if (const MemberMode* mm = member_mode(mode)) {
         int m = -1;
         NEAREST_MEMBER(1, m, s.member_array, s.node_array, s.counts.n_member, mm->kind, x, y);
@@ -256,7 +290,7 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
         out.marks.point = g, out.marks.point_is_grid = true, out.changed = true;
         return out;
     }
-    if (mode != 6 && !node_setting_mode(mode)) return out;
+    if (mode != 6 && mode != 22 && !node_setting_mode(mode)) return out;
     int n = -1;
     NEAREST_NODE(1, n, s.node_array, s.counts.n_node, x, y);
     if (n < 1) {
@@ -276,10 +310,30 @@ PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, i
     return out;
 }
 
+namespace {
+
+// Mode 16: the fibre stresses of the members in a band written (0) or not (1).
+GroupOutcome stress_output_band(ModelStore& s, const PickRect& band, int flag)
+{
+    GroupOutcome out;
+    int count = 0;
+    MEMBERS_IN_RECT(1, band, count, 1, out.list, s.member_array, s.node_array, s.counts.n_member, 99);
+    if (out.list.empty()) {
+        out.messages.push_back("!! 検索部材はゼロです。処理をやり直して下さい。");
+        return out;
+    }
+    for (int m : out.list) s.member(m).stress_output = flag;
+    out.changed = true;
+    return out;
+}
+
+}  // namespace
+
 GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band)
 {
     GroupOutcome out;
     const int mode = st.EditMode;
+    if (mode == 16) return stress_output_band(s, band, 0);
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
         band_members(s, band, *mm, mode == 13 ? "!! 壁部材はゼロです。処理をやり直して下さい。" : mm->none_group, out);
         return out;
@@ -307,6 +361,22 @@ GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const 
 {
     GroupOutcome out;
     const int mode = st.EditMode;
+    if (mode == 14) {
+        int count = 0;
+        MEMBERS_IN_RECT(1, band, count, 1, out.list, s.member_array, s.node_array, s.counts.n_member, 8);
+        if (out.list.empty()) {
+            out.messages.push_back("!! 検索床ブレースはゼロです。処理をやり直して下さい。");
+            return out;
+        }
+        LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);
+        for (int m : out.list) {
+            s.member(m).state = -1;
+            MARK_FLOOR_BRACE_DELETED(s.counts.n_floor, m, s.floor_array);
+        }
+        out.members = true, out.changed = true;
+        return out;
+    }
+    if (mode == 16) return stress_output_band(s, band, 1);
     if (const MemberMode* mm = member_mode(mode); mm != nullptr && mode != 99) {
         if (!band_members(s, band, *mm, mm->none_group, out)) return out;
         LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);

@@ -34,7 +34,7 @@ struct PickOutcome {
 
 // CModelworkView::PickRegister's work for the node and creation modes (1
 // beams, 2 columns, 3 braces, 4 shear members, 5 isolators, 19 TMDs, 20 dampers, 21 connecting dampers; 7, 8, 9, 10, 11,
-// 18 one-node settings; 12 same-displacement pairs; 13 walls by six
+// 18 one-node settings; 22 the sensor kinds of the settings; 12 same-displacement pairs; 13 walls by six
 // picks: the two ends, then the four corners clockwise). display_plane: 1
 // plan, 2 Y elevation, 3 X elevation.
 // 6 adds a node: at the nearest grid node in grid-node mode, else under the
@@ -45,7 +45,7 @@ PickOutcome pick_register(EditState& st, ModelStore& s, EditContext& ctx, int di
 // CModelworkView::PickDelete's work: a member of the mode's kind marked
 // deleted (modes 1, 2, 3, 4, 5, 13, 19, 20, 21, 23, 99) with its undo
 // entry, a node or grid node deleted (6), or a node's setting cleared (7 to
-// 11, 18).
+// 11, 18, and the sensors of 22).
 PickOutcome pick_delete(EditState& st, ModelStore& s, EditContext& ctx, int x, int y);
 
 struct GroupOutcome {
@@ -57,8 +57,9 @@ struct GroupOutcome {
 };
 
 // CModelworkView::GroupRegister over a rubber band: node settings of the
-// list (7 to 11, 18), or the members of the mode's kind found for the
-// member panel (1 to 5, 13, 19 to 21, 23).
+// list (7 to 11, 18), the members of the mode's kind found for the member
+// panel (1 to 5, 13, 19 to 21, 23), or the fibre-stress output of every
+// member in the band switched on (16; group_delete switches it off).
 GroupOutcome group_register(EditState& st, ModelStore& s, EditContext& ctx, const PickRect& band);
 // CModelworkView::GroupDelete: members of the mode's kind, nodes or grid
 // nodes (6) deleted with one undo entry, or node settings cleared (7 to 11).

@@ -187,7 +187,7 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
                       const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
                       std::vector<MemberRecord>& members, int n_pairs, int group_size, const CreationList& list,
                       bool y_step, int kind, int& result, const RegistrationChecks& checks, bool part_offsets,
-                      int brace_plane = -1)
+                      int brace_plane = -1, bool ref_per_pair = false)
 {
     // brace_plane >= 0: a pairs list (member k joins entries 2k - 1 and 2k)
     // labelled by its end nodes, its Y line stepped when they differ and
@@ -232,7 +232,8 @@ void register_members(ModelCounts& counts, const EditSettings& settings, const C
         m.value12 = settings.shear_stiffness[0], m.value13 = settings.shear_stiffness[1];
         m.rotation = settings.roll_angle;
         // The code's parts.
-        const ChainRef& ref = list.refs[std::size_t(k)];
+        // A floor's pairs are labelled by the first entry of each pair.
+        const ChainRef& ref = list.refs[std::size_t(ref_per_pair ? 2 * k - 1 : k)];
         int storey = 0, x = 0, y = 0;
         const GridNodeRecord* gr = grid_mode && !pairs ? grid_at(grid, ref.grid_node) : nullptr;
         const NodeRecord* nr = !grid_mode && !pairs ? node_at(nodes, ref.grid_node) : nullptr;
@@ -345,6 +346,24 @@ void REGISTER_CHAIN_MEMBERS(ModelCounts& counts, const EditSettings& settings, c
                      checks, part_offsets);
 }
 
+void REGISTER_FLOOR_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                            const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
+                            std::vector<MemberRecord>& members, const int& n_members, const CreationList& list,
+                            const int& display_plane, const int& kind, int& result, const RegistrationChecks& checks)
+{
+    const int before = counts.n_member;
+    if (creation.grid_node_mode == 1) {
+        EditSettings level = settings;
+        level.roll_angle = 0;
+        register_members(counts, level, creation, grid, nodes, members, n_members, 0, list, false, kind, result,
+                         checks, false);
+        return;
+    }
+    register_members(counts, settings, creation, grid, nodes, members, n_members, 0, list, false, kind, result,
+                     checks, false, std::max(display_plane, 0), true);
+    for (int m = before + 1; m <= counts.n_member; ++m) members[std::size_t(m - 1)].elastic = -1;
+}
+
 void REGISTER_PLAN_COLUMN_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
                                   const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
                                   std::vector<MemberRecord>& members, const int& n_entries, const CreationList& list,
@@ -353,6 +372,58 @@ void REGISTER_PLAN_COLUMN_MEMBERS(ModelCounts& counts, const EditSettings& setti
     const int group = creation.column_divisions >= 2 ? creation.column_divisions + 1 : 2;
     register_members(counts, settings, creation, grid, nodes, members, n_entries - 1, group, list, false, 1, result,
                      checks, false);
+}
+
+namespace {
+
+// The model type of element e and its consecutive number (0 when it is no
+// arbitrary model or carries none).
+int element_type(const std::vector<ElementRecord>& elements, int n_element, int e)
+{
+    if (e < 1 || e > n_element || e > int(elements.size())) return 0;
+    return elements[std::size_t(e - 1)].m_type;
+}
+int consecutive_of(const ConsecutiveNumbers& table, int type)
+{
+    return type >= 51 && type <= 50 + MODEL_SLOTS ? table[std::size_t(type - 50)] : 0;
+}
+
+}  // namespace
+
+void ASSIGN_CONSECUTIVE_ELEMENTS(const int& m, std::vector<MemberRecord>& members,
+                                 const std::vector<ElementRecord>& elements, const ConsecutiveNumbers& consecutive,
+                                 const int& n_member, const int& n_element)
+{
+    const int last = std::min<int>(n_member, int(members.size()));
+    if (m < 2 || m > last) return;
+    const int first = last - m;   // 0-based index of the first new member
+    const int e = members[std::size_t(first)].element;
+    int model = element_type(elements, n_element, e);
+    const int c = consecutive_of(consecutive, model);
+    if (c == 0) return;
+    const int d = c == 1 ? 1 : -1;
+    auto turn = [](MemberRecord& r) { std::swap(r.i_node, r.j_node); };
+    if (d == -1) turn(members[std::size_t(first)]);
+    int next = e + d;
+    for (int k = 2; k <= m; ++k) {
+        if (next < 1 || next > n_element) break;
+        MemberRecord& r = members[std::size_t(first + k - 1)];
+        const int type = element_type(elements, n_element, next);
+        const int cc = consecutive_of(consecutive, type);
+        if (cc == 0) {
+            r.element = next - d;
+            continue;
+        }
+        const int current = consecutive_of(consecutive, model);
+        if (d == 1 ? cc > current : cc < current) {
+            r.element = next;
+            if (d == -1) turn(r);
+            model = type;
+            next += d;
+        } else {
+            r.element = next - d;
+        }
+    }
 }
 
 }  // namespace mw

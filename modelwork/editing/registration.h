@@ -11,6 +11,7 @@
 #include "modelwork/editing/creation.h"
 #include "modelwork/editing/settings.h"
 #include "modelwork/store/model_store.h"
+#include "modelwork/store/model_tables.h"
 
 namespace mw {
 
@@ -18,6 +19,9 @@ namespace mw {
 struct RegistrationChecks {
     int duplicate_nodes = 1;
     int duplicate_members = 1;
+    // The arbitrary models' consecutive numbers that beams and columns of
+    // such an element follow (none: every new member keeps the element).
+    const ConsecutiveNumbers* consecutive = nullptr;
 };
 
 // FIND_NODE_AT  The first node in use within 0.001 in each coordinate; 0 none.
@@ -61,6 +65,15 @@ void REGISTER_BRACE_MEMBERS(ModelCounts& counts, const EditSettings& settings, c
                             const int& n_members, const CreationList& list, const int& display_plane, int& result,
                             const RegistrationChecks& checks);
 
+// REGISTER_FLOOR_MEMBERS  The members that replace a floor (kind 8): in
+// real-node mode a pairs list, member k joining entries 2k - 1 and 2k and
+// labelled by entry 2k - 1's reference, its word 5 -1; in grid-node mode a
+// chain with roll angle 0.
+void REGISTER_FLOOR_MEMBERS(ModelCounts& counts, const EditSettings& settings, const CreationSettings& creation,
+                            const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
+                            std::vector<MemberRecord>& members, const int& n_members, const CreationList& list,
+                            const int& display_plane, const int& kind, int& result, const RegistrationChecks& checks);
+
 // REGISTER_PLAN_COLUMN_MEMBERS  Plan columns: n_entries entries in groups
 // of column_divisions + 1 (2 when fewer than 2 parts); the pairs inside a
 // group are members, the pair from one group to the next is none. The Y
@@ -69,5 +82,18 @@ void REGISTER_PLAN_COLUMN_MEMBERS(ModelCounts& counts, const EditSettings& setti
                                   const std::vector<GridNodeRecord>& grid, const std::vector<NodeRecord>& nodes,
                                   std::vector<MemberRecord>& members, const int& n_entries, const CreationList& list,
                                   int& result, const RegistrationChecks& checks);
+
+// ASSIGN_CONSECUTIVE_ELEMENTS  The last m members of the array (1..n_member)
+// were just made with one element E. When E is an arbitrary model (type 51
+// to 70) whose consecutive number c is not 0, the members take the next
+// elements in turn: upwards for c = 1, downwards (each member that takes a
+// new element turned end for end, the first one too) for c >= 2, as long as
+// the next element's model carries a consecutive number past the current
+// one's; otherwise the member keeps the element given last. Members reached
+// after the elements run out keep E. Nothing for m < 2 or E outside
+// 1..n_element. Ends swapped here leave the geometry to the caller.
+void ASSIGN_CONSECUTIVE_ELEMENTS(const int& m, std::vector<MemberRecord>& members,
+                                 const std::vector<ElementRecord>& elements, const ConsecutiveNumbers& consecutive,
+                                 const int& n_member, const int& n_element);
 
 }  // namespace mw

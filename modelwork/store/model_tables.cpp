@@ -257,4 +257,13 @@ void WRITE_MENSIN(ModelCase& c, const IsolationTable& t, int& status, std::strin
     write_table_file(c, KIND_MENSIN, body, status, message);
 }
 
+ConsecutiveNumbers consecutive_numbers(const AnyModelTable& t)
+{
+    ConsecutiveNumbers out{};
+    for (const AnyModelSlot& m : t.models)
+        if (m.defined == 1 && m.number >= 51 && m.number <= 50 + MODEL_SLOTS)
+            out[std::size_t(m.number - 50)] = m.serial;
+    return out;
+}
+
 }  // namespace mw

@@ -80,4 +80,11 @@ void READ_MENSIN_MW(const ModelCase& c, IsolationTable& t, ReadReport& report);
 // is refused with status 2 before anything is written.
 void WRITE_MENSIN(ModelCase& c, const IsolationTable& t, int& status, std::string& message);
 
+// The consecutive numbers of the arbitrary-type member models by model
+// number: entry k (1..20) is model 50 + k's "連続番号" (its serial), 0 for a
+// slot that holds no model or a model numbered outside 51..70; entry 0 is
+// unused. Consecutive elements follow these numbers upwards or downwards.
+using ConsecutiveNumbers = std::array<int, MODEL_SLOTS + 1>;
+ConsecutiveNumbers consecutive_numbers(const AnyModelTable& t);
+
 }  // namespace mw

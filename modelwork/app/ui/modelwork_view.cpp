@@ -9,6 +9,7 @@
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/store_commands.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "modelwork/app/ui/solid/gl_draw_data_commands.h"
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
 #include "modelwork/app/ui/solid/solid_window.h"
@@ -48,6 +49,7 @@ ModelworkView::ModelworkView(Program& p) : p_(p)
     reset_view(v_, p_);
     wire_commands();
     wire_messages();
+    editing_ = std::make_unique<ViewEditing>(*this, p_);
     on_timer([this](int id) {
         if (id != ROTATION_TIMER) return;
         rotation_tick(v_);
@@ -182,12 +184,7 @@ void ModelworkView::on_print(ui::DC& dc, ui::PrintInfo& info)
     page.print_page(dc, info);
 }
 
-void ModelworkView::on_mouse(const ui::MouseEvent& e)
-{
-    if (e.kind != ui::MouseEvent::right_up || !p_.frame) return;
-    const int id = ui::track_popup_menu(context_menu(), this, {e.x, e.y}, p_.frame->chain());
-    if (id != 0) p_.frame->run_command(id);
-}
+void ModelworkView::on_mouse(const ui::MouseEvent& e) { editing_->on_mouse(e); }
 
 void ModelworkView::on_activate(bool active)
 {
@@ -308,6 +305,7 @@ void ModelworkView::wire_display_commands()
     c.on(ID_PERSPECTIVE_ITEMS, [this] {
         // The member viewer edits the solid picture; the wire picture's
         // items come with the editing dialogs.
+        if (window_type() == WINDOW_PERSPECTIVE && !solid_.solid_display_on) return editing_->perspective_items();
         if (window_type() != WINDOW_PERSPECTIVE || !solid_.solid_display_on) return;
         run_member_viewer(solid_, viewer_, solid_window_);
         p_.display.direct_draw = 0;

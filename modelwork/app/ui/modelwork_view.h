@@ -6,6 +6,7 @@
 // view messages let one window redraw, invalidate or rebuild the others.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "modelwork/app/logic/view_settings.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/frame.h"
 
 namespace mw::app {
+
+class ViewEditing;
 
 class ModelworkView : public ui::View {
 public:
@@ -45,8 +48,11 @@ public:
     void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_mouse(const ui::MouseEvent& e) override;
     void on_activate(bool active) override;
+    // The editing modes and the mouse of the window.
+    ViewEditing& editing() { return *editing_; }
 
 private:
+    friend class ViewEditing;
     void wire_commands();
     void wire_display_commands();
     void wire_setting_commands();
@@ -84,6 +90,7 @@ private:
     SolidViewState solid_;
     MemberViewer viewer_;
     SolidWindow* solid_window_ = nullptr;   // owned by the view as its surface
+    std::unique_ptr<ViewEditing> editing_;
 };
 
 }  // namespace mw::app

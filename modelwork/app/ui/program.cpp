@@ -4,6 +4,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "platform/ui/asker.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ void Program::wire_frame()
     c.on(ID_FRAME_NOTHING_1, [] {});
     c.on(ID_FRAME_NOTHING_2, [] {});
     bars = std::make_unique<FrameBars>(*this);
+    wire_editing_frame_commands(*this);
     frame->set_view_factory([this] { return new ModelworkView(*this); });
     frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         const ReadReport r = reread_special_sections(model_case, *store, buffers);

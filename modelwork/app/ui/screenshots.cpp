@@ -7,6 +7,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
+#include "modelwork/app/ui/view_editing.h"
 #include "modelwork/generators/dome_generators.h"
 #include "modelwork/generators/new_model.h"
 #include "modelwork/store/view_setup.h"
@@ -105,6 +106,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
+    add_editing_screenshots(p, frame);
     add_control_screenshots(p, frame);
     add_generator_screenshots(*p.store, frame);
     // Last, since they replace the case's model: the example dome in the

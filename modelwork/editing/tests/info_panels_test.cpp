@@ -7,6 +7,10 @@
 #include "grid_fixture.h"
 #include "modelwork/editing/info_panels.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace mw;
@@ -138,6 +142,121 @@ TEST(GridNodePanel, LabelsUnderTheirLinesAndChangedCellsOnly)
     deleted[0][1] = "削除";
     apply_grid_node_panel(s, {4}, edited, deleted);
     EXPECT_EQ(s.grid_nodes[3].state, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The node panel: rows by tab, and only the cells typed over written back.
+TEST(NodePanel, WritesOnlyTheCellsThatChanged)
+{
+    mw::ModelStore s;
+    s.node_array.resize(3);
+    s.counts.n_node = 2;
+    mw::NodeRecord& a = s.node_array[0];
+    a.x = 1.23456f, a.y = 2, a.z = 3;
+    a.fixity[2] = -1, a.rigid_group = 4;
+    a.load[3][5] = 0.123456f;   // dynamic load 2, Mz
+    a.mass[1] = 9.87654f;
+    const std::vector<int> nodes{1, 2};
+    const mw::NodePanelTable shown = mw::node_panel_rows(s, nodes);
+    ASSERT_EQ(shown[0].size(), 2u);
+    EXPECT_EQ(shown[0][0], (std::vector<std::string>{"1", "1.23", "2.00", "3.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(shown[2][0][3], "-1");
+    EXPECT_EQ(shown[2][0][7], "4");
+    EXPECT_EQ(shown[6][0][6], "0.1235");
+    EXPECT_EQ(shown[8][0][2], "9.8765");
+    EXPECT_EQ(std::string(mw::node_panel_caption(2)), "境界条件・剛床");
+    EXPECT_EQ(mw::node_panel_headers(8), (std::vector<std::string>{"節点番号", "質量1", "質量2"}));
+    mw::NodePanelTable edited = shown;
+    edited[0][0][2] = "5.5";      // y typed over
+    edited[2][1][1] = "-1.9";     // node 2's u fixity, truncated
+    edited[6][0][1] = "abc";      // not a number: 0
+    mw::apply_node_panel(s, nodes, shown, edited);
+    EXPECT_FLOAT_EQ(a.x, 1.23456f);   // shown as 1.23, untouched
+    EXPECT_FLOAT_EQ(a.y, 5.5f);
+    EXPECT_FLOAT_EQ(a.load[3][5], 0.123456f);
+    EXPECT_FLOAT_EQ(a.load[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(a.mass[1], 9.87654f);
+    EXPECT_EQ(s.node_array[1].fixity[0], -1);
+    // Nothing changed: nothing written.
+    const mw::NodeRecord before = a;
+    mw::apply_node_panel(s, nodes, mw::node_panel_rows(s, nodes), mw::node_panel_rows(s, nodes));
+    EXPECT_EQ(std::memcmp(&before, &a, sizeof a), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SensorPanel, KindsByNameAndDeletionClearsAll)
+{
+    mw::ModelStore s;
+    s.node_array.resize(2);
+    s.counts.n_node = 2;
+    s.node_array[0].sensor[0] = 1, s.node_array[0].sensor[2] = 3, s.node_array[0].state = 1;
+    s.node_array[1].sensor[1] = 7;
+    const std::vector<int> nodes{1, 2};
+    mw::PanelTable t = mw::sensor_panel_rows(s, nodes);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], (std::vector<std::string>{"1", "現在では", "変位・速度を選択", "変位", "なし", "変位・速度", "有効"}));
+    EXPECT_EQ(t[1][4], "7");
+    EXPECT_EQ(t[1][6], "削除");
+    t[0][4] = "速度";
+    t[0][5] = "";        // an empty choice keeps the kind
+    t[1][6] = "削除";
+    mw::apply_sensor_panel(s, nodes, t);
+    EXPECT_EQ(s.node_array[0].sensor[0], 1);
+    EXPECT_EQ(s.node_array[0].sensor[1], 2);
+    EXPECT_EQ(s.node_array[0].sensor[2], 3);
+    EXPECT_EQ(s.node_array[1].sensor[1], 0);
+    EXPECT_EQ(s.node_array[1].state, 0);   // the node's state is not the panel's
+}
+
+TEST(ControllerPanel, EndNodesCheckedForEveryRowBeforeAnythingIsWritten)
+{
+    mw::ModelStore s;
+    s.node_array.resize(5);
+    s.counts.n_node = 5;
+    s.member_array.resize(2);
+    s.counts.n_member = 2;
+    for (int k = 0; k < 2; ++k) {
+        mw::MemberRecord& m = s.member_array[std::size_t(k)];
+        m.i_node = 1 + k, m.j_node = 3 + k, m.state = 1, m.rotation = 0.1234567f, m.stress_output = 1, m.word7 = 2;
+    }
+    const std::vector<int> members{1, 2};
+    const mw::PanelTable shown = mw::controller_panel_rows(s, members);
+    EXPECT_EQ(shown[0], (std::vector<std::string>{"1", "制御力方向と", "角度に注意", "1", "3", "v方向", "0.123457",
+                                                   "AMD", "有効"}));
+    struct Case { int row, col; const char* text; const char* message; };
+    const Case refusals[] = {
+        {1, 3, "0", "!! 1以上の節点番号を入力して下さい。"},
+        {1, 4, "0", "!! 1以上の節点番号を入力してください。"},
+        {1, 4, "6", "!! 最大節点番号を越えましたので、節点番号を入力して下さい。"},
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.message);
+        mw::PanelTable edited = shown;
+        edited[0][5] = "w方向";   // a change in the row before the bad one
+        edited[std::size_t(c.row)][std::size_t(c.col)] = c.text;
+        std::string message;
+        EXPECT_FALSE(mw::apply_controller_panel(s, members, shown, edited, message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(s.member_array[0].word7, 2);
+    }
+    mw::PanelTable edited = shown;
+    edited[0][4] = "5";
+    edited[0][7] = "Aブレース";
+    edited[1][8] = "削除";
+    edited[1][3] = "0";          // a deleted row is not checked
+    std::string message;
+    ASSERT_TRUE(mw::apply_controller_panel(s, members, shown, edited, message));
+    EXPECT_EQ(s.member_array[0].j_node, 5);
+    EXPECT_EQ(s.member_array[0].stress_output, 3);
+    EXPECT_FLOAT_EQ(s.member_array[0].rotation, 0.1234567f);   // shown rounded, kept
+    EXPECT_EQ(s.member_array[1].state, -1);
+    EXPECT_EQ(s.member_array[1].i_node, 2);
 }
 
 }  // namespace

@@ -159,3 +159,25 @@ TEST(ModelTables, FilesOutsideTheTablesAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace mw;
+
+// The consecutive numbers the editing's consecutive elements follow.
+TEST(ConsecutiveNumbers, TakenFromTheDefinedModelsByNumber)
+{
+    AnyModelTable t;
+    t.models[0] = {};
+    t.models[0].defined = 1, t.models[0].number = 51, t.models[0].serial = 1;
+    t.models[1].defined = 1, t.models[1].number = 53, t.models[1].serial = 3;
+    t.models[2].defined = 0, t.models[2].number = 52, t.models[2].serial = 9;   // not defined
+    t.models[3].defined = 1, t.models[3].number = 71, t.models[3].serial = 4;   // out of range
+    const ConsecutiveNumbers c = consecutive_numbers(t);
+    EXPECT_EQ(c[1], 1);
+    EXPECT_EQ(c[2], 0);
+    EXPECT_EQ(c[3], 3);
+    for (std::size_t k = 4; k < c.size(); ++k) EXPECT_EQ(c[k], 0);
+}
+
+}  // namespace

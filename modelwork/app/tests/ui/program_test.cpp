@@ -235,6 +235,8 @@ TEST_F(ModelworkProgram, ContextMenuTurnsTheWindowIntoTheChosenKind)
     const int slot = v->slot();
     frame->activate(v);
     script.answer_popup(ID_WHOLE_Y_ELEVATION);
+    // The menu opens as the button goes down; its release opens nothing.
+    v->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON, 0});
     v->on_mouse({ui::MouseEvent::right_up, 20, 20, 0, 0});
     EXPECT_EQ(v->window_type(), WINDOW_Y_ELEVATION);
     EXPECT_EQ(v->slot(), slot);   // the same slot, another kind

@@ -1,0 +1,530 @@
+// The editing modes through Modelwork's own frame on the example case: the
+// mode commands routed by number, the presses, moves and releases handed to
+// the windows' own mouse handlers, every message answered and recorded by
+// the scripted asker.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/tests/ui/editing_fixture.h"
+#include "modelwork/app/ui/editing/node_panels.h"
+#include "platform/ui/commands.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/view_editing.h"
+#include "modelwork/drawing/plane.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace mw::app;
+using mw::app::test::Editing;
+using mw::app::test::oks;
+using mw::app::test::red_near;
+
+const char* const WHOLE_MODEL = " !! 全部材表示になっています。各階・各フレーム表示に変更して下さい。";
+const char* const BEAM_START = " !! はりの登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。";
+
+TEST_F(Editing, ModeCommandsAreRefusedInTheWholeModelAndWhereTheModeForbidsTheOperation)
+{
+    ui::ScriptedAsker script;
+    oks(script, 5);
+    run(plan, ID_BEAM);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    run(perspective, ID_COLUMN);
+    EXPECT_EQ(perspective->editing().state().edit_armed, 0);
+    run(plan, ID_STOREY_TOP);
+    // The rigid zone takes no band; 99 only the single delete.
+    run(plan, ID_EDIT_MODE);   // operation 1
+    run(plan, ID_RIGID_ZONE);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    run(plan, ID_DELETE_UNCODED);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    run(plan, ID_EDIT_MODE);   // operation 2
+    run(plan, ID_DELETE_UNCODED);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    EXPECT_EQ(plan->editing().state().EditMode, 99);
+    const std::vector<std::string> expected = {
+        WHOLE_MODEL, WHOLE_MODEL, " !! 剛域の集団登録処理はできません",
+        " !! 登録した任意部材を消去します\n1点指定の消去のみ有効です。1点指定を選択してください",
+        " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。"};
+    EXPECT_EQ(script.messages(), expected);
+    // 32774 runs through the four operations and back.
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);
+    EXPECT_EQ(plan->editing().state().EditOperation, 0);
+    // The end command says so and ends the mode; the panel shows its end.
+    script.clear();
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    // The operation is back at single register.
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"登録処理を中止します"});
+    EXPECT_EQ(program.bars->panel().text(1098), "処理終了");
+}
+
+TEST_F(Editing, TwoGridPicksMakeABeamMarkedOnTheWindowCtrlUndoesShiftEnds)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    EXPECT_EQ(program.bars->panel().text(1098), "はり登録\n処理実行");
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    const ui::Point pa = at(a), pb = at(b);
+    // Another window's paint writes its own window points into the same
+    // records: each pick refreshes them first.
+    (void)elevation->grab();
+    const int nodes = program.store->counts.n_node, members = program.store->counts.n_member;
+    press(plan, pa.x, pa.y);
+    EXPECT_EQ(plan->editing().state().pending_pick, a);
+    EXPECT_EQ(program.store->counts.n_member, members);
+    press(plan, pb.x, pb.y);
+    EXPECT_EQ(plan->editing().state().pending_pick, 0);
+    // Three divisions: three members over four nodes, two of them new
+    // inside the span (the ends may be nodes already standing there).
+    ASSERT_EQ(program.store->counts.n_member, members + 3);
+    EXPECT_GE(program.store->counts.n_node, nodes + 2);
+    for (int m = members + 1; m <= members + 3; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_NE(program.store->member(m).state, -1);
+        EXPECT_EQ(program.store->member(m).kind, program.store->member(members + 1).kind);
+    }
+    const mw::MemberRecord& first = program.store->member(members + 1);
+    const mw::MemberRecord& last = program.store->member(members + 3);
+    EXPECT_EQ(first.j_node, program.store->member(members + 2).i_node);
+    EXPECT_NE(first.i_node, last.j_node);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{BEAM_START});
+    // The picks are marked in red where the grid nodes stand.
+    EXPECT_TRUE(red_near(plan->backing(), pa));
+    EXPECT_TRUE(red_near(plan->backing(), pb));
+
+    // Ctrl undoes the beam.
+    press(plan, 5, 5, ui::MK_CONTROL);
+    for (int m = members + 1; m <= members + 3; ++m) EXPECT_EQ(program.store->member(m).state, -1);
+    EXPECT_EQ(plan->editing().state().edit_armed, 1);
+    // Shift ends the mode with its message, nothing picked.
+    script.clear();
+    oks(script, 1);
+    press(plan, pa.x, pa.y, ui::MK_SHIFT);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"登録処理を中止します"});
+    EXPECT_EQ(program.store->counts.n_member, members + 3);
+    // A press after the end navigates and edits nothing.
+    press(plan, pa.x, pa.y);
+    press(plan, pb.x, pb.y);
+    EXPECT_EQ(program.store->counts.n_member, members + 3);
+}
+
+TEST_F(Editing, BandDeletesOnceAndEndsTheModeUndoBringsTheMembersBack)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    const int members = program.store->counts.n_member;
+    ASSERT_GE(members, 3);
+    const int before = live_members();
+    // Group delete: a band over the whole window.
+    for (int k = 0; k < 3; ++k) run(plan, ID_EDIT_MODE);
+    ASSERT_EQ(plan->editing().state().EditOperation, 3);
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    script.clear();
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    const int after = live_members();
+    EXPECT_LT(after, before - 2);
+    for (int m = members - 2; m <= members; ++m) EXPECT_EQ(program.store->member(m).state, -1);
+    EXPECT_EQ(plan->editing().state().edit_armed, 0);
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages().back(), "消去処理を中止します");
+    // A second drag navigates: nothing more goes.
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(live_members(), after);
+    run(plan, ID_UNDO);
+    EXPECT_EQ(live_members(), before);
+    // The beam's own creation next, then an empty log does nothing.
+    run(plan, ID_UNDO);
+    EXPECT_EQ(live_members(), before - 3);
+}
+
+TEST_F(Editing, BandIsDrawnByXorAndErasedByTheNextMove)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 1);
+    run(plan, ID_MASS);
+    const QImage clean = plan->backing().copy();
+    plan->on_mouse({ui::MouseEvent::left_down, 20, 20, ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::move, 60, 50, ui::MK_LBUTTON, 0});
+    EXPECT_NE(plan->backing(), clean);
+    // The first rectangle is drawn again (gone) and the new one drawn.
+    plan->on_mouse({ui::MouseEvent::move, 80, 70, ui::MK_LBUTTON, 0});
+    auto changed_near = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            if (plan->backing().pixel(x + dx, y) != clean.pixel(x + dx, y)) return true;
+        return false;
+    };
+    EXPECT_FALSE(changed_near(59, 35));   // the first band's right edge
+    EXPECT_TRUE(changed_near(79, 45));    // the new band's right edge
+    const auto band = plan->editing().state().band_rect;
+    EXPECT_EQ(band.left, 20);
+    EXPECT_EQ(band.right, 80);
+    EXPECT_EQ(band.top, 20);
+    EXPECT_EQ(band.bottom, 70);
+}
+
+TEST_F(Editing, NavigationDragsZoomPanAndTurn)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_TOP);
+    // Ten pixels right and ten down: Shift raises the scale by 0.001, Ctrl
+    // by 0.004; a plain drag does nothing.
+    struct Case { unsigned keys; float change; };
+    const Case cases[] = {{ui::MK_SHIFT, 0.001f}, {ui::MK_CONTROL, 0.004f}, {0, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const float s0 = plan->settings().DrawScale;
+        drag(plan, 100, 100, 110, 110, c.keys);
+        EXPECT_NEAR(plan->settings().DrawScale - s0, c.change, 1e-6);
+    }
+    // A Shift double click pans the plane: u += 10 dx, v -= 10 dy.
+    const auto c0 = plan->settings().DrawCentre;
+    plan->on_mouse({ui::MouseEvent::left_down, 100, 100, ui::MK_SHIFT | ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::left_double, 100, 100, ui::MK_SHIFT | ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::move, 97, 104, ui::MK_SHIFT | ui::MK_LBUTTON, 0});
+    plan->on_mouse({ui::MouseEvent::left_up, 97, 104, ui::MK_SHIFT, 0});
+    EXPECT_FLOAT_EQ(plan->settings().DrawCentre[0], c0[0] + 30.0f);
+    EXPECT_FLOAT_EQ(plan->settings().DrawCentre[1], c0[1] + 40.0f);
+    // The scale never goes to zero however far the zoom drags.
+    drag(plan, 0, 0, 4000, 4000, ui::MK_CONTROL);
+    drag(plan, 4000, 4000, 0, 0, ui::MK_CONTROL);
+    drag(plan, 0, 0, -40000, -40000, ui::MK_CONTROL);
+    EXPECT_GT(plan->settings().DrawScale, 0.0f);
+
+    // The perspective: a plain drag zooms by 0.002 x the start-up scale per
+    // pixel, Ctrl turns by 0.02 a pixel, Shift rolls and tilts by 0.01.
+    const float d0 = perspective->settings().PerspectiveScale;
+    const float start = program.perspective.perspective_scale;
+    drag(perspective, 100, 100, 105, 100);
+    EXPECT_NEAR(perspective->settings().PerspectiveScale, d0 + 5 * 0.002f * start, 1e-4);
+    const auto a0 = perspective->settings().ViewAngles;
+    drag(perspective, 100, 100, 110, 100, ui::MK_CONTROL);
+    EXPECT_NEAR(perspective->settings().ViewAngles[2], a0[2] + 10 * 0.02f, 1e-5);
+    drag(perspective, 100, 100, 104, 103, ui::MK_SHIFT);
+    EXPECT_NEAR(perspective->settings().ViewAngles[0], a0[0] - 4 * 0.01f, 1e-5);
+    EXPECT_NEAR(perspective->settings().ViewAngles[1], a0[1] + 3 * 0.01f, 1e-5);
+    // An armed mode does not edit through the perspective: it navigates.
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    const int members = program.store->counts.n_member;
+    press(perspective, 50, 50);
+    press(perspective, 80, 80);
+    EXPECT_EQ(program.store->counts.n_member, members);
+}
+
+TEST_F(Editing, ContextMenuOpensAsTheRightButtonGoesDownAndOnlyWithoutShiftOrCtrl)
+{
+    ui::ScriptedAsker script;
+    frame->activate(plan);
+    plan->on_mouse({ui::MouseEvent::right_up, 20, 20, 0, 0});
+    plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON | ui::MK_SHIFT, 0});
+    plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON | ui::MK_CONTROL, 0});
+    EXPECT_TRUE(script.popups().empty());
+    script.answer_popup(ID_WHOLE_X_ELEVATION);
+    plan->on_mouse({ui::MouseEvent::right_down, 20, 20, ui::MK_RBUTTON, 0});
+    EXPECT_EQ(script.popups().size(), 1u);
+    EXPECT_EQ(plan->window_type(), WINDOW_X_ELEVATION);
+}
+
+// Four corner nodes of the plan's storey: the corners of the box of its
+// nodes, when nodes stand on all four.
+bool storey_corners(const mw::ModelStore& s, int (&c)[4])
+{
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int n = 1; n <= s.counts.n_node; ++n) {
+        const mw::NodeRecord& r = s.node_array[std::size_t(n - 1)];
+        if (r.state < 1) continue;
+        x0 = std::min(x0, r.x), x1 = std::max(x1, r.x), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    }
+    const float want[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int k = 0; k < 4; ++k) {
+        c[k] = 0;
+        for (int n = 1; n <= s.counts.n_node && c[k] == 0; ++n) {
+            const mw::NodeRecord& r = s.node_array[std::size_t(n - 1)];
+            if (r.state >= 1 && r.x == want[k][0] && r.y == want[k][1]) c[k] = n;
+        }
+        if (c[k] == 0) return false;
+    }
+    return true;
+}
+
+TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();   // grid-node mode on: the floor pick turns it off
+    oks(script, 2);
+    run(plan, ID_FLOOR_BRACE);
+    EXPECT_EQ(plan->editing().floor_pick().kind, 1);
+    EXPECT_EQ(program.bars->panel().text(1098), "床置換要素設定");
+    // The first press turns the display to real nodes and says so.
+    plan->on_mouse({ui::MouseEvent::left_down, 1, 1, ui::MK_LBUTTON, 0});
+    EXPECT_EQ(program.display.GridNodeMode, 0);
+    EXPECT_EQ(plan->settings().ShowNodeSymbols, 1);
+    EXPECT_EQ(plan->editing().floor_pick().count, 1);
+    // The corners of the storey, clockwise.
+    plan->editing().update_screen_coords();
+    int c[4];
+    ASSERT_TRUE(storey_corners(*program.store, c));
+    oks(script, 1);
+    run(plan, ID_END_EDITING);   // the stray pick goes with the round
+    oks(script, 1);
+    run(plan, ID_FLOOR_BRACE);
+    const int members = program.store->counts.n_member, floors = program.store->counts.n_floor;
+    for (int n : c) {
+        const mw::NodeRecord& r = program.store->node_array[std::size_t(n - 1)];
+        // Shift and Ctrl do not end a floor pick: every press is a corner.
+        press(plan, int(r.window_x), int(r.window_y), n == c[1] ? ui::MK_SHIFT : 0u);
+    }
+    ASSERT_EQ(program.store->counts.n_member, members + 2);
+    EXPECT_EQ(program.store->member(members + 1).i_node, c[0]);
+    EXPECT_EQ(program.store->member(members + 1).j_node, c[2]);
+    EXPECT_EQ(program.store->member(members + 2).i_node, c[1]);
+    EXPECT_EQ(program.store->member(members + 2).j_node, c[3]);
+    EXPECT_EQ(program.store->member(members + 1).kind, 8);
+    EXPECT_EQ(program.store->counts.n_floor, floors + 1);
+    EXPECT_EQ(plan->editing().floor_pick().count, 0);   // the next floor may be picked
+    script.clear();
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"床ブレース登録処理を中止します"});
+    EXPECT_EQ(plan->editing().floor_pick().kind, 0);
+
+    // The search band of the group operation shows the floor of the members
+    // in it in dialog 286, where a change is written back.
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 1);
+    run(plan, ID_FLOOR_BRACE);
+    EXPECT_EQ(plan->editing().state().EditMode, 14);
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1524);
+        EXPECT_EQ(g.rows(), 2);
+        EXPECT_EQ(g.text(1, 0), std::to_string(floors + 1));
+        EXPECT_EQ(g.text(1, 4), std::to_string(members + 1));
+        EXPECT_EQ(g.text(1, 5), "4");
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(g.text(1, 6 + k), std::to_string(c[k]));
+        g.set_text(1, 1, "変更");
+        g.set_text(1, 2, "20");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    script.clear();
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"登録処理を中止します"});
+    const mw::FloorRecord& r = program.store->floor_array[std::size_t(floors)];
+    EXPECT_FLOAT_EQ(r.thickness, 20.0f);
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.panel_member, members + 1);
+}
+
+TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)
+{
+    ui::ScriptedAsker script;
+    plan_on_a_storey();
+    int a = 0, b = 0;
+    ASSERT_TRUE(two_grid_nodes(a, b));
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    press(plan, at(a).x, at(a).y);
+    press(plan, at(b).x, at(b).y);
+    const int m = program.store->counts.n_member;   // the beam's last member
+    program.store->member(m).rigid_zone[0] = 12.345678f;
+    oks(script, 1);
+    run(plan, ID_END_EDITING);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    // A j end of 0 is refused and the panel stays; Cancel then writes nothing.
+    script.answer(ui::IDOK);
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098), e = d.grid_view(1100);
+        int row = 0;
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(m)) row = r;
+        EXPECT_GT(row, 0);
+        EXPECT_EQ(e.text(row, 3), "12.35");
+        g.set_text(row, 3, "7");
+        e.set_text(row, 2, "0");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        return int(ui::IDCANCEL);
+    });
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_NE(program.store->member(m).group, 7);
+    EXPECT_NE(program.store->member(m).j_node, 0);
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages()[script.messages().size() - 2], "!! 1以上の節点番号を入力してください。");
+    // Confirmed: the group is written, the rigid zone keeps its precision.
+    oks(script, 1);
+    run(plan, ID_BEAM);
+    script.answer_dialog([&](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098);
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 0) == std::to_string(m)) g.set_text(r, 3, "7");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    oks(script, 1);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(program.store->member(m).group, 7);
+    EXPECT_FLOAT_EQ(program.store->member(m).rigid_zone[0], 12.345678f);
+}
+
+TEST_F(Editing, StressOutputModeSwitchesTheMembersOfABand)
+{
+    ui::ScriptedAsker script;
+    code_members();
+    for (int m = 1; m <= program.store->counts.n_member; ++m) program.store->member(m).stress_output = 1;
+    run(plan, ID_STOREY_LOWEST);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 2);
+    run(plan, ID_STRESS_OUTPUT_MODE);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    // The beams of the lowest storey (the columns above it stand on it too).
+    int on = 0;
+    for (int m = 1; m <= program.store->counts.n_member; ++m) {
+        const mw::MemberRecord& r = program.store->member(m);
+        int y = 0, x = 0, last = 0, storey = 0, kind = 0;
+        dyn::DECODE_MEMBER_CODE(r.code, y, x, last, storey, kind);
+        SCOPED_TRACE(m);
+        EXPECT_EQ(r.stress_output, storey == plan->settings().PlaneIndex ? 0 : 1);
+        on += r.stress_output == 0;
+    }
+    EXPECT_GT(on, 0);
+    // Group delete switches them off again.
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);
+    oks(script, 2);
+    run(plan, ID_STRESS_OUTPUT_MODE);
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    for (int m = 1; m <= program.store->counts.n_member; ++m) EXPECT_EQ(program.store->member(m).stress_output, 1);
+}
+
+TEST_F(Editing, NodeBandsOpenTheNodeAndGridNodePanels)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    mw::ModelStore& s = *program.store;
+    s.node_array[0].y = 0.004f;   // shown "0.00": kept unless typed over
+    run(plan, ID_EDIT_MODE);      // group register
+    ASSERT_EQ(program.display.GridNodeMode, 0);
+    oks(script, 2);
+    run(plan, ID_NODE);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), ui::pick("節点情報", "Node Information"));
+        ui::Grid g = d.grid_view(NodePanel::grid_id(0));
+        EXPECT_EQ(g.rows(), 7);   // six nodes on the lowest level
+        EXPECT_EQ(g.text(1, 0), "1");
+        EXPECT_EQ(g.text(1, 2), "0.00");
+        g.set_text(1, 3, "-10");  // node 1's z
+        ui::Grid f = d.grid_view(NodePanel::grid_id(2));
+        f.set_text(2, 7, "3");    // node 2's rigid floor
+        d.press(ui::IDOK);
+        return 0;
+    });
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_FLOAT_EQ(s.node_array[0].z, -10.0f);
+    EXPECT_FLOAT_EQ(s.node_array[0].y, 0.004f);
+    EXPECT_EQ(s.node_array[1].rigid_group, 3);
+
+    // In grid-node mode the grid nodes of the band.
+    run(plan, ID_GRID_NODE_MODE);
+    oks(script, 2);
+    run(plan, ID_NODE);
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1095);
+        EXPECT_EQ(g.rows(), 7);
+        EXPECT_EQ(g.text(0, 3), "x通");
+        EXPECT_EQ(g.text(1, 1), "有効");
+        g.set_text(1, 1, "削除");
+        g.set_text(2, 8, "12.5");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(s.grid_nodes[0].state, -1);
+    EXPECT_FLOAT_EQ(s.grid_nodes[1].offset[0], 12.5f);
+}
+
+// 32973: the joint solid of each node picked is switched on, or off by the
+// single delete.
+TEST_F(Editing, JointDisplayModeSetsTheNodesPicked)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    oks(script, 1);
+    run(plan, ID_JOINT_DISPLAY_EACH);
+    EXPECT_EQ(plan->editing().state().EditMode, 18);
+    plan->editing().update_screen_coords();
+    const mw::NodeRecord& n = program.store->node_array[1];
+    press(plan, int(n.window_x), int(n.window_y));
+    EXPECT_EQ(program.store->node_array[1].joint_display, 1);
+    EXPECT_EQ(program.store->node_array[0].joint_display, 0);
+    run(plan, ID_EDIT_MODE);
+    run(plan, ID_EDIT_MODE);   // single delete
+    oks(script, 1);
+    run(plan, ID_JOINT_DISPLAY_EACH);
+    press(plan, int(n.window_x), int(n.window_y));
+    EXPECT_EQ(program.store->node_array[1].joint_display, 0);
+    EXPECT_EQ(script.messages().front(),
+              " !! 接合部のソリッド表示の登録を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。");
+}
+
+// Mode 22: a press gives the node the panel's sensor kinds; a registering
+// band lists the sensor nodes in the member panel's sensor tab.
+TEST_F(Editing, SensorModeSetsKindsAndItsBandListsTheSensorNodes)
+{
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_LOWEST);
+    oks(script, 1);
+    run(plan, ID_SENSOR_POSITION);
+    program.panel.sensor_kind[0] = 1, program.panel.sensor_kind[2] = 3;
+    plan->editing().update_screen_coords();
+    const mw::NodeRecord& n = program.store->node_array[2];
+    press(plan, int(n.window_x), int(n.window_y));
+    EXPECT_EQ(program.store->node_array[2].sensor[0], 1);
+    EXPECT_EQ(program.store->node_array[2].sensor[2], 3);
+    run(plan, ID_EDIT_MODE);   // group register
+    oks(script, 2);
+    run(plan, ID_SENSOR_POSITION);
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1098);
+        EXPECT_EQ(g.rows(), 2);   // node 3 alone has sensors
+        EXPECT_EQ(g.text(1, 0), "3");
+        EXPECT_EQ(g.text(1, 3), "変位");
+        g.set_text(1, 4, "速度");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    drag(plan, 0, 0, plan->width() - 1, plan->height() - 1);
+    EXPECT_EQ(program.store->node_array[2].sensor[1], 2);
+}
+
+}  // namespace
