@@ -42,7 +42,6 @@ struct NewModel : testing::Test {
         program.frame = frame.get();
         program.wire_frame();
         frame->show();
-        frame->commands().on(ID_STRUCTURE_TITLE, [this] { steps.push_back("title"); });
     }
     void TearDown() override
     {
@@ -70,6 +69,16 @@ struct NewModel : testing::Test {
             return k < answers.size() ? bool(answers[k]) : true;
         };
     }
+    // The structure title dialog (219) that the command opens first: left
+    // with Cancel, so the title stays as it is.
+    void answer_title(ui::ScriptedAsker& script)
+    {
+        script.answer_dialog([this](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 219);
+            steps.push_back("title");
+            return ui::IDCANCEL;
+        });
+    }
     static void next_on_select(ui::ScriptedAsker& script, int picture)
     {
         script.answer_dialog([picture](ui::Dialog& d) {
@@ -90,6 +99,7 @@ TEST_F(NewModel, PlaneFrameInTheYZPlane)
     open(false);
     grid_answers({});
     ui::ScriptedAsker script;
+    answer_title(script);
     next_on_select(script, 0);   // "次へ" alone: a plane frame
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 186);
@@ -121,6 +131,7 @@ TEST_F(NewModel, BackFromTheGridLinesShowsTheSizesLastEntered)
     grid_answers({false});
     frame->commands().on(ID_ELEMENTS, [this] { steps.push_back("elements"); });
     ui::ScriptedAsker script;
+    answer_title(script);
     next_on_select(script, 1251);
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 172);
@@ -156,6 +167,7 @@ TEST_F(NewModel, RefusedSizesStayOnThePageAndCancelEndsTheWizard)
     grid_answers({});
     const mw::ModelCounts before = program.store->counts;
     ui::ScriptedAsker script;
+    answer_title(script);
     next_on_select(script, 1250);
     bool stayed = false;
     script.answer_dialog([&](ui::Dialog& d) {
@@ -189,6 +201,7 @@ TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
     open(false);
     frame->commands().on(ID_ELEMENTS, [this] { steps.push_back("elements"); });
     ui::ScriptedAsker script;
+    answer_title(script);
     script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
     start();
     EXPECT_EQ(steps, (std::vector<std::string>{"title", "elements"}));
@@ -218,6 +231,7 @@ TEST_F(NewModel, DoubleLayerDomeOnTwoStoreysInTheFourWindows)
 {
     open(false);
     ui::ScriptedAsker script;
+    answer_title(script);
     next_on_select(script, 1252);
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 145);
