@@ -1,6 +1,7 @@
 // modelwork/sections/special_sections.cpp, namespace mw
 #include "modelwork/sections/special_sections.h"
 
+#include "modelwork/sections/arb_sections.h"
 #include "modelwork/sections/fibre_materials.h"
 
 #include <algorithm>
@@ -320,15 +321,238 @@ Result rc_circle(Section& s)
     return nullptr;
 }
 
-Result generate(Section& s)
+
+// The concrete of a reinforced concrete rectangle: a core of nb x nd fibres
+// centred on the origin and the cover around it, 4 + 2 nb + 2 nd fibres.
+// Opposite covers of unequal thickness share their mean, so that core and
+// cover fill exactly B x D about the centre (the bars keep their own
+// distances from each face). Returns the parts placed.
+int rc_concrete(Section& s, int nb, int nd, float b, float d, int cover_hysteresis)
+{
+    const SectionParamRecord& cover = s.param(0);
+    const SectionParamRecord& bars = s.param(2);
+    const SectionParamRecord& core = s.param(3);
+    const float cz = (bars.values[4] + bars.values[5]) / 2, cy = (bars.values[6] + bars.values[7]) / 2;
+    const float bc = b - 2 * cy, dc = d - 2 * cz, fb = bc / float(nb), fd = dc / float(nd);
+    int k = 0;
+    for (int r = 1; r <= nd; ++r)
+        for (int i = 1; i <= nb; ++i) {
+            s.place(++k, fb * fd, -bc / 2 + (float(i) - 0.5f) * fb, dc / 2 - (float(r) - 0.5f) * fd);
+            SET_CONCRETE_MATERIAL_SPLIT(s.part(k), cover, core);
+        }
+    const int first_cover = k + 1;
+    const float ys = (bc + cy) / 2, zs = (dc + cz) / 2;
+    auto strip = [&](float z) {
+        s.place(++k, cz * cy, -ys, z);
+        for (int i = 1; i <= nb; ++i) s.place(++k, cz * fb, -bc / 2 + (float(i) - 0.5f) * fb, z);
+        s.place(++k, cz * cy, ys, z);
+    };
+    strip(zs);
+    for (int r = 1; r <= nd; ++r) {
+        const float z = dc / 2 - (float(r) - 0.5f) * fd;
+        s.place(++k, cy * fd, -ys, z);
+        s.place(++k, cy * fd, ys, z);
+    }
+    strip(-zs);
+    for (int j = first_cover; j <= k; ++j) SET_PART_MATERIAL(cover_hysteresis, cover, s.part(j));
+    return k;
+}
+
+// One bar of a rectangle's layout.
+struct Bar {
+    float y = 0, z = 0;
+    bool secondary = false;
+};
+
+// Bar counts are the integer part of their words.
+int count_word(float v) { return static_cast<int>(v); }
+
+// OBSTACLE_POSITIONS: h positions on the run s0..s1 around the obstacle
+// [e, g]: some before it at equal steps from s0, the rest after it.
+std::vector<float> OBSTACLE_POSITIONS(int h, float s0, float s1, float e, float g)
+{
+    std::vector<float> at;
+    const float free = (s1 - s0) - (g - e), d = e - s0;
+    const int m = free > 0 ? static_cast<int>(float(h + 2) * d / free + 0.5f) : 0;
+    const int before = m > 1 ? std::min(m - 1, h) : 0;
+    for (int j = 1; j <= before; ++j) at.push_back(s0 + float(j) * d / float(m));
+    const float c = (s1 - g) / float(h - before + 1);
+    for (int j = 1; j <= h - before; ++j) at.push_back(g + float(j) * c);
+    return at;
+}
+
+// h positions on s0..s1: equal gaps, or around the obstacle (lo, hi) in
+// mode 1 unless it is (0, 0).
+std::vector<float> run_positions(int mode, int h, float s0, float s1, float lo, float hi)
+{
+    if (mode == 1 && (lo != 0 || hi != 0)) return OBSTACLE_POSITIONS(h, s0, s1, lo, hi);
+    std::vector<float> at;
+    for (int j = 1; j <= h; ++j) at.push_back(s0 + float(j) * (s1 - s0) / float(h + 1));
+    return at;
+}
+
+// The faces in the order bottom, top, left, right.
+enum Face { BOTTOM, TOP, LEFT, RIGHT };
+
+// SECOND_LAYER_ENDS: the second layers' end bars, each taking the place of
+// one intermediate main bar of the face it stands on. `m` (the faces'
+// intermediate main bars) and the runs come back reduced; `ends` counts
+// each layer's end bars.
+void SECOND_LAYER_ENDS(float a, const int layer[4], const float line[4], int m[4], float run[4][2], int ends[4],
+                       std::vector<Bar>& bars)
+{
+    // A layer along one face puts its ends on the two faces beside it, at
+    // the distance a inside the layer's face line.
+    struct Pos { float y, z; };
+    Pos at[8];
+    bool placed[8] = {};
+    auto layer_ends = [&](int face, int side1, int side2, int slot1, int slot2, float shift, bool starts) {
+        if (layer[face] <= 0) return;
+        const float c = line[face] + shift;
+        const int sides[2] = {side1, side2}, slots[2] = {slot1, slot2};
+        for (int j = 0; j < 2; ++j) {
+            if (layer[face] <= ends[face] || m[sides[j]] < 1) continue;
+            --m[sides[j]];
+            ++ends[face];
+            run[sides[j]][starts ? 0 : 1] = c;
+            placed[slots[j]] = true;
+            at[slots[j]] = face == BOTTOM || face == TOP ? Pos{line[sides[j]], c} : Pos{c, line[sides[j]]};
+        }
+    };
+    // Slots in the order written: left layer on the bottom face, right
+    // layer on the bottom face, left and right layers on the top face,
+    // bottom and top layers on the left face, then on the right face.
+    layer_ends(BOTTOM, LEFT, RIGHT, 4, 6, a, true);
+    layer_ends(TOP, LEFT, RIGHT, 5, 7, -a, false);
+    layer_ends(LEFT, BOTTOM, TOP, 0, 2, a, true);
+    layer_ends(RIGHT, BOTTOM, TOP, 1, 3, -a, false);
+    for (int j = 0; j < 8; ++j)
+        if (placed[j]) bars.push_back({at[j].y, at[j].z, false});
+}
+
+// RECT_BAR_LAYOUT: the bars of a rectangle's four faces (mode 0 equal
+// gaps, mode 1 around the obstacles), written from part `first` on.
+// Returns the bars written, or -1 (nothing written) when they need more
+// parts than `room`.
+int RECT_BAR_LAYOUT(Section& s, int mode, float d, float b, int first, int room, const float obstacles[16])
+{
+    const SectionParamRecord& main = s.param(1);
+    const SectionParamRecord& r2 = s.param(2);
+    const float am = r2.values[22], as = r2.values[23];
+    const float a = std::max(2.5f, 3 * std::sqrt(std::max(am, 0.0f) / 3.1415925f));
+    const float line[4] = {-d / 2 + r2.values[4], d / 2 - r2.values[5], -b / 2 + r2.values[6], b / 2 - r2.values[7]};
+    int n[4], layer[4], sec[4], m[4], ends[4] = {};
+    for (int f = 0; f < 4; ++f) {
+        n[f] = std::max(count_word(main.values[3 + f]), 0);
+        layer[f] = std::max(count_word(main.values[7 + f]), 0);
+        sec[f] = std::max(count_word(r2.values[f]), 0);
+        // Counts larger than the parts could ever hold are refused before
+        // any position is computed.
+        if (n[f] > room || layer[f] > room || sec[f] > room) return -1;
+        m[f] = std::max(n[f] - 2, 0);
+    }
+    float run[4][2] = {{line[LEFT], line[RIGHT]}, {line[LEFT], line[RIGHT]}, {line[BOTTOM], line[TOP]},
+                       {line[BOTTOM], line[TOP]}};
+    std::vector<Bar> bars = {{line[LEFT], line[BOTTOM]}, {line[RIGHT], line[BOTTOM]}, {line[LEFT], line[TOP]},
+                             {line[RIGHT], line[TOP]}};
+    SECOND_LAYER_ENDS(a, layer, line, m, run, ends, bars);
+    const float inner[4] = {line[BOTTOM] + a, line[TOP] - a, line[LEFT] + a, line[RIGHT] - a};
+    for (int f = 0; f < 4; ++f) {
+        const bool across = f == BOTTOM || f == TOP;   // bars run along y
+        auto put = [&](float along, float at_line, bool secondary) {
+            bars.push_back(across ? Bar{along, at_line, secondary} : Bar{at_line, along, secondary});
+        };
+        // First layer: the secondary bars in m + 1 groups, larger first,
+        // between the main bars.
+        std::vector<bool> kinds;
+        const int groups = m[f] + 1;
+        for (int g = 1; g <= groups; ++g) {
+            const int size = sec[f] / groups + (g <= sec[f] % groups ? 1 : 0);
+            for (int j = 0; j < size; ++j) kinds.push_back(true);
+            if (g < groups) kinds.push_back(false);
+        }
+        const std::vector<float> first_at = run_positions(mode, int(kinds.size()), run[f][0], run[f][1],
+                                                          obstacles[4 * f], obstacles[4 * f + 1]);
+        for (std::size_t j = 0; j < kinds.size(); ++j) put(first_at[j], line[f], kinds[j]);
+        const int second = layer[f] - ends[f];
+        const float s0 = across ? line[LEFT] : line[BOTTOM], s1 = across ? line[RIGHT] : line[TOP];
+        for (float at : run_positions(mode, second, s0, s1, obstacles[4 * f + 2], obstacles[4 * f + 3]))
+            put(at, inner[f], false);
+    }
+    if (long(bars.size()) > room) return -1;
+    int k = first;
+    for (const Bar& bar : bars) {
+        s.place(k, bar.secondary ? as : am, bar.y, bar.z);
+        if (bar.secondary)
+            SET_BAR_MATERIAL(count_word(r2.values[21]), s.part(k), r2);
+        else
+            SET_PART_MATERIAL(count_word(main.values[2]), main, s.part(k));
+        ++k;
+    }
+    return int(bars.size());
+}
+
+// The counts and sizes of a reinforced concrete rectangle, checked.
+Result rc_rectangle_size(const Section& s, int records, int& nb, int& nd, float& b, float& d)
+{
+    nb = rounded(s.word(3));
+    nd = rounded(s.word(4));
+    b = s.word(6);
+    d = s.word(7);
+    if (nb < 1 || nd < 1) return "a division count of 0 or less";
+    if (!s.has_params(records)) return "the section's parameter records lie outside the model";
+    const float* c = s.param(2).values;
+    if (b - c[6] - c[7] <= 0 || d - c[4] - c[5] <= 0) return "the covers leave no core";
+    if (Result r = need(s, long(nb) * nd + 4 + 2L * nb + 2L * nd, records)) return r;
+    return nullptr;
+}
+
+Result rc_rectangle(Section& s)
+{
+    int nb = 0, nd = 0;
+    float b = 0, d = 0;
+    if (Result r = rc_rectangle_size(s, 4, nb, nd, b, d)) return r;
+    const int k = rc_concrete(s, nb, nd, b, d, s.hysteresis(0));
+    const float none[16] = {};
+    if (RECT_BAR_LAYOUT(s, 0, d, b, k + 1, s.n - k, none) < 0) {
+        for (int j = 1; j <= k; ++j) {
+            FiberPartRecord& f = s.part(j);
+            for (int w = 0; w <= 20; ++w) f.values[w] = 0;
+        }
+        return "the layout needs more parts than the section reserves";
+    }
+    s.rec.values[2] = 1;
+    s.rec.values[8] = 1;
+    return nullptr;
+}
+
+// An arbitrary-type section: its quadrilaterals' cells, all of record P's
+// material.
+Result arbitrary(Section& s, std::vector<ArbSectionRecord>& arb, std::vector<std::string>& names,
+                 std::vector<ArbSectionParamRecord>& quads)
+{
+    const int k = s.shape - 100;
+    if (k < 1 || std::size_t(k) > arb.size()) return "no such arbitrary-type section";
+    const ArbSectionRecord& section = arb[std::size_t(k - 1)];
+    if (Result r = need(s, ARB_SECTION_FIBRE_COUNT(section, quads), 1)) return r;
+    const int count = std::clamp(section.words[1], 0, 10);
+    std::vector<float> values(s.rec.values + 5, s.rec.values + 5 + count);
+    int p0 = s.p0;
+    ARB_SECTION_FIBRES(s.parts, p0, s.param(0), values, section, names, quads);
+    return nullptr;
+}
+
+Result generate(Section& s, std::vector<ArbSectionRecord>& arb, std::vector<std::string>& names,
+                std::vector<ArbSectionParamRecord>& quads)
 {
     const int t = s.type;
-    if (t >= 100) return nullptr;   // arbitrary types: not generated here yet
+    if (t >= 100) return arbitrary(s, arb, names, quads);
     if (t < 1 || t == 1 || (t >= 51 && t <= 99)) return pipe(s);
     switch (t) {
     case 2: return BOX_SECTION_FIBRES(s);
     case 3: return h_shape(s);
     case 4: return timber(s);
+    case 5: return rc_rectangle(s);
     case 7: return rc_circle(s);
     case 9: return solid_rectangle(s);
     case 10: return wall(s);
@@ -347,8 +571,9 @@ std::vector<RefusedSection> GENERATE_SPECIAL_SECTIONS(int count, const std::vect
                                                       std::vector<FiberSectionRecord>& sections,
                                                       std::vector<FiberPartRecord>& parts,
                                                       std::vector<SectionParamRecord>& params,
-                                                      std::vector<ArbSectionRecord>&, std::vector<std::string>&,
-                                                      std::vector<ArbSectionParamRecord>&)
+                                                      std::vector<ArbSectionRecord>& arb_sections,
+                                                      std::vector<std::string>& arb_names,
+                                                      std::vector<ArbSectionParamRecord>& arb_params)
 {
     std::vector<RefusedSection> refused;
     const std::size_t listed = count > 0 ? std::min(std::size_t(count), list.size()) : 0;
@@ -377,7 +602,7 @@ std::vector<RefusedSection> GENERATE_SPECIAL_SECTIONS(int count, const std::vect
             f.values[22] = float(k);
         }
         // Generators check their layout before they write a part.
-        if (Result why = generate(s)) refused.push_back({number, why});
+        if (Result why = generate(s, arb_sections, arb_names, arb_params)) refused.push_back({number, why});
     }
     return refused;
 }
