@@ -50,73 +50,118 @@ Result need(const Section& s, long parts, int records)
     return nullptr;
 }
 
+// One fibre of a steel layout, before it is written.
+struct Fibre { float area = 0, y = 0, z = 0; };
+
+// Writes a layout from part `first` on, shifted by (dy, dz), each fibre
+// with the material of record p. Returns the parts written.
+int place_all(Section& s, int first, const std::vector<Fibre>& fibres, const SectionParamRecord& p, float dy = 0,
+              float dz = 0)
+{
+    const int h = rounded(p.values[2]);
+    int k = first;
+    for (const Fibre& f : fibres) {
+        s.place(k, f.area, f.y + dy, f.z + dz);
+        SET_PART_MATERIAL(h, p, s.part(k));
+        ++k;
+    }
+    return int(fibres.size());
+}
+
+// A pipe of outer diameter d and wall t: n fibres on the mid radius from
+// the positive y axis on, counter-clockwise.
+std::vector<Fibre> pipe_fibres(int n, float d, float t)
+{
+    std::vector<Fibre> out;
+    const float ri = 0.5f * d - t, ro = ri + t, rm = ri + 0.5f * t;
+    const float area = (ro * ro - ri * ri) * PI_AREA / float(n);
+    const float step = 6.283185f / float(n);
+    for (int k = 1; k <= n; ++k) {
+        const float a = float(k - 1) * step;
+        out.push_back({area, rm * std::cos(a), rm * std::sin(a)});
+    }
+    return out;
+}
+
 Result pipe(Section& s)
 {
     if (s.n <= 0) return nullptr;   // no fibres asked for
     if (Result r = need(s, s.n, 1)) return r;
-    const float d = s.word(3), t = s.word(4);
-    const float ri = 0.5f * d - t, ro = ri + t, rm = ri + 0.5f * t;
-    const float area = (ro * ro - ri * ri) * PI_AREA / float(s.n);
-    const float step = 6.283185f / float(s.n);
-    for (int k = 1; k <= s.n; ++k) {
-        const float a = float(k - 1) * step;
-        s.place(k, area, rm * std::cos(a), rm * std::sin(a));
-        SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(k));
-    }
+    place_all(s, 1, pipe_fibres(s.n, s.word(3), s.word(4)), s.param(0));
     return nullptr;
+}
+
+// A box of width b and depth d, side plates tb and top and bottom plates
+// td thick: the four corners, nb fibres across the top and then the bottom
+// plate, nd down the left and then the right side plate.
+std::vector<Fibre> box_fibres(int nb, int nd, float b, float d, float tb, float td)
+{
+    std::vector<Fibre> out;
+    const float h = (b - tb) / 2, m = (d - td) / 2;
+    const float corner[4][2] = {{-h, m}, {h, m}, {-h, -m}, {h, -m}};
+    for (const auto& c : corner) out.push_back({tb * td, c[0], c[1]});
+    if (nb > 0) {
+        const float a = (b - 2 * tb) / float(nb);
+        for (float z : {m, -m})
+            for (int i = 1; i <= nb; ++i) out.push_back({a * td, -b / 2 + tb + (float(i) - 0.5f) * a, z});
+    }
+    if (nd > 0) {
+        const float c = (d - 2 * td) / float(nd);
+        for (float y : {-h, h})
+            for (int i = 1; i <= nd; ++i) out.push_back({tb * c, y, d / 2 - td - (float(i) - 0.5f) * c});
+    }
+    return out;
 }
 
 Result BOX_SECTION_FIBRES(Section& s)
 {
     const int nb = rounded(s.word(3)), nd = rounded(s.word(4));
     if (nb < 0 || nd < 0) return "a negative division count";
-    const long total = 4L + 2L * nb + 2L * nd;
-    if (Result r = need(s, total, 1)) return r;
-    const float b = s.word(5), d = s.word(6), tb = s.word(7), td = s.word(8);
-    const float h = (b - tb) / 2, m = (d - td) / 2;
-    int k = 0;
-    const float corner[4][2] = {{-h, m}, {h, m}, {-h, -m}, {h, -m}};
-    for (const auto& c : corner) s.place(++k, tb * td, c[0], c[1]);
-    if (nb > 0) {
-        const float a = (b - 2 * tb) / float(nb);
-        for (float z : {m, -m})
-            for (int i = 1; i <= nb; ++i) s.place(++k, a * td, -b / 2 + tb + (float(i) - 0.5f) * a, z);
-    }
-    if (nd > 0) {
-        const float c = (d - 2 * td) / float(nd);
-        for (float y : {-h, h})
-            for (int i = 1; i <= nd; ++i) s.place(++k, tb * c, y, d / 2 - td - (float(i) - 0.5f) * c);
-    }
-    for (int j = 1; j <= k; ++j) SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(j));
+    if (Result r = need(s, 4L + 2L * nb + 2L * nd, 1)) return r;
+    place_all(s, 1, box_fibres(nb, nd, s.word(5), s.word(6), s.word(7), s.word(8)), s.param(0));
     return nullptr;
 }
+
+// An H of flange width b, depth d, web tw and flanges tf, in its own axes:
+// x across the web, w along it (the flanges at w = +-(d - tf)/2). Pieces
+// of it are written flange by flange: `flanges` lists the flanges (+1,
+// -1) whose junction squares come first and whose fibres follow (nf / 2
+// each side of the web), then nw web fibres from w = wa to w = wb.
+struct HShape {
+    float b = 0, d = 0, tw = 0, tf = 0;
+    int nf = 0, nw = 0;
+    float half() const { return (d - tf) / 2; }
+    float inner() const { return d / 2 - tf; }   // the flanges' inner faces
+    std::vector<Fibre> piece(std::initializer_list<int> flanges, float wa, float wb, int nw_piece) const
+    {
+        std::vector<Fibre> out;   // y = x, z = w
+        const int c = nf / 2;
+        for (int f : flanges) out.push_back({tw * tf, 0, float(f) * half()});
+        if (c > 0) {
+            const float bw = (b - tw) / float(2 * c);
+            for (int f : flanges) {
+                for (int i = 1; i <= c; ++i) out.push_back({tf * bw, -b / 2 + (float(i) - 0.5f) * bw, float(f) * half()});
+                for (int i = 1; i <= c; ++i) out.push_back({tf * bw, tw / 2 + (float(i) - 0.5f) * bw, float(f) * half()});
+            }
+        }
+        if (nw_piece > 0) {
+            const float step = (wb - wa) / float(nw_piece);
+            for (int i = 1; i <= nw_piece; ++i) out.push_back({tw * std::fabs(step), 0, wa + (float(i) - 0.5f) * step});
+        }
+        return out;
+    }
+    std::vector<Fibre> whole() const { return piece({1, -1}, inner(), -inner(), nw); }
+};
 
 Result h_shape(Section& s)
 {
     const int nf = rounded(s.word(3)), nw = rounded(s.word(4));
     if (nf < 0 || nw < 0) return "a negative division count";
-    const int c = nf / 2;
-    const long total = 2L + 4L * c + nw;
-    if (Result r = need(s, total, 1)) return r;
-    const float b = s.word(5), d = s.word(6), tw = s.word(7), tf = s.word(8);
-    const float l = (d - tf) / 2;
-    int k = 0;
-    s.place(++k, tw * tf, 0, l);
-    s.place(++k, tw * tf, 0, -l);
-    if (c > 0) {
-        const float bw = (b - tw) / float(2 * c);
-        for (float z : {l, -l}) {
-            for (int i = 1; i <= c; ++i) s.place(++k, tf * bw, -b / 2 + (float(i) - 0.5f) * bw, z);
-            for (int i = 1; i <= c; ++i) s.place(++k, tf * bw, tw / 2 + (float(i) - 0.5f) * bw, z);
-        }
-    }
-    if (nw > 0) {
-        const float hw = (d - 2 * tf) / float(nw);
-        for (int i = 1; i <= nw; ++i) s.place(++k, tw * hw, 0, d / 2 - tf - (float(i) - 0.5f) * hw);
-    }
+    if (Result r = need(s, 2L + 4L * (nf / 2) + nw, 1)) return r;
+    const HShape h{s.word(5), s.word(6), s.word(7), s.word(8), nf, nw};
     // Only the parts generated take the material: an odd flange count
     // leaves the spare parts empty instead of giving them a material.
-    for (int j = 1; j <= k; ++j) SET_PART_MATERIAL(s.hysteresis(), s.param(0), s.part(j));
+    place_all(s, 1, h.whole(), s.param(0));
     return nullptr;
 }
 
@@ -492,6 +537,12 @@ int RECT_BAR_LAYOUT(Section& s, int mode, float d, float b, int first, int room,
     return int(bars.size());
 }
 
+// Clears words 0..20 of the first n parts again (a refused layout).
+void clear_parts(Section& s, int n)
+{
+    for (int j = 1; j <= n; ++j) std::fill(s.part(j).values, s.part(j).values + 21, 0.0f);
+}
+
 // The counts and sizes of a reinforced concrete rectangle, checked.
 Result rc_rectangle_size(const Section& s, int records, int& nb, int& nd, float& b, float& d)
 {
@@ -515,15 +566,167 @@ Result rc_rectangle(Section& s)
     const int k = rc_concrete(s, nb, nd, b, d, s.hysteresis(0));
     const float none[16] = {};
     if (RECT_BAR_LAYOUT(s, 0, d, b, k + 1, s.n - k, none) < 0) {
-        for (int j = 1; j <= k; ++j) {
-            FiberPartRecord& f = s.part(j);
-            for (int w = 0; w <= 20; ++w) f.values[w] = 0;
-        }
+        clear_parts(s, k);
         return "the layout needs more parts than the section reserves";
     }
     s.rec.values[2] = 1;
     s.rec.values[8] = 1;
     return nullptr;
+}
+
+// Bars nearer the encased steel than these distances are moved aside: the
+// first layer, the second layer.
+constexpr float FIRST_LAYER_CLEARANCE = 12.5f, SECOND_LAYER_CLEARANCE = 17.5f;
+
+// One face's obstacle: the steel's extent along the face, taken for each
+// layer whose distance to the steel is below its clearance.
+void set_obstacle(float obstacles[16], int face, float distance, float lo, float hi)
+{
+    if (distance < FIRST_LAYER_CLEARANCE) {
+        obstacles[4 * face] = lo;
+        obstacles[4 * face + 1] = hi;
+    }
+    if (distance < SECOND_LAYER_CLEARANCE) {
+        obstacles[4 * face + 2] = lo;
+        obstacles[4 * face + 3] = hi;
+    }
+}
+
+// Local H axes (x across the web, w along it) turned into the section's:
+// an upright H has its web along z, a lying one along y.
+void turn(std::vector<Fibre>& fibres, bool upright, float yc, float zc, std::vector<Fibre>& out)
+{
+    for (const Fibre& f : fibres) out.push_back(upright ? Fibre{f.area, yc + f.y, zc + f.z} : Fibre{f.area, yc + f.z, zc + f.y});
+}
+
+// The encased H sections of a steel reinforced concrete rectangle by their
+// arrangement, and the obstacles they put in the bars' way.
+Result encased_h(const SectionParamRecord& r4, const SectionParamRecord& r5, float b, float d, int room,
+                 std::vector<Fibre>& out, float obstacles[16])
+{
+    const HShape first{r4.values[3], r4.values[4], r4.values[6], r4.values[5], count_word(r5.values[2]),
+                       count_word(r5.values[3])};
+    const HShape second{r4.values[7], r4.values[8], r4.values[10], r4.values[9], count_word(r5.values[6]),
+                        count_word(r5.values[7])};
+    for (const HShape* h : {&first, &second})
+        if (h->nf < 0 || h->nw < 0 || h->nf > 2 * room || h->nw > room) return "a steel division count out of range";
+    const int k = count_word(r5.values[1]);
+    const float p = r5.values[4], r = r5.values[5], q = r5.values[8], sd = r5.values[9];
+    // The upright H (the second, or the first in arrangement 2) and the
+    // lying first H, where they stand.
+    const HShape& up = k == 2 ? first : second;
+    const float up_z = -d / 2 + sd + up.d / 2;
+    const float lie_y = k == 6 ? b / 2 - r - first.d / 2 : -b / 2 + r + first.d / 2;
+    const bool has_up = k >= 2 && k <= 7, has_lying = k != 2;
+    std::vector<Fibre> local;
+    float low = 0, high = 0, left = 0, right = 0;   // steel edges
+    bool to_bottom = false, to_top = false, to_left = false, to_right = false;
+    if (k == 2 || k == 3 || k == 6 || k == 7) {
+        local = up.whole();
+        turn(local, true, q, up_z, out);
+        low = -d / 2 + sd;
+        high = low + up.d;
+        to_bottom = to_top = true;
+    }
+    if (k == 3) {
+        // The lying H cut at the upright web into a left and a right T.
+        const int half = first.nw / 2;
+        local = first.piece({-1}, -first.inner(), (q - up.tw / 2) - lie_y, half);
+        turn(local, false, lie_y, p, out);
+        local = first.piece({1}, first.inner(), (q + up.tw / 2) - lie_y, half);
+        turn(local, false, lie_y, p, out);
+    } else if (k == 6 || k == 7) {
+        const int side = k == 6 ? 1 : -1;
+        const float target = (q + float(side) * up.tw / 2) - lie_y;
+        local = first.piece({side}, float(side) * first.inner(), target, first.nw);
+        turn(local, false, lie_y, p, out);
+    } else if (k != 2) {
+        local = first.whole();
+        turn(local, false, lie_y, p, out);
+    }
+    if (k == 4 || k == 5) {
+        // The T of the second H from its flange to the lying H's web.
+        const int side = k == 4 ? -1 : 1;
+        const float centre = k == 4 ? up_z : d / 2 - sd - up.d / 2;
+        local = up.piece({side}, float(side) * up.inner(), (p + float(side) * first.tw / 2) - centre, up.nw);
+        turn(local, true, q, centre, out);
+        if (k == 4) {
+            low = -d / 2 + sd;
+            to_bottom = true;
+        } else {
+            high = d / 2 - sd;
+            to_top = true;
+        }
+    }
+    if (has_lying) {
+        left = lie_y - first.d / 2;
+        right = lie_y + first.d / 2;
+        to_left = k != 6;
+        to_right = k != 7;
+    }
+    const float up_lo = has_up ? q - up.b / 2 : 0, up_hi = has_up ? q + up.b / 2 : 0;
+    const float lie_lo = has_lying ? p - first.b / 2 : 0, lie_hi = has_lying ? p + first.b / 2 : 0;
+    set_obstacle(obstacles, BOTTOM, to_bottom ? d / 2 - std::fabs(low) : d / 2, up_lo, up_hi);
+    set_obstacle(obstacles, TOP, to_top ? d / 2 - std::fabs(high) : d / 2, up_lo, up_hi);
+    set_obstacle(obstacles, LEFT, to_left ? b / 2 - std::fabs(left) : b / 2, lie_lo, lie_hi);
+    set_obstacle(obstacles, RIGHT, to_right ? b / 2 - std::fabs(right) : b / 2, lie_lo, lie_hi);
+    return nullptr;
+}
+
+// SRC_STEEL_FIBRES: the encased steel (box, H sections or pipe) from part
+// `first` on, and the obstacles it sets; `written` its fibres.
+Result SRC_STEEL_FIBRES(Section& s, float obstacles[16], float b, float d, int first, int& written)
+{
+    const SectionParamRecord& r4 = s.param(4);
+    const SectionParamRecord& r5 = s.param(5);
+    const int room = s.n - first + 1;
+    std::fill(obstacles, obstacles + 16, 0.0f);
+    std::vector<Fibre> steel;
+    float dy = 0, dz = 0;
+    const int kind = count_word(r5.values[0]);
+    if (kind == 2) {
+        const int nb = rounded(r4.values[3]), nd = rounded(r4.values[4]);
+        if (nb < 0 || nd < 0 || nb > room || nd > room) return "a steel division count out of range";
+        const float w = r4.values[5], h = r4.values[6];
+        steel = box_fibres(nb, nd, w, h, r4.values[7], r4.values[8]);
+        dy = r5.values[5];
+        dz = r5.values[4];
+        const float yl = dy - w / 2, yr = dy + w / 2, zb = dz - h / 2, zt = dz + h / 2;
+        set_obstacle(obstacles, BOTTOM, d / 2 - std::fabs(zb), yl, yr);
+        set_obstacle(obstacles, TOP, d / 2 - std::fabs(zt), yl, yr);
+        set_obstacle(obstacles, LEFT, b / 2 - std::fabs(yl), zb, zt);
+        set_obstacle(obstacles, RIGHT, b / 2 - std::fabs(yr), zb, zt);
+    } else if (kind == 3) {
+        if (Result r = encased_h(r4, r5, b, d, room, steel, obstacles)) return r;
+    } else {
+        // A pipe moves no bars.
+        const int n = rounded(r5.values[2]);
+        if (n < 0 || n > room) return "a steel division count out of range";
+        if (n > 0) steel = pipe_fibres(n, r4.values[3], r4.values[4]);
+        dy = r5.values[4];
+        dz = r5.values[3];
+    }
+    if (long(steel.size()) > room) return "the layout needs more parts than the section reserves";
+    written = place_all(s, first, steel, r4, dy, dz);
+    return nullptr;
+}
+
+// SRC_RECTANGLE_FIBRES: the concrete of a reinforced concrete rectangle,
+// its cover as concrete (code 3), the encased steel, then the bars set
+// around the steel.
+Result SRC_RECTANGLE_FIBRES(Section& s)
+{
+    int nb = 0, nd = 0;
+    float b = 0, d = 0;
+    if (Result r = rc_rectangle_size(s, 6, nb, nd, b, d)) return r;
+    const int k = rc_concrete(s, nb, nd, b, d, 3);
+    float obstacles[16] = {};
+    int steel = 0;
+    Result why = SRC_STEEL_FIBRES(s, obstacles, b, d, k + 1, steel);
+    if (!why && RECT_BAR_LAYOUT(s, 1, d, b, k + steel + 1, s.n - k - steel, obstacles) < 0)
+        why = "the layout needs more parts than the section reserves";
+    if (why) clear_parts(s, k + steel);
+    return why;
 }
 
 // An arbitrary-type section: its quadrilaterals' cells, all of record P's
@@ -553,6 +756,7 @@ Result generate(Section& s, std::vector<ArbSectionRecord>& arb, std::vector<std:
     case 3: return h_shape(s);
     case 4: return timber(s);
     case 5: return rc_rectangle(s);
+    case 6: return SRC_RECTANGLE_FIBRES(s);
     case 7: return rc_circle(s);
     case 9: return solid_rectangle(s);
     case 10: return wall(s);

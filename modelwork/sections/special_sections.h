@@ -31,7 +31,9 @@ struct RefusedSection {
 // concrete fibre is overwritten; arrangement 2 with an odd bar count puts
 // the odd bar on the +3 row), 11 three and 21 six section springs, 41..43
 // isolator circle, 5 reinforced concrete rectangle (core, cover, then the
-// bars of its four faces and their second layers), 100 on the cells of
+// bars of its four faces and their second layers), 6 steel reinforced
+// concrete rectangle (the same concrete, an encased box, pipe or H
+// sections, and the bars moved aside of the steel), 100 on the cells of
 // arbitrary-type section (shape code - 100). The other types keep their
 // cleared parts.
 //

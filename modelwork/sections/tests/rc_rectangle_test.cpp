@@ -70,8 +70,26 @@ struct Rect {
     std::vector<Pt> bars(bool secondary) const
     {
         std::vector<Pt> out;
-        for (int k = concrete() + 1; k <= int(parts.size()) && part(k)[1] != 0; ++k)
-            if ((part(k)[1] == 1.27f) == secondary) out.push_back({part(k)[2], part(k)[3]});
+        const float area = params[2].values[secondary ? 23 : 22];
+        for (int k = concrete() + 1; k <= int(parts.size()); ++k)
+            if (part(k)[1] == area) out.push_back({part(k)[2], part(k)[3]});
+        return out;
+    }
+    // A steel reinforced concrete rectangle instead: records 5 and 6
+    // describe the steel.
+    void encase()
+    {
+        sections[0].values[20] = 6;
+        params.resize(6);
+        params[4].values[2] = 1;
+    }
+    // The steel fibres: the parts between the concrete and the first bar
+    // (the four corner bars are written first).
+    std::vector<const float*> steel() const
+    {
+        std::vector<const float*> out;
+        for (int k = concrete() + 1; k <= int(parts.size()) && part(k)[1] != params[2].values[22]; ++k)
+            out.push_back(part(k));
         return out;
     }
 };
@@ -187,6 +205,134 @@ TEST(RcRectangle, LayoutsThatCannotBeBuiltAreRefusedWithNothingWritten)
             for (int w = 0; w <= 20; ++w) ASSERT_EQ(p.values[w], 0.0f) << c.what;
         }
         EXPECT_EQ(m.parts[0].values[21], 1.0f);
+    }
+}
+
+// The bars of the face y = y0 other than the corners, by z.
+std::vector<double> face_bars(const std::vector<Pt>& bars, double y0, double corner_z)
+{
+    std::vector<double> z;
+    for (const Pt& p : bars)
+        if (std::abs(p.y - y0) < 1e-4 && std::abs(std::abs(p.z) - corner_z) > 1e-4) z.push_back(p.z);
+    std::sort(z.begin(), z.end());
+    return z;
+}
+
+TEST(SrcRectangle, BarsMoveAsideOfAnEncasedBox)
+{
+    struct Case {
+        const char* what;
+        float box_z;
+        std::vector<double> left;
+    };
+    for (const Case& c : {Case{"centred: obstacle (-20, 20)", 0, {-30, -25, 27.5}},
+                          Case{"moved up 10: obstacle (-10, 30)", 10, {-28.75, -22.5, -16.25}}}) {
+        Rect m(60, 80, 2, 2);
+        m.encase();
+        m.main_bars({2, 2, 5, 2});
+        float* r4 = m.params[4].values;
+        r4[3] = 2; r4[4] = 2; r4[5] = 50; r4[6] = 40; r4[7] = 2; r4[8] = 2;
+        m.params[5].values[0] = 2;
+        m.params[5].values[4] = c.box_z;
+        ASSERT_TRUE(m.run().empty()) << c.what;
+        const std::vector<double> left = face_bars(m.bars(false), -25, 35);
+        ASSERT_EQ(left.size(), c.left.size()) << c.what;
+        for (std::size_t j = 0; j < left.size(); ++j) EXPECT_NEAR(left[j], c.left[j], 1e-4) << c.what;
+        // The box's plates: 4 x 2 x 2 + 2 x 46 x 2 + 2 x 36 x 2, centred on it.
+        double area = 0, az = 0;
+        for (const float* f : m.steel()) {
+            area += f[1];
+            az += f[1] * f[3];
+            EXPECT_EQ(f[0], 1.0f);
+        }
+        EXPECT_NEAR(area, 16 + 184 + 144, 1e-3) << c.what;
+        EXPECT_NEAR(az / area, c.box_z, 1e-4) << c.what;
+        // Unlike the RC rectangle the section's words stay, the cover is concrete.
+        EXPECT_EQ(m.sections[0].values[2], 0.0f);
+        EXPECT_EQ(m.part(m.nb * m.nd + 1)[0], 3.0f);
+    }
+}
+
+TEST(SrcRectangle, ABoxNearTheBottomBlocksOnlyItsSecondLayer)
+{
+    Rect m(60, 80, 2, 2);
+    m.encase();
+    m.main_bars({4, 2, 2, 2}, {4, 0, 0, 0});
+    float* r4 = m.params[4].values;
+    r4[3] = 2; r4[4] = 2; r4[5] = 30; r4[6] = 20; r4[7] = 2; r4[8] = 2;
+    m.params[5].values[0] = 2;
+    m.params[5].values[4] = -15;   // bottom edge at -25, 15 above the face
+    ASSERT_TRUE(m.run().empty());
+    const std::vector<Pt> bars = m.bars(false);
+    for (double y : {-21.6667, -18.3333, 18.3333, 21.6667}) EXPECT_TRUE(has(bars, y, -31.1893)) << y;
+    for (double y : {-25.0 / 3, 25.0 / 3}) EXPECT_TRUE(has(bars, y, -35)) << y;   // first layer: even gaps
+}
+
+TEST(SrcRectangle, APipeMovesNoBar)
+{
+    Rect plain(60, 80, 2, 2);
+    plain.main_bars({4, 3, 5, 2}, {2, 0, 0, 1});
+    ASSERT_TRUE(plain.run().empty());
+    Rect m = plain;
+    m.encase();
+    float* r4 = m.params[4].values;
+    r4[3] = 40; r4[4] = 1.2f;
+    m.params[5].values[0] = 1;
+    m.params[5].values[2] = 8;
+    m.params[5].values[3] = 3;
+    m.params[5].values[4] = 4;
+    ASSERT_TRUE(m.run().empty());
+    const std::vector<const float*> steel = m.steel();
+    ASSERT_EQ(steel.size(), 8u);
+    for (const float* f : steel) {
+        EXPECT_NEAR(f[1], 3.1415925 * (20 * 20 - 18.8 * 18.8) / 8, 1e-3);
+        EXPECT_NEAR(std::hypot(f[2] - 4, f[3] - 3), 19.4, 1e-4);
+    }
+    const std::vector<Pt> a = plain.bars(false), b = m.bars(false);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        EXPECT_FLOAT_EQ(float(a[j].y), float(b[j].y));
+        EXPECT_FLOAT_EQ(float(a[j].z), float(b[j].z));
+    }
+}
+
+TEST(SrcRectangle, HArrangementsGiveTheirPlateAreas)
+{
+    // Both H 30 wide, 50 deep, flanges 2, web 1, centred in an 80 x 80
+    // section. A whole H is 2 x 60 + 46 = 166; a T piece its flange 60 and
+    // its web from the flange's inner face (23 out) to the other web's face
+    // (0.5 out), 22.5; the cross cuts the lying web at the upright one: 45.
+    struct Case { int k; double area, az, ay; std::size_t fibres; };
+    const double t_web = 22.5;
+    const double t_moment = -(60 * 24 + 22.5 * (23 + 0.5) / 2);   // flange at 24, web centre 11.75 out
+    for (const Case c : {Case{2, 166, 0, 0, 16}, Case{3, 166 + 120 + 45, 0, 0, 16 + 16},
+                         Case{4, 166 + 60 + t_web, t_moment, 0, 16 + 1 + 4 + 6},
+                         Case{5, 166 + 60 + t_web, -t_moment, 0, 27}, Case{6, 166 + 60 + t_web, 0, -t_moment, 27},
+                         Case{7, 166 + 60 + t_web, 0, t_moment, 27}, Case{1, 166, 0, 0, 16}}) {
+        Rect m(80, 80, 2, 2);
+        m.covers(5, 5, 5, 5);
+        m.main_bars({2, 2, 2, 2});
+        m.encase();
+        float* r4 = m.params[4].values;
+        r4[3] = 30; r4[4] = 50; r4[5] = 2; r4[6] = 1;
+        r4[7] = 30; r4[8] = 50; r4[9] = 2; r4[10] = 1;
+        float* r5 = m.params[5].values;
+        r5[0] = 3;
+        r5[1] = float(c.k);
+        r5[2] = 4; r5[3] = 6; r5[6] = 4; r5[7] = 6;
+        r5[4] = 0; r5[5] = 15; r5[8] = 0; r5[9] = 15;
+        ASSERT_TRUE(m.run().empty()) << c.k;
+        const std::vector<const float*> steel = m.steel();
+        double area = 0, ay = 0, az = 0;
+        for (const float* f : steel) {
+            area += f[1];
+            ay += f[1] * f[2];
+            az += f[1] * f[3];
+        }
+        EXPECT_EQ(steel.size(), c.fibres) << c.k;
+        EXPECT_NEAR(area, c.area, 1e-3) << c.k;
+        EXPECT_NEAR(ay, c.ay, 1e-2) << c.k;
+        EXPECT_NEAR(az, c.az, 1e-2) << c.k;
     }
 }
 
