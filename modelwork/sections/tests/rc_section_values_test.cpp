@@ -1,0 +1,264 @@
+// The RC section values, the confined concrete, the circle's fibre count,
+// the shear strength, the floor panels and the wall's axial spring:
+// against the gross section's closed forms, the Saint-Venant table, the
+// shear strength formula worked in N and mm, and hand values.
+#include <gtest/gtest.h>
+
+#include "modelwork/sections/floor_elements.h"
+#include "modelwork/sections/rc_section_values.h"
+#include "modelwork/sections/wall_springs.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+mw::RcSectionInput rectangle_40_60()
+{
+    mw::RcSectionInput in;
+    in.b = 40;
+    in.d = 60;
+    in.cover = {5, 5, 5, 5};
+    in.main1 = {2, 2, 2, 2};
+    in.main_area = 5.07f;
+    in.secondary_area = 1.27f;
+    in.modular_ratio = 15;
+    in.fc = 2.4f;
+    in.main_yield = 34.5f;
+    in.secondary_yield = 1.1f * 29.5f;
+    return in;
+}
+
+TEST(RcSectionValues, FourCornerBarsAddToTheGrossSection)
+{
+    const mw::RcSectionInput in = rectangle_40_60();
+    const mw::RcSectionValues v = mw::rc_section_values(in);
+    const double am = 5.07;
+    EXPECT_EQ(v.bars, 4);
+    EXPECT_NEAR(v.main_steel, 4 * am, 1e-5);
+    EXPECT_NEAR(v.e03, 40 * 60 + 14 * 4 * am, 1e-3);
+    // Parallel axes: four bars 25 from the z axis and 15 from the y axis.
+    EXPECT_NEAR(v.e05, 40.0 * 60 * 60 * 60 / 12 + 14 * 4 * am * 25 * 25, 1);
+    EXPECT_NEAR(v.e06, 60.0 * 40 * 40 * 40 / 12 + 14 * 4 * am * 15 * 15, 1);
+    // Saint-Venant: J = beta a b^3 with beta(1.5) = 0.196.
+    EXPECT_NEAR(v.e04, 0.196 * 60 * 40 * 40 * 40, 0.005 * v.e04);
+    EXPECT_NEAR(v.e07, 2400 / 1.2, 1e-3);
+    EXPECT_EQ(v.e07, v.e08);
+    EXPECT_NEAR(v.e11, (2400 - 4 * am) * 2.4 + 1.1 * 34.5 * 4 * am, 1e-2);
+    // Two bars in tension on the lever arm 7/8 d.
+    EXPECT_NEAR(v.e12, 2 * am * 1.1 * 34.5 * 0.875 * 55, 1e-1);
+    EXPECT_NEAR(v.e13, 2 * am * 1.1 * 34.5 * 0.875 * 35, 1e-1);
+}
+
+TEST(RcSectionValues, BarCountsOfLayersAndSecondaries)
+{
+    // Corners shared between faces and the second layer's ends counted
+    // once: the main steel is the main bars times a_m.
+    struct Case { std::array<int, 4> m1, s1, m2; int bars, secondary; };
+    for (const Case c : {Case{{4, 2, 2, 2}, {2, 0, 0, 0}, {3, 0, 0, 0}, 9, 2},
+                         Case{{3, 3, 4, 4}, {1, 1, 2, 2}, {2, 2, 0, 0}, 16, 6},
+                         Case{{2, 2, 2, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, 4, 0}}) {
+        mw::RcSectionInput in = rectangle_40_60();
+        in.main1 = c.m1;
+        in.secondary1 = c.s1;
+        in.main2 = c.m2;
+        const mw::RcSectionValues v = mw::rc_section_values(in);
+        EXPECT_EQ(v.bars, c.bars);
+        EXPECT_NEAR(v.main_steel, (c.bars - c.secondary) * 5.07, 1e-4);
+        EXPECT_NEAR(v.secondary_steel, c.secondary * 1.27, 1e-5);
+    }
+}
+
+TEST(RcSectionValues, CirclesAndShearWalls)
+{
+    mw::RcSectionInput in = rectangle_40_60();
+    in.circle = true;
+    in.b = 30;
+    in.main1 = {};
+    in.modular_ratio = 1;   // bars add nothing
+    mw::RcSectionValues v = mw::rc_section_values(in);
+    const double r = 30, pi = std::numbers::pi;
+    EXPECT_NEAR(v.e03, pi * r * r, 1e-2);
+    EXPECT_NEAR(v.e05, pi * r * r * r * r / 4, 1e-6 * v.e05);
+    EXPECT_EQ(v.e05, v.e06);
+    EXPECT_NEAR(v.e04, pi * r * r * r * r / 2, 1e-6 * v.e04);
+    EXPECT_NEAR(v.e07, 0.9 * pi * r * r, 1e-2);
+
+    in = rectangle_40_60();
+    in.shear_wall = true;
+    in.iy_factor = 2;
+    const mw::RcSectionValues plain = mw::rc_section_values(rectangle_40_60());
+    v = mw::rc_section_values(in);
+    EXPECT_FLOAT_EQ(v.e05, 2 * plain.e05);
+    EXPECT_FLOAT_EQ(v.e04, v.e05 + v.e06);
+}
+
+mw::ConfinementInput hoops(float area)
+{
+    mw::ConfinementInput in;
+    in.width = 60;
+    in.cover_left = in.cover_right = 5;
+    in.hoop_area = area;
+    in.pitch = 10;
+    in.hoop_yield = 29.5f;
+    in.sigma_b = 2.4f;
+    in.ak3_unconfined = -100;
+    in.q1 = 0.2f;
+    in.q5 = 0.05f;
+    in.main_yield = 34.5f;
+    in.main_modulus = 2.05e4f;
+    return in;
+}
+
+TEST(ConfinedConcrete, WithoutHoopsTheCoreIsTheUnconfinedConcrete)
+{
+    mw::ConcreteModelParams m;
+    ASSERT_TRUE(mw::CalcConcreteModel(hoops(0), m));
+    EXPECT_FLOAT_EQ(m.q3, -2.4f);
+    EXPECT_FLOAT_EQ(m.q2, -1.2f);
+    EXPECT_FLOAT_EQ(m.q4, -0.48f);
+    EXPECT_FLOAT_EQ(m.ak3, -100);
+    EXPECT_FLOAT_EQ(m.eps_cc, 0.002f);
+    EXPECT_NEAR(m.eps_20, -((-0.48 + 2.4) / -100 + 0.002), 1e-7);
+    EXPECT_NEAR(m.ak1, 3350 * std::cbrt(0.4), 1e-2);          // 3350 (sigma_B / 6)^(1/3)
+    EXPECT_NEAR(m.ak2, -1.2 / (1.2 / m.ak1 - 0.002), 1e-2);  // secant from Q2 to the peak
+    EXPECT_NEAR(m.ak4, -0.05 / (34.5 / 2.05e4 - 0.2 / m.ak1), 1e-3);
+    EXPECT_EQ(m.q1, 0.2f);
+    EXPECT_EQ(m.q5, 0.05f);
+}
+
+TEST(ConfinedConcrete, HoopsRaiseAndWidenThePeak)
+{
+    mw::ConcreteModelParams plain, confined, clipped, circle;
+    ASSERT_TRUE(mw::CalcConcreteModel(hoops(0), plain));
+    ASSERT_TRUE(mw::CalcConcreteModel(hoops(1.27f), confined));
+    EXPECT_LT(confined.q3, plain.q3);
+    EXPECT_GT(confined.eps_cc, plain.eps_cc);
+    EXPECT_GT(confined.ak3, plain.ak3);   // a flatter descent
+    // Type 3 clips k1 and k2 to 1 (as does a circle, whatever the type);
+    // a circle with the same core as the rectangle then agrees with it.
+    mw::ConfinementInput t3 = hoops(1.27f);
+    t3.shear_type = 3;
+    ASSERT_TRUE(mw::CalcConcreteModel(t3, clipped));
+    EXPECT_LT(clipped.q3, confined.q3);
+    mw::ConfinementInput round = hoops(1.27f);
+    round.circle = true;
+    round.cover_left = 5;
+    ASSERT_TRUE(mw::CalcConcreteModel(round, circle));
+    EXPECT_FLOAT_EQ(circle.q3, clipped.q3);
+}
+
+TEST(ConfinedConcrete, InputsItCannotDivideByAreRefused)
+{
+    struct Case { const char* what; void (*change)(mw::ConfinementInput&); };
+    const Case cases[] = {
+        {"pitch 0", [](mw::ConfinementInput& in) { in.pitch = 0; }},
+        {"covers meet", [](mw::ConfinementInput& in) { in.cover_left = in.cover_right = 30; }},
+        {"hoop strength 0", [](mw::ConfinementInput& in) { in.hoop_yield = 0; }},
+        {"strength 0", [](mw::ConfinementInput& in) { in.sigma_b = 0; }},
+        {"strength 60", [](mw::ConfinementInput& in) { in.sigma_b = 60; }},
+        {"main bars without modulus", [](mw::ConfinementInput& in) { in.main_modulus = 0; }},
+    };
+    for (const Case& c : cases) {
+        mw::ConfinementInput in = hoops(1.27f);
+        c.change(in);
+        mw::ConcreteModelParams m;
+        m.q3 = 7;
+        EXPECT_FALSE(mw::CalcConcreteModel(in, m)) << c.what;
+        EXPECT_EQ(m.q3, 7.0f) << c.what;
+    }
+}
+
+TEST(CircleFibres, RingsOfEqualAreaAndTheCoverRing)
+{
+    // 12 / 3 = 4 at the centre; 9 / 3 = 3 rings of width 25 / 3: the rings
+    // between hold 3 and 5 unit areas (4 x 3, 4 x 5), the cover ring
+    // (900 - 625) / (625 / 9) = 3.96 of them, rounded up (4 x 4).
+    EXPECT_EQ(mw::CountCircleFibres(12, 9, 30, 5), 4 + 12 + 20 + 16);
+    // Fewer than three in column 21 gives no rings, and no division by 0.
+    EXPECT_EQ(mw::CountCircleFibres(12, 2, 30, 5), 4);
+    EXPECT_EQ(mw::CountCircleFibres(12, 9, 5, 5), 4);
+}
+
+TEST(ShearStrength, TheMeanFormulaWorkedInNewtonsAndMillimetres)
+{
+    // b 400 mm, j 7/8 of 550 mm, Fc 24 N/mm2, pt 0.8 %, pw 0.4 %, sigma_wy
+    // 295 N/mm2, M/Qd 1.5, sigma0 2.4 N/mm2; in kN and cm the same column.
+    struct Case { double coefficient, m_qd, sigma0; };
+    for (const Case c : {Case{0.068, 1.5, 2.4}, Case{0.053, 2.0, 0}, Case{0.068, 1.0, 8.0}}) {
+        const double b = 400, j = 0.875 * 550, fc = 24, pt = 0.8, pw = 0.004, swy = 295;
+        const double q_newton = (c.coefficient * std::pow(pt, 0.23) * (fc + 18) / (c.m_qd + 0.12) +
+                                 0.85 * std::sqrt(pw * swy) + 0.1 * c.sigma0) * b * j;
+        const double q = mw::rc_shear_strength(c.coefficient, pt, fc / 10, swy / 10, pw, c.m_qd, c.sigma0 / 10, b / 10,
+                                               j / 10);
+        EXPECT_NEAR(q, q_newton / 1000, 1e-6 * q);
+    }
+}
+
+TEST(FloorPanels, BraceAndShearElementAgainstThePanelFormulas)
+{
+    mw::FloorPanel p;
+    p.lx = 300;
+    p.ly = 300;
+    const double l = std::sqrt(300.0 * 300 + 300.0 * 300);
+    EXPECT_NEAR(mw::floor_brace_area(p), l * l * l * 15 * 1.0 * 0.1 / (2 * 300 * 300 * 1.2), 1e-3);
+    EXPECT_NEAR(mw::floor_brace_area(p), 530.33, 0.01);
+    p.lx = 400;
+    p.ly = 200;
+    EXPECT_FLOAT_EQ(mw::floor_shear_value(p), 1.25f);
+    EXPECT_EQ(mw::check_floor_panel(p), mw::PANEL_OK);
+    struct Case { void (*change)(mw::FloorPanel&); mw::FloorPanelField field; };
+    const Case cases[] = {
+        {[](mw::FloorPanel& q) { q.lx = 0; q.ly = 0; }, mw::PANEL_LX},
+        {[](mw::FloorPanel& q) { q.ly = -1; }, mw::PANEL_LY},
+        {[](mw::FloorPanel& q) { q.thickness = 0; }, mw::PANEL_THICKNESS},
+        {[](mw::FloorPanel& q) { q.opening = 0; }, mw::PANEL_OPENING},
+        {[](mw::FloorPanel& q) { q.shape = 0; q.reduction = 0; }, mw::PANEL_SHAPE},
+        {[](mw::FloorPanel& q) { q.reduction = 0; }, mw::PANEL_REDUCTION},
+    };
+    for (const Case& c : cases) {
+        mw::FloorPanel q = p;
+        c.change(q);
+        EXPECT_EQ(mw::check_floor_panel(q), c.field);
+    }
+}
+
+TEST(WallSprings, AnIShapedWallCountsEachColumnOnce)
+{
+    mw::WallSectionBlock w;
+    w.wall_thickness = 20;
+    w.wall_length = 300;
+    w.wall_height = 350;
+    w.vertical_bar_count = 20;
+    w.vertical_bar_area = 0.71f;
+    w.modular_ratio = 15;
+    w.section_shape = 0;
+    w.left_column_width = 60;
+    w.left_column_depth = 50;
+    w.right_column_width = 40;
+    w.right_column_depth = 40;
+    w.left_bar_count = 12;
+    w.left_bar_area = 5.07f;
+    w.right_bar_count = 8;
+    w.right_bar_area = 3.87f;
+    double area = 0, steel = 0;
+    mw::wall_areas(w, 0, area, steel);
+    EXPECT_NEAR(area, 6000 + 3000 + 1600, 1e-6);
+    EXPECT_NEAR(steel, 14.2 + 60.84 + 30.96, 1e-4);
+    mw::wall_areas(w, 1, area, steel);
+    EXPECT_NEAR(area, 6000, 1e-6);
+    EXPECT_NEAR(steel, 14.2, 1e-4);
+
+    mw::WallAxialSpring s;
+    ASSERT_TRUE(mw::wall_axial_spring(w, 2.05e4f, 34.5f, 2.1e3f, -2.4f, s));
+    const double as = 106.0, a = 10600;
+    EXPECT_NEAR(s.kt1, 100 * as * 2.05e4 / 350, 1e-5 * s.kt1);
+    EXPECT_NEAR(s.kt2, 0.001 * as * 2.05e4 / 350, 1e-5 * s.kt2);
+    EXPECT_NEAR(s.ny, 1.1 * 34.5 * as, 1e-2);
+    EXPECT_NEAR(s.kc1, 100 * (14 * as + a) * 2.1e3 / 350, 1e-5 * s.kc1);
+    EXPECT_NEAR(s.nc1, (a - as) * 2.4 + 1.1 * 34.5 * as, 1e-1);
+    w.wall_height = 0;
+    EXPECT_FALSE(mw::wall_axial_spring(w, 2.05e4f, 34.5f, 2.1e3f, -2.4f, s));
+}
+
+}  // namespace
