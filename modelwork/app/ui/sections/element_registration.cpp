@@ -1,6 +1,7 @@
 // modelwork/app/ui/sections/element_registration.cpp, namespace mw::secdlg
 #include "modelwork/app/ui/sections/element_registration.h"
 
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -256,6 +257,128 @@ void CDlgSteel::fill(ElementRecord& e) const
     e.nm_type = 0;
 }
 
+// ---------------------------------------------------------------- CDlgDataChg
+
+namespace {
+
+const char* const STATUS_TEXT[3] = {"有効", "断面変更", "削除"};
+constexpr int ELEMENT_GRID = 1034, END_GRID = 1035;
+
+std::string status_text(int v) { return v == -1 ? STATUS_TEXT[2] : v == 0 ? STATUS_TEXT[0] : v > 0 ? STATUS_TEXT[1] : ""; }
+
+float cell_real(const ui::Grid& g, int r, int c) { return std::strtof(g.text(r, c).c_str(), nullptr); }
+int cell_int(const ui::Grid& g, int r, int c) { return static_cast<int>(std::strtod(g.text(r, c).c_str(), nullptr)); }
+
+}  // namespace
+
+CDlgDataChg::CDlgDataChg(const std::vector<ElementRecord>& elements, const std::vector<std::int32_t>& refs,
+                         int ref_count)
+    : ui::Dialog(226, "要素データ変更"), elements_(elements), refs_(refs),
+      ref_count_(std::clamp(ref_count, 0, int(refs.size()))), status_(elements.size(), 0)
+{
+    const int n = int(elements_.size());
+    static const char* const element_headers[17] = {
+        "要素\r\n番号", "現在の\r\n状態\r\n", "   符号", "モデル", "ヤング係数\r\n(kN/cm2)", "せん断\r\n弾性係数\r\n(kN/cm2)",
+        "断面積\r\n(cm2)", "断面極二次\r\nﾓｰﾒﾝﾄ\r\n(cm4)", "y軸断面\r\n二次ﾓｰﾒﾝﾄ\r\n(cm4)", "z軸断面\r\n二次ﾓｰﾒﾝﾄ\r\n(cm4)",
+        "y軸回り\r\nせん断断面積\r\n(cm2)", "z軸回り\r\nせん断断面積\r\n(cm2)", "第1ｽﾃｯﾌﾟ重量\r\n(kN)\r\n",
+        "第2ｽﾃｯﾌﾟ重量\r\n(kN)", "軸方向耐力\r\n(kN)", "y軸塑性ﾓｰﾒﾝﾄ\r\n(kN･cm)", "z軸塑性ﾓｰﾒﾝﾄ\r\n(kN･cm)"};
+    static const char* const end_headers[15] = {
+        "要素\r\n番号", "現在の\r\n状態", "               名称", "i 端剛域長さ (cm)", "j 端剛域長さ (cm)", "i 端断面番号",
+        "j 端断面番号", "中央断面番号", "断面番号\r\nNo.4", "断面番号\r\nN0.5", "断面番号\r\nN0.6", "断面番号\r\nNo.7",
+        "断面番号\r\nNo.8", "断面番号\r\nNo.9", "断面番号\r\nNo.10"};
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    button(3, "断面変更");
+    enable(3, false);
+    next_row();
+    span_next(0);
+    begin_page("要素データ");
+    span_next(0);
+    ui::Grid eg = grid(ELEMENT_GRID, n + 1, 17);
+    end_page();
+    begin_page("材端データ");
+    span_next(0);
+    ui::Grid mg = grid(END_GRID, n + 1, 15);
+    end_page();
+    eg.set_editable(true);
+    mg.set_editable(true);
+    for (int c = 0; c < 17; ++c) eg.set_text(0, c, element_headers[c]);
+    for (int c = 0; c < 15; ++c) mg.set_text(0, c, end_headers[c]);
+    for (int r = 1; r <= n; ++r) {
+        const ElementRecord& e = elements_[std::size_t(r - 1)];
+        // A stored mark other than deletion shows, but is not queued.
+        status_[std::size_t(r - 1)] = e.state == -1 ? -1 : 0;
+        for (ui::Grid* g : {&eg, &mg}) {
+            g->set_text(r, 0, std::to_string(r));
+            g->set_text(r, 1, status_text(e.state));
+        }
+        eg.set_text(r, 2, e.name);
+        eg.set_text(r, 3, std::to_string(e.m_type));
+        for (int k = 0; k < 13; ++k) eg.set_text(r, 4 + k, format_real("%.5f", e.section[k]));
+        mg.set_text(r, 2, e.description);
+        mg.set_text(r, 3, format_real("%.5f", e.end_values[0]));
+        mg.set_text(r, 4, format_real("%.5f", e.end_values[1]));
+        if (e.m_type <= 50) {
+            for (int k = 0; k < 3; ++k) mg.set_text(r, 5 + k, std::to_string(e.refs[k]));
+        } else {
+            int start = 0;
+            const int count = ref_range(e, start);
+            for (int k = 0; k < count; ++k) mg.set_text(r, 5 + k, std::to_string(refs_[std::size_t(start + k)]));
+        }
+    }
+    // A status typed in either grid shows in the other.
+    for (int id : {ELEMENT_GRID, END_GRID})
+        QObject::connect(grid_view(id).widget(), &QTableWidget::cellChanged, this, [this, id](int row, int col) {
+            if (col == 1 && row >= 1 && row <= int(status_.size())) status_edited(id, row);
+        });
+}
+
+int CDlgDataChg::ref_range(const ElementRecord& e, int& start) const
+{
+    start = e.refs[0] - 1;
+    const int count = std::min(e.refs[1], 10);
+    if (start < 0 || count <= 0 || start + count > ref_count_) return 0;
+    return count;
+}
+
+void CDlgDataChg::status_edited(int grid, int row)
+{
+    if (syncing_) return;
+    syncing_ = true;
+    ui::Grid from = grid_view(grid), to = grid_view(grid == ELEMENT_GRID ? END_GRID : ELEMENT_GRID);
+    const std::string t = from.text(row, 1);
+    const int v = t == STATUS_TEXT[2] ? -1 : t == STATUS_TEXT[1] ? 1 : 0;
+    status_[std::size_t(row - 1)] = v;
+    to.set_text(row, 1, status_text(v));
+    syncing_ = false;
+}
+
+void CDlgDataChg::on_ok()
+{
+    const ui::Grid eg = grid_view(ELEMENT_GRID), mg = grid_view(END_GRID);
+    for (int r = 1; r <= int(elements_.size()); ++r) {
+        ElementRecord& e = elements_[std::size_t(r - 1)];
+        e.state = eg.text(r, 1) == STATUS_TEXT[2] ? -1 : 0;
+        put_text(e.description, mg.text(r, 2));
+        put_text(e.name, eg.text(r, 2));
+        const int m = cell_int(eg, r, 3);
+        if (m >= 10 && m <= 50)
+            for (int k = 0; k < 3; ++k) e.refs[k] = cell_int(mg, r, 5 + k);
+        if (m > 50) {
+            // The references the row showed when it opened, and only those
+            // inside the array.
+            int start = 0;
+            const int count = ref_range(e, start);
+            for (int k = 0; k < count; ++k) refs_[std::size_t(start + k)] = cell_int(mg, r, 5 + k);
+        }
+        e.m_type = m;
+        for (int k = 0; k < 13; ++k) e.section[k] = cell_real(eg, r, 4 + k);
+        e.end_values[0] = cell_real(mg, r, 3);
+        e.end_values[1] = cell_real(mg, r, 4);
+    }
+    end(ui::IDOK);
+}
+
 // ---------------------------------------------------------------- CDlgData
 
 CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, RegistrationState& state)
@@ -263,6 +386,8 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
 {
     const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));
     elements_.assign(s.element_array.begin(), s.element_array.begin() + n);
+    ref_count_ = std::clamp(s.counts.n_element_ref, 0, int(s.element_ref_array.size()));
+    refs_.assign(s.element_ref_array.begin(), s.element_ref_array.begin() + ref_count_);
     span_next(0);
     ui::Grid g = grid(1033, n + 1, 27);
     static const char* const headers[27] = {"", "モデル", "符号", "名称", "材種", "種別", "形状", "断面番号1", "断面番号2",
@@ -278,9 +403,9 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     button(1079, "特殊断面作成");
     next_row();
     ok_cancel();
-    enable(4, false);
     enable(1079, false);
     on_button(1051, [this] { add(); });
+    on_button(4, [this] { change(); });
     on_button(1078, [this] {
         state_.material.model_kind_choice = -1;
         ensure_material_choice();
@@ -335,7 +460,23 @@ bool CDlgData::add()
     current_.state = 0;
     current_.member_count = 0;
     elements_.push_back(current_);
+    added_ = true;
     show_row(int(elements_.size()));
+    return true;
+}
+
+bool CDlgData::change()
+{
+    if (added_) {
+        asker_.message("!! 要素追加処理を実施しています。\n このダイアログを閉じ、再度要素変更処理を行って下さい", "VARDO", ui::MB_OK);
+        return false;
+    }
+    if (!ensure_material_choice()) return false;
+    CDlgDataChg d(elements_, refs_, ref_count_);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    elements_ = d.elements();
+    refs_ = d.refs();
+    for (int r = 1; r <= int(elements_.size()); ++r) show_row(r);
     return true;
 }
 
@@ -421,6 +562,8 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
     if (s.element_array.size() < std::size_t(n)) s.element_array.resize(std::size_t(n));
     std::copy(elements.begin(), elements.end(), s.element_array.begin());
     s.counts.n_element = n;
+    // The change dialog edits references only within the array it was given.
+    std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
     state = working;
     return ui::IDOK;
 }

@@ -123,6 +123,34 @@ private:
 // The section name of a steel shape, in mm.
 std::string steel_section_name(const SteelDimensions& d);
 
+// CDlgDataChg (226 "要素データ変更"): the elements twice, on the tabs "要素データ"
+// (grid 1034: status, label, model, e01..e13) and "材端データ" (grid 1035:
+// status, name, rigid zones, section numbers or, above model 50, up to 10
+// element references). Column 1 of either grid takes "有効", "断面変更" or
+// "削除". OK writes the rows back into the copies it was given (element
+// references only inside the array); Cancel leaves them as they were.
+class CDlgDataChg : public ui::Dialog {
+public:
+    CDlgDataChg(const std::vector<ElementRecord>& elements, const std::vector<std::int32_t>& refs, int ref_count);
+    void on_ok() override;
+    const std::vector<ElementRecord>& elements() const { return elements_; }
+    const std::vector<std::int32_t>& refs() const { return refs_; }
+    // The status of row r (1-based): 0 kept, 1 marked for a section change, -1 deleted.
+    int row_status(int r) const { return status_[std::size_t(r - 1)]; }
+    // Copies the status text of row r of one grid into the other.
+    void status_edited(int grid, int row);
+
+private:
+    // The element-reference positions (0-based) row r shows, inside the array.
+    int ref_range(const ElementRecord& e, int& start) const;
+
+    std::vector<ElementRecord> elements_;
+    std::vector<std::int32_t> refs_;
+    int ref_count_ = 0;
+    std::vector<int> status_;
+    bool syncing_ = false;
+};
+
 // What the registration keeps between two runs of the command: the
 // material choice and the last inputs of each dialog.
 struct RegistrationState {
@@ -144,6 +172,11 @@ public:
     bool add();
     // "材種設定": the material dialog again, reset to steel.
     bool ensure_material_choice();
+    // "変更・削除・復帰": the change dialog over the dialog's copies; true
+    // when it ended with OK.
+    bool change();
+    // The element references as the dialog holds them.
+    const std::vector<std::int32_t>& refs() const { return refs_; }
 
 private:
     void show_row(int row);
@@ -154,13 +187,16 @@ private:
     const MaterialCatalogue& catalogue_;
     RegistrationState& state_;
     std::vector<ElementRecord> elements_;
+    std::vector<std::int32_t> refs_;
+    int ref_count_ = 0;
+    bool added_ = false;
     ElementRecord current_;
 };
 
 // The command 32791: the registration dialog over the store. On OK the
-// dialog's elements replace the store's (the element array grown when it
-// must); returns IDOK then, IDCANCEL with the store untouched. The
-// new-model command runs it too.
+// dialog's elements and element references replace the store's (the
+// element array grown when it must); returns IDOK then, IDCANCEL with the
+// store untouched. The new-model command runs it too.
 int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
                              RegistrationState& state);
 

@@ -225,4 +225,104 @@ TEST_F(ElementRegistration, AnElementArrayThatMustGrowGrows)
     EXPECT_EQ(std::memcmp(s.element_array.data(), before.data(), 3 * sizeof(mw::ElementRecord)), 0);
 }
 
+// The registration dialog presses "変更・削除・復帰", then OK or Cancel.
+std::function<int(ui::Dialog&)> change_then(int end)
+{
+    return [=](ui::Dialog& d) {
+        d.press(4);
+        d.press(end);
+        return end;
+    };
+}
+
+struct ElementChange : Fixture {
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        state.material.model_kind_choice = 0;   // chosen before: no material dialog
+        // Element 3 an arbitrary-type model with 12 references from 1 on.
+        s.element(3).m_type = 51;
+        s.element(3).refs[0] = 1;
+        s.element(3).refs[1] = 12;
+        s.element_ref_array.assign(12, 0);
+        for (int k = 0; k < 12; ++k) s.element_ref_array[std::size_t(k)] = 100 + k;
+        s.counts.n_element_ref = 12;
+    }
+};
+
+TEST_F(ElementChange, EditsReachTheStoreOnlyWithBothOks)
+{
+    for (int end : {ui::IDCANCEL, ui::IDOK}) {
+        SCOPED_TRACE(end);
+        const std::vector<mw::ElementRecord> elements = s.element_array;
+        const std::vector<std::int32_t> refs = s.element_ref_array;
+        script.answer_dialog(change_then(end));
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 226);
+            ui::Grid eg = d.grid_view(1034), mg = d.grid_view(1035);
+            EXPECT_EQ(eg.rows(), 4);
+            // Only the first 10 references show.
+            EXPECT_EQ(mg.text(3, 5), "100");
+            EXPECT_EQ(mg.text(3, 14), "109");
+            eg.set_text(1, 2, "G9");
+            eg.set_text(1, 6, "123.5");
+            eg.set_text(2, 1, "削除");
+            EXPECT_EQ(mg.text(2, 1), "削除");
+            mg.set_text(3, 5, "7");
+            mg.set_text(3, 3, "25");
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        const int result = mw::secdlg::run_element_registration(script, s, cat, state);
+        EXPECT_EQ(result, end);
+        if (end == ui::IDCANCEL) {
+            // The references too: the change dialog worked on a copy.
+            EXPECT_EQ(std::memcmp(s.element_array.data(), elements.data(), elements.size() * sizeof(mw::ElementRecord)), 0);
+            EXPECT_EQ(s.element_ref_array, refs);
+            continue;
+        }
+        EXPECT_STREQ(s.element(1).name, "G9");
+        EXPECT_EQ(s.element(1).section[2], 123.5f);
+        EXPECT_EQ(s.element(2).state, -1);
+        EXPECT_EQ(s.element(1).state, 0);
+        EXPECT_EQ(s.element_ref_array[0], 7);
+        EXPECT_EQ(s.element_ref_array[11], 111);
+        EXPECT_EQ(s.element(3).end_values[0], 25.0f);
+        EXPECT_EQ(s.element(3).refs[0], 1);   // the reference run itself stays
+    }
+}
+
+TEST_F(ElementChange, ReferencesOutsideTheArrayAreNeitherShownNorWritten)
+{
+    s.element(3).refs[0] = 5;   // 5..16 runs past the 12 references
+    const std::vector<std::int32_t> refs = s.element_ref_array;
+    script.answer_dialog(change_then(ui::IDOK));
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid mg = d.grid_view(1035);
+        EXPECT_EQ(mg.text(3, 5), "");
+        mg.set_text(3, 5, "9");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(s.element_ref_array, refs);
+}
+
+TEST_F(ElementChange, RefusedAfterAnAdd)
+{
+    state.material.model_kind_choice = 10;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(4);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog(floor_panel("1", "300", "300"));
+    script.answer(ui::IDOK);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "!! 要素追加処理を実施しています。\n このダイアログを閉じ、再度要素変更処理を行って下さい");
+    EXPECT_EQ(s.counts.n_element, 4);
+}
+
 }  // namespace
