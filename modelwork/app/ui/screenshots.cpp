@@ -3,6 +3,7 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/sections/section_screenshots.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
 #include "platform/ui/screenshot.h"
@@ -63,6 +64,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
+    secdlg::add_section_dialog_screenshots([&p]() -> const ModelStore& { return *p.store; }, frame);
 }
 
 }  // namespace mw::app

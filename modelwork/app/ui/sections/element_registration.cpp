@@ -68,7 +68,6 @@ CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& cho
     next_row();
     combo(1079, "モデル", names(catalogue_.models));
     next_row();
-    span_next(0);
     button(1261, "次へ");
     button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
     enable(1038, false);
@@ -304,6 +303,10 @@ CDlgDataChg::CDlgDataChg(const std::vector<ElementRecord>& elements, const std::
     mg.set_editable(true);
     for (int c = 0; c < 17; ++c) eg.set_text(0, c, element_headers[c]);
     for (int c = 0; c < 15; ++c) mg.set_text(0, c, end_headers[c]);
+    for (ui::Grid* g : {&eg, &mg}) {
+        g->widget()->setMinimumSize(760, 320);
+        g->widget()->resizeRowToContents(0);
+    }
     for (int r = 1; r <= n; ++r) {
         const ElementRecord& e = elements_[std::size_t(r - 1)];
         // A stored mark other than deletion shows, but is not queued.
@@ -395,6 +398,7 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
                                             "e03", "e04", "e05", "e06", "e07", "e08", "e09", "e10", "e11", "e12", "e13"};
     for (int c = 0; c < 27; ++c) g.set_text(0, c, headers[c]);
     g.set_editable(false);
+    g.widget()->setMinimumSize(760, 300);
     for (int r = 1; r <= n; ++r) show_row(r);
     next_row();
     button(1051, "追加");
