@@ -1,6 +1,7 @@
 // modelwork/sections/rc_section_values.cpp, namespace mw
 #include "modelwork/sections/rc_section_values.h"
 
+#include "modelwork/sections/steel_sections.h"
 #include "modelwork/sections/torsion.h"
 
 #include <algorithm>
@@ -101,6 +102,9 @@ RcSectionValues rc_section_values(const RcSectionInput& in)
     }
     const double n1 = in.modular_ratio - 1;
     v.bars = bars;
+    v.bar_iy = i_tb;
+    v.bar_iz = i_lr;
+    std::copy(moment, moment + 4, v.face_moment);
     v.main_steel = float(main);
     v.secondary_steel = float(secondary);
     v.e03 = float((main + secondary) * n1 + area);
@@ -114,6 +118,58 @@ RcSectionValues rc_section_values(const RcSectionInput& in)
     if (in.shear_wall) {
         v.e05 = in.iy_factor * v.e05;
         v.e04 = v.e05 + v.e06;
+    }
+    return v;
+}
+
+RcSectionValues src_section_values(const RcSectionInput& in, const SrcSteel& st)
+{
+    RcSectionValues v = rc_section_values(in);
+    static const SteelShape shapes[3] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape};
+    const SteelShape shape = shapes[std::clamp(st.shape, 0, 2)];
+    const SteelSectionValues s1 = steel_section_values(shape, st.h, st.b, st.tw, st.tf, st.sigma_y);
+    const bool pair = st.shape == 2 && st.pattern >= 3 && st.pattern <= 7;
+    const SteelSectionValues s2 = pair ? steel_section_values(SteelShape::h_shape, st.h2, st.b2, st.tw2, st.tf2, st.sigma_y)
+                                       : SteelSectionValues{};
+    // An encased pipe twists as a closed ring: twice its polar moment's half.
+    const double js = st.shape == 0 ? 2.0 * s1.iy : s1.torsion;
+    const double b = in.b, d = in.d, f = in.modular_ratio - 1;
+    const double icx = b * d * d * d / 12, icy = d * b * b * b / 12, jc = RectTorsionConstant(b, d);
+    double ix = f * s1.iy + icx, iy = f * s1.iz + icy, j = f * js + jc;
+    if (st.shape == 2 && st.pattern == 1) {
+        ix = f * s1.iz + icx;
+        iy = f * s1.iy + icy;
+    } else if (pair) {
+        ix = f * (double(s2.iy) + s1.iz) + icx;
+        iy = f * (double(s2.iz) + s1.iy) + icy;
+        j = f * (double(s2.torsion) + s1.torsion) + jc;
+    }
+    const double ac = b * d, bars = double(v.main_steel) + v.secondary_steel;
+    const double concrete_capacity = (ac - bars) * in.fc + in.main_yield * double(1.1f) * v.main_steel +
+                                     double(v.secondary_steel) * in.secondary_yield;
+    const double mrx = std::max(v.face_moment[RC_TOP], v.face_moment[RC_BOTTOM]);
+    const double mry = std::max(v.face_moment[RC_LEFT], v.face_moment[RC_RIGHT]);
+    v.e03 = float(ac + f * bars + f * s1.area + (pair ? f * s2.area : 0.0));
+    v.e04 = float(j);
+    v.e05 = float(f * v.bar_iy + ix);
+    v.e06 = float(f * v.bar_iz + iy);
+    v.e07 = v.e08 = float(ac / 1.2);
+    if (st.shape != 2) {
+        v.e12 = float(s1.mp_y + mrx);
+        v.e13 = float(s1.mp_z + mry);
+        v.e11 = float(s1.axial_strength + concrete_capacity);
+    } else if (st.pattern == 1) {
+        v.e12 = float(mrx);
+        v.e13 = float(s1.mp_y + mry);
+        v.e11 = float(s1.axial_strength + concrete_capacity);
+    } else if (st.pattern == 2) {
+        v.e12 = float(s1.mp_y + mrx);
+        v.e13 = float(mry);
+        v.e11 = float(s1.axial_strength + concrete_capacity);
+    } else {
+        v.e12 = float(s2.mp_y + mrx);
+        v.e13 = float(s1.mp_y + mry);
+        v.e11 = float(double(s2.axial_strength) + s1.axial_strength + concrete_capacity);
     }
     return v;
 }

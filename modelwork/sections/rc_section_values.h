@@ -66,6 +66,8 @@ struct RcSectionInput {
 struct RcSectionValues {
     int bars = 0;                                // N_b
     float main_steel = 0, secondary_steel = 0;   // As_m, As_s
+    double bar_iy = 0, bar_iz = 0;               // the bars' second moments (I_tb, I_lr)
+    double face_moment[4] = {};                  // the yield moment of each face's bars
     float e03 = 0, e04 = 0, e05 = 0, e06 = 0, e07 = 0, e08 = 0, e11 = 0, e12 = 0, e13 = 0;
 };
 
@@ -75,6 +77,23 @@ struct RcSectionValues {
 // times, the yield moments (7/8 d lever arms, the smaller face's) and the
 // axial capacity. A shear wall magnifies Iy and takes J = Iy + Iz.
 RcSectionValues rc_section_values(const RcSectionInput& in);
+
+// The encased steel of a steel reinforced concrete rectangle: a pipe, a box
+// or H sections (pattern 1 one H turned, its web along y; 2 one upright H;
+// 3..7 the first H with a second, crossing one).
+struct SrcSteel {
+    int shape = 0;          // 0 pipe, 1 box, 2 H
+    int pattern = 1;        // H only
+    double h = 0, b = 0, tw = 0, tf = 0;          // the (first) steel
+    double h2 = 0, b2 = 0, tw2 = 0, tf2 = 0;      // the second H of patterns 3..7
+    double sigma_y = 0;
+};
+
+// src_section_values: the concrete and bars of rc_section_values (the
+// yield moment the larger face's) plus the steel added (n - 1) times, its
+// strength and plastic moments added about the axes it lies on. Iy here is
+// about the section's x (depth) axis as the element's e05.
+RcSectionValues src_section_values(const RcSectionInput& in, const SrcSteel& steel);
 
 // rc_shear_strength: the mean ultimate shear strength (kN) of an RC
 // column or beam, b and j in cm, stresses in kN/cm2, the ratios pt (%) and

@@ -93,6 +93,61 @@ TEST(RcSectionValues, CirclesAndShearWalls)
     EXPECT_FLOAT_EQ(v.e04, v.e05 + v.e06);
 }
 
+TEST(SrcSectionValues, AnEncasedBoxAddsItsTextbookValues)
+{
+    mw::RcSectionInput in = rectangle_40_60();
+    in.b = 60;
+    mw::SrcSteel box;
+    box.shape = 1;
+    box.h = box.b = 30;
+    box.tw = box.tf = 1.2;
+    box.sigma_y = 23.5;
+    const mw::RcSectionValues v = mw::src_section_values(in, box);
+    const double am = 5.07, hi = 30 - 2.4;
+    const double a_box = 30.0 * 30 - hi * hi, i_box = (30.0 * 30 * 30 * 30 - hi * hi * hi * hi) / 12;
+    const double zp_box = (30.0 * 30 * 30 - hi * hi * hi) / 4;
+    EXPECT_NEAR(v.e03, 3600 + 14 * 4 * am + 14 * a_box, 1e-2);
+    EXPECT_NEAR(v.e05, 60.0 * 60 * 60 * 60 / 12 + 14 * i_box + 14 * 4 * am * 25 * 25, 2);
+    EXPECT_NEAR(v.e11, 23.5 * a_box + (3600 - 4 * am) * 2.4 + 1.1 * 34.5 * 4 * am, 0.1);
+    EXPECT_NEAR(v.e12, 23.5 * zp_box + 2 * am * 1.1 * 34.5 * 0.875 * 55, 0.5);
+    EXPECT_NEAR(v.e07, 3600 / 1.2, 1e-3);
+}
+
+TEST(SrcSectionValues, TheHsAxesFollowItsPatternAndTheLargerFaceYields)
+{
+    mw::RcSectionInput in = rectangle_40_60();
+    mw::SrcSteel h;
+    h.shape = 2;
+    h.h = 30;
+    h.b = 20;
+    h.tw = 0.9;
+    h.tf = 1.4;
+    h.sigma_y = 23.5;
+    const double hw = 30 - 2.8;
+    const double strong = (20.0 * 30 * 30 * 30 - (20 - 0.9) * hw * hw * hw) / 12;
+    const double weak = (2 * 1.4 * 20.0 * 20 * 20 + hw * 0.9 * 0.9 * 0.9) / 12;
+    h.pattern = 1;
+    const mw::RcSectionValues lying = mw::src_section_values(in, h);
+    h.pattern = 2;
+    const mw::RcSectionValues upright = mw::src_section_values(in, h);
+    EXPECT_NEAR(upright.e05 - lying.e05, 14 * (strong - weak), 0.5);
+    EXPECT_NEAR(lying.e06 - upright.e06, 14 * (strong - weak), 0.5);
+    // More bars on top: the SRC section takes the top face's moment, the
+    // RC section the bottom's.
+    in.main1 = {4, 2, 2, 2};
+    const mw::RcSectionValues rc = mw::rc_section_values(in);
+    h.shape = 0;   // a pipe of diameter 30, wall 0.9
+    const mw::RcSectionValues src = mw::src_section_values(in, h);
+    const double top = 4 * 5.07 * 1.1 * 34.5 * 0.875 * 55, bottom = 2 * 5.07 * 1.1 * 34.5 * 0.875 * 55;
+    EXPECT_NEAR(rc.e12, bottom, 0.1);
+    const double r = 15, t = 0.9;
+    const double zp_pipe = 30.0 * 30 * 30 / 6 * (1 - std::pow(1 - t / r, 3));
+    EXPECT_NEAR(src.e12, top + 23.5 * zp_pipe, 0.5);
+    // The pipe twists as its polar moment: 2 x pi (r^4 - ri^4) / 4.
+    const double jp = std::numbers::pi / 2 * (std::pow(r, 4) - std::pow(r - t, 4));
+    EXPECT_NEAR(src.e04 - rc.e04, 14 * jp, 1e-4 * src.e04);
+}
+
 mw::ConfinementInput hoops(float area)
 {
     mw::ConfinementInput in;
