@@ -1,6 +1,8 @@
 // modelwork/sections/wall_springs.cpp, namespace mw
 #include "modelwork/sections/wall_springs.h"
 
+#include <cmath>
+
 namespace mw {
 
 void wall_areas(const WallSectionBlock& w, int shape, double& area, double& steel)
@@ -30,6 +32,25 @@ bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, 
     s.nc1 = float((area - steel) * -double(compressive) + s.ny);
     out = s;
     return true;
+}
+
+double wall_shear_strength(const WallShearInput& in)
+{
+    const double fc18 = 18 - 10 * in.compressive;
+    const double r = in.formula_set == 1 && in.coefficient == 0.053 ? in.m_qd + 0.12 : std::sqrt(in.m_qd + 0.12);
+    const double tc = in.rectangular ? 0.0 : in.coefficient * std::pow(in.pte, double(0.23f)) * fc18 / r;
+    const double ts = 0.85 * std::sqrt(in.pwh * in.sigma_wh * 10);
+    const double tn = in.solver_axial ? 0.0 : 0.1 * in.sigma0 * 10;
+    return (tc + ts + tn) * (in.be * 10) * (in.j * 10) / 1000;
+}
+
+double wall_cracking_strength(double sigma_b, double sigma0, double b, double d, double dc, double bc)
+{
+    const double st = 0.396 * std::pow(sigma_b, 0.73);
+    const double tau = std::sqrt(st * (st + sigma0));
+    const double l = dc + d, lambda = d / (2 * dc + d), r = 1 - b / bc;
+    const double kappa = 3 * (1 + lambda) * (1 - lambda * lambda * r) / (4 * (1 - lambda * lambda * lambda * r));
+    return 0.77 * b * l * tau / kappa;
 }
 
 }  // namespace mw

@@ -36,4 +36,28 @@ void wall_areas(const WallSectionBlock& w, int shape, double& area, double& stee
 // less.
 bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out);
 
+// The shear strength of a wall (kN) from the mean formula in N and mm:
+// Qy = (k Pte^0.23 (Fc + 18) / R + 0.85 sqrt(Pwh sigma_wh) + 0.1 sigma0)
+// be j, with R = sqrt(M/QD + 0.12) except R = M/QD + 0.12 for the first
+// formula set with k = 0.053. A rectangular section has no concrete term
+// and takes its thickness for be. `solver_axial` leaves out the axial
+// term (the solver adds it). Inputs in kN/cm2 and cm; Pte in %, Pwh a
+// fraction; compressive is the concrete's negative strength.
+struct WallShearInput {
+    bool rectangular = false;
+    int formula_set = 1;
+    double coefficient = 0.068;
+    double pte = 0, pwh = 0, sigma_wh = 0, sigma0 = 0, compressive = 0, m_qd = 1;
+    double be = 0, j = 0;
+    bool solver_axial = false;
+};
+double wall_shear_strength(const WallShearInput& in);
+
+// The cracking strength of an I-shaped wall (kN): sigma_t = 0.396 sigma_B^0.73,
+// tau = sqrt(sigma_t (sigma_t + sigma0)), Qc = 0.77 b l tau / kappa with
+// l = Dc + D, lambda = D / (2 Dc + D), r = 1 - b / bc and kappa =
+// 3 (1 + lambda)(1 - lambda^2 r) / (4 (1 - lambda^3 r)). Units as the
+// formula takes them (sigma_B in kN/cm2, lengths in cm).
+double wall_cracking_strength(double sigma_b, double sigma0, double b, double d, double dc, double bc);
+
 }  // namespace mw

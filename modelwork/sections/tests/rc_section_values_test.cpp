@@ -316,4 +316,39 @@ TEST(WallSprings, AnIShapedWallCountsEachColumnOnce)
     EXPECT_FALSE(mw::wall_axial_spring(w, 2.05e4f, 34.5f, 2.1e3f, -2.4f, s));
 }
 
+TEST(WallSprings, ShearStrengthOfTheMeanFormulaInNewtonsAndMillimetres)
+{
+    // Fc 24 N/mm2, pte 0.5 %, pwh 0.25 %, sigma_wh 1.1 x 295 N/mm2, sigma0
+    // 2.4 N/mm2, be 250 mm, j 7/8 of 3300 mm, M/QD 1.2.
+    struct Case { bool rectangular; int set; double k; bool solver; };
+    for (const Case c : {Case{false, 1, 0.068, false}, Case{false, 1, 0.053, false}, Case{false, 2, 0.053, true},
+                         Case{true, 1, 0.068, false}}) {
+        const double fc = 24, pte = 0.5, pwh = 0.0025, swh = 1.1 * 295, s0 = 2.4, be = 250, j = 0.875 * 3300, mqd = 1.2;
+        const double root = c.set == 1 && c.k == 0.053 ? mqd + 0.12 : std::sqrt(mqd + 0.12);
+        const double concrete = c.rectangular ? 0 : c.k * std::pow(pte, 0.23) * (fc + 18) / root;
+        const double q_newton = (concrete + 0.85 * std::sqrt(pwh * swh) + (c.solver ? 0 : 0.1 * s0)) * be * j;
+        mw::WallShearInput in;
+        in.rectangular = c.rectangular;
+        in.formula_set = c.set;
+        in.coefficient = c.k;
+        in.pte = pte;
+        in.pwh = pwh;
+        in.sigma_wh = swh / 10;
+        in.sigma0 = s0 / 10;
+        in.compressive = -fc / 10;
+        in.m_qd = mqd;
+        in.be = be / 10;
+        in.j = j / 10;
+        in.solver_axial = c.solver;
+        EXPECT_NEAR(mw::wall_shear_strength(in), q_newton / 1000, 1e-6 * q_newton / 1000);
+    }
+}
+
+TEST(WallSprings, CrackingStrengthOfAWallWithoutColumnsIsTheRectangles)
+{
+    // Without columns (Dc 0) lambda is 1 and kappa 3 x 2 x (1 - r) / (4 (1 - r)) = 1.5.
+    const double st = 0.396 * std::pow(2.4, 0.73), tau = std::sqrt(st * (st + 0.24));
+    EXPECT_NEAR(mw::wall_cracking_strength(2.4, 0.24, 20, 300, 0, 60), 0.77 * 20 * 300 * tau / 1.5, 1e-9);
+}
+
 }  // namespace
