@@ -618,6 +618,14 @@ Result encased_h(const SectionParamRecord& r4, const SectionParamRecord& r5, flo
     const float up_z = -d / 2 + sd + up.d / 2;
     const float lie_y = k == 6 ? b / 2 - r - first.d / 2 : -b / 2 + r + first.d / 2;
     const bool has_up = k >= 2 && k <= 7, has_lying = k != 2;
+    // A T piece's web runs from its flange towards the H's centre; a web
+    // face the other way would lie in the flange or outside it.
+    auto web_ok = [](const HShape& h, int side, float target) { return float(side) * target < h.inner(); };
+    const float up_low_z = k == 4 ? -d / 2 + sd + up.d / 2 : d / 2 - sd - up.d / 2;
+    if ((k == 3 && (!web_ok(first, -1, (q - up.tw / 2) - lie_y) || !web_ok(first, 1, (q + up.tw / 2) - lie_y))) ||
+        ((k == 6 || k == 7) && !web_ok(first, k == 6 ? 1 : -1, (q + float(k == 6 ? 1 : -1) * up.tw / 2) - lie_y)) ||
+        ((k == 4 || k == 5) && !web_ok(up, k == 4 ? -1 : 1, (p + float(k == 4 ? -1 : 1) * first.tw / 2) - up_low_z)))
+        return "a T piece's web runs back into its flange";
     std::vector<Fibre> local;
     float low = 0, high = 0, left = 0, right = 0;   // steel edges
     bool to_bottom = false, to_top = false, to_left = false, to_right = false;

@@ -336,6 +336,29 @@ TEST(SrcRectangle, HArrangementsGiveTheirPlateAreas)
     }
 }
 
+TEST(SrcRectangle, ATWebRunningBackIntoItsFlangeIsRefused)
+{
+    // Arrangement 4: the lower T of the upright H runs from its bottom
+    // flange (centre z = -24) up to the lying H's web; a lying H centred
+    // at z = -30, below that flange, would turn the web back through it.
+    Rect m(80, 80, 2, 2);
+    m.main_bars({2, 2, 2, 2});
+    m.encase();
+    float* r4 = m.params[4].values;
+    r4[3] = 30; r4[4] = 50; r4[5] = 2; r4[6] = 1;
+    r4[7] = 30; r4[8] = 50; r4[9] = 2; r4[10] = 1;
+    float* r5 = m.params[5].values;
+    r5[0] = 3;
+    r5[1] = 4;
+    r5[2] = 4; r5[3] = 6; r5[6] = 4; r5[7] = 6;
+    r5[4] = -30;   // the lying H's centre below the T's flange (at z = -24)
+    r5[5] = 15; r5[8] = 0; r5[9] = 15;
+    ASSERT_EQ(m.run().size(), 1u);
+    for (const auto& p : m.parts) ASSERT_EQ(p.values[1], 0.0f);
+    r5[4] = 0;
+    EXPECT_TRUE(m.run().empty());
+}
+
 // An arbitrary-type section of one quadrilateral with constant corners
 // (each the coefficient times parameter 1, which is 1).
 struct Arb {

@@ -212,6 +212,19 @@ TEST_F(ElementRegistration, KindsNotBuiltHereAreSaidAndAddNothing)
     EXPECT_EQ(script.shown().back().caption, "VARDO");
 }
 
+TEST_F(ElementRegistration, AGradeWithoutYoungsModulusRegistersNoBrace)
+{
+    cat.steel[0].e = 0;
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "300"));
+    script.answer(ui::IDOK);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(s.counts.n_element, 3);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.shown().back().caption, "VARDO");
+}
+
 TEST_F(ElementRegistration, AnElementArrayThatMustGrowGrows)
 {
     s.element_array.resize(3);   // full
