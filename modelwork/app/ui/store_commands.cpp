@@ -66,8 +66,8 @@ void wire_store_commands(ModelworkView& view, Program& p)
     c.on(ID_RENUMBER, [&p, renumber, redraw_all] {
         if (dialogs::run_renumber(ui::asker(), *p.store, *renumber)) redraw_all();
     });
-    // The element registration keeps its material choice and inputs per window.
-    auto registration = std::make_shared<secdlg::RegistrationState>();
+    // The element registration keeps the grades chosen per window.
+    auto registration = std::make_shared<secdlg::MaterialChoice>();
     c.on(ID_ELEMENTS, [&p, registration, redraw_all] {
         const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
         if (secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration) == ui::IDOK) redraw_all();

@@ -384,9 +384,12 @@ void CDlgDataChg::on_ok()
 
 // ---------------------------------------------------------------- CDlgData
 
-CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, RegistrationState& state)
-    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue), state_(state)
+CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue,
+                   const MaterialChoice& material)
+    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue)
 {
+    state_.material = material;
+    state_.material.model_kind_choice = -1;
     const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));
     elements_.assign(s.element_array.begin(), s.element_array.begin() + n);
     ref_count_ = std::clamp(s.counts.n_element_ref, 0, int(s.element_ref_array.size()));
@@ -550,12 +553,14 @@ bool CDlgData::add_floor(bool shear)
 }
 
 int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
-                             RegistrationState& state)
+                             MaterialChoice& material)
 {
-    // The state is the caller's only once the dialog ends with OK.
-    RegistrationState working = state;
-    CDlgData d(asker, s, catalogue, working);
-    if (asker.dialog(d) != ui::IDOK) return ui::IDCANCEL;
+    CDlgData d(asker, s, catalogue, material);
+    const int result = asker.dialog(d);
+    // The grades chosen stay, the model kind is asked for again.
+    material = d.state().material;
+    material.model_kind_choice = -1;
+    if (result != ui::IDOK) return ui::IDCANCEL;
     const std::vector<ElementRecord>& elements = d.elements();
     const int n = int(elements.size());
     const int added = n - s.counts.n_element;
@@ -568,7 +573,6 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
     std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
-    state = working;
     return ui::IDOK;
 }
 

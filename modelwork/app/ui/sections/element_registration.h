@@ -151,7 +151,7 @@ private:
     bool syncing_ = false;
 };
 
-// What the registration keeps between two runs of the command: the
+// What the dialogs of one registration keep from one add to the next: the
 // material choice and the last inputs of each dialog.
 struct RegistrationState {
     MaterialChoice material;
@@ -165,7 +165,8 @@ struct RegistrationState {
 // "追加" (1051), "材種設定" (1078), OK and Cancel.
 class CDlgData : public ui::Dialog {
 public:
-    CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, RegistrationState& state);
+    CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
+    const RegistrationState& state() const { return state_; }
     // The elements as the dialog holds them (the store's first, then those added).
     const std::vector<ElementRecord>& elements() const { return elements_; }
     // The add sequence of "追加"; true when an element was added.
@@ -185,7 +186,7 @@ private:
 
     ui::Asker& asker_;
     const MaterialCatalogue& catalogue_;
-    RegistrationState& state_;
+    RegistrationState state_;
     std::vector<ElementRecord> elements_;
     std::vector<std::int32_t> refs_;
     int ref_count_ = 0;
@@ -196,8 +197,10 @@ private:
 // The command 32791: the registration dialog over the store. On OK the
 // dialog's elements and element references replace the store's (the
 // element array grown when it must); returns IDOK then, IDCANCEL with the
-// store untouched. The new-model command runs it too.
+// store untouched. The grades chosen are kept in `material` for the next
+// run, whose first add asks for the model kind again. The new-model
+// command runs it too.
 int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
-                             RegistrationState& state);
+                             MaterialChoice& material);
 
 }  // namespace mw::secdlg

@@ -16,11 +16,11 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     static const MaterialCatalogue catalogue{{{"SS400", 2.05e4f, 7.9e3f, 23.5f}},
                                              {{"Fc24", 2.27e3f, 0.95e3f, 2.4f}},
                                              {{"はり、柱", 1}, {"床ブレース", 3}}};
-    static RegistrationState state;
+    static const MaterialChoice material;
     using ui::screenshot::shown;
     ui::screenshot::add("element-registration-dialog",
-                        [store, &frame] { return shown(new CDlgData(ui::asker(), store(), catalogue, state), frame); });
-    ui::screenshot::add("material-dialog", [&frame] { return shown(new CDlgMate(catalogue, state.material), frame); });
+                        [store, &frame] { return shown(new CDlgData(ui::asker(), store(), catalogue, material), frame); });
+    ui::screenshot::add("material-dialog", [&frame] { return shown(new CDlgMate(catalogue, material), frame); });
     ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
     ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
     ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
@@ -70,7 +71,7 @@ struct Fixture : testing::Test {
     mw::ModelStore s;
     ui::ScriptedAsker script;
     MaterialCatalogue cat = catalogue();
-    mw::secdlg::RegistrationState state;
+    mw::secdlg::MaterialChoice state;
     void SetUp() override { storefix::sample_model(s); }
     const mw::ElementRecord& added(int k = 1) const { return s.element(3 + k); }
 };
@@ -115,9 +116,9 @@ TEST_F(ElementRegistration, AFloorShearElementIsTheConcretesG)
     EXPECT_STREQ(e.name, "SSF1");
     EXPECT_EQ(e.codes2[0], 1);
     EXPECT_EQ(e.unit_flag, 2);
-    // The panel's inputs are kept for the next run.
-    EXPECT_EQ(state.shear.lx, 400.0f);
-    EXPECT_EQ(state.shear_label, "F1");
+    // The grades chosen are kept for the next run, the model kind is not.
+    EXPECT_EQ(state.concrete_grade, 1);
+    EXPECT_EQ(state.model_kind_choice, -1);
 }
 
 TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
@@ -165,6 +166,23 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
     EXPECT_EQ(e.m_type, 1);
 }
 
+TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)
+{
+    script.answer_dialog(registration(2));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "400"));
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1077), "1");
+        EXPECT_EQ(std::stof(d.text(1658)), 300.0f);
+        EXPECT_EQ(d.text(1055), "5");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(s.counts.n_element, 5);
+    EXPECT_EQ(s.element(5).section[2], s.element(4).section[2]);
+}
+
 TEST_F(ElementRegistration, CancelLeavesTheStoreByteForByte)
 {
     const std::vector<mw::ElementRecord> before = s.element_array;
@@ -176,8 +194,8 @@ TEST_F(ElementRegistration, CancelLeavesTheStoreByteForByte)
     ASSERT_EQ(s.element_array.size(), before.size());
     EXPECT_EQ(std::memcmp(s.element_array.data(), before.data(), before.size() * sizeof(mw::ElementRecord)), 0);
     EXPECT_EQ(std::memcmp(&s.counts, &counts, sizeof counts), 0);
-    // Nor is the choice kept: the next run asks for the material again.
-    EXPECT_EQ(state.material.model_kind_choice, -1);
+    // The next run asks for the model kind again.
+    EXPECT_EQ(state.model_kind_choice, -1);
 }
 
 TEST_F(ElementRegistration, APanelThatCannotBeReplacedKeepsItsDialogOpen)
@@ -252,7 +270,6 @@ struct ElementChange : Fixture {
     void SetUp() override
     {
         Fixture::SetUp();
-        state.material.model_kind_choice = 0;   // chosen before: no material dialog
         // Element 3 an arbitrary-type model with 12 references from 1 on.
         s.element(3).m_type = 51;
         s.element(3).refs[0] = 1;
@@ -270,6 +287,7 @@ TEST_F(ElementChange, EditsReachTheStoreOnlyWithBothOks)
         const std::vector<mw::ElementRecord> elements = s.element_array;
         const std::vector<std::int32_t> refs = s.element_ref_array;
         script.answer_dialog(change_then(end));
+        script.answer_dialog(material(1035, 0, 0));
         script.answer_dialog([](ui::Dialog& d) {
             EXPECT_EQ(d.resource(), 226);
             ui::Grid eg = d.grid_view(1034), mg = d.grid_view(1035);
@@ -310,6 +328,7 @@ TEST_F(ElementChange, ReferencesOutsideTheArrayAreNeitherShownNorWritten)
     s.element(3).refs[0] = 5;   // 5..16 runs past the 12 references
     const std::vector<std::int32_t> refs = s.element_ref_array;
     script.answer_dialog(change_then(ui::IDOK));
+    script.answer_dialog(material(1035, 0, 0));
     script.answer_dialog([](ui::Dialog& d) {
         ui::Grid mg = d.grid_view(1035);
         EXPECT_EQ(mg.text(3, 5), "");
@@ -323,13 +342,13 @@ TEST_F(ElementChange, ReferencesOutsideTheArrayAreNeitherShownNorWritten)
 
 TEST_F(ElementChange, RefusedAfterAnAdd)
 {
-    state.material.model_kind_choice = 10;
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1051);
         d.press(4);
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
+    script.answer_dialog(material(1035, 0, 10));
     script.answer_dialog(floor_panel("1", "300", "300"));
     script.answer(ui::IDOK);
     ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
