@@ -34,6 +34,35 @@ bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, 
     return true;
 }
 
+bool wall_bending_spring(const WallSectionBlock& w, int shape, bool left, double inertia, float fc, float ec,
+                         float main_yield, float column_yield, WallBendingSpring& s)
+{
+    const bool i_shaped = shape == 0;
+    const double length = i_shaped ? double(w.left_column_width) + w.wall_length + w.right_column_width
+                                   : double(w.wall_length);
+    if (!(w.wall_height > 0) || !(length > 0)) return false;
+    double area = 0, steel = 0;
+    wall_areas(w, shape, area, steel);
+    const double lw = 0.5 * w.left_column_width + w.wall_length + 0.5 * w.right_column_width;
+    const double n = 0.1 * fc * area;
+    const double at = i_shaped ? (left ? double(w.left_bar_count) * w.left_bar_area
+                                       : double(w.right_bar_count) * w.right_bar_area)
+                               : 0.0;
+    const double aw = double(w.vertical_bar_count) * w.vertical_bar_area;
+    const double my = at * 1.1 * column_yield * lw + 0.5 * aw * 1.1 * main_yield * lw + 0.5 * n * lw;
+    const double ze = 2 * inertia / length;
+    const double mc = s.cracking_formula ? (0.57 * std::sqrt(10.0 * fc) * ze * 1000 + n * 1000 * length * 10 / 6) / 10000
+                                         : my / 3;
+    const double base = 4 * double(ec) * inertia / w.wall_height;
+    s.n = float(n);
+    s.my = float(my);
+    s.mc = float(mc);
+    s.k1 = float(s.factor * base);
+    s.k2 = float(s.alpha2 * base);
+    s.k3 = float(s.alpha3 * base);
+    return true;
+}
+
 double wall_shear_strength(const WallShearInput& in)
 {
     const double fc18 = 18 - 10 * in.compressive;

@@ -36,6 +36,22 @@ void wall_areas(const WallSectionBlock& w, int shape, double& area, double& stee
 // less.
 bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out);
 
+// The bending spring of a wall about its length: lw = Dc/2 + D + Dc/2
+// (the columns' centres), the axial force N = 0.1 Fc x the section's area,
+// My = at sigma_y lw + 0.5 aw sigma_wy lw + 0.5 N lw (an I-shaped section;
+// a rectangular one has no column bars at), Mc = My / 3 or, by the
+// cracking formula, (0.57 sqrt(10 Fc) Ze 1000 + N 1000 L' 10 / 6) / 10000
+// with Ze = 2 I / L', and K1, K2, K3 = factor, alpha2, alpha3 x 4 Ec I / h.
+// `left` picks the tension column; `inertia` is the transformed section's
+// in-plane I. Refused (false) for a wall height or section length of 0.
+struct WallBendingSpring {
+    float factor = 100, alpha2 = 0.2f, alpha3 = 0.001f;
+    bool cracking_formula = false;
+    float my = 0, mc = 0, k1 = 0, k2 = 0, k3 = 0, n = 0;
+};
+bool wall_bending_spring(const WallSectionBlock& w, int shape, bool left, double inertia, float fc, float ec,
+                         float main_yield, float column_yield, WallBendingSpring& s);
+
 // The shear strength of a wall (kN) from the mean formula in N and mm:
 // Qy = (k Pte^0.23 (Fc + 18) / R + 0.85 sqrt(Pwh sigma_wh) + 0.1 sigma0)
 // be j, with R = sqrt(M/QD + 0.12) except R = M/QD + 0.12 for the first

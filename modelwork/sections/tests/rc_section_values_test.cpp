@@ -316,6 +316,45 @@ TEST(WallSprings, AnIShapedWallCountsEachColumnOnce)
     EXPECT_FALSE(mw::wall_axial_spring(w, 2.05e4f, 34.5f, 2.1e3f, -2.4f, s));
 }
 
+TEST(WallSprings, BendingOfTheWallsFlexuralStrengthFormula)
+{
+    mw::WallSectionBlock w;
+    w.wall_thickness = 20;
+    w.wall_length = 300;
+    w.wall_height = 350;
+    w.vertical_bar_count = 20;
+    w.vertical_bar_area = 0.71f;
+    w.left_column_width = 60;
+    w.left_column_depth = 60;
+    w.right_column_width = 60;
+    w.right_column_depth = 60;
+    w.left_bar_count = 12;
+    w.left_bar_area = 5.07f;
+    w.right_bar_count = 8;
+    w.right_bar_area = 5.07f;
+    // My = at sy lw + 0.5 aw swy lw + 0.5 N lw: lw the distance between the
+    // columns' centres, N = 0.1 Fc of the whole I section.
+    const double lw = 360, n = 0.1 * 2.4 * (6000 + 2 * 3600), aw = 14.2, sy = 1.1 * 34.5, swy = 1.1 * 29.5;
+    const double inertia = 1.0e8;
+    struct Case { int shape; bool left; bool formula; double at; };
+    for (const Case c : {Case{0, true, false, 12 * 5.07}, Case{0, false, false, 8 * 5.07}, Case{1, true, true, 0}}) {
+        mw::WallBendingSpring s;
+        s.cracking_formula = c.formula;
+        ASSERT_TRUE(mw::wall_bending_spring(w, c.shape, c.left, inertia, 2.4f, 2.1e3f, 29.5f, 34.5f, s));
+        const double axial = c.shape == 0 ? n : 0.1 * 2.4 * 6000;
+        const double my = c.at * sy * lw + 0.5 * aw * swy * lw + 0.5 * axial * lw;
+        EXPECT_NEAR(s.my, my, 1e-5 * my);
+        const double length = c.shape == 0 ? 420 : 300;
+        // Cracking: 0.57 sqrt(Fc) Ze + N L / 6, in N and mm.
+        const double mc_nmm = 0.57 * std::sqrt(24.0) * (2 * inertia / length * 1000) + axial * 1000 * length * 10 / 6;
+        EXPECT_NEAR(s.mc, c.formula ? mc_nmm / 10000 : my / 3, 1e-5 * s.mc);
+        EXPECT_NEAR(s.k1, 100 * 4 * 2.1e3 * inertia / 350, 1e-5 * s.k1);
+    }
+    w.wall_height = 0;
+    mw::WallBendingSpring s;
+    EXPECT_FALSE(mw::wall_bending_spring(w, 0, true, inertia, 2.4f, 2.1e3f, 29.5f, 34.5f, s));
+}
+
 TEST(WallSprings, ShearStrengthOfTheMeanFormulaInNewtonsAndMillimetres)
 {
     // Fc 24 N/mm2, pte 0.5 %, pwh 0.25 %, sigma_wh 1.1 x 295 N/mm2, sigma0
