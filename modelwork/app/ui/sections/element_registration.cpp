@@ -527,7 +527,7 @@ bool CDlgData::add_floor(bool shear)
     (shear ? state_.shear : state_.brace) = d.panel();
     (shear ? state_.shear_label : state_.brace_label) = d.label_text();
     // The brace's area is scaled by G / E: a grade without E cannot give it.
-    if (grade == nullptr || !(grade->e > 0)) {
+    if (grade == nullptr || (!shear && !(grade->e > 0))) {
         asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
         return false;
     }
