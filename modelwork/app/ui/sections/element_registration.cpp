@@ -400,9 +400,16 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
                                             "断面番号3", "断面番号4", "断面番号5", "mtype", "f_bound", "e01", "e02",
                                             "e03", "e04", "e05", "e06", "e07", "e08", "e09", "e10", "e11", "e12", "e13"};
     for (int c = 0; c < 27; ++c) g.set_text(0, c, headers[c]);
-    g.set_editable(false);
+    g.set_editable(true);
     g.widget()->setMinimumSize(760, 300);
     for (int r = 1; r <= n; ++r) show_row(r);
+    // Only the label can be edited in the grid, to 7 characters; an edit of
+    // any other cell is undone.
+    QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (showing_ || row < 1 || row > int(elements_.size())) return;
+        if (col == 2) put_text(elements_[std::size_t(row - 1)].name, limited(grid_view(1033).text(row, col), 7));
+        show_row(row);
+    });
     next_row();
     button(1051, "追加");
     button(4, "変更・削除・復帰");
@@ -421,6 +428,7 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
 
 void CDlgData::show_row(int row)
 {
+    showing_ = true;
     ui::Grid g = grid_view(1033);
     if (g.rows() <= row) g.set_size(row + 1, 27);
     const ElementRecord& e = elements_[std::size_t(row - 1)];
@@ -433,6 +441,7 @@ void CDlgData::show_row(int row)
     g.set_text(row, 12, std::to_string(e.codes[0]));
     g.set_text(row, 13, std::to_string(e.codes[1]));
     for (int k = 0; k < 13; ++k) g.set_text(row, 14 + k, format_real("%.5f", e.section[k]));
+    showing_ = false;
 }
 
 bool CDlgData::ensure_material_choice()

@@ -161,8 +161,9 @@ struct RegistrationState {
 };
 
 // CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
-// element: number, model, label, name, grade text, section numbers, e01..e13),
-// "追加" (1051), "材種設定" (1078), OK and Cancel.
+// element: number, model, label, name, grade text, section numbers,
+// e01..e13; only the label can be edited there, to 7 characters), "追加"
+// (1051), "変更・削除・復帰" (4), "材種設定" (1078), OK and Cancel.
 class CDlgData : public ui::Dialog {
 public:
     CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
@@ -191,6 +192,7 @@ private:
     std::vector<std::int32_t> refs_;
     int ref_count_ = 0;
     bool added_ = false;
+    bool showing_ = false;   // the grid is being filled, not edited
     ElementRecord current_;
 };
 

@@ -183,6 +183,23 @@ TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)
     EXPECT_EQ(s.element(5).section[2], s.element(4).section[2]);
 }
 
+TEST_F(ElementRegistration, OnlyTheLabelIsEditedInTheGrid)
+{
+    const float area = s.element(1).section[2];
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1033);
+        g.set_text(1, 2, "LONGLABEL");
+        EXPECT_EQ(g.text(1, 2), "LONGLAB");
+        g.set_text(1, 16, "999");   // e03: undone
+        EXPECT_NE(g.text(1, 16), "999");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_STREQ(s.element(1).name, "LONGLAB");
+    EXPECT_EQ(s.element(1).section[2], area);
+}
+
 TEST_F(ElementRegistration, CancelLeavesTheStoreByteForByte)
 {
     const std::vector<mw::ElementRecord> before = s.element_array;
