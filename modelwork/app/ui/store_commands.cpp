@@ -19,10 +19,6 @@
 
 namespace mw::app {
 
-namespace {
-
-// The material dialog's lists from the reference catalogues, their values
-// read by column name (a table or column that is missing gives none).
 secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
 {
     secdlg::MaterialCatalogue out;
@@ -50,8 +46,6 @@ secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
     }
     return out;
 }
-
-}  // namespace
 
 void wire_store_commands(ModelworkView& view, Program& p)
 {
