@@ -33,13 +33,21 @@ dyn::disp::ViewParameters fitted_view(const dyn::disp::DisplayModel& model, cons
             low[d - 1] = std::min(low[d - 1], model.node_xyz(d, k));
             high[d - 1] = std::max(high[d - 1], model.node_xyz(d, k));
         }
+    return box_fitted_view(low, high, eye, target, scale, width, height);
+}
+
+dyn::disp::ViewParameters box_fitted_view(const std::array<float, 3>& low, const std::array<float, 3>& high,
+                                     const std::array<float, 3>& eye, const std::array<float, 3>& target,
+                                     float scale, int width, int height)
+{
+    if (eye != target) return opening_view(eye, target, scale);
     std::array<float, 3> centre{};
     float reach = 0.0f;
     for (int d = 0; d < 3; ++d) {
         centre[d] = 0.5f * (low[d] + high[d]);
         reach = std::max(reach, 0.5f * (high[d] - low[d]));
     }
-    if (reach <= 0.0f) return opening_view(eye, target, scale);
+    if (!(reach > 0.0f)) return opening_view(eye, target, scale);
     // Pixels per model unit are about the scale while the eye is far
     // compared with the model; the box's half diagonal is at most sqrt(3)
     // reaches, kept inside 0.45 of the smaller window side.

@@ -31,6 +31,17 @@ dyn::disp::ViewParameters opening_view(const std::array<float, 3>& eye, const st
 dyn::disp::ViewParameters fitted_view(const dyn::disp::DisplayModel& model, const std::array<float, 3>& eye,
                                  const std::array<float, 3>& target, float scale, int width, int height);
 
+// The same fit for the box low..high of a model's points, whatever program
+// holds them: with the eye on the target and a box of some size, the eye
+// at centre + 20 r (0.6, 0.7, 0.4) (r the largest half side), the target
+// and `origin` at the box centre, the scale 0.45 min(width, height) /
+// (sqrt 3 r): the box's half diagonal inside 0.45 of the smaller side
+// while the eye is that far. Otherwise (a direction named, or a box of a
+// single point) opening_view(eye, target, scale).
+dyn::disp::ViewParameters box_fitted_view(const std::array<float, 3>& low, const std::array<float, 3>& high,
+                                     const std::array<float, 3>& eye, const std::array<float, 3>& target,
+                                     float scale, int width, int height);
+
 // Members 1..member_count of `model` under `view` in a client area of
 // width x height. `displacements`: 3 per node, or empty for the undeformed
 // frame; `direction` as the projection kernels take it (0 all, 1 X, 2 Y, 3

@@ -19,6 +19,7 @@
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/section_files.h"
 #include "modelwork/store/structure_data.h"
+#include "crossprogram/tests/static_read.h"
 #include "modelwork/store/tests/store_fixture.h"
 #include "statsolve/core/case/case_files.h"
 #include "statsolve/core/model/fibre_input.h"
@@ -145,48 +146,6 @@ void expect_same_sections(const dyn::FibreSectionTables& a, const dyn::FibreSect
     for (std::size_t k = 0; k < a.work.size(); ++k) expect_near_all(a.work[k], b.work[k], "work");
 }
 
-// The static solver's input steps over the case in `dir`: counts, member
-// models, structure, sections.
-struct StaticRead : mfix::SolverModel {
-    int sections_read = 0;
-    int code = -1;
-
-    void run(const fs::path& dir)
-    {
-        statfix::reset_all();
-        ASSERT_EQ(statfix::load_case(dir / "case.ctl"), 0);
-        statfix::LogCapture log(testkit::scratch());
-        statsolve::INIT_MODEL_TYPE_TABLE_STATIC(t);
-        int ierr = -1;
-        statsolve::OPEN_KIND_FILE_STATIC(1, 5, ierr);
-        ASSERT_EQ(ierr, 0);
-        statsolve::READ_PARAMETER_C_STATIC(p, pre_error);
-        recio::close(5);
-        ASSERT_EQ(pre_error, 0);
-        int max_model = 0;
-        statsolve::READ_SCOM_M_STATIC(1, max_model, models.view(), t, code);
-        ASSERT_EQ(code, 0);
-        models.assign(static_cast<std::size_t>(max_model));
-        statsolve::READ_SCOM_M_STATIC(2, max_model, models.view(), t, code);
-        ASSERT_EQ(code, 0) << log.text();
-        dyn::allocate_model_arrays(p, nodes, elements, members, matrices);
-        news.assign(static_cast<std::size_t>(std::max(p.nE_New_Element, 1)));
-        statsolve::OPEN_KIND_FILE_STATIC(1, 5, ierr);
-        statsolve::GET_STRUCTURE_STATIC(nodes.view(), members.view(), elements.view(), p, 0, t, code,
-                                        Vec1<const dyn::SCompModel>(models.view()), news.view());
-        recio::close(5);
-        ASSERT_EQ(code, 0) << log.text();
-        for (int pass : {0, 1}) {
-            statsolve::OPEN_KIND_FILE_STATIC(54, 5, ierr);
-            ASSERT_EQ(ierr, 0);
-            statsolve::READ_FIBERM_STATIC(pass, code, p.memb, p.nelem, members.view(), elements.view(), t, fibre,
-                                          news.view(), p, 0, 0, 0, sections_read, 0, 0, 0);
-            recio::close(5);
-            ASSERT_EQ(code, 0) << pass << log.text();
-        }
-    }
-};
-
 // The dynamic solver's: counts, member models, structure, sections.
 struct DynamicRead : mfix::SolverModel {
     void run(const fs::path& dir)
@@ -232,7 +191,7 @@ TEST(BuilderReadBack, TheStaticSolverReadsTheBuildersFilesAsTheHandWrittenOnes)
     ASSERT_NO_FATAL_FAILURE(rewrite_with_builder(built));
     ASSERT_NE(testkit::read_file(hand / "struct.dat"), testkit::read_file(built / "struct.dat"));
 
-    StaticRead a, b;
+    crossfix::StaticRead a, b;
     ASSERT_NO_FATAL_FAILURE(a.run(hand));
     ASSERT_NO_FATAL_FAILURE(b.run(built));
     // What the hand-written case holds, as its own test reads it.
@@ -297,7 +256,7 @@ TEST(BuilderReadBack, BothSolversReadAGeneratedSectionAsItsRing)
         mw::WRITE_MODEL_FILES(c, s, report);
         ASSERT_EQ(report.result, 0) << report.message;
     }
-    StaticRead a;
+    crossfix::StaticRead a;
     DynamicRead b;
     ASSERT_NO_FATAL_FAILURE(a.run(dir));
     ASSERT_NO_FATAL_FAILURE(b.run(dir));
@@ -374,7 +333,7 @@ TEST(BuilderReadBack, BothSolversReadAGeneratedReinforcedConcreteRectangle)
         mw::WRITE_MODEL_FILES(c, s, report);
         ASSERT_EQ(report.result, 0) << report.message;
     }
-    StaticRead a;
+    crossfix::StaticRead a;
     DynamicRead b;
     ASSERT_NO_FATAL_FAILURE(a.run(dir));
     ASSERT_NO_FATAL_FAILURE(b.run(dir));

@@ -352,6 +352,9 @@ CDynviewView* shown_section(Program& p, bool strain, int picture)
     v->commands().run(strain ? ID_NEW_STRESS_STRAIN_WINDOW : ID_NEW_SECTION_WINDOW);
     const int member = first_section_member(p);
     if (member == 0) return v;
+    // The windows find a member's fibres only among the loaded results, as
+    // a user loads them by command 32876 before picking a member.
+    if (!load_fibre_results(p)) return v;
     if (strain) {
         const MessageWords w = EncodeSectionPoint(member, 1, 1, 0);
         ui::send_message(v->handle(), WM_SECTION_MEMBER, w.first, w.second);
@@ -361,7 +364,10 @@ CDynviewView* shown_section(Program& p, bool strain, int picture)
         const MessageWords w = EncodeSectionMember(member, 0);
         ui::send_message(v->handle(), WM_SECTION_MEMBER, w.first, w.second);
     }
-    p.clock.current_step = std::max(1, p.store.loaded_step_count / 2);
+    // The fibre results hold every stored step, whether or not a structure
+    // window has loaded its displacements.
+    const int steps = p.store.loaded_step_count > 0 ? p.store.loaded_step_count : p.store.stored_step_count;
+    p.clock.current_step = std::max(1, steps / 2);
     p.clock.current_time = float(p.clock.current_step) * p.store.stored_step_interval;
     v->invalidate();
     return v;

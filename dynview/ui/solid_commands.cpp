@@ -242,8 +242,7 @@ void fibre_setting(Program& p, CDynviewView& v)
         ui::message_box(SETTING_NOT_HERE);
         return;
     }
-    if (!load_fibre_stresses(p, FibreCommand::setting)) return;
-    if (!load_fibre_strains(p)) return;
+    if (!load_fibre_results(p)) return;
     SolidDisplay& d = solid_of(v);
     ui::message_box(d.fibre_setting == 1 ? SETTING_ENDS : SETTING_STARTS);
     d.fibre_setting = d.fibre_setting == 1 ? 0 : 1;
@@ -315,6 +314,11 @@ void solid_properties(Program& p, CDynviewView& v)
 }
 
 }  // namespace
+
+bool load_fibre_results(Program& p)
+{
+    return load_fibre_stresses(p, FibreCommand::setting) && load_fibre_strains(p);
+}
 
 std::span<const ui::MenuLine> solid_menu_lines() { return LINES; }
 

@@ -48,6 +48,12 @@ void add_output_screenshots(Program& p, CMainFrame& frame);
 // left as it was.
 bool open_mode_history_window(Program& p, CDynviewView& v);
 
+// The fibre stresses and strains of every stored step, as command 32876
+// loads them (once, under the progress dialog, its messages shown): the
+// section messages find a member's fibres only in them. False when the
+// stresses are not at hand or the user stopped a load.
+bool load_fibre_results(Program& p);
+
 // Command 32780 on a structure window that shows solids (option, time
 // response or mode shape): the solid drawing dialog 230, owned by the solid
 // display. False, with nothing done, for any other window.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "appkit/logic/wireframe.h"
+
 namespace mw {
 
 void PERSPECTIVE_SETUP(const Point3& target, const Point3& eye, const float& D, ViewTransform& t,
@@ -54,6 +56,33 @@ void VIEW_ROTATION_GL(const Point3& target, const Point3& eye, const float& unus
                       const std::array<float, 3>& angles)
 {
     dyn::disp::SOLID_VIEW_MATRIX(target, eye, unused, rotation, angles);
+}
+
+bool fit_perspective_on_target(ModelView& view, Point3& eye, const ModelStore& s, int width, int height)
+{
+    if (eye != view.ViewTarget) return false;
+    std::array<float, 3> low{}, high{};
+    bool any = false;
+    const std::size_t n = std::min<std::size_t>(std::size_t(std::max(0, s.counts.n_node)), s.node_array.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const NodeRecord& node = s.node_array[i];
+        if (node.state == -1) continue;
+        const float xyz[3] = {node.x, node.y, node.z};
+        for (int d = 0; d < 3; ++d) {
+            low[std::size_t(d)] = any ? std::min(low[std::size_t(d)], xyz[d]) : xyz[d];
+            high[std::size_t(d)] = any ? std::max(high[std::size_t(d)], xyz[d]) : xyz[d];
+        }
+        any = true;
+    }
+    if (!any || low == high) return false;
+    const dyn::disp::ViewParameters fit = appkit::box_fitted_view(low, high, eye, view.ViewTarget,
+                                                                  view.PerspectiveScale, width, height);
+    eye = fit.eye;
+    view.ViewTarget = fit.origin;
+    view.RotationCentre = fit.origin;
+    view.PerspectiveScale = fit.scale;
+    PERSPECTIVE_SETUP(view.ViewTarget, eye, view.PerspectiveScale, view.PerspectiveTransform, view.ViewAngles);
+    return true;
 }
 
 }  // namespace mw

@@ -21,6 +21,7 @@
 #include "display/geometry_types.h"
 #include "display/member_axes.h"
 #include "display/projection.h"
+#include "modelwork/drawing/view_state.h"
 #include "modelwork/store/model_store.h"
 
 namespace mw {
@@ -76,5 +77,16 @@ void PROJECT_POINTS(std::span<const float> points, const int& n, const ViewTrans
 // `unused` is not read.
 void VIEW_ROTATION_GL(const Point3& target, const Point3& eye, const float& unused, RowMatrix& rotation,
                       const std::array<float, 3>& angles);
+
+// fit_perspective_on_target  The perspective of a case whose eye is on its
+// target, which names no direction: the projection would divide by 1e5
+// and draw the model as a dot. The view takes the kit's box fit
+// (appkit::box_fitted_view) over the box of the live nodes for a client of
+// width x height instead: the eye far out on an oblique line, the target
+// and the rotation centre at the box centre, the scale that keeps the box
+// inside the window; the transform is set up again with the window's
+// angles. True when the view was fitted; a named direction, no live node
+// or every node at one point leave view and eye as they are.
+bool fit_perspective_on_target(ModelView& view, Point3& eye, const ModelStore& s, int width, int height);
 
 }  // namespace mw

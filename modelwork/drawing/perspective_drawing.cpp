@@ -9,7 +9,7 @@
 #include "modelwork/drawing/drawing_parts.h"
 #include "modelwork/drawing/perspective.h"
 #include "modelwork/drawing/plane.h"
-#include "modelwork/drawing/rigid_zone.h"
+#include "modelwork/drawing/member_symbols.h"
 #include "modelwork/drawing/view_steps.h"
 #include "structure/model/member_code.h"
 
@@ -200,22 +200,11 @@ void draw_member_axes(const Frame& f)
     const ModelStore& s = p.store;
     const float L = 100.0f * p.view.AxisArrowScale;
     const int n = std::min<int>(s.counts.n_member, static_cast<int>(s.member_array.size()));
-    const Point3 local[9] = {{L, 0, 0},        {0.7f * L, 0, 0.3f * L},  {0.7f * L, 0, -0.3f * L},
-                             {0, L, 0},        {0.3f * L, 0.7f * L, 0},  {-0.3f * L, 0.7f * L, 0},
-                             {0, 0, L},        {0.3f * L, 0, 0.7f * L},  {-0.3f * L, 0, 0.7f * L}};
     for (int i = 0; i < n; ++i) {
         const MemberRecord& m = s.member_array[std::size_t(i)];
         if (m.state < 0 || !node_ok(s, m.i_node) || !node_ok(s, m.j_node)) continue;
-        const NodeRecord& a = s.node(m.i_node);
-        const NodeRecord& b = s.node(m.j_node);
         float pts[30];
-        const Point3 mid = {0.5f * (a.x + b.x), 0.5f * (a.y + b.y), 0.5f * (a.z + b.z)};
-        for (int k = 0; k < 3; ++k) pts[k] = mid[std::size_t(k)];
-        for (int q = 0; q < 9; ++q) {
-            Point3 r{};
-            MULT_MAT3_VEC(std::span<const float, 9>(m.direction, 9), local[q], r);
-            for (int k = 0; k < 3; ++k) pts[3 + 3 * q + k] = mid[std::size_t(k)] + r[std::size_t(k)];
-        }
+        MEMBER_LOCAL_AXES(m.i_node, m.j_node, s.node_array, pts, std::span<const float, 9>(m.direction, 9), L);
         float w[20] = {};
         PROJECT_POINTS(pts, 10, p.view.PerspectiveTransform, w, f.rect, p.view.DrawFrameOffset[0],
                        p.view.DrawFrameOffset[1], p.view.RotationCentre);
@@ -246,7 +235,7 @@ void draw_rigid_zones(const Frame& f)
             if (!(length > 0.0f)) continue;
             int mode = end;
             float seg[6] = {};
-            rigid_zone_segment(mode, s.node(m.i_node), s.node(m.j_node), length, seg);
+            MEMBER_END_SEGMENT(mode, s.node(m.i_node), s.node(m.j_node), length, seg);
             if (mode != 0) f.segment(seg);
         }
     }

@@ -21,6 +21,19 @@ void rectangle(appkit::Canvas& c, int l, int t, int r, int b)
     c.line(l, b, l, t);
 }
 
+// The system's mark in the b x b logo box at (l, t): a one-bay portal on
+// its ground line with a cross brace, a fifth of the box clear all round.
+void draw_logo(appkit::Canvas& c, int l, int t, int b)
+{
+    const int m = b / 5, x0 = l + m, x1 = l + b - m, y0 = t + m, y1 = t + b - m;
+    c.line(x0 - m / 2, y1, x1 + m / 2, y1);
+    c.line(x0, y1, x0, y0);
+    c.line(x1, y1, x1, y0);
+    c.line(x0, y0, x1, y0);
+    c.line(x0, y1, x1, y0);
+    c.line(x1, y1, x0, y0);
+}
+
 // The title block, binding mark and comment box of OnPrint.
 void draw_page(appkit::Canvas& c, const PageLayout& p, const std::string& case_title, std::string_view date)
 {
@@ -33,6 +46,7 @@ void draw_page(appkit::Canvas& c, const PageLayout& p, const std::string& case_t
     rectangle(c, p.L, p.T, p.R, p.T + b);
     c.line(p.L + b, p.T + b / 2, p.R, p.T + b / 2);
     rectangle(c, p.L, p.T, p.L + b, p.T + b);
+    draw_logo(c, p.L, p.T, b);
     c.text(p.L + trunc(0.905 * W), p.T + trunc(0.5 * U), date, font, BLACK, WHITE, false);
     const int row = p.T + b / 2 + trunc(0.5 * U);
     c.text(p.L + trunc(0.11 * W), row, case_title, font, BLACK, WHITE, false);

@@ -52,7 +52,8 @@ ui::Font page_text_font(int unit);
 std::string print_drawing_title(int view_kind);
 
 // print_page_frame  The page without a drawing: binding mark, page frame,
-// title block with the case title (up to its first NUL, at most 56 bytes)
+// title block with the system's mark (a small braced frame) in its logo
+// box, the case title (up to its first NUL, at most 56 bytes)
 // and the date, and the comment box; the layout, whose `area` a window's
 // picture then fills (the solid window prints its picture there).
 PageLayout print_page_frame(appkit::Canvas& canvas, const ui::Rect& print_rect, const std::string& case_title,

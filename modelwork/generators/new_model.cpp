@@ -38,6 +38,16 @@ GeneratorResult solid_frame_size(ModelCounts& c, int x_spans, int y_spans, int s
     return {};
 }
 
+NewModelAction new_model_action(const ModelCounts& c)
+{
+    switch (c.model_state) {
+    case 0: return c.n_node > 0 || c.n_member > 0 ? NEW_MODEL_NOTHING : NEW_MODEL_TITLE_AND_WIZARD;
+    case 1: return NEW_MODEL_WIZARD;
+    case 2: return NEW_MODEL_REGISTRATION;
+    default: return NEW_MODEL_NOTHING;
+    }
+}
+
 ZonePattern zone_pattern_of_shape(int shape)
 {
     switch (shape) {

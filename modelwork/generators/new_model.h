@@ -5,6 +5,8 @@
 // newly generated model.
 #pragma once
 
+#include <functional>
+
 #include "modelwork/generators/generator_common.h"
 
 namespace mw {
@@ -28,6 +30,20 @@ enum RoofShape : int {
     SHAPE_LAMELLA_DOME, SHAPE_NETWORK_DOME, SHAPE_COUNT
 };
 ZonePattern zone_pattern_of_shape(int shape);
+
+// The grid-line dialog run on the grid tables just allocated for a frame of
+// `kind` (1 X-Z plane frame, 2 Y-Z plane frame, 3 three-dimensional); true
+// when it was confirmed. Empty: the grid stands as allocated.
+using GridLineStep = std::function<bool(ModelStore& s, int kind)>;
+
+// What the new-model command does with the model it finds, by its state:
+// a new case (state 0, no node and no member) gets its title and then the
+// wizard; state 1 the wizard; state 2 only the element registration; a case
+// that holds its model is left alone. A model read without its information
+// file also reads as state 0, but it has nodes or members of its own: it
+// is a loaded model, never one for the wizard to replace.
+enum NewModelAction : int { NEW_MODEL_NOTHING = 0, NEW_MODEL_TITLE_AND_WIZARD, NEW_MODEL_WIZARD, NEW_MODEL_REGISTRATION };
+NewModelAction new_model_action(const ModelCounts& c);
 
 // A frame from the size pages: one zone of kind 0 over every line.
 bool register_frame_zone(ModelStore& s);

@@ -1,5 +1,6 @@
 #include "modelwork/generators/roof_generators.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modelwork/store/record_setters.h"
@@ -25,6 +26,30 @@ void support(std::vector<NodeRecord>& nodes, int n, int code, int& count)
 }
 
 int round_down_even(int n) { return 2 * (n / 2); }
+
+// The supports of a grid of rows x cols nodes numbered row by row.
+int grid_supports(std::vector<NodeRecord>& nodes, int rows, int cols, int position, int condition)
+{
+    const auto id = [&](int r, int col) { return (r - 1) * cols + col; };
+    const int code = support_code(condition);
+    int count = 0;
+    if (position == 0) {
+        for (int r : {1, rows})
+            for (int col = 1; col <= cols; ++col) support(nodes, id(r, col), code, count);
+    } else if (position == 1) {
+        for (int r = 1; r <= rows; ++r)
+            for (int col : {1, cols}) support(nodes, id(r, col), code, count);
+    } else {
+        for (int n : {id(1, 1), id(1, cols), id(rows, 1), id(rows, cols)}) support(nodes, n, code, count);
+    }
+    return count;
+}
+
+// The support count of those radios, for the counts before generation.
+int grid_support_count(int rows, int cols, int position)
+{
+    return position == 0 ? 2 * cols : position == 1 ? 2 * rows : 4;
+}
 
 void set_shell_grid_counts(ModelCounts& c)
 {
@@ -53,7 +78,8 @@ void EPROOF_COUNTS(ModelCounts& c, int& nx, const int& ny)
 }
 
 void EPROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
-                     const int& nx, const int& ny, const float& S, const float& C, const float& Lx, const float& Ly)
+                     const int& nx, const int& ny, const float& S, const float& C, const float& Lx, const float& Ly,
+                     const int& position, const int& condition)
 {
     const auto id = [&](int r, int col) { return (r - 1) * (nx + 1) + col; };
     for (int r = 1; r <= ny + 1; ++r) {
@@ -64,8 +90,7 @@ void EPROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vector
             SET_NODE_RECORD(nodes, id(r, col), x, y, paraboloid_z(x, y, S, C, Lx, Ly), 0, 0, 1, 1.f, 1.f, 1.f, 1);
         }
     }
-    int supports = 0;
-    for (int n : {id(1, 1), id(1, nx + 1), id(ny + 1, 1), id(ny + 1, nx + 1)}) support(nodes, n, 1, supports);
+    const int supports = grid_supports(nodes, ny + 1, nx + 1, position, condition);
     int m = 0;
     for (int r = 1; r <= ny + 1; ++r)
         for (int col = 1; col <= nx; ++col) lattice_member(members, nodes, m, id(r, col), id(r, col + 1), 1, 1, 0, 0, 1, 5);
@@ -100,7 +125,8 @@ void HPBROOF_COUNTS(ModelCounts& c, int& n)
 }
 
 void HPBROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
-                      const int& n, const float& S, const float& C, const float& Lx, const float& Ly)
+                      const int& n, const float& S, const float& C, const float& Lx, const float& Ly,
+                      const int& position, const int& condition)
 {
     const auto id = [&](int i, int j) { return (i - 1) * (n + 1) + j; };
     for (int i = 1; i <= n + 1; ++i)
@@ -109,8 +135,7 @@ void HPBROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vecto
             const float y = -Ly / 2 + float(i + j - 2) * Ly / float(2 * n);
             SET_NODE_RECORD(nodes, id(i, j), x, y, paraboloid_z(x, y, S, C, Lx, Ly), 0, 0, 1, 1.f, 1.f, 1.f, 1);
         }
-    int supports = 0;
-    for (int k : {id(1, 1), id(1, n + 1), id(n + 1, 1), id(n + 1, n + 1)}) support(nodes, k, 1, supports);
+    const int supports = grid_supports(nodes, n + 1, n + 1, position, condition);
     int m = 0;
     for (int i = 1; i <= n + 1; ++i)
         for (int j = 1; j <= n; ++j) lattice_member(members, nodes, m, id(i, j), id(i, j + 1), 1, 1, 0, 0, 1, 5);
@@ -128,13 +153,17 @@ GeneratorResult generate_paraboloid(ModelStore& s, const ParaboloidInput& in)
         HPBROOF_COUNTS(s.counts, nx);
     else
         EPROOF_COUNTS(s.counts, nx, ny);
-    if (!start_generated_model(s, s.counts.n_node, s.counts.n_member, s.counts.n_boundary) ||
+    const int position = std::clamp(in.support_position, 0, 2);
+    const int rows = in.diagonal != 0 ? nx + 1 : ny + 1;
+    if (!start_generated_model(s, s.counts.n_node, s.counts.n_member, grid_support_count(rows, nx + 1, position)) ||
         alloc_grid_arrays(s, 0) != 0)
         return refused(MSG_BAD_BASIC_DATA);
     if (in.diagonal != 0)
-        HPBROOF_GENERATE(s.counts, s.node_array, s.member_array, nx, in.S, in.C, in.Lx, in.Ly);
+        HPBROOF_GENERATE(s.counts, s.node_array, s.member_array, nx, in.S, in.C, in.Lx, in.Ly, position,
+                         in.support_condition);
     else
-        EPROOF_GENERATE(s.counts, s.node_array, s.member_array, nx, ny, in.S, in.C, in.Lx, in.Ly);
+        EPROOF_GENERATE(s.counts, s.node_array, s.member_array, nx, ny, in.S, in.C, in.Lx, in.Ly, position,
+                        in.support_condition);
     return {};
 }
 

@@ -25,25 +25,34 @@ float paraboloid_z(float x, float y, float S, float C, float Lx, float Ly);
 // Square grid with zig-zag diagonals (the elliptic and the first
 // hyperbolic shell are this one pattern). nx is rounded down to even.
 void EPROOF_COUNTS(ModelCounts& c, int& nx, const int& ny);
+// The supports of the boundary radios: `position` 0 every node of the first
+// and the last row, 1 the first and the last node of every row, 2 the four
+// corners; `condition` 0 pin, 1 roller free in X, 2 in Y. Rows run along X
+// (the diagonal grid: along its index j). n_boundary follows the supports set.
 void EPROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
-                     const int& nx, const int& ny, const float& S, const float& C, const float& Lx, const float& Ly);
+                     const int& nx, const int& ny, const float& S, const float& C, const float& Lx, const float& Ly,
+                     const int& position = 2, const int& condition = 0);
 inline void HPROOF_COUNTS(ModelCounts& c, int& nx, const int& ny) { EPROOF_COUNTS(c, nx, ny); }
 inline void HPROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
                             const int& nx, const int& ny, const float& S, const float& C, const float& Lx,
-                            const float& Ly)
+                            const float& Ly, const int& position = 2, const int& condition = 0)
 {
-    EPROOF_GENERATE(c, nodes, members, nx, ny, S, C, Lx, Ly);
+    EPROOF_GENERATE(c, nodes, members, nx, ny, S, C, Lx, Ly, position, condition);
 }
 // Grid turned 45 degrees filling the rhombus on the mid-sides; n rounded
 // down to even.
 void HPBROOF_COUNTS(ModelCounts& c, int& n);
 void HPBROOF_GENERATE(ModelCounts& c, std::vector<NodeRecord>& nodes, std::vector<MemberRecord>& members,
-                      const int& n, const float& S, const float& C, const float& Lx, const float& Ly);
+                      const int& n, const float& S, const float& C, const float& Lx, const float& Ly,
+                      const int& position = 2, const int& condition = 0);
 
 struct ParaboloidInput {
     int diagonal = 0;            // 0 square grid (nx, ny), 1 diagonal grid (n = nx)
     int nx = 0, ny = 0;
     float C = 0, S = 0, Lx = 0, Ly = 0;
+    // The boundary radios; the corners are pinned unless they say otherwise.
+    int support_position = 2;    // 0 first and last rows, 1 ends of every row, 2 corners
+    int support_condition = 0;   // 0 pin, 1 roller free in X, 2 in Y
 };
 GeneratorResult generate_paraboloid(ModelStore& s, const ParaboloidInput& in);
 

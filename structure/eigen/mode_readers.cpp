@@ -31,8 +31,9 @@ bool lines_of(const ResultCase& c, int kind, std::vector<std::string>& lines)
     return true;
 }
 
-// omeg_d: the mode count of line 1 and the rows of the last table.
-bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows)
+// omeg_d: the mode count of line 1 and the rows of the last table, with
+// that table's node count when asked.
+bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int32_t* last_nodes = nullptr)
 {
     std::vector<std::string> lines;
     if (!lines_of(c, RESULT_OMEG_D, lines) || lines.empty()) return false;
@@ -42,8 +43,9 @@ bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows)
     std::size_t at = 0;
     bool any = false;
     while (at < lines.size()) {
-        int32_t n = 0;
-        if (!recio::try_read_string(lines[at], "(I6)", n).ok() || n < 0) break;
+        int32_t n = 0, nodes = 0;
+        if (!recio::try_read_string(lines[at], "(2I6)", n, nodes).ok() || n < 0) break;
+        if (last_nodes) *last_nodes = nodes;
         std::vector<OmegRow> table;
         for (std::size_t i = at + 2; i < at + 2 + std::size_t(n) && i < lines.size(); ++i) {
             OmegRow r;
@@ -68,6 +70,23 @@ void READ_MODE_COUNT(const ResultCase& c, int& count)
     int32_t m = 0;
     if (recio::try_read(UNIT, "(I6)", m).ok()) count = m;
     recio::try_close(UNIT);
+}
+
+void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nodes, int& status)
+{
+    status = -1;
+    std::vector<std::string> lines;
+    if (!lines_of(c, RESULT_OMEG_D, lines) || lines.empty()) return;
+    int32_t m = 0, k = 0;
+    if (!recio::try_read_string(lines[0], "(2I6)", m, k).ok()) return;
+    int count = 0;
+    int32_t last = k;
+    std::vector<OmegRow> rows;
+    read_omeg(c, count, rows, &last);
+    modes = m;
+    nodes = k;
+    last_nodes = last;
+    status = 0;
 }
 
 void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,

@@ -116,6 +116,12 @@ void NORMALISE_MODES(Mat1<double> vectors, const int& n, const int& nmode);
 // -1 when the file is not available or not readable.
 void READ_MODE_COUNT(const ResultCase& c, int& count);
 
+// READ_MODE_COUNTS  The mode and node counts of omeg_d's first line, and
+// the node count of its last table (the one READ_MODE_SHAPE reads the
+// frequencies from). status out 0 read; -1 the file is not available or its
+// first line does not read (the counts are then untouched).
+void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nodes, int& status);
+
 // READ_MODE_TABLE  The first mode_count rows into five blocks of mode_count
 // reals (block b, mode i at (b − 1)·mode_count + i − 1):
 //   participation 0: f = ω/6.283185, T, h in blocks 1 to 3;

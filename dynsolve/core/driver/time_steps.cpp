@@ -476,12 +476,13 @@ void step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     const Vec1<const int32_t> flags = RESULT_SLOT.opened.view();
     const Vec1<const int32_t> units = RESULT_SLOT.unit.view();
     WRITE_MEMBER_STEP_RECORDS(Member_data, Element_data, p.memb, flags, units, K, S_COMP_MODEL);
-    WRITE_STBM_D(Chain_tables, Member_data, Element_data, D.STBM_D_HEADER, flags, units, K);
-    WRITE_FIBRE_RESULTS(Chain_tables, Member_data, Element_data, p.memb, flags, units, K, Control.IRC_CONC_OUT_ST);
+    const SectionTables tables{Chain_tables, HINGE_SECTIONS};
+    WRITE_STBM_D(tables, Member_data, Element_data, D.STBM_D_HEADER, flags, units, K);
+    WRITE_FIBRE_RESULTS(tables, Member_data, Element_data, p.memb, flags, units, K, Control.IRC_CONC_OUT_ST,
+                        Control.IRC_BANE_OUT);
     const int step_records = 1;
-    const SectionDeformations sections = [](int32_t m) {
-        const MemberData& md = Member_data(m);
-        return member_section_deformations(Chain_tables, md, Element_data(md.nm_element));
+    const SectionDeformations sections = [&tables](int32_t m) {
+        return member_section_deformations(tables, Member_data, Element_data, m);
     };
     WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
                  c(Run.disp_new), c(Run.MEMBER_END_AXES), sections);

@@ -28,16 +28,18 @@ namespace dynview_test {
 using namespace dynview;
 namespace fs = std::filesystem;
 
-// Runs a solver of the suite on the case of `dir` for analysis `code`, as
-// scripts/run-example does: the hand-off file in the case folder, which is
-// the solver's working folder and TMP.
-inline void run_solver(const fs::path& dir, const char* program, int code)
+// Runs a program of the suite on the case of `dir` (its case control file
+// `ctl`) for analysis `code`, as scripts/run-example does: the hand-off file
+// in the case folder, which is the program's working folder and TMP;
+// `settings` (NAME=value words) go into its environment.
+inline void run_solver(const fs::path& dir, const char* program, int code, const char* ctl = "frame3.ctl",
+                       const std::string& settings = {})
 {
     char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3.ctl").string().c_str());
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / ctl).string().c_str());
     testkit::write_file(dir / "vardosys.xxx", handoff);
     const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
-                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
+                                "' " + settings + " '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << program;
 }
 

@@ -157,6 +157,9 @@ enum ViewMessage : int {
 // Posted to the main frame when the outside section tool has ended, so that
 // the special sections are read back from its file.
 inline constexpr int WM_SECTION_TOOL_ENDED = ui::user_message + 20;
+// Posted by the fourth start-up window's first paint to itself: the
+// new-model command runs once that paint is over, not inside it.
+inline constexpr int WM_START_NEW_MODEL = ui::user_message + 21;
 
 // The rotation timer of the perspective window.
 inline constexpr int ROTATION_TIMER = 1;

@@ -10,6 +10,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/toolbar_icons.h"
 #include "platform/ui/qtext.h"
 
 namespace mw::app {
@@ -77,6 +78,7 @@ void SettingPanelBar::show_edit_mode(int code)
 FrameBars::FrameBars(Program& p) : p_(p)
 {
     ui::MainFrame& frame = *p.frame;
+    apply_toolbar_pictures(frame);
     // The member setting toolbar: its buttons leave the window toolbar for a
     // bar of their own on the left.
     members_ = new QToolBar(ui::to_q(ui::pick("部材", "Members")), &frame);

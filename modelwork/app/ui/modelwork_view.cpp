@@ -3,9 +3,11 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
+#include "modelwork/app/ui/new_model_command.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/print_model.h"
 #include "modelwork/app/ui/setting_dialogs.h"
+#include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/store_commands.h"
 #include "modelwork/app/ui/solid/gl_draw_data_commands.h"
 #include "modelwork/app/ui/solid/joint_display_dialog.h"
@@ -95,6 +97,8 @@ bool ModelworkView::set_perspective()
 {
     if (!register_as(WINDOW_PERSPECTIVE)) return false;
     perspective_defaults(v_, p_);
+    // A case that names no view direction is fitted to the window.
+    fit_perspective_on_target(v_, p_.display.ViewEye, *p_.store, width(), height());
     load_gl_colors(p_.model_case, solid_.settings);
     return true;
 }
@@ -159,8 +163,8 @@ void ModelworkView::on_draw(ui::DC& dc)
             v_.GridLineDisplay = 1;
             v_.ShowGridNodes = 1;
         }
-        // Once the four stand, the model set-up runs once.
-        if (++p_.startup_painted == 4) route(ID_NEW_MODEL);
+        // Once the four stand, the model set-up runs once, after this paint.
+        if (++p_.startup_painted == 4) ui::post_message(handle(), WM_START_NEW_MODEL);
     } else if (window_type() == WINDOW_NONE) {
         return;
     }
@@ -223,6 +227,7 @@ void ModelworkView::wire_commands()
     wire_display_commands();
     wire_setting_commands();
     wire_store_commands(*this, p_);
+    wire_control_commands(*this, p_);
 }
 
 void ModelworkView::wire_display_commands()
@@ -360,13 +365,7 @@ void ModelworkView::wire_setting_commands()
         for (int m = 1; m <= st.counts.n_member; ++m)
             if (st.member(m).state != -1) member_geometry(st, m);
     });
-    c.on(ID_NEW_MODEL, [this] {
-        // The start screen hosts the catalogues; the reference database
-        // stands in for it, so it is only marked shown. The set-up of a new
-        // model goes through the generators' dialogs, which a case that
-        // holds its model (state 3) never opens.
-        p_.start_screen_shown = true;
-    });
+    c.on(ID_NEW_MODEL, [this] { run_new_model_command(*this, p_); });
 }
 
 void ModelworkView::run_section_tool()
@@ -440,6 +439,10 @@ void ModelworkView::wire_messages()
         if (CheckViewSlot(p_.views, int(l) - 1, ui::is_window) && !minimised())
             if (const int id = display_command_of(type)) commands().run(id);
         return 1;
+    });
+    on_message(WM_START_NEW_MODEL, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
+        route(ID_NEW_MODEL);
+        return 0;
     });
     on_message(WM_SOLID_SETTINGS_REDRAW, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         if (solid_.solid_display_on && solid_window_)

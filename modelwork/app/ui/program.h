@@ -9,6 +9,7 @@
 #include "modelwork/app/logic/program_state.h"
 #include "modelwork/app/logic/view_registry.h"
 #include "modelwork/app/ui/frame_bars.h"
+#include "modelwork/generators/new_model.h"
 #include "modelwork/store/struct_csv.h"
 #include "platform/ui/frame.h"
 
@@ -23,6 +24,9 @@ struct Program : ProgramState {
     // The external structure read from its CSV file, until it is joined or
     // cleared.
     ExternalStructure external;
+    // The grid-line dialog of a new frame or a roof's lower structure, once
+    // the program has one; empty, a new grid stands as allocated.
+    GridLineStep grid_lines;
 
     // Sends a view message to a window and waits until it is handled.
     Sender sender() const;

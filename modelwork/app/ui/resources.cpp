@@ -318,7 +318,14 @@ std::span<const int> frame_toolbar()
     }();
     return ids;
 }
-std::span<const ui::CommandIcon> toolbar_icons() { return {}; }
+// The buttons that show the window layer's own pictures; Modelwork paints
+// the others (toolbar_icons.h).
+const ui::CommandIcon LAYER_ICONS[] = {
+    {ID_MAGNIFICATIONS, ui::Icon::magnification},
+    {ID_SOLID_OR_OBLIQUE, ui::Icon::toggle_solid},
+    {ID_ROTATION, ui::Icon::rotate_all},
+};
+std::span<const ui::CommandIcon> toolbar_icons() { return LAYER_ICONS; }
 std::span<const ui::CommandText> prompts() { return PROMPTS; }
 std::span<const ui::Accelerator> accelerators() { return ACCELERATORS; }
 

@@ -2,13 +2,54 @@
 #include "modelwork/app/ui/screenshots.h"
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/control_commands.h"
+#include "modelwork/app/ui/generators/generator_screenshots.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/sections/section_screenshots.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
+#include "modelwork/generators/dome_generators.h"
+#include "modelwork/generators/new_model.h"
+#include "modelwork/store/view_setup.h"
+#include "modelwork/store/zone_table.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::app {
+
+namespace {
+
+// A new model window showing what `command` displays.
+QWidget* open_model_window(Program& p, ui::MainFrame& frame, int command)
+{
+    ModelworkView* v = p.new_view();
+    frame.activate(v);
+    v->commands().run(command);
+    return v;
+}
+
+// The model of the dome scenarios, made once: a double-layer dome on two
+// storeys, as the wizard builds it.
+void generate_example_dome(Program& p)
+{
+    DomeInput in;
+    in.pattern = DOME_DOUBLE_LAYER;
+    in.ndiv = 4;
+    in.H = 300;
+    in.D = 2000;
+    in.chord = 100;
+    in.lower = 1;
+    in.storeys = 2;
+    in.heights[0] = 400;
+    in.heights[1] = 350;
+    clear_zone_table(*p.store);
+    if (generate_dome(*p.store, in).ok)
+        (void)register_generated_zones(*p.store, zone_pattern_of_shape(SHAPE_DOUBLE_LAYER_DOME));
+    MODEL_CENTRE_FROM_NODES(*p.store, p.perspective.centre_modes, p.rotation_centre);
+    p.display.GridDefined = 1;
+    p.display.FitToGridNodes = 0;
+}
+
+}  // namespace
 
 void add_screenshots(Program& p, ui::MainFrame& frame)
 {
@@ -23,12 +64,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         {"x-elevation", ID_WHOLE_X_ELEVATION},
     };
     for (const Scenario& s : scenarios)
-        ui::screenshot::add(s.name, [&p, &frame, command = s.command] {
-            ModelworkView* v = p.new_view();
-            frame.activate(v);
-            v->commands().run(command);
-            return static_cast<QWidget*>(v);
-        });
+        ui::screenshot::add(s.name, [&p, &frame, command = s.command] { return open_model_window(p, frame, command); });
     ui::screenshot::add("solid", [&p, &frame] {
         // The perspective window with its solid display on (32891).
         ModelworkView* v = p.new_view();
@@ -41,6 +77,12 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
         ModelworkView* v = p.new_view();
         frame.activate(v);
         v->commands().run(ID_WHOLE_PLAN);
+        return ui::screenshot::printed_page(*v);
+    });
+    ui::screenshot::add("perspective-page", [&p, &frame] {
+        ModelworkView* v = p.new_view();
+        frame.activate(v);
+        v->commands().run(ID_PERSPECTIVE);
         return ui::screenshot::printed_page(*v);
     });
     using ui::screenshot::shown;
@@ -65,6 +107,23 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
     secdlg::add_section_dialog_screenshots([&p]() -> const ModelStore& { return *p.store; }, frame);
+    add_control_screenshots(p, frame);
+    add_generator_screenshots(*p.store, frame);
+    // Last, since they replace the case's model: the example dome in the
+    // four windows.
+    static constexpr Scenario dome_windows[] = {
+        {"dome-perspective", ID_PERSPECTIVE},
+        {"dome-plan", ID_WHOLE_PLAN},
+        {"dome-y-elevation", ID_WHOLE_Y_ELEVATION},
+        {"dome-x-elevation", ID_WHOLE_X_ELEVATION},
+    };
+    for (const Scenario& s : dome_windows)
+        ui::screenshot::add(s.name, [&p, &frame, command = s.command] {
+            static bool generated = false;
+            if (!generated) generate_example_dome(p);
+            generated = true;
+            return open_model_window(p, frame, command);
+        });
 }
 
 }  // namespace mw::app

@@ -34,6 +34,27 @@ TEST(FrameSize, PlaneAndSolidFramesWriteTheGridBlock)
     EXPECT_EQ(counts.n_x_line, 0);
 }
 
+TEST(NewModelAction, ByStateAndByWhatTheCaseHolds)
+{
+    struct Case { int state, nodes, members; mw::NewModelAction action; };
+    const Case cases[] = {
+        {0, 0, 0, mw::NEW_MODEL_TITLE_AND_WIZARD},
+        {0, 12, 20, mw::NEW_MODEL_NOTHING},   // read without its information file: a loaded model
+        {0, 0, 3, mw::NEW_MODEL_NOTHING},
+        {1, 0, 0, mw::NEW_MODEL_WIZARD},
+        {2, 40, 60, mw::NEW_MODEL_REGISTRATION},
+        {3, 40, 60, mw::NEW_MODEL_NOTHING},
+        {3, 0, 0, mw::NEW_MODEL_NOTHING},
+    };
+    for (const Case& c : cases) {
+        mw::ModelCounts counts;
+        counts.model_state = c.state;
+        counts.n_node = c.nodes;
+        counts.n_member = c.members;
+        EXPECT_EQ(mw::new_model_action(counts), c.action) << c.state << " " << c.nodes << " " << c.members;
+    }
+}
+
 TEST(GeneratedZones, DomeOnALowerStructureAndRoofsAlone)
 {
     // A parallel lamella on two storeys: levels 1..2 kind 3, level 3 kind -1.

@@ -87,6 +87,34 @@ TEST(ParaboloidShell, OddCountsAndDiagonalGrid)
     EXPECT_NEAR(s.node(9).y, 400, 1e-3);
 }
 
+TEST(ParaboloidShell, BoundaryRadiosChooseTheSupportsAndTheirCondition)
+{
+    // nx 4, ny 2: rows of 5 nodes (1-5, 6-10, 11-15); the diagonal grid n 2:
+    // rows of 3 (1-3, 4-6, 7-9).
+    struct Case { int diagonal, position, condition; std::vector<int> supports; int u, v, w; };
+    const Case cases[] = {
+        {0, 0, 0, {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}, -1, -1, -1},
+        {0, 1, 1, {1, 5, 6, 10, 11, 15}, 0, -1, -1},     // roller free in X
+        {0, 2, 2, {1, 5, 11, 15}, -1, 0, -1},            // roller free in Y
+        {1, 0, 0, {1, 2, 3, 7, 8, 9}, -1, -1, -1},
+        {1, 1, 2, {1, 3, 4, 6, 7, 9}, -1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.diagonal << " " << c.position << " " << c.condition);
+        mw::ParaboloidInput in{c.diagonal, c.diagonal != 0 ? 2 : 4, 2, 300, 100, 1000, 800};
+        in.support_position = c.position;
+        in.support_condition = c.condition;
+        mw::ModelStore s = fresh_store();
+        ASSERT_TRUE(mw::generate_paraboloid(s, in).ok);
+        EXPECT_EQ(supported_nodes(s), c.supports);
+        EXPECT_EQ(s.counts.n_boundary, int(c.supports.size()));
+        const mw::NodeRecord& n = s.node(c.supports.front());
+        EXPECT_EQ(n.fixity[0], c.u);
+        EXPECT_EQ(n.fixity[1], c.v);
+        EXPECT_EQ(n.fixity[2], c.w);
+    }
+}
+
 TEST(ParaboloidShell, SizesThatWouldDivideByZeroAreRefused)
 {
     const mw::ParaboloidInput bad[] = {

@@ -6,10 +6,14 @@
 // (elementary beam theory) and ε = σ / E, its deformation values the
 // curvature M / (E I). stbm_d, ave_d and Stra_D hold a step group for every
 // stored step, not only the first, and dibm_d the two section records a
-// step that its header announces.
+// step that its header announces. The same column as a two-hinge member
+// writes its hinges' forces and deformations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +33,23 @@ constexpr double AREA = 100.0, C = 3.75, FIBRE_AREA = 6.25;
 double first_coord(int j) { return -3.75 + 2.5 * (j / 4); }
 double second_coord(int j) { return -3.75 + 2.5 * (j % 4); }
 
+// The reals of an stsp_d record: N, My, -Mz and four more after the
+// record's leading state word.
+std::vector<float> stsp_reals(const std::string& record)
+{
+    std::vector<float> v = floats_of(record);
+    EXPECT_EQ(v.size(), 8u);
+    v.erase(v.begin());
+    return v;
+}
+
 // The section forces of member 1 at fraction x of its length, from the two
 // records of stored step s of stsp_d (N, My, -Mz at the i end, then the j
 // end): the moments run straight between the ends.
 struct SectionForce { double N, My, Mz; };
 SectionForce force_at(const std::vector<std::string>& stsp, int s, double x)
 {
-    const std::vector<float> i = floats_of(stsp[std::size_t(2 * s)]), j = floats_of(stsp[std::size_t(2 * s + 1)]);
+    const std::vector<float> i = stsp_reals(stsp[std::size_t(2 * s)]), j = stsp_reals(stsp[std::size_t(2 * s + 1)]);
     return {i[0] + (j[0] - i[0]) * x, i[1] + (j[1] - i[1]) * x, -(i[2] + (j[2] - i[2]) * x)};
 }
 constexpr double SECTION_AT[2] = {0.015, 0.985};
@@ -190,6 +204,79 @@ TEST_F(FibreResults, EveryStoredStepHoldsTheFibresOfTheBeamsOwnForces)
             ASSERT_EQ(b.size(), std::size_t(3 + FIBRES));
             for (int i = 0; i < 3; ++i) EXPECT_EQ(d[std::size_t(i)], b[std::size_t(i)]);
         }
+}
+
+// The column as a two-hinge member (element type 16, member type 31): a
+// hinge of N, My, Mz at each end, stiff and far from its full-plastic
+// values, so it stays elastic; the hinge output switch on. Each hinge
+// carries the forces of its end, and its deformation is its force over its
+// stiffness.
+constexpr double K_HINGE[3] = {1.0e7, 1.0e9, 1.0e9};   // N, My, Mz
+
+std::string hinge_section()
+{
+    std::ostringstream s;
+    s << "1\n1 3 99";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n";
+    for (int c = 0; c < 3; ++c) s << c + 1 << " 12 " << K_HINGE[c] << " 0 0 1e12 0 0 0 0 0\n";
+    return s.str();
+}
+
+TEST_F(FibreResults, HingeGroupsHoldTheHingesForcesAndDeformations)
+{
+    reset_all();
+    dir = scratch() / "hinges";
+    fs::create_directories(dir);
+    Controls c;
+    c.analysis = 9;
+    c.steps = STEPS;
+    c.IWSTP = IWSTP;
+    Frame frame = fibre_column(11);
+    const std::size_t element = frame.structure.find("\n11 ");
+    ASSERT_NE(element, std::string::npos);
+    frame.structure.replace(element + 1, 2, "31");
+    const CaseFolder f = write_case(dir, frame, c, false, hinge_section());
+    std::vector<int32_t> out(22, 0);
+    out[0] = IWSTP;
+    out[18] = 1;   // IRC_BANE_OUT
+    write_control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});
+    Window w;
+    w.setup(f, c.analysis);
+    ASSERT_EQ(w.error, 0);
+    w.run(5);
+    ASSERT_EQ(w.error, 0);
+
+    const auto stsp = records_of(dir / "stsp_d.dat");
+    ASSERT_EQ(stsp.size(), std::size_t(2 * STORED));
+    const auto ave = records_of(dir / "ave_d.dat"), stra = records_of(dir / "Stra_D.dat");
+    const auto dibm = records_of(dir / "dibm_d.dat");
+    // Headers: no concrete, the spring groups (10); dibm_d's code 2.1.
+    ASSERT_EQ(ave.size(), std::size_t(1 + 6 * STORED));
+    ASSERT_EQ(stra.size(), ave.size());
+    int32_t code = -1;
+    std::memcpy(&code, ave[0].data(), 4);
+    EXPECT_EQ(code, 10);
+    ASSERT_EQ(dibm.size(), std::size_t(1 + 2 * STORED));
+    EXPECT_FLOAT_EQ(floats_of(dibm[0])[0], 2.1f);
+    double moment = 0.0;
+    for (int s = 0; s < STORED; ++s)
+        for (int end = 0; end < 2; ++end) {
+            SCOPED_TRACE(testing::Message() << "stored step " << s << " hinge " << end + 1);
+            const std::vector<float> r = stsp_reals(stsp[std::size_t(2 * s + end)]);
+            const double force[3] = {r[0], r[1], -r[2]};
+            const std::vector<float> d = floats_of(dibm[std::size_t(1 + 2 * s + end)]);
+            ASSERT_EQ(d.size(), 3u);
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t at = std::size_t(1 + 6 * s + 3 * end + k);
+                const double hinge = floats_of(ave[at])[0], deformation = floats_of(stra[at])[0];
+                EXPECT_NEAR(hinge, force[k], 1e-5 * std::abs(force[k]) + 1e-6) << k;
+                EXPECT_NEAR(deformation, force[k] / K_HINGE[k], 1e-5 * std::abs(force[k] / K_HINGE[k]) + 1e-15) << k;
+                EXPECT_EQ(d[std::size_t(k)], float(deformation)) << k;
+            }
+            moment = std::max(moment, std::hypot(force[1], force[2]));
+        }
+    EXPECT_GT(moment, 50.0);   // the hinges bend
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -200,6 +201,78 @@ TEST_F(DriverHingeBrace, BracedPortalRunsToTheEndWithTheEnergyBalanceClosing)
             EXPECT_GT(lines.back()[3], cs.kept * largest_input);
         }
     }
+}
+
+// The fibre brace (type 18), elastic (yield stress far above its forces),
+// on the stress-output list, under geometric terms: its bow bends it. Its
+// section in stbm_d holds, at every stored step, stresses that sum to the
+// brace's axial force in stsp_d (a state word, then N first), each fibre
+// E (ε0 + φy z - φz y) of the section's own deformation values, the
+// strain ε0 = N / EA; dibm_d holds the same three values.
+TEST_F(DriverHingeBrace, FibreBraceSectionHoldsItsAxialForce)
+{
+    reset_all();
+    Controls c;
+    c.analysis = 10;
+    c.steps = 96;   // one cycle of the ground motion
+    c.ground = 20.0f;
+    c.IWSTP = 4;
+    constexpr int STORED = 24;
+    const fs::path dir = scratch() / "fibre-brace";
+    std::string sections = "1\n" + fibre_brace_section(1);
+    const std::string weak = " 20500 205 10 7880 ";
+    for (std::size_t at = sections.find(weak); at != std::string::npos; at = sections.find(weak, at))
+        sections.replace(at, weak.size(), " 20500 205 1e6 7880 ");
+    const CaseFolder f = write_brace_case(dir, c, sections, 13);
+    std::vector<int32_t> out(22, 0);
+    out[0] = c.IWSTP;
+    out[1] = 4;   // stress-output list: the brace
+    write_control_data(dir / "doutcl.dat", out, {0.0f, c.collapse});
+    Window w;
+    w.setup(f, c.analysis);
+    ASSERT_EQ(w.error, 0);
+    w.run(32);
+    ASSERT_EQ(w.error, 0);
+
+    const auto stsp = records_of(dir / "stsp_d.dat");
+    constexpr int STSP_PER_STEP = 3 * 2 + 3;   // the brace writes a third record
+    ASSERT_EQ(stsp.size(), std::size_t(STORED * STSP_PER_STEP));
+    const auto stbm = records_of(dir / "stbm_d.dat");
+    ASSERT_EQ(stbm.size(), std::size_t(6 + 2 * STORED));
+    const auto dibm = records_of(dir / "dibm_d.dat");
+    ASSERT_EQ(dibm.size(), std::size_t(4 + STORED));
+    EXPECT_FLOAT_EQ(floats_of(dibm[3])[0], 1.1f);
+    const double a = std::sqrt(50.0 / 20.0), E = 20500.0, A = 20.0;
+    double largest = 0.0, bending = 0.0;
+    for (int s = 0; s < STORED; ++s) {
+        SCOPED_TRACE(testing::Message() << "stored step " << s);
+        int32_t state = -1;
+        std::memcpy(&state, stsp[std::size_t(s * STSP_PER_STEP + 6)].data(), 4);
+        const double N = floats_of(stsp[std::size_t(s * STSP_PER_STEP + 6)])[1];
+        const std::vector<float> sigma = floats_of(stbm[std::size_t(6 + 2 * s)]);
+        const std::vector<float> b = floats_of(stbm[std::size_t(6 + 2 * s + 1)]);
+        const std::vector<float> d = floats_of(dibm[std::size_t(4 + s)]);
+        ASSERT_EQ(sigma.size(), 4u);
+        ASSERT_EQ(b.size(), 7u);
+        ASSERT_EQ(d.size(), 3u);
+        double sum = 0.0;
+        int n = 0;
+        for (const double y : {-a, a})
+            for (const double z : {-a, a}) {
+                const double expected = E * (b[0] + b[1] * z - b[2] * y);
+                EXPECT_NEAR(sigma[std::size_t(n)], expected, 1e-5 * std::abs(N) / A + 1e-6) << n;
+                EXPECT_NEAR(b[std::size_t(3 + n)], sigma[std::size_t(n)] / E, 1e-5 * std::abs(N) / (A * E) + 1e-12);
+                sum += 5.0 * sigma[std::size_t(n)];
+                bending = std::max(bending, std::abs(E * (b[1] * z - b[2] * y)));
+                ++n;
+            }
+        EXPECT_NEAR(sum, N, 1e-4 * std::abs(N) + 1e-4);
+        EXPECT_NEAR(b[0], N / (E * A), 1e-4 * std::abs(N) / (E * A) + 1e-12);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(d[std::size_t(k)], b[std::size_t(k)]) << k;
+        largest = std::max(largest, std::abs(N));
+    }
+    EXPECT_GT(largest, 1.0);     // the brace works
+    EXPECT_GT(bending, 1e-6);    // and bends on its bow
 }
 
 TEST_F(DriverHingeBrace, BracesTheSetUpRefuses)

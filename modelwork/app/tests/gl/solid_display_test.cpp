@@ -3,7 +3,11 @@
 // and switching it off shows the line drawing again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+
+#include <QColor>
+#include <QImage>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
@@ -41,6 +45,47 @@ TEST_F(SolidDisplay, TheCommandPutsTheSolidPictureOverThePerspective)
     frame->run_command(ID_SOLID_OR_OBLIQUE);
     EXPECT_FALSE(v->surface_shown());
     EXPECT_FALSE(v->solid().solid_display_on);
+}
+
+bool background(const QColor& c, const QColor& bg)
+{
+    return std::abs(c.red() - bg.red()) <= 2 && std::abs(c.green() - bg.green()) <= 2 &&
+           std::abs(c.blue() - bg.blue()) <= 2;
+}
+
+// frame3's solid picture: the whole model inside the window, every pixel of
+// its border the background, and the model no dot (at least a fifth of the
+// window both ways).
+TEST_F(SolidDisplay, TheExamplesSolidPictureTouchesNoEdge)
+{
+    if (!have_display()) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    frame->resize(800, 600);
+    frame->show();
+    ModelworkView* v = program.new_view();
+    frame->activate(v);
+    frame->run_command(ID_PERSPECTIVE);
+    frame->run_command(ID_SOLID_OR_OBLIQUE);
+    ASSERT_NE(v->solid_window(), nullptr);
+    ASSERT_TRUE(ui_test::pump_until([&] { return v->solid_window()->frames() > 0; }));
+    ui_test::pump_for(100);
+    const QImage shot = v->solid_window()->read_frame();
+    ASSERT_GT(shot.width(), 100);
+    ASSERT_GT(shot.height(), 100);
+    const QColor bg = shot.pixelColor(0, 0);
+    int left = shot.width(), right = -1, top = shot.height(), bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            if (background(shot.pixelColor(x, y), bg)) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_GT(left, 0);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(right, shot.width() - 1);
+    EXPECT_LT(bottom, shot.height() - 1);
+    EXPECT_GE(right - left, shot.width() / 5);
+    EXPECT_GE(bottom - top, shot.height() / 5);
 }
 
 // In a plane window the same command turns the oblique display instead.

@@ -4,10 +4,13 @@
 // number, every question answered by the scripted asker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QIcon>
 #include <QImage>
 
 #include "modelwork/app/logic/commands.h"
@@ -15,8 +18,10 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
+#include "modelwork/app/ui/toolbar_icons.h"
 #include "platform/recio/recio.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -72,7 +77,8 @@ TEST_F(ModelworkProgram, FirstFourPaintsMakePerspectivePlanAndElevations)
         EXPECT_EQ(v[std::size_t(k)]->settings().ShowGridNodes, k == 0 ? 0 : 1);
     }
     EXPECT_EQ(program.startup_painted, 4);
-    EXPECT_TRUE(program.start_screen_shown);   // the model set-up ran once the four stood
+    // The model set-up runs once the four stand, after the last first paint.
+    EXPECT_TRUE(ui_test::pump_until([this] { return program.start_screen_shown; }));
     // A fifth window gets no kind from its paint and draws nothing.
     ModelworkView* fifth = program.new_view();
     paint(fifth);
@@ -270,6 +276,75 @@ TEST_F(ModelworkProgram, AWindowPrintsOnePage)
     ui::PrintableView doc(*v[1]);
     EXPECT_EQ(ui::print_to_pdf(doc, pdf.string()), 1);
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// frame3 names no view direction (eye and target both at the origin): its
+// perspective window is fitted, so the members drawn at the nodes' window
+// points stay inside the window and cover at least 40 % of it both ways,
+// not the dot the projection with the eye on the target would draw.
+TEST_F(ModelworkProgram, TheExamplesPerspectiveFillsTheWindow)
+{
+    ModelworkView* v = start()[0];
+    ASSERT_EQ(v->window_type(), WINDOW_PERSPECTIVE);
+    paint(v);   // the nodes' window points are those of the window painted last
+    const int w = v->width(), h = v->height();
+    ASSERT_GT(w, 50);
+    ASSERT_GT(h, 50);
+    const mw::ModelStore& s = *program.store;
+    float left = float(w), right = 0, top = float(h), bottom = 0;
+    int drawn = 0;
+    for (int m = 1; m <= s.counts.n_member; ++m) {
+        const mw::MemberRecord& r = s.member(m);
+        if (r.state < 1 || r.state > 3) continue;   // the marks the wire frame draws
+        for (int n : {r.i_node, r.j_node}) {
+            const mw::NodeRecord& node = s.node(n);
+            EXPECT_GE(node.window_x, 0.0f) << "member " << m;
+            EXPECT_LE(node.window_x, float(w)) << "member " << m;
+            EXPECT_GE(node.window_y, 0.0f) << "member " << m;
+            EXPECT_LE(node.window_y, float(h)) << "member " << m;
+            left = std::min(left, node.window_x), right = std::max(right, node.window_x);
+            top = std::min(top, node.window_y), bottom = std::max(bottom, node.window_y);
+        }
+        ++drawn;
+    }
+    ASSERT_GT(drawn, 0);
+    EXPECT_GE(right - left, 0.4f * float(w));
+    EXPECT_GE(bottom - top, 0.4f * float(h));
+}
+
+}  // namespace
+
+namespace {
+
+// Every toolbar button shows a picture: the layer's for the standard
+// commands and the three of its set Modelwork names, Modelwork's own for
+// the rest (none left to the frame's lettered fallback), and no two
+// buttons look alike.
+TEST_F(ModelworkProgram, EveryToolbarButtonHasAPictureOfItsOwn)
+{
+    std::vector<std::pair<int, QImage>> seen;
+    for (int id : frame_toolbar()) {
+        if (id == 0) continue;
+        SCOPED_TRACE(testing::Message() << "command " << id);
+        QAction* a = frame->action(id);
+        ASSERT_NE(a, nullptr);
+        const QImage shown = a->icon().pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+        const ui::Icon layer = ui::icon_for(toolbar_icons(), id);
+        const QImage want = layer != ui::Icon::none ? ui::icon_image(layer, 22) : toolbar_picture(id, 22);
+        ASSERT_FALSE(want.isNull()) << "no picture";
+        EXPECT_EQ(shown, want.convertToFormat(QImage::Format_ARGB32));
+        int inked = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x) inked += qAlpha(shown.pixel(x, y)) > 0;
+        EXPECT_GT(inked, 20) << "an empty picture";
+        for (const auto& [other, picture] : seen) EXPECT_NE(picture, shown) << "looks like command " << other;
+        seen.emplace_back(id, shown);
+    }
+    EXPECT_EQ(ui::icon_for(toolbar_icons(), ID_ROTATION), ui::Icon::rotate_all);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ void SolidWindow::refit()
         const std::array<float, 3> centre{cam.startup_centre[0], cam.startup_centre[1], cam.startup_centre[2]};
         VIEW_EXTENT(scale, *inputs_.store, centre, 1.0f / cam.perspective_scale);
     }
-    inputs_.state->solid_scale = scale;
+    // One scene unit is the model's largest offset, which would overfill
+    // the 40-degree view; the kit's margin keeps it inside, turned any way.
+    inputs_.state->solid_scale = appkit::gl_solid_fit(scale, aspect_);
 }
 
 void SolidWindow::gl_resize(int width, int height)

@@ -12,7 +12,8 @@
 //   auto* w = new SolidWindow(in); view->set_surface(w);
 //   w->refit();  w->update();             // after a paint that refits
 // The fit puts the largest offset of the grid nodes (or else the nodes)
-// from the start-up rotation centre at one scene unit, at each resize and
+// from the start-up rotation centre at one scene unit, less the kit's
+// margin for the window's aspect (appkit::gl_solid_fit), at each resize and
 // each refit(); between fits a change of the perspective scale scales the
 // picture by its ratio. While the member viewer is open, set_live() hands
 // the window the source of the viewer's working settings.

@@ -2,6 +2,7 @@
 // orthonormal, the eye straight above, on the -x side or on the target,
 // and projected pixels against the closed form of a point on the axes.
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,106 @@ TEST(ViewRotationGl, NegatesEveryAngle)
     const float want[3][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(r[i][j], want[i][j], 1e-6) << i << "," << j;
+}
+
+}  // namespace
+
+namespace {
+
+// A store of the given node points; nodes marked deleted carry state -1.
+ModelStore nodes_at(std::initializer_list<std::array<float, 4>> points)
+{
+    ModelStore s;
+    for (const auto& p : points) {
+        NodeRecord n;
+        n.x = p[0], n.y = p[1], n.z = p[2];
+        n.state = int(p[3]);
+        s.node_array.push_back(n);
+    }
+    s.counts.n_node = int(s.node_array.size());
+    return s;
+}
+
+// The eye on the target (a case without a view direction): the box of the
+// live nodes 0..1000 x 0..600 x 0..350 (a deleted node far out does not
+// count) in a 400 x 300 window. Worked in double: centre (500, 300, 175),
+// half side r = 500, eye = centre + 20 r (0.6, 0.7, 0.4), scale
+// D = 0.45 x 300 / (sqrt 3 x 500); the corner (1000, 600, 350) projected
+// through R = Rx(e) Rz(az + pi/2) with az = pi/2 - atan(dx/dy) and
+// e = atan(dz / hypot(dx, dy)) of eye - target.
+TEST(PerspectiveFit, AnEyeOnTheTargetIsFittedToTheBoxOfTheLiveNodes)
+{
+    ModelStore s = nodes_at({{0, 0, 0, 0}, {1000, 0, 0, 1}, {1000, 600, 0, 0}, {0, 600, 350, 0},
+                             {1000, 600, 350, 0}, {9000, 9000, 9000, -1}});
+    ModelView v;
+    v.PerspectiveScale = 0.3f;   // frame3's start-up scale
+    Point3 eye{};
+    ASSERT_TRUE(fit_perspective_on_target(v, eye, s, 400, 300));
+
+    const double c[3] = {500, 300, 175}, r = 500, far = 20 * r;
+    const double e[3] = {c[0] + 0.6 * far, c[1] + 0.7 * far, c[2] + 0.4 * far};
+    const double D = 0.45 * 300 / (std::sqrt(3.0) * r);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(eye[std::size_t(k)], e[k], 1e-2);
+        EXPECT_NEAR(v.ViewTarget[std::size_t(k)], c[k], 1e-3);
+        EXPECT_NEAR(v.RotationCentre[std::size_t(k)], c[k], 1e-3);
+    }
+    EXPECT_NEAR(v.PerspectiveScale, D, 1e-6);
+
+    const double dx = e[0] - c[0], dy = e[1] - c[1], dz = e[2] - c[2];
+    const double dist = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double az = std::numbers::pi / 2 - std::atan(dx / dy), el = std::atan(dz / std::hypot(dx, dy));
+    const double th = az + std::numbers::pi / 2;
+    const double z0[3] = {std::cos(th), -std::sin(th), 0}, z1[3] = {std::sin(th), std::cos(th), 0};
+    const double row0[3] = {z0[0], z0[1], z0[2]};
+    const double row1[3] = {std::cos(el) * z1[0], std::cos(el) * z1[1], -std::sin(el)};
+    const double row2[3] = {std::sin(el) * z1[0], std::sin(el) * z1[1], std::cos(el)};
+    const auto hand = [&](const double (&p)[3], double& x, double& y) {
+        const double w[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+        const auto dot = [&w](const double (&a)[3]) { return a[0] * w[0] + a[1] * w[1] + a[2] * w[2]; };
+        const double depth = (dot(row1) + 1) / dist + 1 / D;
+        x = 200 + dot(row0) / depth;
+        y = 150 - dot(row2) / depth;
+    };
+    PROJECT_NODES(s.node_array, s.counts.n_node, v.PerspectiveTransform, DrawRect{0, 400, 0, 300}, 0, 0, {}, 0,
+                  v.RotationCentre);
+    double x = 0, y = 0;
+    hand({1000, 600, 350}, x, y);
+    EXPECT_NEAR(s.node_array[4].window_x, x, 0.05);
+    EXPECT_NEAR(s.node_array[4].window_y, y, 0.05);
+    // Every corner of the box stays inside the window.
+    for (double bx : {0.0, 1000.0})
+        for (double by : {0.0, 600.0})
+            for (double bz : {0.0, 350.0}) {
+                hand({bx, by, bz}, x, y);
+                EXPECT_GT(x, 0.0);
+                EXPECT_LT(x, 400.0);
+                EXPECT_GT(y, 0.0);
+                EXPECT_LT(y, 300.0);
+            }
+}
+
+TEST(PerspectiveFit, ANamedDirectionOrNoModelKeepsTheView)
+{
+    struct Case { const char* what; ModelStore store; Point3 eye; };
+    const Case cases[] = {
+        {"a direction named", nodes_at({{0, 0, 0, 0}, {1000, 600, 350, 0}}), {0, -5000, 0}},
+        {"no node", nodes_at({}), {0, 0, 0}},
+        {"only deleted nodes", nodes_at({{0, 0, 0, -1}, {1000, 0, 0, -1}}), {0, 0, 0}},
+        {"every node at one point", nodes_at({{5, 5, 5, 0}, {5, 5, 5, 0}}), {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelView v;
+        v.PerspectiveScale = 0.3f;
+        v.RotationCentre = {1, 2, 3};
+        Point3 eye = c.eye;
+        EXPECT_FALSE(fit_perspective_on_target(v, eye, c.store, 400, 300));
+        EXPECT_EQ(eye, c.eye);
+        EXPECT_EQ(v.ViewTarget, (Point3{0, 0, 0}));
+        EXPECT_EQ(v.RotationCentre, (Point3{1, 2, 3}));
+        EXPECT_EQ(v.PerspectiveScale, 0.3f);
+    }
 }
 
 }  // namespace

@@ -115,6 +115,35 @@ TEST(PrintModelPage, TitleBlockAndThePlanFramedAtThePrintRatio)
     EXPECT_EQ(view.DrawScale, 20.0f);   // the window keeps its scale
 }
 
+// The logo box is the band-square at the title block's top left corner:
+// (360, 170)-(700, 510) on a 4800 x 6800 page. Its mark (ground line,
+// two columns, beam and two braces) lies inside it, clear of its sides,
+// and spans most of it; no line crosses its sides.
+TEST(PrintPageFrame, TheLogoIsABracedFrameInsideItsBox)
+{
+    for (const ui::Rect page : {ui::Rect{0, 0, 4800, 6800}, ui::Rect{0, 0, 6800, 4800}}) {
+        SCOPED_TRACE(page.right);
+        RecordingCanvas c;
+        const PageLayout p = print_page_frame(c, page, "frame3", "2026/12/19");
+        const int l = p.L, t = p.T, r = p.L + p.band, b = p.T + p.band;
+        const auto inside = [&](int x, int y) { return x > l && x < r && y > t && y < b; };
+        int in = 0, left = r, right = l, top = b, bottom = t, diagonals = 0;
+        for (const Drawn& d : c.of(Drawn::line)) {
+            const bool a = inside(d.x1, d.y1), z = inside(d.x2, d.y2);
+            EXPECT_EQ(a, z) << "a line crosses the logo box: " << d.x1 << "," << d.y1 << " " << d.x2 << "," << d.y2;
+            if (!a || !z) continue;
+            ++in;
+            left = std::min({left, d.x1, d.x2}), right = std::max({right, d.x1, d.x2});
+            top = std::min({top, d.y1, d.y2}), bottom = std::max({bottom, d.y1, d.y2});
+            diagonals += d.x1 != d.x2 && d.y1 != d.y2;
+        }
+        EXPECT_EQ(in, 6);
+        EXPECT_EQ(diagonals, 2);
+        EXPECT_GE(right - left, p.band / 2);
+        EXPECT_GE(bottom - top, p.band / 2);
+    }
+}
+
 TEST(PrintModelPage, ThePerspectiveOnPaperScalesItsSymbolsAndAddsTheZArrows)
 {
     ModelStore store = test::small_frame();

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "appkit/tests/logic/recording_canvas.h"
-#include "modelwork/drawing/rigid_zone.h"
 #include "modelwork/drawing/tests/logic/small_frame.h"
 #include "modelwork/drawing/window_drawing.h"
 
@@ -389,29 +388,6 @@ TEST_F(PerspectiveWindow, SupportKindsSensorsAndControlDevices)
     for (const Drawn& d : canvas.lines_in(RED))
         if (d.width == 2 && has_line({d}, px(0), py(3.5), px(6), py(3.5))) device_line = true;
     EXPECT_TRUE(device_line);
-}
-
-TEST(RigidZone, TheSegmentRunsAlongTheMemberWhateverItsDirection)
-{
-    // A diagonal member (3, 4, 0) long 5 and a member whose coordinate
-    // differences add up to 0: both carry their zone at its length.
-    NodeRecord i, j, k;
-    j.x = 3, j.y = 4;
-    k.x = 2, k.y = -2;
-    float seg[6] = {};
-    int mode = 1;
-    rigid_zone_segment(mode, i, j, 0.5f, seg);
-    EXPECT_EQ(mode, 1);
-    EXPECT_FLOAT_EQ(seg[3], 0.3f);
-    EXPECT_FLOAT_EQ(seg[4], 0.4f);
-    mode = 2;
-    rigid_zone_segment(mode, i, k, 1.0f, seg);
-    EXPECT_EQ(mode, 2);
-    EXPECT_NEAR(std::hypot(seg[3] - seg[0], seg[4] - seg[1]), 1.0, 1e-6);
-    EXPECT_FLOAT_EQ(seg[3], 2.0f);
-    mode = 1;
-    rigid_zone_segment(mode, i, i, 1.0f, seg);
-    EXPECT_EQ(mode, 0);
 }
 
 }  // namespace

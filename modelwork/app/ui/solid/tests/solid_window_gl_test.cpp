@@ -23,14 +23,15 @@ constexpr float UPRIGHT[9] = {0, 0, -1, 0, 1, 0, 1, 0, 0};
 constexpr float ALONG_X[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 // Columns at x = -100 and 100 from z = -100 to 100, a beam along the top,
-// and a free node 400 from the centre that sets the fit: one scene unit is
+// and a free node 160 from the centre that sets the fit: with the kit's
+// margin of 0.4 in a window wider than high, one scene unit is 160 / 0.4 =
 // 400 model units, so the portal spans +-0.25 about the origin.
 mw::ModelStore portal()
 {
     mw::ModelStore s;
     mw::init_growth_steps(s.counts);
     mw::alloc_model_arrays(s, 0);
-    const float xyz[5][3] = {{-100, 0, -100}, {-100, 0, 100}, {100, 0, 100}, {100, 0, -100}, {400, 0, 0}};
+    const float xyz[5][3] = {{-100, 0, -100}, {-100, 0, 100}, {100, 0, 100}, {100, 0, -100}, {160, 0, 0}};
     for (int k = 0; k < 5; ++k) s.node_array[std::size_t(k)].x = xyz[k][0], s.node_array[std::size_t(k)].y = xyz[k][1],
                                 s.node_array[std::size_t(k)].z = xyz[k][2];
     s.counts.n_node = 5;

@@ -35,23 +35,25 @@ TEST(SolidWindowFit, LargestOffsetFromTheStartUpCentreIsOneSceneUnit)
     f.camera.startup_centre = {100, 0, 0};
     mw::SolidWindow w(f.inputs());
     w.refit();
-    EXPECT_FLOAT_EQ(f.state.solid_scale, 0.003f);   // no nodes, no grid nodes
+    // A square window (no resize yet): the kit's margin is 0.4 of the unit fit.
+    constexpr float MARGIN = 0.4f;
+    EXPECT_FLOAT_EQ(f.state.solid_scale, MARGIN * 0.003f);   // no nodes, no grid nodes
     f.node(100, 0, 0);
     w.refit();
     EXPECT_FLOAT_EQ(f.state.solid_scale, 0.0f);     // every point at the centre
     f.node(100, 0, -300);
     f.node(300, 0, 0);
     w.refit();
-    EXPECT_FLOAT_EQ(f.state.solid_scale, (1.0f / 50.0f) / 300.0f);
+    EXPECT_FLOAT_EQ(f.state.solid_scale, MARGIN * (1.0f / 50.0f) / 300.0f);
 
-    // s = solid_scale x PerspectiveScale: 1 / d right after the fit, twice
+    // s = solid_scale x PerspectiveScale: 0.4 / d right after the fit, twice
     // that when a drag doubles the scale before the next fit.
     const mw::SolidDrawSettings settings = mw::default_solid_draw_settings();
-    EXPECT_FLOAT_EQ(mw::SolidWindow::frame_of(f.inputs(), settings, f.camera).scale, 1.0f / 300.0f);
+    EXPECT_FLOAT_EQ(mw::SolidWindow::frame_of(f.inputs(), settings, f.camera).scale, MARGIN / 300.0f);
     f.camera.perspective_scale = 100.0f;
-    EXPECT_FLOAT_EQ(mw::SolidWindow::frame_of(f.inputs(), settings, f.camera).scale, 2.0f / 300.0f);
+    EXPECT_FLOAT_EQ(mw::SolidWindow::frame_of(f.inputs(), settings, f.camera).scale, 2.0f * MARGIN / 300.0f);
     w.refit();
-    EXPECT_FLOAT_EQ(mw::SolidWindow::frame_of(f.inputs(), settings, f.camera).scale, 1.0f / 300.0f);
+    EXPECT_FLOAT_EQ(mw::SolidWindow::frame_of(f.inputs(), settings, f.camera).scale, MARGIN / 300.0f);
 }
 
 TEST(SolidWindowFit, FrameCarriesTheViewsSwitchesAndTheScaleInForce)

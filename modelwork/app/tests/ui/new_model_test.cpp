@@ -1,0 +1,274 @@
+// Modelwork's new-model command through its own frame: a new case (no
+// structure file) started as main starts it, the fourth start-up paint
+// running the command, every page and generator answered by the scripted
+// asker.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/tests/example_case.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/resources.h"
+#include "modelwork/store/zone_table.h"
+#include "platform/recio/recio.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using namespace mw::app;
+
+struct NewModel : testing::Test {
+    // `with_model`: the example case as it stands, its model read without an
+    // information file; otherwise the same case without its structure file.
+    void open(bool with_model)
+    {
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir);
+        if (!with_model) std::filesystem::remove(dir / "struct.dat");
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        *program.store = mw::ModelStore{};   // as a process starts
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program.frame = frame.get();
+        program.wire_frame();
+        frame->show();
+        frame->commands().on(ID_STRUCTURE_TITLE, [this] { steps.push_back("title"); });
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        (void)recio::try_close(76);
+    }
+    // The four start-up windows, painted: the fourth paint runs 32822.
+    std::vector<ModelworkView*> start()
+    {
+        program.open_startup_windows();
+        std::vector<ModelworkView*> v;
+        for (ui::View* w : frame->views()) v.push_back(static_cast<ModelworkView*>(w));
+        for (auto w = v.rbegin(); w != v.rend(); ++w) (void)(*w)->grab();
+        EXPECT_TRUE(ui_test::pump_until([this] { return program.start_screen_shown; }));
+        ui_test::pump_for(50);   // the windows' rebuilds
+        return v;
+    }
+    // The grid-line dialog: answers in turn, true once they run out.
+    void grid_answers(std::vector<bool> answers)
+    {
+        program.grid_lines = [this, answers](mw::ModelStore& s, int kind) {
+            grid_kinds.push_back(kind);
+            EXPECT_GE(int(s.grid_x_lines.size()), s.counts.n_x_line);
+            const std::size_t k = grid_kinds.size() - 1;
+            return k < answers.size() ? bool(answers[k]) : true;
+        };
+    }
+    static void next_on_select(ui::ScriptedAsker& script, int picture)
+    {
+        script.answer_dialog([picture](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 132);
+            if (picture != 0) d.press(picture);
+            d.press(1014);
+            return ui::IDCANCEL;
+        });
+    }
+    Program program;
+    std::unique_ptr<ui::MainFrame> frame;
+    std::vector<std::string> steps;
+    std::vector<int> grid_kinds;
+};
+
+TEST_F(NewModel, PlaneFrameInTheYZPlane)
+{
+    open(false);
+    grid_answers({});
+    ui::ScriptedAsker script;
+    next_on_select(script, 0);   // "次へ" alone: a plane frame
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 186);
+        d.press(1242);
+        d.set_text(1042, "5");
+        d.set_text(1044, "0");
+        d.press(1253);
+        return ui::IDCANCEL;
+    });
+    start();
+    const mw::ModelCounts& c = program.store->counts;
+    EXPECT_EQ(steps, std::vector<std::string>{"title"});
+    EXPECT_EQ(grid_kinds, std::vector<int>{2});
+    EXPECT_EQ(c.n_x_line, 1);
+    EXPECT_EQ(c.n_y_line, 6);
+    EXPECT_EQ(c.n_level, 1);
+    EXPECT_EQ(c.plane_frame_flag, 2);
+    EXPECT_EQ(c.grid_node_state, 6);
+    EXPECT_EQ(c.info_option, 2);
+    EXPECT_EQ(mw::zone_count(*program.store), 1);
+    EXPECT_EQ(program.display.GridDefined, 1);
+    // No element registration in the program yet: the model waits at it.
+    EXPECT_EQ(c.model_state, 2);
+}
+
+TEST_F(NewModel, BackFromTheGridLinesShowsTheSizesLastEntered)
+{
+    open(false);
+    grid_answers({false});
+    frame->commands().on(ID_ELEMENTS, [this] { steps.push_back("elements"); });
+    ui::ScriptedAsker script;
+    next_on_select(script, 1251);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 172);
+        d.set_text(1045, "3");
+        d.set_text(1046, "2");
+        d.set_text(1047, "4");
+        d.press(1248);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 172);
+        EXPECT_EQ(d.text(1045), "3");
+        EXPECT_EQ(d.text(1046), "2");
+        EXPECT_EQ(d.text(1047), "4");
+        d.press(1248);
+        return ui::IDCANCEL;
+    });
+    start();
+    const mw::ModelCounts& c = program.store->counts;
+    EXPECT_EQ(grid_kinds, (std::vector<int>{3, 3}));
+    EXPECT_EQ(c.n_x_line, 4);
+    EXPECT_EQ(c.n_y_line, 3);
+    EXPECT_EQ(c.n_level, 5);
+    EXPECT_EQ(c.plane_frame_flag, 0);
+    EXPECT_EQ(c.grid_node_state, 4 * 3 * 5);
+    EXPECT_EQ(steps, (std::vector<std::string>{"title", "elements"}));
+    EXPECT_EQ(c.model_state, 3);
+}
+
+TEST_F(NewModel, RefusedSizesStayOnThePageAndCancelEndsTheWizard)
+{
+    open(false);
+    grid_answers({});
+    const mw::ModelCounts before = program.store->counts;
+    ui::ScriptedAsker script;
+    next_on_select(script, 1250);
+    bool stayed = false;
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(1042, "0");
+        d.set_text(1044, "2");
+        d.press(1253);
+        d.set_text(1042, "4");
+        d.set_text(1044, "101");
+        d.press(1253);
+        stayed = !d.ended();
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
+    start();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], ui::message_integer_range(1, 100));
+    EXPECT_EQ(script.messages()[1], ui::message_integer_range(0, 100));
+    const mw::ModelCounts& c = program.store->counts;
+    EXPECT_TRUE(grid_kinds.empty());
+    EXPECT_EQ(c.n_x_line, before.n_x_line);
+    EXPECT_EQ(c.n_y_line, before.n_y_line);
+    EXPECT_EQ(c.n_level, before.n_level);
+    EXPECT_EQ(mw::zone_count(*program.store), 0);
+}
+
+TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
+{
+    open(false);
+    frame->commands().on(ID_ELEMENTS, [this] { steps.push_back("elements"); });
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
+    start();
+    EXPECT_EQ(steps, (std::vector<std::string>{"title", "elements"}));
+    EXPECT_EQ(program.store->counts.model_state, 3);
+    EXPECT_EQ(program.store->counts.n_node, 0);
+}
+
+// The example case has no information file: its model reads as state 0,
+// but it is the case's own and no wizard replaces it.
+TEST_F(NewModel, ModelReadWithoutItsInformationFileIsKept)
+{
+    open(true);
+    const int nodes = program.store->counts.n_node;
+    ASSERT_GT(nodes, 0);
+    ASSERT_EQ(program.store->counts.model_state, 0);
+    ui::ScriptedAsker script;   // no question may be asked
+    start();
+    EXPECT_TRUE(program.start_screen_shown);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(program.store->counts.n_node, nodes);
+    EXPECT_EQ(program.store->counts.model_state, 3);
+}
+
+// A double-layer dome on a two-storey lower structure: the counts of its
+// closed form, two zones, and every window drawing it.
+TEST_F(NewModel, DoubleLayerDomeOnTwoStoreysInTheFourWindows)
+{
+    open(false);
+    ui::ScriptedAsker script;
+    next_on_select(script, 1252);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 145);
+        d.press(1014);
+        d.press(1261);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& g) {
+        EXPECT_EQ(g.resource(), 232);
+        g.set_text(1233, "4");
+        g.set_text(1234, "300");
+        g.set_text(1235, "2000");
+        g.set_text(1080, "100");
+        g.press(1090);
+        g.set_text(1195, "2");
+        EXPECT_TRUE(g.enabled(1197));
+        EXPECT_FALSE(g.enabled(1198));
+        g.set_text(1196, "400");
+        g.set_text(1197, "350");
+        g.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    script.answer(ui::IDOK);   // the note of four elements
+    const std::vector<ModelworkView*> v = start();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "***** 注意 次のステップで4要素を設定して下さい。 *****\n 1:ドーム内部部材　"
+                                    "2:ドームテンションリング\n 3:下部構造はり　4:下部構造柱  ");
+    // m = n/2 rings; w = 6m nodes on each lower ring; S storeys:
+    // nodes 1 + 6m(m+1) + S w, members 27m^2 + 9m + w(2S - 1).
+    const int m = 2, S = 2, w = 6 * m;
+    const mw::ModelCounts& c = program.store->counts;
+    EXPECT_EQ(c.n_node, 1 + 6 * m * (m + 1) + S * w);
+    EXPECT_EQ(c.n_member, 27 * m * m + 9 * m + w * (2 * S - 1));
+    EXPECT_EQ(c.n_level, S + 1);
+    EXPECT_EQ(c.info_option, 3);
+    EXPECT_EQ(mw::zone_count(*program.store), 2);
+    EXPECT_EQ(program.display.GridDefined, 1);
+    EXPECT_EQ(program.display.FitToGridNodes, 0);
+    ASSERT_EQ(v.size(), 4u);
+    for (ModelworkView* view : v) {
+        SCOPED_TRACE(view->window_type());
+        const QImage img = view->grab().toImage();
+        if (std::getenv("MW51_DUMP")) img.save(QString("/tmp/mw51_view%1.png").arg(view->window_type()));
+        int drawn = 0;
+        const QRgb background = img.pixel(1, 1);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) drawn += img.pixel(x, y) != background;
+        // The perspective keeps the case's own start-up scale (its fit to a
+        // new model is the window's); the plan and elevations fit the dome.
+        EXPECT_GT(drawn, view->window_type() == WINDOW_PERSPECTIVE ? 100 : 1000);
+    }
+}
+
+}  // namespace

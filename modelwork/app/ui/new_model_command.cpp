@@ -1,0 +1,72 @@
+// modelwork/app/ui/new_model_command.cpp, namespace mw::app
+#include "modelwork/app/ui/new_model_command.h"
+
+#include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/generators/wizard_pages.h"
+#include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/program.h"
+#include "modelwork/generators/new_model.h"
+#include "modelwork/store/view_setup.h"
+
+namespace mw::app {
+
+namespace {
+
+// Runs command `id` where the window's menus would; false when nothing in
+// the program handles it.
+bool run_if_handled(ModelworkView& view, Program& p, int id)
+{
+    if (p.frame) return p.frame->run_command(id);
+    if (!view.commands().has_handler(id)) return false;
+    view.commands().run(id);
+    return true;
+}
+
+}  // namespace
+
+void run_new_model_command(ModelworkView& view, Program& p)
+{
+    // The start screen hosts the catalogues; the reference database stands
+    // in for it, so it is only marked shown.
+    p.start_screen_shown = true;
+    ModelStore& s = *p.store;
+    ModelCounts& c = s.counts;
+    switch (new_model_action(c)) {
+    case NEW_MODEL_NOTHING:
+        // A model read without its information file is a loaded model.
+        if (c.model_state == 0) c.model_state = 3;
+        return;
+    case NEW_MODEL_TITLE_AND_WIZARD:
+        (void)run_if_handled(view, p, ID_STRUCTURE_TITLE);
+        c.model_state = 1;
+        [[fallthrough]];
+    case NEW_MODEL_WIZARD: {
+        WizardPages pages(s);
+        WizardHost host;
+        host.grid_lines = p.grid_lines;
+        host.rebuild = [&p](bool roof) {
+            ModelStore& st = *p.store;
+            p.display.GridDefined = 1;
+            if (roof) {
+                MODEL_CENTRE_FROM_NODES(st, p.perspective.centre_modes, p.rotation_centre);
+                p.display.FitToGridNodes = 0;
+            } else if (st.counts.n_node == 0) {
+                GRID_CENTRE_FROM_NODES(st, p.perspective.centre_modes, p.rotation_centre);
+            } else {
+                return;
+            }
+            RebuildAllViews(p.views, p.sender());
+        };
+        (void)run_new_model_wizard(s, pages, host);
+        [[fallthrough]];
+    }
+    case NEW_MODEL_REGISTRATION:
+        c.model_state = 2;
+        // The model is through the wizard once its elements are registered;
+        // until the program registers them it stays at this step.
+        if (run_if_handled(view, p, ID_ELEMENTS)) c.model_state = 3;
+        return;
+    }
+}
+
+}  // namespace mw::app

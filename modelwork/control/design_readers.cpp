@@ -1,0 +1,140 @@
+#include "modelwork/control/design_readers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "modelwork/store/node_files.h"
+#include "platform/num/array.h"
+#include "platform/recio/recio.h"
+#include "structure/casefiles/result_case.h"
+#include "structure/eigen/mode_tables.h"
+#include "structure/model/mass_damping.h"
+#include "structure/model/model_records.h"
+
+namespace mw {
+
+namespace {
+
+// The eigen result kinds of the case as the readers beside their writer
+// see them: readable with a path, or not at all.
+dyn::ResultCase eigen_files(const ModelCase& c)
+{
+    dyn::ResultCase r;
+    for (int kind : {KIND_MODE_D, KIND_OMEG_D}) {
+        const std::string path = project_file_path(c, kind);
+        if (c.readable(kind) == 1 && !path.empty()) r.set(kind, path);
+    }
+    return r;
+}
+
+}  // namespace
+
+void READ_EIGEN_MODE(const ModelCase& c, const int& form, std::span<float> shape, int& nodes, float& omega,
+                     int& mode, int& status)
+{
+    const dyn::ResultCase files = eigen_files(c);
+    int modes = 0, first_nodes = 0, last_nodes = 0, read = -1;
+    dyn::READ_MODE_COUNTS(files, modes, first_nodes, last_nodes, read);
+    if (form == 0) {
+        if (c.readable(KIND_OMEG_D) != 1 || read != 0) {
+            status = 2;
+            return;
+        }
+        if (c.readable(KIND_MODE_D) != 1) {
+            status = 1;
+            return;
+        }
+        mode = modes;
+        nodes = first_nodes;
+        status = modes > 0 ? 0 : 1;
+        return;
+    }
+    status = 2;
+    if (read != 0) return;
+    // The callers size the shape from the header's node count; a last table
+    // with more nodes would read past it.
+    if (last_nodes < 0 || last_nodes > first_nodes || shape.size() < 3 * std::size_t(last_nodes)) return;
+    if (files.flag(KIND_MODE_D) != 1) {
+        status = 1;
+        return;
+    }
+    float w = 0.0f;
+    int shape_status = 1;
+    dyn::READ_MODE_SHAPE(files, shape, last_nodes, w, mode, shape_status);
+    if (shape_status != 0) return;
+    nodes = last_nodes;
+    omega = w;
+    status = 0;
+}
+
+void READ_NODE_MASSES(const ModelCase& c, int& status, int& nodes, std::span<float> mass, float& total)
+{
+    const bool count_form = status == 0;
+    if (!count_form) {
+        const std::size_t n = std::min(std::size_t(std::max(nodes, 0)), mass.size());
+        std::fill(mass.begin(), mass.begin() + std::ptrdiff_t(n), 0.0f);
+    }
+    int opened = 0;
+    OPEN_PROJECT_FILE(c, KIND_MASS, MASS_READ_UNIT, opened);
+    if (opened != 0) {
+        status = count_form ? 1 : opened;
+        return;
+    }
+    if (count_form) {
+        int32_t count = 0;
+        const recio::Result r = recio::try_read(MASS_READ_UNIT, "*", count);
+        recio::try_close(MASS_READ_UNIT);
+        status = 0;
+        if (r.ok()) nodes = count;
+        else if (!r.end()) status = 1;
+        return;
+    }
+    // The solver's reader, over as many nodes as the arrays hold: a node
+    // outside them is refused there, never stored.
+    const int n = int(std::min(std::size_t(std::max(nodes, 0)), mass.size()));
+    std::vector<dyn::NodeData> node_data(static_cast<std::size_t>(n));
+    dyn::ParameterC p;
+    p.node = n;
+    int error = 0;
+    dyn::Get_mass(error, Vec1<dyn::NodeData>(node_data), p);
+    recio::try_close(MASS_READ_UNIT);
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double m2 = node_data[std::size_t(k)].node_mass(2);
+        mass[std::size_t(k)] = float(m2);
+        sum += m2 * 980.0;
+    }
+    total = float(sum);
+    status = error == 0 ? 0 : 1;
+}
+
+void MODAL_MASS_AND_PARTICIPATION(int& status, std::span<float> shape, const int& nodes,
+                                  std::span<const float> mass, float& modal_mass, const int& damper_node,
+                                  const int& direction, float& participation, const int& excitation_type,
+                                  const int& excitation_node, const int& excitation_direction)
+{
+    status = 1;
+    const auto slot = [](int node, int d) { return std::size_t(3 * (node - 1) + d - 1); };
+    if (nodes < 1 || shape.size() < 3 * std::size_t(nodes) || mass.size() < std::size_t(nodes)) return;
+    if (damper_node < 1 || damper_node > nodes || direction < 1 || direction > 3) return;
+    if (excitation_type == 0 && (excitation_node < 1 || excitation_node > nodes || excitation_direction < 1 ||
+                                 excitation_direction > 3))
+        return;
+    const float a = shape[slot(damper_node, direction)];
+    if (a == 0.0f) return;
+    const double factor = 1.0 / double(a);
+    for (std::size_t i = 0; i < 3 * std::size_t(nodes); ++i) shape[i] = float(double(shape[i]) * factor);
+    double M = 0.0, sum = 0.0;
+    for (int k = 1; k <= nodes; ++k) {
+        const float s = shape[slot(k, direction)];
+        const float m = mass[std::size_t(k - 1)];
+        M += double(m * s * s);
+        sum += double(m * s);
+    }
+    modal_mass = float(M);
+    participation = excitation_type == 0 ? shape[slot(excitation_node, excitation_direction)] : float(sum);
+    status = 0;
+}
+
+}  // namespace mw
