@@ -275,4 +275,93 @@ TEST(BuilderReadBack, BothSolversReadAGeneratedSectionAsItsRing)
     }
 }
 
+// A reinforced concrete rectangle the builder generates in place of the
+// case's first section (30 x 40, one core fibre, covers 5, a corner bar of
+// 5.07 in each corner) is read by both solvers as its concrete and bars:
+// nine concrete fibres filling B x D and four steel bars at (+-10, +-15),
+// without first moment; the section word that announces the concrete's
+// extra values agrees between the writer and the readers.
+TEST(BuilderReadBack, BothSolversReadAGeneratedReinforcedConcreteRectangle)
+{
+    const fs::path dir = case_folder();
+    {
+        mw::ModelCase c = listed_case(dir);
+        mw::ModelStore s;
+        mw::LoadReport load;
+        mw::load_case_model(c, s, load);
+        ASSERT_TRUE(load.ok()) << load.sections.message;
+        // Eleven more parts for section 1; section 2's follow them.
+        const int more = 11;
+        s.fiber_part_array.insert(s.fiber_part_array.begin() + 2, std::size_t(more), mw::FiberPartRecord{});
+        s.counts.n_fiber_part += more;
+        s.fiber_section_array[1].values[19] += float(more);
+        s.section_param_array.resize(std::max<std::size_t>(s.section_param_array.size(), 4));
+        s.counts.n_section_param = std::max(s.counts.n_section_param, 4);
+        float* r0 = s.section_param_array[0].values;
+        float* r1 = s.section_param_array[1].values;
+        float* r2 = s.section_param_array[2].values;
+        float* r3 = s.section_param_array[3].values;
+        r0[2] = 3;   // cover concrete; its rule and the core's all set
+        for (int w = 11; w <= 23; ++w) {
+            r0[w] = 0.5f + 0.1f * float(w);
+            r3[w] = 0.6f + 0.1f * float(w);
+        }
+        r1[2] = 1;   // steel bars
+        r1[11] = 2.05e4f;
+        r1[12] = 34.5f;
+        for (int f = 0; f < 4; ++f) r1[3 + f] = 2;
+        for (int w = 4; w <= 7; ++w) r2[w] = 5;
+        r2[22] = 5.07f;
+        mw::FiberSectionRecord& rc = s.fiber_section_array[0];
+        std::fill(rc.values, rc.values + 21, 0.0f);
+        rc.values[0] = 13;
+        rc.values[1] = 4;
+        rc.values[3] = 1;
+        rc.values[4] = 1;
+        rc.values[6] = 30;
+        rc.values[7] = 40;
+        rc.values[18] = 1;
+        rc.values[20] = 5;
+        std::vector<std::string> names;
+        const auto refused = mw::GENERATE_SPECIAL_SECTIONS(1, {1}, s.counts, s.fiber_section_array, s.fiber_part_array,
+                                                           s.section_param_array, s.arb_section_array, names,
+                                                           s.arb_section_params);
+        ASSERT_TRUE(refused.empty()) << refused[0].reason;
+        c.output_flags.fill(0);
+        c.output_flag(mw::KIND_FIBERM) = 1;
+        mw::WriteReport report;
+        mw::WRITE_MODEL_FILES(c, s, report);
+        ASSERT_EQ(report.result, 0) << report.message;
+    }
+    crossfix::StaticRead a;
+    DynamicRead b;
+    ASSERT_NO_FATAL_FAILURE(a.run(dir));
+    ASSERT_NO_FATAL_FAILURE(b.run(dir));
+    for (dyn::FibreSectionTables* t : {&a.fibre, &b.fibre}) {
+        Vec1<double> table(t->FIBRE_TABLE);
+        double concrete = 0, steel = 0, ay = 0, az = 0;
+        int bars = 0;
+        for (int f = 1; f <= 13; ++f) {
+            const double area = dyn::fibre_slot(table, f, 12), y = dyn::fibre_slot(table, f, 15),
+                         z = dyn::fibre_slot(table, f, 16);
+            ay += area * y;
+            az += area * z;
+            if (dyn::fibre_code(table, f) == 3) {
+                concrete += area;
+            } else {
+                EXPECT_EQ(dyn::fibre_code(table, f), 1) << f;
+                EXPECT_NEAR(std::abs(y), 10.0, 1e-5);
+                EXPECT_NEAR(std::abs(z), 15.0, 1e-5);
+                steel += area;
+                ++bars;
+            }
+        }
+        EXPECT_EQ(bars, 4);
+        EXPECT_NEAR(concrete, 30.0 * 40, 1e-3);
+        EXPECT_NEAR(steel, 4 * 5.07, 1e-4);
+        EXPECT_NEAR(ay, 0.0, 1e-3);
+        EXPECT_NEAR(az, 0.0, 1e-3);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // modelwork/sections/arb_sections.cpp, namespace mw
 #include "modelwork/sections/arb_sections.h"
 
+#include "modelwork/sections/fibre_materials.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -192,6 +194,87 @@ void ARB_SECTION_PROPERTIES(float& area, float& iy, float& iz, float& torsion, f
         const float am = sum_c / 2;
         torsion = 4 * am * am / sum_st;
     }
+}
+
+void QUAD_STRIP_SEGMENT(ArbPoint& start, std::array<ArbPoint, 2>& segment, int i, const ArbQuad& q, int n)
+{
+    if (i == 0 || n == 0) {
+        start = q[0];
+        segment = {q[0], q[1]};
+        return;
+    }
+    const float f = float(i) / float(n);
+    start = {q[0].y + (q[3].y - q[0].y) * f, q[0].z + (q[3].z - q[0].z) * f};
+    segment = {start, ArbPoint{q[1].y + (q[2].y - q[1].y) * f, q[1].z + (q[2].z - q[1].z) * f}};
+}
+
+void SEGMENT_POINT(ArbPoint& p, const std::array<ArbPoint, 2>& segment, int i, int n)
+{
+    const float f = n == 0 ? 0.0f : float(i) / float(n);
+    p = {segment[0].y + (segment[1].y - segment[0].y) * f, segment[0].z + (segment[1].z - segment[0].z) * f};
+}
+
+long ARB_SECTION_FIBRE_COUNT(const ArbSectionRecord& section, const std::vector<ArbSectionParamRecord>& quads)
+{
+    long count = 0;
+    for (int q = 0; q < section.words[3]; ++q) {
+        const long at = long(section.words[4]) + q;
+        if (at < 0 || std::size_t(at) >= quads.size()) break;
+        const ArbSectionParamRecord& r = quads[std::size_t(at)];
+        if (r.words[56] > 0 && r.words[57] > 0) count += long(r.words[56]) * long(r.words[57]);
+    }
+    return count;
+}
+
+int ARB_SECTION_FIBRES(std::vector<FiberPartRecord>& parts, int& p0, const SectionParamRecord& p,
+                       const std::vector<float>& values, const ArbSectionRecord& section,
+                       const std::vector<std::string>& names, const std::vector<ArbSectionParamRecord>& quads)
+{
+    std::vector<ArbQuad> v;
+    ARB_SECTION_VERTICES(v, values, section, names, quads);
+    const int ycode = section.words[5], zcode = section.words[6];
+    ArbPoint g;
+    if (ycode == -1 || zcode == -1) ARB_SECTION_CENTROID(g, v, int(v.size()));
+    const float y0 = reference(ycode, v, g.y, [](const ArbPoint& a) { return a.y; });
+    const float z0 = reference(zcode, v, g.z, [](const ArbPoint& a) { return a.z; });
+    for (ArbQuad& q : v)
+        for (ArbPoint& c : q) {
+            c.y -= y0;
+            c.z -= z0;
+        }
+    const int h = static_cast<int>(std::lround(p.values[2]));
+    int written = 0;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const ArbSectionParamRecord& r = quads[std::size_t(section.words[4]) + k];
+        const int nd1 = r.words[56], nd2 = r.words[57];
+        if (nd1 <= 0 || nd2 <= 0) continue;
+        for (int u = 1; u <= nd2; ++u) {
+            ArbPoint a, b;
+            std::array<ArbPoint, 2> near_line, far_line;
+            QUAD_STRIP_SEGMENT(a, near_line, u - 1, v[k], nd2);
+            QUAD_STRIP_SEGMENT(b, far_line, u, v[k], nd2);
+            for (int i = 1; i <= nd1; ++i) {
+                if (p0 < 0 || std::size_t(p0) >= parts.size()) return written;
+                ArbQuad cell;
+                SEGMENT_POINT(cell[0], near_line, i - 1, nd1);
+                SEGMENT_POINT(cell[1], near_line, i, nd1);
+                SEGMENT_POINT(cell[2], far_line, i, nd1);
+                SEGMENT_POINT(cell[3], far_line, i - 1, nd1);
+                float area = 0;
+                ArbPoint c;
+                QUAD_AREA(area, cell);
+                QUAD_CENTROID(c, cell);
+                FiberPartRecord& f = parts[std::size_t(p0)];
+                f.values[1] = area;
+                f.values[2] = c.y;
+                f.values[3] = c.z;
+                SET_PART_MATERIAL(h, p, f);
+                ++p0;
+                ++written;
+            }
+        }
+    }
+    return written;
 }
 
 }  // namespace mw

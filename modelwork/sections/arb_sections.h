@@ -56,4 +56,26 @@ void ARB_SECTION_PROPERTIES(float& area, float& iy, float& iz, float& torsion, f
                             const std::vector<std::string>& names, const std::vector<ArbSectionParamRecord>& quads,
                             std::array<float, 3>& origin);
 
+// QUAD_STRIP_SEGMENT: strip line i of n across a quadrilateral: for i = 0
+// the edge from corner 1 to corner 2, else the segment from the point i/n
+// of the way along edge 1-4 to the point i/n along edge 2-3; `start` is
+// the segment's first point.
+void QUAD_STRIP_SEGMENT(ArbPoint& start, std::array<ArbPoint, 2>& segment, int i, const ArbQuad& q, int n);
+// SEGMENT_POINT: the point i/n of the way along the segment.
+void SEGMENT_POINT(ArbPoint& p, const std::array<ArbPoint, 2>& segment, int i, int n);
+
+// ARB_SECTION_FIBRE_COUNT: the sum of nd1 x nd2 over the section's
+// quadrilaterals that lie in the array, counts of 0 or less adding none.
+long ARB_SECTION_FIBRE_COUNT(const ArbSectionRecord& section, const std::vector<ArbSectionParamRecord>& quads);
+
+// ARB_SECTION_FIBRES: divides every quadrilateral of the section (its
+// corners shifted to the origin its reference codes name) into nd2 strips
+// from edge 1-2 towards edge 4-3 and each strip into nd1 cells from the
+// corner 1 side; each cell becomes the next part from index p0 on (area,
+// centre, and the material of record p), and p0 moves past them. Returns
+// the parts written; none is written past the part array.
+int ARB_SECTION_FIBRES(std::vector<FiberPartRecord>& parts, int& p0, const SectionParamRecord& p,
+                       const std::vector<float>& values, const ArbSectionRecord& section,
+                       const std::vector<std::string>& names, const std::vector<ArbSectionParamRecord>& quads);
+
 }  // namespace mw

@@ -30,9 +30,12 @@ struct RefusedSection {
 // concrete, its bars, then its three springs after the bars, so that no
 // concrete fibre is overwritten; arrangement 2 with an odd bar count puts
 // the odd bar on the +3 row), 11 three and 21 six section springs, 41..43
-// isolator circle. The other types keep their cleared parts; the
-// reinforced and steel reinforced concrete rectangles (5, 6) and the
-// arbitrary types (100 on) are not generated here yet.
+// isolator circle, 5 reinforced concrete rectangle (core, cover, then the
+// bars of its four faces and their second layers), 6 steel reinforced
+// concrete rectangle (the same concrete, an encased box, pipe or H
+// sections, and the bars moved aside of the steel), 100 on the cells of
+// arbitrary-type section (shape code - 100). The other types keep their
+// cleared parts.
 //
 // A section is refused, its parts left cleared and labelled and nothing
 // else written, when its layout needs more parts than it has reserved, a

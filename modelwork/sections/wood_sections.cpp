@@ -42,4 +42,45 @@ bool wood_section_values(double b, double d, const std::vector<WoodBlock>& block
     return true;
 }
 
+namespace {
+
+const char* const SPECIES[34] = {
+    "べいまつ", "ｿ連からまつ", "ﾀﾞﾌﾘｶからまつ", "ｻｻﾞﾝﾊﾟｲﾝ", "ひば", "ひのき", "べいひ", "あかまつ", "くろまつ", "からまつ",
+    "つが", "べいつが", "ｱﾗｽｶｲｴﾛｰｼｰﾀﾞｰ", "ﾗｼﾞｱｰﾀﾊﾟｲﾝ", "もみ", "えぞまつ", "とどまつ", "べにまつ", "おうしゅうあかまつ", "すぎ",
+    "べいすぎ", "ｽﾌﾟﾙｰｽ", "ﾛｯｼﾞﾎﾟｰﾙﾊﾟｲﾝ", "ﾎﾟﾝﾃﾞﾛｻﾊﾟｲﾝ", "ぶな", "かば", "けやき", "なら", "しおじ", "たも", "はるにれ",
+    "いたやかえで", "ｱﾋﾟﾄﾝ", "ﾗﾜﾝ"};
+const char* const GRADES[3] = {"特級", "1級", "2級"};
+
+}  // namespace
+
+int wood_species_number(std::string_view name)
+{
+    for (int k = 0; k < 34; ++k)
+        if (name == SPECIES[k]) return k + 1;
+    return 0;
+}
+
+int wood_grade_number(std::string_view text)
+{
+    for (int k = 0; k < 3; ++k)
+        if (text == GRADES[k]) return k;
+    return 0;
+}
+
+std::vector<std::string> wood_grades_of(int species)
+{
+    if (species >= 26 && species <= 34) return {GRADES[1], GRADES[2]};
+    return {GRADES[0], GRADES[1], GRADES[2]};
+}
+
+bool wood_block_values(const std::vector<WoodSpeciesRow>& table, int species, int grade, WoodBlockValues& out)
+{
+    if (species < 1 || std::size_t(species) > table.size() || grade < 0 || grade > 2) return false;
+    const WoodSpeciesRow& row = table[std::size_t(species - 1)];
+    int e = static_cast<int>(row.modulus);
+    if (species < 20 || grade == 1) e -= 100 * grade;
+    out = {e, row.first[grade], row.second[grade]};
+    return true;
+}
+
 }  // namespace mw

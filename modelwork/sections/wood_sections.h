@@ -4,6 +4,8 @@
 // its number of laminae of equal thickness.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace mw {
@@ -27,5 +29,29 @@ struct WoodSectionValues {
 // rectangle's I. Refused (false, `out` untouched) for B or D of 0 or less,
 // no block, more than MAX_WOOD_BLOCKS, or a block without laminae.
 bool wood_section_values(double b, double d, const std::vector<WoodBlock>& blocks, WoodSectionValues& out);
+
+// The species of a block by its name: 1..34 in the order of the species
+// table, 0 for a name that matches none.
+int wood_species_number(std::string_view name);
+// The grade by its text: "特級" 0, "1級" 1, "2級" 2; any other text 0.
+int wood_grade_number(std::string_view text);
+// The grades a species offers: "1級", "2級" for 26..34, else with "特級" first.
+std::vector<std::string> wood_grades_of(int species);
+
+// One row of the wood species table: the top grade's Young's modulus and
+// the two grade-dependent values for grades 0, 1, 2.
+struct WoodSpeciesRow {
+    float modulus = 0;
+    float first[3] = {}, second[3] = {};
+};
+struct WoodBlockValues {
+    int modulus = 0;
+    float first = 0, second = 0;
+};
+// wood_block_values: the block's modulus (cut to an integer; grade 1 100
+// less, grade 2 200 less below species 20) and its two values. Refused
+// (false, `out` untouched) for species 0 or a species the table does not
+// hold, instead of reading another row.
+bool wood_block_values(const std::vector<WoodSpeciesRow>& table, int species, int grade, WoodBlockValues& out);
 
 }  // namespace mw

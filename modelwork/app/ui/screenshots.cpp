@@ -5,6 +5,7 @@
 #include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/generators/generator_screenshots.h"
 #include "modelwork/app/ui/modelwork_view.h"
+#include "modelwork/app/ui/sections/section_screenshots.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
 #include "modelwork/app/ui/view_editing.h"
@@ -107,6 +108,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
     add_editing_screenshots(p, frame);
+    secdlg::add_section_dialog_screenshots([&p]() -> const ModelStore& { return *p.store; }, frame);
     add_control_screenshots(p, frame);
     add_generator_screenshots(*p.store, frame);
     // Last, since they replace the case's model: the example dome in the

@@ -1,18 +1,51 @@
 // modelwork/app/ui/store_commands.cpp, namespace mw::app
 #include "modelwork/app/ui/store_commands.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/logic/reference_db.h"
 #include "modelwork/app/ui/dialogs/element_dialogs.h"
 #include "modelwork/app/ui/dialogs/external_dialogs.h"
 #include "modelwork/app/ui/dialogs/file_output_dialog.h"
 #include "modelwork/app/ui/dialogs/link_check_dialogs.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
+#include "modelwork/app/ui/sections/element_registration.h"
 #include "platform/ui/asker.h"
 
 namespace mw::app {
+
+secdlg::MaterialCatalogue material_catalogue(const Catalogues& c)
+{
+    secdlg::MaterialCatalogue out;
+    auto column = [](const CatalogueTable& t, const char* name) {
+        for (std::size_t k = 0; k < t.columns.size(); ++k)
+            if (t.columns[k] == name) return int(k);
+        return -1;
+    };
+    auto value = [](const std::vector<std::string>& row, int k) {
+        return k >= 0 && std::size_t(k) < row.size() ? std::strtof(row[std::size_t(k)].c_str(), nullptr) : 0.0f;
+    };
+    auto grades = [&](const char* table, const char* strength, std::vector<secdlg::MaterialGrade>& into) {
+        const CatalogueTable* t = c.find(table);
+        if (!t) return;
+        const int name = column(*t, "名称"), e = column(*t, "E"), g = column(*t, "G"), f = column(*t, strength);
+        for (const auto& row : t->rows)
+            into.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), value(row, e), value(row, g), value(row, f)});
+    };
+    grades("材料　鉄", "F", out.steel);
+    grades("材料　コンクリート", "Fc", out.concrete);
+    if (const CatalogueTable* t = c.find("モデル")) {
+        const int name = column(*t, "名称"), code = column(*t, "タイプ");
+        for (const auto& row : t->rows)
+            out.models.push_back({name >= 0 ? row[std::size_t(name)] : std::string(), int(value(row, code))});
+    }
+    return out;
+}
 
 void wire_store_commands(ModelworkView& view, Program& p)
 {
@@ -26,6 +59,12 @@ void wire_store_commands(ModelworkView& view, Program& p)
     c.on(ID_LINK_CHECK, [&p] { dialogs::run_link_check(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_RENUMBER, [&p, renumber, redraw_all] {
         if (dialogs::run_renumber(ui::asker(), *p.store, *renumber)) redraw_all();
+    });
+    // The element registration keeps the grades chosen per window.
+    auto registration = std::make_shared<secdlg::MaterialChoice>();
+    c.on(ID_ELEMENTS, [&p, registration, redraw_all] {
+        const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
+        if (secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration) == ui::IDOK) redraw_all();
     });
     c.on(ID_ELEMENT_LISTING, [&p] { dialogs::run_element_listing(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_GROUP_DELETION, [&p, deletion, redraw_all] {

@@ -5,10 +5,19 @@
 // every window when the model changed.
 #pragma once
 
+#include "modelwork/app/logic/reference_db.h"
+#include "modelwork/app/ui/sections/element_registration.h"
+
 namespace mw::app {
 
 class ModelworkView;
 struct Program;
+
+// The element registration's material lists from the reference catalogues
+// ("材料　鉄", "材料　コンクリート", "モデル"), their values read by column name
+// (a table or column that is missing gives none). Command 32791 and the
+// new-model command pass them to secdlg::run_element_registration.
+secdlg::MaterialCatalogue material_catalogue(const Catalogues& c);
 
 void wire_store_commands(ModelworkView& view, Program& p);
 

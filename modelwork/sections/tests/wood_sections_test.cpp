@@ -47,4 +47,39 @@ TEST(WoodSections, RefusedInput)
     EXPECT_EQ(v.e01, 7.0f);
 }
 
+TEST(WoodSpecies, NamesGradesAndTheBlocksModulus)
+{
+    EXPECT_EQ(mw::wood_species_number("べいまつ"), 1);
+    EXPECT_EQ(mw::wood_species_number("ひのき"), 6);
+    EXPECT_EQ(mw::wood_species_number("すぎ"), 20);
+    EXPECT_EQ(mw::wood_species_number("ﾗﾜﾝ"), 34);
+    EXPECT_EQ(mw::wood_species_number("かし"), 0);
+    EXPECT_EQ(mw::wood_grade_number("2級"), 2);
+    EXPECT_EQ(mw::wood_grade_number("3級"), 0);
+    EXPECT_EQ(mw::wood_grades_of(27), (std::vector<std::string>{"1級", "2級"}));
+    EXPECT_EQ(mw::wood_grades_of(20).size(), 3u);
+
+    std::vector<mw::WoodSpeciesRow> table(34);
+    for (int k = 0; k < 34; ++k) {
+        table[std::size_t(k)].modulus = 1000.7f + float(k);
+        for (int g = 0; g < 3; ++g) {
+            table[std::size_t(k)].first[g] = float(10 * k + g);
+            table[std::size_t(k)].second[g] = float(100 * k + g);
+        }
+    }
+    struct Case { const char* species; const char* grade; int modulus; float first; };
+    for (const Case c : {Case{"すぎ", "2級", 1019, 192}, Case{"すぎ", "1級", 919, 191}, Case{"ひのき", "2級", 805, 52},
+                         Case{"ひのき", "特級", 1005, 50}}) {
+        mw::WoodBlockValues v;
+        ASSERT_TRUE(mw::wood_block_values(table, mw::wood_species_number(c.species), mw::wood_grade_number(c.grade), v));
+        EXPECT_EQ(v.modulus, c.modulus) << c.species << c.grade;
+        EXPECT_EQ(v.first, c.first) << c.species << c.grade;
+    }
+    // An unknown species reads no row.
+    mw::WoodBlockValues v{7, 7, 7};
+    EXPECT_FALSE(mw::wood_block_values(table, mw::wood_species_number("かし"), 0, v));
+    EXPECT_EQ(v.modulus, 7);
+    EXPECT_FALSE(mw::wood_block_values(std::vector<mw::WoodSpeciesRow>(5), 6, 0, v));
+}
+
 }  // namespace

@@ -1,0 +1,588 @@
+// modelwork/app/ui/sections/element_registration.cpp, namespace mw::secdlg
+#include "modelwork/app/ui/sections/element_registration.h"
+
+#include <QTableWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+
+namespace mw::secdlg {
+
+namespace {
+
+constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
+constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
+constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
+
+// Copies text into a fixed field of `width` characters and its terminator,
+// cut so that no double-byte character is split.
+template <std::size_t N>
+void put_text(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    const std::size_t n = text::cut_length(text, std::min(text.size(), N - 1));
+    std::memcpy(field, text.data(), n);
+}
+
+std::string format_real(const char* format, double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+void focus(ui::Dialog& d, int id)
+{
+    if (QWidget* w = d.control(id)) w->setFocus();
+}
+
+// Cuts a typed label to the edit's limit, as the edit itself would.
+std::string limited(const std::string& s, std::size_t bytes) { return s.substr(0, text::cut_length(s, std::min(s.size(), bytes))); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- CDlgMate
+
+CDlgMate::CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice)
+    : ui::Dialog(189, "使用材料の設定"), catalogue_(catalogue), choice_(choice)
+{
+    kind_index_ = std::clamp(-choice_.material_kind - 1, 0, 4);
+    begin_group("材料");
+    const char* const kinds[5] = {"鉄骨", "鉄筋ｺﾝｸﾘｰﾄ", "鉄骨鉄筋ｺﾝｸﾘｰﾄ", "アルミニウム", "木材"};
+    for (int k = 0; k < 5; ++k) radio(1035 + k, kinds[k], k == 0);
+    end_group();
+    next_row();
+    auto names = [](const auto& rows) {
+        std::vector<std::string> out;
+        for (const auto& r : rows) out.push_back(r.name);
+        return out;
+    };
+    combo(1003, "鉄骨", names(catalogue_.steel));
+    next_row();
+    combo(1075, "コンクリート", names(catalogue_.concrete));
+    next_row();
+    combo(1079, "モデル", names(catalogue_.models));
+    next_row();
+    button(1261, "次へ");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    enable(1038, false);
+    on_button(1261, [this] { on_ok(); });
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_radio(dx, 1035, kind_index_);
+        ui::ddx_combo_index(dx, 1003, choice_.steel_grade);
+        ui::ddx_combo_index(dx, 1075, choice_.concrete_grade);
+        ui::ddx_combo_index(dx, 1079, choice_.model_kind_choice);
+    });
+}
+
+void CDlgMate::on_ok()
+{
+    if (!update_data(true)) return;
+    if (choice_.model_kind_choice < 0 || std::size_t(choice_.model_kind_choice) >= catalogue_.models.size()) {
+        focus(*this, 1079);
+        return;
+    }
+    choice_.material_kind = -(kind_index_ + 1);
+    choice_.model_code = catalogue_.models[std::size_t(choice_.model_kind_choice)].code;
+    auto text_of = [](const std::vector<MaterialGrade>& rows, int i) {
+        return i >= 0 && std::size_t(i) < rows.size() ? rows[std::size_t(i)].name : std::string();
+    };
+    if (choice_.material_kind == STEEL) choice_.material_text = text_of(catalogue_.steel, choice_.steel_grade);
+    if (choice_.material_kind == RC || choice_.material_kind == SRC)
+        choice_.material_text = text_of(catalogue_.concrete, choice_.concrete_grade);
+    end(ui::IDOK);
+}
+
+// ---------------------------------------------------------------- CDlgSlab
+
+CDlgSlab::CDlgSlab(bool shear, int number, const FloorPanel& panel, const std::string& label_text)
+    : ui::Dialog(shear ? 336 : 335, shear ? "床せん断要素置換モデル" : "床ブレース置換モデル"), shear_(shear), panel_(panel),
+      label_(label_text)
+{
+    edit(1055, "NO.", 6, true);
+    next_row();
+    edit(1077, shear ? "符号 SS" : "符号 S", 8);
+    next_row();
+    span_next(0);
+    label("符号は必ず入力して下さい。", 1125);
+    next_row();
+    edit(1098, "スラブ厚 t (cm)", 10);
+    next_row();
+    edit(1658, "Lx(cm)", 10);
+    next_row();
+    edit(1100, "Ly(cm)", 10);
+    next_row();
+    edit(1101, "せん断剛性低下率", 10);
+    next_row();
+    edit(1659, "形状係数", 10);
+    next_row();
+    edit(1131, "開口による低減率", 10);
+    next_row();
+    ok_cancel();
+    show_control(1125, false);
+    set_text(1055, std::to_string(number));
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_text(dx, 1077, label_);
+        ui::ddx_real(dx, 1098, panel_.thickness);
+        ui::ddx_real(dx, 1658, panel_.lx);
+        ui::ddx_real(dx, 1100, panel_.ly);
+        ui::ddx_real(dx, 1101, panel_.reduction);
+        ui::ddx_real(dx, 1659, panel_.shape);
+        ui::ddx_real(dx, 1131, panel_.opening);
+    });
+}
+
+void CDlgSlab::on_ok()
+{
+    if (!update_data(true)) return;
+    // The label with its prefix fills the element's 8 characters.
+    label_ = limited(label_, shear_ ? 6 : 7);
+    failed_ = 0;
+    if (label_.empty()) {
+        show_control(1125, true);
+        failed_ = 1077;
+    } else {
+        static const int fields[] = {0, 1658, 1100, 1098, 1131, 1659, 1101};
+        failed_ = fields[check_floor_panel(panel_)];
+    }
+    if (failed_ != 0) {
+        focus(*this, failed_);
+        return;
+    }
+    end(ui::IDOK);
+}
+
+void CDlgSlab::fill(ElementRecord& e) const
+{
+    put_text(e.name, (shear_ ? "SS" : "S") + label_);
+    e.section[3] = 0;
+    e.section[12] = panel_.thickness;
+    if (shear_) e.section[0] = floor_shear_value(panel_);
+    else e.section[2] = floor_brace_area(panel_);
+}
+
+// ---------------------------------------------------------------- CDlgSteel
+
+std::string steel_section_name(const SteelDimensions& d)
+{
+    char buf[96];
+    switch (d.shape) {
+    case 0: std::snprintf(buf, sizeof buf, "○-%.1fX%.1f", d.h * 10.0, d.tw * 10.0); break;
+    case 1: std::snprintf(buf, sizeof buf, "□-%.1fX%.1fX%.1fX%.1f", d.h * 10.0, d.b * 10.0, d.tw * 10.0, d.tf * 10.0); break;
+    case 3: std::snprintf(buf, sizeof buf, "□-%.1fX%.1f", d.h * 10.0, d.b * 10.0); break;
+    default: std::snprintf(buf, sizeof buf, "Ｈ-%.1fX%.1fX%.1fX%.1f", d.h * 10.0, d.b * 10.0, d.tw * 10.0, d.tf * 10.0);
+    }
+    return buf;
+}
+
+CDlgSteel::CDlgSteel(int number, const SteelDimensions& dims, float sigma_y)
+    : ui::Dialog(190, "鉄骨断面の設定"), dims_(dims), sigma_y_(sigma_y)
+{
+    edit(1055, "NO.", 6, true);
+    edit(1077, "符号", 8);
+    next_row();
+    span_next(0);
+    label("符号は必ず入力して下さい。", 1125);
+    next_row();
+    begin_group("使用部位選択");
+    radio(1224, "はり", true);
+    radio(1225, "柱");
+    radio(1229, "ブレース");
+    end_group();
+    next_row();
+    combo(1053, "形状", {"鋼管", "角形鋼管", "Ｈ形鋼", "矩形"});
+    next_row();
+    edit(1601, "H (cm)", 8);
+    edit(1602, "B (cm)", 8);
+    next_row();
+    edit(1603, "tw (cm)", 8);
+    edit(1604, "tf (cm)", 8);
+    next_row();
+    ok_cancel();
+    show_control(1125, false);
+    set_text(1055, std::to_string(number));
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_text(dx, 1077, dims_.label);
+        ui::ddx_radio(dx, 1224, dims_.use);
+        ui::ddx_combo_index(dx, 1053, dims_.shape);
+        ui::ddx_real(dx, 1601, dims_.h);
+        ui::ddx_real(dx, 1602, dims_.b);
+        ui::ddx_real(dx, 1603, dims_.tw);
+        ui::ddx_real(dx, 1604, dims_.tf);
+    });
+}
+
+void CDlgSteel::on_ok()
+{
+    if (!update_data(true)) return;
+    dims_.label = limited(dims_.label, 7);
+    failed_ = 0;
+    const bool pipe = dims_.shape == 0, rectangle = dims_.shape == 3;
+    if (dims_.label.empty()) {
+        show_control(1125, true);
+        failed_ = 1077;
+    } else if (!(dims_.h > 0)) {
+        failed_ = 1601;
+    } else if (!pipe && !(dims_.b > 0)) {
+        failed_ = 1602;
+    } else if (!rectangle && !(dims_.tw > 0)) {
+        failed_ = 1603;
+    } else if (!pipe && !rectangle && !(dims_.tf > 0)) {
+        failed_ = 1604;
+    }
+    if (failed_ != 0) {
+        focus(*this, failed_);
+        return;
+    }
+    end(ui::IDOK);
+}
+
+void CDlgSteel::fill(ElementRecord& e) const
+{
+    static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
+    const SteelShape shape = shapes[std::clamp(dims_.shape, 0, 3)];
+    const SteelSectionValues v = steel_section_values(shape, dims_.h, dims_.b, dims_.tw, dims_.tf, sigma_y_);
+    static const char prefix[3] = {'G', 'C', 'B'};
+    put_text(e.name, std::string(1, prefix[std::clamp(dims_.use, 0, 2)]) + dims_.label);
+    put_text(e.description, steel_section_name(dims_));
+    e.shape_form = std::clamp(dims_.shape, 0, 3) + 1;
+    const float values[11] = {v.area, v.torsion, v.iy, v.iz, v.shear_y, v.shear_z, 0, 0, v.axial_strength, v.mp_y, v.mp_z};
+    std::copy(values, values + 11, e.section + 2);
+    e.nm_type = 0;
+}
+
+// ---------------------------------------------------------------- CDlgDataChg
+
+namespace {
+
+const char* const STATUS_TEXT[3] = {"有効", "断面変更", "削除"};
+constexpr int ELEMENT_GRID = 1034, END_GRID = 1035;
+
+std::string status_text(int v) { return v == -1 ? STATUS_TEXT[2] : v == 0 ? STATUS_TEXT[0] : v > 0 ? STATUS_TEXT[1] : ""; }
+
+float cell_real(const ui::Grid& g, int r, int c) { return std::strtof(g.text(r, c).c_str(), nullptr); }
+int cell_int(const ui::Grid& g, int r, int c) { return static_cast<int>(std::strtod(g.text(r, c).c_str(), nullptr)); }
+
+}  // namespace
+
+CDlgDataChg::CDlgDataChg(const std::vector<ElementRecord>& elements, const std::vector<std::int32_t>& refs,
+                         int ref_count)
+    : ui::Dialog(226, "要素データ変更"), elements_(elements), refs_(refs),
+      ref_count_(std::clamp(ref_count, 0, int(refs.size()))), status_(elements.size(), 0)
+{
+    const int n = int(elements_.size());
+    static const char* const element_headers[17] = {
+        "要素\r\n番号", "現在の\r\n状態\r\n", "   符号", "モデル", "ヤング係数\r\n(kN/cm2)", "せん断\r\n弾性係数\r\n(kN/cm2)",
+        "断面積\r\n(cm2)", "断面極二次\r\nﾓｰﾒﾝﾄ\r\n(cm4)", "y軸断面\r\n二次ﾓｰﾒﾝﾄ\r\n(cm4)", "z軸断面\r\n二次ﾓｰﾒﾝﾄ\r\n(cm4)",
+        "y軸回り\r\nせん断断面積\r\n(cm2)", "z軸回り\r\nせん断断面積\r\n(cm2)", "第1ｽﾃｯﾌﾟ重量\r\n(kN)\r\n",
+        "第2ｽﾃｯﾌﾟ重量\r\n(kN)", "軸方向耐力\r\n(kN)", "y軸塑性ﾓｰﾒﾝﾄ\r\n(kN･cm)", "z軸塑性ﾓｰﾒﾝﾄ\r\n(kN･cm)"};
+    static const char* const end_headers[15] = {
+        "要素\r\n番号", "現在の\r\n状態", "               名称", "i 端剛域長さ (cm)", "j 端剛域長さ (cm)", "i 端断面番号",
+        "j 端断面番号", "中央断面番号", "断面番号\r\nNo.4", "断面番号\r\nN0.5", "断面番号\r\nN0.6", "断面番号\r\nNo.7",
+        "断面番号\r\nNo.8", "断面番号\r\nNo.9", "断面番号\r\nNo.10"};
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    button(3, "断面変更");
+    enable(3, false);
+    next_row();
+    span_next(0);
+    begin_page("要素データ");
+    span_next(0);
+    ui::Grid eg = grid(ELEMENT_GRID, n + 1, 17);
+    end_page();
+    begin_page("材端データ");
+    span_next(0);
+    ui::Grid mg = grid(END_GRID, n + 1, 15);
+    end_page();
+    eg.set_editable(true);
+    mg.set_editable(true);
+    for (int c = 0; c < 17; ++c) eg.set_text(0, c, element_headers[c]);
+    for (int c = 0; c < 15; ++c) mg.set_text(0, c, end_headers[c]);
+    for (ui::Grid* g : {&eg, &mg}) {
+        g->widget()->setMinimumSize(760, 320);
+        g->widget()->resizeRowToContents(0);
+    }
+    for (int r = 1; r <= n; ++r) {
+        const ElementRecord& e = elements_[std::size_t(r - 1)];
+        // A stored mark other than deletion shows, but is not queued.
+        status_[std::size_t(r - 1)] = e.state == -1 ? -1 : 0;
+        for (ui::Grid* g : {&eg, &mg}) {
+            g->set_text(r, 0, std::to_string(r));
+            g->set_text(r, 1, status_text(e.state));
+        }
+        eg.set_text(r, 2, e.name);
+        eg.set_text(r, 3, std::to_string(e.m_type));
+        for (int k = 0; k < 13; ++k) eg.set_text(r, 4 + k, format_real("%.5f", e.section[k]));
+        mg.set_text(r, 2, e.description);
+        mg.set_text(r, 3, format_real("%.5f", e.end_values[0]));
+        mg.set_text(r, 4, format_real("%.5f", e.end_values[1]));
+        if (e.m_type <= 50) {
+            for (int k = 0; k < 3; ++k) mg.set_text(r, 5 + k, std::to_string(e.refs[k]));
+        } else {
+            int start = 0;
+            const int count = ref_range(e, start);
+            for (int k = 0; k < count; ++k) mg.set_text(r, 5 + k, std::to_string(refs_[std::size_t(start + k)]));
+        }
+    }
+    // A status typed in either grid shows in the other.
+    for (int id : {ELEMENT_GRID, END_GRID})
+        QObject::connect(grid_view(id).widget(), &QTableWidget::cellChanged, this, [this, id](int row, int col) {
+            if (col == 1 && row >= 1 && row <= int(status_.size())) status_edited(id, row);
+        });
+}
+
+int CDlgDataChg::ref_range(const ElementRecord& e, int& start) const
+{
+    start = e.refs[0] - 1;
+    const int count = std::min(e.refs[1], 10);
+    if (start < 0 || count <= 0 || start + count > ref_count_) return 0;
+    return count;
+}
+
+void CDlgDataChg::status_edited(int grid, int row)
+{
+    if (syncing_) return;
+    syncing_ = true;
+    ui::Grid from = grid_view(grid), to = grid_view(grid == ELEMENT_GRID ? END_GRID : ELEMENT_GRID);
+    const std::string t = from.text(row, 1);
+    const int v = t == STATUS_TEXT[2] ? -1 : t == STATUS_TEXT[1] ? 1 : 0;
+    status_[std::size_t(row - 1)] = v;
+    to.set_text(row, 1, status_text(v));
+    syncing_ = false;
+}
+
+void CDlgDataChg::on_ok()
+{
+    const ui::Grid eg = grid_view(ELEMENT_GRID), mg = grid_view(END_GRID);
+    for (int r = 1; r <= int(elements_.size()); ++r) {
+        ElementRecord& e = elements_[std::size_t(r - 1)];
+        e.state = eg.text(r, 1) == STATUS_TEXT[2] ? -1 : 0;
+        put_text(e.description, mg.text(r, 2));
+        put_text(e.name, eg.text(r, 2));
+        const int m = cell_int(eg, r, 3);
+        if (m >= 10 && m <= 50)
+            for (int k = 0; k < 3; ++k) e.refs[k] = cell_int(mg, r, 5 + k);
+        if (m > 50) {
+            // The references the row showed when it opened, and only those
+            // inside the array.
+            int start = 0;
+            const int count = ref_range(e, start);
+            for (int k = 0; k < count; ++k) refs_[std::size_t(start + k)] = cell_int(mg, r, 5 + k);
+        }
+        e.m_type = m;
+        for (int k = 0; k < 13; ++k) e.section[k] = cell_real(eg, r, 4 + k);
+        e.end_values[0] = cell_real(mg, r, 3);
+        e.end_values[1] = cell_real(mg, r, 4);
+    }
+    end(ui::IDOK);
+}
+
+// ---------------------------------------------------------------- CDlgData
+
+CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue,
+                   const MaterialChoice& material)
+    : ui::Dialog(185, "要素データ登録"), asker_(asker), catalogue_(catalogue)
+{
+    state_.material = material;
+    state_.material.model_kind_choice = -1;
+    const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));
+    elements_.assign(s.element_array.begin(), s.element_array.begin() + n);
+    ref_count_ = std::clamp(s.counts.n_element_ref, 0, int(s.element_ref_array.size()));
+    refs_.assign(s.element_ref_array.begin(), s.element_ref_array.begin() + ref_count_);
+    span_next(0);
+    ui::Grid g = grid(1033, n + 1, 27);
+    static const char* const headers[27] = {"", "モデル", "符号", "名称", "材種", "種別", "形状", "断面番号1", "断面番号2",
+                                            "断面番号3", "断面番号4", "断面番号5", "mtype", "f_bound", "e01", "e02",
+                                            "e03", "e04", "e05", "e06", "e07", "e08", "e09", "e10", "e11", "e12", "e13"};
+    for (int c = 0; c < 27; ++c) g.set_text(0, c, headers[c]);
+    g.set_editable(true);
+    g.widget()->setMinimumSize(760, 300);
+    for (int r = 1; r <= n; ++r) show_row(r);
+    // Only the label can be edited in the grid, to 7 characters; an edit of
+    // any other cell is undone.
+    QObject::connect(g.widget(), &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (showing_ || row < 1 || row > int(elements_.size())) return;
+        if (col == 2) put_text(elements_[std::size_t(row - 1)].name, limited(grid_view(1033).text(row, col), 7));
+        show_row(row);
+    });
+    next_row();
+    button(1051, "追加");
+    button(4, "変更・削除・復帰");
+    button(1078, "材種設定");
+    button(1079, "特殊断面作成");
+    next_row();
+    ok_cancel();
+    enable(1079, false);
+    on_button(1051, [this] { add(); });
+    on_button(4, [this] { change(); });
+    on_button(1078, [this] {
+        state_.material.model_kind_choice = -1;
+        ensure_material_choice();
+    });
+}
+
+void CDlgData::show_row(int row)
+{
+    showing_ = true;
+    ui::Grid g = grid_view(1033);
+    if (g.rows() <= row) g.set_size(row + 1, 27);
+    const ElementRecord& e = elements_[std::size_t(row - 1)];
+    g.set_text(row, 0, std::to_string(row));
+    g.set_text(row, 1, std::to_string(e.m_type));
+    g.set_text(row, 2, e.name);
+    g.set_text(row, 3, e.description);
+    g.set_text(row, 5, e.label);
+    for (int k = 0; k < 5; ++k) g.set_text(row, 7 + k, std::to_string(e.refs[k]));
+    g.set_text(row, 12, std::to_string(e.codes[0]));
+    g.set_text(row, 13, std::to_string(e.codes[1]));
+    for (int k = 0; k < 13; ++k) g.set_text(row, 14 + k, format_real("%.5f", e.section[k]));
+    showing_ = false;
+}
+
+bool CDlgData::ensure_material_choice()
+{
+    if (state_.material.model_kind_choice != -1) return true;
+    MaterialChoice start = state_.material;
+    start.material_kind = STEEL;
+    CDlgMate d(catalogue_, start);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    state_.material = d.choice();
+    return true;
+}
+
+bool CDlgData::add()
+{
+    if (!ensure_material_choice()) return false;
+    // e02..e13 and the section numbers start empty; e01 and the rest keep
+    // the previous element's values.
+    std::fill(current_.section + 1, current_.section + 13, 0.0f);
+    std::fill(current_.refs, current_.refs + 5, 0);
+    const int choice = state_.material.model_kind_choice;
+    bool added = false;
+    if (choice == 10 || choice == 11) {
+        added = add_floor(choice == 11);
+    } else if (choice == 0 || choice == 5 || choice == 6 || choice > 19) {
+        added = add_member();
+    } else {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+    }
+    if (!added) return false;
+    current_.class_value = current_.m_type >= 2 && current_.m_type <= 10 ? 2.0f : 1.0f;
+    current_.state = 0;
+    current_.member_count = 0;
+    elements_.push_back(current_);
+    added_ = true;
+    show_row(int(elements_.size()));
+    return true;
+}
+
+bool CDlgData::change()
+{
+    if (added_) {
+        asker_.message("!! 要素追加処理を実施しています。\n このダイアログを閉じ、再度要素変更処理を行って下さい", "VARDO", ui::MB_OK);
+        return false;
+    }
+    if (!ensure_material_choice()) return false;
+    CDlgDataChg d(elements_, refs_, ref_count_);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    elements_ = d.elements();
+    refs_ = d.refs();
+    for (int r = 1; r <= int(elements_.size()); ++r) show_row(r);
+    return true;
+}
+
+bool CDlgData::add_member()
+{
+    const MaterialChoice& m = state_.material;
+    if (m.material_kind == ALUMINIUM) return false;
+    // Only steel members without special sections are built here.
+    if (m.material_kind != STEEL || section_type_class(m.model_code) != 0) {
+        asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
+        return false;
+    }
+    if (m.steel_grade < 0 || std::size_t(m.steel_grade) >= catalogue_.steel.size()) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return false;
+    }
+    const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
+    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    state_.steel = d.dimensions();
+    d.fill(current_);
+    current_.section[0] = grade.e;
+    current_.section[1] = grade.g;
+    current_.codes2[0] = m.steel_grade;
+    current_.m_type = m.model_code;
+    current_.unit_flag = m.material_code();
+    put_text(current_.label, m.material_text);
+    return true;
+}
+
+bool CDlgData::add_floor(bool shear)
+{
+    const MaterialChoice& m = state_.material;
+    const bool steel = m.material_kind == STEEL;
+    const std::vector<MaterialGrade>& rows = steel ? catalogue_.steel : catalogue_.concrete;
+    const int index = steel ? m.steel_grade : m.concrete_grade;
+    const MaterialGrade* grade = index >= 0 && std::size_t(index) < rows.size() ? &rows[std::size_t(index)] : nullptr;
+    CDlgSlab d(shear, int(elements_.size()) + 1, shear ? state_.shear : state_.brace,
+               shear ? state_.shear_label : state_.brace_label);
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    (shear ? state_.shear : state_.brace) = d.panel();
+    (shear ? state_.shear_label : state_.brace_label) = d.label_text();
+    // The brace's area is scaled by G / E: a grade without E cannot give it.
+    if (grade == nullptr || (!shear && !(grade->e > 0))) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return false;
+    }
+    d.fill(current_);
+    const float e = grade->e, g = grade->g;
+    current_.codes2[0] = index;
+    if (shear) {
+        std::fill(current_.section + 1, current_.section + 12, 0.0f);
+        current_.section[0] = current_.section[0] * g;
+        current_.nm_type = 21;
+        current_.m_type = 2;
+    } else {
+        current_.section[0] = e;
+        current_.section[1] = 0;
+        current_.section[2] = current_.section[2] * g / e;
+        current_.section[4] = 0;
+        current_.m_type = 3;
+    }
+    current_.unit_flag = steel ? 1 : m.material_code();
+    put_text(current_.description, shear ? "床せん断要素" : "床ブレース");
+    put_text(current_.label, m.material_text);
+    return true;
+}
+
+int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
+                             MaterialChoice& material)
+{
+    CDlgData d(asker, s, catalogue, material);
+    const int result = asker.dialog(d);
+    // The grades chosen stay, the model kind is asked for again.
+    material = d.state().material;
+    material.model_kind_choice = -1;
+    if (result != ui::IDOK) return ui::IDCANCEL;
+    const std::vector<ElementRecord>& elements = d.elements();
+    const int n = int(elements.size());
+    const int added = n - s.counts.n_element;
+    if (added > 0 && model_array_full(s, KIND_ELEMENTS, added) != 0 && grow_model_array(s, KIND_ELEMENTS, added) == 0) {
+        asker.message(NO_ROOM, "VARDO", ui::MB_OK);
+        return ui::IDCANCEL;
+    }
+    if (s.element_array.size() < std::size_t(n)) s.element_array.resize(std::size_t(n));
+    std::copy(elements.begin(), elements.end(), s.element_array.begin());
+    s.counts.n_element = n;
+    // The change dialog edits references only within the array it was given.
+    std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
+    return ui::IDOK;
+}
+
+}  // namespace mw::secdlg

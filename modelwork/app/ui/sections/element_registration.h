@@ -1,0 +1,208 @@
+// modelwork/app/ui/sections/element_registration.h, namespace mw::secdlg
+// The element data registration of command 32791 "要素データ登録": dialog 185
+// (`CDlgData`) lists the model's elements and adds new ones one at a time,
+// each after the material dialog (189, `CDlgMate`) has chosen the material
+// and the model kind and the dialog of that kind has filled the element:
+// steel members through the steel section dialog (`CDlgSteel`), floor
+// braces and floor shear elements through dialogs 335 and 336 (`CDlgSlab`,
+// `CDlgSlabS`). The dialog works on a copy of the elements: OK writes them
+// into the store, Cancel leaves the store as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modelwork/sections/floor_elements.h"
+#include "modelwork/sections/steel_sections.h"
+#include "modelwork/store/model_store.h"
+#include "platform/ui/dialog.h"
+
+namespace ui {
+class Asker;
+}
+
+namespace mw::secdlg {
+
+// One grade of a material catalogue: Young's modulus, shear modulus and
+// strength (kN/cm2).
+struct MaterialGrade {
+    std::string name;
+    float e = 0, g = 0, f = 0;
+};
+
+// One row of the model list: its name and its model code.
+struct ModelKind {
+    std::string name;
+    int code = 0;
+};
+
+// What the material dialog offers, from the reference catalogues.
+struct MaterialCatalogue {
+    std::vector<MaterialGrade> steel, concrete;
+    std::vector<ModelKind> models;   // row r is model_kind_choice r
+};
+
+// The material kinds of the material dialog.
+enum MaterialKind { STEEL = -1, RC = -2, SRC = -3, ALUMINIUM = -4, WOOD = -5 };
+
+// The material dialog's choice, kept while the registration runs.
+struct MaterialChoice {
+    int material_kind = STEEL;
+    int steel_grade = 0, concrete_grade = 0;
+    int model_kind_choice = -1;   // -1: nothing chosen yet
+    int model_code = 0;
+    std::string material_text;
+    int material_code() const { return -material_kind; }
+};
+
+// CDlgMate (189 "使用材料の設定"): material kind radios 1035..1039
+// (aluminium disabled), steel grade 1003, concrete grade 1075, model list
+// 1079; "次へ" (1261) accepts. A model list without rows cannot be
+// accepted.
+class CDlgMate : public ui::Dialog {
+public:
+    CDlgMate(const MaterialCatalogue& catalogue, const MaterialChoice& choice);
+    const MaterialChoice& choice() const { return choice_; }
+    void on_ok() override;
+
+private:
+    const MaterialCatalogue& catalogue_;
+    MaterialChoice choice_;
+    int kind_index_ = 0;
+};
+
+// CDlgSlab (335 "床ブレース置換モデル") and CDlgSlabS (336 "床せん断要素置換モデル"):
+// the label (1077), t (1098), Lx (1658), Ly (1100), beta (1101), kappa
+// (1659), rho (1131). OK keeps the dialog open with the focus on the first
+// field that fails (a missing label also shows the hint 1125), else fills
+// the element's label, e04 = 0, e13 = t and e03 (brace area) or e01 (shear
+// value) before the moduli.
+class CDlgSlab : public ui::Dialog {
+public:
+    CDlgSlab(bool shear, int number, const FloorPanel& panel, const std::string& label_text);
+    void on_ok() override;
+    const FloorPanel& panel() const { return panel_; }
+    const std::string& label_text() const { return label_; }
+    int failed_field() const { return failed_; }   // the control that failed last, 0 none
+    void fill(ElementRecord& e) const;
+
+private:
+    bool shear_;
+    FloorPanel panel_;
+    std::string label_;
+    int failed_ = 0;
+};
+
+// CDlgSteel: the use site (1224 beam, 1225 column, 1226 brace), the shape
+// (1053: pipe, box, H, rectangle), the dimensions H, B, tw, tf in cm
+// (1601..1604) and the label (1077). OK computes the section values with
+// the grade's strength and names the section in mm ("Ｈ-%.1fX%.1fX%.1fX%.1f"
+// and the like); a missing label or a dimension of 0 or less keeps the
+// dialog open.
+struct SteelDimensions {
+    int use = 0;                       // 0 beam "G", 1 column "C", 2 brace "B"
+    int shape = 2;                     // 0 pipe, 1 box, 2 H, 3 rectangle
+    float h = 0, b = 0, tw = 0, tf = 0;
+    std::string label;
+};
+class CDlgSteel : public ui::Dialog {
+public:
+    CDlgSteel(int number, const SteelDimensions& dims, float sigma_y);
+    void on_ok() override;
+    const SteelDimensions& dimensions() const { return dims_; }
+    int failed_field() const { return failed_; }
+    // The element's label, name, shape code and e03..e13.
+    void fill(ElementRecord& e) const;
+
+private:
+    SteelDimensions dims_;
+    float sigma_y_;
+    int failed_ = 0;
+};
+
+// The section name of a steel shape, in mm.
+std::string steel_section_name(const SteelDimensions& d);
+
+// CDlgDataChg (226 "要素データ変更"): the elements twice, on the tabs "要素データ"
+// (grid 1034: status, label, model, e01..e13) and "材端データ" (grid 1035:
+// status, name, rigid zones, section numbers or, above model 50, up to 10
+// element references). Column 1 of either grid takes "有効", "断面変更" or
+// "削除". OK writes the rows back into the copies it was given (element
+// references only inside the array); Cancel leaves them as they were.
+class CDlgDataChg : public ui::Dialog {
+public:
+    CDlgDataChg(const std::vector<ElementRecord>& elements, const std::vector<std::int32_t>& refs, int ref_count);
+    void on_ok() override;
+    const std::vector<ElementRecord>& elements() const { return elements_; }
+    const std::vector<std::int32_t>& refs() const { return refs_; }
+    // The status of row r (1-based): 0 kept, 1 marked for a section change, -1 deleted.
+    int row_status(int r) const { return status_[std::size_t(r - 1)]; }
+    // Copies the status text of row r of one grid into the other.
+    void status_edited(int grid, int row);
+
+private:
+    // The element-reference positions (0-based) row r shows, inside the array.
+    int ref_range(const ElementRecord& e, int& start) const;
+
+    std::vector<ElementRecord> elements_;
+    std::vector<std::int32_t> refs_;
+    int ref_count_ = 0;
+    std::vector<int> status_;
+    bool syncing_ = false;
+};
+
+// What the dialogs of one registration keep from one add to the next: the
+// material choice and the last inputs of each dialog.
+struct RegistrationState {
+    MaterialChoice material;
+    FloorPanel brace, shear;
+    std::string brace_label, shear_label;
+    SteelDimensions steel;
+};
+
+// CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
+// element: number, model, label, name, grade text, section numbers,
+// e01..e13; only the label can be edited there, to 7 characters), "追加"
+// (1051), "変更・削除・復帰" (4), "材種設定" (1078), OK and Cancel.
+class CDlgData : public ui::Dialog {
+public:
+    CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
+    const RegistrationState& state() const { return state_; }
+    // The elements as the dialog holds them (the store's first, then those added).
+    const std::vector<ElementRecord>& elements() const { return elements_; }
+    // The add sequence of "追加"; true when an element was added.
+    bool add();
+    // "材種設定": the material dialog again, reset to steel.
+    bool ensure_material_choice();
+    // "変更・削除・復帰": the change dialog over the dialog's copies; true
+    // when it ended with OK.
+    bool change();
+    // The element references as the dialog holds them.
+    const std::vector<std::int32_t>& refs() const { return refs_; }
+
+private:
+    void show_row(int row);
+    bool add_member();
+    bool add_floor(bool shear);
+
+    ui::Asker& asker_;
+    const MaterialCatalogue& catalogue_;
+    RegistrationState state_;
+    std::vector<ElementRecord> elements_;
+    std::vector<std::int32_t> refs_;
+    int ref_count_ = 0;
+    bool added_ = false;
+    bool showing_ = false;   // the grid is being filled, not edited
+    ElementRecord current_;
+};
+
+// The command 32791: the registration dialog over the store. On OK the
+// dialog's elements and element references replace the store's (the
+// element array grown when it must); returns IDOK then, IDCANCEL with the
+// store untouched. The grades chosen are kept in `material` for the next
+// run, whose first add asks for the model kind again. The new-model
+// command runs it too.
+int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCatalogue& catalogue,
+                             MaterialChoice& material);
+
+}  // namespace mw::secdlg

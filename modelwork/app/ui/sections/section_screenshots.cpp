@@ -1,0 +1,35 @@
+// modelwork/app/ui/sections/section_screenshots.cpp, namespace mw::secdlg
+#include "modelwork/app/ui/sections/section_screenshots.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "modelwork/app/ui/sections/element_registration.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/screenshot.h"
+
+namespace mw::secdlg {
+
+void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui::MainFrame& frame)
+{
+    // The dialogs keep references to these while they are shown.
+    static const MaterialCatalogue catalogue{{{"SS400", 2.05e4f, 7.9e3f, 23.5f}},
+                                             {{"Fc24", 2.27e3f, 0.95e3f, 2.4f}},
+                                             {{"はり、柱", 1}, {"床ブレース", 3}}};
+    static const MaterialChoice material;
+    using ui::screenshot::shown;
+    ui::screenshot::add("element-registration-dialog",
+                        [store, &frame] { return shown(new CDlgData(ui::asker(), store(), catalogue, material), frame); });
+    ui::screenshot::add("material-dialog", [&frame] { return shown(new CDlgMate(catalogue, material), frame); });
+    ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
+    ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
+    ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });
+    ui::screenshot::add("element-change-dialog", [store, &frame] {
+        const ModelStore& s = store();
+        const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));
+        const std::vector<ElementRecord> elements(s.element_array.begin(), s.element_array.begin() + n);
+        return shown(new CDlgDataChg(elements, s.element_ref_array, s.counts.n_element_ref), frame);
+    });
+}
+
+}  // namespace mw::secdlg

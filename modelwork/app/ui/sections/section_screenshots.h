@@ -1,0 +1,22 @@
+// modelwork/app/ui/sections/section_screenshots.h, namespace mw::secdlg
+// The pictures of the element registration's dialogs for scripts/screenshots:
+// "element-registration-dialog" (185) over the model's elements,
+// "material-dialog" (189), "floor-brace-dialog" (335), "floor-shear-dialog"
+// (336), "steel-section-dialog" and "element-change-dialog" (226), each on
+// its start values. The program adds them at start-up; `store` gives the
+// model at the time a picture is taken.
+#pragma once
+
+#include <functional>
+
+#include "modelwork/store/model_store.h"
+
+namespace ui {
+class MainFrame;
+}
+
+namespace mw::secdlg {
+
+void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui::MainFrame& frame);
+
+}  // namespace mw::secdlg

@@ -1,0 +1,377 @@
+// The element registration driven by the scripted asker through its
+// command entry: floor braces and floor shear elements against the panel
+// formulas scaled by the material's moduli, a steel H against the textbook
+// section formulas, the refusals that keep a dialog open, and Cancel,
+// which leaves the store as it was.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/store/tests/store_fixture.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+using mw::secdlg::MaterialCatalogue;
+
+MaterialCatalogue catalogue()
+{
+    MaterialCatalogue c;
+    c.steel = {{"SS400", 2.05e4f, 7.9e3f, 23.5f}, {"SN490B", 2.05e4f, 7.9e3f, 32.5f}};
+    c.concrete = {{"Fc21", 2.18e3f, 0.91e3f, 2.1f}, {"Fc24", 2.27e3f, 0.95e3f, 2.4f}};
+    // Rows 0..11: row 0 a beam-column, 1 the shear model, 10 the floor
+    // brace, 11 the floor shear element.
+    for (int r = 0; r < 12; ++r) c.models.push_back({"モデル" + std::to_string(r), r == 0 ? 1 : 90 + r});
+    return c;
+}
+
+// The material dialog's answer: kind radio, grade and model row.
+std::function<int(ui::Dialog&)> material(int kind_radio, int grade, int model_row)
+{
+    return [=](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 189);
+        d.press(kind_radio);
+        d.set_combo_index(kind_radio == 1035 ? 1003 : 1075, grade);
+        d.set_combo_index(1079, model_row);
+        d.press(1261);
+        return ui::IDOK;
+    };
+}
+
+std::function<int(ui::Dialog&)> floor_panel(const char* label, const char* lx, const char* ly)
+{
+    return [=](ui::Dialog& d) {
+        d.set_text(1077, label);
+        d.set_text(1658, lx);
+        d.set_text(1100, ly);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    };
+}
+
+// The registration dialog presses "追加" `adds` times, then OK (or Cancel).
+std::function<int(ui::Dialog&)> registration(int adds, int end = ui::IDOK)
+{
+    return [=](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 185);
+        for (int k = 0; k < adds; ++k) d.press(1051);
+        d.press(end);
+        return end;
+    };
+}
+
+struct Fixture : testing::Test {
+    mw::ModelStore s;
+    ui::ScriptedAsker script;
+    MaterialCatalogue cat = catalogue();
+    mw::secdlg::MaterialChoice state;
+    void SetUp() override { storefix::sample_model(s); }
+    const mw::ElementRecord& added(int k = 1) const { return s.element(3 + k); }
+};
+
+using ElementRegistration = Fixture;
+
+TEST_F(ElementRegistration, AFloorBraceTakesThePanelsDiagonalScaledByGOverE)
+{
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "400"));
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(s.counts.n_element, 4);
+    const mw::ElementRecord& e = added();
+    // L^3 t rho beta / (2 Lx Ly kappa) with the defaults t 15, rho 1,
+    // beta 0.1, kappa 1.2, times G / E of the steel.
+    const double l = 500, area = l * l * l * 15 * 1.0 * 0.1 / (2 * 300 * 400 * 1.2);
+    EXPECT_NEAR(e.section[2], area * 7.9e3 / 2.05e4, 1e-3);
+    EXPECT_EQ(e.section[0], 2.05e4f);
+    EXPECT_EQ(e.section[1], 0.0f);
+    EXPECT_EQ(e.section[12], 15.0f);
+    EXPECT_EQ(e.m_type, 3);
+    EXPECT_EQ(e.class_value, 2.0f);
+    EXPECT_STREQ(e.name, "S1");
+    EXPECT_STREQ(e.description, "床ブレース");
+    EXPECT_STREQ(e.label, "SS400");
+    EXPECT_EQ(e.unit_flag, 1);
+}
+
+TEST_F(ElementRegistration, AFloorShearElementIsTheConcretesG)
+{
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1036, 1, 11));
+    script.answer_dialog(floor_panel("F1", "400", "200"));
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    const mw::ElementRecord& e = added();
+    // 15 x 400 x 1.0 x 0.1 / (2 x 200 x 1.2) = 1.25, times G.
+    EXPECT_NEAR(e.section[0], 1.25 * 0.95e3, 1e-3);
+    for (int k = 1; k < 12; ++k) EXPECT_EQ(e.section[k], 0.0f) << k;
+    EXPECT_EQ(e.nm_type, 21);
+    EXPECT_EQ(e.m_type, 2);
+    EXPECT_STREQ(e.name, "SSF1");
+    EXPECT_EQ(e.codes2[0], 1);
+    EXPECT_EQ(e.unit_flag, 2);
+    // The grades chosen are kept for the next run, the model kind is not.
+    EXPECT_EQ(state.concrete_grade, 1);
+    EXPECT_EQ(state.model_kind_choice, -1);
+}
+
+TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
+{
+    // Two adds with one material choice: the material dialog is shown once.
+    script.answer_dialog(registration(2));
+    script.answer_dialog(material(1035, 0, 0));
+    for (int k = 0; k < 2; ++k)
+        script.answer_dialog([](ui::Dialog& d) {
+            d.set_text(1077, "1");
+            d.press(1225);   // column
+            d.set_combo_index(1053, 2);
+            d.set_text(1601, "40");
+            d.set_text(1602, "20");
+            d.set_text(1603, "0.8");
+            d.set_text(1604, "1.3");
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(s.counts.n_element, 5);
+    int materials = 0;
+    for (const auto& shown : script.shown()) materials += shown.text == "使用材料の設定";
+    EXPECT_EQ(materials, 1);
+    const mw::ElementRecord& e = added(2);
+    const double h = 40, b = 20, tw = 0.8, tf = 1.3, hw = h - 2 * tf, fy = 23.5;
+    const double area = 2 * b * tf + hw * tw;
+    const double iy = (b * h * h * h - (b - tw) * hw * hw * hw) / 12;
+    const double iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
+    const double zp_y = b * tf * (h - tf) + tw * hw * hw / 4;
+    const double j = (2 * b * tf * tf * tf + hw * tw * tw * tw) / 3;
+    EXPECT_NEAR(e.section[2], area, 1e-4);
+    EXPECT_NEAR(e.section[3], j, 1e-3);
+    EXPECT_NEAR(e.section[4], iy, 1e-2);
+    EXPECT_NEAR(e.section[5], iz, 1e-3);
+    EXPECT_NEAR(e.section[10], fy * area, 1e-2);
+    EXPECT_NEAR(e.section[11], fy * zp_y, 0.5);
+    EXPECT_GT(e.section[6], 0.0f);
+    EXPECT_LT(e.section[6], area);
+    EXPECT_EQ(e.section[0], 2.05e4f);
+    EXPECT_EQ(e.section[1], 7.9e3f);
+    EXPECT_STREQ(e.description, "Ｈ-400.0X200.0X8.0X13.0");
+    EXPECT_STREQ(e.name, "C1");
+    EXPECT_EQ(e.shape_form, 3);
+    EXPECT_EQ(e.m_type, 1);
+}
+
+TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)
+{
+    script.answer_dialog(registration(2));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "400"));
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1077), "1");
+        EXPECT_EQ(std::stof(d.text(1658)), 300.0f);
+        EXPECT_EQ(d.text(1055), "5");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(s.counts.n_element, 5);
+    EXPECT_EQ(s.element(5).section[2], s.element(4).section[2]);
+}
+
+TEST_F(ElementRegistration, OnlyTheLabelIsEditedInTheGrid)
+{
+    const float area = s.element(1).section[2];
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid g = d.grid_view(1033);
+        g.set_text(1, 2, "LONGLABEL");
+        EXPECT_EQ(g.text(1, 2), "LONGLAB");
+        g.set_text(1, 16, "999");   // e03: undone
+        EXPECT_NE(g.text(1, 16), "999");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_STREQ(s.element(1).name, "LONGLAB");
+    EXPECT_EQ(s.element(1).section[2], area);
+}
+
+TEST_F(ElementRegistration, CancelLeavesTheStoreByteForByte)
+{
+    const std::vector<mw::ElementRecord> before = s.element_array;
+    const mw::ModelCounts counts = s.counts;
+    script.answer_dialog(registration(1, ui::IDCANCEL));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "300"));
+    EXPECT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDCANCEL);
+    ASSERT_EQ(s.element_array.size(), before.size());
+    EXPECT_EQ(std::memcmp(s.element_array.data(), before.data(), before.size() * sizeof(mw::ElementRecord)), 0);
+    EXPECT_EQ(std::memcmp(&s.counts, &counts, sizeof counts), 0);
+    // The next run asks for the model kind again.
+    EXPECT_EQ(state.model_kind_choice, -1);
+}
+
+TEST_F(ElementRegistration, APanelThatCannotBeReplacedKeepsItsDialogOpen)
+{
+    struct Case { const char* label; const char* lx; const char* t; int field; bool hint; };
+    for (const Case c : {Case{"", "300", "15", 1077, true}, Case{"1", "0", "15", 1658, false},
+                         Case{"1", "300", "0", 1098, false}}) {
+        mw::secdlg::CDlgSlab d(false, 4, {}, "");
+        d.begin_modal();
+        d.set_text(1077, c.label);
+        d.set_text(1658, c.lx);
+        d.set_text(1100, "300");
+        d.set_text(1098, c.t);
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended()) << c.field;
+        EXPECT_EQ(d.failed_field(), c.field);
+        EXPECT_EQ(!d.control(1125)->isHidden(), c.hint) << c.field;
+        d.end(ui::IDCANCEL);
+    }
+}
+
+TEST_F(ElementRegistration, KindsNotBuiltHereAreSaidAndAddNothing)
+{
+    script.answer_dialog(registration(2));
+    script.answer_dialog(material(1035, 0, 1));   // the shear model
+    script.answer(ui::IDOK);
+    script.answer(ui::IDOK);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(s.counts.n_element, 3);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], "!! 現在この機能は使用できません");
+    EXPECT_EQ(script.shown().back().caption, "VARDO");
+}
+
+TEST_F(ElementRegistration, AGradeWithoutYoungsModulusRegistersNoBrace)
+{
+    cat.steel[0].e = 0;
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "300"));
+    script.answer(ui::IDOK);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(s.counts.n_element, 3);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.shown().back().caption, "VARDO");
+}
+
+TEST_F(ElementRegistration, AnElementArrayThatMustGrowGrows)
+{
+    s.element_array.resize(3);   // full
+    const std::vector<mw::ElementRecord> before = s.element_array;
+    script.answer_dialog(registration(1));
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "300"));
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_GE(s.element_array.size(), 4u);
+    EXPECT_STREQ(s.element(4).name, "S1");
+    EXPECT_EQ(std::memcmp(s.element_array.data(), before.data(), 3 * sizeof(mw::ElementRecord)), 0);
+}
+
+// The registration dialog presses "変更・削除・復帰", then OK or Cancel.
+std::function<int(ui::Dialog&)> change_then(int end)
+{
+    return [=](ui::Dialog& d) {
+        d.press(4);
+        d.press(end);
+        return end;
+    };
+}
+
+struct ElementChange : Fixture {
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        // Element 3 an arbitrary-type model with 12 references from 1 on.
+        s.element(3).m_type = 51;
+        s.element(3).refs[0] = 1;
+        s.element(3).refs[1] = 12;
+        s.element_ref_array.assign(12, 0);
+        for (int k = 0; k < 12; ++k) s.element_ref_array[std::size_t(k)] = 100 + k;
+        s.counts.n_element_ref = 12;
+    }
+};
+
+TEST_F(ElementChange, EditsReachTheStoreOnlyWithBothOks)
+{
+    for (int end : {ui::IDCANCEL, ui::IDOK}) {
+        SCOPED_TRACE(end);
+        const std::vector<mw::ElementRecord> elements = s.element_array;
+        const std::vector<std::int32_t> refs = s.element_ref_array;
+        script.answer_dialog(change_then(end));
+        script.answer_dialog(material(1035, 0, 0));
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 226);
+            ui::Grid eg = d.grid_view(1034), mg = d.grid_view(1035);
+            EXPECT_EQ(eg.rows(), 4);
+            // Only the first 10 references show.
+            EXPECT_EQ(mg.text(3, 5), "100");
+            EXPECT_EQ(mg.text(3, 14), "109");
+            eg.set_text(1, 2, "G9");
+            eg.set_text(1, 6, "123.5");
+            eg.set_text(2, 1, "削除");
+            EXPECT_EQ(mg.text(2, 1), "削除");
+            mg.set_text(3, 5, "7");
+            mg.set_text(3, 3, "25");
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        const int result = mw::secdlg::run_element_registration(script, s, cat, state);
+        EXPECT_EQ(result, end);
+        if (end == ui::IDCANCEL) {
+            // The references too: the change dialog worked on a copy.
+            EXPECT_EQ(std::memcmp(s.element_array.data(), elements.data(), elements.size() * sizeof(mw::ElementRecord)), 0);
+            EXPECT_EQ(s.element_ref_array, refs);
+            continue;
+        }
+        EXPECT_STREQ(s.element(1).name, "G9");
+        EXPECT_EQ(s.element(1).section[2], 123.5f);
+        EXPECT_EQ(s.element(2).state, -1);
+        EXPECT_EQ(s.element(1).state, 0);
+        EXPECT_EQ(s.element_ref_array[0], 7);
+        EXPECT_EQ(s.element_ref_array[11], 111);
+        EXPECT_EQ(s.element(3).end_values[0], 25.0f);
+        EXPECT_EQ(s.element(3).refs[0], 1);   // the reference run itself stays
+    }
+}
+
+TEST_F(ElementChange, ReferencesOutsideTheArrayAreNeitherShownNorWritten)
+{
+    s.element(3).refs[0] = 5;   // 5..16 runs past the 12 references
+    const std::vector<std::int32_t> refs = s.element_ref_array;
+    script.answer_dialog(change_then(ui::IDOK));
+    script.answer_dialog(material(1035, 0, 0));
+    script.answer_dialog([](ui::Dialog& d) {
+        ui::Grid mg = d.grid_view(1035);
+        EXPECT_EQ(mg.text(3, 5), "");
+        mg.set_text(3, 5, "9");
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(s.element_ref_array, refs);
+}
+
+TEST_F(ElementChange, RefusedAfterAnAdd)
+{
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(4);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer_dialog(material(1035, 0, 10));
+    script.answer_dialog(floor_panel("1", "300", "300"));
+    script.answer(ui::IDOK);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "!! 要素追加処理を実施しています。\n このダイアログを閉じ、再度要素変更処理を行って下さい");
+    EXPECT_EQ(s.counts.n_element, 4);
+}
+
+}  // namespace

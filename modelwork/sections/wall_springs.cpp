@@ -1,0 +1,85 @@
+// modelwork/sections/wall_springs.cpp, namespace mw
+#include "modelwork/sections/wall_springs.h"
+
+#include <cmath>
+
+namespace mw {
+
+void wall_areas(const WallSectionBlock& w, int shape, double& area, double& steel)
+{
+    area = double(w.wall_length) * w.wall_thickness;
+    steel = double(w.vertical_bar_count) * w.vertical_bar_area;
+    if (shape == 0) {
+        // Each boundary column once: its own width by its own depth.
+        area += double(w.left_column_width) * w.left_column_depth + double(w.right_column_width) * w.right_column_depth;
+        steel += double(w.left_bar_count) * w.left_bar_area + double(w.right_bar_count) * w.right_bar_area;
+    }
+}
+
+bool wall_axial_spring(const WallSectionBlock& w, float es, float fy, float ec, float compressive, WallAxialSpring& out)
+{
+    if (!(w.wall_height > 0)) return false;
+    double area = 0, steel = 0;
+    wall_areas(w, w.section_shape, area, steel);
+    WallAxialSpring s;
+    const double tension = steel * es / w.wall_height;
+    s.kt1 = float(s.factor * tension);
+    s.kt2 = float(double(s.alpha) * tension);
+    s.ny = float(1.1 * fy * steel);
+    const double compression = (double(w.modular_ratio - 1) * steel + area) * ec / w.wall_height;
+    s.kc1 = float(s.factor * compression);
+    s.kc2 = float(double(s.beta) * compression);
+    s.nc1 = float((area - steel) * -double(compressive) + s.ny);
+    out = s;
+    return true;
+}
+
+bool wall_bending_spring(const WallSectionBlock& w, int shape, bool left, double inertia, float fc, float ec,
+                         float main_yield, float column_yield, WallBendingSpring& s)
+{
+    const bool i_shaped = shape == 0;
+    const double length = i_shaped ? double(w.left_column_width) + w.wall_length + w.right_column_width
+                                   : double(w.wall_length);
+    if (!(w.wall_height > 0) || !(length > 0)) return false;
+    double area = 0, steel = 0;
+    wall_areas(w, shape, area, steel);
+    const double lw = 0.5 * w.left_column_width + w.wall_length + 0.5 * w.right_column_width;
+    const double n = 0.1 * fc * area;
+    const double at = i_shaped ? (left ? double(w.left_bar_count) * w.left_bar_area
+                                       : double(w.right_bar_count) * w.right_bar_area)
+                               : 0.0;
+    const double aw = double(w.vertical_bar_count) * w.vertical_bar_area;
+    const double my = at * 1.1 * column_yield * lw + 0.5 * aw * 1.1 * main_yield * lw + 0.5 * n * lw;
+    const double ze = 2 * inertia / length;
+    const double mc = s.cracking_formula ? (0.57 * std::sqrt(10.0 * fc) * ze * 1000 + n * 1000 * length * 10 / 6) / 10000
+                                         : my / 3;
+    const double base = 4 * double(ec) * inertia / w.wall_height;
+    s.n = float(n);
+    s.my = float(my);
+    s.mc = float(mc);
+    s.k1 = float(s.factor * base);
+    s.k2 = float(s.alpha2 * base);
+    s.k3 = float(s.alpha3 * base);
+    return true;
+}
+
+double wall_shear_strength(const WallShearInput& in)
+{
+    const double fc18 = 18 - 10 * in.compressive;
+    const double r = in.formula_set == 1 && in.coefficient == 0.053 ? in.m_qd + 0.12 : std::sqrt(in.m_qd + 0.12);
+    const double tc = in.rectangular ? 0.0 : in.coefficient * std::pow(in.pte, double(0.23f)) * fc18 / r;
+    const double ts = 0.85 * std::sqrt(in.pwh * in.sigma_wh * 10);
+    const double tn = in.solver_axial ? 0.0 : 0.1 * in.sigma0 * 10;
+    return (tc + ts + tn) * (in.be * 10) * (in.j * 10) / 1000;
+}
+
+double wall_cracking_strength(double sigma_b, double sigma0, double b, double d, double dc, double bc)
+{
+    const double st = 0.396 * std::pow(sigma_b, 0.73);
+    const double tau = std::sqrt(st * (st + sigma0));
+    const double l = dc + d, lambda = d / (2 * dc + d), r = 1 - b / bc;
+    const double kappa = 3 * (1 + lambda) * (1 - lambda * lambda * r) / (4 * (1 - lambda * lambda * lambda * r));
+    return 0.77 * b * l * tau / kappa;
+}
+
+}  // namespace mw
