@@ -5,6 +5,7 @@
 #include "modelwork/app/ui/generators/wizard_pages.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
+#include "platform/ui/asker.h"
 #include "modelwork/generators/new_model.h"
 #include "modelwork/store/view_setup.h"
 
@@ -63,8 +64,9 @@ void run_new_model_command(ModelworkView& view, Program& p)
     case NEW_MODEL_REGISTRATION:
         c.model_state = 2;
         // The model is through the wizard once its elements are registered;
-        // until the program registers them it stays at this step.
-        if (run_if_handled(view, p, ID_ELEMENTS)) c.model_state = 3;
+        // after a Cancel it stays at this step.
+        p.element_registration_result = ui::IDCANCEL;
+        if (run_if_handled(view, p, ID_ELEMENTS) && p.element_registration_result == ui::IDOK) c.model_state = 3;
         return;
     }
 }

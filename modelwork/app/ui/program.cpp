@@ -3,6 +3,7 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/logic/setting_commands.h"
+#include "modelwork/app/ui/editing/grid_lines_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/view_editing.h"
 #include "platform/ui/asker.h"
@@ -26,6 +27,14 @@ void Program::wire_frame()
     c.on(ID_FRAME_NOTHING_2, [] {});
     bars = std::make_unique<FrameBars>(*this);
     wire_editing_frame_commands(*this);
+    // The wizard's and the generators' grid-line step: dialog 187 with Back,
+    // on one direction for a plane frame (kind 1 the X-Z plane, 2 the Y-Z
+    // plane) or on both; only OK goes on.
+    grid_lines = [](ModelStore& s, int kind) {
+        GridLinesDialog d(s, 0, kind == 3 ? 2 : 1, kind == 1 ? 1 : 2);
+        (void)d.do_modal();
+        return d.dialog_result == 1;
+    };
     frame->set_view_factory([this] { return new ModelworkView(*this); });
     frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         const ReadReport r = reread_special_sections(model_case, *store, buffers);

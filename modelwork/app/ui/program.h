@@ -24,9 +24,12 @@ struct Program : ProgramState {
     // The external structure read from its CSV file, until it is joined or
     // cleared.
     ExternalStructure external;
-    // The grid-line dialog of a new frame or a roof's lower structure, once
-    // the program has one; empty, a new grid stands as allocated.
+    // The grid-line dialog of a new frame or a roof's lower structure (set
+    // with the frame's commands); empty, a new grid stands as allocated.
     GridLineStep grid_lines;
+    // What the last element registration (32791) ended with, IDOK or
+    // IDCANCEL: the new-model command goes on only after an OK.
+    int element_registration_result = 0;
 
     // Sends a view message to a window and waits until it is handled.
     Sender sender() const;

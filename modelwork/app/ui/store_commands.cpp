@@ -64,7 +64,8 @@ void wire_store_commands(ModelworkView& view, Program& p)
     auto registration = std::make_shared<secdlg::MaterialChoice>();
     c.on(ID_ELEMENTS, [&p, registration, redraw_all] {
         const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
-        if (secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration) == ui::IDOK) redraw_all();
+        p.element_registration_result = secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration);
+        if (p.element_registration_result == ui::IDOK) redraw_all();
     });
     c.on(ID_ELEMENT_LISTING, [&p] { dialogs::run_element_listing(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_GROUP_DELETION, [&p, deletion, redraw_all] {

@@ -79,6 +79,16 @@ struct NewModel : testing::Test {
             return ui::IDCANCEL;
         });
     }
+    // The element registration (185) that ends the command, closed with
+    // `button`: after OK the model is through the wizard.
+    void answer_registration(ui::ScriptedAsker& script, int button)
+    {
+        script.answer_dialog([this, button](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 185);
+            steps.push_back("elements");
+            return button;
+        });
+    }
     static void next_on_select(ui::ScriptedAsker& script, int picture)
     {
         script.answer_dialog([picture](ui::Dialog& d) {
@@ -109,9 +119,10 @@ TEST_F(NewModel, PlaneFrameInTheYZPlane)
         d.press(1253);
         return ui::IDCANCEL;
     });
+    answer_registration(script, ui::IDCANCEL);
     start();
     const mw::ModelCounts& c = program.store->counts;
-    EXPECT_EQ(steps, std::vector<std::string>{"title"});
+    EXPECT_EQ(steps, (std::vector<std::string>{"title", "elements"}));
     EXPECT_EQ(grid_kinds, std::vector<int>{2});
     EXPECT_EQ(c.n_x_line, 1);
     EXPECT_EQ(c.n_y_line, 6);
@@ -121,7 +132,7 @@ TEST_F(NewModel, PlaneFrameInTheYZPlane)
     EXPECT_EQ(c.info_option, 2);
     EXPECT_EQ(mw::zone_count(*program.store), 1);
     EXPECT_EQ(program.display.GridDefined, 1);
-    // No element registration in the program yet: the model waits at it.
+    // The element registration cancelled: the model waits at it.
     EXPECT_EQ(c.model_state, 2);
 }
 
@@ -129,7 +140,6 @@ TEST_F(NewModel, BackFromTheGridLinesShowsTheSizesLastEntered)
 {
     open(false);
     grid_answers({false});
-    frame->commands().on(ID_ELEMENTS, [this] { steps.push_back("elements"); });
     ui::ScriptedAsker script;
     answer_title(script);
     next_on_select(script, 1251);
@@ -149,6 +159,7 @@ TEST_F(NewModel, BackFromTheGridLinesShowsTheSizesLastEntered)
         d.press(1248);
         return ui::IDCANCEL;
     });
+    answer_registration(script, ui::IDOK);
     start();
     const mw::ModelCounts& c = program.store->counts;
     EXPECT_EQ(grid_kinds, (std::vector<int>{3, 3}));
@@ -183,6 +194,7 @@ TEST_F(NewModel, RefusedSizesStayOnThePageAndCancelEndsTheWizard)
     });
     script.answer(ui::IDOK);
     script.answer(ui::IDOK);
+    answer_registration(script, ui::IDCANCEL);
     start();
     EXPECT_TRUE(stayed);
     ASSERT_EQ(script.messages().size(), 2u);
@@ -199,14 +211,44 @@ TEST_F(NewModel, RefusedSizesStayOnThePageAndCancelEndsTheWizard)
 TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
 {
     open(false);
-    frame->commands().on(ID_ELEMENTS, [this] { steps.push_back("elements"); });
     ui::ScriptedAsker script;
     answer_title(script);
     script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
+    answer_registration(script, ui::IDOK);
     start();
     EXPECT_EQ(steps, (std::vector<std::string>{"title", "elements"}));
     EXPECT_EQ(program.store->counts.model_state, 3);
     EXPECT_EQ(program.store->counts.n_node, 0);
+}
+
+// Without a stand-in, the wizard's grid-line step is the program's dialog
+// 187 on the one direction of a plane frame; its OK goes on.
+TEST_F(NewModel, GridLineStepIsTheGridLineDialog)
+{
+    open(false);
+    ui::ScriptedAsker script;
+    answer_title(script);
+    next_on_select(script, 0);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 186);
+        d.press(1242);
+        d.set_text(1042, "5");
+        d.set_text(1044, "0");
+        d.press(1253);
+        return ui::IDCANCEL;
+    });
+    bool grid_dialog = false;
+    script.answer_dialog([&grid_dialog](ui::Dialog& d) {
+        grid_dialog = d.resource() == 187;
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    answer_registration(script, ui::IDCANCEL);
+    start();
+    EXPECT_TRUE(grid_dialog);
+    EXPECT_EQ(steps, (std::vector<std::string>{"title", "elements"}));
+    EXPECT_EQ(program.store->counts.n_y_line, 6);
+    EXPECT_EQ(program.store->counts.model_state, 2);
 }
 
 // The example case has no information file: its model reads as state 0,
@@ -255,6 +297,7 @@ TEST_F(NewModel, DoubleLayerDomeOnTwoStoreysInTheFourWindows)
         return ui::IDCANCEL;
     });
     script.answer(ui::IDOK);   // the note of four elements
+    answer_registration(script, ui::IDCANCEL);
     const std::vector<ModelworkView*> v = start();
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0], "***** 注意 次のステップで4要素を設定して下さい。 *****\n 1:ドーム内部部材　"
