@@ -8,12 +8,10 @@
 #include <set>
 
 #include "modelwork/members/wood_calc.h"
+#include "platform/text/text.h"
 
 namespace mw {
 
-namespace {
-
-// A cell as a number: the whole text must be one ("0.00" and "-0" are).
 bool cell_number(const std::string& text, double& value)
 {
     if (text.empty()) return false;
@@ -24,8 +22,6 @@ bool cell_number(const std::string& text, double& value)
     while (end && (*end == ' ' || *end == '\t')) ++end;
     return end != begin && *end == '\0' && errno != ERANGE && std::isfinite(value);
 }
-
-}  // namespace
 
 int inner_kind_code(const std::string& name)
 {
@@ -148,68 +144,59 @@ std::string delete_node_row(ModelDetail& d, int row)
     return {};
 }
 
-void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const std::string& title_1,
-                      const std::string& title_2, AnyModelTable& t, int& status, std::string& message)
+std::string check_model_list(const std::vector<ModelListRow>& rows, const std::string& title_1,
+                             const std::string& title_2, AnyModelTable& t, std::vector<int>& numbers)
 {
-    status = 3;
     const int count = static_cast<int>(rows.size());
-    if (count < 1) {
-        message = "!! 内部要素データが存在しません";
-        return;
-    }
-    if (count > MODEL_SLOTS) {
-        message = "!! 任意型部材モデルは20個までです。";
-        return;
-    }
-    if (title_1.empty() || title_2.empty()) {
-        message = "!! タイトルをセットしてください";
-        return;
-    }
+    numbers.assign(rows.size(), 0);
+    if (count < 1) return "!! 内部要素データが存在しません";
+    if (count > MODEL_SLOTS) return "!! 任意型部材モデルは20個までです。";
+    if (title_1.empty() || title_2.empty()) return "!! タイトルをセットしてください";
     for (int r = 0; r < count; ++r)
         if (rows[std::size_t(r)].status == "削除") t.models[std::size_t(r)].defined = 0;
     std::vector<int> valid;
     for (int r = 0; r < count; ++r)
         if (t.models[std::size_t(r)].defined == 1) valid.push_back(r);
     for (int r : valid)
-        if (rows[std::size_t(r)].name.empty()) {
-            message = "!! 要素名称が入力されていません。";
-            return;
-        }
+        if (rows[std::size_t(r)].name.empty()) return "!! 要素名称が入力されていません。";
     for (int r : valid)
-        if (rows[std::size_t(r)].number.empty()) {
-            message = "!! 要素番号が入力されていません。";
-            return;
-        }
+        if (rows[std::size_t(r)].number.empty()) return "!! 要素番号が入力されていません。";
     std::set<int> seen;
-    std::vector<int> numbers(std::size_t(count), 0);
+    std::vector<int> found(rows.size(), 0);
     for (int r : valid) {
         double v = 0;
-        const int number = cell_number(rows[std::size_t(r)].number, v) ? static_cast<int>(v) : 0;
-        if (number <= 50 || number >= count + 51) {
-            message = "!! 要素番号が不適切です。";
-            return;
-        }
-        if (!seen.insert(number).second) {
-            message = "!! 要素番号が2重に定義されています。";
-            return;
-        }
-        numbers[std::size_t(r)] = number;
+        // A number that is no number is as unfit as one out of range.
+        const int number = cell_number(rows[std::size_t(r)].number, v) && std::abs(v) < 1e6 ? static_cast<int>(v) : 0;
+        if (number <= 50 || number >= count + 51) return "!! 要素番号が不適切です。";
+        if (!seen.insert(number).second) return "!! 要素番号が2重に定義されています。";
+        found[std::size_t(r)] = number;
     }
     for (int m = 51; m <= 50 + static_cast<int>(valid.size()); ++m)
         if (!seen.count(m)) {
             char text[96];
             std::snprintf(text, sizeof text, "!! 要素番号「%d」が存在しません。", m);
-            message = text;
-            return;
+            return text;
         }
-    t.title_1 = title_1.substr(0, 80);
-    t.title_2 = title_2.substr(0, 80);
-    for (int r : valid) {
-        t.models[std::size_t(r)].name = rows[std::size_t(r)].name.substr(0, 40);
-        t.models[std::size_t(r)].number = numbers[std::size_t(r)];
+    numbers = std::move(found);
+    return {};
+}
+
+void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const std::string& title_1,
+                      const std::string& title_2, AnyModelTable& t, int& status, std::string& message)
+{
+    status = 3;
+    std::vector<int> numbers;
+    message = check_model_list(rows, title_1, title_2, t, numbers);
+    if (!message.empty()) return;
+    t.title_1 = title_1.substr(0, text::cut_length(title_1, 80));
+    t.title_2 = title_2.substr(0, text::cut_length(title_2, 80));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (numbers[r] == 0) continue;
+        t.models[r].name = rows[r].name.substr(0, text::cut_length(rows[r].name, 40));
+        t.models[r].number = numbers[r];
     }
     ModelCounts counts;
-    counts.n_scom_model = count;
+    counts.n_scom_model = static_cast<int>(rows.size());
     WRITE_SCOM_M(c, counts, t, status, message);
 }
 

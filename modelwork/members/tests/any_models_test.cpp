@@ -125,4 +125,54 @@ TEST(AnyModels, ListWrittenAndReadByTheSolver)
     EXPECT_EQ(message, "!! 任意型部材モデルは20個までです。");
 }
 
+TEST(AnyModels, ListChecksRunWithoutWriting)
+{
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(2), 1, t), "");
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(2), 2, t), "");
+    struct Case {
+        std::vector<mw::ModelListRow> rows;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "t", "!! 内部要素データが存在しません"},
+        {{{"有効", "51", "a"}, {"有効", "52", "b"}}, "", "!! タイトルをセットしてください"},
+        {{{"有効", "51", ""}, {"有効", "52", "b"}}, "t", "!! 要素名称が入力されていません。"},
+        {{{"有効", "51", "a"}, {"有効", "", "b"}}, "t", "!! 要素番号が入力されていません。"},
+        {{{"有効", "51", "a"}, {"有効", "5x", "b"}}, "t", "!! 要素番号が不適切です。"},
+        {{{"有効", "51", "a"}, {"有効", "53", "b"}}, "t", "!! 要素番号が不適切です。"},
+        {{{"有効", "52", "a"}, {"有効", "51", "b"}}, "t", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> numbers;
+        EXPECT_EQ(mw::check_model_list(c.rows, c.title, "second", t, numbers), c.message);
+        if (c.message[0] == '\0') {
+            EXPECT_EQ(numbers, (std::vector<int>{52, 51}));
+        }
+    }
+    // The checks fill nothing: names and numbers wait for the output.
+    EXPECT_EQ(t.models[0].number, 0);
+    EXPECT_TRUE(t.models[0].name.empty());
+}
+
+TEST(AnyModels, TitlesAndNamesCutBeforeADoubleByteCharacter)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::write_case(dir, {{"Scom_M", "Scom_M.dat"}});
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(2), 1, t), "");
+    // 79 single bytes and a double-byte character: the cut at 80 bytes
+    // would split it, so the title keeps 79 bytes.
+    const std::string title = std::string(79, 'x') + "柱";
+    const std::string name = std::string(39, 'n') + "梁梁";
+    int status = -1;
+    std::string message;
+    mw::write_model_list(c, {{"有効", "51", name}}, title, "second", t, status, message);
+    ASSERT_EQ(status, 0) << message;
+    EXPECT_EQ(t.title_1, std::string(79, 'x'));
+    EXPECT_EQ(t.models[0].name, std::string(39, 'n'));
+    EXPECT_EQ(t.models[0].number, 51);
+}
+
 }  // namespace
