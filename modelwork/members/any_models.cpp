@@ -1,6 +1,7 @@
 // modelwork/members/any_models.cpp, namespace mw
 #include "modelwork/members/any_models.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +55,43 @@ ModelDetail initial_detail(int n)
             d.rows[std::size_t(i)].dof[std::size_t(f)] =
                 std::to_string(i == 0 ? -(f + 1) : (i == n ? -(f + 7) : 1));
     return d;
+}
+
+ModelDetail detail_from_slot(const AnyModelSlot& s)
+{
+    ModelDetail d;
+    if (s.n < 0 || s.n > MAX_INTERNAL) return d;
+    d.n = s.n;
+    d.rows.resize(std::size_t(s.n) + 1);
+    char text[32];
+    for (int r = 0; r < s.n; ++r) {
+        DetailRow& row = d.rows[std::size_t(r)];
+        const int kind = s.kind[std::size_t(r)];
+        row.kind = kind >= 1 && kind <= 9 ? kInnerKindNames[kind - 1] : "";
+        std::snprintf(text, sizeof text, "%.4f", static_cast<double>(s.length[std::size_t(r)]));
+        row.length = text;
+        row.stress = std::to_string(s.stress_position[std::size_t(r)]);
+    }
+    for (int r = 0; r <= s.n; ++r)
+        for (int f = 0; f < 6; ++f) d.rows[std::size_t(r)].dof[std::size_t(f)] = std::to_string(s.dof[std::size_t(r)][std::size_t(f)]);
+    d.output_count = std::clamp(s.output_count, 0, 5);
+    for (int k = 0; k < d.output_count; ++k) d.output_elements[std::size_t(k)] = s.output_elements[std::size_t(k)];
+    d.serial = s.serial;
+    return d;
+}
+
+void kind_chosen(ModelDetail& d, int row)
+{
+    const int n = std::min(d.n, static_cast<int>(d.rows.size()));
+    if (row < 1 || row > n || !is_spring_kind(d.rows[std::size_t(row - 1)].kind)) return;
+    d.rows[std::size_t(row - 1)].length = "0";
+    int springs = 0;
+    for (int r = 0; r < n; ++r) springs += is_spring_kind(d.rows[std::size_t(r)].kind) ? 1 : 0;
+    if (springs == n) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(1.0f / static_cast<float>(n - springs)));
+    for (int r = 0; r < n; ++r)
+        if (!is_spring_kind(d.rows[std::size_t(r)].kind)) d.rows[std::size_t(r)].length = text;
 }
 
 std::string store_model_detail(const ModelDetail& d, int member_number, AnyModelTable& t)

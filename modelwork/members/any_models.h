@@ -46,6 +46,16 @@ struct ModelDetail {
 // to the i end, the last to the j end, the nodes between free.
 ModelDetail initial_detail(int n);
 
+// The grid a change of a stored model starts from: its elements and DOF
+// codes, lengths "%.4f", a kind code outside 1..9 as an empty kind.
+ModelDetail detail_from_slot(const AnyModelSlot& s);
+
+// A kind chosen in element row `row` (1-based): a spring kind gets the
+// length "0" and every element of another kind the equal share 1/(N - s)
+// of the s spring elements ("%f"); another kind changes nothing. When every
+// element is a spring no share is given (there is none to give).
+void kind_chosen(ModelDetail& d, int row);
+
 // Checks the detail and stores it into the slot of member number (1-based
 // slot), which becomes valid. Returns the message of the first failed check, empty on success;
 // on failure the slot is as it was.

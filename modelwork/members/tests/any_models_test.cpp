@@ -175,4 +175,55 @@ TEST(AnyModels, TitlesAndNamesCutBeforeADoubleByteCharacter)
     EXPECT_EQ(t.models[0].number, 51);
 }
 
+TEST(AnyModels, SpringKindTakesNoLengthAndTheOthersShare)
+{
+    mw::ModelDetail d = mw::initial_detail(4);
+    d.rows[1].kind = "RCバネ";
+    mw::kind_chosen(d, 2);
+    EXPECT_EQ(d.rows[1].length, "0");
+    for (int r : {0, 2, 3}) EXPECT_EQ(d.rows[std::size_t(r)].length, "0.333333") << r;
+    // A second spring: the two others take halves; a non-spring choice
+    // changes nothing.
+    d.rows[3].kind = "木造バネ";
+    mw::kind_chosen(d, 4);
+    EXPECT_EQ(d.rows[0].length, "0.500000");
+    d.rows[0].kind = "アナロジー";
+    mw::kind_chosen(d, 1);
+    EXPECT_EQ(d.rows[0].length, "0.500000");
+    mw::AnyModelTable t;
+    EXPECT_EQ(mw::store_model_detail(d, 1, t), "");
+    // Springs only: no share to give, nothing divided by zero.
+    mw::ModelDetail one = mw::initial_detail(1);
+    one.rows[0].kind = "免震用せん断バネ";
+    mw::kind_chosen(one, 1);
+    EXPECT_EQ(one.rows[0].length, "0");
+}
+
+TEST(AnyModels, StoredModelComesBackForAChange)
+{
+    mw::ModelDetail d = mw::initial_detail(3);
+    d.rows[1].kind = "ファイバー";
+    d.rows[2].dof[4] = "23";
+    d.output_count = 2;
+    d.output_elements = {2, 3, 0, 0, 0};
+    d.serial = 1;
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(d, 4, t), "");
+    t.models[3].kind[2] = 12;   // a code no kind has
+    const mw::ModelDetail back = mw::detail_from_slot(t.models[3]);
+    ASSERT_EQ(back.n, 3);
+    EXPECT_EQ(back.rows[1].kind, "ファイバー");
+    EXPECT_EQ(back.rows[2].kind, "");
+    EXPECT_EQ(back.rows[0].length, "0.3333");
+    EXPECT_EQ(back.rows[2].dof[4], "23");
+    EXPECT_EQ(back.rows[3].dof[0], "-7");
+    EXPECT_EQ(back.output_count, 2);
+    EXPECT_EQ(back.output_elements[1], 3);
+    EXPECT_EQ(back.serial, 1);
+    // No elements: the sum of no lengths is not one.
+    mw::ModelDetail none;
+    none.rows.resize(1);
+    EXPECT_EQ(mw::store_model_detail(none, 1, t), "!! 内部要素の長さの合計が１になっていません。");
+}
+
 }  // namespace
