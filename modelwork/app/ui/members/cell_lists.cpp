@@ -2,6 +2,7 @@
 #include "modelwork/app/ui/members/cell_lists.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -54,7 +55,25 @@ private:
     const std::map<int, std::vector<std::string>>& lists_;
 };
 
+class FocusOut : public QObject {
+public:
+    FocusOut(std::function<void()> h, QObject* parent) : QObject(parent), h_(std::move(h)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && h_) h_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> h_;
+};
+
 }  // namespace
+
+void on_focus_out(QWidget* w, std::function<void()> h)
+{
+    if (w) w->installEventFilter(new FocusOut(std::move(h), w));
+}
 
 void CellLists::attach(ui::Grid grid, std::map<int, std::vector<std::string>> lists,
                        std::function<void(int, int)> closed)

@@ -12,6 +12,8 @@
 
 #include "platform/ui/dialog.h"
 
+class QWidget;
+
 namespace mw::members_ui {
 
 class CellLists {
@@ -41,5 +43,9 @@ public:
 private:
     CellLists& l_;
 };
+
+// Runs `h` whenever the widget loses the keyboard focus (a field's
+// kill-focus handler). The filter is owned by the widget.
+void on_focus_out(QWidget* w, std::function<void()> h);
 
 }  // namespace mw::members_ui
