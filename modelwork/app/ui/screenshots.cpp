@@ -2,6 +2,7 @@
 #include "modelwork/app/ui/screenshots.h"
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/members/member_screenshots.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/setting_dialogs.h"
 #include "modelwork/app/ui/solid/solid_screenshots.h"
@@ -63,6 +64,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     });
     ui::screenshot::add("section-data-dialog", [&frame] { return shown(new SectionDataDialog, frame); });
     add_solid_dialog_screenshots(frame);
+    members_ui::add_member_dialog_screenshots(frame);
 }
 
 }  // namespace mw::app

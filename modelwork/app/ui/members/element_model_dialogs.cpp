@@ -33,6 +33,17 @@ std::array<std::string, N> row_cells(const ui::Grid& g)
 
 const int kShearLegends[4] = {1000, 1001, 1002, 1061};
 
+// A one-row model grid wide enough to show every column: the model's name
+// in column 0, the values after it.
+void size_row_grid(ui::Grid g, int first_width, int width)
+{
+    g.set_col_width(0, first_width);
+    for (int c = 1; c < g.cols(); ++c) g.set_col_width(c, width);
+    QTableWidget* w = g.widget();
+    w->setMinimumWidth(first_width + width * (g.cols() - 1) + 40);
+    w->setFixedHeight(110);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ 236 shear
@@ -48,6 +59,7 @@ CShear_Model::CShear_Model() : ui::Dialog(236, "3次元せん断弾塑性モデ�
     span_next(0);
     ui::Grid g = grid(IDC_SHEAR_GRID, 2, kShearColumns, 1, 0);
     for (int c = 0; c < kShearColumns; ++c) g.set_text(0, c, kShearHeaders[c]);
+    size_row_grid(g, 230, 62);
     lists_.attach(g,
                   {{0, std::vector<std::string>(std::begin(kShearTypeNames), std::end(kShearTypeNames))},
                    {1, std::vector<std::string>(std::begin(kShearDirectionNames), std::end(kShearDirectionNames))}},
@@ -144,6 +156,7 @@ CTruss_Model::CTruss_Model() : ui::Dialog(238, "3次元軸力弾塑性モデル�
     span_next(0);
     ui::Grid g = grid(IDC_TRUSS_GRID, 2, kTrussColumns, 1, 0);
     for (int c = 0; c < kTrussColumns; ++c) g.set_text(0, c, kTrussHeaders[c]);
+    size_row_grid(g, 230, 62);
     lists_.attach(g, {{0, std::vector<std::string>(std::begin(kTrussModelNames), std::end(kTrussModelNames))}}, {});
     next_row();
     span_next(0);
@@ -269,6 +282,7 @@ CQuake_Model::CQuake_Model(const IsolationTable& sets) : ui::Dialog(240, "MMS免
     span_next(0);
     ui::Grid g = grid(IDC_QUAKE_GRID, 2, kBearingColumns, 1, 0);
     for (int c = 0; c < kBearingColumns; ++c) g.set_text(0, c, kBearingHeaders[c]);
+    size_row_grid(g, 150, 90);
     lists_.attach(g, {{0, std::vector<std::string>(std::begin(kBearingModelNames), std::end(kBearingModelNames))}}, {});
     next_row();
     span_next(0);

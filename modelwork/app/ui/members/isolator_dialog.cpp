@@ -35,9 +35,12 @@ Dig_menshin_set::Dig_menshin_set(IsolationTable& t, IsolatorCommon& common)
     combo(IDC_ISO_LIST, "変更要素選択", {});
     button(IDC_ISO_NEW, "新規作成");
     next_row();
-    edit(IDC_ISO_SUBTITLE, "サブタイトル", 30);
-    edit(IDC_ISO_DATA_COUNT, "要素内\nデータ数", 4);
-    edit(IDC_ISO_TYPE, "解析型\n番号", 4);
+    label("サブタイトル", IDC_ISO_SUBTITLE_LABEL);
+    edit(IDC_ISO_SUBTITLE, {}, 30);
+    label("要素内\nデータ数", IDC_ISO_DATA_COUNT_LABEL);
+    edit(IDC_ISO_DATA_COUNT, {}, 4);
+    label("解析型\n番号", IDC_ISO_TYPE_LABEL);
+    edit(IDC_ISO_TYPE, {}, 4);
     next_row();
     span_next(0);
     label({}, IDC_ISO_INFORMATION);
@@ -98,7 +101,9 @@ bool Dig_menshin_set::on_init()
 
 void Dig_menshin_set::show_element_fields(bool on)
 {
-    for (int id : {IDC_ISO_SUBTITLE, IDC_ISO_DATA_COUNT, IDC_ISO_TYPE}) show_control(id, on);
+    for (int id : {IDC_ISO_SUBTITLE, IDC_ISO_DATA_COUNT, IDC_ISO_TYPE, IDC_ISO_SUBTITLE_LABEL,
+                   IDC_ISO_DATA_COUNT_LABEL, IDC_ISO_TYPE_LABEL})
+        show_control(id, on);
 }
 
 void Dig_menshin_set::show_rows(int count)

@@ -24,6 +24,8 @@ enum : int {
     IDC_ISO_COUNT = 2097, IDC_ISO_TITLE = 1477, IDC_ISO_MSS = 2185, IDC_ISO_STRAIN = 2226, IDC_ISO_LAYERS = 2227,
     IDC_ISO_LIST = 2098, IDC_ISO_SUBTITLE = 2099, IDC_ISO_DATA_COUNT = 2100, IDC_ISO_TYPE = 1001,
     IDC_ISO_INFORMATION = 2184, IDC_ISO_NEW = 2092, IDC_ISO_APPLY = 2183,
+    // The captions of the element fields, hidden with them.
+    IDC_ISO_SUBTITLE_LABEL = 2990, IDC_ISO_DATA_COUNT_LABEL = 2991, IDC_ISO_TYPE_LABEL = 2992,
     // Row r (0..14), field k (0 division count, 1 strain bound, 2..7 a0..a5).
     IDC_ISO_ROW_FIRST = 3000,
 };
