@@ -260,8 +260,17 @@ void Cdig_any_member_model_set::on_ok()
 // ------------------------------------------------------------ 278 list
 
 namespace {
+
 const char* const kListHeaders[4] = {"番号", "変更・削除", "特殊部材番号", "名称"};
+
+std::vector<ModelListRow> list_rows(const ui::Grid& g)
+{
+    std::vector<ModelListRow> rows;
+    for (int r = 1; r < g.rows(); ++r) rows.push_back({g.text(r, 1), g.text(r, 2), g.text(r, 3)});
+    return rows;
 }
+
+}  // namespace
 
 Cdig_any_member_model::Cdig_any_member_model(ModelCase& mc, AnyModelTable& t, AnyModelListState& kept)
     : ui::Dialog(278, "任意型部材モデルの設定"), case_(mc), table_(t), kept_(kept), detail_(t)
@@ -306,12 +315,11 @@ bool Cdig_any_member_model::on_init()
     return true;
 }
 
-void Cdig_any_member_model::take_rows()
+bool Cdig_any_member_model::take_rows()
 {
-    update_data(true);
-    const ui::Grid g = grid_view(IDC_MODEL_LIST_GRID);
-    kept_.rows.clear();
-    for (int r = 1; r < g.rows(); ++r) kept_.rows.push_back({g.text(r, 1), g.text(r, 2), g.text(r, 3)});
+    if (!update_data(true)) return false;
+    kept_.rows = list_rows(grid_view(IDC_MODEL_LIST_GRID));
+    return true;
 }
 
 void Cdig_any_member_model::show_rows()
@@ -332,7 +340,7 @@ void Cdig_any_member_model::show_rows()
 
 void Cdig_any_member_model::OnAddRow()
 {
-    take_rows();
+    if (!take_rows()) return;
     // The store holds 20 models: a 21st row could never be detailed.
     if (kept_.rows.size() >= std::size_t(MODEL_SLOTS)) {
         say("!! 任意型部材モデルは20個までです。");
@@ -346,7 +354,7 @@ void Cdig_any_member_model::OnAddRow()
 
 void Cdig_any_member_model::OnUpdateRows()
 {
-    take_rows();
+    if (!take_rows()) return;
     if (kept_.rows.empty()) {
         say("!! 内部要素データが存在しません");
         return;
@@ -372,7 +380,7 @@ void Cdig_any_member_model::OnUpdateRows()
 
 void Cdig_any_member_model::OnFileOutput()
 {
-    take_rows();
+    if (!take_rows()) return;
     std::vector<int> numbers;
     const std::string message = check_model_list(kept_.rows, kept_.title_1, kept_.title_2, table_, numbers);
     if (!message.empty()) {
@@ -398,14 +406,16 @@ void Cdig_any_member_model::OnFileOutput()
 
 void Cdig_any_member_model::on_ok()
 {
-    take_rows();
+    if (!take_rows()) return;
     if (output_done_ == 0 && ui::asker().dialog(warning_) != ui::IDOK) return;
     end(ui::IDOK);
 }
 
 void Cdig_any_member_model::on_cancel()
 {
-    take_rows();
+    // The rows are kept for the next opening; the titles as last taken (a
+    // field that cannot be read asks nothing on the way out).
+    kept_.rows = list_rows(grid_view(IDC_MODEL_LIST_GRID));
     end(ui::IDCANCEL);
 }
 

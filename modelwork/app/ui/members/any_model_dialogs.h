@@ -107,7 +107,9 @@ private:
     void OnAddRow();
     void OnUpdateRows();
     void OnFileOutput();
-    void take_rows();
+    // The rows and titles as shown; false when a field could not be read
+    // (its message shown).
+    bool take_rows();
     void show_rows();
 
     ModelCase& case_;
