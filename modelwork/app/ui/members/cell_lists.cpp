@@ -75,6 +75,8 @@ void on_focus_out(QWidget* w, std::function<void()> h)
     if (w) w->installEventFilter(new FocusOut(std::move(h), w));
 }
 
+CellLists::~CellLists() { QObject::disconnect(connection_); }
+
 void CellLists::attach(ui::Grid grid, std::map<int, std::vector<std::string>> lists,
                        std::function<void(int, int)> closed)
 {
@@ -82,7 +84,7 @@ void CellLists::attach(ui::Grid grid, std::map<int, std::vector<std::string>> li
     closed_ = std::move(closed);
     QTableWidget* w = grid.widget();
     w->setItemDelegate(new ListDelegate(lists_, w));
-    QObject::connect(w, &QTableWidget::cellChanged, w, [this](int row, int col) {
+    connection_ = QObject::connect(w, &QTableWidget::cellChanged, w, [this](int row, int col) {
         if (muted_ || !closed_ || !lists_.count(col)) return;
         closed_(row, col);
     });

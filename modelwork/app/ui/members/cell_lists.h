@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QMetaObject>
+
 #include "platform/ui/dialog.h"
 
 class QWidget;
@@ -18,6 +20,11 @@ namespace mw::members_ui {
 
 class CellLists {
 public:
+    CellLists() = default;
+    // Disconnects from the grid, which its dialog destroys after its members.
+    ~CellLists();
+    CellLists(const CellLists&) = delete;
+    CellLists& operator=(const CellLists&) = delete;
     // Installs the lists on the grid's widget; `closed` gets (row, column)
     // of a listed cell whose text changed. The object must outlive the grid
     // (a member of the dialog that owns it).
@@ -30,6 +37,7 @@ private:
     std::map<int, std::vector<std::string>> lists_;
     std::function<void(int, int)> closed_;
     bool muted_ = false;
+    QMetaObject::Connection connection_;
 };
 
 // Mutes a CellLists for a scope.
