@@ -5,6 +5,10 @@
 // element values OK writes.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -102,6 +106,38 @@ TEST(ShearModelDialog, RefusalsStayOpenAndCancelWritesNothing)
     EXPECT_EQ(script.shown()[1].caption, "VARDO");
     EXPECT_EQ(staged.ntype, 99);
     EXPECT_TRUE(staged.label.empty());
+}
+
+TEST(ShearModelDialog, TypeColumnEditsThroughItsList)
+{
+    // The editor a user gets in column 0 is the list of the six types, and
+    // choosing one runs the close-up: the bilinear's unused cells read "0".
+    CShear_Model dlg;
+    mw::ElementStaging staged;
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        QTableWidget* w = d.grid_view(IDC_SHEAR_GRID).widget();
+        QAbstractItemDelegate* delegate = w->itemDelegate();
+        QStyleOptionViewItem option;
+        const QModelIndex type_cell = w->model()->index(1, 0);
+        QWidget* editor = delegate->createEditor(w->viewport(), option, type_cell);
+        auto* box = qobject_cast<QComboBox*>(editor);
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            EXPECT_EQ(box->count(), 6);
+            box->setCurrentIndex(3);
+            delegate->setModelData(box, w->model(), type_cell);
+        }
+        delete editor;
+        EXPECT_EQ(d.grid_view(IDC_SHEAR_GRID).text(1, 0), "バイリニア");
+        EXPECT_EQ(d.grid_view(IDC_SHEAR_GRID).text(1, 9), "0");
+        QWidget* plain = delegate->createEditor(w->viewport(), option, w->model()->index(1, 2));
+        EXPECT_EQ(qobject_cast<QComboBox*>(plain), nullptr);   // values are typed
+        delete plain;
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(dlg.ShowFor(staged, 0), ui::IDCANCEL);
+    EXPECT_EQ(dlg.hysteresis_type(), 4);
 }
 
 // ------------------------------------------------------------ truss
