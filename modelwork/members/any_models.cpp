@@ -1,6 +1,7 @@
 // modelwork/members/any_models.cpp, namespace mw
 #include "modelwork/members/any_models.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -8,12 +9,10 @@
 #include <set>
 
 #include "modelwork/members/wood_calc.h"
+#include "platform/text/text.h"
 
 namespace mw {
 
-namespace {
-
-// A cell as a number: the whole text must be one ("0.00" and "-0" are).
 bool cell_number(const std::string& text, double& value)
 {
     if (text.empty()) return false;
@@ -24,8 +23,6 @@ bool cell_number(const std::string& text, double& value)
     while (end && (*end == ' ' || *end == '\t')) ++end;
     return end != begin && *end == '\0' && errno != ERANGE && std::isfinite(value);
 }
-
-}  // namespace
 
 int inner_kind_code(const std::string& name)
 {
@@ -58,6 +55,43 @@ ModelDetail initial_detail(int n)
             d.rows[std::size_t(i)].dof[std::size_t(f)] =
                 std::to_string(i == 0 ? -(f + 1) : (i == n ? -(f + 7) : 1));
     return d;
+}
+
+ModelDetail detail_from_slot(const AnyModelSlot& s)
+{
+    ModelDetail d;
+    if (s.n < 0 || s.n > MAX_INTERNAL) return d;
+    d.n = s.n;
+    d.rows.resize(std::size_t(s.n) + 1);
+    char text[32];
+    for (int r = 0; r < s.n; ++r) {
+        DetailRow& row = d.rows[std::size_t(r)];
+        const int kind = s.kind[std::size_t(r)];
+        row.kind = kind >= 1 && kind <= 9 ? kInnerKindNames[kind - 1] : "";
+        std::snprintf(text, sizeof text, "%.4f", static_cast<double>(s.length[std::size_t(r)]));
+        row.length = text;
+        row.stress = std::to_string(s.stress_position[std::size_t(r)]);
+    }
+    for (int r = 0; r <= s.n; ++r)
+        for (int f = 0; f < 6; ++f) d.rows[std::size_t(r)].dof[std::size_t(f)] = std::to_string(s.dof[std::size_t(r)][std::size_t(f)]);
+    d.output_count = std::clamp(s.output_count, 0, 5);
+    for (int k = 0; k < d.output_count; ++k) d.output_elements[std::size_t(k)] = s.output_elements[std::size_t(k)];
+    d.serial = s.serial;
+    return d;
+}
+
+void kind_chosen(ModelDetail& d, int row)
+{
+    const int n = std::min(d.n, static_cast<int>(d.rows.size()));
+    if (row < 1 || row > n || !is_spring_kind(d.rows[std::size_t(row - 1)].kind)) return;
+    d.rows[std::size_t(row - 1)].length = "0";
+    int springs = 0;
+    for (int r = 0; r < n; ++r) springs += is_spring_kind(d.rows[std::size_t(r)].kind) ? 1 : 0;
+    if (springs == n) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(1.0f / static_cast<float>(n - springs)));
+    for (int r = 0; r < n; ++r)
+        if (!is_spring_kind(d.rows[std::size_t(r)].kind)) d.rows[std::size_t(r)].length = text;
 }
 
 std::string store_model_detail(const ModelDetail& d, int member_number, AnyModelTable& t)
@@ -148,68 +182,59 @@ std::string delete_node_row(ModelDetail& d, int row)
     return {};
 }
 
-void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const std::string& title_1,
-                      const std::string& title_2, AnyModelTable& t, int& status, std::string& message)
+std::string check_model_list(const std::vector<ModelListRow>& rows, const std::string& title_1,
+                             const std::string& title_2, AnyModelTable& t, std::vector<int>& numbers)
 {
-    status = 3;
     const int count = static_cast<int>(rows.size());
-    if (count < 1) {
-        message = "!! 内部要素データが存在しません";
-        return;
-    }
-    if (count > MODEL_SLOTS) {
-        message = "!! 任意型部材モデルは20個までです。";
-        return;
-    }
-    if (title_1.empty() || title_2.empty()) {
-        message = "!! タイトルをセットしてください";
-        return;
-    }
+    numbers.assign(rows.size(), 0);
+    if (count < 1) return "!! 内部要素データが存在しません";
+    if (count > MODEL_SLOTS) return "!! 任意型部材モデルは20個までです。";
+    if (title_1.empty() || title_2.empty()) return "!! タイトルをセットしてください";
     for (int r = 0; r < count; ++r)
         if (rows[std::size_t(r)].status == "削除") t.models[std::size_t(r)].defined = 0;
     std::vector<int> valid;
     for (int r = 0; r < count; ++r)
         if (t.models[std::size_t(r)].defined == 1) valid.push_back(r);
     for (int r : valid)
-        if (rows[std::size_t(r)].name.empty()) {
-            message = "!! 要素名称が入力されていません。";
-            return;
-        }
+        if (rows[std::size_t(r)].name.empty()) return "!! 要素名称が入力されていません。";
     for (int r : valid)
-        if (rows[std::size_t(r)].number.empty()) {
-            message = "!! 要素番号が入力されていません。";
-            return;
-        }
+        if (rows[std::size_t(r)].number.empty()) return "!! 要素番号が入力されていません。";
     std::set<int> seen;
-    std::vector<int> numbers(std::size_t(count), 0);
+    std::vector<int> found(rows.size(), 0);
     for (int r : valid) {
         double v = 0;
-        const int number = cell_number(rows[std::size_t(r)].number, v) ? static_cast<int>(v) : 0;
-        if (number <= 50 || number >= count + 51) {
-            message = "!! 要素番号が不適切です。";
-            return;
-        }
-        if (!seen.insert(number).second) {
-            message = "!! 要素番号が2重に定義されています。";
-            return;
-        }
-        numbers[std::size_t(r)] = number;
+        // A number that is no number is as unfit as one out of range.
+        const int number = cell_number(rows[std::size_t(r)].number, v) && std::abs(v) < 1e6 ? static_cast<int>(v) : 0;
+        if (number <= 50 || number >= count + 51) return "!! 要素番号が不適切です。";
+        if (!seen.insert(number).second) return "!! 要素番号が2重に定義されています。";
+        found[std::size_t(r)] = number;
     }
     for (int m = 51; m <= 50 + static_cast<int>(valid.size()); ++m)
         if (!seen.count(m)) {
             char text[96];
             std::snprintf(text, sizeof text, "!! 要素番号「%d」が存在しません。", m);
-            message = text;
-            return;
+            return text;
         }
-    t.title_1 = title_1.substr(0, 80);
-    t.title_2 = title_2.substr(0, 80);
-    for (int r : valid) {
-        t.models[std::size_t(r)].name = rows[std::size_t(r)].name.substr(0, 40);
-        t.models[std::size_t(r)].number = numbers[std::size_t(r)];
+    numbers = std::move(found);
+    return {};
+}
+
+void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const std::string& title_1,
+                      const std::string& title_2, AnyModelTable& t, int& status, std::string& message)
+{
+    status = 3;
+    std::vector<int> numbers;
+    message = check_model_list(rows, title_1, title_2, t, numbers);
+    if (!message.empty()) return;
+    t.title_1 = title_1.substr(0, text::cut_length(title_1, 80));
+    t.title_2 = title_2.substr(0, text::cut_length(title_2, 80));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (numbers[r] == 0) continue;
+        t.models[r].name = rows[r].name.substr(0, text::cut_length(rows[r].name, 40));
+        t.models[r].number = numbers[r];
     }
     ModelCounts counts;
-    counts.n_scom_model = count;
+    counts.n_scom_model = static_cast<int>(rows.size());
     WRITE_SCOM_M(c, counts, t, status, message);
 }
 

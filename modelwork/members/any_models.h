@@ -16,6 +16,11 @@
 
 namespace mw {
 
+// A grid cell as a number: the whole text must be one, blanks after it
+// allowed ("0.00" and "-0" are numbers); false for an empty cell, text,
+// an overflow or a non-finite value.
+bool cell_number(const std::string& text, double& value);
+
 // Kind names of the inner elements, codes 1..9 in this order.
 inline constexpr const char* kInnerKindNames[9] = {"弾性", "ファイバー", "マルチスプリング", "アナロジー", "木造バネ",
                                                    "RCバネ", "免震用弾性", "免震用せん断バネ", "免震マクロモデル"};
@@ -41,6 +46,16 @@ struct ModelDetail {
 // to the i end, the last to the j end, the nodes between free.
 ModelDetail initial_detail(int n);
 
+// The grid a change of a stored model starts from: its elements and DOF
+// codes, lengths "%.4f", a kind code outside 1..9 as an empty kind.
+ModelDetail detail_from_slot(const AnyModelSlot& s);
+
+// A kind chosen in element row `row` (1-based): a spring kind gets the
+// length "0" and every element of another kind the equal share 1/(N - s)
+// of the s spring elements ("%f"); another kind changes nothing. When every
+// element is a spring no share is given (there is none to give).
+void kind_chosen(ModelDetail& d, int row);
+
 // Checks the detail and stores it into the slot of member number (1-based
 // slot), which becomes valid. Returns the message of the first failed check, empty on success;
 // on failure the slot is as it was.
@@ -56,9 +71,22 @@ struct ModelListRow {
     std::string name;
 };
 
-// Checks the list and writes the valid slots through WRITE_SCOM_M. Rows
-// marked "削除" leave their slot invalid. status as WRITE_SCOM_M's, or 3
-// with the message of a failed check and nothing written.
+// The checks of the file output, in the list dialog's order: rows, titles,
+// names, numbers (each above 50 and below row count + 51, none twice, and
+// 51 .. 50 + k all present for k valid rows). Rows marked "削除" leave their
+// slot invalid even when a later check fails, as the output would. Returns
+// the message of the first failed check, empty when the list may be
+// written; `numbers` then holds the model number of each valid row (0 for
+// the others). Run before the confirmation, so the user is asked only about
+// a list that can be written.
+std::string check_model_list(const std::vector<ModelListRow>& rows, const std::string& title_1,
+                             const std::string& title_2, AnyModelTable& t, std::vector<int>& numbers);
+
+// Checks the list (check_model_list), fills the titles, names and numbers
+// of the valid slots and writes them through WRITE_SCOM_M. Titles are cut
+// to 80 bytes and names to 40, never inside a double-byte character.
+// status as WRITE_SCOM_M's, or 3 with the message of a failed check and
+// nothing written.
 void write_model_list(ModelCase& c, const std::vector<ModelListRow>& rows, const std::string& title_1,
                       const std::string& title_2, AnyModelTable& t, int& status, std::string& message);
 

@@ -22,4 +22,12 @@ std::string isolator_property_values(const IsolationElement& set, double x, std:
 // The design strain the dialogs evaluate at: the table's own, else 0.125.
 double isolator_design_strain(const IsolationTable& t);
 
+// The text the isolator data dialog shows for an analysis type number:
+// types 1, 2 (steel bar, U-shaped damper), 11, 12 (high-damping rubber),
+// 21, 22 (lead plug); nullptr for a type the table does not allow.
+const char* isolator_type_information(int type);
+
+// Spring counts of the multiple shear spring model: 0, 4, 8, ... 32.
+bool mss_spring_count_allowed(int count);
+
 }  // namespace mw

@@ -4,6 +4,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control_commands.h"
 #include "modelwork/app/ui/generators/generator_screenshots.h"
+#include "modelwork/app/ui/members/member_screenshots.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/sections/section_screenshots.h"
 #include "modelwork/app/ui/setting_dialogs.h"
@@ -110,6 +111,7 @@ void add_screenshots(Program& p, ui::MainFrame& frame)
     add_editing_screenshots(p, frame);
     secdlg::add_section_dialog_screenshots([&p]() -> const ModelStore& { return *p.store; }, frame);
     add_control_screenshots(p, frame);
+    members_ui::add_member_dialog_screenshots(frame);
     add_generator_screenshots(*p.store, frame);
     // Last, since they replace the case's model: the example dome in the
     // four windows.

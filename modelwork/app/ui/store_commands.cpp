@@ -12,6 +12,7 @@
 #include "modelwork/app/ui/dialogs/external_dialogs.h"
 #include "modelwork/app/ui/dialogs/file_output_dialog.h"
 #include "modelwork/app/ui/dialogs/link_check_dialogs.h"
+#include "modelwork/app/ui/member_commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/sections/element_registration.h"
@@ -84,6 +85,7 @@ void wire_store_commands(ModelworkView& view, Program& p)
     for (int id : {CMD_INPUT_EXTERNAL_CSV, CMD_EXTERNAL_JOIN_DEFAULTS, CMD_EXTERNAL_REFERENCE, CMD_JOIN_EXTERNAL,
                    CMD_CLEAR_EXTERNAL, CMD_OUTPUT_STRUCT_CSV})
         c.on_update(id, [&x, &p, id](ui::CommandUI& u) { u.enabled = external_command_enabled(id, x, *p.store); });
+    wire_member_commands(view, p);
 }
 
 }  // namespace mw::app

@@ -125,4 +125,105 @@ TEST(AnyModels, ListWrittenAndReadByTheSolver)
     EXPECT_EQ(message, "!! 任意型部材モデルは20個までです。");
 }
 
+TEST(AnyModels, ListChecksRunWithoutWriting)
+{
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(2), 1, t), "");
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(2), 2, t), "");
+    struct Case {
+        std::vector<mw::ModelListRow> rows;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "t", "!! 内部要素データが存在しません"},
+        {{{"有効", "51", "a"}, {"有効", "52", "b"}}, "", "!! タイトルをセットしてください"},
+        {{{"有効", "51", ""}, {"有効", "52", "b"}}, "t", "!! 要素名称が入力されていません。"},
+        {{{"有効", "51", "a"}, {"有効", "", "b"}}, "t", "!! 要素番号が入力されていません。"},
+        {{{"有効", "51", "a"}, {"有効", "5x", "b"}}, "t", "!! 要素番号が不適切です。"},
+        {{{"有効", "51", "a"}, {"有効", "53", "b"}}, "t", "!! 要素番号が不適切です。"},
+        {{{"有効", "52", "a"}, {"有効", "51", "b"}}, "t", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> numbers;
+        EXPECT_EQ(mw::check_model_list(c.rows, c.title, "second", t, numbers), c.message);
+        if (c.message[0] == '\0') {
+            EXPECT_EQ(numbers, (std::vector<int>{52, 51}));
+        }
+    }
+    // The checks fill nothing: names and numbers wait for the output.
+    EXPECT_EQ(t.models[0].number, 0);
+    EXPECT_TRUE(t.models[0].name.empty());
+}
+
+TEST(AnyModels, TitlesAndNamesCutBeforeADoubleByteCharacter)
+{
+    const fs::path dir = scratch();
+    mw::ModelCase c = storefix::write_case(dir, {{"Scom_M", "Scom_M.dat"}});
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(mw::initial_detail(2), 1, t), "");
+    // 79 single bytes and a double-byte character: the cut at 80 bytes
+    // would split it, so the title keeps 79 bytes.
+    const std::string title = std::string(79, 'x') + "柱";
+    const std::string name = std::string(39, 'n') + "梁梁";
+    int status = -1;
+    std::string message;
+    mw::write_model_list(c, {{"有効", "51", name}}, title, "second", t, status, message);
+    ASSERT_EQ(status, 0) << message;
+    EXPECT_EQ(t.title_1, std::string(79, 'x'));
+    EXPECT_EQ(t.models[0].name, std::string(39, 'n'));
+    EXPECT_EQ(t.models[0].number, 51);
+}
+
+TEST(AnyModels, SpringKindTakesNoLengthAndTheOthersShare)
+{
+    mw::ModelDetail d = mw::initial_detail(4);
+    d.rows[1].kind = "RCバネ";
+    mw::kind_chosen(d, 2);
+    EXPECT_EQ(d.rows[1].length, "0");
+    for (int r : {0, 2, 3}) EXPECT_EQ(d.rows[std::size_t(r)].length, "0.333333") << r;
+    // A second spring: the two others take halves; a non-spring choice
+    // changes nothing.
+    d.rows[3].kind = "木造バネ";
+    mw::kind_chosen(d, 4);
+    EXPECT_EQ(d.rows[0].length, "0.500000");
+    d.rows[0].kind = "アナロジー";
+    mw::kind_chosen(d, 1);
+    EXPECT_EQ(d.rows[0].length, "0.500000");
+    mw::AnyModelTable t;
+    EXPECT_EQ(mw::store_model_detail(d, 1, t), "");
+    // Springs only: no share to give, nothing divided by zero.
+    mw::ModelDetail one = mw::initial_detail(1);
+    one.rows[0].kind = "免震用せん断バネ";
+    mw::kind_chosen(one, 1);
+    EXPECT_EQ(one.rows[0].length, "0");
+}
+
+TEST(AnyModels, StoredModelComesBackForAChange)
+{
+    mw::ModelDetail d = mw::initial_detail(3);
+    d.rows[1].kind = "ファイバー";
+    d.rows[2].dof[4] = "23";
+    d.output_count = 2;
+    d.output_elements = {2, 3, 0, 0, 0};
+    d.serial = 1;
+    mw::AnyModelTable t;
+    ASSERT_EQ(mw::store_model_detail(d, 4, t), "");
+    t.models[3].kind[2] = 12;   // a code no kind has
+    const mw::ModelDetail back = mw::detail_from_slot(t.models[3]);
+    ASSERT_EQ(back.n, 3);
+    EXPECT_EQ(back.rows[1].kind, "ファイバー");
+    EXPECT_EQ(back.rows[2].kind, "");
+    EXPECT_EQ(back.rows[0].length, "0.3333");
+    EXPECT_EQ(back.rows[2].dof[4], "23");
+    EXPECT_EQ(back.rows[3].dof[0], "-7");
+    EXPECT_EQ(back.output_count, 2);
+    EXPECT_EQ(back.output_elements[1], 3);
+    EXPECT_EQ(back.serial, 1);
+    // No elements: the sum of no lengths is not one.
+    mw::ModelDetail none;
+    none.rows.resize(1);
+    EXPECT_EQ(mw::store_model_detail(none, 1, t), "!! 内部要素の長さの合計が１になっていません。");
+}
+
 }  // namespace

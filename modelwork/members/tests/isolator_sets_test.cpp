@@ -2,6 +2,8 @@
 // and power laws worked by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "modelwork/members/isolator_sets.h"
 
 namespace {
@@ -38,6 +40,27 @@ TEST(IsolatorSets, StrainBeyondEveryRowIsRefused)
     EXPECT_DOUBLE_EQ(mw::isolator_design_strain(t), 0.125);
     t.strain = 2.5f;
     EXPECT_DOUBLE_EQ(mw::isolator_design_strain(t), 2.5);
+}
+
+TEST(IsolatorSets, AllowedTypesAndSpringCounts)
+{
+    struct Case {
+        int type;
+        const char* starts;   // nullptr: not allowed
+    };
+    const Case cases[] = {{1, "免震鋼棒用"}, {2, "免震U型"}, {11, "高減衰ゴム"}, {12, "高減衰ゴム"},
+                          {21, "鉛プラグ"},  {22, "鉛プラグ"}, {0, nullptr},        {3, nullptr},
+                          {13, nullptr},      {31, nullptr}};
+    for (const Case& c : cases) {
+        const char* info = mw::isolator_type_information(c.type);
+        if (!c.starts) {
+            EXPECT_EQ(info, nullptr) << c.type;
+            continue;
+        }
+        ASSERT_NE(info, nullptr) << c.type;
+        EXPECT_EQ(std::string(info).rfind(c.starts, 0), 0u) << c.type;
+    }
+    for (int n = -4; n <= 36; ++n) EXPECT_EQ(mw::mss_spring_count_allowed(n), n >= 0 && n <= 32 && n % 4 == 0) << n;
 }
 
 }  // namespace

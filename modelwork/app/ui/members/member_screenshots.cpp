@@ -1,0 +1,75 @@
+// modelwork/app/ui/members/member_screenshots.cpp, namespace mw::members_ui
+#include "modelwork/app/ui/members/member_screenshots.h"
+
+#include "modelwork/app/ui/members/any_model_dialogs.h"
+#include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/members/isolator_dialog.h"
+#include "platform/ui/screenshot.h"
+
+namespace mw::members_ui {
+
+namespace {
+
+// What the pictured dialogs work on: one model of three elements, one
+// isolator element, an empty element being registered.
+struct Pictured {
+    ModelCase model_case;
+    AnyModelTable models;
+    AnyModelListState list;
+    IsolationTable isolation;
+    IsolatorCommon common;
+    ElementStaging staged;
+    Pictured()
+    {
+        (void)store_model_detail(initial_detail(3), 1, models);
+        models.models[0].name = "three elastic";
+        list.rows = {{"有効", "51", "three elastic"}, {"追加", "52", ""}};
+        list.title_1 = "arbitrary-type member models";
+        list.title_2 = "example";
+        isolation.n = 1;
+        isolation.element[0].type = 11;
+        isolation.element[0].rows = 1;
+        isolation.element[0].subtitle = "HDR";
+        isolation.element[0].row[0] = {1, {2.5f, 0.06f, 0, 0, 0, 0, 0}};
+        staged.e[2] = 12.5f;
+        staged.e[3] = 1234.6f;
+    }
+};
+
+Pictured& pictured()
+{
+    static Pictured p;
+    return p;
+}
+
+}  // namespace
+
+void add_member_dialog_screenshots(ui::MainFrame& frame)
+{
+    using ui::screenshot::shown;
+    ui::screenshot::add("arbitrary-model-list", [&frame] {
+        Pictured& p = pictured();
+        return shown(new Cdig_any_member_model(p.model_case, p.models, p.list), frame);
+    });
+    ui::screenshot::add("arbitrary-model-detail", [&frame] {
+        auto* d = new Cdig_any_member_model_set(pictured().models);
+        d->Prepare(0, 1, "three elastic");
+        return shown(d, frame);
+    });
+    ui::screenshot::add("arbitrary-model-row-deletion", [&frame] {
+        auto* d = new Cdig_member_model_yes;
+        d->SetRows(3);
+        return shown(d, frame);
+    });
+    ui::screenshot::add("arbitrary-model-output", [&frame] { return shown(new Cdig_member_model_yes2, frame); });
+    ui::screenshot::add("arbitrary-model-warning", [&frame] { return shown(new Cdig_any_member_yes3, frame); });
+    ui::screenshot::add("isolator-data", [&frame] {
+        Pictured& p = pictured();
+        return shown(new Dig_menshin_set(p.isolation, p.common), frame);
+    });
+    ui::screenshot::add("shear-model", [&frame] { return shown(new CShear_Model, frame); });
+    ui::screenshot::add("truss-model", [&frame] { return shown(new CTruss_Model, frame); });
+    ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
+}
+
+}  // namespace mw::members_ui
