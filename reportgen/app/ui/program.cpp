@@ -1,7 +1,11 @@
 // reportgen/app/ui/program.cpp
 #include "reportgen/app/ui/program.h"
 
+#include <cstdio>
+
 #include <QTimer>
+
+#include "platform/ui/asker.h"
 
 #include "platform/ui/commands.h"
 #include "platform/ui/screenshot.h"
@@ -28,11 +32,30 @@ const int TOOLBAR[] = {ID_REPORT_MENU};
 const ui::CommandText PROMPTS[] = {
     {ID_REPORT_MENU, "印刷ダイアログを表示\n印刷ダイアログを表示", "Show the report menu\nReport menu"}};
 
+// While the pictures of the windows are made nobody answers a message box:
+// the start-up messages go to the standard error and take their first
+// button.
+class PictureAsker : public ui::WindowAsker {
+public:
+    int message(std::string_view text, std::string_view, unsigned flags) override
+    {
+        std::fprintf(stderr, "Reportgen: %.*s\n", int(text.size()), text.data());
+        return ui::first_button(flags);
+    }
+};
+
 }  // namespace
 
 ReportgenProgram::ReportgenProgram()
 {
-    load_report_case(case_);
+    if (ui::screenshot::requested()) {
+        PictureAsker quiet;
+        ui::Asker* before = ui::set_asker(&quiet);
+        load_report_case(case_);
+        ui::set_asker(before);
+    } else {
+        load_report_case(case_);
+    }
     ui::FrameSpec spec;
     spec.title = "VARDO Ver.4.10 - Reporter";
     spec.menu = MENU_128;
