@@ -213,6 +213,29 @@ TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
     mark(ctl, "||info  ||", '*');
 }
 
+TEST_F(ReportgenRound, TheRightButtonOpensTheMenuAfterItsHandler)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    bool ended = false;
+    view.on_end([&] { ended = true; });
+    ui::MouseEvent right;
+    right.kind = ui::MouseEvent::right_down;
+    view.on_mouse(right);
+    // Nothing is asked inside the handler itself.
+    EXPECT_EQ(asker.shown().size(), 1u);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    EXPECT_TRUE(ui_test::pump_until([&] { return ended; }));
+    EXPECT_EQ(asker.shown().size(), 2u);
+    EXPECT_TRUE(program.finish());
+}
+
 TEST_F(ReportgenRound, EigenSheetsOfManyModes)
 {
     // 45 modes asked of a case with 45: two sheets, modes 1 to 30 and 31
