@@ -1,0 +1,21 @@
+// reportgen/app/main.cpp
+// Reportgen: the reporter. Casehub starts it on the case of the hand-off
+// file; it reads the case once, opens the report menu and prints the
+// chosen report through the print preview until the menu is ended; then
+// the case control file is written back. The decisions live in logic/, the
+// frame, the view, the menu, the dialogs and the pages in ui/.
+#include "platform/ui/frame.h"
+#include "reportgen/app/ui/program.h"
+#include "reportgen/app/ui/screenshots.h"
+
+using namespace rg::app;
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "VARDO Ver.4.10 - レポーター");
+    ReportgenProgram program;
+    ReportgenPictures pictures(program.frame(), program.view());
+    const int code = app.run(program.frame(), "Reportgen");
+    program.finish();
+    return code;
+}

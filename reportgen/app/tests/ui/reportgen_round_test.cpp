@@ -1,0 +1,258 @@
+// reportgen/app/tests/ui/reportgen_round_test.cpp
+// A user's round through the reporter's own frame on the example case after
+// the solvers' runs: start, the menu at the first paint, the eigen table to
+// the preview and to a PDF file, the menu ended; the case control file is
+// written back.
+#include "reportgen/app/ui/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+using namespace rg::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+void run_solver(const fs::path& dir, const char* program, int code)
+{
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", code, (dir / "frame3.ctl").string().c_str());
+    testkit::write_file(dir / "vardosys.xxx", handoff);
+    const std::string command = "cd '" + dir.string() + "' && TMP='" + dir.string() + "' TEMP='" + dir.string() +
+                                "' '" + program + "' > '" + (dir / "solver.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << program;
+}
+
+// Flag A of a kind in the case control file: ' ' in use, '*' not.
+void mark(const fs::path& ctl, const char* kind, char flag)
+{
+    std::string text = testkit::read_file(ctl);
+    const std::size_t at = text.find(kind);
+    ASSERT_NE(at, std::string::npos) << kind;
+    text[at - 1] = flag;
+    testkit::write_file(ctl, text);
+}
+
+// The example frame with its natural modes and time history, made once.
+const fs::path& example_results()
+{
+    static const testkit::TempDir kept(testkit::reachable_base(), "frame3");
+    static const fs::path dir = [] {
+        const fs::path d = kept.path() / "frame3";
+        fs::create_directories(d);
+        for (const auto& e : fs::directory_iterator(fs::path(VARDO_EXAMPLES) / "frame3"))
+            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+        run_solver(d, VARDO_MODESOLVE, 6);
+        run_solver(d, VARDO_STEPSOLVE, 7);
+        return d;
+    }();
+    return dir;
+}
+
+// Period and βy of mode `mode` (1-based) as omeg_d's last table lists
+// them (the file holds a table per damping stage; the last is the one the
+// analysis ran with): row `mode` below its count line and heading.
+std::pair<double, double> omeg_row(const fs::path& dir, int mode)
+{
+    std::ifstream in(dir / "omeg_d.out");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find('.') == std::string::npos && lines[i].find_first_not_of(' ') != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(lines[i][lines[i].find_first_not_of(' ')])))
+            start = i;
+    std::istringstream row(lines.at(start + 1 + std::size_t(mode)));
+    double number, f, T, h, bx, by;
+    row >> number >> f >> T >> h >> bx >> by;
+    return {T, by};
+}
+
+bool wrote(const std::vector<PageText>& page, int x, int y, const std::string& text)
+{
+    for (const PageText& t : page)
+        if (t.x == x && t.y == y && t.text == text) return true;
+    return false;
+}
+
+struct ReportgenRound : testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = example_results();
+        // Mode 1: the case manager's hand-off to the reporter.
+        char handoff[600];
+        std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (dir / "frame3.ctl").string().c_str());
+        testkit::write_file(dir / "vardosys.xxx", handoff);
+        setenv("TMP", dir.string().c_str(), 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportgenRound, TheExampleAsItStandsOffersTheReportsOfItsFiles)
+{
+    // The example lists its information file with "*": the reporter says
+    // so once, and the eigen table, which names stories, stays disabled.
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ReportgenProgram program;
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{"infoファイルが読み込める状態か確認してください"});
+    EXPECT_EQ(program.report_case().n_mode, 6);
+    // The first paint opens the menu once, after the paint.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(BUTTON_EIGEN_TABLE));
+        EXPECT_FALSE(d.enabled(BUTTON_PLASTICITY));   // dibm_d with "*"
+        EXPECT_TRUE(d.enabled(ui::IDCANCEL));
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    program.frame().show();
+    EXPECT_TRUE(ui_test::pump_until([&] { return !program.frame().isVisible(); }));
+    ui_test::pump_for(50);
+    EXPECT_TRUE(program.view().menu_shown());
+    EXPECT_EQ(asker.shown().size(), 2u);   // the message and the menu, once
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
+{
+    // The information kind in use (its file missing): the message, and the
+    // eigen table is offered.
+    mark(dir / "frame3.ctl", "||info  ||", ' ');
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_TRUE(d.enabled(BUTTON_EIGEN_TABLE));
+        EXPECT_FALSE(d.enabled(BUTTON_DAMPER_TABLE));   // no damper in the frame
+        d.press(BUTTON_EIGEN_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1002), "6");    // the modes of the case
+        EXPECT_EQ(d.text(1001), "6");    // at most 10 shown
+        d.set_text(1001, "0");           // refused: the range message
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1001, "4");
+        d.press(1003);
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);   // the range message
+    ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(view.menu().report_page, PAGE_EIGEN_TABLE);
+    EXPECT_EQ(asker.preview_pages(), std::vector<int>{1});
+    ASSERT_EQ(pages.size(), 1u);
+    // The page: the case path line, the title, four rows; mode 1's period
+    // and βy against omeg_d's first row.
+    const std::vector<PageText>& page = pages[0];
+    EXPECT_TRUE(wrote(page, 880, -200, (dir / "frame3.ctl").string().substr(0, 100)));
+    EXPECT_TRUE(wrote(page, 1880, -900, "固有値解析結果"));
+    const auto [T1, by1] = omeg_row(dir, 1);
+    EXPECT_NEAR(T1, 0.8390, 5e-5);
+    char cell[32];
+    std::snprintf(cell, sizeof cell, "%8.4f", T1);
+    EXPECT_TRUE(wrote(page, 4940, -2580, cell)) << cell;
+    std::snprintf(cell, sizeof cell, "%8.4f", std::fabs(by1));
+    EXPECT_TRUE(wrote(page, 8220, -2580, cell)) << cell;
+    EXPECT_TRUE(wrote(page, 3300, -(2580 + 3 * 360), "  4次"));
+    EXPECT_FALSE(wrote(page, 3300, -(2580 + 4 * 360), "  5次"));
+
+    // The same job to a PDF file: one A4 page.
+    const fs::path pdf = dir / "eigen.pdf";
+    EXPECT_EQ(ui::print_to_pdf(view.job(), pdf.string()), 1);
+    const std::string bytes = testkit::read_file(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/MediaBox [0 0 595"), std::string::npos);
+
+    // The page painted: the table's top line at depth 1800 twips, from x
+    // 2480 to 10680, lies at row 90 of a 72 dpi page, columns 124 to 534.
+    const ui::Bitmap bitmap = ui::print_to_bitmap(view.job(), 595, 842);
+    auto dark = [&](int x, int y) { return qGray(bitmap.image().pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(300, 90));
+    EXPECT_TRUE(dark(130, 90));
+    EXPECT_FALSE(dark(100, 90));   // left of the table
+    EXPECT_FALSE(dark(300, 80));
+
+    // The menu again, ended with "終了": the program ends and the case
+    // control file is written back.
+    bool ended = false;
+    view.on_end([&] { ended = true; });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    EXPECT_FALSE(view.open_menu());
+    EXPECT_TRUE(ended);
+    const fs::path ctl = dir / "frame3.ctl";
+    const std::string before = testkit::read_file(ctl);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(ctl, old);
+    EXPECT_TRUE(program.finish());
+    EXPECT_GT(fs::last_write_time(ctl), old);
+    EXPECT_EQ(testkit::read_file(ctl), before);
+    mark(ctl, "||info  ||", '*');
+}
+
+TEST_F(ReportgenRound, TheRightButtonOpensTheMenuAfterItsHandler)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    bool ended = false;
+    view.on_end([&] { ended = true; });
+    ui::MouseEvent right;
+    right.kind = ui::MouseEvent::right_down;
+    view.on_mouse(right);
+    // Nothing is asked inside the handler itself.
+    EXPECT_EQ(asker.shown().size(), 1u);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    EXPECT_TRUE(ui_test::pump_until([&] { return ended; }));
+    EXPECT_EQ(asker.shown().size(), 2u);
+    EXPECT_TRUE(program.finish());
+}
+
+TEST_F(ReportgenRound, EigenSheetsOfManyModes)
+{
+    // 45 modes asked of a case with 45: two sheets, modes 1 to 30 and 31
+    // to 45; asked for more than the case has, no empty sheets.
+    ReportCase c;
+    c.n_mode = 45;
+    c.mode_table.resize(5 * 45);
+    for (int m = 0; m < 45; ++m) c.mode_table[std::size_t(4 * 45 + m)] = 0.5f;
+    std::vector<std::vector<PageText>> pages;
+    ReportJob job(DrawEigenTable(c, 45));
+    job.record(&pages);
+    EXPECT_EQ(ui::print_to_pdf(job, (dir / "many.pdf").string()), 2);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(wrote(pages[0], 3300, -2580, "  1次"));
+    EXPECT_TRUE(wrote(pages[0], 4940, -2580, "  0.5000"));
+    EXPECT_TRUE(wrote(pages[0], 3300, -(2580 + 29 * 360), " 30次"));
+    EXPECT_TRUE(wrote(pages[1], 3300, -2580, " 31次"));
+    EXPECT_TRUE(wrote(pages[1], 3300, -(2580 + 14 * 360), " 45次"));
+    EXPECT_EQ(ReportJob(DrawEigenTable(c, 100)).sheets(), 2);
+}

@@ -1,0 +1,83 @@
+// reportgen/app/ui/program.cpp
+#include "reportgen/app/ui/program.h"
+
+#include <cstdio>
+
+#include <QTimer>
+
+#include "platform/ui/asker.h"
+
+#include "platform/ui/commands.h"
+#include "platform/ui/screenshot.h"
+
+namespace rg::app {
+
+namespace {
+
+using ui::MenuKind;
+
+const ui::MenuLine MENU_128[] = {
+    {MenuKind::popup, 0, "ﾌｧｲﾙ(&F)", "&File"},
+    {MenuKind::item, ui::ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", "P&rint Setup..."},
+    {MenuKind::separator},
+    {MenuKind::item, ui::ID_APP_EXIT, "閉じる(&C)", "&Close"},
+    {MenuKind::end},
+    {MenuKind::popup, 0, "表示(&V)", "&View"},
+    {MenuKind::item, ui::ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)", "&Toolbar"},
+    {MenuKind::item, ui::ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "&Status Bar"},
+    {MenuKind::end},
+};
+
+const int TOOLBAR[] = {ID_REPORT_MENU};
+const ui::CommandText PROMPTS[] = {
+    {ID_REPORT_MENU, "印刷ダイアログを表示\n印刷ダイアログを表示", "Show the report menu\nReport menu"}};
+
+// While the pictures of the windows are made nobody answers a message box:
+// the start-up messages go to the standard error and take their first
+// button.
+class PictureAsker : public ui::WindowAsker {
+public:
+    int message(std::string_view text, std::string_view, unsigned flags) override
+    {
+        std::fprintf(stderr, "Reportgen: %.*s\n", int(text.size()), text.data());
+        return ui::first_button(flags);
+    }
+};
+
+}  // namespace
+
+ReportgenProgram::ReportgenProgram()
+{
+    if (ui::screenshot::requested()) {
+        PictureAsker quiet;
+        ui::Asker* before = ui::set_asker(&quiet);
+        load_report_case(case_);
+        ui::set_asker(before);
+    } else {
+        load_report_case(case_);
+    }
+    ui::FrameSpec spec;
+    spec.title = "VARDO Ver.4.10 - Reporter";
+    spec.menu = MENU_128;
+    spec.toolbar = TOOLBAR;
+    spec.prompts = PROMPTS;
+    spec.status_panes = {"KANA", "CAP", "NUM", "SCRL"};
+    frame_ = std::make_unique<ui::MainFrame>(spec);
+    view_ = new ReportgenView(case_);
+    frame_->set_view(view_);
+    frame_->resize(800, 600);
+    view_->commands().on(ID_REPORT_MENU, [this] { view_->open_menu(); });
+    // The menu's "終了" ends the program: the frame closes after the menu.
+    view_->on_end([this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); });
+    // The pictures of the windows open the menu themselves.
+    if (ui::screenshot::requested()) view_->skip_first_menu();
+}
+
+ReportgenProgram::~ReportgenProgram() = default;
+
+bool ReportgenProgram::finish()
+{
+    return close_report_case(case_);
+}
+
+}  // namespace rg::app

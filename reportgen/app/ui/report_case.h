@@ -1,0 +1,50 @@
+// reportgen/app/ui/report_case.h, namespace rg::app
+// What the reporter knows of its case, read once at start-up from the case
+// of the hand-off file: the file flags of every kind, the case path line
+// of the page titles, the result files in use and the natural periods with
+// their participation factors. The reports read it and never change it;
+// at the end the case control file is written back through the session.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "casehub/session.h"
+#include "structure/casefiles/result_case.h"
+
+namespace rg::app {
+
+struct ReportCase {
+    casehub::Session session;
+    bool loaded = false;                 // the case control file was read
+    std::array<int, 100> case_kind_flag{};   // kind k at [k − 1]: 1, 0 ("*"), −1 not listed
+    std::string case_ctl_path;           // the first 100 characters of the control file's path
+    dyn::ResultCase results;             // the kinds in use with their paths
+    int model_kind = 0;                  // 1 shear-type, 2 frame (0 without the information file)
+    int n_story = 0;
+    // Modes of omeg_d: n_mode rows, the table in five blocks of n_mode
+    // (|βx|, |βy|, |βz|, frequency, period).
+    int n_mode = 0;
+    std::vector<float> mode_table;
+    // Per direction X, Y, UD: the input wave's title and its maximum
+    // acceleration "%5.1f gal", empty for a direction without a wave.
+    std::array<std::string, 3> wave_title_text;
+    std::array<std::string, 3> wave_acc_text;
+    float incidence_angle = 0.0f;
+    std::array<std::string, 3> dir_label = {"Ｘ方向", "Ｙ方向", "UD方向"};
+
+    float period(int mode) const { return mode_table[std::size_t(4 * n_mode + mode)]; }
+    float beta(int direction, int mode) const { return mode_table[std::size_t(direction * n_mode + mode)]; }
+};
+
+// load_report_case  Reads the case of the hand-off file into `c`; what
+// cannot be read is said in a message box and left empty, so the menu
+// still opens on what there is. False when there is no case at all.
+bool load_report_case(ReportCase& c);
+
+// close_report_case  Writes the case control file back from the session
+// (nothing when no case was loaded); false with a message when it failed.
+bool close_report_case(ReportCase& c);
+
+}  // namespace rg::app

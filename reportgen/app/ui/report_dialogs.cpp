@@ -1,0 +1,105 @@
+// reportgen/app/ui/report_dialogs.cpp
+#include "reportgen/app/ui/report_dialogs.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/ui/asker.h"
+#include "reportgen/app/ui/report_case.h"
+#include "reportgen/app/ui/report_pages.h"
+
+namespace rg::app {
+
+EigenTableDialog::EigenTableDialog(const ReportCase& c, int& report_page)
+    : ui::Dialog(131, "固有値解析結果表"), report_page_(report_page)
+{
+    m_nModeCount = c.n_mode;
+    m_nShownModes = std::min(c.n_mode, 10);
+    begin_group("固有値表示の設定");
+    edit(1001, "表示次数", 8);
+    next_row();
+    edit(1002, "最大次数", 8, true);
+    end_group();
+    next_row();
+    button(1003, "印刷");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    on_button(1003, [this] {
+        if (!update_data(true)) return;
+        report_page_ = PAGE_EIGEN_TABLE;
+        end(ui::IDOK);
+    });
+}
+
+void EigenTableDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, 1001, m_nShownModes);
+    ui::ddv_range(dx, m_nShownModes, 1, 10000);
+    ui::ddx_int(dx, 1002, m_nModeCount);
+}
+
+namespace {
+
+struct MenuButton {
+    int id;
+    const char* caption;
+};
+// Row by row, left column then right; 0 leaves the cell empty.
+constexpr std::array<std::array<MenuButton, 2>, 9> MENU_ROWS = {{
+    {{{1000, "固有周期・刺激係数（表）"}, {1004, "モード図（せん断型モデル）"}}},
+    {{{1001, "動的応答最大加速度\n・速度・変位（表）"}, {1007, "動的応答最大加速度\n・速度・変位（図）"}}},
+    {{{1002, "動的応答最大層せん断力及び\n層せん断力係数（表）"},
+      {1005, "動的応答最大層間変形角のグラフ\n\n応答最大加速度のグラフ\n\n応答最大転倒モーメントのグラフ\n\n"
+             "応答最大せん断力のグラフ"}}},
+    {{{1003, "動的応答最大層間変形角及び\n層間変位（表）"}, {1009, "動的解析波形とスペクトル"}}},
+    {{{1008, "制振装置\n動的応答最大相対速度・変位(表)"}, {1006, "Ｑ－δ図（静的）"}}},
+    {{{1010, "モード図（骨組モデル）"}, {1011, "入力データファイル出力"}}},
+    {{{1012, "伏図・軸組図"}, {0, nullptr}}},
+    {{{1167, "部材の最大塑性率・累積塑性率\n(動的解析結果)"}, {1168, "せん断型部材の\n最大塑性率・累積塑性率(静的)"}}},
+    {{{0, nullptr}, {ui::IDCANCEL, "終了"}}},
+}};
+
+}  // namespace
+
+MenuCase menu_case(const ReportCase& c)
+{
+    MenuCase m;
+    m.kind_flag = c.case_kind_flag;
+    m.model_kind = c.model_kind;
+    return m;
+}
+
+ReportMenu::ReportMenu(const ReportCase& c)
+    : ui::Dialog(130, "印刷　（このメニューを表示したいときは、マウス右ボタンをクリックする）"), case_(c),
+      eigen_(std::make_unique<EigenTableDialog>(c, report_page))
+{
+    for (const auto& row : MENU_ROWS) {
+        for (const MenuButton& b : row) {
+            if (b.id == 0) label("");
+            else button(b.id, b.caption);
+        }
+        next_row();
+    }
+    for (int id : REPORT_BUTTONS) {
+        on_button(id, [this, id] {
+            ui::Dialog* d = report_dialog(id);
+            if (d && d->do_modal() == ui::IDOK) end(ui::IDOK);
+        });
+    }
+}
+
+ReportMenu::~ReportMenu() = default;
+
+ui::Dialog* ReportMenu::report_dialog(int button)
+{
+    return button == BUTTON_EIGEN_TABLE ? eigen_.get() : nullptr;
+}
+
+bool ReportMenu::on_init()
+{
+    const bool r = ui::Dialog::on_init();
+    const MenuCase m = menu_case(case_);
+    for (int id : REPORT_BUTTONS) enable(id, report_dialog(id) != nullptr && report_enabled(id, m));
+    return r;
+}
+
+}  // namespace rg::app

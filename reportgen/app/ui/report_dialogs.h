@@ -1,0 +1,54 @@
+// reportgen/app/ui/report_dialogs.h, namespace rg::app
+// The report menu (dialog 130) and the report dialogs it holds. The menu
+// enables a report only when the case has its files and the program has
+// its dialog, opens the chosen dialog modally and ends with OK when that
+// dialog ended with its print button; the page to print is then in
+// `report_page`. The dialogs live as long as the menu, so their values
+// stay from one opening to the next.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/dialog.h"
+#include "reportgen/app/logic/report_rules.h"
+
+namespace rg::app {
+
+struct ReportCase;
+
+// CDlg_koyu_hyo  Dialog 131 "固有値解析結果表": how many modes the
+// eigen table lists.
+class EigenTableDialog : public ui::Dialog {
+public:
+    EigenTableDialog(const ReportCase& c, int& report_page);
+    int m_nShownModes = 0;
+    int m_nModeCount = 0;
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    int& report_page_;
+};
+
+// CDlg_print  Dialog 130, the report menu.
+class ReportMenu : public ui::Dialog {
+public:
+    explicit ReportMenu(const ReportCase& c);
+    ~ReportMenu() override;
+    bool on_init() override;
+
+    // The page the last print button chose (PAGE_NONE before).
+    int report_page = 0;
+    EigenTableDialog& eigen_table() { return *eigen_; }
+    // The report dialog of a button; nullptr where the program has none yet.
+    ui::Dialog* report_dialog(int button);
+
+private:
+    const ReportCase& case_;
+    std::unique_ptr<EigenTableDialog> eigen_;
+};
+
+// The menu's view of the case for the enabling rules.
+MenuCase menu_case(const ReportCase& c);
+
+}  // namespace rg::app

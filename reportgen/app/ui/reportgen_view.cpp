@@ -1,0 +1,56 @@
+// reportgen/app/ui/reportgen_view.cpp
+#include "reportgen/app/ui/reportgen_view.h"
+
+#include <QTimer>
+
+#include "platform/ui/asker.h"
+#include "platform/ui/print.h"
+#include "reportgen/app/ui/report_case.h"
+
+namespace rg::app {
+
+ReportgenView::ReportgenView(const ReportCase& c) : case_(c), menu_(std::make_unique<ReportMenu>(c)) {}
+
+ReportgenView::~ReportgenView() = default;
+
+ReportJob ReportgenView::make_job(int page) const
+{
+    switch (page) {
+    case PAGE_EIGEN_TABLE: return ReportJob(DrawEigenTable(case_, menu_->eigen_table().m_nShownModes));
+    default: return ReportJob();
+    }
+}
+
+bool ReportgenView::open_menu()
+{
+    menu_shown_ = true;
+    menu_->report_page = PAGE_NONE;
+    if (menu_->do_modal() != ui::IDOK) {
+        if (end_) end_();
+        return false;
+    }
+    job_ = make_job(menu_->report_page);
+    job_.record(texts_);
+    if (job_.sheets() > 0) ui::print_preview(job_, ui::app_title());
+    invalidate();
+    return true;
+}
+
+void ReportgenView::on_draw(ui::DC& dc)
+{
+    dc.fill_rect({0, 0, client_size().cx, client_size().cy},
+                 ui::Brush{ui::BrushStyle::solid, ui::rgb(255, 255, 255)});
+    // The menu is a modal dialog: opened from the paint it would paint over
+    // the paint that opened it, so it waits for the paint to end.
+    if (!menu_shown_) {
+        menu_shown_ = true;
+        QTimer::singleShot(0, this, [this] { open_menu(); });
+    }
+}
+
+void ReportgenView::on_mouse(const ui::MouseEvent& e)
+{
+    if (e.kind == ui::MouseEvent::right_down) QTimer::singleShot(0, this, [this] { open_menu(); });
+}
+
+}  // namespace rg::app

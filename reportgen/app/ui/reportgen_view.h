@@ -1,0 +1,56 @@
+// reportgen/app/ui/reportgen_view.h, namespace rg::app
+// The reporter's one view: it opens the report menu at its first drawing
+// (after the paint, never inside it) and again at the right button, turns
+// the page a report dialog chose into the print preview of its sheets, and
+// ends the program when the menu is closed with "終了". Report pages exist
+// only on paper: the view itself stays white.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/frame.h"
+#include "reportgen/app/ui/report_dialogs.h"
+#include "reportgen/app/ui/report_pages.h"
+
+namespace rg::app {
+
+struct ReportCase;
+
+class ReportgenView : public ui::View {
+public:
+    explicit ReportgenView(const ReportCase& c);
+    ~ReportgenView() override;
+
+    // OnReportMenu  Shows the menu; on a print button the page goes to the
+    // print preview, on "終了" the end handler runs. True when a page was
+    // chosen.
+    bool open_menu();
+    // What ends the program (the frame's close).
+    void on_end(std::function<void()> f) { end_ = std::move(f); }
+
+    ReportMenu& menu() { return *menu_; }
+    // The job of the page chosen last (no sheets before).
+    ReportJob& job() { return job_; }
+    // The job of page kind `page` as the dialogs' values now make it.
+    ReportJob make_job(int page) const;
+    bool menu_shown() const { return menu_shown_; }
+    // Keeps the texts of every sheet the jobs draw (nullptr: none).
+    void record(std::vector<std::vector<PageText>>* texts) { texts_ = texts; }
+    // The first drawing opens no menu (the pictures of the windows open
+    // them one by one).
+    void skip_first_menu() { menu_shown_ = true; }
+
+    void on_draw(ui::DC& dc) override;
+    void on_mouse(const ui::MouseEvent& e) override;
+
+private:
+    const ReportCase& case_;
+    std::unique_ptr<ReportMenu> menu_;
+    ReportJob job_;
+    bool menu_shown_ = false;
+    std::function<void()> end_;
+    std::vector<std::vector<PageText>>* texts_ = nullptr;
+};
+
+}  // namespace rg::app

@@ -1,0 +1,33 @@
+// reportgen/app/ui/screenshots.h, namespace rg::app
+// The reporter's windows for scripts/screenshots: the report menu (menu),
+// each report dialog (dialog-<caption id>) and a page of each kind the
+// program prints, as the preview shows it (page-<kind>).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+class MainFrame;
+}
+
+namespace rg::app {
+
+class ReportgenView;
+
+// Adds the scenarios to ui::screenshot; the windows they make live as long
+// as this object, which must outlive Application::run.
+class ReportgenPictures {
+public:
+    ReportgenPictures(ui::MainFrame& frame, ReportgenView& view);
+    ~ReportgenPictures();
+    ReportgenPictures(const ReportgenPictures&) = delete;
+    ReportgenPictures& operator=(const ReportgenPictures&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QWidget>> pages_;
+};
+
+}  // namespace rg::app
