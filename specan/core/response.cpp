@@ -16,34 +16,50 @@ float abscissa(float T, int axis_kind) { return axis_kind == 0 ? std::log10(T) +
 
 }  // namespace
 
+OscillatorCoefficients OSCILLATOR_COEFFICIENTS(const float& T, const float& h, const float& dt)
+{
+    OscillatorCoefficients c;
+    c.w2 = 39.47842f / (T * T);
+    const float hw = h * std::sqrt(c.w2);
+    const float h2w = 2.0f * hw;
+    c.J = 1.0f + hw * dt + c.w2 * dt * dt / 6.0f;
+    c.K = c.w2 * dt * dt / 3.0f + hw * dt;
+    c.I = c.w2 * dt + h2w;
+    return c;
+}
+
+float OSCILLATOR_STEP(const OscillatorCoefficients& c, const float& dt, OscillatorState& s, const float& a_old,
+                      const float& a_new)
+{
+    const float acc_new = (-a_new - c.w2 * s.x - c.I * s.v - c.K * s.acc) / c.J;
+    const float x_new = s.x + dt * s.v + (dt * dt / 3.0f) * s.acc + (dt * dt / 6.0f) * acc_new;
+    const float v_new = s.v + (dt / 2.0f) * (s.acc + acc_new);
+    const float dE = dt * (s.v * (a_old / 6.0f + a_new / 3.0f) + v_new * (a_old / 3.0f + a_new / 6.0f));
+    s.x = x_new;
+    s.v = v_new;
+    s.acc = acc_new;
+    s.E += dE;
+    return dE;
+}
+
 OscillatorPeaks OSCILLATOR_PEAKS(const float& T, const float& h, Vec1<const float> a, const float& dt, const int& N)
 {
     OscillatorPeaks p;
     if (N < 1) return p;
-    const float w2 = 39.47842f / (T * T);
-    const float hw = h * std::sqrt(w2);
-    const float h2w = 2.0f * hw;
-    const float J = 1.0f + hw * dt + w2 * dt * dt / 6.0f;
-    const float K = w2 * dt * dt / 3.0f + hw * dt;
-    const float I = w2 * dt + h2w;
-    const float d3 = dt * dt / 3.0f, d6 = dt * dt / 6.0f, half = dt / 2.0f;
-    float x = 0.0f, v = 0.0f, acc = -a(1), a_old = 0.0f, E = 0.0f;
+    const OscillatorCoefficients c = OSCILLATOR_COEFFICIENTS(T, h, dt);
+    OscillatorState s;
+    s.acc = -a(1);
+    float a_old = 0.0f;
     const int end = std::min(int(float(N) * dt / dt) - 1, N - 1);
     for (int n = 0; n < end; ++n) {
         const float a_new = a(n + 2);
-        const float acc_new = (-a_new - w2 * x - I * v - K * acc) / J;
-        const float x_new = x + dt * v + d3 * acc + d6 * acc_new;
-        const float v_new = v + half * (acc + acc_new);
-        p.disp = std::max(p.disp, std::fabs(x_new));
-        p.vel = std::max(p.vel, std::fabs(v_new));
-        p.acc = std::max(p.acc, std::fabs(a_new + acc_new));
-        E += dt * (v * (a_old / 6.0f + a_new / 3.0f) + v_new * (a_old / 3.0f + a_new / 6.0f));
-        x = x_new;
-        v = v_new;
-        acc = acc_new;
+        OSCILLATOR_STEP(c, dt, s, a_old, a_new);
+        p.disp = std::max(p.disp, std::fabs(s.x));
+        p.vel = std::max(p.vel, std::fabs(s.v));
+        p.acc = std::max(p.acc, std::fabs(a_new + s.acc));
         a_old = a_new;
     }
-    p.energy_velocity = std::sqrt(2.0f * std::fabs(E));
+    p.energy_velocity = std::sqrt(2.0f * std::fabs(s.E));
     return p;
 }
 
@@ -127,6 +143,96 @@ void RESPON(const float& h, Vec1<const float> PeriodList, const int& NP, Vec1<co
         if (f == 1) RespVel(energy + i) = 0.0f;
         else if (energy_here) RespVel(energy + i) = p.energy_velocity;
     }
+}
+
+namespace {
+
+// The time step of the initialising call, which the frame calls use.
+float animation_dt = 0.0f;
+
+}  // namespace
+
+void RESPON_ANIM(const float& h, Vec1<const float> PeriodList, const int& NP, Vec1<const float> WaveAcc,
+                 const float& dt, const int& N, Vec1<float> AnimDisp, Vec1<float> AnimVel, Vec1<float> AnimAcc,
+                 Vec1<float> AnimEnergy, Vec1<float> PeriodAxis, Vec1<float> positions, Vec1<int> labels,
+                 Vec1<float> values, Vec1<float> WaveMax, Vec1<float> WaveDispTd, Vec1<float> WaveVelTd,
+                 const int& S, AnimationWork work, const int& axis_kind, int& status)
+{
+    const std::size_t np = std::size_t(std::max(NP, 0));
+    bool ok = NP >= 0 && S >= 0 && PeriodList.size() >= np && N >= 0 && WaveAcc.size() >= std::size_t(N) &&
+              AnimDisp.size() >= 3 * np && AnimVel.size() >= 3 * np && AnimAcc.size() >= 3 * np &&
+              AnimEnergy.size() >= 3 * np;
+    for (Vec1<float> w : {work.acc, work.vel, work.disp, work.w2, work.K, work.I, work.J, work.E})
+        ok = ok && w.size() >= np;
+    for (std::size_t i = 1; ok && i <= np; ++i) ok = PeriodList(int(i)) > 0.0f && std::isfinite(PeriodList(int(i)));
+    if (ok && S == 0)
+        ok = dt > 0.0f && PeriodAxis.size() >= np + 1 && positions.size() >= PERIOD_TICKS &&
+             labels.size() >= PERIOD_TICKS && values.size() >= PERIOD_TICKS && WaveMax.size() >= 3 &&
+             WaveDispTd.size() >= std::size_t(N) && WaveVelTd.size() >= std::size_t(N);
+    if (ok && S >= 1) ok = animation_dt > 0.0f && N >= 1;
+    if (!ok) {
+        status = 1;
+        return;
+    }
+    status = 0;
+    if (S == 0) {
+        float unused = 0.0f;
+        PERIOD_AXIS_SA(PeriodList, NP, PeriodAxis, positions, labels, values, axis_kind, unused);
+        WAVE_INTEGRATION_TD(WaveAcc, dt, N, WaveDispTd, WaveVelTd, WaveMax);
+#pragma omp parallel for schedule(static)
+        for (int i = 1; i <= NP; ++i) {
+            const OscillatorPeaks p = OSCILLATOR_PEAKS(PeriodList(i), h, WaveAcc, dt, N);
+            AnimDisp(2 * NP + i) = p.disp;
+            AnimVel(2 * NP + i) = p.vel;
+            AnimAcc(2 * NP + i) = p.acc;
+            AnimEnergy(2 * NP + i) = p.energy_velocity;
+        }
+        animation_dt = dt;
+        return;
+    }
+    if (NP < 1) return;
+    // Past the end of the record the oscillators vibrate freely.
+    const float a_old = S - 1 >= 1 && S - 1 < N ? WaveAcc(S) : 0.0f;
+    const float a_new = S < N ? WaveAcc(S + 1) : 0.0f;
+    const float step = animation_dt;
+    for (int i = 1; i <= NP; ++i) {
+        OscillatorCoefficients c;
+        OscillatorState s;
+        if (S == 1) {
+            c = OSCILLATOR_COEFFICIENTS(PeriodList(i), h, step);
+            work.w2(i) = c.w2;
+            work.K(i) = c.K;
+            work.I(i) = c.I;
+            work.J(i) = c.J;
+            s.acc = -WaveAcc(1);
+        } else {
+            c.w2 = work.w2(i);
+            c.K = work.K(i);
+            c.I = work.I(i);
+            c.J = work.J(i);
+            s = OscillatorState{work.disp(i), work.vel(i), work.acc(i), work.E(i)};
+        }
+        const float dE = OSCILLATOR_STEP(c, step, s, a_old, a_new);
+        const float ad = std::fabs(s.x), av = std::fabs(s.v), aa = std::fabs(a_new + s.acc);
+        AnimDisp(i) = std::max(AnimDisp(i), ad);
+        AnimVel(i) = std::max(AnimVel(i), av);
+        AnimAcc(i) = std::max(AnimAcc(i), aa);
+        AnimDisp(NP + i) = ad;
+        AnimVel(NP + i) = av;
+        AnimAcc(NP + i) = aa;
+        work.acc(i) = s.acc;
+        work.vel(i) = s.v;
+        work.disp(i) = s.x;
+        work.E(i) = s.E;
+        AnimEnergy(i) = std::sqrt(2.0f * std::fabs(s.E));
+        AnimEnergy(NP + i) += dE;
+    }
+}
+
+void ENERGY_EQUIV_VELOCITY(const int& mode, Vec1<float> AnimEnergy, const int& NP)
+{
+    if (NP < 1 || AnimEnergy.size() < 2 * std::size_t(NP)) return;
+    for (int i = NP + 1; i <= 2 * NP; ++i) AnimEnergy(i) = mode == 0 ? 0.0f : std::sqrt(2.0f * std::fabs(AnimEnergy(i)));
 }
 
 }  // namespace sa
