@@ -85,6 +85,30 @@ void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign, cons
     radix2<float>(N, x, sign, pi);
 }
 
+void PARZEN_WEIGHTS(const float& band, const float& T, const int& max_lags, float& u, int& L, Vec1<float> W,
+                    int& status)
+{
+    u = (PARZEN_BAND / band) / T;
+    L = int(2.0f / u);
+    if (L > max_lags || W.size() < std::size_t(L) + 1) {
+        status = 2;
+        return;
+    }
+    W(1) = PARZEN_AMPLITUDE * u;
+    for (int k = 1; k <= L; ++k) {
+        const float s = float(k) * u * HALF_PI_SINGLE;
+        const float q = std::sin(s) / s;
+        W(k + 1) = W(1) * (q * q) * (q * q);
+    }
+    status = 0;
+}
+
+void PARZEN_CONVOLVE(const int& n, const int& L, Vec1<const float> W, Vec1<float> A, Vec1<float> work1,
+                     Vec1<float> work2)
+{
+    parzen_convolve<float>(n, L, &W(1), A, work1, work2);
+}
+
 void PARZEN_CONVOLVE(const int& n, const int& L, Vec1<const double> W, Vec1<double> A, Vec1<double> work1,
                      Vec1<double> work2)
 {
@@ -161,18 +185,14 @@ void PARZEN_SPECTRAL_WINDOW(const int& n, const float& band, Vec1<float> A, cons
         status = 1;
         return;
     }
-    const int L = int(2.0f / c);
+    std::array<float, PARZEN_MAX_WEIGHTS + 1> W{};
+    float u = 0.0f;
+    int L = 0;
+    PARZEN_WEIGHTS(band, T, PARZEN_MAX_WEIGHTS, u, L, Vec1<float>(W.data(), W.size()), status);
     const std::size_t need = std::size_t(n) + 4 * std::size_t(L);
-    if (L + 1 > PARZEN_MAX_WEIGHTS + 1 || work1.size() < need || work2.size() < need) {
+    if (status != 0 || work1.size() < need || work2.size() < need) {
         status = 2;
         return;
-    }
-    std::array<float, PARZEN_MAX_WEIGHTS + 1> W{};
-    W[0] = PARZEN_AMPLITUDE * c;
-    for (int k = 1; k <= L; ++k) {
-        const float s = float(k) * c * HALF_PI_SINGLE;
-        const float q = std::sin(s) / s;
-        W[std::size_t(k)] = W[0] * (q * q) * (q * q);
     }
     parzen_convolve<float>(n, L, W.data(), A, work1, work2);
 }

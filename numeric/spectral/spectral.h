@@ -90,6 +90,19 @@ void WAVE_FOURIER_SPECTRUM(const float& dt, const int& n, int& start, const int&
 void PARZEN_SPECTRAL_WINDOW(const int& n, const float& band, Vec1<float> A, const float& T,
                             Vec1<float> work1, Vec1<float> work2, int& status);
 
+// PARZEN_WEIGHTS  The weights of the Parzen window above: u = 1.854305/band
+// /T (single precision, the window's length times the frequency step),
+// L = int(2/u) weights each side, W(1) = 0.75·u and W(j + 1) = W(1)·(sin x/x)⁴,
+// x = 1.570796·u·j. status 0; 2 when L exceeds max_lags or W holds fewer
+// than L + 1 values (W then unchanged). band and T must be positive.
+void PARZEN_WEIGHTS(const float& band, const float& T, const int& max_lags, float& u, int& L, Vec1<float> W,
+                    int& status);
+
+// PARZEN_CONVOLVE  The convolution and end folding of the Parzen window
+// above in single precision, for callers that allow other widths.
+void PARZEN_CONVOLVE(const int& n, const int& L, Vec1<const float> W, Vec1<float> A, Vec1<float> work1,
+                     Vec1<float> work2);
+
 // PARZEN_CONVOLVE  The convolution and end folding of the Parzen window
 // above in double precision, for callers that form their own weights.
 // n             in      points of A.

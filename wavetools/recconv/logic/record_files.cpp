@@ -1,0 +1,142 @@
+#include "wavetools/recconv/logic/record_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/recio/recio.h"
+#include "platform/text/text.h"
+
+namespace rc {
+
+namespace {
+
+// The file the field names, or empty when the path does not fit its field.
+std::string used_path(const std::string& path, int length)
+{
+    if (length < 1 || length > PATH_WIDTH || std::size_t(length) > path.size()) return {};
+    return std::string(text::rtrim(std::string_view(path).substr(0, std::size_t(length))));
+}
+
+bool open_record(const std::string& path, int length)
+{
+    const std::string p = used_path(path, length);
+    if (p.empty()) return false;
+    recio::OpenOptions o;
+    o.status = recio::Status::Old;
+    o.access = recio::Access::Read;
+    return recio::try_open(RECORD_UNIT, p, o).ok();
+}
+
+}  // namespace
+
+void FILIN_FN_KNET_RC(int& result, const std::string& path, const int& length, HeaderLines& lines)
+{
+    if (!open_record(path, length)) {
+        result = RC_OPEN_FAILED;
+        return;
+    }
+    HeaderLines read;
+    for (std::string& l : read) {
+        std::string line;
+        if (!recio::try_read_line(RECORD_UNIT, line).ok()) line.clear();
+        l = text::fixed(line, HEADER_WIDTH);
+    }
+    recio::close(RECORD_UNIT);
+    lines = read;
+    result = RC_OK;
+}
+
+void READ_OTHER_RECORD_RC(int& result, const std::string& path, const int& length, Vec1<float> values, const int& N,
+                          const float& scale, const int& H, const float& target, const int& zero_mean)
+{
+    if (N < 0 || std::size_t(N) > values.size()) {
+        result = RC_BAD_ARGUMENTS;
+        return;
+    }
+    if (!open_record(path, length)) {
+        result = RC_OPEN_FAILED;
+        return;
+    }
+    bool ok = true;
+    for (int h = 0; h < H && ok; ++h) {
+        std::string skipped;
+        ok = recio::try_read_line(RECORD_UNIT, skipped).ok();
+    }
+    std::vector<float> v(std::size_t(N), 0.0f);
+    if (ok && N > 0) ok = recio::try_read(RECORD_UNIT, "*", v).ok();
+    recio::close(RECORD_UNIT);
+    if (!ok || !std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); })) {
+        result = RC_RECORD_SHORT;
+        return;
+    }
+    if (N >= 1) {
+        for (float& x : v) x *= scale;
+        if (zero_mean == 1) {
+            double sum = 0.0;
+            for (float x : v) sum += x;
+            const double mean = sum / double(float(N));
+            for (float& x : v) x = float(double(x) - mean);
+        }
+        if (target > 0.0f) {
+            float m = 0.0f;
+            for (float x : v) m = std::max(m, std::fabs(x));
+            if (m > 0.0f) {
+                const float factor = target / m;
+                for (float& x : v) x *= factor;
+            }
+        }
+    }
+    for (int i = 1; i <= N; ++i) values(i) = v[std::size_t(i - 1)];
+    result = RC_OK;
+}
+
+void WRITE_KNET_WAVE_FILE_RC(int& result, const std::string& path, const int& length, Vec1<const float> values,
+                             const float& dt, const std::string& title, const int& S, const int& E)
+{
+    if (S < 0 || S > E || std::size_t(E) > values.size()) {
+        result = RC_BAD_ARGUMENTS;
+        return;
+    }
+    const std::string p = used_path(path, length);
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    o.atomic = true;
+    if (p.empty() || !recio::try_open(WAVE_UNIT, p, o).ok()) {
+        result = RC_OPEN_FAILED;
+        return;
+    }
+    try {
+        recio::write(WAVE_UNIT, "(A,A)", TITLE_FIELD(title), "\r");
+        recio::write(WAVE_UNIT, "(I8,F12.4,A)", E - S, dt, "\r");
+        for (int first = S + 1; first <= E; first += 8) {
+            const int count = std::min(8, E - first + 1);
+            const std::span<const float> line(&values(first), std::size_t(count));
+            recio::write(WAVE_UNIT, "(A,A)", recio::format("(8E18.8)", line), "\r");
+        }
+        recio::close(WAVE_UNIT);
+    } catch (const recio::Error&) {
+        (void)recio::try_close(WAVE_UNIT, recio::Dispose::Delete);
+        result = RC_OPEN_FAILED;
+        return;
+    }
+    result = RC_OK;
+}
+
+void WAVE_WINDOW(const float& start, const float& end, const float& dt, const int& N, int& S, int& E)
+{
+    // A time beyond the record counts as its end (no overflow of the int).
+    const float past = float(N) + 1.0f;
+    S = start > 0.0f ? int(std::min(start / dt, past)) : 0;
+    E = end > 0.0f ? int(std::min(end / dt, past)) : N;
+    E = std::min(E, N);
+    if (S > E) S = 0;
+}
+
+std::string TITLE_FIELD(const std::string& memo)
+{
+    return text::fixed(memo.substr(0, text::cut_length(memo, std::size_t(TITLE_WIDTH))), std::size_t(TITLE_WIDTH));
+}
+
+}  // namespace rc

@@ -1,0 +1,65 @@
+// wavetools/recconv/logic/record_files.h, namespace rc
+// Recconv's file work: the header of a strong-motion record shown as text,
+// the record's values read after its header and conditioned (scale, mean,
+// target maximum), and a window of them written as an earthquake wave file:
+//   line 1      the 300-character title, trailing blanks included
+//   line 2      the count E - S as I8 and dt as F12.4
+//   lines 3..   values S + 1 .. E, eight to a line as E18.8
+// Paths are blank-padded fields of 300 characters with a separate length.
+// The record is read on unit 7, the wave file written on unit 8.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/num/array.h"
+
+namespace rc {
+
+inline constexpr int RECORD_UNIT = 7;
+inline constexpr int WAVE_UNIT = 8;
+inline constexpr int PATH_WIDTH = 300;
+inline constexpr int TITLE_WIDTH = 300;
+inline constexpr int HEADER_WIDTH = 200;
+inline constexpr int HEADER_LINES = 17;
+
+// Result codes.
+inline constexpr int RC_OK = 0;
+inline constexpr int RC_OPEN_FAILED = 1;   // also a path empty or longer than 300 characters
+// The record ends before its header and N values, or holds a text where a
+// number is expected.
+inline constexpr int RC_RECORD_SHORT = 2;
+// Arguments that do not fit: N < 0, values shorter than N, a window
+// outside 0 <= S <= E <= values.
+inline constexpr int RC_BAD_ARGUMENTS = 3;
+
+using HeaderLines = std::array<std::string, HEADER_LINES>;
+
+// FILIN_FN_KNET_RC  The first 17 lines of the record, each cut or padded to
+// 200 characters (a missing line reads as blanks). result 0 or 1.
+void FILIN_FN_KNET_RC(int& result, const std::string& path, const int& length, HeaderLines& lines);
+
+// READ_OTHER_RECORD_RC  Skips H header lines, reads N values free-form
+// into values(1..N) (a list ended early by '/' leaves the rest zero), then
+// multiplies them by scale, removes their mean over all N when zero_mean is
+// 1, and scales them so that the largest absolute value is `target` when
+// target > 0 (values all zero stay zero). result 0, 1, 2 (the values are
+// then unchanged) or 3.
+void READ_OTHER_RECORD_RC(int& result, const std::string& path, const int& length, Vec1<float> values, const int& N,
+                          const float& scale, const int& H, const float& target, const int& zero_mean);
+
+// WRITE_KNET_WAVE_FILE_RC  Writes values(S + 1 .. E) with dt and the title
+// field (cut on a character to 300 bytes, blank-padded), replacing an
+// existing file whole or not at all. result 0, 1 or 3.
+void WRITE_KNET_WAVE_FILE_RC(int& result, const std::string& path, const int& length, Vec1<const float> values,
+                             const float& dt, const std::string& title, const int& S, const int& E);
+
+// The window of the output command: S = int(start / dt) for start > 0,
+// else 0; E = int(end / dt) for end > 0, else N, cut to N; S = 0 when S > E.
+void WAVE_WINDOW(const float& start, const float& end, const float& dt, const int& N, int& S, int& E);
+
+// The title of the wave file from the memo: its first 300 bytes, cut so
+// that no double-byte character is split, blank-padded to 300.
+std::string TITLE_FIELD(const std::string& memo);
+
+}  // namespace rc

@@ -1,0 +1,95 @@
+// Recconv's dialog run headless over a record written by the test: the
+// output command before a record is chosen, a file name with a blank, the
+// header shown, a window written, and a record shorter than its count.
+#include "wavetools/recconv/ui/recconv_dialog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/tests/ui_test_app.h"
+
+namespace {
+
+std::vector<std::string> lines_of(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(RecconvDialog, ConvertRound)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string record = (dir / "record.knt").string();
+    {
+        std::ofstream f(record, std::ios::binary);
+        for (int h = 1; h <= 17; ++h) f << "Line " << h << "\r\n";
+        for (int i = 1; i <= 3000; ++i) f << i << (i % 8 == 0 ? "\r\n" : " ");
+    }
+    const std::string wave = (dir / "wave.dat").string();
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);                              // no record yet
+    asker.answer_file((dir / "my record.knt").string());  // a blank in the name
+    asker.answer(ui::IDOK);
+    asker.answer_file(record);
+    asker.answer_file(wave);
+    asker.answer(ui::IDOK);   // written
+    asker.answer(ui::IDOK);   // the record is shorter than 4000 values
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(rc::RC_HEADER_COUNT), "17");
+        EXPECT_FALSE(d.enabled(rc::RC_HEADER_COUNT));
+        d.set_text(rc::RC_COUNT, "3000");
+        d.set_text(rc::RC_STEP, "0.01");
+        d.press(rc::RC_OUTPUT);
+        d.press(rc::RC_INPUT);
+        d.press(rc::RC_INPUT);
+        EXPECT_EQ(d.text(rc::RC_HEADER_FIRST), "Line 1");
+        EXPECT_EQ(d.text(rc::RC_HEADER_17), "Line 17");
+        // Other kind: scale 1, H typed; window 10 to 20 s; no conditioning.
+        d.press(rc::RC_KIND_OTHER);
+        EXPECT_TRUE(d.enabled(rc::RC_HEADER_COUNT));
+        EXPECT_EQ(d.text(rc::RC_SCALE), "1");
+        d.set_text(rc::RC_HEADER_COUNT, "17");
+        d.set_check(rc::RC_ZERO_MEAN, 0);
+        d.set_text(rc::RC_START, "10");
+        d.set_text(rc::RC_END, "20");
+        d.set_text(rc::RC_MEMO, "Station A NS");
+        d.press(rc::RC_OUTPUT);
+        d.set_text(rc::RC_COUNT, "4000");
+        d.press(rc::RC_OUTPUT);
+        // Back to K-NET: its scale and header count.
+        d.press(rc::RC_KIND_KNET);
+        EXPECT_EQ(d.text(rc::RC_HEADER_COUNT), "17");
+        EXPECT_FALSE(d.enabled(rc::RC_HEADER_COUNT));
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    rc::RecconvDialog dialog;
+    dialog.do_modal();
+    const std::vector<std::string> m = asker.messages();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], "エラー：入力ファイルが選択されていません。先にK_net用ファイル入力で選択してください");
+    EXPECT_EQ(m[1], "Error!! Fail to change CString-file-name to char-file-name.  ");
+    EXPECT_EQ(m[2], "正常に出力しました");
+    EXPECT_EQ(m[3], "エラー：入力ファイルから加速度を読み込めません。ヘッダ行数と加速度個数を確認してください");
+    EXPECT_EQ(dialog.record_path(), record);
+    EXPECT_NEAR(dialog.scale(), rc::KNET_SCALE, 1e-15);
+    const std::vector<std::string> lines = lines_of(wave);
+    ASSERT_EQ(lines.size(), 2u + 125u);
+    EXPECT_EQ(lines[0].substr(0, 13), "Station A NS ");
+    EXPECT_EQ(lines[0].size(), 300u);
+    EXPECT_EQ(lines[1], "    1000      0.0100");
+    EXPECT_EQ(lines[2].substr(0, 36), "    0.10010000E+04    0.10020000E+04");
+    EXPECT_EQ(lines.back().substr(7 * 18), "    0.20000000E+04");
+}

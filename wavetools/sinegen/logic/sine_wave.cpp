@@ -1,0 +1,201 @@
+#include "wavetools/sinegen/logic/sine_wave.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <system_error>
+
+#include "platform/text/text.h"
+
+namespace sg {
+
+namespace {
+
+std::string log_entry(const char* format, int k, double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, k, v);
+    return buffer;
+}
+
+// N: the ceiling of T2 / dt (0 when the quotient is not positive).
+int value_count(const SineParameters& p)
+{
+    const double q = p.T2 / p.dt;
+    if (!(q > 0.0) || q > 2.0e9) return 0;
+    const double whole = std::trunc(q);
+    return int(whole) + (q > whole ? 1 : 0);
+}
+
+double period_of(const SineParameters& p, int k) { return p.T0 + k * p.dT; }
+
+}  // namespace
+
+double AmplitudeFunction(const SineParameters& p, double t)
+{
+    switch (p.type) {
+    case 1: return p.c * std::exp(t);
+    case 2: return p.c * t;
+    case 3: return p.c * t * t;
+    case 4: return p.c * t * t * t;
+    default: return p.c;
+    }
+}
+
+int ValidateInput(const SineParameters& p)
+{
+    if (!(p.c > 0.0)) return SINE_BAD_AMPLITUDE;
+    if (p.type < 0 || p.type > 4) return SINE_BAD_TYPE;
+    if (!(p.T0 > 0.0)) return SINE_BAD_PERIOD;
+    if (p.dt == 0.0) return SINE_BAD_TIME;
+    if (p.T2 == 0.0) return SINE_BAD_TIME;
+    if ((p.dt > 0.0 && p.T1 > p.T2) || (p.dt < 0.0 && p.T2 > p.T1)) return SINE_BAD_STEP;
+    // A negative dt with T2 <= T1 would make a negative number of values.
+    if (value_count(p) < 1) return SINE_BAD_TIME;
+    if (p.mode == 0 ? !(p.interval / p.T0 >= 1.0) || p.interval / p.T0 > 1.0e9 : p.cycles < 1) return SINE_BAD_STEPPING;
+    return 0;
+}
+
+std::string ErrorMessage(int code)
+{
+    switch (code) {
+    case SINE_BAD_AMPLITUDE: return "振幅が不正です。";
+    case SINE_BAD_TYPE: return "振幅関数のタイプが不正です。";
+    case SINE_BAD_PERIOD: return "周期が不正です。";
+    case SINE_BAD_TIME: return "増分時間(or秒数)が不正です。";
+    case SINE_BAD_STEP: return "T1とT2の関係が不正です。";
+    case SINE_BAD_STEPPING: return "周期の増分（増分時間間隔またはサイクル回数）が不正です。";
+    case SINE_NO_STORAGE: return "波形データの生成に失敗しました。";
+    case SINE_FILE_OPEN: return "ファイルオープンに失敗しました。  ";
+    default: return {};
+    }
+}
+
+int GenerateSineWave(const SineParameters& p, SineWave& wave)
+{
+    wave = SineWave{};
+    const double two_pi = 8.0 * std::atan(1.0);
+    double omega = two_pi / p.T0;
+    double A = p.c;
+    double t = 0.0;
+    if (const int code = ValidateInput(p); code != 0) return code;
+
+    SineWave w;
+    w.N = value_count(p);
+    if (p.mode == 0) {
+        w.K = int(p.interval > 0.0 ? p.T2 / p.interval + 1.0 : 0.0);
+    } else {
+        double sum = 0.0;
+        for (int k = 1; k <= w.N; ++k) {
+            sum += period_of(p, k - 1) * p.cycles;
+            if (sum > p.T2) {
+                w.K = k;
+                break;
+            }
+        }
+    }
+    // No k makes the segments outlast the record.
+    if (w.K < 1) return SINE_BAD_STEPPING;
+    try {
+        w.values.assign(std::size_t(w.N), 0.0);
+        w.table.assign(std::size_t(w.K), 0);
+    } catch (const std::bad_alloc&) {
+        return SINE_NO_STORAGE;
+    }
+    w.M = p.mode == 0 ? int(p.interval / p.T0) : p.cycles;
+    int sum = 0;
+    for (int k = 0; k < w.K; ++k) {
+        sum += int(period_of(p, k) * w.M / p.dt);
+        w.table[std::size_t(k)] = sum;
+    }
+    w.period_log = log_entry(" st(%d)=%.3f; ", 0, p.T0);
+    w.time_log = log_entry(" st(%d)=%.3f; ", 0, 0.0);
+
+    int k = 0, R = 0;
+    double tau = 0.0;
+    for (int i = 0; i < w.N; ++i) {
+        if (t < p.T1) {
+            A = AmplitudeFunction(p, t);
+            w.values[std::size_t(i)] = std::sin(omega * t) * A;
+            R = i;
+        } else {
+            if (w.table[std::size_t(k)] < i - R) {
+                // The table ends, or the period would vanish, before the record.
+                if (k + 1 >= w.K || !(period_of(p, k + 1) > 0.0)) return SINE_BAD_STEPPING;
+                ++k;
+                const double Tk = period_of(p, k);
+                omega = two_pi / Tk;
+                w.period_log += log_entry(" ss(%d)=%.3f; ", k, Tk);
+                w.time_log += log_entry(" tt(%d)=%.3f; ", k, t);
+                tau = 0.0;
+            }
+            w.values[std::size_t(i)] = std::sin(omega * tau) * A;
+            tau += p.dt;
+        }
+        t += p.dt;
+    }
+    w.time_log += log_entry(" st(%d)=%.3f; ", k, t);
+    wave = std::move(w);
+    return 0;
+}
+
+std::string general_grouped(double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    std::string s = buffer;
+    if (s.find_first_of("eEn") != std::string::npos) return s;   // exponent form, inf, nan
+    const std::size_t begin = (s[0] == '-') ? 1 : 0;
+    std::size_t end = s.find('.');
+    if (end == std::string::npos) end = s.size();
+    for (std::size_t at = end; at > begin + 3; at -= 3) s.insert(at - 3, 1, ',');
+    return s;
+}
+
+std::string SineWaveFileText(const SineParameters& p, const SineWave& wave)
+{
+    std::string out = p.title + ",振幅係数:" + general_grouped(p.c) + ",振幅関数タイプ:" + general_grouped(p.type) +
+                      ",周期: " + general_grouped(p.T0) + ",T1:" + general_grouped(p.T1) +
+                      ",T2:" + general_grouped(p.T2) + wave.time_log + wave.period_log + "\r\n";
+    out += text::c_format("%d  ", wave.N) + " " + general_grouped(p.dt) + "\r\n";
+    char buffer[32];
+    for (int i = 0; i < wave.N; ++i) {
+        std::snprintf(buffer, sizeof buffer, "%.6e ", wave.values[std::size_t(i)]);
+        out += buffer;
+        if (i >= 1 && (i - 1) % 5 == 0) out += "\r\n";
+    }
+    return out;
+}
+
+int WriteSineWaveFile(const SineParameters& p, const std::string& path, SineWave& wave)
+{
+    if (const int code = GenerateSineWave(p, wave); code != 0) return code;
+    const std::string contents = SineWaveFileText(p, wave);
+    // Written beside the file and moved over it, so an earlier file stays
+    // whole when the disk fills.
+    const std::filesystem::path target(text::os_path(path));
+    std::filesystem::path scratch = target;
+    scratch += ".tmp";
+    {
+        std::ofstream f(scratch, std::ios::binary | std::ios::trunc);
+        if (!f) return SINE_FILE_OPEN;
+        f.write(contents.data(), std::streamsize(contents.size()));
+        f.close();
+        if (!f) {
+            std::error_code ec;
+            std::filesystem::remove(scratch, ec);
+            return SINE_FILE_OPEN;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(scratch, target, ec);
+    if (ec) {
+        std::filesystem::remove(scratch, ec);
+        return SINE_FILE_OPEN;
+    }
+    return 0;
+}
+
+}  // namespace sg

@@ -1,0 +1,22 @@
+// wavetools/sinegen/main.cpp
+// Sinegen: a dialog program that writes a variable-period sine acceleration
+// as an earthquake wave file. The computation lives in logic/, the dialog in
+// ui/; this file runs the dialog until "終了".
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+#include "wavetools/sinegen/ui/sinegen_dialog.h"
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "Sinegen");
+    sg::SinegenDialog dialog;
+    if (ui::screenshot::requested()) {
+        ui::screenshot::add("main", [&dialog]() -> QWidget* {
+            dialog.create();
+            return &dialog;
+        });
+        return ui::screenshot::render_all("Sinegen", nullptr);
+    }
+    dialog.do_modal();
+    return 0;
+}

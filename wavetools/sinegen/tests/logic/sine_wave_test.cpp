@@ -1,0 +1,242 @@
+// The variable-period sine wave against its closed form: a sine of period
+// T0 under the ramp c·t, then whole cycles of periods T0 + k·dT, each
+// segment starting from phase zero; and the file layout of the wave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/testkit/testkit.h"
+#include "wavetools/sinegen/logic/sine_wave.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+std::string read_all(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(SineWave, DefaultsInIntervalMode)
+{
+    const sg::SineParameters p;
+    sg::SineWave w;
+    ASSERT_EQ(sg::GenerateSineWave(p, w), 0);
+    EXPECT_EQ(w.N, 4000);
+    EXPECT_EQ(w.K, 41);
+    EXPECT_EQ(w.M, 10);
+    // Segment k holds 10 cycles of 0.1 (k + 1) s: 100 (k + 1) steps.
+    for (int k = 0; k < w.K; ++k) EXPECT_EQ(w.table[std::size_t(k)], 50 * (k + 1) * (k + 2)) << k;
+    EXPECT_EQ(w.values[0], 0.0);
+    EXPECT_NEAR(w.values[1], std::sin(2 * PI * 0.01 / 0.1) * 3.0, 1e-12);
+    // Under the ramp (values 0..400): 300 t sin(2 pi t / 0.1).
+    for (int i : {7, 123, 399, 400}) {
+        const double t = i * 0.01;
+        EXPECT_NEAR(w.values[std::size_t(i)], 300.0 * t * std::sin(2 * PI * t / 0.1), 1e-6) << i;
+    }
+    // After it the amplitude stays at 300 t(400), just under 1200: ten
+    // cycles of 0.1 s from phase zero at value 401, then 0.2 s from 501.
+    const double A = 300.0 * 3.99999999;
+    EXPECT_NEAR(w.values[401], 0.0, 1e-12);
+    EXPECT_NEAR(w.values[403], A * std::sin(2 * PI * 0.02 / 0.1), 1e-4);
+    EXPECT_NEAR(w.values[501], 0.0, 1e-9);
+    EXPECT_NEAR(w.values[503], A * std::sin(2 * PI * 0.02 / 0.2), 1e-4);
+    EXPECT_NEAR(w.values[506], A, 1e-4);   // a quarter of 0.2 s after 501
+    const double peak = std::abs(*std::max_element(w.values.begin(), w.values.end(),
+                                                   [](double a, double b) { return std::abs(a) < std::abs(b); }));
+    EXPECT_LT(peak, 1200.0);
+    EXPECT_GT(peak, 1199.99);
+    EXPECT_EQ(w.period_log.rfind(" st(0)=0.100; ", 0), 0u);
+    for (int k = 1; k <= 7; ++k) {
+        char want[32];
+        std::snprintf(want, sizeof want, " ss(%d)=%.3f; ", k, 0.1 * (k + 1));
+        EXPECT_NE(w.period_log.find(want), std::string::npos) << want;
+    }
+    EXPECT_EQ(w.period_log.find("ss(8)"), std::string::npos);
+    EXPECT_NE(w.time_log.find(" tt(1)=5.010; "), std::string::npos);
+    EXPECT_NE(w.time_log.find(" tt(7)=32.010; "), std::string::npos);
+    const std::string end = " st(7)=40.000; ";
+    ASSERT_GE(w.time_log.size(), end.size());
+    EXPECT_EQ(w.time_log.substr(w.time_log.size() - end.size()), end);
+}
+
+TEST(SineWave, CycleModeMatchesIntervalModeOnTheDefaults)
+{
+    sg::SineParameters p;
+    sg::SineWave by_interval, by_cycles;
+    ASSERT_EQ(sg::GenerateSineWave(p, by_interval), 0);
+    p.mode = 1;
+    ASSERT_EQ(sg::GenerateSineWave(p, by_cycles), 0);
+    EXPECT_EQ(by_cycles.K, 9);   // 10 (0.1 + 0.2 + ... + 0.9) = 45 > 40 s
+    EXPECT_TRUE(std::equal(by_cycles.table.begin(), by_cycles.table.end(), by_interval.table.begin()));
+    EXPECT_EQ(by_cycles.values, by_interval.values);
+    EXPECT_EQ(by_cycles.period_log, by_interval.period_log);
+    EXPECT_EQ(by_cycles.time_log, by_interval.time_log);
+}
+
+TEST(SineWave, NoRampStartsAtFullAmplitude)
+{
+    sg::SineParameters p;
+    p.T1 = 0.0;
+    sg::SineWave w;
+    ASSERT_EQ(sg::GenerateSineWave(p, w), 0);
+    EXPECT_EQ(w.values[0], 0.0);
+    EXPECT_NEAR(w.values[3], 300.0 * std::sin(2 * PI * 0.03 / 0.1), 1e-9);
+    EXPECT_NE(w.time_log.find(" tt(1)=1.010; "), std::string::npos);
+}
+
+TEST(SineWave, ValidationCodesInOrder)
+{
+    struct Case {
+        const char* name;
+        double c, T0, dt, T1, T2, interval;
+        int cycles, mode, type;
+        const char* message;
+    } cases[] = {
+        {"amplitude 0", 0, 0.1, 0.01, 4, 40, 1, 10, 0, 2, "振幅が不正です。"},
+        {"period 0", 300, 0, 0.01, 4, 40, 1, 10, 0, 2, "周期が不正です。"},
+        {"amplitude first", -1, 0, 0.01, 4, 40, 1, 10, 0, 2, "振幅が不正です。"},
+        {"type 5", 300, 0.1, 0.01, 4, 40, 1, 10, 0, 5, "振幅関数のタイプが不正です。"},
+        {"no type", 300, 0.1, 0.01, 4, 40, 1, 10, 0, -1, "振幅関数のタイプが不正です。"},
+        {"dt 0", 300, 0.1, 0, 4, 40, 1, 10, 0, 2, "増分時間(or秒数)が不正です。"},
+        {"T2 0", 300, 0.1, 0.01, 4, 0, 1, 10, 0, 2, "増分時間(or秒数)が不正です。"},
+        {"T1 beyond T2", 300, 0.1, 0.01, 50, 40, 1, 10, 0, 2, "T1とT2の関係が不正です。"},
+        {"T1 = T2", 300, 0.1, 0.01, 40, 40, 1, 10, 0, 2, ""},
+        {"negative dt", 300, 0.1, -0.01, 4, 40, 1, 10, 0, 2, "T1とT2の関係が不正です。"},
+        // A negative dt with T2 <= T1 would give a negative count.
+        {"negative count", 300, 0.1, -0.01, 50, 40, 1, 10, 0, 2, "増分時間(or秒数)が不正です。"},
+        {"interval below T0", 300, 0.1, 0.01, 4, 40, 0.05, 10, 0, 2,
+         "周期の増分（増分時間間隔またはサイクル回数）が不正です。"},
+        {"interval 0", 300, 0.1, 0.01, 4, 40, 0, 10, 0, 2, "周期の増分（増分時間間隔またはサイクル回数）が不正です。"},
+        {"0 cycles", 300, 0.1, 0.01, 4, 40, 1, 0, 1, 2, "周期の増分（増分時間間隔またはサイクル回数）が不正です。"},
+        {"0 cycles, interval mode", 300, 0.1, 0.01, 4, 40, 1, 0, 0, 2, ""},
+    };
+    for (const Case& c : cases) {
+        sg::SineParameters p;
+        p.c = c.c;
+        p.T0 = c.T0;
+        p.dt = c.dt;
+        p.T1 = c.T1;
+        p.T2 = c.T2;
+        p.interval = c.interval;
+        p.cycles = c.cycles;
+        p.mode = c.mode;
+        p.type = c.type;
+        const int code = sg::ValidateInput(p);
+        EXPECT_EQ(sg::ErrorMessage(code), c.message) << c.name;
+        sg::SineWave w;
+        EXPECT_EQ(sg::GenerateSineWave(p, w), code) << c.name;
+        if (code != 0) {
+            EXPECT_TRUE(w.values.empty()) << c.name;
+        }
+    }
+}
+
+TEST(SineWave, SegmentsThatEndBeforeTheRecordAreRefused)
+{
+    // A shrinking period reaches zero at the second change.
+    sg::SineParameters p;
+    p.dT = -0.05;
+    sg::SineWave w;
+    EXPECT_EQ(sg::GenerateSineWave(p, w), sg::SINE_BAD_STEPPING);
+    EXPECT_TRUE(w.values.empty());
+    // The same period throughout: 41 one-second segments outlast 36 s.
+    p.dT = 0.0;
+    EXPECT_EQ(sg::GenerateSineWave(p, w), 0);
+}
+
+TEST(SineWave, GroupedGeneralNumbers)
+{
+    EXPECT_EQ(sg::general_grouped(300), "300");
+    EXPECT_EQ(sg::general_grouped(0.1), "0.1");
+    EXPECT_EQ(sg::general_grouped(1500), "1,500");
+    EXPECT_EQ(sg::general_grouped(-123456), "-123,456");
+    EXPECT_EQ(sg::general_grouped(1234.5), "1,234.5");
+    EXPECT_EQ(sg::general_grouped(1e7), "1e+07");
+}
+
+struct SineFile : testing::Test {
+    std::filesystem::path dir = testkit::scratch();
+};
+
+TEST_F(SineFile, DefaultsFile)
+{
+    sg::SineParameters p;
+    p.title = "test wave";
+    p.c = 1500;
+    sg::SineWave w;
+    const std::filesystem::path f = dir / "sine.dat";
+    ASSERT_EQ(sg::WriteSineWaveFile(p, f.string(), w), 0);
+    const std::string s = read_all(f);
+    const std::string head = "test wave,振幅係数:1,500,振幅関数タイプ:2,周期: 0.1,T1:4,T2:40 st(0)=0.000; ";
+    EXPECT_EQ(s.rfind(head, 0), 0u);
+    const std::size_t l1 = s.find("\r\n");
+    ASSERT_NE(l1, std::string::npos);
+    EXPECT_EQ(s.substr(l1 - 14, 14), " ss(7)=0.800; ");
+    const std::size_t l2 = s.find("\r\n", l1 + 2);
+    EXPECT_EQ(s.substr(l1 + 2, l2 - l1 - 2), "4000   0.01");
+    EXPECT_EQ(s.substr(l2 + 2, 28), "0.000000e+00 8.816779e+00 \r\n");
+}
+
+TEST_F(SineFile, LastLineLayouts)
+{
+    // dt 0.5 over 3.5 s: 7 values; over 4 s: 8. The whole record is ramp.
+    for (const double T2 : {3.5, 4.0}) {
+        sg::SineParameters p;
+        p.dt = 0.5;
+        p.T0 = 2.0;
+        p.interval = 2.0;
+        p.T1 = p.T2 = T2;
+        p.type = 0;
+        p.c = 2.0;
+        sg::SineWave w;
+        const std::filesystem::path f = dir / "layout.dat";
+        ASSERT_EQ(sg::WriteSineWaveFile(p, f.string(), w), 0);
+        const std::string s = read_all(f);
+        const std::size_t body = s.find("\r\n", s.find("\r\n") + 2) + 2;
+        std::vector<std::string> lines;
+        std::size_t at = body;
+        for (std::size_t e; (e = s.find("\r\n", at)) != std::string::npos; at = e + 2) lines.push_back(s.substr(at, e - at));
+        const std::string rest = s.substr(at);
+        auto count = [](const std::string& line) {
+            std::istringstream in(line);
+            int n = 0;
+            for (double v; in >> v;) ++n;
+            return n;
+        };
+        // 2 sin(pi t) at t = 0, 0.5, 1, ...
+        ASSERT_EQ(lines.size(), 2u) << T2;
+        EXPECT_EQ(lines[0], "0.000000e+00 2.000000e+00 ");
+        EXPECT_EQ(count(lines[1]), 5);
+        if (T2 == 3.5) {
+            EXPECT_EQ(w.N, 7);
+            EXPECT_TRUE(rest.empty());
+        } else {
+            EXPECT_EQ(w.N, 8);
+            EXPECT_EQ(rest, "-2.000000e+00 ");
+        }
+    }
+}
+
+TEST_F(SineFile, RefusedParametersWriteNothing)
+{
+    sg::SineParameters p;
+    p.cycles = 0;
+    p.mode = 1;
+    sg::SineWave w;
+    const std::filesystem::path f = dir / "none.dat";
+    EXPECT_EQ(sg::WriteSineWaveFile(p, f.string(), w), sg::SINE_BAD_STEPPING);
+    EXPECT_FALSE(std::filesystem::exists(f));
+    p.mode = 0;
+    EXPECT_EQ(sg::WriteSineWaveFile(p, (dir / "no/such/folder.dat").string(), w), sg::SINE_FILE_OPEN);
+}
