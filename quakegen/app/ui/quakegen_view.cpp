@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "quakegen/app/logic/command_guard.h"
@@ -25,6 +27,8 @@ namespace qg::app {
 const char* const QuakegenView::DOCUMENT = "Quakegen";
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const WAVE_FILTER = "Earthquake files (*.dat)|*.dat|All files|*.*||";
 
@@ -75,7 +79,9 @@ std::optional<std::string> choose_file(bool save)
     return ui::asker().file(r);
 }
 
-// The path a file command may use, or nothing (the refusal shown).
+// The file a command may use, or nothing (the refusal shown). The chosen
+// file's folder becomes the current folder and the name comes back without
+// it, as the wave routines take names of at most 100 characters.
 std::optional<std::string> checked_path(bool save)
 {
     const std::optional<std::string> path = choose_file(save);
@@ -84,7 +90,19 @@ std::optional<std::string> checked_path(bool save)
         ui::message_box(m);
         return std::nullopt;
     }
-    return path;
+    // '/' is never the second byte of a CP932 character.
+    const std::size_t slash = path->rfind('/');
+    const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
+    if (name.empty()) return std::nullopt;
+    if (slash != std::string::npos) {
+        std::error_code error;
+        fs::current_path(text::os_path(slash == 0 ? std::string("/") : path->substr(0, slash)), error);
+        if (error) {
+            ui::message_box("エラー：　ファイルが開けません");
+            return std::nullopt;
+        }
+    }
+    return name;
 }
 
 ui::Font report_font(int height)
