@@ -294,10 +294,10 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
     const double h = 0.8 * f.H;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
-    dc.text_out(f.x0 - 10, f.y0 - 60, buffer);
-    dc.text_out(f.x0 - 10, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
-    dc.text_out(f.x0 - 10, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
-    dc.text_out(f.x0 - 10, f.y0, format("α3:%5.3f", s_.FitMeasures[2]));
+    dc.text_out(f.x0 + 4, f.y0 - 60, buffer);
+    dc.text_out(f.x0 + 4, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
+    dc.text_out(f.x0 + 4, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
+    dc.text_out(f.x0 + 4, f.y0 - 2, format("α3:%5.3f", s_.FitMeasures[2]));
     const int yc = f.y0 - int(c / M * h);
     dc.text_out(f.x0 + f.W - 30, yc - 16, format("%4.2f", c));
     line(dc, f.x0, f.y0, f.x0, f.y0 - int(1.2 * h));

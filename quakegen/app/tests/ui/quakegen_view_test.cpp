@@ -253,3 +253,49 @@ TEST(QuakegenView, TargetSpectrumStandsWhereTheLayoutPutsIt)
     EXPECT_EQ(bitmap.pixel(300, 150), ui::rgb(240, 240, 240));
     EXPECT_EQ(bitmap.pixel(300, 200), PANEL_NAVY);
 }
+
+TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    // 1000 samples at 0.01 s of a sine of 250 gal.
+    std::vector<float> wave(1000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(250.0 * std::sin(0.05 * double(k)));
+    const std::string path = (dir / "record.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 1000, 0.01f, Vec1<const float>(wave), "record");
+    const std::string broken = (dir / "broken.dat").string();
+    {
+        std::FILE* f = std::fopen(broken.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("title\r\n     100    0.0100\r\n 1.0 2.0 x\r\n", f);
+        std::fclose(f);
+    }
+
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    // A broken file changes nothing.
+    asker.answer_file(broken);
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_INPUT);
+    EXPECT_EQ(asker.messages().back(), " エラー：ファイルが開けません");
+    EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+    EXPECT_FALSE(view.state().waveReady);
+    EXPECT_EQ(view.field_text(1008), "0");
+
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    const QuakegenState& s = view.state();
+    EXPECT_EQ(s.WorkflowStage, STAGE_WAVE_EXISTS);
+    EXPECT_TRUE(s.waveReady);
+    EXPECT_EQ(s.params.NN, 1024);           // the array size above 1000
+    EXPECT_EQ(view.field_text(1070), "1024");
+    EXPECT_EQ(view.field_text(1012), "10.24");
+    EXPECT_NEAR(s.display.amax, 250.0f, 0.01f);
+    EXPECT_EQ(s.BaseWave[1000], 0.0f);      // beyond the record
+    EXPECT_EQ(s.graphValid[0], 1);
+    EXPECT_EQ(guard_command(ID_WAVE_OUTPUT, s).action, GuardAction::act);
+    EXPECT_EQ(guard_command(ID_SOIL_DATA, s).action, GuardAction::act);
+}
