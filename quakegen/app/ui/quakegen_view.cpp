@@ -19,6 +19,7 @@
 #include "platform/ui/qtext.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
+#include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/core/wave_file.h"
 
@@ -323,83 +324,14 @@ bool QuakegenView::prepare_printing(ui::PrintInfo& info)
 
 void QuakegenView::print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const
 {
-    const GeneratorParams& p = s_.params;
     const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u);
-    auto at = [&](int k) { return y1 + k * pitch; };
-    auto line = [&](int k, const std::string& t) { dc.text_out(x0, at(k), t); };
-    char b[512];
-    line(0, "１．スペクトルフィッティング（対象基盤：地震基盤）");
-    static const char* const names[] = {
-        "・スペクトル名　大崎スペクトル（一般建築用）", "・スペクトル名　安中スペクトル",
-        "・スペクトル名　大崎スペクトル（原子力用）",
-        "・スペクトル名　建築基準法によるスペクトル(擬似速度応答スペクトル)",
-        "・スペクトル名　建築センターによるスペクトル", "・スペクトル名　"};
-    line(1, names[std::clamp(p.spectrumKind, 0, 5)]);
-    line(2, "・コメント：");
-    // The comment box: three lines of the print comment.
-    {
-        std::vector<std::string> lines(1);
-        for (char c : s_.printComment) {
-            if (c == '\r') continue;
-            if (c == '\n') lines.emplace_back();
-            else lines.back() += c;
-        }
-        for (std::size_t k = 0; k < lines.size() && k < 3; ++k) dc.text_out(int(7 * u + x0), at(2 + int(k)), lines[k]);
+    const std::vector<ReportLine> lines = fitting_report_lines(s_);
+    int k = 0;
+    for (const ReportLine& l : lines) {
+        k = l.line;
+        dc.text_out(l.indented ? int(7 * u + x0) : x0, y1 + k * pitch, l.text);
     }
-    line(5, "・フィッティングのパラメータ");
-    int k = 6;
-    if (p.spectrumKind == 3) {
-        line(k++, p.limitState == 2 ? "  限界状態：安全限界" : "  限界状態：損傷限界");
-    } else if (p.spectrumKind == 4) {
-        line(k++, p.component == 2 ? "  地震動成分：上下動" : "  地震動成分：水平動");
-    }
-    if (p.spectrumKind != 4) {
-        std::snprintf(b, sizeof b, "  マグニチュード：%6.1f　　震央距離：%6.1f　km　　震源深さ：%6.1f　km ",
-                      double(p.magnitude), double(p.distance), double(p.depth));
-        line(k++, b);
-    }
-    static const char* const phases[] = {
-        "  位相設定方法：乱数使用　　解析データ個数：%6d　　増分時間：%6.4f秒",
-        "  位相設定方法：位相差分使用　　解析データ個数：%6d　　増分時間：%6.4f秒",
-        "  位相設定方法：実地震位相使用　　解析データ個数：%6d　　増分時間：%6.4f秒"};
-    std::snprintf(b, sizeof b, phases[std::clamp(p.phaseMethod, 0, 2)], p.NN, double(s_.display.dt));
-    line(k++, b);
-    std::snprintf(b, sizeof b, p.criteriaMode == 1 ? "  収束条件：AND  [%s]  収束回数  %6d　( %6d )　  "
-                                                   : "  収束条件：OR  [%s]  収束回数  %6d　(%6d)　  ",
-                  s_.display.status.c_str(), s_.display.passCount, s_.iterationLimit);
-    line(k++, b);
-    auto on = [](int flag, float v) { return flag ? double(v) : 0.0; };
-    std::snprintf(b, sizeof b,
-                  "  判定条件：最小スペクトル比α1：%7.3f (%7.3f)　変動係数α2：%7.3f (%7.3f)　平均値の誤差α3：%7.3f (%7.3f)",
-                  on(p.alpha1On, s_.FitMeasures[0]), on(p.alpha1On, p.alpha1Min), on(p.alpha2On, s_.FitMeasures[1]),
-                  on(p.alpha2On, p.alpha2Max), on(p.alpha3On, s_.FitMeasures[2]), on(p.alpha3On, p.alpha3Max));
-    line(k++, b);
-    const bool corrected = p.dampingCorrection == 1;
-    if (p.spectrumKind == 3)
-        std::snprintf(b, sizeof b, corrected ? "  設計用加速度スペクトルの補正　減衰定数h:%6.3f 建研式補正( 1.5/(1+10h) )"
-                                             : "  設計用加速度スペクトルの補正なし　減衰定数h:0.05", double(p.damping));
-    else if (p.spectrumKind == 1)
-        std::snprintf(b, sizeof b, corrected ? "  設計用速度スペクトルの減衰定数h:%6.3f" : "  設計用速度スペクトルの減衰定数h:0.05",
-                      double(p.damping));
-    else if (p.spectrumKind == 4)
-        std::snprintf(b, sizeof b, corrected ? "  設計用速度スペクトルの補正　減衰定数h:%6.3f 建築センター式補正"
-                                             : "  設計用速度スペクトルの補正なし　減衰定数h:0.05", double(p.damping));
-    else
-        std::snprintf(b, sizeof b, corrected ? "  設計用速度スペクトルの補正　減衰定数h:%6.3f 大崎式補正( 1./sqrt(1+17(h-0.05)exp(-2.5T/Td)) )"
-                                             : "  設計用速度スペクトルの補正なし　減衰定数h:0.05", double(p.damping));
-    line(k++, b);
-    const double tb = s_.EnvelopeTimes[0], tc = s_.EnvelopeTimes[1], td = s_.EnvelopeTimes[2];
-    std::snprintf(b, sizeof b,
-                  p.spectrumKind == 4 ? "・包絡形状(建築センター）　　0  ≦ t ≦ %4.1f :  E(t)=(t/%4.1f)^2 :   %4.1f  ≦ t ≦ %4.1f :  E(t)=1"
-                                      : "・包絡形状(Jennings)　0  ≦ t ≦ %4.1f :  E(t)=(t/%4.1f)^2 :   %4.1f  ≦ t ≦ %4.1f :  E(t)=1",
-                  tb, tb, tb, tc);
-    line(k++, b);
-    std::snprintf(b, sizeof b, "                         %4.1f  ≦ t ≦ %4.1f :  E(t)=exp{-log(0.1)(t-%4.1f)/(%4.1f-%4.1f)}",
-                  tc, td, tc, td, tc);
-    line(k++, b);
-    std::snprintf(b, sizeof b, "・最大加速度   %7.2f gal  最大速度   %7.2f kine", double(s_.display.amax), double(s_.display.vmax));
-    line(k++, b);
-    y_next = at(k);
+    y_next = y1 + (k + 1) * pitch;
 }
 
 void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
