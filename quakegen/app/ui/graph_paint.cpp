@@ -166,17 +166,21 @@ void GraphPainter::DrawPeriodLabels(ui::DC& dc, const PlotFrame& f, int y, bool 
 {
     const PeriodTable& t = period_table();
     const float end = period_end();
-    int last_right = f.x0;
+    int last_right = -1000000;
     for (int k = 0; k < s_.PeriodAxisEnd && k < PERIOD_ENTRIES; ++k) {
         if (!t.label[std::size_t(k)]) continue;
         const float T = t.T[std::size_t(k)];
-        const std::string text = format(period_label_format(T), double(T));
+        std::string text = format(period_label_format(T), double(T));
+        if (print) text.erase(0, text.find_first_not_of(' '));   // centred: the padding would shift it
         const double x = f.x0 + t.P[std::size_t(k)] * f.W / end;
         // In print each label is centred on its line, so that 5.0 and 10.0
         // stay apart on a narrow graph.
-        const int at = print ? int(x) - dc.text_extent(text).cx / 2 : int(x - 10);
+        const int width = dc.text_extent(text).cx;
+        const int at = print ? int(x) - width / 2 : int(x - 10);
+        // A label that would run into the one before it is left out.
+        if (k > 0 && at < last_right + 2) continue;
         dc.text_out(at, y, text);
-        last_right = at + dc.text_extent(text).cx;
+        last_right = at + width;
     }
     if (print) {
         dc.text_out(int(0.5 * f.W + f.x0 - 2 * u), int(y + u), "周期(S)");
