@@ -296,12 +296,6 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
     for (int k = i > 3 ? 2 : 0; k <= i; ++k) M = std::max(M, s_.PassHistory[std::size_t(k)]);
     if (M == 0.0f) M = 1.0f;
     const double h = 0.8 * f.H;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
-    dc.text_out(f.x0 + 4, f.y0 - 60, buffer);
-    dc.text_out(f.x0 + 4, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
-    dc.text_out(f.x0 + 4, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
-    dc.text_out(f.x0 + 4, f.y0 - 2, format("α3:%5.3f", s_.FitMeasures[2]));
     const int yc = f.y0 - int(c / M * h);
     dc.text_out(f.x0 + f.W - 30, yc - 16, format("%4.2f", c));
     line(dc, f.x0, f.y0, f.x0, f.y0 - int(1.2 * h));
@@ -315,6 +309,16 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
         for (int k = 1; k <= i; ++k) dc.line_to(f.x0 + int(k * step), f.y0 - int(s_.PassHistory[std::size_t(k)] / M * h));
     }
     dc.select(before);
+    // The measures last, on the panel's colour, so that the history never
+    // runs through them.
+    const int mode = dc.set_bk_mode(ui::OPAQUE);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
+    dc.text_out(f.x0 + 4, f.y0 - 60, buffer);
+    dc.text_out(f.x0 + 4, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
+    dc.text_out(f.x0 + 4, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
+    dc.text_out(f.x0 + 4, f.y0 - 2, format("α3:%5.3f", s_.FitMeasures[2]));
+    dc.set_bk_mode(mode);
 }
 
 void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
