@@ -299,3 +299,41 @@ TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
     EXPECT_EQ(guard_command(ID_WAVE_OUTPUT, s).action, GuardAction::act);
     EXPECT_EQ(guard_command(ID_SOIL_DATA, s).action, GuardAction::act);
 }
+
+TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    std::vector<float> record(2000);
+    for (std::size_t k = 0; k < record.size(); ++k)
+        record[k] = float(100.0 * std::sin(0.3 * double(k)) * std::exp(-0.002 * double(k)));
+    const std::string path = (dir / "phases.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(record), "record");
+
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    auto with_record_phases = [](ui::Dialog& d) {
+        d.press(1051);   // 地震位相
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    };
+    // The record's dialog cancelled: the whole command is.
+    asker.answer_dialog(with_record_phases);
+    asker.answer_file(std::nullopt);
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+    EXPECT_TRUE(view.state().RecordPhases.empty());
+
+    asker.answer_dialog(with_record_phases);
+    asker.answer_file(path);
+    view.commands().run(ID_PARAMETER_SETTING);
+    const QuakegenState& s = view.state();
+    ASSERT_EQ(s.WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_EQ(s.params.phaseMethod, 2);
+    double energy = 0;
+    for (float v : s.RecordPhases) energy += std::abs(v);
+    EXPECT_GT(energy, 0.0);   // the phases were taken from the record
+}
