@@ -337,3 +337,29 @@ TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
     for (float v : s.RecordPhases) energy += std::abs(v);
     EXPECT_GT(energy, 0.0);   // the phases were taken from the record
 }
+
+TEST(QuakegenView, PrintedWaveBelowOneGalIsScaledToItsPeak)
+{
+    QuakegenState s;
+    s.params.NN = 1024;
+    s.display.dt = 0.01f;
+    s.BaseWave.resize(1024);
+    for (std::size_t k = 0; k < s.BaseWave.size(); ++k) s.BaseWave[k] = float(0.5 * std::sin(0.02 * double(k)));
+    s.maxAcceleration = 0.5f;
+    ui::Bitmap page(1000, 2000);
+    {
+        ui::DC dc(page);
+        dc.fill_rect({0, 0, 1000, 2000}, {ui::BrushStyle::solid, ui::WHITE});
+        GraphPainter(s, 0).PrintGraph(dc, GRAPH_BASE_WAVE, 1, {0, 1000, 0, 2000}, 10.0f);
+    }
+    // Graph 0 of that page: x 116..980, y 20..314, so the frame's half
+    // height is 147 about the zero line at 162: the peak reaches the top
+    // edge (y 15), the trough the bottom (y 309).
+    int near_top = 0, near_bottom = 0;
+    for (int x = 130; x < 960; ++x) {
+        for (int y = 17; y <= 24; ++y) near_top += page.pixel(x, y) == ui::BLACK;
+        for (int y = 300; y <= 307; ++y) near_bottom += page.pixel(x, y) == ui::BLACK;
+    }
+    EXPECT_GT(near_top, 20);
+    EXPECT_GT(near_bottom, 20);
+}
