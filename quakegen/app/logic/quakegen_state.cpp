@@ -1,0 +1,341 @@
+// quakegen/app/logic/quakegen_state.cpp, namespace qg::app
+#include "quakegen/app/logic/quakegen_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <new>
+
+#include "platform/num/array.h"
+#include "platform/text/text.h"
+#include "quakegen/core/design_spectra.h"
+#include "quakegen/core/record_phases.h"
+#include "quakegen/core/wave_file.h"
+#include "quakegen/core/wave_fit.h"
+
+namespace qg::app {
+
+const char* const MSG_NO_MEMORY = "エラー：領域が確保できません。アプリケーションを停止して下さい";
+const char* const MSG_PARAMETERS_FIRST = "エラー：模擬地震波用のパラメータを先に設定してください";
+const char* const MSG_WAVE_FIRST = "エラー：模擬地震波の計算を先に行って下さい";
+const char* const MSG_SOIL_FIRST = "エラー：地盤の増幅計算を先に行って下さい";
+const char* const MSG_ITERATION_LIMIT = "エラー：収束最大回数は１以上を入力して下さい";
+const char* const MSG_ARBITRARY_UNAVAILABLE = "エラー：任意スペクトルのファイルは読み込めません。他のスペクトルを選択して下さい";
+const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または増分時間が正しくありません";
+const char* const MSG_NOT_CONVERGED = "未収束";
+const char* const MSG_CONVERGED = "収束　";
+
+namespace {
+
+const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けません";
+const char* const MSG_READ_FAILED = " エラー：ファイルが開けません";
+const char* const MSG_EMPTY_PATH = " エラー：ファイル名が入っていません ";
+const char* const MSG_BLANK_PATH = " エラー!!. ";
+const char* const MSG_OUTPUT_SIZE = "エラー：出力データの個数と増分時間を正しく入力して下さい";
+
+bool power_of_two(int n) { return n >= 4 && (n & (n - 1)) == 0; }
+
+// The work arrays of one wave length, all zeros.
+struct WorkArrays {
+    std::vector<float> base, source, phases, a, b, fourier, history;
+};
+
+bool allocate(WorkArrays& w, int NN, int NF, int limit)
+{
+    try {
+        w.base.assign(std::size_t(NN), 0.0f);
+        w.source.assign(std::size_t(NN), 0.0f);
+        w.phases.assign(std::size_t(NN), 0.0f);
+        w.a.assign(std::size_t(NF), 0.0f);
+        w.b.assign(std::size_t(NF), 0.0f);
+        w.fourier.assign(std::size_t(NF), 0.0f);
+        w.history.assign(std::size_t(std::max(limit, 1)), 0.0f);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void take(QuakegenState& s, WorkArrays& w)
+{
+    s.BaseWave.swap(w.base);
+    s.PhaseSourceWave.swap(w.source);
+    s.RecordPhases.swap(w.phases);
+    s.FitSpectrumA.swap(w.a);
+    s.FitSpectrumB.swap(w.b);
+    s.FourierAmplitude.swap(w.fourier);
+    s.PassHistory.swap(w.history);
+}
+
+}  // namespace
+
+const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record)
+{
+    if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
+    if (in.spectrumKind == SPECTRUM_ARBITRARY) return MSG_ARBITRARY_UNAVAILABLE;
+
+    GeneratorParams p = s.params;
+    p.spectrumKind = in.spectrumKind;
+    p.quantity = in.spectrumKind == SPECTRUM_BUILDING_STANDARD_LAW ? 1 : 2;
+    p.sizePriority = in.sizePriority;
+    p.NN = in.count;
+    p.magnitude = in.magnitude;
+    p.distance = in.distance;
+    p.depth = in.depth;
+    p.dampingCorrection = in.dampingCorrection;
+    p.damping = in.dampingPercent * 0.01f;
+    p.phaseMethod = in.phaseMethod;
+    p.seedMode = in.seedMode;
+    p.seed = in.seed;
+    p.component = in.component + 1;
+    p.level = in.level + 1;
+    p.region = in.region + 1;
+    p.limitState = in.limitState + 1;
+    p.activity = in.activity;
+    p.zoneFactor = in.zoneFactor;
+    p.criteriaMode = in.criteriaMode;
+    p.alpha1On = in.alpha1On != 0;
+    p.alpha2On = in.alpha2On != 0;
+    p.alpha3On = in.alpha3On != 0;
+    p.alpha1Min = in.alpha1Min;
+    p.alpha2Max = in.alpha2Max;
+    p.alpha3Max = in.alpha3Max;
+
+    // The set-up on copies: a refusal leaves the envelope and the step of
+    // the earlier parameters in place.
+    std::array<float, ENVELOPE_CAPACITY> envelope{};
+    float tb = 0.0f, tc = 0.0f, td = 0.0f, nominal = 0.0f;
+    float dt = in.dt;
+    int NN = p.NN;
+    const int n = 33;
+    TARGET_SPECTRUM_SETUP(p.spectrumKind, p.level, p.limitState, p.magnitude, tb, tc, td, n,
+                          Vec1<float>(envelope.data(), envelope.size()), dt, NN, p.sizePriority, nominal,
+                          p.periodMin, p.periodMax);
+    if (!power_of_two(NN) || NN > WAVE_LONGEST || !(dt > 0.0f) || !std::isfinite(dt)) return MSG_SETUP_FAILED;
+    p.NN = NN;
+    const int NF = NN / 2 + 1;
+
+    WorkArrays w;
+    if (!allocate(w, NN, NF, in.iterationLimit)) return MSG_NO_MEMORY;
+    if (p.phaseMethod == 2) {
+        int status = -1;
+        float dtRecord = dt;
+        READ_PHASE_WAVE(status, record, int(record.size()), NN, dtRecord, Vec1<float>(w.source));
+        if (status != 0) return MSG_OPEN_FAILED;
+        RECORD_PHASES(Vec1<float>(w.source), Vec1<float>(w.phases), NN, dt, dtRecord, Vec1<float>(w.fourier));
+    }
+
+    s.params = p;
+    s.iterationLimit = in.iterationLimit;
+    s.envelopeCount = n;
+    s.EnvelopeCurve = envelope;
+    s.EnvelopeTimes = {tb, tc, td};
+    s.NominalDuration = nominal;
+    s.PeriodAxisEnd = p.spectrumKind == SPECTRUM_BUILDING_STANDARD_LAW || p.spectrumKind == SPECTRUM_BUILDING_CENTER ? 22 : 20;
+    s.NF = NF;
+    take(s, w);
+    s.display = DisplayFields{};
+    s.display.duration = td;
+    s.display.dt = dt;
+    s.display.count = NN;
+    s.maxAcceleration = s.maxVelocity = 0.0f;
+    s.FitMeasures = {};
+    s.passIndex = s.graphPassIndex = 0;
+    s.waveReady = false;
+    s.WorkflowStage = STAGE_PARAMETERS_SET;
+    s.graphValid = {};
+    s.graphValid[2] = 1;
+    s.soilPageShown = false;
+    return nullptr;
+}
+
+int seed_of_time(int hour, int minute, int second) { return hour * 3600 + minute * 60 + second; }
+
+void RANDOM_SEED_FROM_TIME(int& seed)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    seed = seed_of_time(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass)
+{
+    const GeneratorParams& p = s.params;
+    WaveFitArguments a;
+    a.quantity = p.quantity;
+    a.spectrumKind = p.spectrumKind;
+    a.level = p.level;
+    a.magnitude = p.magnitude;
+    a.distance = p.distance;
+    a.depth = p.depth;
+    a.NN = a.NNcopy = p.NN;
+    a.seed = seed;
+    a.baseWave = Vec1<float>(s.BaseWave);
+    a.dt = s.display.dt;
+    a.alpha2Max = p.alpha2Max;
+    a.tb = s.EnvelopeTimes[0];
+    a.tc = s.EnvelopeTimes[1];
+    a.TL = s.EnvelopeTimes[2];
+    a.td = s.NominalDuration;
+    a.fitSpectrumA = Vec1<float>(s.FitSpectrumA);
+    a.fitSpectrumB = Vec1<float>(s.FitSpectrumB);
+    a.fourierAmplitude = Vec1<float>(s.FourierAmplitude);
+    a.NF = s.NF;
+    a.envelopeCurve = Vec1<const float>(s.EnvelopeCurve.data(), s.EnvelopeCurve.size());
+    a.envelopeCount = s.envelopeCount;
+    a.alpha1On = p.alpha1On;
+    a.alpha2On = p.alpha2On;
+    a.alpha3On = p.alpha3On;
+    a.alpha1Min = p.alpha1Min;
+    a.alpha3Max = p.alpha3Max;
+    a.criteriaMode = p.criteriaMode;
+    a.dampingCorrection = p.dampingCorrection;
+    a.phaseMethod = p.phaseMethod;
+    a.damping = p.damping;
+    a.component = p.component;
+    a.region = p.region;
+    a.activity = p.activity;
+    a.recordPhases = Vec1<const float>(s.RecordPhases);
+    a.arbitraryCount = 0;
+    a.limitState = p.limitState;
+    a.zoneFactor = p.zoneFactor;
+    a.periodMin = p.periodMin;
+    a.periodMax = p.periodMax;
+
+    int mode = FIT_SETUP;
+    int run = 0;
+    for (int i = 0; i < s.iterationLimit; ++i) {
+        s.passIndex = s.graphPassIndex = i;
+        a.passIndex = i;
+        WAVE_FIT_ITERATION(mode, a);
+        if (mode == FIT_NO_MEMORY) {
+            int release = FIT_RELEASE;
+            WAVE_FIT_ITERATION(release, a);
+            return -1;
+        }
+        run = i + 1;
+        s.PassHistory[std::size_t(i)] = a.passAlpha2;
+        s.display.passCount = run;
+        s.maxAcceleration = a.maxAcceleration;
+        s.maxVelocity = a.maxVelocity;
+        s.display.amax = a.maxAcceleration;
+        s.display.vmax = a.maxVelocity;
+        s.FitMeasures = {a.alpha1, a.passAlpha2, a.alpha3};
+        s.display.status = mode == FIT_CONVERGED ? MSG_CONVERGED : MSG_NOT_CONVERGED;
+        for (int g = 0; g <= 4; ++g) s.graphValid[std::size_t(g)] = 1;
+        s.WorkflowStage = STAGE_WAVE_EXISTS;
+        if (after_pass) after_pass();
+        if (mode == FIT_CONVERGED) break;
+        mode = 1;
+    }
+    int release = FIT_RELEASE;
+    WAVE_FIT_ITERATION(release, a);
+    s.waveReady = run > 0;
+    return run;
+}
+
+void RESAMPLE_WAVE(std::vector<float>& out, const int& outputCount, const float& outputStep,
+                   const std::vector<float>& source, const int& sourceCount, const float& sourceStep,
+                   const int& adjust, const float& targetPeak)
+{
+    if (outputCount < 1) return;
+    if (out.size() < std::size_t(outputCount)) out.resize(std::size_t(outputCount), 0.0f);
+    const int n = std::min<int>(sourceCount, int(source.size()));
+    out[0] = n > 0 ? source[0] : 0.0f;
+    for (int j = 1; j < outputCount; ++j) {
+        const double r = double(j) * double(outputStep) / double(sourceStep);
+        const double nearest = std::round(r);
+        if (std::abs(r - nearest) < 1e-3) {
+            const int k = int(nearest);
+            out[std::size_t(j)] = k < n ? source[std::size_t(k)] : 0.0f;
+            continue;
+        }
+        const int k = int(r) + 1;
+        if (k < n) {
+            const double f = r - double(k - 1);
+            out[std::size_t(j)] = float(source[std::size_t(k - 1)] + (source[std::size_t(k)] - source[std::size_t(k - 1)]) * f);
+        } else {
+            out[std::size_t(j)] = 0.0f;
+        }
+    }
+    if (adjust != 0 && targetPeak != 0.0f) SCALE_TO_MAX(out, outputCount, targetPeak);
+}
+
+void SCALE_TO_MAX(std::vector<float>& values, const int& n, const float& peak)
+{
+    const std::size_t m = std::min(values.size(), std::size_t(std::max(n, 0)));
+    float largest = 0.0f;
+    for (std::size_t i = 0; i < m; ++i) largest = std::max(largest, std::abs(values[i]));
+    if (largest == 0.0f) return;
+    const float f = peak / largest;
+    for (std::size_t i = 0; i < m; ++i) values[i] *= f;
+}
+
+std::string output_title(const std::string& comment)
+{
+    std::string t = comment;
+    for (char& c : t)
+        if (c == '\r' || c == '\n') c = ' ';
+    t.resize(text::cut_length(t, 100));
+    return t;
+}
+
+const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out)
+{
+    if (!s.waveReady) return MSG_WAVE_FIRST;
+    if (in.waveChoice == 1 && !s.soilResultReady) return MSG_SOIL_FIRST;
+    if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
+    try {
+        out.assign(std::size_t(in.outputCount) + 1, 0.0f);
+    } catch (const std::bad_alloc&) {
+        return MSG_NO_MEMORY;
+    }
+    s.params.outputStep = in.outputStep;
+    s.outputCount = in.outputCount;
+    RESAMPLE_WAVE(out, in.outputCount, in.outputStep, s.BaseWave, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
+    out.resize(std::size_t(in.outputCount));
+    return nullptr;
+}
+
+const char* chosen_path_refusal(const std::string& path)
+{
+    if (path.empty()) return MSG_EMPTY_PATH;
+    if (path.find(' ') != std::string::npos) return MSG_BLANK_PATH;
+    return nullptr;
+}
+
+const char* ReadBaseWave(QuakegenState& s, const std::string& path)
+{
+    int mode = 0, N = 0;
+    float dt = 0.0f, maximum = 0.0f;
+    READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(), maximum);
+    if (mode != 0) return MSG_OPEN_FAILED;
+    int NN = N;
+    WAVE_ARRAY_SIZE(NN);
+    const int NF = NN / 2 + 1;
+    WorkArrays w;
+    if (!allocate(w, NN, NF, std::max(s.iterationLimit, 1))) {
+        int close = 1;
+        READ_WAVE_FILE(close, path, int(path.size()), N, dt, Vec1<float>(), maximum);
+        return MSG_NO_MEMORY;
+    }
+    mode = 1;
+    READ_WAVE_FILE(mode, path, int(path.size()), N, dt, Vec1<float>(w.base.data(), std::size_t(N)), maximum);
+    if (mode != 0) return MSG_READ_FAILED;
+    INPUT_WAVE_SPECTRUM(Vec1<const float>(w.base), NN, Vec1<float>(w.fourier));
+    take(s, w);
+    s.params.NN = NN;
+    s.NF = NF;
+    s.maxAcceleration = maximum;
+    s.display.dt = dt;
+    s.display.duration = float(NN) * dt;
+    s.display.count = NN;
+    s.display.amax = maximum;
+    s.waveReady = true;
+    s.graphValid[0] = 1;
+    s.WorkflowStage = STAGE_WAVE_EXISTS;
+    return nullptr;
+}
+
+}  // namespace qg::app

@@ -1,0 +1,205 @@
+// quakegen/app/logic/quakegen_state.h, namespace qg::app
+// What one run of the generator program holds: the generation parameters,
+// the form's display fields, the workflow stage and the work arrays of the
+// fitting pass, and the plain steps of its commands over them — taking the
+// parameters (ApplyParameters), generating (RunGeneration), preparing a
+// wave for its file (PrepareOutput). No windows: the view asks, these
+// decide and compute, and the view shows.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qg::app {
+
+// GeneratorParams: the parameters of the generation, taken from the
+// parameter dialog; the set-up derives NN, the period range and the step.
+struct GeneratorParams {
+    int spectrumKind = 0;          // SpectrumKind 0..5
+    int sizePriority = 0;          // SizePriority
+    int NN = 0;                    // samples, a power of two
+    float outputStep = 0.0f;       // step of the last wave written [s]
+    float magnitude = 0.0f, distance = 0.0f, depth = 0.0f;
+    int dampingCorrection = 0;
+    float damping = 0.05f;         // fraction
+    int phaseMethod = 0;           // 0 random, 1 phase difference, 2 record
+    int seedMode = 0;              // 0 clock, 1 given
+    int seed = 0;
+    int component = 1, level = 1;
+    float activity = 1.0f;
+    int region = 1, limitState = 1;
+    float zoneFactor = 1.0f;
+    int criteriaMode = 0;          // 0 OR, 1 AND
+    int alpha1On = 1, alpha2On = 0, alpha3On = 0;
+    float alpha1Min = 0.85f, alpha2Max = 0.1f, alpha3Max = 0.02f;
+    int quantity = 2;              // 1 acceleration, 2 velocity spectrum
+    int arbitraryCount = 0;
+    float periodMin = 0.0f, periodMax = 0.0f;
+};
+
+// The form's read-only fields.
+struct DisplayFields {
+    float duration = 0.0f;         // 継続時間 [s]
+    float dt = 0.0f;               // 増分時間 [s], the working step
+    int passCount = 0;             // 収束回数
+    float amax = 0.0f;             // [gal]
+    std::string status;            // "未収束" or "収束　"
+    float vmax = 0.0f;             // [kine]
+    float surfaceAmax = 0.0f;      // [gal]
+    int count = 0;                 // 個数, NN
+};
+
+// The members of the parameter dialog, with its starting values; radio
+// groups hold the 0-based index of the chosen button.
+struct ParameterInput {
+    float distance = 30.0f;
+    float alpha2Max = 0.1f;
+    float magnitude = 7.0f;
+    int iterationLimit = 20;
+    int spectrumKind = 4;
+    float depth = 10.0f;
+    int count = 4096;
+    int alpha1On = 1, alpha2On = 0, alpha3On = 0;
+    float alpha1Min = 0.85f;
+    float alpha3Max = 0.02f;
+    int criteriaMode = 0;
+    int dampingCorrection = 0;
+    int phaseMethod = 0;
+    float dampingPercent = 5.0f;
+    int level = 0;
+    int component = 0;
+    float activity = 1.0f;
+    int region = 0;
+    int limitState = 0;
+    int sizePriority = 0;
+    float dt = 0.02f;
+    float zoneFactor = 1.0f;
+    int seedMode = 0;
+    int seed = 0;
+};
+
+// The workflow stages.
+enum WorkflowStageValue : int {
+    STAGE_NOTHING = 0,
+    STAGE_PARAMETERS_SET = 1,
+    STAGE_WAVE_EXISTS = 2,
+    STAGE_SOIL_DATA_SET = 3,
+    STAGE_SOIL_RUNNING = 4,
+    STAGE_SOIL_DONE = 5,
+};
+
+// The generator graphs of GraphKind that have a valid flag.
+inline constexpr int GRAPH_COUNT = 10;
+inline constexpr int ENVELOPE_CAPACITY = 50;
+
+struct QuakegenState {
+    int WorkflowStage = STAGE_NOTHING;
+    GeneratorParams params;
+    DisplayFields display;
+    int NF = 0;
+    int iterationLimit = 0;
+    // The work arrays (NN, NN, NF, NF, NF, iteration limit entries).
+    std::vector<float> BaseWave, PhaseSourceWave, RecordPhases, FitSpectrumA, FitSpectrumB, FourierAmplitude,
+        PassHistory;
+    std::array<float, ENVELOPE_CAPACITY> EnvelopeCurve{};
+    int envelopeCount = 33;
+    std::array<float, 3> EnvelopeTimes{};   // tb, tc, td [s]
+    float NominalDuration = 0.0f;
+    float maxAcceleration = 0.0f, maxVelocity = 0.0f;
+    int passIndex = 0, graphPassIndex = 0;
+    std::array<float, 3> FitMeasures{};     // α1, α2, α3
+    float surfacePeak = 0.0f;
+    int PeriodAxisEnd = 20;
+    // A wave exists for the present parameters (generated or read).
+    bool waveReady = false;
+    bool soilResultReady = false;
+    bool soilPageShown = false;
+    std::array<int, GRAPH_COUNT> graphValid{};
+    std::string printComment;
+    int outputCount = 0;
+    // The name of the wave read by the wave input (its title line).
+    std::string waveTitle;
+};
+
+// The messages of the generator's commands (CP932).
+extern const char* const MSG_NO_MEMORY;
+extern const char* const MSG_PARAMETERS_FIRST;
+extern const char* const MSG_WAVE_FIRST;
+extern const char* const MSG_SOIL_FIRST;
+extern const char* const MSG_ITERATION_LIMIT;
+extern const char* const MSG_ARBITRARY_UNAVAILABLE;
+extern const char* const MSG_SETUP_FAILED;
+extern const char* const MSG_NOT_CONVERGED;
+extern const char* const MSG_CONVERGED;
+
+// ApplyParameters  Takes the dialog's values into the state: the
+// parameters, the envelope and wave length of the kind's set-up, new work
+// arrays (all zeros), the display cleared, stage 1, the earlier wave
+// withdrawn (output waits for a new one) and graph 2 (the envelope) valid.
+// record  the wave file of phase method 2 (full path), already chosen.
+// Returns 0 and the state taken, or a message (CP932) with the state
+// exactly as it was: an iteration limit below 1, an arbitrary spectrum
+// (no target spectrum file is read by this build), a set-up that gives no
+// usable wave length, a record that cannot be read, no memory.
+const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {});
+
+// The seed of the clock: the second of the day, 0..86399, so that two
+// generations a minute apart differ and "種入力" reproduces the wave.
+int seed_of_time(int hour, int minute, int second);
+// RANDOM_SEED_FROM_TIME  seed = seed_of_time of the local time of day.
+void RANDOM_SEED_FROM_TIME(int& seed);
+
+// RunGeneration  The fitting passes from stage 1 until the criteria hold
+// or the iteration limit is reached; after_pass runs after each pass (the
+// view repaints there). The first pass moves the state to stage 2; the
+// closing call releases the pass's storage; the wave is then ready.
+// Returns the passes run, or −1 with the state unchanged but the stage
+// when the pass had no memory (message MSG_NO_MEMORY).
+int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after_pass = {});
+
+// RESAMPLE_WAVE  out(0..outputCount−1) from source(0..sourceCount−1) of
+// step sourceStep at the times j·outputStep by the straight line between
+// the samples around them; 0 beyond the source's end. A time on a sample
+// (within a thousandth of a step) takes that sample, the last one
+// included. adjust ≠ 0 with targetPeak ≠ 0 scales the values to it.
+void RESAMPLE_WAVE(std::vector<float>& out, const int& outputCount, const float& outputStep,
+                   const std::vector<float>& source, const int& sourceCount, const float& sourceStep,
+                   const int& adjust, const float& targetPeak);
+// SCALE_TO_MAX  values(0..n−1) times peak/m, m their largest |value|;
+// unchanged when m is 0.
+void SCALE_TO_MAX(std::vector<float>& values, const int& n, const float& peak);
+
+// The output dialog's values.
+struct OutputInput {
+    float outputStep = 0.0f;
+    int outputCount = 0;
+    std::string comment;
+    int waveChoice = 0;           // 0 bedrock, 1 target layer
+    float targetPeak = 0.0f;
+    int adjust = 0;               // 0 none, 1 scale to targetPeak
+};
+
+// The title line of a written wave: the comment's first 100 bytes with
+// every line break a blank (the file's first line stays one line), cut
+// where no double-byte character splits.
+std::string output_title(const std::string& comment);
+
+// PrepareOutput  The wave of the file: the chosen source resampled to the
+// file's step and count and scaled when asked. Returns 0 and `out`
+// (outputCount values), or a message: no wave for the present parameters,
+// no site response for the target-layer wave, a count below 1 or a step
+// not positive. The state keeps the file's step and count.
+const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out);
+
+// The check of a chosen file path: nullptr when usable, else the message
+// (empty; a blank anywhere cuts the fixed-width name of the routines).
+const char* chosen_path_refusal(const std::string& path);
+
+// Wave input: reads an earthquake wave file (full path) as the base wave,
+// its count rounded up to the array size, its Fourier amplitudes computed;
+// stage 2, the wave ready. Returns 0 or a message with nothing changed.
+const char* ReadBaseWave(QuakegenState& s, const std::string& path);
+
+}  // namespace qg::app

@@ -1,0 +1,27 @@
+// quakegen/app/main.cpp
+// Quakegen: the artificial earthquake wave generator. One window whose
+// left column sets the parameters, generates a wave fitted to a design
+// spectrum, writes it as an earthquake wave file and prints the report;
+// the graphs show the fit converging pass by pass. The decisions live in
+// logic/, the view, dialogs and graphs in ui/; this file builds the frame.
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+#include "quakegen/app/ui/quakegen_view.h"
+#include "quakegen/app/ui/resources.h"
+#include "quakegen/app/ui/screenshots.h"
+
+using namespace qg::app;
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "Quakegen");
+    ui::MainFrame frame(quakegen_frame_spec());
+    auto* view = new QuakegenView;
+    frame.set_view(view);
+    frame.commands().on(ui::ID_APP_ABOUT, show_about);
+    frame.resize(1200, 820);
+    if (!ui::screenshot::requested()) frame.setWindowState(Qt::WindowMaximized);
+    QuakegenPictures pictures(frame, *view);
+    return app.run(frame, "Quakegen");
+}

@@ -1,0 +1,247 @@
+// The generator's command steps over its state: parameters per spectrum
+// kind, refusals that change nothing, the clock seed, a fixed-seed
+// generation to convergence, resampling against the straight line between
+// samples, scaling, and the title line of the written file.
+#include "quakegen/app/logic/quakegen_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace qg::app;
+
+namespace {
+
+// The code's damage-limit spectrum on 4096 samples, count first, a given seed.
+ParameterInput code_damage_limit(int seed = 20240601)
+{
+    ParameterInput in;
+    in.spectrumKind = 3;
+    in.sizePriority = 0;
+    in.count = 4096;
+    in.seedMode = 1;
+    in.seed = seed;
+    in.iterationLimit = 60;
+    return in;
+}
+
+bool power_of_two(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+}  // namespace
+
+TEST(Parameters, EachKindGivesItsQuantityAxisAndAPowerOfTwo)
+{
+    struct Case {
+        int kind;
+        int priority;
+        int quantity;
+        int axis_end;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 20}, {1, 0, 2, 20}, {2, 0, 2, 20}, {3, 1, 1, 22}, {4, 0, 2, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QuakegenState s;
+        ParameterInput in;
+        in.spectrumKind = c.kind;
+        in.sizePriority = c.priority;
+        in.dt = 0.005f;
+        in.dampingCorrection = 1;
+        in.dampingPercent = 3.0f;
+        ASSERT_EQ(ApplyParameters(s, in), nullptr);
+        EXPECT_EQ(s.params.quantity, c.quantity);
+        EXPECT_EQ(s.PeriodAxisEnd, c.axis_end);
+        EXPECT_TRUE(power_of_two(s.params.NN)) << s.params.NN;
+        EXPECT_EQ(s.NF, s.params.NN / 2 + 1);
+        EXPECT_EQ(s.display.count, s.params.NN);
+        EXPECT_GT(s.display.dt, 0.0f);
+        EXPECT_FLOAT_EQ(s.params.damping, 0.03f);
+        EXPECT_EQ(s.WorkflowStage, STAGE_PARAMETERS_SET);
+        EXPECT_EQ(s.BaseWave.size(), std::size_t(s.params.NN));
+        EXPECT_EQ(s.PassHistory.size(), 20u);
+        EXPECT_EQ(s.graphValid[2], 1);
+        EXPECT_EQ(s.graphValid[0], 0);
+        // The envelope rises to 1 over the duration.
+        EXPECT_NEAR(*std::max_element(s.EnvelopeCurve.begin(), s.EnvelopeCurve.begin() + 33), 1.0f, 1e-6);
+    }
+    // Time-step priority at 0.005 s: td / dt samples rounded to the array size.
+    QuakegenState s;
+    ParameterInput in;
+    in.spectrumKind = 3;
+    in.sizePriority = 1;
+    in.dt = 0.005f;
+    ASSERT_EQ(ApplyParameters(s, in), nullptr);
+    EXPECT_FLOAT_EQ(s.display.dt, 0.005f);
+    EXPECT_NEAR(s.display.duration, s.params.NN * 0.005f, 1e-3);
+}
+
+TEST(Parameters, RefusalsChangeNothing)
+{
+    QuakegenState s;
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    ASSERT_GT(RunGeneration(s, 20240601), 0);
+    const std::vector<float> wave = s.BaseWave;
+    const float dt = s.display.dt;
+
+    struct Case {
+        ParameterInput in;
+        std::string message;
+    };
+    ParameterInput zero = code_damage_limit();
+    zero.iterationLimit = 0;
+    ParameterInput arbitrary = code_damage_limit();
+    arbitrary.spectrumKind = 5;
+    ParameterInput record = code_damage_limit();
+    record.phaseMethod = 2;   // a record that does not exist
+    const Case cases[] = {
+        {zero, "エラー：収束最大回数は１以上を入力して下さい"},
+        {arbitrary, MSG_ARBITRARY_UNAVAILABLE},
+        {record, "エラー：　ファイルが開けません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const char* m = ApplyParameters(s, c.in, "no-such-record.dat");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(std::string(m), c.message);
+        EXPECT_EQ(s.WorkflowStage, STAGE_WAVE_EXISTS);
+        EXPECT_TRUE(s.waveReady);
+        EXPECT_EQ(s.BaseWave, wave);
+        EXPECT_EQ(s.display.dt, dt);
+    }
+}
+
+TEST(Generation, SeedIsTheSecondOfTheDay)
+{
+    EXPECT_EQ(seed_of_time(10, 20, 30), 37230);
+    EXPECT_EQ(seed_of_time(0, 0, 0), 0);
+    EXPECT_EQ(seed_of_time(23, 59, 59), 86399);
+    EXPECT_NE(seed_of_time(10, 20, 30), seed_of_time(10, 21, 29));   // equal sums of h + m + s
+    int seed = -1;
+    RANDOM_SEED_FROM_TIME(seed);
+    EXPECT_GE(seed, 0);
+    EXPECT_LT(seed, 86400);
+}
+
+TEST(Generation, FixedSeedConvergesAndRepeats)
+{
+    QuakegenState s;
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    int repaints = 0;
+    const int passes = RunGeneration(s, 20240601, [&] {
+        ++repaints;
+        EXPECT_EQ(s.WorkflowStage, STAGE_WAVE_EXISTS);
+        EXPECT_EQ(s.display.passCount, repaints);
+    });
+    ASSERT_GT(passes, 0);
+    EXPECT_EQ(repaints, passes);
+    EXPECT_LT(passes, 60);
+    EXPECT_EQ(s.display.status, std::string("収束　"));
+    EXPECT_GE(s.FitMeasures[0], 0.85f);
+    EXPECT_TRUE(s.waveReady);
+    float peak = 0;
+    for (float v : s.BaseWave) peak = std::max(peak, std::abs(v));
+    EXPECT_FLOAT_EQ(s.display.amax, peak);
+    EXPECT_EQ(s.FitMeasures[1], s.PassHistory[std::size_t(passes - 1)]);
+
+    QuakegenState again;
+    ASSERT_EQ(ApplyParameters(again, code_damage_limit()), nullptr);
+    EXPECT_EQ(RunGeneration(again, 20240601), passes);
+    EXPECT_EQ(again.BaseWave, s.BaseWave);
+
+    // Too few passes: the limit ends it, not converged, the wave still ready.
+    ParameterInput two = code_damage_limit();
+    two.iterationLimit = 2;
+    QuakegenState short_run;
+    ASSERT_EQ(ApplyParameters(short_run, two), nullptr);
+    EXPECT_EQ(RunGeneration(short_run, 20240601), 2);
+    EXPECT_EQ(short_run.display.status, std::string("未収束"));
+    EXPECT_EQ(short_run.display.passCount, 2);
+    EXPECT_TRUE(short_run.waveReady);
+}
+
+TEST(Output, ResamplingFollowsTheStraightLineBetweenSamples)
+{
+    // A source of 8 samples at 0.01 s; the reference interpolates by hand.
+    const std::vector<float> src{0, 10, -20, 30, 5, -5, 40, 8};
+    auto line = [&](double t) {
+        const double r = t / 0.01;
+        const int k = int(std::floor(r + 1e-9));
+        if (k >= int(src.size()) - 1) return std::abs(r - (src.size() - 1)) < 1e-6 ? double(src.back()) : 0.0;
+        return src[std::size_t(k)] + (src[std::size_t(k + 1)] - src[std::size_t(k)]) * (r - k);
+    };
+    struct Case {
+        float step;
+        int count;
+    };
+    const Case cases[] = {
+        {0.01f, 8},    // its own step: every sample, the last one included
+        {0.02f, 4},    // every second sample
+        {0.005f, 15},  // the means of neighbours between
+        {0.01f, 12},   // beyond the end: zeros
+        {0.003f, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        std::vector<float> out(std::size_t(c.count) + 1, -1.0f);
+        RESAMPLE_WAVE(out, c.count, c.step, src, int(src.size()), 0.01f, 0, 0.0f);
+        for (int j = 0; j < c.count; ++j) EXPECT_NEAR(out[std::size_t(j)], line(j * double(c.step)), 1e-4) << j;
+    }
+    std::vector<float> out(9);
+    RESAMPLE_WAVE(out, 8, 0.01f, src, 8, 0.01f, 1, 300.0f);
+    float peak = 0;
+    for (int j = 0; j < 8; ++j) peak = std::max(peak, std::abs(out[std::size_t(j)]));
+    EXPECT_FLOAT_EQ(peak, 300.0f);
+    EXPECT_FLOAT_EQ(out[6], 300.0f);   // 40 was the peak
+    EXPECT_FLOAT_EQ(out[1], 75.0f);
+
+    std::vector<float> zeros(4, 0.0f);
+    SCALE_TO_MAX(zeros, 4, 300.0f);
+    EXPECT_EQ(zeros, std::vector<float>(4, 0.0f));
+}
+
+TEST(Output, OnlyAWaveOfThePresentParametersIsWritten)
+{
+    QuakegenState s;
+    OutputInput o;
+    o.outputStep = 0.01f;
+    o.outputCount = 100;
+    std::vector<float> out;
+    EXPECT_EQ(std::string(PrepareOutput(s, o, out)), "エラー：模擬地震波の計算を先に行って下さい");
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    ASSERT_GT(RunGeneration(s, 20240601), 0);
+    o.outputStep = s.display.dt;
+    o.outputCount = s.params.NN;
+    ASSERT_EQ(PrepareOutput(s, o, out), nullptr);
+    EXPECT_EQ(out, s.BaseWave);
+    EXPECT_EQ(s.outputCount, s.params.NN);
+    o.waveChoice = 1;
+    EXPECT_EQ(std::string(PrepareOutput(s, o, out)), "エラー：地盤の増幅計算を先に行って下さい");
+    o.waveChoice = 0;
+    o.outputCount = 0;
+    EXPECT_NE(PrepareOutput(s, o, out), nullptr);
+    // New parameters: the earlier wave is withdrawn.
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    o.outputCount = 100;
+    EXPECT_EQ(std::string(PrepareOutput(s, o, out)), "エラー：模擬地震波の計算を先に行って下さい");
+}
+
+TEST(Output, TitleLineStaysOneLine)
+{
+    EXPECT_EQ(output_title("ABC"), "ABC");
+    EXPECT_EQ(output_title("first\r\nsecond"), "first  second");
+    EXPECT_EQ(output_title(std::string(120, 'x')).size(), 100u);
+    // 99 ASCII bytes and a double-byte character: the character is not split.
+    const std::string cut = output_title(std::string(99, 'a') + "波");
+    EXPECT_EQ(cut.size(), 99u);
+}
+
+TEST(Paths, EmptyOrBlankPathsAreRefused)
+{
+    EXPECT_EQ(std::string(chosen_path_refusal("")), " エラー：ファイル名が入っていません ");
+    EXPECT_EQ(std::string(chosen_path_refusal("/tmp/my waves/a.dat")), " エラー!!. ");
+    EXPECT_EQ(chosen_path_refusal("/tmp/waves/a.dat"), nullptr);
+}

@@ -1,0 +1,365 @@
+// The generator's window driven through its own commands and dialogs with
+// the scripted asker: the guards' messages, the parameter dialog's
+// handlers, a whole round (parameters with a fixed seed, generation to
+// convergence, the wave written and read back, comment, preview and PDF),
+// and the target spectrum painted where the layout puts it.
+#include "quakegen/app/ui/quakegen_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/logic/graph_layout.h"
+#include "quakegen/app/ui/graph_paint.h"
+#include "quakegen/app/ui/screenshots.h"
+#include "quakegen/core/wave_file.h"
+
+using namespace qg::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The parameter dialog set to the code's damage-limit spectrum, 4096
+// samples counted first, the given seed and up to 60 passes.
+int damage_limit_parameters(ui::Dialog& d)
+{
+    EXPECT_EQ(d.checked(1034), 1);   // every opening starts on the code spectrum
+    d.press(1072);                   // count first
+    d.set_text(1028, "4096");
+    d.set_text(1010, "60");
+    d.press(1077);                   // seed given
+    d.set_text(1078, "20240601");
+    d.press(ui::IDOK);
+    return ui::IDCANCEL;
+}
+
+}  // namespace
+
+TEST(QuakegenView, FreshStartRefusesGenerationAndOutput)
+{
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_GENERATION_START);
+    view.commands().run(ID_WAVE_OUTPUT);
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
+    EXPECT_EQ(asker.messages()[1], "エラー：模擬地震波の計算を先に行って下さい");
+    EXPECT_EQ(view.field_text(1000), "0");
+    EXPECT_EQ(view.field_text(1001), "");
+}
+
+TEST(QuakegenView, ParameterDialogEnablesWhatEachKindReads)
+{
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        // The code spectrum: time step first at 0.005 s, no magnitude.
+        EXPECT_EQ(d.checked(1073), 1);
+        EXPECT_EQ(d.text(1071), "0.005");
+        EXPECT_FALSE(d.enabled(1026));
+        EXPECT_TRUE(d.enabled(1075));
+        EXPECT_FALSE(d.enabled(1028));
+        // The Building Center: level and region, count first.
+        d.press(1036);
+        EXPECT_TRUE(d.enabled(1059));
+        EXPECT_FALSE(d.enabled(1075));
+        EXPECT_TRUE(d.enabled(1028));
+        EXPECT_EQ(d.text(1028), "4096");
+        d.press(1062);                 // level 2
+        EXPECT_EQ(d.text(1028), "8192");
+        d.press(1036);
+        EXPECT_EQ(d.text(1028), "8192");
+        d.press(1061);                 // level 1 alone
+        EXPECT_EQ(d.text(1028), "2048");
+        // Damping correction enables the damping.
+        EXPECT_FALSE(d.enabled(1057));
+        d.press(1046);
+        EXPECT_TRUE(d.enabled(1057));
+        d.set_text(1057, "3");
+        d.press(1055);
+        EXPECT_TRUE(d.enabled(1009));
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    const QuakegenState& s = view.state();
+    EXPECT_EQ(s.WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_EQ(s.params.spectrumKind, 4);
+    EXPECT_EQ(s.params.level, 1);
+    EXPECT_EQ(s.params.NN, 2048);
+    EXPECT_FLOAT_EQ(s.params.damping, 0.03f);
+    EXPECT_EQ(s.params.alpha2On, 1);
+    EXPECT_EQ(view.field_text(1070), "2048");
+
+    // Cancel changes nothing.
+    asker.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_EQ(view.state().params.NN, 2048);
+}
+
+TEST(QuakegenView, WholeRoundHeadless)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    QuakegenView view;
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog(damage_limit_parameters);
+    view.commands().run(ID_PARAMETER_SETTING);
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_EQ(view.state().graphValid[2], 1);
+
+    view.commands().run(ID_GENERATION_START);
+    const QuakegenState& s = view.state();
+    ASSERT_TRUE(s.waveReady);
+    EXPECT_EQ(view.field_text(1001), "収束　");
+    EXPECT_EQ(view.field_text(1000), std::to_string(s.display.passCount));
+    EXPECT_GE(s.FitMeasures[0], 0.85f);
+    // A second press needs new parameters.
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_GENERATION_START);
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], "エラー：模擬地震波用のパラメータを先に設定してください");
+
+    // Output at the wave's own step and count, the comment over two lines.
+    const std::string path = (dir / "artificial.dat").string();
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1034), "4096");
+        d.set_text(1030, "damage limit\nseed 20240601");
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_OUTPUT);
+    ASSERT_TRUE(fs::exists(path));
+    // The chosen file's folder is the current one, as for the file's readers.
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir));
+    const std::string name = "artificial.dat";
+    int mode = 0, N = 0;
+    float dt = 0, peak = 0;
+    qg::READ_WAVE_FILE(mode, name, int(name.size()), N, dt, Vec1<float>(), peak);
+    ASSERT_EQ(mode, 0);
+    EXPECT_EQ(N, 4096);
+    EXPECT_NEAR(dt, s.display.dt, 1e-4);   // F10.4 on the file
+    std::vector<float> back(static_cast<std::size_t>(N));
+    mode = 1;
+    qg::READ_WAVE_FILE(mode, name, int(name.size()), N, dt, Vec1<float>(back), peak);
+    ASSERT_EQ(mode, 0);
+    for (int k = 0; k < N; k += 97) EXPECT_NEAR(back[std::size_t(k)], s.BaseWave[std::size_t(k)], 1e-6 * s.display.amax) << k;
+    EXPECT_NEAR(back[std::size_t(N - 1)], s.BaseWave[std::size_t(N - 1)], 1e-6 * s.display.amax);
+    EXPECT_NEAR(peak, s.display.amax, 1e-5 * s.display.amax);
+    {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char first[80] = {};
+        ASSERT_NE(std::fgets(first, sizeof first, f), nullptr);
+        std::fclose(f);
+        EXPECT_EQ(std::string(first).substr(0, 26), "damage limit seed 20240601");
+    }
+
+    // A refused path writes nothing.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    asker.answer_file((dir / "my waves.dat").string());
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_OUTPUT);
+    EXPECT_EQ(asker.messages().back(), " エラー!!. ");
+    EXPECT_FALSE(fs::exists(dir / "my waves.dat"));
+
+    // The comment kept through a cancel.
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1038, "report comment");
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_COMMENT);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1038), "report comment");
+        d.set_text(1038, "thrown away");
+        return ui::IDCANCEL;
+    });
+    view.commands().run(ID_COMMENT);
+    EXPECT_EQ(view.state().printComment, "report comment");
+
+    // The report: one page in preview and to PDF, with ink on it.
+    view.commands().run(ui::ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(asker.preview_pages().size(), 1u);
+    EXPECT_EQ(asker.preview_pages()[0], 1);
+    const std::string pdf = (dir / "report.pdf").string();
+    EXPECT_EQ(ui::print_to_pdf(view, pdf), 1);
+    EXPECT_GT(fs::file_size(pdf), 2000u);
+    const ui::Bitmap page = ui::print_to_bitmap(view, 595, 842);
+    const ui_test::DrawnPixels ink = ui_test::drawn_pixels(page.image());
+    EXPECT_GT(ink.count, 5000);
+}
+
+TEST(QuakegenView, TargetSpectrumStandsWhereTheLayoutPutsIt)
+{
+    QuakegenState s;
+    generate_example(s);
+    ASSERT_TRUE(s.waveReady);
+    ASSERT_EQ(s.PeriodAxisEnd, 22);   // the code spectrum's axis ends at 15 s
+    ui::Bitmap bitmap(1000, 700);
+    {
+        ui::DC dc(bitmap);
+        dc.fill_rect({0, 0, 1000, 700}, {ui::BrushStyle::solid, ui::rgb(240, 240, 240)});
+        GraphPainter(s, 0).PaintGraph(dc, GRAPH_TARGET, 1, {1000, 700});
+    }
+    // Graph 1 of a 1000 x 700 client: x 190..585, y 151..393, so the plot
+    // is 365 x 212 from (205, 373).
+    const double W = 365, H = 212, x0 = 205, y0 = 373;
+    const double end = std::log10(15.0) + 2.1;
+    float top = 0;
+    for (float v : s.FitSpectrumB) top = std::max(top, v);
+    AxisDivision d;
+    VALUE_AXIS_TICKS(top, d, top);
+    const double T = d.ticks[std::size_t(d.count - 1)];
+    const double L = s.params.NN * double(s.display.dt);
+    int checked = 0;
+    for (int j = 4; j + 1 < s.NF; j += 37) {
+        const double v = s.FitSpectrumB[std::size_t(j)];
+        if (v == 0.0 || s.FitSpectrumB[std::size_t(j - 1)] == 0.0) continue;
+        const double x = x0 + (std::log10(L / j) + 2.1) * W / end;
+        if (x < x0 || x > x0 + W) continue;
+        const int y = int(y0 - v / T * H);
+        bool white = false;
+        for (int dx = -2; dx <= 2 && !white; ++dx)
+            for (int dy = -3; dy <= 3 && !white; ++dy) white = bitmap.pixel(int(x) + dx, y + dy) == ui::WHITE;
+        EXPECT_TRUE(white) << "harmonic " << j << " at " << x << ", " << y;
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
+    // Nothing of the panel outside its rectangle but its title below.
+    EXPECT_EQ(bitmap.pixel(189, 300), ui::rgb(240, 240, 240));
+    EXPECT_EQ(bitmap.pixel(586, 300), ui::rgb(240, 240, 240));
+    EXPECT_EQ(bitmap.pixel(300, 150), ui::rgb(240, 240, 240));
+    EXPECT_EQ(bitmap.pixel(300, 200), PANEL_NAVY);
+}
+
+TEST(QuakegenView, WaveReadFromAFileTakesThePlaceOfAGeneratedOne)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    // 1000 samples at 0.01 s of a sine of 250 gal.
+    std::vector<float> wave(1000);
+    for (std::size_t k = 0; k < wave.size(); ++k) wave[k] = float(250.0 * std::sin(0.05 * double(k)));
+    const std::string path = (dir / "record.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 1000, 0.01f, Vec1<const float>(wave), "record");
+    const std::string broken = (dir / "broken.dat").string();
+    {
+        std::FILE* f = std::fopen(broken.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("title\r\n     100    0.0100\r\n 1.0 2.0 x\r\n", f);
+        std::fclose(f);
+    }
+
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    // A broken file changes nothing.
+    asker.answer_file(broken);
+    asker.answer(ui::IDOK);
+    view.commands().run(ID_WAVE_INPUT);
+    EXPECT_EQ(asker.messages().back(), " エラー：ファイルが開けません");
+    EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+    EXPECT_FALSE(view.state().waveReady);
+    EXPECT_EQ(view.field_text(1008), "0");
+
+    asker.answer_file(path);
+    view.commands().run(ID_WAVE_INPUT);
+    const QuakegenState& s = view.state();
+    EXPECT_EQ(s.WorkflowStage, STAGE_WAVE_EXISTS);
+    EXPECT_TRUE(s.waveReady);
+    EXPECT_EQ(s.params.NN, 1024);           // the array size above 1000
+    EXPECT_EQ(view.field_text(1070), "1024");
+    EXPECT_EQ(view.field_text(1012), "10.24");
+    EXPECT_NEAR(s.display.amax, 250.0f, 0.01f);
+    EXPECT_EQ(s.BaseWave[1000], 0.0f);      // beyond the record
+    EXPECT_EQ(s.graphValid[0], 1);
+    EXPECT_EQ(guard_command(ID_WAVE_OUTPUT, s).action, GuardAction::act);
+    EXPECT_EQ(guard_command(ID_SOIL_DATA, s).action, GuardAction::act);
+}
+
+TEST(QuakegenView, PhasesOfARecordNeedTheRecord)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    std::vector<float> record(2000);
+    for (std::size_t k = 0; k < record.size(); ++k)
+        record[k] = float(100.0 * std::sin(0.3 * double(k)) * std::exp(-0.002 * double(k)));
+    const std::string path = (dir / "phases.dat").string();
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 2000, 0.01f, Vec1<const float>(record), "record");
+
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    auto with_record_phases = [](ui::Dialog& d) {
+        d.press(1051);   // 地震位相
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    };
+    // The record's dialog cancelled: the whole command is.
+    asker.answer_dialog(with_record_phases);
+    asker.answer_file(std::nullopt);
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_EQ(view.state().WorkflowStage, STAGE_NOTHING);
+    EXPECT_TRUE(view.state().RecordPhases.empty());
+
+    asker.answer_dialog(with_record_phases);
+    asker.answer_file(path);
+    view.commands().run(ID_PARAMETER_SETTING);
+    const QuakegenState& s = view.state();
+    ASSERT_EQ(s.WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_EQ(s.params.phaseMethod, 2);
+    double energy = 0;
+    for (float v : s.RecordPhases) energy += std::abs(v);
+    EXPECT_GT(energy, 0.0);   // the phases were taken from the record
+}
+
+TEST(QuakegenView, PrintedWaveBelowOneGalIsScaledToItsPeak)
+{
+    QuakegenState s;
+    s.params.NN = 1024;
+    s.display.dt = 0.01f;
+    s.BaseWave.resize(1024);
+    for (std::size_t k = 0; k < s.BaseWave.size(); ++k) s.BaseWave[k] = float(0.5 * std::sin(0.02 * double(k)));
+    s.maxAcceleration = 0.5f;
+    ui::Bitmap page(1000, 2000);
+    {
+        ui::DC dc(page);
+        dc.fill_rect({0, 0, 1000, 2000}, {ui::BrushStyle::solid, ui::WHITE});
+        GraphPainter(s, 0).PrintGraph(dc, GRAPH_BASE_WAVE, 1, {0, 1000, 0, 2000}, 10.0f);
+    }
+    // Graph 0 of that page: x 116..980, y 20..314, so the frame's half
+    // height is 147 about the zero line at 162: the peak reaches the top
+    // edge (y 15), the trough the bottom (y 309).
+    int near_top = 0, near_bottom = 0;
+    for (int x = 130; x < 960; ++x) {
+        for (int y = 17; y <= 24; ++y) near_top += page.pixel(x, y) == ui::BLACK;
+        for (int y = 300; y <= 307; ++y) near_bottom += page.pixel(x, y) == ui::BLACK;
+    }
+    EXPECT_GT(near_top, 20);
+    EXPECT_GT(near_bottom, 20);
+}

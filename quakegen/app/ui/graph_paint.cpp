@@ -1,0 +1,533 @@
+// quakegen/app/ui/graph_paint.cpp, namespace qg::app
+#include "quakegen/app/ui/graph_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quakegen/app/logic/quakegen_state.h"
+
+namespace qg::app {
+
+namespace {
+
+const char* const MINCHO = "ＭＳ　明朝";
+
+ui::Font mincho(int height, int escapement = 0)
+{
+    ui::Font f;
+    f.height = height;
+    f.escapement = escapement;
+    f.charset = 128;
+    f.pitch_family = 48;
+    f.face = MINCHO;
+    return f;
+}
+
+ui::Pen pen(ui::Colour c, int width = 1) { return {ui::PenStyle::solid, width, c}; }
+
+void line(ui::DC& dc, int x1, int y1, int x2, int y2)
+{
+    dc.move_to(x1, y1);
+    dc.line_to(x2, y2);
+}
+
+std::string format(const char* f, double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, f, v);
+    return buffer;
+}
+
+// One horizontal line across the plot at the height of every tick.
+void DrawBars(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f)
+{
+    for (int i = 0; i < d.count; ++i) {
+        const int y = int(f.y0 - d.ticks[std::size_t(i)] / T * f.H);
+        line(dc, f.x0, y, f.x0 + f.W, y);
+    }
+}
+
+void DrawValueLabels(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int x)
+{
+    const char* fmt = value_label_format(d.decade, d.aboveOne);
+    if (!fmt) return;
+    for (int i = 0; i < d.count; ++i) {
+        const float t = d.ticks[std::size_t(i)];
+        dc.text_out(int(x - 10), int(f.y0 - t / T * f.H - 10), format(fmt, double(t)));
+    }
+}
+
+// On the screen the panel leaves 15 pixels left of the axis, too few for a
+// label: each stands just inside the plot, above its bar, whole.
+void DrawValueLabelsInside(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int x)
+{
+    const char* fmt = value_label_format(d.decade, d.aboveOne);
+    if (!fmt) return;
+    for (int i = 0; i < d.count; ++i) {
+        const float t = d.ticks[std::size_t(i)];
+        std::string text = format(fmt, double(t));
+        text.erase(0, text.find_first_not_of(' '));
+        const int h = dc.text_extent(text).cy;
+        const int y = int(f.y0 - t / T * f.H);
+        // The top bar is the plot's edge: its label goes below it.
+        dc.text_out(x + 3, i == d.count - 1 ? y + 1 : y - h - 1, text);
+    }
+}
+
+}  // namespace
+
+GraphRect GraphPainter::screen_rect(int graph, ui::Size client)
+{
+    GraphRect r;
+    screen_graph_rect(graph, 0, 0, client.cx, client.cy, r);
+    return r;
+}
+
+float GraphPainter::period_end() const
+{
+    const int end = std::clamp(s_.PeriodAxisEnd, 1, PERIOD_ENTRIES - 1);
+    return period_table().P[std::size_t(end)];
+}
+
+void GraphPainter::PaintGraph(ui::DC& window, int graph, int content, ui::Size client) const
+{
+    GraphRect r;
+    if (!screen_graph_rect(graph, 0, 0, client.cx, client.cy, r)) return;
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    ui::Bitmap mem(std::max(client.cx, 1), std::max(client.cy, 1));
+    {
+        ui::DC m(mem);
+        ClearGraphPanel(m, r);
+        if (content != 0) {
+            if (graph == GRAPH_BASE_WAVE) DrawWaveGraph(m, r);
+            else DrawGraph(m, graph, r);
+        }
+        window.bit_blt(r.left, r.top, r.right - r.left, r.bottom - r.top, m, r.left, r.top, ui::SRCCOPY);
+    }
+    DrawGraphTitle(window, graph, r);
+}
+
+void GraphPainter::ClearGraphPanel(ui::DC& dc, const GraphRect& r) const
+{
+    dc.fill_rect({r.left, r.top, r.right, r.bottom}, {ui::BrushStyle::solid, PANEL_NAVY});
+    const ui::Pen before = dc.select(pen(ui::rgb(50, 50, 50)));
+    line(dc, r.left, r.bottom - 1, r.left, r.top);
+    dc.line_to(r.right - 1, r.top);
+    dc.select(pen(ui::WHITE));
+    line(dc, r.right - 1, r.top, r.right - 1, r.bottom - 1);
+    dc.line_to(r.left, r.bottom - 1);
+    dc.select(before);
+}
+
+void GraphPainter::DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const
+{
+    const PlotFrame f = plot_frame(r);
+    const ui::Font font = dc.select(mincho(narrow_ ? 10 : 14));
+    const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
+    const ui::Colour bk = dc.set_bk_colour(PANEL_NAVY);
+    const int mode = dc.set_bk_mode(ui::TRANSPARENT);
+    const ui::Pen before = dc.select(pen(PANEL_TEAL));
+    switch (graph) {
+    case GRAPH_CONVERGENCE: DrawConvergence(dc, f); break;
+    case GRAPH_TARGET:
+    case GRAPH_RESPONSE:
+    case GRAPH_FOURIER: DrawSpectrum(dc, graph, f, false, 0.0f); break;
+    case GRAPH_ENVELOPE: DrawEnvelope(dc, f, false, 0.0f); break;
+    default: break;
+    }
+    dc.select(before);
+    dc.set_bk_mode(mode);
+    dc.set_bk_colour(bk);
+    dc.set_text_colour(text);
+    dc.select(font);
+}
+
+void GraphPainter::DrawPeriodGrid(ui::DC& dc, const PlotFrame& f, bool print) const
+{
+    const PeriodTable& t = period_table();
+    const float end = period_end();
+    line(dc, f.x0, f.y0, f.x0 + f.W, f.y0);
+    line(dc, f.x0, f.y0, f.x0, f.y0 - f.H);
+    const ui::Pen before = dc.pen();
+    for (int k = 1; k < s_.PeriodAxisEnd && k < PERIOD_ENTRIES; ++k) {
+        const int x = int(f.x0 + t.P[std::size_t(k)] * f.W / end);
+        const bool full = k == 1 || k == 2 || k == 3 || k == 7 || k == 12 || k == 16 || k == 21;
+        const int len = full ? f.H : int(0.05 * f.H);
+        if (!print) dc.select(pen(k == 12 ? ui::RED : PANEL_TEAL));
+        line(dc, x, f.y0, x, f.y0 - len);
+    }
+    dc.select(before);
+}
+
+void GraphPainter::DrawPeriodLabels(ui::DC& dc, const PlotFrame& f, int y, bool print, float u) const
+{
+    const PeriodTable& t = period_table();
+    const float end = period_end();
+    int last_right = -1000000;
+    for (int k = 0; k < s_.PeriodAxisEnd && k < PERIOD_ENTRIES; ++k) {
+        if (!t.label[std::size_t(k)]) continue;
+        const float T = t.T[std::size_t(k)];
+        std::string text = format(period_label_format(T), double(T));
+        if (print) text.erase(0, text.find_first_not_of(' '));   // centred: the padding would shift it
+        const double x = f.x0 + t.P[std::size_t(k)] * f.W / end;
+        // In print each label is centred on its line, so that 5.0 and 10.0
+        // stay apart on a narrow graph.
+        const int width = dc.text_extent(text).cx;
+        const int at = print ? int(x) - width / 2 : int(x - 10);
+        // A label that would run into the one before it is left out.
+        if (k > 0 && at < last_right + 2) continue;
+        dc.text_out(at, y, text);
+        last_right = at + width;
+    }
+    if (print) {
+        dc.text_out(int(0.5 * f.W + f.x0 - 2 * u), int(y + u), "周期(S)");
+    } else {
+        // The unit stands above the axis at its right end, clear of the
+        // last period label below it.
+        const ui::Size sz = dc.text_extent("sec");
+        const int x = std::max(f.x0 + f.W - sz.cx, last_right + 2);
+        dc.text_out(std::min(x, f.x0 + f.W + 12 - sz.cx), f.y0 - sz.cy - 2, "sec");
+    }
+}
+
+void GraphPainter::DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool print, float u) const
+{
+    const std::vector<float>& v = graph == GRAPH_TARGET ? s_.FitSpectrumB
+                                  : graph == GRAPH_RESPONSE ? s_.FitSpectrumA
+                                                            : s_.FourierAmplitude;
+    const int NF = std::min<int>(s_.NF, int(v.size()));
+    float M = 0.0f;
+    for (int j = 0; j < NF; ++j) M = std::max(M, v[std::size_t(j)]);
+    if (M == 0.0f) M = 1.0f;
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    if (print) {
+        DrawPeriodLabels(dc, f, f.y0 + int(u), true, u);
+        DrawValueLabels(dc, d, T, f, f.x0 - int(3 * u));
+    } else {
+        DrawPeriodLabels(dc, f, f.y0 + 5, false, 0.0f);
+        DrawValueLabelsInside(dc, d, T, f, f.x0);
+    }
+    DrawPeriodGrid(dc, f, print);
+    DrawBars(dc, d, T, f);
+    const ui::Pen before = dc.select(print ? pen(ui::BLACK, 4) : pen(ui::WHITE));
+    const float end = period_end();
+    const float L = float(s_.params.NN) * s_.display.dt;
+    float pa = 0.0f, pb = 0.0f;
+    for (int j = 1; j < NF; ++j) {
+        const float va = v[std::size_t(j - 1)], vb = v[std::size_t(j)];
+        if (graph == GRAPH_TARGET && (va == 0.0f || vb == 0.0f)) continue;
+        const float a = LOG_PERIOD_POSITION(pa, L, j - 1) * f.W / end;
+        const float b = LOG_PERIOD_POSITION(pb, L, j) * f.W / end;
+        if (a < 0 || a > f.W || b < 0 || b > f.W) continue;
+        line(dc, int(f.x0 + a), int(f.y0 - va / T * f.H), int(f.x0 + b), int(f.y0 - vb / T * f.H));
+    }
+    dc.select(before);
+}
+
+void GraphPainter::DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, float u) const
+{
+    const int n = std::min<int>(s_.envelopeCount, int(s_.EnvelopeCurve.size()));
+    const float tb = s_.EnvelopeTimes[0], tc = s_.EnvelopeTimes[1], td = s_.EnvelopeTimes[2];
+    float M = 0.0f;
+    for (int k = 0; k < n; ++k) M = std::max(M, s_.EnvelopeCurve[std::size_t(k)]);
+    if (M == 0.0f || n < 1) M = 1.0f;
+    const double r = 0.2 * f.H, A = 0.6 * f.H;
+    const double yb = f.y0 - r;
+    // Axes.
+    line(dc, f.x0, int(yb), int(f.W + f.x0), int(yb));
+    line(dc, f.x0, int(yb), f.x0, int(yb - A - 10));
+    if (td > 0.0f) {
+        const double xb = tb / td * f.W + f.x0, xc = tc / td * f.W + f.x0;
+        line(dc, int(xb), int(yb), int(xb), int(yb - A));
+        line(dc, int(xc), int(yb), int(xc), int(yb - A));
+        const double dx = print ? u : 20;
+        const int ly = print ? int(yb + u) : int(yb + 5);
+        dc.text_out(int(xb - dx), ly, format("%4.1f", tb));
+        dc.text_out(int(xc - dx), ly, format("%4.1f", tc));
+        dc.text_out(int(f.W + f.x0 - dx), ly, format("%4.1f", td));
+    }
+    if (print) {
+        dc.text_out(int(0.5 * f.W + f.x0 - 2 * u), int(f.y0 - u), "時間(S)");
+        line(dc, f.x0, int(yb - A), int(f.x0 + u), int(yb - A));
+        line(dc, f.x0, int(yb - 0.5 * A), int(f.x0 + u), int(yb - 0.5 * A));
+        dc.text_out(int(f.x0 - 2 * u), int(yb - A), "1.0");
+        dc.text_out(int(f.x0 - 2 * u), int(yb - 0.5 * A), "0.5");
+        dc.text_out(int(f.x0 - 2 * u), int(yb), "0.0");
+    } else {
+        const ui::Size sz = dc.text_extent("sec");
+        dc.text_out(int(f.W + f.x0 - sz.cx), int(yb - sz.cy - 2), "sec");
+    }
+    if (n < 2 || td <= 0.0f) return;
+    const double s = double(f.W) / (n - 1);
+    auto y = [&](int k) { return int(yb - s_.EnvelopeCurve[std::size_t(k)] / M * A); };
+    const ui::Pen before = dc.select(print ? pen(ui::BLACK, 4) : pen(ui::WHITE));
+    const int xb = int(tb / td * f.W), xc = int(tc / td * f.W);
+    int state = 0;
+    dc.move_to(f.x0, y(0));
+    for (int k = 1; k < n; ++k) {
+        if (state == 0 && k * s >= xb) {
+            dc.line_to(f.x0 + xb, y(k));
+            state = 1;
+            if (k * s >= xc) {
+                dc.line_to(f.x0 + xc, y(k - 1));
+                state = 2;
+            }
+        } else if (state == 1 && k * s >= xc) {
+            dc.line_to(f.x0 + xc, y(k - 1));
+            state = 2;
+        }
+        dc.line_to(int(f.x0 + k * s), y(k));
+    }
+    dc.select(print ? pen(ui::BLACK) : pen(PANEL_TEAL));
+    dc.line_to(int(f.x0 + (n - 1) * s), int(yb));
+    dc.select(before);
+}
+
+void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
+{
+    const int i = std::min<int>(s_.graphPassIndex, int(s_.PassHistory.size()) - 1);
+    const float c = s_.params.alpha2Max;
+    float M = c;
+    for (int k = i > 3 ? 2 : 0; k <= i; ++k) M = std::max(M, s_.PassHistory[std::size_t(k)]);
+    if (M == 0.0f) M = 1.0f;
+    const double h = 0.8 * f.H;
+    const int yc = f.y0 - int(c / M * h);
+    dc.text_out(f.x0 + f.W - 30, yc - 16, format("%4.2f", c));
+    line(dc, f.x0, f.y0, f.x0, f.y0 - int(1.2 * h));
+    line(dc, f.x0, f.y0, f.x0 + f.W, f.y0);
+    const ui::Pen before = dc.select(pen(ui::RED));
+    line(dc, f.x0, yc, f.x0 + f.W, yc);
+    if (i >= 1 && s_.iterationLimit > 0) {
+        dc.select(pen(ui::WHITE));
+        dc.move_to(f.x0, f.y0 - int(s_.PassHistory[0] / M * h));
+        const double step = double(f.W) / s_.iterationLimit;
+        for (int k = 1; k <= i; ++k) dc.line_to(f.x0 + int(k * step), f.y0 - int(s_.PassHistory[std::size_t(k)] / M * h));
+    }
+    dc.select(before);
+    // The measures last, on the panel's colour, so that the history never
+    // runs through them.
+    const int mode = dc.set_bk_mode(ui::OPAQUE);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "IT:%5i", s_.display.passCount);
+    dc.text_out(f.x0 + 4, f.y0 - 60, buffer);
+    dc.text_out(f.x0 + 4, f.y0 - 40, format("α1:%5.3f", s_.FitMeasures[0]));
+    dc.text_out(f.x0 + 4, f.y0 - 20, format("α2:%5.3f", i >= 0 ? s_.PassHistory[std::size_t(i)] : 0.0f));
+    dc.text_out(f.x0 + 4, f.y0 - 2, format("α3:%5.3f", s_.FitMeasures[2]));
+    dc.set_bk_mode(mode);
+}
+
+void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
+{
+    const ui::Font font = dc.select(mincho(narrow_ ? 12 : 16));
+    const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
+    const int mode = dc.set_bk_mode(ui::TRANSPARENT);
+    const ui::Pen before = dc.select(pen(PANEL_TEAL));
+    const int x0 = r.left + 20, W = r.right - r.left - 30;
+    const int yZ = int(0.5 * (r.bottom - r.top) + r.top - 5);
+    const int A = int(0.5 * (r.bottom - r.top - 20));
+    line(dc, x0, yZ, x0 + W, yZ);
+    line(dc, x0, yZ - A, x0, yZ + A);
+    const int NN = std::min<int>(s_.params.NN, int(s_.BaseWave.size()));
+    const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
+    if (NN >= 1) {
+        const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
+        const int D = int(float(NN) * dt);
+        if (D >= 2) {
+            for (int sec = 1; sec <= D; ++sec) {
+                dc.select(pen(sec % 10 == 0 ? ui::RED : PANEL_TEAL));
+                const int x = x0 + int(sec * pxSecond);
+                line(dc, x, yZ - int(0.3 * A), x, yZ + int(0.3 * A));
+            }
+            if (D >= 5)
+                for (int sec = 5; sec <= D; sec += 5) {
+                    char b[16];
+                    std::snprintf(b, sizeof b, "%3d", sec);
+                    dc.text_out(x0 + int(sec * pxSecond) - 16, yZ + 15, b);
+                }
+            dc.text_out(x0 + W - 30, yZ - 30, "sec.");
+        }
+        float m = 1.0f;
+        MAX_ABS_VALUE(NN, s_.BaseWave.data(), m);
+        dc.select(pen(ui::WHITE));
+        std::vector<ui::Point> pts;
+        pts.reserve(std::size_t(NN) + 1);
+        pts.push_back({x0, yZ});
+        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - s_.BaseWave[std::size_t(i - 1)] / m * A)});
+        dc.polyline(pts);
+    }
+    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", s_.maxAcceleration));
+    dc.select(before);
+    dc.set_bk_mode(mode);
+    dc.set_text_colour(text);
+    dc.select(font);
+}
+
+void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) const
+{
+    std::string title;
+    int offset = 0;
+    switch (graph) {
+    case GRAPH_CONVERGENCE: title = "収束状況"; offset = 60; break;
+    case GRAPH_BASE_WAVE: title = "基盤模擬地震動 (gal)"; offset = 100; break;
+    case GRAPH_TARGET: {
+        static const char* const names[] = {"大崎スペクトル(一般建築用)", "安中スペクトル", "大崎スペクトル(原子力用)",
+                                            "建築基準法によるスペクトル", "建築センターによるスペクトル", ""};
+        static const int offsets[] = {130, 70, 120, 130, 140, 130};
+        const int k = std::clamp(s_.params.spectrumKind, 0, 5);
+        title = names[k];
+        offset = offsets[k];
+        break;
+    }
+    case GRAPH_ENVELOPE: title = "包絡曲線"; offset = 40; break;
+    case GRAPH_RESPONSE:
+        title = s_.params.quantity == 1 ? "加速度応答スペクトル (gal)" : "速度応答スペクトル (kine)";
+        offset = 120;
+        break;
+    case GRAPH_FOURIER: title = "フーリエ振幅スペクトル"; offset = 100; break;
+    default: return;
+    }
+    const ui::Font font = dc.select(mincho(18));
+    const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
+    const ui::Colour bk = dc.set_bk_colour(PANEL_NAVY);
+    const int mode = dc.set_bk_mode(ui::OPAQUE);
+    // Centred under the panel by the text's own width, so that no title
+    // reaches past its panel.
+    const int width = dc.text_extent(title).cx;
+    const int centre = r.left + (r.right - r.left) / 2;
+    dc.text_out(width > 0 ? centre - width / 2 : centre - offset, r.bottom + 3, title);
+    dc.set_bk_mode(mode);
+    dc.set_bk_colour(bk);
+    dc.set_text_colour(text);
+    dc.select(font);
+}
+
+void GraphPainter::PrintGraph(ui::DC& dc, int graph, int content, const GraphRect& area, float u) const
+{
+    GraphRect r;
+    if (!print_graph_rect(graph, area.left, area.top, area.right, area.bottom, u, r)) return;
+    if (content != 0) {
+        if (graph == GRAPH_BASE_WAVE) {
+            PrintWaveGraph(dc, r, u);
+        } else {
+            const ui::Font font = dc.select(mincho(int(u)));
+            const ui::Pen before = dc.select(pen(ui::BLACK));
+            const PlotFrame f = plot_frame(r);
+            if (graph == GRAPH_ENVELOPE) DrawEnvelope(dc, f, true, u);
+            else if (graph >= GRAPH_TARGET && graph <= GRAPH_FOURIER) DrawSpectrum(dc, graph, f, true, u);
+            dc.select(before);
+            dc.select(font);
+        }
+    }
+    PrintGraphTitle(dc, graph, r, u);
+}
+
+void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const
+{
+    const ui::Font font = dc.select(mincho(int(u)));
+    const ui::Pen before = dc.select(pen(ui::BLACK));
+    const int L = r.left, R = r.right, W = R - L;
+    const int A = int(0.5 * (r.bottom - r.top));
+    const int yZ = r.top + int(0.5 * (r.bottom - r.top) - 5);
+    line(dc, L, yZ - A, L, yZ + A);
+    dc.line_to(R, yZ + A);
+    dc.line_to(R, yZ - A);
+    dc.line_to(L, yZ - A);
+    line(dc, L, yZ, R, yZ);
+    const int NN = std::min<int>(s_.params.NN, int(s_.BaseWave.size()));
+    const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
+    if (NN >= 1) {
+        const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
+        const int D = int(float(NN) * dt);
+        for (int sec = 1; sec <= D; ++sec) {
+            const double fr = sec % 10 == 0 ? 0.2 : 0.1;
+            const int x = int(sec * pxSecond + L);
+            line(dc, x, yZ + A - int(fr * A), x, yZ + A);
+        }
+        if (D >= 5)
+            for (int sec = 5; sec <= D; sec += 5) {
+                char b[16];
+                std::snprintf(b, sizeof b, "%3d", sec);
+                dc.text_out(int(sec * pxSecond + L - 16), int(yZ + A + 0.2 * u), b);
+            }
+        dc.text_out(int(L + W / 2 - 2 * u), int(yZ + A + 1.5 * u), "時間(S)");
+        float m = 1.0f;
+        MAX_ABS_VALUE(NN, s_.BaseWave.data(), m);
+        WaveDivision d;
+        GRAPH_AXIS_TICKS(m, d, m);
+        // A peak below 1 has no leading value and so no ticks: the wave is
+        // then scaled to its own peak.
+        const float S = d.count >= 1 ? d.ticks[std::size_t(d.count - 1)] : m;
+        const char* fmt = d.count >= 1 ? wave_label_format(d.decade, d.aboveOne) : nullptr;
+        const double xL = L - 2.5 * u;
+        for (int j = 0; j < d.count; ++j) {
+            const float t = d.ticks[std::size_t(j)];
+            if (fmt) {
+                dc.text_out(int(xL - 16), int(yZ - t / S * A - 10), format(fmt, double(t)));
+                dc.text_out(int(xL - 16), int(yZ + t / S * A - 10), format(fmt, double(-t)));
+            }
+            line(dc, L, int(yZ - t / S * A), int(L + u), int(yZ - t / S * A));
+            line(dc, L, int(yZ + t / S * A), int(L + u), int(yZ + t / S * A));
+        }
+        dc.text_out(int(xL - 16), int(yZ - 10), format("%4.0f", 0.0));
+        dc.select(pen(ui::BLACK, 2));
+        std::vector<ui::Point> pts;
+        pts.push_back({L, yZ});
+        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + L), int(yZ - s_.BaseWave[std::size_t(i - 1)] / S * A)});
+        dc.polyline(pts);
+    }
+    dc.text_out(int(R - 10 * u), int(yZ - A + 1.2 * u), format("Amax = %6.2f gal", s_.maxAcceleration));
+    dc.select(before);
+    dc.select(font);
+}
+
+void GraphPainter::PrintGraphTitle(ui::DC& dc, int graph, const GraphRect& r, float u) const
+{
+    const int a = int(1.5 * u);
+    const int centre = r.left + (r.right - r.left) / 2;
+    const int yl = r.bottom + int(3 * u), ym = r.top + (r.bottom - r.top) / 2;
+    const ui::Font large = mincho(int(1.2 * u)), normal = mincho(int(u)), vertical = mincho(int(u), 900);
+    const ui::Font before = dc.select(large);
+    const bool accel = s_.params.quantity == 1;
+    switch (graph) {
+    case GRAPH_BASE_WAVE:
+    case 10:
+        dc.text_out(centre - 3 * a, yl, "基盤模擬地震動 (gal)");
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + int(1.5 * a), "加速度(gal)");
+        break;
+    case GRAPH_TARGET: {
+        static const char* const names[] = {"大崎スペクトル（一般建築用）", "安中スペクトル", "大崎スペクトル（原子力用）",
+                                            "建築基準法によるスペクトル", "建築センターによるスペクトル",
+                                            "データ入力によるスペクトル"};
+        dc.select(normal);
+        dc.text_out(r.left + a / 2, r.top + a / 2, names[std::clamp(s_.params.spectrumKind, 0, 5)]);
+        dc.select(large);
+        dc.text_out(centre - 3 * a, yl, accel ? "目標加速度応答スペクトル" : "目標速度応答スペクトル");
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + 2 * a, accel ? "応答加速度(gal)" : "応答速度(kine)");
+        break;
+    }
+    case GRAPH_ENVELOPE: dc.text_out(centre - 2 * a, yl, "包絡曲線"); break;
+    case GRAPH_RESPONSE:
+        dc.text_out(centre - 4 * a, yl, accel ? "収束加速度応答スペクトル (gal)" : "収束速度応答スペクトル (kine)");
+        dc.select(normal);
+        dc.text_out(r.left + int(1.5 * a), r.top + a, "h = 5%");
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + 2 * a, accel ? "応答加速度(gal)" : "応答速度(kine)");
+        break;
+    case GRAPH_FOURIER:
+        dc.text_out(centre - 3 * a, yl, "フーリエ振幅スペクトル");
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + 4 * a, "フーリエ振幅スペクトル(gal)");
+        break;
+    default: break;
+    }
+    dc.select(before);
+}
+
+}  // namespace qg::app

@@ -1,0 +1,51 @@
+// quakegen/app/ui/graph_paint.h, namespace qg::app
+// The generator's graphs on a device context: the screen panels (each drawn
+// off screen and copied into its rectangle, so nothing falls outside it,
+// then titled below) and the printed graphs of the report. The convergence
+// panel, the bedrock wave, the target, envelope, response and Fourier
+// spectra; the layout and axes are those of graph_layout.h.
+#pragma once
+#include "platform/ui/dc.h"
+#include "quakegen/app/logic/graph_layout.h"
+
+namespace qg::app {
+
+struct QuakegenState;
+
+// Panel colours of the screen.
+inline constexpr ui::Colour PANEL_NAVY = ui::rgb(0, 20, 80);
+inline constexpr ui::Colour PANEL_TEAL = ui::rgb(0, 150, 150);
+inline constexpr ui::Colour PANEL_TEXT = ui::rgb(255, 255, 0);
+
+class GraphPainter {
+public:
+    GraphPainter(const QuakegenState& s, int narrow) : s_(s), narrow_(narrow) {}
+
+    // PaintGraph: panel `graph` of a client area `client` on the window's
+    // context; its content when `content` is not 0.
+    void PaintGraph(ui::DC& window, int graph, int content, ui::Size client) const;
+    // PrintGraph: graph `graph` of a page whose graphs go into `area`, for
+    // the print unit u.
+    void PrintGraph(ui::DC& dc, int graph, int content, const GraphRect& area, float u) const;
+    // The screen rectangle of `graph` in `client` (the layout's).
+    static GraphRect screen_rect(int graph, ui::Size client);
+
+private:
+    void ClearGraphPanel(ui::DC& dc, const GraphRect& r) const;
+    void DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const;
+    void DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) const;
+    void DrawWaveGraph(ui::DC& dc, const GraphRect& r) const;
+    void DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool print, float u) const;
+    void DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, float u) const;
+    void DrawConvergence(ui::DC& dc, const PlotFrame& f) const;
+    void DrawPeriodGrid(ui::DC& dc, const PlotFrame& f, bool print) const;
+    void DrawPeriodLabels(ui::DC& dc, const PlotFrame& f, int y, bool print, float u) const;
+    void PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const;
+    void PrintGraphTitle(ui::DC& dc, int graph, const GraphRect& r, float u) const;
+    float period_end() const;
+
+    const QuakegenState& s_;
+    int narrow_;
+};
+
+}  // namespace qg::app

@@ -1,0 +1,317 @@
+// quakegen/app/ui/quakegen_dialogs.cpp, namespace qg::app
+#include "quakegen/app/ui/quakegen_dialogs.h"
+
+namespace qg::app {
+
+namespace {
+
+// Controls of the parameter dialog.
+enum : int {
+    E_DISTANCE = 1027, E_ALPHA2 = 1009, E_MAGNITUDE = 1026, E_LIMIT = 1010, E_DEPTH = 1011, E_COUNT = 1028,
+    C_ALPHA1 = 1052, C_ALPHA2 = 1055, C_ALPHA3 = 1056, E_ALPHA1 = 1012, E_ALPHA3 = 1013,
+    R_OR = 1053, R_AND = 1054, R_NO_CORRECTION = 1045, R_CORRECTION = 1046,
+    R_RANDOM = 1048, R_DIFFERENCE = 1049, R_RECORD = 1051, E_DAMPING = 1057,
+    R_LEVEL1 = 1061, R_LEVEL2 = 1062, R_HORIZONTAL = 1059, R_VERTICAL = 1060, E_ACTIVITY = 1063,
+    R_REGION1 = 1064, R_REGION2 = 1065, R_REGION3 = 1066, R_DAMAGE = 1067, R_SAFETY = 1068,
+    R_COUNT_FIRST = 1072, R_STEP_FIRST = 1073, R_BOTH = 1074, E_DT = 1071, E_ZONE = 1075,
+    R_SEED_AUTO = 1076, R_SEED_GIVEN = 1077, E_SEED = 1078,
+    R_OSAKI = 1035, R_ANNAKA = 1032, R_OSAKI_NUCLEAR = 1033, R_BSL = 1034, R_CENTER = 1036, R_ARBITRARY = 1037,
+};
+
+}  // namespace
+
+ParameterDialog::ParameterDialog(ParameterInput& values, QWidget* parent)
+    : ui::Dialog(130, "パラメータの設定", parent), v_(values)
+{
+    begin_group("スペクトルの選択");
+    radio(R_OSAKI, "大崎スペクトル（一般建築用）", true);
+    next_row();
+    radio(R_ANNAKA, "安中スペクトル");
+    next_row();
+    radio(R_OSAKI_NUCLEAR, "大崎スペクトル（原子力用）");
+    next_row();
+    radio(R_BSL, "建築基準法");
+    next_row();
+    radio(R_CENTER, "建築センター");
+    next_row();
+    radio(R_ARBITRARY, "任意スペクトル");
+    end_group();
+    begin_group("解析パラメータ");
+    radio(R_COUNT_FIRST, "個数優先", true);
+    radio(R_STEP_FIRST, "増分時間優先");
+    radio(R_BOTH, "両者考慮");
+    next_row();
+    edit(E_COUNT, "解析データ個数", 8);
+    next_row();
+    edit(E_DT, "増分時間", 8);
+    next_row();
+    edit(E_LIMIT, "収束最大回数", 8);
+    next_row();
+    edit(E_MAGNITUDE, "マグニチュード", 8);
+    next_row();
+    edit(E_DISTANCE, "震央から現地点までの距離", 8);
+    next_row();
+    edit(E_DEPTH, "震源深さ", 8);
+    end_group();
+    next_row();
+    begin_group("設計用スペクトルの補正");
+    radio(R_NO_CORRECTION, "減衰５％補正なし", true);
+    next_row();
+    radio(R_CORRECTION, "補正（減衰入力）");
+    next_row();
+    edit(E_DAMPING, "減衰定数", 8);
+    end_group();
+    begin_group("位相の設定方法");
+    radio(R_RANDOM, "乱数使用", true);
+    radio(R_DIFFERENCE, "位相差分");
+    radio(R_RECORD, "地震位相");
+    next_row();
+    radio(R_SEED_AUTO, "自動生成", true);
+    radio(R_SEED_GIVEN, "種入力");
+    next_row();
+    edit(E_SEED, "種", 8);
+    end_group();
+    next_row();
+    begin_group("地震波");
+    radio(R_LEVEL1, "レベル１", true);
+    radio(R_LEVEL2, "レベル２");
+    next_row();
+    radio(R_HORIZONTAL, "水平動", true);
+    radio(R_VERTICAL, "上下動");
+    next_row();
+    radio(R_REGION1, "地域１", true);
+    radio(R_REGION2, "地域２");
+    radio(R_REGION3, "地域３");
+    next_row();
+    radio(R_DAMAGE, "損傷限界", true);
+    radio(R_SAFETY, "安全限界");
+    next_row();
+    edit(E_ACTIVITY, "活動度", 8);
+    next_row();
+    edit(E_ZONE, "地域係数Z", 8);
+    end_group();
+    begin_group("判定条件の設定");
+    check(C_ALPHA1, "最小スペクトル比 α1");
+    label("≧");
+    edit(E_ALPHA1, {}, 8);
+    next_row();
+    check(C_ALPHA2, "変動係数 α2");
+    label("≦");
+    edit(E_ALPHA2, {}, 8);
+    next_row();
+    check(C_ALPHA3, "平均値の誤差 α3");
+    label("≦");
+    edit(E_ALPHA3, {}, 8);
+    next_row();
+    radio(R_OR, "OR仕様", true);
+    radio(R_AND, "AND仕様");
+    end_group();
+    next_row();
+    ok_cancel();
+
+    for (int id : {E_COUNT, E_ALPHA2, E_ALPHA3, E_DAMPING, R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY,
+                   R_REGION1, R_REGION2, R_REGION3, R_DAMAGE, R_SAFETY, E_ZONE})
+        enable(id, false);
+
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_real(dx, E_DISTANCE, v_.distance);
+        ui::ddx_real(dx, E_ALPHA2, v_.alpha2Max);
+        ui::ddx_real(dx, E_MAGNITUDE, v_.magnitude);
+        ui::ddx_int(dx, E_LIMIT, v_.iterationLimit);
+        ui::ddx_radio(dx, R_OSAKI, v_.spectrumKind);   // the buttons in the kinds' order
+        ui::ddx_real(dx, E_DEPTH, v_.depth);
+        ui::ddx_int(dx, E_COUNT, v_.count);
+        ui::ddx_check(dx, C_ALPHA1, v_.alpha1On);
+        ui::ddx_check(dx, C_ALPHA2, v_.alpha2On);
+        ui::ddx_check(dx, C_ALPHA3, v_.alpha3On);
+        ui::ddx_real(dx, E_ALPHA1, v_.alpha1Min);
+        ui::ddx_real(dx, E_ALPHA3, v_.alpha3Max);
+        ui::ddx_radio(dx, R_OR, v_.criteriaMode);
+        ui::ddx_radio(dx, R_NO_CORRECTION, v_.dampingCorrection);
+        ui::ddx_radio(dx, R_RANDOM, v_.phaseMethod);
+        ui::ddx_real(dx, E_DAMPING, v_.dampingPercent);
+        ui::ddx_radio(dx, R_LEVEL1, v_.level);
+        ui::ddx_radio(dx, R_HORIZONTAL, v_.component);
+        ui::ddx_real(dx, E_ACTIVITY, v_.activity);
+        ui::ddx_radio(dx, R_REGION1, v_.region);
+        ui::ddx_radio(dx, R_DAMAGE, v_.limitState);
+        ui::ddx_radio(dx, R_COUNT_FIRST, v_.sizePriority);
+        ui::ddx_real(dx, E_DT, v_.dt);
+        ui::ddx_real(dx, E_ZONE, v_.zoneFactor);
+        ui::ddx_radio(dx, R_SEED_AUTO, v_.seedMode);
+        ui::ddx_int(dx, E_SEED, v_.seed);
+    });
+
+    for (int id : {R_OSAKI, R_ANNAKA, R_OSAKI_NUCLEAR, R_BSL, R_CENTER, R_ARBITRARY, R_NO_CORRECTION, R_CORRECTION,
+                   C_ALPHA1, C_ALPHA2, C_ALPHA3, R_LEVEL1, R_LEVEL2, R_COUNT_FIRST, R_STEP_FIRST, R_BOTH})
+        on_button(id, [this, id] { handle(id); });
+}
+
+void ParameterDialog::enable_all(std::initializer_list<int> ids, bool on)
+{
+    for (int id : ids) enable(id, on);
+}
+
+bool ParameterDialog::on_init()
+{
+    v_.spectrumKind = 3;
+    v_.phaseMethod = 0;
+    const bool ok = ui::Dialog::on_init();
+    handle(R_BSL);
+    return ok;
+}
+
+void ParameterDialog::kind_handler(int id)
+{
+    const std::initializer_list<int> soil_wave = {R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY,
+                                                  R_REGION1, R_REGION2, R_REGION3, R_DAMAGE, R_SAFETY};
+    switch (id) {
+    case R_OSAKI:
+    case R_ANNAKA:
+    case R_OSAKI_NUCLEAR:
+    case R_ARBITRARY:
+        enable_all({E_LIMIT, E_MAGNITUDE, E_DEPTH, E_DISTANCE, R_NO_CORRECTION, R_CORRECTION, R_RANDOM,
+                    R_DIFFERENCE, R_RECORD}, true);
+        enable_all({E_DAMPING, E_ZONE}, false);
+        enable_all(soil_wave, false);
+        if (id == R_ANNAKA) enable_all({R_NO_CORRECTION, R_CORRECTION}, false);
+        if (id == R_ARBITRARY) return;
+        if (!update_data(true)) return;
+        v_.sizePriority = 0;
+        v_.count = 4096;
+        handle(R_COUNT_FIRST);
+        update_data(false);
+        return;
+    case R_BSL:
+        enable_all({E_LIMIT, R_NO_CORRECTION, R_CORRECTION, R_RANDOM, R_DIFFERENCE, R_RECORD, R_DAMAGE, R_SAFETY,
+                    E_ZONE}, true);
+        enable_all({E_MAGNITUDE, E_DEPTH, E_DISTANCE, E_DAMPING, R_HORIZONTAL, R_VERTICAL, R_LEVEL1, R_LEVEL2,
+                    E_ACTIVITY, R_REGION1, R_REGION2, R_REGION3}, false);
+        if (!update_data(true)) return;
+        v_.sizePriority = 1;
+        v_.dt = 0.005f;
+        handle(R_STEP_FIRST);
+        update_data(false);
+        return;
+    case R_CENTER:
+        enable_all({E_LIMIT, R_NO_CORRECTION, R_CORRECTION, R_RANDOM, R_DIFFERENCE, R_RECORD, R_HORIZONTAL,
+                    R_VERTICAL, R_LEVEL1, R_LEVEL2, E_ACTIVITY, R_REGION1, R_REGION2, R_REGION3}, true);
+        enable_all({E_MAGNITUDE, E_DEPTH, E_DISTANCE, E_DAMPING, R_DAMAGE, R_SAFETY, E_ZONE}, false);
+        if (!update_data(true)) return;
+        v_.sizePriority = 0;
+        v_.count = v_.level == 1 ? 8192 : 4096;
+        handle(R_COUNT_FIRST);
+        update_data(false);
+        return;
+    default: return;
+    }
+}
+
+void ParameterDialog::handle(int id)
+{
+    switch (id) {
+    case R_OSAKI:
+    case R_ANNAKA:
+    case R_OSAKI_NUCLEAR:
+    case R_BSL:
+    case R_CENTER:
+    case R_ARBITRARY: kind_handler(id); return;
+    case R_NO_CORRECTION: enable(E_DAMPING, false); return;
+    case R_CORRECTION: enable(E_DAMPING, true); return;
+    case C_ALPHA1: enable(E_ALPHA1, checked(C_ALPHA1) == 1); return;
+    case C_ALPHA2: enable(E_ALPHA2, checked(C_ALPHA2) == 1); return;
+    case C_ALPHA3: enable(E_ALPHA3, checked(C_ALPHA3) == 1); return;
+    case R_LEVEL1:
+    case R_LEVEL2:
+        if (!update_data(true)) return;
+        v_.sizePriority = 0;
+        v_.count = id == R_LEVEL1 ? 2048 : 8192;
+        handle(R_COUNT_FIRST);
+        update_data(false);
+        return;
+    case R_COUNT_FIRST:
+        enable(E_COUNT, true);
+        enable(E_DT, false);
+        return;
+    case R_STEP_FIRST:
+        enable(E_COUNT, false);
+        enable(E_DT, true);
+        return;
+    case R_BOTH:
+        enable(E_COUNT, true);
+        enable(E_DT, true);
+        return;
+    default: return;
+    }
+}
+
+OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
+    : ui::Dialog(132, "出力データの設定", parent), v_(values)
+{
+    begin_group("解析データ");
+    edit(1033, "dt:", 10, true);
+    next_row();
+    edit(1034, "NN:", 10, true);
+    end_group();
+    begin_group("ファイル出力のためのデータ");
+    edit(1035, "dt:", 10);
+    next_row();
+    edit(1036, "NN:", 10);
+    end_group();
+    next_row();
+    span_next(0);
+    begin_group("ファイルの第一行目に出力されるコメント");
+    multiline_edit(1030, 50, 2);
+    end_group();
+    next_row();
+    begin_group("出力する地震波");
+    radio(1031, "基盤の地震波", true);
+    edit(1039, {}, 10, true);
+    next_row();
+    radio(1032, "対象層の地震波");
+    edit(1040, {}, 10, true);
+    end_group();
+    begin_group("振幅の調整");
+    radio(1041, "なし", true);
+    radio(1042, "あり");
+    next_row();
+    edit(1043, "最大加速度", 10);
+    end_group();
+    next_row();
+    ok_cancel();
+    enable(1043, false);
+    on_button(1041, [this] { enable(1043, false); });
+    on_button(1042, [this] { enable(1043, true); });
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_real(dx, 1033, v_.analysisStep);
+        ui::ddx_real(dx, 1035, v_.in.outputStep);
+        ui::ddx_int(dx, 1034, v_.analysisCount);
+        ui::ddx_int(dx, 1036, v_.in.outputCount);
+        ui::ddx_text(dx, 1030, v_.in.comment);
+        ui::ddx_radio(dx, 1031, v_.in.waveChoice);
+        ui::ddx_real(dx, 1039, v_.bedrockPeak);
+        ui::ddx_real(dx, 1040, v_.layerPeak);
+        ui::ddx_real(dx, 1043, v_.in.targetPeak);
+        ui::ddx_radio(dx, 1041, v_.in.adjust);
+    });
+}
+
+bool OutputDialog::on_init()
+{
+    const bool ok = ui::Dialog::on_init();
+    enable(1043, v_.in.adjust == 1);
+    return ok;
+}
+
+CommentDialog::CommentDialog(std::string& comment, QWidget* parent)
+    : ui::Dialog(133, "印刷用コメント", parent), comment_(comment)
+{
+    begin_group("コメント入力");
+    multiline_edit(1038, 50, 4);
+    end_group();
+    next_row();
+    ok_cancel();
+    set_exchange([this](ui::DataExchange& dx) { ui::ddx_text(dx, 1038, comment_); });
+}
+
+}  // namespace qg::app

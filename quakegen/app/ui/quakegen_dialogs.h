@@ -1,0 +1,52 @@
+// quakegen/app/ui/quakegen_dialogs.h, namespace qg::app
+// The generator's dialogs over the window layer: the parameters (130) with
+// the handlers that enable what each spectrum kind reads, the output of a
+// wave (132) and the print comment (133). Each exchanges one plain struct
+// the view owns, so the values typed stay until the next opening.
+#pragma once
+#include <string>
+
+#include "platform/ui/dialog.h"
+#include "quakegen/app/logic/quakegen_state.h"
+
+namespace qg::app {
+
+class ParameterDialog : public ui::Dialog {
+public:
+    explicit ParameterDialog(ParameterInput& values, QWidget* parent = nullptr);
+    bool on_init() override;
+    // The handler of a control, as a click on it runs it.
+    void handle(int id);
+
+private:
+    void kind_handler(int id);
+    void enable_all(std::initializer_list<int> ids, bool on);
+    ParameterInput& v_;
+};
+
+// The output dialog's values beside the fields the view fills.
+struct OutputValues {
+    OutputInput in;
+    float analysisStep = 0.0f;
+    int analysisCount = 0;
+    float bedrockPeak = 0.0f, layerPeak = 0.0f;
+};
+
+class OutputDialog : public ui::Dialog {
+public:
+    explicit OutputDialog(OutputValues& values, QWidget* parent = nullptr);
+    bool on_init() override;
+
+private:
+    OutputValues& v_;
+};
+
+class CommentDialog : public ui::Dialog {
+public:
+    explicit CommentDialog(std::string& comment, QWidget* parent = nullptr);
+
+private:
+    std::string& comment_;
+};
+
+}  // namespace qg::app

@@ -1,0 +1,382 @@
+// quakegen/app/ui/quakegen_view.cpp, namespace qg::app
+#include "quakegen/app/ui/quakegen_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/text/text.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/qtext.h"
+#include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/logic/graph_layout.h"
+#include "quakegen/app/logic/report_lines.h"
+#include "quakegen/app/ui/graph_paint.h"
+#include "quakegen/core/wave_file.h"
+
+namespace qg::app {
+
+const char* const QuakegenView::DOCUMENT = "Quakegen";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const WAVE_FILTER = "Earthquake files (*.dat)|*.dat|All files|*.*||";
+
+// The left column: buttons and fields, top to bottom, clear of the
+// convergence panel below y = 555.
+struct ColumnItem {
+    int id;
+    const char* text;   // button caption or field label
+    bool button;
+    const char* unit;
+};
+const ColumnItem column[] = {
+    {ID_WAVE_INPUT, "波形の入力", true, nullptr},
+    {ID_PARAMETER_SETTING, "パラメータ設定", true, nullptr},
+    {ID_DESIGN_SPECTRUM, "設計スペクトルの設定", true, nullptr},
+    {ID_GENERATION_START, "模擬地震波解析の開始", true, nullptr},
+    {1012, "継続時間", false, "秒"},
+    {1008, "増分時間", false, "秒"},
+    {1070, "個数", false, nullptr},
+    {1000, "収束回数", false, nullptr},
+    {1001, "", false, nullptr},
+    {1002, "Amax(gal)", false, nullptr},
+    {1003, "Vmax(kine)", false, nullptr},
+    {ID_WAVE_OUTPUT, "波形の出力", true, nullptr},
+    {ID_SOIL_DATA, "土質データの設定", true, nullptr},
+    {ID_SOIL_ANALYSIS, "地盤応答解析開始", true, nullptr},
+    {0, "地表面最大加速度", false, nullptr},
+    {1004, "Amax(gal)", false, nullptr},
+    {ID_COMMENT, "コメント", true, nullptr},
+    {ui::ID_FILE_PRINT, "印刷", true, nullptr},
+    {ID_BACK, "戻る", true, nullptr},
+};
+
+std::string real6(float v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", double(v));
+    return b;
+}
+
+std::optional<std::string> choose_file(bool save)
+{
+    ui::FileRequest r;
+    r.save = save;
+    r.filter = WAVE_FILTER;
+    r.default_ext = "dat";
+    r.name = "****.dat";
+    return ui::asker().file(r);
+}
+
+// The file a command may use, or nothing (the refusal shown). The chosen
+// file's folder becomes the current folder and the name comes back without
+// it, as the wave routines take names of at most 100 characters.
+std::optional<std::string> checked_path(bool save)
+{
+    const std::optional<std::string> path = choose_file(save);
+    if (!path) return std::nullopt;
+    if (const char* m = chosen_path_refusal(*path)) {
+        ui::message_box(m);
+        return std::nullopt;
+    }
+    // '/' is never the second byte of a CP932 character.
+    const std::size_t slash = path->rfind('/');
+    const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
+    if (name.empty()) return std::nullopt;
+    if (slash != std::string::npos) {
+        std::error_code error;
+        fs::current_path(text::os_path(slash == 0 ? std::string("/") : path->substr(0, slash)), error);
+        if (error) {
+            ui::message_box("エラー：　ファイルが開けません");
+            return std::nullopt;
+        }
+    }
+    return name;
+}
+
+ui::Font report_font(int height)
+{
+    ui::Font f;
+    f.height = height;
+    f.charset = 128;
+    f.pitch_family = 48;
+    f.face = "ＭＳ　明朝";
+    return f;
+}
+
+}  // namespace
+
+QuakegenView::QuakegenView()
+{
+    const int x = 8, w = 172;
+    int y = 8;
+    for (const ColumnItem& item : column) {
+        if (item.button) {
+            auto* b = new QPushButton(ui::to_q(item.text), this);
+            b->setGeometry(x, y, w, 26);
+            const int id = item.id;
+            connect(b, &QPushButton::clicked, this, [this, id] { commands().run(id); });
+            buttons_[id] = b;
+            y += 30;
+        } else if (item.id == 0) {
+            auto* label = new QLabel(ui::to_q(item.text), this);
+            label->setGeometry(x, y, w, 20);
+            y += 20;
+        } else {
+            auto* label = new QLabel(ui::to_q(item.text), this);
+            label->setGeometry(x, y, 72, 22);
+            auto* e = new QLineEdit(this);
+            e->setReadOnly(true);
+            e->setGeometry(x + 74, y, item.unit ? 78 : 98, 22);
+            if (item.unit) {
+                auto* unit = new QLabel(ui::to_q(item.unit), this);
+                unit->setGeometry(x + 152, y, 20, 22);
+            }
+            fields_[item.id] = e;
+            y += 26;
+        }
+    }
+    // Not in this build: the design spectra, the soil data and analysis.
+    for (int id : {int(ID_DESIGN_SPECTRUM), int(ID_SOIL_DATA), int(ID_SOIL_ANALYSIS)}) buttons_[id]->setEnabled(false);
+
+    auto& c = commands();
+    c.on(ID_WAVE_INPUT, [this] { OnWaveInput(); });
+    c.on(ID_PARAMETER_SETTING, [this] { OnParameterSetting(); });
+    c.on(ID_GENERATION_START, [this] { OnGenerationStart(); });
+    c.on(ID_WAVE_OUTPUT, [this] { OnWaveOutput(); });
+    c.on(ID_COMMENT, [this] { OnComment(); });
+    c.on(ID_BACK, [this] { OnBack(); });
+    c.on(ui::ID_FILE_PRINT, [this] { ui::print(*this, DOCUMENT); });
+    c.on(ui::ID_FILE_PRINT_DIRECT, [this] { ui::print(*this, DOCUMENT); });
+    c.on(ui::ID_FILE_PRINT_PREVIEW, [this] { ui::print_preview(*this, DOCUMENT); });
+    update_form();
+}
+
+QPushButton* QuakegenView::button(int id) const
+{
+    const auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+std::string QuakegenView::field_text(int id) const
+{
+    const auto it = fields_.find(id);
+    if (it == fields_.end()) return {};
+    return ui::from_q(it->second->text()).value_or(std::string());
+}
+
+void QuakegenView::refresh()
+{
+    update_form();
+    invalidate();
+}
+
+void QuakegenView::update_form()
+{
+    const DisplayFields& d = s_.display;
+    fields_[1012]->setText(ui::to_q(real6(d.duration)));
+    fields_[1008]->setText(ui::to_q(real6(d.dt)));
+    fields_[1070]->setText(ui::to_q(std::to_string(d.count)));
+    fields_[1000]->setText(ui::to_q(std::to_string(d.passCount)));
+    fields_[1001]->setText(ui::to_q(d.status));
+    fields_[1002]->setText(ui::to_q(real6(d.amax)));
+    fields_[1003]->setText(ui::to_q(real6(d.vmax)));
+    fields_[1004]->setText(ui::to_q(real6(d.surfaceAmax)));
+}
+
+int QuakegenView::narrow() const
+{
+    const QWidget* w = window();
+    return narrow_layout(w ? w->width() : width());
+}
+
+void QuakegenView::paint_now()
+{
+    invalidate();
+    repaint();
+}
+
+void QuakegenView::on_draw(ui::DC& dc)
+{
+    const ui::Size sz = dc.size();
+    dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(240, 240, 240)});
+    GraphPainter p(s_, narrow());
+    if (s_.display.passCount > 0) p.PaintGraph(dc, GRAPH_CONVERGENCE, 1, sz);
+    for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PaintGraph(dc, g, s_.graphValid[std::size_t(g)], sz);
+}
+
+void QuakegenView::OnWaveInput()
+{
+    const std::optional<std::string> path = checked_path(false);
+    if (!path) return;
+    if (const char* m = ReadBaseWave(s_, *path)) {
+        ui::message_box(m);
+        return;
+    }
+    update_form();
+    paint_now();
+}
+
+void QuakegenView::OnParameterSetting()
+{
+    params_.spectrumKind = 0;
+    params_.sizePriority = 0;
+    params_.dampingCorrection = 0;
+    params_.phaseMethod = 0;
+    params_.level = 0;
+    params_.region = 0;
+    params_.criteriaMode = 0;
+    params_.alpha1On = 1;
+    params_.alpha2On = 0;
+    params_.alpha3On = 0;
+    ParameterDialog d(params_, this);
+    if (d.do_modal() != ui::IDOK) return;
+    std::string record;
+    if (params_.phaseMethod == 2) {
+        // The phases need their record: no record, no parameters.
+        const std::optional<std::string> path = checked_path(false);
+        if (!path) return;
+        record = *path;
+    }
+    if (const char* m = ApplyParameters(s_, params_, record)) {
+        ui::message_box(m);
+        return;
+    }
+    update_form();
+    paint_now();
+}
+
+void QuakegenView::OnGenerationStart()
+{
+    const CommandGuard g = guard_command(ID_GENERATION_START, s_);
+    if (g.action != GuardAction::act) {
+        if (g.message) ui::message_box(g.message);
+        return;
+    }
+    int seed = s_.params.seed;
+    if (s_.params.seedMode != 1) RANDOM_SEED_FROM_TIME(seed);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int run = RunGeneration(s_, seed, [this] {
+        update_form();
+        paint_now();
+    });
+    QApplication::restoreOverrideCursor();
+    if (run < 0) ui::message_box(MSG_NO_MEMORY);
+    update_form();
+    paint_now();
+}
+
+void QuakegenView::OnWaveOutput()
+{
+    const CommandGuard g = guard_command(ID_WAVE_OUTPUT, s_);
+    if (g.action != GuardAction::act) {
+        if (g.message) ui::message_box(g.message);
+        return;
+    }
+    output_.analysisStep = output_.in.outputStep = s_.display.dt;
+    output_.analysisCount = output_.in.outputCount = s_.params.NN;
+    output_.bedrockPeak = s_.display.amax;
+    output_.layerPeak = s_.surfacePeak;
+    output_.in.adjust = 0;
+    OutputDialog d(output_, this);
+    if (d.do_modal() != ui::IDOK) return;
+    std::vector<float> wave;
+    if (const char* m = PrepareOutput(s_, output_.in, wave)) {
+        ui::message_box(m);
+        return;
+    }
+    const std::optional<std::string> path = checked_path(true);
+    if (!path) return;
+    WRITE_WAVE_FILE(*path, int(path->size()), output_.in.outputCount, output_.in.outputStep, Vec1<const float>(wave),
+                    output_title(output_.in.comment));
+}
+
+void QuakegenView::OnComment()
+{
+    std::string comment = s_.printComment;
+    CommentDialog d(comment, this);
+    if (d.do_modal() == ui::IDOK) s_.printComment = comment;
+}
+
+void QuakegenView::OnBack()
+{
+    if (QWidget* w = window(); w && w != this) QTimer::singleShot(0, w, [w] { w->close(); });
+}
+
+bool QuakegenView::prepare_printing(ui::PrintInfo& info)
+{
+    info.min_page = 1;
+    info.max_page = 1;
+    return true;
+}
+
+void QuakegenView::print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const
+{
+    const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u);
+    const std::vector<ReportLine> lines = fitting_report_lines(s_);
+    int k = 0;
+    for (const ReportLine& l : lines) {
+        k = l.line;
+        dc.text_out(l.indented ? int(7 * u + x0) : x0, y1 + k * pitch, l.text);
+    }
+    y_next = y1 + (k + 1) * pitch;
+}
+
+void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
+{
+    const ui::Rect R = info.draw_rect;
+    const int dW = R.width() / 20, m = dW / 2, dH = R.height() / 40;
+    const ui::Pen before = dc.select(ui::Pen{ui::PenStyle::solid, std::max(1, R.width() / 2000), ui::BLACK});
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    dc.set_text_colour(ui::BLACK);
+    dc.set_bk_mode(ui::TRANSPARENT);
+    dc.move_to(R.left, (R.top + R.bottom) / 2);
+    dc.line_to(R.left + m, (R.top + R.bottom) / 2);
+    ui::Rect page{R.left + m + dW, R.top + dH, R.right - m, R.bottom - dH};
+    dc.rectangle(page.left, page.top, page.right, page.bottom);
+    dc.rectangle(page.left, page.top, page.right, page.top + dH);
+    const float u = float(page.width() / 60);
+    const ui::Font font = dc.select(report_font(int(u)));
+    // The header band: the title, a rule, the date, each in the band.
+    static const char* const titles[] = {
+        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（一般建築用）",
+        "応答スペクトルフィッティングによる模擬地震動 安中スペクトル ",
+        "応答スペクトルフィッティングによる模擬地震動 大崎スペクトル（原子力用）",
+        "応答スペクトルフィッティングによる模擬地震動 建築基準法",
+        "応答スペクトルフィッティングによる模擬地震動 建築センター",
+        "応答スペクトルフィッティングによる模擬地震動 スペクトル入力"};
+    const int band_y = page.top + (dH - int(u)) / 2;
+    dc.text_out(page.left + int(u), band_y, titles[std::clamp(s_.params.spectrumKind, 0, 5)]);
+    char date[128] = "";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    if (std::strftime(date, sizeof date, "%Y/%m/%d", &local) == 0) date[0] = '\0';
+    const int rule = page.left + int(0.86 * page.width());
+    dc.move_to(rule, page.top);
+    dc.line_to(rule, page.top + dH);
+    dc.text_out(rule + int(u), band_y, date);
+    page.top += dH;
+    int y_next = page.top;
+    print_report_text(dc, page, u, y_next);
+    const GraphRect area{page.left, page.right, y_next, page.bottom};
+    GraphPainter p(s_, 0);
+    for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, s_.graphValid[std::size_t(g)], area, u);
+    dc.select(font);
+    dc.select(brush);
+    dc.select(before);
+}
+
+}  // namespace qg::app

@@ -1,0 +1,66 @@
+// quakegen/app/ui/quakegen_view.h, namespace qg::app
+// QuakegenView: the generator's one window. A column of workflow buttons
+// and read-only fields on the left, the graph panels on the rest; the
+// commands take their decisions from logic/ (guards, parameters,
+// generation, output) and ask through the asker, so a test drives the
+// whole round headless. The view is also the report: page 0 prints the
+// fitting with its graphs.
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/ui/frame.h"
+#include "platform/ui/print.h"
+#include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/ui/quakegen_dialogs.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace qg::app {
+
+class QuakegenView : public ui::View, public ui::Printable {
+public:
+    QuakegenView();
+
+    QuakegenState& state() { return s_; }
+    const QuakegenState& state() const { return s_; }
+    ParameterInput& parameter_values() { return params_; }
+    OutputValues& output_values() { return output_; }
+
+    // The commands, as the buttons, menu and keys give them.
+    void OnWaveInput();
+    void OnParameterSetting();
+    void OnGenerationStart();
+    void OnWaveOutput();
+    void OnComment();
+    void OnBack();
+
+    // Shows the state anew: the form's fields and the graphs.
+    void refresh();
+    // The form's field of control `id` as shown.
+    std::string field_text(int id) const;
+    QPushButton* button(int id) const;
+
+    void on_draw(ui::DC& dc) override;
+    bool prepare_printing(ui::PrintInfo& info) override;
+    void print_page(ui::DC& dc, ui::PrintInfo& info) override;
+
+    // The title of the print jobs.
+    static const char* const DOCUMENT;
+
+private:
+    void update_form();
+    // Repaints the panels of `graphs` at once (between fitting passes).
+    void paint_now();
+    int narrow() const;
+    void print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const;
+
+    QuakegenState s_;
+    ParameterInput params_;
+    OutputValues output_;
+    std::map<int, QLineEdit*> fields_;
+    std::map<int, QPushButton*> buttons_;
+};
+
+}  // namespace qg::app

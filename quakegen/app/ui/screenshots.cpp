@@ -1,0 +1,69 @@
+// quakegen/app/ui/screenshots.cpp, namespace qg::app
+#include "quakegen/app/ui/screenshots.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "platform/ui/frame.h"
+#include "platform/ui/print.h"
+#include "platform/ui/screenshot.h"
+#include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/ui/quakegen_dialogs.h"
+#include "quakegen/app/ui/quakegen_view.h"
+
+namespace qg::app {
+
+void generate_example(QuakegenState& s)
+{
+    ParameterInput in;
+    in.spectrumKind = 3;
+    in.sizePriority = 0;
+    in.count = 4096;
+    in.seedMode = 1;
+    in.seed = 20240601;
+    in.iterationLimit = 40;
+    if (ApplyParameters(s, in) == nullptr) RunGeneration(s, in.seed);
+    s.printComment = "Damage-limit wave of the code spectrum\nseed 20240601";
+}
+
+QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
+{
+    ui::screenshot::add("generated", [] {
+        auto* v = new QuakegenView;
+        generate_example(v->state());
+        v->refresh();
+        v->resize(1200, 760);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("report-page", [] {
+        QuakegenView v;
+        generate_example(v.state());
+        const ui::Bitmap page = ui::print_to_bitmap(v, 1240, 1754);
+        auto* label = new QLabel;
+        label->setPixmap(QPixmap::fromImage(page.image()));
+        label->resize(1240, 1754);
+        return static_cast<QWidget*>(label);
+    });
+    ui::screenshot::add("parameters", [this, &frame, &view] {
+        dialogs_.push_back(std::make_unique<ParameterDialog>(view.parameter_values()));
+        return ui::screenshot::shown(dialogs_.back().get(), frame);
+    });
+    ui::screenshot::add("output", [this, &frame, &view] {
+        OutputValues& o = view.output_values();
+        o.analysisStep = o.in.outputStep = 0.01f;
+        o.analysisCount = o.in.outputCount = 4096;
+        o.bedrockPeak = 312.5f;
+        o.in.comment = "Damage-limit wave";
+        dialogs_.push_back(std::make_unique<OutputDialog>(o));
+        return ui::screenshot::shown(dialogs_.back().get(), frame);
+    });
+    ui::screenshot::add("comment", [this, &frame, &view] {
+        view.state().printComment = "Damage-limit wave of the code spectrum";
+        dialogs_.push_back(std::make_unique<CommentDialog>(view.state().printComment));
+        return ui::screenshot::shown(dialogs_.back().get(), frame);
+    });
+}
+
+QuakegenPictures::~QuakegenPictures() = default;
+
+}  // namespace qg::app
