@@ -8,6 +8,7 @@
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control/controller_registration.h"
 #include "modelwork/app/ui/control/tmd_dialog.h"
+#include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/control/design_readers.h"
@@ -82,6 +83,15 @@ void add_control_screenshots(Program& p, ui::MainFrame& frame)
             d->set_text(2269, ui::real_text(1.4f * m.period));
             d->press(1014);
         }
+        return w;
+    });
+    ui::screenshot::add("velocity-damper-dialog", [&p, &frame] {
+        auto* d = new control_ui::CDIG_TMD(ui::asker(), p.model_case, 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2276, "100");
+        d->set_text(2277, "1");
+        d->set_text(1137, "1");
+        d->press(2275);
         return w;
     });
 }
