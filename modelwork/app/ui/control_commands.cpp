@@ -7,6 +7,7 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/control/connected_damper_dialog.h"
+#include "modelwork/app/ui/control/controller_set_dialog.h"
 #include "modelwork/app/ui/control/controller_registration.h"
 #include "modelwork/app/ui/control/tmd_dialog.h"
 #include "modelwork/app/ui/control/velocity_damper_dialog.h"
@@ -104,6 +105,12 @@ void add_control_screenshots(Program& p, ui::MainFrame& frame)
         d->set_text(1160, "1000");
         d->press(1670);
         d->press(1300);
+        return w;
+    });
+    ui::screenshot::add("amd-dialog", [&frame] {
+        auto* d = new control_ui::Act_AMD(ui::asker(), 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2319, "1");
         return w;
     });
 }
