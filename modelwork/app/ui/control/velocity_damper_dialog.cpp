@@ -262,7 +262,10 @@ bool CDIG_TMD::on_init()
     damper_stiffness_ = brace_ = 0;
     use_mode_ = 0;
     update_data(false);
-    for (int id : {ID_DOF, ID_I_NODE, ID_J_NODE, ID_MODE, ID_CONCENTRATED, ID_BRACE}) enable(id, use_mode_ != 0);
+    // The mode use starts off at every opening: the typed frame is open.
+    for (int id : {ID_DOF, ID_I_NODE, ID_J_NODE, ID_MODE, ID_CONCENTRATED, ID_BRACE}) enable(id, false);
+    enable(ID_T, true);
+    enable(ID_K, true);
     enable(ID_DISTRIBUTED, several_ != 0);
     DrawGraphs();
     return true;

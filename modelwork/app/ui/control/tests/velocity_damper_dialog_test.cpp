@@ -275,6 +275,28 @@ TEST_F(VelocityDamperDialog, FrameFromAModeAndDevicesOverSeveralStories)
     EXPECT_FALSE(drawn_after_refusal);
 }
 
+// Reopened after the mode was used: the typed frame is open again.
+TEST_F(VelocityDamperDialog, ReopeningStartsWithTheTypedFrame)
+{
+    ui::ScriptedAsker script;
+    mw::control_ui::CDIG_TMD d(script, c, 1);
+    script.answer_dialog([&](ui::Dialog& g) {
+        g.press(2287);
+        EXPECT_FALSE(g.enabled(2276));
+        return int(ui::IDCANCEL);
+    });
+    script.dialog(d);
+    bool typed_open = false, mode_closed = false;
+    script.answer_dialog([&](ui::Dialog& g) {
+        typed_open = g.enabled(2276) && g.enabled(1137);
+        mode_closed = !g.enabled(2289) && g.checked(2287) == 0;
+        return int(ui::IDCANCEL);
+    });
+    script.dialog(d);
+    EXPECT_TRUE(typed_open);
+    EXPECT_TRUE(mode_closed);
+}
+
 // Frequency tables headed by the mode count alone name no nodes: the nodes
 // typed are refused against a node count of 0, never read past the arrays.
 TEST_F(VelocityDamperDialog, TablesWithoutANodeCountRefuseTheNodes)
