@@ -94,7 +94,7 @@ void mode_results(const int& pass, const int& n, const ParameterRecord& paramete
     }
 
     if (omeg_flag == 1) {
-        recio::write(omeg_unit, "(I6)", nmode);
+        recio::write(omeg_unit, "(2I6)", nmode, parameter.n_point);
         recio::write(omeg_unit, "(A)", MODE_HEADS);
     }
 

@@ -137,4 +137,33 @@ void MODAL_MASS_AND_PARTICIPATION(int& status, std::span<float> shape, const int
     status = 0;
 }
 
+DesignCounts read_design_counts(const ModelCase& c)
+{
+    DesignCounts r;
+    int status = 0, count = 0;
+    float total = 0;
+    READ_NODE_MASSES(c, status, count, {}, total);
+    if (status != 0 || count == 0) {
+        r.message = "質量ファイルが読めないか、もしくは、節点数がゼロとなっている。";
+        return r;
+    }
+    float w = 0;
+    READ_EIGEN_MODE(c, 0, {}, r.nodes, w, r.modes, status);
+    if (status == 1) r.message = "モードファイルが読めない。先に固有値解析を実施してください";
+    else if (status != 0) r.message = "振動数ファイルが読めない。先に固有値解析を実施してください";
+    return r;
+}
+
+bool read_design_mode(const ModelCase& c, int nodes, int mode, DesignMode& out)
+{
+    if (nodes < 1) return false;
+    out.mass.assign(std::size_t(nodes) + 100, 0.0f);
+    out.shape.assign(3 * std::size_t(nodes) + 100, 0.0f);
+    int n = nodes, status = 1;
+    READ_NODE_MASSES(c, status, n, out.mass, out.total);
+    int chosen = mode, read_nodes = 0, eigen_status = 0;
+    READ_EIGEN_MODE(c, 1, out.shape, read_nodes, out.omega, chosen, eigen_status);
+    return eigen_status == 0;
+}
+
 }  // namespace mw

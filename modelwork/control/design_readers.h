@@ -14,6 +14,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "modelwork/store/model_case.h"
 
@@ -65,5 +66,25 @@ void MODAL_MASS_AND_PARTICIPATION(int& status, std::span<float> shape, const int
                                   std::span<const float> mass, float& modal_mass, const int& damper_node,
                                   const int& direction, float& participation, const int& excitation_type,
                                   const int& excitation_node, const int& excitation_direction);
+
+// The counts every design dialog reads first, in that order: the mass
+// file's count form, then the frequency table's header form. message out:
+// empty when both read (modes and nodes set), else the words the dialog
+// shows with caption "VARDO" (the mass file unreadable or without nodes,
+// the mode file, the frequency file).
+struct DesignCounts {
+    int modes = 0, nodes = 0;
+    const char* message = nullptr;
+};
+DesignCounts read_design_counts(const ModelCase& c);
+
+// The masses (node count + 100 slots) and the chosen mode's shape (3 x node
+// count + 100) with its circular frequency, in the full forms after the
+// counts. false when the mode does not read.
+struct DesignMode {
+    std::vector<float> mass, shape;
+    float omega = 0, total = 0;
+};
+bool read_design_mode(const ModelCase& c, int nodes, int mode, DesignMode& out);
 
 }  // namespace mw

@@ -1,7 +1,11 @@
 #include "modelwork/control/velocity_damper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+
+#include "platform/recio/recio.h"
 
 namespace mw {
 
@@ -98,6 +102,67 @@ DamperSweep maxwell_damper_sweep(double M, double K, double omega, double N, int
     }
     if (!any) r.shortest = 0;
     return r;
+}
+
+DamperDevice damper_per_device(const DamperDeviceInput& in, int& status)
+{
+    DamperDevice d;
+    status = 1;
+    if (in.concentrated < 1 && !in.several_stories) return d;
+    if (in.several_stories && (in.distributed < 1 || in.concentrated < 0)) return d;
+    double F = in.N * in.K;
+    if (in.several_stories) {
+        const double r = double(in.distributed) / double(in.concentrated + in.distributed);
+        F = F * in.distributed * r;
+        d.cd = in.distributed * in.cd * r;
+    } else {
+        F = F / in.concentrated;
+        d.cd = in.cd / in.concentrated;
+    }
+    // A brace in series: 1/F' = 1/F - 1/Kb, so the device alone is stiffer.
+    if (in.brace != 0) F = in.brace - F != 0 ? F * in.brace / (in.brace - F) : -1;
+    d.stiffness = F;
+    status = F > 0 && std::isfinite(F) ? 0 : 2;
+    return d;
+}
+
+void WRITE_DAMPER_SWEEP_CSV(const std::string& path, const DamperSweep& sweep, int& status)
+{
+    constexpr int CSV_UNIT = 20;
+    status = 1;
+    std::string p = path;
+    while (!p.empty() && p.back() == ' ') p.pop_back();
+    if (p.empty()) return;
+    recio::OpenOptions o;
+    o.status = recio::Status::Replace;
+    o.access = recio::Access::Write;
+    o.atomic = true;
+    if (!recio::try_open(CSV_UNIT, p, o).ok()) return;
+    try {
+        recio::write(CSV_UNIT, "(A)", "速度比例型制振装置の骨組減衰定数計算");
+        recio::write(CSV_UNIT, "(7A)", "No.ステップ", ",", "TMDの減衰定数hd", ",", "骨組の減衰定数hf", ",",
+                     "固有周期比T");
+        for (std::size_t i = 0; i < sweep.points.size(); ++i) {
+            const DamperSweepPoint& q = sweep.points[i];
+            recio::write(CSV_UNIT, "(I10,3(A,F16.6))", int32_t(i + 1), ",", q.value, ",", q.zeta, ",", q.period);
+        }
+    } catch (const recio::Error&) {
+        recio::try_close(CSV_UNIT, recio::Dispose::Delete);
+        return;
+    }
+    if (recio::try_close(CSV_UNIT).ok()) status = 0;
+}
+
+void AXIS_FLOOR(const double& value, const double& step, double& result)
+{
+    result = 0;
+    if (!(value > 0) || !(step > 0)) return;
+    for (int k = 1; k <= 999; ++k)
+        if (k * step >= value) {
+            result = std::max((k - 1) * step, 0.0);
+            return;
+        }
+    result = 1000 * step;
 }
 
 } // namespace mw

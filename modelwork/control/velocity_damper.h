@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace mw {
@@ -47,5 +48,40 @@ struct DamperSweep {
 // positive, N negative or n below 1.
 DamperSweep maxwell_damper_sweep(double M, double K, double omega, double N, int n,
                                  double initial, double increment, int& status);
+
+// The per-device values of the design from a mode: the whole Maxwell spring
+// N K and the optimum dashpot Cd shared among D concentrated devices, or,
+// over several stories, weighted by r = G / (D + G) over G distributed ones;
+// a brace of stiffness Kb (0: rigid) in series takes its part of the spring.
+struct DamperDeviceInput {
+    double N = 0, K = 0, cd = 0;
+    int concentrated = 1;   // D
+    int distributed = 0;    // G
+    bool several_stories = false;
+    double brace = 0;       // Kb
+};
+struct DamperDevice {
+    double stiffness = 0;  // the device's own spring
+    double cd = 0;         // its dashpot
+};
+// DAMPER_PER_DEVICE  status out: 0 done; 1 a count not positive (D, or G
+// over several stories); 2 the spring comes out not positive or unbounded
+// (the brace not stiffer than the device's share).
+DamperDevice damper_per_device(const DamperDeviceInput& in, int& status);
+
+// WRITE_DAMPER_SWEEP_CSV  The sweep as CSV text (CP932):
+//   "速度比例型制振装置の骨組減衰定数計算"
+//   "No.ステップ,TMDの減衰定数hd,骨組の減衰定数hf,固有周期比T"
+//   per point i = 1 .. n: i (I10), ",", the damper value, ",", the damping
+//   ratio, ",", the period (F16.6 each); a point without an oscillating
+//   pair shows its ratio 1 and period 0.
+// path: trailing blanks ignored. status out 0 written; 1 the file cannot be
+// written (an old file stays as it was).
+void WRITE_DAMPER_SWEEP_CSV(const std::string& path, const DamperSweep& sweep, int& status);
+
+// AXIS_FLOOR  The lower end of a graph axis of step s below v: (k - 1) s
+// for the first k = 1 .. 999 with k s not below v, 0 when that is not
+// positive, 1000 s when no such k; 0 for v or s not positive.
+void AXIS_FLOOR(const double& value, const double& step, double& result);
 
 } // namespace mw

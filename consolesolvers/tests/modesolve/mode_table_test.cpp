@@ -58,7 +58,8 @@ TEST(ModeCheck, ParticipationOverAllModesGivesTheUnitExcitation)
     EXPECT_NEAR(results[1].period, 6.2831853 / std::sqrt(d[1]), 1e-12);
 }
 
-TEST(ModeTable, SingleUnknownHasFullParticipation)
+// One axial unknown: node 2 of a single member, fixed at node 1, moving along x.
+static contest::Model single_unknown_model()
 {
     contest::Model m;
     auto& p = m.parameter;
@@ -79,6 +80,13 @@ TEST(ModeTable, SingleUnknownHasFullParticipation)
     m.members(1).element = 1;
     m.members(1).M_TYPE = 1;
     contest::finish(m);
+    return m;
+}
+
+TEST(ModeTable, SingleUnknownHasFullParticipation)
+{
+    contest::Model m = single_unknown_model();
+    const auto& p = m.parameter;
     ASSERT_EQ(p.n_unknown, 1);
     std::vector<double> lambda{20500.0 * 10.0 / 300.0 / 2.0}, V{-0.25}, omega(1), M{2.0};
     std::vector<double> sums(18), w1(1), w2(1);
@@ -92,6 +100,42 @@ TEST(ModeTable, SingleUnknownHasFullParticipation)
     EXPECT_EQ(results[0].beta[1], 0.0);
     EXPECT_NEAR(con::node_sum(sums, 2, 1, 1), 1.0, 1e-15);
     EXPECT_NEAR(omega[0], std::sqrt(lambda[0]), 1e-12);
+}
+
+// The frequency table opens with the mode count and the structure's node
+// count (2I6), which the design tools size their node arrays by; its mode
+// record reads back list-directed with omega = sqrt(lambda), T = 2 pi / omega.
+TEST(ModeTable, FrequencyTableHeadsWithModeAndNodeCounts)
+{
+    contest::Model m = single_unknown_model();
+    const auto& p = m.parameter;
+    ASSERT_EQ(p.n_point, 2);
+    std::vector<double> lambda{20500.0 * 10.0 / 300.0 / 2.0}, V{-0.25}, omega(1), M{2.0};
+    std::vector<double> sums(18), w1(1), w2(1);
+    con::EigenRecord eigen;
+    eigen.NMODE = 1;
+    const std::string log = (testkit::scratch() / "EOUTPUT").string();
+    const std::string omeg = (testkit::scratch() / "omeg_d").string();
+    const recio::OpenOptions write{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false};
+    recio::open(76, log, write);
+    recio::open(18, omeg, write);
+    con::MODE_TABLE_CON(1, 1, p, eigen, m.nodes, con::NewmarkRecord{}, lambda, Mat1<double>(V, 1, 1), omega, M,
+                        m.D, m.local_systems, sums, w1, w2, 0, 0, 1, 18, nullptr);
+    recio::close(18);
+    recio::close(76);
+    const std::vector<std::string> lines = testkit::lines_of(testkit::read_file(omeg));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "     1     2");
+    int32_t modes = 0, nodes = 0;
+    ASSERT_TRUE(recio::try_read_string(lines[0], "(2I6)", modes, nodes).ok());
+    EXPECT_EQ(modes, 1);
+    EXPECT_EQ(nodes, 2);
+    int32_t mode = 0;
+    float w = 0, T = 0, h = 0, bx = 0, by = 0, bz = 0;
+    ASSERT_TRUE(recio::try_read_string(lines[2], "*", mode, w, T, h, bx, by, bz).ok());
+    EXPECT_EQ(mode, 1);
+    EXPECT_NEAR(w, std::sqrt(lambda[0]), 1e-4);
+    EXPECT_NEAR(T, 6.2831853 / std::sqrt(lambda[0]), 1e-6);
 }
 
 // With member masses the mass matrix couples a node with axes of its own to

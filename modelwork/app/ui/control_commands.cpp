@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/control/connected_damper_dialog.h"
+#include "modelwork/app/ui/control/controller_set_dialog.h"
 #include "modelwork/app/ui/control/controller_registration.h"
 #include "modelwork/app/ui/control/tmd_dialog.h"
+#include "modelwork/app/ui/control/velocity_damper_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/control/design_readers.h"
@@ -82,6 +85,32 @@ void add_control_screenshots(Program& p, ui::MainFrame& frame)
             d->set_text(2269, ui::real_text(1.4f * m.period));
             d->press(1014);
         }
+        return w;
+    });
+    ui::screenshot::add("velocity-damper-dialog", [&p, &frame] {
+        auto* d = new control_ui::CDIG_TMD(ui::asker(), p.model_case, 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2276, "100");
+        d->set_text(2277, "1");
+        d->set_text(1137, "1");
+        d->press(2275);
+        return w;
+    });
+    ui::screenshot::add("connected-damper-dialog", [&p, &frame] {
+        auto* d = new control_ui::Dig_RENKETU(ui::asker(), p.model_case, 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(1159, "300");
+        d->set_text(1157, "5000");
+        d->set_text(1161, "100");
+        d->set_text(1160, "1000");
+        d->press(1670);
+        d->press(1300);
+        return w;
+    });
+    ui::screenshot::add("amd-dialog", [&frame] {
+        auto* d = new control_ui::Act_AMD(ui::asker(), 1);
+        QWidget* w = ui::screenshot::shown(d, frame);
+        d->set_text(2319, "1");
         return w;
     });
 }

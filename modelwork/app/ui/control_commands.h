@@ -14,7 +14,9 @@ struct Program;
 
 void wire_control_commands(ModelworkView& view, Program& p);
 
-// The registration dialog and the TMD dialog as screenshots; the TMD dialog
+// The registration dialog, the velocity damper dialog (a typed-in frame
+// swept), the connected damper dialog (typed-in structures designed), the
+// AMD code dialog and the TMD dialog as screenshots; the TMD dialog
 // designs and draws its responses when the case has the modes and masses.
 void add_control_screenshots(Program& p, ui::MainFrame& frame);
 

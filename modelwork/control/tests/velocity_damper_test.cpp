@@ -1,12 +1,18 @@
 // The Maxwell damper sweep against the eigenvalues of the companion matrix
 // of its characteristic cubic (LAPACK dgeev), the limits of a stiff and of
-// a missing dashpot, and the modal mass at a drift against a hand sum.
+// a missing dashpot, the modal mass at a drift against a hand sum, the
+// per-device springs against the series rule, the sweep's CSV file byte for
+// byte, and the axis floor.
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "modelwork/control/velocity_damper.h"
+#include "platform/testkit/testkit.h"
 
 extern "C" void dgeev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda,
                        double* wr, double* wi, double* vl, const int* ldvl, double* vr,
@@ -118,6 +124,86 @@ TEST(ModalMassAtDrift, ScalesToUnitDriftAndSums)
         EXPECT_EQ(modal_mass_at_drift(sh, mass, c.i, c.j, c.d, status), 0.0);
         EXPECT_EQ(status, 1) << c.i << " " << c.j << " " << c.d;
         EXPECT_EQ(sh[1], 0.5);
+    }
+}
+
+// Concentrated and distributed devices, with and without a brace: a device
+// of spring F' in series with the brace Kb must give the share F (1/F' +
+// 1/Kb = 1/F); a brace not stiffer than the share is refused.
+TEST(DamperPerDevice, SharesAndTheBraceInSeries)
+{
+    struct Case {
+        int D, G;
+        bool several;
+        double Kb, share, cd;
+        int status;
+    };
+    const double N = 2, K = 150, cd = 12;   // N K = 300
+    const Case cases[] = {
+        {1, 0, false, 0, 300, 12, 0},
+        {4, 0, false, 0, 75, 3, 0},
+        {4, 0, false, 225, 75, 3, 0},
+        {1, 3, true, 0, 300 * 3 * 0.75, 3 * 12 * 0.75, 0},
+        {1, 3, true, 1000, 675, 27, 0},
+        {0, 2, true, 0, 600, 24, 0},     // no concentrated devices: r = 1
+        {4, 0, false, 75, 0, 3, 2},      // brace equal to the share
+        {4, 0, false, 50, 0, 3, 2},      // softer than the share
+        {0, 0, false, 0, 0, 0, 1},
+        {1, 0, true, 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        int status = -1;
+        const DamperDevice d = damper_per_device({N, K, cd, c.D, c.G, c.several, c.Kb}, status);
+        EXPECT_EQ(status, c.status) << c.D << " " << c.G << " " << c.Kb;
+        if (status == 1) continue;
+        EXPECT_NEAR(d.cd, c.cd, 1e-12);
+        if (status != 0) continue;
+        const double share = c.Kb != 0 ? 1 / (1 / d.stiffness + 1 / c.Kb) : d.stiffness;
+        EXPECT_NEAR(share, c.share, 1e-9) << c.D << " " << c.G << " " << c.Kb;
+    }
+}
+
+std::string f16(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%16.6f", v);
+    return b;
+}
+
+TEST(DamperSweepCsv, TitleHeaderAndOneRecordPerPoint)
+{
+    DamperSweep s;
+    s.points = {{0.01, 0.125, 0.9875, true}, {0.5, 1.0, 0.0, false}};
+    testkit::TempDir dir;
+    const std::string path = dir.file("hd.csv");
+    int status = -1;
+    WRITE_DAMPER_SWEEP_CSV(path + "   ", s, status);
+    ASSERT_EQ(status, 0);
+    std::istringstream in(testkit::read_file(path));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "速度比例型制振装置の骨組減衰定数計算");
+    EXPECT_EQ(lines[1], "No.ステップ,TMDの減衰定数hd,骨組の減衰定数hf,固有周期比T");
+    EXPECT_EQ(lines[2], "         1," + f16(0.01) + "," + f16(0.125) + "," + f16(0.9875));
+    EXPECT_EQ(lines[3], "         2," + f16(0.5) + "," + f16(1.0) + "," + f16(0.0));
+
+    // A folder cannot be written as a file; the old file stays.
+    WRITE_DAMPER_SWEEP_CSV(dir.path().string(), s, status);
+    EXPECT_EQ(status, 1);
+    WRITE_DAMPER_SWEEP_CSV("", s, status);
+    EXPECT_EQ(status, 1);
+}
+
+TEST(AxisFloor, StepBelowTheValue)
+{
+    struct Case { double v, s, want; };
+    for (const Case& c : {Case{0.73, 0.1, 0.7}, Case{0.7, 0.1, 0.6}, Case{0.05, 0.1, 0.0},
+                          Case{2.5, 0.5, 2.0}, Case{5000, 1, 1000}, Case{0, 0.1, 0}, Case{-1, 0.1, 0},
+                          Case{1, 0, 0}}) {
+        double r = -1;
+        AXIS_FLOOR(c.v, c.s, r);
+        EXPECT_NEAR(r, c.want, 1e-12) << c.v << " " << c.s;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "display/graph_scale.h"
+#include "modelwork/app/ui/control/graph_font.h"
 #include "modelwork/control/design_readers.h"
 #include "modelwork/control/response_csv.h"
 #include "platform/proc/proc.h"
@@ -33,15 +34,6 @@ constexpr int GRAPH_W = 380, GRAPH_H = 250;
 constexpr double TWO_PI = 6.283185005187988;
 
 const std::vector<std::string> DIRECTIONS = {"X方向", "Y方向", "上下方向"};
-
-ui::Font mincho(int height)
-{
-    ui::Font f;
-    f.height = height;
-    f.charset = 128;
-    f.face = "ＭＳ　明朝";
-    return f;
-}
 
 }  // namespace
 
@@ -328,24 +320,12 @@ void CDIGTMD::OnFrameInput()
         refuse("!! 符号をつけてください。", ID_CODE, "VARDO");
         return;
     }
-    int status = 0, nodes = 0;
-    float total = 0;
-    READ_NODE_MASSES(case_, status, nodes, {}, total);
-    if (status != 0 || nodes == 0) {
-        refuse("質量ファイルが読めないか、もしくは、節点数がゼロとなっている。", 0, "VARDO");
+    const DesignCounts counts = read_design_counts(case_);
+    if (counts.message) {
+        refuse(counts.message, 0, "VARDO");
         return;
     }
-    int modes = 0, eigen_nodes = 0;
-    float w = 0;
-    READ_EIGEN_MODE(case_, 0, {}, eigen_nodes, w, modes, status);
-    if (status == 1) {
-        refuse("モードファイルが読めない。先に固有値解析を実施してください", 0, "VARDO");
-        return;
-    }
-    if (status != 0) {
-        refuse("振動数ファイルが読めない。先に固有値解析を実施してください", 0, "VARDO");
-        return;
-    }
+    const int modes = counts.modes, eigen_nodes = counts.nodes;
     char text[200];
     if (mode_ < 1 || mode_ > modes) {
         std::snprintf(text, sizeof text, "設定モードが不適切です。固有値解析した最大モードは「%d」です。", modes);
@@ -362,17 +342,13 @@ void CDIGTMD::OnFrameInput()
         refuse(text, ID_EXCITATION_NODE);
         return;
     }
-    std::vector<float> mass(std::size_t(eigen_nodes) + 100, 0.0f), shape(3 * std::size_t(eigen_nodes) + 100, 0.0f);
-    int n = eigen_nodes;
-    status = 1;
-    READ_NODE_MASSES(case_, status, n, mass, total);
-    int chosen = mode_, read_nodes = 0;
-    int eigen_status = 0;
-    READ_EIGEN_MODE(case_, 1, shape, read_nodes, w, chosen, eigen_status);
-    if (eigen_status != 0) {
+    DesignMode read;
+    if (!read_design_mode(case_, eigen_nodes, mode_, read)) {
         refuse("モードファイルが読めない。先に固有値解析を実施してください", 0, "VARDO");
         return;
     }
+    std::vector<float> shape = std::move(read.shape), mass = std::move(read.mass);
+    const float w = read.omega, total = read.total;
     float M = 0, beta = 0;
     int mm_status = 0;
     MODAL_MASS_AND_PARTICIPATION(mm_status, shape, eigen_nodes, mass, M, damper_node_, direction_ + 1, beta,
