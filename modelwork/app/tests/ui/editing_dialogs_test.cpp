@@ -1,6 +1,8 @@
 // The editing dialogs through Modelwork's own commands on the example case:
 // each dialog opened by its command number, answered by the scripted
 // asker, and what it leaves in the program's settings or in the model.
+#include <QApplication>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -421,6 +423,14 @@ TEST_F(Editing, GridLinesKeepWhatWasNotTypedOverAndMoveTheGridNodes)
     s.grid_nodes[2].offset[0] = offset;
     script.answer_dialog([](ui::Dialog& d) {
         ui::Grid x = d.grid_view(1069), z = d.grid_view(1071);
+        // Every column in sight, the heights of the level grid included.
+        d.show();
+        QApplication::processEvents();
+        for (const ui::Grid* g : {&x, &z}) {
+            int columns = 0;
+            for (int col = 0; col < g->cols(); ++col) columns += g->widget()->columnWidth(col);
+            EXPECT_GE(g->widget()->viewport()->width(), columns);
+        }
         EXPECT_EQ(x.rows(), 4);
         EXPECT_EQ(x.text(2, 2), "600.0");
         EXPECT_EQ(x.text(3, 2), "");   // the last line has no span

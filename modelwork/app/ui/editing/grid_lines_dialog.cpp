@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
 #include "modelwork/editing/info_panels.h"
 #include "modelwork/editing/names.h"
 #include "platform/ui/asker.h"
@@ -36,6 +40,17 @@ std::vector<std::vector<std::string>> line_rows(const std::vector<GridLineRecord
         rows.push_back({std::to_string(r), name_of(l.label), r < n_lines ? one_decimal(l.span) : ""});
     }
     return rows;
+}
+
+// Widens a grid so that every column shows: a span or height that needs a
+// sideways scroll is easily overlooked.
+void fit_all_columns(ui::Grid& g)
+{
+    QTableWidget* w = g.widget();
+    int width = 2 * w->frameWidth() + w->verticalScrollBar()->sizeHint().width();
+    if (w->verticalHeader()->isVisible()) width += w->verticalHeader()->sizeHint().width();
+    for (int col = 0; col < w->columnCount(); ++col) width += w->columnWidth(col);
+    w->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -88,6 +103,7 @@ bool GridLinesDialog::on_init()
         ui::Grid g = grid_view(ids[k]);
         g.set_size(int(shown_[k].size()) + 1, cols, 1, 1);
         for (int col = 0; col < cols; ++col) g.set_col_width(col, 90);
+        fit_all_columns(g);
         g.set_editable(true);
         // The level and storey grid lists the level name before the storey
         // name, as its rows stand for a level and the storey above it.
