@@ -26,6 +26,17 @@ std::vector<std::string> ShearProgram::start(const std::string& handoff)
             dyn::disp::READ_PERSCL(files, centre[0], centre[1], centre[2], eye, target, viewAngle, presentation,
                                    displayScales);
     }
+    Magnifications& m = magnifications;
+    m.acceleration = presentation[0];
+    m.velocity = presentation[1];
+    m.displacement = presentation[2];
+    m.mode = presentation[3];
+    m.arrow = displayScales[0];
+    m.moment = displayScales[1];
+    m.circle = displayScales[2];
+    m.shear = displayScales[3];
+    m.stress = m.sectionStress = displayScales[4];
+    m.strain = m.sectionStrain = displayScales[5];
     const ProjectFileCheck check = CheckProjectFiles(session);
     if (check.classes != 0) messages.push_back(check.message);
     return messages;

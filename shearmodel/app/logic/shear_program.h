@@ -46,6 +46,17 @@ struct ShearProgram {
     float viewAngle = 60.0f;
     std::array<float, 4> presentation{};
     std::array<float, 6> displayScales{};
+    // What the magnification command edits: the scales of accelerations,
+    // velocities, displacements and modes (the four presentation values),
+    // the redraw interval, the view's six magnifications (the display
+    // scales, in their order) and the section window's own copies of the
+    // section stress and strain magnifications.
+    struct Magnifications {
+        float acceleration = 0, velocity = 0, displacement = 0, mode = 0;
+        float arrow = 0, moment = 0, circle = 0, shear = 0, stress = 0, strain = 0;
+        int redrawIntervalMs = 0;
+        float sectionStress = 0, sectionStrain = 0;
+    } magnifications;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
     bool caseLoaded = false;

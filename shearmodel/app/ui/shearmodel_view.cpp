@@ -1,6 +1,7 @@
 #include "shearmodel/app/ui/shearmodel_view.h"
 
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/magnification_dialog.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "shearmodel/app/logic/shell_tables.h"
@@ -17,6 +18,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_STATIC_LOAD, [this] { static_load(); });
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
+    commands().on(CMD_MAGNIFICATION, [this] { magnification(); });
     // The card-data conversion is not part of this program yet.
     commands().on(CMD_BUILD_LP_LINK, [] {});
     commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
@@ -42,6 +44,38 @@ void ShearmodelView::structure_window()
 {
     structure_ = true;
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+    invalidate();
+}
+
+void ShearmodelView::magnification()
+{
+    ShearProgram::Magnifications& m = p_.magnifications;
+    appkit::MagnificationValues v;
+    v.acceleration = m.acceleration;
+    v.velocity = m.velocity;
+    v.displacement = m.displacement;
+    v.mode = m.mode;
+    v.redraw_interval_ms = m.redrawIntervalMs;
+    v.circle = m.circle;
+    v.arrow = m.arrow;
+    v.moment = m.moment;
+    v.shear = m.shear;
+    v.strain = m.strain;
+    v.stress = m.stress;
+    appkit::MagnificationDialog dialog(v);
+    if (dialog.do_modal() != ui::IDOK) return;
+    const appkit::MagnificationValues& r = dialog.values();
+    m.acceleration = r.acceleration;
+    m.velocity = r.velocity;
+    m.displacement = r.displacement;
+    m.mode = r.mode;
+    m.redrawIntervalMs = r.redraw_interval_ms;
+    m.circle = r.circle;
+    m.arrow = r.arrow;
+    m.moment = r.moment;
+    m.shear = r.shear;
+    m.strain = m.sectionStrain = r.strain;
+    m.stress = m.sectionStress = r.stress;
     invalidate();
 }
 

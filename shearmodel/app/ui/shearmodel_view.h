@@ -22,6 +22,9 @@ public:
     void static_load();
     void save();
     void structure_window();
+    // Dialog 145 on the program's magnifications; OK keeps them, the two
+    // section magnifications also for the section window.
+    void magnification();
     // The pick of a right click with Shift (mode 0, a member) or Ctrl
     // (mode 1, a node) at (x, y).
     void pick_at(int x, int y, int mode);

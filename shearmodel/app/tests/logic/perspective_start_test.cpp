@@ -37,6 +37,15 @@ TEST(PerspectiveStart, TheFileSetsTheCentringAndTheDisplayScales)
     EXPECT_FLOAT_EQ(p.viewAngle, 60.0f);
     EXPECT_FLOAT_EQ(p.displayScales[0], 1.5f);   // arrow
     EXPECT_FLOAT_EQ(p.displayScales[5], 6.5f);   // section strain
+    // The view's magnifications in the record's order: arrow, bending
+    // moment, graph circle, shear force, section stress, section strain.
+    EXPECT_FLOAT_EQ(p.magnifications.arrow, 1.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.moment, 2.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.circle, 3.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.shear, 4.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.stress, 5.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.sectionStress, 5.5f);
+    EXPECT_FLOAT_EQ(p.magnifications.sectionStrain, 6.5f);
 
     // The golden building: frames at y = -150 and +150, floors at 0, 300
     // and 650: y centre 0, z centre 325; x is not centred.

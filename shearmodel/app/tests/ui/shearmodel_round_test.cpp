@@ -342,4 +342,44 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     view->on_mouse(click);
 }
 
+// Command 32826 from the toolbar: dialog 145 shows the program's
+// magnifications; Cancel keeps them, OK takes the typed ones and hands the
+// section magnifications to the section window as well.
+TEST_F(ShearmodelRound, MagnificationsAreEditedThroughDialog145)
+{
+    ShearProgram::Magnifications& m = program.magnifications;
+    m.arrow = 2.0f;
+    m.stress = m.sectionStress = 3.0f;
+    m.displacement = 40.0f;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 145);
+        EXPECT_EQ(d.text(1103), "2");    // arrow
+        EXPECT_EQ(d.text(1106), "3");    // section stress
+        EXPECT_EQ(d.text(1046), "40");   // displacement
+        d.set_text(1103, "9");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1103, "5");      // arrow
+        d.set_text(1106, "2.5");    // section stress
+        d.set_text(1107, "0.5");    // section strain
+        d.set_text(1049, "7");      // acceleration
+        d.set_text(1048, "20");     // redraw interval, ms
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(m.arrow, 2.0f);
+    ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(m.arrow, 5.0f);
+    EXPECT_FLOAT_EQ(m.stress, 2.5f);
+    EXPECT_FLOAT_EQ(m.sectionStress, 2.5f);
+    EXPECT_FLOAT_EQ(m.sectionStrain, 0.5f);
+    EXPECT_FLOAT_EQ(m.acceleration, 7.0f);
+    EXPECT_FLOAT_EQ(m.displacement, 40.0f);
+    EXPECT_EQ(m.redrawIntervalMs, 20);
+}
+
 }  // namespace
