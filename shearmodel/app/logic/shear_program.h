@@ -10,6 +10,7 @@
 #include <string>
 
 #include "casehub/session.h"
+#include "shearmodel/app/logic/print_model.h"
 #include "shearmodel/app/logic/sheet_logic.h"
 #include "shearmodel/core/builder_model.h"
 #include "shearmodel/core/input_data.h"
@@ -57,6 +58,10 @@ struct ShearProgram {
         int redrawIntervalMs = 0;
         float sectionStress = 0, sectionStrain = 0;
     } magnifications;
+    // The structure window's display options and the print settings of its
+    // printed page.
+    WindowOptions windowOptions;
+    PrintSettings print;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
     bool caseLoaded = false;

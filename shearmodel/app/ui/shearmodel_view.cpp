@@ -4,6 +4,7 @@
 #include "appkit/ui/dialogs/magnification_dialog.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -31,6 +32,24 @@ void ShearmodelView::on_draw(ui::DC& dc)
         if (structure_) draw_structure(c, p_.model, p_.input, size.cx, size.cy);
         else c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
     });
+}
+
+void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
+{
+    if (!structure_) return;
+    const ui::Rect& page = info.draw_rect;
+    PrintArea area{page.left, page.top, page.right, page.bottom};
+    PrintSettings print = p_.print;
+    print.lineHeight = page.width() / 58;
+    const ui::Size size = client_size();
+    PrintFrame frame;
+    const float s = SetPrintFrame(area, page.width(), page.height(), size.cx, size.cy, frame);
+    appkit::DcCanvas c(dc);
+    DrawPrintFrameFilled(c, frame, print);
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
+    const std::vector<ScreenPoint> points = print_points(p_.model, p_.viewDirection, size.cx, size.cy, s, frame);
+    DrawStructureModel(c, p_.model, points, p_.windowOptions, print, s);
+    c.clip_none();
 }
 
 void ShearmodelView::on_mouse(const ui::MouseEvent& e)

@@ -16,6 +16,10 @@ public:
     explicit ShearmodelView(ShearProgram& program);
 
     void on_draw(ui::DC& dc) override;
+    // A structure window prints as its picture fitted into the page inside
+    // its frame, the model drawn with the window's options; any other
+    // window prints nothing.
+    void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_mouse(const ui::MouseEvent& e) override;
 
     void lumped_mass();

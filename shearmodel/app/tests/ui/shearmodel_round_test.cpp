@@ -7,11 +7,14 @@
 
 #include <filesystem>
 
+#include <QImage>
+
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
@@ -380,6 +383,43 @@ TEST_F(ShearmodelRound, MagnificationsAreEditedThroughDialog145)
     EXPECT_FLOAT_EQ(m.acceleration, 7.0f);
     EXPECT_FLOAT_EQ(m.displacement, 40.0f);
     EXPECT_EQ(m.redrawIntervalMs, 20);
+}
+
+// A structure window printed in colour onto a page image: the picture's
+// frame filled with the print background, the members white across it,
+// the nodes' squares red, with the nodes where the page's projection of
+// the window picture puts them; outside the frame the page stays white.
+TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
+{
+    smfix::Building b = smfix::golden_building();
+    program.model = b.model;
+    program.input = b.in;
+    program.print.colourMode = 1;
+    program.windowOptions.boundaryMarks = 1;
+    view->structure_window();
+    QImage image(1160, 1500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ui::PrintInfo info;
+    info.draw_rect = {0, 0, 1160, 1500};
+    {
+        ui::DC dc(&image);
+        view->on_print(dc, info);
+    }
+    const ui::Size size = view->client_size();
+    PrintFrame f;
+    const float s = SetPrintFrame(PrintArea{0, 0, 1160, 1500}, 1160, 1500, size.cx, size.cy, f);
+    EXPECT_EQ(f.top, 150);
+    const QRgb fill = qRgb(0, 80, 130);
+    EXPECT_EQ(image.pixel(f.left + 3, f.top + 3), fill);
+    EXPECT_EQ(image.pixel(f.left / 2, f.top / 2), qRgb(255, 255, 255));
+    const std::vector<ScreenPoint> window = project_nodes(program.model, 0, size.cx, size.cy);
+    // The spring of frame 1 between nodes 1 and 2, half way up: white.
+    const int x = f.left + static_cast<int>(window[0].x * s);
+    const int y = f.top + static_cast<int>((window[0].y + window[1].y) * 0.5f * s);
+    EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+    // The square round node 1: its left side 5 s to the left.
+    const int r5 = static_cast<int>(5.0f * s);
+    EXPECT_EQ(image.pixel(x - r5, f.top + static_cast<int>(window[0].y * s)), qRgb(255, 0, 0));
 }
 
 }  // namespace
