@@ -18,6 +18,43 @@ void closed(appkit::Canvas& c, std::span<const ui::Point> p)
 int trunc_scaled(float f, float s) { return static_cast<int>(f * s); }
 }  // namespace
 
+PageLayout page_layout(int L0, int T0, int R0, int B0)
+{
+    const int W = R0 - L0, H = B0 - T0;
+    PageLayout p;
+    p.L = L0 + W / 20 + W / 40;
+    p.R = R0 - W / 40;
+    p.T = T0 + H / 40;
+    p.B = B0 - H / 40;
+    p.h = H / 20;
+    p.u = (p.R - p.L) / 58;
+    p.area = {p.L + W / 20, p.T + p.h, p.R - W / 20, p.B - 2 * p.h};
+    return p;
+}
+
+void DrawPageFrame(appkit::Canvas& c, const PageLayout& p, const std::string& caseTitle, const std::string& date)
+{
+    c.pen(BLACK, 1);
+    const auto box = [&](int l, int t, int r, int b) {
+        const ui::Point q[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+        closed(c, q);
+    };
+    box(p.L, p.T, p.R, p.B);
+    box(p.L, p.T, p.R, p.T + p.h);
+    box(p.L, p.B - 2 * p.h, p.R, p.B);
+    const int F = p.R - p.L;
+    ui::Font font;
+    font.height = p.u;
+    font.charset = 128;
+    font.pitch_family = 0x30;
+    font.face = "ＭＳ　明朝";
+    const int g = p.h / 2;
+    c.line(p.L + p.h, p.T + g, p.R, p.T + g);
+    c.text(p.L + static_cast<int>(0.905f * static_cast<float>(F)), p.T + p.u / 2, date, font, BLACK, WHITE, false);
+    c.text(p.L + static_cast<int>(0.11f * static_cast<float>(F)), p.T + g + p.u / 2, caseTitle, font, BLACK, WHITE,
+           false);
+}
+
 float SetPrintFrame(const PrintArea& area, int areaWidth, int areaHeight, int pictureWidth, int pictureHeight,
                     PrintFrame& frame)
 {

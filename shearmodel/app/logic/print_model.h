@@ -7,6 +7,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "appkit/logic/canvas.h"
@@ -46,6 +47,21 @@ struct PrintSettings {
     ui::Colour frameFill = ui::rgb(0, 80, 130);
     int lineHeight = 0;
 };
+
+// The printed page of L0, T0, R0, B0 (the printer's drawing rectangle, W
+// and H its sizes): the page frame L = L0 + W/20 + W/40, R = R0 - W/40,
+// T = T0 + H/40, B = B0 - H/40; the header h = H/20 high below T, the
+// comment box 2h high above B; the line height u = (R - L) / 58; the
+// drawing area between header and comment box, from L + W/20 to R - W/20.
+struct PageLayout {
+    int L = 0, T = 0, R = 0, B = 0, h = 0, u = 0;
+    PrintArea area;
+};
+PageLayout page_layout(int L0, int T0, int R0, int B0);
+
+// The page's frame, its header box with the case title and the date, and
+// its comment box, in the 1-pixel black pen.
+void DrawPageFrame(appkit::Canvas& c, const PageLayout& page, const std::string& caseTitle, const std::string& date);
 
 // CDynviewView::SetPrintFrame  Fits a picture of w x h window pixels into an
 // area of W x H: s = min(0.9 W / w, 0.7 H / h) (a zero size counts its

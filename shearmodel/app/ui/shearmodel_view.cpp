@@ -2,6 +2,7 @@
 
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
@@ -37,14 +38,19 @@ void ShearmodelView::on_draw(ui::DC& dc)
 void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     if (!structure_) return;
-    const ui::Rect& page = info.draw_rect;
-    PrintArea area{page.left, page.top, page.right, page.bottom};
+    const ui::Rect& r = info.draw_rect;
+    const PageLayout page = page_layout(r.left, r.top, r.right, r.bottom);
+    const PrintArea& area = page.area;
     PrintSettings print = p_.print;
-    print.lineHeight = page.width() / 58;
+    print.lineHeight = page.u;
     const ui::Size size = client_size();
     PrintFrame frame;
-    const float s = SetPrintFrame(area, page.width(), page.height(), size.cx, size.cy, frame);
+    const float s =
+        SetPrintFrame(area, area.right - area.left, area.bottom - area.top, size.cx, size.cy, frame);
     appkit::DcCanvas c(dc);
+    const std::string d = sys::date8(sys::now());   // YYYYMMDD
+    DrawPageFrame(c, page, std::string(text::rtrim(p_.input.caseTitle)),
+                  d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2));
     DrawPrintFrameFilled(c, frame, print);
     c.clip(frame.left, frame.top, frame.right, frame.bottom);
     const std::vector<ScreenPoint> points = print_points(p_.model, p_.viewDirection, size.cx, size.cy, s, frame);

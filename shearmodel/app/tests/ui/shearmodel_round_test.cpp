@@ -406,9 +406,19 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
         view->on_print(dc, info);
     }
     const ui::Size size = view->client_size();
+    // The page frame: L = 58 + 29 = 87, R = 1131, T = 37, B = 1463; the
+    // header 75 high, the drawing area from 145 to 1073 across and from
+    // 112 to 1313 down: the picture's top 0.1 x 1201 + 112 = 232.
+    const PageLayout page = page_layout(0, 0, 1160, 1500);
+    EXPECT_EQ(page.area.left, 145);
+    EXPECT_EQ(page.area.right, 1073);
+    EXPECT_EQ(page.area.top, 112);
+    EXPECT_EQ(page.area.bottom, 1313);
+    EXPECT_EQ(page.u, 18);
     PrintFrame f;
-    const float s = SetPrintFrame(PrintArea{0, 0, 1160, 1500}, 1160, 1500, size.cx, size.cy, f);
-    EXPECT_EQ(f.top, 150);
+    const float s = SetPrintFrame(page.area, 928, 1201, size.cx, size.cy, f);
+    EXPECT_EQ(f.top, 232);
+    EXPECT_EQ(image.pixel(87, 700), qRgb(0, 0, 0));   // the page frame's left side
     const QRgb fill = qRgb(0, 80, 130);
     EXPECT_EQ(image.pixel(f.left + 3, f.top + 3), fill);
     EXPECT_EQ(image.pixel(f.left / 2, f.top / 2), qRgb(255, 255, 255));
