@@ -18,6 +18,20 @@ constexpr int LOAD_IDS[3][6] = {{1423, 1424, 1425, 1162, 1163, 1164},
                                 {1432, 1433, 1434, 1435, 1436, 1437}};
 }  // namespace
 
+YesNoDialog::YesNoDialog(std::string_view text) : ui::Dialog(158, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", " Are you OK?"))
+{
+    label(text, 1148);
+    next_row();
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, ui::pick("ｷｬﾝｾﾙ", "NO"));
+}
+
+int AskYesNo(std::string_view text)
+{
+    YesNoDialog d(text);
+    return d.do_modal() == ui::IDOK ? 1 : 2;
+}
+
 NodeDialog::NodeDialog(PlaneModel& model, int node)
     : ui::Dialog(238, "節点情報"), pm_(model), adding_(node == 0),
       v_(node == 0 ? new_node_values(model) : node_values(model, node))
@@ -70,7 +84,7 @@ NodeDialog::NodeDialog(PlaneModel& model, int node)
     show_control(1441, !adding_);
     button(ui::IDCANCEL, "終了");
     on_button(1441, [this] {
-        if (ui::message_box(ASK_DELETE_NODE, ui::MB_OKCANCEL) != ui::IDOK) return;
+        if (AskYesNo(ASK_DELETE_NODE) != 1) return;
         delete_node(pm_, v_.number);
         end(ui::IDOK);
     });
@@ -210,7 +224,7 @@ MemberDialog::MemberDialog(PlaneModel& model, int member)
         end(END_RESULT);
     });
     on_button(1422, [this] {
-        if (ui::message_box(ASK_DELETE_MEMBER, ui::MB_OKCANCEL) != ui::IDOK) return;
+        if (AskYesNo(ASK_DELETE_MEMBER) != 1) return;
         delete_member(pm_, v_.number);
         end(ui::IDOK);
     });

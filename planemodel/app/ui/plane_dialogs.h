@@ -19,6 +19,18 @@ inline constexpr const char* MSG_NODE_ADDED = "節点を追加しました。";
 inline constexpr const char* MSG_MEMBER_ADDED = "部材を追加しました。";
 inline constexpr int END_RESULT = 9999;
 
+// CDIG_YESNO, dialog 158 "確認ﾀﾞｲｱﾛｸﾞ" (" Are you OK?" in English): the
+// question in the static 1148 over the buttons "OK" (1) and "ｷｬﾝｾﾙ"
+// ("NO", 2). The deletes of the node and member dialogs ask through it.
+class YesNoDialog : public ui::Dialog {
+public:
+    explicit YesNoDialog(std::string_view text);
+};
+
+// The view's yes/no question: the dialog's result, 1 for "OK", 2 for the
+// second button (and for a dialog closed otherwise).
+int AskYesNo(std::string_view text);
+
 class NodeDialog : public ui::Dialog {
 public:
     // node 0: adding nodes one after another until "終了".

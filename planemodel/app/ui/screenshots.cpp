@@ -16,6 +16,7 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
     };
     ui::screenshot::add("node", [show, &model] { return show(std::make_unique<NodeDialog>(model, 1)); });
     ui::screenshot::add("member", [show, &model] { return show(std::make_unique<MemberDialog>(model, 1)); });
+    ui::screenshot::add("confirm", [show] { return show(std::make_unique<YesNoDialog>(ASK_DELETE_NODE)); });
 }
 
 PlanemodelPictures::~PlanemodelPictures() = default;

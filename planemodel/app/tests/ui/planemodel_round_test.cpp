@@ -132,9 +132,19 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
         d.press(1441);
         return 0;
     });
-    asker.answer(ui::IDCANCEL);
-    asker.answer(ui::IDOK);
+    // The confirmation, dialog 158: declined first, then confirmed.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 158);
+        EXPECT_EQ(d.text(1148), " この節点を削除していいですか");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return 0;
+    });
     view->on_mouse(click(static_cast<int>(p.x[top - 1]), static_cast<int>(p.y[top - 1]), ui::MK_CONTROL));
+    EXPECT_TRUE(asker.messages().empty());   // no message box on the way
     EXPECT_EQ(program.model.nodeState[static_cast<std::size_t>(top - 1)], -1);
     for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
