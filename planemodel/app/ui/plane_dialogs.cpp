@@ -32,6 +32,63 @@ int AskYesNo(std::string_view text)
     return d.do_modal() == ui::IDOK ? 1 : 2;
 }
 
+HorizontalLoadDialog::HorizontalLoadDialog(HorizontalLoads& loads, PlaneModel& model)
+    : ui::Dialog(248, "静的水平荷重"), h_(loads), pm_(model)
+{
+    span_next(0);
+    note(*this, "せん断系モデルの静的水平荷重（Sload No.1ファイル）");
+    next_row();
+    edit(1482, "方向", 4, true);
+    radio(1043, "X方向荷重", true);
+    radio(1044, "Ｙ方向荷重");
+    next_row();
+    for (int r = 0; r < 10; ++r) {
+        for (int col = 0; col < 4; ++col) {
+            const int k = 10 * col + r + 1;
+            label("", 1440 + k);
+            edit(1081 + k, {}, 8);
+        }
+        next_row();
+    }
+    button(1418, "データ設定");
+    button(1419, "データ表示変更");
+    button(ui::IDOK, "処理終了");
+    on_button(1418, [this] {
+        update_data(true);
+        set_loads(h_, pm_);
+        update_data(false);
+    });
+    on_button(1419, [this] {
+        update_data(true);
+        change_shown_loads(h_, pm_);
+        update_data(false);
+    });
+    for (int id : {1043, 1044})
+        on_button(id, [this] {
+            update_data(true);
+            h_.dirShown = h_.dirRadio + 1;
+            update_data(false);
+        });
+}
+
+void HorizontalLoadDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, 1482, h_.dirShown);
+    ui::ddx_radio(dx, 1043, h_.dirRadio);
+    for (int k = 1; k <= LOAD_ROWS; ++k) ui::ddx_real(dx, 1081 + k, h_.load[static_cast<std::size_t>(k - 1)]);
+}
+
+bool HorizontalLoadDialog::on_init()
+{
+    const int rows = load_rows(h_);
+    for (int k = 1; k <= LOAD_ROWS; ++k) {
+        set_text(1440 + k, h_.label[static_cast<std::size_t>(k - 1)]);
+        enable(1081 + k, k <= rows);
+        enable(1440 + k, k <= rows);
+    }
+    return ui::Dialog::on_init();
+}
+
 NodeDialog::NodeDialog(PlaneModel& model, int node)
     : ui::Dialog(238, "節点情報"), pm_(model), adding_(node == 0),
       v_(node == 0 ? new_node_values(model) : node_values(model, node))

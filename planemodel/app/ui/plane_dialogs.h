@@ -5,6 +5,7 @@
 // Cancel changes nothing.
 #pragma once
 
+#include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/core/model_lookups.h"
 #include "platform/ui/dialog.h"
@@ -25,6 +26,23 @@ inline constexpr int END_RESULT = 9999;
 class YesNoDialog : public ui::Dialog {
 public:
     explicit YesNoDialog(std::string_view text);
+};
+
+// Dig_load, dialog 248 "静的水平荷重": the static horizontal loads of the
+// rows (edits 1082..1121, labels 1441..1480, four columns of ten), the
+// direction shown (1482) and chosen (radios 1043 X, 1044 Y). "データ設定"
+// (1418) stores the rows as the chosen direction's loads, "データ表示変更"
+// (1419) shows the chosen direction's stored loads, "処理終了" (1) closes
+// without storing what was typed since.
+class HorizontalLoadDialog : public ui::Dialog {
+public:
+    HorizontalLoadDialog(HorizontalLoads& loads, PlaneModel& model);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+
+private:
+    HorizontalLoads& h_;
+    PlaneModel& pm_;
 };
 
 // The view's yes/no question: the dialog's result, 1 for "OK", 2 for the

@@ -16,6 +16,10 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
     };
     ui::screenshot::add("node", [show, &model] { return show(std::make_unique<NodeDialog>(model, 1)); });
     ui::screenshot::add("member", [show, &model] { return show(std::make_unique<MemberDialog>(model, 1)); });
+    ui::screenshot::add("static-load", [this, show, &model] {
+        open_loads(loads_, model, model.m.nNodes);
+        return show(std::make_unique<HorizontalLoadDialog>(loads_, model));
+    });
     ui::screenshot::add("confirm", [show] { return show(std::make_unique<YesNoDialog>(ASK_DELETE_NODE)); });
 }
 

@@ -1,10 +1,13 @@
 // planemodel/app/ui/screenshots.h, namespace pm::app
 // The editor's pictures: the frame of the case in the structure window,
-// and the node and member information dialogs on its first node and member.
+// the node and member information dialogs on its first node and member,
+// the static horizontal load dialog and the delete confirmation.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "planemodel/app/logic/horizontal_loads.h"
 
 namespace ui {
 class Dialog;
@@ -22,6 +25,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<ui::Dialog>> dialogs_;
+    HorizontalLoads loads_;   // the static-load dialog's values
 };
 
 }  // namespace pm::app

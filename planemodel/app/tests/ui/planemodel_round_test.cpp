@@ -235,4 +235,53 @@ TEST_F(PlanemodelRound, MemberSearchOpensEachMemberFound)
     ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
 }
 
+// Command 32882 on the six-node building: dialog 248 with the rows of
+// nodes 6 down to 2, a value typed under X but stored with Y chosen; a
+// value typed after "データ設定" is not stored by "処理終了". Saved and
+// loaded again, node 6 carries the Y load and its X load as before.
+TEST_F(PlanemodelRound, StaticHorizontalLoadsAreTypedStoredAndSaved)
+{
+    ASSERT_EQ(program.model.m.nNodes, 6);
+    const float x6 = program.model.m.nodeLoads[0][5][0];
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 248);
+        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_EQ(d.text(1445), "  2FL");
+        EXPECT_TRUE(d.enabled(1086));
+        EXPECT_FALSE(d.enabled(1087));   // node 1 has no row
+        EXPECT_EQ(d.text(1482), "1");
+        d.set_text(1082, "12.5");
+        d.press(1044);                   // Y chosen: shown as 2, rows unchanged
+        EXPECT_EQ(d.text(1482), "2");
+        EXPECT_EQ(d.text(1082), "12.5");
+        d.press(1418);                   // stored as the Y loads
+        d.set_text(1083, "99");
+        d.press(ui::IDOK);               // closes without storing 99
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD_SETTING));
+    const auto& l = program.model.m.nodeLoads[0];
+    EXPECT_FLOAT_EQ(l[5][1], 12.5f);
+    EXPECT_FLOAT_EQ(l[5][0], x6);
+    EXPECT_FLOAT_EQ(l[4][1], 0.0f);
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    EXPECT_FLOAT_EQ(again.model.m.nodeLoads[0][5][1], 12.5f);
+    EXPECT_FLOAT_EQ(again.model.m.nodeLoads[0][5][0], x6);
+}
+
+// With fewer than 2 nodes the command refuses.
+TEST_F(PlanemodelRound, StaticHorizontalLoadsNeedAModel)
+{
+    program.model.m.nNodes = 1;
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD_SETTING));
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], "先に、せん断系要素を設定して下さい");
+}
+
 }  // namespace
