@@ -32,6 +32,83 @@ int AskYesNo(std::string_view text)
     return d.do_modal() == ui::IDOK ? 1 : 2;
 }
 
+PlaneBasicDataDialog::PlaneBasicDataDialog(PlaneBasicData& values) : ui::Dialog(234, "モデル基本データ"), v_(values)
+{
+    edit(1106, "階数", 6);
+    next_row();
+    edit(1443, "フレーム数", 6);
+    edit(1036, {}, 6);
+    next_row();
+    begin_group("解析モデル");
+    radio(1043, "せん断型", true);
+    radio(1003, "フレーム");
+    end_group();
+    next_row();
+    begin_group("解析方向");
+    radio(1444, "Ｘ方向", true);
+    radio(1445, "Ｙ方向");
+    radio(1002, "立体");
+    end_group();
+    next_row();
+    button(1418, "Button1");
+    show_control(1418, false);
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    for (int id : {1444, 1445, 1002})
+        on_button(id, [this] {
+            update_data(true);
+            direction_rule();
+            update_data(false);
+        });
+    on_button(1003, [this] { enable(1002, true); });
+    on_button(1043, [this] {
+        update_data(true);
+        enable(1002, false);
+        if (v_.direction == 2) {
+            v_.direction = 0;
+            direction_rule();
+        }
+        update_data(false);
+    });
+}
+
+void PlaneBasicDataDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, 1106, v_.stories);
+    ui::ddv_range(dx, v_.stories, 1, 40);
+    ui::ddx_int(dx, 1443, v_.framesX);
+    ui::ddv_range(dx, v_.framesX, 0, 20);
+    ui::ddx_int(dx, 1036, v_.framesY);
+    ui::ddv_range(dx, v_.framesY, 0, 20);
+    ui::ddx_radio(dx, 1043, v_.modelKind);
+    ui::ddx_radio(dx, 1444, v_.direction);
+}
+
+void PlaneBasicDataDialog::direction_rule()
+{
+    enable(1443, v_.direction != 1);
+    enable(1036, v_.direction != 0);
+}
+
+bool PlaneBasicDataDialog::on_init()
+{
+    ui::Dialog::on_init();
+    direction_rule();
+    if (v_.modelKind == 0) enable(1002, false);
+    return true;
+}
+
+void PlaneBasicDataDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const char* refusal = basic_data_refusal(v_)) {
+        ui::message_box(refusal);
+        return;
+    }
+    ui::Dialog::on_ok();
+    if (ended()) clear_unused_frames(v_);
+}
+
 HorizontalLoadDialog::HorizontalLoadDialog(HorizontalLoads& loads, PlaneModel& model)
     : ui::Dialog(248, "静的水平荷重"), h_(loads), pm_(model)
 {

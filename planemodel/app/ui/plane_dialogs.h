@@ -5,6 +5,7 @@
 // Cancel changes nothing.
 #pragma once
 
+#include "planemodel/app/logic/basic_data.h"
 #include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/core/model_lookups.h"
@@ -26,6 +27,23 @@ inline constexpr int END_RESULT = 9999;
 class YesNoDialog : public ui::Dialog {
 public:
     explicit YesNoDialog(std::string_view text);
+};
+
+// CMkS_0, dialog 234 "モデル基本データ": stories (1106), frames in X (1443)
+// and Y (1036), the model kind (radios 1043 "せん断型", 1003 "フレーム") and
+// the direction (radios 1444 "Ｘ方向", 1445 "Ｙ方向", 1002 "立体"). The
+// count of a direction not analysed is disabled; "立体" only for a frame
+// model. OK needs the frames of the direction.
+class PlaneBasicDataDialog : public ui::Dialog {
+public:
+    explicit PlaneBasicDataDialog(PlaneBasicData& values);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+    void on_ok() override;
+
+private:
+    void direction_rule();
+    PlaneBasicData& v_;
 };
 
 // Dig_load, dialog 248 "静的水平荷重": the static horizontal loads of the

@@ -22,6 +22,9 @@ public:
     // Command 32882: dialog 248 on the nodes' static load 1, or the refusal
     // when the model has fewer than 2 nodes.
     void static_load_setting();
+    // Command 32869: dialog 234 for the sizes and kind, then dialog 167 for
+    // the names and heights; Cancel in 167 goes back to 234.
+    void information_data();
     PlaneProgram& program() { return p_; }
 
 private:

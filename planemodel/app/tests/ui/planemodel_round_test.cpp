@@ -14,6 +14,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_save.h"
 #include "shearmodel/tests/shear_fixture.h"
 
@@ -282,6 +283,70 @@ TEST_F(PlanemodelRound, StaticHorizontalLoadsNeedAModel)
     ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD_SETTING));
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "先に、せん断系要素を設定して下さい");
+}
+
+// Command 32869 on the two-storey building of two X frames: dialog 234
+// refuses X without X frames, takes 3; dialog 167 shows the stored names,
+// a third X frame named, Cancel back to 234 (nothing of 167 stored) and on
+// again; OK stores the name, and Save writes it for the next start.
+TEST_F(PlanemodelRound, InformationDataChangesTheFramesAndTheirNames)
+{
+    using sm::app::BasicInformationDialog;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 234);
+        EXPECT_EQ(d.text(1106), "2");
+        EXPECT_EQ(d.text(1443), "2");
+        EXPECT_TRUE(d.enabled(1443));
+        EXPECT_FALSE(d.enabled(1036));   // direction X: no Y count
+        EXPECT_FALSE(d.enabled(1002));   // a shear model is not three-dimensional
+        d.set_text(1443, "0");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1443, "3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "フレーム数を設定して下さい。"
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 167);
+        EXPECT_EQ(d.text(BasicInformationDialog::frame_name_id(1)), "X1");
+        EXPECT_EQ(d.text(BasicInformationDialog::height_id(2)), "350");
+        EXPECT_TRUE(d.enabled(BasicInformationDialog::frame_name_id(3)));
+        EXPECT_FALSE(d.enabled(BasicInformationDialog::frame_name_id(4)));
+        EXPECT_FALSE(d.enabled(BasicInformationDialog::frame_name_y_id(1)));
+        d.set_text(BasicInformationDialog::frame_name_id(3), "X3");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1443), "3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        // Cancel stored nothing: the new frame shows its default name.
+        EXPECT_EQ(d.text(BasicInformationDialog::frame_name_id(3)), "03");
+        d.set_text(BasicInformationDialog::frame_name_id(3), "X3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_INFORMATION_DATA));
+    const sm::ShearModelInput& in = program.model.info;
+    EXPECT_EQ(in.nFramesX, 3);
+    EXPECT_EQ(in.nFramesY, 0);
+    EXPECT_EQ(in.nFrames, 3);
+    EXPECT_EQ(sm::slot_name(in.frameNamesX, 0), "X1");
+    EXPECT_EQ(sm::slot_name(in.frameNamesX, 2), "X3");
+    EXPECT_FLOAT_EQ(in.storyHeights[1], 350.0f);
+    EXPECT_EQ(asker.messages().size(), 1u);
+
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    EXPECT_EQ(again.model.info.nFramesX, 3);
+    EXPECT_EQ(sm::slot_name(again.model.info.frameNamesX, 2), "X3");
 }
 
 }  // namespace
