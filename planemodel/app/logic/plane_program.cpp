@@ -38,20 +38,26 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, CMD_MEMBER_ADDITION, "部材追加", nullptr},
     {MenuKind::item, CMD_NODE_ADDITION, "節点追加", "Point addition"},
     {MenuKind::item, CMD_MEMBER_SEARCH, "部材修正", nullptr},
+    {MenuKind::item, CMD_INFORMATION_DATA, "ｲﾝﾌｫﾒｰｼｮﾝﾃﾞｰﾀ編集", "info data"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ヘルプ", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Planemodel..."},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_MEMBER_ADDITION, CMD_NODE_ADDITION, 0,
-                           CMD_MEMBER_SEARCH, 0, ui::ID_APP_ABOUT};
+                           CMD_MEMBER_SEARCH, 0, CMD_INFORMATION_DATA, 0, CMD_STATIC_LOAD_SETTING, 0,
+                           ui::ID_APP_ABOUT};
 constexpr ui::CommandIcon ICONS[] = {{CMD_MEMBER_ADDITION, ui::Icon::new_model},
                                      {CMD_NODE_ADDITION, ui::Icon::edit_model},
-                                     {CMD_MEMBER_SEARCH, ui::Icon::frame_modeler}};
+                                     {CMD_MEMBER_SEARCH, ui::Icon::frame_modeler},
+                                     {CMD_STATIC_LOAD_SETTING, ui::Icon::static_data},
+                                     {CMD_INFORMATION_DATA, ui::Icon::shear_data}};
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_NODE_ADDITION, "新規に節点追加する\n新規に節点を作成", "Point addition\nPoint addition"},
     {CMD_MEMBER_ADDITION, "部材追加\n新規に部材を作成", "Member addition\nMember addition"},
     {CMD_MEMBER_SEARCH, "部材を編集する\n部材を編集", "Member search\nMember search"},
+    {CMD_INFORMATION_DATA, "ｲﾝﾌｫﾒｰｼｮﾝ\nｲﾝﾌｫﾒｰｼｮﾝﾃﾞｰﾀ編集", "Information data\ninfo data"},
+    {CMD_STATIC_LOAD_SETTING, "静的荷重の設定\n静的荷重の設定", "Static loads\nStatic loads"},
 };
 constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}};
 }  // namespace

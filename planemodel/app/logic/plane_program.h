@@ -18,6 +18,8 @@ inline constexpr int CMD_STRUCTURE_WINDOW = 32802;
 inline constexpr int CMD_MEMBER_ADDITION = 32878;
 inline constexpr int CMD_NODE_ADDITION = 32864;
 inline constexpr int CMD_MEMBER_SEARCH = 32879;
+inline constexpr int CMD_STATIC_LOAD_SETTING = 32882;   // toolbar only
+inline constexpr int CMD_INFORMATION_DATA = 32869;
 
 struct PlaneProgram {
     casehub::Session session;

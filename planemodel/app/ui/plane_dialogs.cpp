@@ -18,6 +18,154 @@ constexpr int LOAD_IDS[3][6] = {{1423, 1424, 1425, 1162, 1163, 1164},
                                 {1432, 1433, 1434, 1435, 1436, 1437}};
 }  // namespace
 
+YesNoDialog::YesNoDialog(std::string_view text) : ui::Dialog(158, ui::pick("確認ﾀﾞｲｱﾛｸﾞ", " Are you OK?"))
+{
+    label(text, 1148);
+    next_row();
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, ui::pick("ｷｬﾝｾﾙ", "NO"));
+}
+
+int AskYesNo(std::string_view text)
+{
+    YesNoDialog d(text);
+    return d.do_modal() == ui::IDOK ? 1 : 2;
+}
+
+PlaneBasicDataDialog::PlaneBasicDataDialog(PlaneBasicData& values) : ui::Dialog(234, "モデル基本データ"), v_(values)
+{
+    edit(1106, "階数", 6);
+    next_row();
+    edit(1443, "フレーム数", 6);
+    edit(1036, {}, 6);
+    next_row();
+    begin_group("解析モデル");
+    radio(1043, "せん断型", true);
+    radio(1003, "フレーム");
+    end_group();
+    next_row();
+    begin_group("解析方向");
+    radio(1444, "Ｘ方向", true);
+    radio(1445, "Ｙ方向");
+    radio(1002, "立体");
+    end_group();
+    next_row();
+    button(1418, "Button1");
+    show_control(1418, false);
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+    for (int id : {1444, 1445, 1002})
+        on_button(id, [this] {
+            update_data(true);
+            direction_rule();
+            update_data(false);
+        });
+    on_button(1003, [this] { enable(1002, true); });
+    on_button(1043, [this] {
+        update_data(true);
+        enable(1002, false);
+        if (v_.direction == 2) {
+            v_.direction = 0;
+            direction_rule();
+        }
+        update_data(false);
+    });
+}
+
+void PlaneBasicDataDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, 1106, v_.stories);
+    ui::ddv_range(dx, v_.stories, 1, 40);
+    ui::ddx_int(dx, 1443, v_.framesX);
+    ui::ddv_range(dx, v_.framesX, 0, 20);
+    ui::ddx_int(dx, 1036, v_.framesY);
+    ui::ddv_range(dx, v_.framesY, 0, 20);
+    ui::ddx_radio(dx, 1043, v_.modelKind);
+    ui::ddx_radio(dx, 1444, v_.direction);
+}
+
+void PlaneBasicDataDialog::direction_rule()
+{
+    enable(1443, v_.direction != 1);
+    enable(1036, v_.direction != 0);
+}
+
+bool PlaneBasicDataDialog::on_init()
+{
+    ui::Dialog::on_init();
+    direction_rule();
+    if (v_.modelKind == 0) enable(1002, false);
+    return true;
+}
+
+void PlaneBasicDataDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const char* refusal = basic_data_refusal(v_)) {
+        ui::message_box(refusal);
+        return;
+    }
+    ui::Dialog::on_ok();
+    if (ended()) clear_unused_frames(v_);
+}
+
+HorizontalLoadDialog::HorizontalLoadDialog(HorizontalLoads& loads, PlaneModel& model)
+    : ui::Dialog(248, "静的水平荷重"), h_(loads), pm_(model)
+{
+    span_next(0);
+    note(*this, "せん断系モデルの静的水平荷重（Sload No.1ファイル）");
+    next_row();
+    edit(1482, "方向", 4, true);
+    radio(1043, "X方向荷重", true);
+    radio(1044, "Ｙ方向荷重");
+    next_row();
+    for (int r = 0; r < 10; ++r) {
+        for (int col = 0; col < 4; ++col) {
+            const int k = 10 * col + r + 1;
+            label("", 1440 + k);
+            edit(1081 + k, {}, 8);
+        }
+        next_row();
+    }
+    button(1418, "データ設定");
+    button(1419, "データ表示変更");
+    button(ui::IDOK, "処理終了");
+    on_button(1418, [this] {
+        update_data(true);
+        set_loads(h_, pm_);
+        update_data(false);
+    });
+    on_button(1419, [this] {
+        update_data(true);
+        change_shown_loads(h_, pm_);
+        update_data(false);
+    });
+    for (int id : {1043, 1044})
+        on_button(id, [this] {
+            update_data(true);
+            h_.dirShown = h_.dirRadio + 1;
+            update_data(false);
+        });
+}
+
+void HorizontalLoadDialog::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, 1482, h_.dirShown);
+    ui::ddx_radio(dx, 1043, h_.dirRadio);
+    for (int k = 1; k <= LOAD_ROWS; ++k) ui::ddx_real(dx, 1081 + k, h_.load[static_cast<std::size_t>(k - 1)]);
+}
+
+bool HorizontalLoadDialog::on_init()
+{
+    const int rows = load_rows(h_);
+    for (int k = 1; k <= LOAD_ROWS; ++k) {
+        set_text(1440 + k, h_.label[static_cast<std::size_t>(k - 1)]);
+        enable(1081 + k, k <= rows);
+        enable(1440 + k, k <= rows);
+    }
+    return ui::Dialog::on_init();
+}
+
 NodeDialog::NodeDialog(PlaneModel& model, int node)
     : ui::Dialog(238, "節点情報"), pm_(model), adding_(node == 0),
       v_(node == 0 ? new_node_values(model) : node_values(model, node))
@@ -70,7 +218,7 @@ NodeDialog::NodeDialog(PlaneModel& model, int node)
     show_control(1441, !adding_);
     button(ui::IDCANCEL, "終了");
     on_button(1441, [this] {
-        if (ui::message_box(ASK_DELETE_NODE, ui::MB_OKCANCEL) != ui::IDOK) return;
+        if (AskYesNo(ASK_DELETE_NODE) != 1) return;
         delete_node(pm_, v_.number);
         end(ui::IDOK);
     });
@@ -210,7 +358,7 @@ MemberDialog::MemberDialog(PlaneModel& model, int member)
         end(END_RESULT);
     });
     on_button(1422, [this] {
-        if (ui::message_box(ASK_DELETE_MEMBER, ui::MB_OKCANCEL) != ui::IDOK) return;
+        if (AskYesNo(ASK_DELETE_MEMBER) != 1) return;
         delete_member(pm_, v_.number);
         end(ui::IDOK);
     });

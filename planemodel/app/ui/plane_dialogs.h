@@ -5,6 +5,8 @@
 // Cancel changes nothing.
 #pragma once
 
+#include "planemodel/app/logic/basic_data.h"
+#include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/core/model_lookups.h"
 #include "platform/ui/dialog.h"
@@ -18,6 +20,52 @@ inline constexpr const char* ASK_DELETE_MEMBER = " この部材を削除して�
 inline constexpr const char* MSG_NODE_ADDED = "節点を追加しました。";
 inline constexpr const char* MSG_MEMBER_ADDED = "部材を追加しました。";
 inline constexpr int END_RESULT = 9999;
+
+// CDIG_YESNO, dialog 158 "確認ﾀﾞｲｱﾛｸﾞ" (" Are you OK?" in English): the
+// question in the static 1148 over the buttons "OK" (1) and "ｷｬﾝｾﾙ"
+// ("NO", 2). The deletes of the node and member dialogs ask through it.
+class YesNoDialog : public ui::Dialog {
+public:
+    explicit YesNoDialog(std::string_view text);
+};
+
+// CMkS_0, dialog 234 "モデル基本データ": stories (1106), frames in X (1443)
+// and Y (1036), the model kind (radios 1043 "せん断型", 1003 "フレーム") and
+// the direction (radios 1444 "Ｘ方向", 1445 "Ｙ方向", 1002 "立体"). The
+// count of a direction not analysed is disabled; "立体" only for a frame
+// model. OK needs the frames of the direction.
+class PlaneBasicDataDialog : public ui::Dialog {
+public:
+    explicit PlaneBasicDataDialog(PlaneBasicData& values);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+    void on_ok() override;
+
+private:
+    void direction_rule();
+    PlaneBasicData& v_;
+};
+
+// Dig_load, dialog 248 "静的水平荷重": the static horizontal loads of the
+// rows (edits 1082..1121, labels 1441..1480, four columns of ten), the
+// direction shown (1482) and chosen (radios 1043 X, 1044 Y). "データ設定"
+// (1418) stores the rows as the chosen direction's loads, "データ表示変更"
+// (1419) shows the chosen direction's stored loads, "処理終了" (1) closes
+// without storing what was typed since.
+class HorizontalLoadDialog : public ui::Dialog {
+public:
+    HorizontalLoadDialog(HorizontalLoads& loads, PlaneModel& model);
+    void exchange(ui::DataExchange& dx) override;
+    bool on_init() override;
+
+private:
+    HorizontalLoads& h_;
+    PlaneModel& pm_;
+};
+
+// The view's yes/no question: the dialog's result, 1 for "OK", 2 for the
+// second button (and for a dialog closed otherwise).
+int AskYesNo(std::string_view text);
 
 class NodeDialog : public ui::Dialog {
 public:

@@ -6,6 +6,7 @@
 #include "planemodel/core/plane_save.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_case.h"
 
@@ -21,6 +22,8 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
         invalidate();
     });
     commands().on(CMD_MEMBER_SEARCH, [this] { member_search(); });
+    commands().on(CMD_STATIC_LOAD_SETTING, [this] { static_load_setting(); });
+    commands().on(CMD_INFORMATION_DATA, [this] { information_data(); });
     commands().on(CMD_NODE_ADDITION, [this] {
         NodeDialog dialog(p_.model, 0);
         dialog.do_modal();
@@ -68,6 +71,40 @@ void PlanemodelView::member_search()
         if (d.do_modal() == END_RESULT) break;
     }
     invalidate();
+}
+
+void PlanemodelView::static_load_setting()
+{
+    const int nodes = p_.model.m.nNodes;
+    if (nodes < 2) {
+        ui::message_box(sm::app::MSG_NO_SHEAR_MODEL);
+        return;
+    }
+    open_loads(loads_, p_.model, nodes);
+    HorizontalLoadDialog dialog(loads_, p_.model);
+    dialog.do_modal();
+    invalidate();
+}
+
+void PlanemodelView::information_data()
+{
+    sm::ShearModelInput& in = p_.model.info;
+    PlaneBasicData basic;
+    sm::app::BasicInformation names;   // lives for the run: a cancelled 167 keeps what was typed
+    for (;;) {
+        take_basic_data(basic, in);
+        PlaneBasicDataDialog sizes(basic);
+        if (sizes.do_modal() != ui::IDOK) return;
+        if (!store_basic_data(in, basic)) {
+            ui::message_box(sm::app::MSG_ALLOCATION);
+            continue;
+        }
+        transfer_in(in, names);
+        sm::app::BasicInformationDialog dialog(names, in.nStories, in.nFramesX, in.nFramesY);
+        if (dialog.do_modal() != ui::IDOK) continue;
+        transfer_out(names, in);
+        return;
+    }
 }
 
 void PlanemodelView::save()

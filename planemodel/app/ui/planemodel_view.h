@@ -4,6 +4,7 @@
 // node's, and Save writes the model back with its file-name prompt.
 #pragma once
 
+#include "planemodel/app/logic/horizontal_loads.h"
 #include "planemodel/app/logic/plane_program.h"
 #include "platform/ui/frame.h"
 
@@ -18,10 +19,17 @@ public:
     void save();
     // Command 32879: dialog 175, then the member dialog of each member found.
     void member_search();
+    // Command 32882: dialog 248 on the nodes' static load 1, or the refusal
+    // when the model has fewer than 2 nodes.
+    void static_load_setting();
+    // Command 32869: dialog 234 for the sizes and kind, then dialog 167 for
+    // the names and heights; Cancel in 167 goes back to 234.
+    void information_data();
     PlaneProgram& program() { return p_; }
 
 private:
     PlaneProgram& p_;
+    HorizontalLoads loads_;   // dialog 248's values, kept from run to run
 };
 
 }  // namespace pm::app

@@ -2,6 +2,7 @@
 
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
+#include "shearmodel/app/ui/shear_dialogs.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
 
@@ -16,6 +17,20 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
     };
     ui::screenshot::add("node", [show, &model] { return show(std::make_unique<NodeDialog>(model, 1)); });
     ui::screenshot::add("member", [show, &model] { return show(std::make_unique<MemberDialog>(model, 1)); });
+    ui::screenshot::add("static-load", [this, show, &model] {
+        open_loads(loads_, model, model.m.nNodes);
+        return show(std::make_unique<HorizontalLoadDialog>(loads_, model));
+    });
+    ui::screenshot::add("basic-data", [this, show, &model] {
+        take_basic_data(basic_, model.info);
+        return show(std::make_unique<PlaneBasicDataDialog>(basic_));
+    });
+    ui::screenshot::add("basic-information", [this, show, &model] {
+        transfer_in(model.info, names_);
+        return show(std::make_unique<sm::app::BasicInformationDialog>(names_, model.info.nStories,
+                                                                      model.info.nFramesX, model.info.nFramesY));
+    });
+    ui::screenshot::add("confirm", [show] { return show(std::make_unique<YesNoDialog>(ASK_DELETE_NODE)); });
 }
 
 PlanemodelPictures::~PlanemodelPictures() = default;

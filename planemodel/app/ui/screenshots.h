@@ -1,10 +1,15 @@
 // planemodel/app/ui/screenshots.h, namespace pm::app
 // The editor's pictures: the frame of the case in the structure window,
-// and the node and member information dialogs on its first node and member.
+// the node and member information dialogs on its first node and member,
+// the basic data and basic information dialogs, the static horizontal
+// load dialog and the delete confirmation.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "planemodel/app/logic/basic_data.h"
+#include "planemodel/app/logic/horizontal_loads.h"
 
 namespace ui {
 class Dialog;
@@ -22,6 +27,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<ui::Dialog>> dialogs_;
+    HorizontalLoads loads_;   // the static-load dialog's values
+    PlaneBasicData basic_;    // the basic data dialog's values
+    sm::app::BasicInformation names_;
 };
 
 }  // namespace pm::app

@@ -1,5 +1,6 @@
 #include "shearmodel/app/logic/shear_program.h"
 
+#include "display/display_case.h"
 #include "shearmodel/core/shear_case.h"
 
 namespace sm::app {
@@ -13,6 +14,29 @@ std::vector<std::string> ShearProgram::start(const std::string& handoff)
     input.caseTitle = title;
     caseLoaded = mode == 0;
     if (!caseLoaded) messages.push_back(message);
+    if (caseLoaded) {
+        // The perspective control data through the display's reader, on the
+        // display's view of the same case.
+        dyn::disp::DisplayCase files;
+        std::string display_title, display_message;
+        int display_type = 0, display_status = 0;
+        dyn::disp::load_case_from_handoff(handoff, display_title, display_type, files, display_status,
+                                          display_message);
+        if (display_status == 0)
+            dyn::disp::READ_PERSCL(files, centre[0], centre[1], centre[2], eye, target, viewAngle, presentation,
+                                   displayScales);
+    }
+    Magnifications& m = magnifications;
+    m.acceleration = presentation[0];
+    m.velocity = presentation[1];
+    m.displacement = presentation[2];
+    m.mode = presentation[3];
+    m.arrow = displayScales[0];
+    m.moment = displayScales[1];
+    m.circle = displayScales[2];
+    m.shear = displayScales[3];
+    m.stress = m.sectionStress = displayScales[4];
+    m.strain = m.sectionStrain = displayScales[5];
     const ProjectFileCheck check = CheckProjectFiles(session);
     if (check.classes != 0) messages.push_back(check.message);
     return messages;

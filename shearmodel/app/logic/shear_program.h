@@ -10,6 +10,7 @@
 #include <string>
 
 #include "casehub/session.h"
+#include "shearmodel/app/logic/print_model.h"
 #include "shearmodel/app/logic/sheet_logic.h"
 #include "shearmodel/core/builder_model.h"
 #include "shearmodel/core/input_data.h"
@@ -33,15 +34,41 @@ struct ShearProgram {
     std::array<int, 100> flagA{}, flagB{};
     ShearModelInput input;
     BuilderModel model;
-    // The view's centring flags (2: centre on that axis) and offsets.
-    std::array<int, 3> centre{2, 2, 0};
+    // The view's centring flags (2: centre on that axis), as the case's
+    // perspective control data gives them (none centred without it), and
+    // the offsets of the last centring.
+    std::array<int, 3> centre{};
     std::array<float, 3> offsets{};
+    // The rest of the perspective control data, for the view: eye and target
+    // points, view angle (60 unless the file gives another), four
+    // presentation values and the six display scales (arrow, bending moment,
+    // graph circle, shear force, section stress, section strain).
+    std::array<float, 3> eye{}, target{};
+    float viewAngle = 60.0f;
+    std::array<float, 4> presentation{};
+    std::array<float, 6> displayScales{};
+    // What the magnification command edits: the scales of accelerations,
+    // velocities, displacements and modes (the four presentation values),
+    // the redraw interval, the view's six magnifications (the display
+    // scales, in their order) and the section window's own copies of the
+    // section stress and strain magnifications.
+    struct Magnifications {
+        float acceleration = 0, velocity = 0, displacement = 0, mode = 0;
+        float arrow = 0, moment = 0, circle = 0, shear = 0, stress = 0, strain = 0;
+        int redrawIntervalMs = 0;
+        float sectionStress = 0, sectionStrain = 0;
+    } magnifications;
+    // The structure window's display options and the print settings of its
+    // printed page.
+    WindowOptions windowOptions;
+    PrintSettings print;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
     bool caseLoaded = false;
 
-    // Start-up: the case of the hand-off file and the check of the kinds
-    // Save writes. The messages to show, in order ("" none): why the case
+    // Start-up: the case of the hand-off file, its perspective control data
+    // (a file that cannot be read leaves the defaults) and the check of the
+    // kinds Save writes. The messages to show, in order ("" none): why the case
     // could not be read, then the check's list.
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
 };

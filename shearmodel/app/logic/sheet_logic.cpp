@@ -20,6 +20,7 @@ BasicInformation::BasicInformation()
     for (int k = 1; k <= 20; ++k) {
         std::snprintf(buf, sizeof buf, "%02d", k);
         frameNames[k - 1] = buf;
+        frameNamesY[k - 1] = buf;
     }
 }
 

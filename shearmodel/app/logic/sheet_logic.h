@@ -23,7 +23,8 @@ inline constexpr int SHEET_ROWS = 20;
 struct BasicInformation {
     std::array<std::string, 40> storyNames;   // " 1F" .. "40F"
     std::array<std::string, 41> levelNames;   // " 1FL" .. "40FL", " RFL"
-    std::array<std::string, 20> frameNames;   // "01" .. "20"
+    std::array<std::string, 20> frameNames;   // "01" .. "20" (X frames where both are shown)
+    std::array<std::string, 20> frameNamesY;  // "01" .. "20", the Y frames of the two-column form
     std::array<float, 40> storyHeights{};
     float standardHeight = 0.0f;
     int storySuffix = 1, levelSuffix = 1;

@@ -26,15 +26,18 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_LUMPED_MASS, CMD_BUILD_LP_LINK, 0,
-                           CMD_STATIC_LOAD, 0, ui::ID_APP_ABOUT};
+                           CMD_STATIC_LOAD, CMD_MAGNIFICATION, 0, ui::ID_APP_ABOUT};
 constexpr ui::CommandIcon ICONS[] = {{CMD_LUMPED_MASS, ui::Icon::shear_data},
                                      {CMD_BUILD_LP_LINK, ui::Icon::frame_modeler},
-                                     {CMD_STATIC_LOAD, ui::Icon::static_data}};
+                                     {CMD_STATIC_LOAD, ui::Icon::static_data},
+                                     {CMD_MAGNIFICATION, ui::Icon::magnification}};
 constexpr ui::CommandText PROMPTS[] = {
     {CMD_LUMPED_MASS, "せん断型モデルの作成\nせん断型モデル", "Lumped mass model\nLumped Mass"},
     {CMD_STATIC_LOAD, "静的荷重の設定\n静的荷重の設定", "Static loads\nStatic loads"},
     {CMD_BUILD_LP_LINK, "Buildリンク\nBuildリンク", "Build.LP link\nBuild.LP Link"},
     {CMD_STRUCTURE_WINDOW, "構造画面\nｵﾌﾟｼｮﾝ画面", "Structure window\nStructure Window"},
+    {CMD_MAGNIFICATION, "変位や応力の表示大きさを設定する\n表示の大きさ",
+     "Set the drawn size of displacements and stresses\nMagnifications"},
 };
 constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui::ID_FILE_PRINT}};
 }  // namespace

@@ -12,6 +12,7 @@ inline constexpr int CMD_STRUCTURE_WINDOW = 32802;
 inline constexpr int CMD_LUMPED_MASS = 32859;
 inline constexpr int CMD_BUILD_LP_LINK = 32860;
 inline constexpr int CMD_STATIC_LOAD = 32864;
+inline constexpr int CMD_MAGNIFICATION = 32826;
 
 std::span<const ui::MenuLine> shearmodel_menu();
 std::span<const int> shearmodel_toolbar();

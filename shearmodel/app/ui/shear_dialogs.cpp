@@ -53,8 +53,8 @@ int BasicInformationDialog::level_name_id(int k) { return 1140 + k; }
 int BasicInformationDialog::frame_name_id(int k) { return k <= 10 ? 1191 + k : 1231 + k; }
 int BasicInformationDialog::height_id(int k) { return 1201 + k; }
 
-BasicInformationDialog::BasicInformationDialog(BasicInformation& values, int nStories, int nFrames)
-    : ui::Dialog(167, "基本情報"), v_(values), stories_(nStories), frames_(nFrames)
+BasicInformationDialog::BasicInformationDialog(BasicInformation& values, int nStories, int nFrames, int nFramesY)
+    : ui::Dialog(167, "基本情報"), v_(values), stories_(nStories), frames_(nFrames), framesY_(nFramesY)
 {
     begin_group("せん断系の基本情報の入力");
     for (int b = 0; b < 4; ++b) {
@@ -72,10 +72,16 @@ BasicInformationDialog::BasicInformationDialog(BasicInformation& values, int nSt
     edit(level_name_id(41), {}, 4);
     next_row();
     for (int b = 0; b < 2; ++b) {
-        note(*this, "通り名");
+        note(*this, framesY_ < 0 ? "通り名" : "Ｘ方向通り名");
         for (int k = 10 * b + 1; k <= 10 * b + 10; ++k) edit(frame_name_id(k), {}, 4);
         next_row();
     }
+    if (framesY_ >= 0)
+        for (int b = 0; b < 2; ++b) {
+            note(*this, "Ｙ方向通り名");
+            for (int k = 10 * b + 1; k <= 10 * b + 10; ++k) edit(frame_name_y_id(k), {}, 4);
+            next_row();
+        }
     note(*this, "標準階高");
     edit(1252, {}, 5);
     button(1420, "ｾｯﾄ");
@@ -103,6 +109,11 @@ void BasicInformationDialog::exchange(ui::DataExchange& dx)
         ui::ddx_text(dx, frame_name_id(k), v_.frameNames[k - 1]);
         ui::ddv_max_chars(dx, v_.frameNames[k - 1], 4);
     }
+    if (framesY_ >= 0)
+        for (int k = 1; k <= 20; ++k) {
+            ui::ddx_text(dx, frame_name_y_id(k), v_.frameNamesY[k - 1]);
+            ui::ddv_max_chars(dx, v_.frameNamesY[k - 1], 4);
+        }
     for (int k = 1; k <= 40; ++k) {
         ui::ddx_real(dx, height_id(k), v_.storyHeights[k - 1]);
         ui::ddv_range(dx, v_.storyHeights[k - 1], 0.0f, 1e8f);
@@ -122,7 +133,16 @@ bool BasicInformationDialog::on_init()
         enable(level_name_id(k + 1), used);
         enable(height_id(k), used);
     }
-    for (int k = 2; k <= 20; ++k) enable(frame_name_id(k), k <= frames_);
+    if (framesY_ < 0) {
+        for (int k = 2; k <= 20; ++k) enable(frame_name_id(k), k <= frames_);
+        return true;
+    }
+    // The two-column form: the names past each count are disabled, all of
+    // them for a count of 0.
+    for (int k = 1; k <= 20; ++k) {
+        enable(frame_name_id(k), k <= frames_);
+        enable(frame_name_y_id(k), k <= framesY_);
+    }
     return true;
 }
 

@@ -29,7 +29,11 @@ private:
 // are enabled).
 class BasicInformationDialog : public ui::Dialog {
 public:
-    BasicInformationDialog(BasicInformation& values, int nStories, int nFrames);
+    // nFramesY -1: one row of frame names for the frames of the analysis
+    // direction; 0 or more: the X frame names (nFrames of them used) and the
+    // Y frame names (1253..1272, nFramesY used), as the plane-frame editor
+    // shows them.
+    BasicInformationDialog(BasicInformation& values, int nStories, int nFrames, int nFramesY = -1);
     void exchange(ui::DataExchange& dx) override;
     bool on_init() override;
     void on_ok() override;
@@ -38,12 +42,13 @@ public:
     static int level_name_id(int k);    // 1..41
     static int frame_name_id(int k);    // 1..20
     static int height_id(int k);        // 1..40
+    static int frame_name_y_id(int k) { return 1252 + k; }   // 1..20
 
 private:
     void set_heights();
     void toggle(bool stories);
     BasicInformation& v_;
-    int stories_, frames_;
+    int stories_, frames_, framesY_;
 };
 
 // Dialog 237 "修正Bilinearデータ": OK writes the terms back, anything else

@@ -1,8 +1,11 @@
 #include "shearmodel/app/ui/shearmodel_view.h"
 
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/magnification_dialog.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/print.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -17,6 +20,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(CMD_STATIC_LOAD, [this] { static_load(); });
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
+    commands().on(CMD_MAGNIFICATION, [this] { magnification(); });
     // The card-data conversion is not part of this program yet.
     commands().on(CMD_BUILD_LP_LINK, [] {});
     commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
@@ -31,6 +35,29 @@ void ShearmodelView::on_draw(ui::DC& dc)
     });
 }
 
+void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
+{
+    if (!structure_) return;
+    const ui::Rect& r = info.draw_rect;
+    const PageLayout page = page_layout(r.left, r.top, r.right, r.bottom);
+    const PrintArea& area = page.area;
+    PrintSettings print = p_.print;
+    print.lineHeight = page.u;
+    const ui::Size size = client_size();
+    PrintFrame frame;
+    const float s =
+        SetPrintFrame(area, area.right - area.left, area.bottom - area.top, size.cx, size.cy, frame);
+    appkit::DcCanvas c(dc);
+    const std::string d = sys::date8(sys::now());   // YYYYMMDD
+    DrawPageFrame(c, page, std::string(text::rtrim(p_.input.caseTitle)),
+                  d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2));
+    DrawPrintFrameFilled(c, frame, print);
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
+    const std::vector<ScreenPoint> points = print_points(p_.model, p_.viewDirection, size.cx, size.cy, s, frame);
+    DrawStructureModel(c, p_.model, points, p_.windowOptions, print, s);
+    c.clip_none();
+}
+
 void ShearmodelView::on_mouse(const ui::MouseEvent& e)
 {
     if (e.kind != ui::MouseEvent::right_down || !structure_) return;
@@ -42,6 +69,38 @@ void ShearmodelView::structure_window()
 {
     structure_ = true;
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+    invalidate();
+}
+
+void ShearmodelView::magnification()
+{
+    ShearProgram::Magnifications& m = p_.magnifications;
+    appkit::MagnificationValues v;
+    v.acceleration = m.acceleration;
+    v.velocity = m.velocity;
+    v.displacement = m.displacement;
+    v.mode = m.mode;
+    v.redraw_interval_ms = m.redrawIntervalMs;
+    v.circle = m.circle;
+    v.arrow = m.arrow;
+    v.moment = m.moment;
+    v.shear = m.shear;
+    v.strain = m.strain;
+    v.stress = m.stress;
+    appkit::MagnificationDialog dialog(v);
+    if (dialog.do_modal() != ui::IDOK) return;
+    const appkit::MagnificationValues& r = dialog.values();
+    m.acceleration = r.acceleration;
+    m.velocity = r.velocity;
+    m.displacement = r.displacement;
+    m.mode = r.mode;
+    m.redrawIntervalMs = r.redraw_interval_ms;
+    m.circle = r.circle;
+    m.arrow = r.arrow;
+    m.moment = r.moment;
+    m.shear = r.shear;
+    m.strain = m.sectionStrain = r.strain;
+    m.stress = m.sectionStress = r.stress;
     invalidate();
 }
 

@@ -16,12 +16,19 @@ public:
     explicit ShearmodelView(ShearProgram& program);
 
     void on_draw(ui::DC& dc) override;
+    // A structure window prints as its picture fitted into the page inside
+    // its frame, the model drawn with the window's options; any other
+    // window prints nothing.
+    void on_print(ui::DC& dc, ui::PrintInfo& info) override;
     void on_mouse(const ui::MouseEvent& e) override;
 
     void lumped_mass();
     void static_load();
     void save();
     void structure_window();
+    // Dialog 145 on the program's magnifications; OK keeps them, the two
+    // section magnifications also for the section window.
+    void magnification();
     // The pick of a right click with Shift (mode 0, a member) or Ctrl
     // (mode 1, a node) at (x, y).
     void pick_at(int x, int y, int mode);

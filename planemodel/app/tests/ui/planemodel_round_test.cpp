@@ -14,6 +14,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_save.h"
 #include "shearmodel/tests/shear_fixture.h"
 
@@ -132,9 +133,19 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
         d.press(1441);
         return 0;
     });
-    asker.answer(ui::IDCANCEL);
-    asker.answer(ui::IDOK);
+    // The confirmation, dialog 158: declined first, then confirmed.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 158);
+        EXPECT_EQ(d.text(1148), " この節点を削除していいですか");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return 0;
+    });
     view->on_mouse(click(static_cast<int>(p.x[top - 1]), static_cast<int>(p.y[top - 1]), ui::MK_CONTROL));
+    EXPECT_TRUE(asker.messages().empty());   // no message box on the way
     EXPECT_EQ(program.model.nodeState[static_cast<std::size_t>(top - 1)], -1);
     for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
@@ -223,6 +234,119 @@ TEST_F(PlanemodelRound, MemberSearchOpensEachMemberFound)
         return 0;
     });
     ASSERT_TRUE(frame->run_command(CMD_MEMBER_SEARCH));
+}
+
+// Command 32882 on the six-node building: dialog 248 with the rows of
+// nodes 6 down to 2, a value typed under X but stored with Y chosen; a
+// value typed after "データ設定" is not stored by "処理終了". Saved and
+// loaded again, node 6 carries the Y load and its X load as before.
+TEST_F(PlanemodelRound, StaticHorizontalLoadsAreTypedStoredAndSaved)
+{
+    ASSERT_EQ(program.model.m.nNodes, 6);
+    const float x6 = program.model.m.nodeLoads[0][5][0];
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 248);
+        EXPECT_EQ(d.text(1441), "  6FL");
+        EXPECT_EQ(d.text(1445), "  2FL");
+        EXPECT_TRUE(d.enabled(1086));
+        EXPECT_FALSE(d.enabled(1087));   // node 1 has no row
+        EXPECT_EQ(d.text(1482), "1");
+        d.set_text(1082, "12.5");
+        d.press(1044);                   // Y chosen: shown as 2, rows unchanged
+        EXPECT_EQ(d.text(1482), "2");
+        EXPECT_EQ(d.text(1082), "12.5");
+        d.press(1418);                   // stored as the Y loads
+        d.set_text(1083, "99");
+        d.press(ui::IDOK);               // closes without storing 99
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD_SETTING));
+    const auto& l = program.model.m.nodeLoads[0];
+    EXPECT_FLOAT_EQ(l[5][1], 12.5f);
+    EXPECT_FLOAT_EQ(l[5][0], x6);
+    EXPECT_FLOAT_EQ(l[4][1], 0.0f);
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    EXPECT_FLOAT_EQ(again.model.m.nodeLoads[0][5][1], 12.5f);
+    EXPECT_FLOAT_EQ(again.model.m.nodeLoads[0][5][0], x6);
+}
+
+// With fewer than 2 nodes the command refuses.
+TEST_F(PlanemodelRound, StaticHorizontalLoadsNeedAModel)
+{
+    program.model.m.nNodes = 1;
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STATIC_LOAD_SETTING));
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], "先に、せん断系要素を設定して下さい");
+}
+
+// Command 32869 on the two-storey building of two X frames: dialog 234
+// refuses X without X frames, takes 3; dialog 167 shows the stored names,
+// a third X frame named, Cancel back to 234 (nothing of 167 stored) and on
+// again; OK stores the name, and Save writes it for the next start.
+TEST_F(PlanemodelRound, InformationDataChangesTheFramesAndTheirNames)
+{
+    using sm::app::BasicInformationDialog;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 234);
+        EXPECT_EQ(d.text(1106), "2");
+        EXPECT_EQ(d.text(1443), "2");
+        EXPECT_TRUE(d.enabled(1443));
+        EXPECT_FALSE(d.enabled(1036));   // direction X: no Y count
+        EXPECT_FALSE(d.enabled(1002));   // a shear model is not three-dimensional
+        d.set_text(1443, "0");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        d.set_text(1443, "3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "フレーム数を設定して下さい。"
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 167);
+        EXPECT_EQ(d.text(BasicInformationDialog::frame_name_id(1)), "X1");
+        EXPECT_EQ(d.text(BasicInformationDialog::height_id(2)), "350");
+        EXPECT_TRUE(d.enabled(BasicInformationDialog::frame_name_id(3)));
+        EXPECT_FALSE(d.enabled(BasicInformationDialog::frame_name_id(4)));
+        EXPECT_FALSE(d.enabled(BasicInformationDialog::frame_name_y_id(1)));
+        d.set_text(BasicInformationDialog::frame_name_id(3), "X3");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1443), "3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        // Cancel stored nothing: the new frame shows its default name.
+        EXPECT_EQ(d.text(BasicInformationDialog::frame_name_id(3)), "03");
+        d.set_text(BasicInformationDialog::frame_name_id(3), "X3");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_INFORMATION_DATA));
+    const sm::ShearModelInput& in = program.model.info;
+    EXPECT_EQ(in.nFramesX, 3);
+    EXPECT_EQ(in.nFramesY, 0);
+    EXPECT_EQ(in.nFrames, 3);
+    EXPECT_EQ(sm::slot_name(in.frameNamesX, 0), "X1");
+    EXPECT_EQ(sm::slot_name(in.frameNamesX, 2), "X3");
+    EXPECT_FLOAT_EQ(in.storyHeights[1], 350.0f);
+    EXPECT_EQ(asker.messages().size(), 1u);
+
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    EXPECT_EQ(again.model.info.nFramesX, 3);
+    EXPECT_EQ(sm::slot_name(again.model.info.frameNamesX, 2), "X3");
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 
 #include <filesystem>
 
+#include <QImage>
+
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
@@ -340,6 +343,93 @@ TEST_F(ShearmodelRound, DetailDialogsFileNamePromptAndMemberInformation)
     click.y = static_cast<int>((p[0].y + p[1].y) / 2);
     click.keys = ui::MK_SHIFT;
     view->on_mouse(click);
+}
+
+// Command 32826 from the toolbar: dialog 145 shows the program's
+// magnifications; Cancel keeps them, OK takes the typed ones and hands the
+// section magnifications to the section window as well.
+TEST_F(ShearmodelRound, MagnificationsAreEditedThroughDialog145)
+{
+    ShearProgram::Magnifications& m = program.magnifications;
+    m.arrow = 2.0f;
+    m.stress = m.sectionStress = 3.0f;
+    m.displacement = 40.0f;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 145);
+        EXPECT_EQ(d.text(1103), "2");    // arrow
+        EXPECT_EQ(d.text(1106), "3");    // section stress
+        EXPECT_EQ(d.text(1046), "40");   // displacement
+        d.set_text(1103, "9");
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.set_text(1103, "5");      // arrow
+        d.set_text(1106, "2.5");    // section stress
+        d.set_text(1107, "0.5");    // section strain
+        d.set_text(1049, "7");      // acceleration
+        d.set_text(1048, "20");     // redraw interval, ms
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(m.arrow, 2.0f);
+    ASSERT_TRUE(frame->run_command(CMD_MAGNIFICATION));
+    EXPECT_FLOAT_EQ(m.arrow, 5.0f);
+    EXPECT_FLOAT_EQ(m.stress, 2.5f);
+    EXPECT_FLOAT_EQ(m.sectionStress, 2.5f);
+    EXPECT_FLOAT_EQ(m.sectionStrain, 0.5f);
+    EXPECT_FLOAT_EQ(m.acceleration, 7.0f);
+    EXPECT_FLOAT_EQ(m.displacement, 40.0f);
+    EXPECT_EQ(m.redrawIntervalMs, 20);
+}
+
+// A structure window printed in colour onto a page image: the picture's
+// frame filled with the print background, the members white across it,
+// the nodes' squares red, with the nodes where the page's projection of
+// the window picture puts them; outside the frame the page stays white.
+TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
+{
+    smfix::Building b = smfix::golden_building();
+    program.model = b.model;
+    program.input = b.in;
+    program.print.colourMode = 1;
+    program.windowOptions.boundaryMarks = 1;
+    view->structure_window();
+    QImage image(1160, 1500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ui::PrintInfo info;
+    info.draw_rect = {0, 0, 1160, 1500};
+    {
+        ui::DC dc(&image);
+        view->on_print(dc, info);
+    }
+    const ui::Size size = view->client_size();
+    // The page frame: L = 58 + 29 = 87, R = 1131, T = 37, B = 1463; the
+    // header 75 high, the drawing area from 145 to 1073 across and from
+    // 112 to 1313 down: the picture's top 0.1 x 1201 + 112 = 232.
+    const PageLayout page = page_layout(0, 0, 1160, 1500);
+    EXPECT_EQ(page.area.left, 145);
+    EXPECT_EQ(page.area.right, 1073);
+    EXPECT_EQ(page.area.top, 112);
+    EXPECT_EQ(page.area.bottom, 1313);
+    EXPECT_EQ(page.u, 18);
+    PrintFrame f;
+    const float s = SetPrintFrame(page.area, 928, 1201, size.cx, size.cy, f);
+    EXPECT_EQ(f.top, 232);
+    EXPECT_EQ(image.pixel(87, 700), qRgb(0, 0, 0));   // the page frame's left side
+    const QRgb fill = qRgb(0, 80, 130);
+    EXPECT_EQ(image.pixel(f.left + 3, f.top + 3), fill);
+    EXPECT_EQ(image.pixel(f.left / 2, f.top / 2), qRgb(255, 255, 255));
+    const std::vector<ScreenPoint> window = project_nodes(program.model, 0, size.cx, size.cy);
+    // The spring of frame 1 between nodes 1 and 2, half way up: white.
+    const int x = f.left + static_cast<int>(window[0].x * s);
+    const int y = f.top + static_cast<int>((window[0].y + window[1].y) * 0.5f * s);
+    EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+    // The square round node 1: its left side 5 s to the left.
+    const int r5 = static_cast<int>(5.0f * s);
+    EXPECT_EQ(image.pixel(x - r5, f.top + static_cast<int>(window[0].y * s)), qRgb(255, 0, 0));
 }
 
 }  // namespace

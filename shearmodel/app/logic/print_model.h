@@ -1,0 +1,94 @@
+// shearmodel/app/logic/print_model.h, namespace sm::app
+// The printed picture of the structure window: the window's picture fitted
+// into the page below its listing, its frame, and the model drawn into it
+// with the window's display options (a highlighted member group, the
+// boundary symbols, the mass marks), in the pens of the page's colour mode
+// and with symbol sizes scaled by the print scale.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+#include "shearmodel/app/logic/structure_picture.h"
+#include "shearmodel/core/builder_model.h"
+
+namespace sm::app {
+
+// The picture's rectangle on the page, printer device units.
+struct PrintFrame {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// The page's drawing area below the header; `top` already moved past the
+// listing lines.
+struct PrintArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// What Properties of Window sets for the drawings of the structure window.
+struct WindowOptions {
+    int memberColouring = 0;   // 1: the members of colourGroup highlighted
+    int colourGroup = 1;
+    int boundaryMarks = 0;     // 1: the boundary symbols of the nodes
+    int staticLoadArrows = 0;  // 1..3: the arrows of D1..D3
+    int memberAxes = 0;        // 1: the members' directions
+    int massMarks = 0;         // 1 first mass, 2 second mass
+};
+
+// The print settings the drawing takes: colour mode (0 black and white, 1
+// colour), the line width L of "Line width for other graph", the thin and
+// thick black widths, the frame fill and the page's line height u.
+struct PrintSettings {
+    int colourMode = 0;
+    int graphLineWidth = 3;
+    int thinBlack = 2, thickBlack = 4;
+    ui::Colour frameFill = ui::rgb(0, 80, 130);
+    int lineHeight = 0;
+};
+
+// The printed page of L0, T0, R0, B0 (the printer's drawing rectangle, W
+// and H its sizes): the page frame L = L0 + W/20 + W/40, R = R0 - W/40,
+// T = T0 + H/40, B = B0 - H/40; the header h = H/20 high below T, the
+// comment box 2h high above B; the line height u = (R - L) / 58; the
+// drawing area between header and comment box, from L + W/20 to R - W/20.
+struct PageLayout {
+    int L = 0, T = 0, R = 0, B = 0, h = 0, u = 0;
+    PrintArea area;
+};
+PageLayout page_layout(int L0, int T0, int R0, int B0);
+
+// The page's frame, its header box with the case title and the date, and
+// its comment box, in the 1-pixel black pen.
+void DrawPageFrame(appkit::Canvas& c, const PageLayout& page, const std::string& caseTitle, const std::string& date);
+
+// CDynviewView::SetPrintFrame  Fits a picture of w x h window pixels into an
+// area of W x H: s = min(0.9 W / w, 0.7 H / h) (a zero size counts its
+// factor as 1), centred horizontally on the area, its top 0.1 H below the
+// area's top. Returns s and sets `frame` (each edge truncated toward zero).
+float SetPrintFrame(const PrintArea& area, int areaWidth, int areaHeight, int pictureWidth, int pictureHeight,
+                    PrintFrame& frame);
+
+// CDynviewView::DrawPrintFrameFilled  Colour: the frame filled with the
+// frame fill and a red 3-pixel border 0.4 u outside it; black and white: a
+// 1-pixel black outline on the frame, nothing filled.
+void DrawPrintFrameFilled(appkit::Canvas& c, const PrintFrame& frame, const PrintSettings& print);
+
+// The nodes' points in the frame: the window picture of w x h pixels
+// (project_nodes) scaled by s from the frame's top left.
+std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirection, int pictureWidth,
+                                      int pictureHeight, float s, const PrintFrame& frame);
+
+// CDynviewView::DrawStructureModel  The members (the colour group in the
+// thick black pen or red L), then with the options the boundary symbols
+// (codes 1..5: square, triangle, triangle over one or two lines, circle;
+// half size trunc(5 s)) and the circles of the nodes whose chosen mass is
+// not 0. `points` holds the nodes' print points, truncated toward zero as
+// they are drawn. The static-load arrows scale by a load normaliser that
+// the builder never sets, so they stay empty; a shear model has no member
+// axes to draw.
+void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<const ScreenPoint> points,
+                        const WindowOptions& options, const PrintSettings& print, float s);
+
+}  // namespace sm::app
