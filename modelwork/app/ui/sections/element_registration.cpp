@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/text/text.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
+constexpr const char* NO_TARGET = "!! 対象データがありません。";
+constexpr const char* CREATE_FIRST = "!! 先に「特殊断面作成」ボタンを押して特殊断面を設定して下さい。";
 
 // Copies text into a fixed field of `width` characters and its terminator,
 // cut so that no double-byte character is split.
@@ -394,6 +397,16 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     elements_.assign(s.element_array.begin(), s.element_array.begin() + n);
     ref_count_ = std::clamp(s.counts.n_element_ref, 0, int(s.element_ref_array.size()));
     refs_.assign(s.element_ref_array.begin(), s.element_ref_array.begin() + ref_count_);
+    work_.counts = s.counts;
+    work_.sections = s.fiber_section_array;
+    work_.parts = s.fiber_part_array;
+    work_.params = s.section_param_array;
+    work_.arb_sections = s.arb_section_array;
+    work_.arb_names = s.arb_section_names;
+    work_.arb_params = s.arb_section_params;
+    work_.fiber_part_count = s.counts.n_fiber_part;
+    section_count_ = s.counts.n_fiber_section;
+    param_count_ = s.counts.n_section_param;
     span_next(0);
     ui::Grid g = grid(1033, n + 1, 27);
     static const char* const headers[27] = {"", "モデル", "符号", "名称", "材種", "種別", "形状", "断面番号1", "断面番号2",
@@ -417,8 +430,8 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     button(1079, "特殊断面作成");
     next_row();
     ok_cancel();
-    enable(1079, false);
     on_button(1051, [this] { add(); });
+    on_button(1079, [this] { create_sections(); });
     on_button(4, [this] { change(); });
     on_button(1078, [this] {
         state_.material.model_kind_choice = -1;
@@ -500,8 +513,10 @@ bool CDlgData::add_member()
 {
     const MaterialChoice& m = state_.material;
     if (m.material_kind == ALUMINIUM) return false;
-    // Only steel members without special sections are built here.
-    if (m.material_kind != STEEL || section_type_class(m.model_code) != 0) {
+    // Steel members are built here, with their fibre section when their
+    // model has one; arbitrary-type models have a dialog of their own.
+    const int sectioned = section_type_class(m.model_code);
+    if (m.material_kind != STEEL || sectioned == 1) {
         asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
         return false;
     }
@@ -520,7 +535,68 @@ bool CDlgData::add_member()
     current_.m_type = m.model_code;
     current_.unit_flag = m.material_code();
     put_text(current_.label, m.material_text);
+    if (sectioned != 0) stage_steel_section(d.dimensions(), grade);
     return true;
+}
+
+void CDlgData::stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade)
+{
+    static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
+    SteelFibreSection f = steel_fibre_section(shapes[std::clamp(dims.shape, 0, 3)], dims.h, dims.b, dims.tw, dims.tf,
+                                              param_count_, work_.fiber_part_count);
+    // The grade's values for the steel rule: E in words 11 and 14, the
+    // yield strength in 17 to 20, G in 21; the catalogue has no values for
+    // the words between, which stay 0.
+    float* p = f.param.values;
+    p[11] = p[14] = grade.e;
+    for (int k = 17; k <= 20; ++k) p[k] = grade.f;
+    p[21] = grade.g;
+    const int number = ++section_count_;
+    ++param_count_;
+    if (work_.sections.size() < std::size_t(number)) work_.sections.resize(std::size_t(number));
+    if (work_.params.size() < std::size_t(param_count_)) work_.params.resize(std::size_t(param_count_));
+    work_.sections[std::size_t(number - 1)] = f.header;
+    work_.params[std::size_t(param_count_ - 1)] = f.param;
+    const int c = section_type_class(current_.m_type);
+    for (int k = 0; k < c; ++k) current_.refs[k] = -number;
+}
+
+bool CDlgData::create_sections()
+{
+    // The staged sections, in row order, each once.
+    std::vector<int> pending;
+    for (const ElementRecord& e : elements_) {
+        const int c = section_type_class(e.m_type);
+        if (c < 2) continue;
+        for (int k = 0; k < c; ++k)
+            if (e.refs[k] < 0 && -e.refs[k] > work_.counts.n_fiber_section &&
+                std::find(pending.begin(), pending.end(), -e.refs[k]) == pending.end())
+                pending.push_back(-e.refs[k]);
+    }
+    if (pending.empty()) {
+        asker_.message(NO_TARGET, "VARDO", ui::MB_OK);
+        return false;
+    }
+    CDlgDataSpec d(asker_, work_, pending, state_.material.material_code());
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    work_ = d.work();
+    for (int r = 1; r <= int(elements_.size()); ++r) {
+        ElementRecord& e = elements_[std::size_t(r - 1)];
+        const int c = section_type_class(e.m_type);
+        if (c < 2) continue;
+        for (int k = 0; k < c; ++k) e.refs[k] = std::abs(e.refs[k]);
+        show_row(r);
+    }
+    return true;
+}
+
+void CDlgData::on_ok()
+{
+    if (section_count_ != work_.counts.n_fiber_section) {
+        asker_.message(CREATE_FIRST, "VARDO", ui::MB_OK);
+        return;
+    }
+    end(ui::IDOK);
 }
 
 bool CDlgData::add_floor(bool shear)
@@ -582,6 +658,21 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
     std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
+    // The special sections created in this run, with their parts and records.
+    const SectionWork& w = d.sections();
+    auto keep = [](auto& into, const auto& from, int count) {
+        const std::size_t size = std::size_t(std::max(count, 0));
+        if (into.size() < size) into.resize(size);
+        std::copy(from.begin(), from.begin() + std::ptrdiff_t(std::min(size, from.size())), into.begin());
+    };
+    if (w.counts.n_fiber_section != s.counts.n_fiber_section) {
+        keep(s.fiber_section_array, w.sections, w.counts.n_fiber_section);
+        keep(s.fiber_part_array, w.parts, w.counts.n_fiber_part);
+        keep(s.section_param_array, w.params, w.counts.n_section_param);
+        s.counts.n_fiber_section = w.counts.n_fiber_section;
+        s.counts.n_fiber_part = w.counts.n_fiber_part;
+        s.counts.n_section_param = w.counts.n_section_param;
+    }
     return ui::IDOK;
 }
 

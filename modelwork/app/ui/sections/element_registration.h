@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/floor_elements.h"
 #include "modelwork/sections/steel_sections.h"
 #include "modelwork/store/model_store.h"
@@ -163,7 +164,10 @@ struct RegistrationState {
 // CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
 // element: number, model, label, name, grade text, section numbers,
 // e01..e13; only the label can be edited there, to 7 characters), "追加"
-// (1051), "変更・削除・復帰" (4), "材種設定" (1078), OK and Cancel.
+// (1051), "変更・削除・復帰" (4), "材種設定" (1078), "特殊断面作成" (1079), OK
+// and Cancel. A steel member whose model has special sections stages its
+// fibre section, numbered negative on the element until "特殊断面作成" has
+// created it; OK is refused while a staged section waits.
 class CDlgData : public ui::Dialog {
 public:
     CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
@@ -179,11 +183,18 @@ public:
     bool change();
     // The element references as the dialog holds them.
     const std::vector<std::int32_t>& refs() const { return refs_; }
+    // "特殊断面作成": the creation dialog over the staged sections; true
+    // when it ended with OK (the elements' numbers are positive then).
+    bool create_sections();
+    // The section arrays as the dialog holds them.
+    const SectionWork& sections() const { return work_; }
+    void on_ok() override;
 
 private:
     void show_row(int row);
     bool add_member();
     bool add_floor(bool shear);
+    void stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
 
     ui::Asker& asker_;
     const MaterialCatalogue& catalogue_;
@@ -194,11 +205,14 @@ private:
     bool added_ = false;
     bool showing_ = false;   // the grid is being filled, not edited
     ElementRecord current_;
+    SectionWork work_;
+    int section_count_ = 0;   // sections registered or staged
+    int param_count_ = 0;     // parameter records registered or staged
 };
 
 // The command 32791: the registration dialog over the store. On OK the
-// dialog's elements and element references replace the store's (the
-// element array grown when it must); returns IDOK then, IDCANCEL with the
+// dialog's elements, element references and special sections replace the
+// store's (the arrays grown when they must); returns IDOK then, IDCANCEL with the
 // store untouched. The grades chosen are kept in `material` for the next
 // run, whose first add asks for the model kind again. The new-model
 // command runs it too.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/app/ui/sections/special_section_dialog.h"
+#include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 
@@ -24,6 +26,16 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
     ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
     ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });
+    ui::screenshot::add("special-section-dialog", [&frame] {
+        // An H and a pipe staged after a model without special sections.
+        static SectionWork work;
+        const SteelFibreSection h = steel_fibre_section(SteelShape::h_shape, 40, 20, 0.8f, 1.3f, 0, 0);
+        const SteelFibreSection pipe = steel_fibre_section(SteelShape::pipe, 30, 0, 1.2f, 0, 1, 0);
+        work = SectionWork{};
+        work.sections = {h.header, pipe.header};
+        work.params = {h.param, pipe.param};
+        return shown(new CDlgDataSpec(ui::asker(), work, {1, 2}, 1), frame);
+    });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
         const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));

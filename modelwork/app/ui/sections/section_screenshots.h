@@ -2,7 +2,8 @@
 // The pictures of the element registration's dialogs for scripts/screenshots:
 // "element-registration-dialog" (185) over the model's elements,
 // "material-dialog" (189), "floor-brace-dialog" (335), "floor-shear-dialog"
-// (336), "steel-section-dialog" and "element-change-dialog" (226), each on
+// (336), "steel-section-dialog", "special-section-dialog" (156, over an H
+// and a pipe) and "element-change-dialog" (226), each on
 // its start values. The program adds them at start-up; `store` gives the
 // model at the time a picture is taken.
 #pragma once
