@@ -2,9 +2,11 @@
 #include "modelwork/app/ui/sections/section_screenshots.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
@@ -35,6 +37,25 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
         work.sections = {h.header, pipe.header};
         work.params = {h.param, pipe.param};
         return shown(new CDlgDataSpec(ui::asker(), work, {1, 2}, 1), frame);
+    });
+    // The replacement works on a copy of the model, whose elements without
+    // a label are shown by their number.
+    static ModelStore copy;
+    auto labelled = [store]() -> ModelStore& {
+        copy = store();
+        for (std::size_t k = 0; k < copy.element_array.size(); ++k)
+            if (copy.element_array[k].name[0] == 0)
+                std::snprintf(copy.element_array[k].name, sizeof copy.element_array[k].name, "E%zu", k + 1);
+        return copy;
+    };
+    ui::screenshot::add("member-replacement-dialog", [labelled, &frame] {
+        static ReplacementChoice choice;
+        return shown(new rep_member(ui::asker(), labelled(), choice), frame);
+    });
+    ui::screenshot::add("member-replacement-report", [labelled, &frame] {
+        auto* d = new Crep_member_yes;
+        d->Prepare(labelled(), 1, 2, 4, 3, 0, 0, 0, 0, 0);
+        return shown(d, frame);
     });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
