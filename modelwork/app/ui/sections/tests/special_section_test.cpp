@@ -244,4 +244,126 @@ TEST_F(SpecialSections, CancelledOrRefusedCreationKeepsTheSectionWaiting)
     EXPECT_EQ(m[2], CREATE_FIRST);
 }
 
+// The H of the first test registered with its section (4 x 4 divisions).
+void register_h(ui::ScriptedAsker& script, mw::ModelStore& s, const MaterialCatalogue& cat,
+                mw::secdlg::MaterialChoice& state)
+{
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1051);
+        d.press(1079);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(steel_material(5));
+    script.answer_dialog(steel(2));
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+}
+
+TEST_F(SpecialSections, ASectionChangeReplacesTheHByAPipe)
+{
+    register_h(script, s, cat, state);
+    const mw::ModelCounts before = s.counts;
+    const int row = s.counts.n_element, old_number = s.element(row).refs[0];
+    ASSERT_EQ(old_number, before.n_fiber_section);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(4);
+        d.press(1079);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(steel_material(5));
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 226);
+        d.grid_view(1034).set_text(row, 1, "断面変更");
+        d.press(3);
+        ui::Grid ends = d.grid_view(1035);
+        // Both ends now name the new, still pending section.
+        EXPECT_EQ(ends.text(row, 5), std::to_string(-(before.n_fiber_section + 1)));
+        EXPECT_EQ(ends.text(row, 6), std::to_string(-(before.n_fiber_section + 1)));
+        EXPECT_EQ(d.grid_view(1034).text(row, 1), "有効");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 273);
+        d.press(ui::IDOK);   // refused: no choice yet
+        EXPECT_FALSE(d.ended());
+        d.press(1001);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        // The dialog starts from the element's label "G1".
+        EXPECT_EQ(d.text(1077), "1");
+        EXPECT_EQ(d.checked(1224), 1);
+        return steel(0)(d);
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"データを入力してください"});
+    // The H gave way to the pipe: as many sections as before, the H's 14
+    // fibres and its record replaced by the pipe's 12 and its record.
+    ASSERT_EQ(s.counts.n_fiber_section, before.n_fiber_section);
+    EXPECT_EQ(s.counts.n_fiber_part, before.n_fiber_part - 14 + 12);
+    EXPECT_EQ(s.counts.n_section_param, before.n_section_param);
+    const mw::ElementRecord& e = s.element(row);
+    const int number = e.refs[0];
+    EXPECT_EQ(e.refs[1], number);
+    ASSERT_GE(number, 1);
+    ASSERT_LE(number, s.counts.n_fiber_section);
+    const mw::FiberSectionRecord& h = s.fiber_section_array[std::size_t(number - 1)];
+    EXPECT_EQ(h.values[20], 1.0f);
+    EXPECT_EQ(h.values[3], 30.0f);
+    EXPECT_NEAR(h.values[4], 1.2f, 1e-6);
+    // The element took the pipe's values: pi/4 (D^2 - (D - 2t)^2).
+    const double d = 30, t = 1.2;
+    EXPECT_NEAR(e.section[2], 3.14159265 / 4 * (d * d - (d - 2 * t) * (d - 2 * t)), 1e-3);
+    EXPECT_STREQ(e.description, "○-300.0X12.0");
+    // The pipe's fibres are the section's parts and make its area.
+    const int p0 = int(h.values[19]);
+    double area = 0;
+    for (int k = 0; k < 12; ++k) area += s.fiber_part_array[std::size_t(p0 + k)].values[1];
+    EXPECT_NEAR(area, e.section[2], 1e-2);
+}
+
+TEST_F(SpecialSections, CancelOfTheChangeDialogDropsWhatItStaged)
+{
+    register_h(script, s, cat, state);
+    const Snapshot before(s);
+    const int row = s.counts.n_element;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(4);
+        auto* reg = dynamic_cast<mw::secdlg::CDlgData*>(&d);
+        EXPECT_TRUE(reg->changes().changes.empty());
+        d.press(1079);   // nothing is pending
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(steel_material(5));
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.grid_view(1034).set_text(row, 1, "断面変更");
+        d.press(3);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1002);
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    script.answer_dialog(steel(0));
+    script.answer(ui::IDOK);
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    EXPECT_EQ(script.messages(), std::vector<std::string>{"!! 対象データがありません。"});
+    EXPECT_TRUE(before == s);
+}
+
 }  // namespace
