@@ -48,6 +48,12 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
                 std::snprintf(copy.element_array[k].name, sizeof copy.element_array[k].name, "E%zu", k + 1);
         return copy;
     };
+    ui::screenshot::add("section-choice-dialog", [&frame] {
+        auto* d = new Dig_data_chang_num(ui::asker(), {3, 7});
+        QWidget* w = shown(d, frame);
+        d->press(1001);
+        return w;
+    });
     ui::screenshot::add("member-replacement-dialog", [labelled, &frame] {
         static ReplacementChoice choice;
         return shown(new rep_member(ui::asker(), labelled(), choice), frame);
