@@ -2,7 +2,8 @@
 #include "modelwork/app/ui/sections/section_screenshots.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
@@ -44,8 +45,11 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     auto labelled = [store]() -> ModelStore& {
         copy = store();
         for (std::size_t k = 0; k < copy.element_array.size(); ++k)
-            if (copy.element_array[k].name[0] == 0)
-                std::snprintf(copy.element_array[k].name, sizeof copy.element_array[k].name, "E%zu", k + 1);
+            if (copy.element_array[k].name[0] == 0) {
+                const std::string number = "E" + std::to_string(k + 1);
+                char (&name)[9] = copy.element_array[k].name;
+                std::memcpy(name, number.data(), std::min(number.size(), sizeof name - 1));
+            }
         return copy;
     };
     ui::screenshot::add("section-choice-dialog", [&frame] {
