@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "modelwork/sections/section_compaction.h"
 #include "platform/text/text.h"
@@ -873,9 +874,12 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
     // sharing them follow, and the arrays are packed again.
     const SectionChangeTable& changes = d.changes();
     if (!changes.changes.empty()) {
+        // Only the numbers of elements with special sections are section
+        // numbers.
         for (int k = 0; k < n; ++k) {
             ElementRecord& e = s.element_array[std::size_t(k)];
-            REMAP_ELEMENT_SECTIONS(e.m_type, std::span<std::int32_t, 3>(e.refs, 3), changes, s.fiber_section_array);
+            if (section_type_class(e.m_type) >= 2)
+                REMAP_ELEMENT_SECTIONS(e.m_type, std::span<std::int32_t, 3>(e.refs, 3), changes, s.fiber_section_array);
         }
         // The replacing section keeps its own record (the remapping's link
         // would have it take the replaced one's), the replaced is given up.
