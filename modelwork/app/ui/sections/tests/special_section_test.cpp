@@ -366,4 +366,43 @@ TEST_F(SpecialSections, CancelOfTheChangeDialogDropsWhatItStaged)
     EXPECT_TRUE(before == s);
 }
 
+TEST(SpecialSectionDialog, AnRcRectangleTakesFourRecordsAndFillsItsArea)
+{
+    // A staged RC rectangle 40 x 60 in 4 x 4 core divisions, covers of 5,
+    // its four corner bars alone (of no area here): (4 + 2)(4 + 2) + 4
+    // fibres over four parameter records.
+    mw::secdlg::SectionWork work;
+    mw::FiberSectionRecord h;
+    const std::pair<int, float> words[] = {{0, 40}, {1, 4}, {2, 3}, {3, 4}, {4, 4}, {5, 4}, {6, 40}, {7, 60}, {18, 1}, {20, 5}};
+    for (auto [w, v] : words) h.values[w] = v;
+    work.sections = {h};
+    work.params.assign(4, {});
+    for (int k = 4; k <= 7; ++k) work.params[2].values[k] = 5;
+    ui::ScriptedAsker script;
+    mw::secdlg::CDlgDataSpec d(script, work, {1}, 2);
+    script.answer_dialog([](ui::Dialog& dlg) {
+        ui::Grid g = dlg.grid_view(1085);
+        EXPECT_EQ(g.text(2, 1), "40");
+        EXPECT_EQ(g.text(2, 9), "4");
+        // The hysteresis is the user's; the hidden header follows it.
+        g.set_text(2, 3, "4");
+        EXPECT_EQ(g.text(2, 3), "4");
+        EXPECT_EQ(g.text(2, 1), "40");
+        dlg.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    ASSERT_EQ(script.dialog(d), ui::IDOK);
+    const mw::secdlg::SectionWork& w = d.work();
+    EXPECT_EQ(w.counts.n_fiber_section, 1);
+    EXPECT_EQ(w.counts.n_section_param, 4);
+    ASSERT_EQ(w.counts.n_fiber_part, 40);
+    // The hysteresis typed reaches the section's first record, which its
+    // concrete fibres take their rule from.
+    EXPECT_EQ(w.params[0].values[2], 4.0f);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(w.params[std::size_t(k)].values[24], 0.0f);
+    double area = 0;
+    for (int k = 0; k < 40; ++k) area += w.parts[std::size_t(k)].values[1];
+    EXPECT_NEAR(area, 40.0 * 60.0, 1e-2);
+}
+
 }  // namespace
