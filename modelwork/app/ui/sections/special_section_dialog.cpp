@@ -243,7 +243,7 @@ void CDlgDataSpec::on_ok()
     if (!refused.empty()) {
         // Nothing is registered unless every section has its fibres.
         char buf[160];
-        std::snprintf(buf, sizeof buf, "!! 特殊断面 %d を作成できません。分割数を確認して下さい。", refused.front().section);
+        std::snprintf(buf, sizeof buf, "!! 特殊断面 %d の要素を作成できません。分割数と寸法を確認して下さい。", refused.front().section);
         asker_.message(buf, "VARDO", ui::MB_OK);
         return;
     }
