@@ -1,6 +1,8 @@
 // modelwork/sections/steel_sections.cpp, namespace mw
 #include "modelwork/sections/steel_sections.h"
 
+#include <algorithm>
+
 #include "modelwork/sections/torsion.h"
 
 namespace mw {
@@ -76,6 +78,50 @@ SteelSectionValues steel_section_values(SteelShape shape, double h, double b, do
     v.mp_y = float(sigma_y * zy);
     v.mp_z = float(sigma_y * zz);
     return v;
+}
+
+SteelFibreSection steel_fibre_section(SteelShape shape, float h, float b, float tw, float tf, int param_count,
+                                      int part_count)
+{
+    SteelFibreSection out;
+    float* f = out.header.values;
+    switch (shape) {
+    case SteelShape::pipe:
+        f[0] = 12;
+        f[1] = 1;
+        f[3] = h;
+        f[4] = tw;
+        f[20] = 1;
+        break;
+    case SteelShape::box:
+    case SteelShape::h_shape: {
+        const bool box = shape == SteelShape::box;
+        f[1] = f[20] = box ? 2.0f : 3.0f;
+        f[3] = 4;
+        f[4] = 4;
+        f[5] = b;
+        f[6] = h;
+        f[7] = tw;
+        f[8] = tf;
+        f[0] = box ? 2 * f[4] + 2 * f[3] + 4 : 2 * f[3] + f[4] + 2;
+        break;
+    }
+    case SteelShape::rectangle:
+        f[0] = 100;
+        f[1] = 4;
+        f[3] = 10;
+        f[4] = 10;
+        f[6] = b;
+        f[7] = h;
+        f[20] = 9;
+        break;
+    }
+    // The hysteresis number: the plain bilinear rule of steel.
+    f[2] = 1;
+    f[18] = float(param_count + 1);
+    f[19] = float(part_count);
+    std::copy(f, f + 9, out.param.values);
+    return out;
 }
 
 }  // namespace mw

@@ -4,6 +4,8 @@
 // strengths. The values are those of an element's grid columns.
 #pragma once
 
+#include "modelwork/store/model_store.h"
+
 namespace mw {
 
 enum class SteelShape { pipe, box, h_shape, rectangle };
@@ -27,5 +29,19 @@ double steel_shear_factor(double m, double n);
 // is Bredt's with the mean wall, the H's the sum of its open plates', the
 // solid rectangle's the Saint-Venant series.
 SteelSectionValues steel_section_values(SteelShape shape, double h, double b, double tw, double tf, double sigma_y);
+
+// The fibre section of a steel member whose model has special sections:
+// its header (words 0..8 and 18..20) and its one parameter record (words
+// 0..8 the header's). The fibre counts start at what the creation dialog
+// then lets the user change: a pipe of 12 fibres, box and H plates in 4
+// and 4, the rectangle in 10 by 10. `param_count` and `part_count` are
+// the records and parts registered so far (the section's parameter
+// record is the next one). Dimensions as for steel_section_values.
+struct SteelFibreSection {
+    FiberSectionRecord header;
+    SectionParamRecord param;
+};
+SteelFibreSection steel_fibre_section(SteelShape shape, float h, float b, float tw, float tf, int param_count,
+                                      int part_count);
 
 }  // namespace mw

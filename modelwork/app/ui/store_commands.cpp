@@ -16,6 +16,7 @@
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/app/ui/sections/member_replacement_dialog.h"
 #include "platform/ui/asker.h"
 
 namespace mw::app {
@@ -67,6 +68,12 @@ void wire_store_commands(ModelworkView& view, Program& p)
         const secdlg::MaterialCatalogue materials = material_catalogue(p.catalogues);
         p.element_registration_result = secdlg::run_element_registration(ui::asker(), *p.store, materials, *registration);
         if (p.element_registration_result == ui::IDOK) redraw_all();
+    });
+    // The replacement keeps its filters per window.
+    auto replacement = std::make_shared<secdlg::ReplacementChoice>();
+    c.on(ID_GROUP_REPLACEMENT, [&p, replacement, redraw_all] {
+        secdlg::run_member_replacement(ui::asker(), *p.store, *replacement);
+        redraw_all();
     });
     c.on(ID_ELEMENT_LISTING, [&p] { dialogs::run_element_listing(ui::asker(), *p.store, p.model_case.folder); });
     c.on(ID_GROUP_DELETION, [&p, deletion, redraw_all] {

@@ -1,6 +1,7 @@
 // The element registration reached from a model window through its command
 // (32791 "要素データ登録"): the material lists come from the reference
-// catalogues, and an element added with OK reaches the model store.
+// catalogues, and an element added with OK reaches the model store; the
+// bulk replacement (32934) moves the members of one element to another.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +80,36 @@ TEST_F(ElementCommand, CancelAddsNothing)
     });
     frame->run_command(ID_ELEMENTS);
     EXPECT_EQ(program.store->counts.n_element, before);
+}
+
+TEST_F(ElementCommand, TheBulkReplacementMovesEveryMemberOfTheElement)
+{
+    mw::ModelStore& st = *program.store;
+    ASSERT_GE(st.counts.n_element, 2);
+    int users = 0;
+    for (int m = 0; m < st.counts.n_member; ++m)
+        users += st.member_array[std::size_t(m)].element == 1 && st.member_array[std::size_t(m)].state != -1;
+    ASSERT_GT(users, 0);
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 275);
+        d.set_combo_index(1452, 0);
+        d.set_combo_index(1453, 1);
+        d.press(1455);
+        d.press(ui::IDCANCEL);
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([users](ui::Dialog& d) {
+        EXPECT_EQ(d.text(1456), std::to_string(users));
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    frame->run_command(ID_GROUP_REPLACEMENT);
+    for (int m = 0; m < st.counts.n_member; ++m) {
+        if (st.member_array[std::size_t(m)].state != -1) {
+            EXPECT_NE(st.member_array[std::size_t(m)].element, 1) << m;
+        }
+    }
 }
 
 }  // namespace

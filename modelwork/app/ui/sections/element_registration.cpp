@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <span>
 
+#include "modelwork/sections/section_compaction.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 
@@ -18,6 +21,8 @@ namespace {
 constexpr const char* NOT_AVAILABLE = "!! 現在この機能は使用できません";
 constexpr const char* NO_MODULUS = "!! 材料のヤング係数が0のため要素を登録できません。";
 constexpr const char* NO_ROOM = "!! 要素データの領域を確保できません。要素は登録されていません。";
+constexpr const char* NO_TARGET = "!! 対象データがありません。";
+constexpr const char* CREATE_FIRST = "!! 先に「特殊断面作成」ボタンを押して特殊断面を設定して下さい。";
 
 // Copies text into a fixed field of `width` characters and its terminator,
 // cut so that no double-byte character is split.
@@ -336,6 +341,148 @@ CDlgDataChg::CDlgDataChg(const std::vector<ElementRecord>& elements, const std::
         });
 }
 
+// ---------------------------------------------------------------- Dig_data_chang_num
+
+Dig_data_chang_num::Dig_data_chang_num(ui::Asker& asker, const std::vector<int>& numbers)
+    : ui::Dialog(273, "変更用断面番号の選択"), asker_(asker)
+{
+    for (int n : numbers)
+        if (std::find(numbers_.begin(), numbers_.end(), n) == numbers_.end()) numbers_.push_back(n);
+    radio(1001, "変更する", true);
+    radio(1002, "変更しない（特殊断面のみ変更）");
+    next_row();
+    span_next(0);
+    label("", 1003);
+    next_row();
+    span_next(0);
+    list(1004, 5).insert_column(0, "", 160);
+    next_row();
+    ok_cancel();
+    for (int k = 0; k < 2; ++k)
+        on_button(1001 + k, [this, k] {
+            choice_ = k;
+            show_numbers();
+        });
+}
+
+void Dig_data_chang_num::show_numbers()
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "選択した要素の断面数は[%d]です。", int(numbers_.size()));
+    set_text(1003, buf);
+    ui::ListView l = list_view(1004);
+    l.delete_all_items();
+    for (int n : numbers_) {
+        std::snprintf(buf, sizeof buf, "断面番号:%5d", n);
+        l.insert_item(l.item_count(), buf);
+    }
+    if (!numbers_.empty()) l.select(0);
+}
+
+void Dig_data_chang_num::on_ok()
+{
+    if (choice_ == -1) {
+        asker_.message("データを入力してください", "警告", ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return;
+    }
+    selected_ = std::max(list_view(1004).selected(), 0);
+    end(ui::IDOK);
+}
+
+// ---------------------------------------------------------------- section change
+
+void CDlgDataChg::set_section_change(ui::Asker& asker, const std::vector<FiberSectionRecord>& sections,
+                                     int model_sections, const SectionChangeTable& changes, DefineSection define)
+{
+    asker_ = &asker;
+    sections_ = &sections;
+    model_sections_ = model_sections;
+    changes_ = changes;
+    define_ = std::move(define);
+    enable(3, true);
+    on_button(3, [this] { OnSectionChange(); });
+}
+
+void CDlgDataChg::close_row_change(int row, int old_number, int new_number)
+{
+    status_[std::size_t(row - 1)] = 2;
+    syncing_ = true;
+    for (int id : {ELEMENT_GRID, END_GRID}) grid_view(id).set_text(row, 1, STATUS_TEXT[0]);
+    syncing_ = false;
+    if (old_number == 0) {
+        status_[std::size_t(row - 1)] = 0;
+        return;
+    }
+    if (RecordSectionChange(changes_, old_number, new_number) != 0)
+        asker_->message("!! 断面変更処理数が多くなりました。\n処理を直ちに停止し、要素データ設定処理から抜けてください", "警告",
+                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+void CDlgDataChg::OnSectionChange()
+{
+    if (!asker_ || !define_) return;
+    constexpr unsigned WARN = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+    constexpr const char* NO_SECTION = "!! 選択した要素には特殊断面がありません。\n 再度操作をやり直して下さい。";
+    if (elements_.empty()) {
+        asker_->message("!! 部材要素が作成されていません。\n先に部材要素を作成して下さい。", "警告", WARN);
+        return;
+    }
+    const auto marked = std::find(status_.begin(), status_.end(), 1);
+    if (marked == status_.end()) {
+        asker_->message("!! 変更する断面は存在しません。\n先に該当する部材要素を「断面変更」にして下さい。", "注意", WARN);
+        return;
+    }
+    const int r = int(marked - status_.begin()) + 1;
+    ui::Grid eg = grid_view(ELEMENT_GRID), mg = grid_view(END_GRID);
+    const int m = cell_int(eg, r, 3);
+    if (m < 10) {
+        asker_->message(NO_SECTION, "警告", WARN);
+        close_row_change(r, 0, 0);
+        return;
+    }
+    if (m > 50) {
+        asker_->message("!! Ver.3.2 以下では、任意型要素モデル（特殊モデル）の変更はできません。\n　　　他の方法でデータを変更してください。",
+                        "VARDO", ui::MB_OK);
+        close_row_change(r, 0, 0);
+        return;
+    }
+    std::vector<int> candidates;
+    bool referenced = false;
+    for (int c = 5; c <= 7; ++c) {
+        const int v = cell_int(mg, r, c);
+        if (v == 0 || v > model_sections_) continue;
+        referenced = true;
+        if (v > 0 && std::find(candidates.begin(), candidates.end(), v) == candidates.end()) candidates.push_back(v);
+    }
+    if (!referenced) {
+        asker_->message(NO_SECTION, "警告", WARN);
+        close_row_change(r, 0, 0);
+        return;
+    }
+    if (candidates.empty()) {
+        asker_->message("!! 選択した要素は全て変更中の断面です。\n 登録処理を一端中止し、再度実施してください", "警告", WARN);
+        close_row_change(r, 0, 0);
+        return;
+    }
+    Dig_data_chang_num choose(*asker_, candidates);
+    const bool confirmed = asker_->dialog(choose) == ui::IDOK;
+    const int s = candidates[std::size_t(confirmed ? std::min(choose.selected(), int(candidates.size()) - 1) : 0)];
+    const bool take_over = confirmed && choose.choice() == 0;
+    const int kind = s >= 1 && std::size_t(s) <= sections_->size() ? int((*sections_)[std::size_t(s - 1)].values[20]) : 0;
+    ElementRecord e = elements_[std::size_t(r - 1)];
+    e.m_type = m;
+    put_text(e.name, eg.text(r, 2));
+    const int n = define_(kind, e);
+    if (n <= 0) return;   // cancelled, or a kind without a dialog: the row stays marked
+    mg.set_text(r, 2, e.description);
+    eg.set_text(r, 2, e.name);
+    for (int c = 5; c <= 7; ++c)
+        if (cell_int(mg, r, c) == s) mg.set_text(r, c, std::to_string(-n));
+    if (take_over)
+        for (int k = 2; k < 13; ++k) eg.set_text(r, 4 + k, format_real("%.5f", e.section[k]));
+    close_row_change(r, s, n);
+}
+
 int CDlgDataChg::ref_range(const ElementRecord& e, int& start) const
 {
     start = e.refs[0] - 1;
@@ -394,6 +541,16 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     elements_.assign(s.element_array.begin(), s.element_array.begin() + n);
     ref_count_ = std::clamp(s.counts.n_element_ref, 0, int(s.element_ref_array.size()));
     refs_.assign(s.element_ref_array.begin(), s.element_ref_array.begin() + ref_count_);
+    work_.counts = s.counts;
+    work_.sections = s.fiber_section_array;
+    work_.parts = s.fiber_part_array;
+    work_.params = s.section_param_array;
+    work_.arb_sections = s.arb_section_array;
+    work_.arb_names = s.arb_section_names;
+    work_.arb_params = s.arb_section_params;
+    work_.fiber_part_count = s.counts.n_fiber_part;
+    section_count_ = s.counts.n_fiber_section;
+    param_count_ = s.counts.n_section_param;
     span_next(0);
     ui::Grid g = grid(1033, n + 1, 27);
     static const char* const headers[27] = {"", "モデル", "符号", "名称", "材種", "種別", "形状", "断面番号1", "断面番号2",
@@ -417,8 +574,8 @@ CDlgData::CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogu
     button(1079, "特殊断面作成");
     next_row();
     ok_cancel();
-    enable(1079, false);
     on_button(1051, [this] { add(); });
+    on_button(1079, [this] { create_sections(); });
     on_button(4, [this] { change(); });
     on_button(1078, [this] {
         state_.material.model_kind_choice = -1;
@@ -457,6 +614,11 @@ bool CDlgData::ensure_material_choice()
 
 bool CDlgData::add()
 {
+    if (!changes_.changes.empty()) {
+        asker_.message("!! 要素変更処理を実施しています。\n 変更を確定した後このダイアログを閉じ、再度要素追加処理を行って下さい", "VARDO",
+                       ui::MB_OK);
+        return false;
+    }
     if (!ensure_material_choice()) return false;
     // e02..e13 and the section numbers start empty; e01 and the rest keep
     // the previous element's values.
@@ -488,10 +650,33 @@ bool CDlgData::change()
         return false;
     }
     if (!ensure_material_choice()) return false;
+    for (const ElementRecord& e : elements_) {
+        const int c = section_type_class(e.m_type);
+        for (int k = 0; k < std::min(c, 3); ++k)
+            if (e.refs[k] < 0) {
+                asker_.message("!! 特殊断面データが未定状態です。\n先に「特殊断面作成」を押し、断面を設定して下さい。", "警告",
+                               ui::MB_OK | ui::MB_ICONEXCLAMATION);
+                return false;
+            }
+    }
+    // The sections a change stages are kept only if the change dialog ends
+    // with OK, and so are the changes it records.
+    const SectionWork work = work_;
+    const int sections = section_count_, params = param_count_;
     CDlgDataChg d(elements_, refs_, ref_count_);
-    if (asker_.dialog(d) != ui::IDOK) return false;
+    d.set_section_change(asker_, work_.sections, work_.counts.n_fiber_section, changes_,
+                         [this](int kind, ElementRecord& e) {
+                             return kind == 1 || kind == 2 || kind == 3 || kind == 9 ? define_steel_section(e) : 0;
+                         });
+    if (asker_.dialog(d) != ui::IDOK) {
+        work_ = work;
+        section_count_ = sections;
+        param_count_ = params;
+        return false;
+    }
     elements_ = d.elements();
     refs_ = d.refs();
+    changes_ = d.changes();
     for (int r = 1; r <= int(elements_.size()); ++r) show_row(r);
     return true;
 }
@@ -500,8 +685,10 @@ bool CDlgData::add_member()
 {
     const MaterialChoice& m = state_.material;
     if (m.material_kind == ALUMINIUM) return false;
-    // Only steel members without special sections are built here.
-    if (m.material_kind != STEEL || section_type_class(m.model_code) != 0) {
+    // Steel members are built here, with their fibre section when their
+    // model has one; arbitrary-type models have a dialog of their own.
+    const int sectioned = section_type_class(m.model_code);
+    if (m.material_kind != STEEL || sectioned == 1) {
         asker_.message(NOT_AVAILABLE, "VARDO", ui::MB_OK);
         return false;
     }
@@ -520,7 +707,93 @@ bool CDlgData::add_member()
     current_.m_type = m.model_code;
     current_.unit_flag = m.material_code();
     put_text(current_.label, m.material_text);
+    if (sectioned != 0) {
+        const int number = stage_steel_section(d.dimensions(), grade);
+        for (int k = 0; k < sectioned; ++k) current_.refs[k] = -number;
+    }
     return true;
+}
+
+int CDlgData::define_steel_section(ElementRecord& e)
+{
+    const MaterialChoice& m = state_.material;
+    if (m.steel_grade < 0 || std::size_t(m.steel_grade) >= catalogue_.steel.size()) {
+        asker_.message(NO_MODULUS, "VARDO", ui::MB_OK);
+        return 0;
+    }
+    const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
+    // The dialog starts from the element's label: its prefix the use, the
+    // rest the code.
+    SteelDimensions dims = state_.steel;
+    const std::string label = e.name;
+    dims.use = label.empty() ? 1 : label[0] == 'G' ? 0 : label[0] == 'B' ? 2 : 1;
+    dims.label = label.size() > 1 ? limited(label.substr(1), 8) : std::string();
+    CDlgSteel d(int(elements_.size()), dims, grade.f);
+    if (asker_.dialog(d) != ui::IDOK) return 0;
+    state_.steel = d.dimensions();
+    const int nm_type = e.nm_type;
+    d.fill(e);
+    e.nm_type = nm_type;
+    return stage_steel_section(d.dimensions(), grade);
+}
+
+int CDlgData::stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade)
+{
+    static const SteelShape shapes[4] = {SteelShape::pipe, SteelShape::box, SteelShape::h_shape, SteelShape::rectangle};
+    SteelFibreSection f = steel_fibre_section(shapes[std::clamp(dims.shape, 0, 3)], dims.h, dims.b, dims.tw, dims.tf,
+                                              param_count_, work_.fiber_part_count);
+    // The grade's values for the steel rule: E in words 11 and 14, the
+    // yield strength in 17 to 20, G in 21; the catalogue has no values for
+    // the words between, which stay 0.
+    float* p = f.param.values;
+    p[11] = p[14] = grade.e;
+    for (int k = 17; k <= 20; ++k) p[k] = grade.f;
+    p[21] = grade.g;
+    const int number = ++section_count_;
+    ++param_count_;
+    if (work_.sections.size() < std::size_t(number)) work_.sections.resize(std::size_t(number));
+    if (work_.params.size() < std::size_t(param_count_)) work_.params.resize(std::size_t(param_count_));
+    work_.sections[std::size_t(number - 1)] = f.header;
+    work_.params[std::size_t(param_count_ - 1)] = f.param;
+    return number;
+}
+
+bool CDlgData::create_sections()
+{
+    // The staged sections, in row order, each once.
+    std::vector<int> pending;
+    for (const ElementRecord& e : elements_) {
+        const int c = section_type_class(e.m_type);
+        if (c < 2) continue;
+        for (int k = 0; k < c; ++k)
+            if (e.refs[k] < 0 && -e.refs[k] > work_.counts.n_fiber_section &&
+                std::find(pending.begin(), pending.end(), -e.refs[k]) == pending.end())
+                pending.push_back(-e.refs[k]);
+    }
+    if (pending.empty()) {
+        asker_.message(NO_TARGET, "VARDO", ui::MB_OK);
+        return false;
+    }
+    CDlgDataSpec d(asker_, work_, pending, state_.material.material_code());
+    if (asker_.dialog(d) != ui::IDOK) return false;
+    work_ = d.work();
+    for (int r = 1; r <= int(elements_.size()); ++r) {
+        ElementRecord& e = elements_[std::size_t(r - 1)];
+        const int c = section_type_class(e.m_type);
+        if (c < 2) continue;
+        for (int k = 0; k < c; ++k) e.refs[k] = std::abs(e.refs[k]);
+        show_row(r);
+    }
+    return true;
+}
+
+void CDlgData::on_ok()
+{
+    if (section_count_ != work_.counts.n_fiber_section) {
+        asker_.message(CREATE_FIRST, "VARDO", ui::MB_OK);
+        return;
+    }
+    end(ui::IDOK);
 }
 
 bool CDlgData::add_floor(bool shear)
@@ -582,6 +855,45 @@ int run_element_registration(ui::Asker& asker, ModelStore& s, const MaterialCata
     s.counts.n_element = n;
     // The change dialog edits references only within the array it was given.
     std::copy(d.refs().begin(), d.refs().end(), s.element_ref_array.begin());
+    // The special sections created in this run, with their parts and records.
+    const SectionWork& w = d.sections();
+    auto keep = [](auto& into, const auto& from, int count) {
+        const std::size_t size = std::size_t(std::max(count, 0));
+        if (into.size() < size) into.resize(size);
+        std::copy(from.begin(), from.begin() + std::ptrdiff_t(std::min(size, from.size())), into.begin());
+    };
+    if (w.counts.n_fiber_section != s.counts.n_fiber_section) {
+        keep(s.fiber_section_array, w.sections, w.counts.n_fiber_section);
+        keep(s.fiber_part_array, w.parts, w.counts.n_fiber_part);
+        keep(s.section_param_array, w.params, w.counts.n_section_param);
+        s.counts.n_fiber_section = w.counts.n_fiber_section;
+        s.counts.n_fiber_part = w.counts.n_fiber_part;
+        s.counts.n_section_param = w.counts.n_section_param;
+    }
+    // The sections replaced give way to their replacements, the elements
+    // sharing them follow, and the arrays are packed again.
+    const SectionChangeTable& changes = d.changes();
+    if (!changes.changes.empty()) {
+        // Only the numbers of elements with special sections are section
+        // numbers.
+        for (int k = 0; k < n; ++k) {
+            ElementRecord& e = s.element_array[std::size_t(k)];
+            if (section_type_class(e.m_type) >= 2)
+                REMAP_ELEMENT_SECTIONS(e.m_type, std::span<std::int32_t, 3>(e.refs, 3), changes, s.fiber_section_array);
+        }
+        // The replacing section keeps its own record (the remapping's link
+        // would have it take the replaced one's), the replaced is given up.
+        const int sections = std::min(s.counts.n_fiber_section, int(s.fiber_section_array.size()));
+        for (const SectionChange& c : changes.changes) {
+            if (c.old_number == c.new_number || c.old_number < 1 || c.new_number < 1 || c.old_number > sections ||
+                c.new_number > sections)
+                continue;
+            s.fiber_section_array[std::size_t(c.new_number - 1)].state = 0;
+            s.fiber_section_array[std::size_t(c.old_number - 1)].state = -2;
+        }
+        COMPACT_SPECIAL_SECTIONS(s.counts, s.element_array, s.fiber_section_array, s.fiber_part_array,
+                                 s.section_param_array, s.element_ref_array, changes);
+    }
     return ui::IDOK;
 }
 

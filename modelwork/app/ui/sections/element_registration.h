@@ -9,9 +9,11 @@
 // into the store, Cancel leaves the store as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "modelwork/app/ui/sections/special_section_dialog.h"
 #include "modelwork/sections/floor_elements.h"
 #include "modelwork/sections/steel_sections.h"
 #include "modelwork/store/model_store.h"
@@ -129,9 +131,43 @@ std::string steel_section_name(const SteelDimensions& d);
 // element references). Column 1 of either grid takes "有効", "断面変更" or
 // "削除". OK writes the rows back into the copies it was given (element
 // references only inside the array); Cancel leaves them as they were.
+// "断面変更" (3), enabled once set_section_change has given the dialog its
+// section definition: the first row marked "断面変更" of a model with
+// special sections has one of its registered sections replaced by a new
+// one (the choice 273 picks which and whether the row takes the new
+// values), and the pair is recorded in changes().
+//
+// Dig_data_chang_num (273 "変更用断面番号の選択"): the radios "変更する" (0) and
+// "変更しない（特殊断面のみ変更）" (1) each list the candidate numbers; OK is
+// refused until one of them is chosen.
+class Dig_data_chang_num : public ui::Dialog {
+public:
+    Dig_data_chang_num(ui::Asker& asker, const std::vector<int>& numbers);
+    void on_ok() override;
+    int choice() const { return choice_; }
+    int selected() const { return selected_; }
+
+private:
+    void show_numbers();
+    ui::Asker& asker_;
+    std::vector<int> numbers_;
+    int choice_ = -1, selected_ = 0;
+};
+
 class CDlgDataChg : public ui::Dialog {
 public:
     CDlgDataChg(const std::vector<ElementRecord>& elements, const std::vector<std::int32_t>& refs, int ref_count);
+    // What "断面変更" needs: the asker, the model's registered sections, the
+    // changes recorded so far, and `define`, which runs the section dialog
+    // of a section kind for the element of a row (its model, label and
+    // values in `e`) and stages the new section: it returns the section's
+    // number N > 0 and fills e's label, name and e03..e13; 0 when the
+    // dialog was cancelled or the kind has none.
+    using DefineSection = std::function<int(int kind, ElementRecord& e)>;
+    void set_section_change(ui::Asker& asker, const std::vector<FiberSectionRecord>& sections, int model_sections,
+                            const SectionChangeTable& changes, DefineSection define);
+    void OnSectionChange();
+    const SectionChangeTable& changes() const { return changes_; }
     void on_ok() override;
     const std::vector<ElementRecord>& elements() const { return elements_; }
     const std::vector<std::int32_t>& refs() const { return refs_; }
@@ -149,6 +185,12 @@ private:
     int ref_count_ = 0;
     std::vector<int> status_;
     bool syncing_ = false;
+    void close_row_change(int row, int old_number, int new_number);
+    ui::Asker* asker_ = nullptr;
+    const std::vector<FiberSectionRecord>* sections_ = nullptr;
+    int model_sections_ = 0;
+    SectionChangeTable changes_;
+    DefineSection define_;
 };
 
 // What the dialogs of one registration keep from one add to the next: the
@@ -163,7 +205,10 @@ struct RegistrationState {
 // CDlgData (185 "要素データ登録"): the element grid 1033 (one row per
 // element: number, model, label, name, grade text, section numbers,
 // e01..e13; only the label can be edited there, to 7 characters), "追加"
-// (1051), "変更・削除・復帰" (4), "材種設定" (1078), OK and Cancel.
+// (1051), "変更・削除・復帰" (4), "材種設定" (1078), "特殊断面作成" (1079), OK
+// and Cancel. A steel member whose model has special sections stages its
+// fibre section, numbered negative on the element until "特殊断面作成" has
+// created it; OK is refused while a staged section waits.
 class CDlgData : public ui::Dialog {
 public:
     CDlgData(ui::Asker& asker, const ModelStore& s, const MaterialCatalogue& catalogue, const MaterialChoice& material);
@@ -179,11 +224,24 @@ public:
     bool change();
     // The element references as the dialog holds them.
     const std::vector<std::int32_t>& refs() const { return refs_; }
+    // The section changes recorded by the change dialog.
+    const SectionChangeTable& changes() const { return changes_; }
+    // "特殊断面作成": the creation dialog over the staged sections; true
+    // when it ended with OK (the elements' numbers are positive then).
+    bool create_sections();
+    // The section arrays as the dialog holds them.
+    const SectionWork& sections() const { return work_; }
+    void on_ok() override;
 
 private:
     void show_row(int row);
     bool add_member();
     bool add_floor(bool shear);
+    // Stages the steel fibre section of dims for the element being
+    // defined; returns its number.
+    int stage_steel_section(const SteelDimensions& dims, const MaterialGrade& grade);
+    int define_steel_section(ElementRecord& e);
+    SectionChangeTable changes_;
 
     ui::Asker& asker_;
     const MaterialCatalogue& catalogue_;
@@ -194,11 +252,14 @@ private:
     bool added_ = false;
     bool showing_ = false;   // the grid is being filled, not edited
     ElementRecord current_;
+    SectionWork work_;
+    int section_count_ = 0;   // sections registered or staged
+    int param_count_ = 0;     // parameter records registered or staged
 };
 
 // The command 32791: the registration dialog over the store. On OK the
-// dialog's elements and element references replace the store's (the
-// element array grown when it must); returns IDOK then, IDCANCEL with the
+// dialog's elements, element references and special sections replace the
+// store's (the arrays grown when they must); returns IDOK then, IDCANCEL with the
 // store untouched. The grades chosen are kept in `material` for the next
 // run, whose first add asks for the model kind again. The new-model
 // command runs it too.

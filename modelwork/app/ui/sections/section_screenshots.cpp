@@ -2,9 +2,14 @@
 #include "modelwork/app/ui/sections/section_screenshots.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "modelwork/app/ui/sections/element_registration.h"
+#include "modelwork/app/ui/sections/member_replacement_dialog.h"
+#include "modelwork/app/ui/sections/special_section_dialog.h"
+#include "modelwork/sections/steel_sections.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/screenshot.h"
 
@@ -24,6 +29,44 @@ void add_section_dialog_screenshots(std::function<const ModelStore&()> store, ui
     ui::screenshot::add("floor-brace-dialog", [&frame] { return shown(new CDlgSlab(false, 1, {}, ""), frame); });
     ui::screenshot::add("floor-shear-dialog", [&frame] { return shown(new CDlgSlab(true, 1, {}, ""), frame); });
     ui::screenshot::add("steel-section-dialog", [&frame] { return shown(new CDlgSteel(1, {}, 23.5f), frame); });
+    ui::screenshot::add("special-section-dialog", [&frame] {
+        // An H and a pipe staged after a model without special sections.
+        static SectionWork work;
+        const SteelFibreSection h = steel_fibre_section(SteelShape::h_shape, 40, 20, 0.8f, 1.3f, 0, 0);
+        const SteelFibreSection pipe = steel_fibre_section(SteelShape::pipe, 30, 0, 1.2f, 0, 1, 0);
+        work = SectionWork{};
+        work.sections = {h.header, pipe.header};
+        work.params = {h.param, pipe.param};
+        return shown(new CDlgDataSpec(ui::asker(), work, {1, 2}, 1), frame);
+    });
+    // The replacement works on a copy of the model, whose elements without
+    // a label are shown by their number.
+    static ModelStore copy;
+    auto labelled = [store]() -> ModelStore& {
+        copy = store();
+        for (std::size_t k = 0; k < copy.element_array.size(); ++k)
+            if (copy.element_array[k].name[0] == 0) {
+                const std::string number = "E" + std::to_string(k + 1);
+                char (&name)[9] = copy.element_array[k].name;
+                std::memcpy(name, number.data(), std::min(number.size(), sizeof name - 1));
+            }
+        return copy;
+    };
+    ui::screenshot::add("section-choice-dialog", [&frame] {
+        auto* d = new Dig_data_chang_num(ui::asker(), {3, 7});
+        QWidget* w = shown(d, frame);
+        d->press(1001);
+        return w;
+    });
+    ui::screenshot::add("member-replacement-dialog", [labelled, &frame] {
+        static ReplacementChoice choice;
+        return shown(new rep_member(ui::asker(), labelled(), choice), frame);
+    });
+    ui::screenshot::add("member-replacement-report", [labelled, &frame] {
+        auto* d = new Crep_member_yes;
+        d->Prepare(labelled(), 1, 2, 4, 3, 0, 0, 0, 0, 0);
+        return shown(d, frame);
+    });
     ui::screenshot::add("element-change-dialog", [store, &frame] {
         const ModelStore& s = store();
         const int n = std::clamp(s.counts.n_element, 0, int(s.element_array.size()));
