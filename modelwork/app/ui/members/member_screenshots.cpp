@@ -3,6 +3,7 @@
 
 #include "modelwork/app/ui/members/any_model_dialogs.h"
 #include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/isolator_dialog.h"
 #include "platform/ui/screenshot.h"
 
@@ -19,8 +20,10 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
+    ElementSheetShared sheet;
     Pictured()
     {
+        sheet.analogy_defaults = {2.05e6f, 4.1e7f, 1.2e7f, 2350.0f, 9000.0f, 4000.0f};
         (void)store_model_detail(initial_detail(3), 1, models);
         models.models[0].name = "three elastic";
         list.rows = {{"有効", "51", "three elastic"}, {"追加", "52", ""}};
@@ -69,6 +72,9 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     });
     ui::screenshot::add("shear-model", [&frame] { return shown(new CShear_Model, frame); });
     ui::screenshot::add("truss-model", [&frame] { return shown(new CTruss_Model, frame); });
+    ui::screenshot::add("element-page-analogy", [&frame] {
+        return shown(new CO_Set({4, 4}, {0, 1}, 1, pictured().sheet), frame);
+    });
     ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
 }
 

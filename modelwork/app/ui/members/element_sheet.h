@@ -1,0 +1,116 @@
+// modelwork/app/ui/members/element_sheet.h, namespace mw::members_ui
+// The element-page sheet CO_Set ("任意型部材モデル作成　Step2/2"): one tab
+// per section that has a page, in section order. A page may be left only
+// after its "適用" ran (its message otherwise, and it stays); the sheet's OK
+// asks the current page the same, then runs the completeness check of every
+// page shown and closes with IDOK, `shared.incomplete` telling the first
+// step whether to register. Cancel changes nothing of the shared state but
+// what applied pages had already recorded.
+//
+// Pages are their own dialogs (each keeps its records), embedded as tabs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modelwork/members/element_pages.h"
+#include "modelwork/store/model_store.h"
+#include "platform/ui/dialog.h"
+
+class QTabWidget;
+
+namespace mw::members_ui {
+
+// The controls of the analogy page (239).
+enum : int {
+    IDC_ANAR_YIELD = 1307, IDC_ANAR_LENGTH = 1268, IDC_ANAR_AX = 1272, IDC_ANAR_AY = 1273, IDC_ANAR_AZ = 1274,
+    IDC_ANAR_EA = 1269, IDC_ANAR_EIY = 1270, IDC_ANAR_EIZ = 1271, IDC_ANAR_K_AXIAL = 1262, IDC_ANAR_K_Y = 1263,
+    IDC_ANAR_K_Z = 1264, IDC_ANAR_NP = 1265, IDC_ANAR_MPY = 1266, IDC_ANAR_MPZ = 1267, IDC_ANAR_SECTION = 1055,
+    IDC_PAGE_STATUS = 1324, IDC_ANAR_COMPUTE = 1300, IDC_ANAR_APPLY = 1301,
+};
+
+inline constexpr const char* kPageAppliedText = "設定を実行しました";
+
+// A page of the sheet: its section, its applied flag and the protocol.
+class ElementPage : public ui::Dialog {
+public:
+    ElementPage(int resource, std::string_view caption, ElementSheetShared& shared);
+    int section_no = 0;
+    int section_kind = 0;
+    int element_index = 0;
+    int applied() const { return applied_; }
+    // Each time the page becomes the current tab (the first time after on_init).
+    virtual void on_set_active() {}
+    // Leaving the page: refused with its message while not applied.
+    virtual bool on_kill_active();
+    // The sheet's OK, for a page that was shown.
+    virtual void on_sheet_ok();
+
+protected:
+    ElementSheetShared& shared_;
+    int applied_ = 0;
+};
+
+// CO_Anar (239 "アナロジーモデル断面設定"): the analogy element's three
+// springs from the member's elastic stiffness, and its yield function.
+class CO_Anar : public ElementPage {
+public:
+    explicit CO_Anar(ElementSheetShared& shared);
+    bool on_init() override;
+    void on_set_active() override;
+    void exchange(ui::DataExchange& dx) override;
+
+    const FiberSectionRecord& header() const { return header_; }
+    const SectionParamRecord& part() const { return part_; }
+
+private:
+    void OnCompute();
+    void OnApply();
+    void fill_yield_list();
+
+    int yield_row_ = -1;
+    float length_ = 300.0f, ax_ = 1000.0f, ay_ = 1000.0f, az_ = 1000.0f;
+    float ea_ = 0, eiy_ = 0, eiz_ = 0, k_axial_ = 0, k_y_ = 0, k_z_ = 0, np_ = 0, mpy_ = 0, mpz_ = 0;
+    std::string status_;
+    FiberSectionRecord header_;
+    SectionParamRecord part_;
+};
+
+// Builds the page of a plan entry; nullptr for a class whose page is not
+// built here (the sheet then shows no tab and the section counts as having
+// nothing to apply).
+std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, ElementSheetShared& shared);
+
+class CO_Set : public ui::Dialog {
+public:
+    // kinds and element indices of sections 1..n; mate the material kind of
+    // the element being registered. shared.use_part is the first step's.
+    CO_Set(const std::vector<int>& kinds, const std::vector<int>& element_indices, int mate,
+           ElementSheetShared& shared);
+    ~CO_Set() override;
+    bool on_init() override;
+    void on_ok() override;
+
+    int page_count() const { return int(pages_.size()); }
+    ElementPage& page(int tab) { return *pages_[std::size_t(tab)]; }
+    int current_page() const { return current_; }
+    // Makes `tab` current as a click on its tab would: false (and the
+    // current page kept) when the current page refuses to be left.
+    bool select_page(int tab);
+    // The pages of one class in section order.
+    std::vector<ElementPage*> pages_of(int page_class) const;
+
+private:
+    void activate(int tab);
+
+    ElementSheetShared& shared_;
+    std::vector<std::unique_ptr<ElementPage>> pages_;
+    std::vector<int> classes_;
+    std::vector<char> shown_;
+    QTabWidget* tabs_ = nullptr;
+    int current_ = -1;
+    bool switching_ = false;
+};
+
+}  // namespace mw::members_ui
