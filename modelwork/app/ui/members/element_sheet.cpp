@@ -153,11 +153,13 @@ void CO_Anar::OnApply()
 
 // ---- CO_Set ---------------------------------------------------------------------
 
-std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, ElementSheetShared& shared)
+std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, ElementSheetShared& shared, int mate,
+                                               const ElementPageInputs& inputs)
 {
     std::unique_ptr<ElementPage> page;
     switch (plan.page_class) {
     case kPageAnalogy: page = std::make_unique<CO_Anar>(shared); break;
+    case kPageSpring: page = std::make_unique<CO_Spring>(shared, mate, inputs); break;
     default: return nullptr;
     }
     page->section_no = plan.section_no;
@@ -167,7 +169,7 @@ std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, Elem
 }
 
 CO_Set::CO_Set(const std::vector<int>& kinds, const std::vector<int>& element_indices, int mate,
-               ElementSheetShared& shared)
+               ElementSheetShared& shared, const ElementPageInputs& inputs)
     : ui::Dialog(0, "任意型部材モデル作成　Step2/2"), shared_(shared)
 {
     tabs_ = new QTabWidget;
@@ -177,7 +179,7 @@ CO_Set::CO_Set(const std::vector<int>& kinds, const std::vector<int>& element_in
     for (const ElementPagePlan& plan : plan_element_sheet(kinds, element_indices, mate, shared_)) {
         // A page class not built here leaves its section unapplied: the
         // sheet then ends incomplete and nothing is registered.
-        std::unique_ptr<ElementPage> page = make_element_page(plan, shared_);
+        std::unique_ptr<ElementPage> page = make_element_page(plan, shared_, mate, inputs);
         if (!page) continue;
         tabs_->addTab(page.get(), ui::to_q(page->caption()));
         pages_.push_back(std::move(page));

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/app/ui/members/cell_lists.h"
 #include "modelwork/members/element_pages.h"
+#include "modelwork/members/element_staging.h"
+#include "modelwork/members/spring_page.h"
+#include "modelwork/store/model_tables.h"
 #include "modelwork/store/model_store.h"
 #include "platform/ui/dialog.h"
 
@@ -28,6 +32,13 @@ enum : int {
     IDC_ANAR_EA = 1269, IDC_ANAR_EIY = 1270, IDC_ANAR_EIZ = 1271, IDC_ANAR_K_AXIAL = 1262, IDC_ANAR_K_Y = 1263,
     IDC_ANAR_K_Z = 1264, IDC_ANAR_NP = 1265, IDC_ANAR_MPY = 1266, IDC_ANAR_MPZ = 1267, IDC_ANAR_SECTION = 1055,
     IDC_PAGE_STATUS = 1324, IDC_ANAR_COMPUTE = 1300, IDC_ANAR_APPLY = 1301,
+};
+
+// The controls of the spring page (241).
+enum : int {
+    IDC_SPRING_SECTION = 1316, IDC_SPRING_KIND = 1322, IDC_SPRING_COUNT = 1289, IDC_SPRING_RESET = 1301,
+    IDC_SPRING_GRID = 1288, IDC_SPRING_SYMBOLS = 1557, IDC_SPRING_COLONS = 1558, IDC_SPRING_NOTES = 1559,
+    IDC_SPRING_APPLY = 1300, IDC_SPRING_ISOLATOR_HINT = 1472, IDC_SPRING_SETS = 2185, IDC_SPRING_SETS_LABEL = 2186,
 };
 
 inline constexpr const char* kPageAppliedText = "設定を実行しました";
@@ -77,17 +88,61 @@ private:
     SectionParamRecord part_;
 };
 
+// What the pages read from outside the sheet: the arbitrary-type models
+// (the spring page's node codes, slot shared.any_model_slot), the element
+// being registered (its label's first letter gives the member kind; the
+// isolator page's values are in it), and the values other pages and the
+// isolator data publish for the spring page.
+struct ElementPageInputs {
+    const AnyModelTable* models = nullptr;
+    ElementStaging element;
+    SpringPageContext spring;
+    std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
+};
+
+// CO_Spring (241 "バネ設定"): the springs of one inner element, their rules
+// and parameters in a grid; "適用" checks it and keeps the spring
+// element's header and six part records.
+class CO_Spring : public ElementPage {
+public:
+    CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInputs& inputs);
+    bool on_init() override;
+
+    const FiberSectionRecord& header() const { return header_; }
+    const std::array<SectionParamRecord, kMaxSprings>& parts() const { return parts_; }
+    int member_kind() const { return member_kind_; }
+
+private:
+    void list_springs();
+    void fill_grid();
+    void OnCountCloseUp();
+    void OnApply();
+    void OnCellChosen(int row, int col);
+    void show_rule(int position);
+    void set_rows(int count);
+
+    const ElementPageInputs& inputs_;
+    int mate_ = 0, member_kind_ = -1, count_ = 0, current_rule_ = -1;
+    std::vector<int> directions_;
+    CellLists lists_;
+    bool filling_ = false;
+    FiberSectionRecord header_;
+    std::array<SectionParamRecord, kMaxSprings> parts_{};
+};
+
 // Builds the page of a plan entry; nullptr for a class whose page is not
 // built here (the sheet then shows no tab and the section counts as having
 // nothing to apply).
-std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, ElementSheetShared& shared);
+std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, ElementSheetShared& shared, int mate,
+                                               const ElementPageInputs& inputs);
 
 class CO_Set : public ui::Dialog {
 public:
     // kinds and element indices of sections 1..n; mate the material kind of
     // the element being registered. shared.use_part is the first step's.
+    // `inputs` must outlive the sheet.
     CO_Set(const std::vector<int>& kinds, const std::vector<int>& element_indices, int mate,
-           ElementSheetShared& shared);
+           ElementSheetShared& shared, const ElementPageInputs& inputs);
     ~CO_Set() override;
     bool on_init() override;
     void on_ok() override;

@@ -21,6 +21,7 @@ struct Pictured {
     IsolatorCommon common;
     ElementStaging staged;
     ElementSheetShared sheet;
+    ElementPageInputs inputs;
     Pictured()
     {
         sheet.analogy_defaults = {2.05e6f, 4.1e7f, 1.2e7f, 2350.0f, 9000.0f, 4000.0f};
@@ -73,7 +74,7 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     ui::screenshot::add("shear-model", [&frame] { return shown(new CShear_Model, frame); });
     ui::screenshot::add("truss-model", [&frame] { return shown(new CTruss_Model, frame); });
     ui::screenshot::add("element-page-analogy", [&frame] {
-        return shown(new CO_Set({4, 4}, {0, 1}, 1, pictured().sheet), frame);
+        return shown(new CO_Set({4, 4}, {0, 1}, 1, pictured().sheet, pictured().inputs), frame);
     });
     ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
 }

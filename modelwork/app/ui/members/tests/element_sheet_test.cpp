@@ -26,7 +26,8 @@ mw::ElementSheetShared shared_with_defaults()
 TEST(ElementSheet, AnalogyPagesAppliedThroughTheTabs)
 {
     mw::ElementSheetShared shared = shared_with_defaults();
-    CO_Set sheet({4, 4}, {0, 1}, 1, shared);
+    const ElementPageInputs inputs;
+    CO_Set sheet({4, 4}, {0, 1}, 1, shared, inputs);
     ASSERT_EQ(sheet.page_count(), 2);
     EXPECT_EQ(sheet.caption(), "任意型部材モデル作成　Step2/2");
     ui::ScriptedAsker script;
@@ -99,7 +100,8 @@ TEST(ElementSheet, AnalogyPagesAppliedThroughTheTabs)
 TEST(ElementSheet, OkWithAPageNeverVisitedEndsIncomplete)
 {
     mw::ElementSheetShared shared = shared_with_defaults();
-    CO_Set sheet({4, 4}, {0, 1}, 1, shared);
+    const ElementPageInputs inputs;
+    CO_Set sheet({4, 4}, {0, 1}, 1, shared, inputs);
     ui::ScriptedAsker script;
     script.answer(ui::IDOK);
     script.answer_dialog([](ui::Dialog& d) {
@@ -122,8 +124,9 @@ TEST(ElementSheet, SectionsWithoutAPageDoNotHoldTheSheet)
     // An RC section of an isolation member and a multi-spring section have
     // no page; the analogy page alone decides.
     mw::ElementSheetShared shared = shared_with_defaults();
+    const ElementPageInputs inputs;
     shared.use_part = 3;
-    CO_Set sheet({1, 4, 3}, {0, 1, 2}, 2, shared);
+    CO_Set sheet({1, 4, 3}, {0, 1, 2}, 2, shared, inputs);
     ASSERT_EQ(sheet.page_count(), 1);
     EXPECT_EQ(sheet.page(0).section_no, 2);
     ui::ScriptedAsker script;
@@ -145,7 +148,8 @@ TEST(ElementSheet, SectionsWithoutAPageDoNotHoldTheSheet)
 TEST(ElementSheet, CancelIsNeverBlocked)
 {
     mw::ElementSheetShared shared = shared_with_defaults();
-    CO_Set sheet({4}, {0}, 1, shared);
+    const ElementPageInputs inputs;
+    CO_Set sheet({4}, {0}, 1, shared, inputs);
     ui::ScriptedAsker script;
     script.answer_dialog([](ui::Dialog& d) {
         d.press(ui::IDCANCEL);
@@ -154,6 +158,148 @@ TEST(ElementSheet, CancelIsNeverBlocked)
     EXPECT_EQ(sheet.do_modal(), ui::IDCANCEL);
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(shared.applied[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A wood column whose first inner element has an axial spring (codes 1, 1)
+// and a z bending spring (1, -1); the other DOFs are fixed (0, 0).
+ElementPageInputs wood_column(mw::AnyModelTable& models)
+{
+    mw::AnyModelSlot& m = models.models[0];
+    m.defined = 1;
+    m.n = 2;
+    m.dof[0] = {1, 0, 0, 0, 0, 1};
+    m.dof[1] = {1, 0, 0, 0, 0, -1};
+    ElementPageInputs in;
+    in.models = &models;
+    in.element.label = "C1";
+    return in;
+}
+
+mw::SpringRow grid_row(const ui::Dialog& page, int r)
+{
+    mw::SpringRow out;
+    const ui::Grid g = page.grid_view(IDC_SPRING_GRID);
+    for (int c = 0; c < mw::kSpringColumns; ++c) out[std::size_t(c)] = g.text(r, c);
+    return out;
+}
+
+TEST(ElementSheet, SpringPageListsAppliesAndKeepsItsRecords)
+{
+    mw::AnyModelTable models;
+    const ElementPageInputs inputs = wood_column(models);
+    mw::ElementSheetShared shared;
+    CO_Set sheet({5}, {0}, 5, shared, inputs);
+    ASSERT_EQ(sheet.page_count(), 1);
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 2; ++k) script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        ElementPage& page = static_cast<CO_Set&>(d).page(0);
+        EXPECT_EQ(page.caption(), "バネ設定");
+        EXPECT_EQ(page.text(IDC_SPRING_KIND), "木造用バネ");
+        EXPECT_EQ(page.combo_index(IDC_SPRING_COUNT), 1);
+        EXPECT_FALSE(page.control(IDC_SPRING_SETS)->isVisibleTo(&page));
+        ui::Grid g = page.grid_view(IDC_SPRING_GRID);
+        EXPECT_EQ(g.rows(), 3);
+        if (g.rows() != 3) return int(ui::IDCANCEL);
+        EXPECT_EQ(g.text(1, 0), "1:軸方向バネ");
+        EXPECT_EQ(g.text(2, 0), "6:z軸曲げバネ");
+        g.set_text(1, 1, "23:スリップバイリニア");          // the rule chosen from its list
+        EXPECT_EQ(page.text(IDC_SPRING_SYMBOLS), "E_1\nE_2\nQ_1");
+        EXPECT_EQ(grid_row(page, 1)[4], "0");
+        EXPECT_EQ(grid_row(page, 1)[2], "");
+        page.press(IDC_SPRING_APPLY);                       // refused: empty parameters
+        EXPECT_EQ(page.applied(), 0);
+        g.set_text(1, 2, "50");
+        g.set_text(1, 3, "5");
+        g.set_text(1, 7, "12");
+        g.set_text(2, 1, "26:圧縮側弾性スリップバイリニア");  // blanks to be overwritten
+        EXPECT_EQ(grid_row(page, 2)[2], " ");
+        page.press(IDC_SPRING_APPLY);                       // refused: a blank is no number
+        EXPECT_EQ(page.applied(), 0);
+        for (int c = 2; c <= 7; ++c) g.set_text(2, c, std::to_string(c * 10));
+        page.press(IDC_SPRING_APPLY);
+        EXPECT_EQ(page.text(IDC_PAGE_STATUS), "設定を実行しました");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(sheet.do_modal(), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], "!! 入力されていないパラメータがあります。");
+    EXPECT_EQ(script.messages()[1], "!! 数字以外の文字がセットされています。");
+    EXPECT_EQ(shared.incomplete, 0);
+    const auto& spring = static_cast<CO_Spring&>(sheet.page(0));
+    EXPECT_EQ(spring.header().values[0], 2.0f);
+    EXPECT_EQ(spring.header().values[20], 21.0f);
+    const float* a = spring.parts()[0].values;
+    EXPECT_EQ(a[2], 23.0f);
+    EXPECT_EQ(a[3], 1.0f);
+    EXPECT_EQ(a[13], 50.0f);
+    EXPECT_EQ(a[14], 5.0f);
+    EXPECT_EQ(a[15], 12.0f);                               // column 7, the first breakpoint
+    const float* b = spring.parts()[1].values;
+    EXPECT_EQ(b[2], 26.0f);
+    EXPECT_EQ(b[3], 6.0f);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(b[13 + k], float((k + 2) * 10)) << k;
+}
+
+TEST(ElementSheet, SpringPageCountByHandAndIsolatorRows)
+{
+    mw::AnyModelTable models;
+    ElementPageInputs inputs = wood_column(models);
+    inputs.element.label = "M1";
+    inputs.element.e[10] = 12.5f;                          // first stiffness
+    inputs.element.e[11] = 1.25f;
+    inputs.element.e[12] = 40.0f;                          // yield shear
+    inputs.element.e[9] = 30.0f;                           // height
+    inputs.element.e[8] = 100.0f;                          // diameter
+    inputs.isolator_set_names = {"HDR", "LRB"};
+    inputs.spring.isolator_indicators = {-1, 0};
+    inputs.spring.analysis_selection = 0;
+    inputs.spring.rubber_total = 20.0f;
+    mw::ElementSheetShared shared;
+    CO_Set sheet({9}, {0}, 2, shared, inputs);
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        ElementPage& page = static_cast<CO_Set&>(d).page(0);
+        ui::Grid g = page.grid_view(IDC_SPRING_GRID);
+        EXPECT_EQ(g.rows(), 3);
+        if (g.rows() != 3) return int(ui::IDCANCEL);
+        EXPECT_EQ(g.text(1, 0), "2:y軸方向せん断バネ");
+        EXPECT_EQ(g.text(2, 0), "3:z軸方向せん断バネ");
+        EXPECT_EQ(page.text(IDC_SPRING_SETS), " 1: HDR");
+        g.set_text(1, 1, "42:修正バイリニア");
+        EXPECT_EQ(grid_row(page, 1)[2], "12.5");
+        EXPECT_EQ(grid_row(page, 1)[5], "30");
+        EXPECT_EQ(grid_row(page, 1)[6], "100");
+        EXPECT_EQ(g.text(0, 6), "D");
+        g.set_text(2, 1, "41:せん断バイリニア");
+        page.press(IDC_SPRING_APPLY);                       // set 1 does not fit rule 42
+        page.set_combo_index(IDC_SPRING_SETS, 1);
+        page.press(IDC_SPRING_APPLY);
+        EXPECT_EQ(page.applied(), 1);
+        page.set_combo_index(IDC_SPRING_COUNT, 0);          // by hand: one empty row
+        EXPECT_EQ(g.rows(), 2);
+        EXPECT_EQ(g.text(1, 0), "");
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(sheet.do_modal(), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0], "!!　選択履歴モデルが免震履歴モデルと適合しません。菊池モデルを選択してください。");
+    const auto& spring = static_cast<CO_Spring&>(sheet.page(0));
+    EXPECT_EQ(spring.member_kind(), 3);
+    EXPECT_EQ(spring.header().values[1], 99.0f);
+    EXPECT_EQ(spring.header().values[2], 20.0f);
+    EXPECT_EQ(spring.header().values[3], 30.0f);
+    EXPECT_EQ(spring.parts()[0].values[2], 42.0f);
+    EXPECT_EQ(spring.parts()[0].values[16], 2.0f);         // the second set
+    EXPECT_EQ(spring.parts()[1].values[2], 41.0f);
+    EXPECT_EQ(spring.parts()[1].values[3], 3.0f);
 }
 
 }  // namespace
