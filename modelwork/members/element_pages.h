@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "modelwork/members/element_staging.h"
+#include "modelwork/members/wood_calc.h"
 #include "modelwork/store/model_store.h"
 
 namespace mw {
@@ -32,9 +34,21 @@ struct ElementPagePlan {
     int page_class = 0;
 };
 
+// What the isolator macro-model page publishes for the spring page.
+struct IsolatorPublished {
+    int published = 0;              // 1 after the isolator page's apply
+    int selection = 0;              // the chosen isolator hysteresis set, 0-based
+    float rubber_total = 0;         // ntr
+    float lead_plug[2] = {};        // plug stiffness and yield force (lead-plug sets only)
+};
+
 // What the sheet, its pages and the first step share while the sheet is
-// open. Index 1..50 of `applied`.
+// open. Index 1..50 of `applied`. `element` is the element being
+// registered: its label gives the spring page the member kind, and the
+// isolator page writes the bearing's values into it.
 struct ElementSheetShared {
+    ElementStaging element;
+    IsolatorPublished isolator;
     std::array<int, 51> applied{};
     int count = 0;
     int incomplete = 0;
@@ -76,5 +90,28 @@ struct AnalogyPageValues {
 // rewritten, those the page does not set 0). Returns the message of the
 // failed check, empty on success; on failure both records are untouched.
 std::string analogy_apply(const AnalogyPageValues& v, FiberSectionRecord& header, SectionParamRecord& part);
+
+// ---- Isolator macro-model page ---------------------------------------------------
+
+struct IsolatorMacroValues {
+    RubberBearingInput bearing;     // D, Di, tr, ntr, h, G, Eb, κ, E0, N
+    RubberBearingResult basic;      // the last basic calculation
+    int computed = 0;               // 1 after a successful basic calculation
+    int circumferential = 12, radial = 6;
+    float fibre_e = 0, fibre_a = 0, fibre_i = 0, sigma_cy = 0, sigma_u = -0.2f, e2 = 0, sigma_ty = 0.147f, e3 = 0;
+    float k1 = 0, k2 = 0, qy = 0;
+    float alpha = 0.0588f, sigma_pb = 0.833f;
+    int selection = 0;              // chosen isolator hysteresis set, 0-based
+    int set_model_code = 0;         // its model code (21..30: lead plug)
+};
+
+// The isolator page's apply: checks K1, K2, Qy and the basic calculation,
+// then writes the fibre section header and part record (every word), the
+// bearing's values into the element (e01..e13, kei 5, ntype 19, the
+// description "○-%g" of D/2) and what the spring page reads. Returns the
+// first failed check's message, empty on success; nothing is written on
+// failure.
+std::string isolator_macro_apply(const IsolatorMacroValues& v, FiberSectionRecord& header, SectionParamRecord& part,
+                                 ElementStaging& element, IsolatorPublished& published);
 
 }  // namespace mw

@@ -111,4 +111,65 @@ TEST(ElementPages, AnalogyApplyRefusalsLeaveTheRecords)
     }
 }
 
+TEST(ElementPages, IsolatorApplyChecksInOrderAndWritesNothingOnRefusal)
+{
+    struct Case {
+        float k1, k2, qy;
+        int computed;
+        const char* message;
+    } cases[] = {
+        {0, 1, 1, 1, "!! せん断ばねの第一剛性が設定されていません。設定して下さい。"},
+        {1, 0, 1, 1, "!! せん断ばねの第二剛性が設定されていません。設定して下さい。"},
+        {1, 1, 0, 1, "!! せん断ばねの第一折れ点が設定されていません。設定して下さい。"},
+        {1, 1, 1, 0, "!!　計算ボタンを押し、データを設定してください。"},
+    };
+    for (const Case& c : cases) {
+        mw::IsolatorMacroValues v;
+        v.k1 = c.k1;
+        v.k2 = c.k2;
+        v.qy = c.qy;
+        v.computed = c.computed;
+        mw::FiberSectionRecord h;
+        mw::SectionParamRecord p;
+        mw::ElementStaging e;
+        e.kei = 3;
+        mw::IsolatorPublished out;
+        EXPECT_EQ(mw::isolator_macro_apply(v, h, p, e, out), c.message);
+        EXPECT_EQ(e.kei, 3);
+        EXPECT_EQ(out.published, 0);
+        EXPECT_EQ(h.values[0], 0.0f);
+    }
+}
+
+TEST(ElementPages, LeadPlugSetPublishesThePlugSpring)
+{
+    mw::IsolatorMacroValues v;
+    v.k1 = 10;
+    v.k2 = 1;
+    v.qy = 5;
+    v.computed = 1;
+    v.bearing.d = 80;
+    v.bearing.di = 10;
+    v.bearing.h = 25;
+    v.bearing.ntr = 16;
+    v.basic.ks = 300;
+    v.selection = 2;
+    v.set_model_code = 22;
+    mw::FiberSectionRecord h;
+    mw::SectionParamRecord p;
+    mw::ElementStaging e;
+    mw::IsolatorPublished out;
+    ASSERT_EQ(mw::isolator_macro_apply(v, h, p, e, out), "");
+    const double ap = 3.1415925 * 25.0;   // plug of diameter 10
+    EXPECT_NEAR(out.lead_plug[0], (ap * 0.0588 + 300.0) / 25.0, 1e-4);
+    EXPECT_NEAR(out.lead_plug[1], ap * 0.833, 1e-3);
+    EXPECT_EQ(out.selection, 2);
+    EXPECT_EQ(out.rubber_total, 16.0f);
+    EXPECT_EQ(e.description, "○-40");
+    v.set_model_code = 12;                // high damping: no plug
+    ASSERT_EQ(mw::isolator_macro_apply(v, h, p, e, out), "");
+    EXPECT_EQ(out.lead_plug[0], 0.0f);
+    EXPECT_EQ(out.lead_plug[1], 0.0f);
+}
+
 }  // namespace

@@ -160,6 +160,7 @@ std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, Elem
     switch (plan.page_class) {
     case kPageAnalogy: page = std::make_unique<CO_Anar>(shared); break;
     case kPageSpring: page = std::make_unique<CO_Spring>(shared, mate, inputs); break;
+    case kPageIsolatorMacro: page = std::make_unique<Mss_macro_ismodel>(shared, inputs); break;
     default: return nullptr;
     }
     page->section_no = plan.section_no;
@@ -193,7 +194,11 @@ CO_Set::CO_Set(const std::vector<int>& kinds, const std::vector<int>& element_in
 
 CO_Set::~CO_Set()
 {
-    pages_.clear();   // before the tab control, which would delete them as its children
+    // The pages go before the tab control, which would delete them as its
+    // children; the tabs they leave must not switch pages any more.
+    QObject::disconnect(tabs_, nullptr, nullptr, nullptr);
+    switching_ = true;
+    pages_.clear();
 }
 
 void CO_Set::activate(int tab)

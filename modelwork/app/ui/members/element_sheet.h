@@ -89,14 +89,14 @@ private:
 };
 
 // What the pages read from outside the sheet: the arbitrary-type models
-// (the spring page's node codes, slot shared.any_model_slot), the element
-// being registered (its label's first letter gives the member kind; the
-// isolator page's values are in it), and the values other pages and the
-// isolator data publish for the spring page.
+// (the spring page's node codes, slot shared.any_model_slot), the values
+// the RC page and the isolator data give the spring page (the isolator
+// page's, once applied, replace those of `spring`), and the isolator
+// hysteresis sets.
 struct ElementPageInputs {
     const AnyModelTable* models = nullptr;
-    ElementStaging element;
     SpringPageContext spring;
+    const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
     std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
 };
 
@@ -128,6 +128,48 @@ private:
     bool filling_ = false;
     FiberSectionRecord header_;
     std::array<SectionParamRecord, kMaxSprings> parts_{};
+};
+
+// The controls of the isolator macro-model page (397) beside those it
+// shares with the rubber bearing dialog.
+enum : int {
+    IDC_MSS_NAME = 2079, IDC_MSS_SECTION = 2078, IDC_MSS_CIRC = 1696, IDC_MSS_RADIAL = 1697,
+    IDC_MSS_FIBRE_E = 2080, IDC_MSS_FIBRE_A = 2081, IDC_MSS_FIBRE_I = 1144, IDC_MSS_SIGMA_CY = 1159,
+    IDC_MSS_SIGMA_U = 1156, IDC_MSS_E2 = 2083, IDC_MSS_SIGMA_TY = 1362, IDC_MSS_K1 = 2082, IDC_MSS_K2 = 2084,
+    IDC_MSS_QY = 2085, IDC_MSS_E3 = 1160, IDC_MSS_BASIC = 1670, IDC_MSS_SHEAR = 2087, IDC_MSS_APPLY = 1300,
+    IDC_MSS_NATURAL = 2063, IDC_MSS_HIGH_DAMPING = 2069, IDC_MSS_LEAD_PLUG = 2070, IDC_MSS_SETS = 2185,
+};
+
+// Mss_macro_ismodel (397 "MMSマクロ免震弾塑性モデル設定"): a laminated rubber
+// bearing as a fibre section with an MSS shear spring; its apply keeps the
+// section records, writes the bearing into the element being registered
+// and publishes what the spring page reads.
+class Mss_macro_ismodel : public ElementPage {
+public:
+    Mss_macro_ismodel(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+
+    const FiberSectionRecord& header() const { return header_; }
+    const SectionParamRecord& part() const { return part_; }
+    const IsolatorMacroValues& values() const { return v_; }
+
+private:
+    void OnBasic();
+    void OnShear();
+    void OnApply();
+    void OnSetChosen();
+    void set_kind(int kind);
+
+    const ElementPageInputs& inputs_;
+    IsolatorMacroValues v_;
+    float kd1_ = 0, kd2_ = 0, qd_ = 0, keq_ = 0, heq_ = 0, qm_ = 0, qu_ = 0, u_ = 0;
+    float ck_ = 0.78f, cq_ = 2.04f, beta_ = 13.0f;
+    int kind_ = 1;
+    bool filling_ = false;
+    std::string status_;
+    FiberSectionRecord header_;
+    SectionParamRecord part_;
 };
 
 // Builds the page of a plan entry; nullptr for a class whose page is not

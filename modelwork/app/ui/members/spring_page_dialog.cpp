@@ -87,7 +87,7 @@ QComboBox* combo_box(const ui::Dialog& d, int id) { return qobject_cast<QComboBo
 
 CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInputs& inputs)
     : ElementPage(241, "バネ設定", shared), inputs_(inputs), mate_(mate),
-      member_kind_(spring_member_kind(inputs.element.label))
+      member_kind_(spring_member_kind(shared.element.label))
 {
     edit(IDC_SPRING_SECTION, "使用断面番号", 6, true);
     edit(IDC_SPRING_KIND, "任意モデル要素名称", 16, true);
@@ -140,7 +140,7 @@ bool CO_Spring::on_init()
             std::snprintf(head, sizeof head, "%2d: ", int(k) + 1);
             sets->addItem(ui::to_q(head + names[k]));
         }
-        const int chosen = inputs_.spring.analysis_selection;
+        const int chosen = shared_.isolator.published ? shared_.isolator.selection : inputs_.spring.analysis_selection;
         sets->setCurrentIndex(chosen >= 0 && chosen < int(names.size()) ? chosen : -1);
     }
     filling_ = false;
@@ -229,7 +229,7 @@ void CO_Spring::OnCellChosen(int row, int col)
     if (col != 1 || position == 0) return;
     SpringRow cells;
     for (int c = 0; c < kSpringColumns; ++c) cells[std::size_t(c)] = g.text(row, c);
-    default_spring_cells(position, inputs_.element, cells);
+    default_spring_cells(position, shared_.element, cells);
     Muted quiet(lists_);
     for (int c = 2; c < kSpringColumns; ++c) g.set_text(row, c, cells[std::size_t(c)]);
 }
@@ -245,6 +245,11 @@ void CO_Spring::OnApply()
         rows.push_back(cells);
     }
     SpringPageContext ctx = inputs_.spring;
+    if (shared_.isolator.published) {
+        ctx.rubber_total = shared_.isolator.rubber_total;
+        ctx.lead_plug[0] = shared_.isolator.lead_plug[0];
+        ctx.lead_plug[1] = shared_.isolator.lead_plug[1];
+    }
     ctx.analysis_selection = member_kind_ == 3 ? combo_index(IDC_SPRING_SETS) : ctx.analysis_selection;
     const std::string message = spring_apply(rows, n, ctx, header_, parts_);
     if (!message.empty()) {

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <string>
 
+#include "modelwork/app/ui/members/element_model_dialogs.h"
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
@@ -166,7 +167,7 @@ namespace {
 
 // A wood column whose first inner element has an axial spring (codes 1, 1)
 // and a z bending spring (1, -1); the other DOFs are fixed (0, 0).
-ElementPageInputs wood_column(mw::AnyModelTable& models)
+ElementPageInputs wood_column(mw::AnyModelTable& models, mw::ElementSheetShared& shared)
 {
     mw::AnyModelSlot& m = models.models[0];
     m.defined = 1;
@@ -175,7 +176,7 @@ ElementPageInputs wood_column(mw::AnyModelTable& models)
     m.dof[1] = {1, 0, 0, 0, 0, -1};
     ElementPageInputs in;
     in.models = &models;
-    in.element.label = "C1";
+    shared.element.label = "C1";
     return in;
 }
 
@@ -190,8 +191,8 @@ mw::SpringRow grid_row(const ui::Dialog& page, int r)
 TEST(ElementSheet, SpringPageListsAppliesAndKeepsItsRecords)
 {
     mw::AnyModelTable models;
-    const ElementPageInputs inputs = wood_column(models);
     mw::ElementSheetShared shared;
+    const ElementPageInputs inputs = wood_column(models, shared);
     CO_Set sheet({5}, {0}, 5, shared, inputs);
     ASSERT_EQ(sheet.page_count(), 1);
     ui::ScriptedAsker script;
@@ -249,18 +250,18 @@ TEST(ElementSheet, SpringPageListsAppliesAndKeepsItsRecords)
 TEST(ElementSheet, SpringPageCountByHandAndIsolatorRows)
 {
     mw::AnyModelTable models;
-    ElementPageInputs inputs = wood_column(models);
-    inputs.element.label = "M1";
-    inputs.element.e[10] = 12.5f;                          // first stiffness
-    inputs.element.e[11] = 1.25f;
-    inputs.element.e[12] = 40.0f;                          // yield shear
-    inputs.element.e[9] = 30.0f;                           // height
-    inputs.element.e[8] = 100.0f;                          // diameter
+    mw::ElementSheetShared shared;
+    ElementPageInputs inputs = wood_column(models, shared);
+    shared.element.label = "M1";
+    shared.element.e[10] = 12.5f;                          // first stiffness
+    shared.element.e[11] = 1.25f;
+    shared.element.e[12] = 40.0f;                          // yield shear
+    shared.element.e[9] = 30.0f;                           // height
+    shared.element.e[8] = 100.0f;                          // diameter
     inputs.isolator_set_names = {"HDR", "LRB"};
     inputs.spring.isolator_indicators = {-1, 0};
     inputs.spring.analysis_selection = 0;
     inputs.spring.rubber_total = 20.0f;
-    mw::ElementSheetShared shared;
     CO_Set sheet({9}, {0}, 2, shared, inputs);
     ui::ScriptedAsker script;
     script.answer(ui::IDOK);
@@ -300,6 +301,107 @@ TEST(ElementSheet, SpringPageCountByHandAndIsolatorRows)
     EXPECT_EQ(spring.parts()[0].values[16], 2.0f);         // the second set
     EXPECT_EQ(spring.parts()[1].values[2], 41.0f);
     EXPECT_EQ(spring.parts()[1].values[3], 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+float shown_real(const ui::Dialog& d, int id)
+{
+    return float(ui::parse_real(d.text(id)).value_or(-1.0));
+}
+
+TEST(ElementSheet, IsolatorPageFeedsTheElementAndTheSpringPage)
+{
+    mw::AnyModelTable models;
+    mw::ElementSheetShared shared;
+    shared.element.label = "M1";
+    shared.use_part = 3;
+    ElementPageInputs inputs;
+    inputs.models = &models;
+    CO_Set sheet({7, 8}, {0, 1}, 2, shared, inputs);
+    ASSERT_EQ(sheet.page_count(), 2);
+    ui::ScriptedAsker script;
+    for (int k = 0; k < 2; ++k) script.answer(ui::IDOK);
+    script.answer_dialog([](ui::Dialog& d) {
+        auto& s = static_cast<CO_Set&>(d);
+        ElementPage& iso = s.page(0);
+        EXPECT_EQ(iso.text(IDC_MSS_NAME), "MSS免震マクロモデル");
+        EXPECT_EQ(iso.text(IDC_MSS_SECTION), "1");
+        iso.press(IDC_MSS_SHEAR);                           // refused: no basic calculation
+        iso.set_text(IDC_Q_D, "100");
+        iso.set_text(IDC_Q_TR, "0.5");
+        iso.set_text(IDC_Q_NTR, "20");
+        iso.set_text(IDC_Q_H, "40");
+        iso.press(IDC_MSS_BASIC);
+        // A = π r², S1 = D / 4tr, S2 = D / ntr, E0 = 3 G.
+        EXPECT_NEAR(shown_real(iso, IDC_Q_A), 7853.98f, 0.01f);
+        EXPECT_FLOAT_EQ(shown_real(iso, IDC_Q_S1), 50.0f);
+        EXPECT_FLOAT_EQ(shown_real(iso, IDC_Q_S2), 5.0f);
+        EXPECT_FLOAT_EQ(shown_real(iso, IDC_Q_E0), 1.176f);
+        iso.press(IDC_MSS_SHEAR);                           // damper Kd1 = 0: K1 = K2 = Kh, Qy = Qd = 0
+        iso.press(IDC_MSS_APPLY);                           // refused: no first breakpoint
+        iso.set_text(IDC_Q_QD, "50");
+        iso.press(IDC_MSS_SHEAR);
+        EXPECT_FLOAT_EQ(shown_real(iso, IDC_MSS_QY), 50.0f);
+        iso.set_text(IDC_MSS_SIGMA_CY, "2");                // stored negative in word 16
+        iso.press(IDC_MSS_APPLY);
+        EXPECT_EQ(iso.text(IDC_PAGE_STATUS), "設定を実行しました");
+        EXPECT_TRUE(s.select_page(1));
+        ElementPage& spring = s.page(1);
+        ui::Grid g = spring.grid_view(IDC_SPRING_GRID);
+        g.set_text(1, 1, "41:せん断バイリニア");
+        g.set_text(2, 1, "41:せん断バイリニア");
+        EXPECT_EQ(g.text(1, 2), spring.grid_view(IDC_SPRING_GRID).text(2, 2));
+        spring.press(IDC_SPRING_APPLY);
+        d.press(ui::IDOK);
+        return int(ui::IDCANCEL);
+    });
+    EXPECT_EQ(sheet.do_modal(), ui::IDOK);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0], "!!　計算ボタンを押し、データを設定してください。");
+    EXPECT_EQ(script.messages()[1], "!! せん断ばねの第一折れ点が設定されていません。設定して下さい。");
+    EXPECT_EQ(shared.incomplete, 0);
+
+    // The hand values: G 0.392 N/mm2, Eb 1200, κ 0.85, A = π·50², I = π/4·50⁴.
+    const double a = 3.1415925 * 2500.0, i = 3.1415925 / 4.0 * 6250000.0;
+    const double e0 = 3 * 0.392, s1 = 50.0;
+    const double ec = e0 * (1 + 2 * 0.85 * s1 * s1), er = e0 * (1 + 0.6666667 * 0.85 * s1 * s1);
+    const double ecb = 0.1 * ec * 1200 / (ec + 1200), erb = 0.1 * er * 1200 / (er + 1200);
+    const double kh = 0.1 * 0.392 * a / 20.0;           // ks / h, no axial force
+    const mw::ElementStaging& e = shared.element;
+    EXPECT_NEAR(e.e[0], ecb, 1e-3);
+    EXPECT_FLOAT_EQ(e.e[1], 0.392f);
+    EXPECT_NEAR(e.e[2], a, 0.01);
+    EXPECT_NEAR(e.e[3], 2 * i, 2.0);
+    EXPECT_NEAR(e.e[4], i, 1.0);
+    EXPECT_FLOAT_EQ(e.e[8], 100.0f);
+    EXPECT_FLOAT_EQ(e.e[9], 40.0f);
+    EXPECT_NEAR(e.e[10], kh, 1e-3);
+    EXPECT_NEAR(kh, 15.394, 1e-3);
+    EXPECT_NEAR(e.e[11], kh, 1e-3);
+    EXPECT_FLOAT_EQ(e.e[12], 50.0f);
+    EXPECT_EQ(e.kei, 5);
+    EXPECT_EQ(e.ntype, 19);
+    EXPECT_EQ(e.description, "○-50");
+    const auto& iso = static_cast<Mss_macro_ismodel&>(sheet.page(0));
+    EXPECT_EQ(iso.header().values[0], 72.0f);
+    EXPECT_EQ(iso.header().values[6], 50.0f);
+    EXPECT_EQ(iso.header().values[20], 41.0f);
+    EXPECT_NEAR(iso.part().values[12], erb, 1e-4);
+    EXPECT_EQ(iso.part().values[11], 2.0f);
+    EXPECT_EQ(iso.part().values[15], -0.2f);
+    EXPECT_EQ(iso.part().values[16], -2.0f);
+    EXPECT_EQ(iso.part().values[21], 0.392f);
+    EXPECT_EQ(shared.isolator.published, 1);
+    EXPECT_EQ(shared.isolator.rubber_total, 20.0f);
+    const auto& spring = static_cast<CO_Spring&>(sheet.page(1));
+    EXPECT_EQ(spring.parts()[0].values[2], 41.0f);
+    EXPECT_EQ(spring.parts()[0].values[3], 2.0f);
+    EXPECT_EQ(spring.parts()[1].values[3], 3.0f);
+    EXPECT_NEAR(spring.parts()[0].values[13], kh, 1e-3);  // the isolator's first stiffness, as "%g"
+    EXPECT_EQ(spring.parts()[0].values[15], 50.0f);
 }
 
 }  // namespace
