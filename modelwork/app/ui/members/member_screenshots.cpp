@@ -99,6 +99,8 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
         Pictured& p = pictured();
         return shown(new CO_Set({7}, {0}, 2, p.isolator_sheet, p.inputs), frame);
     });
+    ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
+    ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });
     ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
 }
 
