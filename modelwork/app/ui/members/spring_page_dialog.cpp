@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QComboBox>
+#include <QTableWidget>
 
 #include "modelwork/app/ui/members/element_sheet.h"
 #include "platform/ui/asker.h"
@@ -101,6 +102,7 @@ CO_Spring::CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInpu
     g.set_col_width(1, 230);
     for (int c = 2; c < kSpringColumns; ++c) g.set_col_width(c, 60);
     for (int c = 0; c < kSpringColumns; ++c) g.set_text(0, c, kPlainHeader[c]);
+    g.widget()->setMinimumSize(900, 240);   // six springs and most parameter columns in sight
     next_row();
     label("", IDC_SPRING_SYMBOLS);
     label("", IDC_SPRING_COLONS);
