@@ -20,8 +20,9 @@ bool cell_number(const std::string& text, double& value)
     char* end = nullptr;
     errno = 0;
     value = std::strtod(begin, &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    return end != begin && *end == '\0' && errno != ERANGE && std::isfinite(value);
+    if (end == begin) return false;   // no number at all (blanks alone are none)
+    while (*end == ' ' || *end == '\t') ++end;
+    return *end == '\0' && errno != ERANGE && std::isfinite(value);
 }
 
 int inner_kind_code(const std::string& name)

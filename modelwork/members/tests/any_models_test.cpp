@@ -226,4 +226,24 @@ TEST(AnyModels, StoredModelComesBackForAChange)
     EXPECT_EQ(mw::store_model_detail(none, 1, t), "!! 内部要素の長さの合計が１になっていません。");
 }
 
+TEST(AnyModels, CellNumbersAreWholeTexts)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    } cases[] = {
+        {"0.00", true, 0.0}, {"-0", true, 0.0}, {"1.5  ", true, 1.5}, {"2e3", true, 2000.0},
+        {"", false, 0}, {" ", false, 0}, {"   ", false, 0}, {"1.5x", false, 0}, {"abc", false, 0},
+        {"1e999", false, 0}, {"nan", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        EXPECT_EQ(mw::cell_number(c.text, v), c.number) << '"' << c.text << '"';
+        if (c.number) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "modelwork/members/bearing_model.h"
+#include "modelwork/members/element_pages.h"
 #include "modelwork/members/isolator_sets.h"
 #include "modelwork/members/shear_model.h"
 #include "modelwork/members/truss_model.h"
@@ -492,6 +493,213 @@ void CQuake_Model::on_ok()
     ElementStaging out = staged_ ? *staged_ : ElementStaging{};
     const std::string message =
         bearing_cells_to_values(row_cells<kBearingColumns>(grid_view(IDC_QUAKE_GRID)), in, out);
+    if (!message.empty()) {
+        say(message);
+        return;
+    }
+    if (!refused.empty()) {
+        say(refused);
+        return;
+    }
+    out.label = label;
+    if (staged_) *staged_ = out;
+    end(ui::IDOK);
+}
+
+// ------------------------------------------------------------ 244 analogy
+
+CAnarogy_M::CAnarogy_M() : ui::Dialog(244, "アナロジーモデル断面設定")
+{
+    edit(IDC_ANAROGY_NUMBER, "NO.", 6, true);
+    next_row();
+    combo(1307, "適用降伏関数の選択", {});
+    next_row();
+    edit(1268, "計算用部材長さ(cm)");
+    next_row();
+    edit(1272, "αx");
+    edit(1273, "αy");
+    edit(1274, "αz");
+    next_row();
+    edit(1269, "EA:", 12, true);
+    edit(1270, "EIy:", 12, true);
+    edit(1271, "EIz:", 12, true);
+    next_row();
+    begin_group("ばね剛性");
+    edit(1262, "軸方向ばね剛性（KN/cm)", 12);
+    next_row();
+    edit(1263, "y軸曲げばね剛性（KN/rad)", 12);
+    edit(1264, "z軸曲げばね剛性（KN/rad)", 12);
+    end_group();
+    edit(1265, "Np（KN/cm)", 12);
+    edit(1266, "Mpy（KN/rad)", 12);
+    edit(1267, "Mpz（KN/rad)", 12);
+    next_row();
+    button(1300, "設定");
+    next_row();
+    ok_cancel();
+    on_button(1300, [this] { OnCompute(); });
+}
+
+void CAnarogy_M::exchange(ui::DataExchange& dx)
+{
+    ui::ddx_int(dx, IDC_ANAROGY_NUMBER, number_);
+    ui::ddx_combo_index(dx, 1307, yield_row_);
+    const std::pair<int, float*> fields[] = {
+        {1268, &length_}, {1272, &ax_},      {1273, &ay_},  {1274, &az_},  {1269, &ea_},
+        {1270, &eiy_},    {1271, &eiz_},     {1262, &k_axial_}, {1263, &k_y_}, {1264, &k_z_},
+        {1265, &np_},     {1266, &mpy_},     {1267, &mpz_},
+    };
+    for (const auto& [id, value] : fields) ui::ddx_real(dx, id, *value);
+}
+
+int CAnarogy_M::ShowFor(ElementStaging& staged, RegistrationCounts& counts, FiberSectionRecord& header,
+                        SectionParamRecord& part)
+{
+    staged_ = &staged;
+    counts_ = &counts;
+    header_ = &header;
+    part_ = &part;
+    return do_modal();
+}
+
+bool CAnarogy_M::on_init()
+{
+    const ElementStaging s = staged_ ? *staged_ : ElementStaging{};
+    number_ = counts_ ? counts_->elements : 0;
+    np_ = s.e[10];
+    mpy_ = s.e[11];
+    mpz_ = s.e[12];
+    ea_ = s.e[2] * s.e[0];
+    eiy_ = s.e[4] * s.e[0];
+    eiz_ = s.e[5] * s.e[0];
+    if (auto* box = qobject_cast<QComboBox*>(control(1307))) {
+        box->clear();
+        for (const char* item : {"降伏関数：１１", "降伏関数：１２", "降伏関数：１３"}) box->addItem(ui::to_q(item));
+        box->setCurrentIndex(-1);
+    }
+    yield_row_ = -1;
+    update_data(false);
+    return true;
+}
+
+void CAnarogy_M::OnCompute()
+{
+    if (!update_data(true)) return;
+    AnalogySprings k;
+    if (!analogy_springs(ea_, eiy_, eiz_, ax_, ay_, az_, length_, k)) return;
+    k_axial_ = k.axial;
+    k_y_ = k.bend_y;
+    k_z_ = k.bend_z;
+    update_data(false);
+}
+
+void CAnarogy_M::on_ok()
+{
+    if (!update_data(true)) return;
+    if (yield_row_ < 0 || yield_row_ > 2) {
+        say(" !! 関数がセットされていません。\n 適用降伏関数をセットして下さい。");
+        return;
+    }
+    if (!(k_axial_ > 0.0f) || !(k_y_ > 0.0f) || !(k_z_ > 0.0f)) {
+        say(" !! バネ定数がセットされていません。\n バネ定数をセットして下さい。");
+        return;
+    }
+    FiberSectionRecord h;
+    SectionParamRecord p;
+    (void)analogy_apply({yield_row_, k_axial_, k_y_, k_z_, np_, mpy_, mpz_}, h, p);   // the checks passed above
+    RegistrationCounts& n = *counts_;
+    h.values[18] = float(n.section_params + 1);
+    h.values[19] = float(n.fiber_parts);
+    if (header_) *header_ = h;
+    if (part_) *part_ = p;
+    ++n.fiber_sections;
+    ++n.section_params;
+    end(ui::IDOK);
+}
+
+// ------------------------------------------------------------ 242 cable
+
+CCable_Model::CCable_Model() : ui::Dialog(242, "3次元ケーブル弾塑性モデル")
+{
+    label("G", IDC_CABLE_G);
+    label("B", IDC_CABLE_B);
+    edit(IDC_CABLE_CODE, "符号", 8);
+    edit(IDC_CABLE_NUMBER, "No.", 6, true);
+    label("符号は必ず入力して下さい。", IDC_CODE_REQUIRED);
+    next_row();
+    begin_group("使用部位選択");
+    radio(IDC_CABLE_BEAM, "はり", true);
+    radio(IDC_CABLE_BRACE, "ブレース");
+    end_group();
+    span_next(0);
+    ui::Grid g = grid(IDC_CABLE_GRID, 2, kCableColumns, 1, 0);
+    for (int c = 0; c < kCableColumns; ++c) g.set_text(0, c, kCableHeaders[c]);
+    size_row_grid(g, 180, 70);
+    next_row();
+    span_next(0);
+    label("AK_1  : 軸方向第一剛性(kN/cm2)\nAK_2  : 軸方向第二剛性(kN/cm2)\nA       : 断面積(cm2)\nQ_1    : "
+          "引張第一折れ点(kN)\nQ_2    : 圧縮第一折れ点(kN)\nANPT : 引張軸方向耐力(kN)\nANPC : 圧縮軸方向耐力(kN)");
+    next_row();
+    ok_cancel();
+    on_button(IDC_CABLE_BEAM, [this] { set_site(0); });
+    on_button(IDC_CABLE_BRACE, [this] { set_site(1); });
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_text(dx, IDC_CABLE_CODE, code_);
+        ui::ddx_int(dx, IDC_CABLE_NUMBER, number_);
+    });
+}
+
+int CCable_Model::ShowFor(ElementStaging& staged, int registered, const std::string& model_types)
+{
+    staged_ = &staged;
+    registered_ = registered;
+    types_ = model_types;
+    return do_modal();
+}
+
+void CCable_Model::set_site(int site)
+{
+    site_ = site;
+    set_check(IDC_CABLE_BEAM, site == 0);
+    set_check(IDC_CABLE_BRACE, site == 1);
+    show_control(IDC_CABLE_G, site == 0);
+    show_control(IDC_CABLE_B, site == 1);
+}
+
+bool CCable_Model::on_init()
+{
+    number_ = registered_ + 1;
+    show_control(IDC_CODE_REQUIRED, false);
+    std::vector<std::string> types;
+    for (std::size_t from = 0; from <= types_.size() && !types_.empty();) {
+        const std::size_t bar = types_.find('|', from);
+        types.push_back(types_.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    ui::Grid g = grid_view(IDC_CABLE_GRID);
+    lists_.attach(g, {{0, types}}, {});
+    {
+        Muted quiet(lists_);
+        for (int c = 0; c < kCableColumns; ++c) g.set_text(1, c, "");
+    }
+    set_site(0);
+    update_data(false);
+    return true;
+}
+
+void CCable_Model::on_ok()
+{
+    if (!update_data(true)) return;
+    if (code_.empty()) {
+        show_control(IDC_CODE_REQUIRED, true);
+        if (QWidget* w = control(IDC_CABLE_CODE)) w->setFocus();
+        return;
+    }
+    std::string label;
+    const std::string refused = compose_element_label(site_ == 0 ? "G" : "B", code_, label);
+    ElementStaging out = staged_ ? *staged_ : ElementStaging{};
+    const std::string message = cable_cells_to_values(row_cells<kCableColumns>(grid_view(IDC_CABLE_GRID)), out);
     if (!message.empty()) {
         say(message);
         return;

@@ -1,7 +1,8 @@
 // modelwork/app/ui/members/element_model_dialogs.h, namespace mw::members_ui
 // The element model dialogs the element registration opens from its Add
 // button: the shear elasto-plastic model (236), the axial elasto-plastic
-// (truss) model (238) and the MSS isolator rubber bearing (240). Each
+// (truss) model (238), the MSS isolator rubber bearing (240), the analogy
+// model (244) and the 3-D cable model (242). Each
 // shows the number the new element will get, edits a one-row grid and, on
 // OK only, writes the staged element; Cancel leaves it as it was.
 #pragma once
@@ -10,8 +11,10 @@
 #include <string>
 
 #include "modelwork/app/ui/members/cell_lists.h"
+#include "modelwork/members/cable_model.h"
 #include "modelwork/members/element_staging.h"
 #include "modelwork/members/wood_calc.h"
+#include "modelwork/store/model_store.h"
 #include "modelwork/store/model_tables.h"
 #include "platform/ui/dialog.h"
 
@@ -104,6 +107,58 @@ private:
     float ck_ = 0.78f, cq_ = 2.04f, alpha_ = 0.0588f, sigma_pb_ = 0.833f, beta_ = 13.0f;
     int kind_ = 1, computed_ = 0, set_index_ = 0;
     bool filling_sets_ = false;
+};
+
+enum : int {
+    IDC_ANAROGY_NUMBER = 1055, IDC_CABLE_GRID = 1265, IDC_CABLE_CODE = 1279, IDC_CABLE_NUMBER = 1278,
+    IDC_CABLE_BEAM = 1280, IDC_CABLE_BRACE = 1281, IDC_CABLE_G = 1282, IDC_CABLE_B = 1283,
+};
+
+// The registration dialog's working counts the model dialogs read and raise.
+struct RegistrationCounts {
+    int elements = 0, fiber_sections = 0, fiber_parts = 0, section_params = 0;
+};
+
+// CAnarogy_M (244 "アナロジーモデル断面設定"). L, α and the stiffnesses stay
+// from the previous run; EA, EIy, EIz and the strengths come from the
+// staged element each time.
+class CAnarogy_M : public ui::Dialog {
+public:
+    CAnarogy_M();
+    int ShowFor(ElementStaging& staged, RegistrationCounts& counts, FiberSectionRecord& header,
+                SectionParamRecord& part);
+    bool on_init() override;
+    void on_ok() override;
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    void OnCompute();
+
+    ElementStaging* staged_ = nullptr;
+    RegistrationCounts* counts_ = nullptr;
+    FiberSectionRecord* header_ = nullptr;
+    SectionParamRecord* part_ = nullptr;
+    int number_ = 0, yield_row_ = -1;
+    float length_ = 300.0f, ax_ = 1000.0f, ay_ = 1000.0f, az_ = 1000.0f;
+    float ea_ = 0, eiy_ = 0, eiz_ = 0, k_axial_ = 0, k_y_ = 0, k_z_ = 0, np_ = 0, mpy_ = 0, mpz_ = 0;
+};
+
+// CCable_Model (242 "3次元ケーブル弾塑性モデル"). `model_types` is the list
+// of hysteresis model types ("|" between names) of the reference table.
+class CCable_Model : public ui::Dialog {
+public:
+    CCable_Model();
+    int ShowFor(ElementStaging& staged, int registered, const std::string& model_types);
+    bool on_init() override;
+    void on_ok() override;
+
+private:
+    void set_site(int site);
+
+    CellLists lists_;
+    ElementStaging* staged_ = nullptr;
+    int registered_ = 0, number_ = 0, site_ = 0;
+    std::string code_, types_;
 };
 
 }  // namespace mw::members_ui

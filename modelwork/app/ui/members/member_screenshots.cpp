@@ -3,12 +3,21 @@
 
 #include "modelwork/app/ui/members/any_model_dialogs.h"
 #include "modelwork/app/ui/members/element_model_dialogs.h"
+#include "modelwork/app/ui/members/element_sheet.h"
 #include "modelwork/app/ui/members/isolator_dialog.h"
 #include "platform/ui/screenshot.h"
 
 namespace mw::members_ui {
 
 namespace {
+
+ElementSheetShared sheet_for(const std::string& label, int use_part)
+{
+    ElementSheetShared s;
+    s.element.label = label;
+    s.use_part = use_part;
+    return s;
+}
 
 // What the pictured dialogs work on: one model of three elements, one
 // isolator element, an empty element being registered.
@@ -19,9 +28,19 @@ struct Pictured {
     IsolationTable isolation;
     IsolatorCommon common;
     ElementStaging staged;
+    ElementSheetShared sheet, spring_sheet, isolator_sheet;
+    ElementPageInputs inputs;
     Pictured()
     {
+        sheet.analogy_defaults = {2.05e6f, 4.1e7f, 1.2e7f, 2350.0f, 9000.0f, 4000.0f};
         (void)store_model_detail(initial_detail(3), 1, models);
+        // The spring page's element: an axial and a z bending spring.
+        models.models[0].dof[0] = {1, 0, 0, 0, 0, 1};
+        models.models[0].dof[1] = {1, 0, 0, 0, 0, -1};
+        inputs.models = &models;
+        inputs.isolation = &isolation;
+        spring_sheet = sheet_for("C1", 0);
+        isolator_sheet = sheet_for("M1", 3);
         models.models[0].name = "three elastic";
         list.rows = {{"有効", "51", "three elastic"}, {"追加", "52", ""}};
         list.title_1 = "arbitrary-type member models";
@@ -69,6 +88,19 @@ void add_member_dialog_screenshots(ui::MainFrame& frame)
     });
     ui::screenshot::add("shear-model", [&frame] { return shown(new CShear_Model, frame); });
     ui::screenshot::add("truss-model", [&frame] { return shown(new CTruss_Model, frame); });
+    ui::screenshot::add("element-page-analogy", [&frame] {
+        return shown(new CO_Set({4, 4}, {0, 1}, 1, pictured().sheet, pictured().inputs), frame);
+    });
+    ui::screenshot::add("element-page-spring", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({5}, {0}, 5, p.spring_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("element-page-isolator", [&frame] {
+        Pictured& p = pictured();
+        return shown(new CO_Set({7}, {0}, 2, p.isolator_sheet, p.inputs), frame);
+    });
+    ui::screenshot::add("analogy-model", [&frame] { return shown(new CAnarogy_M, frame); });
+    ui::screenshot::add("cable-model", [&frame] { return shown(new CCable_Model, frame); });
     ui::screenshot::add("rubber-bearing-model", [&frame] { return shown(new CQuake_Model(pictured().isolation), frame); });
 }
 

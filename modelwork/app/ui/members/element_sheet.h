@@ -1,0 +1,213 @@
+// modelwork/app/ui/members/element_sheet.h, namespace mw::members_ui
+// The element-page sheet CO_Set ("任意型部材モデル作成　Step2/2"): one tab
+// per section that has a page, in section order. A page may be left only
+// after its "適用" ran (its message otherwise, and it stays); the sheet's OK
+// asks the current page the same, then runs the completeness check of every
+// page shown and closes with IDOK, `shared.incomplete` telling the first
+// step whether to register. Cancel changes nothing of the shared state but
+// what applied pages had already recorded.
+//
+// Pages are their own dialogs (each keeps its records), embedded as tabs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modelwork/app/ui/members/cell_lists.h"
+#include "modelwork/members/element_pages.h"
+#include "modelwork/members/element_staging.h"
+#include "modelwork/members/spring_page.h"
+#include "modelwork/store/model_tables.h"
+#include "modelwork/store/model_store.h"
+#include "platform/ui/dialog.h"
+
+class QTabWidget;
+
+namespace mw::members_ui {
+
+// The controls of the analogy page (239).
+enum : int {
+    IDC_ANAR_YIELD = 1307, IDC_ANAR_LENGTH = 1268, IDC_ANAR_AX = 1272, IDC_ANAR_AY = 1273, IDC_ANAR_AZ = 1274,
+    IDC_ANAR_EA = 1269, IDC_ANAR_EIY = 1270, IDC_ANAR_EIZ = 1271, IDC_ANAR_K_AXIAL = 1262, IDC_ANAR_K_Y = 1263,
+    IDC_ANAR_K_Z = 1264, IDC_ANAR_NP = 1265, IDC_ANAR_MPY = 1266, IDC_ANAR_MPZ = 1267, IDC_ANAR_SECTION = 1055,
+    IDC_PAGE_STATUS = 1324, IDC_ANAR_COMPUTE = 1300, IDC_ANAR_APPLY = 1301,
+};
+
+// The controls of the spring page (241).
+enum : int {
+    IDC_SPRING_SECTION = 1316, IDC_SPRING_KIND = 1322, IDC_SPRING_COUNT = 1289, IDC_SPRING_RESET = 1301,
+    IDC_SPRING_GRID = 1288, IDC_SPRING_SYMBOLS = 1557, IDC_SPRING_COLONS = 1558, IDC_SPRING_NOTES = 1559,
+    IDC_SPRING_APPLY = 1300, IDC_SPRING_ISOLATOR_HINT = 1472, IDC_SPRING_SETS = 2185, IDC_SPRING_SETS_LABEL = 2186,
+};
+
+inline constexpr const char* kPageAppliedText = "設定を実行しました";
+
+// A page of the sheet: its section, its applied flag and the protocol.
+class ElementPage : public ui::Dialog {
+public:
+    ElementPage(int resource, std::string_view caption, ElementSheetShared& shared);
+    int section_no = 0;
+    int section_kind = 0;
+    int element_index = 0;
+    int applied() const { return applied_; }
+    // Each time the page becomes the current tab (the first time after on_init).
+    virtual void on_set_active() {}
+    // Leaving the page: refused with its message while not applied.
+    virtual bool on_kill_active();
+    // The sheet's OK, for a page that was shown.
+    virtual void on_sheet_ok();
+
+protected:
+    ElementSheetShared& shared_;
+    int applied_ = 0;
+};
+
+// CO_Anar (239 "アナロジーモデル断面設定"): the analogy element's three
+// springs from the member's elastic stiffness, and its yield function.
+class CO_Anar : public ElementPage {
+public:
+    explicit CO_Anar(ElementSheetShared& shared);
+    bool on_init() override;
+    void on_set_active() override;
+    void exchange(ui::DataExchange& dx) override;
+
+    const FiberSectionRecord& header() const { return header_; }
+    const SectionParamRecord& part() const { return part_; }
+
+private:
+    void OnCompute();
+    void OnApply();
+    void fill_yield_list();
+
+    int yield_row_ = -1;
+    float length_ = 300.0f, ax_ = 1000.0f, ay_ = 1000.0f, az_ = 1000.0f;
+    float ea_ = 0, eiy_ = 0, eiz_ = 0, k_axial_ = 0, k_y_ = 0, k_z_ = 0, np_ = 0, mpy_ = 0, mpz_ = 0;
+    std::string status_;
+    FiberSectionRecord header_;
+    SectionParamRecord part_;
+};
+
+// What the pages read from outside the sheet: the arbitrary-type models
+// (the spring page's node codes, slot shared.any_model_slot), the values
+// the RC page and the isolator data give the spring page (the isolator
+// page's, once applied, replace those of `spring`), and the isolator
+// hysteresis sets.
+struct ElementPageInputs {
+    const AnyModelTable* models = nullptr;
+    SpringPageContext spring;
+    const IsolationTable* isolation = nullptr;     // the isolator hysteresis sets, if any
+    std::vector<std::string> isolator_set_names;   // one per isolator hysteresis set
+};
+
+// CO_Spring (241 "バネ設定"): the springs of one inner element, their rules
+// and parameters in a grid; "適用" checks it and keeps the spring
+// element's header and six part records.
+class CO_Spring : public ElementPage {
+public:
+    CO_Spring(ElementSheetShared& shared, int mate, const ElementPageInputs& inputs);
+    bool on_init() override;
+
+    const FiberSectionRecord& header() const { return header_; }
+    const std::array<SectionParamRecord, kMaxSprings>& parts() const { return parts_; }
+    int member_kind() const { return member_kind_; }
+
+private:
+    void list_springs();
+    void fill_grid();
+    void OnCountCloseUp();
+    void OnApply();
+    void OnCellChosen(int row, int col);
+    void show_rule(int position);
+    void set_rows(int count);
+
+    const ElementPageInputs& inputs_;
+    int mate_ = 0, member_kind_ = -1, count_ = 0, current_rule_ = -1;
+    std::vector<int> directions_;
+    CellLists lists_;
+    bool filling_ = false;
+    FiberSectionRecord header_;
+    std::array<SectionParamRecord, kMaxSprings> parts_{};
+};
+
+// The controls of the isolator macro-model page (397) beside those it
+// shares with the rubber bearing dialog.
+enum : int {
+    IDC_MSS_NAME = 2079, IDC_MSS_SECTION = 2078, IDC_MSS_CIRC = 1696, IDC_MSS_RADIAL = 1697,
+    IDC_MSS_FIBRE_E = 2080, IDC_MSS_FIBRE_A = 2081, IDC_MSS_FIBRE_I = 1144, IDC_MSS_SIGMA_CY = 1159,
+    IDC_MSS_SIGMA_U = 1156, IDC_MSS_E2 = 2083, IDC_MSS_SIGMA_TY = 1362, IDC_MSS_K1 = 2082, IDC_MSS_K2 = 2084,
+    IDC_MSS_QY = 2085, IDC_MSS_E3 = 1160, IDC_MSS_BASIC = 1670, IDC_MSS_SHEAR = 2087, IDC_MSS_APPLY = 1300,
+    IDC_MSS_NATURAL = 2063, IDC_MSS_HIGH_DAMPING = 2069, IDC_MSS_LEAD_PLUG = 2070, IDC_MSS_SETS = 2185,
+};
+
+// Mss_macro_ismodel (397 "MMSマクロ免震弾塑性モデル設定"): a laminated rubber
+// bearing as a fibre section with an MSS shear spring; its apply keeps the
+// section records, writes the bearing into the element being registered
+// and publishes what the spring page reads.
+class Mss_macro_ismodel : public ElementPage {
+public:
+    Mss_macro_ismodel(ElementSheetShared& shared, const ElementPageInputs& inputs);
+    bool on_init() override;
+    void exchange(ui::DataExchange& dx) override;
+
+    const FiberSectionRecord& header() const { return header_; }
+    const SectionParamRecord& part() const { return part_; }
+    const IsolatorMacroValues& values() const { return v_; }
+
+private:
+    void OnBasic();
+    void OnShear();
+    void OnApply();
+    void OnSetChosen();
+    void set_kind(int kind);
+
+    const ElementPageInputs& inputs_;
+    IsolatorMacroValues v_;
+    float kd1_ = 0, kd2_ = 0, qd_ = 0, keq_ = 0, heq_ = 0, qm_ = 0, qu_ = 0, u_ = 0;
+    float ck_ = 0.78f, cq_ = 2.04f, beta_ = 13.0f;
+    int kind_ = 1;
+    bool filling_ = false;
+    std::string status_;
+    FiberSectionRecord header_;
+    SectionParamRecord part_;
+};
+
+// Builds the page of a plan entry; nullptr for a class whose page is not
+// built here (the sheet then shows no tab and the section counts as having
+// nothing to apply).
+std::unique_ptr<ElementPage> make_element_page(const ElementPagePlan& plan, ElementSheetShared& shared, int mate,
+                                               const ElementPageInputs& inputs);
+
+class CO_Set : public ui::Dialog {
+public:
+    // kinds and element indices of sections 1..n; mate the material kind of
+    // the element being registered. shared.use_part is the first step's.
+    // `inputs` must outlive the sheet.
+    CO_Set(const std::vector<int>& kinds, const std::vector<int>& element_indices, int mate,
+           ElementSheetShared& shared, const ElementPageInputs& inputs);
+    ~CO_Set() override;
+    bool on_init() override;
+    void on_ok() override;
+
+    int page_count() const { return int(pages_.size()); }
+    ElementPage& page(int tab) { return *pages_[std::size_t(tab)]; }
+    int current_page() const { return current_; }
+    // Makes `tab` current as a click on its tab would: false (and the
+    // current page kept) when the current page refuses to be left.
+    bool select_page(int tab);
+    // The pages of one class in section order.
+    std::vector<ElementPage*> pages_of(int page_class) const;
+
+private:
+    void activate(int tab);
+
+    ElementSheetShared& shared_;
+    std::vector<std::unique_ptr<ElementPage>> pages_;
+    std::vector<int> classes_;
+    std::vector<char> shown_;
+    QTabWidget* tabs_ = nullptr;
+    int current_ = -1;
+    bool switching_ = false;
+};
+
+}  // namespace mw::members_ui
