@@ -100,18 +100,30 @@ bool READ_RCQC_CARD(RcParams& params, const CardStore& store, CardError& error);
 bool MEMBER_POS_CODE(const int& kind, const int& layer, const int& x, const int& y, const int& digit,
                      int& code);
 
-// The settings of the link command that the first pass reads.
-struct FirstPassSettings {
-    int direction = 3;   // 1 X frame, 2 Y frame, 3 three-dimensional
-    int frame = 0;       // 0 all frames, n frame n
-    bool basement = false, penthouse = false;
+// The settings of the link command that the first pass, the sizing and
+// the generation read.
+struct LinkSettings {
+    int direction = 3;               // 1 X frame, 2 Y frame, 3 three-dimensional
+    int frame = 0;                   // 0 all frames
+    bool basement = false, penthouse = false;   // include the basement / penthouse stories
+    int beamDivX = 3, beamDivY = 3;  // pieces per girder span, at least 1
+    // Member models of X girders, Y girders, columns, braces: 0 elastic,
+    // 1 fibre, 2 MS.
+    int modelGirderX = 0, modelGirderY = 0, modelColumn = 0, modelBrace = 0;
+    std::array<int, 3> tubeCounts{24, 6, 6};   // FIBER_TUBE_COUNTS: np, bx, by
+    // FIBER_COUNTS: H flange, web of X girders, Y girders, columns, then
+    // rectangle width, depth counts of the same three.
+    std::array<int, 12> fibreCounts{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 };
+
+using FirstPassSettings = LinkSettings;
 
 // What the first pass learnt.
 struct FirstPassResult {
     // 0 the cards of the grid read; 1 the file cannot be opened; 2 no card
     // line before END; 3 SHA1 missing or ix, iy or iz below 2, or no girder
-    // or no column card; 4 a card refused (`error`).
+    // or no column card; 4 a card refused (`error`), or a division count of
+    // the settings below 1 (`error`, line 0).
     int code = 1;
     CardError error;
     ModelTitle title;
@@ -120,12 +132,17 @@ struct FirstPassResult {
     int lowest = 1, highest = 0;          // L and U
     int stories = 0;                       // U - L
     int frames = 0, framesX = 0, framesY = 0;
+    // The eight model counts of the sizing: nodes, elements (always 0),
+    // supported nodes, element data records, members, rotation axes (0),
+    // fibre sections, fibre rows.
+    std::array<int, 8> modelCounts{};
 };
 
 // BUILDLP_READ_CARDS  Reads the card file `path` (any length, relative to
 // the current folder allowed): the card store, the title, SHA1 and the card
-// counts, the names, the material cards and ELD2, then the story and frame
-// counts. Keeps nothing between calls.
+// counts, the names, the material cards, the sections, the placements and
+// supports and ELD2, then the story and frame counts and, by the model
+// sizing, the model counts. Keeps nothing between calls.
 FirstPassResult BUILDLP_READ_CARDS(const std::string& path, const FirstPassSettings& settings, const std::tm& now);
 
 // LOAD_CARD_FILE  Counts and stores the card lines of `path` with the
