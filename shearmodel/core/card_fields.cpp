@@ -419,4 +419,24 @@ int READ_LETTER_CODE(std::string_view field, int& code)
     return kind;
 }
 
+bool refuse_card(const CardStore& store, int line, const std::string& why, CardError& error)
+{
+    error.line = line >= 1 && line <= store.size() ? store.fileLine[static_cast<std::size_t>(line - 1)] : 0;
+    error.message = std::to_string(error.line) + "行目のカードが読めません: " + why;
+    return false;
+}
+
+std::string field_text(const std::string& field)
+{
+    return std::string(text::rtrim(field));
+}
+
+bool group_letter(const std::string& f, char& g)
+{
+    if (f.empty() || (f[0] != 'X' && f[0] != 'Y' && f[0] != 'Z') || !is_blank(std::string_view(f).substr(1)))
+        return false;
+    g = f[0];
+    return true;
+}
+
 }  // namespace sm

@@ -166,4 +166,33 @@ void READ_LOCATION(std::string_view field, const NameList& list1, const NameList
 // READ_LETTER_CODE  Kind; "Z" 1, "N" 2, "X" 3, anything else 0.
 int READ_LETTER_CODE(std::string_view field, int& code);
 
+// The card that was refused: its line in the file and why (CP932).
+struct CardError {
+    int line = 0;
+    std::string message;
+};
+
+// refuse_card  Fills `error` for the card at stored line `line` (its file
+// line and `why`) and returns false, for the readers' refusals.
+bool refuse_card(const CardStore& store, int line, const std::string& why, CardError& error);
+
+// The text of a field without its trailing blanks, for messages.
+std::string field_text(const std::string& field);
+
+// group_letter  true when the field is exactly "X", "Y" or "Z" (`group`).
+bool group_letter(const std::string& field, char& group);
+
+// each_card  Calls body(line, n) for every card of `keyword` in file
+// order; stops with false at the first card the body refuses.
+template <class Body>
+bool each_card(int keyword, const CardStore& store, Body body)
+{
+    int line = 0, n = 0;
+    for (int from = 1;; from = line + n) {
+        FIND_CARD(keyword, from, store.size(), store, line, n);
+        if (line == 0) return true;
+        if (!body(line, n)) return false;
+    }
+}
+
 }  // namespace sm

@@ -11,44 +11,13 @@ namespace sm {
 
 namespace {
 
-bool refuse(const CardStore& store, int line, const std::string& why, CardError& error)
-{
-    error.line = line >= 1 && line <= store.size() ? store.fileLine[static_cast<std::size_t>(line - 1)] : 0;
-    error.message = std::to_string(error.line) + "行目のカードが読めません: " + why;
-    return false;
-}
-
-std::string shown(const std::string& f)
-{
-    return std::string(text::rtrim(f));
-}
-
-template <class Body>
-bool each_card(int keyword, const CardStore& store, Body body)
-{
-    int line = 0, n = 0;
-    for (int from = 1;; from = line + n) {
-        FIND_CARD(keyword, from, store.size(), store, line, n);
-        if (line == 0) return true;
-        if (!body(line, n)) return false;
-    }
-}
-
-bool group_letter(const std::string& f, char& g)
-{
-    if (f.empty() || (f[0] != 'X' && f[0] != 'Y' && f[0] != 'Z') || f.find_first_not_of(' ', 1) != std::string::npos)
-        return false;
-    g = f[0];
-    return true;
-}
-
 // An axis line or range (both ends found, in one group).
 bool lines(const std::string& f, const NameList& cx, const NameList& cy, int& a, int& b, int& group,
            const CardStore& store, int line, CardError& error)
 {
     a = b = group = 0;
     if (READ_AXIS_RANGE(f, cx, cy, a, b, group) != FIELD_VALUE || a < 1 || b < a)
-        return refuse(store, line, "通り " + shown(f) + " がありません", error);
+        return refuse_card(store, line, "通り " + field_text(f) + " がありません", error);
     return true;
 }
 
@@ -59,7 +28,7 @@ bool lines_in(const std::string& f, const NameList& list, int& a, int& b, const 
     int g = 0;
     a = b = 0;
     if (READ_AXIS_RANGE(f, list, NameList{}, a, b, g) != FIELD_VALUE || a < 1 || b < a)
-        return refuse(store, line, "通り " + shown(f) + " がありません", error);
+        return refuse_card(store, line, "通り " + field_text(f) + " がありません", error);
     return true;
 }
 
@@ -68,13 +37,13 @@ bool level_range(const std::string& f, const NameList& cz, int& a, int& b, const
 {
     a = b = 0;
     if (READ_LEVEL_RANGE(f, cz, a, b) != FIELD_VALUE || a < 1 || b < a)
-        return refuse(store, line, "階 " + shown(f) + " がありません", error);
+        return refuse_card(store, line, "階 " + field_text(f) + " がありません", error);
     return true;
 }
 
 bool number(const std::string& f, double& v, const CardStore& store, int line, CardError& error)
 {
-    return READ_NUMBER(f, v) || refuse(store, line, "数ではありません: " + shown(f), error);
+    return READ_NUMBER(f, v) || refuse_card(store, line, "数ではありません: " + field_text(f), error);
 }
 
 }  // namespace
@@ -90,7 +59,7 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
     FIND_CARD(KW_SHA3, 1, store.size(), store, line, n);
     if (line != 0) {
         CardFields f;
-        if (!SPLIT_FIELDS_10(2, store, line, n, f)) return refuse(store, line, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_10(2, store, line, n, f)) return refuse_card(store, line, "欄が多すぎます", error);
         char g = 0;
         std::size_t fill[3] = {0, 0, 0};
         for (int k = 1; k <= f.count(); ++k) {
@@ -103,10 +72,10 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
             std::vector<float>& list = g == 'X' ? x : g == 'Y' ? y : z;
             std::size_t& at = fill[g == 'X' ? 0 : g == 'Y' ? 1 : 2];
             double count = 0.0, v = 0.0;
-            if (!READ_REPEAT_10(f[k], count, v)) return refuse(store, line, "数ではありません: " + shown(f[k]), error);
+            if (!READ_REPEAT_10(f[k], count, v)) return refuse_card(store, line, "数ではありません: " + field_text(f[k]), error);
             for (long c = 0; c < std::lround(count); ++c) {
                 if (at >= list.size())
-                    return refuse(store, line, std::string(1, g) + " の値がスパン数より多くあります", error);
+                    return refuse_card(store, line, std::string(1, g) + " の値がスパン数より多くあります", error);
                 list[at++] = static_cast<float>(v);
             }
         }
@@ -130,7 +99,7 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
 
     bool ok = each_card(KW_SHA4, store, [&](int l, int m) {
         CardFields f;
-        if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse(store, l, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse_card(store, l, "欄が多すぎます", error);
         for (int k = 1; k + 2 <= f.count(); k += 3) {
             int a = 0, last = 0, group = 0, c1 = 0, c2 = 0;
             if (!lines(f[k], cx, cy, a, last, group, store, l, error) ||
@@ -139,7 +108,7 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
             double p = 0, q = 0;
             bool readable = true;
             READ_REAL_PAIR(f[k + 2], p, q, readable);
-            if (!readable) return refuse(store, l, "数ではありません: " + shown(f[k + 2]), error);
+            if (!readable) return refuse_card(store, l, "数ではありません: " + field_text(f[k + 2]), error);
             const std::vector<double>& along = group == 1 ? xs : ys;
             const double span = along[static_cast<std::size_t>(c2)] - along[static_cast<std::size_t>(c1)];
             for (int lev = 1; lev <= iz; ++lev)
@@ -154,7 +123,7 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
     });
     ok = ok && each_card(KW_SHA5, store, [&](int l, int m) {
         CardFields f;
-        if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse(store, l, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse_card(store, l, "欄が多すぎます", error);
         int a = 0, b = 0, group = 0, c1 = 0, c2 = 0, k1 = 0, k2 = 0;
         double v = 0;
         if (!lines(f[1], cx, cy, a, b, group, store, l, error) ||
@@ -175,7 +144,7 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
     });
     ok = ok && each_card(KW_SHA6, store, [&](int l, int m) {
         CardFields f;
-        if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse(store, l, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse_card(store, l, "欄が多すぎます", error);
         int k1 = 0, k2 = 0, a = 0, b = 0, group = 0, c1 = 0, c2 = 0;
         double v = 0;
         if (!level_range(f[1], cz, k1, k2, store, l, error) || !lines(f[2], cx, cy, a, b, group, store, l, error) ||
@@ -199,13 +168,13 @@ bool READ_AXF1_CARDS(std::vector<float>& forces, const Placements& p, const Name
     std::vector<float> f(static_cast<std::size_t>(std::max(p.ix * p.iy * (p.iz - 1), 0)), 0.0f);
     const bool ok = each_card(KW_AXF1, store, [&](int l, int m) {
         CardFields fl;
-        if (!SPLIT_FIELDS_60(2, store, l, m, fl)) return refuse(store, l, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, l, m, fl)) return refuse_card(store, l, "欄が多すぎます", error);
         int a = 0, b = 0, group = 0, k1 = 0, k2 = 0;
         if (!lines(fl[1], cx, cy, a, b, group, store, l, error) || !level_range(fl[2], cz, k1, k2, store, l, error))
             return false;
-        if (k1 > p.iz - 1) return refuse(store, l, "階 " + shown(fl[2]) + " は最上階より上です", error);
+        if (k1 > p.iz - 1) return refuse_card(store, l, "階 " + field_text(fl[2]) + " は最上階より上です", error);
         const int crossings = group == 1 ? p.iy : p.ix;
-        if (fl.count() - 2 > crossings) return refuse(store, l, "交点数より多くの値があります", error);
+        if (fl.count() - 2 > crossings) return refuse_card(store, l, "交点数より多くの値があります", error);
         for (int k = 3; k <= fl.count(); ++k) {
             if (FIELD_KIND(fl[k]) != FIELD_VALUE) continue;
             double v = 0;

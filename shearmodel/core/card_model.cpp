@@ -11,32 +11,9 @@ namespace sm {
 
 namespace {
 
-bool refuse(const CardStore& store, int line, const std::string& why, CardError& error)
-{
-    error.line = line >= 1 && line <= store.size() ? store.fileLine[static_cast<std::size_t>(line - 1)] : 0;
-    error.message = std::to_string(error.line) + "行目のカードが読めません: " + why;
-    return false;
-}
-
-std::string shown(const std::string& field)
-{
-    return std::string(text::rtrim(field));
-}
-
-template <class Body>
-bool each_card(int keyword, const CardStore& store, Body body)
-{
-    int line = 0, n = 0;
-    for (int from = 1;; from = line + n) {
-        FIND_CARD(keyword, from, store.size(), store, line, n);
-        if (line == 0) return true;
-        if (!body(line, n)) return false;
-    }
-}
-
 bool split(const CardStore& store, int line, int n, CardFields& f, CardError& error)
 {
-    return SPLIT_FIELDS_60(2, store, line, n, f) || refuse(store, line, "欄が多すぎます", error);
+    return SPLIT_FIELDS_60(2, store, line, n, f) || refuse_card(store, line, "欄が多すぎます", error);
 }
 
 // The level range of a section card: not given keeps the previous card's.
@@ -46,7 +23,7 @@ bool section_levels(const CardFields& f, const NameList& cz, int& first, int& la
     if (FIELD_KIND(f[1]) != FIELD_VALUE) return true;
     int a = 0, b = 0;
     READ_LEVEL_RANGE(f[1], cz, a, b);
-    if (a < 1 || b < 1) return refuse(store, line, "階 " + shown(f[1]) + " がありません", error);
+    if (a < 1 || b < 1) return refuse_card(store, line, "階 " + field_text(f[1]) + " がありません", error);
     first = a;
     last = b;
     return true;
@@ -121,9 +98,9 @@ bool READ_GIRDER_SECTIONS(std::vector<GirderSection>& gm, const NameList& cx, co
             if (L.location) {
                 g.location = 0;
                 READ_LOCATION(f[L.location], cx, cy, g.location, g.axis, g.group);
-                if (g.location == 0) return refuse(store, line, "位置 " + shown(f[L.location]), error);
+                if (g.location == 0) return refuse_card(store, line, "位置 " + field_text(f[L.location]), error);
                 if (g.location == 4 && g.axis == 0)
-                    return refuse(store, line, "通り " + shown(f[L.location]).substr(1) + " がありません", error);
+                    return refuse_card(store, line, "通り " + field_text(f[L.location]).substr(1) + " がありません", error);
             }
             for (int pos = 0; pos < 3; ++pos) {
                 if (pos == 1 && L.copy2) {
@@ -140,9 +117,9 @@ bool READ_GIRDER_SECTIONS(std::vector<GirderSection>& gm, const NameList& cx, co
                 bool steel_given = false;
                 std::array<bool, 3> rc_given{};
                 if (fl[1] && !steel_part(f[fl[1]], mat3, g.steel[static_cast<std::size_t>(pos)], steel_given))
-                    return refuse(store, line, "鉄骨 " + shown(f[fl[1]]), error);
+                    return refuse_card(store, line, "鉄骨 " + field_text(f[fl[1]]), error);
                 if (!girder_rc_parts(f, fl[0], fl[2], fl[3], g.rc[static_cast<std::size_t>(pos)], rc_given))
-                    return refuse(store, line, "配筋が読めません", error);
+                    return refuse_card(store, line, "配筋が読めません", error);
                 if (pos > 0) {
                     if (fl[1] && !steel_given) g.steel[static_cast<std::size_t>(pos)] = g.steel[0];
                     if (fl[0] || fl[2] || fl[3]) copy_rc_parts(g.rc[0], g.rc[static_cast<std::size_t>(pos)], rc_given);
@@ -221,7 +198,7 @@ bool READ_COLUMN_SECTIONS(std::vector<ColumnSection>& cm, const NameList& cz, co
                     }
                 }
             }
-            if (!readable) return refuse(store, line, "断面が読めません", error);
+            if (!readable) return refuse_card(store, line, "断面が読めません", error);
             r.push_back(c);
             return true;
         });
@@ -247,9 +224,9 @@ bool READ_BRACE_SECTIONS(std::vector<BraceSection>& bm, const Mat3Grades& mat3, 
         double area = 0.0, slender = 0.0;
         bool readable = true;
         READ_BRACE(f[3], mat3, area, b.grade, readable);
-        if (!readable) return refuse(store, line, "ブレース " + shown(f[3]), error);
+        if (!readable) return refuse_card(store, line, "ブレース " + field_text(f[3]), error);
         if (FIELD_KIND(f[4]) == FIELD_VALUE && !READ_NUMBER(f[4], slender))
-            return refuse(store, line, "細長比 " + shown(f[4]), error);
+            return refuse_card(store, line, "細長比 " + field_text(f[4]), error);
         b.area = static_cast<float>(area);
         b.slenderness = static_cast<float>(slender);
         r.push_back(b);
@@ -321,7 +298,7 @@ bool axis_line(const std::string& field, const NameList& cx, const NameList& cy,
 {
     line = last = group = 0;
     if (READ_AXIS_RANGE(field, cx, cy, line, last, group) != FIELD_VALUE || line < 1 || last < line)
-        return refuse(store, card, "通り " + shown(field) + " がありません", error);
+        return refuse_card(store, card, "通り " + field_text(field) + " がありません", error);
     return true;
 }
 
@@ -335,8 +312,8 @@ bool levels(const std::string& field, const NameList& cz, int top, int& a, int& 
         return true;
     }
     READ_LEVEL_RANGE(field, cz, a, b);
-    if (a < 1 || b < a) return refuse(store, card, "階 " + shown(field) + " がありません", error);
-    if (b > top) return refuse(store, card, "階 " + shown(field) + " は最上階より上です", error);
+    if (a < 1 || b < a) return refuse_card(store, card, "階 " + field_text(field) + " がありません", error);
+    if (b > top) return refuse_card(store, card, "階 " + field_text(field) + " は最上階より上です", error);
     return true;
 }
 
@@ -348,7 +325,7 @@ bool positions(const std::string& field, const NameList& cx, const NameList& cy,
     a = b = 0;
     int list = 0;
     READ_AXIS_RANGE(field, group == 1 ? cy : cx, NameList{}, a, b, list);
-    if (a < 1 || b < a || b > count) return refuse(store, card, "位置 " + shown(field) + " がありません", error);
+    if (a < 1 || b < a || b > count) return refuse_card(store, card, "位置 " + field_text(field) + " がありません", error);
     return true;
 }
 
@@ -367,7 +344,7 @@ bool READ_GIRDER_PLACEMENT(Placements& p, const std::vector<GirderSection>& gm, 
             !levels(f[2], cz, q.iz, k1, k2, store, line, error))
             return false;
         const int spans = (group == 1 ? q.iy : q.ix) - 1;
-        if (f.count() - 2 > spans) return refuse(store, line, "スパン数より多くの名前があります", error);
+        if (f.count() - 2 > spans) return refuse_card(store, line, "スパン数より多くの名前があります", error);
         for (int m = 3; m <= f.count(); ++m) {
             const int span = m - 2;
             const int kind = FIELD_KIND(f[m]);
@@ -390,7 +367,7 @@ bool READ_GIRDER_PLACEMENT(Placements& p, const std::vector<GirderSection>& gm, 
                 const int j = group == 1 ? span : a, i = group == 1 ? a : span;
                 q.G(j, i, group, k)[0] = v;
             }
-            if (!anywhere) return refuse(store, line, "大梁 " + shown(f[m]) + " がありません", error);
+            if (!anywhere) return refuse_card(store, line, "大梁 " + field_text(f[m]) + " がありません", error);
         }
         return true;
     });
@@ -433,7 +410,7 @@ bool READ_COLUMN_PLACEMENT(Placements& p, const std::vector<ColumnSection>& cm, 
             !levels(f[2], cz, q.iz - 1, k1, k2, store, line, error))
             return false;
         const int crossings = group == 1 ? q.iy : q.ix;
-        if (f.count() - 2 > crossings) return refuse(store, line, "交点数より多くの名前があります", error);
+        if (f.count() - 2 > crossings) return refuse_card(store, line, "交点数より多くの名前があります", error);
         for (int m = 3; m <= f.count(); ++m) {
             const int c = m - 2;
             const int kind = FIELD_KIND(f[m]);
@@ -453,7 +430,7 @@ bool READ_COLUMN_PLACEMENT(Placements& p, const std::vector<ColumnSection>& cm, 
                     }
                     q.C(j, i, k)[0] = v;
                 }
-            if (!anywhere) return refuse(store, line, "柱 " + shown(f[m]) + " がありません", error);
+            if (!anywhere) return refuse_card(store, line, "柱 " + field_text(f[m]) + " がありません", error);
         }
         return true;
     });
@@ -497,7 +474,7 @@ bool READ_BRACE_PLACEMENT(Placements& p, const std::vector<BraceSection>& bm, co
             !levels(f[2], cz, q.iz - 1, k1, k2, store, line, error))
             return false;
         const int spans = (group == 1 ? q.iy : q.ix) - 1;
-        if (f.count() - 2 > spans) return refuse(store, line, "スパン数より多くの名前があります", error);
+        if (f.count() - 2 > spans) return refuse_card(store, line, "スパン数より多くの名前があります", error);
         int memory = 0;
         for (int m = 3; m <= f.count(); ++m) {
             const int span = m - 2;
@@ -511,7 +488,7 @@ bool READ_BRACE_PLACEMENT(Placements& p, const std::vector<BraceSection>& bm, co
                 std::string name;
                 READ_NAME4(f[m], name);
                 v = FIND_BM_SECTION(name, bm);
-                if (v == 0) return refuse(store, line, "ブレース " + shown(f[m]) + " がありません", error);
+                if (v == 0) return refuse_card(store, line, "ブレース " + field_text(f[m]) + " がありません", error);
                 memory = -v;
             }
             for (int k = k1; k <= k2; ++k) q.B(group == 1 ? span : a, group == 1 ? a : span, group, k) = v;

@@ -15,39 +15,13 @@ namespace sm {
 
 namespace {
 
-bool refuse(const CardStore& store, int line, const std::string& why, CardError& error)
-{
-    error.line = line >= 1 && line <= store.size() ? store.fileLine[static_cast<std::size_t>(line - 1)] : 0;
-    error.message = std::to_string(error.line) + "行目のカードが読めません: " + why;
-    return false;
-}
-
 bool blank(std::string_view s)
 {
     return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool group_letter(const std::string& f, char& g)
-{
-    if (f.size() < 1 || (f[0] != 'X' && f[0] != 'Y' && f[0] != 'Z') || !blank(std::string_view(f).substr(1)))
-        return false;
-    g = f[0];
-    return true;
-}
-
 // Calls `body(line, n)` for every card of `keyword`, in file order; stops
 // at the first card `body` refuses.
-template <class Body>
-bool each_card(int keyword, const CardStore& store, Body body)
-{
-    int line = 0, n = 0;
-    for (int from = 1;; from = line + n) {
-        FIND_CARD(keyword, from, store.size(), store, line, n);
-        if (line == 0) return true;
-        if (!body(line, n)) return false;
-    }
-}
-
 // A level range that must name levels: false for a name that matches none.
 bool level_range(const std::string& f, const NameList& cz, int iz, int& a, int& b)
 {
@@ -84,11 +58,11 @@ bool READ_SHA1_CARD(CardCounts& c, const CardStore& store, CardError& error)
     FIND_CARD(KW_SHA1, 1, store.size(), store, line, n);
     if (line != 0) {
         CardFields f;
-        if (!SPLIT_FIELDS_10(2, store, line, n, f)) return refuse(store, line, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_10(2, store, line, n, f)) return refuse_card(store, line, "欄が多すぎます", error);
         std::array<int*, 3> v{&r.ix, &r.iy, &r.iz};
         for (int k = 1; k <= 3; ++k)
             if (!blank(f[k]) && !READ_INTEGER(f[k], *v[static_cast<std::size_t>(k - 1)]))
-                return refuse(store, line, "ix, iy, iz は整数です", error);
+                return refuse_card(store, line, "ix, iy, iz は整数です", error);
     }
     for (int l = 1; l <= store.size(); ++l) {
         const int k = store.keyword[static_cast<std::size_t>(l - 1)];
@@ -100,7 +74,7 @@ bool READ_SHA1_CARD(CardCounts& c, const CardStore& store, CardError& error)
         int& pairs = kw == KW_ROLL ? r.iroll : r.ifix;
         const bool ok = each_card(kw, store, [&](int l, int m) {
             CardFields f;
-            if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse(store, l, "欄が多すぎます", error);
+            if (!SPLIT_FIELDS_60(2, store, l, m, f)) return refuse_card(store, l, "欄が多すぎます", error);
             pairs += (f.count() - 1) / 2;
             return true;
         });
@@ -125,7 +99,7 @@ bool READ_SHA2_CARD(NameList& cx, NameList& cy, NameList& cz, const int& ix, con
     FIND_CARD(KW_SHA2, 1, store.size(), store, line, n);
     if (line == 0) return true;
     CardFields f;
-    if (!SPLIT_FIELDS_10(2, store, line, n, f)) return refuse(store, line, "欄が多すぎます", error);
+    if (!SPLIT_FIELDS_10(2, store, line, n, f)) return refuse_card(store, line, "欄が多すぎます", error);
     char g = 0;
     if (f.count() == 0 || !group_letter(f[1], g)) return true;
     std::size_t fill[3] = {0, 0, 0};
@@ -139,12 +113,12 @@ bool READ_SHA2_CARD(NameList& cx, NameList& cy, NameList& cz, const int& ix, con
         std::size_t& at = fill[g == 'X' ? 0 : g == 'Y' ? 1 : 2];
         int count = 0;
         std::string name;
-        if (!RANGE_COUNT(f[k], count, name)) return refuse(store, line, "範囲 " + std::string(text::rtrim(f[k])), error);
+        if (!RANGE_COUNT(f[k], count, name)) return refuse_card(store, line, "範囲 " + std::string(text::rtrim(f[k])), error);
         for (int m = 0; m < count; ++m) {
             if (at >= list.size())
-                return refuse(store, line, std::string(1, g) + " の名前が本数より多くあります", error);
+                return refuse_card(store, line, std::string(1, g) + " の名前が本数より多くあります", error);
             if (m > 0 && !NEXT_NAME(name))
-                return refuse(store, line, "範囲 " + std::string(text::rtrim(f[k])), error);
+                return refuse_card(store, line, "範囲 " + std::string(text::rtrim(f[k])), error);
             list[at++] = name;
         }
     }
@@ -163,21 +137,21 @@ bool READ_ELD2_CARD(std::array<int, 2>& eld2, int& lowest, int& highest, const N
     FIND_CARD(KW_ELD2, 1, store.size(), store, line, n);
     if (line != 0) {
         CardFields f;
-        if (!SPLIT_FIELDS_60(2, store, line, n, f)) return refuse(store, line, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, line, n, f)) return refuse_card(store, line, "欄が多すぎます", error);
         int a = 0, b = 0;
         if (FIELD_KIND(f[1]) == FIELD_VALUE) {
             if (READ_LEVEL_RANGE(f[1], cz, a, b), a < 1 || b < 1)
-                return refuse(store, line, "階 " + std::string(text::rtrim(f[1])) + " がありません", error);
+                return refuse_card(store, line, "階 " + std::string(text::rtrim(f[1])) + " がありません", error);
             e[0] = b;
             if (!basement) lo = b + 1;
         }
         if (FIELD_KIND(f[2]) == FIELD_VALUE) {
             if (READ_LEVEL_RANGE(f[2], cz, a, b), a < 1 || b < 1)
-                return refuse(store, line, "階 " + std::string(text::rtrim(f[2])) + " がありません", error);
+                return refuse_card(store, line, "階 " + std::string(text::rtrim(f[2])) + " がありません", error);
             e[1] = a;
             if (!penthouse) hi = a;
         }
-        if (hi <= lo) return refuse(store, line, "モデルに層がありません", error);
+        if (hi <= lo) return refuse_card(store, line, "モデルに層がありません", error);
     }
     eld2 = e;
     lowest = lo;
@@ -197,21 +171,21 @@ bool READ_MAT1_CARD(ConcreteTable& table, const NameList& cz, const int& iz, con
     t.resize(static_cast<std::size_t>(std::max(iz, 0)));
     const bool ok = each_card(KW_MAT1, store, [&](int line, int n) {
         CardFields f;
-        if (!SPLIT_FIELDS_60(2, store, line, n, f)) return refuse(store, line, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, line, n, f)) return refuse_card(store, line, "欄が多すぎます", error);
         for (int g = 1; g <= f.count(); g += 4) {
             int a = 0, b = 0;
             if (!level_range(f[g], cz, iz, a, b))
-                return refuse(store, line, "階 " + std::string(text::rtrim(f[g])) + " がありません", error);
+                return refuse_card(store, line, "階 " + std::string(text::rtrim(f[g])) + " がありません", error);
             int kind = 1, fc = 210;
             bool ok2 = true;
             if (READ_CONCRETE(f[g + 1], kind, fc, ok2) != FIELD_VALUE) {
                 kind = 1;
                 fc = 210;
             }
-            if (!ok2) return refuse(store, line, "コンクリート " + std::string(text::rtrim(f[g + 1])), error);
+            if (!ok2) return refuse_card(store, line, "コンクリート " + std::string(text::rtrim(f[g + 1])), error);
             double gamma = kind == 1 ? 2.3 : 1.9;
             if (FIELD_KIND(f[g + 2]) == FIELD_VALUE && !READ_NUMBER(f[g + 2], gamma))
-                return refuse(store, line, "単位体積重量は数です", error);
+                return refuse_card(store, line, "単位体積重量は数です", error);
             int member = 3;
             READ_MEMBER_KIND(f[g + 3], member);
             for (int i = a; i <= b; ++i) {
@@ -237,13 +211,13 @@ bool READ_MAT2_CARD(BarGrades& grades, const CardStore& store, CardError& error)
     int last = 0;
     const bool ok = each_card(KW_MAT2, store, [&](int line, int n) {
         CardFields f;
-        if (!SPLIT_FIELDS_60(2, store, line, n, f)) return refuse(store, line, "欄が多すぎます", error);
+        if (!SPLIT_FIELDS_60(2, store, line, n, f)) return refuse_card(store, line, "欄が多すぎます", error);
         for (int k = 1; k + 1 <= f.count(); k += 2) {
             FIND_BAR_GRADE(f[k], last);
             int a = 0, b = 0;
             if (FIND_BAR_SIZES(f[k + 1], a, b) != FIELD_VALUE) continue;
             if (a < 1 || b < 1)
-                return refuse(store, line, "鉄筋径 " + std::string(text::rtrim(f[k + 1])) + " がありません", error);
+                return refuse_card(store, line, "鉄筋径 " + std::string(text::rtrim(f[k + 1])) + " がありません", error);
             for (int s = a; s <= b; ++s) g[static_cast<std::size_t>(s - 1)] = last;
         }
         return true;
@@ -274,7 +248,7 @@ bool READ_MAT4_CARD(std::array<float, 2>& factors, const CardStore& store, CardE
         for (int k = 1; k <= 2; ++k) {
             if (FIELD_KIND(f[k]) != FIELD_VALUE) continue;
             double v = 0.0;
-            if (!READ_NUMBER(f[k], v)) return refuse(store, line, "係数は数です", error);
+            if (!READ_NUMBER(f[k], v)) return refuse_card(store, line, "係数は数です", error);
             r[static_cast<std::size_t>(k - 1)] = static_cast<float>(v);
         }
     }
@@ -297,7 +271,7 @@ bool READ_RCQC_CARD(RcParams& params, const CardStore& store, CardError& error)
                 continue;
             }
             double count = 0.0, v = 0.0;
-            if (!READ_REPEAT_60(f[k], count, v)) return refuse(store, line, std::string(text::rtrim(f[k])), error);
+            if (!READ_REPEAT_60(f[k], count, v)) return refuse_card(store, line, std::string(text::rtrim(f[k])), error);
             const long copies = std::lround(count);
             for (long c = 0; c < copies && slot <= 8; ++c, ++slot) {
                 if (slot <= 3) {

@@ -20,12 +20,6 @@
 
 namespace sm {
 
-// The card that was refused: its line in the file and why (CP932).
-struct CardError {
-    int line = 0;
-    std::string message;
-};
-
 // The four title lines of the converted model (60 characters each).
 using ModelTitle = std::array<std::string, 4>;
 
