@@ -193,4 +193,37 @@ bool READ_AXF1_CARDS(std::vector<float>& forces, const Placements& p, const Name
     return true;
 }
 
+bool READ_IKD_STORY_VALUES(std::vector<float>& values, const std::vector<float>& heights, const int& r,
+                           const int& s, const CardStore& ikd, CardError& error)
+{
+    std::vector<float> v(static_cast<std::size_t>(std::max(r, 0)), 0.0f);
+    for (int n = 1; n <= r; ++n) {
+        const int story = s - 1 + n;
+        if (story >= 1 && story <= static_cast<int>(heights.size()))
+            v[static_cast<std::size_t>(n - 1)] = heights[static_cast<std::size_t>(story - 1)];
+    }
+    // In the second file's own table SHA3 is keyword 2.
+    int line = 0, count = 0;
+    FIND_CARD(2, 1, ikd.size(), ikd, line, count);
+    if (line != 0) {
+        CardFields f;
+        if (!SPLIT_FIELDS_10(2, ikd, line, count, f)) return refuse_card(ikd, line, "欄が多すぎます", error);
+        int k = 1;
+        char g = 0;
+        while (k <= f.count() && !(group_letter(f[k], g) && g == 'Z')) ++k;
+        int story = 0;   // building stories from the first
+        for (++k; k <= f.count(); ++k) {
+            if (group_letter(f[k], g)) break;
+            double n = 0.0, value = 0.0;
+            if (!READ_REPEAT_10(f[k], n, value)) return refuse_card(ikd, line, "数ではありません: " + field_text(f[k]), error);
+            for (long c = 0; c < std::lround(n); ++c) {
+                const int model_story = ++story - (s - 1);
+                if (model_story >= 1 && model_story <= r) v[static_cast<std::size_t>(model_story - 1)] = static_cast<float>(value);
+            }
+        }
+    }
+    values = v;
+    return true;
+}
+
 }  // namespace sm

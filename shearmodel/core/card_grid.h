@@ -44,4 +44,14 @@ bool READ_GRID_CARDS(GridPoints& grid, std::vector<float>& sx, std::vector<float
 bool READ_AXF1_CARDS(std::vector<float>& forces, const Placements& p, const NameList& cx, const NameList& cy,
                      const NameList& cz, const CardStore& store, CardError& error);
 
+// READ_IKD_STORY_VALUES  The per-story values of the model's `r` stories
+// from level `s` (the lowest level of the model) up: first the card file's
+// story heights `heights` (story s - 1 + n for model story n), then the Z
+// group of the first SHA3 card of the second file's store `ikd` (values or
+// n*v, the building's stories from the first up), each replacing the
+// model story it belongs to. false: a value that is not a number; `values`
+// is then left as it was.
+bool READ_IKD_STORY_VALUES(std::vector<float>& values, const std::vector<float>& heights, const int& r,
+                           const int& s, const CardStore& ikd, CardError& error);
+
 }  // namespace sm

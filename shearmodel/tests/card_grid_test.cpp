@@ -88,4 +88,25 @@ TEST(AxialForces, EachStoryKeepsItsOwnShare)
     EXPECT_FALSE(READ_AXF1_CARDS(f, p, cx, cy, cz, store_of("AXF1 A 1F 1 2 3 4 5\n"), e));
 }
 
+TEST(SecondFile, StoryValuesReplaceTheModelsStoriesAndAMissingFileIsReported)
+{
+    const std::string text = "SHA1 2 2 5\n* per story\nSHA3 X 6000 Y 8000 Z 2*3500 9 8 7 6 5\nEND \n";
+    std::istringstream in(text);
+    int count = 0;
+    BUILDLP_COUNT_CARD_LINES(in, count, IKD_KEYWORDS, IKD_KEYWORD_COUNT);
+    CardStore ikd;
+    BUILDLP_LOAD_CARD_LINES(in, count, ikd, IKD_KEYWORDS, IKD_KEYWORD_COUNT);
+    ASSERT_EQ(ikd.keyword, (std::vector<std::int32_t>{1, 2}));
+    std::vector<float> v;
+    CardError e;
+    // Model of stories 2 to 4 of a building of four: the second file's
+    // stories 2, 3, 4 replace them; its values past the model are dropped.
+    ASSERT_TRUE(READ_IKD_STORY_VALUES(v, {3000, 4000, 4000, 4000}, 3, 2, ikd, e));
+    EXPECT_EQ(v, (std::vector<float>{3500, 9, 8}));
+    ASSERT_TRUE(READ_IKD_STORY_VALUES(v, {3000, 4000, 4000, 4000}, 4, 1, CardStore{}, e));
+    EXPECT_EQ(v, (std::vector<float>{3000, 4000, 4000, 4000}));   // without the file: the card file's heights
+    CardStore none;
+    EXPECT_FALSE(LOAD_CARD_FILE("/nonexistent/folder/model.ikd", IKD_KEYWORDS, IKD_KEYWORD_COUNT, none));
+}
+
 }  // namespace
