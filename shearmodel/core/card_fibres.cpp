@@ -550,4 +550,89 @@ void P1_SECTION_B(SectionConstants& c, const BraceSection& b, const double& leng
     c.Myp = c.Mzp = f * d * d * d / 6;
 }
 
+void DIVIDE_SEGMENT(std::vector<std::array<float, 3>>& points, const std::array<float, 3>& a,
+                    const std::array<float, 3>& b, const int& n)
+{
+    points.clear();
+    for (int l = 0; l < n; ++l) {
+        const float f = static_cast<float>(l) / static_cast<float>(n);
+        points.push_back({a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]), a[2] + f * (b[2] - a[2])});
+    }
+}
+
+void SET_NODE_RESTRAINT(std::array<int, 6>& c, int& cls, const std::array<int, 6>& w, const int& plane_mode,
+                        const bool& fix)
+{
+    if (fix) {
+        c = {-1, -1, -1, -1, -1, -1};
+    } else {
+        const int z = std::min(w[1], w[4]);   // the fixed (-1) of the two vertical words
+        c = {w[0], w[3], z, w[5], w[2], z};
+        if (plane_mode == 1) c[1] = c[3] = c[5] = -1;
+        else if (plane_mode == 2) c[0] = c[4] = c[5] = -1;
+    }
+    const bool any = std::any_of(c.begin(), c.end(), [](int v) { return v != 0; });
+    const bool all = std::all_of(c.begin(), c.end(), [](int v) { return v != 0; });
+    if (!any) cls = 0;
+    else if (all) cls = 1;
+    else if (c[3] != 0 || c[4] != 0 || c[5] != 0 || c[2] == 0) cls = 5;
+    else if (c[0] == 0) cls = 4;
+    else if (c[1] == 0) cls = 3;
+    else cls = 2;
+}
+
+void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& grid, const ModelSize& size,
+                    const int& s, const int& t, const LinkSettings& set)
+{
+    nodes = FrameNodes{};
+    nodes.gridNode.assign(static_cast<std::size_t>(std::max(p.ix * p.iy * p.iz, 0)), 0);
+    const int g = s == 1 ? 1 : s + 1;
+    const int d = set.direction, n = set.frame;
+    auto word = [&](int j, int i, int dir, int k) { return p.G(j, i, dir, k)[0]; };
+    auto add = [&](const std::array<float, 3>& at, const std::array<int, 6>& w, bool fix) {
+        std::array<int, 6> codes{};
+        int cls = 0;
+        SET_NODE_RESTRAINT(codes, cls, w, d, fix);
+        nodes.xyz.push_back(at);
+        nodes.restraint.push_back(codes);
+        nodes.restraintClass.push_back(cls);
+        if (cls != 0) ++nodes.supported;
+        return static_cast<int>(nodes.xyz.size());
+    };
+    std::vector<std::array<float, 3>> points;
+    for (int k = s; k <= t; ++k) {
+        const bool fix = k == s && s > 1;
+        for (int i = 1; i <= p.ix; ++i) {
+            if (d == 1 && !FRAME_SELECTED(0, i, d, n, 1)) continue;
+            for (int j = 1; j <= p.iy; ++j) {
+                if (!FRAME_SELECTED(j, i, d, n, 0)) continue;
+                int a = 0, cls = 0;
+                if (k >= g) {
+                    a = j < p.iy && word(j, i, 1, k) != 0;
+                    cls = a + (j > 1 && word(j - 1, i, 1, k) != 0) + (i < p.ix && word(j, i, 2, k) != 0 ? 3 : 0) +
+                          (i > 1 && word(j, i - 1, 2, k) != 0 ? 3 : 0);
+                }
+                if ((k < t && k <= p.iz - 1 && p.C(j, i, k)[0] != 0) || (k > s && p.C(j, i, k - 1)[0] != 0)) cls = 10;
+                if (n > 0 && ((d == 1 && (cls == 3 || cls == 6)) || (d == 2 && (cls == 1 || cls == 2)))) continue;
+                if (cls == 0) continue;
+                const std::array<float, 3>& here = grid.at(j, i, k);
+                const int node = add(here, size.support[p.point(j, i, k)], fix);
+                nodes.gridNode[p.point(j, i, k)] = node;
+                if (a) {
+                    const int m = d == 2 && n > 0 ? 1 : set.beamDivX;
+                    DIVIDE_SEGMENT(points, here, grid.at(j + 1, i, k), m);
+                    for (int l = 1; l < m; ++l) add(points[static_cast<std::size_t>(l)], {}, fix);
+                }
+            }
+            if (i < p.ix && k >= g)
+                for (int l = 1; l <= set.beamDivY - 1; ++l)
+                    for (int j = 1; j <= p.iy; ++j)
+                        if (word(j, i, 2, k) != 0 && FRAME_SELECTED(j, 0, d, n, 2)) {
+                            DIVIDE_SEGMENT(points, grid.at(j, i, k), grid.at(j, i + 1, k), set.beamDivY);
+                            add(points[static_cast<std::size_t>(l)], {}, false);
+                        }
+        }
+    }
+}
+
 }  // namespace sm

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "shearmodel/core/card_grid.h"
 #include "shearmodel/core/card_model.h"
 
 namespace sm {
@@ -76,5 +77,31 @@ void P1_SECTION_G(SectionConstants& c, const GirderSection& girder, const Concre
 void P1_SECTION_C(SectionConstants& c, const ColumnSection& column, const ConcreteEntry& concrete);
 // P1_SECTION_B  A brace's constants for member length L (1 when 0).
 void P1_SECTION_B(SectionConstants& c, const BraceSection& brace, const double& length);
+
+// The nodes of the converted frame: coordinates, restraint codes (x, y, z,
+// θx, θy, θz: 0 free, -1 fixed) and restraint class, numbered from 1 in
+// the generation's order; `gridNode` holds the node of every grid point
+// (Placements::point, 0 none).
+struct FrameNodes {
+    std::vector<std::array<float, 3>> xyz;
+    std::vector<std::array<int, 6>> restraint;
+    std::vector<int> restraintClass;
+    std::vector<int> gridNode;
+    int supported = 0;   // nodes whose class is not 0
+};
+
+// DIVIDE_SEGMENT  n points from a towards b: point l = a + (l / n)(b - a).
+void DIVIDE_SEGMENT(std::vector<std::array<float, 3>>& points, const std::array<float, 3>& a,
+                    const std::array<float, 3>& b, const int& n);
+// SET_NODE_RESTRAINT  The codes and class of a node from the six support
+// words of its grid point, the plane mode (1 X frame, 2 Y frame, 3 3-D)
+// and the fix flag (all fixed).
+void SET_NODE_RESTRAINT(std::array<int, 6>& codes, int& restraint_class, const std::array<int, 6>& w,
+                        const int& plane_mode, const bool& fix);
+// GENERATE_NODES  The node phase of the generation over levels s..t: the
+// grid points that carry girders or columns and the intermediate nodes of
+// the girder spans, with their supports from the sizing's template.
+void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& grid, const ModelSize& size,
+                    const int& s, const int& t, const LinkSettings& settings);
 
 }  // namespace sm

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <sstream>
 
 #include <omp.h>
 
@@ -289,6 +290,80 @@ TEST(SectionConstants, ConcreteTorsionTableAndBraces)
     EXPECT_DOUBLE_EQ(c.J, 2 * c.Iy);
     P1_SECTION_B(c, b, 0.0);   // length 0 taken as 1
     EXPECT_NEAR(c.Iy, std::pow(1.0 / 100, 2) * 12, 1e-12);
+}
+
+TEST(NodeGeneration, RestraintCodesAndClasses)
+{
+    struct Case {
+        std::array<int, 6> words;
+        int mode;
+        bool fix;
+        std::array<int, 6> codes;
+        int cls;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0, 0, 0}, 3, false, {0, 0, 0, 0, 0, 0}, 0},
+                          Case{{0, 0, 0, 0, 0, 0}, 3, true, {-1, -1, -1, -1, -1, -1}, 1},
+                          Case{{-1, -1, 0, -1, -1, 0}, 3, false, {-1, -1, -1, 0, 0, -1}, 5},   // pinned foot
+                          Case{{0, -1, 0, 0, 0, 0}, 3, false, {0, 0, -1, 0, 0, -1}, 5},        // roller on an X line
+                          Case{{0, 0, 0, 0, 0, 0}, 1, false, {0, -1, 0, -1, 0, -1}, 5},        // X frame
+                          Case{{-1, -1, -1, 0, 0, -1}, 1, false, {-1, -1, -1, -1, -1, -1}, 1}}) {
+        std::array<int, 6> codes{};
+        int cls = -1;
+        SET_NODE_RESTRAINT(codes, cls, c.words, c.mode, c.fix);
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(cls, c.cls);
+    }
+    std::vector<std::array<float, 3>> p;
+    DIVIDE_SEGMENT(p, {0, 0, 0}, {600, 300, 30}, 3);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0], (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(p[2], (std::array<float, 3>{400, 200, 20}));
+    DIVIDE_SEGMENT(p, {0, 0, 0}, {1, 1, 1}, 0);
+    EXPECT_TRUE(p.empty());
+}
+
+// The sizing example again: the nodes generated are the ones the sizing
+// counted, in the generation's order.
+TEST(NodeGeneration, AsManyNodesAsTheSizingCounts)
+{
+    const NameList ax{"A   ", "B   "}, ay{"1   ", "2   "}, az{"1F  ", "2F  "};
+    std::istringstream in("SHA3 X 600 Y 600 Z 300\nGME1 1F:2F G1 H-600*200*11*17\nCME1 1F:2F C1 BX-400*19\n"
+                          "PLM1 A 2F G1\nPLM1 B 2F G1\nPLM1 1 2F G1\nPLM1 2 2F G1\nPLM2 A:B 1F C1 C1\n");
+    int count = 0;
+    BUILDLP_COUNT_CARD_LINES(in, count, BUILDLP_KEYWORDS, BUILDLP_KEYWORD_COUNT);
+    CardStore s;
+    BUILDLP_LOAD_CARD_LINES(in, count, s, BUILDLP_KEYWORDS, BUILDLP_KEYWORD_COUNT);
+    const Mat3Grades mat3{3, 3, 3, 3, 3};
+    std::vector<GirderSection> gm;
+    std::vector<ColumnSection> cm;
+    CardError e;
+    ASSERT_TRUE(READ_GIRDER_SECTIONS(gm, ax, ay, az, mat3, s, e));
+    ASSERT_TRUE(READ_COLUMN_SECTIONS(cm, az, mat3, s, e));
+    Placements p;
+    p.allocate(2, 2, 2);
+    ASSERT_TRUE(READ_GIRDER_PLACEMENT(p, gm, ax, ay, az, s, e));
+    ASSERT_TRUE(READ_COLUMN_PLACEMENT(p, cm, ax, ay, az, s, e));
+    GridPoints grid;
+    std::vector<float> sx, sy, sz;
+    ASSERT_TRUE(READ_GRID_CARDS(grid, sx, sy, sz, ax, ay, az, 0, s, e));
+    LinkSettings set;
+    set.beamDivX = set.beamDivY = 2;
+    for (int mode : {3, 1, 2}) {
+        set.direction = mode;
+        set.frame = mode == 3 ? 0 : 1;
+        ModelSize size;
+        MODEL_SIZING(gm, cm, {}, p, 1, 2, set, size);
+        FrameNodes nodes;
+        GENERATE_NODES(nodes, p, grid, size, 1, 2, set);
+        EXPECT_EQ(static_cast<int>(nodes.xyz.size()), size.nn) << mode;
+        if (mode == 3) {
+            EXPECT_EQ(nodes.supported, size.nr);
+            EXPECT_EQ(nodes.xyz[5], (std::array<float, 3>{300, 0, 300}));    // X girder's middle on line A
+            EXPECT_EQ(nodes.xyz[8], (std::array<float, 3>{600, 300, 300}));  // Y girder's middle on line 2
+            EXPECT_EQ(nodes.gridNode[p.point(2, 2, 2)], 12);
+            EXPECT_EQ(nodes.restraint[0], (std::array<int, 6>{-1, -1, -1, 0, 0, -1}));
+        }
+    }
 }
 
 }  // namespace
