@@ -635,4 +635,53 @@ void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& gr
     }
 }
 
+bool GENERATE_FIBRE_SECTIONS(FrameFibres& out, const std::vector<GirderSection>& gm,
+                             const std::vector<ColumnSection>& cm, const std::vector<BraceSection>& bm,
+                             const ConcreteTable& concrete, const ModelSize& size, const LinkSettings& set)
+{
+    FrameFibres r;
+    r.heads.assign(static_cast<std::size_t>(size.nf), FibreHead{});
+    r.rows.assign(static_cast<std::size_t>(size.ns), FibreRow{});
+    std::array<int, 12> counts = set.fibreCounts;
+    auto level = [&](int first, bool girder) {
+        const std::size_t k = static_cast<std::size_t>(std::clamp(first, 1, std::max(static_cast<int>(concrete.size()), 1)) - 1);
+        return k < concrete.size() ? (girder ? concrete[k].girder : concrete[k].column) : ConcreteEntry{};
+    };
+    // Places one section's rows where the sizing reserved them.
+    auto place = [&](const FibreEntry& e, const FibreHead& head, const std::vector<FibreRow>& rows, int next_rows) {
+        if (e.section < 1 || e.section > size.nf || e.rowsBefore + static_cast<int>(rows.size()) != next_rows) return false;
+        r.heads[static_cast<std::size_t>(e.section - 1)] = head;
+        std::copy(rows.begin(), rows.end(), r.rows.begin() + e.rowsBefore);
+        return true;
+    };
+    // The rows of a section end where the next section (by number) begins.
+    std::vector<int> ends(static_cast<std::size_t>(size.nf), size.ns);
+    std::vector<const FibreEntry*> all;
+    for (const auto* list : {&size.girderX, &size.girderY, &size.column, &size.brace})
+        for (const FibreEntry& e : *list) all.push_back(&e);
+    for (const FibreEntry* e : all)
+        for (const FibreEntry* f : all)
+            if (f->section == e->section + 1) ends[static_cast<std::size_t>(e->section - 1)] = f->rowsBefore;
+    FibreHead head;
+    std::vector<FibreRow> rows;
+    for (int d = 1; d <= 2; ++d)
+        for (const FibreEntry& e : d == 1 ? size.girderX : size.girderY) {
+            const GirderSection& g = gm[static_cast<std::size_t>(e.record - 1)];
+            P1_FIBER_SET_G(g, head, rows, e.position, counts, d, level(g.first, true));
+            if (!place(e, head, rows, ends[static_cast<std::size_t>(e.section - 1)])) return false;
+        }
+    for (const FibreEntry& e : size.column) {
+        const ColumnSection& c = cm[static_cast<std::size_t>(e.record - 1)];
+        int n = 0;
+        if (!P1_FIBER_SET_C(c, head, rows, e.position, set.tubeCounts, counts, level(c.first, false), n)) return false;
+        if (!place(e, head, rows, ends[static_cast<std::size_t>(e.section - 1)])) return false;
+    }
+    for (const FibreEntry& e : size.brace) {
+        P1_FIBER_BRACE(bm[static_cast<std::size_t>(e.record - 1)], head, rows, set.fibreCounts[10], set.fibreCounts[11]);
+        if (!place(e, head, rows, ends[static_cast<std::size_t>(e.section - 1)])) return false;
+    }
+    out = std::move(r);
+    return true;
+}
+
 }  // namespace sm

@@ -104,4 +104,20 @@ void SET_NODE_RESTRAINT(std::array<int, 6>& codes, int& restraint_class, const s
 void GENERATE_NODES(FrameNodes& nodes, const Placements& p, const GridPoints& grid, const ModelSize& size,
                     const int& s, const int& t, const LinkSettings& settings);
 
+// The fibre sections of the converted frame: one head per section (in the
+// order of the sizing's numbers) and all rows, each section's rows from the
+// row count the sizing gave it.
+struct FrameFibres {
+    std::vector<FibreHead> heads;
+    std::vector<FibreRow> rows;
+};
+
+// GENERATE_FIBRE_SECTIONS  Divides every section of the sizing's lists
+// (X girders, Y girders, columns, braces) with the concrete of its record's
+// first level. false: a section refused by its division, or one whose
+// fibres differ from the rows the sizing reserved (nothing kept).
+bool GENERATE_FIBRE_SECTIONS(FrameFibres& fibres, const std::vector<GirderSection>& gm,
+                             const std::vector<ColumnSection>& cm, const std::vector<BraceSection>& bm,
+                             const ConcreteTable& concrete, const ModelSize& size, const LinkSettings& settings);
+
 }  // namespace sm

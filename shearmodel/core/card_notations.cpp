@@ -236,7 +236,10 @@ int READ_COLUMN_STEEL(std::string_view field, const Mat3Grades& mat3, SteelShape
     std::size_t next = 0;
     ok = shape_numbers(field, static_cast<std::size_t>(p.start - 1), p.count, v, read, next);
     shape.dim = {v[0], v[1], v[2], v[3], v[4]};
-    if (p.code == 3 || p.code == 23) shape.dim = {v[0], v[1], v[2], v[2], 0.0f};
+    // BX-D*t is a square tube: its width is its depth and both walls t (the
+    // divisions and constants read D, B, tw, tf).
+    if (p.code == 3 && read == 2) shape.dim = {v[0], v[0], v[1], v[1], 0.0f};
+    else if (p.code == 3 || p.code == 23) shape.dim = {v[0], v[1], v[2], v[2], 0.0f};
     else if (p.code == 13 || p.code == 33) shape.dim = {v[0], v[1], v[3], v[2], v[4]};
     shape.code = p.code;
     tube = p.tube;

@@ -366,4 +366,49 @@ TEST(NodeGeneration, AsManyNodesAsTheSizingCounts)
     }
 }
 
+// Every section the sizing registered is divided into exactly the rows it
+// reserved: steel and concrete girders, a box and an RC column, a brace.
+TEST(FibreGeneration, SectionsFillTheRowsTheSizingReserved)
+{
+    const NameList ax{"A   ", "B   "}, ay{"1   ", "2   ", "3   "}, az{"1F  ", "2F  ", "3F  "};
+    std::istringstream in("GME1 2F:3F G1 H-600*200*11*17\nGME2 2F:3F G2 RC-400*700 4/2-3-D25 2-D13-100\n"
+                          "CME1 1F:3F C1 BX-400*19\nCME2 1F:3F C2 RC-600*600 4-4-12-D25 2-2-D13-100\nBME1 B1 X 12-\n"
+                          "PLM1 A 2F:3F G1 G2\nPLM1 B 2F:3F G2 G1\nPLM1 1 2F:3F G1\nPLM2 A 1F:2F C1 C2 C1\n"
+                          "PLM2 B 1F:2F C2 C1 C2\nPLM3 B 1F B1\n");
+    int count = 0;
+    BUILDLP_COUNT_CARD_LINES(in, count, BUILDLP_KEYWORDS, BUILDLP_KEYWORD_COUNT);
+    CardStore s;
+    BUILDLP_LOAD_CARD_LINES(in, count, s, BUILDLP_KEYWORDS, BUILDLP_KEYWORD_COUNT);
+    const Mat3Grades mat3{3, 3, 3, 3, 3};
+    std::vector<GirderSection> gm;
+    std::vector<ColumnSection> cm;
+    std::vector<BraceSection> bm;
+    CardError e;
+    ASSERT_TRUE(READ_GIRDER_SECTIONS(gm, ax, ay, az, mat3, s, e));
+    ASSERT_TRUE(READ_COLUMN_SECTIONS(cm, az, mat3, s, e));
+    ASSERT_TRUE(READ_BRACE_SECTIONS(bm, mat3, s, e));
+    Placements p;
+    p.allocate(2, 3, 3);
+    ASSERT_TRUE(READ_GIRDER_PLACEMENT(p, gm, ax, ay, az, s, e)) << e.message;
+    ASSERT_TRUE(READ_COLUMN_PLACEMENT(p, cm, ax, ay, az, s, e)) << e.message;
+    ASSERT_TRUE(READ_BRACE_PLACEMENT(p, bm, ax, ay, az, s, e)) << e.message;
+    LinkSettings set;
+    set.modelGirderX = set.modelGirderY = set.modelColumn = set.modelBrace = 1;
+    ModelSize size;
+    MODEL_SIZING(gm, cm, bm, p, 1, 3, set, size);
+    ASSERT_GE(size.nf, 5);
+    ConcreteTable concrete;
+    INIT_CONCRETE_TABLE(concrete, 3);
+    FrameFibres fibres;
+    ASSERT_TRUE(GENERATE_FIBRE_SECTIONS(fibres, gm, cm, bm, concrete, size, set));
+    ASSERT_EQ(static_cast<int>(fibres.rows.size()), size.ns);
+    int total = 0;
+    for (const FibreHead& h : fibres.heads) {
+        EXPECT_GT(h[0], 0.0f);
+        total += static_cast<int>(h[0]);
+    }
+    EXPECT_EQ(total, size.ns);
+    for (std::size_t k = 0; k < fibres.rows.size(); ++k) EXPECT_GT(fibres.rows[k][1], 0.0f) << k;   // every reserved row filled
+}
+
 }  // namespace
