@@ -2,6 +2,7 @@
 #include "reportgen/app/ui/report_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "reportgen/app/logic/report_rules.h"
@@ -81,6 +82,91 @@ std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown)
         });
     }
     return sheets;
+}
+
+namespace {
+
+// The columns of the two story tables: boundaries and the cells' centres.
+constexpr int STORY_BOUNDS[] = {1480, 3120, 5520, 8040, 10560};
+constexpr int STORY_CENTRES[] = {2300, 4320, 6780, 9240};
+
+std::string grid_title(const char* head, const StoryTablePage& t)
+{
+    if (t.per_line != 1) return std::string(head) + "  全フレーム";
+    const std::vector<std::string>& names = t.direction == 1 ? t.y_line_names : t.x_line_names;
+    const std::string name = t.line >= 1 && t.line <= int(names.size()) ? names[std::size_t(t.line - 1)] : "";
+    return std::string(head) + " : " + name + "  フレーム";
+}
+
+float at(const std::vector<float>& v, int i)
+{
+    return i >= 0 && i < int(v.size()) ? v[std::size_t(i)] : 0.0f;
+}
+
+// The sheets of a story table: the title and header, the header band, the
+// rows of each sheet's window (top story first) and, with `weight`, the
+// merged weight row after story 0 where the window has room.
+std::vector<SheetDrawer> story_sheets(const ReportCase& c, const StoryTablePage& t, std::string title,
+                                      std::array<const char*, 4> heads,
+                                      std::function<std::array<std::string, 4>(int)> cells, bool weight)
+{
+    std::vector<SheetDrawer> sheets;
+    const int n = t.n_story();
+    for (const SheetWindow& w : sheet_plan(n - 1, n)) {
+        sheets.push_back([&c, &t, title, heads, cells, weight, w](ReportPainter& p) {
+            DrawPageTitle(p, c, title);
+            DrawPageHeader(p, c, t.direction, t.comment, HEADER_WAVE_COMMENT);
+            p.select_report_font(2);
+            p.set_align(ui::TA_CENTER | ui::TA_TOP);
+            for (int k = 0; k < 4; ++k) p.text(STORY_CENTRES[k], -4560, heads[std::size_t(k)]);
+            p.line(STORY_BOUNDS[0], -4500, STORY_BOUNDS[4], -4500);
+            p.line(STORY_BOUNDS[0], -4860, STORY_BOUNDS[4], -4860);
+            for (int x : STORY_BOUNDS) p.line(x, -4500, x, -4860);
+            int k = 0;
+            for (int i = w.first; i >= w.last && i >= 0; --i, ++k) {
+                const std::array<std::string, 4> row = cells(i);
+                for (int col = 0; col < 4; ++col) p.text(STORY_CENTRES[col], -(4920 + 360 * k), row[std::size_t(col)]);
+                p.line(STORY_BOUNDS[0], -(5220 + 360 * k), STORY_BOUNDS[4], -(5220 + 360 * k));
+                for (int x : STORY_BOUNDS) p.line(x, -(4860 + 360 * k), x, -(5220 + 360 * k));
+            }
+            if (weight && w.last == 0 && k < ROWS_PER_SHEET + 1) {
+                p.text(4120, -(4920 + 360 * k), "１階床より上の全重量");
+                p.text(6520, -(4920 + 360 * k), format("%10.2f kN", t.w_total_above_1f));
+                p.line(STORY_BOUNDS[0], -(5220 + 360 * k), STORY_BOUNDS[4], -(5220 + 360 * k));
+                for (int x : {STORY_BOUNDS[0], STORY_BOUNDS[4]}) p.line(x, -(4860 + 360 * k), x, -(5220 + 360 * k));
+            }
+            p.set_align(ui::TA_LEFT | ui::TA_TOP);
+        });
+    }
+    return sheets;
+}
+
+}  // namespace
+
+std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePage& t)
+{
+    return story_sheets(
+        c, t, grid_title("応答最大層間変形角及び層間変位", t),
+        {"層", "層間変形角", "層間変位 (cm)", "生起時刻 (sec)"},
+        [&t](int i) -> std::array<std::string, 4> {
+            const float time = t.clock.time_of(int(at(t.d_story_step, i)), t.first_step_time);
+            return {t.story_names[std::size_t(i)], format("1/ %6.0f", at(t.drift_ratio_r, i)),
+                    format("%8.2f", at(t.d_story_max, i)), format("%8.3f", time)};
+        },
+        false);
+}
+
+std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTablePage& t)
+{
+    return story_sheets(
+        c, t, grid_title("応答最大層せん断力及び層せん断力係数", t),
+        {"層", "層せん断力 (kN)", "層せん断力係数", "生起時刻 (sec)"},
+        [&t](int i) -> std::array<std::string, 4> {
+            const float time = t.clock.time_of(int(at(t.q_story_step, i)), t.first_step_time);
+            return {t.story_names[std::size_t(i)], format("%8.2f", at(t.q_story_max, i)),
+                    format("%8.2f", at(t.q_story_coef, i)), format("%8.3f", time)};
+        },
+        true);
 }
 
 }  // namespace rg::app

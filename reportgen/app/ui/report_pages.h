@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/print.h"
+#include "reportgen/app/logic/report_rules.h"
 #include "reportgen/app/ui/page_frame.h"
 
 namespace rg::app {
@@ -37,10 +38,40 @@ private:
 };
 
 // The report page kinds (ReportPage) the program prints.
-enum ReportPageKind : int { PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1 };
+enum ReportPageKind : int { PAGE_NONE = 0, PAGE_EIGEN_TABLE = 1, PAGE_DRIFT_TABLE = 2, PAGE_SHEAR_TABLE = 3 };
 
 // DrawEigenTable  Page 1: the natural periods and participation factors
 // of the first `shown` modes (at most the case's modes), 30 modes a sheet.
 std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown);
+
+// What the story drift and story shear pages show: the story names
+// (story 0 the lowest), the choice the dialog's print button computed for
+// (direction 0 X or 1 Y, scope 0 the whole direction or 1 one grid line,
+// the grid line 1-based, the comment) and the core's maxima per story from
+// index 0: the drift reciprocal, the largest drift [cm] and its step; the
+// largest shear [kN], its coefficient and its step; the weight above the
+// first floor [kN]. A step k prints at the clock's time (k − k0)·dt + t0.
+// The sheets keep references: the case and the page outlive the job.
+struct StoryTablePage {
+    std::vector<std::string> story_names;
+    std::vector<std::string> x_line_names, y_line_names;
+    int direction = 0, per_line = 0, line = 0;
+    std::string comment;
+    std::vector<float> drift_ratio_r, d_story_max, d_story_step;
+    std::vector<float> q_story_max, q_story_coef, q_story_step;
+    float w_total_above_1f = 0.0f;
+    StepClock clock;
+    float first_step_time = 0.0f;
+    int n_story() const { return static_cast<int>(story_names.size()); }
+};
+
+// DrawDriftTable  Page 2: per story the largest drift angle, drift and its
+// time, top story first, 31 rows a sheet, each later sheet beginning with
+// the story that ended the one before.
+std::vector<SheetDrawer> DrawDriftTable(const ReportCase& c, const StoryTablePage& t);
+// DrawStoryShearTable  Page 3: per story the largest shear, its coefficient
+// and its time on the sheets of page 2, and after story 0 on a sheet with
+// room the merged row of the weight above the first floor.
+std::vector<SheetDrawer> DrawStoryShearTable(const ReportCase& c, const StoryTablePage& t);
 
 }  // namespace rg::app

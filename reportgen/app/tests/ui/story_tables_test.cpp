@@ -1,0 +1,157 @@
+// reportgen/app/tests/ui/story_tables_test.cpp
+// The story drift and story shear pages drawn through the reporter's print
+// job: which stories each sheet lists (the sheet rule worked by hand for 12,
+// 30 and 31 stories), the cells against formats of values the test sets,
+// the times from the step clock worked by hand, the title by scope and the
+// weight row's place.
+#include "reportgen/app/ui/report_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "reportgen/app/ui/report_case.h"
+
+using namespace rg::app;
+
+namespace {
+
+// A page of n stories "S0".."S<n-1>": story i drifts 0.1·(i + 1) cm at
+// step 10 + i, shears 100·(i + 1) kN at step 20 + i.
+StoryTablePage stories(int n)
+{
+    StoryTablePage t;
+    for (int i = 0; i < n; ++i) {
+        t.story_names.push_back("S" + std::to_string(i));
+        t.drift_ratio_r.push_back(350.0f / (0.1f * float(i + 1)));
+        t.d_story_max.push_back(0.1f * float(i + 1));
+        t.d_story_step.push_back(float(10 + i));
+        t.q_story_max.push_back(100.0f * float(i + 1));
+        t.q_story_coef.push_back(0.25f);
+        t.q_story_step.push_back(float(20 + i));
+    }
+    t.w_total_above_1f = 12345.678f;
+    // Two stored static steps, 0.02 s a stored step, the first at 0.01 s.
+    t.clock.step_offset = 2;
+    t.clock.out_dt = 0.02f;
+    t.first_step_time = 0.01f;
+    return t;
+}
+
+const PageText* find(const std::vector<PageText>& page, int x, int y)
+{
+    for (const PageText& t : page)
+        if (t.x == x && t.y == y) return &t;
+    return nullptr;
+}
+
+std::string cell(const std::vector<PageText>& page, int x, int row)
+{
+    const PageText* t = find(page, x, -(4920 + 360 * row));
+    return t ? t->text : std::string("<none>");
+}
+
+std::vector<std::vector<PageText>> draw(std::vector<SheetDrawer> sheets)
+{
+    std::vector<std::vector<PageText>> pages;
+    ReportJob job(std::move(sheets));
+    job.record(&pages);
+    testkit::TempDir dir;
+    EXPECT_EQ(ui::print_to_pdf(job, dir.file("page.pdf")), job.sheets());
+    return pages;
+}
+
+}  // namespace
+
+TEST(StoryTablePages, SheetsListTheStoriesTopFirstAndRepeatTheLastOne)
+{
+    const ReportCase c;
+    struct Case { int n; std::vector<std::vector<int>> sheets; };   // first and last story per sheet
+    const Case cases[] = {
+        {12, {{11, 0}}},
+        {30, {{29, 0}}},
+        {31, {{30, 0}, {0, 0}}},
+        {5, {{4, 0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.n);
+        const StoryTablePage t = stories(k.n);
+        const auto pages = draw(DrawDriftTable(c, t));
+        ASSERT_EQ(pages.size(), k.sheets.size());
+        for (std::size_t s = 0; s < pages.size(); ++s) {
+            const int first = k.sheets[s][0], last = k.sheets[s][1];
+            EXPECT_EQ(cell(pages[s], 2300, 0), "S" + std::to_string(first));
+            EXPECT_EQ(cell(pages[s], 2300, first - last), "S" + std::to_string(last));
+            EXPECT_EQ(cell(pages[s], 2300, first - last + 1), "<none>");
+        }
+    }
+}
+
+TEST(StoryTablePages, DriftCellsTimesAndTitles)
+{
+    const ReportCase c;
+    StoryTablePage t = stories(3);
+    t.drift_ratio_r[0] = 250.4f;
+    auto pages = draw(DrawDriftTable(c, t));
+    ASSERT_EQ(pages.size(), 1u);
+    const auto& page = pages[0];
+    // Story 0 is the third row: ratio 250.4 → "1/    250"; 0.10 cm; step 10
+    // is (10 − 2)·0.02 + 0.01 = 0.17 s.
+    EXPECT_EQ(cell(page, 4320, 2), "1/    250");
+    EXPECT_EQ(cell(page, 6780, 2), "    0.10");
+    EXPECT_EQ(cell(page, 9240, 2), "   0.170");
+    // Story 2: 0.3 cm, ratio 350 / 0.3 = 1166.7, step 12: 0.21 s.
+    EXPECT_EQ(cell(page, 2300, 0), "S2");
+    EXPECT_EQ(cell(page, 4320, 0), "1/   1167");
+    EXPECT_EQ(cell(page, 9240, 0), "   0.210");
+    EXPECT_EQ(cell(page, 4320, 3), "<none>");
+    ASSERT_NE(find(page, 4320, -4560), nullptr);
+    EXPECT_EQ(find(page, 4320, -4560)->text, "層間変形角");
+    ASSERT_NE(find(page, 1880, -900), nullptr);
+    EXPECT_EQ(find(page, 1880, -900)->text, "応答最大層間変形角及び層間変位  全フレーム");
+
+    // One Y grid line: its name in the title; the X list is not read.
+    t.per_line = 1;
+    t.direction = 1;
+    t.line = 2;
+    t.x_line_names = {"X1", "X2"};
+    t.y_line_names = {"Y1", "Y2", "Y3"};
+    pages = draw(DrawDriftTable(c, t));
+    ASSERT_NE(find(pages[0], 1880, -900), nullptr);
+    EXPECT_EQ(find(pages[0], 1880, -900)->text, "応答最大層間変形角及び層間変位 : Y2  フレーム");
+}
+
+TEST(StoryTablePages, ShearTableCarriesTheWeightRowWhereTheWindowHasRoom)
+{
+    const ReportCase c;
+    {
+        // 30 stories: one sheet, the weight row the 31st.
+        const StoryTablePage t = stories(30);
+        const auto pages = draw(DrawStoryShearTable(c, t));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(cell(pages[0], 2300, 29), "S0");
+        EXPECT_EQ(cell(pages[0], 4120, 30), "１階床より上の全重量");
+        EXPECT_EQ(cell(pages[0], 6520, 30), "  12345.68 kN");
+        // Story 29: 3000 kN at step 49, (49 − 2)·0.02 + 0.01 = 0.95 s.
+        EXPECT_EQ(cell(pages[0], 4320, 0), " 3000.00");
+        EXPECT_EQ(cell(pages[0], 6780, 0), "    0.25");
+        EXPECT_EQ(cell(pages[0], 9240, 0), "   0.950");
+    }
+    {
+        // 31 stories: the full first sheet has none; the second repeats
+        // story 0 and then shows it.
+        const StoryTablePage t = stories(31);
+        const auto pages = draw(DrawStoryShearTable(c, t));
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(cell(pages[0], 2300, 30), "S0");
+        EXPECT_EQ(cell(pages[0], 4120, 31), "<none>");
+        EXPECT_EQ(cell(pages[1], 2300, 0), "S0");
+        EXPECT_EQ(cell(pages[1], 4120, 1), "１階床より上の全重量");
+        EXPECT_EQ(find(pages[1], 1880, -900)->text, "応答最大層せん断力及び層せん断力係数  全フレーム");
+    }
+}
