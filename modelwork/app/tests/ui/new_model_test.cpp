@@ -221,6 +221,37 @@ TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
     EXPECT_EQ(program.store->counts.n_node, 0);
 }
 
+// A title typed in the first step stays the model's title through the
+// wizard and the generation.
+TEST_F(NewModel, TitleTypedBeforeTheWizardIsKept)
+{
+    open(false);
+    grid_answers({});
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 219);
+        d.press(1014);
+        d.set_text(1001, "1");
+        d.press(1014);
+        d.set_text(1044, "Portal frame");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    next_on_select(script, 0);
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1242);
+        d.set_text(1042, "2");
+        d.set_text(1044, "1");
+        d.press(1253);
+        return ui::IDCANCEL;
+    });
+    answer_registration(script, ui::IDCANCEL);
+    start();
+    ASSERT_EQ(program.store->counts.title_count, 1);
+    ASSERT_EQ(program.store->structure_title.size(), 1u);
+    EXPECT_EQ(program.store->structure_title[0].substr(0, 12), "Portal frame");
+}
+
 // Without a stand-in, the wizard's grid-line step is the program's dialog
 // 187 on the one direction of a plane frame; its OK goes on.
 TEST_F(NewModel, GridLineStepIsTheGridLineDialog)
