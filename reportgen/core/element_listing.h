@@ -1,0 +1,26 @@
+// reportgen/core/element_listing.h, namespace rg
+// The element section of the input-data listing: the legends of the member
+// models that occur among the structure file's element entries, then the
+// entries' values in fixed columns under their model's headings. Both passes
+// walk the element group by the structure model's element-entry rule
+// (read_element_entry), so the file is read as the solvers read it.
+#pragma once
+
+namespace rg {
+
+// LIST_SECTIONS  One pass over the `count` element entries open on `unit`,
+// written to the listing (LISTING_UNIT):
+//   pass 1  the section title and, after the last entry, the legend of each
+//           member model met, once, in a fixed order; the unit is closed at
+//           the end in every outcome;
+//   pass 2  each entry of a listed model: its title, the column headings
+//           before the first of a run of equal M_TYPE, and its value rows;
+//           on success the unit is left open after the element group;
+//   any other pass  nothing (status 0).
+// status  out  0 done; 1 an entry does not read (the file ends inside the
+//              group, or a record is malformed), or the unit is not open;
+//              2 a line cannot be written, or the listing is not open. On 1
+//              and 2 the unit is closed; the lines written before stay.
+void LIST_SECTIONS(const int& count, const int& pass, const int& unit, int& status);
+
+}  // namespace rg

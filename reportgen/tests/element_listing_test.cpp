@@ -1,0 +1,205 @@
+// The element section of the input-data listing over a structure file
+// written in the test: elements of many model types, with every shape of
+// continuation between them (a spring, two and three section numbers, an
+// element list over two lines), so that a misread continuation would shift
+// every row after it. Both passes against golden listings laid out from the
+// record formats, the run of headings, and the failures.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/recio/recio.h"
+#include "platform/testkit/testkit.h"
+#include "reportgen/core/data_listing.h"
+#include "reportgen/core/element_listing.h"
+
+namespace {
+
+constexpr int UNIT = 51;
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Comment count, one comment, counts, one node; then the elements and one
+// member, which the table pass must leave next.
+const char* const HEAD = "1\nelement kinds\n1 16 1 0 0 0\n1 0.0 0.0 0.0 0\n";
+const char* const ELEMENTS =
+    "11 2.05e4 7.9e3 100.5 1 2 3 4 5 6 7 8 9 10 0\n"
+    "  10.0 20.0 0.0 0.0 21 22\n"
+    "11 2.05e4 7.9e3 200.25 1 2 3 4 5 6 7 8 9 10 0\n"
+    "  11.0 21.0 0.0 0.0 23 24\n"
+    "7 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "  5 0.5 0.5 0.5 0.5\n"
+    "11 2.05e4 7.9e3 300 1 2 3 4 5 6 7 8 9 10 0\n"
+    "  12.0 22.0 0.0 0.0 25 26\n"
+    "2 100 50 25 10 20 1000 0.4 0 0 0 300 40 50 1\n"
+    "2 0 0 0 0 0 2000 0 0 15.5 3 310 41 51 12\n"
+    "51 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n"
+    "  3 101 102\n"
+    "  103\n"
+    "12 2.05e4 7.9e3 400 1 2 3 4 5 6 7 8 9 10 0\n"
+    "  13.0 23.0 1.5 2.5 31 32 33\n"
+    "3 10 5 1 30 60 10 5 1 30 60 500 400 0 2\n"
+    "1 2.05e4 7.9e3 100 0 4000 4000 0 0 0 0 0 0 0 0\n"
+    "22 2.05e4 7.9e3 500 1 2 3 4 5 6 7 8 9 10 0\n"
+    "  14.0 24.0 0 0 41 42 43\n"
+    "6 1 100 0.5 0.25 0 50 10 40 1 0.01 200 30 35 3\n"
+    "5 2.05e4 0.8 1000 0.1 60 0 0 0 0 0 800 0 0 1\n"
+    "4 100 10 50 40 0 0 0 0 0 0 90 80 0 1\n"
+    "2 1 1 1 1 1 1 1 1 1 1 1 1 1 7\n"
+    "13 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n";
+const char* const MEMBERS = "1 1 1 1 0 0 0 0 0 0.0 0.0 0.0 0.0\n";
+
+struct ElementListing : testing::Test {
+    testkit::TempDir dir;
+    std::string listing = dir.file("list.out");
+    void TearDown() override { recio::close_all(); }
+    void open_structure(const std::string& contents)
+    {
+        testkit::write_file(dir.file("struct.dat"), contents);
+        recio::OpenOptions o;
+        o.status = recio::Status::Old;
+        o.access = recio::Access::Read;
+        recio::open(UNIT, dir.file("struct.dat"), o);
+        int status = -1;
+        for (const auto& [mode, count] : std::array<std::array<int, 2>, 4>{{{0, 0}, {1, 1}, {2, 0}, {3, 1}}}) {
+            rg::SKIP_STRUCT_RECORDS(count, UNIT, mode, status);
+            ASSERT_EQ(status, 0) << mode;
+        }
+    }
+    void open_listing()
+    {
+        int status = -1;
+        rg::OPEN_DATA_LIST(listing, int(listing.size()), 0, status);
+        ASSERT_EQ(status, 0);
+    }
+    std::string close_listing()
+    {
+        int status = -1;
+        rg::OPEN_DATA_LIST(listing, int(listing.size()), 1, status);
+        return testkit::read_file(listing);
+    }
+    static std::string golden(const char* name)
+    {
+        return testkit::read_file(std::filesystem::path(VARDO_SOURCE_DIR) / "reportgen/tests/data/listing" / name);
+    }
+};
+
+TEST_F(ElementListing, BothPassesMatchTheGoldenAndLeaveTheMembersNext)
+{
+    const std::string file = std::string(HEAD) + ELEMENTS + MEMBERS;
+    open_listing();
+    open_structure(file);
+    int status = -1;
+    rg::LIST_SECTIONS(16, 1, UNIT, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(UNIT));  // the legend pass closes the file
+    open_structure(file);
+    rg::LIST_SECTIONS(16, 2, UNIT, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(recio::opened(UNIT));
+    int32_t member = 0, end_i = 0;
+    ASSERT_TRUE(recio::try_read(UNIT, "*", member, end_i).ok());
+    EXPECT_EQ(member, 1);
+    EXPECT_EQ(close_listing(), golden("elements.out"));
+}
+
+TEST_F(ElementListing, LegendsComeOnceInTheirFixedOrder)
+{
+    // Legends by the models met, whatever the order of the elements: the
+    // titles of the legends written, in order.
+    struct Case {
+        std::string elements;
+        int count;
+        std::vector<std::string> titles;
+    };
+    const std::string two_ordinary = "2 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n", two_modified = "2 0 0 0 0 0 0 0 0 0 0 0 0 0 12\n";
+    const Case cases[] = {
+        {"6 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n3 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+         "22 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 1 2 3\n",
+         3,
+         {"●両端、中央MSモデル(M_TYPE=22)の凡例", "●３次元制振Maxwellモデル(M_TYPE=6)の凡例",
+          "●３次元軸力弾塑性モデル(M_TYPE=3)の凡例"}},
+        {two_modified + two_ordinary, 2,
+         {"●３次元せん断弾塑性モデル(M_TYPE=2)の凡例", "●３次元せん断弾塑性モデル(M_TYPE=2)の凡例"}},
+        {"2 0 0 0 0 0 0 0 0 0 0 0 0 0 5\n2 0 0 0 0 0 0 0 0 0 0 0 0 0 -1\n"
+         "32 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 1 2 3\n33 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
+         3,
+         {}},
+        {"41 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n31 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 1 2\n", 2,
+         {"●幾何学的非線形＋弾塑性型有限要素モデル(M_TYPE=31)の凡例", "●３次元プレテンション動作モデル(M_TYPE=41)の凡例"}},
+        {"", 0, {}},
+    };
+    for (const Case& c : cases) {
+        open_listing();
+        open_structure(std::string(HEAD) + c.elements + MEMBERS);
+        int status = -1;
+        rg::LIST_SECTIONS(c.count, 1, UNIT, status);
+        EXPECT_EQ(status, 0) << c.elements;
+        EXPECT_FALSE(recio::opened(UNIT));
+        std::vector<std::string> titles;
+        for (const std::string& line : lines_of(close_listing()))
+            if (line.rfind("●", 0) == 0) titles.push_back(line);
+        EXPECT_EQ(titles, c.titles) << c.elements;
+    }
+}
+
+TEST_F(ElementListing, FailuresCloseTheFileAndSayWhichSide)
+{
+    // A file that ends inside the continuation of its second element: the
+    // legend pass writes its title only, the table pass the first element.
+    const std::string cut = std::string(HEAD) + "11 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n1 2 0 0 5 6\n" +
+                            "12 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n1 2 0 0 5 6\n";
+    for (const int pass : {1, 2}) {
+        open_listing();
+        open_structure(cut);
+        int status = -1;
+        rg::LIST_SECTIONS(2, pass, UNIT, status);
+        EXPECT_EQ(status, 1) << pass;
+        EXPECT_FALSE(recio::opened(UNIT)) << pass;
+        const std::vector<std::string> lines = lines_of(close_listing());
+        if (pass == 1) {
+            EXPECT_EQ(lines.size(), 2u);  // the empty line and the title: no legend for a half-read group
+        } else {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front(), "●両端ファイバーモデル(M_TYPE=11)");
+            EXPECT_EQ(lines.size(), 9u);  // one element: title, four headings, four rows
+        }
+    }
+    // The listing not open: a write failure, the structure file closed.
+    for (const int pass : {1, 2}) {
+        open_structure(std::string(HEAD) + ELEMENTS);
+        int status = -1;
+        rg::LIST_SECTIONS(16, pass, UNIT, status);
+        EXPECT_EQ(status, 2) << pass;
+        EXPECT_FALSE(recio::opened(UNIT)) << pass;
+    }
+    // The structure file not open.
+    open_listing();
+    int status = -1;
+    rg::LIST_SECTIONS(16, 2, UNIT, status);
+    EXPECT_EQ(status, 1);
+    // No elements in the table pass, or an unknown pass: nothing read or
+    // written, the file left where it was.
+    open_structure(std::string(HEAD) + ELEMENTS);
+    for (const auto& [count, pass] : std::array<std::array<int, 2>, 3>{{{0, 2}, {-1, 2}, {15, 3}}}) {
+        rg::LIST_SECTIONS(count, pass, UNIT, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(recio::opened(UNIT));
+    }
+    int32_t m_type = 0;
+    ASSERT_TRUE(recio::try_read(UNIT, "*", m_type).ok());
+    EXPECT_EQ(m_type, 11);
+    EXPECT_EQ(close_listing(), "");
+}
+
+}  // namespace
