@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,53 @@ void table_pass(int count, int unit, int& status)
 }
 
 }  // namespace
+
+void LIST_RBI_RO_MODELS(const int& unit, int& status)
+{
+    static const std::array<Line, 5> headings{{
+        {{5, "Γ11"}, {11, "DUMMY"}, {10, "DUMMY"}},
+        {{6, "A1"}, {13, "A2"}, {12, "DUMMY"}, {10, "DUMMY"}, {10, "DUMMY"}, {10, "DUMMY"}},
+        {{5, "Γ21"}, {11, "Γ22"}, {11, "Γ23"}, {11, "DUMMY"}, {10, "DUMMY"}, {10, "DUMMY"}},
+        {{6, "B11"}, {12, "B12"}, {12, "B21"}, {12, "B22"}, {11, "DUMMY"}, {10, "DUMMY"}},
+        {{6, "B31"}, {12, "B32"}, {12, "B41"}, {11, "DUMMY"}, {10, "DUMMY"}, {10, "DUMMY"}},
+    }};
+    // First value and count of each row.
+    static constexpr std::array<std::array<int, 2>, 5> rows{{{0, 3}, {3, 6}, {9, 6}, {15, 6}, {21, 6}}};
+    const auto finish = [&](int s) {
+        recio::try_close(unit);
+        status = s;
+    };
+    status = 1;
+    if (!recio::opened(LISTING_UNIT)) return finish(2);
+    if (!recio::opened(unit)) return finish(1);
+    try {
+        write_line("");
+        write_line("-------------------- 修正Bi-Linear・R-Oモデルデータ --------------------");
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    int32_t count = 0;
+    if (!recio::try_read(unit, "*", count).ok() || count < 0) return finish(1);
+    try {
+        recio::write(LISTING_UNIT, "(A,I8)", "断面数＝", count);
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    for (int32_t m = 1; m <= count; ++m) {
+        std::array<float, 27> v{};
+        if (!recio::try_read(unit, "*", v).ok()) return finish(1);
+        try {
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                write_line(compose(headings[r]));
+                const auto [first, n] = rows[r];
+                recio::write(LISTING_UNIT, "(6F15.5)", std::span<const float>(v.data() + first, std::size_t(n)));
+            }
+        } catch (const recio::Error&) {
+            return finish(2);
+        }
+    }
+    finish(0);
+}
 
 void LIST_SECTIONS(const int& count, const int& pass, const int& unit, int& status)
 {

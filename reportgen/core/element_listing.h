@@ -3,7 +3,8 @@
 // models that occur among the structure file's element entries, then the
 // entries' values in fixed columns under their model's headings. Both passes
 // walk the element group by the structure model's element-entry rule
-// (read_element_entry), so the file is read as the solvers read it.
+// (read_element_entry), so the file is read as the solvers read it. Beside
+// them, the listing of the hysteresis models of the modified shear springs.
 #pragma once
 
 namespace rg {
@@ -22,5 +23,15 @@ namespace rg {
 //              2 a line cannot be written, or the listing is not open. On 1
 //              and 2 the unit is closed; the lines written before stay.
 void LIST_SECTIONS(const int& count, const int& pass, const int& unit, int& status);
+
+// LIST_RBI_RO_MODELS  Lists the modified bilinear / R-O model file open on
+// `unit` at its start (the model count, then 27 values per model), each
+// model as five heading and value rows, in file order; the unit is closed
+// in every outcome.
+// status  out  0 done; 1 the count or a model does not read (the file ends
+//              early, a value is malformed, the count is negative), or the
+//              unit is not open; 2 a line cannot be written, or the listing
+//              is not open. The lines written before stay.
+void LIST_RBI_RO_MODELS(const int& unit, int& status);
 
 }  // namespace rg

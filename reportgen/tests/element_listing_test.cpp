@@ -63,13 +63,18 @@ struct ElementListing : testing::Test {
     testkit::TempDir dir;
     std::string listing = dir.file("list.out");
     void TearDown() override { recio::close_all(); }
-    void open_structure(const std::string& contents)
+    void open_structure_only(const std::string& contents)
     {
         testkit::write_file(dir.file("struct.dat"), contents);
         recio::OpenOptions o;
         o.status = recio::Status::Old;
         o.access = recio::Access::Read;
         recio::open(UNIT, dir.file("struct.dat"), o);
+    }
+    // Opens a structure file at its element group.
+    void open_structure(const std::string& contents)
+    {
+        open_structure_only(contents);
         int status = -1;
         for (const auto& [mode, count] : std::array<std::array<int, 2>, 4>{{{0, 0}, {1, 1}, {2, 0}, {3, 1}}}) {
             rg::SKIP_STRUCT_RECORDS(count, UNIT, mode, status);
@@ -200,6 +205,64 @@ TEST_F(ElementListing, FailuresCloseTheFileAndSayWhichSide)
     ASSERT_TRUE(recio::try_read(UNIT, "*", m_type).ok());
     EXPECT_EQ(m_type, 11);
     EXPECT_EQ(close_listing(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Two models as the model builder writes them (3 values, then four lines of
+// 6), the second with values of every row distinct, so a shifted value shows.
+const char* const RO_MODELS =
+    "2\n"
+    "1.5 0 0\n"
+    "0.25 0.75 0 0 0 0\n"
+    "1.1 1.2 1.3 0 0 0\n"
+    "2.1 2.2 2.3 2.4 0 0\n"
+    "3.1 3.2 3.3 0 0 0\n"
+    "-1.5 0 0\n"
+    "100.125 -0.5 0 0 0 0\n"
+    "4.1 4.2 4.3 0 0 0\n"
+    "5.1 5.2 5.3 5.4 0 0\n"
+    "6.1 6.2 6.3 0 0 0\n";
+
+TEST_F(ElementListing, RoModelsMatchTheGoldenAndRefuseShortFiles)
+{
+    open_listing();
+    open_structure_only(RO_MODELS);
+    int status = -1;
+    rg::LIST_RBI_RO_MODELS(UNIT, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(UNIT));
+    EXPECT_EQ(close_listing(), golden("ro_models.out"));
+
+    struct Case {
+        std::string contents;
+        int status;
+        std::size_t lines;  // lines of the listing
+    };
+    const std::string full(RO_MODELS);
+    const Case cases[] = {
+        {"0\n", 0, 3},                                      // empty line, title, count
+        {full.substr(0, full.find("-1.5")), 1, 3 + 10},      // the second model missing
+        {full.substr(0, full.find("5.1")), 1, 3 + 10},      // the second model cut short
+        {"-2\n", 1, 2},                                     // a negative count
+        {"", 1, 2},                                         // an empty file
+        {"x\n", 1, 2},                                      // a count that is no number
+    };
+    for (const Case& c : cases) {
+        open_listing();
+        open_structure_only(c.contents);
+        rg::LIST_RBI_RO_MODELS(UNIT, status);
+        EXPECT_EQ(status, c.status) << c.contents;
+        EXPECT_FALSE(recio::opened(UNIT));
+        EXPECT_EQ(lines_of(close_listing()).size(), c.lines) << c.contents;
+    }
+    // The listing not open.
+    open_structure_only(RO_MODELS);
+    rg::LIST_RBI_RO_MODELS(UNIT, status);
+    EXPECT_EQ(status, 2);
+    EXPECT_FALSE(recio::opened(UNIT));
 }
 
 }  // namespace
