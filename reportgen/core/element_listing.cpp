@@ -1,6 +1,7 @@
 // reportgen/core/element_listing.cpp, namespace rg
 #include "reportgen/core/element_listing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "casehub/fibre_section_file.h"
 #include "platform/recio/recio.h"
 #include "reportgen/core/data_listing.h"
 
@@ -384,6 +386,127 @@ void LIST_RBI_RO_MODELS(const int& unit, int& status)
             }
         } catch (const recio::Error&) {
             return finish(2);
+        }
+    }
+    finish(0);
+}
+
+namespace {
+
+// The heading of a part row: bilinear (codes 1 and 2) or concrete (code 3).
+std::string part_heading(bool concrete)
+{
+    return compose({{0, "部材番号"}, {1, "NM_TYPE"}, {3, "A(cm2)"}, {6, "RY(cm)"}, {6, "RZ(cm)"},
+                    {8, concrete ? "AK_1" : "E_1"}, {9, concrete ? "AK_2" : "E_2"}, {9, "Q_1"}, {10, "G"},
+                    {8, "AY(cm2)"}, {5, "AZ(cm2)"}});
+}
+
+// The heading of the extra values of a part: one name per value, the names
+// of its code as far as they go.
+std::string extra_heading(int32_t code, std::size_t n)
+{
+    static const Line trilinear{{5, "E_3"}, {9, "Q_2"}, {8, "EC_1"}, {8, "EC_2"}, {8, "EC_3"}, {8, "QC_1"}, {8, "QC_2"}};
+    static const Line concrete{{4, "AK_3"}, {8, "AK_4"}, {9, "Q_2"}, {9, "Q_3"}, {9, "Q_4"}};
+    const Line& names = code == 2 ? trilinear : concrete;
+    return compose(Line(names.begin(), names.begin() + std::ptrdiff_t(std::min(n, names.size()))));
+}
+
+void write_reals(const char* field, std::span<const float> v)
+{
+    if (v.empty()) return write_line("");
+    recio::write(LISTING_UNIT, "(" + std::to_string(v.size()) + field + ")", v);
+}
+
+}  // namespace
+
+void LIST_FIBER_ELEMENTS(const int& unit, int& status)
+{
+    static const char* const legend[] = {
+        "●凡例",
+        "NMM：エレメント数",
+        "PNO：形状番号： １：鋼管 ２：角型鋼管 ３：Ｈ型鋼 ４：長方形",
+        "PDM：ダミー",
+        "鋼管の場合：             P1：直径(cm) P2：板厚(cm)",
+        "角型鋼管、Ｈ型鋼の場合： P1：幅分割数 P2：せい分割数 P3：幅(cm)   P4：せい(cm) P5：幅板厚(cm) P6：せい板厚(cm)",
+        "長方形の場合：           P1：幅分割数 P2：せい分割数 P3：鉄筋本数 P4：幅(cm)   P5：せい(cm)",
+        "",
+        "NM_TYPE：　１：バイリニア型：",
+        " A(cm2)：断面積      RY(cm)：中立軸から断面中心までのｙ方向距離            RZ(cm)：中立軸から断面中心までのＺ方向距離",
+        "    E_1：第一勾配       E_2：第二勾配               Q_1：第一折れ点             G：せん断剛性",
+        "AY(cm2)：ｙ軸せん断用断面積                     AZ(cm2)：ｚ軸せん断用断面積",
+        "",
+        "NM_TYPE：　２：非対称トリリニア型：",
+        " A(cm2)：断面積      RY(cm)：中立軸から断面中心までのｙ方向距離            RZ(cm)：中立軸から断面中心までのＺ方向距離",
+        "    E_1：第一勾配       E_2：第二勾配               Q_1：第一折れ点             G：せん断剛性",
+        "AY(cm2)：ｙ軸せん断用断面積                     AZ(cm2)：ｚ軸せん断用断面積",
+        "    E_3：第三剛性       Q_2：第二折れ点            EC_1：圧縮側第一剛性      EC_2：圧縮側第二剛性",
+        "   EC_3：圧縮側第三剛性                            QC_1：圧縮側第一折れ点    QC_2：圧縮側第二折れ点",
+        "",
+        "NM_TYPE：　３：コンクリート型：",
+        " A(cm2)：断面積      RY(cm)：中立軸から断面中心までのｙ方向距離            RZ(cm)：中立軸から断面中心までのＺ方向距離",
+        "   AK_1：圧縮と引張の第一勾配       AK_2：圧縮第二勾配               Q_1：引張強度             G：せん断剛性",
+        "AY(cm2)：ｙ軸せん断用断面積      AZ(cm2)：ｚ軸せん断用断面積",
+        "   AK_3：圧縮第三勾配               AK_4：引張第二勾配               Q_2：圧縮側第一折れ点の応力",
+        "    Q_3：圧縮強度                    Q_4：圧縮流れ点",
+        "",
+        "",
+    };
+    const auto finish = [&](int s) {
+        recio::try_close(unit);
+        status = s;
+    };
+    status = 1;
+    if (!recio::opened(LISTING_UNIT)) return finish(2);
+    if (!recio::opened(unit)) return finish(1);
+    try {
+        write_line("");
+        write_line("-------------------- ファイバー要素データ --------------------");
+        for (const char* line : legend) write_line(line);
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    int32_t sections = 0;
+    if (!recio::try_read(unit, "*", sections).ok() || sections < 0) return finish(1);
+    try {
+        recio::write(LISTING_UNIT, "(A,I8)", "断面数＝", sections);
+    } catch (const recio::Error&) {
+        return finish(2);
+    }
+    std::string section_heading = compose({{0, "断面番号"}, {3, "NMM"}, {5, "PNO"}, {9, "PDM"}, {9, "P1"}});
+    for (int k = 2; k <= 18; ++k) section_heading += std::string(k <= 10 ? 10 : 9, ' ') + "P" + std::to_string(k);
+    for (int32_t s = 1; s <= sections; ++s) {
+        int32_t number = 0, parts = 0;
+        std::array<float, 20> header{}, second{};
+        if (!recio::try_read(unit, "*", number, parts, header).ok() || parts < 0) return finish(1);
+        const bool has_second = header[13] == 1.0f;
+        if (has_second && !recio::try_read(unit, "*", second).ok()) return finish(1);
+        try {
+            write_line(section_heading);
+            recio::write(LISTING_UNIT, "(I6,2X,I6,20F12.2)", number, parts, header);
+            if (has_second) recio::write(LISTING_UNIT, "(14X,20F12.2)", second);
+        } catch (const recio::Error&) {
+            return finish(2);
+        }
+        for (int32_t k = 1; k <= parts; ++k) {
+            int32_t part = 0, code = 0;
+            std::array<float, 9> p{};
+            if (!recio::try_read(unit, "*", part, code, p).ok()) return finish(1);
+            const int n = casehub::FIBRE_EXTRA_VALUES(code, header[7], p[8]);
+            std::vector<float> extra(std::size_t(std::max(n, 0)));
+            if (n > 0 && !recio::try_read(unit, "*", extra).ok()) return finish(1);
+            if (code < 1 || code > 3) continue;
+            try {
+                if (k == 1) write_line(part_heading(code == 3));
+                if (code == 1) {
+                    recio::write(LISTING_UNIT, "(I6,2X,I6,2X,9F12.4)", part, code, p);
+                    continue;
+                }
+                recio::write(LISTING_UNIT, "(2I4,9F12.4)", part, code, p);
+                write_line(extra_heading(code, extra.size()));
+                write_reals("F12.4", extra);
+            } catch (const recio::Error&) {
+                return finish(2);
+            }
         }
     }
     finish(0);

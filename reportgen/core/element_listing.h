@@ -34,4 +34,16 @@ void LIST_SECTIONS(const int& count, const int& pass, const int& unit, int& stat
 //              is not open. The lines written before stay.
 void LIST_RBI_RO_MODELS(const int& unit, int& status);
 
+// LIST_FIBER_ELEMENTS  Lists the fibre section file open on `unit` at its
+// start: a legend, the section count, then per section its number, part
+// count and header values, and its parts of material code 1, 2 or 3 with
+// the values of their extra line. The file is read in the layout the
+// solvers read (a second header line when header value 14 is 1, an extra
+// line after each part as its code calls for), so parts of other codes are
+// read past and not listed. The unit is closed in every outcome.
+// status  out  0 done; 1 a record does not read (the file ends early, a
+//              value is malformed, a count is negative), or the unit is not
+//              open; 2 a line cannot be written, or the listing is not open.
+void LIST_FIBER_ELEMENTS(const int& unit, int& status);
+
 }  // namespace rg

@@ -266,3 +266,73 @@ TEST_F(ElementListing, RoModelsMatchTheGoldenAndRefuseShortFiles)
 }
 
 }  // namespace
+
+namespace {
+
+// Three sections in the layout the solvers read: extra lines after parts of
+// codes 2, 3, 4, 16 and 34 (their lengths set by the code, the section's
+// eighth value and the part's ninth), a second header line in section 2.
+// A misread extra line would shift every part after it.
+const char* const FIBRE_SECTIONS =
+    "3\n"
+    "1 3 3 0 4 4 40 40 1.2 1.5 0 0 0 0 0 0 0 0 0 0 0 0\n"
+    "1 2 12.5 -10 5 20500 205 33 7900 6.25 6.25\n"
+    "  0.5 1.25\n"
+    "2 1 12.5 10 5 20500 0 33 7900 6.25 6.25\n"
+    "3 1 12.5 10 -5 20500 0 33 7900 6.25 6.25\n"
+    "2 4 4 0 2 2 30 60 0 0 0 0 0 0 0 1 0 0 0 0 0 0\n"
+    "  9 8 7 6 5 4 3 2 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "1 4 100 0 0 1 2 3 4 5 6\n"
+    "  1 2 3 4\n"
+    "2 3 225 -7.5 -15 2100 -210 0.3 900 150 150\n"
+    "  -21 -2 -0.002 -0.0035 -0.004\n"
+    "3 34 1 1 1 1 1 1 1 1 2\n"
+    "  7 8 9\n"
+    "4 3 225 7.5 15 2100 -210 0.3 900 150 150\n"
+    "  -22 -3 -0.003 -0.0045 -0.005\n"
+    "3 3 4 0 2 2 30 60 0 1 0 0 0 0 0 0 0 0 0 0 0 0\n"
+    "1 3 300 0 0 2100 -210 0.3 900 150 150\n"
+    "  -23 -4 -0.004 -0.0055 -0.006 0.25\n"
+    "2 16 1 1 1 1 1 1 1 1 1\n"
+    "  1 2 3 4 5 6 7 8\n"
+    "3 1 0.5 1 1 20500 0 35 7900 0 0\n";
+
+TEST_F(ElementListing, FibreSectionsMatchTheGoldenAndRefuseShortFiles)
+{
+    open_listing();
+    open_structure_only(FIBRE_SECTIONS);
+    int status = -1;
+    rg::LIST_FIBER_ELEMENTS(UNIT, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(recio::opened(UNIT));
+    EXPECT_EQ(close_listing(), golden("fibre_sections.out"));
+
+    constexpr std::size_t LEGEND = 2 + 28;  // empty line, title, legend
+    const std::string full(FIBRE_SECTIONS);
+    const struct {
+        std::string contents;
+        int status;
+        std::size_t lines;  // lines of the listing
+    } cases[] = {
+        {"0\n", 0, LEGEND + 1},
+        {full.substr(0, full.find("  0.5 1.25")), 1, LEGEND + 1 + 2},      // the file ends before an extra line
+        {full.substr(0, full.find("  9 8 7")), 1, LEGEND + 1 + 8},         // ... before a second header line
+        {"1\n1 -1 3 0 4 4 40 40 1.2 1.5 0 0 0 0 0 0 0 0 0 0 0 0\n", 1, LEGEND + 1},  // a negative part count
+        {"-1\n", 1, LEGEND},
+        {"", 1, LEGEND},
+    };
+    for (const auto& c : cases) {
+        open_listing();
+        open_structure_only(c.contents);
+        rg::LIST_FIBER_ELEMENTS(UNIT, status);
+        EXPECT_EQ(status, c.status) << c.contents;
+        EXPECT_FALSE(recio::opened(UNIT));
+        EXPECT_EQ(lines_of(close_listing()).size(), c.lines) << c.contents;
+    }
+    open_structure_only(FIBRE_SECTIONS);
+    rg::LIST_FIBER_ELEMENTS(UNIT, status);
+    EXPECT_EQ(status, 2);
+    EXPECT_FALSE(recio::opened(UNIT));
+}
+
+}  // namespace
