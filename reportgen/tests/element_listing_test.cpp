@@ -158,6 +158,42 @@ TEST_F(ElementListing, LegendsComeOnceInTheirFixedOrder)
     }
 }
 
+TEST_F(ElementListing, HeadingsComeBeforeEachRunOfOneModelType)
+{
+    // Titles per element, headings only when M_TYPE differs from the
+    // element before (an unlisted element counts as one).
+    const std::string e11 = "11 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 1 2\n",
+                      e12 = "12 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 1 2 3\n",
+                      e13 = "13 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    const struct {
+        std::string elements;
+        int count;
+        std::size_t titles, headings;
+    } cases[] = {
+        {e11 + e11 + e11, 3, 3, 1},
+        {e11 + e12 + e11, 3, 3, 3},
+        {e11 + e13 + e11, 3, 2, 2},
+        {e13 + e13, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        open_listing();
+        open_structure(std::string(HEAD) + c.elements + MEMBERS);
+        int status = -1;
+        rg::LIST_SECTIONS(c.count, 2, UNIT, status);
+        EXPECT_EQ(status, 0);
+        int32_t member = 0;
+        ASSERT_TRUE(recio::try_read(UNIT, "*", member).ok());
+        EXPECT_EQ(member, 1);
+        std::size_t titles = 0, headings = 0;
+        for (const std::string& line : lines_of(close_listing())) {
+            titles += line.rfind("●", 0) == 0;
+            headings += line.rfind("      E(kN/cm2)", 0) == 0;
+        }
+        EXPECT_EQ(titles, c.titles) << c.elements;
+        EXPECT_EQ(headings, c.headings) << c.elements;
+    }
+}
+
 TEST_F(ElementListing, FailuresCloseTheFileAndSayWhichSide)
 {
     // A file that ends inside the continuation of its second element: the
