@@ -386,29 +386,28 @@ void LIST_LUMPED_MASSES(const int& unit, int& status, const int& node_count, con
     finish(0);
 }
 
-namespace {
-
-// One element entry with its continuation.
-bool skip_element(int unit)
+bool read_element_entry(int unit, ElementEntry& e)
 {
-    int32_t m_type = 0, closing = 0;
-    std::array<float, 13> r{};
-    if (!recio::try_read(unit, "*", m_type, r, closing).ok()) return false;
-    std::array<float, 4> extra{};
-    switch (dyn::element_continuation(m_type)) {
-    case dyn::ElementContinuation::none: return true;
+    ElementEntry r;
+    if (!recio::try_read(unit, "*", r.m_type, r.values, r.closing).ok()) return false;
+    switch (dyn::element_continuation(r.m_type)) {
+    case dyn::ElementContinuation::none: break;
     case dyn::ElementContinuation::spring: {
         int32_t code = 0;
-        return recio::try_read(unit, "*", code, extra).ok();
+        if (!recio::try_read(unit, "*", code, r.extra).ok()) return false;
+        break;
     }
     case dyn::ElementContinuation::two_sections: {
         std::array<int32_t, 2> sections{};
-        return recio::try_read(unit, "*", extra, sections).ok();
+        if (!recio::try_read(unit, "*", r.extra, sections).ok()) return false;
+        r.sections = {sections[0], sections[1], 0};
+        r.section_count = 2;
+        break;
     }
-    case dyn::ElementContinuation::three_sections: {
-        std::array<int32_t, 3> sections{};
-        return recio::try_read(unit, "*", extra, sections).ok();
-    }
+    case dyn::ElementContinuation::three_sections:
+        if (!recio::try_read(unit, "*", r.extra, r.sections).ok()) return false;
+        r.section_count = 3;
+        break;
     case dyn::ElementContinuation::list: {
         // The count and its numbers are one entry, which may run over lines:
         // the count first, then the entry again whole.
@@ -416,11 +415,15 @@ bool skip_element(int unit)
         if (!recio::try_read(unit, "*", n).ok() || n < 0) return false;
         recio::backspace(unit);
         std::vector<int32_t> list(std::size_t(n) + 1);
-        return recio::try_read(unit, "*", list).ok();
+        if (!recio::try_read(unit, "*", list).ok()) return false;
+        break;
     }
     }
-    return false;
+    e = r;
+    return true;
 }
+
+namespace {
 
 bool skip_one(int unit, int mode)
 {
@@ -443,7 +446,10 @@ bool skip_one(int unit, int mode)
         std::array<int32_t, 7> restraint{};
         return recio::try_read(unit, "*", restraint).ok();
     }
-    case 6: return skip_element(unit);
+    case 6: {
+        ElementEntry e;
+        return read_element_entry(unit, e);
+    }
     case 7: {
         int32_t m = 0;
         std::array<int32_t, 8> ints{};

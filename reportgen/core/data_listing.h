@@ -99,4 +99,23 @@ void INPUT_FILES_PRESENT(const dyn::ResultCase& c, std::array<int32_t, 9>& flags
 //              never closed here.
 void SKIP_STRUCT_RECORDS(const int& count, const int& unit, const int& mode, int& status);
 
+// One element entry of the structure file: its first record (M_TYPE, 13
+// reals, the closing integer) and the continuation its M_TYPE calls for by
+// the structure model's rule (dyn::element_continuation): `extra` holds the
+// four reals of a spring or section continuation, `sections` its
+// `section_count` (2 or 3) section numbers; an element list is read and
+// dropped.
+struct ElementEntry {
+    int32_t m_type = 0;
+    std::array<float, 13> values{};
+    int32_t closing = 0;
+    std::array<float, 4> extra{};
+    std::array<int32_t, 3> sections{};
+    int section_count = 0;
+};
+
+// Reads one element entry from `unit`: false when a record is malformed or
+// missing (the unit is left as it is).
+bool read_element_entry(int unit, ElementEntry& e);
+
 }  // namespace rg
