@@ -1,10 +1,16 @@
 // The reference database: made from its schema where there is none, every
 // catalogue read in ID order, an existing file kept as it is, and a file
-// that is no database refused with a message.
+// that is no database refused with a message. The rows the schema brings
+// are checked against the published tables of the standards (JIS G 3192
+// for H sections, G 3112 for bars) and against the closed forms.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -34,7 +40,7 @@ TEST(ReferenceDb, AMissingDatabaseIsMadeWithEveryCatalogue)
     ASSERT_GE(h->columns.size(), 2u);
     EXPECT_EQ(h->columns[0], "ID");
     EXPECT_EQ(h->columns[1], "名称");
-    EXPECT_TRUE(h->rows.empty());
+    EXPECT_FALSE(h->rows.empty());   // the program's own rows come with the schema
     EXPECT_NE(c.find("木質　最小　すべり係数"), nullptr);
     EXPECT_EQ(c.find("木造PI"), nullptr);
 }
@@ -61,6 +67,153 @@ TEST(ReferenceDb, RowsAreReadInIdOrder)
     EXPECT_EQ(pipes->rows[0][0], "1");
     EXPECT_EQ(pipes->rows[0][1], "φ48.6");
     EXPECT_EQ(pipes->rows[1][2], "60.5");
+}
+
+// The rows of a freshly made database, by the name in column "名称".
+struct Made : testing::Test {
+    Catalogues c;
+    void SetUp() override
+    {
+        std::string message;
+        ASSERT_EQ(read_catalogues((testkit::scratch() / "vardo_db.sqlite").string(), c, message), 0) << message;
+    }
+    const std::vector<std::string>* row(const char* table, const char* name) const
+    {
+        const CatalogueTable* t = c.find(table);
+        if (!t) return nullptr;
+        for (const auto& r : t->rows)
+            if (r.size() > 1 && r[1] == name) return &r;
+        return nullptr;
+    }
+    double value(const char* table, const char* name, const char* column) const
+    {
+        const CatalogueTable* t = c.find(table);
+        const std::vector<std::string>* r = row(table, name);
+        if (!t || !r) return NAN;
+        for (std::size_t k = 0; k < t->columns.size(); ++k)
+            if (t->columns[k] == column) return std::strtod((*r)[k].c_str(), nullptr);
+        return NAN;
+    }
+};
+
+// Steel grades: E 20500, G 7900 kN/cm2, F the grade's standard strength.
+TEST_F(Made, SteelGradesCarryTheirStrengthInKnPerCm2)
+{
+    const struct {
+        const char* name;
+        double f;
+    } cases[] = {{"SS400", 23.5}, {"SN400B", 23.5}, {"SN490B", 32.5}, {"SM490A", 32.5},
+                 {"STKR400", 23.5}, {"BCR295", 29.5}, {"STK400", 23.5}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(value("材料　鉄", k.name, "E"), 20500) << k.name;
+        EXPECT_EQ(value("材料　鉄", k.name, "G"), 7900) << k.name;
+        EXPECT_EQ(value("材料　鉄", k.name, "F"), k.f) << k.name;
+        EXPECT_EQ(value("材料　鉄", k.name, "ポアソン比"), 0.3) << k.name;
+    }
+    EXPECT_EQ(c.find("材料　鉄")->rows[0][1], "SS400");   // the list opens on the common grade
+}
+
+// Concrete: E = 3.35e4 (24/24)^2 (Fc/60)^(1/3) N/mm2 = 1/10 of it in kN/cm2,
+// G = E / 2.4. Fc24 against the handbook figure 2.47e4 N/mm2.
+TEST_F(Made, ConcreteModuliFollowTheStandardFormula)
+{
+    for (int fc = 18; fc <= 36; fc += 3) {
+        const std::string name = "Fc" + std::to_string(fc);
+        const double e = 3.35e4 * std::cbrt(fc / 60.0) / 10;
+        EXPECT_NEAR(value("材料　コンクリート", name.c_str(), "Fc"), fc / 10.0, 1e-9) << name;
+        EXPECT_NEAR(value("材料　コンクリート", name.c_str(), "E"), e, 0.1) << name;
+        EXPECT_NEAR(value("材料　コンクリート", name.c_str(), "G"), e / 2.4, 0.1) << name;
+        EXPECT_EQ(value("材料　コンクリート", name.c_str(), "ポアソン比"), 0.2) << name;
+    }
+    EXPECT_NEAR(value("材料　コンクリート", "Fc24", "E"), 2470, 5);
+}
+
+// Bars: the published area agrees with pi d^2 / 4 of the nominal
+// diameter, the perimeter with pi d to the table's 0.1 cm.
+TEST_F(Made, BarAreasAndPerimetersAgreeWithTheirDiameters)
+{
+    const struct {
+        const char* table;
+        const char* name;
+        double d_mm, area;
+    } cases[] = {{"鉄筋　異形鉄筋", "D10", 9.53, 0.7133}, {"鉄筋　異形鉄筋", "D13", 12.7, 1.267},
+                 {"鉄筋　異形鉄筋", "D16", 15.9, 1.986},  {"鉄筋　異形鉄筋", "D19", 19.1, 2.865},
+                 {"鉄筋　異形鉄筋", "D22", 22.2, 3.871},  {"鉄筋　異形鉄筋", "D25", 25.4, 5.067},
+                 {"鉄筋　異形鉄筋", "D29", 28.6, 6.424},  {"鉄筋　異形鉄筋", "D32", 31.8, 7.942},
+                 {"鉄筋　異形鉄筋", "D35", 34.9, 9.566},  {"鉄筋　異形鉄筋", "D38", 38.1, 11.40},
+                 {"鉄筋　異形鉄筋", "D41", 41.3, 13.40},  {"鉄筋　丸鋼", "φ9", 9, 0.6362},
+                 {"鉄筋　丸鋼", "φ13", 13, 1.327}};
+    for (const auto& k : cases) {
+        const double d = k.d_mm / 10;
+        EXPECT_EQ(value(k.table, k.name, "径"), k.d_mm) << k.name;
+        EXPECT_NEAR(value(k.table, k.name, "断面積"), k.area, 1e-9) << k.name;
+        EXPECT_NEAR(value(k.table, k.name, "断面積"), std::numbers::pi * d * d / 4, 1e-3 * k.area) << k.name;
+        EXPECT_NEAR(value(k.table, k.name, "周長"), std::numbers::pi * d, 0.05) << k.name;
+    }
+    EXPECT_EQ(c.find("鉄筋　異形鉄筋")->rows.size(), 11u);
+    for (const char* grade : {"SD295A", "SD345", "SD390", "SR235"}) EXPECT_NE(row("材料　鉄筋", grade), nullptr) << grade;
+    EXPECT_EQ(value("材料　鉄筋", "SD345", "F"), 34.5);
+    EXPECT_EQ(value("材料　鉄筋", "SD345", "E"), 20500);
+}
+
+// H sections: every row's area is the plate area plus the four fillets,
+// its Z its I over the half depth or width; three sizes against the values
+// published with JIS G 3192 (three figures).
+TEST_F(Made, HSectionsAgreeWithThePublishedTable)
+{
+    const CatalogueTable* t = c.find("断面　Ｈ形鋼");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rows.size(), 12u);
+    for (const auto& r : t->rows) {
+        const char* n = r[1].c_str();
+        auto v = [&](const char* col) { return value("断面　Ｈ形鋼", n, col); };
+        const double h = v("H") / 10, b = v("B") / 10, t1 = v("t1") / 10, t2 = v("t2") / 10, fr = v("r") / 10;
+        EXPECT_NEAR(v("A"), 2 * b * t2 + (h - 2 * t2) * t1 + (4 - std::numbers::pi) * fr * fr, 1e-3 * v("A")) << n;
+        EXPECT_NEAR(v("Zx"), v("Ix") / (h / 2), 1e-3 * v("Zx")) << n;
+        EXPECT_NEAR(v("Zy"), v("Iy") / (b / 2), 1e-3 * v("Zy")) << n;
+        // Ix again with each fillet lumped at its centroid, (10 - 3 pi) r /
+        // (3 (4 - pi)) from the corner; its own moment is below 0.1 %.
+        const double ix_plates = (b * h * h * h - (b - t1) * std::pow(h - 2 * t2, 3)) / 12;
+        const double pi = std::numbers::pi, y = h / 2 - t2 - (10 - 3 * pi) * fr / (3 * (4 - pi));
+        EXPECT_NEAR(v("Ix"), ix_plates + (4 - pi) * fr * fr * y * y, 2e-3 * v("Ix")) << n;
+    }
+    const struct {
+        const char* name;
+        double a, ix, iy, zx, zy;
+    } published[] = {{"H-200x100x5.5x8", 26.67, 1810, 134, 181, 26.7},
+                     {"H-400x200x8x13", 83.37, 23500, 1740, 1170, 174},
+                     {"H-600x200x11x17", 131.7, 75600, 2270, 2520, 227}};
+    for (const auto& k : published) {
+        ASSERT_NE(row("断面　Ｈ形鋼", k.name), nullptr) << k.name;
+        EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "A"), k.a, 0.005 * k.a) << k.name;
+        EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Ix"), k.ix, 0.005 * k.ix) << k.name;
+        EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Iy"), k.iy, 0.005 * k.iy) << k.name;
+        EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Zx"), k.zx, 0.005 * k.zx) << k.name;
+        EXPECT_NEAR(value("断面　Ｈ形鋼", k.name, "Zy"), k.zy, 0.005 * k.zy) << k.name;
+    }
+}
+
+// A database that already holds a row under an ID keeps it: the schema's
+// rows are only added where there are none.
+TEST(ReferenceDb, TheSchemasRowsLeaveExistingRowsAlone)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const std::string mine = text::to_utf8("CREATE TABLE \"材料　鉄\" (\"ID\" INTEGER PRIMARY KEY, \"名称\" TEXT NOT NULL, "
+                                           "\"E\" REAL, \"F\" REAL, \"G\" REAL, \"ポアソン比\" REAL, \"単位体積重量\" REAL);"
+                                           "INSERT INTO \"材料　鉄\" VALUES (1, 'MINE', 1, 2, 3, 0.3, 77);");
+    ASSERT_EQ(sqlite3_exec(db, mine.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, reference_schema(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, reference_schema(), nullptr, nullptr, nullptr), SQLITE_OK);   // twice is harmless
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, text::to_utf8("SELECT \"名称\", COUNT(*) OVER () FROM \"材料　鉄\" ORDER BY \"ID\"").c_str(), -1,
+                                 &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "MINE");
+    EXPECT_EQ(sqlite3_column_int(st, 1), 7);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
 TEST(ReferenceDb, AFileThatIsNoDatabaseIsRefused)
