@@ -43,11 +43,15 @@ void add(PanelContents& c, std::string header, std::string value)
 }
 
 // The member columns shared by types 1 and 12-15: element, group, rotation.
-void member_columns(PanelContents& c, ProgramState& p, const char* element_header)
+// Only a panel shown anew takes the rotation and the element of its kind; a
+// refresh after a setting dialog shows what the user chose there.
+void member_columns(PanelContents& c, ProgramState& p, const char* element_header, bool shown_anew)
 {
-    const int k = p.display.PanelMemberKind;
-    p.panel.rotation = (k == 2 || k == 4 || k == 5 || k == 6) ? -90.0f : 0.0f;
-    match_panel_element(p);
+    if (shown_anew) {
+        const int k = p.display.PanelMemberKind;
+        p.panel.rotation = (k == 2 || k == 4 || k == 5 || k == 6) ? -90.0f : 0.0f;
+        match_panel_element(p);
+    }
     add(c, element_header, element_cell(p, false));
     add(c, "選択\nGp番号", whole(p.panel.member_group));
     add(c, "部材\n回転角", real(p.panel.rotation));
@@ -89,7 +93,7 @@ void match_panel_element(ProgramState& p)
         }
 }
 
-PanelContents panel_contents(int type, ProgramState& p)
+PanelContents panel_contents(int type, ProgramState& p, bool shown_anew)
 {
     PanelContents c;
     PanelSettings& f = p.panel;
@@ -98,7 +102,7 @@ PanelContents panel_contents(int type, ProgramState& p)
     case 1:
     case 12:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n要素番号");
+        member_columns(c, p, "選択\n要素番号", shown_anew);
         end_columns(c, p);
         if (type == 1) {
             add(c, "はり\n分割数", c_format("%2d", cs.beam_divisions));
@@ -109,7 +113,7 @@ PanelContents panel_contents(int type, ProgramState& p)
         break;
     case 2:
         c.title = "ブレース部材設定";
-        match_panel_element(p);
+        if (shown_anew) match_panel_element(p);
         add(c, "ブレース\n型種別", pick_text(BRACE_PATTERNS, 4, f.brace_pattern));
         add(c, "選択\n要素番号", element_cell(p, true));
         add(c, "選択\nGp番号", whole(f.member_group));
@@ -159,7 +163,7 @@ PanelContents panel_contents(int type, ProgramState& p)
         break;
     case 9:
         c.title = "床置換材設定";
-        match_panel_element(p);
+        if (shown_anew) match_panel_element(p);
         add(c, "選択\n要素番号", element_cell(p, false));
         add(c, "選択\nGp番号", whole(f.member_group));
         add(c, "床心はり\n心のずれ", real(f.floor_offset));
@@ -179,16 +183,16 @@ PanelContents panel_contents(int type, ProgramState& p)
     }
     case 13:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n要素番号");
+        member_columns(c, p, "選択\n要素番号", shown_anew);
         add(c, "MTMD\n番号", whole(0));
         break;
     case 14:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n要素番号");
+        member_columns(c, p, "選択\n要素番号", shown_anew);
         break;
     case 15:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n連結要素");
+        member_columns(c, p, "選択\n連結要素", shown_anew);
         break;
     case 16:
         c.title = "位置登録";

@@ -27,10 +27,12 @@ struct PanelState {
     int kind = -1;
 };
 
-// The contents of panel type 1-17. Types 1 and 12-15 set the rotation to
-// -90 for kinds 2, 4, 5, 6 and to 0 otherwise; the member panels match the
-// selected element to the kind first; types 16 and 17 reset their fields.
-PanelContents panel_contents(int type, ProgramState& p);
+// The contents of panel type 1-17. Shown anew (`shown_anew`), types 1 and
+// 12-15 set the rotation to -90 for kinds 2, 4, 5, 6 and to 0 otherwise and
+// the member panels match the selected element to the kind first; a refresh
+// (false) shows the values as they stand, so what a setting dialog stored
+// stays. Types 16 and 17 reset their fields.
+PanelContents panel_contents(int type, ProgramState& p, bool shown_anew = true);
 
 // ShowPanel: false (nothing drawn) when `type` is shown and was drawn for
 // the current kind; otherwise type 2 sets the kind to 3 and type 9 to 7,

@@ -43,11 +43,11 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     show_type(1);
 }
 
-void SettingPanelBar::draw(int type)
+void SettingPanelBar::draw(int type, bool shown_anew)
 {
     // The panel stands at the side of the frame, so its header row is laid
     // down the first column and its value row down the second.
-    const PanelContents c = panel_contents(type, p_);
+    const PanelContents c = panel_contents(type, p_, shown_anew);
     ui::Grid g = grid_view(PANEL_GRID);
     g.set_size(int(c.headers.size()) + 1, 2, 1, 1);
     g.set_text(0, 0, one_line(c.title));
@@ -59,12 +59,14 @@ void SettingPanelBar::draw(int type)
 
 void SettingPanelBar::show_type(int type)
 {
-    if (show_panel(state_, type, p_)) draw(type);
+    if (show_panel(state_, type, p_)) draw(type, true);
 }
 
 void SettingPanelBar::refresh(int type)
 {
-    if (state_.type == type && ((type >= 1 && type <= 7) || type == 9)) draw(type);
+    // The values only: the element and rotation a setting dialog has just
+    // stored are shown, not replaced by those of the member kind.
+    if (state_.type == type && ((type >= 1 && type <= 7) || type == 9)) draw(type, false);
 }
 
 void SettingPanelBar::show_edit_mode(int code)

@@ -29,7 +29,7 @@ public:
     const PanelState& state() const { return state_; }
 
 private:
-    void draw(int type);
+    void draw(int type, bool shown_anew);
     Program& p_;
     PanelState state_;
 };

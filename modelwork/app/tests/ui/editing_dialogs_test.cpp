@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "modelwork/app/tests/ui/editing_fixture.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
 #include "modelwork/app/ui/editing/wall_opening_dialog.h"
+#include "modelwork/app/ui/frame_bars.h"
 #include "platform/ui/commands.h"
+#include "platform/text/text.h"
 #include "platform/ui/dialog.h"
 #include "structure/model/member_code.h"
 
@@ -93,8 +96,8 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     ui::ScriptedAsker script;
     const int n = program.store->counts.n_element;
     ASSERT_GT(n, 0);
-    // The panel on another page: its member page rebuilds its own values.
-    program.bars->panel().show_type(3);
+    // The panel shows the member page, which the dialog's OK refreshes.
+    ASSERT_EQ(program.bars->panel().state().type, 1);
     script.answer(ui::IDOK);
     script.answer_dialog([n](ui::Dialog& d) {
         d.set_text(1031, std::to_string(n + 1));
@@ -112,6 +115,13 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     EXPECT_EQ(program.panel.element, n);
     EXPECT_FLOAT_EQ(program.panel.rigid_zone[0], 30.0f);
     EXPECT_FLOAT_EQ(program.panel.rotation, 90.0f);
+    // The page shows what was typed: element, rotation, rigid zone at i.
+    const mw::ElementRecord& e = program.store->element(n);
+    const std::string name(e.name, strnlen(e.name, sizeof e.name - 1));
+    ui::Grid g = program.bars->panel().grid_view(1073);
+    EXPECT_EQ(g.text(1, 1), text::c_format("%5d:", n) + name);
+    EXPECT_EQ(g.text(3, 1), "90.00");
+    EXPECT_EQ(g.text(4, 1), "30.00");
 }
 
 TEST_F(Editing, MemberKindsShownTakeTheDampersWithTheIsolators)
