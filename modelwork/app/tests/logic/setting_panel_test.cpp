@@ -67,6 +67,40 @@ TEST_F(Panel, ElementMatchingFollowsTheKindsLetters)
     }
 }
 
+TEST_F(Panel, RefreshShowsTheChosenElementAndRotationWhereShowingAnewMatchesTheKind)
+{
+    // Column kind, element B1 and rotation 90 chosen in a setting dialog: a
+    // refresh shows and keeps them (the brace page's rotation cell is always
+    // 0), the member page shown anew turns to C1 and -90.
+    struct Case {
+        int type;
+        std::size_t element_cell, rotation_cell;
+        bool anew;
+        const char* element;
+        const char* rotation;
+        int element_after;
+        float rotation_after;
+    };
+    const Case cases[] = {
+        {1, 0, 2, false, "    3:B1", "90.00", 3, 90.0f},  {1, 0, 2, true, "    2:C1", "-90.00", 2, -90.0f},
+        {12, 0, 2, false, "    3:B1", "90.00", 3, 90.0f}, {15, 0, 2, false, "    3:B1", "90.00", 3, 90.0f},
+        {2, 1, 3, false, "    3:B1", "0.00", 3, 90.0f},   {9, 0, 0, false, "    3:B1", nullptr, 3, 90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.anew ? " shown anew" : " refreshed"));
+        p.display.PanelMemberKind = 2;
+        p.panel.element = 3;
+        p.panel.rotation = 90.0f;
+        const PanelContents v = panel_contents(c.type, p, c.anew);
+        EXPECT_EQ(v.values[c.element_cell], c.element);
+        if (c.rotation) {
+            EXPECT_EQ(v.values[c.rotation_cell], c.rotation);
+        }
+        EXPECT_EQ(p.panel.element, c.element_after);
+        EXPECT_FLOAT_EQ(p.panel.rotation, c.rotation_after);
+    }
+}
+
 TEST_F(Panel, BracePanelWithoutElementSaysSoAndSetsTheKind)
 {
     store.counts.n_element = 0;
