@@ -1,6 +1,7 @@
 // modelwork/app/logic/setting_panel.cpp, namespace mw::app
 #include "modelwork/app/logic/setting_panel.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/text/text.h"
@@ -214,6 +215,99 @@ PanelContents panel_contents(int type, ProgramState& p, bool shown_anew)
         break;
     }
     return c;
+}
+
+bool panel_value_edited(int type, int row, const std::string& text, ProgramState& p, std::string& refused)
+{
+    PanelSettings& f = p.panel;
+    CreationSettings& cs = p.creation;
+    const int i = int(std::strtol(text.c_str(), nullptr, 10));
+    const float r = float(std::strtod(text.c_str(), nullptr));
+    // The member rows shared by the member pages: group, rotation, rigid
+    // zones and shear stiffnesses from row `first` on.
+    auto member_rows = [&](int first, int last) {
+        const int k = row - first;
+        if (row < first || row > last) return false;
+        if (k == 0) f.member_group = i;
+        else if (k == 1) f.rotation = r;
+        else if (k <= 3) f.rigid_zone[k - 2] = r;
+        else f.shear_stiffness[k - 4] = r;
+        return true;
+    };
+    switch (type) {
+    case 1:
+        if (member_rows(2, 7)) break;
+        if (row == 8) cs.beam_divisions = i;
+        if (row == 9) cs.column_divisions = i;
+        break;
+    case 2:
+        if (row == 4) break;   // its rotation is always 0
+        if (member_rows(3, 8)) break;
+        if (row == 9) cs.brace_divisions = i;
+        if (row == 11) cs.imperfection_ratio = r;
+        break;
+    case 3:
+        if (row >= 2 && row <= 13) f.static_loads[row - 2] = r;
+        break;
+    case 4:
+        if (row >= 2 && row <= 19) f.dynamic_loads[row - 2] = r;
+        break;
+    case 5:
+        if (row >= 1 && row <= 2) f.weights[row - 1] = r;
+        break;
+    case 6:
+        if (row >= 2 && row <= 7) {
+            f.fixity[row - 2] = i;
+            return true;
+        }
+        if (row >= 8 && row <= 10) f.local_rotation[row - 8] = r;
+        break;
+    case 7:
+        if (row == 1) f.rigid_floor_group = i;
+        break;
+    case 8:
+        if (row >= 1 && row <= 6) f.same_dof[row - 1] = i;
+        break;
+    case 9:
+        if (row == 2) f.member_group = i;
+        if (row == 3) f.floor_offset = r;
+        break;
+    case 10:
+        if (row == 1) f.rigid_zone_length = r;
+        break;
+    case 11:
+        if (row == 1 || row == 2) f.wall_size[row - 1] = r;
+        if (row == 3) f.openings = i;
+        if (row >= 4 && row <= 19) f.opening[row - 4] = r;
+        break;
+    case 12:
+        if (member_rows(2, 7) || row != 8) break;
+        // The division ratios and elements hold 11 entries: a count beyond
+        // them is refused like one of none.
+        if (i <= 0 || i > int(cs.isolator_ratios.size())) {
+            refused = "!! 免震部材の分割数が不正です。";
+            break;
+        }
+        if (i == 1 && cs.isolator_divisions == 1) break;
+        for (int k = 0; k < i; ++k) {
+            cs.isolator_ratios[std::size_t(k)] = 1.0f / float(i);
+            cs.isolator_elements[std::size_t(k)] = 0;
+        }
+        cs.isolator_divisions = i;
+        break;
+    case 13:
+    case 14:
+    case 15:
+        member_rows(2, 3);
+        break;
+    case 17:
+        if (row == 3) f.controller_rotation = r;
+        if (row == 4) f.controller_group = i;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 bool show_panel(PanelState& state, int type, ProgramState& p)

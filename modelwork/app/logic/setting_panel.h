@@ -39,6 +39,15 @@ PanelContents panel_contents(int type, ProgramState& p, bool shown_anew = true);
 // the state records type and kind, and true.
 bool show_panel(PanelState& state, int type, ProgramState& p);
 
+// OnGridValueEdited: the text typed into row `row` (1 on) of the value
+// column of panel type `type`, read as a whole number and as a real, stored
+// in the field that row shows (the element rows, the lists and the rows of
+// no field are left alone). True when a boundary fixity changed: the
+// caller recomputes the boundary type, which row 1 of type 6 shows.
+// `refused` gets the message of an isolator division count outside 1..11,
+// which changes nothing.
+bool panel_value_edited(int type, int row, const std::string& text, ProgramState& p, std::string& refused);
+
 // MatchPanelElement: the selected element kept when its name begins with
 // the letter of PanelMemberKind, else the first element whose name does (0
 // when none).

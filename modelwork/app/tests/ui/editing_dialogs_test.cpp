@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,55 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     EXPECT_EQ(g.text(1, 1), text::c_format("%5d:", n) + name);
     EXPECT_EQ(g.text(3, 1), "90.00");
     EXPECT_EQ(g.text(4, 1), "30.00");
+}
+
+TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
+{
+    ui::ScriptedAsker script;
+    SettingPanelBar& panel = program.bars->panel();
+    ui::Grid g = panel.grid_view(1073);
+    const std::int32_t x_roller[6] = {0, -1, -1, 0, 0, 0};
+    std::copy(x_roller, x_roller + 6, program.panel.fixity);
+    struct Step {
+        int type, row, col;
+        const char* typed;
+        std::function<bool()> stored;
+    };
+    const float weight_before = 1.234567f;
+    const Step steps[] = {
+        {1, 2, 1, "2.5", [&] { return program.panel.member_group == 2; }},
+        {1, 3, 1, "2.5", [&] { return program.panel.rotation == 2.5f; }},
+        {1, 8, 1, "5", [&] { return program.creation.beam_divisions == 5; }},
+        // A heading cell is no value.
+        {1, 3, 0, "7", [&] { return program.panel.rotation == 2.5f && program.panel.member_group == 2; }},
+        {3, 13, 1, "-1.25", [&] { return program.panel.static_loads[11] == -1.25f; }},
+        // w freed from the X roller: no named type; restrained again: the
+        // X roller.
+        {6, 4, 1, "0", [&] { return program.panel.boundary_type == -1 && g.text(1, 1) == "-1:任意"; }},
+        {6, 4, 1, "-1", [&] { return program.panel.boundary_type == 3 && g.text(1, 1) == " 3:Xﾛｰﾗｰ"; }},
+        {6, 10, 1, "45", [&] { return program.panel.local_rotation[2] == 45.0f; }},
+        {12, 8, 1, "4", [&] {
+             const auto& c = program.creation;
+             return c.isolator_divisions == 4 && c.isolator_ratios[0] == 0.25f && c.isolator_ratios[3] == 0.25f;
+         }},
+        {12, 8, 1, "0", [&] { return program.creation.isolator_divisions == 4; }},
+        {12, 8, 1, "12", [&] { return program.creation.isolator_divisions == 4; }},
+        {2, 9, 1, "3", [&] { return program.creation.brace_divisions == 3; }},
+        // The texts the panel writes itself are no edits: the weight shown
+        // as "1.23" keeps its full value.
+        {5, 2, 1, "30", [&] { return program.panel.weights[1] == 30.0f && program.panel.weights[0] == weight_before; }},
+    };
+    script.answer(ui::IDOK);   // the two refused isolator counts
+    script.answer(ui::IDOK);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "type " << s.type << " row " << s.row << " \"" << s.typed << "\"");
+        if (s.type == 5) program.panel.weights[0] = weight_before;
+        panel.show_type(s.type);
+        ASSERT_EQ(panel.state().type, s.type);
+        g.set_text(s.row, s.col, s.typed);
+        EXPECT_TRUE(s.stored());
+    }
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"!! 免震部材の分割数が不正です。", "!! 免震部材の分割数が不正です。"}));
 }
 
 TEST_F(Editing, MemberKindsShownTakeTheDampersWithTheIsolators)
