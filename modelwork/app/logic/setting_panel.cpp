@@ -241,7 +241,6 @@ bool panel_value_edited(int type, int row, const std::string& text, ProgramState
         if (row == 9) cs.column_divisions = i;
         break;
     case 2:
-        if (row == 4) break;   // its rotation is always 0
         if (member_rows(3, 8)) break;
         if (row == 9) cs.brace_divisions = i;
         if (row == 11) cs.imperfection_ratio = r;
