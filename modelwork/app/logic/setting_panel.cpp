@@ -1,6 +1,7 @@
 // modelwork/app/logic/setting_panel.cpp, namespace mw::app
 #include "modelwork/app/logic/setting_panel.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/text/text.h"
@@ -43,11 +44,15 @@ void add(PanelContents& c, std::string header, std::string value)
 }
 
 // The member columns shared by types 1 and 12-15: element, group, rotation.
-void member_columns(PanelContents& c, ProgramState& p, const char* element_header)
+// Only a panel shown anew takes the rotation and the element of its kind; a
+// refresh after a setting dialog shows what the user chose there.
+void member_columns(PanelContents& c, ProgramState& p, const char* element_header, bool shown_anew)
 {
-    const int k = p.display.PanelMemberKind;
-    p.panel.rotation = (k == 2 || k == 4 || k == 5 || k == 6) ? -90.0f : 0.0f;
-    match_panel_element(p);
+    if (shown_anew) {
+        const int k = p.display.PanelMemberKind;
+        p.panel.rotation = (k == 2 || k == 4 || k == 5 || k == 6) ? -90.0f : 0.0f;
+        match_panel_element(p);
+    }
     add(c, element_header, element_cell(p, false));
     add(c, "選択\nGp番号", whole(p.panel.member_group));
     add(c, "部材\n回転角", real(p.panel.rotation));
@@ -89,7 +94,7 @@ void match_panel_element(ProgramState& p)
         }
 }
 
-PanelContents panel_contents(int type, ProgramState& p)
+PanelContents panel_contents(int type, ProgramState& p, bool shown_anew)
 {
     PanelContents c;
     PanelSettings& f = p.panel;
@@ -98,7 +103,7 @@ PanelContents panel_contents(int type, ProgramState& p)
     case 1:
     case 12:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n要素番号");
+        member_columns(c, p, "選択\n要素番号", shown_anew);
         end_columns(c, p);
         if (type == 1) {
             add(c, "はり\n分割数", c_format("%2d", cs.beam_divisions));
@@ -109,7 +114,7 @@ PanelContents panel_contents(int type, ProgramState& p)
         break;
     case 2:
         c.title = "ブレース部材設定";
-        match_panel_element(p);
+        if (shown_anew) match_panel_element(p);
         add(c, "ブレース\n型種別", pick_text(BRACE_PATTERNS, 4, f.brace_pattern));
         add(c, "選択\n要素番号", element_cell(p, true));
         add(c, "選択\nGp番号", whole(f.member_group));
@@ -159,7 +164,7 @@ PanelContents panel_contents(int type, ProgramState& p)
         break;
     case 9:
         c.title = "床置換材設定";
-        match_panel_element(p);
+        if (shown_anew) match_panel_element(p);
         add(c, "選択\n要素番号", element_cell(p, false));
         add(c, "選択\nGp番号", whole(f.member_group));
         add(c, "床心はり\n心のずれ", real(f.floor_offset));
@@ -179,16 +184,16 @@ PanelContents panel_contents(int type, ProgramState& p)
     }
     case 13:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n要素番号");
+        member_columns(c, p, "選択\n要素番号", shown_anew);
         add(c, "MTMD\n番号", whole(0));
         break;
     case 14:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n要素番号");
+        member_columns(c, p, "選択\n要素番号", shown_anew);
         break;
     case 15:
         c.title = "部材設定";
-        member_columns(c, p, "選択\n連結要素");
+        member_columns(c, p, "選択\n連結要素", shown_anew);
         break;
     case 16:
         c.title = "位置登録";
@@ -210,6 +215,98 @@ PanelContents panel_contents(int type, ProgramState& p)
         break;
     }
     return c;
+}
+
+bool panel_value_edited(int type, int row, const std::string& text, ProgramState& p, std::string& refused)
+{
+    PanelSettings& f = p.panel;
+    CreationSettings& cs = p.creation;
+    const int i = int(std::strtol(text.c_str(), nullptr, 10));
+    const float r = float(std::strtod(text.c_str(), nullptr));
+    // The member rows shared by the member pages: group, rotation, rigid
+    // zones and shear stiffnesses from row `first` on.
+    auto member_rows = [&](int first, int last) {
+        const int k = row - first;
+        if (row < first || row > last) return false;
+        if (k == 0) f.member_group = i;
+        else if (k == 1) f.rotation = r;
+        else if (k <= 3) f.rigid_zone[k - 2] = r;
+        else f.shear_stiffness[k - 4] = r;
+        return true;
+    };
+    switch (type) {
+    case 1:
+        if (member_rows(2, 7)) break;
+        if (row == 8) cs.beam_divisions = i;
+        if (row == 9) cs.column_divisions = i;
+        break;
+    case 2:
+        if (member_rows(3, 8)) break;
+        if (row == 9) cs.brace_divisions = i;
+        if (row == 11) cs.imperfection_ratio = r;
+        break;
+    case 3:
+        if (row >= 2 && row <= 13) f.static_loads[row - 2] = r;
+        break;
+    case 4:
+        if (row >= 2 && row <= 19) f.dynamic_loads[row - 2] = r;
+        break;
+    case 5:
+        if (row >= 1 && row <= 2) f.weights[row - 1] = r;
+        break;
+    case 6:
+        if (row >= 2 && row <= 7) {
+            f.fixity[row - 2] = i;
+            return true;
+        }
+        if (row >= 8 && row <= 10) f.local_rotation[row - 8] = r;
+        break;
+    case 7:
+        if (row == 1) f.rigid_floor_group = i;
+        break;
+    case 8:
+        if (row >= 1 && row <= 6) f.same_dof[row - 1] = i;
+        break;
+    case 9:
+        if (row == 2) f.member_group = i;
+        if (row == 3) f.floor_offset = r;
+        break;
+    case 10:
+        if (row == 1) f.rigid_zone_length = r;
+        break;
+    case 11:
+        if (row == 1 || row == 2) f.wall_size[row - 1] = r;
+        if (row == 3) f.openings = i;
+        if (row >= 4 && row <= 19) f.opening[row - 4] = r;
+        break;
+    case 12:
+        if (member_rows(2, 7) || row != 8) break;
+        // The division ratios and elements hold 11 entries: a count beyond
+        // them is refused like one of none.
+        if (i <= 0 || i > int(cs.isolator_ratios.size())) {
+            refused = "!! 免震部材の分割数が不正です。";
+            break;
+        }
+        if (i == 1 && cs.isolator_divisions == 1) break;
+        for (int k = 0; k < i; ++k) {
+            cs.isolator_ratios[std::size_t(k)] = 1.0f / float(i);
+            cs.isolator_elements[std::size_t(k)] = 0;
+        }
+        cs.isolator_divisions = i;
+        break;
+    case 13:
+    case 14:
+    case 15:
+        member_rows(2, 3);
+        break;
+    case 17:
+        if (row == 3) f.controller_rotation = r;
+        if (row == 4) f.controller_group = i;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 bool show_panel(PanelState& state, int type, ProgramState& p)

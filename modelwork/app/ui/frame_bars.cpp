@@ -5,12 +5,15 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QTableWidget>
 #include <QToolBar>
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/toolbar_icons.h"
+#include "modelwork/editing/node_edits.h"
+#include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 
 namespace mw::app {
@@ -40,14 +43,38 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     }
     span_next(4);
     grid(PANEL_GRID, 2, 2);
+    QObject::connect(grid_view(PANEL_GRID).widget(), &QTableWidget::cellChanged, this,
+                     [this](int row, int col) { value_edited(row, col); });
     show_type(1);
 }
 
-void SettingPanelBar::draw(int type)
+void SettingPanelBar::value_edited(int row, int col)
+{
+    // The grid also reports a cell whose flags alone were set: only a text
+    // that differs from the one shown is an edit.
+    if (drawing_ || col != 1 || state_.type <= 0 || row < 1 || row > int(shown_.size())) return;
+    const std::string typed = grid_view(PANEL_GRID).text(row, 1);
+    if (typed == shown_[std::size_t(row - 1)]) return;
+    shown_[std::size_t(row - 1)] = typed;
+    std::string refused;
+    const bool fixity = panel_value_edited(state_.type, row, typed, p_, refused);
+    if (!refused.empty()) ui::message_box(refused, ui::MB_OK, "VARDO");
+    if (fixity) {
+        p_.panel.boundary_type = BOUNDARY_TYPE(p_.panel.fixity);
+        shown_[0] = panel_contents(6, p_, false).values[0];
+        drawing_ = true;
+        grid_view(PANEL_GRID).set_text(1, 1, shown_[0]);
+        drawing_ = false;
+    }
+}
+
+void SettingPanelBar::draw(int type, bool shown_anew)
 {
     // The panel stands at the side of the frame, so its header row is laid
     // down the first column and its value row down the second.
-    const PanelContents c = panel_contents(type, p_);
+    const PanelContents c = panel_contents(type, p_, shown_anew);
+    // The texts written here are no user's edits.
+    drawing_ = true;
     ui::Grid g = grid_view(PANEL_GRID);
     g.set_size(int(c.headers.size()) + 1, 2, 1, 1);
     g.set_text(0, 0, one_line(c.title));
@@ -55,16 +82,20 @@ void SettingPanelBar::draw(int type)
         g.set_text(int(k) + 1, 0, one_line(c.headers[k]));
         g.set_text(int(k) + 1, 1, c.values[k]);
     }
+    shown_ = c.values;
+    drawing_ = false;
 }
 
 void SettingPanelBar::show_type(int type)
 {
-    if (show_panel(state_, type, p_)) draw(type);
+    if (show_panel(state_, type, p_)) draw(type, true);
 }
 
 void SettingPanelBar::refresh(int type)
 {
-    if (state_.type == type && ((type >= 1 && type <= 7) || type == 9)) draw(type);
+    // The values only: the element and rotation a setting dialog has just
+    // stored are shown, not replaced by those of the member kind.
+    if (state_.type == type && ((type >= 1 && type <= 7) || type == 9)) draw(type, false);
 }
 
 void SettingPanelBar::show_edit_mode(int code)

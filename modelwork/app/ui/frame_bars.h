@@ -6,6 +6,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "modelwork/app/logic/setting_panel.h"
 #include "platform/ui/dialog.h"
@@ -29,9 +31,13 @@ public:
     const PanelState& state() const { return state_; }
 
 private:
-    void draw(int type);
+    void draw(int type, bool shown_anew);
+    // OnGridValueEdited: a value typed into the grid stored in the settings.
+    void value_edited(int row, int col);
     Program& p_;
     PanelState state_;
+    bool drawing_ = false;
+    std::vector<std::string> shown_;   // the value texts as the grid shows them
 };
 
 class FrameBars {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "modelwork/app/logic/setting_panel.h"
 
@@ -64,6 +65,78 @@ TEST_F(Panel, ElementMatchingFollowsTheKindsLetters)
         p.panel.element = c.from;
         match_panel_element(p);
         EXPECT_EQ(p.panel.element, c.to);
+    }
+}
+
+TEST_F(Panel, RefreshShowsTheChosenElementAndRotationWhereShowingAnewMatchesTheKind)
+{
+    // Column kind, element B1 and rotation 90 chosen in a setting dialog: a
+    // refresh shows and keeps them (the brace page's rotation cell is always
+    // 0), the member page shown anew turns to C1 and -90.
+    struct Case {
+        int type;
+        std::size_t element_cell, rotation_cell;
+        bool anew;
+        const char* element;
+        const char* rotation;
+        int element_after;
+        float rotation_after;
+    };
+    const Case cases[] = {
+        {1, 0, 2, false, "    3:B1", "90.00", 3, 90.0f},  {1, 0, 2, true, "    2:C1", "-90.00", 2, -90.0f},
+        {12, 0, 2, false, "    3:B1", "90.00", 3, 90.0f}, {15, 0, 2, false, "    3:B1", "90.00", 3, 90.0f},
+        {2, 1, 3, false, "    3:B1", "0.00", 3, 90.0f},   {9, 0, 0, false, "    3:B1", nullptr, 3, 90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.anew ? " shown anew" : " refreshed"));
+        p.display.PanelMemberKind = 2;
+        p.panel.element = 3;
+        p.panel.rotation = 90.0f;
+        const PanelContents v = panel_contents(c.type, p, c.anew);
+        EXPECT_EQ(v.values[c.element_cell], c.element);
+        if (c.rotation) {
+            EXPECT_EQ(v.values[c.rotation_cell], c.rotation);
+        }
+        EXPECT_EQ(p.panel.element, c.element_after);
+        EXPECT_FLOAT_EQ(p.panel.rotation, c.rotation_after);
+    }
+}
+
+TEST_F(Panel, TypedValuesGoToTheFieldOfTheirRow)
+{
+    // Whole-number rows drop the fraction, real rows keep it; rows of no
+    // field, the element row and pages without edits change nothing.
+    std::string refused;
+    EXPECT_FALSE(panel_value_edited(1, 2, "2.5", p, refused));
+    EXPECT_EQ(p.panel.member_group, 2);
+    panel_value_edited(1, 3, "2.5", p, refused);
+    EXPECT_FLOAT_EQ(p.panel.rotation, 2.5f);
+    panel_value_edited(2, 11, "150", p, refused);
+    EXPECT_FLOAT_EQ(p.creation.imperfection_ratio, 150.0f);
+    panel_value_edited(4, 19, "-3", p, refused);
+    EXPECT_FLOAT_EQ(p.panel.dynamic_loads[17], -3.0f);
+    panel_value_edited(11, 19, "80", p, refused);
+    EXPECT_FLOAT_EQ(p.panel.opening[15], 80.0f);
+    const PanelSettings before = p.panel;
+    const int beam_divisions = p.creation.beam_divisions;
+    for (const auto& [type, row] : {std::pair{1, 1}, {1, 10}, {6, 11}, {16, 1}, {17, 1}, {0, 1}, {18, 1}}) {
+        SCOPED_TRACE(testing::Message() << "type " << type << " row " << row);
+        EXPECT_FALSE(panel_value_edited(type, row, "7", p, refused));
+        EXPECT_EQ(std::memcmp(&p.panel, &before, sizeof before), 0);
+        EXPECT_EQ(p.creation.beam_divisions, beam_divisions);
+    }
+    EXPECT_TRUE(panel_value_edited(6, 7, "-1", p, refused));
+    EXPECT_EQ(p.panel.fixity[5], -1);
+    EXPECT_TRUE(refused.empty());
+    // Isolator divisions: 1..11, each ratio 1/n; others refused, kept.
+    panel_value_edited(12, 8, "11", p, refused);
+    EXPECT_EQ(p.creation.isolator_divisions, 11);
+    EXPECT_FLOAT_EQ(p.creation.isolator_ratios[10], 1.0f / 11.0f);
+    for (const char* bad : {"0", "-2", "12"}) {
+        refused.clear();
+        panel_value_edited(12, 8, bad, p, refused);
+        EXPECT_EQ(refused, "!! 免震部材の分割数が不正です。") << bad;
+        EXPECT_EQ(p.creation.isolator_divisions, 11) << bad;
     }
 }
 

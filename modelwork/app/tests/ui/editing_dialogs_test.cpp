@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "modelwork/app/tests/ui/editing_fixture.h"
 #include "modelwork/app/ui/editing/editing_dialogs.h"
 #include "modelwork/app/ui/editing/wall_opening_dialog.h"
+#include "modelwork/app/ui/frame_bars.h"
 #include "platform/ui/commands.h"
+#include "platform/text/text.h"
 #include "platform/ui/dialog.h"
 #include "structure/model/member_code.h"
 
@@ -93,8 +97,8 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     ui::ScriptedAsker script;
     const int n = program.store->counts.n_element;
     ASSERT_GT(n, 0);
-    // The panel on another page: its member page rebuilds its own values.
-    program.bars->panel().show_type(3);
+    // The panel shows the member page, which the dialog's OK refreshes.
+    ASSERT_EQ(program.bars->panel().state().type, 1);
     script.answer(ui::IDOK);
     script.answer_dialog([n](ui::Dialog& d) {
         d.set_text(1031, std::to_string(n + 1));
@@ -112,6 +116,62 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     EXPECT_EQ(program.panel.element, n);
     EXPECT_FLOAT_EQ(program.panel.rigid_zone[0], 30.0f);
     EXPECT_FLOAT_EQ(program.panel.rotation, 90.0f);
+    // The page shows what was typed: element, rotation, rigid zone at i.
+    const mw::ElementRecord& e = program.store->element(n);
+    const std::string name(e.name, strnlen(e.name, sizeof e.name - 1));
+    ui::Grid g = program.bars->panel().grid_view(1073);
+    EXPECT_EQ(g.text(1, 1), text::c_format("%5d:", n) + name);
+    EXPECT_EQ(g.text(3, 1), "90.00");
+    EXPECT_EQ(g.text(4, 1), "30.00");
+}
+
+TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
+{
+    ui::ScriptedAsker script;
+    SettingPanelBar& panel = program.bars->panel();
+    ui::Grid g = panel.grid_view(1073);
+    const std::int32_t x_roller[6] = {0, -1, -1, 0, 0, 0};
+    std::copy(x_roller, x_roller + 6, program.panel.fixity);
+    struct Step {
+        int type, row, col;
+        const char* typed;
+        std::function<bool()> stored;
+    };
+    const float weight_before = 1.234567f;
+    const Step steps[] = {
+        {1, 2, 1, "2.5", [&] { return program.panel.member_group == 2; }},
+        {1, 3, 1, "2.5", [&] { return program.panel.rotation == 2.5f; }},
+        {1, 8, 1, "5", [&] { return program.creation.beam_divisions == 5; }},
+        // A heading cell is no value.
+        {1, 3, 0, "7", [&] { return program.panel.rotation == 2.5f && program.panel.member_group == 2; }},
+        {3, 13, 1, "-1.25", [&] { return program.panel.static_loads[11] == -1.25f; }},
+        // w freed from the X roller: no named type; restrained again: the
+        // X roller.
+        {6, 4, 1, "0", [&] { return program.panel.boundary_type == -1 && g.text(1, 1) == "-1:任意"; }},
+        {6, 4, 1, "-1", [&] { return program.panel.boundary_type == 3 && g.text(1, 1) == " 3:Xﾛｰﾗｰ"; }},
+        {6, 10, 1, "45", [&] { return program.panel.local_rotation[2] == 45.0f; }},
+        {12, 8, 1, "4", [&] {
+             const auto& c = program.creation;
+             return c.isolator_divisions == 4 && c.isolator_ratios[0] == 0.25f && c.isolator_ratios[3] == 0.25f;
+         }},
+        {12, 8, 1, "0", [&] { return program.creation.isolator_divisions == 4; }},
+        {12, 8, 1, "12", [&] { return program.creation.isolator_divisions == 4; }},
+        {2, 9, 1, "3", [&] { return program.creation.brace_divisions == 3; }},
+        // The texts the panel writes itself are no edits: the weight shown
+        // as "1.23" keeps its full value.
+        {5, 2, 1, "30", [&] { return program.panel.weights[1] == 30.0f && program.panel.weights[0] == weight_before; }},
+    };
+    script.answer(ui::IDOK);   // the two refused isolator counts
+    script.answer(ui::IDOK);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "type " << s.type << " row " << s.row << " \"" << s.typed << "\"");
+        if (s.type == 5) program.panel.weights[0] = weight_before;
+        panel.show_type(s.type);
+        ASSERT_EQ(panel.state().type, s.type);
+        g.set_text(s.row, s.col, s.typed);
+        EXPECT_TRUE(s.stored());
+    }
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"!! 免震部材の分割数が不正です。", "!! 免震部材の分割数が不正です。"}));
 }
 
 TEST_F(Editing, MemberKindsShownTakeTheDampersWithTheIsolators)
