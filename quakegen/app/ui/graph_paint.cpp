@@ -136,6 +136,8 @@ void GraphPainter::DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const
     case GRAPH_RESPONSE:
     case GRAPH_FOURIER: DrawSpectrum(dc, graph, f, false, 0.0f); break;
     case GRAPH_ENVELOPE: DrawEnvelope(dc, f, false, 0.0f); break;
+    case 8:
+    case 9: DrawSoilSpectrum(dc, graph, f); break;
     default: break;
     }
     dc.select(before);
@@ -215,17 +217,87 @@ void GraphPainter::DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool 
     DrawPeriodGrid(dc, f, print);
     DrawBars(dc, d, T, f);
     const ui::Pen before = dc.select(print ? pen(ui::BLACK, 4) : pen(ui::WHITE));
+    SpectrumCurve(dc, v, NF, T, f, graph == GRAPH_TARGET);
+    dc.select(before);
+}
+
+void GraphPainter::SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f,
+                                 bool skip_zero) const
+{
+    NF = std::min<int>(NF, int(v.size()));
     const float end = period_end();
     const float L = float(s_.params.NN) * s_.display.dt;
     float pa = 0.0f, pb = 0.0f;
     for (int j = 1; j < NF; ++j) {
         const float va = v[std::size_t(j - 1)], vb = v[std::size_t(j)];
-        if (graph == GRAPH_TARGET && (va == 0.0f || vb == 0.0f)) continue;
+        if (skip_zero && (va == 0.0f || vb == 0.0f)) continue;
         const float a = LOG_PERIOD_POSITION(pa, L, j - 1) * f.W / end;
         const float b = LOG_PERIOD_POSITION(pb, L, j) * f.W / end;
         if (a < 0 || a > f.W || b < 0 || b > f.W) continue;
         line(dc, int(f.x0 + a), int(f.y0 - va / T * f.H), int(f.x0 + b), int(f.y0 - vb / T * f.H));
     }
+}
+
+int GraphPainter::shown_method() const
+{
+    // While a run is under way its own method, afterwards the last run's.
+    return s_.WorkflowStage == STAGE_SOIL_RUNNING ? s_.soil.control.method : s_.soil.lastMethod;
+}
+
+void GraphPainter::DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const bool eq = r.control.method != SOIL_LINEAR;
+    const int NF = r.control.NF;
+    const std::vector<float>& lin = graph == 8 ? r.LinearSpecAmp : r.LinearTfAmp;
+    const std::vector<float>& eql = graph == 8 ? r.EqlinSpecAmp : r.EqlinTfAmp;
+    float M = 0.0f;
+    const auto take = [&](const std::vector<float>& v, int n) {
+        for (int j = 0; j < std::min<int>(n, int(v.size())); ++j) M = std::max(M, v[std::size_t(j)]);
+    };
+    if (graph == 8) take(s_.FourierAmplitude, s_.NF);
+    take(lin, NF);
+    if (eq) take(eql, NF);
+    if (M == 0.0f) M = 1.0f;
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawPeriodLabels(dc, f, f.y0 + 5, false, 0.0f);
+    DrawValueLabelsInside(dc, d, T, f, f.x0);
+    DrawPeriodGrid(dc, f, false);
+    DrawBars(dc, d, T, f);
+    const ui::Colour red = ui::rgb(255, 0, 0);
+    const ui::Pen before = dc.select(pen(red));
+    SpectrumCurve(dc, lin, NF, T, f, false);
+    const int yL = int(f.y0 - 0.8 * f.H * 1.18), xa = int(0.75 * f.W + f.x0), xb = int(0.82 * f.W + f.x0),
+              xt = int(0.825 * f.W + f.x0);
+    const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
+    const auto legend = [&](ui::Colour c, int y, const char* t) {
+        const ui::Pen p = dc.select(pen(c));
+        line(dc, xa, y, xb, y);
+        dc.select(p);
+        dc.set_text_colour(c);
+        dc.text_out(xt, y - 5 - dc.text_extent(t).cy / 2, t);
+    };
+    const int m = shown_method();
+    const ui::Colour eq_colour = m == SOIL_SHAKE ? ui::rgb(0, 255, 255) : ui::rgb(255, 255, 0);
+    int next = yL;
+    if (graph == 8) {
+        legend(ui::WHITE, yL, "(基準層)");
+        legend(red, yL + 20, "(線形解析)");
+        next = yL + 40;
+        dc.select(pen(ui::WHITE));
+        SpectrumCurve(dc, s_.FourierAmplitude, s_.NF, T, f, false);
+    } else if (eq) {
+        legend(red, yL, "(線形解析)");
+        next = yL + 20;
+    }
+    if (eq && m != SOIL_LINEAR) {
+        dc.select(pen(eq_colour));
+        SpectrumCurve(dc, eql, NF, T, f, false);
+        legend(eq_colour, next, "(等価線形)");
+    }
+    dc.set_text_colour(text);
     dc.select(before);
 }
 
@@ -389,6 +461,22 @@ void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) con
         offset = 120;
         break;
     case GRAPH_FOURIER: title = "フーリエ振幅スペクトル"; offset = 100; break;
+    case 5: {
+        const int t = s_.soil.control.targetLayer;
+        char b[80];
+        if (t <= 1) std::snprintf(b, sizeof b, "地表模擬地震動");
+        else std::snprintf(b, sizeof b, t <= 9 ? "第 %1d 層上端面波形（内部境界）" : "第 %2d 層上端面波形（内部境界）", t);
+        title = b;
+        offset = t <= 1 ? 80 : t <= 9 ? 130 : 140;
+        break;
+    }
+    case 6: title = "地盤特性"; offset = 40; break;
+    case 7: title = "最大ひずみ"; offset = 50; break;
+    case 8: title = "フーリエ振幅スペクトル"; offset = 100; break;
+    case 9:
+        title = s_.soil.control.baseBoundary == 0 ? "周波数応答関数（基準層：解放境界）" : "周波数応答関数（基準層：内部境界）";
+        offset = 140;
+        break;
     default: return;
     }
     const ui::Font font = dc.select(mincho(18));

@@ -5,6 +5,8 @@
 // panel, the bedrock wave, the target, envelope, response and Fourier
 // spectra; the layout and axes are those of graph_layout.h.
 #pragma once
+#include <vector>
+
 #include "platform/ui/dc.h"
 #include "quakegen/app/logic/graph_layout.h"
 
@@ -36,6 +38,12 @@ private:
     void DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) const;
     void DrawWaveGraph(ui::DC& dc, const GraphRect& r) const;
     void DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool print, float u) const;
+    // Graphs 8 and 9: the Fourier spectra at the target layer beside the
+    // bedrock's, and the frequency response function.
+    void DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const;
+    void SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f, bool skip_zero) const;
+    // The method whose equivalent-linear results are shown (0: none).
+    int shown_method() const;
     void DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, float u) const;
     void DrawConvergence(ui::DC& dc, const PlotFrame& f) const;
     void DrawPeriodGrid(ui::DC& dc, const PlotFrame& f, bool print) const;

@@ -218,7 +218,10 @@ void QuakegenView::on_draw(ui::DC& dc)
     dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(240, 240, 240)});
     GraphPainter p(s_, narrow());
     if (s_.display.passCount > 0) p.PaintGraph(dc, GRAPH_CONVERGENCE, 1, sz);
-    for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PaintGraph(dc, g, s_.graphValid[std::size_t(g)], sz);
+    p.PaintGraph(dc, GRAPH_BASE_WAVE, s_.graphValid[0], sz);
+    // The soil data switch the panels to the site response's.
+    const int first = s_.soilPageShown ? 5 : GRAPH_TARGET, last = s_.soilPageShown ? 9 : GRAPH_FOURIER;
+    for (int g = first; g <= last; ++g) p.PaintGraph(dc, g, s_.graphValid[std::size_t(g)], sz);
 }
 
 void QuakegenView::OnWaveInput()

@@ -12,8 +12,10 @@
 
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/quakegen_view.h"
 #include "quakegen/core/soil_file.h"
 #include "quakegen/core/soil_response.h"
@@ -67,6 +69,23 @@ std::string write_column(const fs::path& dir, int method)
     EXPECT_EQ(status, 0);
     return path;
 }
+
+// The pixels of `colour` in panel `graph` of the view drawn at 1000 x 700.
+int pixels_of(QuakegenView& view, int graph, ui::Colour colour)
+{
+    ui::Bitmap bitmap(1000, 700);
+    {
+        ui::DC dc(bitmap);
+        view.on_draw(dc);
+    }
+    const GraphRect r = GraphPainter::screen_rect(graph, {1000, 700});
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += bitmap.pixel(x, y) == colour;
+    return n;
+}
+
+const ui::Colour RED = ui::rgb(255, 0, 0), CYAN = ui::rgb(0, 255, 255);
 
 }  // namespace
 
@@ -133,6 +152,14 @@ TEST(QuakegenSoil, LinearRoundThroughTheWindow)
     EXPECT_EQ(view.field_text(1004), shown);
     for (int k = 0; k < NN; k += 61) EXPECT_NEAR(s.soil.TargetLayerWave[std::size_t(k)], history[std::size_t(k)], 1e-3f);
 
+    // The site response's panels: the linear curve in red, and no
+    // equivalent-linear curve.
+    EXPECT_GT(pixels_of(view, 9, RED), 50);
+    EXPECT_GT(pixels_of(view, 8, RED), 50);
+    EXPECT_GT(pixels_of(view, 8, ui::WHITE), 50);
+    EXPECT_EQ(pixels_of(view, 9, CYAN), 0);
+    EXPECT_EQ(pixels_of(view, 8, CYAN), 0);
+
     // A second press without new soil data does nothing.
     const float before = s.surfacePeak;
     view.commands().run(ID_SOIL_ANALYSIS);
@@ -157,6 +184,10 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     ASSERT_EQ(asker.messages().size(), 1u);
     EXPECT_EQ(asker.messages()[0], "エラー：未収束　反復回数 = 1　誤差閾値　=0.000100 現在誤差 =0.000000");
     EXPECT_EQ(view.state().WorkflowStage, STAGE_SOIL_DONE);
+    // After a SHAKE-type run the equivalent-linear curves are cyan.
+    view.resize(1000, 700);
+    EXPECT_GT(pixels_of(view, 9, CYAN), 200);   // more than the legend's line and text
+    EXPECT_GT(pixels_of(view, 8, CYAN), 200);
 
     // An unreadable soil file: the message, the column as it was.
     asker.answer_file((dir / "missing.dat").string());
