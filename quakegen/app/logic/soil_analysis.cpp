@@ -23,6 +23,23 @@ std::string numbered(const char* format, int k)
 
 }  // namespace
 
+SoilStructureInput soil_dialog_defaults()
+{
+    SoilStructureInput in;
+    for (SoilLayerFileRecord& l : in.layers) l = SoilLayerFileRecord{};
+    const float depth[] = {3.8f, 7.0f, 10.9f, 21.8f}, vs[] = {88.5f, 130.5f, 173.8f, 501.3f},
+                gamma[] = {15.0f, 16.7f, 18.5f, 19.5f};
+    for (int k = 0; k < 4; ++k) {
+        SoilLayerFileRecord& l = in.layers[std::size_t(k)];
+        l.depth = depth[k];
+        l.Vs = vs[k];
+        l.unitWeight = gamma[k];
+        l.alpha = 2.0f;
+        l.beta = 0.02f;
+    }
+    return in;
+}
+
 const char* soil_input_from_file(SoilStructureInput& in, int method, int count, const SoilLayerFile& records)
 {
     for (int k = 0; k < count && k < SOIL_MAX_LAYERS; ++k) {

@@ -29,6 +29,10 @@ struct SoilStructureInput {
     std::array<int, SOIL_MAX_LAYERS> modelKind{};   // SoilModelKind per layer
 };
 
+// The soil structure dialog's starting data: four layers (bottoms 3.8,
+// 7.0, 10.9 and 21.8 m), linear, target "No. 1".
+SoilStructureInput soil_dialog_defaults();
+
 // The messages of the soil commands.
 extern const char* const MSG_SOIL_CONVERGED;       // "収束：反復回数 = %d ..."
 extern const char* const MSG_SOIL_NOT_CONVERGED;   // "エラー：未収束 ..."

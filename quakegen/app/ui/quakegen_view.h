@@ -64,7 +64,7 @@ private:
     QuakegenState s_;
     ParameterInput params_;
     OutputValues output_;
-    SoilStructureInput soil_;
+    SoilStructureInput soil_ = soil_dialog_defaults();
     std::map<int, QLineEdit*> fields_;
     std::map<int, QPushButton*> buttons_;
 };
