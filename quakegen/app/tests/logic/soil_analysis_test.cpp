@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace qg;
 using namespace qg::app;
@@ -196,4 +197,27 @@ TEST(SoilAnalysis, ShakeWithOnePassReportsNotConverged)
     // The strains soften the layers: an equivalent-linear result differs
     // from the linear one.
     EXPECT_NE(s.soil.EqlinMaxStrain[0], 0.0f);
+}
+
+// The output of the target layer's wave writes the site response, not the
+// base wave; before any analysis it is refused.
+TEST(SoilAnalysis, TargetLayerOutputIsTheSiteResponse)
+{
+    QuakegenState s = with_wave();
+    OutputInput out;
+    out.waveChoice = 1;
+    out.outputCount = 1024;
+    out.outputStep = 0.01f;
+    std::vector<float> wave;
+    EXPECT_NE(PrepareOutput(s, out, wave), nullptr);
+    ASSERT_EQ(ApplySoilData(s, four_layers()), nullptr);
+    RunSoilAnalysis(s);
+    ASSERT_EQ(PrepareOutput(s, out, wave), nullptr);
+    ASSERT_EQ(wave.size(), 1024u);
+    bool differs = false;
+    for (int k = 0; k < 1024; k += 7) {
+        EXPECT_NEAR(wave[std::size_t(k)], s.soil.TargetLayerWave[std::size_t(k)], 1e-3f) << k;
+        differs = differs || std::fabs(wave[std::size_t(k)] - s.BaseWave[std::size_t(k)]) > 1.0f;
+    }
+    EXPECT_TRUE(differs);
 }
