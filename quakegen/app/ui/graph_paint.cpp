@@ -136,6 +136,7 @@ void GraphPainter::DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const
     case GRAPH_RESPONSE:
     case GRAPH_FOURIER: DrawSpectrum(dc, graph, f, false, 0.0f); break;
     case GRAPH_ENVELOPE: DrawEnvelope(dc, f, false, 0.0f); break;
+    case 7: DrawStrainGraph(dc, f); break;
     case 8:
     case 9: DrawSoilSpectrum(dc, graph, f); break;
     default: break;
@@ -242,6 +243,106 @@ int GraphPainter::shown_method() const
 {
     // While a run is under way its own method, afterwards the last run's.
     return s_.WorkflowStage == STAGE_SOIL_RUNNING ? s_.soil.control.method : s_.soil.lastMethod;
+}
+
+void GraphPainter::DrawLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y) const
+{
+    // Labels at the odd ticks but the last, the grid line full height at
+    // the odd ticks and short at the even ones.
+    static const char* const plain[] = {"%4.1f", "%4.2f", "%4.3f", "%5.4f", "%6.5f", "%7.6f"};
+    static const char* const large[] = {"%4.2f", "%4.1f", "%4.0f", "%5.0f", "%6.0f", "%7.0f"};
+    for (int i = 1; i < d.count - 1; i += 2) {
+        if (d.decade < 1 || d.decade > 6) break;
+        const char* fmt = d.aboveOne ? large[d.decade - 1] : plain[d.decade - 1];
+        const int dx = d.decade == 6 && d.aboveOne ? 40 : 10;
+        dc.text_out(int(d.ticks[std::size_t(i)] / T * f.W + f.x0 - dx), y, format(fmt, d.ticks[std::size_t(i)]));
+    }
+    for (int i = 0; i < d.count; ++i) {
+        const int x = int(d.ticks[std::size_t(i)] / T * f.W + f.x0);
+        line(dc, x, f.y0, x, i % 2 ? f.y0 - f.H : f.y0 - 15);
+    }
+}
+
+void GraphPainter::DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    const float z0 = r.topDepth[0], last = r.topDepth[std::size_t(n - 1)];
+    const int ytop = f.y0 - f.H;
+    float B = 2, C = 1;
+    if (D > 200) B = D / 5, C = D / 20;
+    else if (D > 100) B = 50, C = 10;
+    else if (D > 50) B = 10, C = 5;
+    else if (D > 30) B = 10, C = 2.5f;
+    else if (D > 20) B = 6, C = 2;
+    else if (D > 10) B = 5, C = 1;
+    for (int k = 0; k < 100 && z0 + float(k) * B <= last; ++k)
+        // Inside the plot, right of the axis: the panel leaves no room left of it.
+        dc.text_out(f.x0 + 3, int(b * float(k) * B + float(ytop)) + 1,
+                    format("%4.1f", z0 + float(k) * B));
+    line(dc, f.x0, f.y0, f.x0, ytop);
+    for (int k = 0; k < 100 && z0 + float(k) * C <= last; ++k) {
+        const int y = int(b * float(k) * C + float(ytop));
+        line(dc, f.x0, y, f.x0 - 30, y);
+    }
+    const ui::Pen before = dc.select(pen(ui::rgb(255, 0, 0)));
+    for (int i = 0; i < n; ++i) {
+        const int y = int(b * (r.topDepth[std::size_t(i)] - z0) + float(ytop));
+        line(dc, f.x0, y, f.W + f.x0, y);
+    }
+    dc.select(before);
+    dc.text_out(f.x0 + 3, f.y0 - 16, "m");
+}
+
+void GraphPainter::DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    const bool eq = r.control.method != SOIL_LINEAR;
+    const auto& g1 = r.LinearMaxStrain;
+    const auto& g2 = r.EqlinMaxStrain;
+    // The base does not set the scale.
+    float M = 0.0f;
+    for (int k = 0; k < n - 1; ++k) M = std::max({M, g1[std::size_t(k)], eq ? g2[std::size_t(k)] : 0.0f});
+    if (M == 0.0f) M = 1.0f;
+    float D = r.topDepth[std::size_t(n)] - r.topDepth[0];
+    if (D == 0.0f) D = 1.0f;
+    const float b = float(f.H) / D;
+    const auto Y = [&](float z) { return float(f.y0 - f.H) + (z - r.topDepth[0]) * b; };
+    const auto Yf = [&](int k, float frac) {
+        return Y(r.topDepth[std::size_t(k)] + frac * (r.topDepth[std::size_t(k + 1)] - r.topDepth[std::size_t(k)]));
+    };
+    dc.text_out(f.x0 + f.W - 20, f.y0 - 16, "(%)");
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawLinearAxis(dc, d, T, f, f.y0 + 5);
+    DrawDepthAxis(dc, D, b, f);
+    const auto profile = [&](const std::array<float, SOIL_MAX_LAYERS>& g) {
+        for (int k = 0; k < n; ++k) {
+            const int x = int(g[std::size_t(k)] / T * f.W + f.x0);
+            line(dc, x, int(Y(r.topDepth[std::size_t(k)])), x, int(Y(r.topDepth[std::size_t(k + 1)])));
+        }
+    };
+    const auto circles = [&](const std::array<float, SOIL_MAX_LAYERS>& g) {
+        for (int k = 0; k < n; ++k) {
+            const int x = int(g[std::size_t(k)] / T * f.W + f.x0), y = int(Yf(k, 0.5f));
+            dc.ellipse(x - 5, y - 5, x + 5, y + 5);
+        }
+    };
+    const ui::Pen before = dc.select(pen(ui::rgb(255, 0, 0)));
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    profile(g1);
+    const int m = shown_method();
+    if (eq && m != SOIL_LINEAR) {
+        dc.select(pen(m == SOIL_SHAKE ? ui::rgb(0, 255, 255) : ui::rgb(255, 255, 0)));
+        profile(g2);
+        circles(g2);
+    }
+    dc.select(pen(ui::rgb(255, 0, 0)));
+    circles(g1);
+    dc.select(brush);
+    dc.select(before);
 }
 
 void GraphPainter::DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const

@@ -42,6 +42,10 @@ private:
     // bedrock's, and the frequency response function.
     void DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const;
     void SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f, bool skip_zero) const;
+    // Graph 7: the maximum strain of each layer over depth.
+    void DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const;
+    void DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const;
+    void DrawLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y) const;
     // The method whose equivalent-linear results are shown (0: none).
     int shown_method() const;
     void DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, float u) const;

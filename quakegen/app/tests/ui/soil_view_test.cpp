@@ -159,6 +159,8 @@ TEST(QuakegenSoil, LinearRoundThroughTheWindow)
     EXPECT_GT(pixels_of(view, 8, ui::WHITE), 50);
     EXPECT_EQ(pixels_of(view, 9, CYAN), 0);
     EXPECT_EQ(pixels_of(view, 8, CYAN), 0);
+    EXPECT_GT(pixels_of(view, 7, RED), 50);   // the strain profile and its circles
+    EXPECT_EQ(pixels_of(view, 7, CYAN), 0);
 
     // A second press without new soil data does nothing.
     const float before = s.surfacePeak;
@@ -188,6 +190,7 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     view.resize(1000, 700);
     EXPECT_GT(pixels_of(view, 9, CYAN), 200);   // more than the legend's line and text
     EXPECT_GT(pixels_of(view, 8, CYAN), 200);
+    EXPECT_GT(pixels_of(view, 7, CYAN), 50);
 
     // An unreadable soil file: the message, the column as it was.
     asker.answer_file((dir / "missing.dat").string());
