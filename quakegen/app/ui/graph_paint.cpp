@@ -136,6 +136,7 @@ void GraphPainter::DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const
     case GRAPH_RESPONSE:
     case GRAPH_FOURIER: DrawSpectrum(dc, graph, f, false, 0.0f); break;
     case GRAPH_ENVELOPE: DrawEnvelope(dc, f, false, 0.0f); break;
+    case 6: DrawSoilProperties(dc, f); break;
     case 7: DrawStrainGraph(dc, f); break;
     case 8:
     case 9: DrawSoilSpectrum(dc, graph, f); break;
@@ -292,6 +293,59 @@ void GraphPainter::DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& 
     }
     dc.select(before);
     dc.text_out(f.x0 + 3, f.y0 - 16, "m");
+}
+
+void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    float D = r.topDepth[std::size_t(n)] - r.topDepth[0];
+    if (D == 0.0f) D = 1.0f;
+    const float b = float(f.H) / D;
+    const auto Yf = [&](int k, float frac) {
+        const float z = r.topDepth[std::size_t(k)] + frac * (r.topDepth[std::size_t(k + 1)] - r.topDepth[std::size_t(k)]);
+        return int(float(f.y0 - f.H) + (z - r.topDepth[0]) * b);
+    };
+    const auto largest = [&](const std::array<float, SOIL_MAX_LAYERS>& v) {
+        float m = 0.0f;
+        for (int k = 0; k < n; ++k) m = std::max(m, v[std::size_t(k)]);
+        return m == 0.0f ? 1.0f : m;
+    };
+    dc.text_out(f.x0 + f.W - 40, f.y0 - 16, "m/sec");
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    struct Series {
+        const std::array<float, SOIL_MAX_LAYERS>* v;
+        ui::Colour colour;
+        float width, at;
+        const char* fmt;
+        int dx;
+    };
+    const Series series[] = {{&r.unitWeight, ui::rgb(255, 0, 0), 1.0f, 0.3f, "w=%3.1f", 50},
+                             {&r.alpha, ui::rgb(0, 0, 255), 0.6f, 0.6f, "α=%3.2f", 40},
+                             {&r.beta, ui::rgb(0, 255, 0), 0.3f, 0.9f, "β=%3.2f", 40}};
+    for (const Series& c : series) {
+        const float M = largest(*c.v);
+        const ui::Pen p = dc.select(pen(c.colour));
+        for (int k = 0; k < n; ++k) {
+            const int x = int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), y = Yf(k, c.at);
+            dc.text_out(x - c.dx, y - 20, format(c.fmt, (*c.v)[std::size_t(k)]));
+            dc.ellipse(x - 3, y - 3, x + 3, y + 3);
+        }
+        dc.select(p);
+    }
+    dc.select(brush);
+    float Mv = largest(r.Vs);
+    AxisDivision d;
+    VALUE_AXIS_TICKS(Mv, d, Mv);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawLinearAxis(dc, d, T, f, f.y0 + 5);
+    DrawDepthAxis(dc, D, b, f);
+    const ui::Pen before = dc.select(pen(ui::WHITE));
+    for (int k = 0; k < n; ++k) {
+        const int x = int(r.Vs[std::size_t(k)] / T * f.W + f.x0);
+        line(dc, x, Yf(k, 0.0f), x, Yf(k, 1.0f));
+    }
+    dc.select(before);
 }
 
 void GraphPainter::DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const

@@ -42,6 +42,9 @@ private:
     // bedrock's, and the frequency response function.
     void DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const;
     void SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f, bool skip_zero) const;
+    // Graph 6: the column's S-wave velocity profile with its unit weights
+    // and dampings.
+    void DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const;
     // Graph 7: the maximum strain of each layer over depth.
     void DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const;
     void DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const;

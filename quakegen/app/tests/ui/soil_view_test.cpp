@@ -160,6 +160,8 @@ TEST(QuakegenSoil, LinearRoundThroughTheWindow)
     EXPECT_EQ(pixels_of(view, 9, CYAN), 0);
     EXPECT_EQ(pixels_of(view, 8, CYAN), 0);
     EXPECT_GT(pixels_of(view, 7, RED), 50);   // the strain profile and its circles
+    EXPECT_GT(pixels_of(view, 6, ui::WHITE), 50);   // the velocity profile
+    EXPECT_GT(pixels_of(view, 6, ui::rgb(0, 0, 255)), 20);   // the α circles
     EXPECT_EQ(pixels_of(view, 7, CYAN), 0);
 
     // A second press without new soil data does nothing.
