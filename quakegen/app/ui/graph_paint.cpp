@@ -103,6 +103,7 @@ void GraphPainter::PaintGraph(ui::DC& window, int graph, int content, ui::Size c
         ClearGraphPanel(m, r);
         if (content != 0) {
             if (graph == GRAPH_BASE_WAVE) DrawWaveGraph(m, r);
+            else if (graph == 5) DrawWaveGraph(m, r, 5);
             else DrawGraph(m, graph, r);
         }
         window.bit_blt(r.left, r.top, r.right - r.left, r.bottom - r.top, m, r.left, r.top, ui::SRCCOPY);
@@ -548,8 +549,9 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
     dc.set_bk_mode(mode);
 }
 
-void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
+void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) const
 {
+    const std::vector<float>& wave = which == 0 ? s_.BaseWave : s_.soil.TargetLayerWave;
     const ui::Font font = dc.select(mincho(narrow_ ? 12 : 16));
     const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
     const int mode = dc.set_bk_mode(ui::TRANSPARENT);
@@ -559,7 +561,7 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
     const int A = int(0.5 * (r.bottom - r.top - 20));
     line(dc, x0, yZ, x0 + W, yZ);
     line(dc, x0, yZ - A, x0, yZ + A);
-    const int NN = std::min<int>(s_.params.NN, int(s_.BaseWave.size()));
+    const int NN = std::min<int>(s_.params.NN, int(wave.size()));
     const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
@@ -579,15 +581,21 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
             dc.text_out(x0 + W - 30, yZ - 30, "sec.");
         }
         float m = 1.0f;
-        MAX_ABS_VALUE(NN, s_.BaseWave.data(), m);
-        dc.select(pen(ui::WHITE));
+        MAX_ABS_VALUE(NN, wave.data(), m);
+        // The site response in the colour of its method.
+        const int method = shown_method();
+        dc.select(pen(which == 0 ? ui::WHITE
+                      : method == SOIL_LINEAR ? ui::rgb(255, 0, 0)
+                      : method == SOIL_SHAKE ? ui::rgb(0, 255, 255)
+                      : method == SOIL_FDEL ? ui::rgb(255, 255, 0)
+                                            : ui::WHITE));
         std::vector<ui::Point> pts;
         pts.reserve(std::size_t(NN) + 1);
         pts.push_back({x0, yZ});
-        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - s_.BaseWave[std::size_t(i - 1)] / m * A)});
+        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - wave[std::size_t(i - 1)] / m * A)});
         dc.polyline(pts);
     }
-    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", s_.maxAcceleration));
+    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak));
     dc.select(before);
     dc.set_bk_mode(mode);
     dc.set_text_colour(text);

@@ -36,7 +36,8 @@ private:
     void ClearGraphPanel(ui::DC& dc, const GraphRect& r) const;
     void DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const;
     void DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) const;
-    void DrawWaveGraph(ui::DC& dc, const GraphRect& r) const;
+    // which 0 the base wave, other the target layer's.
+    void DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which = 0) const;
     void DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool print, float u) const;
     // Graphs 8 and 9: the Fourier spectra at the target layer beside the
     // bedrock's, and the frequency response function.

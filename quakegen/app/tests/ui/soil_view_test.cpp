@@ -160,6 +160,7 @@ TEST(QuakegenSoil, LinearRoundThroughTheWindow)
     EXPECT_EQ(pixels_of(view, 9, CYAN), 0);
     EXPECT_EQ(pixels_of(view, 8, CYAN), 0);
     EXPECT_GT(pixels_of(view, 7, RED), 50);   // the strain profile and its circles
+    EXPECT_GT(pixels_of(view, 5, RED), 200);   // the surface wave of the linear run
     EXPECT_GT(pixels_of(view, 6, ui::WHITE), 50);   // the velocity profile
     EXPECT_GT(pixels_of(view, 6, ui::rgb(0, 0, 255)), 20);   // the α circles
     EXPECT_EQ(pixels_of(view, 7, CYAN), 0);
@@ -193,6 +194,7 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     EXPECT_GT(pixels_of(view, 9, CYAN), 200);   // more than the legend's line and text
     EXPECT_GT(pixels_of(view, 8, CYAN), 200);
     EXPECT_GT(pixels_of(view, 7, CYAN), 50);
+    EXPECT_GT(pixels_of(view, 5, CYAN), 200);
 
     // An unreadable soil file: the message, the column as it was.
     asker.answer_file((dir / "missing.dat").string());
