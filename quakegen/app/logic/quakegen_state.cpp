@@ -284,7 +284,8 @@ std::string output_title(const std::string& comment)
 const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out)
 {
     if (!s.waveReady) return MSG_WAVE_FIRST;
-    if (in.waveChoice == 1 && !s.soilResultReady) return MSG_SOIL_FIRST;
+    if (in.waveChoice == 1 && (!s.soilResultReady || s.soil.TargetLayerWave.size() < std::size_t(s.params.NN)))
+        return MSG_SOIL_FIRST;
     if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
     try {
         out.assign(std::size_t(in.outputCount) + 1, 0.0f);
@@ -293,7 +294,10 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
     }
     s.params.outputStep = in.outputStep;
     s.outputCount = in.outputCount;
-    RESAMPLE_WAVE(out, in.outputCount, in.outputStep, s.BaseWave, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
+    // The target layer's wave is the site response of the same base wave,
+    // at the same step over at least as many samples.
+    const std::vector<float>& source = in.waveChoice == 1 ? s.soil.TargetLayerWave : s.BaseWave;
+    RESAMPLE_WAVE(out, in.outputCount, in.outputStep, source, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
     out.resize(std::size_t(in.outputCount));
     return nullptr;
 }

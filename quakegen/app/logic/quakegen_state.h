@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "quakegen/core/soil_response.h"
+
 namespace qg::app {
 
 // GeneratorParams: the parameters of the generation, taken from the
@@ -94,6 +96,26 @@ enum WorkflowStageValue : int {
 inline constexpr int GRAPH_COUNT = 10;
 inline constexpr int ENVELOPE_CAPACITY = 50;
 
+// The soil records the soil data command fills and the soil analysis
+// uses: the column, its control and strain dependence, the strains of the
+// linear and equivalent-linear results and the analysis' output arrays.
+struct SoilRecords {
+    int layerCount = 0;
+    // Per layer 1..n at index k−1: top depth, unit weight, Vs, α, β; one
+    // more depth entry holds the bottom of the column.
+    std::array<float, SOIL_MAX_LAYERS + 1> topDepth{};
+    std::array<float, SOIL_MAX_LAYERS> unitWeight{}, Vs{}, alpha{}, beta{};
+    SoilAnalysisControl control;
+    std::array<SoilLayerRecord, SOIL_MAX_LAYERS> layers{};
+    SoilNonlinearModel model;
+    std::array<float, SOIL_MAX_LAYERS> LinearMaxStrain{}, EqlinMaxStrain{}, PreviousMaxStrain{};
+    int iterationLimit = 20;
+    float threshold = 0.0001f;
+    // The method and target layer of the last run (0 before any run).
+    int lastMethod = 0, lastTarget = 0;
+    std::vector<float> TargetLayerWave, LinearTfAmp, LinearSpecAmp, EqlinTfAmp, EqlinSpecAmp;
+};
+
 struct QuakegenState {
     int WorkflowStage = STAGE_NOTHING;
     GeneratorParams params;
@@ -121,6 +143,7 @@ struct QuakegenState {
     int outputCount = 0;
     // The name of the wave read by the wave input (its title line).
     std::string waveTitle;
+    SoilRecords soil;
 };
 
 // The messages of the generator's commands (CP932).

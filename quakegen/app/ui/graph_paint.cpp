@@ -103,6 +103,7 @@ void GraphPainter::PaintGraph(ui::DC& window, int graph, int content, ui::Size c
         ClearGraphPanel(m, r);
         if (content != 0) {
             if (graph == GRAPH_BASE_WAVE) DrawWaveGraph(m, r);
+            else if (graph == 5) DrawWaveGraph(m, r, 5);
             else DrawGraph(m, graph, r);
         }
         window.bit_blt(r.left, r.top, r.right - r.left, r.bottom - r.top, m, r.left, r.top, ui::SRCCOPY);
@@ -136,6 +137,10 @@ void GraphPainter::DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const
     case GRAPH_RESPONSE:
     case GRAPH_FOURIER: DrawSpectrum(dc, graph, f, false, 0.0f); break;
     case GRAPH_ENVELOPE: DrawEnvelope(dc, f, false, 0.0f); break;
+    case 6: DrawSoilProperties(dc, f); break;
+    case 7: DrawStrainGraph(dc, f); break;
+    case 8:
+    case 9: DrawSoilSpectrum(dc, graph, f); break;
     default: break;
     }
     dc.select(before);
@@ -215,17 +220,240 @@ void GraphPainter::DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool 
     DrawPeriodGrid(dc, f, print);
     DrawBars(dc, d, T, f);
     const ui::Pen before = dc.select(print ? pen(ui::BLACK, 4) : pen(ui::WHITE));
+    SpectrumCurve(dc, v, NF, T, f, graph == GRAPH_TARGET);
+    dc.select(before);
+}
+
+void GraphPainter::SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f,
+                                 bool skip_zero) const
+{
+    NF = std::min<int>(NF, int(v.size()));
     const float end = period_end();
     const float L = float(s_.params.NN) * s_.display.dt;
     float pa = 0.0f, pb = 0.0f;
     for (int j = 1; j < NF; ++j) {
         const float va = v[std::size_t(j - 1)], vb = v[std::size_t(j)];
-        if (graph == GRAPH_TARGET && (va == 0.0f || vb == 0.0f)) continue;
+        if (skip_zero && (va == 0.0f || vb == 0.0f)) continue;
         const float a = LOG_PERIOD_POSITION(pa, L, j - 1) * f.W / end;
         const float b = LOG_PERIOD_POSITION(pb, L, j) * f.W / end;
         if (a < 0 || a > f.W || b < 0 || b > f.W) continue;
         line(dc, int(f.x0 + a), int(f.y0 - va / T * f.H), int(f.x0 + b), int(f.y0 - vb / T * f.H));
     }
+}
+
+int GraphPainter::shown_method() const
+{
+    // While a run is under way its own method, afterwards the last run's.
+    return s_.WorkflowStage == STAGE_SOIL_RUNNING ? s_.soil.control.method : s_.soil.lastMethod;
+}
+
+void GraphPainter::DrawLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y) const
+{
+    // Labels at the odd ticks but the last, the grid line full height at
+    // the odd ticks and short at the even ones.
+    static const char* const plain[] = {"%4.1f", "%4.2f", "%4.3f", "%5.4f", "%6.5f", "%7.6f"};
+    static const char* const large[] = {"%4.2f", "%4.1f", "%4.0f", "%5.0f", "%6.0f", "%7.0f"};
+    for (int i = 1; i < d.count - 1; i += 2) {
+        if (d.decade < 1 || d.decade > 6) break;
+        const char* fmt = d.aboveOne ? large[d.decade - 1] : plain[d.decade - 1];
+        const int dx = d.decade == 6 && d.aboveOne ? 40 : 10;
+        dc.text_out(int(d.ticks[std::size_t(i)] / T * f.W + f.x0 - dx), y, format(fmt, d.ticks[std::size_t(i)]));
+    }
+    for (int i = 0; i < d.count; ++i) {
+        const int x = int(d.ticks[std::size_t(i)] / T * f.W + f.x0);
+        line(dc, x, f.y0, x, i % 2 ? f.y0 - f.H : f.y0 - 15);
+    }
+}
+
+void GraphPainter::DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    const float z0 = r.topDepth[0], last = r.topDepth[std::size_t(n - 1)];
+    const int ytop = f.y0 - f.H;
+    float B = 2, C = 1;
+    if (D > 200) B = D / 5, C = D / 20;
+    else if (D > 100) B = 50, C = 10;
+    else if (D > 50) B = 10, C = 5;
+    else if (D > 30) B = 10, C = 2.5f;
+    else if (D > 20) B = 6, C = 2;
+    else if (D > 10) B = 5, C = 1;
+    for (int k = 0; k < 100 && z0 + float(k) * B <= last; ++k)
+        // Inside the plot, right of the axis: the panel leaves no room left of it.
+        dc.text_out(f.x0 + 3, int(b * float(k) * B + float(ytop)) + 1,
+                    format("%4.1f", z0 + float(k) * B));
+    line(dc, f.x0, f.y0, f.x0, ytop);
+    for (int k = 0; k < 100 && z0 + float(k) * C <= last; ++k) {
+        const int y = int(b * float(k) * C + float(ytop));
+        line(dc, f.x0, y, f.x0 - 30, y);
+    }
+    const ui::Pen before = dc.select(pen(ui::rgb(255, 0, 0)));
+    for (int i = 0; i < n; ++i) {
+        const int y = int(b * (r.topDepth[std::size_t(i)] - z0) + float(ytop));
+        line(dc, f.x0, y, f.W + f.x0, y);
+    }
+    dc.select(before);
+    dc.text_out(f.x0 + 3, f.y0 - 16, "m");
+}
+
+void GraphPainter::DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    float D = r.topDepth[std::size_t(n)] - r.topDepth[0];
+    if (D == 0.0f) D = 1.0f;
+    const float b = float(f.H) / D;
+    const auto Yf = [&](int k, float frac) {
+        const float z = r.topDepth[std::size_t(k)] + frac * (r.topDepth[std::size_t(k + 1)] - r.topDepth[std::size_t(k)]);
+        return int(float(f.y0 - f.H) + (z - r.topDepth[0]) * b);
+    };
+    const auto largest = [&](const std::array<float, SOIL_MAX_LAYERS>& v) {
+        float m = 0.0f;
+        for (int k = 0; k < n; ++k) m = std::max(m, v[std::size_t(k)]);
+        return m == 0.0f ? 1.0f : m;
+    };
+    dc.text_out(f.x0 + f.W - 40, f.y0 - 16, "m/sec");
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    struct Series {
+        const std::array<float, SOIL_MAX_LAYERS>* v;
+        ui::Colour colour;
+        float width, at;
+        const char* fmt;
+        int dx;
+    };
+    const Series series[] = {{&r.unitWeight, ui::rgb(255, 0, 0), 1.0f, 0.3f, "w=%3.1f", 50},
+                             {&r.alpha, ui::rgb(0, 0, 255), 0.6f, 0.6f, "α=%3.2f", 40},
+                             {&r.beta, ui::rgb(0, 255, 0), 0.3f, 0.9f, "β=%3.2f", 40}};
+    for (const Series& c : series) {
+        const float M = largest(*c.v);
+        const ui::Pen p = dc.select(pen(c.colour));
+        for (int k = 0; k < n; ++k) {
+            const int x = int((*c.v)[std::size_t(k)] / M * c.width * f.W + f.x0), y = Yf(k, c.at);
+            dc.text_out(x - c.dx, y - 20, format(c.fmt, (*c.v)[std::size_t(k)]));
+            dc.ellipse(x - 3, y - 3, x + 3, y + 3);
+        }
+        dc.select(p);
+    }
+    dc.select(brush);
+    float Mv = largest(r.Vs);
+    AxisDivision d;
+    VALUE_AXIS_TICKS(Mv, d, Mv);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawLinearAxis(dc, d, T, f, f.y0 + 5);
+    DrawDepthAxis(dc, D, b, f);
+    const ui::Pen before = dc.select(pen(ui::WHITE));
+    for (int k = 0; k < n; ++k) {
+        const int x = int(r.Vs[std::size_t(k)] / T * f.W + f.x0);
+        line(dc, x, Yf(k, 0.0f), x, Yf(k, 1.0f));
+    }
+    dc.select(before);
+}
+
+void GraphPainter::DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    const bool eq = r.control.method != SOIL_LINEAR;
+    const auto& g1 = r.LinearMaxStrain;
+    const auto& g2 = r.EqlinMaxStrain;
+    // The base does not set the scale.
+    float M = 0.0f;
+    for (int k = 0; k < n - 1; ++k) M = std::max({M, g1[std::size_t(k)], eq ? g2[std::size_t(k)] : 0.0f});
+    if (M == 0.0f) M = 1.0f;
+    float D = r.topDepth[std::size_t(n)] - r.topDepth[0];
+    if (D == 0.0f) D = 1.0f;
+    const float b = float(f.H) / D;
+    const auto Y = [&](float z) { return float(f.y0 - f.H) + (z - r.topDepth[0]) * b; };
+    const auto Yf = [&](int k, float frac) {
+        return Y(r.topDepth[std::size_t(k)] + frac * (r.topDepth[std::size_t(k + 1)] - r.topDepth[std::size_t(k)]));
+    };
+    dc.text_out(f.x0 + f.W - 20, f.y0 - 16, "(%)");
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawLinearAxis(dc, d, T, f, f.y0 + 5);
+    DrawDepthAxis(dc, D, b, f);
+    const auto profile = [&](const std::array<float, SOIL_MAX_LAYERS>& g) {
+        for (int k = 0; k < n; ++k) {
+            const int x = int(g[std::size_t(k)] / T * f.W + f.x0);
+            line(dc, x, int(Y(r.topDepth[std::size_t(k)])), x, int(Y(r.topDepth[std::size_t(k + 1)])));
+        }
+    };
+    const auto circles = [&](const std::array<float, SOIL_MAX_LAYERS>& g) {
+        for (int k = 0; k < n; ++k) {
+            const int x = int(g[std::size_t(k)] / T * f.W + f.x0), y = int(Yf(k, 0.5f));
+            dc.ellipse(x - 5, y - 5, x + 5, y + 5);
+        }
+    };
+    const ui::Pen before = dc.select(pen(ui::rgb(255, 0, 0)));
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    profile(g1);
+    const int m = shown_method();
+    if (eq && m != SOIL_LINEAR) {
+        dc.select(pen(m == SOIL_SHAKE ? ui::rgb(0, 255, 255) : ui::rgb(255, 255, 0)));
+        profile(g2);
+        circles(g2);
+    }
+    dc.select(pen(ui::rgb(255, 0, 0)));
+    circles(g1);
+    dc.select(brush);
+    dc.select(before);
+}
+
+void GraphPainter::DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const
+{
+    const SoilRecords& r = s_.soil;
+    const bool eq = r.control.method != SOIL_LINEAR;
+    const int NF = r.control.NF;
+    const std::vector<float>& lin = graph == 8 ? r.LinearSpecAmp : r.LinearTfAmp;
+    const std::vector<float>& eql = graph == 8 ? r.EqlinSpecAmp : r.EqlinTfAmp;
+    float M = 0.0f;
+    const auto take = [&](const std::vector<float>& v, int n) {
+        for (int j = 0; j < std::min<int>(n, int(v.size())); ++j) M = std::max(M, v[std::size_t(j)]);
+    };
+    if (graph == 8) take(s_.FourierAmplitude, s_.NF);
+    take(lin, NF);
+    if (eq) take(eql, NF);
+    if (M == 0.0f) M = 1.0f;
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawPeriodLabels(dc, f, f.y0 + 5, false, 0.0f);
+    DrawValueLabelsInside(dc, d, T, f, f.x0);
+    DrawPeriodGrid(dc, f, false);
+    DrawBars(dc, d, T, f);
+    const ui::Colour red = ui::rgb(255, 0, 0);
+    const ui::Pen before = dc.select(pen(red));
+    SpectrumCurve(dc, lin, NF, T, f, false);
+    const int yL = int(f.y0 - 0.8 * f.H * 1.18), xa = int(0.75 * f.W + f.x0), xb = int(0.82 * f.W + f.x0),
+              xt = int(0.825 * f.W + f.x0);
+    const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
+    const auto legend = [&](ui::Colour c, int y, const char* t) {
+        const ui::Pen p = dc.select(pen(c));
+        line(dc, xa, y, xb, y);
+        dc.select(p);
+        dc.set_text_colour(c);
+        dc.text_out(xt, y - 5 - dc.text_extent(t).cy / 2, t);
+    };
+    const int m = shown_method();
+    const ui::Colour eq_colour = m == SOIL_SHAKE ? ui::rgb(0, 255, 255) : ui::rgb(255, 255, 0);
+    int next = yL;
+    if (graph == 8) {
+        legend(ui::WHITE, yL, "(基準層)");
+        legend(red, yL + 20, "(線形解析)");
+        next = yL + 40;
+        dc.select(pen(ui::WHITE));
+        SpectrumCurve(dc, s_.FourierAmplitude, s_.NF, T, f, false);
+    } else if (eq) {
+        legend(red, yL, "(線形解析)");
+        next = yL + 20;
+    }
+    if (eq && m != SOIL_LINEAR) {
+        dc.select(pen(eq_colour));
+        SpectrumCurve(dc, eql, NF, T, f, false);
+        legend(eq_colour, next, "(等価線形)");
+    }
+    dc.set_text_colour(text);
     dc.select(before);
 }
 
@@ -321,8 +549,9 @@ void GraphPainter::DrawConvergence(ui::DC& dc, const PlotFrame& f) const
     dc.set_bk_mode(mode);
 }
 
-void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
+void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which) const
 {
+    const std::vector<float>& wave = which == 0 ? s_.BaseWave : s_.soil.TargetLayerWave;
     const ui::Font font = dc.select(mincho(narrow_ ? 12 : 16));
     const ui::Colour text = dc.set_text_colour(PANEL_TEXT);
     const int mode = dc.set_bk_mode(ui::TRANSPARENT);
@@ -332,7 +561,7 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
     const int A = int(0.5 * (r.bottom - r.top - 20));
     line(dc, x0, yZ, x0 + W, yZ);
     line(dc, x0, yZ - A, x0, yZ + A);
-    const int NN = std::min<int>(s_.params.NN, int(s_.BaseWave.size()));
+    const int NN = std::min<int>(s_.params.NN, int(wave.size()));
     const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
@@ -352,15 +581,21 @@ void GraphPainter::DrawWaveGraph(ui::DC& dc, const GraphRect& r) const
             dc.text_out(x0 + W - 30, yZ - 30, "sec.");
         }
         float m = 1.0f;
-        MAX_ABS_VALUE(NN, s_.BaseWave.data(), m);
-        dc.select(pen(ui::WHITE));
+        MAX_ABS_VALUE(NN, wave.data(), m);
+        // The site response in the colour of its method.
+        const int method = shown_method();
+        dc.select(pen(which == 0 ? ui::WHITE
+                      : method == SOIL_LINEAR ? ui::rgb(255, 0, 0)
+                      : method == SOIL_SHAKE ? ui::rgb(0, 255, 255)
+                      : method == SOIL_FDEL ? ui::rgb(255, 255, 0)
+                                            : ui::WHITE));
         std::vector<ui::Point> pts;
         pts.reserve(std::size_t(NN) + 1);
         pts.push_back({x0, yZ});
-        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - s_.BaseWave[std::size_t(i - 1)] / m * A)});
+        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + x0), int(yZ - wave[std::size_t(i - 1)] / m * A)});
         dc.polyline(pts);
     }
-    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", s_.maxAcceleration));
+    dc.text_out(x0 - 16, yZ + A - 5, format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak));
     dc.select(before);
     dc.set_bk_mode(mode);
     dc.set_text_colour(text);
@@ -389,6 +624,22 @@ void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) con
         offset = 120;
         break;
     case GRAPH_FOURIER: title = "フーリエ振幅スペクトル"; offset = 100; break;
+    case 5: {
+        const int t = s_.soil.control.targetLayer;
+        char b[80];
+        if (t <= 1) std::snprintf(b, sizeof b, "地表模擬地震動");
+        else std::snprintf(b, sizeof b, t <= 9 ? "第 %1d 層上端面波形（内部境界）" : "第 %2d 層上端面波形（内部境界）", t);
+        title = b;
+        offset = t <= 1 ? 80 : t <= 9 ? 130 : 140;
+        break;
+    }
+    case 6: title = "地盤特性"; offset = 40; break;
+    case 7: title = "最大ひずみ"; offset = 50; break;
+    case 8: title = "フーリエ振幅スペクトル"; offset = 100; break;
+    case 9:
+        title = s_.soil.control.baseBoundary == 0 ? "周波数応答関数（基準層：解放境界）" : "周波数応答関数（基準層：内部境界）";
+        offset = 140;
+        break;
     default: return;
     }
     const ui::Font font = dc.select(mincho(18));

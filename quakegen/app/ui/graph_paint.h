@@ -5,6 +5,8 @@
 // panel, the bedrock wave, the target, envelope, response and Fourier
 // spectra; the layout and axes are those of graph_layout.h.
 #pragma once
+#include <vector>
+
 #include "platform/ui/dc.h"
 #include "quakegen/app/logic/graph_layout.h"
 
@@ -34,8 +36,22 @@ private:
     void ClearGraphPanel(ui::DC& dc, const GraphRect& r) const;
     void DrawGraph(ui::DC& dc, int graph, const GraphRect& r) const;
     void DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) const;
-    void DrawWaveGraph(ui::DC& dc, const GraphRect& r) const;
+    // which 0 the base wave, other the target layer's.
+    void DrawWaveGraph(ui::DC& dc, const GraphRect& r, int which = 0) const;
     void DrawSpectrum(ui::DC& dc, int graph, const PlotFrame& f, bool print, float u) const;
+    // Graphs 8 and 9: the Fourier spectra at the target layer beside the
+    // bedrock's, and the frequency response function.
+    void DrawSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f) const;
+    void SpectrumCurve(ui::DC& dc, const std::vector<float>& v, int NF, float T, const PlotFrame& f, bool skip_zero) const;
+    // Graph 6: the column's S-wave velocity profile with its unit weights
+    // and dampings.
+    void DrawSoilProperties(ui::DC& dc, const PlotFrame& f) const;
+    // Graph 7: the maximum strain of each layer over depth.
+    void DrawStrainGraph(ui::DC& dc, const PlotFrame& f) const;
+    void DrawDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f) const;
+    void DrawLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y) const;
+    // The method whose equivalent-linear results are shown (0: none).
+    int shown_method() const;
     void DrawEnvelope(ui::DC& dc, const PlotFrame& f, bool print, float u) const;
     void DrawConvergence(ui::DC& dc, const PlotFrame& f) const;
     void DrawPeriodGrid(ui::DC& dc, const PlotFrame& f, bool print) const;

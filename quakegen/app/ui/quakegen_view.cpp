@@ -21,6 +21,7 @@
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/ui/graph_paint.h"
+#include "quakegen/core/soil_file.h"
 #include "quakegen/core/wave_file.h"
 
 namespace qg::app {
@@ -32,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const WAVE_FILTER = "Earthquake files (*.dat)|*.dat|All files|*.*||";
+const char* const SOIL_FILTER = "Dialog Soil Struct files (*.dat)|*.dat|All files|*.*||";
 
 // The left column: buttons and fields, top to bottom, clear of the
 // convergence panel below y = 555.
@@ -70,11 +72,11 @@ std::string real6(float v)
     return b;
 }
 
-std::optional<std::string> choose_file(bool save)
+std::optional<std::string> choose_file(bool save, const char* filter)
 {
     ui::FileRequest r;
     r.save = save;
-    r.filter = WAVE_FILTER;
+    r.filter = filter;
     r.default_ext = "dat";
     r.name = "****.dat";
     return ui::asker().file(r);
@@ -83,9 +85,9 @@ std::optional<std::string> choose_file(bool save)
 // The file a command may use, or nothing (the refusal shown). The chosen
 // file's folder becomes the current folder and the name comes back without
 // it, as the wave routines take names of at most 100 characters.
-std::optional<std::string> checked_path(bool save)
+std::optional<std::string> checked_path(bool save, const char* filter = WAVE_FILTER)
 {
-    const std::optional<std::string> path = choose_file(save);
+    const std::optional<std::string> path = choose_file(save, filter);
     if (!path) return std::nullopt;
     if (const char* m = chosen_path_refusal(*path)) {
         ui::message_box(m);
@@ -148,8 +150,8 @@ QuakegenView::QuakegenView()
             y += 26;
         }
     }
-    // Not in this build: the design spectra, the soil data and analysis.
-    for (int id : {int(ID_DESIGN_SPECTRUM), int(ID_SOIL_DATA), int(ID_SOIL_ANALYSIS)}) buttons_[id]->setEnabled(false);
+    // Not in this build: the design spectra.
+    buttons_[ID_DESIGN_SPECTRUM]->setEnabled(false);
 
     auto& c = commands();
     c.on(ID_WAVE_INPUT, [this] { OnWaveInput(); });
@@ -157,6 +159,8 @@ QuakegenView::QuakegenView()
     c.on(ID_GENERATION_START, [this] { OnGenerationStart(); });
     c.on(ID_WAVE_OUTPUT, [this] { OnWaveOutput(); });
     c.on(ID_COMMENT, [this] { OnComment(); });
+    c.on(ID_SOIL_DATA, [this] { OnSoilData(); });
+    c.on(ID_SOIL_ANALYSIS, [this] { OnSoilAnalysis(); });
     c.on(ID_BACK, [this] { OnBack(); });
     c.on(ui::ID_FILE_PRINT, [this] { ui::print(*this, DOCUMENT); });
     c.on(ui::ID_FILE_PRINT_DIRECT, [this] { ui::print(*this, DOCUMENT); });
@@ -214,7 +218,10 @@ void QuakegenView::on_draw(ui::DC& dc)
     dc.fill_rect({0, 0, sz.cx, sz.cy}, {ui::BrushStyle::solid, ui::rgb(240, 240, 240)});
     GraphPainter p(s_, narrow());
     if (s_.display.passCount > 0) p.PaintGraph(dc, GRAPH_CONVERGENCE, 1, sz);
-    for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PaintGraph(dc, g, s_.graphValid[std::size_t(g)], sz);
+    p.PaintGraph(dc, GRAPH_BASE_WAVE, s_.graphValid[0], sz);
+    // The soil data switch the panels to the site response's.
+    const int first = s_.soilPageShown ? 5 : GRAPH_TARGET, last = s_.soilPageShown ? 9 : GRAPH_FOURIER;
+    for (int g = first; g <= last; ++g) p.PaintGraph(dc, g, s_.graphValid[std::size_t(g)], sz);
 }
 
 void QuakegenView::OnWaveInput()
@@ -301,6 +308,58 @@ void QuakegenView::OnWaveOutput()
     if (!path) return;
     WRITE_WAVE_FILE(*path, int(path->size()), output_.in.outputCount, output_.in.outputStep, Vec1<const float>(wave),
                     output_title(output_.in.comment));
+}
+
+void QuakegenView::OnSoilData()
+{
+    const CommandGuard g = guard_command(ID_SOIL_DATA, s_);
+    if (g.action != GuardAction::act) {
+        if (g.message) ui::message_box(g.message);
+        return;
+    }
+    const std::optional<std::string> path = checked_path(false, SOIL_FILTER);
+    if (!path) return;
+    int result = 0, method = 0, count = 0;
+    SoilLayerFile records{};
+    READ_SOIL_STRUCT(result, int(path->size()), *path, method, count, records);
+    if (result != 0) {
+        ui::message_box("エラー：　ファイルが開けません");
+        return;
+    }
+    SoilStructureInput in = soil_;
+    if (const char* m = soil_input_from_file(in, method, count, records)) {
+        ui::message_box(m);
+        return;
+    }
+    if (const std::string m = soil_input_refusal(in); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
+    if (const char* m = ApplySoilData(s_, in)) {
+        ui::message_box(m);
+        return;
+    }
+    soil_ = in;
+    update_form();
+    paint_now();
+}
+
+void QuakegenView::OnSoilAnalysis()
+{
+    const CommandGuard g = guard_command(ID_SOIL_ANALYSIS, s_);
+    if (g.action != GuardAction::act) {
+        if (g.message) ui::message_box(g.message);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string m = RunSoilAnalysis(s_, [this] {
+        update_form();
+        paint_now();
+    });
+    QApplication::restoreOverrideCursor();
+    update_form();
+    paint_now();
+    if (!m.empty()) ui::message_box(m);
 }
 
 void QuakegenView::OnComment()

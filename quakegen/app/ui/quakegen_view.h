@@ -12,6 +12,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/logic/soil_analysis.h"
 #include "quakegen/app/ui/quakegen_dialogs.h"
 
 class QLineEdit;
@@ -27,6 +28,7 @@ public:
     const QuakegenState& state() const { return s_; }
     ParameterInput& parameter_values() { return params_; }
     OutputValues& output_values() { return output_; }
+    SoilStructureInput& soil_values() { return soil_; }
 
     // The commands, as the buttons, menu and keys give them.
     void OnWaveInput();
@@ -34,6 +36,9 @@ public:
     void OnGenerationStart();
     void OnWaveOutput();
     void OnComment();
+    // The soil column from a soil structure file, and its site response.
+    void OnSoilData();
+    void OnSoilAnalysis();
     void OnBack();
 
     // Shows the state anew: the form's fields and the graphs.
@@ -59,6 +64,7 @@ private:
     QuakegenState s_;
     ParameterInput params_;
     OutputValues output_;
+    SoilStructureInput soil_ = soil_dialog_defaults();
     std::map<int, QLineEdit*> fields_;
     std::map<int, QPushButton*> buttons_;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/screenshot.h"
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/logic/soil_analysis.h"
 #include "quakegen/app/ui/quakegen_dialogs.h"
 #include "quakegen/app/ui/quakegen_view.h"
 
@@ -31,6 +32,22 @@ QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
     ui::screenshot::add("generated", [] {
         auto* v = new QuakegenView;
         generate_example(v->state());
+        v->refresh();
+        v->resize(1200, 760);
+        return static_cast<QWidget*>(v);
+    });
+    ui::screenshot::add("site-response", [] {
+        auto* v = new QuakegenView;
+        generate_example(v->state());
+        SoilStructureInput in = soil_dialog_defaults();
+        in.method = SOIL_SHAKE;
+        for (int k = 0; k < 3; ++k) {
+            in.modelKind[std::size_t(k)] = SOIL_MODEL_HYPERBOLIC;
+            in.layers[std::size_t(k)].curveKind = CURVE_HYPERBOLIC;
+            in.layers[std::size_t(k)].gammaR = 0.1f;
+            in.layers[std::size_t(k)].hmax = 0.2f;
+        }
+        if (ApplySoilData(v->state(), in) == nullptr) RunSoilAnalysis(v->state());
         v->refresh();
         v->resize(1200, 760);
         return static_cast<QWidget*>(v);
