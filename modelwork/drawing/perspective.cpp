@@ -64,15 +64,24 @@ bool fit_perspective_on_target(ModelView& view, Point3& eye, const ModelStore& s
     std::array<float, 3> low{}, high{};
     bool any = false;
     const std::size_t n = std::min<std::size_t>(std::size_t(std::max(0, s.counts.n_node)), s.node_array.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const NodeRecord& node = s.node_array[i];
-        if (node.state == -1) continue;
-        const float xyz[3] = {node.x, node.y, node.z};
+    const auto take = [&](const float (&xyz)[3]) {
         for (int d = 0; d < 3; ++d) {
             low[std::size_t(d)] = any ? std::min(low[std::size_t(d)], xyz[d]) : xyz[d];
             high[std::size_t(d)] = any ? std::max(high[std::size_t(d)], xyz[d]) : xyz[d];
         }
         any = true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const NodeRecord& node = s.node_array[i];
+        if (node.state == -1) continue;
+        take({node.x, node.y, node.z});
+    }
+    // The grid of a new model stands before its first member does.
+    const std::size_t g = std::min<std::size_t>(std::size_t(std::max(0, s.counts.grid_node_state)), s.grid_nodes.size());
+    for (std::size_t i = 0; i < g; ++i) {
+        const GridNodeRecord& r = s.grid_nodes[i];
+        if (r.state != 1) continue;
+        take({r.base[0] + r.offset[0], r.base[1] + r.offset[1], r.base[2] + r.offset[2]});
     }
     if (!any || low == high) return false;
     const dyn::disp::ViewParameters fit = appkit::box_fitted_view(low, high, eye, view.ViewTarget,

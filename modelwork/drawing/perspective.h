@@ -81,12 +81,14 @@ void VIEW_ROTATION_GL(const Point3& target, const Point3& eye, const float& unus
 // fit_perspective_on_target  The perspective of a case whose eye is on its
 // target, which names no direction: the projection would divide by 1e5
 // and draw the model as a dot. The view takes the kit's box fit
-// (appkit::box_fitted_view) over the box of the live nodes for a client of
-// width x height instead: the eye far out on an oblique line, the target
-// and the rotation centre at the box centre, the scale that keeps the box
-// inside the window; the transform is set up again with the window's
-// angles. True when the view was fitted; a named direction, no live node
-// or every node at one point leave view and eye as they are.
+// (appkit::box_fitted_view) over the box of the live nodes and the grid
+// nodes for a client of width x height instead: the eye far out on an
+// oblique line, the target and the rotation centre at the box centre, the
+// scale that keeps the box inside the window; the transform is set up again
+// with the window's angles. True when the view was fitted; a named
+// direction, nothing to fit or everything at one point leave view and eye
+// as they are. The perspective window asks at each paint, so a model that
+// appears later (a new model's grid, its first members) is fitted then.
 bool fit_perspective_on_target(ModelView& view, Point3& eye, const ModelStore& s, int width, int height);
 
 }  // namespace mw

@@ -138,6 +138,7 @@ void ModelworkView::paint(ui::DC& dc, int type, bool linked)
 {
     v_.ViewKind = type - 1;
     const ui::Size size = dc.size();
+    if (type == WINDOW_PERSPECTIVE) fit_perspective_on_target(v_, p_.display.ViewEye, *p_.store, size.cx, size.cy);
     std::string title;
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
         title = paint_model_window(c, scene(size.cx, size.cy, linked));

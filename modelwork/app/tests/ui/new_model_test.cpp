@@ -4,6 +4,7 @@
 // asker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -221,6 +222,51 @@ TEST_F(NewModel, StructureChoiceClosedRunsOnlyTheRegistration)
     EXPECT_EQ(program.store->counts.n_node, 0);
 }
 
+// A new frame is a grid before it has a member: the perspective, whose case
+// names no view direction, is fitted to that grid, not drawn as a dot.
+TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
+{
+    open(false);
+    // The grid-line step as the user fills it: spans of 600 and 500 cm,
+    // storeys of 350 cm.
+    program.grid_lines = [](mw::ModelStore& s, int) {
+        for (auto& l : s.grid_x_lines) l.span = 600.0f;
+        for (auto& l : s.grid_y_lines) l.span = 500.0f;
+        for (auto& t : s.storey_table) t.height = 350.0f;
+        return true;
+    };
+    ui::ScriptedAsker script;
+    answer_title(script);
+    next_on_select(script, 1251);
+    script.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 172);
+        d.set_text(1045, "2");
+        d.set_text(1046, "1");
+        d.set_text(1047, "2");
+        d.press(1248);
+        return ui::IDCANCEL;
+    });
+    answer_registration(script, ui::IDCANCEL);
+    const std::vector<ModelworkView*> v = start();
+    ASSERT_EQ(program.store->counts.n_node, 0);
+    for (ModelworkView* view : v) {
+        if (view->window_type() != WINDOW_PERSPECTIVE) continue;
+        const QImage img = view->grab().toImage();
+        int left = img.width(), right = 0, top = img.height(), bottom = 0;
+        const QRgb background = img.pixel(1, 1);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != background) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(right - left, img.width() * 2 / 5);
+        EXPECT_GE(bottom - top, img.height() / 4);
+        return;
+    }
+    ADD_FAILURE() << "no perspective window";
+}
+
 // A title typed in the first step stays the model's title through the
 // wizard and the generation.
 TEST_F(NewModel, TitleTypedBeforeTheWizardIsKept)
@@ -348,14 +394,22 @@ TEST_F(NewModel, DoubleLayerDomeOnTwoStoreysInTheFourWindows)
     for (ModelworkView* view : v) {
         SCOPED_TRACE(view->window_type());
         const QImage img = view->grab().toImage();
-        if (std::getenv("MW51_DUMP")) img.save(QString("/tmp/mw51_view%1.png").arg(view->window_type()));
-        int drawn = 0;
+        int drawn = 0, left = img.width(), right = 0, top = img.height(), bottom = 0;
         const QRgb background = img.pixel(1, 1);
         for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) drawn += img.pixel(x, y) != background;
-        // The perspective keeps the case's own start-up scale (its fit to a
-        // new model is the window's); the plan and elevations fit the dome.
-        EXPECT_GT(drawn, view->window_type() == WINDOW_PERSPECTIVE ? 100 : 1000);
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != background) {
+                    ++drawn;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_GT(drawn, 1000);
+        // The case names no view direction: the perspective is fitted to the
+        // dome once it stands, not left at the empty case's scale (a dot).
+        if (view->window_type() == WINDOW_PERSPECTIVE) {
+            EXPECT_GE(right - left, img.width() * 2 / 5);
+            EXPECT_GE(bottom - top, img.height() / 4);
+        }
     }
 }
 
