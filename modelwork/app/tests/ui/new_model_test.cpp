@@ -27,6 +27,27 @@ namespace {
 
 using namespace mw::app;
 
+// What a window drew: the pixels off its background (read at the corner)
+// and the box around them.
+struct Drawn {
+    int pixels = 0, width = 0, height = 0;
+};
+Drawn drawn_in(const QImage& img)
+{
+    Drawn d;
+    int left = img.width(), right = 0, top = img.height(), bottom = 0;
+    const QRgb background = img.pixel(1, 1);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != background) {
+                ++d.pixels;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    d.width = right - left, d.height = bottom - top;
+    return d;
+}
+
 struct NewModel : testing::Test {
     // `with_model`: the example case as it stands, its model read without an
     // information file; otherwise the same case without its structure file.
@@ -252,16 +273,9 @@ TEST_F(NewModel, PerspectiveOfANewFrameFitsItsGrid)
     for (ModelworkView* view : v) {
         if (view->window_type() != WINDOW_PERSPECTIVE) continue;
         const QImage img = view->grab().toImage();
-        int left = img.width(), right = 0, top = img.height(), bottom = 0;
-        const QRgb background = img.pixel(1, 1);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != background) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        EXPECT_GE(right - left, img.width() * 2 / 5);
-        EXPECT_GE(bottom - top, img.height() / 4);
+        const Drawn d = drawn_in(img);
+        EXPECT_GE(d.width, img.width() * 2 / 5);
+        EXPECT_GE(d.height, img.height() / 4);
         return;
     }
     ADD_FAILURE() << "no perspective window";
@@ -394,21 +408,13 @@ TEST_F(NewModel, DoubleLayerDomeOnTwoStoreysInTheFourWindows)
     for (ModelworkView* view : v) {
         SCOPED_TRACE(view->window_type());
         const QImage img = view->grab().toImage();
-        int drawn = 0, left = img.width(), right = 0, top = img.height(), bottom = 0;
-        const QRgb background = img.pixel(1, 1);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != background) {
-                    ++drawn;
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-        EXPECT_GT(drawn, 1000);
+        const Drawn d = drawn_in(img);
+        EXPECT_GT(d.pixels, 1000);
         // The case names no view direction: the perspective is fitted to the
         // dome once it stands, not left at the empty case's scale (a dot).
         if (view->window_type() == WINDOW_PERSPECTIVE) {
-            EXPECT_GE(right - left, img.width() * 2 / 5);
-            EXPECT_GE(bottom - top, img.height() / 4);
+            EXPECT_GE(d.width, img.width() * 2 / 5);
+            EXPECT_GE(d.height, img.height() / 4);
         }
     }
 }
