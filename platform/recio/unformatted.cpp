@@ -5,9 +5,14 @@
 #include "platform/recio/recio_units.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace recio {
 
@@ -263,6 +268,43 @@ template <std::size_t PAYLOAD> std::size_t copy_run(const unsigned char* p, std:
     return count;
 }
 
+#if defined(__SSE2__)
+// The three-real records of the node step files, four at a time: the 80
+// framed bytes give 48 payload bytes as three 16-byte stores. A long run is
+// part of a load far larger than the cache (a whole displacement history),
+// so its stores bypass the cache: they then write whole lines without first
+// reading them, which otherwise costs as much again as the writes. `out`
+// must be 16-byte aligned.
+std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out)
+{
+    std::size_t r = 0;
+    for (; r + 4 <= count; r += 4, p += 80, out += 12) {
+        if (get_marker(p) != 12 || get_marker(p + 16) != 12 || get_marker(p + 20) != 12 ||
+            get_marker(p + 36) != 12 || get_marker(p + 40) != 12 || get_marker(p + 56) != 12 ||
+            get_marker(p + 60) != 12 || get_marker(p + 76) != 12)
+            break;
+        const __m128 l0 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 4));
+        const __m128 l1 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 24));
+        const __m128 l2 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 44));
+        const __m128 l3 = _mm_loadu_ps(reinterpret_cast<const float*>(p + 64));
+        const __m128 t0 = _mm_shuffle_ps(l0, l1, _MM_SHUFFLE(0, 0, 2, 2));
+        const __m128 t2 = _mm_shuffle_ps(l2, l3, _MM_SHUFFLE(0, 0, 2, 2));
+        _mm_stream_ps(out, _mm_shuffle_ps(l0, t0, _MM_SHUFFLE(2, 0, 1, 0)));
+        _mm_stream_ps(out + 4, _mm_shuffle_ps(l1, l2, _MM_SHUFFLE(1, 0, 2, 1)));
+        _mm_stream_ps(out + 8, _mm_shuffle_ps(t2, l3, _MM_SHUFFLE(2, 1, 2, 0)));
+    }
+    _mm_sfence();
+    // The last records, and a group holding a record of another length,
+    // one by one: the run then stops exactly before that record.
+    return r + copy_run<12>(p, count - r, out);
+}
+#else
+std::size_t copy_run_3_stream(const unsigned char* p, std::size_t count, float* out)
+{
+    return copy_run<12>(p, count, out);
+}
+#endif
+
 std::size_t copy_run_any(const unsigned char* p, std::size_t count, std::size_t payload, float* out)
 {
     for (std::size_t r = 0; r < count; ++r, p += payload + 8) {
@@ -289,6 +331,8 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
         const std::size_t framed = payload + 8;
         // A bounded buffer: a run of any length is read in slices of it.
         constexpr std::size_t SLICE = 1 << 20;
+        // Runs of at least this many payload bytes are stored past the cache.
+        constexpr std::size_t STREAM_BYTES = 16 << 10;
         const std::size_t per_slice = std::max<std::size_t>(1, SLICE / framed);
         thread_local std::vector<unsigned char> buf;
         while (records_read < want) {
@@ -300,7 +344,10 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
             float* out = values.data() + records_read * per_record;
             // The step files' records of three and twelve reals copy with a
             // fixed length, which the compiler turns into plain moves.
-            const std::size_t good = per_record == 3    ? copy_run<12>(buf.data(), whole, out)
+            const bool stream = per_record == 3 && whole * 12 >= STREAM_BYTES &&
+                                reinterpret_cast<std::uintptr_t>(out) % 16 == 0;
+            const std::size_t good = stream              ? copy_run_3_stream(buf.data(), whole, out)
+                                     : per_record == 3    ? copy_run<12>(buf.data(), whole, out)
                                      : per_record == 12 ? copy_run<48>(buf.data(), whole, out)
                                                         : copy_run_any(buf.data(), whole, payload, out);
             u->record += static_cast<long>(good);

@@ -199,21 +199,27 @@ TEST_F(RecioUnits, RecordRunsReadWholeRecordsOnly)
 // of another length, into a 16-byte aligned target and one a real further
 // on: every value lands in its place, and a record of another length
 // anywhere stops the run just before it, nothing written past the records
-// read.
+// read. Runs of 2,003 three-real records are long enough to be stored past
+// the cache, four records at a time: the odd record is put at each place in
+// a group of four and in the last, incomplete group.
 TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
 {
     struct Case {
         std::size_t per;
         int odd;   // the record of another length, -1 none
+        std::size_t records;
     };
-    const Case cases[] = {{3, -1}, {3, 0}, {3, 9}, {3, 38}, {12, -1}, {12, 5}, {5, -1}, {5, 17}};
-    constexpr int RECORDS = 41;
+    const Case cases[] = {{3, -1, 41},   {3, 0, 41},      {3, 9, 41},      {3, 38, 41},     {12, -1, 41},
+                          {12, 5, 41},   {5, -1, 41},     {5, 17, 41},     {3, -1, 2003},   {3, 0, 2003},
+                          {3, 1401, 2003}, {3, 1402, 2003}, {3, 1403, 2003}, {3, 1404, 2003}, {3, 2001, 2003}};
     for (const Case& c : cases)
         for (const std::size_t offset : {std::size_t(0), std::size_t(1)}) {
-            SCOPED_TRACE(testing::Message() << c.per << " reals, odd record " << c.odd << ", offset " << offset);
+            SCOPED_TRACE(testing::Message() << c.per << " reals, odd record " << c.odd << ", offset " << offset
+                                            << ", " << c.records << " records");
+            const std::size_t RECORDS = c.records;
             const std::string p = at("long_run.bin");
             recio::open(17, p, opts(Status::Replace, Access::Write, Form::Unformatted));
-            for (int k = 0; k < RECORDS; ++k) {
+            for (int k = 0; k < int(RECORDS); ++k) {
                 std::vector<float> v(k == c.odd ? c.per + 1 : c.per);
                 for (std::size_t j = 0; j < v.size(); ++j) v[j] = float(100 * k) + float(j);
                 recio::write_record(17, v);
@@ -242,6 +248,36 @@ TEST_F(RecioUnits, LongRecordRunsStopAtTheFirstOddRecordWhereverItLies)
             EXPECT_EQ(first[RECORDS * c.per], -1.0f);
             recio::close(17);
         }
+}
+
+// A record whose closing length marker is damaged, its opening one intact,
+// stops a long run of three-real records just before it, wherever it lies in
+// a group of four.
+TEST_F(RecioUnits, LongRecordRunsStopAtADamagedClosingMarker)
+{
+    constexpr std::size_t RECORDS = 2003;
+    const std::string p = at("torn_run.bin");
+    recio::open(18, p, opts(Status::Replace, Access::Write, Form::Unformatted));
+    for (std::size_t k = 0; k < RECORDS; ++k) recio::write_record(18, std::array<float, 3>{float(k), 0.5f, -1.0f});
+    recio::close(18);
+    const std::string good = read_file(p);
+    for (const std::size_t bad : {std::size_t(1400), std::size_t(1401), std::size_t(1402), std::size_t(1403)}) {
+        SCOPED_TRACE(testing::Message() << "damaged record " << bad);
+        std::string bytes = good;
+        bytes[bad * 20 + 16] = 13;   // the closing marker says 13 bytes
+        write_file(p, bytes);
+        recio::open(18, p, opts(Status::Old, Access::Read, Form::Unformatted));
+        struct alignas(16) Four {
+            float f[4];
+        };
+        std::vector<Four> block(RECORDS * 3 / 4 + 1);
+        const std::span<float> out(reinterpret_cast<float*>(block.data()), RECORDS * 3);
+        std::size_t got = 0;
+        EXPECT_EQ(recio::try_read_record_run(18, out, 3, got).stat, recio::IoStat::Error);
+        EXPECT_EQ(got, bad);
+        EXPECT_EQ(out[(bad - 1) * 3], float(bad - 1));
+        recio::close(18);
+    }
 }
 
 TEST_F(RecioUnits, UnformattedFraming)
