@@ -584,15 +584,25 @@ void Dialog::next_row()
     Container& c = containers_.back();
     ++c.row;
     c.col = 0;
+    c.beside = false;
 }
 
 void Dialog::begin_group(std::string_view caption)
 {
     auto* g = new QGroupBox(to_q(caption));
-    if (span_ == 1) span_ = 0;
-    place(g);
-    next_row();
+    if (containers_.back().beside) {
+        place(g);
+    } else {
+        if (span_ == 1) span_ = 0;
+        place(g);
+        next_row();
+    }
     containers_.push_back({new QGridLayout(g)});
+}
+
+void Dialog::groups_beside()
+{
+    containers_.back().beside = true;
 }
 
 void Dialog::end_group()

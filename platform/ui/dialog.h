@@ -175,6 +175,9 @@ public:
     // Puts `span` columns into the next cell (0: the rest of the row).
     void span_next(int span) { span_ = span; }
     void begin_group(std::string_view caption);
+    // The groups opened next stand side by side in the current row (each
+    // in its own cell) until next_row(); otherwise a group takes a row.
+    void groups_beside();
     void end_group();
     // Pages of a tabbed dialog (a property sheet): the first page opens a
     // tab control in the current cell, each page a grid of its own.
@@ -256,6 +259,7 @@ private:
     struct Container {
         QGridLayout* layout;
         int row = 0, col = 0;
+        bool beside = false;
     };
     std::vector<Container> containers_;
     QTabWidget* tabs_ = nullptr;

@@ -307,6 +307,35 @@ TEST(Dialog, PagesAndProgress)
     EXPECT_EQ(diameter, 267);
 }
 
+// Groups stand one to a row, or side by side after groups_beside() until
+// the next row.
+TEST(Dialog, GroupsBesideShareTheirRow)
+{
+    ui::Dialog d(131, "応答スペクトルデータの設定");
+    d.groups_beside();
+    d.begin_group("周期");
+    d.edit(1010, "T0");
+    d.end_group();
+    d.begin_group("減衰");
+    d.edit(1031, "h");
+    d.end_group();
+    d.next_row();
+    d.begin_group("サンプル");
+    d.edit(1044, "n");
+    d.end_group();
+    d.begin_group("平滑");
+    d.edit(1056, "s");
+    d.end_group();
+    d.ok_cancel();
+    d.adjustSize();
+    auto group_of = [&](int id) { return d.control(id)->parentWidget()->geometry(); };
+    EXPECT_EQ(group_of(1010).top(), group_of(1031).top());
+    EXPECT_LT(group_of(1010).right(), group_of(1031).left());
+    EXPECT_GT(group_of(1044).top(), group_of(1010).bottom());
+    EXPECT_EQ(group_of(1044).left(), group_of(1056).left());
+    EXPECT_GT(group_of(1056).top(), group_of(1044).bottom());
+}
+
 TEST(ListView, ReportModeRowsAndColumns)
 {
     ui::Dialog d(300, "list");

@@ -1,0 +1,22 @@
+// specan/app/logic/axis_labels.h, namespace sa::app
+// The texts and steps of the spectrum panels' axes: the value label format
+// by panel, range flag and decade number (the acceleration panel adds the
+// value in units of g), the frequency axis step, and the signed labels of
+// the printed wave panel.
+#pragma once
+#include <string>
+
+namespace sa::app {
+
+// The format of a value label; nullptr where the decade writes none.
+const char* value_label_format(int panel, int range, int exponent);
+// The label of tick value q (the acceleration panel: q and q / 980).
+std::string value_label(int panel, int range, int exponent, float q);
+// The frequency axis's step for the highest frequency shown.
+float frequency_step(float fmax);
+// The printed wave panel's label format; nullptr beyond the table.
+const char* wave_label_format(int range, int exponent);
+// The screen x labels, "%4.1f".
+std::string axis_number(float v);
+
+}  // namespace sa::app

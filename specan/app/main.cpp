@@ -1,0 +1,27 @@
+// specan/app/main.cpp
+// Specan: the spectrum analyser of one earthquake record. One window whose
+// left strip loads a record, sets the Fourier and response analyses, runs
+// them, animates the response spectra and writes the results; the five
+// panels beside it show the record and its spectra. The decisions live in
+// logic/, the view, dialogs and panels in ui/; this file builds the frame.
+#include "platform/ui/commands.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/screenshot.h"
+#include "specan/app/ui/resources.h"
+#include "specan/app/ui/screenshots.h"
+#include "specan/app/ui/specan_view.h"
+
+using namespace sa::app;
+
+int main(int argc, char** argv)
+{
+    ui::Application app(argc, argv, "Specan");
+    ui::MainFrame frame(specan_frame_spec());
+    auto* view = new SpecanView;
+    frame.set_view(view);
+    frame.commands().on(ui::ID_APP_ABOUT, show_about);
+    frame.resize(1200, 820);
+    if (!ui::screenshot::requested()) frame.setWindowState(Qt::WindowMaximized);
+    SpecanPictures pictures(frame, *view);
+    return app.run(frame, "Specan");
+}

@@ -1,0 +1,269 @@
+// The analyser's window driven through its own commands and dialogs with
+// the scripted asker: a fresh window's refusals, the response dialog's own
+// handlers and checks, and a whole round (a record read, both settings,
+// the analysis, the results file, the animation with a stop-motion sample
+// to its end, the stop-motion file, a printed page), with the panels
+// painted where the layout puts them.
+#include "specan/app/ui/specan_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <QImage>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/print.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "specan/app/logic/layout.h"
+#include "specan/app/ui/screenshots.h"
+#include "specan/core/command_guards.h"
+
+using namespace sa;
+using namespace sa::app;
+
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The spreadsheet is not started in a test: no program on the path.
+struct NoDesktop {
+    std::string before = std::getenv("PATH") ? std::getenv("PATH") : "";
+    NoDesktop() { setenv("PATH", testkit::scratch().string().c_str(), 1); }
+    ~NoDesktop() { setenv("PATH", before.c_str(), 1); }
+};
+
+// How many pixels of the rectangle differ from the panel ground.
+int inked(const QImage& image, const PanelRect& r)
+{
+    int n = 0;
+    for (int y = r.top + 2; y < r.bottom - 2; ++y)
+        for (int x = r.left + 2; x < r.right - 2; ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0x001450) ++n;
+    return n;
+}
+
+// A long path is read from its own folder, which becomes the current one:
+// the test's folder comes back at its end.
+struct BackHome {
+    std::filesystem::path before = std::filesystem::current_path();
+    ~BackHome() { std::filesystem::current_path(before); }
+};
+
+}  // namespace
+
+TEST(SpecanView, FreshWindowRefusesAllButFileInputStopAndRestart)
+{
+    SpecanView view(false);
+    ui::ScriptedAsker asker;
+    for (int k = 0; k < 8; ++k) asker.answer(ui::IDOK);
+    for (int cmd : {CMD_FOURIER_SETTINGS, CMD_RESPONSE_SETTINGS, CMD_ANALYSIS, CMD_GRAPH_CHANGE, CMD_DISPLAY_CHANGE,
+                    CMD_RESULT_CSV, CMD_STM_CSV})
+        view.commands().run(cmd);
+    view.commands().run(CMD_ANIMATION_STOP);
+    view.commands().run(CMD_ANIMATION_RESTART);
+    const std::vector<std::string> m = asker.messages();
+    ASSERT_EQ(m.size(), 8u);
+    for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(m[k], "最初に、地震波形を入力して下さい") << k;
+    EXPECT_EQ(m[7], sa::guard_message(10));
+    EXPECT_EQ(asker.shown()[0].caption, "Specan");
+    // The animation start asks first; Cancel changes nothing.
+    asker.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });
+    view.commands().run(CMD_ANIMATION_START);
+    EXPECT_EQ(view.doc().animState, -1);
+    EXPECT_EQ(asker.messages().size(), 8u);
+}
+
+TEST(SpecanView, ResponseDialogChecksItsSamples)
+{
+    SpecanView view(false);
+    analyse_example(view);
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(1044));
+        d.press(1055);
+        EXPECT_TRUE(d.enabled(1044));
+        d.set_text(1044, "11");
+        EXPECT_FALSE(d.enabled(1045));
+        d.set_text(1044, "3");
+        EXPECT_TRUE(d.enabled(1047));
+        EXPECT_FALSE(d.enabled(1048));
+        EXPECT_EQ(d.combo_index(1059), 0);
+        d.set_text(1045, "2");
+        d.set_text(1046, "2");
+        d.set_text(1047, "6");
+        d.press(ui::IDOK);   // 2, 2: refused, the dialog stays
+        EXPECT_FALSE(d.ended());
+        d.set_text(1046, "4");
+        d.set_combo_index(1058, 3);
+        d.press(1037);       // the long-period table and back
+        EXPECT_EQ(d.text(1019), "12");
+        d.press(1037);
+        EXPECT_EQ(d.text(1019), "0");
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    const std::vector<std::string> m = asker.messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "!! 使用サンプル数が不適切です。");
+    EXPECT_EQ(m[1], "!! ストップモーションの時刻設定が不適切です。");
+    for (const ui::ScriptedAsker::Shown& s : asker.shown()) {
+        if (s.kind == ui::ScriptedAsker::Kind::message) {
+            EXPECT_EQ(s.caption, "VARDO");
+        }
+    }
+    const SpecanDoc& d = view.doc();
+    EXPECT_EQ(d.stmCount, 3);
+    EXPECT_FLOAT_EQ(d.stmTimes[1], 4.0f);
+    EXPECT_EQ(d.stmColours[1], 3);
+    EXPECT_EQ(d.periodCount, 152);
+    EXPECT_FALSE(d.AnalysisDone);
+}
+
+TEST(SpecanView, WholeRoundHeadless)
+{
+    BackHome back_home;
+    const std::string dir = testkit::scratch().string();
+    const std::string wave = dir + "/record.dat";
+    write_example_wave(wave);
+    NoDesktop no_desktop;
+    SpecanView view(false);
+    view.resize(1000, 700);
+    ui::ScriptedAsker asker;
+
+    asker.answer_file(wave);
+    view.commands().run(CMD_FILE_INPUT);
+    EXPECT_EQ(view.field_text(1000), "record.dat");
+    EXPECT_EQ(view.field_text(1045), "10");
+    EXPECT_EQ(view.field_text(1046), "0.1");
+    const SpecanDoc& d = view.doc();
+    ASSERT_EQ(d.pointCount, 2000);
+
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(1009), "2000");
+        EXPECT_EQ(dlg.text(1006), "2000");
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_FOURIER_SETTINGS);
+    EXPECT_EQ(d.fftLength, 2048);
+    asker.answer(ui::IDOK);
+    view.commands().run(CMD_ANALYSIS);   // the response settings are missing
+    EXPECT_EQ(asker.messages().back(), sa::guard_message(2));
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(1055);
+        dlg.set_text(1044, "1");
+        dlg.set_text(1045, "3");
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    ASSERT_EQ(d.stmCount, 1);
+    view.commands().run(CMD_ANALYSIS);
+    ASSERT_TRUE(d.AnalysisDone);
+
+    // The shortest period's absolute acceleration is the record's peak
+    // (a stiff oscillator moves with the ground), undamped and damped.
+    float peak = 0.0f;
+    for (float a : d.wave.acc) peak = std::max(peak, std::fabs(a));
+    const std::size_t np = std::size_t(d.periodCount);
+    for (int row = 0; row < d.dampingCount; ++row)
+        EXPECT_NEAR(d.response.acc[std::size_t(row) * np], peak, 0.03f * peak) << "damping row " << row;
+
+    // Every panel painted where the layout puts it.
+    const QImage image = [&] {
+        QImage i(1000, 700, QImage::Format_RGB32);
+        ui::DC dc(&i);
+        view.on_draw(dc);
+        return i;
+    }();
+    for (int p = 0; p < 5; ++p) EXPECT_GT(inked(image, screen_panel_rect({0, 0, 1000, 700}, p)), 400) << "panel " << p;
+
+    // The results file with the comment on its first line.
+    const std::string csv = dir + "/results.csv";
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(1034), "2000");
+        dlg.set_text(1030, "round test");
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    asker.answer_file(csv);
+    view.commands().run(CMD_RESULT_CSV);
+    const std::string text = read_file(csv);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.substr(0, 10), "round test");
+
+    // The stop-motion file before the animation: refused.
+    asker.answer(ui::IDOK);
+    view.commands().run(CMD_STM_CSV);
+    EXPECT_EQ(asker.messages().back(), sa::guard_message(9));
+
+    // The animation through the timer's own handler to the record's end.
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    view.commands().run(CMD_ANIMATION_START);
+    ASSERT_EQ(d.animState, 1);
+    EXPECT_TRUE(d.animationView);
+    EXPECT_FALSE(view.field_enabled(1044));
+    asker.answer(ui::IDOK);
+    int ticks = 0;
+    while (d.animState == 1 && ticks < 3000) {
+        view.OnTimer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 2000);
+    EXPECT_EQ(asker.messages().back(), "応答スペクトルのアニメーションを終了します");
+    EXPECT_EQ(d.stmTaken, 1);
+    EXPECT_TRUE(view.field_enabled(1044));
+    const std::string stm = dir + "/stm.csv";
+    asker.answer_file(stm);
+    view.commands().run(CMD_STM_CSV);
+    EXPECT_FALSE(read_file(stm).empty());
+
+    // A restart after the end ends again at the next tick.
+    view.commands().run(CMD_ANIMATION_RESTART);
+    asker.answer(ui::IDOK);
+    view.OnTimer();
+    EXPECT_EQ(d.animState, 0);
+
+    // One printed page, with ink in its graph area.
+    const ui::Bitmap page = ui::print_to_bitmap(view, 1240, 1754);
+    int dark = 0;
+    for (int y = 300; y < 1700; y += 2)
+        for (int x = 100; x < 1200; x += 2)
+            if (qGray(page.image().pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, 2000);
+    const std::string pdf = dir + "/page.pdf";
+    EXPECT_EQ(ui::print_to_pdf(view, pdf), 1);
+    EXPECT_EQ(asker.unscripted(), 0);
+}
+
+TEST(SpecanView, TypingTheDampingWarnsAndTheIntervalSetsItsSeconds)
+{
+    SpecanView view(false);
+    analyse_example(view);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    view.type_into(1044, "3");
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0], MSG_DAMPING_CHANGE);
+    EXPECT_FLOAT_EQ(view.doc().animDamping, 0.03f);
+    view.type_into(1045, "25");
+    EXPECT_EQ(view.doc().drawInterval, 25);
+    EXPECT_EQ(view.field_text(1046), "0.25");
+}

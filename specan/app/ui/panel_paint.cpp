@@ -1,0 +1,677 @@
+// specan/app/ui/panel_paint.cpp, namespace sa::app
+#include "specan/app/ui/panel_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quakegen/app/logic/graph_layout.h"
+#include "reportgen/core/waves.h"
+#include "specan/app/logic/axis_labels.h"
+#include "specan/core/axis.h"
+
+namespace sa::app {
+
+namespace {
+
+const ui::Colour GROUND = ui::rgb(0, 20, 80);
+const ui::Colour LEGEND_GROUND = ui::rgb(0, 2, 80);
+const ui::Colour YELLOW = ui::rgb(255, 255, 0);
+
+std::string fmt(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string fmt_int(const char* f, int v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+const char* const KIND_TITLES[3] = {"地震加速度波形 (gal)", "地震速度波形 (kine)", "地震変位波形 (cm)"};
+const char* const MAX_NOTES[3] = {"Amax = %6.2f gal", "Vmax = %6.2f kine", "Dmax = %6.2f cm"};
+
+}  // namespace
+
+void FillPanelBackground(ui::DC& dc, const PanelRect& r)
+{
+    dc.fill_rect({r.left, r.top, r.right, r.bottom}, {ui::BrushStyle::solid, GROUND});
+    const ui::Pen before = dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::rgb(50, 50, 50)});
+    dc.move_to(r.left, r.bottom - 1);
+    dc.line_to(r.left, r.top);
+    dc.line_to(r.right - 1, r.top);
+    dc.select(ui::Pen{ui::PenStyle::solid, 1, ui::WHITE});
+    dc.line_to(r.right - 1, r.bottom - 1);
+    dc.line_to(r.left, r.bottom - 1);
+    dc.select(before);
+}
+
+PanelPainter::PanelPainter(const SpecanDoc& d, ui::DC& dc, bool narrow, int c) : d_(d), dc_(dc), narrow_(narrow), c_(c)
+{
+}
+
+void PanelPainter::pen(int index)
+{
+    const GraphPen p = graph_pen(index);
+    if (!p.created) return;
+    static const ui::PenStyle styles[5] = {ui::PenStyle::solid, ui::PenStyle::dash, ui::PenStyle::dot,
+                                           ui::PenStyle::dash_dot, ui::PenStyle::dash_dot_dot};
+    // Paper widths are printer dots: a pen of width w stays visible as the
+    // same share of the page as on the screen.
+    const int width = c_ > 0 ? std::max(1, p.width * c_ / 24) : p.width;
+    dc_.select(ui::Pen{styles[std::clamp(p.style, 0, 4)], width, ui::rgb(p.r, p.g, p.b)});
+}
+
+ui::Font PanelPainter::screen_font(int height) const
+{
+    ui::Font f;
+    f.height = height;
+    f.weight = 400;
+    f.face = "ＭＳ　ゴシック";
+    return f;
+}
+
+ui::Font PanelPainter::page_font(int height, int escapement) const
+{
+    ui::Font f;
+    f.height = height;
+    f.weight = 400;
+    f.charset = 128;
+    f.pitch_family = 48;
+    f.escapement = escapement;
+    f.face = "ＭＳ　明朝";
+    return f;
+}
+
+PanelPainter::ValueAxis PanelPainter::value_axis(float data_max, float user_max, bool twin) const
+{
+    ValueAxis a;
+    Vec1<float> t(a.ticks, 7);
+    if (twin) SPECTRUM_AXIS_TICKS_B(data_max, t, a.count, user_max, a.range, a.exponent);
+    else SPECTRUM_AXIS_TICKS(data_max, t, a.count, user_max, a.range, a.exponent);
+    a.count = std::clamp(a.count, 1, 7);
+    a.top = a.ticks[a.count - 1];
+    if (!(a.top > 0.0f)) a.top = 1.0f;
+    return a;
+}
+
+void PanelPainter::value_labels(int panel, const ValueAxis& a, int xL, int yB, int H)
+{
+    for (int i = 0; i < a.count; ++i) {
+        const std::string t = value_label(panel, a.range, a.exponent, a.ticks[i]);
+        if (t.empty()) return;
+        dc_.text_out(xL - 16, int(float(yB) - a.ticks[i] / a.top * float(H)) - 10, t);
+    }
+}
+
+void PanelPainter::grid_lines(const ValueAxis& a, const Plot& p, int pen_index)
+{
+    pen(pen_index);
+    for (int i = 0; i < a.count; ++i) {
+        const int y = int(float(p.yB) - a.ticks[i] / a.top * float(p.H));
+        dc_.move_to(p.xL, y);
+        dc_.line_to(p.xL + p.W, y);
+    }
+}
+
+void PanelPainter::frequency_ticks(const Plot& p, bool paper)
+{
+    dc_.move_to(p.xL, p.yB);
+    dc_.line_to(p.xL + p.W, p.yB);
+    dc_.move_to(p.xL, p.yB);
+    dc_.line_to(p.xL, p.yB - p.H);
+    pen(paper ? 1 : 113);
+    const float fmax = float(d_.ShownSpectrumCount) / (float(d_.fftLength) * d_.timeStep);
+    if (!(fmax > 0.0f)) return;
+    const float step = frequency_step(fmax);
+    for (int i = 1; i <= 10 && float(i) * step <= fmax; ++i) {
+        const int x = p.xL + int(float(i) * step * float(p.W) / fmax);
+        dc_.move_to(x, p.yB);
+        dc_.line_to(x, p.yB - p.H);
+    }
+}
+
+void PanelPainter::frequency_labels(const Plot& p, int label_y, bool paper)
+{
+    const float fmax = float(d_.ShownSpectrumCount) / (float(d_.fftLength) * d_.timeStep);
+    if (!(fmax > 0.0f)) return;
+    const float step = frequency_step(fmax);
+    for (int i = 0; i <= 10 && float(i) * step <= fmax; ++i) {
+        const int x = p.xL + int(float(i) * step * float(p.W) / fmax);
+        dc_.text_out(x - (paper ? c_ : 20), label_y, axis_number(float(i) * step));
+    }
+    if (paper) dc_.text_out(p.xL + p.W / 2 - 2 * c_, label_y + int(1.3 * c_), "振動数(Hz)");
+    else dc_.text_out(p.xL + p.W - 30, p.yB - 16, "Hz");
+}
+
+float PanelPainter::period_axis_end() const
+{
+    if (d_.response.axis.size() < std::size_t(d_.periodCount) + 1) return 1.0f;
+    const int index = std::clamp(int(d_.response.axis[std::size_t(d_.periodCount)]), 0, PERIOD_TICKS - 1);
+    const float pe = d_.tickPositions[std::size_t(index)];
+    return pe > 0.0f ? pe : 1.0f;
+}
+
+void PanelPainter::period_ticks(const Plot& p, bool paper)
+{
+    dc_.move_to(p.xL, p.yB);
+    dc_.line_to(p.xL + p.W, p.yB);
+    dc_.move_to(p.xL, p.yB);
+    dc_.line_to(p.xL, p.yB - p.H);
+    const int end = d_.response.axis.size() > std::size_t(d_.periodCount)
+                        ? std::clamp(int(d_.response.axis[std::size_t(d_.periodCount)]), 0, PERIOD_TICKS)
+                        : 0;
+    if (d_.linearPeriodAxis == 0) {
+        for (int i = 0; i < end; ++i) {
+            const bool full = i == 1 || i == 5 || i == 10 || i == 14 || i == 19 || (i == 21 && !paper);
+            pen(paper ? 1 : i == 10 ? 106 : 113);
+            const int x = p.xL + int(p.u * d_.tickPositions[std::size_t(i)]);
+            dc_.move_to(x, p.yB);
+            dc_.line_to(x, p.yB - (full ? p.H : int(0.05 * p.H)));
+        }
+        return;
+    }
+    pen(paper ? 1 : 113);
+    const int R = int(d_.periodAxisEnd + 0.5f);
+    for (int i = 0; i < 2 * R; ++i) {
+        const int x = p.xL + int(float(i + 1) * 0.5f * p.u);
+        dc_.move_to(x, p.yB);
+        dc_.line_to(x, p.yB - (i % 2 == 1 ? p.H : int(0.05 * p.H)));
+    }
+}
+
+void PanelPainter::period_labels(const Plot& p, int label_y, bool paper)
+{
+    const int shift = paper ? c_ : 20;
+    if (d_.linearPeriodAxis == 0) {
+        const int end = d_.response.axis.size() > std::size_t(d_.periodCount)
+                            ? std::clamp(int(d_.response.axis[std::size_t(d_.periodCount)]), 0, PERIOD_TICKS)
+                            : 0;
+        for (int i = 0; i < end; ++i)
+            if (d_.tickLabels[std::size_t(i)])
+                dc_.text_out(int(float(p.xL) + p.u * d_.tickPositions[std::size_t(i)]) - shift, label_y,
+                             axis_number(d_.tickValues[std::size_t(i)]));
+    } else {
+        const int R = int(d_.periodAxisEnd + 0.5f);
+        for (int k = 1; k <= R; ++k)
+            dc_.text_out(int(float(p.xL) + float(k) * p.u) - shift, label_y,
+                         paper ? fmt_int("%2d", k) : axis_number(float(k)));
+    }
+    if (paper) dc_.text_out(p.xL + p.W / 2 - 2 * c_, label_y + int(1.3 * c_), "周期(S)");
+    else dc_.text_out(p.xL + p.W - 30, p.yB - 16, "sec.");
+}
+
+void PanelPainter::curve(const Plot& p, const float* row, float scale)
+{
+    std::vector<ui::Point> pts;
+    pts.reserve(std::size_t(d_.periodCount));
+    for (int k = 0; k < d_.periodCount; ++k)
+        pts.push_back({p.xL + int(p.u * d_.response.axis[std::size_t(k)]),
+                       p.yB - int(row[k] / scale * float(p.H))});
+    if (pts.size() > 1) dc_.polyline(pts);
+}
+
+void PanelPainter::fourier_curves(const Plot& p, float scale, bool paper)
+{
+    const int nfft = d_.fftLength, S = std::min(d_.ShownSpectrumCount, nfft);
+    const std::size_t base = std::size_t(std::clamp(d_.waveKind, 0, 2)) * std::size_t(nfft);
+    if (d_.fourier.raw.size() < base + std::size_t(nfft)) return;
+    for (int pass = 0; pass < (d_.parzenWindow ? 2 : 1); ++pass) {
+        const float* F = (pass == 0 ? d_.fourier.raw : d_.fourier.smooth).data() + base;
+        pen(pass == 0 ? (paper ? 2 : 50) : (paper ? 4 : 106));
+        std::vector<ui::Point> pts;
+        if (d_.frequencyAxis == 1) {
+            for (int k = 0; k < S; ++k)
+                pts.push_back({p.xL + int(float(k) * p.u), p.yB - int(F[k] / scale * float(p.H))});
+        } else {
+            const float length = float(nfft) * d_.timeStep;
+            bool started = false;
+            for (int k = 1; k < S; ++k) {
+                float x = length / float(k);
+                if (d_.linearPeriodAxis == 0) rg::LOG_SCALE_OFFSET(x, length, k - 1);
+                if (!started && x * p.u > float(p.W)) continue;
+                started = true;
+                if (x < 0.0f) break;
+                pts.push_back({p.xL + int(x * p.u), p.yB - int(F[k] / scale * float(p.H))});
+            }
+        }
+        if (pts.size() > 1) dc_.polyline(pts);
+    }
+}
+
+void PanelPainter::damping_legend(const Plot& p, int panel, int rows, bool energy, bool paper)
+{
+    const ui::Font before = paper ? dc_.select(page_font(c_)) : dc_.select(screen_font(14));
+    if (!paper) {
+        dc_.set_text_colour(YELLOW);
+        dc_.set_bk_colour(LEGEND_GROUND);
+    }
+    const bool left = panel != 2;
+    for (int i = 0; i < rows; ++i) {
+        const bool last = energy && i == rows - 1;
+        const std::string t = last ? (paper ? "h =0.1 Energy Spectrum" : "h = 0.1 Energy Spectrum")
+                                   : fmt("h = %5.3f", double(d_.dampings[std::size_t(std::min(i, 5))]));
+        if (paper) {
+            pen(paper_curve_pen(i));
+            const int y = (p.yB - p.H) + int(c_ * (i + 1.5)), ty = (p.yB - p.H) + c_ * (i + 1);
+            const int x1 = left ? p.xL + 2 * c_ : p.xL + p.W - 10 * c_;
+            dc_.move_to(x1, y);
+            dc_.line_to(x1 + 3 * c_, y);
+            dc_.text_out(left ? p.xL + 6 * c_ : p.xL + p.W - 6 * c_, ty, t);
+        } else {
+            pen(50);
+            if (i >= 1) pen(screen_curve_pen(i));
+            const int y = (p.yB - p.H) + 20 + 20 * i;
+            const int x1 = left ? p.xL + 30 : p.xL + p.W - 100;
+            dc_.move_to(x1, y);
+            dc_.line_to(x1 + 20, y);
+            dc_.text_out(left ? p.xL + 55 : p.xL + p.W - 75, y - 10, t);
+        }
+    }
+    dc_.select(before);
+}
+
+void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper)
+{
+    static const char* const energy[3] = {"Current Energy Spectrum", "Instantaneous Energy Spectrum",
+                                          "Mximum Energy Spectrum"};
+    static const char* const response[3] = {"Current Response Spectrum", "Instantaneous Response Spectrum",
+                                            "Mximum Response Spectrum"};
+    static const int screen_pens[3] = {105, 101, 107};
+    const ui::Font before = paper ? dc_.select(page_font(c_)) : dc_.select(screen_font(14));
+    if (!paper) {
+        dc_.set_text_colour(YELLOW);
+        dc_.set_bk_colour(LEGEND_GROUND);
+    }
+    for (int i = 0; i < d_.animCurveCount && i < 3; ++i) {
+        const char* t = panel == 1 ? energy[i] : response[i];
+        if (paper) {
+            pen(i + 1);
+            const int y = (p.yB - p.H) + int(c_ * (i + 1.5)), ty = (p.yB - p.H) + c_ * (i + 1);
+            if (panel == 4) {
+                dc_.move_to(p.xL + 2 * c_, y);
+                dc_.line_to(p.xL + 5 * c_, y);
+                dc_.text_out(p.xL + 6 * c_, ty, t);
+            } else {
+                dc_.move_to(p.xL + p.W - 16 * c_, y);
+                dc_.line_to(p.xL + p.W - 14 * c_, y);
+                dc_.text_out(p.xL + p.W - 13 * c_, ty, t);
+            }
+        } else {
+            pen(50);
+            pen(screen_pens[i]);
+            const int y = (p.yB - p.H) + 20 + 20 * i, xa = L - 35;
+            if (panel == 4) {
+                dc_.move_to(xa + 30, y);
+                dc_.line_to(xa + 50, y);
+                dc_.text_out(xa + 55, y - 10, t);
+            } else {
+                dc_.move_to(xa + p.W - 200, y);
+                dc_.line_to(xa + p.W - 180, y);
+                dc_.text_out(xa + p.W - 175, y - 10, t);
+            }
+        }
+    }
+    dc_.select(before);
+}
+
+const std::vector<float>& PanelPainter::spectra(int panel, bool animation) const
+{
+    if (animation) return panel == 1 ? d_.anim.energy : panel == 2 ? d_.anim.acc : panel == 3 ? d_.anim.vel : d_.anim.disp;
+    return panel == 2 ? d_.response.acc : panel == 3 ? d_.response.vel : d_.response.disp;
+}
+
+int PanelPainter::normalised(int panel) const
+{
+    return panel == 2 ? d_.NormaliseAcc : panel == 3 ? d_.NormaliseVel : panel == 4 ? d_.NormaliseDisp : 0;
+}
+
+float PanelPainter::normaliser(int panel) const
+{
+    const float m = d_.WaveMax[std::size_t(std::clamp(panel - 2, 0, 2))];
+    return m > 0.0f ? m : 1.0f;
+}
+
+void PanelPainter::spectrum(const PanelRect& r, int panel, bool animation, bool paper)
+{
+    Plot p;
+    if (paper) p = {r.left, r.bottom, r.width(), r.height()};
+    else p = {r.left + 15, r.bottom - 20, r.width() - 30, r.height() - 30};
+    const bool frequency = panel == 1 && !animation && d_.frequencyAxis == 1;
+    if (frequency) p.u = d_.ShownSpectrumCount > 0 ? float(p.W) / float(d_.ShownSpectrumCount) : 0.0f;
+    else p.u = float(p.W) / period_axis_end();
+    const ui::Font before = paper ? dc_.select(page_font(c_)) : dc_.select(screen_font(16));
+    if (paper) {
+        dc_.set_text_colour(ui::BLACK);
+        dc_.set_bk_mode(ui::TRANSPARENT);
+    } else {
+        dc_.set_text_colour(YELLOW);
+        dc_.set_bk_colour(GROUND);
+    }
+    pen(paper ? 1 : 113);
+
+    // The axis top.
+    float data_max = 1.0f;
+    const std::vector<float>& rows = panel == 1 && !animation ? d_.fourier.raw : spectra(panel, animation);
+    const int np = d_.periodCount;
+    if (panel == 1 && !animation) {
+        const float m = d_.FourierMax[std::size_t(std::clamp(d_.waveKind, 0, 2))];
+        data_max = m != 0.0f ? m : 1.0f;
+    } else if (rows.size() >= std::size_t(np)) {
+        data_max = np > 0 ? *std::max_element(rows.begin(), rows.begin() + np) : 0.0f;
+        if (!(data_max > 0.0f)) data_max = 1.0f;
+    }
+    const int norm = panel >= 2 ? normalised(panel) : 0;
+    if (norm) data_max /= normaliser(panel);
+    const float user = panel == 1 && animation && paper ? 0.0f : d_.UserAxisMax[std::size_t(panel)];
+    const ValueAxis a = value_axis(data_max, user, panel == 1 && !animation && frequency && d_.linearPeriodAxis == 0);
+    const float scale = norm ? a.top * normaliser(panel) : a.top;
+
+    // Axes, labels and grid.
+    value_labels(panel, a, paper ? p.xL - 2 * c_ : p.xL, p.yB, p.H);
+    const int label_y = paper ? p.yB + c_ : p.yB;
+    if (frequency) {
+        frequency_labels(p, label_y, paper);
+        frequency_ticks(p, paper);
+    } else {
+        period_labels(p, label_y, paper);
+        period_ticks(p, paper);
+    }
+    grid_lines(a, p, paper ? 1 : 113);
+    if (paper && panel == 1 && !animation && d_.parzenWindow) print_band_note(r);
+    if (paper) dc_.select_clip(ui::Region::rect({r.left, r.top, r.right, r.bottom}));
+
+    if (panel == 1 && !animation) {
+        fourier_curves(p, scale, paper);
+    } else if (!animation) {
+        const int D = d_.dampingCount, curves = panel == 3 ? D + 1 : D;
+        damping_legend(p, panel, curves, panel == 3, paper);
+        for (int row = 0; row < curves; ++row) {
+            if (rows.size() < std::size_t(row + 1) * std::size_t(np)) break;
+            pen(paper ? (row == 6 ? 7 : paper_curve_pen(row)) : screen_curve_pen(row));
+            curve(p, rows.data() + std::size_t(row) * std::size_t(np), scale);
+        }
+    } else if (d_.animation_current()) {
+        animation_legend(p, panel, r.left, paper);
+        if (!paper && panel >= 1) {
+            const std::vector<float>& stop = panel == 1   ? d_.anim.stopEnergy
+                                             : panel == 2 ? d_.anim.stopAcc
+                                             : panel == 3 ? d_.anim.stopVel
+                                                          : d_.anim.stopDisp;
+            for (int j = 0; j < d_.stmTaken && stop.size() >= std::size_t(j + 1) * std::size_t(np); ++j) {
+                const int sp = stop_motion_pen(d_.stmColours[std::size_t(j)]);
+                if (sp >= 0) pen(sp);
+                curve(p, stop.data() + std::size_t(j) * std::size_t(np), scale);
+            }
+        }
+        static const int screen_rows[3] = {105, 50, 107};
+        for (int row = 0; row < d_.animCurveCount && row < 3; ++row) {
+            pen(paper ? row + 1 : screen_rows[row]);
+            curve(p, rows.data() + std::size_t(row) * std::size_t(np), scale);
+        }
+    }
+    if (paper) dc_.clip_none();
+    dc_.select(before);
+}
+
+void PanelPainter::DrawSpectrumPanel(const PanelRect& r, int panel) { spectrum(r, panel, false, false); }
+void PanelPainter::DrawAnimationPanel(const PanelRect& r, int panel) { spectrum(r, panel, true, false); }
+void PanelPainter::PrintSpectrumPanel(const PanelRect& r, int panel) { spectrum(r, panel, false, true); }
+void PanelPainter::PrintAnimationPanel(const PanelRect& r, int panel) { spectrum(r, panel, true, true); }
+
+MarkerScale PanelPainter::DrawWavePanel(const PanelRect& r)
+{
+    MarkerScale m;
+    const ui::Font before = dc_.select(screen_font(16));
+    dc_.set_text_colour(YELLOW);
+    dc_.set_bk_colour(GROUND);
+    pen(113);
+    const int x0 = r.left + 20, g = r.width() - 30;
+    const int y0 = r.top + int(0.5 * r.height()) - 5, f = int(0.5 * (r.height() - 20));
+    dc_.move_to(x0, y0);
+    dc_.line_to(x0 + g, y0);
+    dc_.move_to(x0, y0 - f);
+    dc_.line_to(x0, y0 + f);
+    const float dt = d_.timeStep != 0.0f ? d_.timeStep : 1.0f;
+    const int N = d_.pointCount;
+    const int n = int(float(N) * dt);
+    const float v = float(g) / (float(N) * dt), t = N > 0 ? float(g) / float(N) : 0.0f;
+    if (n > 1) {
+        const int w = int(0.3 * f);
+        for (int j = 1; j <= n; ++j) {
+            pen(j % 10 == 0 ? 106 : 113);
+            const int x = x0 + int(float(j) * v);
+            dc_.move_to(x, y0 - w);
+            dc_.line_to(x, y0 + w);
+        }
+        if (n >= 5) {
+            for (int k = 5; k < n + 1; k += 5) dc_.text_out(r.left + 4 + int(float(k) * v), y0 + 15, fmt_int("%3d", k));
+            dc_.text_out(x0 + g - 30, y0 - 30, "sec.");
+        }
+    }
+    pen(50);
+    const int kind = std::clamp(d_.waveKind, 0, 2);
+    const std::vector<float>& wave = kind == 0 ? d_.wave.acc : kind == 1 ? d_.fourier.velFd : d_.fourier.dispFd;
+    const int count = kind == 0 ? std::min<int>(N, int(wave.size()))
+                                : std::min({d_.fftLength, N, int(wave.size())});
+    float top = 1.0f;
+    qg::app::MAX_ABS_VALUE(count, wave.data(), top);
+    std::vector<ui::Point> pts{{x0, y0}};
+    for (int i = 1; i <= count; ++i)
+        pts.push_back({x0 + int(float(i) * t), y0 - int(wave[std::size_t(i - 1)] / top * float(f))});
+    if (pts.size() > 1) dc_.polyline(pts);
+    dc_.text_out(r.left + 4, y0 + f - 5, fmt(MAX_NOTES[kind], double(top)));
+    dc_.select(before);
+    m.valid = true;
+    m.x0 = x0;
+    m.y0 = y0;
+    m.xstep = t;
+    m.yscale = float(f) / top;
+    return m;
+}
+
+void PanelPainter::PrintWavePanel(const PanelRect& r)
+{
+    const ui::Font before = dc_.select(page_font(c_));
+    dc_.set_text_colour(ui::BLACK);
+    dc_.set_bk_mode(ui::TRANSPARENT);
+    pen(1);
+    const int h = int(0.5 * r.height()), ym = r.top + int(0.5 * r.height()), W = r.width();
+    dc_.move_to(r.left, ym - h);
+    dc_.line_to(r.right, ym - h);
+    dc_.line_to(r.right, ym + h);
+    dc_.line_to(r.left, ym + h);
+    dc_.line_to(r.left, ym - h);
+    dc_.move_to(r.left, ym);
+    dc_.line_to(r.right, ym);
+    const float dt = d_.timeStep != 0.0f ? d_.timeStep : 1.0f;
+    const int N = d_.pointCount, seconds = int(float(N) * dt);
+    for (int j = 1; j <= seconds; ++j) {
+        const int x = r.left + int(float(j) * float(W) / (float(N) * dt));
+        dc_.move_to(x, ym + h - int((j % 10 == 0 ? 0.2 : 0.1) * h));
+        dc_.line_to(x, ym + h);
+        if (j % 5 == 0) dc_.text_out(x - c_, ym + h + int(0.5 * c_), fmt_int("%3d", j));
+    }
+    dc_.text_out(r.left + W / 2 - 2 * c_, ym + h + int(1.5 * c_), "時間(S)");
+    pen(2);
+    const int kind = std::clamp(d_.waveKind, 0, 2);
+    if (kind != 0) print_filter_note(r.left, r.top - 2 * c_);
+    const std::vector<float>& wave = kind == 0 ? d_.wave.acc : kind == 1 ? d_.fourier.velFd : d_.fourier.dispFd;
+    const int count = kind == 0 ? std::min<int>(N, int(wave.size()))
+                                : std::min({d_.fftLength, N, int(wave.size())});
+    float m = 1.0f;
+    qg::app::MAX_ABS_VALUE(count, wave.data(), m);
+    float ticks[8]{};
+    int n = 0, range = 0, exponent = 0;
+    GRAPH_AXIS_TICKS_SA(0, m, Vec1<float>(ticks, 7), n, m, range, exponent);
+    n = std::clamp(n, 1, 7);
+    const float A = ticks[n - 1] > 0.0f ? ticks[n - 1] : 1.0f;
+    // The value axis: short ticks at the frame's left edge, labels left of it.
+    if (const char* f = wave_label_format(range, exponent)) {
+        const int xl = r.left - int(2.5 * c_) - 16;
+        for (int i = 0; i < n; ++i) {
+            const int dy = int(ticks[i] / A * float(h));
+            dc_.text_out(xl, ym - dy - 10, fmt(f, double(ticks[i])));
+            dc_.text_out(xl, ym + dy - 10, fmt(f, double(-ticks[i])));
+        }
+        dc_.text_out(xl, ym - 10, fmt("%4.0f", 0.0));
+    }
+    for (int i = 0; i < n; ++i) {
+        const int dy = int(ticks[i] / A * float(h));
+        dc_.move_to(r.left, ym - dy);
+        dc_.line_to(r.left + c_, ym - dy);
+        dc_.move_to(r.left, ym + dy);
+        dc_.line_to(r.left + c_, ym + dy);
+    }
+    std::vector<ui::Point> pts{{r.left, ym}};
+    for (int i = 1; i <= count; ++i)
+        pts.push_back({r.left + int(float(i) * float(W) / float(N)), ym - int(wave[std::size_t(i - 1)] / A * float(h))});
+    if (pts.size() > 1) dc_.polyline(pts);
+    dc_.text_out(r.left - 10 * c_ + W, ym + int(1.2 * c_) - h, fmt(MAX_NOTES[kind], double(m)));
+    dc_.select(before);
+}
+
+void PanelPainter::print_band_note(const PanelRect& r)
+{
+    // Inside the panel's top left, under the legend rows' height.
+    const int y = r.top + c_ / 2;
+    pen(2);
+    dc_.move_to(r.left + c_, y + int(0.3 * c_) + c_ / 2);
+    dc_.line_to(r.left + 3 * c_, y + int(0.3 * c_) + c_ / 2);
+    dc_.text_out(r.left + 4 * c_, y, fmt("バンド幅%6.2fHz (Parzen type)", double(d_.bandWidth)));
+}
+
+void PanelPainter::print_filter_note(int x, int y)
+{
+    dc_.text_out(x, y, d_.kurataFilter == 1 ? "積分に際し、倉田のフィルターを使用" : "フィルター処理なし");
+}
+
+void PanelPainter::DrawPanelCaption(const PanelRect& r, int caption)
+{
+    const ui::Font before = dc_.select([] {
+        ui::Font f;
+        f.height = 18;
+        f.weight = 400;
+        f.charset = 128;
+        f.face = "ＭＳ　明朝";
+        return f;
+    }());
+    dc_.set_text_colour(YELLOW);
+    dc_.set_bk_colour(LEGEND_GROUND);
+    dc_.set_bk_mode(ui::OPAQUE);
+    const int e = narrow_ ? 6 : 10, cx = r.left + int(0.5 * r.width()), y = r.bottom + 3;
+    const int kind = std::clamp(d_.waveKind, 0, 2);
+    switch (caption) {
+    case 0:
+        if (d_.startupLoaded) {
+            dc_.text_out(cx - 20 * e, y, KIND_TITLES[kind]);
+            dc_.text_out(cx, y, d_.startupLabel);
+        } else {
+            dc_.text_out(cx - 17 * e, y, "地震波形          ");
+            dc_.text_out(cx, y, KIND_TITLES[kind]);
+        }
+        break;
+    case 1: {
+        static const char* const t[3] = {"加速度フーリエス振幅ペクトル", "速度フーリエス振幅ペクトル",
+                                         "変位フーリエス振幅ペクトル"};
+        dc_.text_out(cx - 12 * e, y, t[kind]);
+        break;
+    }
+    case 2:
+        if (d_.NormaliseAcc) dc_.text_out(cx - 13 * e, y, "規準化加速度応答スペクトル");
+        else dc_.text_out(cx - 13 * e, y, "加速度応答スペクトル (gal)");
+        break;
+    case 3:
+        dc_.text_out(cx - 12 * e, y, d_.NormaliseVel ? "規準化速度応答スペクトル" : "速度応答スペクトル (kine)");
+        break;
+    case 4:
+        if (d_.NormaliseDisp) dc_.text_out(cx - 12 * e, y, "規準化変位応答スペクトル");
+        else dc_.text_out(cx - 11 * e, y, "変位応答スペクトル (cm)");
+        break;
+    default: dc_.text_out(cx - 12 * e, y, "　エネルギースペクトル VE 　"); break;
+    }
+    dc_.select(before);
+}
+
+void PanelPainter::PrintPanelCaption(const PanelRect& r, int panel)
+{
+    const ui::Font before = dc_.select(page_font(int(1.2 * c_)));
+    dc_.set_text_colour(ui::BLACK);
+    dc_.set_bk_mode(ui::TRANSPARENT);
+    const int cx = r.left + int(0.5 * r.width()), y = r.bottom + 4 * c_, ymid = r.top + int(0.5 * r.height());
+    const int kind = std::clamp(d_.waveKind, 0, 2);
+    const char* axis = nullptr;
+    int k = 3;
+    switch (panel) {
+    case 0:
+        if (d_.startupLoaded) {
+            static const char* const a[3] = {"加速度(gal)", "速度 (kine)", "変位 (cm)"};
+            dc_.text_out(cx - 14 * c_, y, KIND_TITLES[kind]);
+            dc_.text_out(cx + 2 * c_, y, d_.startupLabel);
+            axis = a[kind];
+        } else {
+            dc_.text_out(cx - 9 * c_, y, "地震波形 (gal)");
+            dc_.text_out(cx, y, "入力地震波形");
+        }
+        break;
+    case 1:
+        if (d_.animationView) {
+            dc_.text_out(cx - 8 * c_, y, "エネルギースペクトルx　VE(cm/S)");
+            axis = "エネルギースペクトルy　VE(cm/S)";
+        } else {
+            static const char* const t[3] = {"加速度フーリエスペクトル（絶対値)", "速度フーリエスペクトル（絶対値)",
+                                             "変位フーリエスペクトル（絶対値)"};
+            dc_.text_out(cx - 8 * c_, y, t[kind]);
+            axis = t[kind];
+        }
+        k = 7;
+        break;
+    case 2:
+        dc_.text_out(cx - (d_.NormaliseAcc ? 8 : 7) * c_, y,
+                     d_.NormaliseAcc ? "規準化加速度応答スペクトル" : "加速度応答スペクトル (gal)");
+        axis = d_.NormaliseAcc ? "規準化応答加速度" : "応答加速度(gal)";
+        break;
+    case 3:
+        dc_.text_out(cx - 7 * c_, y, d_.NormaliseVel ? "規準化速度応答スペクトル" : "速度応答スペクトル (kine)");
+        axis = d_.NormaliseVel ? "規準化応答速度" : "応答速度(kine)";
+        break;
+    default:
+        dc_.text_out(cx - (d_.NormaliseDisp ? 7 : 6) * c_, y,
+                     d_.NormaliseDisp ? "規準化変位応答スペクトル" : "変位応答スペクトル (cm)");
+        axis = d_.NormaliseDisp ? "規準化応答変位" : "応答変位(cm)";
+        break;
+    }
+    if (axis) {
+        dc_.select(page_font(int(1.2 * c_), 900));
+        dc_.text_out(r.left - 4 * c_, ymid + k * c_, axis);
+    }
+    dc_.select(before);
+}
+
+void DrawTimeMarker(ui::DC& dc, const SpecanDoc& d, const MarkerScale& m, int new_step, int old_step)
+{
+    if (!m.valid) return;
+    const int kind = std::clamp(d.waveKind, 0, 2);
+    const std::vector<float>& wave = kind == 0 ? d.wave.acc : kind == 1 ? d.fourier.velFd : d.fourier.dispFd;
+    const ui::Pen pen = dc.select(ui::Pen{ui::PenStyle::solid, 3, ui::rgb(255, 0, 0)});
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    const int rop = dc.set_rop2(ui::R2_NOTXORPEN);
+    auto square = [&](int k) {
+        if (k < 0 || std::size_t(k) >= wave.size()) return;
+        const int x = m.x0 + int(float(k + 1) * m.xstep), y = m.y0 - int(wave[std::size_t(k)] * m.yscale);
+        dc.rectangle(x - 3, y - 3, x + 3, y + 3);
+    };
+    if (old_step >= 1) square(old_step);
+    square(new_step);
+    dc.set_rop2(rop);
+    dc.select(brush);
+    dc.select(pen);
+}
+
+}  // namespace sa::app
