@@ -267,3 +267,36 @@ TEST(SpecanView, TypingTheDampingWarnsAndTheIntervalSetsItsSeconds)
     EXPECT_EQ(view.doc().drawInterval, 25);
     EXPECT_EQ(view.field_text(1046), "0.25");
 }
+
+// The start-up file of the current folder names a record, scaled to its
+// target: the window opens with it, its name cut to 50 characters.
+TEST(SpecanView, StartsWithTheRecordTheStartupFileNames)
+{
+    BackHome back_home;
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string folder = "a-folder-with-a-rather-long-name-for-the-records";
+    std::filesystem::create_directories(dir / folder);
+    write_example_wave((dir / folder / "wave.dat").string());
+    std::filesystem::current_path(dir);
+    const std::string path = folder + "/wave.dat";   // 57 characters
+    {
+        std::ofstream f("sysdat");
+        char line[64];
+        std::snprintf(line, sizeof line, "%12.1f%4d%-30s", 300.0, 7, "Level 2 record");
+        f << line << "\n" << path << "\n";
+    }
+    SpecanView view;
+    const SpecanDoc& d = view.doc();
+    ASSERT_TRUE(d.waveLoaded);
+    EXPECT_TRUE(d.startupLoaded);
+    EXPECT_EQ(view.field_text(1000), path.substr(0, 50));
+    EXPECT_EQ(d.panelReady[0], 1);
+    EXPECT_FLOAT_EQ(d.maxFrequency, 50.0f);
+    EXPECT_EQ(d.startupCode, 7);
+    float peak = 0.0f;
+    for (float a : d.wave.acc) peak = std::max(peak, std::fabs(a));
+    EXPECT_NEAR(peak, 300.0f, 1e-3f);
+    std::filesystem::remove("sysdat");
+    SpecanView without;
+    EXPECT_FALSE(without.doc().waveLoaded);
+}
