@@ -299,9 +299,15 @@ void PanelPainter::animation_legend(const Plot& p, int panel, int L, bool paper)
                 dc_.line_to(p.xL + 5 * c_, y);
                 dc_.text_out(p.xL + 6 * c_, ty, t);
             } else {
-                dc_.move_to(p.xL + p.W - 16 * c_, y);
-                dc_.line_to(p.xL + p.W - 14 * c_, y);
-                dc_.text_out(p.xL + p.W - 13 * c_, ty, t);
+                // Moved left as far as the longest text needs to stay inside
+                // the panel, whose edge cuts the legend.
+                int longest = 0;
+                for (const char* each : panel == 1 ? energy : response)
+                    longest = std::max(longest, dc_.text_extent(each).cx);
+                const int tx = std::min(p.xL + p.W - 13 * c_, p.xL + p.W - longest - c_ / 2);
+                dc_.move_to(tx - 3 * c_, y);
+                dc_.line_to(tx - c_, y);
+                dc_.text_out(tx, ty, t);
             }
         } else {
             pen(50);
