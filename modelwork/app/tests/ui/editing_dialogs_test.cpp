@@ -594,6 +594,26 @@ TEST_F(Editing, GridLinesKeepWhatWasNotTypedOverAndMoveTheGridNodes)
         EXPECT_EQ(x.text(3, 2), "");   // the last line has no span
         EXPECT_EQ(z.text(4, 1), " RFL");
         EXPECT_EQ(z.text(4, 3), "");
+        // The empty cells of the last rows cannot be entered; the others can.
+        struct Move {
+            ui::Grid* g;
+            int row, col;
+            bool moves;
+        };
+        const Move moves[] = {
+            {&x, 2, 2, true}, {&x, 3, 2, false}, {&x, 3, 1, true}, {&z, 3, 3, true},
+            {&z, 4, 3, false}, {&z, 4, 2, false}, {&z, 4, 1, true},
+        };
+        for (const Move& m : moves) {
+            SCOPED_TRACE(testing::Message() << "grid " << (m.g == &x ? "X" : "Z") << " " << m.row << "," << m.col);
+            QTableWidget* w = m.g->widget();
+            w->setCurrentCell(1, 1);
+            w->setCurrentCell(m.row, m.col);
+            EXPECT_EQ(w->currentRow(), m.moves ? m.row : 1);
+            EXPECT_EQ(w->currentColumn(), m.moves ? m.col : 1);
+            const bool editable = (w->item(m.row, m.col)->flags() & Qt::ItemIsEditable) != 0;
+            EXPECT_EQ(editable, m.moves);
+        }
         x.set_text(1, 2, "450");
         x.set_text(1, 1, "通り芯A");   // 4 bytes hold two double-byte characters
         z.set_text(1, 3, "400");
