@@ -707,6 +707,9 @@ void wire_editing_frame_commands(Program& p)
         d.rigid_zone[0] = p.panel.rigid_zone[0], d.rigid_zone[1] = p.panel.rigid_zone[1];
         d.shear_stiffness[0] = p.panel.shear_stiffness[0], d.shear_stiffness[1] = p.panel.shear_stiffness[1];
         if (d.do_modal() != ui::IDOK) return;
+        // The registry of open windows is left as it is: clearing its first
+        // slot would take a window that is still open out of every redraw
+        // and leave it without its type.
         p.panel.element = d.element, p.panel.member_group = d.group, p.panel.rotation = d.rotation;
         p.panel.rigid_zone[0] = d.rigid_zone[0], p.panel.rigid_zone[1] = d.rigid_zone[1];
         p.panel.shear_stiffness[0] = d.shear_stiffness[0], p.panel.shear_stiffness[1] = d.shear_stiffness[1];

@@ -114,6 +114,9 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
         d.press(ui::IDOK);
         return 0;
     });
+    int types[4];
+    for (int slot = 1; slot <= 4; ++slot) types[slot - 1] = GetViewSlotType(program.views, slot);
+    ASSERT_GT(types[0], 0);
     frame->run_command(ID_MEMBER_PANEL);
     EXPECT_EQ(script.messages(),
               std::vector<std::string>{"!! 要素番号「" + std::to_string(n + 1) + "」が存在しません。"});
@@ -127,6 +130,17 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     EXPECT_EQ(g.text(1, 1), text::c_format("%5d:", n) + name);
     EXPECT_EQ(g.text(3, 1), "90.00");
     EXPECT_EQ(g.text(4, 1), "30.00");
+    // The OK leaves the table of open windows alone: the window of the
+    // first slot keeps its type and still takes the redraws sent to every
+    // window.
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(GetViewSlotType(program.views, slot), types[slot - 1]) << slot;
+    EXPECT_EQ(perspective->window_type(), WINDOW_PERSPECTIVE);
+    std::vector<int> reached;
+    InvalidateAllViews(program.views, 0, [&reached](Handle, int, std::uintptr_t, std::intptr_t slot) {
+        reached.push_back(int(slot));
+        return std::intptr_t(0);
+    });
+    EXPECT_EQ(reached, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
