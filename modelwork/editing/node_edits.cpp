@@ -181,6 +181,15 @@ const char* boundary_type_name(int type)
     return type >= -1 && type <= 5 ? names[type + 1] : "";
 }
 
+bool BOUNDARY_PRESET(const int& type, std::int32_t (&fixity)[6])
+{
+    static const std::int32_t PRESETS[6][6] = {{0, 0, 0, 0, 0, 0},   {-1, -1, -1, -1, -1, -1}, {-1, -1, -1, 0, 0, 0},
+                                               {0, -1, -1, 0, 0, 0}, {-1, 0, -1, 0, 0, 0},     {0, 0, -1, 0, 0, 0}};
+    if (type < 0 || type > 5) return false;
+    std::copy(std::begin(PRESETS[type]), std::end(PRESETS[type]), std::begin(fixity));
+    return true;
+}
+
 void MEMBER_PLAN_DIRECTION(const NodeRecord& a, const NodeRecord& b, float direction[2])
 {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, dz = double(b.z) - a.z;

@@ -59,6 +59,11 @@ void GRID_NODE_TO_NODE(const int& grid_node, const ModelCounts& counts, std::vec
 int BOUNDARY_TYPE(const std::int32_t (&fixity)[6]);
 // The names of the codes -1..5 ("%d:%s" lists them, index = code + 1).
 const char* boundary_type_name(int type);
+// BOUNDARY_PRESET  The fixities of a named code 0..5 (-1 restrained, 0
+// free), the inverse of BOUNDARY_TYPE on them: 0 all free, 1 all fixed, 2
+// u v w, 3 v w, 4 u w, 5 w, the rotations free but for 1. false for any
+// other code ("任意" names no fixities), `fixity` untouched.
+bool BOUNDARY_PRESET(const int& type, std::int32_t (&fixity)[6]);
 
 // MEMBER_PLAN_DIRECTION  (xb - xa)/L and (yb - ya)/L with L the 3-D
 // distance (1 when 0).

@@ -248,11 +248,7 @@ PickOutcome delete_floor_pair(ModelStore& s, int x, int y)
     std::vector<int> pair{m};
     if (partner >= 1 && partner <= s.counts.n_member && s.member(partner).state != -1 && s.member(partner).kind == 8)
         pair.push_back(partner);
-    LogDeletions(s, UNDO_MEMBER, int(pair.size()), pair);
-    for (int k : pair) {
-        s.member(k).state = -1;
-        MARK_FLOOR_BRACE_DELETED(s.counts.n_floor, k, s.floor_array);
-    }
+    DeleteFloorMembers(s, pair);
     out.marks.line_from = s.member(m).i_node, out.marks.line_to = s.member(m).j_node;
     out.changed = true;
     return out;
@@ -368,11 +364,7 @@ GroupOutcome group_delete(EditState& st, ModelStore& s, EditContext& ctx, const 
             out.messages.push_back("!! 検索床ブレースはゼロです。処理をやり直して下さい。");
             return out;
         }
-        LogDeletions(s, UNDO_MEMBER, int(out.list.size()), out.list);
-        for (int m : out.list) {
-            s.member(m).state = -1;
-            MARK_FLOOR_BRACE_DELETED(s.counts.n_floor, m, s.floor_array);
-        }
+        DeleteFloorMembers(s, out.list);
         out.members = true, out.changed = true;
         return out;
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "modelwork/editing/node_edits.h"
+
 namespace mw {
 
 namespace {
@@ -39,6 +41,36 @@ int LogDeletions(ModelStore& s, int kind, int count, const std::vector<int>& rec
 }
 
 int LogDeletion(ModelStore& s, int kind, int record) { return LogDeletions(s, kind, 1, {record}); }
+
+int DeleteFloorMembers(ModelStore& s, const std::vector<int>& members)
+{
+    ModelCounts& c = s.counts;
+    // The floors in use that the members stand for (a pair's floor is
+    // found through its first member), each once.
+    std::vector<int> floors;
+    const int n_floor = std::min<int>(c.n_floor, int(s.floor_array.size()));
+    for (int m : members)
+        for (int f = 0; f < n_floor; ++f)
+            if (s.floor_array[std::size_t(f)].panel_member == m) {
+                if (s.floor_array[std::size_t(f)].state != -1 && std::find(floors.begin(), floors.end(), f) == floors.end())
+                    floors.push_back(f);
+                break;
+            }
+    const int n = int(members.size()), extra = int(floors.size());
+    if (n <= 0) return 0;
+    if (model_array_full(s, KIND_UNDO_INDEX, n + extra) != 0) grow_model_array(s, KIND_UNDO_INDEX, n + extra);
+    if (c.n_undo_index + n + extra > int(s.undo_index.size()) || !room_for_entry(s)) return 1;
+    c.undo_top += 1;
+    s.undo_log[std::size_t(c.undo_top)] = UndoRecord{{2, UNDO_MEMBER, extra, 0, c.n_undo_index, n}};
+    for (int k = 0; k < n; ++k) s.undo_index[std::size_t(c.n_undo_index + k)] = members[std::size_t(k)] - 1;
+    for (int k = 0; k < extra; ++k) s.undo_index[std::size_t(c.n_undo_index + n + k)] = floors[std::size_t(k)];
+    c.n_undo_index += n + extra;
+    for (int m : members) {
+        if (m >= 1 && m <= int(s.member_array.size())) s.member(m).state = -1;
+        MARK_FLOOR_BRACE_DELETED(c.n_floor, m, s.floor_array);
+    }
+    return 0;
+}
 
 bool undo_last_edit(ModelStore& s)
 {
@@ -85,6 +117,13 @@ bool undo_last_edit(ModelStore& s)
                 break;
             default: break;
             }
+        }
+        // The floors deleted with floor members, listed after them.
+        for (int k = 0; k < r.words[2] && r.words[1] == UNDO_MEMBER; ++k) {
+            const std::size_t at = std::size_t(first + count + k);
+            if (at >= s.undo_index.size()) break;
+            const int f = s.undo_index[at];
+            if (f >= 0 && f < int(s.floor_array.size())) s.floor_array[std::size_t(f)].state = 1;
         }
     }
     c.undo_top -= 1;

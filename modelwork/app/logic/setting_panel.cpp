@@ -1,6 +1,7 @@
 // modelwork/app/logic/setting_panel.cpp, namespace mw::app
 #include "modelwork/app/logic/setting_panel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -305,6 +306,117 @@ bool panel_value_edited(int type, int row, const std::string& text, ProgramState
         break;
     default:
         break;
+    }
+    return false;
+}
+
+bool match_element_prefix(int kind, const std::string& name)
+{
+    const char first = name.empty() ? '\0' : name[0];
+    const char second = name.size() > 1 ? name[1] : '\0';
+    const bool a_device = first == 'A' && second != '\0' && std::strchr("BMRT", second) != nullptr;
+    switch (kind) {
+    case 0: return true;
+    case 4: return first == 'P' || (first == 'A' && !a_device);
+    case 11: return first == 'A' && second == 'S';
+    case 12: return first == 'A' && second == 'A';
+    case 20: return a_device;
+    default: break;
+    }
+    static const char LETTERS[] = " GCB MWSTVR";
+    return kind >= 1 && kind <= 10 && kind != 4 && first == LETTERS[kind];
+}
+
+namespace {
+
+const char* const SENSOR_KINDS[] = {"なし", "変位", "速度", "変位と速度"};
+const char* const CONTROLLER_KINDS[] = {"なし", "AMD", "SA免振", "Aブレース", "A連結制振"};
+const char* const FORCE_DIRECTIONS[] = {"なし", "u方向", "v方向", "w方向"};
+
+// A list of fixed texts whose index is the value stored.
+PanelChoices indexed(const char* const* texts, int n, int value)
+{
+    PanelChoices c;
+    for (int k = 0; k < n; ++k) {
+        c.entries.emplace_back(texts[k]);
+        c.values.push_back(k);
+    }
+    c.current = value >= 0 && value < n ? value : -1;
+    return c;
+}
+
+bool element_row(int type, int row)
+{
+    return (row == 1 && (type == 1 || type == 9 || (type >= 12 && type <= 15))) || (type == 2 && row == 2);
+}
+
+}  // namespace
+
+PanelChoices panel_choices(int type, int row, const ProgramState& p)
+{
+    const PanelSettings& f = p.panel;
+    if (element_row(type, row)) {
+        const ModelStore& s = *p.store;
+        PanelChoices c;
+        c.entries.push_back(c_format("%5d:設定なし", 0));
+        c.values.push_back(0);
+        for (int e = 1; e <= s.counts.n_element && e <= int(s.element_array.size()); ++e) {
+            const std::string name = element_name(s, e);
+            if (s.element(e).state == -1 || !match_element_prefix(p.display.PanelMemberKind, name)) continue;
+            c.entries.push_back(c_format("%5d:", e) + name);
+            c.values.push_back(e);
+        }
+        // The entry of the element selected, wherever the filter puts it.
+        const auto at = std::find(c.values.begin(), c.values.end(), f.element);
+        c.current = at == c.values.end() ? -1 : int(at - c.values.begin());
+        return c;
+    }
+    if (type == 2 && row == 1) return indexed(BRACE_PATTERNS, 4, f.brace_pattern);
+    if (type == 2 && row == 10) return indexed(IMPERFECTIONS, 3, p.creation.imperfection_axis);
+    if ((type == 3 || type == 4) && row == 1) return indexed(LOAD_SETS, type == 3 ? 3 : 4, f.load_set);
+    if (type == 6 && row == 1) {
+        PanelChoices c;
+        for (int code = -1; code <= 5; ++code) {
+            c.entries.push_back(c_format("%2d:", code) + BOUNDARIES[code + 1]);
+            c.values.push_back(code);
+        }
+        c.current = f.boundary_type >= -1 && f.boundary_type <= 5 ? f.boundary_type + 1 : -1;
+        return c;
+    }
+    if (type == 16 && row >= 1 && row <= 3) return indexed(SENSOR_KINDS, 4, f.sensor_kind[row - 1]);
+    if (type == 17 && row == 1) return indexed(CONTROLLER_KINDS, 5, f.controller_kind);
+    if (type == 17 && row == 2) return indexed(FORCE_DIRECTIONS, 4, f.control_direction);
+    return {};
+}
+
+PanelChoices panel_edit_starting(int type, int row, ProgramState& p)
+{
+    if (element_row(type, row) && p.store->counts.n_element <= 0) p.panel.element = 0;
+    return panel_choices(type, row, p);
+}
+
+bool panel_choice_made(int type, int row, int index, ProgramState& p)
+{
+    const PanelChoices c = panel_choices(type, row, p);
+    if (index < 0 || index >= int(c.values.size())) return false;
+    const int v = c.values[std::size_t(index)];
+    PanelSettings& f = p.panel;
+    if (element_row(type, row)) {
+        if (p.store->counts.n_element > 0) f.element = v;
+    } else if (type == 2 && row == 1) {
+        f.brace_pattern = v;
+        p.store->counts.brace_pattern = v;
+    } else if (type == 2 && row == 10) {
+        p.creation.imperfection_axis = v;
+    } else if (type == 3 || type == 4) {
+        f.load_set = v;
+    } else if (type == 6) {
+        f.boundary_type = v;
+        return true;
+    } else if (type == 16) {
+        f.sensor_kind[row - 1] = v;
+    } else if (type == 17) {
+        (row == 1 ? f.controller_kind : f.control_direction) = v;
     }
     return false;
 }

@@ -48,6 +48,41 @@ bool show_panel(PanelState& state, int type, ProgramState& p);
 // which changes nothing.
 bool panel_value_edited(int type, int row, const std::string& text, ProgramState& p, std::string& refused);
 
+// The list a cell of the value column offers: its entries as shown and the
+// value each stores (an element number, a code or an index).
+struct PanelChoices {
+    std::vector<std::string> entries;
+    std::vector<int> values;
+    int current = -1;   // the entry of the value set now; -1 none
+};
+
+// The list of row `row` of panel type `type` (no entries: the row is
+// typed). The element rows (types 1, 9, 12-15 row 1, type 2 row 2) offer
+// "%5d:設定なし" (0) and "%5d:%s" of every element in use whose name fits
+// PanelMemberKind (match_element_prefix); the brace types (type 2 row 1),
+// imperfection directions (row 10), load sets (types 3 and 4 row 1: three
+// and four), the boundary codes -1..5 as "%2d:%s" (type 6 row 1), the
+// sensor kinds (type 16 rows 1-3), controller kinds and force directions
+// (type 17 rows 1, 2). `current` is the entry of the value set now.
+PanelChoices panel_choices(int type, int row, const ProgramState& p);
+
+// OnGridEditStarting: the list of the row about to be edited; with no
+// element registered the selected element becomes 0.
+PanelChoices panel_edit_starting(int type, int row, ProgramState& p);
+
+// OnGridChoiceMade: entry `index` of the row's list stored in its field (a
+// brace type in the store's count too). An element list stores nothing
+// while no element is registered. True when type 6's boundary code was
+// chosen: the caller sets the fixities of a named code (BOUNDARY_PRESET;
+// "任意" keeps them), which the six rows below it show.
+bool panel_choice_made(int type, int row, int index, ProgramState& p);
+
+// MatchElementPrefix: whether an element name belongs to element class
+// `kind`: 0 any; 1 G, 2 C, 3 B, 5 M, 6 W, 7 S, 8 T, 9 V, 10 R by the first
+// letter; 4 P, or A not followed by B, M, R or T; 11 AS; 12 AA; 20 A
+// followed by B, T, M or R; any other class none.
+bool match_element_prefix(int kind, const std::string& name);
+
 // MatchPanelElement: the selected element kept when its name begins with
 // the letter of PanelMemberKind, else the first element whose name does (0
 // when none).

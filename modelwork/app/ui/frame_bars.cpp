@@ -1,14 +1,18 @@
 // modelwork/app/ui/frame_bars.cpp, namespace mw::app
 #include "modelwork/app/ui/frame_bars.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QDockWidget>
 #include <QTableWidget>
 #include <QToolBar>
 
 #include "modelwork/app/logic/commands.h"
+#include "modelwork/app/ui/members/cell_lists.h"
 #include "modelwork/app/ui/program.h"
 #include "modelwork/app/ui/resources.h"
 #include "modelwork/app/ui/toolbar_icons.h"
@@ -43,9 +47,59 @@ SettingPanelBar::SettingPanelBar(Program& p) : ui::Dialog(160, ui::pick("設定"
     }
     span_next(4);
     grid(PANEL_GRID, 2, 2);
-    QObject::connect(grid_view(PANEL_GRID).widget(), &QTableWidget::cellChanged, this,
-                     [this](int row, int col) { value_edited(row, col); });
+    QTableWidget* w = grid_view(PANEL_GRID).widget();
+    QObject::connect(w, &QTableWidget::cellChanged, this, [this](int row, int col) { value_edited(row, col); });
+    // A cell of the value column becomes current before it is edited.
+    QObject::connect(w, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int col, int, int) { edit_starting(col == 1 ? row : 0); });
     show_type(1);
+}
+
+SettingPanelBar::~SettingPanelBar() = default;
+
+void SettingPanelBar::edit_starting(int row)
+{
+    if (drawing_) return;
+    ui::Grid g = grid_view(PANEL_GRID);
+    QTableWidget* w = g.widget();
+    choices_ = row >= 1 && row <= int(shown_.size()) ? panel_edit_starting(state_.type, row, p_) : PanelChoices{};
+    choice_row_ = row;
+    std::map<int, std::vector<std::string>> lists;
+    if (!choices_.entries.empty()) lists[1] = choices_.entries;
+    // The delegate of the row left is replaced by that of this row.
+    QAbstractItemDelegate* before = w->itemDelegate();
+    auto next = std::make_unique<members_ui::CellLists>();
+    next->attach(g, std::move(lists), [this](int r, int) { choice_made(r); });
+    lists_ = std::move(next);
+    if (before && before != w->itemDelegate()) before->deleteLater();
+    // The list opens on the entry of the value set now.
+    if (choices_.current >= 0) {
+        const std::string& text = choices_.entries[std::size_t(choices_.current)];
+        drawing_ = true;
+        g.set_text(row, 1, text);
+        shown_[std::size_t(row - 1)] = text;
+        drawing_ = false;
+    }
+}
+
+void SettingPanelBar::choice_made(int row)
+{
+    if (drawing_ || row != choice_row_ || row < 1 || row > int(shown_.size())) return;
+    ui::Grid g = grid_view(PANEL_GRID);
+    const std::string chosen = g.text(row, 1);
+    const auto at = std::find(choices_.entries.begin(), choices_.entries.end(), chosen);
+    if (at == choices_.entries.end()) return;
+    shown_[std::size_t(row - 1)] = chosen;
+    if (!panel_choice_made(state_.type, row, int(at - choices_.entries.begin()), p_)) return;
+    // A named boundary code sets the fixities it stands for, shown below it.
+    BOUNDARY_PRESET(p_.panel.boundary_type, p_.panel.fixity);
+    const PanelContents c = panel_contents(6, p_, false);
+    drawing_ = true;
+    for (int r = 2; r <= 7 && r <= int(c.values.size()); ++r) {
+        shown_[std::size_t(r - 1)] = c.values[std::size_t(r - 1)];
+        g.set_text(r, 1, shown_[std::size_t(r - 1)]);
+    }
+    drawing_ = false;
 }
 
 void SettingPanelBar::value_edited(int row, int col)
@@ -84,6 +138,8 @@ void SettingPanelBar::draw(int type, bool shown_anew)
     }
     shown_ = c.values;
     drawing_ = false;
+    // The list of a value cell that stays current follows the new page.
+    edit_starting(g.widget()->currentColumn() == 1 ? g.widget()->currentRow() : 0);
 }
 
 void SettingPanelBar::show_type(int type)

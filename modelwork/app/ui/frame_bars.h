@@ -15,6 +15,10 @@
 class QDockWidget;
 class QToolBar;
 
+namespace mw::members_ui {
+class CellLists;
+}
+
 namespace mw::app {
 
 struct Program;
@@ -23,6 +27,7 @@ struct Program;
 class SettingPanelBar : public ui::Dialog {
 public:
     explicit SettingPanelBar(Program& p);
+    ~SettingPanelBar() override;
     // ShowPanel and RefreshPanel of the frame.
     void show_type(int type);
     void refresh(int type);
@@ -34,10 +39,20 @@ private:
     void draw(int type, bool shown_anew);
     // OnGridValueEdited: a value typed into the grid stored in the settings.
     void value_edited(int row, int col);
+    // OnGridEditStarting: the value cell of `row` offers its list (none
+    // for a typed row), the current value's entry shown.
+    void edit_starting(int row);
+    // OnGridChoiceMade: the entry chosen in `row` stored.
+    void choice_made(int row);
     Program& p_;
     PanelState state_;
     bool drawing_ = false;
     std::vector<std::string> shown_;   // the value texts as the grid shows them
+    // The drop-down of the row being edited; made afresh for each row, as
+    // the lists differ from row to row of the one value column.
+    std::unique_ptr<members_ui::CellLists> lists_;
+    PanelChoices choices_;
+    int choice_row_ = 0;
 };
 
 class FrameBars {

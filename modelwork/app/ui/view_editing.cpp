@@ -219,6 +219,18 @@ void ViewEditing::register_floor_group(const PickRect& band)
     int count = 0;
     std::vector<int> members;
     MEMBERS_IN_RECT(1, band, count, 1, members, s.member_array, s.node_array, s.counts.n_member, 8);
+    if (members.empty()) return say("!! 床ブレースはゼロです。処理をやり直して下さい。");
+    // The members found, marked, are shown in the member panel first (its
+    // plain member page: the list holds member numbers).
+    for (int m : members) {
+        PickMarks marks;
+        marks.line_from = s.member(m).i_node, marks.line_to = s.member(m).j_node;
+        show_marks(marks);
+    }
+    {
+        MemberPanel panel(s, members, 0);
+        panel.do_modal();
+    }
     // Floors of members outside the band are held out while the dialog runs.
     const int n = std::min<int>(s.counts.n_floor, int(s.floor_array.size()));
     for (int f = 0; f < n; ++f) {
@@ -695,6 +707,9 @@ void wire_editing_frame_commands(Program& p)
         d.rigid_zone[0] = p.panel.rigid_zone[0], d.rigid_zone[1] = p.panel.rigid_zone[1];
         d.shear_stiffness[0] = p.panel.shear_stiffness[0], d.shear_stiffness[1] = p.panel.shear_stiffness[1];
         if (d.do_modal() != ui::IDOK) return;
+        // The registry of open windows is left as it is: clearing its first
+        // slot would take a window that is still open out of every redraw
+        // and leave it without its type.
         p.panel.element = d.element, p.panel.member_group = d.group, p.panel.rotation = d.rotation;
         p.panel.rigid_zone[0] = d.rigid_zone[0], p.panel.rigid_zone[1] = d.rigid_zone[1];
         p.panel.shear_stiffness[0] = d.shear_stiffness[0], p.panel.shear_stiffness[1] = d.shear_stiffness[1];

@@ -44,7 +44,8 @@ public:
 private:
     void wire();
     void wire_dialogs();
-    // Mode 14's band: the floors of the members in it shown in dialog 286.
+    // Mode 14's band: its floor members shown in the member panel, then
+    // their floors in dialog 286.
     void register_floor_group(const PickRect& band);
     // A mode command: refused in the whole-model display, else armed.
     void arm(int mode);

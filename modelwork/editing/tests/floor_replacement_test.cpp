@@ -188,6 +188,7 @@ TEST_F(Floor, APressOnEitherMemberDeletesThePairAndItsFloor)
     ASSERT_TRUE(undo_last_edit(s));
     EXPECT_EQ(s.member_array[0].state, 0);
     EXPECT_EQ(s.member_array[1].state, 0);
+    EXPECT_EQ(s.floor_array[0].state, 1);   // the floor comes back with its members
     // Nothing of kind 8 left to pick.
     s.member_array[0].state = s.member_array[1].state = -1;
     out = pick_delete(st, s, ctx, 70, 100);
@@ -201,6 +202,18 @@ TEST_F(Floor, APressOnEitherMemberDeletesThePairAndItsFloor)
     EXPECT_EQ(s.floor_array[0].state, -1);
     EXPECT_EQ(group_delete(st, s, ctx, PickRect{0, 200, 0, 300}).messages,
               std::vector<std::string>{"!! 検索床ブレースはゼロです。処理をやり直して下さい。"});
+    ASSERT_TRUE(undo_last_edit(s));
+    EXPECT_EQ(s.member_array[0].state, 0);
+    EXPECT_EQ(s.member_array[1].state, 0);
+    EXPECT_EQ(s.floor_array[0].state, 1);
+    // A floor deleted before (in the floor-data dialog) stays deleted when
+    // the deletion of its members is undone.
+    s.floor_array[0].state = -1;
+    s.member_array[0].state = s.member_array[1].state = 1;
+    ASSERT_EQ(group_delete(st, s, ctx, PickRect{0, 200, 0, 300}).list.size(), 2u);
+    ASSERT_TRUE(undo_last_edit(s));
+    EXPECT_EQ(s.member_array[0].state, 0);
+    EXPECT_EQ(s.floor_array[0].state, -1);
 }
 
 }  // namespace

@@ -24,6 +24,25 @@ TEST(BoundaryType, CodesOfFixityPatterns)
     EXPECT_STREQ(boundary_type_name(5), "XYﾛｰﾗｰ");
 }
 
+TEST(BoundaryPreset, NamedCodesGiveTheirFixitiesAndArbitraryNone)
+{
+    constexpr int F = -1;
+    struct Case { int type; bool named; std::int32_t f[6]; } cases[] = {
+        {0, true, {0, 0, 0, 0, 0, 0}},  {1, true, {F, F, F, F, F, F}}, {2, true, {F, F, F, 0, 0, 0}},
+        {3, true, {0, F, F, 0, 0, 0}},  {4, true, {F, 0, F, 0, 0, 0}}, {5, true, {0, 0, F, 0, 0, 0}},
+        {-1, false, {7, 7, 7, 7, 7, 7}}, {6, false, {7, 7, 7, 7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::int32_t f[6] = {7, 7, 7, 7, 7, 7};
+        EXPECT_EQ(BOUNDARY_PRESET(c.type, f), c.named);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(f[k], c.f[k]) << k;
+        if (c.named) {
+            EXPECT_EQ(BOUNDARY_TYPE(f), c.type);
+        }
+    }
+}
+
 TEST(NodeIdentification, OnlyTheChosenDegreesOfFreedom)
 {
     std::vector<NodeRecord> nodes(3);

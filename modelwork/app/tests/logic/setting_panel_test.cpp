@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "modelwork/app/logic/setting_panel.h"
 
@@ -168,6 +170,93 @@ TEST_F(Panel, LoadAndBoundaryPanelsShowTheirTexts)
     const PanelContents s = panel_contents(16, p);
     EXPECT_EQ(p.panel.sensor_kind[1], 0);
     EXPECT_EQ(s.values[1], "なし");
+}
+
+TEST(ElementPrefix, ClassesByTheirLetters)
+{
+    struct Case {
+        int kind;
+        const char* name;
+        bool fits;
+    };
+    const Case cases[] = {
+        {4, "A", true},    {4, "A1", true},   {4, "P3", true},  {4, "AB", false}, {4, "AM", false},
+        {4, "AR", false},  {4, "AT", false},  {4, "AS1", true}, {20, "AB", true}, {20, "AT", true},
+        {20, "AM", true},  {20, "AR", true},  {20, "A1", false}, {20, "A", false}, {11, "AS2", true},
+        {11, "A2", false}, {12, "AA1", true}, {12, "AS", false}, {1, "G1", true}, {1, "C1", false},
+        {7, "S2", true},   {10, "R1", true},  {0, "X", true},    {0, "", true},   {13, "G1", false},
+        {-1, "G1", false}, {3, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(match_element_prefix(c.kind, c.name), c.fits) << "class " << c.kind << " \"" << c.name << "\"";
+}
+
+TEST_F(Panel, ListsOfferTheirEntriesAndStoreTheChosenValue)
+{
+    // Shear members (kind 4) of G1, C1, B1, AM1, A2: only A2 fits, so it is
+    // the list's second entry; the entry of the selected element is current.
+    p.display.PanelMemberKind = 4;
+    p.panel.element = 5;
+    PanelChoices e = panel_edit_starting(1, 1, p);
+    EXPECT_EQ(e.entries, (std::vector<std::string>{"    0:設定なし", "    5:A2"}));
+    EXPECT_EQ(e.current, 1);
+    EXPECT_FALSE(panel_choice_made(1, 1, 0, p));
+    EXPECT_EQ(p.panel.element, 0);
+    EXPECT_EQ(panel_choices(1, 1, p).current, 0);
+    panel_choice_made(14, 1, 1, p);
+    EXPECT_EQ(p.panel.element, 5);
+    // The brace page's element row is its second; its first the brace types.
+    p.display.PanelMemberKind = 3;
+    e = panel_choices(2, 2, p);
+    EXPECT_EQ(e.entries, (std::vector<std::string>{"    0:設定なし", "    3:B1"}));
+    EXPECT_EQ(e.current, -1);   // A2 is no brace element
+    struct Case {
+        int type, row;
+        std::size_t entries;
+        const char* last;
+        int index;
+        std::function<int()> stored;
+        int value;
+    };
+    const Case cases[] = {
+        {2, 1, 4, "逆Ｖ型ブレース", 3, [&] { return p.panel.brace_pattern * 10 + store.counts.brace_pattern; }, 33},
+        {2, 10, 3, "断面強軸", 1, [&] { return p.creation.imperfection_axis; }, 1},
+        {3, 1, 3, "荷重No.2", 2, [&] { return p.panel.load_set; }, 2},
+        {4, 1, 4, "荷重No.3", 3, [&] { return p.panel.load_set; }, 3},
+        {6, 1, 7, " 5:XYﾛｰﾗｰ", 4, [&] { return p.panel.boundary_type; }, 3},
+        {6, 1, 7, " 5:XYﾛｰﾗｰ", 0, [&] { return p.panel.boundary_type; }, -1},
+        {16, 3, 4, "変位と速度", 3, [&] { return p.panel.sensor_kind[2]; }, 3},
+        {17, 1, 5, "A連結制振", 2, [&] { return p.panel.controller_kind; }, 2},
+        {17, 2, 4, "w方向", 1, [&] { return p.panel.control_direction; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " row " << c.row);
+        const PanelChoices l = panel_choices(c.type, c.row, p);
+        ASSERT_EQ(l.entries.size(), c.entries);
+        EXPECT_EQ(l.entries.back(), c.last);
+        EXPECT_EQ(panel_choice_made(c.type, c.row, c.index, p), c.type == 6);
+        EXPECT_EQ(c.stored(), c.value);
+        EXPECT_EQ(panel_choices(c.type, c.row, p).current, c.index);
+    }
+    EXPECT_EQ(panel_choices(6, 1, p).entries.front(), "-1:任意");
+    // Typed rows have no list, and an index beyond the list stores nothing.
+    for (const auto& [type, row] : {std::pair{1, 2}, {2, 3}, {6, 2}, {16, 4}, {17, 3}, {5, 1}})
+        EXPECT_TRUE(panel_choices(type, row, p).entries.empty()) << type << " " << row;
+    EXPECT_FALSE(panel_choice_made(17, 1, 5, p));
+    EXPECT_EQ(p.panel.controller_kind, 2);
+}
+
+TEST_F(Panel, WithoutElementsTheListHoldsNoneAndTheSelectionIsZero)
+{
+    store.counts.n_element = 0;
+    p.panel.element = 3;
+    const PanelChoices e = panel_edit_starting(9, 1, p);
+    EXPECT_EQ(e.entries, (std::vector<std::string>{"    0:設定なし"}));
+    EXPECT_EQ(e.current, 0);
+    EXPECT_EQ(p.panel.element, 0);
+    p.panel.element = 2;   // set elsewhere: a choice without elements keeps it
+    panel_choice_made(9, 1, 0, p);
+    EXPECT_EQ(p.panel.element, 2);
 }
 
 TEST(EditModes, DeletionKeepsTheKindAndUnknownCodesEndTheMode)

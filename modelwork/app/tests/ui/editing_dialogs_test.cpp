@@ -1,7 +1,10 @@
 // The editing dialogs through Modelwork's own commands on the example case:
 // each dialog opened by its command number, answered by the scripted
 // asker, and what it leaves in the program's settings or in the model.
+#include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include "platform/ui/commands.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/qtext.h"
 #include "structure/model/member_code.h"
 
 namespace {
@@ -110,6 +114,9 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
         d.press(ui::IDOK);
         return 0;
     });
+    int types[4];
+    for (int slot = 1; slot <= 4; ++slot) types[slot - 1] = GetViewSlotType(program.views, slot);
+    ASSERT_GT(types[0], 0);
     frame->run_command(ID_MEMBER_PANEL);
     EXPECT_EQ(script.messages(),
               std::vector<std::string>{"!! 要素番号「" + std::to_string(n + 1) + "」が存在しません。"});
@@ -123,6 +130,17 @@ TEST_F(Editing, MemberSettingsRefuseAnElementBeyondTheCount)
     EXPECT_EQ(g.text(1, 1), text::c_format("%5d:", n) + name);
     EXPECT_EQ(g.text(3, 1), "90.00");
     EXPECT_EQ(g.text(4, 1), "30.00");
+    // The OK leaves the table of open windows alone: the window of the
+    // first slot keeps its type and still takes the redraws sent to every
+    // window.
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(GetViewSlotType(program.views, slot), types[slot - 1]) << slot;
+    EXPECT_EQ(perspective->window_type(), WINDOW_PERSPECTIVE);
+    std::vector<int> reached;
+    InvalidateAllViews(program.views, 0, [&reached](Handle, int, std::uintptr_t, std::intptr_t slot) {
+        reached.push_back(int(slot));
+        return std::intptr_t(0);
+    });
+    EXPECT_EQ(reached, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
@@ -172,6 +190,100 @@ TEST_F(Editing, ValuesTypedIntoThePanelGridBecomeTheSettings)
         EXPECT_TRUE(s.stored());
     }
     EXPECT_EQ(script.messages(), (std::vector<std::string>{"!! 免震部材の分割数が不正です。", "!! 免震部材の分割数が不正です。"}));
+}
+
+// Picks entry `index` of the drop-down the panel offers in row `row`, as a
+// user does: the cell made current, its editor opened, the entry chosen and
+// committed. The entries offered and the one preselected come back.
+struct Offered {
+    std::vector<std::string> entries;
+    int preselected = -2;
+};
+Offered choose_in_panel(SettingPanelBar& panel, int row, int index)
+{
+    QTableWidget* w = panel.grid_view(1073).widget();
+    w->setCurrentCell(row, 1);
+    QAbstractItemDelegate* delegate = w->itemDelegate();
+    const QModelIndex cell = w->model()->index(row, 1);
+    QWidget* editor = delegate->createEditor(w->viewport(), QStyleOptionViewItem(), cell);
+    Offered o;
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (box) {
+        delegate->setEditorData(box, cell);
+        o.preselected = box->currentIndex();
+        for (int k = 0; k < box->count(); ++k) o.entries.push_back(ui::from_q(box->itemText(k)).value_or("?"));
+        if (index >= 0) {
+            box->setCurrentIndex(index);
+            delegate->setModelData(box, w->model(), cell);
+        }
+    }
+    delete editor;
+    return o;
+}
+
+TEST_F(Editing, ChoicesPickedInThePanelGridBecomeTheSettings)
+{
+    ui::ScriptedAsker script;
+    SettingPanelBar& panel = program.bars->panel();
+    ui::Grid g = panel.grid_view(1073);
+    // Boundary: "Xﾛｰﾗｰ" sets its fixities, shown below; freeing w then
+    // makes the code arbitrary.
+    panel.show_type(6);
+    Offered o = choose_in_panel(panel, 1, 4);
+    ASSERT_EQ(o.entries.size(), 7u);
+    EXPECT_EQ(o.entries[0], "-1:任意");
+    EXPECT_EQ(o.entries[6], " 5:XYﾛｰﾗｰ");
+    EXPECT_EQ(o.preselected, 1);   // " 0:自由", the start value
+    EXPECT_EQ(program.panel.boundary_type, 3);
+    const std::int32_t x_roller[6] = {0, -1, -1, 0, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(program.panel.fixity[k], x_roller[k]) << k;
+        EXPECT_EQ(g.text(k + 2, 1), std::to_string(x_roller[k])) << k;
+    }
+    EXPECT_EQ(g.text(1, 1), " 3:Xﾛｰﾗｰ");
+    g.set_text(4, 1, "0");   // w typed free
+    EXPECT_EQ(program.panel.boundary_type, -1);
+    EXPECT_EQ(g.text(1, 1), "-1:任意");
+    // "任意" chosen keeps the fixities as they are.
+    o = choose_in_panel(panel, 1, 0);
+    EXPECT_EQ(o.preselected, 0);
+    EXPECT_EQ(program.panel.fixity[2], 0);
+    EXPECT_EQ(program.panel.fixity[1], -1);
+    // A typed row has no list.
+    EXPECT_TRUE(choose_in_panel(panel, 8, -1).entries.empty());
+
+    // The member page in the column mode offers the column elements only;
+    // the last one chosen becomes the selected element. The example's two
+    // elements are named as columns.
+    mw::ModelStore& st = *program.store;
+    ASSERT_EQ(st.counts.n_element, 2);
+    std::strncpy(st.element(1).name, "C1", 8);
+    std::strncpy(st.element(2).name, "C2", 8);
+    program.switches.RegistrationMessageFlag = 1;
+    run(plan, ID_STOREY_TOP);
+    run(plan, ID_COLUMN);
+    ASSERT_EQ(panel.state().type, 1);
+    const mw::ModelStore& s = *program.store;
+    std::vector<std::string> columns{"    0:設定なし"};
+    std::vector<int> numbers{0};
+    for (int e = 1; e <= s.counts.n_element; ++e)
+        if (s.element(e).name[0] == 'C') {
+            columns.push_back(text::c_format("%5d:", e) + std::string(s.element(e).name));
+            numbers.push_back(e);
+        }
+    ASSERT_GE(columns.size(), 2u) << "the example has column elements";
+    o = choose_in_panel(panel, 1, int(columns.size()) - 1);
+    EXPECT_EQ(o.entries, columns);
+    EXPECT_EQ(o.preselected, 1);   // the column mode selected the first column element
+    EXPECT_EQ(program.panel.element, numbers.back());
+    EXPECT_EQ(g.text(1, 1), columns.back());
+    // The brace page's type row.
+    panel.show_type(2);
+    o = choose_in_panel(panel, 1, 2);
+    EXPECT_EQ(o.entries.size(), 4u);
+    EXPECT_EQ(program.panel.brace_pattern, 2);
+    EXPECT_EQ(g.text(1, 1), "Ｖ型ブレース");
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(Editing, MemberKindsShownTakeTheDampersWithTheIsolators)
@@ -496,6 +608,26 @@ TEST_F(Editing, GridLinesKeepWhatWasNotTypedOverAndMoveTheGridNodes)
         EXPECT_EQ(x.text(3, 2), "");   // the last line has no span
         EXPECT_EQ(z.text(4, 1), " RFL");
         EXPECT_EQ(z.text(4, 3), "");
+        // The empty cells of the last rows cannot be entered; the others can.
+        struct Move {
+            ui::Grid* g;
+            int row, col;
+            bool moves;
+        };
+        const Move moves[] = {
+            {&x, 2, 2, true}, {&x, 3, 2, false}, {&x, 3, 1, true}, {&z, 3, 3, true},
+            {&z, 4, 3, false}, {&z, 4, 2, false}, {&z, 4, 1, true},
+        };
+        for (const Move& m : moves) {
+            SCOPED_TRACE(testing::Message() << "grid " << (m.g == &x ? "X" : "Z") << " " << m.row << "," << m.col);
+            QTableWidget* w = m.g->widget();
+            w->setCurrentCell(1, 1);
+            w->setCurrentCell(m.row, m.col);
+            EXPECT_EQ(w->currentRow(), m.moves ? m.row : 1);
+            EXPECT_EQ(w->currentColumn(), m.moves ? m.col : 1);
+            const bool editable = (w->item(m.row, m.col)->flags() & Qt::ItemIsEditable) != 0;
+            EXPECT_EQ(editable, m.moves);
+        }
         x.set_text(1, 2, "450");
         x.set_text(1, 1, "通り芯A");   // 4 bytes hold two double-byte characters
         z.set_text(1, 3, "400");

@@ -315,13 +315,24 @@ TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
     EXPECT_EQ(script.messages(), std::vector<std::string>{"床ブレース登録処理を中止します"});
     EXPECT_EQ(plan->editing().floor_pick().kind, 0);
 
-    // The search band of the group operation shows the floor of the members
-    // in it in dialog 286, where a change is written back.
+    // The search band of the group operation shows the floor members in it
+    // in the member panel, then their floor in dialog 286, where a change
+    // is written back.
     run(plan, ID_EDIT_MODE);   // group register
     oks(script, 1);
     run(plan, ID_FLOOR_BRACE);
     EXPECT_EQ(plan->editing().state().EditMode, 14);
     script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 183);
+        ui::Grid g = d.grid_view(1098);
+        EXPECT_EQ(g.rows(), 3);
+        EXPECT_EQ(g.text(1, 0), std::to_string(members + 1));
+        EXPECT_EQ(g.text(2, 0), std::to_string(members + 2));
+        EXPECT_EQ(g.text(1, 2), "床置換要素");
+        return int(ui::IDCANCEL);
+    });
+    script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 286);
         ui::Grid g = d.grid_view(1524);
         EXPECT_EQ(g.rows(), 2);
         EXPECT_EQ(g.text(1, 0), std::to_string(floors + 1));
@@ -341,6 +352,15 @@ TEST_F(Editing, FloorRoundOfFourClicksMakesTheBracesOnTheDiagonals)
     EXPECT_FLOAT_EQ(r.thickness, 20.0f);
     EXPECT_EQ(r.state, 1);
     EXPECT_EQ(r.panel_member, members + 1);
+
+    // A band that holds no floor member opens neither dialog.
+    oks(script, 1);
+    run(plan, ID_FLOOR_BRACE);
+    script.clear();
+    oks(script, 2);
+    drag(plan, 0, 0, 2, 2);
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{"!! 床ブレースはゼロです。処理をやり直して下さい。", "登録処理を中止します"}));
 }
 
 TEST_F(Editing, RegisteringBandOpensTheMemberPanelWhichWritesOnlyWhatWasChanged)

@@ -80,12 +80,11 @@ void BoundaryDialog::boxes_changed()
 
 void BoundaryDialog::type_chosen()
 {
-    // u v w by code 0..5 (the rotations go with "固定" only); "任意" keeps the boxes.
-    static const int PATTERNS[6][6] = {{0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 0, 0, 0},
-                                       {0, 1, 1, 0, 0, 0}, {1, 0, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}};
+    // "任意" keeps the boxes.
     const int code = combo_index(1000) - 1;
-    if (code < 0 || code > 5) return;
-    for (int k = 0; k < 6; ++k) set_check(FIXITY_BOXES[k], PATTERNS[code][k]);
+    std::int32_t f[6];
+    if (!BOUNDARY_PRESET(code, f)) return;
+    for (int k = 0; k < 6; ++k) set_check(FIXITY_BOXES[k], f[k] != 0 ? 1 : 0);
     set_combo_index(1000, code + 1);
 }
 

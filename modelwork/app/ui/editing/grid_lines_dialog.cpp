@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "modelwork/editing/info_panels.h"
@@ -53,7 +54,33 @@ void fit_all_columns(ui::Grid& g)
     w->setMinimumWidth(width);
 }
 
+// The cells of the last of `rows` rows (the header row included) that hold
+// nothing: the last line's span (column 2 of 1069 and 1070), the top
+// level's storey name and height (columns 2 and 3 of 1071).
+bool grid_line_cell_refused(int grid_id, int rows, int row, int col)
+{
+    if (row != rows - 1) return false;
+    return grid_id == Z_GRID ? col >= 2 : col == 2;
+}
+
 }  // namespace
+
+void GridLinesDialog::guard_cell_moves()
+{
+    ready_ = true;
+    if (guarded_) return;
+    guarded_ = true;
+    for (int id : {X_GRID, Y_GRID, Z_GRID}) {
+        QTableWidget* w = grid_view(id).widget();
+        QObject::connect(w, &QTableWidget::currentCellChanged, this,
+                         [this, w, id](int row, int col, int old_row, int old_col) {
+                             if (!ready_ || !grid_line_cell_refused(id, w->rowCount(), row, col)) return;
+                             // Cancelled: the current cell goes back where it was.
+                             const QSignalBlocker quiet(w);
+                             w->setCurrentCell(old_row, old_col);
+                         });
+    }
+}
 
 GridLinesDialog::GridLinesDialog(ModelStore& s, int mode, int line_sets, int line_axis)
     : ui::Dialog(187, pick("通り芯の設定", "Grid Lines")), s_(s), mode_(mode), line_sets_(line_sets),
@@ -111,7 +138,15 @@ bool GridLinesDialog::on_init()
             g.set_text(0, col, k == 2 && col == 1 ? headers[k][2] : k == 2 && col == 2 ? headers[k][1] : headers[k][col]);
         for (std::size_t r = 0; r < shown_[k].size(); ++r)
             for (int col = 0; col < cols; ++col) g.set_text(int(r) + 1, col, shown_[k][r][std::size_t(col)]);
+        // Nor can the empty cells be edited from where the guard leaves the
+        // current cell (a double click opens the cell under the mouse).
+        QTableWidget* w = g.widget();
+        for (int col = 0; col < cols; ++col)
+            if (QTableWidgetItem* item = w->item(w->rowCount() - 1, col);
+                item && grid_line_cell_refused(ids[k], w->rowCount(), w->rowCount() - 1, col))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     }
+    guard_cell_moves();
     return ok;
 }
 
@@ -141,6 +176,11 @@ void GridLinesDialog::on_ok()
             if (height != shown_[2][r][3]) t.height = float(cell_number(height));
         }
     }
+    // Each grid read starts on its first name the next time.
+    const bool read[3] = {shows_x(), shows_y(), shows_storeys()};
+    const int ids[3] = {X_GRID, Y_GRID, Z_GRID};
+    for (int k = 0; k < 3; ++k)
+        if (read[k]) grid_view(ids[k]).widget()->setCurrentCell(1, 1);
     end(ui::IDOK);
 }
 

@@ -4,7 +4,10 @@
 // The counts are fixed before it opens. OK writes the names (cut on a
 // whole character to 4 bytes) and only the spans and heights whose cells
 // were changed, so a value shown with one decimal keeps its precision;
-// Back (3, shown in the wizard's mode 0) and Cancel write nothing.
+// Back (3, shown in the wizard's mode 0) and Cancel write nothing. Once
+// filled, the cells of the last row that hold nothing (the last line's
+// span, the top level's storey name and height) cannot be entered: a move
+// of the current cell into one is cancelled.
 #pragma once
 
 #include <functional>
@@ -32,10 +35,14 @@ private:
     bool shows_x() const { return line_sets_ == 2 || line_axis_ == 1; }
     bool shows_y() const { return line_sets_ == 2 || line_axis_ != 1; }
     bool shows_storeys() const { return s_.counts.n_storey > 0; }
+    // OnBeforeCellChange of each grid, once the grids are filled.
+    void guard_cell_moves();
 
     ModelStore& s_;
     int mode_, line_sets_, line_axis_;
     std::vector<std::vector<std::string>> shown_[3];
+    bool ready_ = false;
+    bool guarded_ = false;   // the moves are watched (once per dialog)
 };
 
 }  // namespace mw::app
