@@ -309,6 +309,13 @@ const char* chosen_path_refusal(const std::string& path)
     return nullptr;
 }
 
+const char* dialog_file_name_refusal(const std::string& name)
+{
+    if (name.empty()) return " Error! File-name is blank. Please input file-name ";
+    if (name.find(' ') != std::string::npos) return " Error!! Fail to change CString-file-name to char-file-name. ";
+    return nullptr;
+}
+
 const char* ReadBaseWave(QuakegenState& s, const std::string& path)
 {
     int mode = 0, N = 0;

@@ -219,6 +219,9 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
 // The check of a chosen file path: nullptr when usable, else the message
 // (empty; a blank anywhere cuts the fixed-width name of the routines).
 const char* chosen_path_refusal(const std::string& path);
+// The same check as the soil and design-spectrum dialogs apply it, with
+// their English messages, to the name they are given.
+const char* dialog_file_name_refusal(const std::string& name);
 
 // Wave input: reads an earthquake wave file (full path) as the base wave,
 // its count rounded up to the array size, its Fourier amplitudes computed;

@@ -20,6 +20,7 @@
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/logic/report_lines.h"
+#include "quakegen/app/ui/file_choice.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/core/soil_file.h"
 #include "quakegen/core/wave_file.h"
@@ -33,7 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const WAVE_FILTER = "Earthquake files (*.dat)|*.dat|All files|*.*||";
-const char* const SOIL_FILTER = "Dialog Soil Struct files (*.dat)|*.dat|All files|*.*||";
 
 // The left column: buttons and fields, top to bottom, clear of the
 // convergence panel below y = 555.
@@ -72,30 +72,19 @@ std::string real6(float v)
     return b;
 }
 
-std::optional<std::string> choose_file(bool save, const char* filter)
-{
-    ui::FileRequest r;
-    r.save = save;
-    r.filter = filter;
-    r.default_ext = "dat";
-    r.name = "****.dat";
-    return ui::asker().file(r);
-}
-
 // The file a command may use, or nothing (the refusal shown). The chosen
 // file's folder becomes the current folder and the name comes back without
 // it, as the wave routines take names of at most 100 characters.
-std::optional<std::string> checked_path(bool save, const char* filter = WAVE_FILTER)
+std::optional<std::string> checked_path(bool save, const char* filter)
 {
-    const std::optional<std::string> path = choose_file(save, filter);
+    const std::optional<std::string> path = choose_dat_file(save, filter);
     if (!path) return std::nullopt;
     if (const char* m = chosen_path_refusal(*path)) {
         ui::message_box(m);
         return std::nullopt;
     }
-    // '/' is never the second byte of a CP932 character.
     const std::size_t slash = path->rfind('/');
-    const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
+    const std::string name = bare_file_name(*path);
     if (name.empty()) return std::nullopt;
     if (slash != std::string::npos) {
         std::error_code error;
@@ -226,7 +215,7 @@ void QuakegenView::on_draw(ui::DC& dc)
 
 void QuakegenView::OnWaveInput()
 {
-    const std::optional<std::string> path = checked_path(false);
+    const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
     if (!path) return;
     if (const char* m = ReadBaseWave(s_, *path)) {
         ui::message_box(m);
@@ -253,7 +242,7 @@ void QuakegenView::OnParameterSetting()
     std::string record;
     if (params_.phaseMethod == 2) {
         // The phases need their record: no record, no parameters.
-        const std::optional<std::string> path = checked_path(false);
+        const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
         if (!path) return;
         record = *path;
     }
@@ -304,7 +293,7 @@ void QuakegenView::OnWaveOutput()
         ui::message_box(m);
         return;
     }
-    const std::optional<std::string> path = checked_path(true);
+    const std::optional<std::string> path = checked_path(true, WAVE_FILTER);
     if (!path) return;
     WRITE_WAVE_FILE(*path, int(path->size()), output_.in.outputCount, output_.in.outputStep, Vec1<const float>(wave),
                     output_title(output_.in.comment));
@@ -317,29 +306,12 @@ void QuakegenView::OnSoilData()
         if (g.message) ui::message_box(g.message);
         return;
     }
-    const std::optional<std::string> path = checked_path(false, SOIL_FILTER);
-    if (!path) return;
-    int result = 0, method = 0, count = 0;
-    SoilLayerFile records{};
-    READ_SOIL_STRUCT(result, int(path->size()), *path, method, count, records);
-    if (result != 0) {
-        ui::message_box("エラー：　ファイルが開けません");
-        return;
-    }
-    SoilStructureInput in = soil_;
-    if (const char* m = soil_input_from_file(in, method, count, records)) {
+    SoilStructureDialog d(soil_, this);
+    if (d.do_modal() != ui::IDOK) return;
+    if (const char* m = ApplySoilData(s_, soil_.column)) {
         ui::message_box(m);
         return;
     }
-    if (const std::string m = soil_input_refusal(in); !m.empty()) {
-        ui::message_box(m);
-        return;
-    }
-    if (const char* m = ApplySoilData(s_, in)) {
-        ui::message_box(m);
-        return;
-    }
-    soil_ = in;
     update_form();
     paint_now();
 }

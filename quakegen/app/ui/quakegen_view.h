@@ -14,6 +14,7 @@
 #include "quakegen/app/logic/quakegen_state.h"
 #include "quakegen/app/logic/soil_analysis.h"
 #include "quakegen/app/ui/quakegen_dialogs.h"
+#include "quakegen/app/ui/soil_dialogs.h"
 
 class QLineEdit;
 class QPushButton;
@@ -28,7 +29,8 @@ public:
     const QuakegenState& state() const { return s_; }
     ParameterInput& parameter_values() { return params_; }
     OutputValues& output_values() { return output_; }
-    SoilStructureInput& soil_values() { return soil_; }
+    SoilStructureInput& soil_values() { return soil_.column; }
+    SoilDialogValues& soil_dialog_values() { return soil_; }
 
     // The commands, as the buttons, menu and keys give them.
     void OnWaveInput();
@@ -36,7 +38,8 @@ public:
     void OnGenerationStart();
     void OnWaveOutput();
     void OnComment();
-    // The soil column from a soil structure file, and its site response.
+    // The soil column through the soil structure dialog, and its site
+    // response.
     void OnSoilData();
     void OnSoilAnalysis();
     void OnBack();
@@ -64,7 +67,7 @@ private:
     QuakegenState s_;
     ParameterInput params_;
     OutputValues output_;
-    SoilStructureInput soil_ = soil_dialog_defaults();
+    SoilDialogValues soil_;
     std::map<int, QLineEdit*> fields_;
     std::map<int, QPushButton*> buttons_;
 };

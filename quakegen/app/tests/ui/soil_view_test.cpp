@@ -1,6 +1,7 @@
 // The site response through the generator's own window and the scripted
-// asker: a recorded base wave, the soil column from a soil structure file
-// written by the file's writer, the analysis and its surface peak against
+// asker: a recorded base wave, the soil column read by the soil structure
+// dialog from a file written by the file's writer, the analysis and its
+// surface peak against
 // the same column computed here through the numeric core, and the soil
 // commands' guards.
 #include <gtest/gtest.h>
@@ -85,6 +86,19 @@ int pixels_of(QuakegenView& view, int graph, ui::Colour colour)
     return n;
 }
 
+// The soil structure dialog of the next soil data command reads `path`
+// and is confirmed.
+void soil_dialog_reads(ui::ScriptedAsker& asker, const std::string& path, int end = ui::IDOK)
+{
+    asker.answer_file(path);
+    asker.answer_dialog([end](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 139);
+        d.press(1313);
+        d.press(end);
+        return end;
+    });
+}
+
 const ui::Colour RED = ui::rgb(255, 0, 0), CYAN = ui::rgb(0, 255, 255);
 
 }  // namespace
@@ -109,7 +123,7 @@ TEST(QuakegenSoil, LinearRoundThroughTheWindow)
     view.commands().run(ID_SOIL_ANALYSIS);
     EXPECT_EQ(view.state().WorkflowStage, STAGE_WAVE_EXISTS);
 
-    asker.answer_file(write_column(dir, SOIL_LINEAR));
+    soil_dialog_reads(asker, write_column(dir, SOIL_LINEAR));
     view.commands().run(ID_SOIL_DATA);
     ASSERT_EQ(view.state().WorkflowStage, STAGE_SOIL_DATA_SET);
     view.commands().run(ID_SOIL_ANALYSIS);
@@ -181,7 +195,7 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     asker.answer_file(write_base_wave(dir));
     view.commands().run(ID_WAVE_INPUT);
     view.soil_values().iterationLimit = 1;
-    asker.answer_file(write_column(dir, SOIL_SHAKE));
+    soil_dialog_reads(asker, write_column(dir, SOIL_SHAKE));
     view.commands().run(ID_SOIL_DATA);
     ASSERT_EQ(view.state().WorkflowStage, STAGE_SOIL_DATA_SET);
     asker.answer(ui::IDOK);
@@ -197,11 +211,11 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     EXPECT_GT(pixels_of(view, 5, CYAN), 200);
 
     // An unreadable soil file: the message, the column as it was.
-    asker.answer_file((dir / "missing.dat").string());
+    soil_dialog_reads(asker, (dir / "missing.dat").string(), ui::IDCANCEL);
     asker.answer(ui::IDOK);
     view.commands().run(ID_SOIL_DATA);
     ASSERT_EQ(asker.messages().size(), 2u);
-    EXPECT_EQ(asker.messages()[1], "エラー：　ファイルが開けません");
+    EXPECT_EQ(asker.messages()[1], "Error! Please check the format, 'soil structure' file ");
     EXPECT_EQ(view.state().WorkflowStage, STAGE_SOIL_DONE);
     EXPECT_EQ(view.soil_values().method, SOIL_SHAKE);
 }
