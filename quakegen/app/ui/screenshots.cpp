@@ -11,6 +11,7 @@
 #include "quakegen/app/logic/soil_analysis.h"
 #include "quakegen/app/ui/quakegen_dialogs.h"
 #include "quakegen/app/ui/quakegen_view.h"
+#include "quakegen/app/ui/soil_dialogs.h"
 
 namespace qg::app {
 
@@ -77,6 +78,36 @@ QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
     ui::screenshot::add("comment", [this, &frame, &view] {
         view.state().printComment = "Damage-limit wave of the code spectrum";
         dialogs_.push_back(std::make_unique<CommentDialog>(view.state().printComment));
+        return ui::screenshot::shown(dialogs_.back().get(), frame);
+    });
+    ui::screenshot::add("soil-structure", [this, &frame, &view] {
+        // A SHAKE column: the curve lists open, a published curve, the
+        // hyperbolic model with its fields, a user curve.
+        SoilDialogValues& v = view.soil_dialog_values();
+        v.column.method = SOIL_SHAKE;
+        auto d = std::make_unique<SoilStructureDialog>(v);
+        ui::Dialog* shown = d.get();
+        dialogs_.push_back(std::move(d));
+        QWidget* w = ui::screenshot::shown(shown, frame);
+        shown->set_combo_index(SoilStructureDialog::row_id(SoilStructureDialog::SOIL_TYPE, 1), 4);
+        shown->set_combo_index(SoilStructureDialog::row_id(SoilStructureDialog::CURVE, 1), 1);
+        shown->set_combo_index(SoilStructureDialog::row_id(SoilStructureDialog::CURVE, 2), 5);
+        shown->set_text(SoilStructureDialog::row_id(SoilStructureDialog::GAMMA_R, 2), "0.1");
+        shown->set_text(SoilStructureDialog::row_id(SoilStructureDialog::HMAX, 2), "0.2");
+        shown->set_combo_index(SoilStructureDialog::row_id(SoilStructureDialog::CURVE, 3), 3);
+        return w;
+    });
+    ui::screenshot::add("soil-curve", [this, &frame, &view] {
+        SoilCurveInput& c = view.soil_dialog_values().curves[0];
+        c.referenceCurve = 1;
+        dialogs_.push_back(std::make_unique<SoilCurveDialog>(c));
+        QWidget* w = ui::screenshot::shown(dialogs_.back().get(), frame);
+        dialogs_.back()->press(1137);
+        return w;
+    });
+    ui::screenshot::add("file-comment", [this, &frame, &view] {
+        view.soil_dialog_values().comment = "Four layers over the engineering bedrock";
+        dialogs_.push_back(std::make_unique<FileCommentDialog>(view.soil_dialog_values().comment));
         return ui::screenshot::shown(dialogs_.back().get(), frame);
     });
 }

@@ -122,7 +122,7 @@ SoilCurveDialog::SoilCurveDialog(SoilCurveInput& values, QWidget* parent)
     for (int k = 1; k <= 9; ++k) label(std::to_string(k));
     next_row();
     label("せん断ひずみγ（％）");
-    for (int k = 1; k <= 9; ++k) edit(strain_id(k), {}, 8);
+    for (int k = 1; k <= 9; ++k) edit(strain_id(k), {}, 10);
     next_row();
     label("せん断弾性率G/Gmax");
     for (int k = 1; k <= 9; ++k) edit(ratio_id(k), {}, 8);
