@@ -15,11 +15,11 @@ std::string used_file_name(const std::string& name, int length)
     return s;
 }
 
-std::string fixed_field(float value, int w, int d)
+std::string fixed_field(float value, int w, int d, bool blank_first)
 {
     for (int decimals = d; decimals >= 0; --decimals) {
         const std::string s = recio::format("(F" + std::to_string(w) + "." + std::to_string(decimals) + ")", value);
-        if (s.find('*') == std::string::npos) return s;
+        if (s.find('*') == std::string::npos && (!blank_first || s[0] == ' ')) return s;
     }
     return recio::format("(E" + std::to_string(w) + "." + std::to_string(std::max(w - 7, 1)) + ")", value);
 }
@@ -32,7 +32,7 @@ void write_value_group(int unit, const float* v, int count)
     }
     for (int first = 0; first < count; first += 5) {
         std::string line;
-        for (int i = first; i < std::min(count, first + 5); ++i) line += fixed_field(v[i], 10, 6);
+        for (int i = first; i < std::min(count, first + 5); ++i) line += fixed_field(v[i], 10, 6, true);
         recio::write(unit, "(A)", line);
     }
 }

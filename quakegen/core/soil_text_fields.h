@@ -11,9 +11,12 @@ namespace qg {
 // name(1..length) without trailing blanks.
 std::string used_file_name(const std::string& name, int length);
 // value in w columns with up to d decimals: fewer decimals when it does not
-// fit, an exponent when even none fit.
-std::string fixed_field(float value, int w, int d);
-// count values five to a record from a new record; an empty record for
+// fit, an exponent when even none fit. `blank_first` where fields follow
+// each other without a separator: fewer decimals until the first column
+// stays blank, so that a free-form reader can tell the values apart.
+std::string fixed_field(float value, int w, int d, bool blank_first = false);
+// count values five to a record from a new record (each with a blank
+// first column); an empty record for
 // count <= 0. recio::Error on a failed write.
 void write_value_group(int unit, const float* v, int count);
 // count values free-form from a new record (spanning records); for

@@ -121,6 +121,17 @@ TEST(SoilCurveFile, NinePointsInEightRecordsAndBack)
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(back.n, 3);
     EXPECT_EQ(back.x[1], -1.5f);
+
+    // A value that would fill its ten columns keeps a blank before it, so
+    // the row still reads as three values.
+    logs.x = {-12.5f, -11.0f, -10.25f};
+    qg::WRITE_SOIL_CURVE(int(path.size()), path, 1, "", logs, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(file_lines(path)[2], " -12.50000 -11.00000 -10.25000");
+    qg::READ_SOIL_CURVE(result, int(path.size()), path, flag, back);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(back.x[0], -12.5f);
+    EXPECT_EQ(back.g[2], logs.g[2]);
 }
 
 TEST(SoilCurveFile, RefusedFilesChangeNothing)
