@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/record_phases.h"
+#include "quakegen/core/target_spectrum_file.h"
 #include "quakegen/core/wave_file.h"
 #include "quakegen/core/wave_fit.h"
 
@@ -20,14 +21,14 @@ const char* const MSG_PARAMETERS_FIRST = "エラー：模擬地震波用のパ�
 const char* const MSG_WAVE_FIRST = "エラー：模擬地震波の計算を先に行って下さい";
 const char* const MSG_SOIL_FIRST = "エラー：地盤の増幅計算を先に行って下さい";
 const char* const MSG_ITERATION_LIMIT = "エラー：収束最大回数は１以上を入力して下さい";
-const char* const MSG_ARBITRARY_UNAVAILABLE = "エラー：任意スペクトルのファイルは読み込めません。他のスペクトルを選択して下さい";
+const char* const MSG_ARBITRARY_NONE = "エラー：任意スペクトルのファイルを選択して下さい";
+const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けません";
 const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または増分時間が正しくありません";
 const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
 
 namespace {
 
-const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けません";
 const char* const MSG_READ_FAILED = " エラー：ファイルが開けません";
 const char* const MSG_EMPTY_PATH = " エラー：ファイル名が入っていません ";
 const char* const MSG_BLANK_PATH = " エラー!!. ";
@@ -69,10 +70,34 @@ void take(QuakegenState& s, WorkArrays& w)
 
 }  // namespace
 
-const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record)
+const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path)
+{
+    ArbitrarySpectrum a;
+    int status = 0, N = 0;
+    READ_TARGET_SPECTRUM(status, path, int(path.size()), a.quantity, N, Vec1<float>(), Vec1<float>(), a.firstPeriod,
+                         a.lastPeriod, a.comment, a.title, a.times[0], a.times[1], a.times[2]);
+    if (status != 0) return MSG_OPEN_FAILED;
+    try {
+        a.values.assign(std::size_t(N), 0.0f);
+        a.periods.assign(std::size_t(N), 0.0f);
+    } catch (const std::bad_alloc&) {
+        return MSG_NO_MEMORY;
+    }
+    status = 1;
+    READ_TARGET_SPECTRUM(status, path, int(path.size()), a.quantity, N, Vec1<float>(a.values), Vec1<float>(a.periods),
+                         a.firstPeriod, a.lastPeriod, a.comment, a.title, a.times[0], a.times[1], a.times[2]);
+    if (status != 0) return MSG_OPEN_FAILED;
+    out = std::move(a);
+    return nullptr;
+}
+
+const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record,
+                            const ArbitrarySpectrum* spectrum)
 {
     if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
-    if (in.spectrumKind == SPECTRUM_ARBITRARY) return MSG_ARBITRARY_UNAVAILABLE;
+    const bool arbitrary = in.spectrumKind == SPECTRUM_ARBITRARY;
+    const ArbitrarySpectrum& target = spectrum ? *spectrum : s.arbitrary;
+    if (arbitrary && !target.held()) return MSG_ARBITRARY_NONE;
 
     GeneratorParams p = s.params;
     p.spectrumKind = in.spectrumKind;
@@ -105,6 +130,13 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     // the earlier parameters in place.
     std::array<float, ENVELOPE_CAPACITY> envelope{};
     float tb = 0.0f, tc = 0.0f, td = 0.0f, nominal = 0.0f;
+    if (arbitrary) {
+        p.quantity = target.quantity == 2 ? 2 : 1;
+        p.arbitraryCount = int(target.periods.size());
+        tb = target.times[0];
+        tc = target.times[1];
+        td = target.times[2];
+    }
     float dt = in.dt;
     int NN = p.NN;
     const int n = 33;
@@ -132,6 +164,10 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     s.EnvelopeTimes = {tb, tc, td};
     s.NominalDuration = nominal;
     s.PeriodAxisEnd = p.spectrumKind == SPECTRUM_BUILDING_STANDARD_LAW || p.spectrumKind == SPECTRUM_BUILDING_CENTER ? 22 : 20;
+    if (arbitrary) {
+        if (&target != &s.arbitrary) s.arbitrary = target;
+        if (s.arbitrary.lastPeriod > 2.0f) s.PeriodAxisEnd = 22;
+    }
     s.NF = NF;
     take(s, w);
     s.display = DisplayFields{};
@@ -197,7 +233,9 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
     a.region = p.region;
     a.activity = p.activity;
     a.recordPhases = Vec1<const float>(s.RecordPhases);
-    a.arbitraryCount = 0;
+    a.arbitraryCount = p.spectrumKind == SPECTRUM_ARBITRARY ? int(s.arbitrary.periods.size()) : 0;
+    a.arbitraryValues = Vec1<const float>(s.arbitrary.values);
+    a.arbitraryPeriods = Vec1<const float>(s.arbitrary.periods);
     a.limitState = p.limitState;
     a.zoneFactor = p.zoneFactor;
     a.periodMin = p.periodMin;

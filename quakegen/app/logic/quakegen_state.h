@@ -116,6 +116,16 @@ struct SoilRecords {
     std::vector<float> TargetLayerWave, LinearTfAmp, LinearSpecAmp, EqlinTfAmp, EqlinSpecAmp;
 };
 
+// An arbitrary target spectrum (SpectrumKind 5) as its file gives it.
+struct ArbitrarySpectrum {
+    int quantity = 2;                        // the file's code
+    std::vector<float> values, periods;      // ArbitrarySpectrumValues, ArbitrarySpectrumPeriods
+    float firstPeriod = 0.0f, lastPeriod = 0.0f;
+    std::string title, comment;              // 30 and 150 bytes
+    std::array<float, 3> times{};            // tb, tc, td [s]; td 0: from the magnitude
+    bool held() const { return !periods.empty(); }
+};
+
 struct QuakegenState {
     int WorkflowStage = STAGE_NOTHING;
     GeneratorParams params;
@@ -143,6 +153,8 @@ struct QuakegenState {
     int outputCount = 0;
     // The name of the wave read by the wave input (its title line).
     std::string waveTitle;
+    // The arbitrary target spectrum the last parameters of kind 5 used.
+    ArbitrarySpectrum arbitrary;
     SoilRecords soil;
 };
 
@@ -152,7 +164,8 @@ extern const char* const MSG_PARAMETERS_FIRST;
 extern const char* const MSG_WAVE_FIRST;
 extern const char* const MSG_SOIL_FIRST;
 extern const char* const MSG_ITERATION_LIMIT;
-extern const char* const MSG_ARBITRARY_UNAVAILABLE;
+extern const char* const MSG_ARBITRARY_NONE;
+extern const char* const MSG_OPEN_FAILED;
 extern const char* const MSG_SETUP_FAILED;
 extern const char* const MSG_NOT_CONVERGED;
 extern const char* const MSG_CONVERGED;
@@ -161,12 +174,24 @@ extern const char* const MSG_CONVERGED;
 // parameters, the envelope and wave length of the kind's set-up, new work
 // arrays (all zeros), the display cleared, stage 1, the earlier wave
 // withdrawn (output waits for a new one) and graph 2 (the envelope) valid.
-// record  the wave file of phase method 2 (full path), already chosen.
+// record    the wave file of phase method 2 (full path), already chosen.
+// spectrum  for kind 5, the target spectrum just read; nullptr keeps the
+//           one of the earlier parameters. Its quantity is that of its
+//           file (velocity for code 2, acceleration for any other, as the
+//           design spectrum dialog shows it), its envelope times go to
+//           the set-up, and a last period beyond 2 s extends the period
+//           axis to 22.
 // Returns 0 and the state taken, or a message (CP932) with the state
-// exactly as it was: an iteration limit below 1, an arbitrary spectrum
-// (no target spectrum file is read by this build), a set-up that gives no
-// usable wave length, a record that cannot be read, no memory.
-const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {});
+// exactly as it was: an iteration limit below 1, kind 5 without any target
+// spectrum read, a set-up that gives no usable wave length, a record that
+// cannot be read, no memory.
+const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {},
+                            const ArbitrarySpectrum* spectrum = nullptr);
+
+// ReadTargetSpectrum  The target spectrum file `path` (full path) into
+// `out`. Returns 0, or MSG_OPEN_FAILED with `out` unchanged when the file
+// does not open or does not follow its layout.
+const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path);
 
 // The seed of the clock: the second of the day, 0..86399, so that two
 // generations a minute apart differ and "種入力" reproduces the wave.

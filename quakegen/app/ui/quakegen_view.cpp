@@ -22,6 +22,7 @@
 #include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/ui/file_choice.h"
 #include "quakegen/app/ui/graph_paint.h"
+#include "quakegen/core/design_spectra.h"
 #include "quakegen/core/soil_file.h"
 #include "quakegen/core/wave_file.h"
 
@@ -34,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const WAVE_FILTER = "Earthquake files (*.dat)|*.dat|All files|*.*||";
+const char* const TARGET_FILTER = "Target Spectl files (*.dat)|*.dat|All files|*.*||";
 
 // The left column: buttons and fields, top to bottom, clear of the
 // convergence panel below y = 555.
@@ -139,15 +141,13 @@ QuakegenView::QuakegenView()
             y += 26;
         }
     }
-    // Not in this build: the design spectra.
-    buttons_[ID_DESIGN_SPECTRUM]->setEnabled(false);
-
     auto& c = commands();
     c.on(ID_WAVE_INPUT, [this] { OnWaveInput(); });
     c.on(ID_PARAMETER_SETTING, [this] { OnParameterSetting(); });
     c.on(ID_GENERATION_START, [this] { OnGenerationStart(); });
     c.on(ID_WAVE_OUTPUT, [this] { OnWaveOutput(); });
     c.on(ID_COMMENT, [this] { OnComment(); });
+    c.on(ID_DESIGN_SPECTRUM, [this] { OnDesignSpectrum(); });
     c.on(ID_SOIL_DATA, [this] { OnSoilData(); });
     c.on(ID_SOIL_ANALYSIS, [this] { OnSoilAnalysis(); });
     c.on(ID_BACK, [this] { OnBack(); });
@@ -239,6 +239,22 @@ void QuakegenView::OnParameterSetting()
     params_.alpha3On = 0;
     ParameterDialog d(params_, this);
     if (d.do_modal() != ui::IDOK) return;
+    // An arbitrary spectrum from its file; without a file chosen the one
+    // read before stays.
+    std::optional<ArbitrarySpectrum> spectrum;
+    if (params_.spectrumKind == SPECTRUM_ARBITRARY) {
+        if (const std::optional<std::string> path = choose_dat_file(false, TARGET_FILTER)) {
+            if (const char* m = chosen_path_refusal(*path)) {
+                ui::message_box(m);
+                return;
+            }
+            spectrum.emplace();
+            if (const char* m = ReadTargetSpectrum(*spectrum, *path)) {
+                ui::message_box(m);
+                return;
+            }
+        }
+    }
     std::string record;
     if (params_.phaseMethod == 2) {
         // The phases need their record: no record, no parameters.
@@ -246,7 +262,7 @@ void QuakegenView::OnParameterSetting()
         if (!path) return;
         record = *path;
     }
-    if (const char* m = ApplyParameters(s_, params_, record)) {
+    if (const char* m = ApplyParameters(s_, params_, record, spectrum ? &*spectrum : nullptr)) {
         ui::message_box(m);
         return;
     }
@@ -339,6 +355,12 @@ void QuakegenView::OnComment()
     std::string comment = s_.printComment;
     CommentDialog d(comment, this);
     if (d.do_modal() == ui::IDOK) s_.printComment = comment;
+}
+
+void QuakegenView::OnDesignSpectrum()
+{
+    DesignSpectrumDialog d(design_, this);
+    d.do_modal();
 }
 
 void QuakegenView::OnBack()

@@ -29,6 +29,7 @@ public:
     const QuakegenState& state() const { return s_; }
     ParameterInput& parameter_values() { return params_; }
     OutputValues& output_values() { return output_; }
+    DesignSpectrumInput& design_spectrum_values() { return design_; }
     SoilStructureInput& soil_values() { return soil_.column; }
     SoilDialogValues& soil_dialog_values() { return soil_; }
 
@@ -38,6 +39,7 @@ public:
     void OnGenerationStart();
     void OnWaveOutput();
     void OnComment();
+    void OnDesignSpectrum();
     // The soil column through the soil structure dialog, and its site
     // response.
     void OnSoilData();
@@ -67,6 +69,7 @@ private:
     QuakegenState s_;
     ParameterInput params_;
     OutputValues output_;
+    DesignSpectrumInput design_;
     SoilDialogValues soil_;
     std::map<int, QLineEdit*> fields_;
     std::map<int, QPushButton*> buttons_;

@@ -105,6 +105,23 @@ QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
         dialogs_.back()->press(1137);
         return w;
     });
+    ui::screenshot::add("design-spectrum", [this, &frame, &view] {
+        DesignSpectrumInput& d = view.design_spectrum_values();
+        d.title = "サイト波";
+        d.comment = "Site spectrum, level 2";
+        const float periods[] = {0.02f, 0.16f, 0.64f, 2.0f, 5.0f}, values[] = {320.0f, 800.0f, 800.0f, 256.0f, 102.4f};
+        d.count = 5;
+        for (int i = 0; i < 5; ++i) {
+            d.period[i] = periods[i];
+            d.ordinate[i] = values[i];
+        }
+        d.tb = 5.0f;
+        d.tc = 25.0f;
+        d.td = 60.0f;
+        d.quantityChoice = 1;
+        dialogs_.push_back(std::make_unique<DesignSpectrumDialog>(d));
+        return ui::screenshot::shown(dialogs_.back().get(), frame);
+    });
     ui::screenshot::add("file-comment", [this, &frame, &view] {
         view.soil_dialog_values().comment = "Four layers over the engineering bedrock";
         dialogs_.push_back(std::make_unique<FileCommentDialog>(view.soil_dialog_values().comment));

@@ -1,8 +1,8 @@
 // quakegen/app/ui/screenshots.h, namespace qg::app
 // The generator's windows for scripts/screenshots: a view after a
 // fixed-seed generation showing every graph (generated), its printed report
-// page (report-page), the parameter, output and comment dialogs, and the
-// soil structure, soil curve and file comment dialogs.
+// page (report-page), the parameter, output, comment and design spectrum
+// dialogs, and the soil structure, soil curve and file comment dialogs.
 #pragma once
 #include <memory>
 #include <vector>

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/testkit/testkit.h"
+#include "quakegen/core/target_spectrum_file.h"
+#include "quakegen/tests/sdof_reference.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -94,12 +101,12 @@ TEST(Parameters, RefusalsChangeNothing)
     ParameterInput zero = code_damage_limit();
     zero.iterationLimit = 0;
     ParameterInput arbitrary = code_damage_limit();
-    arbitrary.spectrumKind = 5;
+    arbitrary.spectrumKind = 5;   // and no target spectrum ever read
     ParameterInput record = code_damage_limit();
     record.phaseMethod = 2;   // a record that does not exist
     const Case cases[] = {
         {zero, "エラー：収束最大回数は１以上を入力して下さい"},
-        {arbitrary, MSG_ARBITRARY_UNAVAILABLE},
+        {arbitrary, "エラー：任意スペクトルのファイルを選択して下さい"},
         {record, "エラー：　ファイルが開けません"},
     };
     for (const Case& c : cases) {
@@ -244,4 +251,61 @@ TEST(Paths, EmptyOrBlankPathsAreRefused)
     EXPECT_EQ(std::string(chosen_path_refusal("")), " エラー：ファイル名が入っていません ");
     EXPECT_EQ(std::string(chosen_path_refusal("/tmp/my waves/a.dat")), " エラー!!. ");
     EXPECT_EQ(chosen_path_refusal("/tmp/waves/a.dat"), nullptr);
+}
+
+// An arbitrary acceleration spectrum from its file, straight in log–log
+// between its points (written here as the target), with a 60 s envelope
+// long enough for periods up to 10 s: the file's quantity, envelope times
+// and period axis reach the parameters, and the fitted wave's response,
+// integrated by the independent Newmark reference, stays near the table.
+TEST(Parameters, ArbitrarySpectrumFromItsFileIsFitted)
+{
+    const std::string path = (testkit::scratch() / "target.dat").string();
+    const float periods[] = {0.05f, 0.16f, 0.64f, 2.0f, 5.0f}, values[] = {200.0f, 400.0f, 400.0f, 128.0f, 51.2f};
+    int status = -1;
+    qg::WRITE_TARGET_SPECTRUM(status, path, int(path.size()), 1, 5, Vec1<const float>(values, 5),
+                              Vec1<const float>(periods, 5), "", "site", 5.0f, 25.0f, 60.0f);
+    ASSERT_EQ(status, 0);
+    const auto target = [&](double T) {
+        if (T <= periods[0]) return double(values[0]);
+        for (int i = 1; i < 5; ++i)
+            if (T <= periods[i]) {
+                const double u = std::log(T / periods[i - 1]) / std::log(double(periods[i]) / periods[i - 1]);
+                return values[i - 1] * std::pow(double(values[i]) / values[i - 1], u);
+            }
+        return double(values[4]);
+    };
+
+    ArbitrarySpectrum spectrum;
+    ASSERT_EQ(ReadTargetSpectrum(spectrum, path), nullptr);
+    EXPECT_EQ(spectrum.lastPeriod, 5.0f);
+    QuakegenState s;
+    ParameterInput in = code_damage_limit();
+    in.spectrumKind = 5;
+    ASSERT_EQ(ApplyParameters(s, in, {}, &spectrum), nullptr);
+    EXPECT_EQ(s.params.quantity, 1);
+    EXPECT_EQ(s.PeriodAxisEnd, 22);   // the last period is beyond 2 s
+    EXPECT_EQ(s.EnvelopeTimes[0], 5.0f);
+    EXPECT_EQ(s.EnvelopeTimes[1], 25.0f);
+    EXPECT_EQ(s.EnvelopeTimes[2], 60.0f);
+    EXPECT_NEAR(s.display.dt, 60.0f / 4096, 1e-7f);   // count first
+    ASSERT_TRUE(s.arbitrary.held());
+
+    ASSERT_GT(RunGeneration(s, 20240601), 0);
+    EXPECT_EQ(s.display.status, MSG_CONVERGED);
+    EXPECT_GE(s.FitMeasures[0], 0.85f);
+    for (double T : {0.1, 0.3, 0.64, 1.0, 2.0, 4.0}) {
+        const double ratio = target(T) / qg::testref::newmark_sa(s.BaseWave, s.display.dt, T, 0.05, 20);
+        EXPECT_GT(ratio, 0.8) << T;
+        EXPECT_LT(ratio, 1.25) << T;
+    }
+
+    // New parameters of kind 5 without a file keep the spectrum read before.
+    ASSERT_EQ(ApplyParameters(s, in), nullptr);
+    EXPECT_EQ(s.arbitrary.values[3], 128.0f);
+    // A file that cannot be read changes nothing.
+    std::ofstream(path) << "t\n\n 2 1 0 0 0\n 0.5 100\n";
+    ArbitrarySpectrum unread = spectrum;
+    EXPECT_STREQ(ReadTargetSpectrum(unread, path), "エラー：　ファイルが開けません");
+    EXPECT_EQ(unread.values, spectrum.values);
 }
