@@ -370,19 +370,37 @@ void QuakegenView::OnBack()
 
 bool QuakegenView::prepare_printing(ui::PrintInfo& info)
 {
+    // The fitting alone, or with the soil column and the surface motion.
     info.min_page = 1;
-    info.max_page = 1;
+    info.max_page = s_.soilPageShown ? 3 : 1;
     return true;
 }
 
-void QuakegenView::print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const
+ui::Bitmap QuakegenView::report_page(int page, int width, int height)
 {
-    const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u);
-    const std::vector<ReportLine> lines = fitting_report_lines(s_);
+    ui::Bitmap b(width, height);
+    ui::PrintInfo info;
+    info.preview = true;
+    info.dpi = 72;
+    if (!prepare_printing(info) || page < info.min_page || page > info.max_page) return b;
+    info.draw_rect = {0, 0, width, height};
+    info.current_page = page;
+    ui::DC dc(b);
+    dc.set_printing(true);
+    print_page(dc, info);
+    return b;
+}
+
+void QuakegenView::print_report_text(ui::DC& dc, const std::vector<ReportLine>& lines, const ui::Rect& page, float u,
+                                     int& y_next) const
+{
+    const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u), U = int(u);
+    const int columns[6] = {x0, x0 + 3 * U + 10, x0 + 7 * U + 10, x0 + 14 * U + 10, x0 + 20 * U + 10, x0 + 25 * U + 10};
     int k = 0;
     for (const ReportLine& l : lines) {
-        k = l.line;
-        dc.text_out(l.indented ? int(7 * u + x0) : x0, y1 + k * pitch, l.text);
+        k = std::max(k, l.line);
+        const int x = l.column >= 0 && l.column < 6 ? columns[l.column] : l.indented ? int(7 * u + x0) : x0;
+        dc.text_out(x, y1 + l.line * pitch, l.text);
     }
     y_next = y1 + (k + 1) * pitch;
 }
@@ -422,11 +440,37 @@ void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
     dc.line_to(rule, page.top + dH);
     dc.text_out(rule + int(u), band_y, date);
     page.top += dH;
+    const int pitch = int(1.2 * u), y1 = page.top + int(u);
+    const auto y_of = [&](int line) { return y1 + line * pitch; };
     int y_next = page.top;
-    print_report_text(dc, page, u, y_next);
-    const GraphRect area{page.left, page.right, y_next, page.bottom};
     GraphPainter p(s_, 0);
-    for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, s_.graphValid[std::size_t(g)], area, u);
+    const auto valid = [&](int g) { return s_.graphValid[std::size_t(g)]; };
+    switch (info.current_page) {
+    default:
+    case 1: {
+        print_report_text(dc, fitting_report_lines(s_), page, u, y_next);
+        const GraphRect area{page.left, page.right, y_next, page.bottom};
+        for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, valid(g), area, u);
+        break;
+    }
+    case 2: {
+        print_report_text(dc, soil_report_lines(s_), page, u, y_next);
+        const int y6 = y_of(SOIL_TABLE_LINE), table_right = page.left + int(0.6 * (page.right - page.left));
+        for (int y : {y6, y6 + 3 * pitch, y6 + 3 * pitch + 5}) {
+            dc.move_to(page.left, y);
+            dc.line_to(table_right, y);
+        }
+        p.PrintGraph(dc, 6, valid(6), GraphRect{page.left, page.right, y6, page.bottom}, u);
+        break;
+    }
+    case 3: {
+        print_report_text(dc, surface_report_lines(s_), page, u, y_next);
+        const GraphRect area{page.left, page.right, y_of(SURFACE_LAST_LINE) + pitch, page.bottom};
+        p.PrintGraph(dc, 10, s_.NF, area, u);
+        for (int g : {5, 7, 8, 9}) p.PrintGraph(dc, g, valid(g), area, u);
+        break;
+    }
+    }
     dc.select(font);
     dc.select(brush);
     dc.select(before);

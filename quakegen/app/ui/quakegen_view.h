@@ -8,10 +8,12 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/logic/soil_analysis.h"
 #include "quakegen/app/ui/quakegen_dialogs.h"
 #include "quakegen/app/ui/soil_dialogs.h"
@@ -52,6 +54,11 @@ public:
     std::string field_text(int id) const;
     QPushButton* button(int id) const;
 
+    // Page `page` (1..3) of the report drawn into a white bitmap through a
+    // printing device context, as print_to_bitmap draws the first; white
+    // for a page the report does not have.
+    ui::Bitmap report_page(int page, int width, int height);
+
     void on_draw(ui::DC& dc) override;
     bool prepare_printing(ui::PrintInfo& info) override;
     void print_page(ui::DC& dc, ui::PrintInfo& info) override;
@@ -64,7 +71,10 @@ private:
     // Repaints the panels of `graphs` at once (between fitting passes).
     void paint_now();
     int narrow() const;
-    void print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const;
+    // Draws `lines` on the page from its top; y_next the y of the line
+    // after the last, y_of the y of line k.
+    void print_report_text(ui::DC& dc, const std::vector<ReportLine>& lines, const ui::Rect& page, float u,
+                           int& y_next) const;
 
     QuakegenState s_;
     ParameterInput params_;

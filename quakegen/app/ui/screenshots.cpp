@@ -28,6 +28,20 @@ void generate_example(QuakegenState& s)
     s.printComment = "Damage-limit wave of the code spectrum\nseed 20240601";
 }
 
+void site_response_example(QuakegenState& s)
+{
+    generate_example(s);
+    SoilStructureInput in = soil_dialog_defaults();
+    in.method = SOIL_SHAKE;
+    for (int k = 0; k < 3; ++k) {
+        in.modelKind[std::size_t(k)] = SOIL_MODEL_HYPERBOLIC;
+        in.layers[std::size_t(k)].curveKind = CURVE_HYPERBOLIC;
+        in.layers[std::size_t(k)].gammaR = 0.1f;
+        in.layers[std::size_t(k)].hmax = 0.2f;
+    }
+    if (ApplySoilData(s, in) == nullptr) RunSoilAnalysis(s);
+}
+
 QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
 {
     ui::screenshot::add("generated", [] {
@@ -39,16 +53,7 @@ QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
     });
     ui::screenshot::add("site-response", [] {
         auto* v = new QuakegenView;
-        generate_example(v->state());
-        SoilStructureInput in = soil_dialog_defaults();
-        in.method = SOIL_SHAKE;
-        for (int k = 0; k < 3; ++k) {
-            in.modelKind[std::size_t(k)] = SOIL_MODEL_HYPERBOLIC;
-            in.layers[std::size_t(k)].curveKind = CURVE_HYPERBOLIC;
-            in.layers[std::size_t(k)].gammaR = 0.1f;
-            in.layers[std::size_t(k)].hmax = 0.2f;
-        }
-        if (ApplySoilData(v->state(), in) == nullptr) RunSoilAnalysis(v->state());
+        site_response_example(v->state());
         v->refresh();
         v->resize(1200, 760);
         return static_cast<QWidget*>(v);
@@ -62,6 +67,16 @@ QuakegenPictures::QuakegenPictures(ui::MainFrame& frame, QuakegenView& view)
         label->resize(1240, 1754);
         return static_cast<QWidget*>(label);
     });
+    for (int page : {2, 3})
+        ui::screenshot::add(page == 2 ? "report-soil-page" : "report-surface-page", [page] {
+            QuakegenView v;
+            site_response_example(v.state());
+            const ui::Bitmap bitmap = v.report_page(page, 1240, 1754);
+            auto* label = new QLabel;
+            label->setPixmap(QPixmap::fromImage(bitmap.image()));
+            label->resize(1240, 1754);
+            return static_cast<QWidget*>(label);
+        });
     ui::screenshot::add("parameters", [this, &frame, &view] {
         dialogs_.push_back(std::make_unique<ParameterDialog>(view.parameter_values()));
         return ui::screenshot::shown(dialogs_.back().get(), frame);
