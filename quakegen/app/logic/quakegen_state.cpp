@@ -26,6 +26,7 @@ const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けませ�
 const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または増分時間が正しくありません";
 const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
+const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
 
 namespace {
 
@@ -310,6 +311,84 @@ void SCALE_TO_MAX(std::vector<float>& values, const int& n, const float& peak)
     for (std::size_t i = 0; i < m; ++i) values[i] *= f;
 }
 
+void READ_SUPERPOSE_WAVE(int& mode, const std::string& name, const int& length, int& n, std::vector<float>& values,
+                         float& step, const float& peak)
+{
+    const int wanted = mode;
+    int m = 0, N = 0;
+    float dt = 0.0f, maximum = 0.0f;
+    READ_WAVE_FILE(m, name, length, N, dt, Vec1<float>(), maximum);
+    if (m != 0) {
+        mode = -1;
+        return;
+    }
+    std::vector<float> read;
+    try {
+        read.assign(std::size_t(std::max(N, 0)), 0.0f);
+    } catch (const std::bad_alloc&) {
+        m = -1;
+    }
+    // The values are read in both modes, so that a broken file is known
+    // before anything is taken from it.
+    if (m == 0) {
+        m = 1;
+        READ_WAVE_FILE(m, name, length, N, dt, Vec1<float>(read), maximum);
+    } else {
+        int close = 1;
+        READ_WAVE_FILE(close, name, length, N, dt, Vec1<float>(), maximum);
+    }
+    if (m != 0) {
+        mode = -1;
+        return;
+    }
+    n = N;
+    step = dt;
+    if (wanted == 1) {
+        SCALE_TO_MAX(read, N, peak);
+        values = std::move(read);
+    }
+    mode = 0;
+}
+
+void SUPERPOSE_WAVE(std::vector<float>& out, const int& outputCount, const float& outputStep,
+                    const std::vector<float>& added, const int& n, const float& addedStep, const float& start,
+                    const float& peak)
+{
+    if (!(outputStep > 0.0f) || !(addedStep > 0.0f) || outputCount < 1) return;
+    const int b = int(start / outputStep) + 1;
+    if (b >= outputCount || b < 1) return;
+    const int count = std::min(outputCount, int(out.size()));
+    const int m = std::min<int>(n, int(added.size()));
+    std::vector<float> v(std::size_t(std::max(count - b + 1, 0)), 0.0f);
+    float e = 0.0f;
+    for (int i = b; i <= count; ++i) {
+        // τ from its index, not summed step by step: no drift over a long
+        // record.
+        const double r = double(i - b + 1) * double(outputStep) / double(addedStep);
+        const int k = int(r) + 1;
+        float value = 0.0f;
+        if (k < m) {
+            const double f = r - double(k - 1);
+            value = float(added[std::size_t(k - 1)] + (added[std::size_t(k)] - added[std::size_t(k - 1)]) * f);
+        }
+        v[std::size_t(i - b)] = value;
+        e = std::max(e, std::abs(value));
+    }
+    const float factor = e != 0.0f ? peak / e : 0.0f;
+    for (int i = b; i <= count; ++i) out[std::size_t(i - 1)] += factor * v[std::size_t(i - b)];
+}
+
+const char* superpose_refusal(const OutputInput& in)
+{
+    if (in.superpose != 1) return nullptr;
+    if (in.superposePeak <= 0.0f) return "エラー：追加用の地震波の最大加速度が設定されていません。";
+    if (in.superposeStart < 0.0f) return "エラー：追加用の地震波の初期時間が負になっています。";
+    if (in.superposeStart > float(in.outputCount) * in.outputStep)
+        return "エラー：追加用の地震波の初期時間が出力時間より大きくなっています。";
+    if (in.superposeShownName.empty()) return "エラー：追加用の地震波のファイル名が設定されていません。";
+    return nullptr;
+}
+
 std::string output_title(const std::string& comment)
 {
     std::string t = comment;
@@ -319,14 +398,16 @@ std::string output_title(const std::string& comment)
     return t;
 }
 
-const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out)
+const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
+                          const std::string& superpose_name)
 {
     if (!s.waveReady) return MSG_WAVE_FIRST;
     if (in.waveChoice == 1 && (!s.soilResultReady || s.soil.TargetLayerWave.size() < std::size_t(s.params.NN)))
         return MSG_SOIL_FIRST;
     if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
+    std::vector<float> wave;
     try {
-        out.assign(std::size_t(in.outputCount) + 1, 0.0f);
+        wave.assign(std::size_t(in.outputCount) + 1, 0.0f);
     } catch (const std::bad_alloc&) {
         return MSG_NO_MEMORY;
     }
@@ -335,8 +416,19 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
     // The target layer's wave is the site response of the same base wave,
     // at the same step over at least as many samples.
     const std::vector<float>& source = in.waveChoice == 1 ? s.soil.TargetLayerWave : s.BaseWave;
-    RESAMPLE_WAVE(out, in.outputCount, in.outputStep, source, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
-    out.resize(std::size_t(in.outputCount));
+    RESAMPLE_WAVE(wave, in.outputCount, in.outputStep, source, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
+    wave.resize(std::size_t(in.outputCount));
+    if (in.superpose == 1) {
+        const std::string& name = superpose_name.empty() ? in.superposePath : superpose_name;
+        if (name.empty()) return MSG_SUPERPOSE_UNREADABLE;
+        int mode = 1, n = 0;
+        float step = 0.0f;
+        std::vector<float> added;
+        READ_SUPERPOSE_WAVE(mode, name, int(name.size()), n, added, step, in.superposePeak);
+        if (mode != 0) return MSG_SUPERPOSE_UNREADABLE;
+        SUPERPOSE_WAVE(wave, in.outputCount, in.outputStep, added, n, step, in.superposeStart, in.superposePeak);
+    }
+    out = std::move(wave);
     return nullptr;
 }
 

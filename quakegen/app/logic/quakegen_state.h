@@ -219,6 +219,23 @@ void RESAMPLE_WAVE(std::vector<float>& out, const int& outputCount, const float&
 // unchanged when m is 0.
 void SCALE_TO_MAX(std::vector<float>& values, const int& n, const float& peak);
 
+// READ_SUPERPOSE_WAVE  The wave to superpose, from an earthquake wave
+// file. mode 0: n and step from the file; mode 1: n, step and the n values,
+// scaled to peak when their largest |value| is not 0. Out 0, or −1 when the
+// file does not open or does not follow the wave file's layout (values,
+// n and step then unchanged).
+void READ_SUPERPOSE_WAVE(int& mode, const std::string& name, const int& length, int& n, std::vector<float>& values,
+                         float& step, const float& peak);
+// SUPERPOSE_WAVE  Adds the wave `added` (n values at addedStep, sample k
+// at (k−1)·addedStep) to out(1..outputCount) from b = int(start/outputStep)
+// + 1 on: output value i takes the added wave at τ = (i − b + 1)·outputStep
+// by the straight line between its samples (0 beyond its end), the whole
+// scaled so that its largest |value| over the output is peak. Nothing is
+// added when b ≥ outputCount.
+void SUPERPOSE_WAVE(std::vector<float>& out, const int& outputCount, const float& outputStep,
+                    const std::vector<float>& added, const int& n, const float& addedStep, const float& start,
+                    const float& peak);
+
 // The output dialog's values.
 struct OutputInput {
     float outputStep = 0.0f;
@@ -227,7 +244,20 @@ struct OutputInput {
     int waveChoice = 0;           // 0 bedrock, 1 target layer
     float targetPeak = 0.0f;
     int adjust = 0;               // 0 none, 1 scale to targetPeak
+    // A second wave added from its file, from superposeStart [s] on,
+    // scaled to superposePeak [gal].
+    int superpose = 0;
+    std::string superposePath;    // the file (full path)
+    std::string superposeShownName;
+    float superposeStart = 0.0f, superposePeak = 0.0f;
 };
+
+extern const char* const MSG_SUPERPOSE_UNREADABLE;   // "エラー：重ね合わせよう地震波ファイルが開けません"
+
+// The output dialog's checks of the superposition (when it is chosen), in
+// their order: a peak above 0, a start not negative and not beyond the
+// file's duration, a file chosen. nullptr when the values may be used.
+const char* superpose_refusal(const OutputInput& in);
 
 // The title line of a written wave: the comment's first 100 bytes with
 // every line break a blank (the file's first line stays one line), cut
@@ -235,11 +265,15 @@ struct OutputInput {
 std::string output_title(const std::string& comment);
 
 // PrepareOutput  The wave of the file: the chosen source resampled to the
-// file's step and count and scaled when asked. Returns 0 and `out`
-// (outputCount values), or a message: no wave for the present parameters,
-// no site response for the target-layer wave, a count below 1 or a step
-// not positive. The state keeps the file's step and count.
-const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out);
+// file's step and count, scaled when asked, with the second wave added
+// when superposition is chosen (read from `superpose_name`, the file as
+// the caller can open it). Returns 0 and `out` (outputCount values), or a
+// message with nothing written: no wave for the present parameters, no
+// site response for the target-layer wave, a count below 1 or a step not
+// positive, a superposition file that cannot be read. The state keeps the
+// file's step and count.
+const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
+                          const std::string& superpose_name = {});
 
 // The check of a chosen file path: nullptr when usable, else the message
 // (empty; a blank anywhere cuts the fixed-width name of the routines).

@@ -285,10 +285,23 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     edit(1043, "最大加速度", 10);
     end_group();
     next_row();
+    span_next(0);
+    begin_group("重ね合わせ");
+    check(1318, "重ね合わせを行う");
+    next_row();
+    edit(1319, "開始時刻", 10);
+    edit(1320, "最大加速度", 10);
+    next_row();
+    button(1321, "ファイル参照");
+    edit(1322, "ファイル名称", 30, true);
+    end_group();
+    next_row();
     ok_cancel();
-    enable(1043, false);
+    for (int id : {1043, 1319, 1320, 1321, 1322}) enable(id, false);
     on_button(1041, [this] { enable(1043, false); });
     on_button(1042, [this] { enable(1043, true); });
+    on_button(1318, [this] { superpose_switched(); });
+    on_button(1321, [this] { choose_superpose_file(); });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_real(dx, 1033, v_.analysisStep);
         ui::ddx_real(dx, 1035, v_.in.outputStep);
@@ -300,6 +313,10 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
         ui::ddx_real(dx, 1040, v_.layerPeak);
         ui::ddx_real(dx, 1043, v_.in.targetPeak);
         ui::ddx_radio(dx, 1041, v_.in.adjust);
+        ui::ddx_real(dx, 1319, v_.in.superposeStart);
+        ui::ddx_real(dx, 1320, v_.in.superposePeak);
+        ui::ddx_text(dx, 1322, v_.in.superposeShownName);
+        ui::ddx_check(dx, 1318, v_.in.superpose);
     });
 }
 
@@ -307,7 +324,40 @@ bool OutputDialog::on_init()
 {
     const bool ok = ui::Dialog::on_init();
     enable(1043, v_.in.adjust == 1);
+    for (int id : {1319, 1320, 1321}) enable(id, v_.in.superpose == 1);
     return ok;
+}
+
+void OutputDialog::superpose_switched()
+{
+    if (!update_data(true)) return;
+    for (int id : {1319, 1320, 1321}) enable(id, v_.in.superpose == 1);
+}
+
+void OutputDialog::choose_superpose_file()
+{
+    const std::optional<std::string> path =
+        choose_dat_file(false, "Earthquake files (*.dat)|*.dat|All files|*.*||");
+    if (!path) return;
+    if (const char* m = chosen_path_refusal(*path)) {
+        ui::message_box(m);
+        ui::message_box(MSG_SUPERPOSE_UNREADABLE);
+        return;
+    }
+    if (!update_data(true)) return;
+    v_.in.superposePath = *path;
+    v_.in.superposeShownName = bare_file_name(*path);
+    update_data(false);
+}
+
+void OutputDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const char* m = superpose_refusal(v_.in)) {
+        ui::message_box(m);
+        return;
+    }
+    end(ui::IDOK);
 }
 
 CommentDialog::CommentDialog(std::string& comment, QWidget* parent)

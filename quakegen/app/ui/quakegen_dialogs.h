@@ -37,8 +37,11 @@ class OutputDialog : public ui::Dialog {
 public:
     explicit OutputDialog(OutputValues& values, QWidget* parent = nullptr);
     bool on_init() override;
+    void on_ok() override;
 
 private:
+    void superpose_switched();
+    void choose_superpose_file();
     OutputValues& v_;
 };
 

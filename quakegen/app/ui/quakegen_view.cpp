@@ -304,8 +304,18 @@ void QuakegenView::OnWaveOutput()
     output_.in.adjust = 0;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;
+    // The wave routines take names of at most 100 characters: a longer
+    // path is read by its name from its own folder.
+    std::string superpose_name = output_.in.superposePath;
+    if (output_.in.superpose == 1 && superpose_name.size() > 100) {
+        const std::size_t slash = superpose_name.rfind('/');
+        std::error_code error;
+        if (slash != std::string::npos)
+            fs::current_path(text::os_path(slash == 0 ? std::string("/") : superpose_name.substr(0, slash)), error);
+        superpose_name = bare_file_name(superpose_name);
+    }
     std::vector<float> wave;
-    if (const char* m = PrepareOutput(s_, output_.in, wave)) {
+    if (const char* m = PrepareOutput(s_, output_.in, wave, superpose_name)) {
         ui::message_box(m);
         return;
     }

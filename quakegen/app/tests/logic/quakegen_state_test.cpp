@@ -11,10 +11,12 @@
 
 #include "platform/testkit/testkit.h"
 #include "quakegen/core/target_spectrum_file.h"
+#include "quakegen/core/wave_file.h"
 #include "quakegen/tests/sdof_reference.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -308,4 +310,110 @@ TEST(Parameters, ArbitrarySpectrumFromItsFileIsFitted)
     ArbitrarySpectrum unread = spectrum;
     EXPECT_STREQ(ReadTargetSpectrum(unread, path), "エラー：　ファイルが開けません");
     EXPECT_EQ(unread.values, spectrum.values);
+}
+
+// A ramp added(k) = k − 1 at 0.01 s is its own straight line, so the
+// superposed value at τ is exactly τ/0.01 before scaling: output value i
+// receives peak·τ_i/τ_max with τ_i = (i − b + 1)·outputStep.
+TEST(Output, SuperpositionOfARampScaledToItsPeak)
+{
+    std::vector<float> ramp(50);
+    for (int k = 0; k < 50; ++k) ramp[std::size_t(k)] = float(k);
+    struct Case {
+        float start, step;
+        int count;
+        int b;   // the first output value that receives it (1-based)
+    };
+    const Case cases[] = {
+        {0.0f, 0.01f, 20, 1},     // start 0: the first value takes the wave one step in
+        {0.05f, 0.02f, 20, 3},    // 0.05/0.02 = 2.5: the sample before the start
+        {0.1f, 0.005f, 30, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<float> out(std::size_t(c.count), 1.0f);
+        SUPERPOSE_WAVE(out, c.count, c.step, ramp, 50, 0.01f, c.start, 80.0f);
+        double tmax = 0;
+        for (int i = c.b; i <= c.count; ++i) {
+            const double tau = (i - c.b + 1) * double(c.step);
+            if (tau / 0.01 < 49) tmax = std::max(tmax, tau);
+        }
+        for (int i = 1; i <= c.count; ++i) {
+            const double tau = (i - c.b + 1) * double(c.step);
+            const double want = i < c.b || tau / 0.01 >= 49 ? 1.0 : 1.0 + 80.0 * tau / tmax;
+            EXPECT_NEAR(out[std::size_t(i - 1)], want, 1e-3) << i;
+        }
+    }
+    // A start at the end of the output adds nothing.
+    std::vector<float> out(20, 1.0f);
+    SUPERPOSE_WAVE(out, 20, 0.01f, ramp, 50, 0.01f, 0.2f, 80.0f);
+    EXPECT_EQ(out, std::vector<float>(20, 1.0f));
+}
+
+TEST(Output, SuperpositionChecksAndFile)
+{
+    OutputInput o;
+    o.outputStep = 0.01f;
+    o.outputCount = 1000;
+    o.superpose = 1;
+    o.superposePeak = 50.0f;
+    o.superposeStart = 2.0f;
+    o.superposeShownName = "added.dat";
+    struct Case {
+        const char* what;
+        std::function<void(OutputInput&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"usable", [](OutputInput&) {}, nullptr},
+        {"no peak", [](OutputInput& i) { i.superposePeak = 0.0f; }, "エラー：追加用の地震波の最大加速度が設定されていません。"},
+        {"negative start", [](OutputInput& i) { i.superposeStart = -0.1f; }, "エラー：追加用の地震波の初期時間が負になっています。"},
+        {"start at the end", [](OutputInput& i) { i.superposeStart = 10.0f; }, nullptr},
+        {"start beyond the end", [](OutputInput& i) { i.superposeStart = 10.5f; },
+         "エラー：追加用の地震波の初期時間が出力時間より大きくなっています。"},
+        {"no file", [](OutputInput& i) { i.superposeShownName.clear(); }, "エラー：追加用の地震波のファイル名が設定されていません。"},
+        {"peak checked first", [](OutputInput& i) { i.superposePeak = -1.0f; i.superposeStart = -1.0f; },
+         "エラー：追加用の地震波の最大加速度が設定されていません。"},
+        {"not chosen", [](OutputInput& i) { i.superpose = 0; i.superposePeak = 0.0f; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        OutputInput in = o;
+        c.change(in);
+        const char* m = superpose_refusal(in);
+        EXPECT_EQ(std::string(m ? m : ""), std::string(c.message ? c.message : "")) << c.what;
+    }
+
+    // The file's values scaled to the peak; a broken file changes nothing.
+    // The wave routines take names of at most 100 characters: the file is
+    // named in its folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(testkit::scratch());
+    const std::string path = "added.dat";
+    const std::vector<float> w{0.0f, 2.0f, -4.0f, 1.0f};
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 4, 0.02f, Vec1<const float>(w), "added");
+    int mode = 1, n = 0;
+    float step = 0.0f;
+    std::vector<float> values;
+    READ_SUPERPOSE_WAVE(mode, path, int(path.size()), n, values, step, 50.0f);
+    ASSERT_EQ(mode, 0);
+    EXPECT_EQ(n, 4);
+    EXPECT_FLOAT_EQ(step, 0.02f);
+    EXPECT_EQ(values, (std::vector<float>{0.0f, 25.0f, -50.0f, 12.5f}));
+    std::ofstream(path) << "added\n    4  0.02\n 1.0 2.0\n";
+    mode = 1;
+    READ_SUPERPOSE_WAVE(mode, path, int(path.size()), n, values, step, 50.0f);
+    EXPECT_EQ(mode, -1);
+    EXPECT_EQ(values[2], -50.0f);
+
+    // Through the output of a generated wave: the broken file writes nothing.
+    QuakegenState s;
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    ASSERT_GT(RunGeneration(s, 20240601), 0);
+    o.outputStep = s.display.dt;
+    o.outputCount = s.params.NN;
+    o.superposePath = path;
+    std::vector<float> out{7.0f};
+    EXPECT_STREQ(PrepareOutput(s, o, out), "エラー：重ね合わせよう地震波ファイルが開けません");
+    EXPECT_EQ(out, std::vector<float>{7.0f});
+    std::filesystem::current_path(before);
 }
