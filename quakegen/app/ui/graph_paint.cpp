@@ -614,7 +614,9 @@ void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) con
                                             "建築基準法によるスペクトル", "建築センターによるスペクトル", ""};
         static const int offsets[] = {130, 70, 120, 130, 140, 130};
         const int k = std::clamp(s_.params.spectrumKind, 0, 5);
-        title = names[k];
+        // An arbitrary spectrum goes by its file's title.
+        title = k == 5 ? std::string(s_.arbitrary.title.substr(0, s_.arbitrary.title.find_last_not_of(' ') + 1))
+                       : names[k];
         offset = offsets[k];
         break;
     }

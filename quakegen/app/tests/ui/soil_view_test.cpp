@@ -14,6 +14,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
@@ -230,6 +231,9 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     view.commands().run(ui::ID_FILE_PRINT_PREVIEW);
     ASSERT_EQ(asker.preview_pages().size(), 1u);
     EXPECT_EQ(asker.preview_pages()[0], 3);
+    const std::string pdf = (dir / "report.pdf").string();
+    EXPECT_EQ(ui::print_to_pdf(view, pdf), 3);
+    EXPECT_GT(fs::file_size(pdf), 10000u);
     const int W = 1240, H = 1754;
     const int dW = W / 20, m = dW / 2, dH = H / 40;
     const int left = m + dW, right = W - m, top = 2 * dH, bottom = H - dH;
