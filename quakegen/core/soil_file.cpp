@@ -8,6 +8,7 @@
 
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
+#include "quakegen/core/soil_text_fields.h"
 
 namespace qg {
 
@@ -20,49 +21,6 @@ constexpr SoilType SOIL_TYPES[20] = {
     {14, 19.0f}, {15, 19.5f}, {16, 20.5f}, {17, 21.0f}, {21, 15.0f}, {22, 17.0f}, {23, 18.5f},
     {24, 19.0f}, {25, 19.5f}, {26, 20.5f}, {27, 21.0f}, {31, 22.0f}, {32, 23.0f},
 };
-
-std::string used_name(const std::string& name, int length)
-{
-    std::string s = name.substr(0, std::size_t(std::clamp(length, 0, int(name.size()))));
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-// value in w columns with up to d decimals: fewer decimals when it does
-// not fit, so that the columns never hold asterisks of a value that exists.
-std::string fixed_field(float value, int w, int d)
-{
-    for (int decimals = d; decimals >= 0; --decimals) {
-        const std::string s = recio::format("(F" + std::to_string(w) + "." + std::to_string(decimals) + ")", value);
-        if (s.find('*') == std::string::npos) return s;
-    }
-    return recio::format("(E" + std::to_string(w) + "." + std::to_string(std::max(w - 7, 1)) + ")", value);
-}
-
-void write_group(const float* v, int count)
-{
-    if (count <= 0) {
-        recio::write(SOIL_FILE_UNIT, "(A)", "");
-        return;
-    }
-    for (int first = 0; first < count; first += 5) {
-        std::string line;
-        for (int i = first; i < std::min(count, first + 5); ++i) line += fixed_field(v[i], 10, 6);
-        recio::write(SOIL_FILE_UNIT, "(A)", line);
-    }
-}
-
-bool read_group(float* v, int count)
-{
-    if (count <= 0) {
-        std::string line;
-        return recio::try_read_line(SOIL_FILE_UNIT, line).ok();
-    }
-    std::vector<float> values(static_cast<std::size_t>(count));
-    if (!recio::try_read(SOIL_FILE_UNIT, "*", values).ok()) return false;
-    std::copy(values.begin(), values.end(), v);
-    return std::all_of(values.begin(), values.end(), [](float x) { return std::isfinite(x); });
-}
 
 }  // namespace
 
@@ -107,7 +65,7 @@ void WRITE_SOIL_STRUCT(const int& nameLength, const std::string& name, const std
                        const int& method, const int& count, const SoilLayerFile& records, int& status)
 {
     status = -1;
-    const std::string path = used_name(name, nameLength);
+    const std::string path = used_file_name(name, nameLength);
     if (path.empty() || count < 1 || count > SOIL_MAX_LAYERS) return;
     recio::OpenOptions o;
     o.status = recio::Status::Replace;
@@ -138,11 +96,11 @@ void WRITE_SOIL_STRUCT(const int& nameLength, const std::string& name, const std
             const int n = std::clamp(t.n, 0, SOIL_CURVE_POINTS), m = std::max(n - 1, 0);
             recio::write(SOIL_FILE_UNIT, "(I3)", k + 1);
             recio::write(SOIL_FILE_UNIT, "(I3)", t.n);
-            write_group(t.x.data(), n);
-            write_group(t.g.data(), n);
-            for (const auto* c : {&t.gA, &t.gB, &t.gC, &t.gD}) write_group(c->data(), m);
-            write_group(t.h.data(), n);
-            for (const auto* c : {&t.hA, &t.hB, &t.hC, &t.hD}) write_group(c->data(), m);
+            write_value_group(SOIL_FILE_UNIT, t.x.data(), n);
+            write_value_group(SOIL_FILE_UNIT, t.g.data(), n);
+            for (const auto* c : {&t.gA, &t.gB, &t.gC, &t.gD}) write_value_group(SOIL_FILE_UNIT, c->data(), m);
+            write_value_group(SOIL_FILE_UNIT, t.h.data(), n);
+            for (const auto* c : {&t.hA, &t.hB, &t.hC, &t.hD}) write_value_group(SOIL_FILE_UNIT, c->data(), m);
         }
         recio::close(SOIL_FILE_UNIT);
         status = 0;
@@ -155,7 +113,7 @@ void READ_SOIL_STRUCT(int& result, const int& nameLength, const std::string& nam
                       SoilLayerFile& records)
 {
     result = 1;
-    const std::string path = used_name(name, nameLength);
+    const std::string path = used_file_name(name, nameLength);
     recio::OpenOptions o;
     o.status = recio::Status::Old;
     o.access = recio::Access::Read;
@@ -192,10 +150,10 @@ void READ_SOIL_STRUCT(int& result, const int& nameLength, const std::string& nam
         SoilCurveTable& t = r.curve;
         t.n = points;
         const int segments = points - 1;
-        ok = read_group(t.x.data(), points) && read_group(t.g.data(), points);
-        for (auto* c : {&t.gA, &t.gB, &t.gC, &t.gD}) ok = ok && read_group(c->data(), segments);
-        ok = ok && read_group(t.h.data(), points);
-        for (auto* c : {&t.hA, &t.hB, &t.hC, &t.hD}) ok = ok && read_group(c->data(), segments);
+        ok = read_value_group(SOIL_FILE_UNIT, t.x.data(), points) && read_value_group(SOIL_FILE_UNIT, t.g.data(), points);
+        for (auto* c : {&t.gA, &t.gB, &t.gC, &t.gD}) ok = ok && read_value_group(SOIL_FILE_UNIT, c->data(), segments);
+        ok = ok && read_value_group(SOIL_FILE_UNIT, t.h.data(), points);
+        for (auto* c : {&t.hA, &t.hB, &t.hC, &t.hD}) ok = ok && read_value_group(SOIL_FILE_UNIT, c->data(), segments);
     }
     recio::close(SOIL_FILE_UNIT);
     if (!ok) return;

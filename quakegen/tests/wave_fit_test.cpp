@@ -14,6 +14,7 @@
 #include "quakegen/core/record_phases.h"
 #include "quakegen/core/transform.h"
 #include "quakegen/core/wave_fit.h"
+#include "quakegen/tests/sdof_reference.h"
 
 namespace {
 
@@ -63,27 +64,6 @@ struct Generation {
     }
 };
 
-// Peak absolute acceleration of the oscillator by average-acceleration
-// Newmark with m sub-steps per sample step, from rest, at the sample instants.
-double newmark_sa(const std::vector<float>& a, double dt, double T, double h, int m)
-{
-    const double w = 2.0 * M_PI / T, c = 2.0 * h * w, k = w * w, s = dt / m;
-    const double keff = k + 2.0 * c / s + 4.0 / (s * s);
-    double x = 0, v = 0, acc = -double(a[0]), peak = 0;
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-        for (int j = 1; j <= m; ++j) {
-            const double load = -(double(a[i]) + (double(a[i + 1]) - double(a[i])) * j / m);
-            const double xn = (load + (4.0 / (s * s)) * x + (4.0 / s) * v + acc + c * ((2.0 / s) * x + v)) / keff;
-            const double vn = 2.0 * (xn - x) / s - v;
-            acc = 4.0 * (xn - x) / (s * s) - 4.0 * v / s - acc;
-            x = xn;
-            v = vn;
-        }
-        peak = std::max(peak, std::fabs(c * v + k * x));
-    }
-    return peak;
-}
-
 // The code's damage-limit spectrum at 5 %, Z = 1 [gal].
 double code_target(double T)
 {
@@ -118,7 +98,7 @@ TEST(WaveFit, DamageLimitWaveFitsItsTarget)
     double lowest = 10, highest = 0;
     for (int k = first; k <= last; k += (k < 200 ? 3 : 41)) {
         const double T = TL / (k - 1);
-        const double ratio = code_target(T) / newmark_sa(gen.wave, dt, T, 0.05, 20);
+        const double ratio = code_target(T) / qg::testref::newmark_sa(gen.wave, dt, T, 0.05, 20);
         lowest = std::min(lowest, ratio);
         highest = std::max(highest, ratio);
         EXPECT_GE(ratio, 0.85) << T;

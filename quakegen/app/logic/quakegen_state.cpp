@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "quakegen/core/design_spectra.h"
 #include "quakegen/core/record_phases.h"
+#include "quakegen/core/target_spectrum_file.h"
 #include "quakegen/core/wave_file.h"
 #include "quakegen/core/wave_fit.h"
 
@@ -20,14 +21,15 @@ const char* const MSG_PARAMETERS_FIRST = "エラー：模擬地震波用のパ�
 const char* const MSG_WAVE_FIRST = "エラー：模擬地震波の計算を先に行って下さい";
 const char* const MSG_SOIL_FIRST = "エラー：地盤の増幅計算を先に行って下さい";
 const char* const MSG_ITERATION_LIMIT = "エラー：収束最大回数は１以上を入力して下さい";
-const char* const MSG_ARBITRARY_UNAVAILABLE = "エラー：任意スペクトルのファイルは読み込めません。他のスペクトルを選択して下さい";
+const char* const MSG_ARBITRARY_NONE = "エラー：任意スペクトルのファイルを選択して下さい";
+const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けません";
 const char* const MSG_SETUP_FAILED = "エラー：解析データ個数または増分時間が正しくありません";
 const char* const MSG_NOT_CONVERGED = "未収束";
 const char* const MSG_CONVERGED = "収束　";
+const char* const MSG_SUPERPOSE_UNREADABLE = "エラー：重ね合わせよう地震波ファイルが開けません";
 
 namespace {
 
-const char* const MSG_OPEN_FAILED = "エラー：　ファイルが開けません";
 const char* const MSG_READ_FAILED = " エラー：ファイルが開けません";
 const char* const MSG_EMPTY_PATH = " エラー：ファイル名が入っていません ";
 const char* const MSG_BLANK_PATH = " エラー!!. ";
@@ -69,10 +71,34 @@ void take(QuakegenState& s, WorkArrays& w)
 
 }  // namespace
 
-const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record)
+const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path)
+{
+    ArbitrarySpectrum a;
+    int status = 0, N = 0;
+    READ_TARGET_SPECTRUM(status, path, int(path.size()), a.quantity, N, Vec1<float>(), Vec1<float>(), a.firstPeriod,
+                         a.lastPeriod, a.comment, a.title, a.times[0], a.times[1], a.times[2]);
+    if (status != 0) return MSG_OPEN_FAILED;
+    try {
+        a.values.assign(std::size_t(N), 0.0f);
+        a.periods.assign(std::size_t(N), 0.0f);
+    } catch (const std::bad_alloc&) {
+        return MSG_NO_MEMORY;
+    }
+    status = 1;
+    READ_TARGET_SPECTRUM(status, path, int(path.size()), a.quantity, N, Vec1<float>(a.values), Vec1<float>(a.periods),
+                         a.firstPeriod, a.lastPeriod, a.comment, a.title, a.times[0], a.times[1], a.times[2]);
+    if (status != 0) return MSG_OPEN_FAILED;
+    out = std::move(a);
+    return nullptr;
+}
+
+const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record,
+                            const ArbitrarySpectrum* spectrum)
 {
     if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
-    if (in.spectrumKind == SPECTRUM_ARBITRARY) return MSG_ARBITRARY_UNAVAILABLE;
+    const bool arbitrary = in.spectrumKind == SPECTRUM_ARBITRARY;
+    const ArbitrarySpectrum& target = spectrum ? *spectrum : s.arbitrary;
+    if (arbitrary && !target.held()) return MSG_ARBITRARY_NONE;
 
     GeneratorParams p = s.params;
     p.spectrumKind = in.spectrumKind;
@@ -105,6 +131,13 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     // the earlier parameters in place.
     std::array<float, ENVELOPE_CAPACITY> envelope{};
     float tb = 0.0f, tc = 0.0f, td = 0.0f, nominal = 0.0f;
+    if (arbitrary) {
+        p.quantity = target.quantity == 2 ? 2 : 1;
+        p.arbitraryCount = int(target.periods.size());
+        tb = target.times[0];
+        tc = target.times[1];
+        td = target.times[2];
+    }
     float dt = in.dt;
     int NN = p.NN;
     const int n = 33;
@@ -132,6 +165,10 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
     s.EnvelopeTimes = {tb, tc, td};
     s.NominalDuration = nominal;
     s.PeriodAxisEnd = p.spectrumKind == SPECTRUM_BUILDING_STANDARD_LAW || p.spectrumKind == SPECTRUM_BUILDING_CENTER ? 22 : 20;
+    if (arbitrary) {
+        if (&target != &s.arbitrary) s.arbitrary = target;
+        if (s.arbitrary.lastPeriod > 2.0f) s.PeriodAxisEnd = 22;
+    }
     s.NF = NF;
     take(s, w);
     s.display = DisplayFields{};
@@ -197,7 +234,9 @@ int RunGeneration(QuakegenState& s, int seed, const std::function<void()>& after
     a.region = p.region;
     a.activity = p.activity;
     a.recordPhases = Vec1<const float>(s.RecordPhases);
-    a.arbitraryCount = 0;
+    a.arbitraryCount = p.spectrumKind == SPECTRUM_ARBITRARY ? int(s.arbitrary.periods.size()) : 0;
+    a.arbitraryValues = Vec1<const float>(s.arbitrary.values);
+    a.arbitraryPeriods = Vec1<const float>(s.arbitrary.periods);
     a.limitState = p.limitState;
     a.zoneFactor = p.zoneFactor;
     a.periodMin = p.periodMin;
@@ -272,6 +311,84 @@ void SCALE_TO_MAX(std::vector<float>& values, const int& n, const float& peak)
     for (std::size_t i = 0; i < m; ++i) values[i] *= f;
 }
 
+void READ_SUPERPOSE_WAVE(int& mode, const std::string& name, const int& length, int& n, std::vector<float>& values,
+                         float& step, const float& peak)
+{
+    const int wanted = mode;
+    int m = 0, N = 0;
+    float dt = 0.0f, maximum = 0.0f;
+    READ_WAVE_FILE(m, name, length, N, dt, Vec1<float>(), maximum);
+    if (m != 0) {
+        mode = -1;
+        return;
+    }
+    std::vector<float> read;
+    try {
+        read.assign(std::size_t(std::max(N, 0)), 0.0f);
+    } catch (const std::bad_alloc&) {
+        m = -1;
+    }
+    // The values are read in both modes, so that a broken file is known
+    // before anything is taken from it.
+    if (m == 0) {
+        m = 1;
+        READ_WAVE_FILE(m, name, length, N, dt, Vec1<float>(read), maximum);
+    } else {
+        int close = 1;
+        READ_WAVE_FILE(close, name, length, N, dt, Vec1<float>(), maximum);
+    }
+    if (m != 0) {
+        mode = -1;
+        return;
+    }
+    n = N;
+    step = dt;
+    if (wanted == 1) {
+        SCALE_TO_MAX(read, N, peak);
+        values = std::move(read);
+    }
+    mode = 0;
+}
+
+void SUPERPOSE_WAVE(std::vector<float>& out, const int& outputCount, const float& outputStep,
+                    const std::vector<float>& added, const int& n, const float& addedStep, const float& start,
+                    const float& peak)
+{
+    if (!(outputStep > 0.0f) || !(addedStep > 0.0f) || outputCount < 1) return;
+    const int b = int(start / outputStep) + 1;
+    if (b >= outputCount || b < 1) return;
+    const int count = std::min(outputCount, int(out.size()));
+    const int m = std::min<int>(n, int(added.size()));
+    std::vector<float> v(std::size_t(std::max(count - b + 1, 0)), 0.0f);
+    float e = 0.0f;
+    for (int i = b; i <= count; ++i) {
+        // τ from its index, not summed step by step: no drift over a long
+        // record.
+        const double r = double(i - b + 1) * double(outputStep) / double(addedStep);
+        const int k = int(r) + 1;
+        float value = 0.0f;
+        if (k < m) {
+            const double f = r - double(k - 1);
+            value = float(added[std::size_t(k - 1)] + (added[std::size_t(k)] - added[std::size_t(k - 1)]) * f);
+        }
+        v[std::size_t(i - b)] = value;
+        e = std::max(e, std::abs(value));
+    }
+    const float factor = e != 0.0f ? peak / e : 0.0f;
+    for (int i = b; i <= count; ++i) out[std::size_t(i - 1)] += factor * v[std::size_t(i - b)];
+}
+
+const char* superpose_refusal(const OutputInput& in)
+{
+    if (in.superpose != 1) return nullptr;
+    if (in.superposePeak <= 0.0f) return "エラー：追加用の地震波の最大加速度が設定されていません。";
+    if (in.superposeStart < 0.0f) return "エラー：追加用の地震波の初期時間が負になっています。";
+    if (in.superposeStart > float(in.outputCount) * in.outputStep)
+        return "エラー：追加用の地震波の初期時間が出力時間より大きくなっています。";
+    if (in.superposeShownName.empty()) return "エラー：追加用の地震波のファイル名が設定されていません。";
+    return nullptr;
+}
+
 std::string output_title(const std::string& comment)
 {
     std::string t = comment;
@@ -281,14 +398,16 @@ std::string output_title(const std::string& comment)
     return t;
 }
 
-const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out)
+const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
+                          const std::string& superpose_name)
 {
     if (!s.waveReady) return MSG_WAVE_FIRST;
     if (in.waveChoice == 1 && (!s.soilResultReady || s.soil.TargetLayerWave.size() < std::size_t(s.params.NN)))
         return MSG_SOIL_FIRST;
     if (in.outputCount < 1 || !(in.outputStep > 0.0f)) return MSG_OUTPUT_SIZE;
+    std::vector<float> wave;
     try {
-        out.assign(std::size_t(in.outputCount) + 1, 0.0f);
+        wave.assign(std::size_t(in.outputCount) + 1, 0.0f);
     } catch (const std::bad_alloc&) {
         return MSG_NO_MEMORY;
     }
@@ -297,8 +416,19 @@ const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<f
     // The target layer's wave is the site response of the same base wave,
     // at the same step over at least as many samples.
     const std::vector<float>& source = in.waveChoice == 1 ? s.soil.TargetLayerWave : s.BaseWave;
-    RESAMPLE_WAVE(out, in.outputCount, in.outputStep, source, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
-    out.resize(std::size_t(in.outputCount));
+    RESAMPLE_WAVE(wave, in.outputCount, in.outputStep, source, s.params.NN, s.display.dt, in.adjust, in.targetPeak);
+    wave.resize(std::size_t(in.outputCount));
+    if (in.superpose == 1) {
+        const std::string& name = superpose_name.empty() ? in.superposePath : superpose_name;
+        if (name.empty()) return MSG_SUPERPOSE_UNREADABLE;
+        int mode = 1, n = 0;
+        float step = 0.0f;
+        std::vector<float> added;
+        READ_SUPERPOSE_WAVE(mode, name, int(name.size()), n, added, step, in.superposePeak);
+        if (mode != 0) return MSG_SUPERPOSE_UNREADABLE;
+        SUPERPOSE_WAVE(wave, in.outputCount, in.outputStep, added, n, step, in.superposeStart, in.superposePeak);
+    }
+    out = std::move(wave);
     return nullptr;
 }
 
@@ -306,6 +436,13 @@ const char* chosen_path_refusal(const std::string& path)
 {
     if (path.empty()) return MSG_EMPTY_PATH;
     if (path.find(' ') != std::string::npos) return MSG_BLANK_PATH;
+    return nullptr;
+}
+
+const char* dialog_file_name_refusal(const std::string& name)
+{
+    if (name.empty()) return " Error! File-name is blank. Please input file-name ";
+    if (name.find(' ') != std::string::npos) return " Error!! Fail to change CString-file-name to char-file-name. ";
     return nullptr;
 }
 

@@ -116,6 +116,16 @@ struct SoilRecords {
     std::vector<float> TargetLayerWave, LinearTfAmp, LinearSpecAmp, EqlinTfAmp, EqlinSpecAmp;
 };
 
+// An arbitrary target spectrum (SpectrumKind 5) as its file gives it.
+struct ArbitrarySpectrum {
+    int quantity = 2;                        // the file's code
+    std::vector<float> values, periods;      // ArbitrarySpectrumValues, ArbitrarySpectrumPeriods
+    float firstPeriod = 0.0f, lastPeriod = 0.0f;
+    std::string title, comment;              // 30 and 150 bytes
+    std::array<float, 3> times{};            // tb, tc, td [s]; td 0: from the magnitude
+    bool held() const { return !periods.empty(); }
+};
+
 struct QuakegenState {
     int WorkflowStage = STAGE_NOTHING;
     GeneratorParams params;
@@ -143,6 +153,8 @@ struct QuakegenState {
     int outputCount = 0;
     // The name of the wave read by the wave input (its title line).
     std::string waveTitle;
+    // The arbitrary target spectrum the last parameters of kind 5 used.
+    ArbitrarySpectrum arbitrary;
     SoilRecords soil;
 };
 
@@ -152,7 +164,8 @@ extern const char* const MSG_PARAMETERS_FIRST;
 extern const char* const MSG_WAVE_FIRST;
 extern const char* const MSG_SOIL_FIRST;
 extern const char* const MSG_ITERATION_LIMIT;
-extern const char* const MSG_ARBITRARY_UNAVAILABLE;
+extern const char* const MSG_ARBITRARY_NONE;
+extern const char* const MSG_OPEN_FAILED;
 extern const char* const MSG_SETUP_FAILED;
 extern const char* const MSG_NOT_CONVERGED;
 extern const char* const MSG_CONVERGED;
@@ -161,12 +174,24 @@ extern const char* const MSG_CONVERGED;
 // parameters, the envelope and wave length of the kind's set-up, new work
 // arrays (all zeros), the display cleared, stage 1, the earlier wave
 // withdrawn (output waits for a new one) and graph 2 (the envelope) valid.
-// record  the wave file of phase method 2 (full path), already chosen.
+// record    the wave file of phase method 2 (full path), already chosen.
+// spectrum  for kind 5, the target spectrum just read; nullptr keeps the
+//           one of the earlier parameters. Its quantity is that of its
+//           file (velocity for code 2, acceleration for any other, as the
+//           design spectrum dialog shows it), its envelope times go to
+//           the set-up, and a last period beyond 2 s extends the period
+//           axis to 22.
 // Returns 0 and the state taken, or a message (CP932) with the state
-// exactly as it was: an iteration limit below 1, an arbitrary spectrum
-// (no target spectrum file is read by this build), a set-up that gives no
-// usable wave length, a record that cannot be read, no memory.
-const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {});
+// exactly as it was: an iteration limit below 1, kind 5 without any target
+// spectrum read, a set-up that gives no usable wave length, a record that
+// cannot be read, no memory.
+const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record = {},
+                            const ArbitrarySpectrum* spectrum = nullptr);
+
+// ReadTargetSpectrum  The target spectrum file `path` (full path) into
+// `out`. Returns 0, or MSG_OPEN_FAILED with `out` unchanged when the file
+// does not open or does not follow its layout.
+const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path);
 
 // The seed of the clock: the second of the day, 0..86399, so that two
 // generations a minute apart differ and "種入力" reproduces the wave.
@@ -194,6 +219,23 @@ void RESAMPLE_WAVE(std::vector<float>& out, const int& outputCount, const float&
 // unchanged when m is 0.
 void SCALE_TO_MAX(std::vector<float>& values, const int& n, const float& peak);
 
+// READ_SUPERPOSE_WAVE  The wave to superpose, from an earthquake wave
+// file. mode 0: n and step from the file; mode 1: n, step and the n values,
+// scaled to peak when their largest |value| is not 0. Out 0, or −1 when the
+// file does not open or does not follow the wave file's layout (values,
+// n and step then unchanged).
+void READ_SUPERPOSE_WAVE(int& mode, const std::string& name, const int& length, int& n, std::vector<float>& values,
+                         float& step, const float& peak);
+// SUPERPOSE_WAVE  Adds the wave `added` (n values at addedStep, sample k
+// at (k−1)·addedStep) to out(1..outputCount) from b = int(start/outputStep)
+// + 1 on: output value i takes the added wave at τ = (i − b + 1)·outputStep
+// by the straight line between its samples (0 beyond its end), the whole
+// scaled so that its largest |value| over the output is peak. Nothing is
+// added when b ≥ outputCount.
+void SUPERPOSE_WAVE(std::vector<float>& out, const int& outputCount, const float& outputStep,
+                    const std::vector<float>& added, const int& n, const float& addedStep, const float& start,
+                    const float& peak);
+
 // The output dialog's values.
 struct OutputInput {
     float outputStep = 0.0f;
@@ -202,7 +244,20 @@ struct OutputInput {
     int waveChoice = 0;           // 0 bedrock, 1 target layer
     float targetPeak = 0.0f;
     int adjust = 0;               // 0 none, 1 scale to targetPeak
+    // A second wave added from its file, from superposeStart [s] on,
+    // scaled to superposePeak [gal].
+    int superpose = 0;
+    std::string superposePath;    // the file (full path)
+    std::string superposeShownName;
+    float superposeStart = 0.0f, superposePeak = 0.0f;
 };
+
+extern const char* const MSG_SUPERPOSE_UNREADABLE;   // "エラー：重ね合わせよう地震波ファイルが開けません"
+
+// The output dialog's checks of the superposition (when it is chosen), in
+// their order: a peak above 0, a start not negative and not beyond the
+// file's duration, a file chosen. nullptr when the values may be used.
+const char* superpose_refusal(const OutputInput& in);
 
 // The title line of a written wave: the comment's first 100 bytes with
 // every line break a blank (the file's first line stays one line), cut
@@ -210,15 +265,22 @@ struct OutputInput {
 std::string output_title(const std::string& comment);
 
 // PrepareOutput  The wave of the file: the chosen source resampled to the
-// file's step and count and scaled when asked. Returns 0 and `out`
-// (outputCount values), or a message: no wave for the present parameters,
-// no site response for the target-layer wave, a count below 1 or a step
-// not positive. The state keeps the file's step and count.
-const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out);
+// file's step and count, scaled when asked, with the second wave added
+// when superposition is chosen (read from `superpose_name`, the file as
+// the caller can open it). Returns 0 and `out` (outputCount values), or a
+// message with nothing written: no wave for the present parameters, no
+// site response for the target-layer wave, a count below 1 or a step not
+// positive, a superposition file that cannot be read. The state keeps the
+// file's step and count.
+const char* PrepareOutput(QuakegenState& s, const OutputInput& in, std::vector<float>& out,
+                          const std::string& superpose_name = {});
 
 // The check of a chosen file path: nullptr when usable, else the message
 // (empty; a blank anywhere cuts the fixed-width name of the routines).
 const char* chosen_path_refusal(const std::string& path);
+// The same check as the soil and design-spectrum dialogs apply it, with
+// their English messages, to the name they are given.
+const char* dialog_file_name_refusal(const std::string& name);
 
 // Wave input: reads an earthquake wave file (full path) as the base wave,
 // its count rounded up to the array size, its Fourier amplitudes computed;

@@ -4,12 +4,21 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 #include "quakegen/app/logic/quakegen_state.h"
 
 namespace qg::app {
 
 namespace {
+
+// The arbitrary spectrum's title without its padding.
+std::string_view text_of_title(const QuakegenState& s)
+{
+    std::string_view t = s.arbitrary.title;
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
 
 // printf into a text as long as it needs.
 std::string formatted(const char* f, ...)
@@ -26,6 +35,32 @@ std::string formatted(const char* f, ...)
     return out;
 }
 
+// The print comment's lines 1..3 at `first`, right of their caption.
+void comment_lines(std::vector<ReportLine>& out, const std::string& comment, int first)
+{
+    out.push_back({first, false, "・コメント：", -1});
+    std::vector<std::string> lines(1);
+    for (char c : comment) {
+        if (c == '\r') continue;
+        if (c == '\n') lines.emplace_back();
+        else lines.back() += c;
+    }
+    for (std::size_t k = 0; k < lines.size() && k < 3; ++k)
+        if (!lines[k].empty()) out.push_back({first + int(k), true, lines[k], -1});
+}
+
+std::string envelope_decay(const QuakegenState& s)
+{
+    const double tc = s.EnvelopeTimes[1], td = s.EnvelopeTimes[2];
+    return formatted("                         %4.1f  ≦ t ≦ %4.1f :  E(t)=exp{-log(0.1)(t-%4.1f)/(%4.1f-%4.1f)}", tc, td,
+                     tc, td, tc);
+}
+
+std::string maxima(const QuakegenState& s)
+{
+    return formatted("・最大加速度   %7.2f gal  最大速度   %7.2f kine", double(s.display.amax), double(s.display.vmax));
+}
+
 }  // namespace
 
 std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
@@ -40,17 +75,8 @@ std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
         "・スペクトル名　建築基準法によるスペクトル(擬似速度応答スペクトル)",
         "・スペクトル名　建築センターによるスペクトル", "・スペクトル名　"};
     line(1, names[std::clamp(p.spectrumKind, 0, 5)]);
-    line(2, "・コメント：");
-    {
-        std::vector<std::string> lines(1);
-        for (char c : s.printComment) {
-            if (c == '\r') continue;
-            if (c == '\n') lines.emplace_back();
-            else lines.back() += c;
-        }
-        for (std::size_t k = 0; k < lines.size() && k < 3; ++k)
-            if (!lines[k].empty()) line(2 + int(k), lines[k], true);
-    }
+    if (p.spectrumKind == 5) out.back().text += std::string(text_of_title(s));
+    comment_lines(out, s.printComment, 2);
     line(5, "・フィッティングのパラメータ");
     int k = 6;
     if (p.spectrumKind == 3)
@@ -101,7 +127,7 @@ std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
                             : "  設計用速度スペクトルの補正なし　減衰定数h:0.05");
         break;
     }
-    const double tb = s.EnvelopeTimes[0], tc = s.EnvelopeTimes[1], td = s.EnvelopeTimes[2];
+    const double tb = s.EnvelopeTimes[0], tc = s.EnvelopeTimes[1];
     if (p.spectrumKind == 4)
         line(k++, formatted("・包絡形状(建築センター）　　0  ≦ t ≦ %4.1f :  E(t)=(t/%4.1f)^2 :   %4.1f  ≦ t ≦ %4.1f :  E(t)=1",
                             tb, tb, tb, tc));
@@ -111,9 +137,65 @@ std::vector<ReportLine> fitting_report_lines(const QuakegenState& s)
     else
         line(k++, formatted("・包絡形状(Jennings)　0  ≦ t ≦ %4.1f :  E(t)=(t/%4.1f)^2 :   %4.1f  ≦ t ≦ %4.1f :  E(t)=1",
                             tb, tb, tb, tc));
-    line(k++, formatted("                         %4.1f  ≦ t ≦ %4.1f :  E(t)=exp{-log(0.1)(t-%4.1f)/(%4.1f-%4.1f)}", tc, td,
-                        tc, td, tc));
-    line(k++, formatted("・最大加速度   %7.2f gal  最大速度   %7.2f kine", double(s.display.amax), double(s.display.vmax)));
+    line(k++, envelope_decay(s));
+    line(k++, maxima(s));
+    return out;
+}
+
+std::vector<ReportLine> soil_report_lines(const QuakegenState& s)
+{
+    std::vector<ReportLine> out;
+    auto line = [&](int k, std::string t) { out.push_back({k, false, std::move(t), -1}); };
+    line(0, "２．重複反射理論に基づく地表面地震動の推定");
+    line(1, "２－１　地盤の物理定数");
+    comment_lines(out, s.printComment, 2);
+    const SoilRecords& r = s.soil;
+    const int n = std::clamp(r.layerCount, 0, SOIL_MAX_LAYERS);
+    line(5, formatted("総層数：%5d", r.layerCount));
+    static const char* const head[2][6] = {{"層", "層厚", "単位体積重量", "Ｓ波速度", "散乱減衰", "材料減"},
+                                          {"番号", "(m)", " (tf/m^3)", "　(m/s)", "定数(1/s)", "衰定数"}};
+    for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < 6; ++c) out.push_back({SOIL_TABLE_LINE + 1 + row, false, head[row][c], c});
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t k = std::size_t(i - 1);
+        const int at = SOIL_TABLE_LINE + 3 + i;
+        const auto cell = [&](int c, std::string t) { out.push_back({at, false, std::move(t), c}); };
+        cell(0, formatted("%3d:", i));
+        cell(1, i == n ? "  ∞ " : formatted("%6.2f", double(r.layers[k].H)));
+        cell(2, formatted("%6.2f", double(r.unitWeight[k])));
+        cell(3, formatted("%6.2f", double(r.Vs[k])));
+        cell(4, formatted("%5.2f", double(r.alpha[k])));
+        cell(5, formatted("%6.2f", double(r.beta[k])));
+    }
+    return out;
+}
+
+std::vector<ReportLine> surface_report_lines(const QuakegenState& s)
+{
+    const GeneratorParams& p = s.params;
+    std::vector<ReportLine> out;
+    auto line = [&](int k, std::string t) { out.push_back({k, false, std::move(t), -1}); };
+    line(0, "２．重複反射理論に基づく地表面地震動の推定");
+    line(1, "２－２　地表面の地震動");
+    static const char* const bases[] = {
+        "・基盤における地震動：大崎スペクトル（一般建築用）にフィッティングさせた模擬地震動",
+        "・基盤における地震動：安中スペクトルにフィッティングさせた模擬地震動",
+        "・基盤における地震動：大崎スペクトル（原子力用）にフィッティングさせた模擬地震動",
+        "・基盤における地震動：建築基準法によるスペクトルにフィッティングさせた模擬地震動",
+        "・基盤における地震動：建築センターによるスペクトルにフィッティングさせた模擬地震動"};
+    line(2, p.spectrumKind == 5 ? "・基盤における地震動：" + std::string(text_of_title(s)) + "にフィッティングさせた模擬地震動"
+                                : bases[std::clamp(p.spectrumKind, 0, 4)]);
+    line(3, "・フィッティングのパラメータ");
+    line(4, formatted("  マグニチュード：%6.1f　　震央距離：%6.1f　km　　震源深さ：%6.1f　km   解析データ個数：%5d",
+                      double(p.magnitude), double(p.distance), double(p.depth), p.NN));
+    // A criterion that is not checked prints 0, as on page 0.
+    line(5, formatted("  収束条件：最大収束回数  %6d　　収束誤差：%6.2f　％  ", s.iterationLimit,
+                      p.alpha2On ? 100.0 * double(p.alpha2Max) : 0.0));
+    const double tb = s.EnvelopeTimes[0], tc = s.EnvelopeTimes[1];
+    line(6, formatted("・包絡形状　　0  ≦ t ≦ %4.1f :  E(t)=(t/%4.1f)^2 :   %4.1f  ≦ t ≦ %4.1f :  E(t)=1", tb, tb, tb, tc));
+    line(7, envelope_decay(s));
+    comment_lines(out, s.printComment, 8);
+    line(SURFACE_LAST_LINE, maxima(s));
     return out;
 }
 

@@ -9,10 +9,9 @@ namespace qg::app {
 const char* const MSG_SOIL_CONVERGED = "収束：反復回数 = %d   誤差閾値　=%f 現在誤差 =%f";
 const char* const MSG_SOIL_NOT_CONVERGED = "エラー：未収束　反復回数 = %d　誤差閾値　=%f 現在誤差 =%f";
 
-namespace {
+const char* const MSG_SOIL_LAYER_COUNT = "Error! Please input 'number of layer' greater than 2 and smaller than 15";
 
-const char* const MSG_LAYER_COUNT = "Error! Please input 'number of layer' greater than 2 and smaller than 15";
-const char* const MSG_PUBLISHED_CURVE = "Error! The published soil curves are not available: choose another curve.";
+namespace {
 
 std::string numbered(const char* format, int k)
 {
@@ -40,29 +39,10 @@ SoilStructureInput soil_dialog_defaults()
     return in;
 }
 
-const char* soil_input_from_file(SoilStructureInput& in, int method, int count, const SoilLayerFile& records)
-{
-    for (int k = 0; k < count && k < SOIL_MAX_LAYERS; ++k) {
-        const int kind = records[std::size_t(k)].curveKind;
-        if (method != SOIL_LINEAR && kind >= 1 && kind <= 4) return MSG_PUBLISHED_CURVE;
-    }
-    in.method = method;
-    in.layerCount = count;
-    in.layers = records;
-    in.targetLayer = 0;
-    for (int k = 0; k < SOIL_MAX_LAYERS; ++k) {
-        const int kind = records[std::size_t(k)].curveKind;
-        in.modelKind[std::size_t(k)] = kind == CURVE_USER ? SOIL_MODEL_CURVE
-                                       : kind == CURVE_HYPERBOLIC ? SOIL_MODEL_HYPERBOLIC
-                                                                  : SOIL_MODEL_NONE;
-    }
-    return nullptr;
-}
-
 std::string soil_input_refusal(const SoilStructureInput& in)
 {
     const int n = in.layerCount;
-    if (n < 2 || n > SOIL_MAX_LAYERS) return MSG_LAYER_COUNT;
+    if (n < 2 || n > SOIL_MAX_LAYERS) return MSG_SOIL_LAYER_COUNT;
     float above = in.surfaceDepth;
     for (int j = 2; j <= n; ++j) {
         const float d = in.layers[std::size_t(j - 2)].depth;

@@ -36,13 +36,7 @@ SoilStructureInput soil_dialog_defaults();
 // The messages of the soil commands.
 extern const char* const MSG_SOIL_CONVERGED;       // "収束：反復回数 = %d ..."
 extern const char* const MSG_SOIL_NOT_CONVERGED;   // "エラー：未収束 ..."
-
-// soil_input_from_file  The dialog's data after a soil structure file is
-// read: method, count, the layers, the target "No. 1", each layer's
-// SoilModelKind from its curve kind. Returns 0, or a message with `in`
-// unchanged when a layer names a published curve (1..4), whose tables this
-// build does not hold.
-const char* soil_input_from_file(SoilStructureInput& in, int method, int count, const SoilLayerFile& records);
+extern const char* const MSG_SOIL_LAYER_COUNT;     // "Error! Please input 'number of layer' ..."
 
 // soil_input_refusal  The checks of OK, in their order (count 2..15, depth
 // boundaries increasing, Vs, unit weight, β, γr, hmax not negative), and

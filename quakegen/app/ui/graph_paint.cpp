@@ -614,7 +614,9 @@ void GraphPainter::DrawGraphTitle(ui::DC& dc, int graph, const GraphRect& r) con
                                             "建築基準法によるスペクトル", "建築センターによるスペクトル", ""};
         static const int offsets[] = {130, 70, 120, 130, 140, 130};
         const int k = std::clamp(s_.params.spectrumKind, 0, 5);
-        title = names[k];
+        // An arbitrary spectrum goes by its file's title.
+        title = k == 5 ? std::string(s_.arbitrary.title.substr(0, s_.arbitrary.title.find_last_not_of(' ') + 1))
+                       : names[k];
         offset = offsets[k];
         break;
     }
@@ -662,14 +664,23 @@ void GraphPainter::PrintGraph(ui::DC& dc, int graph, int content, const GraphRec
     GraphRect r;
     if (!print_graph_rect(graph, area.left, area.top, area.right, area.bottom, u, r)) return;
     if (content != 0) {
-        if (graph == GRAPH_BASE_WAVE) {
+        if (graph == GRAPH_BASE_WAVE || graph == 10) {
             PrintWaveGraph(dc, r, u);
+        } else if (graph == 5) {
+            PrintWaveGraph(dc, r, u, 5);
         } else {
             const ui::Font font = dc.select(mincho(int(u)));
             const ui::Pen before = dc.select(pen(ui::BLACK));
+            const ui::Colour text = dc.set_text_colour(ui::BLACK);
+            const int mode = dc.set_bk_mode(ui::TRANSPARENT);
             const PlotFrame f = plot_frame(r);
             if (graph == GRAPH_ENVELOPE) DrawEnvelope(dc, f, true, u);
             else if (graph >= GRAPH_TARGET && graph <= GRAPH_FOURIER) DrawSpectrum(dc, graph, f, true, u);
+            else if (graph == 6) PrintSoilProperties(dc, f, r.top, u);
+            else if (graph == 7) PrintStrainGraph(dc, f, r.top, u);
+            else if (graph == 8 || graph == 9) PrintSoilSpectrum(dc, graph, f, u);
+            dc.set_bk_mode(mode);
+            dc.set_text_colour(text);
             dc.select(before);
             dc.select(font);
         }
@@ -677,8 +688,9 @@ void GraphPainter::PrintGraph(ui::DC& dc, int graph, int content, const GraphRec
     PrintGraphTitle(dc, graph, r, u);
 }
 
-void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const
+void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u, int which) const
 {
+    const std::vector<float>& wave = which == 0 ? s_.BaseWave : s_.soil.TargetLayerWave;
     const ui::Font font = dc.select(mincho(int(u)));
     const ui::Pen before = dc.select(pen(ui::BLACK));
     const int L = r.left, R = r.right, W = R - L;
@@ -689,7 +701,7 @@ void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const
     dc.line_to(R, yZ - A);
     dc.line_to(L, yZ - A);
     line(dc, L, yZ, R, yZ);
-    const int NN = std::min<int>(s_.params.NN, int(s_.BaseWave.size()));
+    const int NN = std::min<int>(s_.params.NN, int(wave.size()));
     const float dt = s_.display.dt > 0.0f ? s_.display.dt : 1.0f;
     if (NN >= 1) {
         const float pxSample = float(W) / float(NN), pxSecond = float(W) / (float(NN) * dt);
@@ -707,7 +719,7 @@ void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const
             }
         dc.text_out(int(L + W / 2 - 2 * u), int(yZ + A + 1.5 * u), "時間(S)");
         float m = 1.0f;
-        MAX_ABS_VALUE(NN, s_.BaseWave.data(), m);
+        MAX_ABS_VALUE(NN, wave.data(), m);
         WaveDivision d;
         GRAPH_AXIS_TICKS(m, d, m);
         // A peak below 1 has no leading value and so no ticks: the wave is
@@ -728,10 +740,10 @@ void GraphPainter::PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const
         dc.select(pen(ui::BLACK, 2));
         std::vector<ui::Point> pts;
         pts.push_back({L, yZ});
-        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + L), int(yZ - s_.BaseWave[std::size_t(i - 1)] / S * A)});
+        for (int i = 1; i <= NN; ++i) pts.push_back({int(i * pxSample + L), int(yZ - wave[std::size_t(i - 1)] / S * A)});
         dc.polyline(pts);
     }
-    dc.text_out(int(R - 10 * u), int(yZ - A + 1.2 * u), format("Amax = %6.2f gal", s_.maxAcceleration));
+    dc.text_out(int(R - 10 * u), int(yZ - A + 1.2 * u), format("Amax = %6.2f gal", which == 0 ? s_.maxAcceleration : s_.surfacePeak));
     dc.select(before);
     dc.select(font);
 }
@@ -776,7 +788,198 @@ void GraphPainter::PrintGraphTitle(ui::DC& dc, int graph, const GraphRect& r, fl
         dc.select(vertical);
         dc.text_out(r.left - 3 * a, ym + 4 * a, "フーリエ振幅スペクトル(gal)");
         break;
+    case 5: {
+        static const char* const surface[] = {"地表模擬地震動（線形解析）", "地表模擬地震動（SHAKE型等価線形化解析）",
+                                              "地表模擬地震動（周波数依存型等価ひずみによる等価線形化解析）"};
+        static const char* const within[] = {"第 %1d 層上端面波形（線形解析・内部境界）",
+                                             "第 %1d 層上端面波形（SHAKE型等価線形化解析・内部境界）",
+                                             "第 %1d 層上端面波形（周波数依存型等価ひずみによる等価線形化解析・内部境界）"};
+        static const char* const deep[] = {"第 %2d 層上端面波形（線形解析・内部境界）",
+                                           "第 %2d 層上端面波形（SHAKE型等価線形化解析・内部境界）",
+                                           "第 %2d 層上端面波形（周波数依存型等価ひずみによる等価線形化解析・内部境界）"};
+        static const int k_surface[] = {3, 6, 6}, k_within[] = {8, 11, 11}, k_deep[] = {9, 12, 12};
+        const int m = std::clamp(s_.soil.control.method, 0, 2), t = s_.soil.control.targetLayer;
+        char b[200];
+        int k = 0;
+        if (t <= 1) {
+            std::snprintf(b, sizeof b, "%s", surface[m]);
+            k = k_surface[m];
+        } else {
+            std::snprintf(b, sizeof b, t <= 9 ? within[m] : deep[m], t);
+            k = t <= 9 ? k_within[m] : k_deep[m];
+        }
+        dc.text_out(centre - k * a, yl, b);
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + int(1.5 * a), "加速度(gal)");
+        break;
+    }
+    case 6:
+    case 7: {
+        const int ya = r.top - int(3 * u);
+        dc.text_out(centre - 2 * a, ya, graph == 6 ? "Ｓ波速度(m/s)" : "最大ひずみ(％)");
+        dc.select(vertical);
+        dc.text_out(r.left - int(2.7 * a), ym + int(1.5 * a), "深度(ｍ)");
+        break;
+    }
+    case 8:
+        dc.text_out(centre - 5 * a, yl, "フーリエ振幅スペクトル");
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + int(3.5 * a), "フーリエ振幅スペクトル(gal)");
+        break;
+    case 9:
+        dc.text_out(centre - 3 * a, yl, "周波数応答関数");
+        dc.select(vertical);
+        dc.text_out(r.left - 3 * a, ym + a, "増幅率");
+        break;
     default: break;
+    }
+    dc.select(before);
+}
+
+void GraphPainter::PrintLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y, float u) const
+{
+    static const char* const plain[] = {"%4.2f", "%5.3f", "%6.4f", "%7.5f", "%8.6f", "%9.7f"};
+    static const char* const large[] = {"%4.2f", "%4.1f", "%4.0f", "%5.0f", "%6.0f", "%7.0f"};
+    static const float shift[] = {1.0f, 1.0f, 1.0f, 1.5f, 2.0f, 2.0f};
+    dc.text_out(int(f.x0 - u), y, " 0.0");
+    if (d.decade >= 1 && d.decade <= 6) {
+        const char* fmt = d.aboveOne ? large[d.decade - 1] : plain[d.decade - 1];
+        for (int i = 1; i < d.count; i += 2)
+            dc.text_out(int(d.ticks[std::size_t(i)] / T * f.W + f.x0 - shift[d.decade - 1] * u), y,
+                        format(fmt, d.ticks[std::size_t(i)]));
+    }
+    for (int i = 0; i < d.count; ++i) {
+        const int x = int(d.ticks[std::size_t(i)] / T * f.W + f.x0);
+        if (i % 2) line(dc, x, f.y0, x, f.y0 - f.H);
+        else line(dc, x, f.y0 - f.H, x, int(f.y0 - f.H + u));
+    }
+}
+
+void GraphPainter::PrintDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f, float u) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    const float z0 = r.topDepth[0], last = r.topDepth[std::size_t(n - 1)];
+    const int ytop = f.y0 - f.H;
+    const ui::Pen before = dc.select(pen(ui::BLACK));
+    float B = 2, C = 1;
+    if (D > 200) B = D / 5, C = D / 20;
+    else if (D > 100) B = 50, C = 10;
+    else if (D > 50) B = 10, C = 5;
+    else if (D > 30) B = 10, C = 2.5f;
+    else if (D > 20) B = 6, C = 2;
+    else if (D > 10) B = 5, C = 1;
+    for (int k = 0; k < 100 && z0 + float(k) * B <= last; ++k)
+        dc.text_out(int(f.x0 - 3 * u), int(b * float(k) * B + float(ytop)), format("%4.1f", z0 + float(k) * B));
+    line(dc, f.x0, f.y0, f.x0, ytop);
+    for (int k = 0; k < 100 && z0 + float(k) * C <= last; ++k) {
+        const int y = int(b * float(k) * C + float(ytop));
+        line(dc, f.x0, y, int(f.x0 - u), y);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int y = int(b * (r.topDepth[std::size_t(i)] - z0) + float(ytop));
+        line(dc, f.x0, y, f.W + f.x0, y);
+    }
+    dc.select(before);
+}
+
+void GraphPainter::PrintSoilProperties(ui::DC& dc, const PlotFrame& f, int top, float u) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    float D = r.topDepth[std::size_t(n)] - r.topDepth[0];
+    if (D == 0.0f) D = 1.0f;
+    const float b = float(f.H) / D;
+    const auto Y = [&](float z) { return int(float(f.y0 - f.H) + (z - r.topDepth[0]) * b); };
+    const auto largest = [&](const std::array<float, SOIL_MAX_LAYERS>& v) {
+        float m = 0.0f;
+        for (int k = 0; k < n; ++k) m = std::max(m, v[std::size_t(k)]);
+        return m == 0.0f ? 1.0f : m;
+    };
+    const ui::Pen before = dc.select(pen(ui::BLACK, 4));
+    const ui::Brush brush = dc.select(ui::Brush{ui::BrushStyle::null, ui::WHITE});
+    const float Mw = largest(r.unitWeight);
+    for (int k = 0; k < n; ++k) {
+        const float x = r.unitWeight[std::size_t(k)] / Mw * f.W + f.x0;
+        const float y = float(Y(r.topDepth[std::size_t(k)] + 0.5f * (r.topDepth[std::size_t(k + 1)] - r.topDepth[std::size_t(k)])));
+        dc.text_out(int(x - 4 * u), int(y - 0.5 * u), format("w=%4.2f", r.unitWeight[std::size_t(k)]));
+        const int c = int(0.3 * u);
+        dc.ellipse(int(x) - c, int(y) - c, int(x) + c, int(y) + c);
+    }
+    dc.select(brush);
+    dc.select(pen(ui::BLACK));
+    float Mv = largest(r.Vs);
+    AxisDivision d;
+    VALUE_AXIS_TICKS(Mv, d, Mv);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    PrintLinearAxis(dc, d, T, f, top + 10 - int(u), u);
+    PrintDepthAxis(dc, D, b, f, u);
+    dc.select(pen(ui::BLACK, 4));
+    const auto x = [&](int k) { return int(r.Vs[std::size_t(k)] / T * f.W + f.x0); };
+    for (int k = 0; k < n; ++k) {
+        line(dc, x(k), Y(r.topDepth[std::size_t(k)]), x(k), Y(r.topDepth[std::size_t(k + 1)]));
+        if (k < n - 1) line(dc, x(k), Y(r.topDepth[std::size_t(k + 1)]), x(k + 1), Y(r.topDepth[std::size_t(k + 1)]));
+    }
+    dc.select(before);
+}
+
+void GraphPainter::PrintStrainGraph(ui::DC& dc, const PlotFrame& f, int top, float u) const
+{
+    const SoilRecords& r = s_.soil;
+    const int n = std::clamp(r.layerCount, 1, SOIL_MAX_LAYERS);
+    const bool eq = r.control.method != SOIL_LINEAR;
+    const auto& g = eq ? r.EqlinMaxStrain : r.LinearMaxStrain;
+    float M = 0.0f;
+    for (int k = 0; k < n - 1; ++k)
+        M = std::max({M, r.LinearMaxStrain[std::size_t(k)], eq ? r.EqlinMaxStrain[std::size_t(k)] : 0.0f});
+    if (M == 0.0f) M = 1.0f;
+    float D = r.topDepth[std::size_t(n)] - r.topDepth[0];
+    if (D == 0.0f) D = 1.0f;
+    const float b = float(f.H) / D;
+    const auto Y = [&](float z) { return int(float(f.y0 - f.H) + (z - r.topDepth[0]) * b); };
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    const ui::Pen before = dc.select(pen(ui::BLACK));
+    PrintLinearAxis(dc, d, T, f, top + 10 - int(u), u);
+    PrintDepthAxis(dc, D, b, f, u);
+    // The base is a half-space: its strain is not drawn.
+    dc.select(pen(ui::BLACK, 4));
+    const auto x = [&](int k) { return int(g[std::size_t(k)] / T * f.W + f.x0); };
+    for (int k = 0; k < n - 1; ++k) {
+        line(dc, x(k), Y(r.topDepth[std::size_t(k)]), x(k), Y(r.topDepth[std::size_t(k + 1)]));
+        if (k < n - 2) line(dc, x(k), Y(r.topDepth[std::size_t(k + 1)]), x(k + 1), Y(r.topDepth[std::size_t(k + 1)]));
+    }
+    dc.select(before);
+}
+
+void GraphPainter::PrintSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f, float u) const
+{
+    const SoilRecords& r = s_.soil;
+    const bool eq = r.control.method != SOIL_LINEAR;
+    const int NF = r.control.NF;
+    const std::vector<float>& lin = graph == 8 ? r.LinearSpecAmp : r.LinearTfAmp;
+    const std::vector<float>& eql = graph == 8 ? r.EqlinSpecAmp : r.EqlinTfAmp;
+    float M = 0.0f;
+    const auto take = [&](const std::vector<float>& v, int n) {
+        for (int j = 0; j < std::min<int>(n, int(v.size())); ++j) M = std::max(M, v[std::size_t(j)]);
+    };
+    if (graph == 8) take(s_.FourierAmplitude, s_.NF);
+    take(lin, NF);
+    if (eq) take(eql, NF);
+    if (M == 0.0f) M = 1.0f;
+    AxisDivision d;
+    VALUE_AXIS_TICKS(M, d, M);
+    const float T = d.ticks[std::size_t(std::max(d.count - 1, 0))] > 0 ? d.ticks[std::size_t(d.count - 1)] : 1.0f;
+    DrawPeriodLabels(dc, f, f.y0 + int(u), true, u);
+    DrawValueLabels(dc, d, T, f, f.x0 - int(3 * u));
+    DrawPeriodGrid(dc, f, true);
+    DrawBars(dc, d, T, f);
+    const ui::Pen before = dc.select(pen(ui::BLACK, 4));
+    SpectrumCurve(dc, eq ? eql : lin, NF, T, f, false);
+    if (graph == 8) {
+        dc.select(pen(ui::BLACK, 2));
+        SpectrumCurve(dc, s_.FourierAmplitude, s_.NF, T, f, false);
     }
     dc.select(before);
 }

@@ -3,7 +3,8 @@
 // off screen and copied into its rectangle, so nothing falls outside it,
 // then titled below) and the printed graphs of the report. The convergence
 // panel, the bedrock wave, the target, envelope, response and Fourier
-// spectra; the layout and axes are those of graph_layout.h.
+// spectra, the site response's graphs 5 to 9 (and the bedrock wave of the
+// printed soil page, 10); the layout and axes are those of graph_layout.h.
 #pragma once
 #include <vector>
 
@@ -56,7 +57,14 @@ private:
     void DrawConvergence(ui::DC& dc, const PlotFrame& f) const;
     void DrawPeriodGrid(ui::DC& dc, const PlotFrame& f, bool print) const;
     void DrawPeriodLabels(ui::DC& dc, const PlotFrame& f, int y, bool print, float u) const;
-    void PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u) const;
+    // which 0 the base wave, other the target layer's.
+    void PrintWaveGraph(ui::DC& dc, const GraphRect& r, float u, int which = 0) const;
+    // The printed soil graphs 6 to 9 and their axes.
+    void PrintSoilProperties(ui::DC& dc, const PlotFrame& f, int top, float u) const;
+    void PrintStrainGraph(ui::DC& dc, const PlotFrame& f, int top, float u) const;
+    void PrintSoilSpectrum(ui::DC& dc, int graph, const PlotFrame& f, float u) const;
+    void PrintLinearAxis(ui::DC& dc, const AxisDivision& d, float T, const PlotFrame& f, int y, float u) const;
+    void PrintDepthAxis(ui::DC& dc, float D, float b, const PlotFrame& f, float u) const;
     void PrintGraphTitle(ui::DC& dc, int graph, const GraphRect& r, float u) const;
     float period_end() const;
 

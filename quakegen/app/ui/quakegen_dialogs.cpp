@@ -1,6 +1,13 @@
 // quakegen/app/ui/quakegen_dialogs.cpp, namespace qg::app
 #include "quakegen/app/ui/quakegen_dialogs.h"
 
+#include <algorithm>
+
+#include <QLineEdit>
+
+#include "platform/ui/asker.h"
+#include "quakegen/app/ui/file_choice.h"
+
 namespace qg::app {
 
 namespace {
@@ -278,10 +285,23 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
     edit(1043, "最大加速度", 10);
     end_group();
     next_row();
+    span_next(0);
+    begin_group("重ね合わせ");
+    check(1318, "重ね合わせを行う");
+    next_row();
+    edit(1319, "開始時刻", 10);
+    edit(1320, "最大加速度", 10);
+    next_row();
+    button(1321, "ファイル参照");
+    edit(1322, "ファイル名称", 30, true);
+    end_group();
+    next_row();
     ok_cancel();
-    enable(1043, false);
+    for (int id : {1043, 1319, 1320, 1321, 1322}) enable(id, false);
     on_button(1041, [this] { enable(1043, false); });
     on_button(1042, [this] { enable(1043, true); });
+    on_button(1318, [this] { superpose_switched(); });
+    on_button(1321, [this] { choose_superpose_file(); });
     set_exchange([this](ui::DataExchange& dx) {
         ui::ddx_real(dx, 1033, v_.analysisStep);
         ui::ddx_real(dx, 1035, v_.in.outputStep);
@@ -293,6 +313,10 @@ OutputDialog::OutputDialog(OutputValues& values, QWidget* parent)
         ui::ddx_real(dx, 1040, v_.layerPeak);
         ui::ddx_real(dx, 1043, v_.in.targetPeak);
         ui::ddx_radio(dx, 1041, v_.in.adjust);
+        ui::ddx_real(dx, 1319, v_.in.superposeStart);
+        ui::ddx_real(dx, 1320, v_.in.superposePeak);
+        ui::ddx_text(dx, 1322, v_.in.superposeShownName);
+        ui::ddx_check(dx, 1318, v_.in.superpose);
     });
 }
 
@@ -300,7 +324,40 @@ bool OutputDialog::on_init()
 {
     const bool ok = ui::Dialog::on_init();
     enable(1043, v_.in.adjust == 1);
+    for (int id : {1319, 1320, 1321}) enable(id, v_.in.superpose == 1);
     return ok;
+}
+
+void OutputDialog::superpose_switched()
+{
+    if (!update_data(true)) return;
+    for (int id : {1319, 1320, 1321}) enable(id, v_.in.superpose == 1);
+}
+
+void OutputDialog::choose_superpose_file()
+{
+    const std::optional<std::string> path =
+        choose_dat_file(false, "Earthquake files (*.dat)|*.dat|All files|*.*||");
+    if (!path) return;
+    if (const char* m = chosen_path_refusal(*path)) {
+        ui::message_box(m);
+        ui::message_box(MSG_SUPERPOSE_UNREADABLE);
+        return;
+    }
+    if (!update_data(true)) return;
+    v_.in.superposePath = *path;
+    v_.in.superposeShownName = bare_file_name(*path);
+    update_data(false);
+}
+
+void OutputDialog::on_ok()
+{
+    if (!update_data(true)) return;
+    if (const char* m = superpose_refusal(v_.in)) {
+        ui::message_box(m);
+        return;
+    }
+    end(ui::IDOK);
 }
 
 CommentDialog::CommentDialog(std::string& comment, QWidget* parent)
@@ -312,6 +369,146 @@ CommentDialog::CommentDialog(std::string& comment, QWidget* parent)
     next_row();
     ok_cancel();
     set_exchange([this](ui::DataExchange& dx) { ui::ddx_text(dx, 1038, comment_); });
+}
+
+namespace {
+
+const char* const TARGET_FILTER = "Target Spectl files (*.dat)|*.dat|All files|*.*||";
+
+}  // namespace
+
+int DesignSpectrumDialog::period_id(int i) { return i == 1 ? 1361 : 1329 + i; }
+int DesignSpectrumDialog::ordinate_id(int i) { return i == 15 ? 1362 : 1344 + i; }
+
+DesignSpectrumDialog::DesignSpectrumDialog(DesignSpectrumInput& values, QWidget* parent)
+    : ui::Dialog(145, "設計用スペクトルの設定", parent), v_(values)
+{
+    edit(1324, "設計用スペクトルのタイトル（日本語１５文字以内）", 32);
+    next_row();
+    edit(1038, "コメント", 60);
+    next_row();
+    edit(1326, "スペクトル個数", 4);
+    next_row();
+    begin_group("スペクトル");
+    label({});
+    label("周期 (sec)");
+    label("スペクトル値");
+    for (int i = 1; i <= DESIGN_SPECTRUM_ROWS; ++i) {
+        next_row();
+        label(std::to_string(i));
+        edit(period_id(i), {}, 10);
+        edit(ordinate_id(i), {}, 10);
+    }
+    end_group();
+    begin_group("包絡線");
+    edit(1327, "主揺動開始時刻", 8);
+    next_row();
+    edit(1328, "主揺動終了時刻", 8);
+    next_row();
+    edit(1329, "地震加速度全時間", 8);
+    next_row();
+    radio(1133, "速度スペクトル使用", true);
+    next_row();
+    radio(1134, "加速度スペクトル使用");
+    next_row();
+    button(1360, "ファイル入力");
+    next_row();
+    button(1359, "ファイル出力");
+    end_group();
+    next_row();
+    button(ui::IDOK, "戻る");
+    for (int i = 1; i <= DESIGN_SPECTRUM_ROWS; ++i) {
+        enable(period_id(i), false);
+        enable(ordinate_id(i), false);
+    }
+    set_exchange([this](ui::DataExchange& dx) {
+        ui::ddx_text(dx, 1324, v_.title);
+        ui::ddx_text(dx, 1038, v_.comment);
+        ui::ddx_int(dx, 1326, v_.count);
+        ui::ddv_range(dx, v_.count, 0, DESIGN_SPECTRUM_ROWS);
+        for (int i = 1; i <= DESIGN_SPECTRUM_ROWS; ++i) {
+            ui::ddx_real(dx, period_id(i), v_.period[i - 1]);
+            ui::ddx_real(dx, ordinate_id(i), v_.ordinate[i - 1]);
+        }
+        ui::ddx_real(dx, 1327, v_.tb);
+        ui::ddx_real(dx, 1328, v_.tc);
+        ui::ddx_real(dx, 1329, v_.td);
+        ui::ddx_radio(dx, 1133, v_.quantityChoice);
+    });
+    on_change(1326, [this] { count_changed(); });
+    if (auto* e = qobject_cast<QLineEdit*>(control(1326)))
+        QObject::connect(e, &QLineEdit::editingFinished, this, [this] { count_changed(); });
+    on_button(1360, [this] { file_input(); });
+    on_button(1359, [this] { file_output(); });
+}
+
+bool DesignSpectrumDialog::on_init()
+{
+    const bool ok = ui::Dialog::on_init();
+    const int n = std::clamp(v_.count, 0, DESIGN_SPECTRUM_ROWS);
+    for (int i = 1; i <= DESIGN_SPECTRUM_ROWS; ++i) {
+        enable(period_id(i), i <= n);
+        enable(ordinate_id(i), i <= n);
+    }
+    return ok;
+}
+
+void DesignSpectrumDialog::count_changed()
+{
+    const bool exchanged = update_data(true);
+    const int n = exchanged ? v_.count : 0;
+    for (int i = 1; i <= DESIGN_SPECTRUM_ROWS; ++i) {
+        enable(period_id(i), n >= i);
+        enable(ordinate_id(i), n >= i);
+    }
+}
+
+void DesignSpectrumDialog::file_input()
+{
+    const std::optional<std::string> path = choose_dat_file(false, TARGET_FILTER);
+    if (!path) {
+        ui::message_box(MSG_CANCELLED);
+        return;
+    }
+    if (const char* m = dialog_file_name_refusal(*path)) {
+        ui::message_box(m);
+        return;
+    }
+    if (!update_data(true)) return;
+    ArbitrarySpectrum file;
+    if (const char* m = ReadTargetSpectrum(file, *path)) {
+        ui::message_box(m);
+        return;
+    }
+    design_spectrum_from_file(v_, file);
+    update_data(false);
+    // A file of more than 15 points: the rows hold its first 15 and the
+    // count field says what the table cannot hold.
+    const int n = std::min(v_.count, DESIGN_SPECTRUM_ROWS);
+    for (int i = 1; i <= DESIGN_SPECTRUM_ROWS; ++i) {
+        enable(period_id(i), n >= i);
+        enable(ordinate_id(i), n >= i);
+    }
+    if (v_.count > DESIGN_SPECTRUM_ROWS) update_data(true);
+}
+
+void DesignSpectrumDialog::file_output()
+{
+    if (!update_data(true)) return;
+    if (const char* m = design_spectrum_refusal(v_)) {
+        ui::message_box(m);
+        return;
+    }
+    const std::optional<std::string> path = choose_dat_file(true, TARGET_FILTER);
+    if (!path) {
+        ui::message_box(MSG_CANCELLED);
+        return;
+    }
+    if (const char* m = dialog_file_name_refusal(*path)) {
+        ui::message_box(m);
+        return;
+    }
+    ui::message_box(write_design_spectrum(v_, *path));
 }
 
 }  // namespace qg::app

@@ -1,12 +1,13 @@
 // quakegen/app/ui/quakegen_dialogs.h, namespace qg::app
 // The generator's dialogs over the window layer: the parameters (130) with
 // the handlers that enable what each spectrum kind reads, the output of a
-// wave (132) and the print comment (133). Each exchanges one plain struct
+// wave (132), the print comment (133) and the design spectrum table (145). Each exchanges one plain struct
 // the view owns, so the values typed stay until the next opening.
 #pragma once
 #include <string>
 
 #include "platform/ui/dialog.h"
+#include "quakegen/app/logic/design_spectrum_input.h"
 #include "quakegen/app/logic/quakegen_state.h"
 
 namespace qg::app {
@@ -36,8 +37,11 @@ class OutputDialog : public ui::Dialog {
 public:
     explicit OutputDialog(OutputValues& values, QWidget* parent = nullptr);
     bool on_init() override;
+    void on_ok() override;
 
 private:
+    void superpose_switched();
+    void choose_superpose_file();
     OutputValues& v_;
 };
 
@@ -47,6 +51,21 @@ public:
 
 private:
     std::string& comment_;
+};
+
+class DesignSpectrumDialog : public ui::Dialog {
+public:
+    explicit DesignSpectrumDialog(DesignSpectrumInput& values, QWidget* parent = nullptr);
+    bool on_init() override;
+    // Control numbers of row i (1..15).
+    static int period_id(int i);
+    static int ordinate_id(int i);
+
+private:
+    void count_changed();
+    void file_input();
+    void file_output();
+    DesignSpectrumInput& v_;
 };
 
 }  // namespace qg::app

@@ -20,7 +20,9 @@
 #include "quakegen/app/logic/command_guard.h"
 #include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/logic/report_lines.h"
+#include "quakegen/app/ui/file_choice.h"
 #include "quakegen/app/ui/graph_paint.h"
+#include "quakegen/core/design_spectra.h"
 #include "quakegen/core/soil_file.h"
 #include "quakegen/core/wave_file.h"
 
@@ -33,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const WAVE_FILTER = "Earthquake files (*.dat)|*.dat|All files|*.*||";
-const char* const SOIL_FILTER = "Dialog Soil Struct files (*.dat)|*.dat|All files|*.*||";
+const char* const TARGET_FILTER = "Target Spectl files (*.dat)|*.dat|All files|*.*||";
 
 // The left column: buttons and fields, top to bottom, clear of the
 // convergence panel below y = 555.
@@ -72,30 +74,19 @@ std::string real6(float v)
     return b;
 }
 
-std::optional<std::string> choose_file(bool save, const char* filter)
-{
-    ui::FileRequest r;
-    r.save = save;
-    r.filter = filter;
-    r.default_ext = "dat";
-    r.name = "****.dat";
-    return ui::asker().file(r);
-}
-
 // The file a command may use, or nothing (the refusal shown). The chosen
 // file's folder becomes the current folder and the name comes back without
 // it, as the wave routines take names of at most 100 characters.
-std::optional<std::string> checked_path(bool save, const char* filter = WAVE_FILTER)
+std::optional<std::string> checked_path(bool save, const char* filter)
 {
-    const std::optional<std::string> path = choose_file(save, filter);
+    const std::optional<std::string> path = choose_dat_file(save, filter);
     if (!path) return std::nullopt;
     if (const char* m = chosen_path_refusal(*path)) {
         ui::message_box(m);
         return std::nullopt;
     }
-    // '/' is never the second byte of a CP932 character.
     const std::size_t slash = path->rfind('/');
-    const std::string name = slash == std::string::npos ? *path : path->substr(slash + 1);
+    const std::string name = bare_file_name(*path);
     if (name.empty()) return std::nullopt;
     if (slash != std::string::npos) {
         std::error_code error;
@@ -150,15 +141,13 @@ QuakegenView::QuakegenView()
             y += 26;
         }
     }
-    // Not in this build: the design spectra.
-    buttons_[ID_DESIGN_SPECTRUM]->setEnabled(false);
-
     auto& c = commands();
     c.on(ID_WAVE_INPUT, [this] { OnWaveInput(); });
     c.on(ID_PARAMETER_SETTING, [this] { OnParameterSetting(); });
     c.on(ID_GENERATION_START, [this] { OnGenerationStart(); });
     c.on(ID_WAVE_OUTPUT, [this] { OnWaveOutput(); });
     c.on(ID_COMMENT, [this] { OnComment(); });
+    c.on(ID_DESIGN_SPECTRUM, [this] { OnDesignSpectrum(); });
     c.on(ID_SOIL_DATA, [this] { OnSoilData(); });
     c.on(ID_SOIL_ANALYSIS, [this] { OnSoilAnalysis(); });
     c.on(ID_BACK, [this] { OnBack(); });
@@ -226,7 +215,7 @@ void QuakegenView::on_draw(ui::DC& dc)
 
 void QuakegenView::OnWaveInput()
 {
-    const std::optional<std::string> path = checked_path(false);
+    const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
     if (!path) return;
     if (const char* m = ReadBaseWave(s_, *path)) {
         ui::message_box(m);
@@ -250,14 +239,30 @@ void QuakegenView::OnParameterSetting()
     params_.alpha3On = 0;
     ParameterDialog d(params_, this);
     if (d.do_modal() != ui::IDOK) return;
+    // An arbitrary spectrum from its file; without a file chosen the one
+    // read before stays.
+    std::optional<ArbitrarySpectrum> spectrum;
+    if (params_.spectrumKind == SPECTRUM_ARBITRARY) {
+        if (const std::optional<std::string> path = choose_dat_file(false, TARGET_FILTER)) {
+            if (const char* m = chosen_path_refusal(*path)) {
+                ui::message_box(m);
+                return;
+            }
+            spectrum.emplace();
+            if (const char* m = ReadTargetSpectrum(*spectrum, *path)) {
+                ui::message_box(m);
+                return;
+            }
+        }
+    }
     std::string record;
     if (params_.phaseMethod == 2) {
         // The phases need their record: no record, no parameters.
-        const std::optional<std::string> path = checked_path(false);
+        const std::optional<std::string> path = checked_path(false, WAVE_FILTER);
         if (!path) return;
         record = *path;
     }
-    if (const char* m = ApplyParameters(s_, params_, record)) {
+    if (const char* m = ApplyParameters(s_, params_, record, spectrum ? &*spectrum : nullptr)) {
         ui::message_box(m);
         return;
     }
@@ -299,12 +304,22 @@ void QuakegenView::OnWaveOutput()
     output_.in.adjust = 0;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;
+    // The wave routines take names of at most 100 characters: a longer
+    // path is read by its name from its own folder.
+    std::string superpose_name = output_.in.superposePath;
+    if (output_.in.superpose == 1 && superpose_name.size() > 100) {
+        const std::size_t slash = superpose_name.rfind('/');
+        std::error_code error;
+        if (slash != std::string::npos)
+            fs::current_path(text::os_path(slash == 0 ? std::string("/") : superpose_name.substr(0, slash)), error);
+        superpose_name = bare_file_name(superpose_name);
+    }
     std::vector<float> wave;
-    if (const char* m = PrepareOutput(s_, output_.in, wave)) {
+    if (const char* m = PrepareOutput(s_, output_.in, wave, superpose_name)) {
         ui::message_box(m);
         return;
     }
-    const std::optional<std::string> path = checked_path(true);
+    const std::optional<std::string> path = checked_path(true, WAVE_FILTER);
     if (!path) return;
     WRITE_WAVE_FILE(*path, int(path->size()), output_.in.outputCount, output_.in.outputStep, Vec1<const float>(wave),
                     output_title(output_.in.comment));
@@ -317,29 +332,12 @@ void QuakegenView::OnSoilData()
         if (g.message) ui::message_box(g.message);
         return;
     }
-    const std::optional<std::string> path = checked_path(false, SOIL_FILTER);
-    if (!path) return;
-    int result = 0, method = 0, count = 0;
-    SoilLayerFile records{};
-    READ_SOIL_STRUCT(result, int(path->size()), *path, method, count, records);
-    if (result != 0) {
-        ui::message_box("エラー：　ファイルが開けません");
-        return;
-    }
-    SoilStructureInput in = soil_;
-    if (const char* m = soil_input_from_file(in, method, count, records)) {
+    SoilStructureDialog d(soil_, this);
+    if (d.do_modal() != ui::IDOK) return;
+    if (const char* m = ApplySoilData(s_, soil_.column)) {
         ui::message_box(m);
         return;
     }
-    if (const std::string m = soil_input_refusal(in); !m.empty()) {
-        ui::message_box(m);
-        return;
-    }
-    if (const char* m = ApplySoilData(s_, in)) {
-        ui::message_box(m);
-        return;
-    }
-    soil_ = in;
     update_form();
     paint_now();
 }
@@ -369,6 +367,12 @@ void QuakegenView::OnComment()
     if (d.do_modal() == ui::IDOK) s_.printComment = comment;
 }
 
+void QuakegenView::OnDesignSpectrum()
+{
+    DesignSpectrumDialog d(design_, this);
+    d.do_modal();
+}
+
 void QuakegenView::OnBack()
 {
     if (QWidget* w = window(); w && w != this) QTimer::singleShot(0, w, [w] { w->close(); });
@@ -376,19 +380,37 @@ void QuakegenView::OnBack()
 
 bool QuakegenView::prepare_printing(ui::PrintInfo& info)
 {
+    // The fitting alone, or with the soil column and the surface motion.
     info.min_page = 1;
-    info.max_page = 1;
+    info.max_page = s_.soilPageShown ? 3 : 1;
     return true;
 }
 
-void QuakegenView::print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const
+ui::Bitmap QuakegenView::report_page(int page, int width, int height)
 {
-    const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u);
-    const std::vector<ReportLine> lines = fitting_report_lines(s_);
+    ui::Bitmap b(width, height);
+    ui::PrintInfo info;
+    info.preview = true;
+    info.dpi = 72;
+    if (!prepare_printing(info) || page < info.min_page || page > info.max_page) return b;
+    info.draw_rect = {0, 0, width, height};
+    info.current_page = page;
+    ui::DC dc(b);
+    dc.set_printing(true);
+    print_page(dc, info);
+    return b;
+}
+
+void QuakegenView::print_report_text(ui::DC& dc, const std::vector<ReportLine>& lines, const ui::Rect& page, float u,
+                                     int& y_next) const
+{
+    const int pitch = int(1.2 * u), x0 = page.left + 10, y1 = page.top + int(u), U = int(u);
+    const int columns[6] = {x0, x0 + 3 * U + 10, x0 + 7 * U + 10, x0 + 14 * U + 10, x0 + 20 * U + 10, x0 + 25 * U + 10};
     int k = 0;
     for (const ReportLine& l : lines) {
-        k = l.line;
-        dc.text_out(l.indented ? int(7 * u + x0) : x0, y1 + k * pitch, l.text);
+        k = std::max(k, l.line);
+        const int x = l.column >= 0 && l.column < 6 ? columns[l.column] : l.indented ? int(7 * u + x0) : x0;
+        dc.text_out(x, y1 + l.line * pitch, l.text);
     }
     y_next = y1 + (k + 1) * pitch;
 }
@@ -428,11 +450,37 @@ void QuakegenView::print_page(ui::DC& dc, ui::PrintInfo& info)
     dc.line_to(rule, page.top + dH);
     dc.text_out(rule + int(u), band_y, date);
     page.top += dH;
+    const int pitch = int(1.2 * u), y1 = page.top + int(u);
+    const auto y_of = [&](int line) { return y1 + line * pitch; };
     int y_next = page.top;
-    print_report_text(dc, page, u, y_next);
-    const GraphRect area{page.left, page.right, y_next, page.bottom};
     GraphPainter p(s_, 0);
-    for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, s_.graphValid[std::size_t(g)], area, u);
+    const auto valid = [&](int g) { return s_.graphValid[std::size_t(g)]; };
+    switch (info.current_page) {
+    default:
+    case 1: {
+        print_report_text(dc, fitting_report_lines(s_), page, u, y_next);
+        const GraphRect area{page.left, page.right, y_next, page.bottom};
+        for (int g = GRAPH_BASE_WAVE; g <= GRAPH_FOURIER; ++g) p.PrintGraph(dc, g, valid(g), area, u);
+        break;
+    }
+    case 2: {
+        print_report_text(dc, soil_report_lines(s_), page, u, y_next);
+        const int y6 = y_of(SOIL_TABLE_LINE), table_right = page.left + int(0.6 * (page.right - page.left));
+        for (int y : {y6, y6 + 3 * pitch, y6 + 3 * pitch + 5}) {
+            dc.move_to(page.left, y);
+            dc.line_to(table_right, y);
+        }
+        p.PrintGraph(dc, 6, valid(6), GraphRect{page.left, page.right, y6, page.bottom}, u);
+        break;
+    }
+    case 3: {
+        print_report_text(dc, surface_report_lines(s_), page, u, y_next);
+        const GraphRect area{page.left, page.right, y_of(SURFACE_LAST_LINE) + pitch, page.bottom};
+        p.PrintGraph(dc, 10, s_.NF, area, u);
+        for (int g : {5, 7, 8, 9}) p.PrintGraph(dc, g, valid(g), area, u);
+        break;
+    }
+    }
     dc.select(font);
     dc.select(brush);
     dc.select(before);

@@ -8,12 +8,15 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ui/frame.h"
 #include "platform/ui/print.h"
 #include "quakegen/app/logic/quakegen_state.h"
+#include "quakegen/app/logic/report_lines.h"
 #include "quakegen/app/logic/soil_analysis.h"
 #include "quakegen/app/ui/quakegen_dialogs.h"
+#include "quakegen/app/ui/soil_dialogs.h"
 
 class QLineEdit;
 class QPushButton;
@@ -28,7 +31,9 @@ public:
     const QuakegenState& state() const { return s_; }
     ParameterInput& parameter_values() { return params_; }
     OutputValues& output_values() { return output_; }
-    SoilStructureInput& soil_values() { return soil_; }
+    DesignSpectrumInput& design_spectrum_values() { return design_; }
+    SoilStructureInput& soil_values() { return soil_.column; }
+    SoilDialogValues& soil_dialog_values() { return soil_; }
 
     // The commands, as the buttons, menu and keys give them.
     void OnWaveInput();
@@ -36,7 +41,9 @@ public:
     void OnGenerationStart();
     void OnWaveOutput();
     void OnComment();
-    // The soil column from a soil structure file, and its site response.
+    void OnDesignSpectrum();
+    // The soil column through the soil structure dialog, and its site
+    // response.
     void OnSoilData();
     void OnSoilAnalysis();
     void OnBack();
@@ -46,6 +53,11 @@ public:
     // The form's field of control `id` as shown.
     std::string field_text(int id) const;
     QPushButton* button(int id) const;
+
+    // Page `page` (1..3) of the report drawn into a white bitmap through a
+    // printing device context, as print_to_bitmap draws the first; white
+    // for a page the report does not have.
+    ui::Bitmap report_page(int page, int width, int height);
 
     void on_draw(ui::DC& dc) override;
     bool prepare_printing(ui::PrintInfo& info) override;
@@ -59,12 +71,16 @@ private:
     // Repaints the panels of `graphs` at once (between fitting passes).
     void paint_now();
     int narrow() const;
-    void print_report_text(ui::DC& dc, const ui::Rect& page, float u, int& y_next) const;
+    // Draws `lines` on the page from its top; y_next the y of the line
+    // after the last, y_of the y of line k.
+    void print_report_text(ui::DC& dc, const std::vector<ReportLine>& lines, const ui::Rect& page, float u,
+                           int& y_next) const;
 
     QuakegenState s_;
     ParameterInput params_;
     OutputValues output_;
-    SoilStructureInput soil_ = soil_dialog_defaults();
+    DesignSpectrumInput design_;
+    SoilDialogValues soil_;
     std::map<int, QLineEdit*> fields_;
     std::map<int, QPushButton*> buttons_;
 };

@@ -1,7 +1,8 @@
 // quakegen/app/ui/screenshots.h, namespace qg::app
 // The generator's windows for scripts/screenshots: a view after a
 // fixed-seed generation showing every graph (generated), its printed report
-// page (report-page), and the parameter, output and comment dialogs.
+// pages (report-page, report-soil-page, report-surface-page), the parameter, output, comment and design spectrum
+// dialogs, and the soil structure, soil curve and file comment dialogs.
 #pragma once
 #include <memory>
 #include <vector>
@@ -19,6 +20,9 @@ class QuakegenView;
 // pictures and the tests' generated view).
 struct QuakegenState;
 void generate_example(QuakegenState& s);
+// The same wave carried up the default four-layer column by SHAKE-type
+// iteration (hyperbolic layers): the pictures of the site response.
+void site_response_example(QuakegenState& s);
 
 class QuakegenPictures {
 public:

@@ -6,8 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/testkit/testkit.h"
+#include "quakegen/core/target_spectrum_file.h"
+#include "quakegen/core/wave_file.h"
+#include "quakegen/tests/sdof_reference.h"
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,12 +103,12 @@ TEST(Parameters, RefusalsChangeNothing)
     ParameterInput zero = code_damage_limit();
     zero.iterationLimit = 0;
     ParameterInput arbitrary = code_damage_limit();
-    arbitrary.spectrumKind = 5;
+    arbitrary.spectrumKind = 5;   // and no target spectrum ever read
     ParameterInput record = code_damage_limit();
     record.phaseMethod = 2;   // a record that does not exist
     const Case cases[] = {
         {zero, "エラー：収束最大回数は１以上を入力して下さい"},
-        {arbitrary, MSG_ARBITRARY_UNAVAILABLE},
+        {arbitrary, "エラー：任意スペクトルのファイルを選択して下さい"},
         {record, "エラー：　ファイルが開けません"},
     };
     for (const Case& c : cases) {
@@ -244,4 +253,167 @@ TEST(Paths, EmptyOrBlankPathsAreRefused)
     EXPECT_EQ(std::string(chosen_path_refusal("")), " エラー：ファイル名が入っていません ");
     EXPECT_EQ(std::string(chosen_path_refusal("/tmp/my waves/a.dat")), " エラー!!. ");
     EXPECT_EQ(chosen_path_refusal("/tmp/waves/a.dat"), nullptr);
+}
+
+// An arbitrary acceleration spectrum from its file, straight in log–log
+// between its points (written here as the target), with a 60 s envelope
+// long enough for periods up to 10 s: the file's quantity, envelope times
+// and period axis reach the parameters, and the fitted wave's response,
+// integrated by the independent Newmark reference, stays near the table.
+TEST(Parameters, ArbitrarySpectrumFromItsFileIsFitted)
+{
+    const std::string path = (testkit::scratch() / "target.dat").string();
+    const float periods[] = {0.05f, 0.16f, 0.64f, 2.0f, 5.0f}, values[] = {200.0f, 400.0f, 400.0f, 128.0f, 51.2f};
+    int status = -1;
+    qg::WRITE_TARGET_SPECTRUM(status, path, int(path.size()), 1, 5, Vec1<const float>(values, 5),
+                              Vec1<const float>(periods, 5), "", "site", 5.0f, 25.0f, 60.0f);
+    ASSERT_EQ(status, 0);
+    const auto target = [&](double T) {
+        if (T <= periods[0]) return double(values[0]);
+        for (int i = 1; i < 5; ++i)
+            if (T <= periods[i]) {
+                const double u = std::log(T / periods[i - 1]) / std::log(double(periods[i]) / periods[i - 1]);
+                return values[i - 1] * std::pow(double(values[i]) / values[i - 1], u);
+            }
+        return double(values[4]);
+    };
+
+    ArbitrarySpectrum spectrum;
+    ASSERT_EQ(ReadTargetSpectrum(spectrum, path), nullptr);
+    EXPECT_EQ(spectrum.lastPeriod, 5.0f);
+    QuakegenState s;
+    ParameterInput in = code_damage_limit();
+    in.spectrumKind = 5;
+    ASSERT_EQ(ApplyParameters(s, in, {}, &spectrum), nullptr);
+    EXPECT_EQ(s.params.quantity, 1);
+    EXPECT_EQ(s.PeriodAxisEnd, 22);   // the last period is beyond 2 s
+    EXPECT_EQ(s.EnvelopeTimes[0], 5.0f);
+    EXPECT_EQ(s.EnvelopeTimes[1], 25.0f);
+    EXPECT_EQ(s.EnvelopeTimes[2], 60.0f);
+    EXPECT_NEAR(s.display.dt, 60.0f / 4096, 1e-7f);   // count first
+    ASSERT_TRUE(s.arbitrary.held());
+
+    ASSERT_GT(RunGeneration(s, 20240601), 0);
+    EXPECT_EQ(s.display.status, MSG_CONVERGED);
+    EXPECT_GE(s.FitMeasures[0], 0.85f);
+    for (double T : {0.1, 0.3, 0.64, 1.0, 2.0, 4.0}) {
+        const double ratio = target(T) / qg::testref::newmark_sa(s.BaseWave, s.display.dt, T, 0.05, 20);
+        EXPECT_GT(ratio, 0.8) << T;
+        EXPECT_LT(ratio, 1.25) << T;
+    }
+
+    // New parameters of kind 5 without a file keep the spectrum read before.
+    ASSERT_EQ(ApplyParameters(s, in), nullptr);
+    EXPECT_EQ(s.arbitrary.values[3], 128.0f);
+    // A file that cannot be read changes nothing.
+    std::ofstream(path) << "t\n\n 2 1 0 0 0\n 0.5 100\n";
+    ArbitrarySpectrum unread = spectrum;
+    EXPECT_STREQ(ReadTargetSpectrum(unread, path), "エラー：　ファイルが開けません");
+    EXPECT_EQ(unread.values, spectrum.values);
+}
+
+// A ramp added(k) = k − 1 at 0.01 s is its own straight line, so the
+// superposed value at τ is exactly τ/0.01 before scaling: output value i
+// receives peak·τ_i/τ_max with τ_i = (i − b + 1)·outputStep.
+TEST(Output, SuperpositionOfARampScaledToItsPeak)
+{
+    std::vector<float> ramp(50);
+    for (int k = 0; k < 50; ++k) ramp[std::size_t(k)] = float(k);
+    struct Case {
+        float start, step;
+        int count;
+        int b;   // the first output value that receives it (1-based)
+    };
+    const Case cases[] = {
+        {0.0f, 0.01f, 20, 1},     // start 0: the first value takes the wave one step in
+        {0.05f, 0.02f, 20, 3},    // 0.05/0.02 = 2.5: the sample before the start
+        {0.1f, 0.005f, 30, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<float> out(std::size_t(c.count), 1.0f);
+        SUPERPOSE_WAVE(out, c.count, c.step, ramp, 50, 0.01f, c.start, 80.0f);
+        double tmax = 0;
+        for (int i = c.b; i <= c.count; ++i) {
+            const double tau = (i - c.b + 1) * double(c.step);
+            if (tau / 0.01 < 49) tmax = std::max(tmax, tau);
+        }
+        for (int i = 1; i <= c.count; ++i) {
+            const double tau = (i - c.b + 1) * double(c.step);
+            const double want = i < c.b || tau / 0.01 >= 49 ? 1.0 : 1.0 + 80.0 * tau / tmax;
+            EXPECT_NEAR(out[std::size_t(i - 1)], want, 1e-3) << i;
+        }
+    }
+    // A start at the end of the output adds nothing.
+    std::vector<float> out(20, 1.0f);
+    SUPERPOSE_WAVE(out, 20, 0.01f, ramp, 50, 0.01f, 0.2f, 80.0f);
+    EXPECT_EQ(out, std::vector<float>(20, 1.0f));
+}
+
+TEST(Output, SuperpositionChecksAndFile)
+{
+    OutputInput o;
+    o.outputStep = 0.01f;
+    o.outputCount = 1000;
+    o.superpose = 1;
+    o.superposePeak = 50.0f;
+    o.superposeStart = 2.0f;
+    o.superposeShownName = "added.dat";
+    struct Case {
+        const char* what;
+        std::function<void(OutputInput&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"usable", [](OutputInput&) {}, nullptr},
+        {"no peak", [](OutputInput& i) { i.superposePeak = 0.0f; }, "エラー：追加用の地震波の最大加速度が設定されていません。"},
+        {"negative start", [](OutputInput& i) { i.superposeStart = -0.1f; }, "エラー：追加用の地震波の初期時間が負になっています。"},
+        {"start at the end", [](OutputInput& i) { i.superposeStart = 10.0f; }, nullptr},
+        {"start beyond the end", [](OutputInput& i) { i.superposeStart = 10.5f; },
+         "エラー：追加用の地震波の初期時間が出力時間より大きくなっています。"},
+        {"no file", [](OutputInput& i) { i.superposeShownName.clear(); }, "エラー：追加用の地震波のファイル名が設定されていません。"},
+        {"peak checked first", [](OutputInput& i) { i.superposePeak = -1.0f; i.superposeStart = -1.0f; },
+         "エラー：追加用の地震波の最大加速度が設定されていません。"},
+        {"not chosen", [](OutputInput& i) { i.superpose = 0; i.superposePeak = 0.0f; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        OutputInput in = o;
+        c.change(in);
+        const char* m = superpose_refusal(in);
+        EXPECT_EQ(std::string(m ? m : ""), std::string(c.message ? c.message : "")) << c.what;
+    }
+
+    // The file's values scaled to the peak; a broken file changes nothing.
+    // The wave routines take names of at most 100 characters: the file is
+    // named in its folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(testkit::scratch());
+    const std::string path = "added.dat";
+    const std::vector<float> w{0.0f, 2.0f, -4.0f, 1.0f};
+    qg::WRITE_WAVE_FILE(path, int(path.size()), 4, 0.02f, Vec1<const float>(w), "added");
+    int mode = 1, n = 0;
+    float step = 0.0f;
+    std::vector<float> values;
+    READ_SUPERPOSE_WAVE(mode, path, int(path.size()), n, values, step, 50.0f);
+    ASSERT_EQ(mode, 0);
+    EXPECT_EQ(n, 4);
+    EXPECT_FLOAT_EQ(step, 0.02f);
+    EXPECT_EQ(values, (std::vector<float>{0.0f, 25.0f, -50.0f, 12.5f}));
+    std::ofstream(path) << "added\n    4  0.02\n 1.0 2.0\n";
+    mode = 1;
+    READ_SUPERPOSE_WAVE(mode, path, int(path.size()), n, values, step, 50.0f);
+    EXPECT_EQ(mode, -1);
+    EXPECT_EQ(values[2], -50.0f);
+
+    // Through the output of a generated wave: the broken file writes nothing.
+    QuakegenState s;
+    ASSERT_EQ(ApplyParameters(s, code_damage_limit()), nullptr);
+    ASSERT_GT(RunGeneration(s, 20240601), 0);
+    o.outputStep = s.display.dt;
+    o.outputCount = s.params.NN;
+    o.superposePath = path;
+    std::vector<float> out{7.0f};
+    EXPECT_STREQ(PrepareOutput(s, o, out), "エラー：重ね合わせよう地震波ファイルが開けません");
+    EXPECT_EQ(out, std::vector<float>{7.0f});
+    std::filesystem::current_path(before);
 }

@@ -1,6 +1,8 @@
-// The printed fitting report's lines: the block of each kind, a criterion
-// switched off printed as 0, the damping line naming the correction the
-// set-up computes, a long comment kept whole over its three lines.
+// The printed report's lines: the block of each kind, a criterion switched
+// off printed as 0, the damping line naming the correction the set-up
+// computes, a long comment kept whole over its three lines; the soil
+// page's layer table with the base's thickness as infinity, and the
+// surface page's parameters.
 #include "quakegen/app/logic/report_lines.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,15 @@ namespace {
 std::string line_of(const std::vector<ReportLine>& lines, int k)
 {
     for (const ReportLine& l : lines)
-        if (l.line == k && !l.indented) return l.text;
+        if (l.line == k && !l.indented && l.column < 0) return l.text;
     return {};
+}
+
+std::string cell_of(const std::vector<ReportLine>& lines, int k, int column)
+{
+    for (const ReportLine& l : lines)
+        if (l.line == k && l.column == column) return l.text;
+    return "(none)";
 }
 
 }  // namespace
@@ -74,4 +83,74 @@ TEST(ReportLines, BuildingCenterNamesItsCorrection)
     bool whole = false;
     for (const ReportLine& l : lines) whole |= l.indented && l.text.size() == 600;
     EXPECT_TRUE(whole);
+}
+
+TEST(ReportLines, SoilPageTable)
+{
+    QuakegenState s;
+    SoilRecords& r = s.soil;
+    r.layerCount = 3;
+    const float H[] = {3.8f, 3.2f, 1.09f}, w[] = {15.0f, 16.7f, 19.5f}, vs[] = {88.5f, 130.5f, 501.3f};
+    for (int k = 0; k < 3; ++k) {
+        r.layers[std::size_t(k)].H = H[k];
+        r.unitWeight[std::size_t(k)] = w[k];
+        r.Vs[std::size_t(k)] = vs[k];
+        r.alpha[std::size_t(k)] = 2.0f;
+        r.beta[std::size_t(k)] = 0.02f;
+    }
+    s.printComment = "column of the site";
+    const std::vector<ReportLine> lines = soil_report_lines(s);
+    EXPECT_EQ(line_of(lines, 0), "２．重複反射理論に基づく地表面地震動の推定");
+    EXPECT_EQ(line_of(lines, 1), "２－１　地盤の物理定数");
+    EXPECT_EQ(line_of(lines, 5), "総層数：    3");
+    EXPECT_EQ(cell_of(lines, 7, 2), "単位体積重量");
+    EXPECT_EQ(cell_of(lines, 8, 4), "定数(1/s)");
+    // Layer i at line 6 + 3 + i.
+    EXPECT_EQ(cell_of(lines, 10, 0), "  1:");
+    EXPECT_EQ(cell_of(lines, 10, 1), "  3.80");
+    EXPECT_EQ(cell_of(lines, 11, 2), " 16.70");
+    EXPECT_EQ(cell_of(lines, 12, 1), "  ∞ ");   // the base, whatever its stored thickness
+    EXPECT_EQ(cell_of(lines, 12, 3), "501.30");
+    EXPECT_EQ(cell_of(lines, 12, 4), " 2.00");
+    EXPECT_EQ(cell_of(lines, 12, 5), "  0.02");
+    EXPECT_EQ(cell_of(lines, 13, 0), "(none)");
+    // No layers: the header rows alone.
+    r.layerCount = 0;
+    EXPECT_EQ(cell_of(soil_report_lines(s), 7, 0), "層");
+    EXPECT_EQ(cell_of(soil_report_lines(s), 10, 0), "(none)");
+}
+
+TEST(ReportLines, SurfacePage)
+{
+    QuakegenState s;
+    s.params.spectrumKind = 5;
+    s.arbitrary.title = "site spectrum" + std::string(17, ' ');
+    s.params.magnitude = 7.0f;
+    s.params.distance = 30.0f;
+    s.params.depth = 10.0f;
+    s.params.NN = 8192;
+    s.iterationLimit = 40;
+    s.params.alpha2On = 0;
+    s.params.alpha2Max = 0.1f;
+    s.EnvelopeTimes = {5.0f, 25.0f, 60.0f};
+    s.display.amax = 312.5f;
+    s.display.vmax = 40.25f;
+    std::vector<ReportLine> lines = surface_report_lines(s);
+    EXPECT_EQ(line_of(lines, 1), "２－２　地表面の地震動");
+    EXPECT_EQ(line_of(lines, 2), "・基盤における地震動：site spectrumにフィッティングさせた模擬地震動");
+    EXPECT_EQ(line_of(lines, 4),
+              "  マグニチュード：   7.0　　震央距離：  30.0　km　　震源深さ：  10.0　km   解析データ個数： 8192");
+    // α2 switched off: its bound prints as 0.
+    EXPECT_EQ(line_of(lines, 5), "  収束条件：最大収束回数      40　　収束誤差：  0.00　％  ");
+    EXPECT_EQ(line_of(lines, 6), "・包絡形状　　0  ≦ t ≦  5.0 :  E(t)=(t/ 5.0)^2 :    5.0  ≦ t ≦ 25.0 :  E(t)=1");
+    EXPECT_EQ(line_of(lines, 8), "・コメント：");
+    EXPECT_EQ(line_of(lines, 11), "・最大加速度    312.50 gal  最大速度     40.25 kine");
+    s.params.alpha2On = 1;
+    lines = surface_report_lines(s);
+    EXPECT_EQ(line_of(lines, 5), "  収束条件：最大収束回数      40　　収束誤差： 10.00　％  ");
+    // Page 0 names the arbitrary spectrum by its title too.
+    EXPECT_EQ(line_of(fitting_report_lines(s), 1), "・スペクトル名　site spectrum");
+    s.params.spectrumKind = 3;
+    EXPECT_EQ(line_of(surface_report_lines(s), 2),
+              "・基盤における地震動：建築基準法によるスペクトルにフィッティングさせた模擬地震動");
 }

@@ -130,25 +130,6 @@ TEST(SoilData, ChecksInTheirOrder)
     }
 }
 
-TEST(SoilData, PublishedCurvesFromAFileAreRefusedUnchanged)
-{
-    SoilStructureInput in = four_layers();
-    SoilLayerFile records = in.layers;
-    records[0].curveKind = 2;
-    records[1].curveKind = CURVE_HYPERBOLIC;
-    in.targetLayer = 2;
-    EXPECT_NE(soil_input_from_file(in, SOIL_SHAKE, 3, records), nullptr);
-    EXPECT_EQ(in.layerCount, 4);
-    EXPECT_EQ(in.targetLayer, 2);
-    records[0].curveKind = CURVE_USER;
-    ASSERT_EQ(soil_input_from_file(in, SOIL_SHAKE, 3, records), nullptr);
-    EXPECT_EQ(in.layerCount, 3);
-    EXPECT_EQ(in.targetLayer, 0);
-    EXPECT_EQ(in.modelKind[0], SOIL_MODEL_CURVE);
-    EXPECT_EQ(in.modelKind[1], SOIL_MODEL_HYPERBOLIC);
-    EXPECT_EQ(in.modelKind[2], SOIL_MODEL_NONE);
-}
-
 // One layer over the base, the base boundary within and the response
 // wanted at the top of the base: the transfer is exactly 1 at every
 // frequency, so the wave there is the base wave.

@@ -1,6 +1,7 @@
 // The site response through the generator's own window and the scripted
-// asker: a recorded base wave, the soil column from a soil structure file
-// written by the file's writer, the analysis and its surface peak against
+// asker: a recorded base wave, the soil column read by the soil structure
+// dialog from a file written by the file's writer, the analysis and its
+// surface peak against
 // the same column computed here through the numeric core, and the soil
 // commands' guards.
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/logic/graph_layout.h"
 #include "quakegen/app/ui/graph_paint.h"
 #include "quakegen/app/ui/quakegen_view.h"
 #include "quakegen/core/soil_file.h"
@@ -85,6 +88,31 @@ int pixels_of(QuakegenView& view, int graph, ui::Colour colour)
     return n;
 }
 
+// The soil structure dialog of the next soil data command reads `path`
+// and is confirmed.
+void soil_dialog_reads(ui::ScriptedAsker& asker, const std::string& path, int end = ui::IDOK)
+{
+    asker.answer_file(path);
+    asker.answer_dialog([end](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 139);
+        d.press(1313);
+        d.press(end);
+        return end;
+    });
+}
+
+// The dark pixels of `bitmap` inside `r`.
+int ink(const ui::Bitmap& bitmap, const GraphRect& r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const ui::Colour c = bitmap.pixel(x, y);
+            n += ui::red_of(c) < 128 && ui::green_of(c) < 128 && ui::blue_of(c) < 128;
+        }
+    return n;
+}
+
 const ui::Colour RED = ui::rgb(255, 0, 0), CYAN = ui::rgb(0, 255, 255);
 
 }  // namespace
@@ -109,7 +137,7 @@ TEST(QuakegenSoil, LinearRoundThroughTheWindow)
     view.commands().run(ID_SOIL_ANALYSIS);
     EXPECT_EQ(view.state().WorkflowStage, STAGE_WAVE_EXISTS);
 
-    asker.answer_file(write_column(dir, SOIL_LINEAR));
+    soil_dialog_reads(asker, write_column(dir, SOIL_LINEAR));
     view.commands().run(ID_SOIL_DATA);
     ASSERT_EQ(view.state().WorkflowStage, STAGE_SOIL_DATA_SET);
     view.commands().run(ID_SOIL_ANALYSIS);
@@ -181,7 +209,7 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     asker.answer_file(write_base_wave(dir));
     view.commands().run(ID_WAVE_INPUT);
     view.soil_values().iterationLimit = 1;
-    asker.answer_file(write_column(dir, SOIL_SHAKE));
+    soil_dialog_reads(asker, write_column(dir, SOIL_SHAKE));
     view.commands().run(ID_SOIL_DATA);
     ASSERT_EQ(view.state().WorkflowStage, STAGE_SOIL_DATA_SET);
     asker.answer(ui::IDOK);
@@ -196,12 +224,39 @@ TEST(QuakegenSoil, ShakeIterationShowsItsMessage)
     EXPECT_GT(pixels_of(view, 7, CYAN), 50);
     EXPECT_GT(pixels_of(view, 5, CYAN), 200);
 
+    // The report has its soil pages now: three pages, the soil column's
+    // graph beside its table and the surface page's five graphs, each
+    // where the page layout puts it (the page frame, header band and the
+    // lines above the graphs as the report lays them out).
+    view.commands().run(ui::ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(asker.preview_pages().size(), 1u);
+    EXPECT_EQ(asker.preview_pages()[0], 3);
+    const std::string pdf = (dir / "report.pdf").string();
+    EXPECT_EQ(ui::print_to_pdf(view, pdf), 3);
+    EXPECT_GT(fs::file_size(pdf), 10000u);
+    const int W = 1240, H = 1754;
+    const int dW = W / 20, m = dW / 2, dH = H / 40;
+    const int left = m + dW, right = W - m, top = 2 * dH, bottom = H - dH;
+    const float u = float((right - left) / 60);
+    const int pitch = int(1.2 * u), y1 = top + int(u);
+    const ui::Bitmap soil_page = view.report_page(2, W, H);
+    GraphRect r;
+    ASSERT_TRUE(print_graph_rect(6, left, y1 + 6 * pitch, right, bottom, u, r));
+    EXPECT_GT(ink(soil_page, r), 500) << "the velocity profile";
+    EXPECT_GT(ink(soil_page, {left, r.left - int(4 * u), y1 + 9 * pitch, y1 + 13 * pitch}), 300) << "the layer rows";
+    const ui::Bitmap surface_page = view.report_page(3, W, H);
+    for (int g : {10, 5, 7, 8, 9}) {
+        ASSERT_TRUE(print_graph_rect(g, left, y1 + 12 * pitch, right, bottom, u, r));
+        EXPECT_GT(ink(surface_page, r), 500) << "graph " << g;
+    }
+    EXPECT_EQ(ink(view.report_page(4, W, H), {0, W, 0, H}), 0);
+
     // An unreadable soil file: the message, the column as it was.
-    asker.answer_file((dir / "missing.dat").string());
+    soil_dialog_reads(asker, (dir / "missing.dat").string(), ui::IDCANCEL);
     asker.answer(ui::IDOK);
     view.commands().run(ID_SOIL_DATA);
     ASSERT_EQ(asker.messages().size(), 2u);
-    EXPECT_EQ(asker.messages()[1], "エラー：　ファイルが開けません");
+    EXPECT_EQ(asker.messages()[1], "Error! Please check the format, 'soil structure' file ");
     EXPECT_EQ(view.state().WorkflowStage, STAGE_SOIL_DONE);
     EXPECT_EQ(view.soil_values().method, SOIL_SHAKE);
 }

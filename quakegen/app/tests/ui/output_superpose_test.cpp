@@ -1,0 +1,95 @@
+// The wave output with a second wave superposed, through the generator's
+// own output command, dialog 132 and the scripted asker: the dialog's
+// refusals keep it open, the file chosen by "ファイル参照" is added from
+// its start time scaled to its peak, and the written file holds the base
+// wave plus the added ramp as the test computes it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testkit/testkit.h"
+#include "platform/ui/asker.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tests/ui_test_app.h"
+#include "quakegen/app/logic/command_guard.h"
+#include "quakegen/app/ui/quakegen_view.h"
+#include "quakegen/core/wave_file.h"
+
+using namespace qg;
+using namespace qg::app;
+namespace fs = std::filesystem;
+
+TEST(QuakegenOutput, SuperposedRampIsWrittenOverTheBaseWave)
+{
+    const fs::path dir = testkit::scratch();
+    struct Back {
+        fs::path before = fs::current_path();
+        ~Back() { fs::current_path(before); }
+    } back_home;
+    // The base: 1024 samples of a 2 Hz sine at 0.01 s; the added wave a
+    // ramp k − 1 at 0.02 s, 200 samples.
+    std::vector<float> base(1024), ramp(200);
+    for (int k = 0; k < 1024; ++k) base[std::size_t(k)] = float(100.0 * std::sin(2 * M_PI * 2.0 * 0.01 * k));
+    for (int k = 0; k < 200; ++k) ramp[std::size_t(k)] = float(k);
+    const std::string base_path = (dir / "base.dat").string(), added = (dir / "ramp.dat").string(),
+                      out_path = (dir / "out.dat").string();
+    WRITE_WAVE_FILE(base_path, int(base_path.size()), 1024, 0.01f, Vec1<const float>(base), "base");
+    WRITE_WAVE_FILE(added, int(added.size()), 200, 0.02f, Vec1<const float>(ramp), "ramp");
+
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer_file(base_path);
+    view.commands().run(ID_WAVE_INPUT);
+    ASSERT_TRUE(view.state().waveReady);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_FALSE(d.enabled(1319));
+        d.press(1318);
+        EXPECT_TRUE(d.enabled(1319));
+        EXPECT_TRUE(d.enabled(1321));
+        d.press(ui::IDOK);   // no peak
+        d.set_text(1320, "50");
+        d.set_text(1319, "-1");
+        d.press(ui::IDOK);   // a negative start
+        d.set_text(1319, "2.0");
+        d.press(ui::IDOK);   // no file
+        EXPECT_FALSE(d.ended());
+        d.press(1321);
+        EXPECT_EQ(d.text(1322), "ramp.dat");
+        d.press(ui::IDOK);
+        return ui::IDOK;
+    });
+    for (int i = 0; i < 3; ++i) asker.answer(ui::IDOK);
+    asker.answer_file(added);
+    asker.answer_file(out_path);
+    view.commands().run(ID_WAVE_OUTPUT);
+    const std::vector<std::string> want = {"エラー：追加用の地震波の最大加速度が設定されていません。",
+                                           "エラー：追加用の地震波の初期時間が負になっています。",
+                                           "エラー：追加用の地震波のファイル名が設定されていません。"};
+    EXPECT_EQ(asker.messages(), want);
+
+    fs::current_path(dir);
+    int mode = 0, N = 0;
+    float dt = 0.0f, peak = 0.0f;
+    READ_WAVE_FILE(mode, "out.dat", 7, N, dt, Vec1<float>(), peak);
+    ASSERT_EQ(mode, 0);
+    ASSERT_EQ(N, 1024);
+    std::vector<float> written(1024);
+    mode = 1;
+    READ_WAVE_FILE(mode, "out.dat", 7, N, dt, Vec1<float>(written), peak);
+    ASSERT_EQ(mode, 0);
+    // From value b = 201 (2.0 s at 0.01 s) on, the ramp at τ = (i − 200)·0.01
+    // is τ/0.02 while τ lies within its 199 steps (0 after); its largest,
+    // 198.5 at τ = 3.97 s, is what 50 gal scales.
+    for (int i = 1; i <= 1024; i += 13) {
+        const double tau = (i - 200) * 0.01, r = tau / 0.02;
+        const double add = i < 201 || r >= 199 - 1e-9 ? 0.0 : 50.0 * r / 198.5;
+        EXPECT_NEAR(written[std::size_t(i - 1)], base[std::size_t(i - 1)] + add, 2e-3 * (1 + std::abs(base[std::size_t(i - 1)]))) << i;
+    }
+    // The choices stay for the next output.
+    EXPECT_EQ(view.output_values().in.superpose, 1);
+    EXPECT_EQ(view.output_values().in.superposePeak, 50.0f);
+}
