@@ -1,5 +1,9 @@
 #include "shearmodel/app/logic/shear_program.h"
 
+#include <algorithm>
+
+#include "platform/text/text.h"
+
 #include "display/display_case.h"
 #include "shearmodel/core/shear_case.h"
 
@@ -143,6 +147,48 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
             return true;
         }
     }
+}
+
+bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog)
+{
+    appkit::OptionSettings fields = p.windowOptions;
+    fields.origin_values = p.originOffsets;
+    fields.origin_options = p.originChoices;
+    fields.arrow = p.magnifications.arrow;
+    if (dialog(fields) != 1) return false;
+    p.magnifications.arrow = fields.arrow;
+    p.originChoices = fields.origin_options;
+    const BuilderModel& m = p.model;
+    const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyz.size()));
+    const Mat1<const float> xyz(m.nodeXyz.empty() ? nullptr : m.nodeXyz.front().data(), 3,
+                                static_cast<std::size_t>(n));
+    p.originOffsets = appkit::option_origin_offsets(fields, n, xyz);
+    if (fields.group_colouring == 1 && fields.group_number < 1) fields.group_colouring = 0;
+    p.windowOptions = fields;
+    return true;
+}
+
+appkit::OptionFiles option_files(const casehub::Session& s)
+{
+    appkit::OptionFiles f;
+    const auto present = [&](int kind) { return s.flag_a(kind) == 1; };
+    const auto name60 = [&](int kind) { return text::fixed(s.name(kind), 60); };
+    f.structure_present = present(KIND_STRUCT);
+    if (f.structure_present) f.structure = name60(KIND_STRUCT);
+    std::array<std::int32_t, 8> I{};
+    std::array<float, 13> R{};
+    const int dcalcl = s.find("dcalcl");
+    const bool control = dcalcl != 0 && s.read_control(dcalcl, I, R).status == casehub::ControlStatus::read;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int load = 5 + static_cast<int>(k), wave = 57 + static_cast<int>(k);
+        f.static_present[k] = present(load);
+        if (f.static_present[k]) f.static_loads[k] = name60(load);
+        f.wave_present[k] = present(wave);
+        if (f.wave_present[k]) f.waves[k] = name60(wave);
+        f.accelerations[k] = control ? R[3 + k] : 0.0f;
+        f.acceleration_units[k] = ACCELERATION_UNITS[k];
+    }
+    return f;
 }
 
 }  // namespace sm::app

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "appkit/logic/option_settings.h"
+#include "appkit/logic/print_page.h"
 #include "casehub/session.h"
 #include "shearmodel/app/logic/print_model.h"
 #include "shearmodel/app/logic/sheet_logic.h"
@@ -58,9 +60,13 @@ struct ShearProgram {
         int redrawIntervalMs = 0;
         float sectionStress = 0, sectionStrain = 0;
     } magnifications;
-    // The structure window's display options and the print settings of its
-    // printed page.
-    WindowOptions windowOptions;
+    // The structure window's display options (Properties of Window), the
+    // origin offsets its answer gives and the origin choices of its last
+    // run (the dialog shows them again, not the offsets' source), and the
+    // print settings of the printed page.
+    appkit::OptionSettings windowOptions;
+    std::array<float, 3> originOffsets{};
+    std::array<int, 3> originChoices{};
     PrintSettings print;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
@@ -90,6 +96,21 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
 
 // The caption of frame f's sheet: "せん断型モデル : %s".
 std::string sheet_caption(const ShearModelInput& in, int f);
+
+// Properties of Window on a structure window: the dialog's fields from the
+// program (the arrow size from the view's arrow magnification, the origin
+// values from the offsets, the origin choices of the last run) and, on OK,
+// its answer back (the arrow size into the magnification): the offsets by the choices over
+// the model's nodes (appkit::option_origin_offsets), member colouring off
+// for a group below 1. `dialog` shows the fields and returns its end code.
+// true on OK.
+bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog);
+
+// The files the printed page lists, from the case: the structure file
+// (kind 1), the loads of kinds 5..7, the X, Y and Z waves (kinds 57..59)
+// where their read flag is set, with the waves' maximum accelerations
+// R(3..5) of "dcalcl" (0 when it cannot be read), in the builder's units.
+appkit::OptionFiles option_files(const casehub::Session& s);
 
 // OnStaticLoadSetting's refusal: the message when there is no model to
 // load (fewer than 2 nodes), else nullptr.

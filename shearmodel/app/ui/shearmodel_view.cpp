@@ -2,6 +2,7 @@
 
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
+#include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
@@ -21,6 +22,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
     commands().on(CMD_MAGNIFICATION, [this] { magnification(); });
+    commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     // The card-data conversion is not part of this program yet.
     commands().on(CMD_BUILD_LP_LINK, [] {});
     commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
@@ -39,30 +41,51 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     if (!structure_) return;
     const ui::Rect& r = info.draw_rect;
-    const PageLayout page = page_layout(r.left, r.top, r.right, r.bottom);
-    const PrintArea& area = page.area;
-    PrintSettings print = p_.print;
-    print.lineHeight = page.u;
+    OptionPage page;
+    page.texts.case_title = std::string(text::rtrim(p_.input.caseTitle));
+    page.texts.date = appkit::print_date();
+    page.files = option_files(p_.session);
+    page.options = p_.windowOptions;
+    page.analysisDirection = p_.viewDirection;
     const ui::Size size = client_size();
-    PrintFrame frame;
-    const float s =
-        SetPrintFrame(area, area.right - area.left, area.bottom - area.top, size.cx, size.cy, frame);
+    page.pictureWidth = size.cx;
+    page.pictureHeight = size.cy;
     appkit::DcCanvas c(dc);
-    const std::string d = sys::date8(sys::now());   // YYYYMMDD
-    DrawPageFrame(c, page, std::string(text::rtrim(p_.input.caseTitle)),
-                  d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2));
-    DrawPrintFrameFilled(c, frame, print);
-    c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    const std::vector<ScreenPoint> points = print_points(p_.model, p_.viewDirection, size.cx, size.cy, s, frame);
-    DrawStructureModel(c, p_.model, points, p_.windowOptions, print, s);
-    c.clip_none();
+    PrintFrame frame;
+    PrintOptionPage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, frame);
+}
+
+void ShearmodelView::popup_at(int x, int y)
+{
+    ui::CommandChain chain{&commands()};
+    if (const ui::CommandMap* app = ui::application_commands()) chain.push_back(app);
+    const int id = ui::track_popup_menu(shearmodel_popup(), this, {x, y}, chain);
+    if (id != 0) ui::route_command(chain, id);
+}
+
+void ShearmodelView::properties_of_window()
+{
+    if (!structure_) return;
+    OnPropertiesOfWindow(p_, [](appkit::OptionSettings& fields) {
+        appkit::Cprop_win dialog;
+        dialog.fields = fields;
+        const int code = dialog.do_modal();
+        if (code == ui::IDOK) fields = dialog.fields;
+        return code;
+    });
+    invalidate();
 }
 
 void ShearmodelView::on_mouse(const ui::MouseEvent& e)
 {
-    if (e.kind != ui::MouseEvent::right_down || !structure_) return;
+    if (e.kind != ui::MouseEvent::right_down) return;
+    if (!(e.keys & (ui::MK_CONTROL | ui::MK_SHIFT))) {
+        popup_at(e.x, e.y);
+        return;
+    }
+    if (!structure_) return;
     if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
-    else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
+    else pick_at(e.x, e.y, 0);
 }
 
 void ShearmodelView::structure_window()

@@ -26,6 +26,11 @@ public:
     void static_load();
     void save();
     void structure_window();
+    // Properties of Window (dialog 144) on a structure window: the marks of
+    // the picture and of its printed page, the arrow size and the origin;
+    // any other window does nothing. The window is drawn again on OK and
+    // on Cancel alike.
+    void properties_of_window();
     // Dialog 145 on the program's magnifications; OK keeps them, the two
     // section magnifications also for the section window.
     void magnification();
@@ -37,6 +42,8 @@ public:
 
 private:
     bool ask_new_file_name(int kind);
+    // The popup menu of a plain right click at (x, y), routed to the view.
+    void popup_at(int x, int y);
     ShearProgram& p_;
     bool structure_ = false;   // the window is a structure window
 };
