@@ -2,7 +2,11 @@
 #include "shearmodel/app/logic/section_readers.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/recio/recio.h"
+#include "shearmodel/core/fibre_file.h"
+#include "shearmodel/core/shear_case.h"
 #include "structure/output/member_records.h"
 
 namespace sm::app {
@@ -64,6 +68,42 @@ void READ_FIBRE_HISTORY_SM(const dyn::ResultCase& c, const int& mode, int& statu
         dyn::READ_STBM_D_SECTION(c, 1, read, N, S, member, section, fibre, fibre_count, first, second, capacity,
                                  fibre_section, first_largest, second_largest);
     status = 0;
+}
+
+void READ_FIBRE_SECTION_SM(const casehub::Session& s, int& status, const int& wanted,
+                           std::array<float, 20>& values, std::vector<std::array<float, 2>>& coordinates,
+                           std::vector<float>& references)
+{
+    constexpr int unit = 7;
+    if (s.flag_a(KIND_FIBERM) != 1) {
+        status = 1;
+        return;
+    }
+    status = 2;
+    if (s.open_kind(KIND_FIBERM, unit) != casehub::KindOpen::opened) return;
+    try {
+        const int sections = READ_FIBRE_COUNT(unit);
+        FibreSectionRecords section;
+        for (int k = 1; k <= sections && status != 0; ++k) {
+            READ_FIBRE_SECTION_RECORDS(unit, section);
+            if (section.number != wanted) continue;
+            std::copy(section.head.begin() + 1, section.head.end(), values.begin());
+            coordinates.clear();
+            references.clear();
+            for (const FibreRow& r : section.rows) {
+                coordinates.push_back({r[2], r[3]});
+                const int code = static_cast<int>(std::lround(r[0]));
+                float reference = std::abs(r[6]);
+                if (code == 2) reference = std::max(reference, std::abs(r[15]));
+                else if (code == 3) reference = std::abs(r[13]);
+                references.push_back(reference);
+            }
+            status = 0;
+        }
+    } catch (const recio::Error&) {
+        status = 2;
+    }
+    (void)recio::try_close(unit);
 }
 
 }  // namespace sm::app

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "casehub/session.h"
 #include "structure/casefiles/result_case.h"
@@ -58,5 +59,17 @@ void READ_FIBRE_HISTORY_SM(const dyn::ResultCase& c, const int& mode, int& statu
                            const int& member, int& section, const int& fibre, int& fibre_count,
                            std::span<float> first, std::span<float> second, const int& capacity,
                            int& fibre_section, float& first_largest, float& second_largest);
+
+// READ_FIBRE_SECTION_SM  Section number `wanted` of the case's fibre
+// section file (kind 54, unit 7, shearmodel/core/fibre_file.h): its 20
+// section values, each fibre's x (word 2) and y (word 3) and its reference
+// value, the scale of its colour: |word 6|, for code 2 the larger of
+// |word 6| and |word 15|, for code 3 |word 13|.
+// status  0 found; 1 the kind's read flag is off; 2 the file does not
+//         open, holds no section, ends or breaks before the section, or
+//         does not hold it. The unit is closed in every case.
+void READ_FIBRE_SECTION_SM(const casehub::Session& s, int& status, const int& wanted,
+                           std::array<float, 20>& values, std::vector<std::array<float, 2>>& coordinates,
+                           std::vector<float>& references);
 
 }  // namespace sm::app

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
+#include "casehub/case_records.h"
+#include "casehub/handoff.h"
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "shearmodel/app/logic/section_readers.h"
+#include "shearmodel/core/shear_case.h"
 
 namespace {
 
@@ -148,6 +152,59 @@ TEST_F(SectionReaders, AHeaderWithoutSectionsReadsNothing)
     READ_SECTION_STRESS_SM(c, 0, status, N, S, 1, section, fibres, v, 9, number, d);
     EXPECT_EQ(status, -1);
     EXPECT_FALSE(recio::opened(dyn::SECTION_READ_UNIT));
+}
+
+// The fibre section file of two sections (numbers 4 and 9) written by
+// hand: section 9's fibres of codes 1, 2 and 3 take their references from
+// word 6, the larger of words 6 and 15, and word 13.
+TEST(FibreSectionReader, TheWantedSectionWithItsFibresAndReferences)
+{
+    const fs::path dir = testkit::scratch();
+    {
+        std::FILE* f = std::fopen((dir / "fiberm.dat").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("2\n", f);
+        std::fputs("4 1 1 1 50 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", f);
+        std::fputs("1 1 10 1.5 2.5 0 0 -300 0 0 0\n", f);
+        std::fputs("9 3 2 1 40 40 2 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0\n", f);
+        std::fputs("1 1 5 -10 20 0 0 -235 0 0 0\n", f);
+        std::fputs("2 2 5 10 20 0 0 -24 0 0 0\n", f);
+        std::fputs("1 2 3 4 5 -30 7\n", f);
+        std::fputs("3 3 5 0 -20 0 0 100 0 0 0\n", f);
+        std::fputs("1 2 3 -44 5\n", f);   // the fourth value is word 13
+        std::fclose(f);
+    }
+    const std::string handoff = [&] {
+        std::vector<std::string> records{casehub::make_title_record()};
+        std::string r = casehub::make_kind_record("fiberm", "fiberm.dat");
+        casehub::set_record_entry(r, "fiberm.dat", 1, 1, "------------------");
+        records.push_back(r);
+        const std::string ctl = (dir / "case.ctl").string();
+        EXPECT_TRUE(casehub::write_case_control_file(ctl, records).ok());
+        const std::string h = (dir / "vardosys.xxx").string();
+        EXPECT_TRUE(casehub::write_handoff_file(h, 6, ctl).ok());
+        return h;
+    }();
+    casehub::Session s;
+    ASSERT_TRUE(s.load_from_handoff(handoff).result.ok());
+
+    int status = -1;
+    std::array<float, 20> values{};
+    std::vector<std::array<float, 2>> xy;
+    std::vector<float> refs;
+    READ_FIBRE_SECTION_SM(s, status, 9, values, xy, refs);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(values[0], 2.0f);    // the shape code: a box tube
+    EXPECT_EQ(values[2], 40.0f);
+    EXPECT_EQ(xy, (std::vector<std::array<float, 2>>{{-10.0f, 20.0f}, {10.0f, 20.0f}, {0.0f, -20.0f}}));
+    EXPECT_EQ(refs, (std::vector<float>{235.0f, 30.0f, 44.0f}));
+    EXPECT_FALSE(recio::opened(7));
+
+    READ_FIBRE_SECTION_SM(s, status, 5, values, xy, refs);   // not in the file
+    EXPECT_EQ(status, 2);
+    s.entry(sm::KIND_FIBERM).flag_a = 0;
+    READ_FIBRE_SECTION_SM(s, status, 9, values, xy, refs);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace
