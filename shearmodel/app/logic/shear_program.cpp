@@ -168,6 +168,8 @@ bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::Optio
     return true;
 }
 
+int last_fibre_in_memory(const ShearProgram& p) { return p.fibreMemory.empty() ? 10001 : p.fibreMemory.back(); }
+
 appkit::OptionFiles option_files(const casehub::Session& s)
 {
     appkit::OptionFiles f;

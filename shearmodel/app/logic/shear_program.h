@@ -13,6 +13,7 @@
 #include "appkit/logic/print_page.h"
 #include "casehub/session.h"
 #include "shearmodel/app/logic/print_model.h"
+#include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/sheet_logic.h"
 #include "shearmodel/core/builder_model.h"
 #include "shearmodel/core/input_data.h"
@@ -70,6 +71,10 @@ struct ShearProgram {
     PrintSettings print;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
+    // The section window's data and the fibre memory of the section
+    // windows: up to 50 entries 1000 x (member row + 1) + fibre.
+    SectionWindowData section;
+    std::vector<int> fibreMemory;
     bool caseLoaded = false;
 
     // Start-up: the case of the hand-off file, its perspective control data
@@ -105,6 +110,10 @@ std::string sheet_caption(const ShearModelInput& in, int f);
 // for a group below 1. `dialog` shows the fields and returns its end code.
 // true on OK.
 bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog);
+
+// GetLastFibreInMemory: the last entry of the fibre memory, 10001 when it
+// is empty.
+int last_fibre_in_memory(const ShearProgram& p);
 
 // The files the printed page lists, from the case: the structure file
 // (kind 1), the loads of kinds 5..7, the X, Y and Z waves (kinds 57..59)

@@ -21,6 +21,7 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::popup, 0, "ウィンドウ", "&Window"},
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "画面ﾀｲﾄﾙ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
+    {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ヘルプ", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Shearmodel..."},
@@ -31,6 +32,7 @@ constexpr ui::MenuLine POPUP[] = {
     {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
     {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, nullptr, "Structure Window"},
+    {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面形状", "Stress of sections"},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_LUMPED_MASS, CMD_BUILD_LP_LINK, 0,

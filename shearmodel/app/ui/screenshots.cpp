@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "appkit/ui/dialogs/option_dialog.h"
+#include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -92,6 +93,13 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
     });
     ui::screenshot::add("rename", [show] { return show(std::make_unique<RenameDialog>(names)); });
     ui::screenshot::add("printed", [&view] { return ui::screenshot::printed_page(view); });
+    ui::screenshot::add("section-choice", [show] {
+        appkit::SectionChoice choice;
+        choice.members = {7, 9};
+        appkit::SectionChoiceForm form;
+        form.short_always = true;
+        return show(std::make_unique<appkit::CDig_sec>(choice, form));
+    });
     ui::screenshot::add("window-properties", [show, &p] {
         auto d = std::make_unique<appkit::Cprop_win>();
         d->fields = p.windowOptions;

@@ -16,45 +16,15 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "shearmodel/app/logic/section_readers.h"
+#include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/core/shear_case.h"
 
 namespace {
 
 using namespace sm::app;
+using smfix::stress;
+using smfix::write_stbm;
 namespace fs = std::filesystem;
-
-float stress(int s, int k, int q) { return static_cast<float>(100 * s + 10 * k + q); }
-
-void write_stbm(const fs::path& file, int steps, bool empty_sections = false)
-{
-    const int unit = 90;
-    recio::OpenOptions o;
-    o.status = recio::Status::Replace;
-    o.form = recio::Form::Unformatted;
-    recio::open(unit, file.string(), o);
-    const std::vector<std::int32_t> A{7, 9}, B = empty_sections ? std::vector<std::int32_t>{0, 0}
-                                                                 : std::vector<std::int32_t>{2, 1};
-    const std::vector<std::int32_t> C{31, 32, 33}, D{2, 3, 1};
-    recio::write_record(unit, 2);
-    recio::write_record(unit, A);
-    recio::write_record(unit, B);
-    recio::write_record(unit, empty_sections ? 0 : 3);
-    if (!empty_sections) {
-        recio::write_record(unit, C);
-        recio::write_record(unit, D);
-        for (int s = 0; s < steps; ++s)
-            for (int k = 1; k <= 3; ++k) {
-                std::vector<float> a, b{float(1000 * k + s), float(2000 * k + s), float(3000 * k + s)};
-                for (int q = 1; q <= D[std::size_t(k - 1)]; ++q) {
-                    a.push_back(stress(s, k, q));
-                    b.push_back(-stress(s, k, q));
-                }
-                recio::write_record(unit, a);
-                recio::write_record(unit, b);
-            }
-    }
-    recio::close(unit);
-}
 
 struct SectionReaders : testing::Test {
     void SetUp() override
@@ -154,26 +124,12 @@ TEST_F(SectionReaders, AHeaderWithoutSectionsReadsNothing)
     EXPECT_FALSE(recio::opened(dyn::SECTION_READ_UNIT));
 }
 
-// The fibre section file of two sections (numbers 4 and 9) written by
-// hand: section 9's fibres of codes 1, 2 and 3 take their references from
+// The fibre section file of the fixture: section 9's fibres of codes 1, 2 and 3 take their references from
 // word 6, the larger of words 6 and 15, and word 13.
 TEST(FibreSectionReader, TheWantedSectionWithItsFibresAndReferences)
 {
     const fs::path dir = testkit::scratch();
-    {
-        std::FILE* f = std::fopen((dir / "fiberm.dat").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs("2\n", f);
-        std::fputs("4 1 1 1 50 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", f);
-        std::fputs("1 1 10 1.5 2.5 0 0 -300 0 0 0\n", f);
-        std::fputs("9 3 2 1 40 40 2 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0\n", f);
-        std::fputs("1 1 5 -10 20 0 0 -235 0 0 0\n", f);
-        std::fputs("2 2 5 10 20 0 0 -24 0 0 0\n", f);
-        std::fputs("1 2 3 4 5 -30 7\n", f);
-        std::fputs("3 3 5 0 -20 0 0 100 0 0 0\n", f);
-        std::fputs("1 2 3 -44 5\n", f);   // the fourth value is word 13
-        std::fclose(f);
-    }
+    ASSERT_TRUE(smfix::write_fiberm(dir / "fiberm.dat"));
     const std::string handoff = [&] {
         std::vector<std::string> records{casehub::make_title_record()};
         std::string r = casehub::make_kind_record("fiberm", "fiberm.dat");
@@ -195,7 +151,7 @@ TEST(FibreSectionReader, TheWantedSectionWithItsFibresAndReferences)
     READ_FIBRE_SECTION_SM(s, status, 9, values, xy, refs);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(values[0], 2.0f);    // the shape code: a box tube
-    EXPECT_EQ(values[2], 40.0f);
+    EXPECT_EQ(values[4], 40.0f);   // value 5, the width
     EXPECT_EQ(xy, (std::vector<std::array<float, 2>>{{-10.0f, 20.0f}, {10.0f, 20.0f}, {0.0f, -20.0f}}));
     EXPECT_EQ(refs, (std::vector<float>{235.0f, 30.0f, 44.0f}));
     EXPECT_FALSE(recio::opened(7));

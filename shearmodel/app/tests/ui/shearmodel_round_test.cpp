@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "appkit/ui/dialogs/option_dialog.h"
+#include "casehub/control_data.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
@@ -487,6 +489,68 @@ TEST_F(ShearmodelRound, PropertiesOfWindowFromThePopup)
     ASSERT_TRUE(frame->run_command(CMD_PROPERTIES_OF_WINDOW));
     EXPECT_EQ(program.windowOptions.boundaries, 1);
     EXPECT_FLOAT_EQ(program.originOffsets[2], 125.0f);
+}
+
+// Stress of sections: a case without section results says so; a case
+// with them (the fixture's hand-laid stbm_d, fiberm and dcalcl) fills
+// dialog 165 with its members, and the j end of the first member's section
+// makes the window a section window with the blank caption, the status
+// text of type 33 and the rectangle's cells in the picture. The centre of
+// a member the model does not have is refused, the window kept.
+TEST_F(ShearmodelRound, StressOfSectionsMakesTheWindowASectionWindow)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    ASSERT_EQ(asker.messages(), (std::vector<std::string>{"Sorry! No section data."}));
+
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.04f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 165);
+        EXPECT_EQ(d.text(1227), "7");
+        EXPECT_EQ(d.text(1228), "9");
+        EXPECT_EQ(d.text(1229), "0");
+        EXPECT_FALSE(d.has_control(1253));   // nine rows only
+        EXPECT_EQ(d.checked(1239), 0);       // an empty fibre memory preselects no row
+        EXPECT_EQ(d.text(1251), "1");
+        d.press(1239);
+        d.press(1237);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    EXPECT_EQ(view->title(), " ");
+    EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
+    QImage image(view->client_size().cx, view->client_size().cy, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view->on_draw(dc);
+    }
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 220) ? 1 : 0;
+    EXPECT_GT(blue, 100);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1237), 1);   // the position of the last run
+        d.press(1238);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    EXPECT_EQ(asker.messages().back(), "Sorry! No section data.");
+    EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
 }
 
 }  // namespace
