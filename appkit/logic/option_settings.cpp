@@ -20,4 +20,20 @@ std::array<float, 3> option_origin_offsets(const OptionSettings& o, int n, Mat1<
     return offsets;
 }
 
+bool run_option_properties(OptionWindowState& state, float& arrow, int n, Mat1<const float> xyz,
+                           const std::function<int(OptionSettings&)>& dialog)
+{
+    OptionSettings fields = state.options;
+    fields.origin_values = state.offsets;
+    fields.origin_options = state.choices;
+    fields.arrow = arrow;
+    if (dialog(fields) != 1) return false;
+    arrow = fields.arrow;
+    state.choices = fields.origin_options;
+    state.offsets = option_origin_offsets(fields, n, xyz);
+    if (fields.group_colouring == 1 && fields.group_number < 1) fields.group_colouring = 0;
+    state.options = fields;
+    return true;
+}
+
 }  // namespace appkit

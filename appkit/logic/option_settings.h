@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/num/array.h"
 
@@ -26,5 +27,23 @@ struct OptionSettings {
 // range (NODE_COORD_CENTRE over nodes 1..n of xyz (3, n): 0 without
 // nodes) for option 1, the value typed for option 2, 0 otherwise.
 std::array<float, 3> option_origin_offsets(const OptionSettings& o, int n, Mat1<const float> xyz);
+
+// What a structure window keeps of Properties of Window between runs: the
+// marks and the group, the origin offsets the last answer gave and the
+// origin choices of the last run (the dialog shows them again; the offsets
+// show as the values).
+struct OptionWindowState {
+    OptionSettings options;
+    std::array<float, 3> offsets{};
+    std::array<int, 3> choices{};
+};
+
+// Properties of Window on a structure window: the dialog's fields from
+// `state` and the window's arrow size; on OK (`dialog` returns 1) its
+// answer back: the arrow size, the marks, the choices and the offsets by
+// option_origin_offsets over nodes 1..n of xyz (3, n), member colouring
+// off for a group below 1. true on OK; nothing changes otherwise.
+bool run_option_properties(OptionWindowState& state, float& arrow, int n, Mat1<const float> xyz,
+                           const std::function<int(OptionSettings&)>& dialog);
 
 }  // namespace appkit

@@ -151,21 +151,11 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
 
 bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog)
 {
-    appkit::OptionSettings fields = p.windowOptions;
-    fields.origin_values = p.originOffsets;
-    fields.origin_options = p.originChoices;
-    fields.arrow = p.magnifications.arrow;
-    if (dialog(fields) != 1) return false;
-    p.magnifications.arrow = fields.arrow;
-    p.originChoices = fields.origin_options;
     const BuilderModel& m = p.model;
     const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyz.size()));
     const Mat1<const float> xyz(m.nodeXyz.empty() ? nullptr : m.nodeXyz.front().data(), 3,
                                 static_cast<std::size_t>(n));
-    p.originOffsets = appkit::option_origin_offsets(fields, n, xyz);
-    if (fields.group_colouring == 1 && fields.group_number < 1) fields.group_colouring = 0;
-    p.windowOptions = fields;
-    return true;
+    return appkit::run_option_properties(p.window, p.magnifications.arrow, n, xyz, dialog);
 }
 
 int last_fibre_in_memory(const ShearProgram& p) { return p.fibreMemory.empty() ? 10001 : p.fibreMemory.back(); }

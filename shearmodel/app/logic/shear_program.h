@@ -65,9 +65,7 @@ struct ShearProgram {
     // origin offsets its answer gives and the origin choices of its last
     // run (the dialog shows them again, not the offsets' source), and the
     // print settings of the printed page.
-    appkit::OptionSettings windowOptions;
-    std::array<float, 3> originOffsets{};
-    std::array<int, 3> originChoices{};
+    appkit::OptionWindowState window;
     PrintSettings print;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
@@ -102,13 +100,10 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
 // The caption of frame f's sheet: "せん断型モデル : %s".
 std::string sheet_caption(const ShearModelInput& in, int f);
 
-// Properties of Window on a structure window: the dialog's fields from the
-// program (the arrow size from the view's arrow magnification, the origin
-// values from the offsets, the origin choices of the last run) and, on OK,
-// its answer back (the arrow size into the magnification): the offsets by the choices over
-// the model's nodes (appkit::option_origin_offsets), member colouring off
-// for a group below 1. `dialog` shows the fields and returns its end code.
-// true on OK.
+// Properties of Window on a structure window (appkit::run_option_properties
+// over the model's nodes), the arrow size being the view's arrow
+// magnification. `dialog` shows the fields and returns its end code; true
+// on OK.
 bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog);
 
 // GetLastFibreInMemory: the last entry of the fibre memory, 10001 when it

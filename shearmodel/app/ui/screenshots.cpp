@@ -47,7 +47,7 @@ void enter_example_building(ShearmodelView& view)
     in.nFramesX = 2;
     in.titleLines = {"", "", "", TITLE_LINE_4};
     CentreNodeCoordinates(p.model, p.centre, p.offsets);
-    p.windowOptions.boundaries = 1;   // the printed page lists and draws the supports
+    p.window.options.boundaries = 1;   // the printed page lists and draws the supports
     view.structure_window();
 }
 
@@ -102,7 +102,7 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
     });
     ui::screenshot::add("window-properties", [show, &p] {
         auto d = std::make_unique<appkit::Cprop_win>();
-        d->fields = p.windowOptions;
+        d->fields = p.window.options;
         return show(std::move(d));
     });
 }

@@ -55,7 +55,7 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
     page.texts.case_title = std::string(text::rtrim(p_.input.caseTitle));
     page.texts.date = appkit::print_date();
     page.files = option_files(p_.session);
-    page.options = p_.windowOptions;
+    page.options = p_.window.options;
     page.analysisDirection = p_.viewDirection;
     const ui::Size size = client_size();
     page.pictureWidth = size.cx;

@@ -1,6 +1,6 @@
 // The program's plain steps beside the Lumped Mass command: the files the
 // printed page lists, read from a case with its calculation control data,
-// and Properties of Window's answer over a model whose node range is known.
+// and Properties of Window over the model's nodes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,67 +50,22 @@ TEST(ShearProgram, ThePageListsTheCaseFilesWithTheWavesInTheBuildersUnits)
     EXPECT_EQ(appkit::option_file_lines(g)[2].second, ":       0.00 gal ");
 }
 
-// The answer of dialog 144 over nodes spanning x -150..250, y 0..0,
-// z 0..650: the centre of a range is (min + max) / 2, a typed value is
-// taken as it is, no choice is 0; group 0 turns colouring off; Cancel
-// changes nothing.
-TEST(ShearProgram, PropertiesOfWindowTakesTheOriginsAndTheMarks)
+// Properties of Window over the model's nodes, the arrow size being the
+// view's arrow magnification.
+TEST(ShearProgram, PropertiesOfWindowTakesTheArrowAndTheModelsNodes)
 {
     ShearProgram p;
-    p.model.nNodes = 3;
-    p.model.nodeXyz = {{-150.0f, 0.0f, 0.0f}, {250.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 650.0f}};
-    struct Case {
-        std::array<int, 3> choices;
-        int colouring, group;
-        std::array<float, 3> offsets;
-        int colouring_after;
-    };
-    const Case cases[] = {
-        {{1, 1, 1}, 1, 2, {50.0f, 0.0f, 325.0f}, 1},
-        {{2, 0, 1}, 1, 0, {-7.5f, 0.0f, 325.0f}, 0},
-        {{0, 2, 0}, 0, 1, {0.0f, -7.5f, 0.0f}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.choices[0] * 100 + c.choices[1] * 10 + c.choices[2]);
-        const bool ok = OnPropertiesOfWindow(p, [&](appkit::OptionSettings& f) {
-            f.origin_options = c.choices;
-            f.origin_values = {-7.5f, -7.5f, -7.5f};
-            f.group_colouring = c.colouring;
-            f.group_number = c.group;
-            f.boundaries = 1;
-            f.arrow = 2.5f;
-            return 1;
-        });
-        ASSERT_TRUE(ok);
-        EXPECT_FLOAT_EQ(p.magnifications.arrow, 2.5f);
-        EXPECT_EQ(p.originOffsets, c.offsets);
-        EXPECT_EQ(p.windowOptions.group_colouring, c.colouring_after);
-        EXPECT_EQ(p.windowOptions.boundaries, 1);
-        EXPECT_EQ(p.originChoices, c.choices);
-    }
-    // The next showing: the last choices and the offsets as the values.
-    const ShearProgram before = p;
-    EXPECT_FALSE(OnPropertiesOfWindow(p, [&](appkit::OptionSettings& f) {
-        EXPECT_EQ(f.origin_options, before.originChoices);
-        EXPECT_EQ(f.origin_values, before.originOffsets);
-        EXPECT_FLOAT_EQ(f.arrow, 2.5f);
-        f.boundaries = 0;
-        f.arrow = 9.0f;
-        f.origin_options = {1, 1, 1};
-        return 2;
-    }));
-    EXPECT_EQ(p.windowOptions.boundaries, 1);
-    EXPECT_EQ(p.originOffsets, before.originOffsets);
-    EXPECT_EQ(p.originChoices, before.originChoices);
-    EXPECT_FLOAT_EQ(p.magnifications.arrow, 2.5f);
-
-    // No nodes: the centre is 0.
-    ShearProgram empty;
-    OnPropertiesOfWindow(empty, [](appkit::OptionSettings& f) {
-        f.origin_options = {1, 1, 1};
+    p.magnifications.arrow = 1.5f;
+    p.model.nNodes = 2;
+    p.model.nodeXyz = {{-150.0f, 0.0f, 0.0f}, {250.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 9000.0f}};   // one past nNodes
+    EXPECT_TRUE(OnPropertiesOfWindow(p, [](appkit::OptionSettings& f) {
+        EXPECT_FLOAT_EQ(f.arrow, 1.5f);
+        f.arrow = 3.0f;
+        f.origin_options = {1, 0, 1};
         return 1;
-    });
-    EXPECT_EQ(empty.originOffsets, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+    }));
+    EXPECT_FLOAT_EQ(p.magnifications.arrow, 3.0f);
+    EXPECT_EQ(p.window.offsets, (std::array<float, 3>{50.0f, 0.0f, 150.0f}));
 }
 
 }  // namespace

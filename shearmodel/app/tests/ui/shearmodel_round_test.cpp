@@ -399,7 +399,7 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
     program.model = b.model;
     program.input = b.in;
     program.print.colourMode = 1;
-    program.windowOptions.boundaries = 1;
+    program.window.options.boundaries = 1;
     view->structure_window();
     QImage image(1160, 1500, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -468,14 +468,14 @@ TEST_F(ShearmodelRound, PropertiesOfWindowFromThePopup)
         return 0;
     });
     view->on_mouse(right);
-    const appkit::OptionSettings& o = program.windowOptions;
+    const appkit::OptionSettings& o = program.window.options;
     EXPECT_EQ(o.boundaries, 1);
     EXPECT_EQ(o.group_colouring, 0);   // group 0 switches it off
     float lo = 1e30f, hi = -1e30f;
     for (const auto& xyz : program.model.nodeXyz) lo = std::min(lo, xyz[0]), hi = std::max(hi, xyz[0]);
-    EXPECT_FLOAT_EQ(program.originOffsets[0], 0.5f * (lo + hi));
-    EXPECT_FLOAT_EQ(program.originOffsets[1], 0.0f);
-    EXPECT_FLOAT_EQ(program.originOffsets[2], 125.0f);
+    EXPECT_FLOAT_EQ(program.window.offsets[0], 0.5f * (lo + hi));
+    EXPECT_FLOAT_EQ(program.window.offsets[1], 0.0f);
+    EXPECT_FLOAT_EQ(program.window.offsets[2], 125.0f);
 
     // Cancel: the options stay; the dialog shows the last run's choices.
     asker.answer_dialog([](ui::Dialog& d) {
@@ -487,8 +487,8 @@ TEST_F(ShearmodelRound, PropertiesOfWindowFromThePopup)
         return 0;
     });
     ASSERT_TRUE(frame->run_command(CMD_PROPERTIES_OF_WINDOW));
-    EXPECT_EQ(program.windowOptions.boundaries, 1);
-    EXPECT_FLOAT_EQ(program.originOffsets[2], 125.0f);
+    EXPECT_EQ(program.window.options.boundaries, 1);
+    EXPECT_FLOAT_EQ(program.window.offsets[2], 125.0f);
 }
 
 // Stress of sections: a case without section results says so; a case
