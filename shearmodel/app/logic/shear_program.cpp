@@ -9,6 +9,20 @@
 
 namespace sm::app {
 
+bool read_perspective(const std::string& handoff, std::array<int, 3>& origin, std::array<float, 3>& eye,
+                      std::array<float, 3>& target, float& angle, std::array<float, 4>& presentation,
+                      std::array<float, 6>& scales)
+{
+    // The display's reader, on the display's view of the same case.
+    dyn::disp::DisplayCase files;
+    std::string title, message;
+    int type = 0, status = 0;
+    dyn::disp::load_case_from_handoff(handoff, title, type, files, status, message);
+    if (status != 0) return false;
+    dyn::disp::READ_PERSCL(files, origin[0], origin[1], origin[2], eye, target, angle, presentation, scales);
+    return true;
+}
+
 std::vector<std::string> ShearProgram::start(const std::string& handoff)
 {
     std::vector<std::string> messages;
@@ -18,18 +32,7 @@ std::vector<std::string> ShearProgram::start(const std::string& handoff)
     input.caseTitle = title;
     caseLoaded = mode == 0;
     if (!caseLoaded) messages.push_back(message);
-    if (caseLoaded) {
-        // The perspective control data through the display's reader, on the
-        // display's view of the same case.
-        dyn::disp::DisplayCase files;
-        std::string display_title, display_message;
-        int display_type = 0, display_status = 0;
-        dyn::disp::load_case_from_handoff(handoff, display_title, display_type, files, display_status,
-                                          display_message);
-        if (display_status == 0)
-            dyn::disp::READ_PERSCL(files, centre[0], centre[1], centre[2], eye, target, viewAngle, presentation,
-                                   displayScales);
-    }
+    if (caseLoaded) read_perspective(handoff, centre, eye, target, viewAngle, presentation, displayScales);
     Magnifications& m = magnifications;
     m.acceleration = presentation[0];
     m.velocity = presentation[1];

@@ -82,6 +82,16 @@ struct ShearProgram {
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
 };
 
+// The perspective control data ("perscl") of the case of the hand-off file,
+// through the display's reader: the origin options of X, Y, Z (1 no shift,
+// 2 the centre, 3 an entered origin), eye and target points, the view
+// angle, four presentation values and six display scales. false, nothing
+// changed, when the case cannot be read; a file that cannot be read changes
+// nothing either.
+bool read_perspective(const std::string& handoff, std::array<int, 3>& origin, std::array<float, 3>& eye,
+                      std::array<float, 3>& target, float& angle, std::array<float, 4>& presentation,
+                      std::array<float, 6>& scales);
+
 // The dialogs of the Lumped Mass command. Each returns its end code (1 OK,
 // 2 Cancel, anything else aborts a sheet).
 struct LumpedMassDialogs {

@@ -6,6 +6,10 @@
 
 #include <filesystem>
 
+#include <QImage>
+
+#include "appkit/ui/dialogs/option_dialog.h"
+
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
@@ -347,6 +351,41 @@ TEST_F(PlanemodelRound, InformationDataChangesTheFramesAndTheirNames)
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
     EXPECT_EQ(again.model.info.nFramesX, 3);
     EXPECT_EQ(sm::slot_name(again.model.info.frameNamesX, 2), "X3");
+}
+
+// Properties of Window from the popup of a plain right click: dialog 144
+// opens with Planemodel's start values (group 0, arrow size 1 without
+// presentation data), and choosing static load D1 draws its arrows in red
+// over the picture; none before.
+TEST_F(PlanemodelRound, PropertiesOfWindowShowsTheLoadArrows)
+{
+    const auto red_pixels = [&] {
+        QImage image(view->client_size().cx, view->client_size().cy, QImage::Format_RGB32);
+        {
+            ui::DC dc(&image);
+            view->on_draw(dc);
+        }
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        return red;
+    };
+    EXPECT_EQ(red_pixels(), 0);
+    ui::ScriptedAsker asker;
+    asker.answer_popup(CMD_PROPERTIES_OF_WINDOW);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 144);
+        EXPECT_EQ(d.text(appkit::IDC_OPTION_GROUP_NUMBER), "0");
+        EXPECT_EQ(d.text(appkit::IDC_OPTION_ARROW), "1");
+        EXPECT_EQ(d.checked(appkit::OPTION_ORIGIN_RADIOS[0]), 1);
+        d.press(appkit::IDC_OPTION_STATIC_LOAD + 1000);   // "静的荷重 ( D1 )"
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->on_mouse(click(10, 10, ui::MK_RBUTTON));
+    ASSERT_EQ(asker.popups().size(), 1u);
+    EXPECT_EQ(program.window.options.static_load, 1);
+    EXPECT_GT(red_pixels(), 20);
 }
 
 }  // namespace
