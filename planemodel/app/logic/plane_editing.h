@@ -69,8 +69,8 @@ MemberValues member_values(const PlaneModel& pm, int member);
 // element, elasto-plastic, layer, axes and position 1, kind "-1:柱".
 MemberValues new_member_values(const PlaneModel& pm);
 // OK of an added member: refused (false) when its element is not one of
-// the model's, since the element dialogs that would make one are not part
-// of this editor; else stored at the end, the count one more.
+// the model's (the member dialog runs the element dialog that makes one
+// first); else stored at the end, the count one more.
 bool add_member(PlaneModel& pm, MemberValues v);
 inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
 void store_member(PlaneModel& pm, const MemberValues& v);

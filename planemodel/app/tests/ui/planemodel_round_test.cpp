@@ -160,7 +160,8 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
 }
 
 // Open, add a node with its Y fixed and a member from it to node 3 on
-// element 1 (an element the model lacks is refused first), save, load again.
+// element 1 (a new element whose dialog is cancelled adds neither), save,
+// load again.
 TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
 {
     ui::ScriptedAsker asker;
@@ -183,17 +184,23 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
         d.set_text(1107, "3");
         d.set_text(1108, "7");
         d.set_text(1313, "9");
-        d.press(ui::IDOK);
-        EXPECT_EQ(d.text(1311), "6");        // refused: no element 9
+        d.press(ui::IDOK);                   // element 9 is new: its dialog comes first
+        EXPECT_EQ(d.text(1311), "6");        // cancelled there: nothing added
         d.set_text(1313, "1");
         d.press(ui::IDOK);
         d.press(ui::IDCANCEL);
         return 0;
     });
-    asker.answer(ui::IDOK);   // the refusal
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
     asker.answer(ui::IDOK);   // "部材を追加しました。"
+    const int elements = program.model.m.nElements;
     ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
-    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", MSG_NO_ELEMENT, "部材を追加しました。"}));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", "部材を追加しました。"}));
+    EXPECT_EQ(program.model.m.nElements, elements);
     ASSERT_EQ(program.model.m.nMembers, 6);
     for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
@@ -386,6 +393,77 @@ TEST_F(PlanemodelRound, PropertiesOfWindowShowsTheLoadArrows)
     ASSERT_EQ(asker.popups().size(), 1u);
     EXPECT_EQ(program.window.options.static_load, 1);
     EXPECT_GT(red_pixels(), 20);
+}
+
+// A member added on a new element: the element dialog of the elastic beam
+// comes first and its OK adds the element, then the member on it; the
+// saved files hold both. "要素情報" on an existing member opens the
+// dialog of its element's type, whose OK changes the element even when
+// the member dialog is then cancelled.
+TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
+{
+    const int elements = program.model.m.nElements;
+    const int members = program.model.m.nMembers;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([elements](ui::Dialog& d) {
+        d.set_text(1107, "1");
+        d.set_text(1108, "2");
+        d.set_text(1313, std::to_string(elements + 1));
+        d.press(ui::IDOK);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([elements](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        EXPECT_EQ(d.text(1311), std::to_string(elements + 1));
+        EXPECT_EQ(d.text(1283), "-0.4");
+        EXPECT_FALSE(d.control(1315)->isVisible());
+        d.set_text(1277, "20500");
+        d.set_text(1279, "120");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "要素を追加しました。"
+    asker.answer(ui::IDOK);   // "部材を追加しました。"
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"要素を追加しました。", "部材を追加しました。"}));
+    const sm::BuilderModel& m = program.model.m;
+    ASSERT_EQ(m.nElements, elements + 1);
+    ASSERT_EQ(m.nMembers, members + 1);
+    EXPECT_EQ(m.memberElement[std::size_t(members)], elements + 1);
+    EXPECT_EQ(m.elemModelType[std::size_t(elements)], 1);
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][0], 20500.0f);
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][6], -0.4f);
+
+    // Member 1's element, in the dialog of its type.
+    const int e1 = m.memberElement[0];
+    const int type = m.elemModelType[std::size_t(e1 - 1)];
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1446);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([e1, type](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), type == 2 ? 242 : type == 5 ? 247 : type == 6 ? 241 : type >= 11 ? 243 : 240);
+        EXPECT_EQ(d.text(1311), std::to_string(e1));
+        d.set_text(1300, "77");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "要素を変更しました。"
+    {
+        MemberDialog d(program.model, 1);
+        d.do_modal();
+    }
+    EXPECT_EQ(asker.messages().back(), "要素を変更しました。");
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(e1 - 1)][10], 77.0f);
+
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    ASSERT_EQ(again.model.m.nElements, elements + 1);
+    EXPECT_FLOAT_EQ(again.model.m.elemParams[std::size_t(elements)][0], 20500.0f);
 }
 
 }  // namespace
