@@ -114,6 +114,11 @@ ElementDialog::ElementDialog(PlaneModel& model, ElementForm form, int index, boo
         edit(1324, {}, 6);
         edit(1325, {}, 6);
         next_row();
+        button(1461, "詳細");
+        button(1462, "詳細");
+        button(1463, "詳細");
+        next_row();
+        for (int k = 0; k < 3; ++k) on_button(1461 + k, [this, k] { fibre_division(k); });
     }
     end_group();
     next_row();
@@ -153,7 +158,10 @@ void ElementDialog::exchange(ui::DataExchange& dx)
 bool ElementDialog::on_init()
 {
     const bool ok = ui::Dialog::on_init();
-    if (form_ == ElementForm::fibre && memberType_ != 12) show_control(1325, false);
+    if (form_ == ElementForm::fibre && memberType_ != 12) {
+        show_control(1325, false);
+        show_control(1463, false);
+    }
     if (form_ == ElementForm::shear) shear_rule();
     return ok;
 }
@@ -170,6 +178,19 @@ void ElementDialog::shear_rule()
     update_data(false);
 }
 
+void ElementDialog::fibre_division(int k)
+{
+    update_data(true);
+    const int section = v_.sections[static_cast<std::size_t>(k)];
+    if (section < 1 || section > pm_.nSections || static_cast<std::size_t>(section) > pm_.fibreHeads.size()) return;
+    const int shape = static_cast<int>(pm_.fibreHeads[static_cast<std::size_t>(section - 1)][1]);
+    if (has_fibre_division_dialog(shape)) {
+        FibreDivisionDialog dialog(shape);
+        dialog.do_modal();
+    }
+    update_data(false);
+}
+
 void ElementDialog::on_ok()
 {
     update_data(true);
@@ -177,6 +198,65 @@ void ElementDialog::on_ok()
     if (!store_element(pm_, form_, index_, adding_, v_)) return;
     ui::message_box(adding_ ? MSG_ELEMENT_ADDED : MSG_ELEMENT_CHANGED);
     end(ui::IDOK);
+}
+
+namespace {
+
+struct DivisionField {
+    int id;
+    const char* label;
+};
+struct DivisionForm {
+    int resource;
+    const char* caption;
+    const char* group;
+    std::vector<DivisionField> fields;
+};
+const DivisionForm* division_form(int shape)
+{
+    static const std::vector<DivisionField> steel{{1099, "b="},         {1100, "h="},
+                                                  {1449, "B(cm)="},     {1450, "H(cm)="},
+                                                  {1462, "tf(cm)="},    {1452, "tw(cm)="},
+                                                  {1115, "ﾌﾗﾝｼﾞF(tf/cm2)="}, {1116, "ｳｪﾌﾞF(tf/cm2)="}};
+    static const DivisionForm forms[4] = {
+        {245, "ﾌｧｲﾊﾞｰ分割：鋼管", "鋼管ファイバー設定",
+         {{1453, "b="}, {1099, "D(cm)="}, {1100, "t(cm)="}, {1115, "ﾌﾗﾝｼﾞF(kN/cm2)="}}},
+        {244, "ﾌｧｲﾊﾞｰ分割：角型鋼管", "角型鋼管", steel},
+        {172, "ﾌｧｲﾊﾞｰ分割：H型鋼", "H型鋼", steel},
+        {246, "ﾌｧｲﾊﾞｰ分割：矩形", "矩形断面",
+         {{1099, "b="}, {1100, "h="}, {1450, "B(cm)="}, {1462, "H(cm)="}, {1194, "鉄筋断面数"},
+          {1061, "鉄骨断面数"}, {1101, "fc(kgf/cm2)="}, {1102, "γ="}, {1115, "鉄筋F(tf/cm2)="},
+          {1116, "鉄骨F(tf/cm2)="}}},
+    };
+    return shape >= 1 && shape <= 4 ? &forms[shape - 1] : nullptr;
+}
+
+}  // namespace
+
+bool has_fibre_division_dialog(int shape) { return division_form(shape) != nullptr; }
+
+FibreDivisionDialog::FibreDivisionDialog(int shape)
+    : ui::Dialog(division_form(shape) ? division_form(shape)->resource : 245,
+                 division_form(shape) ? division_form(shape)->caption : "")
+{
+    const DivisionForm* f = division_form(shape);
+    if (!f) return;
+    begin_group(f->group);
+    for (const DivisionField& field : f->fields) {
+        edit(field.id, field.label, 10);
+        ids_.push_back(field.id);
+        next_row();
+    }
+    end_group();
+    next_row();
+    values_.assign(ids_.size(), 0.0f);
+    button(ui::IDOK, "OK");
+    button(ui::IDCANCEL, "ｷｬﾝｾﾙ");
+}
+
+void FibreDivisionDialog::exchange(ui::DataExchange& dx)
+{
+    for (std::size_t k = 0; k < ids_.size(); ++k) ui::ddx_real(dx, ids_[k], values_[k]);
 }
 
 }  // namespace pm::app

@@ -6,6 +6,8 @@
 // says so; "ｷｬﾝｾﾙ" writes nothing.
 #pragma once
 
+#include <vector>
+
 #include "planemodel/app/logic/element_values.h"
 #include "platform/ui/dialog.h"
 
@@ -24,6 +26,9 @@ public:
 
 private:
     void shear_rule();
+    // "詳細" under section number k (0 i end, 1 j end, 2 centre): the
+    // fibre division dialog of that section's shape.
+    void fibre_division(int k);
     PlaneModel& pm_;
     ElementForm form_;
     int index_;
@@ -31,5 +36,23 @@ private:
     int memberType_;
     ElementValues v_;
 };
+
+// The fibre division dialogs of a fibre section, by its shape code (word
+// 1 of its head, truncated): 245 the pipe (1), 244 the box tube (2), 172
+// the H-shape (3), 246 the rectangle (4). They are shown for information
+// and input only: nothing fills them and nothing they hold is stored, so
+// OK and "ｷｬﾝｾﾙ" just close them.
+class FibreDivisionDialog : public ui::Dialog {
+public:
+    explicit FibreDivisionDialog(int shape);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    std::vector<int> ids_;
+    std::vector<float> values_;
+};
+
+// The dialog of a shape code; false for a code that has none.
+bool has_fibre_division_dialog(int shape);
 
 }  // namespace pm::app

@@ -11,6 +11,7 @@
 #include "appkit/ui/dialogs/option_dialog.h"
 
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
 #include "platform/testkit/testkit.h"
@@ -464,6 +465,42 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
     ASSERT_EQ(again.model.m.nElements, elements + 1);
     EXPECT_FLOAT_EQ(again.model.m.elemParams[std::size_t(elements)][0], 20500.0f);
+}
+
+// The fibre dialog of a member of type 11: the centre section hidden; its
+// "詳細" opens the division dialog of the section's shape (a box tube
+// here), which stores nothing; a section number outside the sections
+// opens none.
+TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
+{
+    pm::PlaneModel& pm = program.model;
+    if (pm.fibreHeads.empty()) pm.fibreHeads.resize(1);
+    pm.fibreHeads[0][1] = 2.0f;
+    pm.nSections = 1;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 243);
+        EXPECT_FALSE(d.control(1325)->isVisible());
+        EXPECT_FALSE(d.control(1463)->isVisible());
+        d.set_text(1323, "1");
+        d.set_text(1324, "5");
+        d.press(1461);
+        d.press(1462);   // section 5: nothing
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 244);
+        d.set_text(1449, "40");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    const sm::BuilderModel before = pm.m;
+    ElementDialog d(pm, ElementForm::fibre, 0, false, 11);
+    d.do_modal();
+    EXPECT_EQ(asker.shown().size(), 2u);
+    EXPECT_EQ(pm.m.elemParams, before.elemParams);   // cancelled: the element unchanged
+    EXPECT_EQ(pm.m.elemInts, before.elemInts);
 }
 
 }  // namespace
