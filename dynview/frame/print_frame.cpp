@@ -18,35 +18,6 @@ ui::Font text_font(int u)
 
 }  // namespace
 
-void outline_rect(appkit::Canvas& c, int l, int t, int r, int b)
-{
-    c.line(l, t, r, t);
-    c.line(r, t, r, b);
-    c.line(r, b, l, b);
-    c.line(l, b, l, t);
-}
-
-PageGeometry page_geometry(int L0, int T0, int R0, int B0)
-{
-    PageGeometry g;
-    const int W0 = R0 - L0, H0 = B0 - T0;
-    g.landscape = B0 < R0;
-    g.band = g.landscape ? H0 / 18 : H0 / 20;
-    g.half_band = g.band / 2;
-    g.w20 = W0 / 20;
-    g.w40 = g.w20 / 2;
-    g.top = T0 + g.half_band;
-    g.bottom = B0 - g.half_band;
-    g.right = R0 - g.w40;
-    g.left = L0 + g.w40 + g.w20;
-    const int W = g.right - g.left;
-    g.layout.lineHeight = W / 58;
-    g.layout.titlePosition = {g.left + static_cast<int>(0.11 * W),
-                              g.top + static_cast<int>(0.5 * g.layout.lineHeight)};
-    g.layout.print_area = {g.left + g.w20, g.top + g.band, g.right - g.w20, g.bottom - 2 * g.band};
-    return g;
-}
-
 float SetPrintFrame(const PrintPageLayout& layout, int a, int b, int c, int d, FrameRect& frame)
 {
     const float sx = c != 0 ? 1.1f * static_cast<float>(a) / static_cast<float>(c) : 1.0f;

@@ -8,43 +8,22 @@
 #include <array>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/print_page.h"
 #include "dynview/frame/projection.h"
 
 namespace dynview {
 
-// PrintPageLayout: the page being printed. print_area is left, top, right,
-// bottom (a Windows rectangle); print forms lower its top as they write
-// caption lines.
-struct PrintPageLayout {
-    std::array<int, 4> print_area{};
-    int lineHeight = 0;
-    std::array<int, 2> titlePosition{};
-    int printInColour = 0;
-    int colourPrinting = 0;
-    ui::Colour printBackgroundColour = ui::rgb(0, 80, 130);
-    int membersLineWidth = 3, otherLineWidth = 3;
-};
-
-// The furniture of a page of the drawing rectangle (L0, T0, R0, B0): band
-// height b (H0 / 20, H0 / 18 in landscape), margins, the outer frame, the
-// line height u = W / 58, the title position and the print area.
-struct PageGeometry {
-    int band = 0, half_band = 0, w20 = 0, w40 = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;   // outer frame
-    bool landscape = false;                         // small title font for the band texts
-    PrintPageLayout layout;
-};
-PageGeometry page_geometry(int L0, int T0, int R0, int B0);
+// The page's layout and furniture geometry are the kit's.
+using appkit::PageGeometry;
+using appkit::PrintPageLayout;
+using appkit::outline_rect;
+using appkit::page_geometry;
 
 // CDynviewView::SetPrintFrame  Fits a picture of c x d window pixels into
 // the area of a x b below the captions: s = min(0.9 b / d, 1.1 a / c) (a
 // zero size counts the factor as 1), centred on the print area, its top
 // 0.07 b below the area's top. Returns s and sets `frame`.
 float SetPrintFrame(const PrintPageLayout& layout, int a, int b, int c, int d, FrameRect& frame);
-
-// The closed outline of (l, t)-(r, b) in the current pen: top, right,
-// bottom, left.
-void outline_rect(appkit::Canvas& c, int l, int t, int r, int b);
 
 // DrawPrintFrame (and its second entry DrawPrintFrameOutline): in colour,
 // the frame filled with the print background and a 3-pixel red border

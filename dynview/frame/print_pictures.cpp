@@ -103,11 +103,6 @@ void print_undeformed(appkit::Canvas& c, const FrameScene& scene, const PrintPag
 
 }  // namespace
 
-std::string file_name_value(const std::string& field)
-{
-    return ": " + field.substr(0, field.find(' ')) + " ";
-}
-
 const char* graph_caption(int kind)
 {
     switch (kind) {
@@ -161,21 +156,8 @@ float write_captions(appkit::Canvas& c, PrintPageLayout& layout, const std::stri
                      const std::vector<CaptionLine>& left, const std::vector<CaptionLine>& right, int client_width,
                      int client_height, FrameRect& frame)
 {
-    const int h = layout.lineHeight, step = static_cast<int>(static_cast<float>(h) * 0.9f);
-    auto& [L, T, R, B] = layout.print_area;
-    const int C = L + static_cast<int>((R - L) * 0.5);
-    c.text(layout.titlePosition[0], layout.titlePosition[1], title, title_font(h), TEXT_BLACK, PAPER, false);
-    const ui::Font font = text_font(h);
-    auto column = [&](const std::vector<CaptionLine>& lines, int x, int value_x) {
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const int y = T + step * static_cast<int>(k + 1);
-            c.text(x, y, lines[k].first, font, TEXT_BLACK, PAPER, false);
-            if (!lines[k].second.empty()) c.text(value_x, y, lines[k].second, font, TEXT_BLACK, PAPER, false);
-        }
-    };
-    column(left, L, L + 12 * h);
-    column(right, C, C + 18 * h);
-    T += static_cast<int>(std::max(left.size(), right.size())) * step;
+    appkit::write_caption_columns(c, layout, title, left, right);
+    const auto& [L, T, R, B] = layout.print_area;
     return SetPrintFrame(layout, R - L, B - T, client_width, client_height, frame);
 }
 
@@ -381,27 +363,14 @@ float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayo
                        const OptionFiles& files, std::vector<float>& xy)
 {
     if (layout.colourPrinting != 0) layout.printInColour = 1;
-    std::vector<CaptionLine> left;
-    if (files.structure_present) left.push_back({"Structure File", file_name_value(files.structure)});
-    const char* statics[3] = {"Static load No,1  ", "Static load No,2  ", "Static load No,3  "};
-    for (std::size_t k = 0; k < 3; ++k)
-        if (files.static_present[k]) left.push_back({statics[k], file_name_value(files.static_loads[k])});
-    const char* waves[3] = {"Dynamic load for X direction  ", "Dynamic load for Y direction ",
-                            "Dynamic load for Z direction "};
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (!files.wave_present[k]) continue;
-        left.push_back({waves[k], file_name_value(files.waves[k])});
-        left.push_back({"Maximum acceleration ", format(": %10.2f gal ", files.accelerations[k])});
-    }
     const FrameSettings& st = scene.settings;
-    std::vector<CaptionLine> right;
-    if (st.optionBoundaries != 0) right.push_back({"Boundary positions", ""});
-    const char* loads[3] = {"Staic loads ( S1 )", "Staic loads ( S2 )", "Staic loads ( S3 )"};
-    if (st.optionStaticLoad >= 1 && st.optionStaticLoad <= 3)
-        right.push_back({loads[st.optionStaticLoad - 1], ""});
-    if (st.optionMass == 1) right.push_back({" Position of first mass", ""});
-    if (st.optionMass == 2) right.push_back({" Position of second mass", ""});
-    if (st.optionMemberAxes != 0) right.push_back({"Coodinate directions of members", ""});
+    appkit::OptionSettings marks;
+    marks.boundaries = st.optionBoundaries;
+    marks.static_load = st.optionStaticLoad;
+    marks.mass = st.optionMass;
+    marks.member_axes = st.optionMemberAxes;
+    const std::vector<CaptionLine> left = appkit::option_file_lines(files);
+    const std::vector<CaptionLine> right = appkit::option_mark_lines(marks);
     FrameRect frame{};
     const float s = write_captions(c, layout, "Shape of the Frame Structure", left, right, in.client_width,
                                    in.client_height, frame);

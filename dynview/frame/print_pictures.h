@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/print_page.h"
 #include "dynview/frame/load_cases.h"
 #include "dynview/frame/pictures.h"
 #include "dynview/frame/print_frame.h"
@@ -34,8 +35,9 @@ struct PrintContext {
     float graphCircleMagnification = 1.0f;
 };
 
-// One caption line: a label and its value text (empty when none).
-using CaptionLine = std::pair<std::string, std::string>;
+// One caption line: a label and its value text (empty when none); the
+// columns are written by the kit (appkit/logic/print_page.h).
+using appkit::CaptionLine;
 
 // The left column of the load cases: "Time" (when asked), the static loads,
 // the waves with their maximum accelerations, the initial displacement with
@@ -95,15 +97,9 @@ float PrintMaxDisplacementFrame(appkit::Canvas& c, const FrameScene& scene, Prin
                                 std::vector<float>& xy);
 
 // The files of the option print: the structure file and the static loads
-// and waves the case lists (the initial displacement has no line here).
-struct OptionFiles {
-    std::string structure;                     // 60-byte field, blank when none
-    std::array<std::string, 3> static_loads;   // of static loads 1..3
-    std::array<std::string, 3> waves;          // X, Y, up-down
-    std::array<float, 3> accelerations{};      // of the waves [gal]
-    bool structure_present = false;
-    std::array<bool, 3> static_present{}, wave_present{};
-};
+// and waves the case lists (the initial displacement has no line here),
+// the accelerations in gal.
+using appkit::OptionFiles;
 
 // CDynviewView::PrintOptionFrame  The title naming the frame's shape, the
 // files of the case on the left, the option marks asked for on the right;
@@ -112,7 +108,7 @@ float PrintOptionFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayo
                        const OptionFiles& files, std::vector<float>& xy);
 
 // ": %s " with a file name field up to its first blank.
-std::string file_name_value(const std::string& field);
+using appkit::file_name_value;
 
 // The caption of a graphKind of the response prints (nullptr for a kind
 // without one: 0, 8, 9).

@@ -8,7 +8,7 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/control_readers.h"
 #include "dynview/shell/result_loading.h"
-#include "dynview/ui/dialogs/structure_option_dialog.h"
+#include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_window.h"
 #include "dynview/ui/mode_window.h"
@@ -142,7 +142,7 @@ void option_properties(Program& p, CDynviewView& v)
 {
     StructureWindow& sw = v.structure();
     OptionSettings& o = sw.pictures().option;
-    Cprop_win dlg;
+    appkit::Cprop_win dlg;
     dlg.fields = o;
     if (dlg.fields.arrow <= 0.0f) {
         const float stored = p.store.display_factors_2[0];

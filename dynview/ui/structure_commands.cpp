@@ -4,7 +4,7 @@
 #include "dynview/shell/commands.h"
 #include "dynview/shell/result_files.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
-#include "dynview/ui/dialogs/structure_option_dialog.h"
+#include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/mode_window.h"
@@ -120,7 +120,7 @@ void add_structure_screenshots(Program& p, CMainFrame& frame)
         return static_cast<QWidget*>(v);
     });
     ui::screenshot::add("structure-option-dialog", [&frame] {
-        auto* d = new Cprop_win;
+        auto* d = new appkit::Cprop_win;
         d->fields.arrow = 1.0f;   // as the command presets it from the presentation data
         return ui::screenshot::shown(d, frame);
     });

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "appkit/logic/option_settings.h"
 #include "display/projection.h"
 #include "dynview/frame/frame_scene.h"
 #include "dynview/frame/pictures.h"
@@ -39,18 +40,8 @@ struct StructureShared {
     bool stress_maxima = false;     // beta_d read into the store
 };
 
-// What the option window marks on the frame (dialog 144): members of one
-// group in the highlight pen, supports, the node loads of one static load
-// case (1..3), member axes, first or second masses (1, 2); the size of
-// the load arrows (0 takes the presentation data's) and the origin choice
-// of each direction (0 stays, 1 the centre, 2 the value).
-struct OptionSettings {
-    int group_colouring = 0, group_number = 1;
-    int boundaries = 0, static_load = 0, member_axes = 0, mass = 0;
-    float arrow = 0.0f;
-    std::array<int, 3> origin_options{};
-    std::array<float, 3> origin_values{};
-};
+// What the option window marks on the frame (dialog 144): the kit's.
+using appkit::OptionSettings;
 
 // One window's settings of the mode, maxima and decomposition pictures.
 struct StructurePictureState {

@@ -143,39 +143,17 @@ void read_springs(PlaneModel& pm)
 
 void read_fibres(PlaneModel& pm)
 {
-    int sections = 0;
-    recio::read(UNIT, "*", sections);
-    check_count(sections, 1000000);
+    const int sections = sm::READ_FIBRE_COUNT(UNIT);
     std::vector<FibreHead> heads;
     std::vector<FibreRow> rows;
     std::vector<std::array<int32_t, 2>> owners;
+    sm::FibreSectionRecords section;
     for (int s = 1; s <= sections; ++s) {
-        int number = 0, count = 0;
-        std::array<float, 20> values{};
-        recio::read(UNIT, "*", number, count, values);
-        check_count(count, 1000000);
-        FibreHead h{};
-        h[0] = static_cast<float>(count);
-        std::copy(values.begin(), values.end(), h.begin() + 1);
-        heads.push_back(h);
-        for (int k = 1; k <= count; ++k) {
-            int row = 0, code = 0;
-            std::array<float, 9> v{};
-            recio::read(UNIT, "*", row, code, v);
-            FibreRow r{};
-            r[0] = static_cast<float>(code);
-            std::copy(v.begin(), v.end(), r.begin() + 1);
-            if (code == 2) {
-                std::array<float, 7> more{};
-                recio::read(UNIT, "*", more);
-                std::copy(more.begin(), more.end(), r.begin() + 10);
-            } else if (code == 3) {
-                std::array<float, 5> more{};
-                recio::read(UNIT, "*", more);
-                std::copy(more.begin(), more.end(), r.begin() + 10);
-            }
-            rows.push_back(r);
-            owners.push_back({s, k});
+        sm::READ_FIBRE_SECTION_RECORDS(UNIT, section);
+        heads.push_back(section.head);
+        for (std::size_t k = 0; k < section.rows.size(); ++k) {
+            rows.push_back(section.rows[k]);
+            owners.push_back({s, static_cast<int32_t>(k + 1)});
         }
     }
     const int n_rows = static_cast<int>(rows.size());

@@ -15,6 +15,7 @@
 
 #include "casehub/session.h"
 #include "shearmodel/core/builder_model.h"
+#include "shearmodel/core/fibre_file.h"
 #include "shearmodel/core/input_data.h"
 
 namespace pm {
@@ -24,8 +25,8 @@ inline constexpr int ROW_ROOM = 500;    // fibre rows added at load
 inline constexpr int MAX_TITLE_LINES = 20;
 inline constexpr int TITLE_WIDTH = 60;
 
-using FibreHead = std::array<float, 21>;   // word 0 the row count
-using FibreRow = std::array<float, 17>;    // word 0 the material code
+using sm::FibreHead;   // word 0 the row count
+using sm::FibreRow;    // word 0 the material code
 
 struct PlaneModel {
     sm::BuilderModel m;                     // counts and tables; nodeXyzFile the coordinates

@@ -18,7 +18,7 @@
 #include "dynview/graphs/response_estimate.h"
 #include "dynview/shell/commands.h"
 #include "dynview/tests/ui/example_results.h"
-#include "dynview/ui/dialogs/structure_option_dialog.h"
+#include "appkit/ui/dialogs/option_dialog.h"
 #include "dynview/ui/dynview_view.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -110,10 +110,10 @@ TEST_F(OptionWindow, StaticLoadIsReadOnceFromTheCasesFileAndDrawnAsArrows)
     script.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.caption(), "Properties of window");
         // A new window: nothing marked, the presentation data's arrow size.
-        EXPECT_EQ(d.checked(IDC_OPTION_STATIC_LOAD), 1);
-        EXPECT_EQ(d.checked(IDC_OPTION_GROUP_COLOURING), 1);
-        EXPECT_EQ(d.checked(IDC_OPTION_MASS), 1);
-        EXPECT_EQ(d.text(IDC_OPTION_GROUP_NUMBER), "1");
+        EXPECT_EQ(d.checked(appkit::IDC_OPTION_STATIC_LOAD), 1);
+        EXPECT_EQ(d.checked(appkit::IDC_OPTION_GROUP_COLOURING), 1);
+        EXPECT_EQ(d.checked(appkit::IDC_OPTION_MASS), 1);
+        EXPECT_EQ(d.text(appkit::IDC_OPTION_GROUP_NUMBER), "1");
         d.press(2043);   // "Staic loads ( D1 )"
         d.press(ui::IDOK);
         return ui::IDOK;
@@ -162,7 +162,7 @@ TEST_F(OptionWindow, GroupColouringWithoutAGroupIsOffAndCancelKeepsTheWindowsCho
     CDynviewView* v = option_window();
     script.answer_dialog([](ui::Dialog& d) {
         d.press(2039);   // "Group number of members"
-        d.set_text(IDC_OPTION_GROUP_NUMBER, "0");
+        d.set_text(appkit::IDC_OPTION_GROUP_NUMBER, "0");
         d.press(2058);   // "Member directions"
         d.press(ui::IDOK);
         return ui::IDOK;

@@ -1,8 +1,6 @@
 // dynview/ui/dialogs/section_choice_dialog.cpp, namespace dynview
 #include "dynview/ui/dialogs/section_choice_dialog.h"
 
-#include "platform/ui/commands.h"
-
 namespace dynview {
 
 SectionChoiceForm static_section_choice_form()
@@ -18,79 +16,6 @@ SectionChoiceForm static_section_choice_form()
     f.spring = 1255;
     f.windows = {1195, 1196, 1197};
     return f;
-}
-
-CDig_sec::CDig_sec(const SectionChoice& in, const SectionChoiceForm& form)
-    : ui::Dialog(165, form.caption_english ? ui::pick("断面応力表示の選択", form.caption_english) : "断面応力表示の選択"),
-      c_(in), f_(form)
-{
-    // A form with an English caption is short in English: the tenth row,
-    // the given position, the spring and the window choice are Japanese only.
-    const bool full = !form.caption_english || ui::language() == ui::Language::japanese;
-    const int rows = full ? 10 : 9;
-    begin_group("部材選択");
-    for (int k = 0; k < rows; ++k) {
-        radio(form.row_buttons[std::size_t(k)], std::to_string(k + 1), k == 0);
-        edit(form.member_boxes[std::size_t(k)], "部材番号", 8, true);
-        next_row();
-    }
-    end_group();
-    next_row();
-    begin_group("表示位置選択");
-    radio(1236, "I 端位置", true);
-    radio(1237, "J 端位置");
-    radio(1238, "中央位置");
-    if (full) {
-        radio(form.given_position, form.given_position_text);
-        edit(1082, {}, 4);
-    }
-    end_group();
-    next_row();
-    edit(1251, "ファイバー番号", 6);
-    next_row();
-    begin_group("表示選択");
-    radio(form.displays[0], "断面応力", true);
-    radio(form.displays[1], "ファイバー履歴");
-    radio(form.displays[2], "ファイバー応力ー歪");
-    radio(form.displays[3], "断面応力（立体）");
-    if (full) radio(form.displays[4], form.spring_text);
-    end_group();
-    next_row();
-    if (full) {
-        begin_group("特殊モデル：バネ要素");
-        edit(form.spring, "バネ番号", 6);
-        end_group();
-        next_row();
-        begin_group("表示種別選択");
-        radio(form.windows[0], "通常応力描画", true);
-        radio(form.windows[1], "断面表示画面設定");
-        radio(form.windows[2], "応力ー歪表示画面設定");
-        end_group();
-        next_row();
-    }
-    ok_cancel();
-    // The position number is typed only while the given position is chosen.
-    for (const int id : {1236, 1237, 1238}) on_button(id, [this] { enable(1082, false); });
-    if (full) on_button(form.given_position, [this] { enable(1082, true); });
-    set_exchange([this, rows, full](ui::DataExchange& dx) {
-        ui::ddx_radio(dx, 1236, c_.position);
-        for (int k = 0; k < rows; ++k)
-            ui::ddx_int(dx, f_.member_boxes[std::size_t(k)], c_.members[std::size_t(k)]);
-        ui::ddx_radio(dx, f_.row_buttons[0], c_.row);
-        ui::ddx_int(dx, 1251, c_.fibre);
-        ui::ddx_radio(dx, f_.displays[0], c_.display);
-        if (!full) return;
-        ui::ddx_int(dx, 1082, c_.position_number);
-        ui::ddx_int(dx, f_.spring, c_.spring);
-        ui::ddx_radio(dx, f_.windows[0], c_.window);
-    });
-}
-
-bool CDig_sec::on_init()
-{
-    const bool ok = ui::Dialog::on_init();
-    if (has_control(1082)) enable(1082, c_.position == 3);
-    return ok;
 }
 
 }  // namespace dynview

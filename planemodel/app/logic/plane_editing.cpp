@@ -214,12 +214,19 @@ Projected project(const PlaneModel& pm, int width, int height)
     const float w = std::max(1.0f, static_cast<float>(width - 80)), h = std::max(1.0f, static_cast<float>(height - 80));
     float s = std::min(hx > lx ? w / (hx - lx) : 1e30f, hz > lz ? h / (hz - lz) : 1e30f);
     if (s >= 1e30f) s = 1.0f;
+    p.s = s, p.cx = (lx + hx) * 0.5f, p.cz = (lz + hz) * 0.5f, p.width = width, p.height = height;
     for (int k = 0; k < n; ++k) {
         const auto& c = pm.m.nodeXyzFile[static_cast<std::size_t>(k)];
-        p.x[k] = static_cast<float>(width) * 0.5f + (c[0] - (lx + hx) * 0.5f) * s;
-        p.y[k] = static_cast<float>(height) * 0.5f - (c[2] - (lz + hz) * 0.5f) * s;
+        p.x[k] = static_cast<float>(width) * 0.5f + (c[0] - p.cx) * s;
+        p.y[k] = static_cast<float>(height) * 0.5f - (c[2] - p.cz) * s;
     }
     return p;
+}
+
+ui::Point Projected::at(float model_x, float model_z) const
+{
+    return {static_cast<int>(std::lround(static_cast<float>(width) * 0.5f + (model_x - cx) * s)),
+            static_cast<int>(std::lround(static_cast<float>(height) * 0.5f - (model_z - cz) * s))};
 }
 
 namespace {
@@ -251,6 +258,57 @@ void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height)
             c.line(x + 5, y + 5, x - 5, y + 5), c.line(x - 5, y + 5, x - 5, y - 5);
         } else {
             c.ellipse(x - 3, y - 3, x + 4, y + 4);
+        }
+    }
+}
+
+bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference, float arrow_size,
+                     ArrowPoints& points)
+{
+    if (k < 1 || k > 3 || j < 0 || j > 2 || !valid_node(pm, n) || reference == 0.0f) return false;
+    const auto& loads = pm.m.nodeLoads[static_cast<std::size_t>(k - 1)];
+    if (static_cast<std::size_t>(n) > loads.size() || static_cast<std::size_t>(n) > pm.m.nodeXyzFile.size())
+        return false;
+    const float v = loads[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(j)];
+    if (v == 0.0f) return false;
+    const float c = v / reference * 200.0f * arrow_size;
+    const auto& node = pm.m.nodeXyzFile[static_cast<std::size_t>(n - 1)];
+    const float x = node[0], y = node[1], z = node[2];
+    points[0] = node;
+    if (j == 0) points[1] = {x - 5 * c, y, z}, points[2] = {x - c, y, z - c}, points[3] = {x - c, y, z + c};
+    else if (j == 1) points[1] = {x, y - 5 * c, z}, points[2] = {x, y - c, z - c}, points[3] = {x, y - c, z + c};
+    else points[1] = {x, y, z - 5 * c}, points[2] = {x - c, y, z - c}, points[3] = {x + c, y, z - c};
+    return true;
+}
+
+float load_reference(const PlaneModel& pm, int k)
+{
+    if (k < 1 || k > 3) return 0.0f;
+    const auto& loads = pm.m.nodeLoads[static_cast<std::size_t>(k - 1)];
+    float largest = 0.0f;
+    for (int n = 1; n <= pm.m.nNodes && static_cast<std::size_t>(n) <= loads.size(); ++n) {
+        if (!live(pm, n)) continue;
+        for (std::size_t j = 0; j < 3; ++j) largest = std::max(largest, std::abs(loads[static_cast<std::size_t>(n - 1)][j]));
+    }
+    return largest;
+}
+
+void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size)
+{
+    const float reference = load_reference(pm, k);
+    if (reference == 0.0f) return;
+    const Projected p = project(pm, width, height);
+    c.pen(ui::rgb(255, 0, 0), 1);
+    ArrowPoints a;
+    for (int n = 1; n <= pm.m.nNodes; ++n) {
+        if (!live(pm, n)) continue;
+        for (int j = 0; j < 3; ++j) {
+            if (!node_load_arrow(pm, n, j, k, reference, arrow_size, a)) continue;
+            const ui::Point q0 = p.at(a[0][0], a[0][2]);
+            for (std::size_t t = 1; t < 4; ++t) {
+                const ui::Point q = p.at(a[t][0], a[t][2]);
+                c.line(q0.x, q0.y, q.x, q.y);
+            }
         }
     }
 }

@@ -69,8 +69,8 @@ MemberValues member_values(const PlaneModel& pm, int member);
 // element, elasto-plastic, layer, axes and position 1, kind "-1:柱".
 MemberValues new_member_values(const PlaneModel& pm);
 // OK of an added member: refused (false) when its element is not one of
-// the model's, since the element dialogs that would make one are not part
-// of this editor; else stored at the end, the count one more.
+// the model's (the member dialog runs the element dialog that makes one
+// first); else stored at the end, the count one more.
 bool add_member(PlaneModel& pm, MemberValues v);
 inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
 void store_member(PlaneModel& pm, const MemberValues& v);
@@ -84,9 +84,39 @@ const char* member_type_entry(int type);
 // as small circles, supports as red squares.
 struct Projected {
     std::vector<float> x, y;   // per node (index node - 1)
+    // The mapping of a model point (x, z): window x = width / 2 +
+    // (x - cx) s, window y = height / 2 - (z - cz) s.
+    float s = 1.0f, cx = 0.0f, cz = 0.0f;
+    int width = 0, height = 0;
+    ui::Point at(float model_x, float model_z) const;
 };
 Projected project(const PlaneModel& pm, int width, int height);
 void draw_plane(appkit::Canvas& c, const PlaneModel& pm, int width, int height);
+// The load arrows of the picture, as Properties of Window's "静的荷重"
+// chooses them: load case k (1 static load 1, 2 static load 2, 3 dynamic
+// load 1).
+//
+// node_load_arrow  The arrow of component j (0 x, 1 y, 2 z) of node n's
+// load vector of case k: with c = v / reference x 200 x arrow size, the
+// node, the tail P1 and the barbs P2, P3 (model points), the arrow ending
+// at the node from the negative side of its axis (the positive side for a
+// negative v): x (x - 5c, y, z), (x - c, y, z - c), (x - c, y, z + c); y
+// (x, y - 5c, z), (x, y - c, z - c), (x, y - c, z + c); z (x, y, z - 5c),
+// (x - c, y, z - c), (x + c, y, z - c). false, nothing to draw, when v or
+// the reference is 0, k is not 1..3 or the node is not in the model.
+using ArrowPoints = std::array<std::array<float, 3>, 4>;
+bool node_load_arrow(const PlaneModel& pm, int n, int j, int k, float reference, float arrow_size,
+                     ArrowPoints& points);
+// The reference of case k's arrows: its largest absolute force component
+// over the live nodes, so that the longest arrow is 1000 x the arrow size
+// model units; 0 when it has none.
+float load_reference(const PlaneModel& pm, int k);
+// The arrows of case k on the picture of width x height, in the red
+// 1-pixel pen: per live node and direction, three strokes from the
+// projected node to its projected P1, P2 and P3 (the elevation shows x
+// across and z up).
+void draw_load_arrows(appkit::Canvas& c, const PlaneModel& pm, int width, int height, int k, float arrow_size);
+
 // The nearest live node (mode 1) or member by its mid-point (mode 0); 0
 // when there is none.
 int pick(const PlaneModel& pm, int width, int height, int px, int py, int mode);

@@ -1,5 +1,8 @@
 #include "planemodel/app/logic/plane_program.h"
 
+#include <algorithm>
+
+#include "shearmodel/app/logic/shear_program.h"
 #include "shearmodel/core/shear_case.h"
 
 namespace pm::app {
@@ -18,6 +21,23 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     LoadReport report;
     load_plane_model(session, model, report);
     for (const std::string& p : report.problems) messages.push_back(p);
+
+    std::array<int, 3> modes{1, 1, 1};
+    std::array<float, 3> eye{}, target{};
+    float angle = 60.0f;
+    std::array<float, 4> presentation{};
+    std::array<float, 6> scales{};
+    if (mode == 0 && sm::app::read_perspective(handoff, modes, eye, target, angle, presentation, scales) &&
+        scales[0] > 0.0f)
+        arrowSize = scales[0];
+    window.options.group_number = 0;
+    for (std::size_t k = 0; k < 3; ++k) window.choices[k] = std::clamp(modes[k] - 1, 0, 2);
+    appkit::OptionSettings start;
+    start.origin_options = window.choices;
+    const sm::BuilderModel& m = model.m;
+    const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyzFile.size()));
+    const Mat1<const float> xyz(n > 0 ? m.nodeXyzFile.front().data() : nullptr, 3, static_cast<std::size_t>(std::max(n, 0)));
+    window.offsets = appkit::option_origin_offsets(start, n, xyz);
     return messages;
 }
 
@@ -32,6 +52,7 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, ui::ID_APP_EXIT, "閉じる", "E&xit"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ウィンドウ", "&Window"},
+    {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "画面ﾀｲﾄﾙ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ﾓﾃﾞﾙ編集", "&Edit"},
@@ -42,6 +63,13 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::end},
     {MenuKind::popup, 0, "ヘルプ", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Planemodel..."},
+    {MenuKind::end},
+};
+constexpr ui::MenuLine POPUP[] = {
+    {MenuKind::popup, 0, "画面", "Window"},
+    {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
+    {MenuKind::item, CMD_STRUCTURE_WINDOW, "形状", "Structure Window"},
+    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_MEMBER_ADDITION, CMD_NODE_ADDITION, 0,
@@ -63,6 +91,7 @@ constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui:
 }  // namespace
 
 std::span<const ui::MenuLine> planemodel_menu() { return MENU; }
+std::span<const ui::MenuLine> planemodel_popup() { return POPUP; }
 std::span<const int> planemodel_toolbar() { return TOOLBAR; }
 std::span<const ui::Accelerator> planemodel_keys() { return KEYS; }
 std::span<const ui::CommandIcon> planemodel_icons() { return ICONS; }

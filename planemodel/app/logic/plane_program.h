@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "appkit/logic/option_settings.h"
 #include "casehub/session.h"
 #include "planemodel/core/plane_model.h"
 #include "platform/ui/commands.h"
@@ -21,15 +22,26 @@ inline constexpr int CMD_MEMBER_SEARCH = 32879;
 inline constexpr int CMD_STATIC_LOAD_SETTING = 32882;   // toolbar only
 inline constexpr int CMD_INFORMATION_DATA = 32869;
 
+inline constexpr int CMD_PROPERTIES_OF_WINDOW = 32780;
+
 struct PlaneProgram {
     casehub::Session session;
     PlaneModel model;
+    // Properties of Window of the structure window: group 0 and the origin
+    // choices of the presentation control file's origin modes (mode - 1) at
+    // start, the offsets of those choices over the loaded nodes; the arrow
+    // size of the load arrows from its first display scale (1 without one).
+    appkit::OptionWindowState window;
+    float arrowSize = 1.0f;
     // Start-up: the case of the hand-off file, the check of the kinds Save
-    // writes, the model files. The messages to show, in order.
+    // writes, the model files, the presentation control data. The messages
+    // to show, in order.
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
 };
 
 std::span<const ui::MenuLine> planemodel_menu();
+// Popup 133, the menu of a plain right click on the window.
+std::span<const ui::MenuLine> planemodel_popup();
 std::span<const int> planemodel_toolbar();
 std::span<const ui::Accelerator> planemodel_keys();
 std::span<const ui::CommandIcon> planemodel_icons();

@@ -1,5 +1,7 @@
 #include "planemodel/app/ui/plane_dialogs.h"
 
+#include "planemodel/app/ui/element_dialogs.h"
+
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 
@@ -344,6 +346,7 @@ MemberDialog::MemberDialog(PlaneModel& model, int member)
     edit(1109, "部材ﾀｲﾌﾟ", 28, true);
     end_group();
     next_row();
+    button(1446, "要素情報");
     button(1422, "削除");
     button(3, "END");
     button(ui::IDOK, adding_ ? "追加" : "変更");
@@ -356,6 +359,10 @@ MemberDialog::MemberDialog(PlaneModel& model, int member)
     on_button(3, [this] {
         update_data(true);
         end(END_RESULT);
+    });
+    on_button(1446, [this] {
+        update_data(true);
+        element_dialog();
     });
     on_button(1422, [this] {
         if (AskYesNo(ASK_DELETE_MEMBER) != 1) return;
@@ -386,9 +393,29 @@ void MemberDialog::exchange(ui::DataExchange& dx)
     ui::ddx_text(dx, 1109, v_.type);
 }
 
+int MemberDialog::element_dialog()
+{
+    const int count = pm_.m.nElements;
+    const bool known = v_.element >= 1 && v_.element <= count;
+    // A number past the elements makes a new one, in the dialog of the
+    // type the member shows (the elastic beam for a new member).
+    const int index = known ? v_.element - 1 : count;
+    const int type = known ? pm_.m.elemModelType[static_cast<std::size_t>(index)] : 1;
+    ElementDialog dialog(pm_, element_form(type), index, !known, type);
+    const int code = dialog.do_modal();
+    if (code == ui::IDOK && !known) v_.element = pm_.m.nElements;
+    const bool now_known = v_.element >= 1 && v_.element <= pm_.m.nElements;
+    v_.type = member_type_entry(now_known ? pm_.m.elemModelType[static_cast<std::size_t>(v_.element - 1)] : 0);
+    update_data(false);
+    return code;
+}
+
 void MemberDialog::on_ok()
 {
     update_data(true);
+    // A new member on an element the model does not have yet: its element
+    // dialog makes it first; cancelled, neither is added.
+    if (adding_ && (v_.element < 1 || v_.element > pm_.m.nElements) && element_dialog() != ui::IDOK) return;
     if (adding_) {
         if (!add_member(pm_, v_)) {
             ui::message_box(MSG_NO_ELEMENT);

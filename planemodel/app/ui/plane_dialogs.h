@@ -101,6 +101,9 @@ public:
     void on_ok() override;
 
 private:
+    // "要素情報" (1446): the element dialog of the member's element, or of
+    // a new element when its number lies past the elements; its end code.
+    int element_dialog();
     PlaneModel& pm_;
     bool adding_;
     MemberValues v_;

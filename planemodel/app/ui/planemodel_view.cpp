@@ -1,6 +1,9 @@
 #include "planemodel/app/ui/planemodel_view.h"
 
+#include <algorithm>
+
 #include "appkit/ui/dc_canvas.h"
+#include "appkit/ui/dialogs/option_dialog.h"
 #include "planemodel/app/logic/plane_editing.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/core/plane_save.h"
@@ -16,6 +19,7 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 {
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { invalidate(); });
+    commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
     commands().on(CMD_MEMBER_ADDITION, [this] {
         MemberDialog dialog(p_.model, 0);
         dialog.do_modal();
@@ -35,7 +39,11 @@ PlanemodelView::PlanemodelView(PlaneProgram& program) : p_(program)
 void PlanemodelView::on_draw(ui::DC& dc)
 {
     const ui::Size size = client_size();
-    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) { draw_plane(c, p_.model, size.cx, size.cy); });
+    appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
+        draw_plane(c, p_.model, size.cx, size.cy);
+        const int k = p_.window.options.static_load;
+        if (k >= 1 && k <= 3) draw_load_arrows(c, p_.model, size.cx, size.cy, k, p_.arrowSize);
+    });
 }
 
 void PlanemodelView::on_mouse(const ui::MouseEvent& e)
@@ -43,6 +51,31 @@ void PlanemodelView::on_mouse(const ui::MouseEvent& e)
     if (e.kind != ui::MouseEvent::right_down) return;
     if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
     else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
+    else popup_at(e.x, e.y);
+}
+
+void PlanemodelView::popup_at(int x, int y)
+{
+    ui::CommandChain chain{&commands()};
+    if (const ui::CommandMap* app = ui::application_commands()) chain.push_back(app);
+    const int id = ui::track_popup_menu(planemodel_popup(), this, {x, y}, chain);
+    if (id != 0) ui::route_command(chain, id);
+}
+
+void PlanemodelView::properties_of_window()
+{
+    const sm::BuilderModel& m = p_.model.m;
+    const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyzFile.size()));
+    const Mat1<const float> xyz(n > 0 ? m.nodeXyzFile.front().data() : nullptr, 3,
+                                static_cast<std::size_t>(std::max(n, 0)));
+    appkit::run_option_properties(p_.window, p_.arrowSize, n, xyz, [](appkit::OptionSettings& fields) {
+        appkit::Cprop_win dialog;
+        dialog.fields = fields;
+        const int code = dialog.do_modal();
+        if (code == ui::IDOK) fields = dialog.fields;
+        return code;
+    });
+    invalidate();
 }
 
 void PlanemodelView::pick_at(int x, int y, int mode)

@@ -25,9 +25,14 @@ public:
     // Command 32869: dialog 234 for the sizes and kind, then dialog 167 for
     // the names and heights; Cancel in 167 goes back to 234.
     void information_data();
+    // Command 32780: dialog 144 on the window's marks, the load case of its
+    // arrows, their size and the origin; the window is drawn again on OK
+    // and on Cancel.
+    void properties_of_window();
     PlaneProgram& program() { return p_; }
 
 private:
+    void popup_at(int x, int y);
     PlaneProgram& p_;
     HorizontalLoads loads_;   // dialog 248's values, kept from run to run
 };

@@ -1,5 +1,7 @@
 #include "planemodel/app/ui/screenshots.h"
 
+#include "appkit/ui/dialogs/option_dialog.h"
+#include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
@@ -31,6 +33,29 @@ PlanemodelPictures::PlanemodelPictures(ui::MainFrame& frame, PlanemodelView& vie
                                                                       model.info.nFramesX, model.info.nFramesY));
     });
     ui::screenshot::add("confirm", [show] { return show(std::make_unique<YesNoDialog>(ASK_DELETE_NODE)); });
+    // The five element dialogs on a new element each.
+    const std::pair<const char*, ElementForm> forms[] = {{"element-elastic", ElementForm::elastic},
+                                                         {"element-shear", ElementForm::shear},
+                                                         {"element-isolator", ElementForm::isolator},
+                                                         {"element-maxwell", ElementForm::maxwell},
+                                                         {"element-fibre", ElementForm::fibre}};
+    for (const auto& [name, form] : forms)
+        ui::screenshot::add(name, [show, &model, form] {
+            return show(std::make_unique<ElementDialog>(model, form, model.m.nElements, true, 12));
+        });
+    ui::screenshot::add("window-properties", [show, &view] {
+        auto d = std::make_unique<appkit::Cprop_win>();
+        d->fields = view.program().window.options;
+        d->fields.origin_options = view.program().window.choices;
+        d->fields.arrow = view.program().arrowSize;
+        return show(std::move(d));
+    });
+    // The dynamic load's arrows (D3) over the frame.
+    ui::screenshot::add("load-arrows", [&frame, &view] {
+        view.program().window.options.static_load = 3;
+        view.invalidate();
+        return static_cast<QWidget*>(&frame);
+    });
 }
 
 PlanemodelPictures::~PlanemodelPictures() = default;

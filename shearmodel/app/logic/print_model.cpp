@@ -18,43 +18,6 @@ void closed(appkit::Canvas& c, std::span<const ui::Point> p)
 int trunc_scaled(float f, float s) { return static_cast<int>(f * s); }
 }  // namespace
 
-PageLayout page_layout(int L0, int T0, int R0, int B0)
-{
-    const int W = R0 - L0, H = B0 - T0;
-    PageLayout p;
-    p.L = L0 + W / 20 + W / 40;
-    p.R = R0 - W / 40;
-    p.T = T0 + H / 40;
-    p.B = B0 - H / 40;
-    p.h = H / 20;
-    p.u = (p.R - p.L) / 58;
-    p.area = {p.L + W / 20, p.T + p.h, p.R - W / 20, p.B - 2 * p.h};
-    return p;
-}
-
-void DrawPageFrame(appkit::Canvas& c, const PageLayout& p, const std::string& caseTitle, const std::string& date)
-{
-    c.pen(BLACK, 1);
-    const auto box = [&](int l, int t, int r, int b) {
-        const ui::Point q[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
-        closed(c, q);
-    };
-    box(p.L, p.T, p.R, p.B);
-    box(p.L, p.T, p.R, p.T + p.h);
-    box(p.L, p.B - 2 * p.h, p.R, p.B);
-    const int F = p.R - p.L;
-    ui::Font font;
-    font.height = p.u;
-    font.charset = 128;
-    font.pitch_family = 0x30;
-    font.face = "ＭＳ　明朝";
-    const int g = p.h / 2;
-    c.line(p.L + p.h, p.T + g, p.R, p.T + g);
-    c.text(p.L + static_cast<int>(0.905f * static_cast<float>(F)), p.T + p.u / 2, date, font, BLACK, WHITE, false);
-    c.text(p.L + static_cast<int>(0.11f * static_cast<float>(F)), p.T + g + p.u / 2, caseTitle, font, BLACK, WHITE,
-           false);
-}
-
 float SetPrintFrame(const PrintArea& area, int areaWidth, int areaHeight, int pictureWidth, int pictureHeight,
                     PrintFrame& frame)
 {
@@ -104,7 +67,7 @@ std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirecti
 }
 
 void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<const ScreenPoint> points,
-                        const WindowOptions& o, const PrintSettings& print, float s)
+                        const appkit::OptionSettings& o, const PrintSettings& print, float s)
 {
     const bool colour = print.colourMode != 0;
     const int L = print.graphLineWidth;
@@ -121,15 +84,15 @@ void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<cons
         const auto& ends = m.memberNodes[static_cast<std::size_t>(k - 1)];
         // A member pointing past the nodes drawn has nothing to join.
         if (ends[0] < 1 || ends[0] > nodes || ends[1] < 1 || ends[1] > nodes) continue;
-        const bool highlighted = o.memberColouring == 1 && static_cast<std::size_t>(k) <= m.memberGroup.size() &&
-                                 m.memberGroup[static_cast<std::size_t>(k - 1)] == o.colourGroup;
+        const bool highlighted = o.group_colouring == 1 && static_cast<std::size_t>(k) <= m.memberGroup.size() &&
+                                 m.memberGroup[static_cast<std::size_t>(k - 1)] == o.group_number;
         if (highlighted) colour ? c.pen(RED, L) : c.pen(BLACK, print.thickBlack);
         else base_pen();
         const ui::Point a = at(ends[0]), b = at(ends[1]);
         c.line(a.x, a.y, b.x, b.y);
     }
 
-    if (o.boundaryMarks == 1) {
+    if (o.boundaries == 1) {
         const int codes = std::min<int>(nodes, static_cast<int>(m.nodeHasRestraint.size()));
         for (int n = 1; n <= codes; ++n) {
             const int k = m.nodeHasRestraint[static_cast<std::size_t>(n - 1)];
@@ -154,17 +117,38 @@ void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<cons
         }
     }
 
-    if (o.massMarks == 1 || o.massMarks == 2) {
-        if (o.massMarks == 1) colour ? c.pen(RED, L) : c.pen(BLACK, print.thinBlack);
+    if (o.mass == 1 || o.mass == 2) {
+        if (o.mass == 1) colour ? c.pen(RED, L) : c.pen(BLACK, print.thinBlack);
         else colour ? c.pen(BLACK, L) : c.pen(BLACK, print.thinBlack);
         const int masses = std::min<int>(nodes, static_cast<int>(m.nodeMass.size()));
-        const auto which = static_cast<std::size_t>(o.massMarks - 1);
+        const auto which = static_cast<std::size_t>(o.mass - 1);
         for (int n = 1; n <= masses; ++n) {
             if (m.nodeMass[static_cast<std::size_t>(n - 1)][which] == 0.0f) continue;
             const ui::Point p = at(n);
             c.ellipse(p.x - r5, p.y - r5, p.x + r5, p.y + r5);
         }
     }
+}
+
+float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const BuilderModel& m,
+                      const OptionPage& page, PrintSettings print, PrintFrame& frame)
+{
+    appkit::PageTexts texts = page.texts;
+    texts.program_title = PRINT_TITLE;
+    appkit::PrintPageLayout layout = appkit::DrawPageFurniture(c, L0, T0, R0, B0, texts, false);
+    appkit::write_caption_columns(c, layout, "Shape of the Frame Structure", appkit::option_file_lines(page.files),
+                                  appkit::option_mark_lines(page.options));
+    const auto [left, top, right, bottom] = layout.print_area;
+    const PrintArea area{left, top, right, bottom};
+    print.lineHeight = layout.lineHeight;
+    const float s = SetPrintFrame(area, right - left, bottom - top, page.pictureWidth, page.pictureHeight, frame);
+    DrawPrintFrameFilled(c, frame, print);
+    c.clip(frame.left, frame.top, frame.right, frame.bottom);
+    const std::vector<ScreenPoint> points =
+        print_points(m, page.analysisDirection, page.pictureWidth, page.pictureHeight, s, frame);
+    DrawStructureModel(c, m, points, page.options, print, s);
+    c.clip_none();
+    return s;
 }
 
 }  // namespace sm::app

@@ -6,11 +6,14 @@
 // and with symbol sizes scaled by the print scale.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "appkit/logic/canvas.h"
+#include "appkit/logic/option_settings.h"
+#include "appkit/logic/print_page.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/core/builder_model.h"
 
@@ -27,16 +30,6 @@ struct PrintArea {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// What Properties of Window sets for the drawings of the structure window.
-struct WindowOptions {
-    int memberColouring = 0;   // 1: the members of colourGroup highlighted
-    int colourGroup = 1;
-    int boundaryMarks = 0;     // 1: the boundary symbols of the nodes
-    int staticLoadArrows = 0;  // 1..3: the arrows of D1..D3
-    int memberAxes = 0;        // 1: the members' directions
-    int massMarks = 0;         // 1 first mass, 2 second mass
-};
-
 // The print settings the drawing takes: colour mode (0 black and white, 1
 // colour), the line width L of "Line width for other graph", the thin and
 // thick black widths, the frame fill and the page's line height u.
@@ -47,21 +40,6 @@ struct PrintSettings {
     ui::Colour frameFill = ui::rgb(0, 80, 130);
     int lineHeight = 0;
 };
-
-// The printed page of L0, T0, R0, B0 (the printer's drawing rectangle, W
-// and H its sizes): the page frame L = L0 + W/20 + W/40, R = R0 - W/40,
-// T = T0 + H/40, B = B0 - H/40; the header h = H/20 high below T, the
-// comment box 2h high above B; the line height u = (R - L) / 58; the
-// drawing area between header and comment box, from L + W/20 to R - W/20.
-struct PageLayout {
-    int L = 0, T = 0, R = 0, B = 0, h = 0, u = 0;
-    PrintArea area;
-};
-PageLayout page_layout(int L0, int T0, int R0, int B0);
-
-// The page's frame, its header box with the case title and the date, and
-// its comment box, in the 1-pixel black pen.
-void DrawPageFrame(appkit::Canvas& c, const PageLayout& page, const std::string& caseTitle, const std::string& date);
 
 // CDynviewView::SetPrintFrame  Fits a picture of w x h window pixels into an
 // area of W x H: s = min(0.9 W / w, 0.7 H / h) (a zero size counts its
@@ -89,6 +67,30 @@ std::vector<ScreenPoint> print_points(const BuilderModel& m, int analysisDirecti
 // the builder never sets, so they stay empty; a shear model has no member
 // axes to draw.
 void DrawStructureModel(appkit::Canvas& c, const BuilderModel& m, std::span<const ScreenPoint> points,
-                        const WindowOptions& options, const PrintSettings& print, float s);
+                        const appkit::OptionSettings& options, const PrintSettings& print, float s);
+
+// The builder's title in the band of its printed page.
+inline constexpr const char* PRINT_TITLE = "Modeler of 3-D Frame Structures";
+
+// The accelerations' units of the builder's listing: the horizontal waves
+// (X, Z) in cm/sec2, the vertical one (Y) in gal.
+inline constexpr std::array<const char*, 3> ACCELERATION_UNITS{"cm/sec2", "gal", "cm/sec2"};
+
+// What the printed page of a structure window shows besides the model.
+struct OptionPage {
+    appkit::PageTexts texts;        // case title, date, comment; the builder's title
+    appkit::OptionFiles files;      // the listing's left column
+    appkit::OptionSettings options; // the marks (the listing's right column)
+    int analysisDirection = 0;
+    int pictureWidth = 0, pictureHeight = 0;   // the window's client area
+};
+
+// The printed page of the printer's drawing rectangle (L0, T0, R0, B0): the
+// page's furniture, the listing "Shape of the Frame Structure" with the
+// case's files and the marks shown, then below it the window's picture
+// fitted (SetPrintFrame), its frame and the model clipped to it. Returns
+// the print scale; `frame` gets the picture's rectangle.
+float PrintOptionPage(appkit::Canvas& c, int L0, int T0, int R0, int B0, const BuilderModel& m,
+                      const OptionPage& page, PrintSettings print, PrintFrame& frame);
 
 }  // namespace sm::app

@@ -1,9 +1,27 @@
 #include "shearmodel/app/logic/shear_program.h"
 
+#include <algorithm>
+
+#include "platform/text/text.h"
+
 #include "display/display_case.h"
 #include "shearmodel/core/shear_case.h"
 
 namespace sm::app {
+
+bool read_perspective(const std::string& handoff, std::array<int, 3>& origin, std::array<float, 3>& eye,
+                      std::array<float, 3>& target, float& angle, std::array<float, 4>& presentation,
+                      std::array<float, 6>& scales)
+{
+    // The display's reader, on the display's view of the same case.
+    dyn::disp::DisplayCase files;
+    std::string title, message;
+    int type = 0, status = 0;
+    dyn::disp::load_case_from_handoff(handoff, title, type, files, status, message);
+    if (status != 0) return false;
+    dyn::disp::READ_PERSCL(files, origin[0], origin[1], origin[2], eye, target, angle, presentation, scales);
+    return true;
+}
 
 std::vector<std::string> ShearProgram::start(const std::string& handoff)
 {
@@ -14,18 +32,7 @@ std::vector<std::string> ShearProgram::start(const std::string& handoff)
     input.caseTitle = title;
     caseLoaded = mode == 0;
     if (!caseLoaded) messages.push_back(message);
-    if (caseLoaded) {
-        // The perspective control data through the display's reader, on the
-        // display's view of the same case.
-        dyn::disp::DisplayCase files;
-        std::string display_title, display_message;
-        int display_type = 0, display_status = 0;
-        dyn::disp::load_case_from_handoff(handoff, display_title, display_type, files, display_status,
-                                          display_message);
-        if (display_status == 0)
-            dyn::disp::READ_PERSCL(files, centre[0], centre[1], centre[2], eye, target, viewAngle, presentation,
-                                   displayScales);
-    }
+    if (caseLoaded) read_perspective(handoff, centre, eye, target, viewAngle, presentation, displayScales);
     Magnifications& m = magnifications;
     m.acceleration = presentation[0];
     m.velocity = presentation[1];
@@ -143,6 +150,40 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d)
             return true;
         }
     }
+}
+
+bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog)
+{
+    const BuilderModel& m = p.model;
+    const int n = std::min<int>(m.nNodes, static_cast<int>(m.nodeXyz.size()));
+    const Mat1<const float> xyz(m.nodeXyz.empty() ? nullptr : m.nodeXyz.front().data(), 3,
+                                static_cast<std::size_t>(n));
+    return appkit::run_option_properties(p.window, p.magnifications.arrow, n, xyz, dialog);
+}
+
+int last_fibre_in_memory(const ShearProgram& p) { return p.fibreMemory.empty() ? 10001 : p.fibreMemory.back(); }
+
+appkit::OptionFiles option_files(const casehub::Session& s)
+{
+    appkit::OptionFiles f;
+    const auto present = [&](int kind) { return s.flag_a(kind) == 1; };
+    const auto name60 = [&](int kind) { return text::fixed(s.name(kind), 60); };
+    f.structure_present = present(KIND_STRUCT);
+    if (f.structure_present) f.structure = name60(KIND_STRUCT);
+    std::array<std::int32_t, 8> I{};
+    std::array<float, 13> R{};
+    const int dcalcl = s.find("dcalcl");
+    const bool control = dcalcl != 0 && s.read_control(dcalcl, I, R).status == casehub::ControlStatus::read;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int load = 5 + static_cast<int>(k), wave = 57 + static_cast<int>(k);
+        f.static_present[k] = present(load);
+        if (f.static_present[k]) f.static_loads[k] = name60(load);
+        f.wave_present[k] = present(wave);
+        if (f.wave_present[k]) f.waves[k] = name60(wave);
+        f.accelerations[k] = control ? R[3 + k] : 0.0f;
+        f.acceleration_units[k] = ACCELERATION_UNITS[k];
+    }
+    return f;
 }
 
 }  // namespace sm::app

@@ -9,8 +9,11 @@
 #include <functional>
 #include <string>
 
+#include "appkit/logic/option_settings.h"
+#include "appkit/logic/print_page.h"
 #include "casehub/session.h"
 #include "shearmodel/app/logic/print_model.h"
+#include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/sheet_logic.h"
 #include "shearmodel/core/builder_model.h"
 #include "shearmodel/core/input_data.h"
@@ -58,12 +61,18 @@ struct ShearProgram {
         int redrawIntervalMs = 0;
         float sectionStress = 0, sectionStrain = 0;
     } magnifications;
-    // The structure window's display options and the print settings of its
-    // printed page.
-    WindowOptions windowOptions;
+    // The structure window's display options (Properties of Window), the
+    // origin offsets its answer gives and the origin choices of its last
+    // run (the dialog shows them again, not the offsets' source), and the
+    // print settings of the printed page.
+    appkit::OptionWindowState window;
     PrintSettings print;
     int viewDirection = 0;   // the direction the last model command set
     std::array<float, LOAD_ENTRIES> staticLoads{};   // dialog 239's values, kept between openings
+    // The section window's data and the fibre memory of the section
+    // windows: up to 50 entries 1000 x (member row + 1) + fibre.
+    SectionWindowData section;
+    std::vector<int> fibreMemory;
     bool caseLoaded = false;
 
     // Start-up: the case of the hand-off file, its perspective control data
@@ -72,6 +81,16 @@ struct ShearProgram {
     // could not be read, then the check's list.
     std::vector<std::string> start(const std::string& handoff = casehub::Session::handoff_path());
 };
+
+// The perspective control data ("perscl") of the case of the hand-off file,
+// through the display's reader: the origin options of X, Y, Z (1 no shift,
+// 2 the centre, 3 an entered origin), eye and target points, the view
+// angle, four presentation values and six display scales. false, nothing
+// changed, when the case cannot be read; a file that cannot be read changes
+// nothing either.
+bool read_perspective(const std::string& handoff, std::array<int, 3>& origin, std::array<float, 3>& eye,
+                      std::array<float, 3>& target, float& angle, std::array<float, 4>& presentation,
+                      std::array<float, 6>& scales);
 
 // The dialogs of the Lumped Mass command. Each returns its end code (1 OK,
 // 2 Cancel, anything else aborts a sheet).
@@ -90,6 +109,22 @@ bool OnLumpedMass(ShearProgram& p, const LumpedMassDialogs& d);
 
 // The caption of frame f's sheet: "せん断型モデル : %s".
 std::string sheet_caption(const ShearModelInput& in, int f);
+
+// Properties of Window on a structure window (appkit::run_option_properties
+// over the model's nodes), the arrow size being the view's arrow
+// magnification. `dialog` shows the fields and returns its end code; true
+// on OK.
+bool OnPropertiesOfWindow(ShearProgram& p, const std::function<int(appkit::OptionSettings&)>& dialog);
+
+// GetLastFibreInMemory: the last entry of the fibre memory, 10001 when it
+// is empty.
+int last_fibre_in_memory(const ShearProgram& p);
+
+// The files the printed page lists, from the case: the structure file
+// (kind 1), the loads of kinds 5..7, the X, Y and Z waves (kinds 57..59)
+// where their read flag is set, with the waves' maximum accelerations
+// R(3..5) of "dcalcl" (0 when it cannot be read), in the builder's units.
+appkit::OptionFiles option_files(const casehub::Session& s);
 
 // OnStaticLoadSetting's refusal: the message when there is no model to
 // load (fewer than 2 nodes), else nullptr.

@@ -19,10 +19,20 @@ constexpr ui::MenuLine MENU[] = {
     {MenuKind::item, CMD_BUILD_LP_LINK, "Buildリンク", "Build.LP Link"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ウィンドウ", "&Window"},
+    {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "画面ﾀｲﾄﾙ", "Properties of Window"},
     {MenuKind::item, CMD_STRUCTURE_WINDOW, "ｵﾌﾟｼｮﾝ画面", "Structure Window"},
+    {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面応力", "Stress of sections"},
     {MenuKind::end},
     {MenuKind::popup, 0, "ヘルプ", "&Help"},
     {MenuKind::item, ui::ID_APP_ABOUT, "VARDOについて", "&About Shearmodel..."},
+    {MenuKind::end},
+};
+constexpr ui::MenuLine POPUP[] = {
+    {MenuKind::popup, 0, "画面", "Window"},
+    {MenuKind::item, ui::ID_FILE_PRINT_PREVIEW, "図形出力", "Output of Graph"},
+    {MenuKind::item, CMD_PROPERTIES_OF_WINDOW, "ﾌﾟﾛﾊﾟﾃｨ", "Properties of Window"},
+    {MenuKind::item, CMD_STRUCTURE_WINDOW, nullptr, "Structure Window"},
+    {MenuKind::item, CMD_STRESS_OF_SECTIONS, "断面形状", "Stress of sections"},
     {MenuKind::end},
 };
 constexpr int TOOLBAR[] = {ui::ID_FILE_SAVE, ui::ID_FILE_PRINT, 0, CMD_LUMPED_MASS, CMD_BUILD_LP_LINK, 0,
@@ -43,6 +53,7 @@ constexpr ui::Accelerator KEYS[] = {{"Ctrl+S", ui::ID_FILE_SAVE}, {"Ctrl+P", ui:
 }  // namespace
 
 std::span<const ui::MenuLine> shearmodel_menu() { return MENU; }
+std::span<const ui::MenuLine> shearmodel_popup() { return POPUP; }
 std::span<const int> shearmodel_toolbar() { return TOOLBAR; }
 std::span<const ui::CommandIcon> shearmodel_icons() { return ICONS; }
 std::span<const ui::CommandText> shearmodel_prompts() { return PROMPTS; }

@@ -13,8 +13,12 @@ inline constexpr int CMD_LUMPED_MASS = 32859;
 inline constexpr int CMD_BUILD_LP_LINK = 32860;
 inline constexpr int CMD_STATIC_LOAD = 32864;
 inline constexpr int CMD_MAGNIFICATION = 32826;
+inline constexpr int CMD_PROPERTIES_OF_WINDOW = 32780;
+inline constexpr int CMD_STRESS_OF_SECTIONS = 32848;
 
 std::span<const ui::MenuLine> shearmodel_menu();
+// Popup 133, the menu of a plain right click on a window.
+std::span<const ui::MenuLine> shearmodel_popup();
 std::span<const int> shearmodel_toolbar();
 std::span<const ui::CommandIcon> shearmodel_icons();
 std::span<const ui::CommandText> shearmodel_prompts();

@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+#include "appkit/ui/dialogs/option_dialog.h"
+#include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -45,6 +47,7 @@ void enter_example_building(ShearmodelView& view)
     in.nFramesX = 2;
     in.titleLines = {"", "", "", TITLE_LINE_4};
     CentreNodeCoordinates(p.model, p.centre, p.offsets);
+    p.window.options.boundaries = 1;   // the printed page lists and draws the supports
     view.structure_window();
 }
 
@@ -89,6 +92,19 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
         return show(std::make_unique<MemberInformationDialog>(member));
     });
     ui::screenshot::add("rename", [show] { return show(std::make_unique<RenameDialog>(names)); });
+    ui::screenshot::add("printed", [&view] { return ui::screenshot::printed_page(view); });
+    ui::screenshot::add("section-choice", [show] {
+        appkit::SectionChoice choice;
+        choice.members = {7, 9};
+        appkit::SectionChoiceForm form;
+        form.short_always = true;
+        return show(std::make_unique<appkit::CDig_sec>(choice, form));
+    });
+    ui::screenshot::add("window-properties", [show, &p] {
+        auto d = std::make_unique<appkit::Cprop_win>();
+        d->fields = p.window.options;
+        return show(std::move(d));
+    });
 }
 
 ShearmodelPictures::~ShearmodelPictures() = default;

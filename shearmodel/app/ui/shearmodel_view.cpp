@@ -1,11 +1,16 @@
 #include "shearmodel/app/ui/shearmodel_view.h"
 
+#include <algorithm>
+
 #include "appkit/ui/dc_canvas.h"
 #include "appkit/ui/dialogs/magnification_dialog.h"
+#include "appkit/ui/dialogs/option_dialog.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/print.h"
+#include "shearmodel/app/logic/section_readers.h"
+#include "shearmodel/app/logic/section_window.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
@@ -21,6 +26,8 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
     commands().on(CMD_MAGNIFICATION, [this] { magnification(); });
+    commands().on(CMD_PROPERTIES_OF_WINDOW, [this] { properties_of_window(); });
+    commands().on(CMD_STRESS_OF_SECTIONS, [this] { stress_of_sections(); });
     // The card-data conversion is not part of this program yet.
     commands().on(CMD_BUILD_LP_LINK, [] {});
     commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
@@ -30,8 +37,13 @@ void ShearmodelView::on_draw(ui::DC& dc)
 {
     const ui::Size size = client_size();
     appkit::paint_through_bitmap(dc, [&](appkit::Canvas& c) {
-        if (structure_) draw_structure(c, p_.model, p_.input, size.cx, size.cy);
-        else c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
+        if (structure_) {
+            draw_structure(c, p_.model, p_.input, size.cx, size.cy);
+            return;
+        }
+        c.fill(0, 0, size.cx, size.cy, ui::rgb(255, 255, 255));
+        if (section_ && p_.section.drawable && p_.section.subkind == 0)
+            DrawFibreStressMap(c, p_.section, 0, 0, size.cx, size.cy);
     });
 }
 
@@ -39,36 +51,105 @@ void ShearmodelView::on_print(ui::DC& dc, ui::PrintInfo& info)
 {
     if (!structure_) return;
     const ui::Rect& r = info.draw_rect;
-    const PageLayout page = page_layout(r.left, r.top, r.right, r.bottom);
-    const PrintArea& area = page.area;
-    PrintSettings print = p_.print;
-    print.lineHeight = page.u;
+    OptionPage page;
+    page.texts.case_title = std::string(text::rtrim(p_.input.caseTitle));
+    page.texts.date = appkit::print_date();
+    page.files = option_files(p_.session);
+    page.options = p_.window.options;
+    page.analysisDirection = p_.viewDirection;
     const ui::Size size = client_size();
-    PrintFrame frame;
-    const float s =
-        SetPrintFrame(area, area.right - area.left, area.bottom - area.top, size.cx, size.cy, frame);
+    page.pictureWidth = size.cx;
+    page.pictureHeight = size.cy;
     appkit::DcCanvas c(dc);
-    const std::string d = sys::date8(sys::now());   // YYYYMMDD
-    DrawPageFrame(c, page, std::string(text::rtrim(p_.input.caseTitle)),
-                  d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2));
-    DrawPrintFrameFilled(c, frame, print);
-    c.clip(frame.left, frame.top, frame.right, frame.bottom);
-    const std::vector<ScreenPoint> points = print_points(p_.model, p_.viewDirection, size.cx, size.cy, s, frame);
-    DrawStructureModel(c, p_.model, points, p_.windowOptions, print, s);
-    c.clip_none();
+    PrintFrame frame;
+    PrintOptionPage(c, r.left, r.top, r.right, r.bottom, p_.model, page, p_.print, frame);
+}
+
+void ShearmodelView::popup_at(int x, int y)
+{
+    ui::CommandChain chain{&commands()};
+    if (const ui::CommandMap* app = ui::application_commands()) chain.push_back(app);
+    const int id = ui::track_popup_menu(shearmodel_popup(), this, {x, y}, chain);
+    if (id != 0) ui::route_command(chain, id);
+}
+
+void ShearmodelView::properties_of_window()
+{
+    if (!structure_) return;
+    OnPropertiesOfWindow(p_, [](appkit::OptionSettings& fields) {
+        appkit::Cprop_win dialog;
+        dialog.fields = fields;
+        const int code = dialog.do_modal();
+        if (code == ui::IDOK) fields = dialog.fields;
+        return code;
+    });
+    invalidate();
 }
 
 void ShearmodelView::on_mouse(const ui::MouseEvent& e)
 {
-    if (e.kind != ui::MouseEvent::right_down || !structure_) return;
+    if (e.kind != ui::MouseEvent::right_down) return;
+    if (!(e.keys & (ui::MK_CONTROL | ui::MK_SHIFT))) {
+        popup_at(e.x, e.y);
+        return;
+    }
+    if (!structure_) return;
     if (e.keys & ui::MK_CONTROL) pick_at(e.x, e.y, 1);
-    else if (e.keys & ui::MK_SHIFT) pick_at(e.x, e.y, 0);
+    else pick_at(e.x, e.y, 0);
 }
 
 void ShearmodelView::structure_window()
 {
     structure_ = true;
+    section_ = false;
     set_title("   Option Window");   // caption type 0: a blank, then "  Option Window"
+    invalidate();
+}
+
+void ShearmodelView::stress_of_sections()
+{
+    int status = 0, count = 0;
+    std::array<std::int32_t, 10> members{};
+    READ_STBM_D_MEMBERS(result_case_of(p_.session), status, count, members);
+    if (status != 0) {
+        ui::message_box(MSG_NO_SECTION_DATA);
+        return;
+    }
+    for (std::size_t k = 0; k < 9; ++k) choice_.members[k] = members[k];
+    choice_.members[9] = 0;
+    const int last = last_fibre_in_memory(p_);
+    choice_.row = last / 1000 - 1;
+    choice_.fibre = last % 1000;
+    appkit::SectionChoiceForm form;
+    form.short_always = true;
+    appkit::CDig_sec dialog(choice_, form);
+    if (dialog.do_modal() != ui::IDOK) return;
+    choice_ = dialog.choice();
+    const appkit::SectionChoice& c = choice_;
+    const int member_number = c.row >= 0 && c.row < 10 ? c.members[static_cast<std::size_t>(c.row)] : 0;
+    if (const char* refusal = section_choice_refusal(c.row, count, c.position, member_number, p_.model)) {
+        ui::message_box(refusal);
+        return;
+    }
+    const ResultTiming timing = result_timing(p_.session);
+    const auto say = [](const std::string& m) { ui::message_box(m); };
+    const int d = std::clamp(c.display, 0, 3);
+    int loaded = 0;
+    if (d == 1 || d == 2) {
+        loaded = LoadFibreStress(p_.session, p_.section, c.row + 1, c.position + 1, d, c.fibre, timing, say);
+        if (!p_.fibreMemory.empty()) p_.fibreMemory.pop_back();
+    } else {
+        loaded = LoadSectionStress(p_.session, p_.section, c.row + 1, c.position + 1, d, c.fibre, timing, say);
+    }
+    if (loaded != 0) {
+        ui::message_box(MSG_NO_SECTION_DATA);
+        return;
+    }
+    structure_ = false;
+    section_ = true;
+    set_title(" ");   // caption types 32 and 33: a single blank
+    const std::string status_text = section_status_text(d == 1 || d == 2 ? 32 : 33, member_number, c.position, c.fibre);
+    if (ui::MainFrame* f = ui::main_frame()) f->set_status_text(0, status_text);
     invalidate();
 }
 

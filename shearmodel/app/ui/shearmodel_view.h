@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "appkit/ui/dialogs/section_choice_dialog.h"
 #include "platform/ui/frame.h"
 #include "shearmodel/app/logic/shear_program.h"
 
@@ -26,6 +27,16 @@ public:
     void static_load();
     void save();
     void structure_window();
+    // Properties of Window (dialog 144) on a structure window: the marks of
+    // the picture and of its printed page, the arrow size and the origin;
+    // any other window does nothing. The window is drawn again on OK and
+    // on Cancel alike.
+    void properties_of_window();
+    // Stress of sections (32848): dialog 165 on the members of the case's
+    // section results; the chosen section or fibre loaded, the window made
+    // a section window (kind 8) with its caption and status text. Every
+    // refusal says "Sorry! No section data." and leaves the window as it was.
+    void stress_of_sections();
     // Dialog 145 on the program's magnifications; OK keeps them, the two
     // section magnifications also for the section window.
     void magnification();
@@ -37,8 +48,12 @@ public:
 
 private:
     bool ask_new_file_name(int kind);
+    // The popup menu of a plain right click at (x, y), routed to the view.
+    void popup_at(int x, int y);
     ShearProgram& p_;
-    bool structure_ = false;   // the window is a structure window
+    bool structure_ = false;   // the window is a structure window (kind 1)
+    bool section_ = false;     // the window is a section window (kind 8)
+    appkit::SectionChoice choice_;   // dialog 165's choices between showings
 };
 
 }  // namespace sm::app

@@ -3,6 +3,9 @@
 // of the elevation.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "appkit/tests/logic/recording_canvas.h"
 #include "planemodel/app/logic/plane_editing.h"
 
 namespace {
@@ -88,6 +91,73 @@ TEST(Additions, GrowTheTablesBeforeWriting)
     EXPECT_EQ(p.m.memberNodes[149], (std::array<int32_t, 2>{1, 2}));
     v.element = 2;
     EXPECT_FALSE(add_member(p, v));
+}
+
+// The load arrows of a node at (100, 50, 300), reference 10, arrow size
+// 0.5: c = v / 10 x 200 x 0.5 = 10 v. Each row gives the tail and barbs by
+// the table of the arrow, worked by hand.
+TEST(LoadArrows, TailAndBarbsByDirectionAndSign)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 1, 0, 0, 0, 0, 0);
+    p.m.nodeXyzFile[0] = {100.0f, 50.0f, 300.0f};
+    using P = std::array<float, 3>;
+    struct Case { int k, j; float v; bool drawn; P tail, barb1, barb2; };
+    const Case cases[] = {
+        {1, 0, 2.0f, true, {0, 50, 300}, {80, 50, 280}, {80, 50, 320}},
+        {2, 1, 1.0f, true, {100, 0, 300}, {100, 40, 290}, {100, 40, 310}},
+        {3, 2, 1.0f, true, {100, 50, 250}, {90, 50, 290}, {110, 50, 290}},
+        // A negative load: the tail on the positive side.
+        {1, 2, -1.0f, true, {100, 50, 350}, {110, 50, 310}, {90, 50, 310}},
+        {1, 0, 0.0f, false, {}, {}, {}},
+        {4, 0, 1.0f, false, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.k << " " << c.j << " " << c.v);
+        for (auto& loads : p.m.nodeLoads) loads[0] = {};
+        if (c.k <= 3) p.m.nodeLoads[std::size_t(c.k - 1)][0][std::size_t(c.j)] = c.v;
+        ArrowPoints a{};
+        ASSERT_EQ(node_load_arrow(p, 1, c.j, c.k, 10.0f, 0.5f, a), c.drawn);
+        if (!c.drawn) continue;
+        EXPECT_EQ(a[0], (P{100, 50, 300}));
+        EXPECT_EQ(a[1], c.tail);
+        EXPECT_EQ(a[2], c.barb1);
+        EXPECT_EQ(a[3], c.barb2);
+    }
+    ArrowPoints a{};
+    EXPECT_FALSE(node_load_arrow(p, 1, 2, 1, 0.0f, 0.5f, a));   // no reference, no arrow
+}
+
+// The portal of the pick test with a load (0, 5, 0, 7, 7, 7) of static
+// load 1 at node 2 and 4 along x at node 3: the reference is 5 (the
+// moments take no part); only the y and x arrows are drawn, three strokes
+// each from the projected node, and the x arrow's tail lies 5c = 5 x 4 / 5
+// x 200 = 800 model units to the left (c for the arrow size 1).
+TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
+{
+    pm::PlaneModel p;
+    pm::allocate_plane_model(p, 4, 1, 3, 0, 0, 0);
+    const float xs[] = {0, 0, 600, 600}, zs[] = {0, 300, 300, 0};
+    for (int k = 0; k < 4; ++k) p.m.nodeXyzFile[k] = {xs[k], 0.0f, zs[k]};
+    p.m.nodeLoads[0][1] = {0.0f, 5.0f, 0.0f, 7.0f, 7.0f, 7.0f};
+    p.m.nodeLoads[0][2] = {4.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    EXPECT_FLOAT_EQ(load_reference(p, 1), 5.0f);
+    EXPECT_FLOAT_EQ(load_reference(p, 2), 0.0f);
+    appkit::test::RecordingCanvas c;
+    draw_load_arrows(c, p, 760, 460, 1, 1.0f);
+    const auto lines = c.of(appkit::test::Drawn::line);
+    ASSERT_EQ(lines.size(), 6u);
+    const Projected q = project(p, 760, 460);
+    EXPECT_EQ(lines[0].x1, 40);   // node 2's arrow starts at node 2
+    EXPECT_EQ(lines[0].y1, 60);
+    EXPECT_EQ(lines[0].colour, ui::rgb(255, 0, 0));
+    EXPECT_EQ(lines[3].x1, 720);  // node 3's
+    EXPECT_EQ(lines[3].x2, static_cast<int>(std::lround(720 - 800 * q.s)));
+    EXPECT_EQ(lines[3].y2, 60);
+    // The case without loads draws nothing.
+    appkit::test::RecordingCanvas none;
+    draw_load_arrows(none, p, 760, 460, 2, 1.0f);
+    EXPECT_TRUE(none.items.empty());
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 
 #include <filesystem>
 
+#include <QImage>
+
+#include "appkit/ui/dialogs/option_dialog.h"
+
 #include "planemodel/app/logic/plane_editing.h"
+#include "planemodel/app/ui/element_dialogs.h"
 #include "planemodel/app/ui/plane_dialogs.h"
 #include "planemodel/app/ui/planemodel_view.h"
 #include "platform/testkit/testkit.h"
@@ -156,7 +161,8 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
 }
 
 // Open, add a node with its Y fixed and a member from it to node 3 on
-// element 1 (an element the model lacks is refused first), save, load again.
+// element 1 (a new element whose dialog is cancelled adds neither), save,
+// load again.
 TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
 {
     ui::ScriptedAsker asker;
@@ -179,17 +185,23 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
         d.set_text(1107, "3");
         d.set_text(1108, "7");
         d.set_text(1313, "9");
-        d.press(ui::IDOK);
-        EXPECT_EQ(d.text(1311), "6");        // refused: no element 9
+        d.press(ui::IDOK);                   // element 9 is new: its dialog comes first
+        EXPECT_EQ(d.text(1311), "6");        // cancelled there: nothing added
         d.set_text(1313, "1");
         d.press(ui::IDOK);
         d.press(ui::IDCANCEL);
         return 0;
     });
-    asker.answer(ui::IDOK);   // the refusal
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
     asker.answer(ui::IDOK);   // "部材を追加しました。"
+    const int elements = program.model.m.nElements;
     ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
-    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", MSG_NO_ELEMENT, "部材を追加しました。"}));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", "部材を追加しました。"}));
+    EXPECT_EQ(program.model.m.nElements, elements);
     ASSERT_EQ(program.model.m.nMembers, 6);
     for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
@@ -347,6 +359,148 @@ TEST_F(PlanemodelRound, InformationDataChangesTheFramesAndTheirNames)
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
     EXPECT_EQ(again.model.info.nFramesX, 3);
     EXPECT_EQ(sm::slot_name(again.model.info.frameNamesX, 2), "X3");
+}
+
+// Properties of Window from the popup of a plain right click: dialog 144
+// opens with Planemodel's start values (group 0, arrow size 1 without
+// presentation data), and choosing static load D1 draws its arrows in red
+// over the picture; none before.
+TEST_F(PlanemodelRound, PropertiesOfWindowShowsTheLoadArrows)
+{
+    const auto red_pixels = [&] {
+        QImage image(view->client_size().cx, view->client_size().cy, QImage::Format_RGB32);
+        {
+            ui::DC dc(&image);
+            view->on_draw(dc);
+        }
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        return red;
+    };
+    EXPECT_EQ(red_pixels(), 0);
+    ui::ScriptedAsker asker;
+    asker.answer_popup(CMD_PROPERTIES_OF_WINDOW);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 144);
+        EXPECT_EQ(d.text(appkit::IDC_OPTION_GROUP_NUMBER), "0");
+        EXPECT_EQ(d.text(appkit::IDC_OPTION_ARROW), "1");
+        EXPECT_EQ(d.checked(appkit::OPTION_ORIGIN_RADIOS[0]), 1);
+        d.press(appkit::IDC_OPTION_STATIC_LOAD + 1000);   // "静的荷重 ( D1 )"
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->on_mouse(click(10, 10, ui::MK_RBUTTON));
+    ASSERT_EQ(asker.popups().size(), 1u);
+    EXPECT_EQ(program.window.options.static_load, 1);
+    EXPECT_GT(red_pixels(), 20);
+}
+
+// A member added on a new element: the element dialog of the elastic beam
+// comes first and its OK adds the element, then the member on it; the
+// saved files hold both. "要素情報" on an existing member opens the
+// dialog of its element's type, whose OK changes the element even when
+// the member dialog is then cancelled.
+TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
+{
+    const int elements = program.model.m.nElements;
+    const int members = program.model.m.nMembers;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([elements](ui::Dialog& d) {
+        d.set_text(1107, "1");
+        d.set_text(1108, "2");
+        d.set_text(1313, std::to_string(elements + 1));
+        d.press(ui::IDOK);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([elements](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 240);
+        EXPECT_EQ(d.text(1311), std::to_string(elements + 1));
+        EXPECT_EQ(d.text(1283), "-0.4");
+        EXPECT_FALSE(d.control(1315)->isVisible());
+        d.set_text(1277, "20500");
+        d.set_text(1279, "120");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "要素を追加しました。"
+    asker.answer(ui::IDOK);   // "部材を追加しました。"
+    ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"要素を追加しました。", "部材を追加しました。"}));
+    const sm::BuilderModel& m = program.model.m;
+    ASSERT_EQ(m.nElements, elements + 1);
+    ASSERT_EQ(m.nMembers, members + 1);
+    EXPECT_EQ(m.memberElement[std::size_t(members)], elements + 1);
+    EXPECT_EQ(m.elemModelType[std::size_t(elements)], 1);
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][0], 20500.0f);
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(elements)][6], -0.4f);
+
+    // Member 1's element, in the dialog of its type.
+    const int e1 = m.memberElement[0];
+    const int type = m.elemModelType[std::size_t(e1 - 1)];
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1446);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([e1, type](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), type == 2 ? 242 : type == 5 ? 247 : type == 6 ? 241 : type >= 11 ? 243 : 240);
+        EXPECT_EQ(d.text(1311), std::to_string(e1));
+        d.set_text(1300, "77");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);   // "要素を変更しました。"
+    {
+        MemberDialog d(program.model, 1);
+        d.do_modal();
+    }
+    EXPECT_EQ(asker.messages().back(), "要素を変更しました。");
+    EXPECT_FLOAT_EQ(m.elemParams[std::size_t(e1 - 1)][10], 77.0f);
+
+    for (int k = 0; k < 7; ++k) asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    PlaneProgram again;
+    EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
+    ASSERT_EQ(again.model.m.nElements, elements + 1);
+    EXPECT_FLOAT_EQ(again.model.m.elemParams[std::size_t(elements)][0], 20500.0f);
+}
+
+// The fibre dialog of a member of type 11: the centre section hidden; its
+// "詳細" opens the division dialog of the section's shape (a box tube
+// here), which stores nothing; a section number outside the sections
+// opens none.
+TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
+{
+    pm::PlaneModel& pm = program.model;
+    if (pm.fibreHeads.empty()) pm.fibreHeads.resize(1);
+    pm.fibreHeads[0][1] = 2.0f;
+    pm.nSections = 1;
+    ui::ScriptedAsker asker;
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 243);
+        EXPECT_FALSE(d.control(1325)->isVisible());
+        EXPECT_FALSE(d.control(1463)->isVisible());
+        d.set_text(1323, "1");
+        d.set_text(1324, "5");
+        d.press(1461);
+        d.press(1462);   // section 5: nothing
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 244);
+        d.set_text(1449, "40");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    const sm::BuilderModel before = pm.m;
+    ElementDialog d(pm, ElementForm::fibre, 0, false, 11);
+    d.do_modal();
+    EXPECT_EQ(asker.shown().size(), 2u);
+    EXPECT_EQ(pm.m.elemParams, before.elemParams);   // cancelled: the element unchanged
+    EXPECT_EQ(pm.m.elemInts, before.elemInts);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 // static load and is saved; the files on disk are checked afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QImage>
 
+#include "appkit/ui/dialogs/option_dialog.h"
+#include "casehub/control_data.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/print.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/tests/logic/section_fixture.h"
 #include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
@@ -395,7 +399,7 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
     program.model = b.model;
     program.input = b.in;
     program.print.colourMode = 1;
-    program.windowOptions.boundaryMarks = 1;
+    program.window.options.boundaries = 1;
     view->structure_window();
     QImage image(1160, 1500, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -409,15 +413,15 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
     // The page frame: L = 58 + 29 = 87, R = 1131, T = 37, B = 1463; the
     // header 75 high, the drawing area from 145 to 1073 across and from
     // 112 to 1313 down: the picture's top 0.1 x 1201 + 112 = 232.
-    const PageLayout page = page_layout(0, 0, 1160, 1500);
-    EXPECT_EQ(page.area.left, 145);
-    EXPECT_EQ(page.area.right, 1073);
-    EXPECT_EQ(page.area.top, 112);
-    EXPECT_EQ(page.area.bottom, 1313);
-    EXPECT_EQ(page.u, 18);
+    const appkit::PageGeometry page = appkit::page_geometry(0, 0, 1160, 1500);
+    EXPECT_EQ(page.layout.print_area, (std::array<int, 4>{145, 112, 1073, 1313}));
+    EXPECT_EQ(page.layout.lineHeight, 18);
+    // The listing: "Structure File" and "Static load No,1" (the case's
+    // struct and dload1 entries) on the left, "Boundary positions" on the
+    // right: two lines of trunc(0.9 x 18) = 16 lower the area's top to 144.
     PrintFrame f;
-    const float s = SetPrintFrame(page.area, 928, 1201, size.cx, size.cy, f);
-    EXPECT_EQ(f.top, 232);
+    const float s = SetPrintFrame({145, 144, 1073, 1313}, 928, 1169, size.cx, size.cy, f);
+    EXPECT_EQ(f.top, 260);   // trunc(0.1 x 1169 + 144)
     EXPECT_EQ(image.pixel(87, 700), qRgb(0, 0, 0));   // the page frame's left side
     const QRgb fill = qRgb(0, 80, 130);
     EXPECT_EQ(image.pixel(f.left + 3, f.top + 3), fill);
@@ -430,6 +434,123 @@ TEST_F(ShearmodelRound, TheStructureWindowPrintsItsPictureInItsFrame)
     // The square round node 1: its left side 5 s to the left.
     const int r5 = static_cast<int>(5.0f * s);
     EXPECT_EQ(image.pixel(x - r5, f.top + static_cast<int>(window[0].y * s)), qRgb(255, 0, 0));
+}
+
+// Properties of Window from the popup of a plain right click: nothing on a
+// window that shows no structure; on the structure window dialog 144 comes
+// filled from the program, and its answer (the supports, group 0 with
+// colouring on, the X origin at the centre, the Z origin typed) comes back
+// with colouring off and the offsets of the nodes' range. Cancel keeps the
+// options; the origin choices of the last run show again.
+TEST_F(ShearmodelRound, PropertiesOfWindowFromThePopup)
+{
+    smfix::Building b = smfix::golden_building();
+    program.model = b.model;
+    program.input = b.in;
+    ui::ScriptedAsker asker;
+    const ui::MouseEvent right{ui::MouseEvent::right_down, 10, 10, ui::MK_RBUTTON, 0};
+    asker.answer_popup(CMD_PROPERTIES_OF_WINDOW);
+    view->on_mouse(right);
+    ASSERT_EQ(asker.popups().size(), 1u);
+
+    view->structure_window();
+    asker.answer_popup(CMD_PROPERTIES_OF_WINDOW);
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 144);
+        EXPECT_EQ(d.text(appkit::IDC_OPTION_GROUP_NUMBER), "1");
+        d.press(appkit::IDC_OPTION_BOUNDARIES + 1000);
+        d.press(appkit::IDC_OPTION_GROUP_COLOURING + 1000);
+        d.set_text(appkit::IDC_OPTION_GROUP_NUMBER, "0");
+        d.press(appkit::OPTION_ORIGIN_RADIOS[0] + 1000);   // X: Center
+        d.press(appkit::OPTION_ORIGIN_RADIOS[2] + 1001);   // Z: Value
+        d.set_text(appkit::OPTION_ORIGIN_VALUES[2], "125");
+        d.press(ui::IDOK);
+        return 0;
+    });
+    view->on_mouse(right);
+    const appkit::OptionSettings& o = program.window.options;
+    EXPECT_EQ(o.boundaries, 1);
+    EXPECT_EQ(o.group_colouring, 0);   // group 0 switches it off
+    float lo = 1e30f, hi = -1e30f;
+    for (const auto& xyz : program.model.nodeXyz) lo = std::min(lo, xyz[0]), hi = std::max(hi, xyz[0]);
+    EXPECT_FLOAT_EQ(program.window.offsets[0], 0.5f * (lo + hi));
+    EXPECT_FLOAT_EQ(program.window.offsets[1], 0.0f);
+    EXPECT_FLOAT_EQ(program.window.offsets[2], 125.0f);
+
+    // Cancel: the options stay; the dialog shows the last run's choices.
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(appkit::OPTION_ORIGIN_RADIOS[0] + 1000), 1);
+        EXPECT_EQ(d.checked(appkit::IDC_OPTION_BOUNDARIES + 1000), 1);
+        EXPECT_EQ(d.text(appkit::OPTION_ORIGIN_VALUES[2]), "125");
+        d.press(appkit::IDC_OPTION_BOUNDARIES);
+        d.press(ui::IDCANCEL);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_PROPERTIES_OF_WINDOW));
+    EXPECT_EQ(program.window.options.boundaries, 1);
+    EXPECT_FLOAT_EQ(program.window.offsets[2], 125.0f);
+}
+
+// Stress of sections: a case without section results says so; a case
+// with them (the fixture's hand-laid stbm_d, fiberm and dcalcl) fills
+// dialog 165 with its members, and the j end of the first member's section
+// makes the window a section window with the blank caption, the status
+// text of type 33 and the rectangle's cells in the picture. The centre of
+// a member the model does not have is refused, the window kept.
+TEST_F(ShearmodelRound, StressOfSectionsMakesTheWindowASectionWindow)
+{
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    ASSERT_EQ(asker.messages(), (std::vector<std::string>{"Sorry! No section data."}));
+
+    const fs::path results = testkit::scratch();
+    const std::string with_results =
+        smfix::write_case(results, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+    smfix::write_stbm(results / "stbm_d.dat", 3);
+    ASSERT_TRUE(smfix::write_fiberm(results / "fiberm.dat"));
+    std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+    std::array<float, 13> reals{};
+    reals[0] = 12.0f, reals[1] = 0.04f, reals[2] = 0.01f;
+    ASSERT_TRUE(casehub::write_control_data((results / "dcalcl.dat").string(), ints, reals).ok());
+    program.start(with_results);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.resource(), 165);
+        EXPECT_EQ(d.text(1227), "7");
+        EXPECT_EQ(d.text(1228), "9");
+        EXPECT_EQ(d.text(1229), "0");
+        EXPECT_FALSE(d.has_control(1253));   // nine rows only
+        EXPECT_EQ(d.checked(1239), 0);       // an empty fibre memory preselects no row
+        EXPECT_EQ(d.text(1251), "1");
+        d.press(1239);
+        d.press(1237);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    EXPECT_EQ(view->title(), " ");
+    EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
+    QImage image(view->client_size().cx, view->client_size().cy, QImage::Format_RGB32);
+    {
+        ui::DC dc(&image);
+        view->on_draw(dc);
+    }
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 220) ? 1 : 0;
+    EXPECT_GT(blue, 100);
+
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1237), 1);   // the position of the last run
+        d.press(1238);
+        d.press(ui::IDOK);
+        return 0;
+    });
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame->run_command(CMD_STRESS_OF_SECTIONS));
+    EXPECT_EQ(asker.messages().back(), "Sorry! No section data.");
+    EXPECT_EQ(frame->status_text(0), " Number of Member : 7   j end of member  ");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "dynview/section/section_geometry.h"
+#include "appkit/logic/section_geometry.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace dynview {
+namespace appkit {
 
 namespace {
 
@@ -466,4 +466,4 @@ void CIRCLE_RING_MESH(const float& r, const std::int32_t& nr, const std::int32_t
     edge_count = static_cast<std::int32_t>(e);
 }
 
-}  // namespace dynview
+}  // namespace appkit

@@ -1,9 +1,9 @@
-// dynview/ui/dialogs/structure_option_dialog.cpp, namespace dynview
-#include "dynview/ui/dialogs/structure_option_dialog.h"
+// appkit/ui/dialogs/option_dialog.cpp, namespace appkit
+#include "appkit/ui/dialogs/option_dialog.h"
 
 #include "platform/ui/commands.h"
 
-namespace dynview {
+namespace appkit {
 
 using ui::pick;
 
@@ -74,4 +74,4 @@ Cprop_win::Cprop_win() : ui::Dialog(144, pick("形状ﾌﾟﾛﾊﾟﾃｨ", "Pr
     });
 }
 
-}  // namespace dynview
+}  // namespace appkit

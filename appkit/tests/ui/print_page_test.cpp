@@ -7,14 +7,14 @@
 
 #include "appkit/tests/logic/recording_canvas.h"
 #include "appkit/ui/dc_canvas.h"
-#include "dynview/ui/print_page_frame.h"
+#include "appkit/logic/print_page.h"
 #include "platform/ui/tests/ui_test_app.h"
 
 namespace {
 
 using appkit::test::Drawn;
 using appkit::test::RecordingCanvas;
-using namespace dynview;
+using namespace appkit;
 
 // A4 at 600 dpi, (0, 0, 4800, 6800): b = 340, u = 74, outer frame
 // (360, 170, 4680, 6630), W = 4320, m = W / 60 = 72.

@@ -1,4 +1,4 @@
-// dynview/ui/dialogs/structure_option_dialog.h, namespace dynview
+// appkit/ui/dialogs/option_dialog.h, namespace appkit
 // Dialog 144, "Properties of Window" on an option window: which marks the
 // undeformed frame carries (one member group highlighted, supports, the
 // node loads of one static load case, member axes, first or second
@@ -7,10 +7,10 @@
 
 #include <array>
 
-#include "dynview/ui/structure_scene.h"
+#include "appkit/logic/option_settings.h"
 #include "platform/ui/dialog.h"
 
-namespace dynview {
+namespace appkit {
 
 // Radio groups and boxes of dialog 144, by their first button.
 enum OptionControl : int {
@@ -23,7 +23,8 @@ enum OptionControl : int {
     IDC_OPTION_ARROW = 1103,
 };
 
-// The origin radios and value boxes of X, Y and Z, as in dialog 135.
+// The origin radios and value boxes of X, Y and Z (the first button of
+// each group: "No option", "Center", "Value" are it, +1000, +1001).
 inline constexpr std::array<int, 3> OPTION_ORIGIN_RADIOS{1060, 1063, 1066};
 inline constexpr std::array<int, 3> OPTION_ORIGIN_VALUES{1062, 1065, 1068};
 
@@ -33,4 +34,4 @@ public:
     OptionSettings fields;
 };
 
-}  // namespace dynview
+}  // namespace appkit

@@ -1,0 +1,54 @@
+// The editor's start-up: the window's origin and arrow size come from the
+// case's presentation control data, the offsets of its "centre" mode from
+// the loaded nodes' range (worked out from the node table here).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "casehub/control_data.h"
+#include "planemodel/app/logic/plane_program.h"
+#include "platform/testkit/testkit.h"
+#include "shearmodel/core/shear_save.h"
+#include "shearmodel/tests/shear_fixture.h"
+
+namespace {
+
+using namespace pm::app;
+
+TEST(PlaneProgram, TheWindowStartsFromThePresentationControlData)
+{
+    const auto dir = testkit::scratch();
+    const std::string handoff = smfix::write_case(
+        dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"romodl", "romodl.dat"}, {"mass", "mass.dat"},
+              {"sload1", "sload1.dat"}, {"sload2", "sload2.dat"}, {"dload1", "dload1.dat"},
+              {"fiberm", "fiberm.dat"}, {"perscl", "perscl.dat"}});
+    casehub::Session s = smfix::load_case(handoff);
+    smfix::Building b = smfix::golden_building();
+    ASSERT_TRUE(sm::SAVE_SHEAR_MODEL(s, b.model, b.in, {}).saved);
+    // Origin modes X 2 (the centre), Y 1 (none), Z 3 (entered); the first
+    // display scale 2.5.
+    const std::array<std::int32_t, 4> ints{3, 2, 1, 3};
+    std::array<float, 18> reals{};
+    reals[0] = 17.0f;
+    reals[12] = 2.5f;
+    ASSERT_TRUE(casehub::write_control_data((dir / "perscl.dat").string(), ints, reals).ok());
+
+    PlaneProgram p;
+    const std::vector<std::string> messages = p.start(handoff);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(p.window.choices, (std::array<int, 3>{1, 0, 2}));
+    EXPECT_EQ(p.window.options.group_number, 0);
+    EXPECT_FLOAT_EQ(p.arrowSize, 2.5f);
+    float lo = 1e30f, hi = -1e30f;
+    for (int n = 0; n < p.model.m.nNodes; ++n) {
+        lo = std::min(lo, p.model.m.nodeXyzFile[std::size_t(n)][0]);
+        hi = std::max(hi, p.model.m.nodeXyzFile[std::size_t(n)][0]);
+    }
+    EXPECT_FLOAT_EQ(p.window.offsets[0], 0.5f * (lo + hi));
+    EXPECT_FLOAT_EQ(p.window.offsets[1], 0.0f);
+    EXPECT_FLOAT_EQ(p.window.offsets[2], 0.0f);   // an entered origin starts at 0
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// shearmodel/app/logic/section_window.h, namespace sm::app
+// The builder's section window (window kind 8): the fibre results of one
+// member section of a case whose dynamic analysis has run, loaded with the
+// builder's readers (section_readers.h), and its picture. The builder has
+// no time stepping, so the window shows the section's set-up picture: the
+// frame, the axes and the fibre cells of one of four shapes (section value
+// 1: 1 pipe, 2 box tube, 3 H-shape, 4 rectangle; any other draws nothing).
+// Plain C++; the view runs the command and paints.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "appkit/logic/canvas.h"
+#include "casehub/session.h"
+#include "shearmodel/core/builder_model.h"
+
+namespace sm::app {
+
+inline constexpr const char* MSG_NO_SECTION_DATA = "Sorry! No section data.";
+inline constexpr const char* MSG_SECTION_MEMORY = "Sorry! Memory allocation failure.";
+inline constexpr int SECTION_SUBDIVISIONS = 4;   // cells per fibre of a pipe ring
+
+// The steps of the case's dynamic results and their time step, from its
+// calculation control data ("dcalcl"): t2 / dt steps after the initial
+// state; steps 0 when the data cannot be read or is refused.
+struct ResultTiming {
+    int steps = 0;
+    float dt = 0.0f;
+};
+ResultTiming result_timing(const casehub::Session& s);
+
+// What the window holds of its section (replaced on every load).
+struct SectionWindowData {
+    int member = 0, position = 0, subkind = 0, fibre = 0;   // member 1-based among the listed
+    int fibreCount = 0;
+    std::array<float, 20> values{};                 // the section's record: value k at [k - 1]
+    std::vector<std::array<float, 2>> coordinates;  // x, y of every fibre
+    std::vector<float> references;                  // the scale of every fibre's colour
+    std::vector<float> history;                     // [step][fibre]
+    std::vector<float> displacements;               // three per step
+    std::vector<float> first, second;               // one fibre's two values per step
+    float firstLargest = 0.0f, secondLargest = 0.0f;
+    int subdivisions = SECTION_SUBDIVISIONS;
+    float inverseDt = 0.0f, inverseSteps = 0.0f, duration = 0.0f;
+    int steps = 0;
+    bool drawable = false;   // the switch that allows drawing
+};
+
+// CSection::LoadSectionStress  The colour-map (subkind 0) or mesh (3) data
+// of `position` (1-based, lowered to the member's last section) of
+// `member`: the fibre stresses and section displacements of every step,
+// the section's record, its fibres and their colour references. 0 loaded;
+// -1 when the results, the fibre section or the memory are not there (a
+// failed allocation says MSG_SECTION_MEMORY through `message`); the
+// window then holds no data.
+int LoadSectionStress(const casehub::Session& s, SectionWindowData& w, int member, int position, int subkind,
+                      int fibre, const ResultTiming& timing, const std::function<void(const std::string&)>& message);
+
+// CSection::LoadFibreStress  One fibre's stress and strain over the steps
+// for the history subkinds (1, 2): 0, or -1 as above, and for a fibre
+// outside 1 .. the section's fibre count.
+int LoadFibreStress(const casehub::Session& s, SectionWindowData& w, int member, int position, int subkind,
+                    int fibre, const ResultTiming& timing, const std::function<void(const std::string&)>& message);
+
+// The check of dialog 165's answer: MSG_NO_SECTION_DATA for a member row
+// outside the members read (0 .. count - 1), or for the centre position
+// (2) of a member whose element is not of model type 3 (only those carry a
+// centre section); nullptr to go on. `member_number` is the member of the
+// chosen row; its element is the one the member names.
+const char* section_choice_refusal(int row, int member_count, int position, int member_number,
+                                   const BuilderModel& m);
+
+// CDynviewView::SetStatusText of the section window: type 32 (fibre
+// history, stress-strain) with the fibre, 33 (section stresses) without;
+// position 0 i end, 1 j end, 2 centre; a single blank for any other.
+std::string section_status_text(int type, int member, int position, int fibre);
+
+// CSection::DrawFibreStressMap  The set-up picture in the client area of
+// width x height at (left, top): half sizes a = (width - 50) / 2,
+// b = (height - 40) / 2 (nothing, and `drawable` cleared, when a <= 0 or
+// b < 1), centre (left + 25 + a, top + 20 + b), scale 2 min(a, b) / size
+// (size value 6 for the box tube and the H-shape, 7 for the rectangle, 3
+// for the pipe), the two axes in black and every fibre cell as a closed
+// rectangle (a ring cell as its closed outline) in RGB(0, 0, 220); a
+// rectangle's bars (its fibres past the concrete cells) as circles of
+// radius 5.
+void DrawFibreStressMap(appkit::Canvas& c, SectionWindowData& w, int left, int top, int width, int height);
+
+}  // namespace sm::app

@@ -1,0 +1,183 @@
+// The builder's section window: its status texts and the check of dialog
+// 165's answer as tables, the loads of a section and of a fibre from a case
+// with the hand-laid results of section_fixture.h, and the set-up picture
+// of each shape on a recording canvas, corners worked out by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "appkit/tests/logic/recording_canvas.h"
+#include "casehub/control_data.h"
+#include "platform/testkit/testkit.h"
+#include "shearmodel/app/logic/section_window.h"
+#include "shearmodel/app/tests/logic/section_fixture.h"
+#include "shearmodel/tests/shear_fixture.h"
+
+namespace {
+
+using namespace sm::app;
+using appkit::test::Drawn;
+using appkit::test::RecordingCanvas;
+
+TEST(SectionWindow, StatusTexts)
+{
+    struct Case { int type, member, position, fibre; const char* text; };
+    const Case cases[] = {
+        {32, 3, 0, 7, " Number of Member : 3   Fiber No. : 7   i end of member  "},
+        {32, 3, 1, 7, " Number of Member : 3   Fiber No. : 7   j end of member  "},
+        {32, 3, 2, 7, " Number of Member : 3   Fiber No. : 7   center of member "},
+        {33, 12, 0, 7, " Number of Member : 12   i end of member  "},
+        {33, 12, 1, 7, " Number of Member : 12   j end of member  "},
+        {33, 12, 2, 7, " Number of Member : 12   center of member  "},
+        {33, 12, 3, 7, " "},
+        {0, 12, 0, 7, " "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(section_status_text(c.type, c.member, c.position, c.fibre), c.text);
+}
+
+TEST(SectionWindow, TheChoiceOfDialog165IsChecked)
+{
+    sm::BuilderModel m;
+    m.memberElement = {2, 1};
+    m.elemModelType = {3, 11};
+    struct Case { int row, count, position, member; bool refused; };
+    const Case cases[] = {
+        {-1, 2, 0, 1, true},   // no row chosen
+        {2, 2, 0, 1, true},    // past the members read
+        {1, 2, 0, 2, false},
+        {0, 2, 2, 1, true},    // centre of member 1, whose element 2 is of type 11
+        {0, 2, 2, 2, false},   // centre of member 2, element 1 of type 3
+        {0, 2, 2, 5, true},    // a member the model does not have
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row * 100 + c.position * 10 + c.member);
+        const char* r = section_choice_refusal(c.row, c.count, c.position, c.member, m);
+        EXPECT_EQ(r != nullptr, c.refused);
+        if (r) {
+            EXPECT_STREQ(r, MSG_NO_SECTION_DATA);
+        }
+    }
+}
+
+// A case with the fixture's results, fibre sections and a run of 4 steps
+// of 0.01 s (t2 = 0.04).
+struct Loads : testing::Test {
+    void SetUp() override
+    {
+        const auto dir = testkit::scratch();
+        handoff = smfix::write_case(
+            dir, {{"stbm_d", "stbm_d.dat"}, {"fiberm", "fiberm.dat"}, {"dcalcl", "dcalcl.dat"}});
+        smfix::write_stbm(dir / "stbm_d.dat", 3);
+        ASSERT_TRUE(smfix::write_fiberm(dir / "fiberm.dat"));
+        std::array<std::int32_t, 8> ints{7, 0, 0, 0, 2};
+        std::array<float, 13> reals{};
+        reals[0] = 12.0f;
+        reals[1] = 0.04f;
+        reals[2] = 0.01f;
+        ASSERT_TRUE(casehub::write_control_data((dir / "dcalcl.dat").string(), ints, reals).ok());
+        session = smfix::load_case(handoff);
+    }
+    std::string handoff;
+    casehub::Session session;
+};
+
+TEST_F(Loads, ASectionsStressesAndItsFibres)
+{
+    const ResultTiming t = result_timing(session);
+    EXPECT_EQ(t.steps, 4);
+    EXPECT_FLOAT_EQ(t.dt, 0.01f);
+    SectionWindowData w;
+    std::vector<std::string> said;
+    const auto say = [&](const std::string& m) { said.push_back(m); };
+    // Member 1 at its j end (section 2, fibre section 32, three fibres).
+    ASSERT_EQ(LoadSectionStress(session, w, 1, 2, 0, 1, t, say), 0);
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(w.position, 2);
+    EXPECT_EQ(w.fibreCount, 3);
+    EXPECT_EQ(w.values[0], 4.0f);   // the rectangle
+    EXPECT_EQ(w.references, (std::vector<float>{30.0f, 30.0f, 345.0f}));
+    ASSERT_EQ(w.history.size(), 5u * 3u);   // four steps and the initial state, three fibres
+    for (int s = 0; s < 3; ++s)
+        for (int q = 1; q <= 3; ++q) EXPECT_EQ(w.history[std::size_t(3 * s + q - 1)], smfix::stress(s, 2, q));
+    EXPECT_EQ(w.displacements[3], 2001.0f);
+    EXPECT_FLOAT_EQ(w.inverseDt, 100.0f);
+    EXPECT_TRUE(w.drawable);
+    // Member 2's one section is fibre section 33, which the file does not
+    // hold: no data, and the window draws nothing.
+    EXPECT_EQ(LoadSectionStress(session, w, 2, 1, 0, 1, t, say), -1);
+    EXPECT_FALSE(w.drawable);
+}
+
+TEST_F(Loads, OneFibresHistory)
+{
+    const ResultTiming t = result_timing(session);
+    SectionWindowData w;
+    ASSERT_EQ(LoadFibreStress(session, w, 1, 1, 1, 2, t, nullptr), 0);
+    ASSERT_EQ(w.first.size(), 5u);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(w.first[std::size_t(s)], smfix::stress(s, 1, 2));
+        EXPECT_EQ(w.second[std::size_t(s)], -smfix::stress(s, 1, 2));
+    }
+    EXPECT_EQ(w.firstLargest, 212.0f);
+    EXPECT_FLOAT_EQ(w.duration, 0.05f);
+    EXPECT_EQ(LoadFibreStress(session, w, 1, 1, 1, 3, t, nullptr), -1);   // section 1 has two fibres
+}
+
+// Box tube B = H = 40, plates 4, 2 x 2 divisions, in a client of 200 x 140:
+// a = 75, b = 50, centre (100, 70), scale 2 x 50 / 40 = 2.5. Its top-left
+// corner cell (-20, 20)-(-16, 16) lies at (50, 20)-(60, 30).
+TEST(SectionPicture, TheBoxTubesAxesAndCells)
+{
+    SectionWindowData w;
+    w.values = {2, 1, 2, 2, 40, 40, 4, 4};
+    w.drawable = true;
+    RecordingCanvas c;
+    DrawFibreStressMap(c, w, 0, 0, 200, 140);
+    const auto lines = c.of(Drawn::line);
+    ASSERT_EQ(lines.size(), 2u + 4u * (4u + 2u * 2u + 2u * 2u));
+    EXPECT_EQ((std::array<int, 4>{lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2}),
+              (std::array<int, 4>{25, 70, 175, 70}));
+    EXPECT_EQ((std::array<int, 4>{lines[1].x1, lines[1].y1, lines[1].x2, lines[1].y2}),
+              (std::array<int, 4>{100, 120, 100, 20}));
+    EXPECT_EQ(lines[1].colour, ui::rgb(0, 0, 0));
+    EXPECT_EQ(lines[2].colour, ui::rgb(0, 0, 220));
+    EXPECT_EQ((std::array<int, 4>{lines[2].x1, lines[2].y1, lines[2].x2, lines[2].y2}),
+              (std::array<int, 4>{50, 20, 60, 20}));
+    EXPECT_EQ((std::array<int, 2>{lines[3].x2, lines[3].y2}), (std::array<int, 2>{60, 30}));
+    EXPECT_TRUE(w.drawable);
+}
+
+TEST(SectionPicture, ShapesAndWindowSizes)
+{
+    struct Case { std::array<float, 20> values; int fibres, width, height; std::size_t lines, circles; bool drawable; };
+    const Case cases[] = {
+        // A pipe of 24 fibres: 24 sectors of 4 cells, each outlined by
+        // 5 outer and 5 inner points closed: 10 strokes; and the axes.
+        {{1, 1, 50, 5}, 24, 200, 140, 2 + 24 * 10, 0, true},
+        // A rectangle of 2 x 1 cells and a bar past them.
+        {{4, 1, 2, 1, 1, 40, 40}, 3, 200, 140, 2 + 2 * 4, 1, true},
+        // An H of 2 flange and 2 web divisions: 2 + 4 + 2 cells.
+        {{3, 1, 2, 2, 20, 40, 2, 3}, 8, 200, 140, 2 + 8 * 4, 0, true},
+        // Shape 5 draws nothing, nor does a window 50 wide or 41 high.
+        {{5, 1, 2, 2, 40, 40, 4, 4}, 8, 200, 140, 0, 0, true},
+        {{2, 1, 2, 2, 40, 40, 4, 4}, 12, 50, 140, 0, 0, false},
+        {{2, 1, 2, 2, 40, 40, 4, 4}, 12, 200, 41, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.values[0] << " " << k.width << "x" << k.height);
+        SectionWindowData w;
+        w.values = k.values;
+        w.fibreCount = k.fibres;
+        w.coordinates.assign(std::size_t(k.fibres), {15.0f, 15.0f});
+        w.drawable = true;
+        RecordingCanvas c;
+        DrawFibreStressMap(c, w, 0, 0, k.width, k.height);
+        EXPECT_EQ(c.of(Drawn::line).size(), k.lines);
+        EXPECT_EQ(c.of(Drawn::ellipse).size(), k.circles);
+        EXPECT_EQ(w.drawable, k.drawable);
+    }
+}
+
+}  // namespace
