@@ -129,6 +129,47 @@ void WRITE_STRUCT_FILE(const casehub::Session& session, const BuilderModel& m, c
     });
 }
 
+void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, int& status)
+{
+    const int sections = static_cast<int>(m.fibreHeads.size());
+    if (sections == 0) {
+        status = WRITE_NOTHING;
+        return;
+    }
+    status = write_kind_file(session, KIND_FIBERM, [&](int u) {
+        recio::write(u, "(I8)", sections);
+        std::vector<std::array<int32_t, 2>> owner;
+        std::size_t row = 0;
+        for (int sec = 1; sec <= sections; ++sec) {
+            const auto& h = m.fibreHeads[static_cast<std::size_t>(sec - 1)];
+            const int count = static_cast<int>(std::lround(h[0]));
+            std::array<float, 20> head{};
+            std::copy(h.begin() + 1, h.end(), head.begin());
+            recio::write(u, "(2I8,20(1PE15.7))", sec, count, head);
+            for (int k = 1; k <= count && row < m.fibreRows.size(); ++k, ++row) {
+                const auto& r = m.fibreRows[row];
+                const int code = static_cast<int>(std::lround(r[0]));
+                std::array<float, 9> v{};
+                std::copy(r.begin() + 1, r.begin() + 10, v.begin());
+                recio::write(u, "(2I8,9(1PE15.7))", k, code, v);
+                if (code == 2) {
+                    std::array<float, 7> more{};
+                    std::copy(r.begin() + 10, r.begin() + 17, more.begin());
+                    recio::write(u, "(7(1PE15.7))", more);
+                } else if (code == 3) {
+                    std::array<float, 5> more{};
+                    std::copy(r.begin() + 10, r.begin() + 15, more.begin());
+                    recio::write(u, "(5(1PE15.7))", more);
+                }
+                owner.push_back({sec, k});
+            }
+        }
+        recio::write(u, "(I8)", static_cast<int>(owner.size()));
+        for (std::size_t q = 0; q < owner.size(); ++q)
+            recio::write(u, "(3I8)", static_cast<int>(q + 1), owner[q][0], owner[q][1]);
+    });
+}
+
 void WRITE_ROMODL_FILE(const casehub::Session& session, const BuilderModel& m, int& status)
 {
     auto ro_spring = [&](int e) {
