@@ -1,0 +1,219 @@
+// Shearmodel's link conversion end to end: the example card file of a
+// two-storey, one-bay steel frame converted, saved by Shearmodel's Save,
+// read by the static and dynamic solvers, and pushed laterally by the
+// static solver as Statrun runs it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "crossprogram/tests/static_read.h"
+#include "platform/testkit/testkit.h"
+#include "shearmodel/core/buildlp_convert.h"
+#include "shearmodel/core/model_writers.h"
+#include "shearmodel/core/shear_save.h"
+#include "shearmodel/tests/shear_fixture.h"
+#include "statsolve/core/driver/static_console.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
+#include "structure/tests/model/model_fixture.h"
+#include "structure/tests/model/solver_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::read_file;
+
+const fs::path CARDS = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "buildlp" / "steel2.inp";
+
+std::tm a_time()
+{
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mday = 1;
+    return t;
+}
+
+// The frame on line A alone, in the X-Z plane.
+sm::LinkSettings frame_a()
+{
+    sm::LinkSettings s;
+    s.direction = 1;
+    s.frame = 1;
+    return s;
+}
+
+// Converts the example and saves it into a fresh case; the case folder.
+fs::path converted_and_saved(const sm::LinkSettings& s, sm::SaveOutcome& saved)
+{
+    const fs::path dir = testkit::scratch();
+    const sm::ConvertResult r = sm::BUILDLP_CONVERT(CARDS.string(), "", s, a_time(), {},
+                                                    (dir / "_checkfile.out").string(), (dir / "buildlp.out").string());
+    EXPECT_EQ(r.code, sm::CONVERT_DONE) << r.error.message;
+    casehub::Session session = smfix::load_case(smfix::write_case(dir));
+    saved = sm::SAVE_SHEAR_MODEL(session, r.model, r.input, {});
+    return dir;
+}
+
+// The plane frame by the direct stiffness method, written here: frame
+// elements (axial and Euler-Bernoulli bending) over the nodes (x, z), three
+// unknowns (u, w, θ) per free node; the feet fixed. Returns u of each node.
+struct PlaneFrame {
+    struct Bar { int a, b; double EA, EI; };
+    std::vector<std::array<double, 2>> at;
+    std::vector<bool> fixed;
+    std::vector<Bar> bars;
+
+    std::vector<double> sway(const std::vector<double>& px) const
+    {
+        const std::size_t n = 3 * at.size();
+        std::vector<double> K(n * n, 0.0), f(n, 0.0);
+        for (const Bar& e : bars) {
+            const double dx = at[e.b][0] - at[e.a][0], dz = at[e.b][1] - at[e.a][1];
+            const double L = std::hypot(dx, dz), c = dx / L, s = dz / L;
+            const double a = e.EA / L, b = 12 * e.EI / (L * L * L), g = 6 * e.EI / (L * L), h = 4 * e.EI / L;
+            // Local (axial, transverse, rotation) at both ends.
+            const double k[6][6] = {{a, 0, 0, -a, 0, 0},      {0, b, g, 0, -b, g},      {0, g, h, 0, -g, h / 2},
+                                    {-a, 0, 0, a, 0, 0},      {0, -b, -g, 0, b, -g},    {0, g, h / 2, 0, -g, h}};
+            const double T[6][6] = {{c, s, 0, 0, 0, 0},  {-s, c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
+                                    {0, 0, 0, c, s, 0},  {0, 0, 0, -s, c, 0}, {0, 0, 0, 0, 0, 1}};
+            const std::size_t dof[6] = {3u * e.a, 3u * e.a + 1, 3u * e.a + 2, 3u * e.b, 3u * e.b + 1, 3u * e.b + 2};
+            for (int p = 0; p < 6; ++p)
+                for (int q = 0; q < 6; ++q) {
+                    double v = 0.0;
+                    for (int r = 0; r < 6; ++r)
+                        for (int t = 0; t < 6; ++t) v += T[r][p] * k[r][t] * T[t][q];
+                    K[dof[p] * n + dof[q]] += v;
+                }
+        }
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            f[3 * i] = px[i];
+            if (!fixed[i]) continue;
+            for (std::size_t d = 3 * i; d < 3 * i + 3; ++d) {
+                for (std::size_t q = 0; q < n; ++q) K[d * n + q] = K[q * n + d] = 0.0;
+                K[d * n + d] = 1.0;
+                f[d] = 0.0;
+            }
+        }
+        for (std::size_t p = 0; p < n; ++p)   // Gaussian elimination; K is positive definite
+            for (std::size_t r = p + 1; r < n; ++r) {
+                const double m = K[r * n + p] / K[p * n + p];
+                for (std::size_t q = p; q < n; ++q) K[r * n + q] -= m * K[p * n + q];
+                f[r] -= m * f[p];
+            }
+        std::vector<double> x(n, 0.0);
+        for (std::size_t p = n; p-- > 0;) {
+            double v = f[p];
+            for (std::size_t q = p + 1; q < n; ++q) v -= K[p * n + q] * x[q];
+            x[p] = v / K[p * n + p];
+        }
+        std::vector<double> u;
+        for (std::size_t i = 0; i < at.size(); ++i) u.push_back(x[3 * i]);
+        return u;
+    }
+};
+
+// The example's frame: a box column BX-300*12 (D 30, t 1.2 cm), girders
+// H-400*200*8*13 (strong axis in the plane), E 2100 t/cm², storeys of 350,
+// a bay of 600. The axial forces 30 and 10 of the cards leave 20 on the
+// first storey's columns and 10 on the second's, the lateral loads of the
+// converted model at the column tops.
+TEST(BuildlpFrame, TheStaticSolverPushesTheConvertedFrameAsTheHandCalculation)
+{
+    sm::SaveOutcome saved;
+    const fs::path dir = converted_and_saved(frame_a(), saved);
+    ASSERT_TRUE(saved.saved);
+    for (const sm::SaveStep& s : saved.steps) EXPECT_EQ(s.status, sm::WRITE_DONE) << s.kind;
+
+    const double E = 2100.0, D = 30.0, t = 1.2, H = 40.0, B = 20.0, tw = 0.8, tf = 1.3;
+    const double Ac = D * D - (D - 2 * t) * (D - 2 * t), Ic = (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / 12;
+    const double Ag = 2 * B * tf + (H - 2 * tf) * tw;
+    const double Ig = (B * std::pow(H, 3) - (B - tw) * std::pow(H - 2 * tf, 3)) / 12;
+    PlaneFrame f;
+    f.at = {{0, 0}, {600, 0}, {0, 350}, {600, 350}, {0, 700}, {600, 700}};
+    f.fixed = {true, true, false, false, false, false};
+    f.bars = {{0, 2, E * Ac, E * Ic}, {1, 3, E * Ac, E * Ic}, {2, 4, E * Ac, E * Ic}, {3, 5, E * Ac, E * Ic},
+              {2, 3, E * Ag, E * Ig}, {4, 5, E * Ag, E * Ig}};
+    const std::vector<double> u = f.sway({0, 0, 20, 20, 10, 10});
+    const double top = std::max(std::abs(u[4]), std::abs(u[5]));
+    // Rigid girders would give 2 storeys of 2 x 12 E Ic / h³ each.
+    ASSERT_GT(top, 2 * 30.0 / (24 * E * Ic / std::pow(350.0, 3)));
+
+    const fs::path run = testkit::scratch();
+    drvfix::StaticCase c;
+    c.structure = read_file(dir / "struct.dat");
+    c.sload2 = read_file(dir / "sload2.dat");
+    c.loads = {{1, 0.0, 1.0}};
+    drvfix::write_static_case(run, c, 3);
+    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(1);
+    ASSERT_EQ(r.code, 0) << read_file(run / "SOUTPUT");
+    EXPECT_NEAR(r.s2, 1.0, 1e-9);
+    EXPECT_NEAR(r.max_disp, top, 1e-4 * top);
+    EXPECT_EQ(r.max_node, 10);   // the top of the leeward column
+}
+
+// With fibre girders and columns the saved fibre file holds one girder
+// section (the three positions of G1 are alike) of nW + 2 nF + 2 = 14
+// fibres and one box section of 4 + 2 bx + 2 by = 28, which both solvers
+// read, each element pointing at its own section, each section's fibre
+// areas summing to the textbook area.
+TEST(BuildlpFrame, BothSolversReadTheFibreSectionsOfTheConvertedFrame)
+{
+    sm::LinkSettings s = frame_a();
+    s.modelGirderX = s.modelColumn = 1;
+    sm::SaveOutcome saved;
+    const fs::path dir = converted_and_saved(s, saved);
+    ASSERT_TRUE(saved.saved);
+    bool fibres_written = false;
+    for (const sm::SaveStep& step : saved.steps) {
+        EXPECT_EQ(step.status, sm::WRITE_DONE) << step.kind;
+        fibres_written = fibres_written || step.kind == sm::KIND_FIBERM;
+    }
+    ASSERT_TRUE(fibres_written);
+
+    const double D = 30.0, t = 1.2, H = 40.0, B = 20.0, tw = 0.8, tf = 1.3;
+    const double Ac = D * D - (D - 2 * t) * (D - 2 * t), Ag = 2 * B * tf + (H - 2 * tf) * tw;
+
+    crossfix::StaticRead st;
+    ASSERT_NO_FATAL_FAILURE(st.run(dir));
+    EXPECT_EQ(st.sections_read, 2);
+
+    mfix::SolverModel dy;
+    {
+        mfix::LogCapture log(dir);
+        mfix::solver_read((dir / "struct.dat").string(), dy);
+        ASSERT_EQ(dy.error, 0) << log.text();
+        dy.fibre.allocate_index(dy.t, dy.p);
+        mfix::open_unit5(dir, "fiberm.dat", read_file(dir / "fiberm.dat"));
+        ASSERT_EQ(dy.section_pass(0), 0) << log.text();
+        recio::close(5);
+        dy.fibre.allocate_tables(dy.t, dy.n_sections);
+        mfix::open_unit5(dir, "fiberm.dat", read_file(dir / "fiberm.dat"));
+        ASSERT_EQ(dy.section_pass(1), 0) << log.text();
+        recio::close(5);
+    }
+    EXPECT_EQ(dy.n_sections, 2);
+    for (mfix::SolverModel* m : {static_cast<mfix::SolverModel*>(&st), &dy}) {
+        ASSERT_EQ(m->p.nelem, 10);
+        for (int e = 1; e <= 10; ++e) {
+            SCOPED_TRACE(e);
+            // Elements 1, 3 (girder ends), 4, 6 and 7..10 (columns) are
+            // fibre elements; 2 and 5, the girders' centre records, elastic.
+            const bool centre = e == 2 || e == 5;
+            EXPECT_EQ(m->elements(e).M_TYPE == 1, centre);
+            if (centre) continue;
+            EXPECT_EQ(m->elements(e).N_SECTION(1), e <= 6 ? 1 : 2);
+            EXPECT_EQ(m->elements(e).section_fibre_count(1), e <= 6 ? 14 : 28);
+        }
+        double girder = 0.0, column = 0.0;
+        for (int f = 1; f <= 42; ++f) {
+            ASSERT_EQ(dyn::fibre_code(Vec1<const double>(m->fibre.FIBRE_TABLE), f), 1);
+            (f <= 14 ? girder : column) += dyn::fibre_slot(Vec1<double>(m->fibre.FIBRE_TABLE), f, 12);
+        }
+        EXPECT_NEAR(girder, Ag, 1e-4 * Ag);
+        EXPECT_NEAR(column, Ac, 1e-4 * Ac);
+    }
+}
+
+}  // namespace
