@@ -43,11 +43,8 @@ struct CheckFile {
         }
     }
     void line(const std::string& text) { write("(A)", text); }
-    void label(const char* text)
-    {
-        line("");
-        line(text);
-    }
+    // A step's label on a line of its own, after one blank.
+    void label(const char* text) { line(std::string(" ") + text); }
     void remove()
     {
         if (open) recio::try_close(CHECK_UNIT, recio::Dispose::Delete);
