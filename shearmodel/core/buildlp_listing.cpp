@@ -31,14 +31,25 @@ struct Listing {
     void line(const std::string& text) const { recio::write(u, "(A)", text); }
 
     void level_head(int k) const { recio::write(u, "(A,A)", "z=", cz(k)); }
+    // Names `per` a line, each between `pad` blanks before and `after`
+    // blanks after (trailing blanks kept: they are part of the layout); the
+    // first line starts with `head`, the lines that continue it without.
+    void names(const std::string& head, const NameList& list, std::size_t per, int pad, int after) const
+    {
+        std::string text = head;
+        for (std::size_t n = 0; n < list.size(); ++n) {
+            if (n > 0 && n % per == 0) {
+                line(text);
+                text.clear();
+            }
+            text += std::string(static_cast<std::size_t>(pad), ' ') + list[n] +
+                    std::string(static_cast<std::size_t>(after), ' ');
+        }
+        line(text);
+    }
     // A plan footer: the Y-group names after `indent` blanks, each name
     // padded by `pad` blanks on both sides.
-    void footer(int indent, int pad) const
-    {
-        const std::string fmt = "(" + std::to_string(indent) + "X,15(" + std::to_string(pad) + "X,A," +
-                                std::to_string(pad) + "X))";
-        recio::write(u, fmt, d.cy);
-    }
+    void footer(int indent, int pad) const { names(std::string(static_cast<std::size_t>(indent), ' '), d.cy, 15, pad, pad); }
     // Rows of integer words per X-group line, from the last line down.
     template <class Word> void plan_rows(int count, const Word& word) const
     {
@@ -82,9 +93,9 @@ struct Listing {
             {"icm   : 柱断面数           ", c.icm}, {"ibm   : ブレース断面数     ", c.ibm},
             {"iroll : ローラー支持配置数 ", c.iroll}, {"ifix  : 剛支持配置数       ", c.ifix}};
         for (const auto& [label, n] : counts) recio::write(u, "(A,I5)", label, n);
-        recio::write(u, "(A,30(A,1X))", "cx   : Ｙ方向軸名", d.cx);
-        recio::write(u, "(A,30(A,1X))", "cy   : Ｘ方向軸名", d.cy);
-        recio::write(u, "(A,30(A,1X))", "cz   : 階名      ", d.cz);
+        names("cx   : Ｙ方向軸名", d.cx, 30, 0, 1);
+        names("cy   : Ｘ方向軸名", d.cy, 30, 0, 1);
+        names("cz   : 階名      ", d.cz, 30, 0, 1);
         recio::write(u, "(A,3(/,10F7.1))", "sx   : Ｘ方向スパン", d.sx);
         recio::write(u, "(A,3(/,10F7.1))", "sy   : Ｙ方向スパン", d.sy);
         recio::write(u, "(A,3(/,10F7.1))", "sz   : 階高さ      ", d.sz);

@@ -288,4 +288,17 @@ TEST(BuildlpConvert, RefusedConversionsGiveNoModel)
     }
 }
 
+// The listing of a braced frame with a roller line, a second material and
+// the RC parameters, byte for byte against its golden file. The golden file
+// was laid out from the listing's block layouts with the values read off
+// the card file by hand (spans summed into coordinates, the axial forces
+// of story 1 less those of story 2), not from this code's output.
+TEST(BuildlpListing, MatchesItsGoldenFile)
+{
+    const fs::path data = fs::path(VARDO_TEST_DATA) / "buildlp";
+    Conversion run(data / "listing.inp", plane(3, 0));
+    ASSERT_EQ(run.r.code, CONVERT_DONE) << run.r.error.message;
+    EXPECT_EQ(read_file(run.dir / "buildlp.out"), read_file(data / "listing.out"));
+}
+
 }  // namespace
