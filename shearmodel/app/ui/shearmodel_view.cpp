@@ -8,6 +8,7 @@
 #include "platform/ui/print.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/logic/structure_picture.h"
+#include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/core/shear_case.h"
@@ -21,9 +22,7 @@ ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
     commands().on(ui::ID_FILE_SAVE, [this] { save(); });
     commands().on(CMD_STRUCTURE_WINDOW, [this] { structure_window(); });
     commands().on(CMD_MAGNIFICATION, [this] { magnification(); });
-    // The card-data conversion is not part of this program yet.
-    commands().on(CMD_BUILD_LP_LINK, [] {});
-    commands().on_update(CMD_BUILD_LP_LINK, [](ui::CommandUI& u) { u.enabled = false; });
+    commands().on(CMD_BUILD_LP_LINK, [this] { build_lp_link(); });
 }
 
 void ShearmodelView::on_draw(ui::DC& dc)
@@ -123,6 +122,27 @@ void ShearmodelView::lumped_mass()
     };
     d.message = [](const std::string& m) { ui::message_box(m); };
     if (OnLumpedMass(p_, d)) structure_window();
+    else invalidate();
+}
+
+void ShearmodelView::build_lp_link()
+{
+    if (link_.baseFolder.empty()) link_.baseFolder = p_.session.folder;
+    BuildLinkDialogs d;
+    d.settings = [](BuildLinkValues& v) {
+        BuildLinkDialog dialog(v);
+        return dialog.do_modal();
+    };
+    d.message = [](const std::string& m) { ui::message_box(m); };
+    const sys::DateTime t = sys::now();
+    std::tm now{};
+    now.tm_year = t.year - 1900;
+    now.tm_mon = t.month - 1;
+    now.tm_mday = t.day;
+    now.tm_hour = t.hour;
+    now.tm_min = t.minute;
+    now.tm_sec = t.second;
+    if (OnBuildLpLink(p_, link_, d, now)) structure_window();
     else invalidate();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/frame.h"
+#include "shearmodel/app/logic/build_link.h"
 #include "shearmodel/app/logic/shear_program.h"
 
 namespace sm::app {
@@ -23,6 +24,9 @@ public:
     void on_mouse(const ui::MouseEvent& e) override;
 
     void lumped_mass();
+    // Build.LP Link: dialog 235 (its values kept for the next command), the
+    // conversion, the structure window of the converted frame.
+    void build_lp_link();
     void static_load();
     void save();
     void structure_window();
@@ -39,6 +43,7 @@ private:
     bool ask_new_file_name(int kind);
     ShearProgram& p_;
     bool structure_ = false;   // the window is a structure window
+    BuildLinkValues link_;
 };
 
 }  // namespace sm::app

@@ -198,7 +198,7 @@ TEST_F(ShearmodelRound, CancelLeavesNoModel)
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
     EXPECT_EQ(asker.messages(), (std::vector<std::string>{"先に、せん断系要素を設定して下さい", "データがありません"}));
     EXPECT_FALSE(fs::exists(dir / "struct.dat"));
-    EXPECT_FALSE(frame->command_state(CMD_BUILD_LP_LINK).enabled);
+    EXPECT_TRUE(frame->command_state(CMD_BUILD_LP_LINK).enabled);
 }
 
 // A 25-storey sheet: the lower block shows stories 20..1 under the

@@ -1,0 +1,24 @@
+// shearmodel/app/ui/build_link_dialog.h, namespace sm::app
+// Dialog 235 "Buildリンク設定" of the Build.LP Link command, over the
+// values the view keeps between commands.
+#pragma once
+
+#include "platform/ui/dialog.h"
+#include "shearmodel/app/logic/build_link.h"
+
+namespace sm::app {
+
+class BuildLinkDialog : public ui::Dialog {
+public:
+    explicit BuildLinkDialog(BuildLinkValues& values);
+    void exchange(ui::DataExchange& dx) override;
+
+private:
+    // The file pickers of 1271 and 1274: the chosen file's name relative to
+    // the case folder, which becomes the current folder so that the passes
+    // find it by that name.
+    void browse(std::string BuildLinkValues::*name, const char* ext);
+    BuildLinkValues& v_;
+};
+
+}  // namespace sm::app
