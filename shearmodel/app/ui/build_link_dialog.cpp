@@ -19,19 +19,18 @@ BuildLinkDialog::BuildLinkDialog(BuildLinkValues& values) : ui::Dialog(235, "Bui
     next_row();
 
     begin_group("基本");
-    begin_group("解析方向");
+    label("解析方向");
     radio(1259, "Ｘ", true);
     radio(1260, "Ｙ");
     radio(1261, "立体");
-    end_group();
-    begin_group("解析フレーム");
-    label(">1:は1ﾌﾚｰﾑ\n=0:全ﾌﾚｰﾑ");
+    next_row();
+    label("解析フレーム");
     edit(1035, {}, 4);
-    end_group();
-    begin_group("梁分割");
+    label(">1:は1ﾌﾚｰﾑ\n=0:全ﾌﾚｰﾑ");
+    next_row();
+    label("梁分割");
     edit(1107, "Ｘ方向", 4);
     edit(1036, "Ｙ方向", 4);
-    end_group();
     next_row();
     begin_group("部材モデル");
     // Each row's buttons in the order of their codes: 0 elastic, 1 fibre, 2 MS.
@@ -59,13 +58,12 @@ BuildLinkDialog::BuildLinkDialog(BuildLinkValues& values) : ui::Dialog(235, "Bui
     next_row();
 
     begin_group("Fiber分割数");
-    begin_group("鋼管");
+    label("鋼管");
     edit(1037, {}, 4);
-    end_group();
-    begin_group("角型鋼管");
+    next_row();
+    label("角型鋼管");
     edit(1109, "Ｘ方向", 4);
     edit(1110, "Ｙ方向", 4);
-    end_group();
     next_row();
     begin_group("Ｈ型鋼");
     label("");

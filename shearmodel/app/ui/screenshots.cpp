@@ -4,6 +4,7 @@
 
 #include "platform/ui/frame.h"
 #include "platform/ui/screenshot.h"
+#include "shearmodel/app/ui/build_link_dialog.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shear_dialogs.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
@@ -89,6 +90,8 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
         return show(std::make_unique<MemberInformationDialog>(member));
     });
     ui::screenshot::add("rename", [show] { return show(std::make_unique<RenameDialog>(names)); });
+    static BuildLinkValues link{"", "steel2.inp", "", 2, 0, 3, 3, 1, 1, 1, 0, 0, 0, 24, 6, 6};
+    ui::screenshot::add("build-link", [show] { return show(std::make_unique<BuildLinkDialog>(link)); });
 }
 
 ShearmodelPictures::~ShearmodelPictures() = default;
