@@ -1,7 +1,8 @@
-// Shearmodel's link conversion end to end: the example card file of a
-// two-storey, one-bay steel frame converted, saved by Shearmodel's Save,
-// read by the static and dynamic solvers, and pushed laterally by the
-// static solver as Statrun runs it.
+// Shearmodel's link conversion end to end: the example card files of a
+// two-storey, one-bay steel frame and of the same frame in reinforced
+// concrete converted, saved by Shearmodel's Save, read by the static and
+// dynamic solvers, and pushed laterally by the static solver as Statrun
+// runs it, against a plane-frame stiffness calculation written here.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::read_file;
 
-const fs::path CARDS = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "buildlp" / "steel2.inp";
+const fs::path EXAMPLES = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "buildlp";
 
 std::tm a_time()
 {
@@ -44,11 +45,11 @@ sm::LinkSettings frame_a()
     return s;
 }
 
-// Converts the example and saves it into a fresh case; the case folder.
-fs::path converted_and_saved(const sm::LinkSettings& s, sm::SaveOutcome& saved)
+// Converts an example and saves it into a fresh case; the case folder.
+fs::path converted_and_saved(const sm::LinkSettings& s, sm::SaveOutcome& saved, const char* cards = "steel2.inp")
 {
     const fs::path dir = testkit::scratch();
-    const sm::ConvertResult r = sm::BUILDLP_CONVERT(CARDS.string(), "", s, a_time(), {},
+    const sm::ConvertResult r = sm::BUILDLP_CONVERT((EXAMPLES / cards).string(), "", s, a_time(), {},
                                                     (dir / "_checkfile.out").string(), (dir / "buildlp.out").string());
     EXPECT_EQ(r.code, sm::CONVERT_DONE) << r.error.message;
     casehub::Session session = smfix::load_case(smfix::write_case(dir));
@@ -114,6 +115,46 @@ struct PlaneFrame {
     }
 };
 
+// The saved case's lateral loads (static load 2) times `factor` applied in
+// one step by the static solver as Statrun runs it, in a case folder of its
+// own; the gravity loads (static load 1) are left out.
+statsolve::ConsoleRunResult pushed(const fs::path& dir, double factor)
+{
+    const fs::path run = testkit::scratch();
+    drvfix::StaticCase c;
+    c.structure = read_file(dir / "struct.dat");
+    c.sload2 = read_file(dir / "sload2.dat");
+    c.loads = {{1, 0.0, factor}};
+    if (fs::exists(dir / "fiberm.dat")) {
+        fs::copy_file(dir / "fiberm.dat", run / "fiberm.dat");
+        c.extra = {{"fiberm", "fiberm.dat"}};
+    }
+    drvfix::write_static_case(run, c, 3);
+    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(1);
+    EXPECT_EQ(r.code, 0) << read_file(run / "SOUTPUT");
+    EXPECT_NEAR(r.s2, factor, 1e-6 * factor);   // a single-precision factor
+    return r;
+}
+
+// The frame of the examples: columns at x 0 and 600, storeys of 350, the
+// feet fixed; EA and EI of the columns and of the girders.
+PlaneFrame portal(double EAc, double EIc, double EAg, double EIg)
+{
+    PlaneFrame f;
+    f.at = {{0, 0}, {600, 0}, {0, 350}, {600, 350}, {0, 700}, {600, 700}};
+    f.fixed = {true, true, false, false, false, false};
+    f.bars = {{0, 2, EAc, EIc}, {1, 3, EAc, EIc}, {2, 4, EAc, EIc}, {3, 5, EAc, EIc}, {2, 3, EAg, EIg}, {4, 5, EAg, EIg}};
+    return f;
+}
+
+// The top sway of the portal under the converted loads: 20 at the 2F
+// column tops, 10 at the RF ones, times `factor`.
+double top_sway(const PlaneFrame& f, double factor)
+{
+    const std::vector<double> u = f.sway({0, 0, 20 * factor, 20 * factor, 10 * factor, 10 * factor});
+    return std::max(std::abs(u[4]), std::abs(u[5]));
+}
+
 // The example's frame: a box column BX-300*12 (D 30, t 1.2 cm), girders
 // H-400*200*8*13 (strong axis in the plane), E 2100 t/cm², storeys of 350,
 // a bay of 600. The axial forces 30 and 10 of the cards leave 20 on the
@@ -130,25 +171,12 @@ TEST(BuildlpFrame, TheStaticSolverPushesTheConvertedFrameAsTheHandCalculation)
     const double Ac = D * D - (D - 2 * t) * (D - 2 * t), Ic = (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / 12;
     const double Ag = 2 * B * tf + (H - 2 * tf) * tw;
     const double Ig = (B * std::pow(H, 3) - (B - tw) * std::pow(H - 2 * tf, 3)) / 12;
-    PlaneFrame f;
-    f.at = {{0, 0}, {600, 0}, {0, 350}, {600, 350}, {0, 700}, {600, 700}};
-    f.fixed = {true, true, false, false, false, false};
-    f.bars = {{0, 2, E * Ac, E * Ic}, {1, 3, E * Ac, E * Ic}, {2, 4, E * Ac, E * Ic}, {3, 5, E * Ac, E * Ic},
-              {2, 3, E * Ag, E * Ig}, {4, 5, E * Ag, E * Ig}};
-    const std::vector<double> u = f.sway({0, 0, 20, 20, 10, 10});
-    const double top = std::max(std::abs(u[4]), std::abs(u[5]));
+    const double top = top_sway(portal(E * Ac, E * Ic, E * Ag, E * Ig), 1.0);
     // Rigid girders would give 2 storeys of 2 x 12 E Ic / h³ each.
     ASSERT_GT(top, 2 * 30.0 / (24 * E * Ic / std::pow(350.0, 3)));
 
-    const fs::path run = testkit::scratch();
-    drvfix::StaticCase c;
-    c.structure = read_file(dir / "struct.dat");
-    c.sload2 = read_file(dir / "sload2.dat");
-    c.loads = {{1, 0.0, 1.0}};
-    drvfix::write_static_case(run, c, 3);
-    const statsolve::ConsoleRunResult r = statsolve::RUN_STATIC_CASE(1);
-    ASSERT_EQ(r.code, 0) << read_file(run / "SOUTPUT");
-    EXPECT_NEAR(r.s2, 1.0, 1e-9);
+    const statsolve::ConsoleRunResult r = pushed(dir, 1.0);
+    ASSERT_EQ(r.code, 0);
     EXPECT_NEAR(r.max_disp, top, 1e-4 * top);
     EXPECT_EQ(r.max_node, 10);   // the top of the leeward column
 }
@@ -214,6 +242,49 @@ TEST(BuildlpFrame, BothSolversReadTheFibreSectionsOfTheConvertedFrame)
         EXPECT_NEAR(girder, Ag, 1e-4 * Ag);
         EXPECT_NEAR(column, Ac, 1e-4 * Ac);
     }
+}
+
+// The RC example with fibre girders (RC-40*70, 4-4-D25) and columns
+// (RC-60*60, 4-4-12-D25): both solvers read a 4 x 4 concrete grid of
+// B x D and the bars of n ab each; a push at a thousandth of the loads
+// (the concrete uncracked) sways the frame between the hand values of the
+// concrete grid alone (its midpoint rule: B D³ (1 - 1/4²) / 12) and of the
+// whole outline with every bar at the faces.
+TEST(BuildlpFrame, TheRcExampleIsReadAndPushedWithinItsHandBounds)
+{
+    sm::LinkSettings s = frame_a();
+    s.modelGirderX = s.modelColumn = 1;
+    sm::SaveOutcome saved;
+    const fs::path dir = converted_and_saved(s, saved, "rc2.inp");
+    ASSERT_TRUE(saved.saved);
+    for (const sm::SaveStep& step : saved.steps) EXPECT_EQ(step.status, sm::WRITE_DONE) << step.kind;
+
+    const double ab = 5.07;   // D25, cm²
+    crossfix::StaticRead st;
+    ASSERT_NO_FATAL_FAILURE(st.run(dir));
+    EXPECT_EQ(st.sections_read, 2);
+    // Girder: 16 concrete fibres and 4 of two bars each; column: 16 and 8.
+    double concrete[2] = {0, 0}, bars[2] = {0, 0};
+    for (int f = 1; f <= 44; ++f) {
+        const int code = dyn::fibre_code(Vec1<const double>(st.fibre.FIBRE_TABLE), f);
+        (code == 3 ? concrete : bars)[f <= 20 ? 0 : 1] += dyn::fibre_slot(Vec1<double>(st.fibre.FIBRE_TABLE), f, 12);
+    }
+    EXPECT_NEAR(concrete[0], 40.0 * 70.0, 1e-3);
+    EXPECT_NEAR(concrete[1], 60.0 * 60.0, 1e-3);
+    EXPECT_NEAR(bars[0], 8 * ab, 1e-3);
+    EXPECT_NEAR(bars[1], 12 * ab, 1e-3);
+
+    const double Ec = 210.0 * std::sqrt(240.0 / 200.0), Es = 2100.0;
+    const double Ig = 40.0 * std::pow(70.0, 3) / 12, Ic = std::pow(60.0, 4) / 12;
+    const double grid = 1.0 - 1.0 / 16;
+    const PlaneFrame soft = portal(Ec * 3600, Ec * Ic * grid, Ec * 2800, Ec * Ig * grid);
+    const PlaneFrame stiff = portal(Ec * 3600 + Es * 12 * ab, Ec * Ic + Es * 12 * ab * 30 * 30,
+                                    Ec * 2800 + Es * 8 * ab, Ec * Ig + Es * 8 * ab * 35 * 35);
+    const double factor = 0.001;
+    const statsolve::ConsoleRunResult r = pushed(dir, factor);
+    ASSERT_EQ(r.code, 0);
+    EXPECT_GT(r.max_disp, top_sway(stiff, factor));
+    EXPECT_LT(r.max_disp, top_sway(soft, factor));
 }
 
 }  // namespace

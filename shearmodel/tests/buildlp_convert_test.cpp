@@ -302,3 +302,4 @@ TEST(BuildlpListing, MatchesItsGoldenFile)
 }
 
 }  // namespace
+
