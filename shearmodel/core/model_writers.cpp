@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "casehub/fibre_section_file.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 #include "shearmodel/core/shear_case.h"
@@ -138,7 +139,6 @@ void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, i
     }
     status = write_kind_file(session, KIND_FIBERM, [&](int u) {
         recio::write(u, "(I8)", sections);
-        std::vector<std::array<int32_t, 2>> owner;
         std::size_t row = 0;
         for (int sec = 1; sec <= sections; ++sec) {
             const auto& h = m.fibreHeads[static_cast<std::size_t>(sec - 1)];
@@ -152,21 +152,13 @@ void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, i
                 std::array<float, 9> v{};
                 std::copy(r.begin() + 1, r.begin() + 10, v.begin());
                 recio::write(u, "(2I8,9(1PE15.7))", k, code, v);
-                if (code == 2) {
-                    std::array<float, 7> more{};
-                    std::copy(r.begin() + 10, r.begin() + 17, more.begin());
-                    recio::write(u, "(7(1PE15.7))", more);
-                } else if (code == 3) {
-                    std::array<float, 5> more{};
-                    std::copy(r.begin() + 10, r.begin() + 15, more.begin());
-                    recio::write(u, "(5(1PE15.7))", more);
-                }
-                owner.push_back({sec, k});
+                // Exactly the values the readers take from the extra line.
+                const int extra = std::min(casehub::FIBRE_EXTRA_VALUES(code, h[8], r[9]), 7);
+                if (extra > 0)
+                    recio::write(u, "(7(1PE15.7))",
+                                 std::vector<float>(r.begin() + 10, r.begin() + 10 + extra));
             }
         }
-        recio::write(u, "(I8)", static_cast<int>(owner.size()));
-        for (std::size_t q = 0; q < owner.size(); ++q)
-            recio::write(u, "(3I8)", static_cast<int>(q + 1), owner[q][0], owner[q][1]);
     });
 }
 

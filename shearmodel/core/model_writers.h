@@ -74,12 +74,11 @@ void WRITE_LOAD_FILE(const casehub::Session& session, const BuilderModel& m, int
 // WRITE_FIBERM_FILE  The fibre sections of a converted frame (modelKind 2):
 // the section count; per section its number, fibre count and head words
 // 1..20; per fibre its number in the section, material code and words
-// 1..9, and for a concrete fibre (code 3) words 10..14 on a line of their
-// own (code 2: words 10..16); then the row count and, per row, its number,
-// section and number in the section. Rows are kept in section order, each
-// section's rows after those of the sections before it. Reals are written
-// with eight significant digits, so that a strain or a small area reads
-// back as it was. -1 when there is no section.
+// 1..9, then, on a line of their own, the words from 10 on that the
+// readers take for its code (casehub::FIBRE_EXTRA_VALUES: five for the
+// concrete of these sections). Reals are written with eight significant
+// digits, so that a strain or a small area reads back as it was. -1 when
+// there is no section.
 void WRITE_FIBERM_FILE(const casehub::Session& session, const BuilderModel& m, int& status);
 
 // STAMP_WRITTEN_KIND  The date-time stamp into the kind's description when
