@@ -28,14 +28,6 @@ using testkit::read_file;
 
 const fs::path EXAMPLES = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "buildlp";
 
-std::tm a_time()
-{
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mday = 1;
-    return t;
-}
-
 // The frame on line A alone, in the X-Z plane.
 sm::LinkSettings frame_a()
 {
@@ -49,7 +41,7 @@ sm::LinkSettings frame_a()
 fs::path converted_and_saved(const sm::LinkSettings& s, sm::SaveOutcome& saved, const char* cards = "steel2.inp")
 {
     const fs::path dir = testkit::scratch();
-    const sm::ConvertResult r = sm::BUILDLP_CONVERT((EXAMPLES / cards).string(), "", s, a_time(), {},
+    const sm::ConvertResult r = sm::BUILDLP_CONVERT((EXAMPLES / cards).string(), "", s, smfix::a_time(), {},
                                                     (dir / "_checkfile.out").string(), (dir / "buildlp.out").string());
     EXPECT_EQ(r.code, sm::CONVERT_DONE) << r.error.message;
     casehub::Session session = smfix::load_case(smfix::write_case(dir));

@@ -10,6 +10,7 @@
 #include "platform/testkit/testkit.h"
 #include "shearmodel/core/buildlp_convert.h"
 #include "shearmodel/core/buildlp_generate.h"
+#include "shearmodel/tests/shear_fixture.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ using testkit::read_file;
 
 const fs::path EXAMPLE = fs::path(VARDO_TEST_DATA) / ".." / ".." / ".." / "examples" / "buildlp" / "steel2.inp";
 
-std::tm a_time()
-{
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 2;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    t.tm_sec = 3;
-    return t;
-}
-
 // One conversion in its own folder (check file and listing there).
 struct Conversion {
     fs::path dir = testkit::scratch();
@@ -38,7 +27,7 @@ struct Conversion {
 
     Conversion(const fs::path& cards, const LinkSettings& s, const std::string& ikd = "")
     {
-        r = BUILDLP_CONVERT(cards.string(), ikd, s, a_time(), {10, 0, 10, 10, 10, 0, 0, 0},
+        r = BUILDLP_CONVERT(cards.string(), ikd, s, smfix::a_time(), {10, 0, 10, 10, 10, 0, 0, 0},
                             (dir / CHECK_FILE).string(), (dir / "buildlp.out").string());
     }
     std::vector<std::string> check() const { return testkit::lines_of(read_file(dir / CHECK_FILE)); }

@@ -15,6 +15,18 @@
 
 namespace sm::app {
 
+ui::FrameSpec shearmodel_frame_spec()
+{
+    ui::FrameSpec spec;
+    spec.title = APP_TITLE;
+    spec.menu = shearmodel_menu();
+    spec.toolbar = shearmodel_toolbar();
+    spec.icons = shearmodel_icons();
+    spec.prompts = shearmodel_prompts();
+    spec.accelerators = shearmodel_keys();
+    return spec;
+}
+
 ShearmodelView::ShearmodelView(ShearProgram& program) : p_(program)
 {
     commands().on(CMD_LUMPED_MASS, [this] { lumped_mass(); });

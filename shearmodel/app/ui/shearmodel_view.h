@@ -12,6 +12,10 @@
 
 namespace sm::app {
 
+// The frame of the program: its title, menu, toolbar, icons, prompts and
+// keys.
+ui::FrameSpec shearmodel_frame_spec();
+
 class ShearmodelView : public ui::View {
 public:
     explicit ShearmodelView(ShearProgram& program);

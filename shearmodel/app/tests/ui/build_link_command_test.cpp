@@ -28,14 +28,7 @@ struct BuildLinkCommand : testing::Test {
         here = fs::current_path();
         dir = testkit::scratch();
         fs::copy_file(EXAMPLE, dir / "steel2.inp");
-        ui::FrameSpec spec;
-        spec.title = APP_TITLE;
-        spec.menu = shearmodel_menu();
-        spec.toolbar = shearmodel_toolbar();
-        spec.icons = shearmodel_icons();
-        spec.prompts = shearmodel_prompts();
-        spec.accelerators = shearmodel_keys();
-        frame = std::make_unique<ui::MainFrame>(spec);
+        frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
         view = new ShearmodelView(program);
         frame->set_view(view);
