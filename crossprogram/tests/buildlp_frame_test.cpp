@@ -8,9 +8,12 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
+#include <sstream>
 #include <vector>
 
 #include "crossprogram/tests/static_read.h"
+#include "consolesolvers/modesolve/main_eigen.h"
 #include "platform/testkit/testkit.h"
 #include "shearmodel/core/buildlp_convert.h"
 #include "shearmodel/core/model_writers.h"
@@ -60,8 +63,18 @@ struct PlaneFrame {
 
     std::vector<double> sway(const std::vector<double>& px) const
     {
+        std::vector<double> f(3 * at.size(), 0.0);
+        for (std::size_t i = 0; i < at.size(); ++i) f[3 * i] = px[i];
+        const std::vector<double> x = solve(f);
+        std::vector<double> u;
+        for (std::size_t i = 0; i < at.size(); ++i) u.push_back(x[3 * i]);
+        return u;
+    }
+    // The displacements (u, w, θ per node) under the loads f (3 per node).
+    std::vector<double> solve(std::vector<double> f) const
+    {
         const std::size_t n = 3 * at.size();
-        std::vector<double> K(n * n, 0.0), f(n, 0.0);
+        std::vector<double> K(n * n, 0.0);
         for (const Bar& e : bars) {
             const double dx = at[e.b][0] - at[e.a][0], dz = at[e.b][1] - at[e.a][1];
             const double L = std::hypot(dx, dz), c = dx / L, s = dz / L;
@@ -81,7 +94,6 @@ struct PlaneFrame {
                 }
         }
         for (std::size_t i = 0; i < at.size(); ++i) {
-            f[3 * i] = px[i];
             if (!fixed[i]) continue;
             for (std::size_t d = 3 * i; d < 3 * i + 3; ++d) {
                 for (std::size_t q = 0; q < n; ++q) K[d * n + q] = K[q * n + d] = 0.0;
@@ -101,9 +113,7 @@ struct PlaneFrame {
             for (std::size_t q = p + 1; q < n; ++q) v -= K[p * n + q] * x[q];
             x[p] = v / K[p * n + p];
         }
-        std::vector<double> u;
-        for (std::size_t i = 0; i < at.size(); ++i) u.push_back(x[3 * i]);
-        return u;
+        return x;
     }
 };
 
@@ -169,7 +179,7 @@ TEST(BuildlpFrame, TheStaticSolverPushesTheConvertedFrameAsTheHandCalculation)
 
     const statsolve::ConsoleRunResult r = pushed(dir, 1.0);
     ASSERT_EQ(r.code, 0);
-    EXPECT_NEAR(r.max_disp, top, 1e-4 * top);
+    EXPECT_NEAR(r.max_disp, top, 1e-6 * top);
     EXPECT_EQ(r.max_node, 10);   // the top of the leeward column
 }
 
@@ -277,6 +287,85 @@ TEST(BuildlpFrame, TheRcExampleIsReadAndPushedWithinItsHandBounds)
     ASSERT_EQ(r.code, 0);
     EXPECT_GT(r.max_disp, top_sway(stiff, factor));
     EXPECT_LT(r.max_disp, top_sway(soft, factor));
+}
+
+// The dynamic side: the converted steel frame saved with its masses (the
+// axial forces 20 and 10 at the column tops, 1 at every other node, as
+// weights) and run by Modesolve, which puts a node's mass on each of its
+// free translations. Its first circular frequency is that of the plane
+// frame written here with the girders in their three pieces: the
+// flexibility F of the free translations (a unit load on each in turn),
+// M = W / 980 on them, and ω² = 1 / the largest eigenvalue of F M (power
+// iteration).
+TEST(BuildlpFrame, ModesolveGivesTheFirstPeriodOfThePlaneFrame)
+{
+    sm::SaveOutcome saved;
+    const fs::path dir = converted_and_saved(frame_a(), saved);
+    ASSERT_TRUE(saved.saved);
+
+    const double E = 2100.0, D = 30.0, t = 1.2, H = 40.0, B = 20.0, tw = 0.8, tf = 1.3;
+    const double Ac = D * D - (D - 2 * t) * (D - 2 * t), Ic = (std::pow(D, 4) - std::pow(D - 2 * t, 4)) / 12;
+    const double Ag = 2 * B * tf + (H - 2 * tf) * tw;
+    const double Ig = (B * std::pow(H, 3) - (B - tw) * std::pow(H - 2 * tf, 3)) / 12;
+    PlaneFrame f;
+    f.at = {{0, 0},     {600, 0},   {0, 350},   {200, 350}, {400, 350},
+            {600, 350}, {0, 700},   {200, 700}, {400, 700}, {600, 700}};
+    f.fixed = {true, true, false, false, false, false, false, false, false, false};
+    f.bars = {{0, 2, E * Ac, E * Ic}, {2, 6, E * Ac, E * Ic}, {1, 5, E * Ac, E * Ic}, {5, 9, E * Ac, E * Ic}};
+    for (int a : {2, 3, 4, 6, 7, 8}) f.bars.push_back({a, a + 1, E * Ag, E * Ig});
+    const std::vector<double> weight = {0, 0, 20, 1, 1, 20, 10, 1, 1, 10};
+    // The translations u, w of the free nodes, three unknowns per node.
+    std::vector<std::size_t> dof;
+    for (std::size_t i = 2; i < weight.size(); ++i) dof.insert(dof.end(), {3 * i, 3 * i + 1});
+    const std::size_t n = dof.size();
+    std::vector<std::vector<double>> F(n, std::vector<double>(n, 0.0));
+    for (std::size_t c = 0; c < n; ++c) {
+        std::vector<double> p(3 * weight.size(), 0.0);
+        p[dof[c]] = 1.0;
+        const std::vector<double> x = f.solve(p);
+        for (std::size_t r = 0; r < n; ++r) F[r][c] = x[dof[r]];
+    }
+    std::vector<double> x(n, 1.0);
+    double lambda = 0.0;
+    for (int it = 0; it < 2000; ++it) {
+        std::vector<double> y(n, 0.0);
+        for (std::size_t r = 0; r < n; ++r)
+            for (std::size_t c = 0; c < n; ++c) y[r] += F[r][c] * weight[dof[c] / 3] / 980.0 * x[c];
+        double norm = 0.0;
+        for (double v : y) norm = std::max(norm, std::abs(v));
+        lambda = norm;
+        for (std::size_t r = 0; r < n; ++r) x[r] = y[r] / norm;
+    }
+    const double omega = 1.0 / std::sqrt(lambda);
+
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+    for (const char* name : {"dcontl.dat", "dcalcl.dat", "damp.dat", "deigen.dat", "doutcl.dat", "perscl.dat"})
+        fs::copy_file(example / name, dir / name);
+    // The example's block iteration (the full-matrix solver takes no
+    // massless unknowns: the rotations here).
+    const std::string handoff = smfix::write_case(
+        dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"mass", "mass.dat"}, {"dcontl", "dcontl.dat"},
+              {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"}, {"doutcl", "doutcl.dat"},
+              {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"}, {"omeg_d", "omeg_d.out"}});
+    testkit::EnvGuard env({"TMP", "TEMP"});
+    testkit::EnvGuard::set("TMP", dir.string());
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);
+    const int status = con::MAIN_EIGEN_CONSOLE();
+    fs::current_path(here);
+    ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
+    std::istringstream in(read_file(dir / "omeg_d.out"));
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    std::getline(in, line);
+    ASSERT_TRUE(std::getline(in, line));
+    std::istringstream fields(line);
+    int mode = 0;
+    double w = 0.0, period = 0.0;
+    fields >> mode >> w >> period;
+    EXPECT_EQ(mode, 1);
+    EXPECT_NEAR(w, omega, 1e-6 * omega);
+    EXPECT_NEAR(period, 2 * std::numbers::pi / omega, 1e-6 * period);
 }
 
 }  // namespace
