@@ -343,7 +343,7 @@ TEST(BuildlpFrame, ModesolveGivesTheFirstPeriodOfThePlaneFrame)
         fs::copy_file(example / name, dir / name);
     // The example's block iteration (the full-matrix solver takes no
     // massless unknowns: the rotations here).
-    const std::string handoff = smfix::write_case(
+    smfix::write_case(
         dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"mass", "mass.dat"}, {"dcontl", "dcontl.dat"},
               {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"}, {"doutcl", "doutcl.dat"},
               {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"}, {"omeg_d", "omeg_d.out"}});

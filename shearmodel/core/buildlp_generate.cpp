@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/recio/recio.h"
+#include "platform/text/text.h"
 
 namespace sm {
 
@@ -74,10 +75,12 @@ struct Generator {
         error.message = why;
         return false;
     }
+    // The grid point's names, as the cards write them.
     std::string where(int j, int i, int k) const
     {
-        return d.cy[static_cast<std::size_t>(j - 1)] + "-" + d.cx[static_cast<std::size_t>(i - 1)] + " " +
-               d.cz[static_cast<std::size_t>(k - 1)];
+        auto name = [](const std::string& n) { return std::string(text::rtrim(n)); };
+        return name(d.cy[static_cast<std::size_t>(j - 1)]) + "-" + name(d.cx[static_cast<std::size_t>(i - 1)]) + " " +
+               name(d.cz[static_cast<std::size_t>(k - 1)]);
     }
 
     int new_element(const SectionConstants& c)

@@ -210,6 +210,18 @@ TEST(BuildlpConvert, AxialForcesOfAYFrameLoadInY)
     EXPECT_EQ(slot_name(run.r.input.frameNamesY, 0), "1");
 }
 
+// A card file whose path is 256 characters or more is read by its whole
+// name.
+TEST(BuildlpConvert, ALongPathIsOpenedWhole)
+{
+    const fs::path dir = testkit::scratch() / std::string(200, 'd') / std::string(100, 'e');
+    fs::create_directories(dir);
+    fs::copy_file(EXAMPLE, dir / "steel2.inp");
+    ASSERT_GE((dir / "steel2.inp").string().size(), 256u);
+    Conversion run(dir / "steel2.inp", plane(1, 1));
+    EXPECT_EQ(run.r.code, CONVERT_DONE) << run.r.error.message;
+}
+
 // The second file's story heights replace the card file's.
 TEST(BuildlpConvert, TheSecondFileGivesTheStoryHeights)
 {
@@ -260,18 +272,26 @@ TEST(BuildlpConvert, RefusedConversionsGiveNoModel)
     std::string bay(BAY);
     bay.replace(bay.find("C1 C1"), 5, "C1 *");
     const fs::path braced = cards(bay + "BME1 V1 X 20 100\nPLM3 A 1F V1\n");
-    struct Case { const char* name; fs::path cards; LinkSettings settings; std::string ikd; int code; };
+    struct Case { const char* name; fs::path cards; LinkSettings settings; std::string ikd; int code; std::string why = ""; };
     const Case cases[] = {
         {"missing card file", testkit::scratch() / "none.inp", plane(1, 1), "", CONVERT_NO_FILE},
         {"missing second file", EXAMPLE, plane(1, 1), (testkit::scratch() / "none.ikd").string(), CONVERT_NO_IKD_FILE},
         {"division 0", EXAMPLE, zero, "", CONVERT_CARD_REFUSED},
         {"no column card", cards("SHA1 2 2 2\nGME1 2F G1\n"), plane(1, 1), "", CONVERT_BAD_COUNTS},
-        {"brace end without a node", braced, plane(3, 0), "", CONVERT_NOT_BUILT},
+        {"brace end without a node", braced, plane(3, 0), "", CONVERT_NOT_BUILT, "ブレース 1-A 1F の端に節点がありません"},
+        // A column on X-group line 101: its position code has two digits for Y.
+        {"position code too wide",
+         cards("SHA1 101 2 2\nSHA2 X 1:101 Y A B Z 1F 2F\nGME1 2F G1 H-400*200*8*13\nCME1 1F C1 BX-300*12\n"
+               "PLM2 101 1F C1\n"),
+         plane(3, 0), "", CONVERT_NOT_BUILT, "部材位置コードの桁があふれます"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Conversion run(c.cards, c.settings, c.ikd);
         EXPECT_EQ(run.r.code, c.code);
+        if (!c.why.empty()) {
+            EXPECT_EQ(run.r.error.message, c.why);
+        }
         EXPECT_EQ(run.r.model.nNodes, 0);
         EXPECT_EQ(run.r.model.nodeXyz.size(), 0u);
     }
