@@ -12,8 +12,9 @@
 #include <ctime>
 #include <string>
 
-#include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/builder_model.h"
+#include "shearmodel/core/buildlp_data.h"
+#include "shearmodel/core/buildlp_listing.h"
 #include "shearmodel/core/input_data.h"
 
 namespace sm {
@@ -52,6 +53,6 @@ struct ConvertResult {
 //               current folder).
 ConvertResult BUILDLP_CONVERT(const std::string& lpPath, const std::string& ikdPath, const LinkSettings& settings,
                               const std::tm& now, const std::array<int, 8>& allocated = {},
-                              const std::string& checkPath = CHECK_FILE, const std::string& listPath = "buildlp.out");
+                              const std::string& checkPath = CHECK_FILE, const std::string& listPath = LISTING_FILE);
 
 }  // namespace sm

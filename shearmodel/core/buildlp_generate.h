@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/builder_model.h"
+#include "shearmodel/core/buildlp_data.h"
 #include "shearmodel/core/card_fibres.h"
 
 namespace sm {
