@@ -28,20 +28,20 @@ std::string MakeRelativePath(const std::string& base, const std::string& chosen)
 LinkSettings link_settings(const BuildLinkValues& v)
 {
     LinkSettings s;
-    s.direction = v.direction + 1;
-    s.frame = v.frameNo;
-    s.beamDivX = v.beamDivX;
-    s.beamDivY = v.beamDivY;
-    s.basement = v.basement != 0;
-    s.penthouse = v.penthouse != 0;
-    s.modelGirderX = v.modelGirderX;
-    s.modelGirderY = v.modelGirderY;
-    s.modelColumn = v.modelColumn;
-    s.modelBrace = v.modelBrace;
-    s.tubeCounts = {v.divPipe, v.divBoxX, v.divBoxY};
-    s.fibreCounts = {v.divHFlange[0], v.divHWeb[0], v.divHFlange[1], v.divHWeb[1], v.divHFlange[2], v.divHWeb[2],
-                     v.divRectWidth[0], v.divRectDepth[0], v.divRectWidth[1], v.divRectDepth[1], v.divRectWidth[2],
-                     v.divRectDepth[2]};
+    s.direction = v.m_direction + 1;
+    s.frame = v.m_frameNo;
+    s.beamDivX = v.m_beamDivX;
+    s.beamDivY = v.m_beamDivY;
+    s.basement = v.m_basement != 0;
+    s.penthouse = v.m_penthouse != 0;
+    s.modelGirderX = v.m_modelGirderX;
+    s.modelGirderY = v.m_modelGirderY;
+    s.modelColumn = v.m_modelColumn;
+    s.modelBrace = v.m_modelBrace;
+    s.tubeCounts = {v.m_divPipe, v.m_divBoxX, v.m_divBoxY};
+    s.fibreCounts = {v.m_divHFlange[0], v.m_divHWeb[0], v.m_divHFlange[1], v.m_divHWeb[1], v.m_divHFlange[2], v.m_divHWeb[2],
+                     v.m_divRectWidth[0], v.m_divRectDepth[0], v.m_divRectWidth[1], v.m_divRectDepth[1], v.m_divRectWidth[2],
+                     v.m_divRectDepth[2]};
     return s;
 }
 
@@ -59,12 +59,12 @@ bool OnBuildLpLink(ShearProgram& p, BuildLinkValues& v, const BuildLinkDialogs& 
 {
     if (d.settings(v) != 1) return false;
     const LinkSettings s = link_settings(v);
-    const FirstPassResult first = BUILDLP_READ_CARDS(v.lpFileName, s, now);
+    const FirstPassResult first = BUILDLP_READ_CARDS(v.m_lpFileName, s, now);
     if (first.code != 0) {
         d.message(refusal(first.error));
         return false;
     }
-    ConvertResult r = BUILDLP_CONVERT(v.lpFileName, v.ikdFileName, s, now, first.modelCounts);
+    ConvertResult r = BUILDLP_CONVERT(v.m_lpFileName, v.m_ikdFileName, s, now, first.modelCounts);
     if (r.code != CONVERT_DONE) {
         d.message(refusal(r.error));
         return false;
@@ -73,7 +73,7 @@ bool OnBuildLpLink(ShearProgram& p, BuildLinkValues& v, const BuildLinkDialogs& 
     p.model = std::move(r.model);
     p.input = std::move(r.input);
     p.input.caseTitle = caseTitle;
-    p.viewDirection = v.direction;
+    p.viewDirection = v.m_direction;
     CentreNodeCoordinates(p.model, p.centre, p.offsets);
     return true;
 }

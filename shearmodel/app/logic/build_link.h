@@ -19,16 +19,16 @@ inline constexpr const char* MSG_CARD_DATA = "データが不備です。";
 
 // Dialog 235's fields, with their defaults.
 struct BuildLinkValues {
-    std::string baseFolder;            // the case folder, ending with '/'
-    std::string lpFileName, ikdFileName;
-    int direction = 0;                 // 0 X, 1 Y, 2 three-dimensional
-    int frameNo = 0;                   // 0 all frames
-    int beamDivX = 3, beamDivY = 3;
-    int modelGirderX = 0, modelGirderY = 0, modelColumn = 0, modelBrace = 0;   // 0 elastic, 1 fibre, 2 MS
-    int basement = 0, penthouse = 0;   // 0 ignored, 1 included
-    int divPipe = 24, divBoxX = 6, divBoxY = 6;
+    std::string m_baseFolder;            // the case folder, ending with '/'
+    std::string m_lpFileName, m_ikdFileName;
+    int m_direction = 0;                 // 0 X, 1 Y, 2 three-dimensional
+    int m_frameNo = 0;                   // 0 all frames
+    int m_beamDivX = 3, m_beamDivY = 3;
+    int m_modelGirderX = 0, m_modelGirderY = 0, m_modelColumn = 0, m_modelBrace = 0;   // 0 elastic, 1 fibre, 2 MS
+    int m_basement = 0, m_penthouse = 0; // 0 ignored, 1 included
+    int m_divPipe = 24, m_divBoxX = 6, m_divBoxY = 6;
     // X girders, Y girders, columns.
-    std::array<int, 3> divHFlange{4, 4, 4}, divHWeb{4, 4, 4}, divRectDepth{4, 4, 4}, divRectWidth{4, 4, 4};
+    std::array<int, 3> m_divHFlange{4, 4, 4}, m_divHWeb{4, 4, 4}, m_divRectDepth{4, 4, 4}, m_divRectWidth{4, 4, 4};
 };
 
 // MakeRelativePath  `chosen` relative to the folder `base` (ending with

@@ -7,7 +7,7 @@
 
 namespace sm::app {
 
-BuildLinkDialog::BuildLinkDialog(BuildLinkValues& values) : ui::Dialog(235, "Buildリンク設定"), v_(values)
+CMkP01::CMkP01(BuildLinkValues& values) : ui::Dialog(235, "Buildリンク設定"), v_(values)
 {
     begin_group("Buildデータ");
     edit(1272, "Build.LP データファイル名", 40);
@@ -93,52 +93,52 @@ BuildLinkDialog::BuildLinkDialog(BuildLinkValues& values) : ui::Dialog(235, "Bui
     next_row();
     ok_cancel();
 
-    on_button(1271, [this] { browse(&BuildLinkValues::lpFileName, "inp"); });
-    on_button(1274, [this] { browse(&BuildLinkValues::ikdFileName, "ikd"); });
+    on_button(1271, [this] { browse(&BuildLinkValues::m_lpFileName, "inp"); });
+    on_button(1274, [this] { browse(&BuildLinkValues::m_ikdFileName, "ikd"); });
 }
 
-void BuildLinkDialog::exchange(ui::DataExchange& dx)
+void CMkP01::exchange(ui::DataExchange& dx)
 {
-    ui::ddx_text(dx, 1272, v_.lpFileName);
-    ui::ddx_text(dx, 1273, v_.ikdFileName);
-    ui::ddx_int(dx, 1035, v_.frameNo);
-    ui::ddx_int(dx, 1107, v_.beamDivX);
-    ui::ddx_int(dx, 1036, v_.beamDivY);
-    ui::ddx_int(dx, 1037, v_.divPipe);
-    ui::ddx_int(dx, 1109, v_.divBoxX);
-    ui::ddx_int(dx, 1110, v_.divBoxY);
+    ui::ddx_text(dx, 1272, v_.m_lpFileName);
+    ui::ddx_text(dx, 1273, v_.m_ikdFileName);
+    ui::ddx_int(dx, 1035, v_.m_frameNo);
+    ui::ddx_int(dx, 1107, v_.m_beamDivX);
+    ui::ddx_int(dx, 1036, v_.m_beamDivY);
+    ui::ddx_int(dx, 1037, v_.m_divPipe);
+    ui::ddx_int(dx, 1109, v_.m_divBoxX);
+    ui::ddx_int(dx, 1110, v_.m_divBoxY);
     const int flange[] = {1111, 1117, 1121}, web[] = {1112, 1118, 1122}, depth[] = {1113, 1119, 1123},
               width[] = {1114, 1120, 1124};
     for (std::size_t k = 0; k < 3; ++k) {
-        ui::ddx_int(dx, flange[k], v_.divHFlange[k]);
-        ui::ddx_int(dx, web[k], v_.divHWeb[k]);
-        ui::ddx_int(dx, depth[k], v_.divRectDepth[k]);
-        ui::ddx_int(dx, width[k], v_.divRectWidth[k]);
+        ui::ddx_int(dx, flange[k], v_.m_divHFlange[k]);
+        ui::ddx_int(dx, web[k], v_.m_divHWeb[k]);
+        ui::ddx_int(dx, depth[k], v_.m_divRectDepth[k]);
+        ui::ddx_int(dx, width[k], v_.m_divRectWidth[k]);
     }
-    ui::ddx_radio(dx, 1259, v_.direction);
-    ui::ddx_radio(dx, 1262, v_.modelGirderX);
-    ui::ddx_radio(dx, 1265, v_.modelGirderY);
-    ui::ddx_radio(dx, 1276, v_.modelColumn);
-    ui::ddx_radio(dx, 1279, v_.modelBrace);
-    ui::ddx_radio(dx, 1268, v_.basement);
-    ui::ddx_radio(dx, 1270, v_.penthouse);
+    ui::ddx_radio(dx, 1259, v_.m_direction);
+    ui::ddx_radio(dx, 1262, v_.m_modelGirderX);
+    ui::ddx_radio(dx, 1265, v_.m_modelGirderY);
+    ui::ddx_radio(dx, 1276, v_.m_modelColumn);
+    ui::ddx_radio(dx, 1279, v_.m_modelBrace);
+    ui::ddx_radio(dx, 1268, v_.m_basement);
+    ui::ddx_radio(dx, 1270, v_.m_penthouse);
 }
 
-void BuildLinkDialog::browse(std::string BuildLinkValues::*name, const char* ext)
+void CMkP01::browse(std::string BuildLinkValues::*name, const char* ext)
 {
     ui::FileRequest request;
-    request.folder = v_.baseFolder;
+    request.folder = v_.m_baseFolder;
     request.name = std::string("*.") + ext;
     request.filter = std::string("Control files (*.") + ext + ")|*." + ext + "||";
     request.default_ext = ext;
     const std::optional<std::string> path = ui::asker().file(request);
     if (!path || path->empty()) return;
     if (!update_data(true)) return;
-    v_.*name = MakeRelativePath(v_.baseFolder, *path);
+    v_.*name = MakeRelativePath(v_.m_baseFolder, *path);
     update_data(false);
-    if (!v_.baseFolder.empty()) {
+    if (!v_.m_baseFolder.empty()) {
         std::error_code ec;
-        std::filesystem::current_path(text::os_path(v_.baseFolder), ec);
+        std::filesystem::current_path(text::os_path(v_.m_baseFolder), ec);
     }
 }
 

@@ -8,9 +8,9 @@
 
 namespace sm::app {
 
-class BuildLinkDialog : public ui::Dialog {
+class CMkP01 : public ui::Dialog {
 public:
-    explicit BuildLinkDialog(BuildLinkValues& values);
+    explicit CMkP01(BuildLinkValues& values);
     void exchange(ui::DataExchange& dx) override;
 
 private:

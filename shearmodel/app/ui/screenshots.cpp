@@ -91,7 +91,7 @@ ShearmodelPictures::ShearmodelPictures(ui::MainFrame& frame, ShearmodelView& vie
     });
     ui::screenshot::add("rename", [show] { return show(std::make_unique<RenameDialog>(names)); });
     static BuildLinkValues link{"", "steel2.inp", "", 2, 0, 3, 3, 1, 1, 1, 0, 0, 0, 24, 6, 6};
-    ui::screenshot::add("build-link", [show] { return show(std::make_unique<BuildLinkDialog>(link)); });
+    ui::screenshot::add("build-link", [show] { return show(std::make_unique<CMkP01>(link)); });
 }
 
 ShearmodelPictures::~ShearmodelPictures() = default;

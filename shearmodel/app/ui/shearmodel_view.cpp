@@ -139,10 +139,10 @@ void ShearmodelView::lumped_mass()
 
 void ShearmodelView::build_lp_link()
 {
-    if (link_.baseFolder.empty()) link_.baseFolder = p_.session.folder;
+    if (link_.m_baseFolder.empty()) link_.m_baseFolder = p_.session.folder;
     BuildLinkDialogs d;
     d.settings = [](BuildLinkValues& v) {
-        BuildLinkDialog dialog(v);
+        CMkP01 dialog(v);
         return dialog.do_modal();
     };
     d.message = [](const std::string& m) { ui::message_box(m); };

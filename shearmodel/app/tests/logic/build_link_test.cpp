@@ -30,19 +30,19 @@ TEST(BuildLink, ChosenFilesRelativeToTheCaseFolder)
 TEST(BuildLink, SettingsInTheOrderThePassesReadThem)
 {
     BuildLinkValues v;
-    v.direction = 2;
-    v.frameNo = 3;
-    v.beamDivX = 5;
-    v.beamDivY = 6;
-    v.modelColumn = 1;
-    v.basement = 1;
-    v.divPipe = 12;
-    v.divBoxX = 7;
-    v.divBoxY = 8;
-    v.divHFlange = {11, 21, 31};
-    v.divHWeb = {12, 22, 32};
-    v.divRectWidth = {13, 23, 33};
-    v.divRectDepth = {14, 24, 34};
+    v.m_direction = 2;
+    v.m_frameNo = 3;
+    v.m_beamDivX = 5;
+    v.m_beamDivY = 6;
+    v.m_modelColumn = 1;
+    v.m_basement = 1;
+    v.m_divPipe = 12;
+    v.m_divBoxX = 7;
+    v.m_divBoxY = 8;
+    v.m_divHFlange = {11, 21, 31};
+    v.m_divHWeb = {12, 22, 32};
+    v.m_divRectWidth = {13, 23, 33};
+    v.m_divRectDepth = {14, 24, 34};
     const sm::LinkSettings s = link_settings(v);
     EXPECT_EQ((std::array{s.direction, s.frame, s.beamDivX, s.beamDivY, s.modelColumn, s.modelGirderX}),
               (std::array{3, 3, 5, 6, 1, 0}));
