@@ -93,8 +93,8 @@ CMkP01::CMkP01(BuildLinkValues& values) : ui::Dialog(235, "Buildリンク設定"
     next_row();
     ok_cancel();
 
-    on_button(1271, [this] { browse(&BuildLinkValues::m_lpFileName, "inp"); });
-    on_button(1274, [this] { browse(&BuildLinkValues::m_ikdFileName, "ikd"); });
+    on_button(1271, [this] { OnBrowseLpFile(); });
+    on_button(1274, [this] { OnBrowseIkdFile(); });
 }
 
 void CMkP01::exchange(ui::DataExchange& dx)
@@ -123,6 +123,10 @@ void CMkP01::exchange(ui::DataExchange& dx)
     ui::ddx_radio(dx, 1268, v_.m_basement);
     ui::ddx_radio(dx, 1270, v_.m_penthouse);
 }
+
+void CMkP01::OnBrowseLpFile() { browse(&BuildLinkValues::m_lpFileName, "inp"); }
+
+void CMkP01::OnBrowseIkdFile() { browse(&BuildLinkValues::m_ikdFileName, "ikd"); }
 
 void CMkP01::browse(std::string BuildLinkValues::*name, const char* ext)
 {

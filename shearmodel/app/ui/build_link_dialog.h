@@ -13,10 +13,13 @@ public:
     explicit CMkP01(BuildLinkValues& values);
     void exchange(ui::DataExchange& dx) override;
 
+    // The file pickers of 1271 ("*.inp") and 1274 ("*.ikd"): the chosen
+    // file's name relative to the case folder, which becomes the current
+    // folder so that the passes find it by that name.
+    void OnBrowseLpFile();
+    void OnBrowseIkdFile();
+
 private:
-    // The file pickers of 1271 and 1274: the chosen file's name relative to
-    // the case folder, which becomes the current folder so that the passes
-    // find it by that name.
     void browse(std::string BuildLinkValues::*name, const char* ext);
     BuildLinkValues& v_;
 };

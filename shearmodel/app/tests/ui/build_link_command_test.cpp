@@ -1,6 +1,6 @@
 // The Build.LP Link command through Shearmodel's own frame, its dialog 235
-// and the scripted asker: a card file picked from the case folder is
-// converted and saved; the dialog keeps its values for the next command;
+// and the scripted asker: a card file picked from the case folder, with a
+// second file from a folder below it, is converted and saved; the dialog keeps its values for the next command;
 // a card file that cannot be read leaves the model as it was.
 #include <gtest/gtest.h>
 
@@ -45,8 +45,12 @@ struct BuildLinkCommand : testing::Test {
 TEST_F(BuildLinkCommand, PickConvertAndSave)
 {
     ASSERT_TRUE(frame->command_state(CMD_BUILD_LP_LINK).enabled);
+    // The second file in a folder below the case's: its story heights.
+    fs::create_directories(dir / "ikd");
+    testkit::write_file(dir / "ikd" / "frame.ikd", "SHA1 2 2 3\nSHA3 Z 400 380\n");
     ui::ScriptedAsker asker;
     asker.answer_file((dir / "steel2.inp").string());
+    asker.answer_file((dir / "ikd" / "frame.ikd").string());
     asker.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 235);
         EXPECT_EQ(d.caption(), "Buildリンク設定");
@@ -60,6 +64,8 @@ TEST_F(BuildLinkCommand, PickConvertAndSave)
         d.press(1271);
         EXPECT_EQ(d.text(1272), "steel2.inp");   // relative to the case folder
         EXPECT_EQ(d.text(1035), "1");            // what was typed stays through the pick
+        d.press(1274);
+        EXPECT_EQ(d.text(1273), "ikd/frame.ikd");
         d.press(ui::IDOK);
         return 0;
     });
@@ -69,6 +75,7 @@ TEST_F(BuildLinkCommand, PickConvertAndSave)
     ASSERT_EQ((std::array{m.nNodes, m.nElements, m.nMembers}), (std::array{10, 10, 10}));
     EXPECT_EQ(program.input.modelKind, 2);
     EXPECT_EQ(program.input.nStories, 2);
+    EXPECT_EQ(program.input.storyHeights, (std::vector<float>{400, 380}));
     EXPECT_TRUE(fs::exists(dir / "buildlp.out"));        // the listing beside the case
     EXPECT_FALSE(fs::exists(dir / "_checkfile.out"));    // no trace of a finished conversion
     asker.clear();
