@@ -73,7 +73,9 @@ bool OnBuildLpLink(ShearProgram& p, BuildLinkValues& v, const BuildLinkDialogs& 
     p.model = std::move(r.model);
     p.input = std::move(r.input);
     p.input.caseTitle = caseTitle;
-    p.viewDirection = v.m_direction;
+    // The elevation that shows the frames' spans: x across for X frames
+    // and the three-dimensional model, y across for Y frames.
+    p.input.analysisDirection = p.viewDirection = v.m_direction == 1 ? 0 : v.m_direction == 0 ? 1 : 2;
     CentreNodeCoordinates(p.model, p.centre, p.offsets);
     return true;
 }

@@ -49,8 +49,9 @@ struct BuildLinkDialogs {
 // OnBuildLpLink: the settings dialog (Cancel: nothing changes); the first
 // pass over the card file, then the conversion; on success the model, its
 // stories, frames, names, heights and title replace the program's (model
-// kind 2, so that Save writes the fibre file) and the drawing copy of the
-// coordinates is centred. A refused pass or conversion shows "データが
+// kind 2, so that Save writes the fibre file), the drawing copy of the
+// coordinates is centred and the elevation turned to show the frames'
+// spans. A refused pass or conversion shows "データが
 // 不備です。" with why (the refused card's line), and the program keeps the
 // model it had. true when a model was converted.
 bool OnBuildLpLink(ShearProgram& p, BuildLinkValues& v, const BuildLinkDialogs& d, const std::tm& now);

@@ -12,6 +12,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
 #include "shearmodel/app/logic/shell_tables.h"
+#include "shearmodel/app/logic/structure_picture.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
 #include "shearmodel/tests/shear_fixture.h"
 
@@ -78,6 +79,9 @@ TEST_F(BuildLinkCommand, PickConvertAndSave)
     EXPECT_EQ(program.input.storyHeights, (std::vector<float>{400, 380}));
     EXPECT_TRUE(fs::exists(dir / "buildlp.out"));        // the listing beside the case
     EXPECT_FALSE(fs::exists(dir / "_checkfile.out"));    // no trace of a finished conversion
+    // The elevation of an X frame has x across: the feet stand apart.
+    const std::vector<ScreenPoint> at = project_nodes(m, program.input.analysisDirection, 800, 600);
+    EXPECT_GT(at[1].x - at[0].x, 100.0f);
     asker.clear();
 
     for (int k = 0; k < 6; ++k) asker.answer(ui::IDOK);
