@@ -102,17 +102,22 @@ TEST_F(BuildLinkCommand, ValuesKeptAndAFailedConversionKeepsTheModel)
     asker.answer_dialog([](ui::Dialog& d) {
         d.set_text(1035, "1");
         d.set_text(1107, "2");
+        d.set_check(1278, 1);   // fibre columns: the second button of the row
         d.press(1271);
         d.press(ui::IDOK);
         return 0;
     });
     ASSERT_TRUE(frame->run_command(CMD_BUILD_LP_LINK));
     ASSERT_EQ(program.model.nNodes, 8);   // girders in two pieces
+    EXPECT_EQ(program.model.nFibreSections, 1);   // the box column's
+    EXPECT_EQ(program.model.elemModelType[0], 1);   // elastic girders
+    EXPECT_EQ(program.model.elemModelType[static_cast<std::size_t>(program.model.nElements - 1)], 11);
 
     // Cancel after changes: the values of the last OK come back next time.
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.text(1272), "steel2.inp");
         EXPECT_EQ(d.text(1107), "2");
+        EXPECT_EQ(d.checked(1278), 1);
         d.set_text(1107, "5");
         d.press(ui::IDCANCEL);
         return 0;
