@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
+#include "crossprogram/tests/modesolve_run.h"
 #include "crossprogram/tests/static_read.h"
-#include "consolesolvers/modesolve/main_eigen.h"
 #include "platform/testkit/testkit.h"
 #include "shearmodel/core/buildlp_convert.h"
 #include "shearmodel/core/model_writers.h"
@@ -347,12 +347,7 @@ TEST(BuildlpFrame, ModesolveGivesTheFirstPeriodOfThePlaneFrame)
         dir, {{"info", "info.dat"}, {"struct", "struct.dat"}, {"mass", "mass.dat"}, {"dcontl", "dcontl.dat"},
               {"dcalcl", "dcalcl.dat"}, {"damp", "damp.dat"}, {"deigen", "deigen.dat"}, {"doutcl", "doutcl.dat"},
               {"perscl", "perscl.dat"}, {"mode_d", "mode_d.out"}, {"omeg_d", "omeg_d.out"}});
-    testkit::EnvGuard env({"TMP", "TEMP"});
-    testkit::EnvGuard::set("TMP", dir.string());
-    const fs::path here = fs::current_path();
-    fs::current_path(dir);
-    const int status = con::MAIN_EIGEN_CONSOLE();
-    fs::current_path(here);
+    const int status = crossfix::run_modesolve(dir);
     ASSERT_EQ(status, 0) << read_file(dir / "EOUTPUT");
     std::istringstream in(read_file(dir / "omeg_d.out"));
     std::string line;

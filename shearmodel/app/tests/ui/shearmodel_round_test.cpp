@@ -32,14 +32,7 @@ struct ShearmodelRound : testing::Test {
     {
         dir = testkit::scratch();
         handoff = smfix::write_case(dir);
-        ui::FrameSpec spec;
-        spec.title = APP_TITLE;
-        spec.menu = shearmodel_menu();
-        spec.toolbar = shearmodel_toolbar();
-        spec.icons = shearmodel_icons();
-        spec.prompts = shearmodel_prompts();
-        spec.accelerators = shearmodel_keys();
-        frame = std::make_unique<ui::MainFrame>(spec);
+        frame = std::make_unique<ui::MainFrame>(shearmodel_frame_spec());
         frame->resize(800, 700);
         view = new ShearmodelView(program);
         frame->set_view(view);
