@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "shearmodel/core/buildlp_convert.h"
 #include "shearmodel/core/buildlp_generate.h"
 #include "shearmodel/tests/shear_fixture.h"
@@ -241,6 +242,29 @@ TEST(BuildlpConvert, TheCheckFileRecordsHowFarARunGot)
         EXPECT_EQ(run.r.code, CONVERT_BAD_COUNTS);
         ASSERT_FALSE(run.check().empty());
         EXPECT_EQ(run.check().back(), "ix,iy,iz(main)=   2   1   2");
+    }
+    {
+        // A second file without SHA1: its lines echoed, then "iz=" with 0.
+        const fs::path ikd = testkit::scratch() / "frame.ikd";
+        testkit::write_file(ikd, "SHA3 Z 400 380\n");
+        Conversion run(cards("SHA1 2 1 2\nGME1 2F G1\nCME1 1F C1\n"), plane(3, 0), ikd.string());
+        EXPECT_EQ(run.r.code, CONVERT_BAD_COUNTS);
+        const std::vector<std::string> lines = run.check();
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], " 2:" + text::fixed("Z 400 380", 75));   // the 75-character data area
+        EXPECT_EQ(lines[1], "SHA1:   0   0:");
+        EXPECT_EQ(lines[2], "iz=   0");
+        EXPECT_EQ(lines[3], "ix,iy,iz(main)=   2   1   2");
+    }
+    {
+        // A model refused by the generation: the trace runs past the counts.
+        std::string bay(BAY);
+        bay.replace(bay.find("C1 C1"), 5, "C1 *");
+        Conversion run(cards(bay + "BME1 V1 X 20 100\nPLM3 A 1F V1\n"), plane(3, 0));
+        EXPECT_EQ(run.r.code, CONVERT_NOT_BUILT);
+        const std::string trace = read_file(run.dir / CHECK_FILE);
+        EXPECT_NE(trace.find("\n P1_Get_parameters\nnn,nl,nr,ne,nm,nj,nf,ns="), std::string::npos) << trace;
+        EXPECT_NE(trace.find("\nP1_Get_parameters end ierr=    0\n"), std::string::npos) << trace;
     }
     {
         Conversion run(cards("* only a comment\n"), plane(3, 0));
