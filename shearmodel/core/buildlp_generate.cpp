@@ -118,8 +118,11 @@ struct Generator {
         P1_SECTION_G(c, g, d.concrete[static_cast<std::size_t>(k - 1)].girder);
         c.model = 1;
         c.sectionI = c.sectionJ = 0;
+        // Only the fibre model (1) has fibre sections divided for it (the
+        // sizing's rule); any other code stays elastic rather than naming
+        // sections that do not exist.
         const int model = dir == 1 ? set.modelGirderX : set.modelGirderY;
-        if (a == 0 || model == 0) return c;
+        if (a == 0 || model != 1) return c;
         c.model = 11;
         if (b == 2) {
             c.sectionI = girder_section(dir, g, END_POSITION(a == 1 ? 1 : 2, code));
@@ -132,7 +135,7 @@ struct Generator {
     }
 
     // A run of n = (e - start + 1) q girder pieces; node_of(a) gives the
-    // nodes of piece a, span_of(a) and digit_of(a) its place.
+    // nodes of piece a, place(a) its X, Y and position digit.
     template <class Nodes, class Place>
     bool girder_run(int dir, int k, int record, int code, int n, int end_i, int end_j, const Nodes& node_of,
                     const Place& place)

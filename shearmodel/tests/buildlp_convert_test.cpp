@@ -165,26 +165,30 @@ TEST(BuildlpConvert, YGirdersThroughTheirMiddleNodes)
 
 // Fibre girders of runs of 1, 2 and 3 pieces: the ends take the fibre
 // section of their positions, a run of two its end and centre sections,
-// the centre record of a longer run stays elastic.
+// the centre record of a longer run stays elastic. The MS model (2), for
+// which no sections are divided, stays elastic.
 TEST(BuildlpConvert, FibreSectionsOfGirderRunsByPieces)
 {
-    struct Case { int pieces; std::vector<int> types; std::vector<std::array<int32_t, 5>> refs; };
+    struct Case { int pieces, model, sections; std::vector<int> types; std::vector<std::array<int32_t, 5>> refs; };
     const Case cases[] = {
-        {1, {11}, {{1, 1, 0, 0, 0}}},
-        {2, {11, 11}, {{1, 1, 0, 0, 0}, {1, 1, 0, 0, 0}}},
-        {3, {11, 1, 11}, {{1, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}}},
+        {1, 1, 1, {11}, {{1, 1, 0, 0, 0}}},
+        {2, 1, 1, {11, 11}, {{1, 1, 0, 0, 0}, {1, 1, 0, 0, 0}}},
+        {3, 1, 1, {11, 1, 11}, {{1, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}}},
+        {3, 2, 0, {1, 1, 1}, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pieces);
+        SCOPED_TRACE(testing::Message() << c.pieces << " pieces, model " << c.model);
         LinkSettings s = plane(1, 1);
         s.beamDivX = c.pieces;
-        s.modelGirderX = 1;
+        s.modelGirderX = c.model;
         Conversion run(EXAMPLE, s);
         ASSERT_EQ(run.r.code, CONVERT_DONE) << run.r.error.message;
         const BuilderModel& m = run.r.model;
-        EXPECT_EQ(m.nFibreSections, 1);   // G1's three positions are alike
-        ASSERT_EQ(m.fibreHeads.size(), 1u);
-        EXPECT_EQ(m.fibreHeads[0][0], 14.0f);   // 4 + 2 x 4 + 2
+        EXPECT_EQ(m.nFibreSections, c.sections);   // G1's three positions are alike
+        ASSERT_EQ(m.fibreHeads.size(), static_cast<std::size_t>(c.sections));
+        if (c.sections > 0) {
+            EXPECT_EQ(m.fibreHeads[0][0], 14.0f);   // 4 + 2 x 4 + 2
+        }
         for (std::size_t e = 0; e < c.types.size(); ++e) {
             EXPECT_EQ(m.elemModelType[e], c.types[e]) << e + 1;
             EXPECT_EQ(m.elemInts[e], c.refs[e]) << e + 1;
